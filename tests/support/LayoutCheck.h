@@ -6,7 +6,8 @@
 // titles, the items of a radio group, panel captions, labels that do not size themselves, and the
 // headings of grids, the items of a drop-down list; texts drawn on a chart lie inside it and apart from each
 // other; a pie gauge writes no percentage across its pie; a panel or group box may lie over a page control
-// only when it comes after it (and so is drawn over it, hiding it). Texts are measured by the current driver:
+// only when it comes after it (and so is drawn over it, hiding it), and so may a panel over a table it
+// covers whole, with what lies about the table. Texts are measured by the current driver:
 // the fixed metrics of the scripted user, or the real font of the Qt front end when it is installed. A
 // failure names the window, the control and the text, and says how much room the text needs and has.
 #include "ui/Ui.h"
@@ -214,14 +215,31 @@ inline bool LaidOverPages(const ui::Control& over, const ui::Control& pages) {
            over.Top + over.Height <= pages.Top + pages.Height;
 }
 
-// The panels and group boxes of a window laid over its page controls, shown or not, each with the page
-// control it lies over.
+// A panel laid over a table it covers whole (declared after it, so drawn over it and hiding the table and
+// what lies about it): a view opened over the table, such as a chart or the thresholds of a crop.
+inline bool LaidOverTable(const ui::Control& over, const ui::Control& table) {
+    return table.Type() == ui::ControlType::StringGrid && over.Type() == ui::ControlType::Panel &&
+           over.Left <= table.Left && over.Top <= table.Top &&
+           over.Left + over.Width >= table.Left + table.Width &&
+           over.Top + over.Height >= table.Top + table.Height;
+}
+
+// Whether the j-th of `siblings` is a view laid over a table among the siblings before it, and so hides
+// every one of them it covers.
+inline bool HidesWhatLiesUnder(const std::vector<ui::Control*>& siblings, size_t j) {
+    for (size_t i = 0; i < j; ++i)
+        if (LaidOverTable(*siblings[j], *siblings[i])) return true;
+    return false;
+}
+
+// The panels and group boxes of a window laid over its page controls, and the panels laid over its
+// tables, shown or not, each with the page control or table it lies over.
 using Overlay = std::pair<ui::Control*, ui::Control*>;
 inline void CollectOverlays(ui::Control& parent, std::vector<Overlay>& overlays) {
     const auto& children = parent.Controls();
     for (size_t j = 0; j < children.size(); ++j) {
         for (size_t i = 0; i < j; ++i)
-            if (LaidOverPages(*children[j], *children[i])) {
+            if (LaidOverPages(*children[j], *children[i]) || LaidOverTable(*children[j], *children[i])) {
                 overlays.emplace_back(children[j], children[i]);
                 break;
             }
@@ -263,8 +281,8 @@ inline void ExpectUsableLayout(const ui::Control& parent, const std::string& whe
         for (size_t j = i + 1; j < children.size() && !Framing(a); ++j) {
             const ui::Control& b = *children[j];
             if (!b.Visible || Framing(b) || a.Type() == ui::ControlType::TabSheet) continue;
-            if (OverlayPair(a, b, children) || LaidOverPages(b, a) || KnownLayoutFault(PathOf(a)) ||
-                KnownLayoutFault(PathOf(b)))
+            if (OverlayPair(a, b, children) || LaidOverPages(b, a) || HidesWhatLiesUnder(children, j) ||
+                KnownLayoutFault(PathOf(a)) || KnownLayoutFault(PathOf(b)))
                 continue;
             bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left ||
                          a.Top + a.Height <= b.Top || b.Top + b.Height <= a.Top;

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "dialogs/CropTemperatures.h"
+#include "dialogs/Pictures.h"
 #include "management/IrrigationFile.h"
 #include "management/windows/IrriDrawings.h"
 #include "management/windows/IrriMethodInfo.h"
@@ -88,6 +89,9 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     LabelModeExplain.SetBounds(40, 150, 0, 13);
     ImageRainfed.SetBounds(620, 180, 200, 200);
     ImageQuestion.SetBounds(620, 180, 200, 200);
+    DrawKindPicture(ImageFile, "IRR");
+    DrawRainfedPicture(ImageRainfed);
+    DrawNetRequirementPicture(ImageQuestion);
 
     // Method page.
     LabelMethodTitle.SetBounds(16, 12, 0, 13);
@@ -130,16 +134,10 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     LabelDay1Events.SetBounds(16, 400, 0, 13);
     LabelMaturityEvents.SetBounds(16, 418, 0, 13);
     GrowingPanel1.SetBounds(506, 50, 356, 60);
+    LabelGrowing1.SetBounds(8, 4, 0, 13);
     CC1Button.SetBounds(8, 24, 130, 25);
     PlotButton.SetBounds(150, 24, 130, 25);
-    for (ui::Panel* p : {&CropPanel1, &PlotPanel})
-        p->SetBounds(16, 50, 476, 300);
-    LabelPlanting1.SetBounds(8, 8, 0, 13);
-    LabelFirstDay1.SetBounds(8, 22, 0, 13);
-    LabelMaturity1.SetBounds(360, 8, 0, 13);
-    LabelLastDay1.SetBounds(360, 22, 0, 13);
-    ImageCrop1.SetBounds(8, 40, 460, 200);
-    CropP1Button.SetBounds(376, 266, 90, 25);
+    PlotPanel.SetBounds(16, 50, 476, 300);
     LabelPlotTitle.SetBounds(8, 6, 0, 13);
     ImageScale.SetBounds(8, 26, 44, 220);
     ImagePlot.SetBounds(56, 26, 410, 220);
@@ -168,6 +166,7 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     LabelDay1Param.SetBounds(16, 412, 0, 13);
     LabelMaturityParam.SetBounds(16, 430, 0, 13);
     GrowingPanel2.SetBounds(604, 140, 258, 60);
+    LabelGrowing2.SetBounds(8, 4, 0, 13);
     CC2Button.SetBounds(8, 24, 110, 25);
     ThresholdButton.SetBounds(130, 24, 110, 25);
     BundPanel.SetBounds(604, 210, 258, 130);
@@ -175,25 +174,6 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     LabelBundValue.SetBounds(12, 30, 0, 13);
     LabelBundNone.SetBounds(12, 12, 0, 13);
     BitBtnCloseBunds.SetBounds(156, 96, 90, 25);
-    CropPanel2.SetBounds(16, 180, 500, 250);
-    LabelPlanting2.SetBounds(8, 8, 0, 13);
-    LabelFirstDay2.SetBounds(8, 22, 0, 13);
-    LabelMaturity2.SetBounds(380, 8, 0, 13);
-    LabelLastDay2.SetBounds(380, 22, 0, 13);
-    ImageCrop2.SetBounds(8, 40, 484, 160);
-    CropP2Button.SetBounds(400, 218, 90, 25);
-    ThresholdPanel.SetBounds(16, 164, 586, 300);
-    LabelThrFC.SetBounds(8, 34, 0, 13);
-    ThresholdGauge.SetBounds(110, 40, 40, 200);
-    ThresholdGauge.Kind = ui::gkVerticalBar;
-    ThresholdGauge.ShowText = false;
-    ThresholdGauge.ForeColor = ui::clBlue;
-    LabelThrPWP.SetBounds(8, 234, 0, 13);
-    for (ui::Label* mark :
-         {&LabelMark2, &LabelMark1a, &LabelMark1b, &LabelMark3a, &LabelMark50, &LabelMark150})
-        mark->SetBounds(156, 40, 0, 13);
-    LabelMark2Scale.SetBounds(156, 244, 0, 13);
-    CloseThresholdButton.SetBounds(486, 266, 90, 25);
 
     // Net requirement page.
     LabelInetTitle.SetBounds(16, 8, 0, 13);
@@ -201,19 +181,6 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     LabelMayNotDrop.SetBounds(16, 40, 0, 13);
     LabelPercRAW.SetBounds(330, 40, 0, 13);
     LabelPercRAW.Font.Style = ui::fsBold;
-    LabelInetFCText.SetBounds(500, 104, 0, 13);
-    InetGauge.SetBounds(420, 110, 60, 250);
-    InetGauge.Kind = ui::gkVerticalBar;
-    InetGauge.ShowText = false;
-    InetGauge.ForeColor = ui::clBlue;
-    InetGauge.BackColor = ui::clWhite;
-    LabelInetThreshold.SetBounds(500, 354, 0, 13);
-    ShapeLeafExpansion.SetBounds(486, 160, 60, 2);
-    LabelLeafExpansion.AutoSize = false;
-    LabelLeafExpansion.WordWrap = true;
-    LabelLeafExpansion.SetBounds(560, 150, 132, 32);
-    LabelRemaining1.SetBounds(700, 200, 0, 13);
-    LabelRemaining2.SetBounds(700, 214, 0, 13);
 
     OKButton.SetBounds(760, 552, 120, 32);
     OKButton.SetCaption("OK");
@@ -227,12 +194,9 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     CloseInfoMethodPanelButton.OnClick = [this](ui::Control&) { InfoMethodPanel.Visible = false; };
     CC1Button.OnClick = [this](ui::Control&) { CropPanel1.Visible = !CropPanel1.Visible; };
     CC2Button.OnClick = [this](ui::Control&) { CropPanel2.Visible = !CropPanel2.Visible; };
-    CropP1Button.OnClick = [this](ui::Control&) { CropPanel1.Visible = false; };
-    CropP2Button.OnClick = [this](ui::Control&) { CropPanel2.Visible = false; };
     PlotButton.OnClick = [this](ui::Control& s) { PlotButtonClick(s); };
     ClosePlotPanel.OnClick = [this](ui::Control&) { PlotPanel.Visible = false; };
     ThresholdButton.OnClick = [this](ui::Control&) { ThresholdPanel.Visible = true; };
-    CloseThresholdButton.OnClick = [this](ui::Control&) { ThresholdPanel.Visible = false; };
     BundsButton.OnClick = [this](ui::Control&) { BundPanel.Visible = true; };
     BitBtnCloseBunds.OnClick = [this](ui::Control&) { BundPanel.Visible = false; };
 }
@@ -263,9 +227,11 @@ void TDisplayIrriForm::SetDisplayIrriCaptions() {
     LabelEventsTitle.SetCaption(t("Irrigation events", "Applications d'irrigation"));
     CC1Button.SetCaption(t("Canopy Cover", "Couvert végétal"));
     PlotButton.SetCaption(t("Plot events", "Tracer"));
-    CropP1Button.SetCaption(CloseInfoMethodPanelButton.Caption());
-    LabelMaturity1.SetCaption(t("maturity", "maturité"));
-    LabelMaturity2.SetCaption(LabelMaturity1.Caption());
+    LabelGrowing1.SetCaption(t("Growing period", "Période de croissance"));
+    LabelGrowing2.SetCaption(LabelGrowing1.Caption());
+    CropPanel1.SetCaptions();
+    CropPanel2.SetCaptions();
+    ThresholdPanel.SetCaptions();
     LabelPlotTitle.SetCaption(t("Irrigation applications (mm)", "Applications d'irrigation (mm)"));
     LabelPlotAxis.SetCaption(t("Growing period (days)", "Période de croissance (jours)"));
     ClosePlotPanel.SetCaption(CloseInfoMethodPanelButton.Caption());
@@ -280,24 +246,12 @@ void TDisplayIrriForm::SetDisplayIrriCaptions() {
                                "les diguettes ne sont pas spécifiées\ncomme pratique de surface du champ\n"
                                "dans la gestion du champ"));
     BitBtnCloseBunds.SetCaption(t("close", "fermer"));
-    CropP2Button.SetCaption(CloseInfoMethodPanelButton.Caption());
-    LabelThrFC.SetCaption(t("FC", "CC"));
-    LabelThrFC.Hint = t("Field Capacity", "Capacité au champ");
-    LabelThrPWP.SetCaption(t("PWP", "PFP"));
-    LabelThrPWP.Hint = t("Permanent Wilting Point", "Point de flétrissement permanent");
-    CloseThresholdButton.SetCaption(CloseInfoMethodPanelButton.Caption());
     LabelInetTitle.SetCaption(
         t("Allowable root zone depletion", "Épuisement admissible de la zone racinaire"));
     LabelMayNotDrop.SetCaption(
         t("root zone depletion may not drop below ", "l'épuisement de la zone racinaire ne peut dépasser "));
     LabelPercRAW.Hint = t("RAW = Readily Available soil Water", "RAW = Réserve facilement utilisable (RFU)");
-    LabelInetFCText.SetCaption(t(" Field Capacity", " Capacité au champ"));
-    LabelInetThreshold.SetCaption(
-        t(" threshold stomatal closure 100 % RAW", " seuil de fermeture stomatique 100 % RAW"));
-    LabelLeafExpansion.SetCaption(
-        t(" threshold leaf      expansion growth", " seuil de croissance foliaire"));
-    LabelRemaining1.SetCaption(t(" remaining water ", " eau restante "));
-    LabelRemaining2.SetCaption(t(" in root zone ", " dans la zone racinaire "));
+    Reservoir.SetCaptions();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -360,20 +314,15 @@ void TDisplayIrriForm::FormActivate(ui::Control&) {
                     : "");
 
     DrawThresholds();
-    const char* planting = PlantingWord();
-    for (ui::Label* l : {&LabelPlanting1, &LabelPlanting2})
-        l->SetCaption(planting);
-    for (ui::Label* l : {&LabelFirstDay1, &LabelFirstDay2})
-        l->SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay)));
-    for (ui::Label* l : {&LabelLastDay1, &LabelLastDay2})
-        l->SetCaption(rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    ShowCropPanels();
     CloseAllPanels();
     PageControlIrri.SetActivePage(&TabDescription);
     OKButton.SetFocus();
 }
 
 void TDisplayIrriForm::CloseAllPanels() {
-    for (ui::Panel* p : {&InfoMethodPanel, &CropPanel1, &CropPanel2, &PlotPanel, &ThresholdPanel, &BundPanel})
+    for (ui::Panel* p : std::initializer_list<ui::Panel*>{&InfoMethodPanel, &CropPanel1, &CropPanel2,
+                                                          &PlotPanel, &ThresholdPanel, &BundPanel})
         p->Visible = false;
 }
 
@@ -429,9 +378,7 @@ void TDisplayIrriForm::FillRuleGrid() {
 void TDisplayIrriForm::ShowNetRequirement() {
     const int depletion = ProgramSettings.NetIrriDepletion;
     LabelPercRAW.SetCaption(" " + rt::Trim(rt::FormatInt(depletion, 6)) + " % RAW");
-    ShowDepletionMarkers({InetGauge, ShapeLeafExpansion, LabelLeafExpansion, LabelRemaining1, LabelRemaining2,
-                          LabelInetFCText, LabelInetThreshold},
-                         depletion);
+    Reservoir.Show(depletion);
 }
 
 void TDisplayIrriForm::ShowReferenceTexts() {
@@ -454,6 +401,10 @@ void TDisplayIrriForm::DrawEventPlot() {
 }
 
 void TDisplayIrriForm::DrawThresholds() {
-    DrawThresholdMarks({ThresholdGauge, LabelMark2, LabelMark2Scale, LabelMark1a, LabelMark1b, LabelMark3a,
-                        LabelMark50, LabelMark150});
+    ThresholdPanel.DrawMarks();
+}
+
+void TDisplayIrriForm::ShowCropPanels() {
+    CropPanel1.ShowCrop();
+    CropPanel2.ShowCrop();
 }

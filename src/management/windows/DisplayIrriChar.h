@@ -3,6 +3,7 @@
 // events, the generation criteria with their rules, or the allowable depletion, with the irrigation
 // editor's drawings. It reads the shared state and the irrigation file (or "IrriSchedule.Svn" for an
 // irrigation without a file), stores nothing and writes no file.
+#include "management/windows/IrriPanels.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -54,15 +55,11 @@ public:
     ui::Label LabelDay1Events{&TabEvents, "LabelDay1Events"};
     ui::Label LabelMaturityEvents{&TabEvents, "LabelMaturityEvents"};
     ui::Panel GrowingPanel1{&TabEvents, "GrowingPanel1"};
+    ui::Label LabelGrowing1{&GrowingPanel1, "LabelGrowing1"};
     ui::Button CC1Button{&GrowingPanel1, "CC1Button"};
     ui::Button PlotButton{&GrowingPanel1, "PlotButton"};
-    ui::Panel CropPanel1{&TabEvents, "CropPanel1"};
-    ui::Label LabelPlanting1{&CropPanel1, "LabelPlanting1"};
-    ui::Label LabelFirstDay1{&CropPanel1, "LabelFirstDay1"};
-    ui::Label LabelMaturity1{&CropPanel1, "LabelMaturity1"};
-    ui::Label LabelLastDay1{&CropPanel1, "LabelLastDay1"};
-    ui::Image ImageCrop1{&CropPanel1, "ImageCrop1"};
-    ui::Button CropP1Button{&CropPanel1, "CropP1Button"};
+    // Crop panel 1 and the event plot cover the event table while they are open.
+    TIrriCropPanel CropPanel1{&TabEvents, "1", {16, 50, 492, 350}};
     ui::Panel PlotPanel{&TabEvents, "PlotPanel"};
     ui::Label LabelPlotTitle{&PlotPanel, "LabelPlotTitle"};
     ui::Image ImageScale{&PlotPanel, "ImageScale"};
@@ -81,6 +78,7 @@ public:
     ui::Label LabelDay1Param{&TabParam, "LabelDay1Param"};
     ui::Label LabelMaturityParam{&TabParam, "LabelMaturityParam"};
     ui::Panel GrowingPanel2{&TabParam, "GrowingPanel2"};
+    ui::Label LabelGrowing2{&GrowingPanel2, "LabelGrowing2"};
     ui::Button CC2Button{&GrowingPanel2, "CC2Button"};
     ui::Button ThresholdButton{&GrowingPanel2, "ThresholdButton"};
     ui::Panel BundPanel{&TabParam, "BundPanel"};
@@ -88,37 +86,15 @@ public:
     ui::Label LabelBundValue{&BundPanel, "LabelBundValue"};
     ui::Label LabelBundNone{&BundPanel, "LabelBundNone"};
     ui::Button BitBtnCloseBunds{&BundPanel, "BitBtnCloseBunds"};
-    ui::Panel CropPanel2{&TabParam, "CropPanel2"};
-    ui::Label LabelPlanting2{&CropPanel2, "LabelPlanting2"};
-    ui::Label LabelFirstDay2{&CropPanel2, "LabelFirstDay2"};
-    ui::Label LabelMaturity2{&CropPanel2, "LabelMaturity2"};
-    ui::Label LabelLastDay2{&CropPanel2, "LabelLastDay2"};
-    ui::Image ImageCrop2{&CropPanel2, "ImageCrop2"};
-    ui::Button CropP2Button{&CropPanel2, "CropP2Button"};
-    ui::Panel ThresholdPanel{&TabParam, "ThresholdPanel"};
-    ui::Gauge ThresholdGauge{&ThresholdPanel, "ThresholdGauge"};
-    ui::Label LabelThrFC{&ThresholdPanel, "LabelThrFC"};
-    ui::Label LabelThrPWP{&ThresholdPanel, "LabelThrPWP"};
-    ui::Label LabelMark2{&ThresholdPanel, "LabelMark2"};
-    ui::Label LabelMark2Scale{&ThresholdPanel, "LabelMark2Scale"};
-    ui::Label LabelMark1a{&ThresholdPanel, "LabelMark1a"};
-    ui::Label LabelMark1b{&ThresholdPanel, "LabelMark1b"};
-    ui::Label LabelMark3a{&ThresholdPanel, "LabelMark3a"};
-    ui::Label LabelMark50{&ThresholdPanel, "LabelMark50"};
-    ui::Label LabelMark150{&ThresholdPanel, "LabelMark150"};
-    ui::Button CloseThresholdButton{&ThresholdPanel, "CloseThresholdButton"};
+    // Crop panel 2 and the thresholds panel cover the rule table while they are open.
+    TIrriCropPanel CropPanel2{&TabParam, "2", {16, 180, 516, 406}};
+    TIrriThresholdPanel ThresholdPanel{&TabParam, 16, 164};
 
     // ---- Net requirement page ----
     ui::Label LabelInetTitle{&TabInet, "LabelInetTitle"};
     ui::Label LabelMayNotDrop{&TabInet, "LabelMayNotDrop"};
     ui::Label LabelPercRAW{&TabInet, "LabelPercRAW"};
-    ui::Label LabelInetFCText{&TabInet, "LabelInetFCText"};
-    ui::Gauge InetGauge{&TabInet, "InetGauge"};
-    ui::Label LabelInetThreshold{&TabInet, "LabelInetThreshold"};
-    ui::Shape ShapeLeafExpansion{&TabInet, "ShapeLeafExpansion"};
-    ui::Label LabelLeafExpansion{&TabInet, "LabelLeafExpansion"};
-    ui::Label LabelRemaining1{&TabInet, "LabelRemaining1"};
-    ui::Label LabelRemaining2{&TabInet, "LabelRemaining2"};
+    TIrriReservoir Reservoir{&TabInet};
 
     ui::Button OKButton{this, "OKButton"};
 
@@ -128,6 +104,7 @@ public:
     void SetDisplayIrriCaptions();
     void DrawEventPlot();
     void DrawThresholds();
+    void ShowCropPanels();
 
 private:
     void CloseAllPanels();

@@ -13,11 +13,6 @@ int RoundInt(double x) {
     return static_cast<int>(rt::Round(x));
 }
 
-// Places a label so that its text is centred vertically on y.
-void CentreOn(ui::Label& label, int y) {
-    label.Top = y - label.Height / 2;
-}
-
 // The gauge step of the event plot for an axis maximum.
 int PlotStep(int maximum) {
     if (maximum <= 60) return 10;
@@ -104,46 +99,6 @@ void ShowReferenceDays(const ReferenceDayLabels& Labels, const std::string& Fixe
     }
 }
 
-void ShowDepletionMarkers(const DepletionMarkers& Markers, int Depletion) {
-    Markers.Gauge.SetProgress(100 - Depletion);
-    const int top = Markers.Gauge.Top;
-    const int height = Markers.Gauge.Height;
-    const double pSto = Crop.PStomataUpper;
-    const double fraction = pSto > 0.0 ? std::clamp(Crop.PExpansionUpper / pSto, 0.0, 1.0) : 0.0;
-    Markers.LeafExpansion.Top = top + RoundInt(fraction * height);
-    // The words follow the mark, but at either end of the reservoir they step aside for its captions.
-    const int highest = Markers.TopCaption.Top + Markers.TopCaption.Height + 1;
-    const int lowest = Markers.BottomCaption.Top - Markers.LeafExpansionText.Height - 1;
-    Markers.LeafExpansionText.Top = std::max(std::min(Markers.LeafExpansion.Top - 7, lowest), highest);
-    CentreOn(Markers.Remaining1, top + RoundInt(Depletion / 100.0 * height));
-    Markers.Remaining2.Top = std::min(Markers.Remaining1.Top + Markers.Remaining1.Height,
-                                      top + height - Markers.Remaining2.Height);
-}
-
-void DrawThresholdMarks(const ThresholdMarks& Marks) {
-    const double pSto = Crop.PStomataUpper;
-    const bool known = pSto > 0.0;
-    Marks.Gauge.SetProgress(RoundInt((1.0 - pSto) * 100.0));
-    const int top = Marks.Gauge.Top;
-    const int height = Marks.Gauge.Height;
-    auto percentRAW = [&](double p) {
-        return known ? rt::Trim(rt::FormatReal(100.0 * p / pSto, 4, 0)) : std::string("?");
-    };
-    auto mark = [&](ui::Label& label, double fraction, const std::string& text) {
-        label.SetCaption(text);
-        CentreOn(label, top + RoundInt(std::clamp(fraction, 0.0, 1.5) * height));
-    };
-    mark(Marks.Mark2, pSto, "2a: (100% RAW) ");
-    Marks.Mark2Scale.SetCaption(
-        " " + (known ? rt::Trim(rt::FormatReal(100.0 / pSto, 4, 0)) : std::string("?")) + "% RAW");
-    mark(Marks.Mark1a, Crop.PExpansionUpper, " 1a: (" + percentRAW(Crop.PExpansionUpper) + "% RAW)");
-    mark(Marks.Mark1b, Crop.PExpansionLower, " 1b: (" + percentRAW(Crop.PExpansionLower) + "% RAW)");
-    mark(Marks.Mark3a, Crop.PSenescenceUpper, " 3a: (" + percentRAW(Crop.PSenescenceUpper) + "% RAW)");
-    mark(Marks.Mark50, 0.5 * pSto, " 50% RAW");
-    mark(Marks.Mark150, 1.5 * pSto, " 150% RAW");
-    Marks.Mark150.Visible = known && 1.0 / pSto > 1.5;
-}
-
 void DrawIrrigationEventPlot(ui::Image& Plot, ui::Image& Scale, const ui::StringGrid& Events, int Day1) {
     // The events of the table as the user sees them; cells that hold no number are left out.
     struct Bar {
@@ -209,4 +164,71 @@ void DrawIrrigationEventPlot(ui::Image& Plot, ui::Image& Scale, const ui::String
         s.TextOut(RoundInt(0.1 * Scale.Width), y - s.TextHeight(label) / 2, label);
     }
     c.Pen.Style = ui::psSolid;
+}
+
+namespace {
+
+constexpr ui::TColor SkyBlue = ui::RGB(190, 224, 250);
+constexpr ui::TColor SoilBrown = ui::RGB(150, 100, 60);
+constexpr ui::TColor LeafGreen = ui::RGB(60, 150, 50);
+constexpr ui::TColor DarkGreen = ui::RGB(30, 100, 30);
+constexpr ui::TColor WaterBlue = ui::RGB(40, 110, 220);
+
+// Sky over a strip of soil with a row of young plants: the field both pictures show. Returns the ground.
+int DrawField(ui::Image& image) {
+    image.Picture.Clear();
+    ui::TCanvas& c = image.Canvas;
+    const int w = image.Width, h = image.Height;
+    const int ground = h * 3 / 4;
+    c.Pen = {ui::clGray, 1, ui::psSolid};
+    c.Brush = {SkyBlue, ui::bsSolid};
+    c.Rectangle(0, 0, w, h);
+    c.Brush = {SoilBrown, ui::bsSolid};
+    c.Rectangle(0, ground, w, h);
+    for (int x = w / 8; x < w; x += w / 4) {
+        c.Pen = {DarkGreen, 2, ui::psSolid};
+        c.MoveTo(x, ground);
+        c.LineTo(x, ground - h / 6);
+        c.Pen = {DarkGreen, 1, ui::psSolid};
+        c.Brush = {LeafGreen, ui::bsSolid};
+        c.Polygon({{x, ground - h / 12}, {x - w / 14, ground - h / 8}, {x - 2, ground - h / 14}});
+        c.Polygon({{x, ground - h / 7}, {x + w / 14, ground - h / 5}, {x + 2, ground - h / 8}});
+    }
+    return ground;
+}
+
+} // namespace
+
+void DrawRainfedPicture(ui::Image& Image) {
+    const int ground = DrawField(Image);
+    ui::TCanvas& c = Image.Canvas;
+    const int w = Image.Width, h = Image.Height;
+    // A cloud and its rain: the only water the crop gets.
+    c.Pen = {ui::clGray, 1, ui::psSolid};
+    c.Brush = {ui::clWhite, ui::bsSolid};
+    c.Ellipse(w / 8, h / 10, w / 2, h / 3);
+    c.Ellipse(w / 3, h / 20, w * 3 / 4, h / 3);
+    c.Ellipse(w / 2, h / 8, w * 7 / 8, h / 3);
+    c.Pen = {WaterBlue, 2, ui::psSolid};
+    for (int x = w / 5; x < w * 4 / 5; x += w / 10) {
+        c.MoveTo(x, h * 3 / 8);
+        c.LineTo(x - w / 40, ground - h / 4);
+    }
+}
+
+void DrawNetRequirementPicture(ui::Image& Image) {
+    DrawField(Image);
+    ui::TCanvas& c = Image.Canvas;
+    const int w = Image.Width, h = Image.Height;
+    // A drop of water with a question mark: how much does the crop need?
+    c.Pen = {ui::clNavy, 1, ui::psSolid};
+    c.Brush = {WaterBlue, ui::bsSolid};
+    c.Polygon({{w / 2, h / 20}, {w * 2 / 3, h / 3}, {w / 3, h / 3}});
+    c.Ellipse(w / 3 - 2, h / 5, w * 2 / 3 + 2, h * 8 / 15);
+    c.Brush.Style = ui::bsClear;
+    c.Font.Size = 28;
+    c.Font.Style = ui::fsBold;
+    c.Font.Color = ui::clWhite;
+    const std::string mark = "?";
+    c.TextOut(w / 2 - c.TextWidth(mark) / 2, h * 11 / 30 - c.TextHeight(mark) / 2, mark);
 }

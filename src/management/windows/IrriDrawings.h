@@ -1,8 +1,8 @@
 #pragma once
 // What the irrigation editor and its read-only display draw and write alike: the texts of the modes and
-// of the crop's reference days, the headings of the event and rule tables, the root zone reservoir of the
-// net requirement, the thresholds panel and the plot of the irrigation events. Each routine works on the
-// controls it is given, so that both windows pass their own.
+// of the crop's reference days, the headings of the event and rule tables, the plot of the irrigation
+// events and the pictures of the rainfed and the net requirement modes. Each routine works on the controls
+// it is given, so that both windows pass their own; the panels they share are in IrriPanels.h.
 #include "ui/Ui.h"
 
 #include <string>
@@ -31,37 +31,12 @@ struct ReferenceDayLabels {
 // crop's first day.
 void ShowReferenceDays(const ReferenceDayLabels& Labels, const std::string& FixedDay1);
 
-// The controls of the root zone reservoir on the net requirement page.
-struct DepletionMarkers {
-    ui::Gauge& Gauge;
-    ui::Shape& LeafExpansion;
-    ui::Label& LeafExpansionText;
-    ui::Label& Remaining1;
-    ui::Label& Remaining2;
-    // The captions at the top (field capacity) and bottom (stomatal closure) of the reservoir, which the
-    // threshold's words must not run into.
-    const ui::Label& TopCaption;
-    const ui::Label& BottomCaption;
-};
-// Fills the reservoir down to the allowable depletion (% RAW) and places the marks of the crop's
-// threshold for leaf expansion and of the water that remains.
-void ShowDepletionMarkers(const DepletionMarkers& Markers, int Depletion);
-
-// The gauge and the marks of the thresholds panel.
-struct ThresholdMarks {
-    ui::Gauge& Gauge;
-    ui::Label& Mark2;
-    ui::Label& Mark2Scale;
-    ui::Label& Mark1a;
-    ui::Label& Mark1b;
-    ui::Label& Mark3a;
-    ui::Label& Mark50;
-    ui::Label& Mark150;
-};
-// Places the crop's depletion thresholds on the gauge, each with its share of RAW.
-void DrawThresholdMarks(const ThresholdMarks& Marks);
-
 // Plots the events of an event table (day number in column 2, depth in column 3; rows without numbers are
 // left out) as bars over the crop cycle, with the depth scale beside it. Day1 is the schedule's fixed
 // Day 1 or -9 when the days count from the crop's first day.
 void DrawIrrigationEventPlot(ui::Image& Plot, ui::Image& Scale, const ui::StringGrid& Events, int Day1);
+
+// The mode page's pictures: a crop under rain with no irrigation, and the question a net requirement
+// answers: how much water the crop needs.
+void DrawRainfedPicture(ui::Image& Image);
+void DrawNetRequirementPicture(ui::Image& Image);

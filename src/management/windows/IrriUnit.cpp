@@ -2,6 +2,10 @@
 #include "management/windows/IrriUnit.h"
 #include "management/windows/IrriMethodInfo.h"
 
+#include "dialogs/GridRows.h"
+#include "dialogs/Pictures.h"
+#include "management/windows/IrriDrawings.h"
+
 #include "core/Global.h"
 #include "runtime/Numbers.h"
 
@@ -72,6 +76,9 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelGenerateExplain.SetBounds(40, 168, 0, 13);
     ImageRainfed.SetBounds(620, 100, 200, 200);
     ImageQuestion.SetBounds(620, 100, 200, 200);
+    DrawKindPicture(ImageFile, "IRR");
+    DrawRainfedPicture(ImageRainfed);
+    DrawNetRequirementPicture(ImageQuestion);
 
     // Method page.
     LabelMethodTitle.SetBounds(16, 12, 0, 13);
@@ -173,15 +180,6 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelGrowing1.SetBounds(8, 4, 0, 13);
     CC1Button.SetBounds(8, 24, 130, 25);
     PlotButton.SetBounds(150, 24, 130, 25);
-    CropPanel1.SetBounds(16, 50, 476, 300);
-    ImageCrop1.SetBounds(8, 36, 460, 200);
-    LabelPlanting1.SetBounds(8, 8, 0, 13);
-    LabelFirstDay1.SetBounds(8, 22, 0, 13);
-    LabelMaturity1.SetBounds(360, 8, 0, 13);
-    LabelLastDay1.SetBounds(360, 22, 0, 13);
-    LabelFlowering1.SetBounds(8, 244, 0, 13);
-    LabelFertility1.SetBounds(160, 244, 0, 13);
-    CropP1Button.SetBounds(376, 266, 90, 25);
     PlotPanel.SetBounds(16, 50, 476, 300);
     LabelPlotTitle.SetBounds(8, 6, 0, 13);
     ImageScale.SetBounds(8, 26, 44, 220);
@@ -237,40 +235,6 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelBundNone2.SetBounds(12, 30, 0, 13);
     LabelBundNone3.SetBounds(12, 48, 0, 13);
     BitBtnCloseBunds.SetBounds(156, 96, 90, 25);
-    CropPanel2.SetBounds(16, 180, 500, 250);
-    ImageCrop2.SetBounds(8, 36, 484, 160);
-    LabelPlanting2.SetBounds(8, 8, 0, 13);
-    LabelFirstDay2.SetBounds(8, 22, 0, 13);
-    LabelMaturity2.SetBounds(380, 8, 0, 13);
-    LabelLastDay2.SetBounds(380, 22, 0, 13);
-    LabelFlowering2.SetBounds(8, 200, 0, 13);
-    LabelFertility2.SetBounds(160, 200, 0, 13);
-    CropP2Button.SetBounds(400, 218, 90, 25);
-    ThresholdPanel.SetBounds(16, 164, 586, 300);
-    LabelThrSaturation.SetBounds(8, 14, 0, 13);
-    LabelThrFC.SetBounds(8, 34, 0, 13);
-    ThresholdGauge.SetBounds(110, 40, 40, 200);
-    ThresholdGauge.Kind = ui::gkVerticalBar;
-    ThresholdGauge.ShowText = false;
-    ThresholdGauge.ForeColor = ui::clBlue;
-    LabelThrTAW.SetBounds(8, 134, 0, 13);
-    LabelThrPWP.SetBounds(8, 234, 0, 13);
-    LabelThrAirDry.SetBounds(8, 262, 0, 13);
-    LabelThrReservoir.SetBounds(90, 250, 0, 13);
-    LabelThr0RAW.SetBounds(156, 34, 0, 13);
-    for (ui::Label* mark :
-         {&LabelMark2, &LabelMark1a, &LabelMark1b, &LabelMark3a, &LabelMark50, &LabelMark150})
-        mark->SetBounds(156, 40, 0, 13);
-    LabelMark2Scale.SetBounds(156, 244, 0, 13);
-    LabelThrLegend.SetBounds(330, 14, 0, 13);
-    LabelThrLegend.Font.Style = ui::fsBold;
-    LabelThrLegend1.SetBounds(330, 34, 0, 13);
-    LabelThrLegend2.SetBounds(330, 52, 0, 13);
-    LabelThrLegend3.SetBounds(330, 70, 0, 13);
-    LabelThrLegendRAW.SetBounds(330, 100, 0, 13);
-    LabelThrLegendA.SetBounds(330, 118, 0, 13);
-    LabelThrLegendB.SetBounds(330, 136, 0, 13);
-    CloseThresholdButton.SetBounds(486, 266, 90, 25);
 
     // Net requirement page.
     LabelInetTitle.SetBounds(16, 8, 0, 13);
@@ -281,29 +245,6 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     SpinButton1.SetBounds(382, 36, 17, 21);
     LabelPercRAW.SetBounds(404, 40, 0, 13);
     LabelPercRAW.Hint = "Readily Available soil Water";
-    LabelInetReservoir.SetBounds(440, 70, 0, 13);
-    LabelInetSaturation.SetBounds(300, 90, 0, 13);
-    LabelInetFCText.SetBounds(560, 104, 0, 13);
-    LabelInetFC.SetBounds(370, 110, 0, 13);
-    InetGauge.SetBounds(420, 110, 60, 250);
-    InetGauge.Kind = ui::gkVerticalBar;
-    InetGauge.ShowText = false;
-    InetGauge.ForeColor = ui::clBlue;
-    InetGauge.BackColor = ui::clWhite;
-    LabelInetRAW.SetBounds(370, 230, 0, 13);
-    LabelInetTAW.SetBounds(330, 300, 0, 13);
-    LabelInetPWP.SetBounds(370, 380, 0, 13);
-    LabelInetThreshold.SetBounds(560, 354, 0, 13);
-    LabelInet0RAW.SetBounds(486, 104, 0, 13);
-    LabelInet100.SetBounds(486, 354, 0, 13);
-    LabelInet0.SetBounds(486, 380, 0, 13);
-    ShapeLeafExpansion.SetBounds(486, 160, 60, 2);
-    // On two lines, so that it stays clear of the remaining water beside it wherever the markers meet.
-    LabelLeafExpansion.AutoSize = false;
-    LabelLeafExpansion.WordWrap = true;
-    LabelLeafExpansion.SetBounds(560, 150, 132, 32);
-    LabelRemaining1.SetBounds(700, 200, 0, 13);
-    LabelRemaining2.SetBounds(700, 214, 0, 13);
 
     // Create panel and buttons.
     CreatePanel.SetBounds(8, 538, 884, 58);
@@ -343,15 +284,15 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     CloseInfoMethodPanelButton.OnClick = [this](ui::Control&) { InfoMethodPanel.Visible = false; };
 
     for (ui::StringGrid* g : {&EventGrid, &ParamGrid}) {
-        auto edit = [this, g](ui::Control& s) {
-            if (g == &EventGrid)
-                EventGridEdit(s);
-            else
-                ParamGridEdit(s);
+        const bool events = g == &EventGrid;
+        auto check = [this, events] { events ? EditEventGrid() : EditParamGrid(); };
+        auto reorder = [this, events] { events ? CompactEvents() : CompactRules(); };
+        g->OnExit = [this, events](ui::Control& s) { events ? EventGridEdit(s) : ParamGridEdit(s); };
+        g->OnDblClick = [check](ui::Control&) { check(); };
+        g->OnSelectCell = [g, check, reorder](ui::Control&, int col, int row, bool& canSelect) {
+            check();
+            ReorderWhenRowIsLeft(*g, col, row, canSelect, reorder);
         };
-        g->OnExit = edit;
-        g->OnDblClick = edit;
-        g->OnSelectCell = [edit](ui::Control& s, int, int, bool&) { edit(s); };
         g->OnKeyDown = [this](ui::Control& s, int& key) { GridKeyDown(s, key); };
     }
     AddButton.OnClick = [this](ui::Control& s) { AddButtonClick(s); };
@@ -384,12 +325,9 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
 
     CC1Button.OnClick = [this](ui::Control&) { CropPanel1.Visible = !CropPanel1.Visible; };
     CC2Button.OnClick = [this](ui::Control&) { CropPanel2.Visible = !CropPanel2.Visible; };
-    CropP1Button.OnClick = [this](ui::Control&) { CropPanel1.Visible = false; };
-    CropP2Button.OnClick = [this](ui::Control&) { CropPanel2.Visible = false; };
     PlotButton.OnClick = [this](ui::Control& s) { PlotButtonClick(s); };
     ClosePlotPanel.OnClick = [this](ui::Control&) { PlotPanel.Visible = false; };
     ThresholdButton.OnClick = [this](ui::Control& s) { ThresholdButtonClick(s); };
-    CloseThresholdButton.OnClick = [this](ui::Control&) { ThresholdPanel.Visible = false; };
     BundsButton.OnClick = [this](ui::Control&) { BundPanel.Visible = true; };
     BitBtnCloseBunds.OnClick = [this](ui::Control&) { BundPanel.Visible = false; };
     Day1ScheduleButton.OnClick = [this](ui::Control& s) { Day1ScheduleButtonClick(s); };
@@ -477,7 +415,7 @@ void TIrrigationMenu::SetCaptions() {
     LabelGrowing1.SetCaption(t("Growing period", "Période de croissance"));
     CC1Button.SetCaption(t("Canopy Cover", "Couvert végétal"));
     PlotButton.SetCaption(t("Plot events", "Tracer"));
-    CropP1Button.SetCaption(CloseInfoMethodPanelButton.Caption());
+    CropPanel1.SetCaptions();
     LabelPlotTitle.SetCaption(t("Irrigation applications (mm)", "Applications d'irrigation (mm)"));
     LabelPlotAxis.SetCaption(t("Growing period (days)", "Période de croissance (jours)"));
     ClosePlotPanel.SetCaption(CloseInfoMethodPanelButton.Caption());
@@ -512,35 +450,8 @@ void TIrrigationMenu::SetCaptions() {
     LabelBundNone2.SetCaption(t("as Field surface practice", "comme pratique de surface du champ"));
     LabelBundNone3.SetCaption(t("in Field management", "dans la gestion du champ"));
     BitBtnCloseBunds.SetCaption(t("close", "fermer"));
-    CropP2Button.SetCaption(CloseInfoMethodPanelButton.Caption());
-    LabelFlowering1.SetCaption(t("flowering period", "période de floraison"));
-    LabelFlowering2.SetCaption(LabelFlowering1.Caption());
-    LabelMaturity1.SetCaption(t("maturity", "maturité"));
-    LabelMaturity2.SetCaption(LabelMaturity1.Caption());
-    LabelFertility1.SetCaption(
-        t("unlimited / limited  soil fertility ", "non limitée / limitée  fertilité du sol "));
-    LabelFertility2.SetCaption(LabelFertility1.Caption());
-
-    LabelThrSaturation.SetCaption(t("Saturation ", "Saturation "));
-    LabelThrFC.SetCaption(t("FC", "CC"));
-    LabelThrFC.Hint = t("Field Capacity", "Capacité au champ");
-    LabelThrTAW.SetCaption(t("TAW", "RU"));
-    LabelThrTAW.Hint = t("Total Available soil Water", "Eau du sol totale disponible");
-    LabelThrPWP.SetCaption(t("PWP", "PFP"));
-    LabelThrPWP.Hint = t("Permanent Wilting Point", "Point de flétrissement permanent");
-    LabelThrAirDry.SetCaption(t("Air dry soil ", "Sol sec à l'air "));
-    LabelThrAirDry.Hint = t("50% of Permanent Wilting Point", "50% du point de flétrissement permanent");
-    LabelThrReservoir.SetCaption(t("root zone reservoir", "réservoir de la zone racinaire"));
-    LabelThr0RAW.SetCaption(" 0% RAW");
-    LabelThrLegend.SetCaption(t(" Thresholds ", " Seuils "));
-    LabelThrLegend1.SetCaption(t(" 1: Leaf expansion growth ", " 1: Croissance foliaire "));
-    LabelThrLegend2.SetCaption(t(" 2: Stomatal closure ", " 2: Fermeture stomatique "));
-    LabelThrLegend3.SetCaption(t(" 3: Canopy senescence ", " 3: Sénescence du couvert "));
-    LabelThrLegendRAW.SetCaption(
-        t("RAW (Readily Available soil Water)", "RAW (eau du sol facilement disponible)"));
-    LabelThrLegendA.SetCaption(t("a: upper limit", "a: limite supérieure"));
-    LabelThrLegendB.SetCaption(t("b: lower limit", "b: limite inférieure"));
-    CloseThresholdButton.SetCaption(CloseInfoMethodPanelButton.Caption());
+    CropPanel2.SetCaptions();
+    ThresholdPanel.SetCaptions();
 
     LabelInetTitle.SetCaption(
         t("Allowable root zone depletion", "Épuisement admissible de la zone racinaire"));
@@ -548,22 +459,7 @@ void TIrrigationMenu::SetCaptions() {
         t("root zone depletion may not drop below ", "l'épuisement de la zone racinaire ne peut dépasser "));
     LabelPercRAW.SetCaption("% RAW");
     LabelPercRAW.Hint = t("Readily Available soil Water", "Eau du sol facilement disponible");
-    LabelInetSaturation.SetCaption(" Saturation");
-    LabelInetFC.SetCaption(t("FC ", "CC "));
-    LabelInetFCText.SetCaption(t(" Field Capacity", " Capacité au champ"));
-    LabelInetRAW.SetCaption("RAW");
-    LabelInetTAW.SetCaption(t("TAW", "RU"));
-    LabelInetPWP.SetCaption(t("PWP ", "PFP "));
-    LabelInetThreshold.SetCaption(
-        t(" threshold stomatal closure 100 % RAW", " seuil de fermeture stomatique 100 % RAW"));
-    LabelInet0RAW.SetCaption(" 0 % RAW");
-    LabelInet0.SetCaption(" 0 % ");
-    LabelInet100.SetCaption(" 100 % ");
-    LabelInetReservoir.SetCaption(t("Root zone reservoir", "Réservoir de la zone racinaire"));
-    LabelLeafExpansion.SetCaption(
-        t(" threshold leaf      expansion growth", " seuil de croissance foliaire"));
-    LabelRemaining1.SetCaption(t(" remaining water ", " eau restante "));
-    LabelRemaining2.SetCaption(t(" in root zone ", " dans la zone racinaire "));
+    Reservoir.SetCaptions();
 
     LabelCreateFile.SetCaption(t("File", "Fichier"));
     LabelDot.SetCaption(".");

@@ -14,6 +14,7 @@
 // tests and exits), IrriUnitTables.cpp (event and rule grids), IrriUnitDrawings.cpp (plots and panels).
 #include "dialogs/ConfirmUnit.h"
 #include "management/IrrigationFile.h"
+#include "management/windows/IrriPanels.h"
 #include "ui/Ui.h"
 
 #include <memory>
@@ -117,15 +118,7 @@ public:
     ui::Button CC1Button{&GrowingPanel1, "CC1Button"};
     ui::Button PlotButton{&GrowingPanel1, "PlotButton"};
     // Crop panel 1 and the event plot cover the event table while they are open.
-    ui::Panel CropPanel1{&TabEvents, "CropPanel1"};
-    ui::Image ImageCrop1{&CropPanel1, "ImageCrop1"};
-    ui::Label LabelPlanting1{&CropPanel1, "LabelPlanting1"};
-    ui::Label LabelFirstDay1{&CropPanel1, "LabelFirstDay1"};
-    ui::Label LabelMaturity1{&CropPanel1, "LabelMaturity1"};
-    ui::Label LabelLastDay1{&CropPanel1, "LabelLastDay1"};
-    ui::Label LabelFlowering1{&CropPanel1, "LabelFlowering1"};
-    ui::Label LabelFertility1{&CropPanel1, "LabelFertility1"};
-    ui::Button CropP1Button{&CropPanel1, "CropP1Button"};
+    TIrriCropPanel CropPanel1{&TabEvents, "1", {16, 50, 492, 350}};
     ui::Panel PlotPanel{&TabEvents, "PlotPanel"};
     ui::Label LabelPlotTitle{&PlotPanel, "LabelPlotTitle"};
     ui::Image ImageScale{&PlotPanel, "ImageScale"};
@@ -172,39 +165,8 @@ public:
     ui::Label LabelBundNone3{&BundPanel, "LabelBundNone3"};
     ui::Button BitBtnCloseBunds{&BundPanel, "BitBtnCloseBunds"};
     // Crop panel 2 and the thresholds panel cover the rule table while they are open.
-    ui::Panel CropPanel2{&TabParam, "CropPanel2"};
-    ui::Image ImageCrop2{&CropPanel2, "ImageCrop2"};
-    ui::Label LabelPlanting2{&CropPanel2, "LabelPlanting2"};
-    ui::Label LabelFirstDay2{&CropPanel2, "LabelFirstDay2"};
-    ui::Label LabelMaturity2{&CropPanel2, "LabelMaturity2"};
-    ui::Label LabelLastDay2{&CropPanel2, "LabelLastDay2"};
-    ui::Label LabelFlowering2{&CropPanel2, "LabelFlowering2"};
-    ui::Label LabelFertility2{&CropPanel2, "LabelFertility2"};
-    ui::Button CropP2Button{&CropPanel2, "CropP2Button"};
-    ui::Panel ThresholdPanel{&TabParam, "ThresholdPanel"};
-    ui::Label LabelThrSaturation{&ThresholdPanel, "LabelThrSaturation"};
-    ui::Label LabelThrFC{&ThresholdPanel, "LabelThrFC"};
-    ui::Label LabelThrTAW{&ThresholdPanel, "LabelThrTAW"};
-    ui::Label LabelThrPWP{&ThresholdPanel, "LabelThrPWP"};
-    ui::Label LabelThrAirDry{&ThresholdPanel, "LabelThrAirDry"};
-    ui::Label LabelThrReservoir{&ThresholdPanel, "LabelThrReservoir"};
-    ui::Label LabelThr0RAW{&ThresholdPanel, "LabelThr0RAW"};
-    ui::Gauge ThresholdGauge{&ThresholdPanel, "ThresholdGauge"};
-    ui::Label LabelMark2{&ThresholdPanel, "LabelMark2"};
-    ui::Label LabelMark2Scale{&ThresholdPanel, "LabelMark2Scale"};
-    ui::Label LabelMark1a{&ThresholdPanel, "LabelMark1a"};
-    ui::Label LabelMark1b{&ThresholdPanel, "LabelMark1b"};
-    ui::Label LabelMark3a{&ThresholdPanel, "LabelMark3a"};
-    ui::Label LabelMark50{&ThresholdPanel, "LabelMark50"};
-    ui::Label LabelMark150{&ThresholdPanel, "LabelMark150"};
-    ui::Label LabelThrLegend{&ThresholdPanel, "LabelThrLegend"};
-    ui::Label LabelThrLegend1{&ThresholdPanel, "LabelThrLegend1"};
-    ui::Label LabelThrLegend2{&ThresholdPanel, "LabelThrLegend2"};
-    ui::Label LabelThrLegend3{&ThresholdPanel, "LabelThrLegend3"};
-    ui::Label LabelThrLegendRAW{&ThresholdPanel, "LabelThrLegendRAW"};
-    ui::Label LabelThrLegendA{&ThresholdPanel, "LabelThrLegendA"};
-    ui::Label LabelThrLegendB{&ThresholdPanel, "LabelThrLegendB"};
-    ui::Button CloseThresholdButton{&ThresholdPanel, "CloseThresholdButton"};
+    TIrriCropPanel CropPanel2{&TabParam, "2", {16, 180, 516, 406}};
+    TIrriThresholdPanel ThresholdPanel{&TabParam, 16, 164};
 
     // ---- Net requirement page ----
     ui::Label LabelInetTitle{&TabInet, "LabelInetTitle"};
@@ -212,22 +174,7 @@ public:
     ui::Edit PercRAWEdit{&TabInet, "PercRAWEdit"};
     ui::SpinButton SpinButton1{&TabInet, "SpinButton1"};
     ui::Label LabelPercRAW{&TabInet, "LabelPercRAW"};
-    ui::Label LabelInetSaturation{&TabInet, "LabelInetSaturation"};
-    ui::Label LabelInetFC{&TabInet, "LabelInetFC"};
-    ui::Label LabelInetFCText{&TabInet, "LabelInetFCText"};
-    ui::Label LabelInetRAW{&TabInet, "LabelInetRAW"};
-    ui::Label LabelInetTAW{&TabInet, "LabelInetTAW"};
-    ui::Label LabelInetPWP{&TabInet, "LabelInetPWP"};
-    ui::Label LabelInetThreshold{&TabInet, "LabelInetThreshold"};
-    ui::Label LabelInet0RAW{&TabInet, "LabelInet0RAW"};
-    ui::Label LabelInet0{&TabInet, "LabelInet0"};
-    ui::Label LabelInet100{&TabInet, "LabelInet100"};
-    ui::Label LabelInetReservoir{&TabInet, "LabelInetReservoir"};
-    ui::Gauge InetGauge{&TabInet, "InetGauge"};
-    ui::Label LabelLeafExpansion{&TabInet, "LabelLeafExpansion"};
-    ui::Shape ShapeLeafExpansion{&TabInet, "ShapeLeafExpansion"};
-    ui::Label LabelRemaining1{&TabInet, "LabelRemaining1"};
-    ui::Label LabelRemaining2{&TabInet, "LabelRemaining2"};
+    TIrriReservoir Reservoir{&TabInet};
 
     // ---- create panel (create mode only) ----
     ui::Panel CreatePanel{this, "CreatePanel"};
@@ -273,6 +220,7 @@ public:
     void PercRAWEditExit(ui::Control& sender);
     void SpinButton1UpClick(ui::Control& sender);
     void SpinButton1DownClick(ui::Control& sender);
+    // The grid is left: the cell is checked and the rows put in order.
     void EventGridEdit(ui::Control& sender);
     void ParamGridEdit(ui::Control& sender);
     void GridKeyDown(ui::Control& sender, int& key);
@@ -310,6 +258,9 @@ public:
     int CountScheduleEvents() const;
     void FillEventGrid(int Count);
     void AddEventRows(int Count);
+    // Check the selected cell against its column's limits and fill the row's defaults; the rows are put
+    // in order only when the row is left (a row that moved under the cursor would take what is typed
+    // next).
     void EditEventGrid();
     void RefreshEventDates();
     void SetRuleGridHeaders();
@@ -317,6 +268,8 @@ public:
     void ResetRules();
     void FillRuleGrid(int Mode);
     void EditParamGrid();
+    // The water salinity (dS/m) of the first event (Mode 1) or rule (Mode 2) of the table, else 0.
+    double TableWaterQuality(int Mode) const;
     // The crop cycle length in days (last day - first day + 1).
     int CropCycleDays() const;
     // The date text of an event day and of a rule's from day.

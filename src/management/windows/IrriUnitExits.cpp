@@ -63,6 +63,9 @@ void TIrrigationMenu::FormActivate(ui::Control&) {
     WorkIrriDepthCriterion = IrriDepthCriterion;
     FillRuleGrid(IrrigationMode);
     ParamGrid.SetRow(1);
+    // The water quality fields start from the water of the irrigation's own table, so that events or
+    // rules added or assigned next get the water the others have.
+    SetECw(TableWaterQuality(IrrigationMode));
     RadioBasin.Enabled = RadioBorder.Enabled = RadioFurrow.Enabled = RadioSurface.Checked();
     ShowIrrigationDay1();
     ShowCropPanels();
@@ -118,8 +121,8 @@ void TIrrigationMenu::FormActivate(ui::Control&) {
 }
 
 void TIrrigationMenu::CloseAllPanels() {
-    for (ui::Panel* p :
-         {&InfoMethodPanel, &CropPanel1, &CropPanel2, &PlotPanel, &ThresholdPanel, &BundPanel, &Day1Panel})
+    for (ui::Panel* p : std::initializer_list<ui::Panel*>{
+             &InfoMethodPanel, &CropPanel1, &CropPanel2, &PlotPanel, &ThresholdPanel, &BundPanel, &Day1Panel})
         p->Visible = false;
 }
 
@@ -287,7 +290,8 @@ void TIrrigationMenu::fwComboBoxChange(ui::Control&) {
 }
 
 void TIrrigationMenu::PageControlIrriChange(ui::Control&) {
-    for (ui::Panel* p : {&InfoMethodPanel, &CropPanel1, &CropPanel2, &PlotPanel, &ThresholdPanel, &BundPanel})
+    for (ui::Panel* p : std::initializer_list<ui::Panel*>{&InfoMethodPanel, &CropPanel1, &CropPanel2,
+                                                          &PlotPanel, &ThresholdPanel, &BundPanel})
         p->Visible = false;
 }
 

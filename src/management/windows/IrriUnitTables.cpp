@@ -3,6 +3,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/GridRows.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
@@ -110,6 +111,17 @@ std::string TIrrigationMenu::EventDateText(int Day) const {
 
 std::string TIrrigationMenu::RuleDateText(int FromDay) const {
     return DayNumberToText(Crop.FirstCropDay + FromDay - 1);
+}
+
+double TIrrigationMenu::TableWaterQuality(int Mode) const {
+    const ui::StringGrid& grid = Mode == IrrigationSchedule ? EventGrid : ParamGrid;
+    const int key = Mode == IrrigationSchedule ? ColDay : RColFrom;
+    const int ecw = Mode == IrrigationSchedule ? ColECw : RColECw;
+    double value = 0.0;
+    if ((Mode == IrrigationSchedule || Mode == IrrigationGeneration) && grid.RowCount() > 1 &&
+        !Empty(grid.Cells(key, 1)) && rt::TryStrToFloat(rt::Trim(grid.Cells(ecw, 1)), value))
+        return value;
+    return 0.0;
 }
 
 std::vector<rep_IrriScheduleEvent> TIrrigationMenu::EventsOfGrid(const std::string& FileName) const {
@@ -226,7 +238,6 @@ void TIrrigationMenu::EditEventGrid() {
         }
         if (!message.empty()) ui::ShowMessage(message);
     }
-    CompactEvents();
 }
 
 void TIrrigationMenu::RefreshEventDates() {
@@ -244,6 +255,7 @@ void TIrrigationMenu::RefreshEventDates() {
 
 void TIrrigationMenu::EventGridEdit(ui::Control&) {
     EditEventGrid();
+    CompactEvents();
 }
 
 void TIrrigationMenu::GridKeyDown(ui::Control& sender, int& key) {
@@ -252,10 +264,13 @@ void TIrrigationMenu::GridKeyDown(ui::Control& sender, int& key) {
         if (grid.Col() >= grid.FixedCols && grid.Row() >= grid.FixedRows)
             grid.Cells(grid.Col(), grid.Row()).clear();
     } else if (key == ui::VK_RETURN) {
-        if (&grid == &EventGrid)
+        if (&grid == &EventGrid) {
             EditEventGrid();
-        else
+            ReorderFollowingCursor(grid, [this] { CompactEvents(); });
+        } else {
             EditParamGrid();
+            ReorderFollowingCursor(grid, [this] { CompactRules(); });
+        }
     }
 }
 
@@ -473,11 +488,11 @@ void TIrrigationMenu::EditParamGrid() {
             ParamGrid.SetRowCount(ParamGrid.RowCount() + 1);
         if (!message.empty()) ui::ShowMessage(message);
     }
-    CompactRules();
 }
 
 void TIrrigationMenu::ParamGridEdit(ui::Control&) {
     EditParamGrid();
+    CompactRules();
 }
 
 void TIrrigationMenu::ClearPGridButtonClick(ui::Control&) {

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
+#include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -509,8 +510,10 @@ void TObsInputForm::SpinButtonZUpClick(ui::Control&) {
 // Grid
 // ---------------------------------------------------------------------------------------------------
 
-void TObsInputForm::ObservationsGridSelectCell(ui::Control&, int, int, bool&) {
-    if (!ObsActivating) ObservationCellEdited();
+void TObsInputForm::ObservationsGridSelectCell(ui::Control&, int Col, int Row, bool& CanSelect) {
+    if (ObsActivating) return;
+    CheckSelectedObservation();
+    ReorderWhenRowIsLeft(ObservationsGrid, Col, Row, CanSelect, [this] { SortObservations(); });
 }
 
 void TObsInputForm::ObservationsGridExit(ui::Control&) {
@@ -518,7 +521,7 @@ void TObsInputForm::ObservationsGridExit(ui::Control&) {
 }
 
 void TObsInputForm::ObservationsGridDblClick(ui::Control&) {
-    ObservationCellEdited();
+    CheckSelectedObservation();
 }
 
 void TObsInputForm::ObservationsGridKeyDown(ui::Control&, int& key) {
@@ -526,18 +529,28 @@ void TObsInputForm::ObservationsGridKeyDown(ui::Control&, int& key) {
         if (ObservationsGrid.Col() >= ObsColDayNr)
             ObservationsGrid.Cells(ObservationsGrid.Col(), ObservationsGrid.Row()).clear();
     } else if (key == ui::VK_RETURN) {
-        ObservationCellEdited();
+        CheckSelectedObservation();
+        ReorderFollowingCursor(ObservationsGrid, [this] { SortObservations(); });
         key = 0; // the cell is confirmed; no button is pressed
     }
 }
 
 void TObsInputForm::ObservationCellEdited() {
+    CheckSelectedObservation();
+    SortObservations();
+}
+
+void TObsInputForm::CheckSelectedObservation() {
     ui::StringGrid& g = ObservationsGrid;
     ObsCellCol = g.Col();
     ObsCellRow = g.Row();
     if (ObsCellCol < ObsColDayNr || ObsCellCol > ObsColSWCStd || ObsCellRow < 1 || ObsCellRow >= g.RowCount())
         return;
     if (!EmptyCell(g.Cells(ObsCellCol, ObsCellRow))) CheckObservationCell();
+}
+
+void TObsInputForm::SortObservations() {
+    ui::StringGrid& g = ObservationsGrid;
     int n = 0;
     CompactObservationsGrid(g, n);
     if (n >= 2) SortObservationRows(g, n);

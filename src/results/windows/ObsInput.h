@@ -147,7 +147,11 @@ public:
     void ShowObsDepth();
     void CheckObsDepth();
     void CheckObsYear();
+    // The selected cell is checked; the rows are put in order of their days when the grid or the row is
+    // left, never while the user types in a row.
     void ObservationCellEdited();
+    void CheckSelectedObservation();
+    void SortObservations();
     void CheckObservationCell();
     void FoldObservationDays();
     void AddObservationRow();

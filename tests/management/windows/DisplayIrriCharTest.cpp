@@ -95,7 +95,11 @@ TEST(IrrigationDisplay, AnOldNamedScheduleShowsItsEventsWithFreshWater) {
         test::ExpectUsableLayout(d, "irrigation display");
 
         ASSERT_TRUE(d.PageControlIrri.SelectTab(d.TabEvents.PageIndex()));
+        EXPECT_EQ(d.LabelGrowing1.Caption(), "Growing period");
         d.CC1Button.Click();
+        EXPECT_TRUE(d.CropPanel1.Visible);
+        EXPECT_FALSE(d.CropPanel1.ImageCrop.Picture.Ops.empty()) << "the canopy chart is drawn";
+        test::ExpectUsableLayout(d.TabEvents, "crop panel of the display");
         d.PlotButton.Click();
         EXPECT_TRUE(d.PlotPanel.Visible);
         EXPECT_FALSE(d.CropPanel1.Visible);
@@ -142,9 +146,31 @@ TEST(IrrigationDisplay, RulesOfTheWorkFileAreShownUnderTheSharedCriteriaWithoutA
         EXPECT_TRUE(d.BundsButton.Visible);
         d.BundsButton.Click();
         EXPECT_EQ(d.LabelBundValue.Caption(), "0.25 meter");
+        EXPECT_EQ(d.LabelGrowing2.Caption(), "Growing period");
+        d.CC2Button.Click();
+        EXPECT_TRUE(d.CropPanel2.Visible);
+        EXPECT_FALSE(d.CropPanel2.ImageCrop.Picture.Ops.empty()) << "the canopy chart is drawn";
+        d.CropPanel2.CloseButton.Click();
         d.ThresholdButton.Click();
-        EXPECT_EQ(d.LabelMark1a.Caption(), " 1a: (50% RAW)");
-        EXPECT_EQ(d.LabelMark2Scale.Caption(), " 200% RAW");
+        const TIrriThresholdPanel& p = d.ThresholdPanel;
+        EXPECT_EQ(p.LabelMark1a.Caption(), " 1a: (50% RAW)");
+        EXPECT_EQ(p.LabelMark2Scale.Caption(), " 200% RAW");
+        // The legend that says what the marks stand for, and the water contents beside the gauge.
+        EXPECT_EQ(p.LabelThrLegend.Caption(), " Thresholds ");
+        EXPECT_EQ(p.LabelThrLegend1.Caption(), " 1: Leaf expansion growth ");
+        EXPECT_EQ(p.LabelThrLegend2.Caption(), " 2: Stomatal closure ");
+        EXPECT_EQ(p.LabelThrLegend3.Caption(), " 3: Canopy senescence ");
+        EXPECT_EQ(p.LabelThrLegendRAW.Caption(), "RAW (Readily Available soil Water)");
+        EXPECT_EQ(p.LabelThrLegendA.Caption(), "a: upper limit");
+        EXPECT_EQ(p.LabelThrLegendB.Caption(), "b: lower limit");
+        EXPECT_EQ(p.LabelThrSaturation.Caption(), "Saturation ");
+        EXPECT_EQ(p.LabelThrTAW.Caption(), "TAW");
+        EXPECT_EQ(p.LabelThrAirDry.Caption(), "Air dry soil ");
+        EXPECT_EQ(p.LabelThrReservoir.Caption(), "root zone reservoir");
+        EXPECT_EQ(p.LabelThr0RAW.Caption(), " 0% RAW");
+        // 1a names 50 % RAW: the scale's own 50 % gives way rather than lie under it.
+        EXPECT_FALSE(p.LabelMark50.Visible);
+        test::ExpectUsableLayout(d.TabParam, "thresholds panel of the display");
     });
     // A work file without any rule line: an empty table.
     folder.Write("IrriSchedule.Svn",
@@ -168,7 +194,24 @@ TEST(IrrigationDisplay, NetRequirementInFrench) {
         EXPECT_TRUE(d.ImageQuestion.Visible);
         EXPECT_EQ(d.LabelPercRAW.Caption(), " 35 % RAW");
         EXPECT_EQ(d.LabelPercRAW.Hint, "RAW = Réserve facilement utilisable (RFU)");
-        EXPECT_EQ(d.InetGauge.Progress(), 65);
+        EXPECT_EQ(d.Reservoir.InetGauge.Progress(), 65);
+        // The reservoir drawn with its water contents and scale, as in the editor.
+        const TIrriReservoir& r = d.Reservoir;
+        const std::pair<const ui::Label*, const char*> captions[] = {
+            {&r.LabelInetSaturation, " Saturation"},
+            {&r.LabelInetFC, "CC "},
+            {&r.LabelInetRAW, "RAW"},
+            {&r.LabelInetTAW, "RU"},
+            {&r.LabelInetPWP, "PFP "},
+            {&r.LabelInet0RAW, " 0 % RAW"},
+            {&r.LabelInet0, " 0 % "},
+            {&r.LabelInet100, " 100 % "},
+            {&r.LabelInetReservoir, "Réservoir de la zone racinaire"}};
+        for (const auto& [label, caption] : captions)
+            EXPECT_EQ(label->Caption(), caption) << label->Name;
+        EXPECT_FALSE(d.ImageQuestion.Picture.Ops.empty()) << "the picture of the question is drawn";
         test::ExpectUsableLayout(d, "irrigation display in French");
+        ASSERT_TRUE(d.PageControlIrri.SelectTab(d.TabInet.PageIndex()));
+        test::ExpectUsableLayout(d, "net requirement page in French");
     });
 }

@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "management/windows/DisplayIrriChar.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
@@ -119,8 +120,10 @@ TEST(IrrigationEditor, ANamedScheduleOpensWithItsEventsAndLeavesUnchangedWithout
         EXPECT_EQ(f.EventGrid.Cells(3, 2), "        40");
         EXPECT_EQ(f.EventGrid.Cells(4, 2), "   1.0");
         EXPECT_EQ(f.EventGrid.Cells(0, 2), "     2");
-        EXPECT_EQ(f.EditECw.Text(), "   0.0");
-        EXPECT_EQ(f.ComboBoxECw.Text(), "excellent");
+        // The water quality of the events (0.5 and 1.0 dS/m) is the first event's, not fresh water.
+        EXPECT_EQ(f.EditECw.Text(), "   0.5");
+        EXPECT_EQ(f.EditECwBis.Text(), "   0.5");
+        EXPECT_EQ(f.ComboBoxECw.Text(), "good");
         EXPECT_TRUE(f.SaveButton.Focused());
         test::ExpectUsableLayout(f, "irrigation editor");
         f.SaveButton.Click();
@@ -170,12 +173,13 @@ TEST(IrrigationEditor, AnEditedScheduleIsOrderedAndWrittenOnlyWhenTheUserSaysYes
         f.AddButton.Click();
         EXPECT_EQ(f.EventGrid.Cells(0, 3), "     3");
         test::TypeCell(f.EventGrid, 2, 3, "5");
-        // Day 5 goes between the two events; its depth repeats the row above, its ECw the window's.
+        // Day 5 goes between the two events; its depth repeats the row above, its ECw the window's, which
+        // opened on the water of the first event.
         EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 2)), 5);
         EXPECT_EQ(f.EventGrid.Cells(1, 2), DayNumberToText(Crop.FirstCropDay + 4));
         EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 3)), 10);
         EXPECT_EQ(Trimmed(f.EventGrid.Cells(3, 2)), 40) << "the depth of the row it was typed under";
-        EXPECT_EQ(f.EventGrid.Cells(4, 2), "   0.0");
+        EXPECT_EQ(f.EventGrid.Cells(4, 2), "   0.5");
         test::SelectPage(f.TabDescription);
         f.IrriDescriptionEdit.TypeText("Trial schedule, third event");
         f.SaveButton.Click();
@@ -195,7 +199,7 @@ TEST(IrrigationEditor, AnEditedScheduleIsOrderedAndWrittenOnlyWhenTheUserSaysYes
               "   Day    Depth (mm)   ECw (dS/m)\n"
               "====================================\n"
               "     1        30          0.5\n"
-              "     5        40          0.0\n"
+              "     5        40          0.5\n"
               "    10        40          1.0\n");
 }
 
@@ -401,6 +405,113 @@ TEST(IrrigationEditor, GenerationRulesNeedAFirstRuleAndFollowTheCriteria) {
     });
 }
 
+// A day typed out of order moves its row only when the row is left (or with Enter, which the cursor
+// follows), so that what is typed next in the row goes into that rule or event.
+TEST(IrrigationEditor, RowsMoveIntoOrderOnlyWhenTheirRowIsLeft) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    // Types the cells of a row one after the other, as a person moves along it.
+    auto typeRow = [](ui::StringGrid& g, int row, int first, const std::vector<std::string>& cells) {
+        for (size_t i = 0; i < cells.size(); ++i)
+            ASSERT_TRUE(g.EditCell(first + static_cast<int>(i), row, cells[i]));
+    };
+    auto column = [](const ui::StringGrid& g, int col) {
+        std::vector<int> values;
+        for (int r = 1; r < g.RowCount() && !rt::Trim(g.Cells(col, r)).empty(); ++r)
+            values.push_back(static_cast<int>(rt::Round(rt::StrToFloat(rt::Trim(g.Cells(col, r))))));
+        return values;
+    };
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        f.RadioGenerate.Click();
+        test::SelectPage(f.TabParam);
+        f.RadioFixedTime.Click();
+        ui::StringGrid& g = f.ParamGrid;
+        typeRow(g, 2, 1, {"60", "7", "10", "1"});
+        typeRow(g, 3, 1, {"30"});
+        EXPECT_EQ(Trimmed(g.Cells(1, 3)), 30) << "no row moves while it is typed";
+        typeRow(g, 3, 2, {"5", "0", "1"});
+        ASSERT_TRUE(g.SelectCell(1, 4)); // the row is left
+        EXPECT_EQ(column(g, 1), (std::vector<int>{1, 30, 60}));
+        EXPECT_EQ(column(g, 2), (std::vector<int>{7, 5, 7}));
+        EXPECT_EQ(column(g, 3), (std::vector<int>{0, 0, 10})) << "the rule of day 60 keeps its +10 mm";
+        // Enter puts the row in order at once, and the cursor goes with it.
+        test::TypeCell(g, 1, 4, "20");
+        EXPECT_EQ(column(g, 1), (std::vector<int>{1, 20, 30, 60}));
+        EXPECT_EQ(g.Row(), 2);
+        EXPECT_EQ(g.Col(), 1);
+        typeRow(g, g.Row(), 2, {"3"});
+        g.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(column(g, 2), (std::vector<int>{7, 3, 5, 7}));
+        // Leaving a row for a rule that the ordering moves: the cursor goes with that rule.
+        typeRow(g, 5, 1, {"45"});
+        g.SelectCell(2, 4); // the rule of day 60
+        EXPECT_EQ(column(g, 1), (std::vector<int>{1, 20, 30, 45, 60}));
+        EXPECT_EQ(g.Row(), 5);
+        EXPECT_EQ(g.Col(), 2);
+        f.CancelButton.Click();
+    });
+
+    // The events of a schedule alike.
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        test::SelectPage(f.TabEvents);
+        f.AddButton.Click();
+        ui::StringGrid& g = f.EventGrid;
+        typeRow(g, 3, 2, {"5", "25"});
+        ASSERT_TRUE(g.SelectCell(2, 4));
+        EXPECT_EQ(column(g, 2), (std::vector<int>{1, 5, 10}));
+        EXPECT_EQ(column(g, 3), (std::vector<int>{30, 25, 40}));
+        f.CancelButton.Click();
+    });
+}
+
+// The marks of the thresholds panel, for crops whose thresholds meet each other or the scale, in both
+// windows that show it: none written over another, over a caption or past the panel.
+TEST(IrrigationEditor, ThresholdMarksStandApartWhereverTheyFall) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    struct Case {
+        double PSto, PExpUpper, PExpLower, PSen;
+        bool Scale50; // the 50 % RAW of the scale stays: no threshold names it
+    };
+    const Case cases[] = {
+        {0.50, 0.25, 0.60, 0.70, false}, // the example crop: 1a at 50 % RAW
+        {0.50, 0.10, 0.50, 0.50, true},  // 1b and 3a at stomatal closure
+        {0.60, 0.00, 0.60, 0.95, true},  // 1a at 0 % RAW, 3a near the wilting point
+        {0.20, 0.10, 0.20, 1.00, false}, // 3a at the wilting point, 1a at 50 % RAW
+        {0.80, 0.40, 0.80, 0.80, false}, // three marks at stomatal closure
+    };
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    for (int language : {0, 1})
+        for (const Case& c : cases) {
+            Language = language;
+            const std::string where = "p " + std::to_string(c.PSto) + " " + std::to_string(c.PExpUpper) +
+                                      " " + std::to_string(c.PExpLower) + " " + std::to_string(c.PSen) +
+                                      (language ? " fr" : " en");
+            SCOPED_TRACE(where);
+            OpenEditor(user, [&](TIrrigationMenu& f) {
+                Crop.PStomataUpper = c.PSto;
+                Crop.PExpansionUpper = c.PExpUpper;
+                Crop.PExpansionLower = c.PExpLower;
+                Crop.PSenescenceUpper = c.PSen;
+                f.RadioGenerate.Click();
+                test::SelectPage(f.TabParam);
+                f.ThresholdButton.Click();
+                const TIrriThresholdPanel& p = f.ThresholdPanel;
+                ASSERT_TRUE(p.Visible);
+                for (const ui::Label* mark : {&p.LabelMark2, &p.LabelMark1a, &p.LabelMark1b, &p.LabelMark3a})
+                    EXPECT_TRUE(mark->Visible && !mark->Caption().empty()) << mark->Name;
+                EXPECT_EQ(p.LabelMark50.Visible, c.Scale50);
+                test::ExpectUsableLayout(f.TabParam, where);
+                f.CancelButton.Click();
+            });
+        }
+    Language = 0;
+}
+
 TEST(IrrigationEditor, ChoosingAnotherMethodRestoresTheDefaultFirstRule) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
@@ -441,7 +552,7 @@ TEST(IrrigationEditor, NetRequirementStoresItsDepletionAndChecksIt) {
         EXPECT_EQ(f.WorkAllowableDepletion, 50) << "text that is not a number becomes 50";
         f.SpinButton1.ClickDown();
         EXPECT_EQ(f.PercRAWEdit.Text(), "    49");
-        EXPECT_EQ(f.InetGauge.Progress(), 51);
+        EXPECT_EQ(f.Reservoir.InetGauge.Progress(), 51);
         f.SaveButton.Click();
     });
     EXPECT_EQ(IrrigationMode, 3);
@@ -686,6 +797,7 @@ TEST(IrrigationEditor, TheEventPlotScalesToTheLargestDepth) {
     });
 }
 
+// The editor and the display draw the same crop panels.
 TEST(IrrigationEditor, CropPanelsShowTheCanopyWithAndWithoutFertilityStressOverTheTimeAxis) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
@@ -700,8 +812,8 @@ TEST(IrrigationEditor, CropPanelsShowTheCanopyWithAndWithoutFertilityStressOverT
     Crop.CDC = 0.05;
     Crop.FloweringDeterminancy = false;
     FieldManagement.FertilityStress = 20; // reduces CGC and CCx by 20 % (linear response)
-    OpenEditor(user, [&](TIrrigationMenu& f) {
-        for (const ui::Image* image : {&f.ImageCrop1, &f.ImageCrop2}) {
+    auto expectCanopy = [](const TIrriCropPanel& panel1, const TIrriCropPanel& panel2) {
+        for (const ui::Image* image : {&panel1.ImageCrop, &panel2.ImageCrop}) {
             // The canopy chart is copied in at the top, the time axis at the bottom.
             std::shared_ptr<const ui::TPicture> chart, axis;
             for (const ui::DrawOp& op : image->Picture.Ops) {
@@ -747,7 +859,16 @@ TEST(IrrigationEditor, CropPanelsShowTheCanopyWithAndWithoutFertilityStressOverT
             ASSERT_FALSE(ticks.empty());
             EXPECT_EQ(ticks.front(), rt::Round(15.0 * image->Width / 120));
         }
-        EXPECT_TRUE(f.LabelFertility1.Visible);
+        EXPECT_TRUE(panel1.LabelFertility.Visible && panel2.LabelFertility.Visible);
+    };
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        expectCanopy(f.CropPanel1, f.CropPanel2);
         f.CancelButton.Click();
     });
+    user.OnModal("DisplayIrriForm", [&](ui::Form& form) {
+        auto& d = static_cast<TDisplayIrriForm&>(form);
+        expectCanopy(d.CropPanel1, d.CropPanel2);
+        d.OKButton.Click();
+    });
+    DisplayIrriForm->ShowModal();
 }

@@ -238,6 +238,36 @@ TEST_F(FieldDataEditor, KeepsRowsInOrderOfDayWithoutRepeatsOrLoneDeviations) {
     EXPECT_FALSE(ObsInputForm->Showing());
 }
 
+// A day typed out of order moves its row only when the row is left (or with Enter, which the cursor
+// follows), so that the values typed next go into the observation of that day.
+TEST_F(FieldDataEditor, RowsMoveIntoOrderOnlyWhenTheRowIsLeft) {
+    UseNoFile();
+    Edit([&](TObsInputForm& f) {
+        ui::StringGrid& g = f.ObservationsGrid;
+        Type(f, ObsColDayNr, 1, "40");
+        Type(f, ObsColDayNr, 2, "60");
+        Type(f, ObsColCCMean, 2, "50");
+        // Day 30 in the third row, then across to its canopy cover, as a person moves with the keys.
+        ASSERT_TRUE(g.EditCell(ObsColDayNr, 3, "30"));
+        EXPECT_EQ(rt::Trim(g.Cells(ObsColDayNr, 3)), "30") << "no row moves while it is typed";
+        g.PressKey(ui::VK_RIGHT);
+        EXPECT_EQ(g.Row(), 3);
+        ASSERT_TRUE(g.EditCell(ObsColCCMean, 3, "20"));
+        ASSERT_TRUE(g.SelectCell(ObsColDayNr, 5)); // the row is left
+        EXPECT_EQ(Days(f), Cells({"30", "40", "60"}));
+        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"20.0", "", "50.0"})) << "day 60 keeps its 50 %";
+
+        // Enter puts the row in order at once, and the cursor goes with it.
+        Type(f, ObsColDayNr, 4, "35");
+        EXPECT_EQ(Days(f), Cells({"30", "35", "40", "60"}));
+        EXPECT_EQ(g.Row(), 2);
+        ASSERT_TRUE(g.EditCell(ObsColCCMean, g.Row(), "25"));
+        g.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"20.0", "25.0", "", "50.0"}));
+        f.CancelButton.Click();
+    });
+}
+
 TEST_F(FieldDataEditor, AddsRowsUpToOneHundred) {
     UseNoFile();
     Edit([&](TObsInputForm& f) {
