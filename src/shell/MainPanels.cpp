@@ -393,6 +393,9 @@ void TMainMenu::SimulationButtonClick(ui::Control&) {
         runNr_ = 1;
         ShowRunNr();
         LoadProjectRun(MultipleProjectFileFull, 1);
+        // The files and periods shown are those of run 1 again, as the run number says.
+        RefreshMainMenu();
+        return;
     }
     ShowProjectState();
 }

@@ -103,7 +103,8 @@ std::string SimEndRelation(int SN, int CN) {
 }
 
 std::string PeriodLengthText(int FirstDay, int LastDay) {
-    return rt::IntToStr(LastDay - FirstDay + 1) + LangText(" days", " jours");
+    const int days = LastDay - FirstDay + 1;
+    return rt::IntToStr(days) + (days == 1 ? LangText(" day", " jour") : LangText(" days", " jours"));
 }
 
 std::string MonthYearText(int DayNr) {
@@ -409,8 +410,17 @@ void TPeriodMenu::ReadFirstDay() {
 void TPeriodMenu::ReadLastDay() {
     LinkCheckBox.SetChecked(false);
     DateControlsToDayNumber(ToDaySimBox, ToMonthSimBox, ToYearSimEdit, simLastDay_);
+    const int typed = simLastDay_;
     FitLastDay();
     ShowRelation();
+    // The period cannot end before it starts; the user learns why it became a single day.
+    if (typed < simFirstDay_)
+        ui::ShowMessage(
+            LangText("The simulation period cannot end before it starts (",
+                     "La période de simulation ne peut pas finir avant son début (") +
+            rt::Trim(DayNumberToText(simFirstDay_)) +
+            LangText("): it now ends on that day. Choose a later end date.",
+                     "): elle finit maintenant ce jour-là. Choisir une date de fin plus tardive."));
 }
 
 void TPeriodMenu::FromDaySimBoxChange(ui::Control&) {

@@ -228,11 +228,13 @@ TEST_F(PeriodDialog, DayBeyondTheMonthIsShownAsTheDateItStandsFor) {
     EXPECT_FALSE(Simulation.PeriodFollowsCrop);
 }
 
-TEST_F(PeriodDialog, LastDayBeforeTheFirstBecomesTheFirstDay) {
+TEST_F(PeriodDialog, LastDayBeforeTheFirstBecomesTheFirstDayAndTheUserIsToldWhy) {
     Open([&](TPeriodMenu& f) {
+        user.ExpectMessage(HasSubstr("cannot end before it starts (" + rt::Trim(DayNumberToText(C1)) +
+                                     "): it now ends on that day"));
         f.ToMonthSimBox.Pick(0); // 31 January, before 1 April
         EXPECT_EQ(ShownLastDay(f), C1);
-        EXPECT_EQ(f.LabelSimLength.Caption(), "1 days");
+        EXPECT_EQ(f.LabelSimLength.Caption(), "1 day");
         f.OKButton.Click();
     });
     EXPECT_EQ(Simulation.FirstSimDay, C1);

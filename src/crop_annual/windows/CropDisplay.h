@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+struct ReferenceRootZone;
+
 class TCropDisplayBase : public ui::Form {
 public:
     TCropDisplayBase(const std::string& name, bool perennial);
@@ -361,6 +363,13 @@ public:
     ui::Gauge GaugeP4{&TabSheetExtract, "GaugeP4"};
     ui::Panel PanelSLrestrictedTris{&TabSheetExtract, "PanelSLrestrictedTris"};
     ui::Label LabelZrLimitedBis{&PanelSLrestrictedTris, "LabelZrLimitedBis"};
+    // The root zone down to Zmax, the line where the profile stops the roots, and the part they can reach
+    // (ShapeRefDepth plays the part the expansion page's ShapeRefExp plays in the editor).
+    ui::Image ImageRefZmax{&PanelSLrestrictedTris, "ImageRefZmax"};
+    ui::Shape ShapeRefDepth{&PanelSLrestrictedTris, "ShapeRefDepth"};
+    ui::Shape ShapeZrLimBis{&PanelSLrestrictedTris, "ShapeZrLimBis"};
+    ui::Shape ShapeZrLim{&PanelSLrestrictedTris, "ShapeZrLim"};
+    ui::Label LabelRefZmax{&PanelSLrestrictedTris, "LabelRefZmax"};
     ui::Button SmaxButton{&TabSheetExtract, "SmaxButton"};
     ui::Panel SmaxPanel{&TabSheetExtract, "SmaxPanel"};
     ui::Label LabelSmaxTitle{&SmaxPanel, "LabelSmaxTitle"};
@@ -1101,6 +1110,7 @@ private:
     // ET (CropDisplayET.cpp)
     void LayoutET();
     void WireET();
+    ReferenceRootZone RefZone();
     void ShowCropCoefficients();
     void FillET();
 

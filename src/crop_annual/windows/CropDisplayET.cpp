@@ -59,10 +59,10 @@ void TCropDisplayBase::LayoutET() {
         gauges[i]->ForeColor = ui::clBlue;
         gauges[i]->ShowText = false;
     }
-    PanelSLrestrictedTris.SetBounds(440, 96, 470, 32);
+    PanelSLrestrictedTris.SetBounds(440, 96, 470, 140);
     Title(PanelSLrestrictedTris, 8, 8, "Root zone restricted by the soil profile to",
           "Zone racinaire limitée par le profil du sol à");
-    LabelZrLimitedBis.SetBounds(330, 8, 0, 0);
+    LayOutReferenceRootZone(RefZone(), 12, 30);
     SmaxButton.SetBounds(16, 268, 280, 28);
     SmaxPanel.SetBounds(16, 304, 410, 220);
     Heading(LabelSmaxTitle, 8, 8);
@@ -101,6 +101,10 @@ void TCropDisplayBase::LayoutET() {
     BitBtnAdjPaternOFF.SetBounds(344, 96, 100, 28);
     Say(SmaxButton, "Maximum root water extraction", "Extraction maximale par les racines");
     Say(CloseSmax, CloseEn, CloseFr);
+}
+
+ReferenceRootZone TCropDisplayBase::RefZone() {
+    return {ImageRefZmax, ShapeRefDepth, ShapeZrLimBis, ShapeZrLim, LabelZrLimitedBis, LabelRefZmax};
 }
 
 void TCropDisplayBase::WireET() {

@@ -94,8 +94,12 @@ void TCropDisplayBase::LayoutProduction() {
     LabelCO2warning.Font.Color = ui::clRed;
     Row(HItabSheet, 16, "Reference Harvest Index (HIo):", "Indice de récolte de référence (HIo):", LabelHIbis,
         380);
-    Row(HItabSheet, 40,
-        "Maximum HI (with a possible increase):", "HI maximal (avec augmentation possible):", LabelHIx, 380);
+    // A forage crop's harvest index is not raised by stress: the perennial window has no such row.
+    if (!perennial_)
+        Row(HItabSheet, 40,
+            "Maximum HI (with a possible increase):", "HI maximal (avec augmentation possible):", LabelHIx,
+            380);
+    LabelHIx.Visible = !perennial_;
     LabelPercCycle.SetBounds(480, 16, 0, 0);
     LabelHIWarning.SetBounds(16, 70, 0, 0);
     LabelHIWarning.Font.Color = ui::clRed;

@@ -6,6 +6,7 @@
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_annual/windows/CropDisplayShared.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "engine/RootUnit.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ void TCropDisplayBase::FillRoots() {
     }
     // The extraction page says when the profile itself holds the roots above Zmax.
     PanelSLrestrictedTris.Visible = rt::Round(1000 * c.Zmax) > rt::Round(1000 * allowed);
-    LabelZrLimitedBis.SetCaption(" " + R(allowed, 6, 2) + " m");
+    MarkRootZoneLimit(RefZone(), allowed, c.Zmax);
 }
 
 void TCropDisplayBase::PlaceRestrictiveLayers() {

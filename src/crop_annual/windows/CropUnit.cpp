@@ -328,8 +328,6 @@ void TCropNewMenu::SetCropFormLanguage() {
     RadioRegrowth.SetCaption(LangText("Regrowth", "Repousse"));
     LabelPlantDens.SetCaption(LangText("Plant density", "Densité de plantation"));
     LabelPlantDensUnit.SetCaption(LangText("plants/ha", "plantes/ha"));
-    LabelCoverSeedling.SetCaption(
-        LangText("Soil surface covered by a seedling", "Surface couverte par un semis"));
     LabelCoverSeedlingUnit.SetCaption("cm2");
     LabelCCo.SetCaption(LangText("Initial canopy cover (CCo)", "Couverture initiale (CCo)"));
     LabelCCo.Hint = LangText("Green Canopy Cover", "couverture végétale verte");
@@ -345,6 +343,12 @@ void TCropNewMenu::SetCropFormLanguage() {
     SetStressChartCaptions();
     const bool sown = Work.c.PlantingMethod == PlantingSown;
     const bool transplanted = Work.c.PlantingMethod == PlantingTransplanted;
+    // The seedling's own word follows the planting method: a transplant is no longer a seedling of the field.
+    LabelCoverSeedling.SetCaption(std::string(LangText("Soil surface covered by a", "Surface au sol")) +
+                                  (sown ? LangText(" seedling:", " du semis:")
+                                   : transplanted
+                                       ? LangText(" transplanted seedling:", " de la plante repiquée:")
+                                       : LangText(" seedling/transplant:", " semis/plante repiqué:")));
     LabelL0.SetCaption(
         sown           ? LangText("From sowing to emergence", "Du semis à la levée")
         : transplanted ? LangText("From transplanting to recovered transplant", "Du repiquage à la reprise")

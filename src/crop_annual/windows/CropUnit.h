@@ -16,6 +16,7 @@
 #include <vector>
 
 struct CropProductionSummary;
+struct ReferenceRootZone;
 
 class TCropNewMenu : public ui::Form {
 public:
@@ -938,6 +939,7 @@ public:
     // The perennial editor's extraction terms come without the adjusted pattern.
     virtual bool SmaxShowsAdjusted() const { return true; }
     void BuildExtractionPopups();
+    ReferenceRootZone RefZone();
     void SetExtractionPopupCaptions();
     void CopyCanopyCharts();
     void ShowFloweringBars();

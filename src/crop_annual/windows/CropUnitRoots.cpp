@@ -136,34 +136,18 @@ void TCropNewMenu::SetRootPopupCaptions() {
     LabelExpansionTitle.SetCaption(LangText("Root zone expansion", "Expansion de la zone racinaire"));
 }
 
+ReferenceRootZone TCropNewMenu::RefZone() {
+    return {ImageRefZmax, ShapeRefExp, ShapeZrLimBis, ShapeZrLim, LabelZrLimitedBis, LabelRefZmax};
+}
+
 // The ET sheet's explanations. They open over the coefficients' chart and are closed on opening the window.
 void TCropNewMenu::BuildExtractionPopups() {
     PanelSLrestrictedTris.Visible = SmaxPanel.Visible = SmaxPanelAdj.Visible = PanelAdjPattern.Visible =
         false;
     PanelSLrestrictedTris.BevelOuter = ui::bvLowered;
     LabelZrLimitedTris.SetBounds(8, 6, 0, 0);
-    LabelZrLimitedTris.Font.Color = LabelZrLimitedBis.Font.Color = ui::clMaroon;
-    // The reference root zone: its depth as a bar beside it, the part the roots reach over that bar.
-    ImageRefZmax.SetBounds(12, 30, 90, 100);
-    ShapeRefExp.Pen.Color = ShapeRefExp.Brush.Color = ui::clSilver;
-    ShapeZrLimBis.Pen.Color = ShapeZrLimBis.Brush.Color = ui::clNavy;
-    ShapeZrLim.Pen.Color = ShapeZrLim.Brush.Color = ui::clMaroon;
-    ShapeRefExp.SetBounds(ImageRefZmax.Left + ImageRefZmax.Width + 6, ImageRefZmax.Top, 8,
-                          ImageRefZmax.Height);
-    ShapeZrLimBis.SetBounds(ShapeRefExp.Left, ShapeRefExp.Top, ShapeRefExp.Width, ShapeRefExp.Height);
-    ShapeZrLim.SetBounds(ImageRefZmax.Left - 4, ImageRefZmax.Top,
-                         ShapeRefExp.Left + ShapeRefExp.Width - ImageRefZmax.Left + 8, 2);
-    LabelZrLimitedBis.Left = ShapeRefExp.Left + ShapeRefExp.Width + 8;
-    LabelRefZmax.Font.Size = 8;
-    {
-        ui::TCanvas& k = ImageRefZmax.Canvas;
-        k.Brush.Color = ui::RGB(150, 100, 60);
-        k.Pen.Color = ui::clBlack;
-        k.Rectangle(0, 0, ImageRefZmax.Width, ImageRefZmax.Height);
-        // The root zone as a wedge narrowing to Zmax.
-        k.Brush.Color = k.Pen.Color = ui::clOlive;
-        k.Polygon({{10, 0}, {ImageRefZmax.Width - 10, 0}, {ImageRefZmax.Width / 2, ImageRefZmax.Height - 1}});
-    }
+    LabelZrLimitedTris.Font.Color = ui::clMaroon;
+    LayOutReferenceRootZone(RefZone(), 12, 30);
     LabelSmaxTitle.SetBounds(8, 8, 0, 0);
     LabelSmaxTitle.Font.Style = ui::fsBold;
     LabelSmaxText1.SetBounds(8, 30, 0, 0);
@@ -243,7 +227,6 @@ void TCropNewMenu::SetExtractionPopupCaptions() {
         LangText("from the shallower zone as from the", "autant d'eau de la zone réduite"));
     LabelAdjPattern4.SetCaption(
         LangText("whole one: Sx rises (at most 0.06).", "que de l'entière : Sx augmente."));
-    LabelRefZmax.SetCaption("Zmax");
     // A root or tuber crop does not flower: its yield forms from a day on (the dot).
     LabelCCFlowering.SetCaption(Crop.CropKind == CropKindRootTuber
                                     ? LangText("Start of yield formation (yellow), HI build-up (green)",
@@ -330,14 +313,7 @@ void TCropNewMenu::ShowRootZoneDeepening() {
         PanelSLrestrictedBis.SetBounds(ImageRoot.Left, below + (LabelRootNote.Visible ? 40 : 0),
                                        LabelZrLimited.Left + LabelZrLimited.Width + 4, 18);
         // The reference zone of the ET sheet spans Zmax: the limit is marked at its share of that depth.
-        LabelZrLimitedBis.SetCaption(" " + rt::Trim(rt::FormatReal(reach, 6, 2)) + " m");
-        const double y = reach / c.Zmax * ImageRefZmax.Height + ImageRefZmax.Top;
-        ShapeZrLim.Top = static_cast<int>(rt::Round(y));
-        LabelZrLimitedBis.Top = static_cast<int>(rt::Round(y - LabelZrLimitedBis.Height / 2.0));
-        ShapeZrLimBis.Height = static_cast<int>(rt::Round(y - ShapeRefExp.Top));
-        Place(LabelRefZmax, LabelZrLimitedBis.Left,
-              ImageRefZmax.Top + ImageRefZmax.Height - LabelRefZmax.Height + 2);
-        LabelRefZmax.Visible = LabelZrLimitedBis.Top + LabelZrLimitedBis.Height < LabelRefZmax.Top;
+        MarkRootZoneLimit(RefZone(), reach, c.Zmax);
     }
     // A root zone that starts at its maximum depth (a regrowing crop, or Zmin = Zmax) does not deepen: no
     // time to maximum rooting, rate or shape of deepening to set.

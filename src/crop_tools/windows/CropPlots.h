@@ -30,7 +30,9 @@
 
 namespace ui {
 class Image;
-}
+class Label;
+class Shape;
+} // namespace ui
 
 // The soil fertility stress of a canopy plot: its level (%) and effects, full canopy under it on day L12SF
 // (GDDL12SF), and the calendar days per degree-day between full canopy and senescence under it (Ratio,
@@ -259,6 +261,21 @@ double PlotSalinityEffects(ui::Image& Image, const PlotStomatalSalinity& crop, c
 // Maximum root water extraction (blue) through a root zone cut off at r (relative depth) by a restrictive
 // layer: A at the top, B x C at the layer, dotted lines at the quarters.
 void PlotRootExtraction(ui::Image& Image, double A, double B, double C, double r);
+
+// The reference root zone of the ET sheets, the same in the editor and the display: a wedge down to Zmax,
+// its depth as a bar beside it, and the line where the soil profile stops the roots, with that depth
+// beside the bar and "Zmax" at its foot.
+struct ReferenceRootZone {
+    ui::Image& Zone;      // ImageRefZmax
+    ui::Shape& Depth;     // ShapeRefExp: the whole depth, top to Zmax
+    ui::Shape& Reach;     // ShapeZrLimBis: the part the roots reach
+    ui::Shape& Limit;     // ShapeZrLim: the limit across the zone
+    ui::Label& LimitText; // LabelZrLimitedBis
+    ui::Label& ZmaxText;  // LabelRefZmax
+};
+void LayOutReferenceRootZone(const ReferenceRootZone& z, int left, int top);
+// Puts the limit at its share `depth` / `Zmax` of the zone and writes the depth (m) beside it.
+void MarkRootZoneLimit(const ReferenceRootZone& z, double depth, double Zmax);
 
 // Drawing helpers shared by the plot topic files.
 namespace ui {

@@ -517,3 +517,37 @@ void PlotRootExtraction(ui::Image& Image, double A, double B, double C, double r
     }
     c.Pen.Style = psSolid;
 }
+
+void LayOutReferenceRootZone(const ReferenceRootZone& z, int left, int top) {
+    z.Zone.SetBounds(left, top, 90, 100);
+    z.Depth.Pen.Color = z.Depth.Brush.Color = clSilver;
+    z.Reach.Pen.Color = z.Reach.Brush.Color = clNavy;
+    z.Limit.Pen.Color = z.Limit.Brush.Color = clMaroon;
+    z.Depth.SetBounds(z.Zone.Left + z.Zone.Width + 6, z.Zone.Top, 8, z.Zone.Height);
+    z.Reach.SetBounds(z.Depth.Left, z.Depth.Top, z.Depth.Width, z.Depth.Height);
+    z.Limit.SetBounds(z.Zone.Left - 4, z.Zone.Top, z.Depth.Left + z.Depth.Width - z.Zone.Left + 8, 2);
+    z.LimitText.Left = z.Depth.Left + z.Depth.Width + 8;
+    z.LimitText.Font.Color = clMaroon;
+    z.ZmaxText.Font.Size = 8;
+    z.ZmaxText.SetCaption("Zmax");
+    z.Zone.Picture.Clear();
+    TCanvas& k = z.Zone.Canvas;
+    k.Brush.Color = RGB(150, 100, 60);
+    k.Pen.Color = clBlack;
+    k.Rectangle(0, 0, z.Zone.Width, z.Zone.Height);
+    // The root zone as a wedge narrowing to Zmax.
+    k.Brush.Color = k.Pen.Color = clOlive;
+    k.Polygon({{10, 0}, {z.Zone.Width - 10, 0}, {z.Zone.Width / 2, z.Zone.Height - 1}});
+}
+
+void MarkRootZoneLimit(const ReferenceRootZone& z, double depth, double Zmax) {
+    z.LimitText.SetCaption(" " + rt::Trim(rt::FormatReal(depth, 6, 2)) + " m");
+    const double y = (Zmax > 0 ? depth / Zmax : 1.0) * z.Zone.Height + z.Zone.Top;
+    z.Limit.Top = static_cast<int>(rt::Round(y));
+    z.LimitText.Top = static_cast<int>(rt::Round(y - z.LimitText.Height / 2.0));
+    z.Reach.Height = std::max(1, static_cast<int>(rt::Round(y - z.Depth.Top)));
+    z.ZmaxText.Left = z.LimitText.Left;
+    z.ZmaxText.Top = z.Zone.Top + z.Zone.Height - z.ZmaxText.Height + 2;
+    // "Zmax" gives way to the depth when the limit lies near the foot of the zone.
+    z.ZmaxText.Visible = z.LimitText.Top + z.LimitText.Height < z.ZmaxText.Top;
+}

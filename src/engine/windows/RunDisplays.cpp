@@ -76,6 +76,7 @@ void TRunDisplays::DrawFrames() {
     ClearDayPlot(PlotParamChart, geometry_.PlotLeft);
     ClearDayPlot(PlotClimChart, geometry_.PlotLeft);
     ClearDayPlot(PlotCropChart, geometry_.PlotLeft);
+    lastCanopyBar_.Drawn = false;
 }
 
 void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
@@ -85,6 +86,7 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
                          &LabelDelayed11, &LabelDelayedDays1})
         l->SetCaption("");
     runCount_ = runner.RunCount();
+    runNumber_ = rt::ParseInt(rt::Trim(runText_)).value_or(1);
     ccxTotal_ = runner.CCxTotal() > 0 ? runner.CCxTotal() : 1.0;
     previousDayValid_ = PreviousDayValid;
     SetCaptions();
@@ -98,7 +100,6 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     ShowRootingDepth();
     ShowDayWaterBalance(previousDayValid_);
     ButtonOpenPanelSC.Enabled = Simulation.SalinityConsidered;
-    runNumber_ = rt::ParseInt(rt::Trim(runText_)).value_or(1);
     nrCut_ = 0;
     for (StressRow& st : Stresses) {
         st.Day->SetCaption("");
@@ -207,9 +208,14 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         DrawParameterBar(PlotParamChart, x1, x2, -9.9, PlotValueOfDay(PlotParameterNr, pd));
         DrawClimateBar(PlotClimChart, x1, x2, DayTrW, DayTrx, DayTr);
         // Canopy cover of the day and without water stress, in % of the largest cover of crop and weeds.
-        DrawCanopyBar(PlotCropChart, x1, x2, runner.Biomass().WeedRelativeCover,
-                      100.0 * day.CropCCNoWaterStress / ccxTotal_, 100.0 * day.CCNoWaterStress / ccxTotal_,
-                      100.0 * CanopyCover / ccxTotal_);
+        lastCanopyBar_ = {true,
+                          x1,
+                          x2,
+                          runner.Biomass().WeedRelativeCover,
+                          100.0 * day.CropCCNoWaterStress / ccxTotal_,
+                          100.0 * day.CCNoWaterStress / ccxTotal_};
+        DrawCanopyBar(PlotCropChart, x1, x2, lastCanopyBar_.WeedRC, lastCanopyBar_.CCnoWaterNoWeeds,
+                      lastCanopyBar_.CCnoWater, 100.0 * CanopyCover / ccxTotal_);
     }
     ShowStressLabels(runner, day.ColdStress, day.SaltStress);
     ShowBiomass();
@@ -258,6 +264,16 @@ void TRunDisplays::ClickEnded() {
 }
 
 void TRunDisplays::ShowRevisedState() {
+    // The bar of the revised day shows the cover the run goes on from, not the one it had reached.
+    if (lastCanopyBar_.Drawn && lastCanopyBar_.X2 > lastCanopyBar_.X1) {
+        ui::TCanvas& c = PlotCropChart.Canvas;
+        c.Pen = ui::TPen{ui::clBtnFace};
+        c.Brush = ui::TBrush{ui::clBtnFace};
+        c.FillRect(ui::TRect{lastCanopyBar_.X1, 1, lastCanopyBar_.X2, PlotCropChart.Height - 1});
+        DrawCanopyBar(PlotCropChart, lastCanopyBar_.X1, lastCanopyBar_.X2, lastCanopyBar_.WeedRC,
+                      lastCanopyBar_.CCnoWaterNoWeeds, lastCanopyBar_.CCnoWater,
+                      100.0 * CanopyCover / ccxTotal_);
+    }
     ClickEnded();
     ShowBiomass();
 }

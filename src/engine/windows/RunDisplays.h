@@ -318,6 +318,10 @@ public:
     ui::Edit EditSumBin{&GroupBoxTransfer, "EditSumBin"};
     ui::Label LabelSumBoutTitle{&GroupBoxTransfer, "LabelSumBoutTitle"};
     ui::Edit EditSumBout{&GroupBoxTransfer, "EditSumBout"};
+    // The way the assimilates go today: up from the below-ground organs, down into them, or nowhere.
+    ui::Image ImageBin{&GroupBoxTransfer, "ImageBin"};
+    ui::Image ImageBout{&GroupBoxTransfer, "ImageBout"};
+    ui::Image ImageNoTransfer{&GroupBoxTransfer, "ImageNoTransfer"};
     // With cuttings (or for a forage crop) the harvests take the place of the harvest index.
     ui::Panel PanelBlank{&TabSheetHI, "PanelBlank"};
     ui::Panel GroupBoxBCut{&PanelBlank, "GroupBoxBCut"}; // only with cuttings
@@ -372,6 +376,9 @@ public:
     ui::Shape RedShape1{&TabSheetEnv, "RedShape1"};
     ui::Shape RedShape2{&TabSheetEnv, "RedShape2"};
     ui::Label LabelInfoIrri{&TabSheetEnv, "LabelInfoIrri"};
+    // Which run of a multiple-run project these files belong to.
+    ui::Panel MultiplePanel{&TabSheetEnv, "MultiplePanel"};
+    ui::Label LabelSimRun{&MultiplePanel, "LabelSimRun"};
     // The climate's series, opened over the pages from the environment page.
     ui::GroupBox GroupBoxClimateFiles;
     ui::Button BitBtnCloseClimPanel{&GroupBoxClimateFiles, "BitBtnCloseClimPanel"};
@@ -417,6 +424,9 @@ public:
     void ShowBiomass();
     void ShowHarvestIndex(const SeasonRunner& runner);
     void ShowAssimilateTransfer(const rep_BiomassRunState& b);
+    enum class TransferWay { Up, Down, None };
+    static void DrawTransferPicture(ui::Image& image, TransferWay way);
+    std::string RunOfRunsText() const; // "Run 2/3"
     void PlotHarvestsOfRun();
     // After a click: the panels that a run to the end refreshes only on its last day are brought up to
     // the day where the click stopped.
@@ -484,6 +494,12 @@ private:
     rep_PlotGeometry geometry_, geometry2_;
     double salinityScale_ = 2.0;
     double ccxTotal_ = 1.0;
+    // The canopy bar of the last day drawn, so that a revised cover of that day replaces it.
+    struct CanopyBar {
+        bool Drawn = false;
+        int X1 = 0, X2 = 0;
+        double WeedRC = 0, CCnoWaterNoWeeds = 0, CCnoWater = 0;
+    } lastCanopyBar_;
     bool previousDayValid_ = false;
     bool hasDay_ = false; // a day was simulated in this run: the inputs of that day
     double lastETo_ = 0.0, lastRain_ = 0.0, lastIrri_ = 0.0, lastGDD_ = 0.0;

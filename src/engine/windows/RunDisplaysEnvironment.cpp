@@ -72,6 +72,13 @@ void TRunDisplays::BuildEnvironment() {
     LabelAdjPeriod.Visible = false;
     LabelInfoIrri.SetBounds(8, periodTop + 40, 0, 0);
     LabelInfoIrri.Font.Color = ui::clNavy;
+    MultiplePanel.SetBounds(846, periodTop + 38, 166, 24);
+    MultiplePanel.BevelOuter = ui::bvNone;
+    MultiplePanel.Alignment = ui::taLeftJustify;
+    MultiplePanel.Visible = false;
+    LabelSimRun.SetBounds(2, 5, 0, 0);
+    LabelSimRun.Font.Style = ui::fsBold;
+    LabelSimRun.Font.Color = ui::clNavy;
 }
 
 void TRunDisplays::SetEnvironmentCaptions() {
@@ -113,6 +120,8 @@ void TRunDisplays::ShowEnvironment() {
         Environment[i].File->SetCaption(rows[i].file);
         Environment[i].Description->SetCaption(!FileInUse(rows[i].file) ? "" : rows[i].description);
     }
+    MultiplePanel.Visible = runCount_ > 1;
+    LabelSimRun.SetCaption(RunOfRunsText());
     LabelEsim.SetCaption(LangText("Simulation period", "Période de simulation"));
     FromSimLabel.SetCaption(LangText("From: ", "De: ") + rt::Trim(DayNumberToText(Simulation.FirstSimDay)));
     ToSimLabel.SetCaption(LangText("-  To: ", "-  à: ") + rt::Trim(DayNumberToText(Simulation.LastSimDay)));

@@ -137,6 +137,12 @@ void TRunDisplays::BuildProduction() {
         e->ReadOnly = true;
         e->TabStop = false;
     }
+    for (ui::Image* i : {&ImageBin, &ImageBout, &ImageNoTransfer})
+        i->SetBounds(140, 12, 48, 54);
+    DrawTransferPicture(ImageBin, TransferWay::Up);
+    DrawTransferPicture(ImageBout, TransferWay::Down);
+    DrawTransferPicture(ImageNoTransfer, TransferWay::None);
+    ImageBin.Visible = ImageBout.Visible = false;
     PanelBlank.SetBounds(398, 6, 414, 356);
     PanelBlank.BevelOuter = ui::bvNone;
     GroupBoxBCut.SetBounds(0, 0, 414, 356);
@@ -428,7 +434,47 @@ void TRunDisplays::ShowHarvestIndex(const SeasonRunner& runner) {
     ShapeUnCC1.Visible = ShapeUnCC2.Visible = PanelUnCC.Visible;
 }
 
+// A shoot above the soil line, the below-ground organ under it, and an arrow the way the assimilates go.
+void TRunDisplays::DrawTransferPicture(ui::Image& image, TransferWay way) {
+    image.Picture.Clear();
+    ui::TCanvas& c = image.Canvas;
+    const int w = image.Width, h = image.Height, soil = h / 2;
+    c.Brush.Color = ui::clWhite;
+    c.FillRect({0, 0, w, h});
+    c.Brush.Color = ui::RGB(168, 131, 75); // soil
+    c.FillRect({0, soil, w, h});
+    c.Pen.Color = ui::clGreen;
+    c.Pen.Width = 2;
+    c.Polyline({{12, soil}, {12, 8}});
+    c.Polyline({{12, 18}, {5, 11}});
+    c.Polyline({{12, 14}, {19, 7}});
+    c.Pen.Width = 1;
+    c.Pen.Color = ui::clMaroon;
+    c.Brush.Color = ui::RGB(159, 95, 63);
+    c.Ellipse(4, soil + 6, 21, h - 5);
+    c.Pen.Color = way == TransferWay::None ? ui::clGray : ui::clNavy;
+    c.Brush.Color = c.Pen.Color;
+    const int x = 34, top = 8, bottom = h - 8;
+    if (way == TransferWay::None) {
+        c.Pen.Width = 2;
+        c.Polyline({{x - 7, soil - 7}, {x + 7, soil + 7}});
+        c.Polyline({{x - 7, soil + 7}, {x + 7, soil - 7}});
+        c.Pen.Width = 1;
+        return;
+    }
+    c.Pen.Width = 3;
+    c.Polyline({{x, top + 6}, {x, bottom - 6}});
+    c.Pen.Width = 1;
+    if (way == TransferWay::Up)
+        c.Polygon({{x, top}, {x - 6, top + 9}, {x + 6, top + 9}});
+    else
+        c.Polygon({{x, bottom}, {x - 6, bottom - 9}, {x + 6, bottom - 9}});
+}
+
 void TRunDisplays::ShowAssimilateTransfer(const rep_BiomassRunState& b) {
+    ImageBin.Visible = b.MobilisingAssimilates;
+    ImageBout.Visible = !b.MobilisingAssimilates && b.StoringAssimilates;
+    ImageNoTransfer.Visible = !ImageBin.Visible && !ImageBout.Visible;
     if (b.MobilisingAssimilates) {
         EditAssimkg.SetText(rt::FormatInt(rt::Round(b.DayBin * 1000.0), 6));
         LabelAssimAction.SetCaption(LangText("remobilization", "remobilisation"));

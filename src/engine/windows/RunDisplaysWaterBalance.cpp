@@ -252,6 +252,10 @@ void TRunDisplays::ComboBoxYieldChange(ui::Control&) {
     ShowSeasonTotals();
 }
 
+std::string TRunDisplays::RunOfRunsText() const {
+    return LangText("Run ", "Simulation ") + rt::IntToStr(runNumber_) + "/" + rt::IntToStr(runCount_);
+}
+
 void TRunDisplays::ShowDayDates() {
     const SeasonRunner* runner = w_.Runner();
     const int previous = runner ? runner->LastSimulatedDay() : -9;
@@ -263,6 +267,5 @@ void TRunDisplays::ShowDayDates() {
     DayOUTtris.SetCaption(DayOUTbis.Caption());
     DayOUT4.SetCaption(valid ? LangText("on ", "le ") + DayOUTbis.Caption() : "");
     MultiplePanelBis.Visible = valid && runCount_ > 1;
-    LabelSimRunBis.SetCaption(LangText("Run ", "Simulation ") + rt::IntToStr(runNumber_) + "/" +
-                              rt::IntToStr(runCount_));
+    LabelSimRunBis.SetCaption(RunOfRunsText());
 }

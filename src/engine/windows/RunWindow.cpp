@@ -62,6 +62,7 @@ public:
         ResultsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         ObsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         w_.ShowRunNumber(runner.RunNumber());
+        w_.KeepStopDateInReach();
         // The irrigation the user may type is marked, unless the run works out the net requirement.
         w_.ShapeIrri1.Visible = w_.ShapeIrri2.Visible = IrrigationMode != 3;
         w_.ShowDayProgress();
@@ -496,7 +497,7 @@ void TRunMenu::PrepareRun() {
 
     RunToEnd = FileInUse(EToFile) && FileInUse(RainFile);
     RunToLabel.Visible = RunToEnd;
-    DayStep = Simulation.RunDaysStep;
+    DayStep = chosenStep_ = Simulation.RunDaysStep;
     EditStep.SetText(rt::FormatInt(DayStep, 6));
     StartDayNr = Simulation.FirstSimDay;
     ToYearRunEdit.Visible = FileInUse(ClimDataSetName);
@@ -579,6 +580,12 @@ void TRunMenu::ShowRunLabel(int RunNr) {
     LabelRunNr.SetCaption(text);
 }
 
+// A stop date behind the run now loaded can never be reached again: the boxes offer this run's last day,
+// as they do when the window opens.
+void TRunMenu::KeepStopDateInReach() {
+    if (stopDate_ < Simulation.FirstSimDay) ShowStopDate(Simulation.LastSimDay);
+}
+
 void TRunMenu::ShowStopDate(int DayNr) {
     int d = 0, m = 0, y = 0;
     DayNumberToDate(DayNr, d, m, y);
@@ -609,8 +616,26 @@ void TRunMenu::ShowDayProgress() {
         LabelStage.SetCaption(runner_->StageText());
     else
         LabelStage.SetCaption("");
-    const int stepEnd = std::min(next + std::max(DayStep, 1) - 1, last);
-    StepToLabel.SetCaption(next <= last ? LangText(" to ", " à ") + rt::Trim(DayNumberToText(stepEnd)) : "");
+    if (running_) return; // the step in hand was taken at the click: it must not change under the run
+    if (next > last) {
+        // The run is over: the next one goes by the step the user chose.
+        StepToLabel.SetCaption("");
+        if (DayStep != chosenStep_) {
+            DayStep = chosenStep_;
+            EditStep.SetText(rt::FormatInt(DayStep, 6));
+        }
+        return;
+    }
+    // The label names the day the run will stand at after the step; a step past the end of the period is
+    // cut to the days left, so that the box says what the next click will really run. The step the user
+    // chose comes back with the next run.
+    const int step = std::clamp(chosenStep_, 1, last + 1 - next);
+    if (step != DayStep) {
+        DayStep = step;
+        EditStep.SetText(rt::FormatInt(DayStep, 6));
+    }
+    const int target = next + DayStep;
+    StepToLabel.SetCaption(LangText(" to ", " à ") + rt::Trim(DayNumberToText(target)));
 }
 
 void TRunMenu::ShowDayValues() {
@@ -642,7 +667,12 @@ void TRunMenu::EditStepClick(ui::Control&) {
 }
 
 void TRunMenu::CheckStepEdit() {
+    const int shown = DayStep;
     DayStep = rt::ParseInt(rt::Trim(EditStep.Text())).value_or(10);
+    // Leaving the box with the step cut to the days left in it keeps the step chosen for the next run. The
+    // choice is taken before the range message, whose closing shows the window's values again.
+    const int typed = std::clamp(DayStep, 1, 400);
+    if (!(typed == shown && shown < chosenStep_)) chosenStep_ = typed;
     CheckIntegerRange(DayStep, 1, 400, EditStep, 6);
     // A step longer than the simulation period would only run to its end.
     const int period = std::max(1, Simulation.LastSimDay - Simulation.FirstSimDay + 1);
@@ -670,6 +700,13 @@ void TRunMenu::ToDayRunBoxChange(ui::Control&) {
     RadioDate.SetChecked(true);
     RunToEnd = false;
     if (ToDayRunBox.ItemIndex() < 0 || ToMonthRunBox.ItemIndex() < 0) return;
+    // A day the chosen month does not have becomes its last day: the month the user chose stays chosen
+    // (31 left standing when June is picked must not give 1 July).
+    const int year = rt::ParseInt(rt::Trim(ToYearRunEdit.Text())).value_or(1901);
+    const int month = ToMonthRunBox.ItemIndex() + 1;
+    const int monthDays =
+        DateToDayNumber(1, month % 12 + 1, month == 12 ? year + 1 : year) - DateToDayNumber(1, month, year);
+    if (ToDayRunBox.ItemIndex() + 1 > monthDays) ToDayRunBox.SetItemIndex(monthDays - 1);
     DateControlsToDayNumber(ToDayRunBox, ToMonthRunBox, ToYearRunEdit, stopDate_);
 }
 

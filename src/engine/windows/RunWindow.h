@@ -150,6 +150,7 @@ public:
     RunPhase RunState = RunPhase::NotStarted;
     bool RunToEnd = false; // the stop point is the end of the run
     int DayStep = 10;      // days per click with RadioDay
+    int chosenStep_ = 10;  // the step typed, which DayStep follows up to the days left in the run
     int StartDayNr = 0;    // first simulation day when the window was prepared
     bool SaveOutputs = false;
 
@@ -167,6 +168,7 @@ public:
     // the user chose to go to stays.
     void ShowRunNumber(int RunNr);
     void ShowRunLabel(int RunNr);
+    void KeepStopDateInReach();
     void ShowStopDate(int DayNr);
     void ShowDayProgress();
     void ShowDayValues();

@@ -691,10 +691,24 @@ void TUpdateSimForm::EditSWExit(ui::Control& sender) {
     }
 }
 
+// A value typed directly is also what the reduce/increase controls say: beside "reduced by 37 %" they
+// must not go on reading "reduce by 0 %".
+void TUpdateSimForm::MirrorDirectEntry(bool canopy) {
+    const double simulated = canopy ? SimulatedCC : SimulatedB;
+    const double updated = canopy ? UpdatedCC : UpdatedB;
+    if (Round((canopy ? 10.0 : 1000.0) * simulated) == 0) return; // no percentage of nothing
+    const int percent =
+        static_cast<int>(std::min(Round(std::fabs(updated - simulated) * 100.0 / simulated), 1000LL));
+    (canopy ? CCChangePercent : BChangePercent) = percent;
+    (canopy ? ComboBoxCCupdate : ComboBoxBupdate).SetItemIndex(updated < simulated ? 0 : 1);
+    (canopy ? EditCCupdate : EditBupdate).SetText(rt::FormatInt(percent, 4));
+}
+
 void TUpdateSimForm::EditCCExit(ui::Control&) {
     UpdatedCC = ValidateUpdateEdit(EditCC, 10, 1, SimulatedCC, 0.0, 100.0);
     UpdatedCC = rt::ParseReal(rt::Trim(EditCC.Text())).value_or(UpdatedCC);
     CCUpdated = true;
+    MirrorDirectEntry(true);
     ShowUpdateState();
 }
 
@@ -702,6 +716,7 @@ void TUpdateSimForm::EditBExit(ui::Control&) {
     UpdatedB = ValidateUpdateEdit(EditB, 10, 3, SimulatedB, 0.0, 1000.0);
     UpdatedB = rt::ParseReal(rt::Trim(EditB.Text())).value_or(UpdatedB);
     BUpdated = true;
+    MirrorDirectEntry(false);
     ShowUpdateState();
 }
 

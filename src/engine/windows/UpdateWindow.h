@@ -201,6 +201,7 @@ public:
     // ---- Event handlers ----
     void FormActivate(ui::Control& sender);
     void EditSWExit(ui::Control& sender);
+    void MirrorDirectEntry(bool canopy);
     void EditCCExit(ui::Control& sender);
     void EditBExit(ui::Control& sender);
     void EditSelectAll(ui::Control& sender);

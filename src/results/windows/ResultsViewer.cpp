@@ -186,7 +186,7 @@ std::string SkipCharacters(const std::string& text, int count) {
 TResultsMenu::TResultsMenu() : ui::Form("ResultsMenu") {
     BorderStyle = ui::bsSingle;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 900, 536);
+    SetBounds(0, 0, 900, 556);
 
     LabelLastDayNr.Visible = false;
     LabelLastDayNr.SetBounds(8, 520, 0, 13);
@@ -227,7 +227,8 @@ TResultsMenu::TResultsMenu() : ui::Form("ResultsMenu") {
     LabelInformation.Font.Style = ui::fsBold;
     LabelInformation.Font.Color = ui::clNavy;
 
-    OutputGrid.SetBounds(8, 184, 884, 292);
+    // Twelve rows of 24 pixels and the sideways scroll bar under them: the last data row stays whole.
+    OutputGrid.SetBounds(8, 184, 884, 312);
     OutputGrid.DefaultColWidth = 72;
     OutputGrid.SetRowCount(GridRows);
     OutputGrid.SetColCount(29);
@@ -235,12 +236,12 @@ TResultsMenu::TResultsMenu() : ui::Form("ResultsMenu") {
     OutputGrid.FixedCols = 5;
     OutputGrid.Font.Color = ui::clNavy;
 
-    LabelScroll.SetBounds(8, 492, 0, 13);
-    SpinButtonScroll.SetBounds(60, 484, 20, 40);
-    LabelUp.SetBounds(86, 486, 0, 13);
-    LabelDown.SetBounds(86, 508, 0, 13);
-    ScrollToButton.SetBounds(190, 488, 160, 28);
-    PanelScrollTo.SetBounds(358, 484, 282, 36);
+    LabelScroll.SetBounds(8, 512, 0, 13);
+    SpinButtonScroll.SetBounds(60, 504, 20, 40);
+    LabelUp.SetBounds(86, 506, 0, 13);
+    LabelDown.SetBounds(86, 528, 0, 13);
+    ScrollToButton.SetBounds(190, 508, 160, 28);
+    PanelScrollTo.SetBounds(358, 504, 282, 36);
     ComboBoxToDay.SetBounds(6, 7, 52, 21);
     ComboBoxToDay.Style = ui::csDropDownList;
     for (int d = 1; d <= 31; ++d)
@@ -248,14 +249,14 @@ TResultsMenu::TResultsMenu() : ui::Form("ResultsMenu") {
     ComboBoxToMonth.SetBounds(64, 7, 120, 21);
     ComboBoxToMonth.Style = ui::csDropDownList;
     EditToYear.SetBounds(190, 7, 84, 21);
-    LegendButton.SetBounds(664, 488, 106, 28);
-    CloseButton.SetBounds(786, 488, 106, 28);
+    LegendButton.SetBounds(664, 508, 106, 28);
+    CloseButton.SetBounds(786, 508, 106, 28);
     CloseButton.ModalResult = ui::mrOk;
     CloseButton.Cancel = true;
 
-    LegendPanel.SetBounds(8, 184, 884, 292);
+    LegendPanel.SetBounds(8, 184, 884, 312);
     LegendPanel.Visible = false; // over the grid while the person reads the legend
-    StringGridLegend.SetBounds(4, 4, 876, 248);
+    StringGridLegend.SetBounds(4, 4, 876, 268);
     StringGridLegend.SetColCount(2);
     StringGridLegend.SetRowCount(31);
     StringGridLegend.FixedCols = 0;
@@ -264,7 +265,7 @@ TResultsMenu::TResultsMenu() : ui::Form("ResultsMenu") {
     // scrolls sideways and hides the symbols.
     StringGridLegend.ColWidths(0) = 100;
     StringGridLegend.ColWidths(1) = 750;
-    CloseLegendButton.SetBounds(389, 258, 106, 28);
+    CloseLegendButton.SetBounds(389, 278, 106, 28);
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };

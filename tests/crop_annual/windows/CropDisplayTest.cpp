@@ -198,6 +198,10 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             EXPECT_FALSE(d.TabSheetFlower.TabVisible);
             EXPECT_FALSE(d.HISheet.TabVisible);
             EXPECT_EQ(d.LabelSelfThinning.Caption(), "Present");
+            // The harvest index of a forage crop is never raised: no row for its maximum, not even empty.
+            for (const ui::Control* c : d.HItabSheet.Controls())
+                EXPECT_EQ(c->Caption().find("possible increase"), std::string::npos) << c->Caption();
+            EXPECT_FALSE(d.LabelHIx.Visible);
             EXPECT_EQ(d.LabelClassCCxRoot.Caption(), " gradual ");
             EXPECT_GE(d.ComboBoxny.ItemIndex(), 1) << "8 years need 9 seasons at least";
             EXPECT_TRUE(d.RadioPlotBrel.Checked());
@@ -534,6 +538,16 @@ TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
                 // Smax brings the pattern of the cut-short root zone along, and takes it away again.
                 Turn(d, d.TabSheetExtract);
                 EXPECT_TRUE(d.PanelSLrestrictedTris.Visible);
+                {
+                    // The limit is marked at its share of the reference zone down to Zmax, as in the editor.
+                    const double share = SoilProfile.ProfileRootLimit / Crop.Zmax;
+                    const int limit =
+                        d.ImageRefZmax.Top + static_cast<int>(rt::Round(d.ImageRefZmax.Height * share));
+                    EXPECT_EQ(d.ShapeZrLim.Top, limit);
+                    EXPECT_EQ(d.ShapeZrLimBis.Top + d.ShapeZrLimBis.Height, limit);
+                    EXPECT_NEAR(d.LabelZrLimitedBis.Top + d.LabelZrLimitedBis.Height / 2.0, limit, 1);
+                    EXPECT_FALSE(d.ImageRefZmax.Picture.Ops.empty());
+                }
                 ASSERT_TRUE(d.SmaxButton.Click());
                 EXPECT_TRUE(d.SmaxPanelAdj.Visible);
                 ASSERT_TRUE(d.CloseSmax.Click());

@@ -342,6 +342,25 @@ TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
         ASSERT_TRUE(r.ContinueButton.Click());
         EXPECT_EQ(rt::Trim(r.EditStep.Text()), "10");
         EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 22);
+        // The label names the day the run will stand at after the step.
+        EXPECT_EQ(r.StepToLabel.Caption(), " to " + rt::Trim(DayNumberToText(first + 32)));
+        // Four days before the end a step of 10 is cut to the four days left, and the label names the day
+        // after the last one; the click runs exactly those days and nothing of run 2.
+        const int last = Simulation.LastSimDay;
+        StopAt(r, last - 4);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->CurrentDayNr(), last - 3);
+        Step(r, 10);
+        EXPECT_TRUE(r.EditStep.Leave());
+        EXPECT_EQ(rt::Trim(r.EditStep.Text()), "4");
+        EXPECT_EQ(r.StepToLabel.Caption(), " to " + rt::Trim(DayNumberToText(last + 1)));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), last + 1);
+        // The step chosen comes back for the next run.
+        EXPECT_EQ(rt::Trim(r.EditStep.Text()), "10");
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 10);
     });
 }
 
@@ -355,7 +374,15 @@ TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
             EXPECT_EQ(r.ContinueButton.Caption(), run < 3 ? "NEXT RUN" : "REPEAT");
             EXPECT_EQ(r.LabelRunNr.Caption(), "Run " + std::to_string(run) + " of 3 ended");
             EXPECT_EQ(r.GaugeProgress.PercentDone(), 100);
+            // The stop-date boxes go with the run: run 1's last day is behind run 2.
+            EXPECT_EQ(r.ToDayRunBox.ItemIndex(), 30);
+            EXPECT_EQ(r.ToMonthRunBox.ItemIndex(), 11);
+            EXPECT_EQ(rt::Trim(r.ToYearRunEdit.Text()), std::to_string(1991 + run));
         }
+        // A day the month chosen does not have becomes its last day, in that month.
+        ASSERT_TRUE(r.ToMonthRunBox.Pick(5));
+        EXPECT_EQ(r.ToMonthRunBox.ItemIndex(), 5);
+        EXPECT_EQ(r.ToDayRunBox.ItemIndex(), 29) << "30 June, not 1 July";
         ASSERT_TRUE(r.ExitButton.Click());
         EXPECT_TRUE(r.ExitPanel.Visible);
         // The choice shows with its picture; what is kept shows only when the outputs are kept.
@@ -380,6 +407,7 @@ TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
     }
     EXPECT_EQ(Simulation.DevelopmentDelay, 0);
     EXPECT_EQ(MainMenu->EditRunNr.Text(), rt::FormatInt(1, 8)) << "the main window is back on run 1";
+    EXPECT_THAT(MainMenu->GrowingPeriodlabel.Caption(), HasSubstr("1992")) << "and shows run 1's period";
 }
 
 TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {

@@ -140,6 +140,13 @@ TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
             EXPECT_TRUE(u.CCUpdated);
             EXPECT_TRUE(u.GroupBoxUpdatedCC.Visible);
             EXPECT_THAT(u.LabelCCupdated.Caption(), HasSubstr("reduced by"));
+            {
+                // The reduce/increase controls tell the same story as the revised value beside them.
+                const long long percent = rt::Round((simulatedCC - 12.5) * 100.0 / simulatedCC);
+                EXPECT_EQ(u.LabelCCupdated.Caption(), "reduced by " + std::to_string(percent) + " %");
+                EXPECT_EQ(u.ComboBoxCCupdate.ItemIndex(), 0);
+                EXPECT_EQ(rt::Trim(u.EditCCupdate.Text()), std::to_string(percent));
+            }
             EXPECT_TRUE(u.PanelUpdate.Visible);
             ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetSWC.PageIndex()));
             Type(u.EditSW(1), "30.00");
@@ -159,6 +166,16 @@ TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
         // The window shows the revised state at once, before any further day; the water the revision
         // brought is counted with that day.
         EXPECT_EQ(r.LabelCC.Caption(), "12.5 %");
+        {
+            // The canopy chart's last bar is the revised cover: its top lies at 12.5 % of the largest cover.
+            const ui::Image& chart = r.Displays.PlotCropChart;
+            const auto& ops = chart.Picture.Ops;
+            auto bar = std::find_if(ops.rbegin(), ops.rend(),
+                                    [](const auto& op) { return op.Kind == ui::DrawKind::Rectangle; });
+            ASSERT_NE(bar, ops.rend());
+            const int top = std::min(bar->Points[0].Y, bar->Points[1].Y);
+            EXPECT_NEAR(top, (1.0 - 12.5 / (100.0 * r.Runner()->CCxTotal())) * chart.Height, 1.0);
+        }
         EXPECT_DOUBLE_EQ(SoilCompartments[0].WaterContent, 0.30);
         const rep_SoilHorizon& top = SoilHorizons[SoilCompartments[0].HorizonNr - 1];
         EXPECT_EQ(r.Displays.WaterGauge[0]->Progress(), rt::Round(100.0 * 30.0 / top.SAT));
