@@ -1,5 +1,6 @@
 // The mulch and weed charts of the field management editor with a forage crop current, made as a user
 // makes it in the crop creation dialog: each chart draws the crop's season.
+#include "ManagementEditorFixture.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
@@ -8,7 +9,6 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "management/windows/ManagementUnit.h"
 #include "support/ProgramFolder.h"
-#include "ManagementEditorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,9 @@ TEST(ManagementForageCharts, TheMulchAndWeedChartsDrawTheSeasonOfAForageCrop) {
                 ASSERT_TRUE(d.ComboBoxMonth.Pick(firstMonth));
                 ASSERT_TRUE(d.CreateButton.Click());
             });
-            user.OnModal("CropPlusMenu",
-                         [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropPlusMenu&>(f).CancelButton.Click()); });
+            user.OnModal("CropPlusMenu", [](ui::Form& f) {
+                ASSERT_TRUE(static_cast<TCropPlusMenu&>(f).CancelButton.Click());
+            });
             CreateCropMenu->ShowModal();
             ASSERT_EQ(Crop.CropKind, CropKindForage);
             ASSERT_GT(Crop.DaysToMaturity, 20);
