@@ -816,12 +816,19 @@ void DetermineRestartDay(int Year, int& Day, std::string& Message, std::string& 
     }
 }
 
+int PerennialEndYear(const rep_PerennialPeriod& Period, int Year) {
+    if (Year != 1901) return Year + Period.EndYearsToAdd;
+    const int end = DateToDayNumber(Period.EndDay, Period.EndMonth, 1901);
+    const int restart = DateToDayNumber(Period.RestartDay, Period.RestartMonth, 1901);
+    return end < restart ? 1902 : 1901;
+}
+
 void DetermineEndPeriodDay(int Year, int& Day, std::string& Message, std::string& DayText, double Tbase,
                            double Tupper) {
     Message.clear();
     DayText.clear();
     rep_PerennialPeriod& p = PerennialPeriod;
-    const int endYear = (Year == 1901) ? 1901 : Year + p.EndYearsToAdd;
+    const int endYear = PerennialEndYear(p, Year);
     const int last = DateToDayNumber(p.EndDay, p.EndMonth, endYear);
     if (!p.GenerateEnd) {
         Day = last;

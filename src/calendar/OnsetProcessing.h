@@ -81,8 +81,13 @@ void DetermineOnsetDay(const std::string& CalendarFileName, int Year, int& Day, 
 void DetermineRestartDay(int Year, int& Day, std::string& Message, std::string& DayText, double Tbase,
                          double Tupper);
 
-// End of growth of the perennial crop of PerennialPeriod that restarted in Year (the end lies ExtraYears
-// later; for 1901 in the same any-year). Texts as DetermineOnsetDay.
+// The year of the end of growth of a cycle that restarts in Year: ExtraYears later. In the any-year (1901)
+// an end whose day and month come before the restart's lies in the next any-year, so that a cycle across
+// the year end (March to February) keeps its season.
+int PerennialEndYear(const rep_PerennialPeriod& Period, int Year);
+
+// End of growth of the perennial crop of PerennialPeriod that restarted in Year (in the year of
+// PerennialEndYear). Texts as DetermineOnsetDay.
 void DetermineEndPeriodDay(int Year, int& Day, std::string& Message, std::string& DayText, double Tbase,
                            double Tupper);
 

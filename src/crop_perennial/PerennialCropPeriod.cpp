@@ -1,12 +1,22 @@
 #include "crop_perennial/PerennialCropPeriod.h"
 
 #include "calendar/OnsetProcessing.h"
+#include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
 
 namespace {
 
 std::string ErrorText(const char* en, const char* fr) {
     return std::string(Language == 1 ? SErrorFR : SErrorEN) + "\n" + LangText(en, fr);
+}
+
+// A date of the season as it is, with its year unless it lies in the any-year.
+std::string SeasonDate(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    std::string text = std::to_string(d) + " " + MonthName(m);
+    if (y != 1901 && y != 1902) text += " " + std::to_string(y);
+    return text;
 }
 
 } // namespace
@@ -24,6 +34,23 @@ PerennialPeriodResult DeterminePerennialPeriod(const PerennialCycleInputs& In, i
     if (r.Onset == -9 || r.End == -9 || r.Length <= 20) {
         r.Error = ErrorText("Onset day too close to End growing period",
                             "Jour du Début trop proche de la Fin de la période de croissance");
+        // Say what would work: the latest start that leaves the season its 21 days, or where to look.
+        if (r.End != -9) {
+            const std::string end = SeasonDate(r.End);
+            const std::string latest = SeasonDate(r.End - 20);
+            r.Error += Language == 1
+                           ? "\n\nLa période de croissance se termine le " + end +
+                                 ": choisissez un jour de début le " + latest +
+                                 " ou plus tôt, ou déplacez la fin de croissance dans le calendrier "
+                                 "interne de la culture."
+                           : "\n\nThe growing period ends on " + end + ": choose a start day on " + latest +
+                                 " or earlier, or move the end of growth in the internal crop calendar.";
+        } else {
+            r.Error += LangText("\n\nThe end of growth cannot be determined: check it in the internal crop "
+                                "calendar.",
+                                "\n\nLa fin de croissance ne peut pas être déterminée: vérifiez-la dans le "
+                                "calendrier interne de la culture.");
+        }
         return r;
     }
     if (!In.CalendarDays &&

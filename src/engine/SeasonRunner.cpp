@@ -902,14 +902,17 @@ void SeasonRunner::MakeCutting(int DAPcut) {
 }
 
 void SeasonRunner::EndRun() {
-    const int dap = CurrentDayNr_ - Crop.FirstCropDay + 1;
+    // The day counter has already moved past the run: the final harvest and the season's closing line
+    // belong to the last day simulated, so that their date, DAP and interval agree with the run.
+    const int lastDay = CurrentDayNr_ - 1;
+    const int dap = lastDay - Crop.FirstCropDay + 1;
     if (FieldManagement.CuttingsOn && FieldManagement.FinalHarvestAtMaturity) {
         cuts_.NrCut += 1;
-        WriteHarvestLine(cuts_.NrCut, CurrentDayNr_, dap, cuts_.DaysSinceCut, cuts_.BiomassAtLastCut,
+        WriteHarvestLine(cuts_.NrCut, lastDay, dap, cuts_.DaysSinceCut, cuts_.BiomassAtLastCut,
                          cuts_.YieldAtLastCut);
         Obs().CuttingMade(*this, cuts_.NrCut);
     }
-    WriteHarvestLine(HarvestClosingNr, CurrentDayNr_, dap, cuts_.DaysSinceCut, cuts_.BiomassAtLastCut,
+    WriteHarvestLine(HarvestClosingNr, lastDay, dap, cuts_.DaysSinceCut, cuts_.BiomassAtLastCut,
                      cuts_.YieldAtLastCut);
     season_.SeasonBin = biomass_.SeasonBin;
     WriteSeasonalLine(RunNumber_, season_);

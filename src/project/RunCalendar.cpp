@@ -138,7 +138,8 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
         if (!climate)
             nrRuns = 1;
         else if (s.ProjectType == ProjectTypeSuccessiveYears && !s.RestartLifetime)
-            nrRuns = std::max(s.Lifetime - s.YearNrFirstRun + 1, 1);
+            // The years left of the stand's lifetime are the most; fewer, as asked, stand.
+            nrRuns = std::min(nrRuns, std::max(s.Lifetime - s.YearNrFirstRun + 1, 1));
         PerennialPeriod = s.Crop.Calendar;
     }
 
@@ -188,7 +189,11 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
 
         if (year == 1901) continue;
         if (forage) {
-            year += 1 + PerennialPeriod.EndYearsToAdd;
+            // The stand restarts every year: the next run is the first restart after this season's end
+            // (an end in the next year, February for a cycle from March, leaves that year's restart).
+            ++year;
+            while (DateToDayNumber(PerennialPeriod.RestartDay, PerennialPeriod.RestartMonth, year) <= last)
+                ++year;
             continue;
         }
         // The next run starts on the first onset on or after the end of this growing period.

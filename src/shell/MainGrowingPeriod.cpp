@@ -40,7 +40,7 @@ void RecomputeFullCanopyUnderFertilityStress() {
 void GetPerennialPeriodDays(int Year, const rep_PerennialPeriod& Period, int& FirstDay, int& LastDay) {
     FirstDay = DateToDayNumber(Period.RestartDay, Period.RestartMonth, Year);
     if (Period.GenerateRestart) FirstDay += Period.RestartWindow - 1;
-    LastDay = DateToDayNumber(Period.EndDay, Period.EndMonth, Year + Period.EndYearsToAdd);
+    LastDay = DateToDayNumber(Period.EndDay, Period.EndMonth, PerennialEndYear(Period, Year));
     if (Period.GenerateEnd) LastDay -= Period.EndWindow - 1;
 }
 

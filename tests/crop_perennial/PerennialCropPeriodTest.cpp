@@ -57,7 +57,10 @@ TEST_F(PerennialCropPeriod, PeriodsOf20DaysOrLessAreRefusedWithTheOnsetMessage) 
         const PerennialPeriodResult r = DeterminePerennialPeriod(in, c.given);
         EXPECT_EQ(r.Accepted, c.accepted) << r.Length;
         if (!c.accepted) {
-            EXPECT_EQ(r.Error, "ERROR:\nOnset day too close to End growing period");
+            EXPECT_EQ(r.Error.rfind("ERROR:\nOnset day too close to End growing period\n\n", 0), 0u)
+                << r.Error;
+            EXPECT_NE(r.Error.find("choose a start day on 11 October 2014"), std::string::npos)
+                << "the message says which start would work: " << r.Error;
         }
     }
 }

@@ -13,12 +13,14 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "crop_annual/windows/CreateCrop.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "management/windows/IrriUnit.h"
 #include "project/ProjectLoading.h"
 #include "results/windows/SelectDisplay.h"
+#include "runtime/Numbers.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
 #include "support/Dates.h"
@@ -921,6 +923,47 @@ TEST_F(MainWindow, ACreatedCropIsCurrentShownAndListed) {
     EXPECT_EQ(m->CropDescrText.Caption(), "a fresh crop");
     const auto& listed = SelectMenu->FileListBox1.Items;
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Fresh.CRO"), listed.end());
+}
+
+} // namespace
+
+namespace {
+
+// A forage crop whose annual cycle starts in March runs across the year end: its season, in the creation
+// dialog, the perennial editor and the main window, is the sowing day to 28 February.
+TEST_F(MainWindow, AForageCycleAcrossTheYearEndKeepsItsSeasonAndItsSowingDay) {
+    const int sowing = DateToDayNumber(1, 5, 1901);
+    const int end = DateToDayNumber(28, 2, 1902);
+    Crop.FirstCropDay = sowing;
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+        auto& d = static_cast<TCreateCropMenu&>(f);
+        ASSERT_TRUE(d.EditFileName.Click());
+        ASSERT_TRUE(d.EditFileName.TypeText("Meadow"));
+        ASSERT_TRUE(d.RadioForage.Click());
+        ASSERT_TRUE(d.ComboBoxMonth.Pick(2)); // the annual cycle starts in March
+        EXPECT_EQ(rt::Trim(d.EditMonth.Text()), "February");
+        EXPECT_EQ(d.ComboDay.ItemIndex(), 0) << "the sowing day stays on 1 May";
+        EXPECT_EQ(d.ComboMonth.ItemIndex(), 4);
+        EXPECT_EQ(rt::Trim(d.LabelEndDate.Caption()), "28 February");
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    // No message: the editor opens on the season from 1 May to 28 February.
+    user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+        auto& e = static_cast<TCropPlusMenu&>(f);
+        EXPECT_EQ(e.Work.c.FirstCropDay, sowing);
+        EXPECT_EQ(e.Work.c.DaysToMaturity, end - sowing + 1);
+        ASSERT_TRUE(e.CancelButton.Click());
+    });
+    Open();
+    m->CropButton.Click();
+    m->SelectButton.Click();
+    EXPECT_EQ(CropFile, "Meadow.CRO");
+    EXPECT_EQ(Crop.FirstCropDay, sowing);
+    EXPECT_EQ(Crop.LastCropDay, end);
+    EXPECT_EQ(m->GrowingPeriodlabel.Caption(), "Period:  1 May - 28 February");
+    EXPECT_EQ(Simulation.LastSimDay, end) << "the run simulates the whole season";
 }
 
 } // namespace

@@ -343,7 +343,8 @@ void TCreateCropMenu::ComputeCycleFromMonth() {
 void TCreateCropMenu::ComboBoxMonthChange(ui::Control&) {
     ShowCycleEndMonth();
     ComputeCycleFromMonth();
-    New.FirstDay = MidSecondMonthOfCycle(New);
+    // The sowing day the user chose stays where the new cycle leaves room for a season after it.
+    FitFirstDayToAnnualCycle(New);
     KeepFirstDayInClimate();
     ShowDate(New.FirstDay);
     New.Length = New.CycleLastDay - New.FirstDay + 1;

@@ -290,7 +290,12 @@ void TCreateManagementMenu::ShowChoices() {
 
 void TCreateManagementMenu::Describe() {
     const bool bunds = rt::Round(100.0 * BundHeight) >= 1;
-    if (RelativeBiomass >= 100 && MulchCover == 0 && WeedCover == 0 && NoRunoffPractices && !bunds) {
+    // The new file also keeps what the dialog does not ask for (the runoff adjustment and the cuttings of
+    // the management in use): the description names those too, as the editor's automatic one does.
+    const rep_FieldManagement& F = FieldManagement;
+    const bool cnChanged = F.CNChange >= 1 || F.CNChange <= -1;
+    if (RelativeBiomass >= 100 && MulchCover == 0 && WeedCover == 0 && NoRunoffPractices && !bunds &&
+        !cnChanged && !F.CuttingsOn) {
         EditDescription.SetText(
             LangText("No specific field management", "Pas de gestion du champ spécifique"));
         return;
@@ -306,7 +311,10 @@ void TCreateManagementMenu::Describe() {
         add(LangText("soil bunds", "diguettes de sol"));
     else if (!NoRunoffPractices)
         add(LangText("practices preventing runoff", "pratiques empêchant ruissellement"));
+    if (F.CNChange >= 1) add(LangText("runoff increased", "ruissellement augmenté"));
+    if (F.CNChange <= -1) add(LangText("runoff reduced", "ruissellement réduit"));
     if (WeedCover > 0) add(LangText("presence of weeds", "mauvaises herbes"));
+    if (F.CuttingsOn) add(LangText("multiple cuttings", "coupes multiples"));
     EditDescription.SetText(d);
 }
 

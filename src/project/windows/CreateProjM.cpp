@@ -252,7 +252,9 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
     ComboSim1endMonth.SetBounds(234, 40, 110, 21);
     EditSim1endYear.SetBounds(348, 40, 60, 21);
     GroupBoxSP1ToMultiple.SetBounds(10, 96, 720, 66);
-    LabelSP1ToMultiple.SetBounds(10, 28, 0, 13);
+    LabelSP1ToMultiple.SetBounds(10, 24, 0, 13);
+    LabelSim1Replaced.SetBounds(10, 44, 0, 13);
+    LabelSim1Replaced.Font.Color = ui::clMaroon;
     GroupBoxSimNext.SetBounds(8, 186, 740, 120);
     RadioSimiCycle.SetBounds(20, 24, 400, 17);
     RadioSimiLink.SetBounds(20, 48, 400, 17);
@@ -613,6 +615,7 @@ void TCreateProjMMenu::FormActivate(ui::Control&) {
                       &LabelYearSPP);
     if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = FileInUse(ClimFile) ? 120 : 1;
     UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
+    if (KeepUsersSimulationPeriod()) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
     ShowPage(ClimButton);
     SettingControls = false;
     ReloadOnClose = true;

@@ -218,6 +218,8 @@ public:
     ui::Edit EditSim1endYear{&GroupBoxSP1To, "EditSim1endYear"};
     ui::GroupBox GroupBoxSP1ToMultiple{&GroupBoxSim1, "GroupBoxSP1ToMultiple"};
     ui::Label LabelSP1ToMultiple{&GroupBoxSP1ToMultiple, "LabelSP1ToMultiple"};
+    // Says which end of run 1 the user had set and why a project of successive years cannot keep it.
+    ui::Label LabelSim1Replaced{&GroupBoxSP1ToMultiple, "LabelSim1Replaced"};
     ui::GroupBox GroupBoxSimNext{&TabSheetRun, "GroupBoxSimNext"};
     ui::RadioButton RadioSimiCycle{&GroupBoxSimNext, "RadioSimiCycle"};
     ui::RadioButton RadioSimiLink{&GroupBoxSimNext, "RadioSimiLink"};
@@ -354,6 +356,9 @@ public:
     void SpinButtonCropYearClick(int Step);
     void SpinNrRunsClick(int Step);
     void EditNrRunsExit(ui::Control& sender);
+    // Takes the simulation period the user set apart from the crop into run 1 where the project can hold
+    // it; true when something was taken.
+    bool KeepUsersSimulationPeriod();
     void RadioSim1Click(ui::Control& sender);
     void ComboSim1Change(ui::Control& sender);
     void RadioSim1EndClick(ui::Control& sender);

@@ -51,10 +51,13 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
             }
         }
         const bool limited = ProjectType == ProjectTypeSuccessiveYears && found >= 1 && found < s.NrRuns;
+        // Say what sets the limit: the climate data, or the years left of a forage stand's lifetime.
         LabelRunsFound.SetCaption(
-            limited ? LangText("Limited to the ", "Limité aux ") + rt::IntToStr(found) +
-                          LangText(" years the climate data cover", " années couvertes par le climat")
-                    : std::string());
+            !limited     ? std::string()
+            : g.Complete ? LangText("Limited to the ", "Limité aux ") + rt::IntToStr(found) +
+                               LangText(" years left of the lifetime", " années restantes de la durée de vie")
+                         : LangText("Limited to the ", "Limité aux ") + rt::IntToStr(found) +
+                               LangText(" years the climate data cover", " années couvertes par le climat"));
         if (found != NrRuns) {
             NrRuns = found;
             EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
@@ -204,6 +207,40 @@ void TCreateProjMMenu::RadioSim1Click(ui::Control&) {
         FirstSimDay = FirstCropDay;
     }
     if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
+}
+
+bool TCreateProjMMenu::KeepUsersSimulationPeriod() {
+    LabelSim1Replaced.SetCaption("");
+    // Without climate data every run follows its crop; a period that follows the crop has nothing to keep.
+    if (!FileInUse(ClimFile) || NrRuns < 1) return false;
+    const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
+    int cropFirst = 0, cropLast = 0; // the growing period of run 1, as the grid shows it
+    ReadGridPeriod(StringGridCropCalendarY, 1, cropFirst, cropLast);
+    auto inClimate = [](int day) {
+        return ClimRecord.PeriodStartYear == 1901 ||
+               (day >= ClimRecord.PeriodStartDayNumber && day <= ClimRecord.PeriodEndDayNumber);
+    };
+    bool kept = false;
+    if (first < cropFirst && inClimate(first)) {
+        FirstSimDay = first;
+        RadioSim1Date.SetChecked(true);
+        kept = true;
+    }
+    if (last != cropLast && last > cropFirst && inClimate(last)) {
+        if (ProjectType == ProjectTypeSingleRun) {
+            LastSimDay = last;
+            RadioSim1endDate.SetChecked(true);
+            kept = true;
+        } else {
+            const std::string set = rt::Trim(DayNumberToText(last));
+            LabelSim1Replaced.SetCaption(
+                Language == 1 ? "Au lieu du " + set +
+                                    " choisi: en années successives, chaque simulation finit avec sa culture"
+                              : "Instead of " + set +
+                                    " as set: in successive years each run ends with its growing period");
+        }
+    }
+    return kept;
 }
 
 void TCreateProjMMenu::ComboSim1Change(ui::Control&) {

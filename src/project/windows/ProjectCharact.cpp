@@ -7,8 +7,10 @@
 #include "core/Project.h"
 #include "dialogs/ValidatedInput.h"
 #include "project/ProjectWorkFiles.h"
+#include "project/RunCalendar.h"
 #include "project/windows/ProgramSettingsPage.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -48,21 +50,6 @@ std::string Trimmed(int value, int width) {
 const char* OrdinalSuffix(int n) {
     return n == 2 ? "nd" : n == 3 ? "rd" : "th";
 }
-
-// While the simulation period of a displayed run is written, the shared climate name says whether that
-// run has a climate file, which decides how day numbers beyond the first year are written.
-class ClimateNameFor {
-public:
-    explicit ClimateNameFor(const std::string& RunClimate) : saved_(ClimDataSetName) {
-        ClimDataSetName = FileInUse(RunClimate) ? "XXXX" : NoFileName;
-    }
-    ~ClimateNameFor() { ClimDataSetName = saved_; }
-    ClimateNameFor(const ClimateNameFor&) = delete;
-    ClimateNameFor& operator=(const ClimateNameFor&) = delete;
-
-private:
-    std::string saved_;
-};
 
 void PlaceRow(const FileRow& row, int top) {
     row.Title.SetBounds(TitleLeft, top + 2, TitleWidth, 13);
@@ -129,8 +116,22 @@ std::string ShowCropTypeAndYear(int YearNr, int CropKind) {
 }
 
 std::string ShowGrowingPeriodText(int YearNr, int FirstDay, int LastDay) {
+    return ShowGrowingPeriodText(YearNr, rt::Trim(DayNumberToText(FirstDay)),
+                                 rt::Trim(DayNumberToText(LastDay)), Crop.CropKind);
+}
+
+std::string ProjectDateText(int DayNr, bool WithYear) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    std::string text = std::to_string(day) + " " + MonthName(month);
+    if (WithYear && year != 1901) text += " " + std::to_string(year);
+    return text;
+}
+
+std::string ShowGrowingPeriodText(int YearNr, const std::string& FirstDay, const std::string& LastDay,
+                                  int CropKind) {
     std::string start, end;
-    if (Crop.CropKind == CropKindForage) {
+    if (CropKind == CropKindForage) {
         if (YearNr == 1) {
             // English follows the planting method, French the planting of the first year.
             start = Language == 1 ? (Crop.FirstYearSown ? "Semis " : "Repiquage")
@@ -149,8 +150,7 @@ std::string ShowGrowingPeriodText(int YearNr, int FirstDay, int LastDay) {
         start = L("Start", "Début");
         end = L("  -  End: ", "  -  Fin: ");
     }
-    return L("Growing period:  ", "Période de croissance:  ") + start + ": " +
-           rt::Trim(DayNumberToText(FirstDay)) + end + rt::Trim(DayNumberToText(LastDay));
+    return L("Growing period:  ", "Période de croissance:  ") + start + ": " + FirstDay + end + LastDay;
 }
 
 // ------------------------------------------------------------------------------------------- Layout
@@ -524,7 +524,8 @@ void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFu
     f.SkipLine(); // version
     for (long long skip = static_cast<long long>(RunNr - 1) * ProjectRunLines; skip > 0; --skip)
         f.SkipLine();
-    LabelTypeYear.SetCaption(ProjectYearText(f.ReadInt()));
+    const int yearNr = f.ReadInt();
+    LabelTypeYear.SetCaption(ProjectYearText(yearNr));
     const int firstSim = f.ReadInt();
     const int lastSim = f.ReadInt();
     const int firstCrop = f.ReadInt();
@@ -552,25 +553,38 @@ void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFu
         L("No field observations", "Pas des données de terrain"),
     };
     const auto rows = FileRows();
-    std::string climate;
+    std::string climate, cropFull;
     for (int k = 0; k < ProjectFileEntries; ++k) {
         f.SkipLine(); // heading
         const std::string name = rt::Trim(f.ReadLine());
         // A folder inside the program folder is stored relative to it.
         const std::string folder = ProjectEntryFolder(f.ReadLine());
         if (k == EntryClimate) climate = name;
+        if (k == EntryCrop && present[k]) cropFull = folder + name;
         ShowRunFileEntry(rows[k], name, present[k] ? folder + name : std::string(), noneTexts[k], AllFound);
     }
     f.Close();
 
-    {
-        ClimateNameFor climateOfRun(climate);
-        FromSimLabel.SetCaption(L("From: ", "De: ") + rt::Trim(DayNumberToText(firstSim)));
-        ToSimLabel.SetCaption(Language == 1 ? FirstCharacters("-  à: " + DayNumberToText(lastSim), 23)
-                                            : FirstCharacters("-  To: " + DayNumberToText(lastSim), 24));
-    }
+    // The dates as the project file holds them, whatever climate is in use now: with their years when
+    // the run has a climate of its own (a period may cross a year end), day and month otherwise.
+    const bool withYears = FileInUse(climate);
+    FromSimLabel.SetCaption(L("From: ", "De: ") + ProjectDateText(firstSim, withYears));
+    ToSimLabel.SetCaption(L("-  To: ", "-  à: ") + ProjectDateText(lastSim, withYears));
     ToSimLabel.Left = FromSimLabel.Left + FromSimLabel.Width + 4;
-    GrowingPeriodlabel.SetCaption(ShowGrowingPeriodText(1, firstCrop, lastCrop));
+    // The kind of the run's own crop says how its period is named (sowing, or the restart of a later year).
+    int cropKind = Crop.CropKind;
+    if (!cropFull.empty()) {
+        try {
+            CropFileHeader header;
+            header.CropKind = Crop.CropKind;
+            ReadCropFileHeader(cropFull, header);
+            cropKind = header.CropKind;
+        } catch (const rt::InOutError&) {
+            // A crop file that cannot be read is already marked in its row; the period is still shown.
+        }
+    }
+    GrowingPeriodlabel.SetCaption(ShowGrowingPeriodText(yearNr, ProjectDateText(firstCrop, withYears),
+                                                        ProjectDateText(lastCrop, withYears), cropKind));
 }
 
 void TProjectCharMenu::ShowCurrentEnvironmentFiles() {

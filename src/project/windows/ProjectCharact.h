@@ -279,6 +279,12 @@ private:
 std::string ShowCropTypeAndYear(int YearNr, int CropKind);
 // "Growing period:  Sowing: 1 May 2014  -  Maturity: 28 August 2014", the words following Crop.
 std::string ShowGrowingPeriodText(int YearNr, int FirstDay, int LastDay);
+// The same for dates already written, for a crop of CropKind.
+std::string ShowGrowingPeriodText(int YearNr, const std::string& FirstDay, const std::string& LastDay,
+                                  int CropKind);
+// The date of a day number as a project file means it: with its year when WithYear (and the year is not
+// the any-year 1901), else day and month.
+std::string ProjectDateText(int DayNr, bool WithYear);
 // The year line of a project run: "Seeding/Planting year" or e.g. "2nd year (Not a Seeding/Planting
 // year)".
 std::string ProjectYearText(int YearNr);

@@ -830,7 +830,10 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
     if (RecomputeCrop) {
         GrowingSettings s;
         s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
-        s.NrRuns = SingleRunProject ? 1 : NrRuns;
+        // The update window lays a stand without restart over the years left of its lifetime.
+        s.NrRuns = SingleRunProject                           ? 1
+                   : perennial && climate && !RestartLifetime ? std::max(Lifetime - YearNrFirstRun + 1, 1)
+                                                              : NrRuns;
         s.Crop = CropHeader;
         s.CalendarFileFull = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
         s.Year = climate ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;

@@ -405,7 +405,7 @@ TEST_F(PerennialEditor, TheFirstDaySetsTheGrowingPeriodAndTooShortAPeriodIsRefus
         EXPECT_EQ(m.Work.SowingDay, Day(11, 10));
         ASSERT_TRUE(m.CancelButton.Click());
     });
-    user.ExpectMessage("ERROR:\nOnset day too close to End growing period");
+    user.ExpectMessage(testing::StartsWith("ERROR:\nOnset day too close to End growing period"));
     Edit([](TCropPlusMenu& m) {
         Go(m.ComboDay);
         m.ComboDay.SetItemIndex(11);

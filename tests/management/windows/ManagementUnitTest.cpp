@@ -490,3 +490,36 @@ TEST(ManagementEditor, TheCreationDialogInBothLanguages) {
     }
     Language = 0;
 }
+
+// A new file keeps the cuttings and the runoff adjustment of the management in use: its description says so.
+TEST(ManagementEditor, ANewFileIsDescribedByWhatItHoldsAlsoWhatItKeeps) {
+    struct Case {
+        bool cuttings;
+        int cnChange;
+        bool weeds;
+        const char* description;
+    };
+    const Case cases[] = {
+        {false, 0, false, "No specific field management"},        {true, 0, false, "multiple cuttings"},
+        {true, 0, true, "presence of weeds, multiple cuttings"},  {false, -10, false, "runoff reduced"},
+        {true, 10, false, "runoff increased, multiple cuttings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        SetFieldManagementToNone();
+        ManagementFile = NoFileName;
+        FieldManagement.CuttingsOn = c.cuttings;
+        FieldManagement.CNChange = c.cnChange;
+        CreateShellDialogs();
+        CreateManagementForms();
+        user.OnModal("CreateManagementMenu", [&c](ui::Form& form) {
+            auto& f = static_cast<TCreateManagementMenu&>(form);
+            if (c.weeds) f.ComboBoxTypeWeed.Pick(2);
+            EXPECT_EQ(f.EditDescription.Text(), c.description);
+            f.CancelButton.Click();
+        });
+        CreateManagementMenu->ShowModal();
+    }
+}

@@ -2,6 +2,7 @@
 // and save-as dialogs, to a project the loader reads back and the season runner runs.
 #include "project/windows/CreateProjM.h"
 
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -178,6 +179,9 @@ TEST_F(ProjectComposer, SuccessiveYearsFromTheExampleFilesAreWrittenReadBackAndR
 }
 
 TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown) {
+    // The current simulation period follows the crop: run 1 starts with the cycle.
+    Simulation.FirstSimDay = Crop.FirstCropDay;
+    Simulation.LastSimDay = Crop.LastCropDay;
     Compose("PRO", [&] {
         EXPECT_EQ(w->Caption(), "  Create project (single run)");
         EXPECT_FALSE(w->EditNrRuns.Visible);
@@ -333,6 +337,118 @@ TEST_F(ProjectComposer, TheMainWindowOpensTheComposerForEitherKindInBothLanguage
         }
     }
     Language = 0;
+}
+
+} // namespace
+
+namespace {
+
+// A forage crop restarts every year: the years of a project are limited by the climate and by the years
+// left of the stand's lifetime, and any number of years up to that limit stands as typed.
+TEST_F(ProjectComposer, AForageCropGetsAYearForEveryYearOfTheClimateAndKeepsTheNumberTyped) {
+    struct Case {
+        int firstMonth; // of the annual cycle; March runs to February of the next year
+        int lifetime;   // years of the stand
+        int limit;
+        const char* why;
+    };
+    // Wageningen holds 1992-1999: eight restarts from January, seven seasons from March that end in
+    // February of the next year.
+    const Case cases[] = {
+        {1, 20, 8, "Limited to the 8 years the climate data cover"},
+        {3, 20, 7, "Limited to the 7 years the climate data cover"},
+        {3, 5, 5, "Limited to the 5 years left of the lifetime"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstMonth);
+        rep_Crop forage = Crop;
+        forage.CropKind = CropKindForage;
+        rep_PerennialPeriod p;
+        p.RestartDay = 1;
+        p.RestartMonth = c.firstMonth;
+        p.EndMonth = c.firstMonth == 1 ? 12 : c.firstMonth - 1;
+        p.EndDay = p.EndMonth == 2 ? 28 : DaysInMonth[p.EndMonth - 1];
+        p.EndYearsToAdd = c.firstMonth == 1 ? 0 : 1;
+        const rep_Crop current = Crop;
+        Crop = forage;
+        WriteCropFile(DataPath + "Meadow.CRO");
+        AppendPerennialCalendar(DataPath + "Meadow.CRO", p);
+        Crop = current;
+        Compose("PRM1", [&] {
+            w->CropButton.Click();
+            Pick("Meadow.CRO");
+            w->SelectCropButton.Click();
+            if (c.lifetime != 5) {
+                ASSERT_TRUE(w->BitBtnModifyPerennials.Click());
+                ASSERT_TRUE(w->EditYearLifeTime.Click());
+                w->EditYearLifeTime.SelectAll();
+                ASSERT_TRUE(w->EditYearLifeTime.TypeText(std::to_string(c.lifetime)));
+                ASSERT_TRUE(w->EditYearLifeTime.Leave());
+                ASSERT_TRUE(w->ButtonAssign.Click());
+            }
+            EXPECT_EQ(w->NrRuns, c.limit);
+            EXPECT_EQ(w->LabelRunsFound.Caption(), c.why);
+            // Seasons of successive years, each starting after the one before ends.
+            for (int r = 2; r <= w->NrRuns; ++r) {
+                int first0 = 0, last0 = 0, first1 = 0, last1 = 0;
+                ReadGridPeriod(w->StringGridCropCalendarY, r - 1, first0, last0);
+                ReadGridPeriod(w->StringGridCropCalendarY, r, first1, last1);
+                EXPECT_GT(first1, last0) << "run " << r;
+                EXPECT_LE(first1 - first0, 366) << "run " << r << " is in the next year";
+            }
+            for (int typed = 1; typed <= c.limit; ++typed) {
+                w->EditNrRuns.Click();
+                w->EditNrRuns.SelectAll();
+                w->EditNrRuns.TypeText(std::to_string(typed));
+                w->EditNrRuns.Leave();
+                EXPECT_EQ(w->NrRuns, typed) << "a number of years within the limit stands";
+                EXPECT_EQ(rt::Trim(w->EditNrRuns.Text()), std::to_string(typed));
+            }
+            w->EditNrRuns.Click();
+            w->EditNrRuns.SelectAll();
+            w->EditNrRuns.TypeText(std::to_string(c.limit + 3));
+            w->EditNrRuns.Leave();
+            EXPECT_EQ(w->NrRuns, c.limit);
+            EXPECT_EQ(w->LabelRunsFound.Caption(), c.why);
+            w->CancelButton.Click();
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A simulation period the user set apart from the crop (1 January to 31 December 1992) is kept for run 1
+// where the project can hold it; what cannot be kept is said.
+TEST_F(ProjectComposer, TheSimulationPeriodTheUserSetIsKeptForRunOneOrTheReplacementIsSaid) {
+    const int jan1 = DateToDayNumber(1, 1, 1992), dec31 = DateToDayNumber(31, 12, 1992);
+    for (const char* kind : {"PRO", "PRM1"}) {
+        SCOPED_TRACE(kind);
+        Simulation.FirstSimDay = jan1;
+        Simulation.LastSimDay = dec31;
+        Simulation.PeriodFollowsCrop = false;
+        const bool single = std::string(kind) == "PRO";
+        Compose(kind, [&] {
+            EXPECT_TRUE(w->RadioSim1Date.Checked()) << "run 1 starts on the day set";
+            int first = 0, last = 0;
+            ReadGridPeriod(w->StringGridSimCalendarY, 1, first, last);
+            EXPECT_EQ(first, jan1);
+            int cropFirst = 0, cropLast = 0;
+            ReadGridPeriod(w->StringGridCropCalendarY, 1, cropFirst, cropLast);
+            if (single) {
+                EXPECT_TRUE(w->RadioSim1endDate.Checked());
+                EXPECT_EQ(last, dec31) << "a single run keeps the end set";
+                EXPECT_EQ(w->LabelSim1Replaced.Caption(), "");
+            } else {
+                EXPECT_EQ(last, cropLast) << "a run of successive years ends with its crop";
+                EXPECT_EQ(w->LabelSim1Replaced.Caption(),
+                          "Instead of 31 December 1992 as set: in successive years each run ends with its "
+                          "growing period");
+            }
+            w->CancelButton.Click();
+        });
+    }
 }
 
 } // namespace

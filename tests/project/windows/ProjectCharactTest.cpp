@@ -2,6 +2,7 @@
 // only the program settings without one) and as the file selection dialog's preview; the runs with their
 // files and periods, moving between runs, missing files, the calendar page and both languages.
 #include "project/windows/ProjectCharact.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -342,8 +343,8 @@ TEST_F(ProjectDisplay, FrenchTextsAndARunWithoutClimateFoldsItsDaysIntoTheFirstY
             EXPECT_EQ(d->LabelCropDescription.Caption(), "Fichier introuvable");
             EXPECT_EQ(d->LabelSWCiniDescription.Caption(),
                       "Garder le profil d'eau du sol de la simulation précédente");
-            EXPECT_EQ(rt::Trim(d->ToSimLabel.Caption()), "-  à: 4 Février 1901")
-                << "day 400 of a run without climate is 4 February of the first year";
+            EXPECT_EQ(rt::Trim(d->ToSimLabel.Caption()), "-  à: 4 Février")
+                << "day 400 of a run without climate is 4 February, in no year of its own";
         });
     EXPECT_EQ(ClimDataSetName, "EToRainTempFile") << "restored after the dates are written";
 }
@@ -406,6 +407,56 @@ TEST_F(ProjectDisplay, AProjectCutShortIsReportedNamingTheFile) {
             d->ShowModal();
         },
         [] {});
+}
+
+} // namespace
+
+namespace {
+
+// The display shows the periods the project file holds, whatever the current environment: a forage
+// project over two years seen while no climate is in use keeps its dates and years, and its second run
+// is a regrowth year.
+TEST_F(ProjectDisplay, AForageProjectShowsItsOwnPeriodsWithTheirYears) {
+    Crop.CropKind = CropKindForage;
+    Crop.PlantingMethod = PlantingSown;
+    Crop.FirstYearSown = true;
+    WriteCropFile(DataPath + "Meadow.CRO");
+    AppendPerennialCalendar(DataPath + "Meadow.CRO", rep_PerennialPeriod{});
+    ProjectRun first;
+    first.Year = 1;
+    first.Crop = "Meadow.CRO";
+    first.FirstSim = first.FirstCrop = Day(1, 5, 1992);
+    first.LastSim = first.LastCrop = Day(18, 10, 1992);
+    ProjectRun second = first;
+    second.Year = 2;
+    second.FirstSim = Day(19, 10, 1992);
+    second.LastSim = Day(22, 10, 1993);
+    second.FirstCrop = Day(1, 4, 1993);
+    second.LastCrop = Day(18, 10, 1993);
+    second.Ini = KeepSWCName;
+    WriteRun("Meadow.PRM", 1, first);
+    WriteRun("Meadow.PRM", 2, second);
+    // The current environment has no climate and another crop.
+    ClimFile = ClimDataSetName = NoFileName;
+    ClimRecord = rep_clim{};
+    Crop.CropKind = CropKindFruitGrain;
+    ShowDisplay(
+        [this] {
+            d->PrepareForProject("PRM", "Meadow.PRM", true);
+            d->ShowModal();
+        },
+        [this] {
+            EXPECT_EQ(d->GrowingPeriodlabel.Caption(),
+                      "Growing period:  Sowing: 1 May 1992  -  End: 18 October 1992");
+            EXPECT_EQ(d->FromSimLabel.Caption(), "From: 1 May 1992");
+            EXPECT_EQ(d->ToSimLabel.Caption(), "-  To: 18 October 1992");
+            EXPECT_TRUE(d->SpinButton1.ClickUp());
+            EXPECT_EQ(d->GrowingPeriodlabel.Caption(),
+                      "Growing period:  Start: 1 April 1993  -  End: 18 October 1993")
+                << "a regrowth year starts, it is not sown";
+            EXPECT_EQ(d->FromSimLabel.Caption(), "From: 19 October 1992");
+            EXPECT_EQ(d->ToSimLabel.Caption(), "-  To: 22 October 1993") << "the period crosses a year end";
+        });
 }
 
 } // namespace
