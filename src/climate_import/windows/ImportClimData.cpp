@@ -994,8 +994,8 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
         std::string names;
         for (const std::string& n : existing)
             names += (names.empty() ? "" : ", ") + n;
-        if (AskConfirm(Lang("Filename exists already", "Le nom de fichier existe déjà") + ": " + names,
-                       Lang("Replace the existing file(s)?", "Remplacer le(s) fichier(s) existant(s) ?"),
+        if (AskConfirm(Lang("Filename exists already", "Le nom de fichier existe déjà"),
+                       Lang("Replace ", "Remplacer ") + names + Lang("?", " ?"),
                        true) != ConfirmAnswer::Yes) {
             (rain.Checked ? EditRainFile : temperature.Checked ? EditTempFile : EditEToFile).SetFocus();
             return;

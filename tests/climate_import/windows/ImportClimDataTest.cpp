@@ -481,7 +481,8 @@ TEST_F(ImportWindow, AnExistingSeriesIsReplacedOnlyWhenTheUserSaysSo) {
                 EXPECT_THAT(
                     confirm.LabelQuestion.Caption(),
                     HasSubstr(lang == 1 ? "Le nom de fichier existe déjà" : "Filename exists already"));
-                EXPECT_THAT(confirm.LabelQuestion.Caption(), HasSubstr("ONE.PLU, one.tnx"));
+                EXPECT_EQ(confirm.LabelFileType.Caption(),
+                          lang == 1 ? "Remplacer ONE.PLU, one.tnx ?" : "Replace ONE.PLU, one.tnx?");
                 EXPECT_EQ(w.ListBoxCreated.Items,
                           (c.replaced ? std::vector<std::string>{"Rain  ONE.PLU", "Temp  one.tnx"}
                                       : std::vector<std::string>{}));
