@@ -1,9 +1,11 @@
 #include "dialogs/SaveAsDialog.h"
 
 #include "core/Global.h"
+#include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
 
 TCopyMenu* CopyMenu = nullptr;
 
@@ -110,7 +112,27 @@ void TCopyMenu::CopyButtonClick(ui::Control&) {
     std::string name = EditNewName.Text();
     const std::string ext = EditExt.Text();
     const std::string& folder = ext == "OBS" ? ObsPath : DataPath;
-    if (!ValidNewFileName(folder, name, ext, false)) {
+    // The name of the file being edited (one just made by a creation window, for instance): its changes
+    // can be saved into it, which is what the user asks for here.
+    const std::string oldName = rt::Trim(EditOldName.Text());
+    std::string typed = name;
+    std::erase_if(typed, [](char c) { return c == ' ' || c == '\t'; });
+    const bool editedFile =
+        !typed.empty() && rt::SameText(typed + "." + ext, oldName) && FileExists(folder + oldName);
+    if (editedFile) {
+        if (AskConfirm(
+                LangText("\"", "« ") + oldName +
+                    LangText("\" is the file being edited: its changes can be saved into it",
+                             " » est le fichier en cours de modification : ses modifications peuvent y "
+                             "être enregistrées"),
+                LangText("Save the changes into this file?",
+                         "Enregistrer les modifications dans ce fichier ?"),
+                false) != ConfirmAnswer::Yes) {
+            EditNewName.SetFocus();
+            return;
+        }
+        name = oldName.substr(0, oldName.size() - ext.size() - 1);
+    } else if (!ValidNewFileName(folder, name, ext, false)) {
         EditNewName.SetFocus();
         return;
     }

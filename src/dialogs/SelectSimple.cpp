@@ -186,6 +186,11 @@ void TSelectSimpleMenu::FillList() {
 }
 
 void TSelectSimpleMenu::ShowNoFileInfo() {
+    // The listing stops on a row also when the selected file is not listed ("(None)", a name no longer in
+    // the folder): the row is highlighted only when it holds the selected file.
+    const int row = StringGrid1.Row();
+    StringGrid1.HighlightSelection = row >= StringGrid1.FixedRows && row < StringGrid1.RowCount() &&
+                                     rt::SameText(StringGrid1.Cells(0, row), selectedName_);
     const bool none = !FileInUse(selectedName_);
     NoFileInfoLabel.Visible = none;
     NoFileInfoShape.Visible = none;

@@ -172,7 +172,20 @@ void TOpenMenu::StartButtonClick(ui::Control&) {
     for (const char* name : RequiredSettingsFiles)
         if (!CheckProgramFile(SimulPath, name)) return;
 
-    LoadSoilTextures();
+    // Rows the user changed among the program's own soil classes do not survive the rebuild: say which.
+    const std::vector<std::string> replaced = LoadSoilTextures();
+    if (!replaced.empty()) {
+        std::string names;
+        for (const std::string& n : replaced)
+            names += (names.empty() ? "\"" : ", \"") + n + "\"";
+        ui::ShowMessage(LangText("Soil textural classes: the program's own classes took their values again, "
+                                 "in place of ",
+                                 "Classes texturales du sol : les classes propres au programme ont repris "
+                                 "leurs valeurs, à la place de ") +
+                        names + ".\n" +
+                        LangText("A class of your own needs a name of its own in the table.",
+                                 "Une classe à vous demande un nom à elle dans la table."));
+    }
     ApplyStartSettings();
     // The storage record belongs to the crop in use, in its first year.
     Simulation.Storage.StoredCropFile = CropFileFull;

@@ -69,39 +69,62 @@ std::string WithoutBlanks(std::string text) {
 }
 
 // The names are compared as the table editor compares them, blanks ignored, in both languages: the
-// table may have been written in either.
-bool IsBuiltInName(const std::string& name) {
+// table may have been written in either. The built-in class of that name, or -1.
+int BuiltInIndexOf(const std::string& name) {
     const std::string key = WithoutBlanks(name);
-    if (key.empty()) return false;
+    if (key.empty()) return -1;
     for (int i = 0; i < NrBuiltInSoilTextures; ++i)
         if (key == WithoutBlanks(SoilTextures[i].NameEN) || key == WithoutBlanks(SoilTextures[i].NameFR))
-            return true;
-    return false;
+            return i;
+    return -1;
 }
 
-// Where the user rows of a table start and how many of them are kept.
+bool SameValues(const rep_SoilTexture& a, const rep_SoilTexture& b) {
+    const auto same = [](double x, double y) { return rt::Round(10.0 * x) == rt::Round(10.0 * y); };
+    return same(a.SAT, b.SAT) && same(a.FC, b.FC) && same(a.PWP, b.PWP) && same(a.Ksat, b.Ksat);
+}
+
+// Where the user rows of a table start and how many of them are kept; and the rows of the built-in block
+// that are not a built-in class as the program has it (edited, renamed or the user's own), which the
+// rebuild replaces.
 struct UserPart {
     int first = SoilTexturesFixedLines; // 0-based index of the first user row
     int count = 0;
+    std::vector<std::string> Replaced; // their names, trimmed
 };
 
 // The built-in block is found by name, not by position: the table editor lets a built-in class be
 // deleted, and the user rows then move up into lines 3 to 15. The block ends at the last row among the
-// first 13 class lines that carries a built-in name, so an edited or renamed built-in row inside the block
-// still reverts, while the user's own rows after it are kept whatever was deleted before them.
+// first 13 class lines that carries a built-in name in the built-in order, so an edited or renamed built-in
+// row inside the block still reverts, while the user's own rows after it are kept whatever was deleted
+// before them. A row named like a built-in class that comes out of that order (the user's own class named
+// like one deleted before it) is the user's, and so is everything after it.
 UserPart FindUserRows(const std::vector<std::string>& lines) {
     UserPart part;
     const int headerLines = SoilTexturesFixedLines - NrBuiltInSoilTextures;
     const int total = static_cast<int>(lines.size());
     const int blockEnd = std::min(total, SoilTexturesFixedLines);
     int first = headerLines;
+    int lastIndex = -1;
     for (int i = headerLines; i < blockEnd; ++i) {
         if (static_cast<int>(rt::CharacterCount(lines[i])) < MinimumRowLength) break;
         rep_SoilTexture row;
         std::string separator;
-        if (ReadClassLine(lines[i], row, separator) && IsBuiltInName(row.NameEN)) first = i + 1;
+        if (!ReadClassLine(lines[i], row, separator)) continue;
+        const int index = BuiltInIndexOf(row.NameEN);
+        if (index < 0) continue;
+        if (index <= lastIndex) break;
+        lastIndex = index;
+        first = i + 1;
     }
     part.first = first;
+    for (int i = headerLines; i < first; ++i) {
+        rep_SoilTexture row;
+        std::string separator;
+        if (!ReadClassLine(lines[i], row, separator)) continue;
+        const int index = BuiltInIndexOf(row.NameEN);
+        if (index < 0 || !SameValues(row, SoilTextures[index])) part.Replaced.push_back(rt::Trim(row.NameEN));
+    }
     bool valid = true;
     for (int i = first; i < total && valid; ++i) {
         if (static_cast<int>(rt::CharacterCount(lines[i])) < MinimumRowLength) break;
@@ -119,11 +142,13 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-// The valid user rows of a table, read as class lines and laid out again.
-std::vector<std::string> ReadUserRows(const std::string& path) {
+// The valid user rows of a table, read as class lines and laid out again; Replaced receives the rows of
+// the built-in block that the rebuild replaces.
+std::vector<std::string> ReadUserRows(const std::string& path, std::vector<std::string>* Replaced = nullptr) {
     std::vector<std::string> rows;
     const std::vector<std::string> lines = ReadLines(path);
-    const UserPart part = FindUserRows(lines);
+    UserPart part = FindUserRows(lines);
+    if (Replaced) *Replaced = std::move(part.Replaced);
     rep_SoilTexture& row = SoilTextures[NrBuiltInSoilTextures];
     for (int i = part.first; i < part.first + part.count; ++i) {
         std::string separator;
@@ -208,9 +233,10 @@ void CountSoilTextures(int& n) {
     n = std::max(SoilTexturesFixedLines, part.first + part.count);
 }
 
-void LoadSoilTextures() {
+std::vector<std::string> LoadSoilTextures() {
     FillDefaultSoilTextures();
-    std::vector<std::string> userRows = ReadUserRows(TablePath());
+    std::vector<std::string> replaced;
+    std::vector<std::string> userRows = ReadUserRows(TablePath(), &replaced);
 
     // A rebuild that was interrupted between moving the table aside and copying the rows back left them
     // only in the old file.
@@ -240,4 +266,5 @@ void LoadSoilTextures() {
             // cannot be erased is only clutter.
         }
     }
+    return replaced;
 }

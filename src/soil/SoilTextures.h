@@ -3,6 +3,7 @@
 // classes, then the classes the user added with the table editor. It is rebuilt at every start in the
 // chosen language; the user's rows are carried over unchanged, also when built-in classes were deleted.
 #include <string>
+#include <vector>
 
 struct rep_SoilTexture {
     double SAT = 0.0;   // vol%
@@ -42,4 +43,6 @@ void CountSoilTextures(int& n);
 // Rebuilds SimulPath + "SOILS.DIR" in the current Language with the valid user rows carried over. The new
 // table replaces the old one only once it is complete. A "OldSOILS.DIR" left by an interrupted rebuild is
 // never in the way: its user rows are restored when "SOILS.DIR" has none, and the file is then removed.
-void LoadSoilTextures();
+// Returns the names of the rows among the built-in classes that were not a built-in class as the program
+// has it (edited, renamed, or the user's own named like a deleted one): the built-in values replaced them.
+std::vector<std::string> LoadSoilTextures();

@@ -5,17 +5,23 @@
 #include "ui_qt/Painting.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QStyleHints>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -58,6 +64,61 @@ private:
     QtDriver& driver_;
 };
 
+// The second click of a double click belongs to the control the first one was aimed at. When the first
+// click made another control appear under the mouse (a list opened over the grid clicked), the second
+// press, its double click and its release are dropped: they would otherwise pick in the new control
+// what the person never aimed at.
+class DoubleClickWatcher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::MouseButtonRelease)
+            return false;
+        // Seen once per press, where the platform delivers it, before it is routed to a control.
+        if (!watched->isWindowType()) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (dropping_) {
+            if (type == QEvent::MouseButtonRelease) dropping_ = false;
+            return true;
+        }
+        if (type != QEvent::MouseButtonPress || mouse->button() != Qt::LeftButton) return false;
+        QWidget* target = TargetOf(static_cast<QWindow*>(watched), mouse->globalPosition().toPoint());
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        const bool second =
+            last_.Target && mouse->timestamp() >= last_.Time &&
+            mouse->timestamp() - last_.Time <= static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+            (mouse->globalPosition().toPoint() - last_.At).manhattanLength() <=
+                hints->mouseDoubleClickDistance();
+        if (second && target != last_.Target.data()) {
+            last_ = {};
+            dropping_ = true;
+            return true;
+        }
+        // A press that ends a double click starts no new one.
+        last_ = second ? Press{} : Press{target, mouse->timestamp(), mouse->globalPosition().toPoint()};
+        return false;
+    }
+
+private:
+    struct Press {
+        QPointer<QWidget> Target;
+        quint64 Time = 0;
+        QPoint At;
+    };
+    Press last_;
+    bool dropping_ = false;
+
+    static QWidget* TargetOf(QWindow* window, QPoint global) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window) {
+                QWidget* child = top->childAt(top->mapFromGlobal(global));
+                return child ? child : top;
+            }
+        return nullptr;
+    }
+};
+
 } // namespace detail
 
 using detail::FormWindow;
@@ -69,11 +130,16 @@ QtDriver::QtDriver() {
     clock_ = [] { return std::chrono::steady_clock::now(); };
     focusWatcher_ = std::make_unique<detail::FocusWatcher>(*this);
     QApplication::instance()->installEventFilter(focusWatcher_.get());
+    doubleClickWatcher_ = std::make_unique<detail::DoubleClickWatcher>();
+    QApplication::instance()->installEventFilter(doubleClickWatcher_.get());
     previous_ = ui::App().SetDriver(this);
 }
 
 QtDriver::~QtDriver() {
-    if (QApplication::instance()) QApplication::instance()->removeEventFilter(focusWatcher_.get());
+    if (QApplication::instance()) {
+        QApplication::instance()->removeEventFilter(focusWatcher_.get());
+        QApplication::instance()->removeEventFilter(doubleClickWatcher_.get());
+    }
     ui::App().HideAll();
     ui::App().SetDriver(previous_);
     if (overrideCursor_) QApplication::restoreOverrideCursor();
@@ -223,7 +289,11 @@ QSize QtDriver::FrameAllowance(const QWidget& window) const {
 }
 
 void QtDriver::SavePng(ui::Form& form, const std::string& path) {
-    if (!Render(form).save(ToQString(path), "PNG")) throw rt::InOutError(path, 0, "cannot write the picture");
+    // Pictures are asked for into folders named from outside (an environment variable): a folder not yet
+    // there is made rather than failing whatever window work asked for the picture.
+    const QString file = ToQString(path);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!Render(form).save(file, "PNG")) throw rt::InOutError(path, 0, "cannot write the picture");
 }
 
 // ------------------------------------------------------------------------------------------ ui::Driver

@@ -86,7 +86,8 @@ public:
     // The whole form as it would look on screen (also when it is not showing, and also the part of a
     // form that a small screen leaves to be scrolled to).
     QImage Render(ui::Form& form);
-    // Saves Render(form) as a PNG; raises rt::InOutError when the file cannot be written.
+    // Saves Render(form) as a PNG, making its folder when there is none; raises rt::InOutError when the
+    // file cannot be written.
     void SavePng(ui::Form& form, const std::string& path);
 
     // The clock that paces ProcessMessages (tests set their own).
@@ -104,6 +105,7 @@ private:
     std::vector<ModalLoop> modalLoops_;
     QEventLoop* mainLoop_ = nullptr;
     std::unique_ptr<QObject> focusWatcher_;
+    std::unique_ptr<QObject> doubleClickWatcher_;
     bool syncing_ = false;
     bool overrideCursor_ = false;
     Clock clock_;

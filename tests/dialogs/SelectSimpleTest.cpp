@@ -72,6 +72,31 @@ TEST(SimpleSelection, ListsTheFilesOfTheKindWithTheirDescriptionsAndFindsTheCurr
     });
 }
 
+// The listing stops on a row also when the current file is not listed ("(None)", a file gone): that row is
+// then not highlighted, so that the highlight never shows another file than "Selected File".
+TEST(SimpleSelection, OnlyTheRowOfTheSelectedFileIsHighlighted) {
+    test::ProgramFolder folder;
+    folder.Write("DATA/a.GWT", "Table A\n");
+    folder.Write("DATA/b.GWT", "Table B\n");
+    test::ScriptedUser user;
+    for (const char* current : {"(None)", "gone.GWT"})
+        Select(user, "GWT", current, [current](TSelectSimpleMenu& s) {
+            SCOPED_TRACE(current);
+            EXPECT_EQ(s.StringGrid1.Row(), 2) << "the listing's last row";
+            EXPECT_FALSE(s.StringGrid1.HighlightSelection) << "that row is not the selected file";
+            s.StringGrid1.SelectCell(0, 1);
+            EXPECT_TRUE(s.StringGrid1.HighlightSelection);
+            s.UndoClimateButton.Click();
+            EXPECT_FALSE(s.StringGrid1.HighlightSelection) << "undone to (None)";
+            s.CancelButton.Click();
+        });
+    Select(user, "GWT", "B.gwt", [](TSelectSimpleMenu& s) {
+        EXPECT_EQ(s.StringGrid1.Row(), 2);
+        EXPECT_TRUE(s.StringGrid1.HighlightSelection) << "the current file, whatever its letter case";
+        s.CancelButton.Click();
+    });
+}
+
 TEST(SimpleSelection, ClickingARowChoosesItAndOnlyAcceptingHandsItBack) {
     test::ProgramFolder folder;
     folder.Write("DATA/a.GWT", "Table A\n");

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "shell/AllForms.h"
 #include "shell/Main.h"
+#include "soil/SoilTextures.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -200,6 +201,36 @@ TEST(StartWindow, StartLoadsTheStartSettingsShowsTheMainWindowAndClosingItEndsTh
     EXPECT_FALSE(MainMenu->Showing());
     EXPECT_FALSE(OpenMenu->Showing()) << "closing the main window ends the program";
     EXPECT_TRUE(user.Messages().empty());
+}
+
+// The start rebuilds the soil textural class table with the program's own classes: a row the user put in
+// their place (the user's "impermeable" after deleting the program's) takes the program's values, and the
+// start says so in the chosen language.
+TEST(StartWindow, SaysWhichSoilClassesTheProgramsOwnValuesReplaced) {
+    for (int lang : {0, 1}) {
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        CreateAllForms();
+        Language = 0;
+        LoadSoilTextures();
+        std::string table = folder.Read("SIMUL/SOILS.DIR");
+        const std::string builtIn = " 0.5   0.3   0.1      0.0  impermeable";
+        const size_t at = table.find(builtIn);
+        ASSERT_NE(at, std::string::npos);
+        table.replace(at, builtIn.size(), " 1.0   0.5   0.2      1.0  impermeable");
+        folder.Write("SIMUL/SOILS.DIR", table);
+        user.Show(*OpenMenu);
+        if (lang == 1) {
+            ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(1));
+        }
+        user.ExpectMessage(testing::AllOf(
+            HasSubstr(lang == 1 ? "Classes texturales du sol" : "Soil textural classes"),
+            HasSubstr("\"impermeable\""), HasSubstr(lang == 1 ? "un nom à elle" : "a name of its own")));
+        user.OnModal("MainMenu", [](ui::Form& f) { f.CloseByUser(); });
+        ASSERT_TRUE(OpenMenu->StartButton.Click());
+        EXPECT_NE(folder.Read("SIMUL/SOILS.DIR").find(" 0.5   0.3   0.1      0.0  imperm"), std::string::npos)
+            << "the program's values again";
+    }
 }
 
 TEST(StartWindow, StartAfterChoosingFrenchRunsTheProgramInFrench) {

@@ -86,7 +86,7 @@ TEST_F(SoilTexturesTest, ValidUserRowsAreKeptByteForByteAndBuiltInsRevert) {
     table[2] = "99.0  13.0   6.0   3000.0  sand changed by the user"; // a built-in row edited in the editor
     table.insert(table.end(), {UserRow1, UserRow2, UserRow3});
     Put("SOILS.DIR", test::JoinCrLf(table));
-    LoadSoilTextures();
+    EXPECT_EQ(LoadSoilTextures(), std::vector<std::string>{"sand changed by the user"});
     const std::vector<std::string> lines = test::SplitCrLf(Bytes("SOILS.DIR"));
     ASSERT_EQ(lines.size(), 18u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 15), standard);
@@ -155,6 +155,48 @@ TEST_F(SoilTexturesTest, UserRowsAfterDeletedBuiltInsAreKeptAndBuiltInsComeBack)
     std::vector<std::string> expected = standard;
     expected.insert(expected.end(), {UserRow1, UserRow2});
     EXPECT_EQ(test::SplitCrLf(Bytes("SOILS.DIR")), expected);
+}
+
+// The user's own class named like a built-in class deleted before it is the user's: it is kept beside the
+// built-in class that comes back. Where such a row stands in the built-in order it cannot be told from an
+// edited built-in row: the built-in values replace it, and the rebuild names it.
+TEST_F(SoilTexturesTest, AUsersClassNamedLikeADeletedBuiltInIsKeptOrNamedWhenReplaced) {
+    const std::vector<std::string> standard = StandardTable();
+    const std::string myClay = "51.0  45.0  30.0     60.0  clay";
+    struct Case {
+        const char* what;
+        int deleted;                            // 0-based line of the standard table
+        std::vector<std::string> added;         // rows the user added at the end
+        std::vector<std::string> keptUserRows;  // after the rebuild
+        std::vector<std::string> replacedNames; // what the rebuild says it replaced
+    };
+    for (const Case& c : {
+             Case{"clay deleted, the user's clay added", 13, {myClay}, {myClay}, {}},
+             Case{"clay deleted, a row and the user's clay added",
+                  13,
+                  {UserRow1, myClay},
+                  {UserRow1, myClay},
+                  {}},
+             Case{"impermeable deleted, the user's own added in its place",
+                  14,
+                  {" 1.0   0.5   0.2      1.0  impermeable", UserRow1},
+                  {UserRow1},
+                  {"impermeable"}},
+             Case{"nothing deleted, the user's clay after the built-ins", -1, {myClay}, {myClay}, {}},
+         }) {
+        std::vector<std::string> table;
+        for (int i = 0; i < 15; ++i)
+            if (i != c.deleted) table.push_back(standard[i]);
+        table.insert(table.end(), c.added.begin(), c.added.end());
+        Put("SOILS.DIR", test::JoinCrLf(table));
+        EXPECT_EQ(LoadSoilTextures(), c.replacedNames) << c.what;
+        std::vector<std::string> expected = standard;
+        expected.insert(expected.end(), c.keptUserRows.begin(), c.keptUserRows.end());
+        EXPECT_EQ(test::SplitCrLf(Bytes("SOILS.DIR")), expected) << c.what;
+        // The next start keeps what this one kept, and has nothing more to say.
+        EXPECT_TRUE(LoadSoilTextures().empty()) << c.what;
+        EXPECT_EQ(test::SplitCrLf(Bytes("SOILS.DIR")), expected) << c.what;
+    }
 }
 
 TEST_F(SoilTexturesTest, NumbersThatRoundAwayFromMinusNineAreValid) {

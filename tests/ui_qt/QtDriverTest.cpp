@@ -704,7 +704,12 @@ TEST_F(QtFrontEnd, AFormIsSavedAsAPicture) {
     EXPECT_EQ(saved.size(), QSize(640, 460));
     QPoint at = driver.WidgetOf(form.Chart)->mapTo(driver.WindowOf(form), QPoint(50, 10));
     EXPECT_EQ(saved.pixelColor(at).rgb() & 0xFFFFFF, 0x000080u);
-    EXPECT_THROW(driver.SavePng(form, folder.Path("NOSUCH/sub/demo.png")), rt::InOutError);
+    // A folder that is not there yet is made: the picture is often asked for from a window's work.
+    EXPECT_NO_THROW(driver.SavePng(form, folder.Path("NOSUCH/sub/demo.png")));
+    EXPECT_FALSE(QImage(QString::fromStdString(folder.Path("NOSUCH/sub/demo.png"))).isNull());
+    // A place where no file can be written is still an error.
+    folder.Write("OUTP/plain", "a file, not a folder\n");
+    EXPECT_THROW(driver.SavePng(form, folder.Path("OUTP/plain/demo.png")), rt::InOutError);
     if (const char* keep = std::getenv("SELVANOR_KEEP_PNG")) driver.SavePng(form, keep);
 }
 

@@ -5,6 +5,9 @@
 #include "climate/windows/GraphClim.h"
 #include "climate/windows/ParamRain.h"
 #include "climate/windows/SeriesEditor.h"
+#include "climate_import/ImportScan.h"
+#include "climate_import/windows/ClimateImportForms.h"
+#include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -73,6 +76,53 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
     }
 };
+
+// A double click on a column of the import's parameter sheet opens the list of parameters under the mouse:
+// the second click belongs to the column, not to the parameter that the list puts there.
+TEST_F(QtWindows, TheSecondClickOfADoubleClickPicksNoParameter) {
+    CreateClimateImportForms();
+    folder.Write("IMPORT/SITE.TXT", "12.0 3.0 1.5\r\n12.5 3.5 0.0\r\n");
+    TImportClimMenu& w = *ImportClimMenu;
+    WhileShowing(w, [&] {
+        for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
+            if (w.FileImportStringGrid.Cells(0, r) == "SITE.TXT") w.FileImportStringGrid.SelectCell(0, r);
+        ASSERT_EQ(ClimateFileImport.NrColumns, 3);
+        w.PageControlImport.SelectTab(2);
+        driver.Synchronise();
+        QApplication::processEvents();
+        for (ui::StringGrid* grid : {&w.StringGridClimParam, &w.StringGridNrCol}) {
+            const int before = ClimateFileImport.ColumnCodes[1];
+            auto* table = qobject_cast<QTableWidget*>(Widget(*grid));
+            ASSERT_NE(table, nullptr);
+            QWidget* top = driver.WindowOf(w);
+            const QPoint at =
+                table->viewport()->mapTo(top, CellCentre(table, grid == &w.StringGridNrCol ? 2 : 0, 2));
+            QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, at);
+            QApplication::processEvents();
+            EXPECT_TRUE(w.GroupBoxCode.Visible) << grid->Name << ": the list opened";
+            EXPECT_EQ(w.CurrentColumn(), 2);
+            EXPECT_EQ(ClimateFileImport.ColumnCodes[1], before) << grid->Name << ": no parameter was picked";
+            // A click of its own picks, as it should.
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            const int code = grid == &w.StringGridNrCol ? 101 : 103;
+            int row = 0;
+            ui::StringGrid* choice = w.ChoiceGridOf(code, row);
+            ASSERT_NE(choice, nullptr);
+            auto* list = qobject_cast<QTableWidget*>(Widget(*choice));
+            driver.Synchronise();
+            QApplication::processEvents();
+            ASSERT_TRUE(list->isVisible());
+            const QPoint pick = list->viewport()->mapTo(top, CellCentre(list, row, 3));
+            ASSERT_EQ(top->childAt(pick), list->viewport()) << "the row is in sight";
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, pick);
+            QApplication::processEvents();
+            EXPECT_EQ(ClimateFileImport.ColumnCodes[1], code) << grid->Name;
+            EXPECT_FALSE(w.GroupBoxCode.Visible);
+            driver.Synchronise();
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+        }
+    });
+}
 
 TEST_F(QtWindows, ADisabledButtonLooksDisabled) {
     CreateClimateForms();

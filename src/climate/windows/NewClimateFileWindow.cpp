@@ -3,12 +3,16 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/NewSeriesDialog.h"
 #include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/Pictures.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+
+#include <exception>
+#include <utility>
 
 TCreateClimMenu* CreateClimMenu = nullptr;
 
@@ -150,10 +154,31 @@ void TCreateClimMenu::FormActivate(ui::Control&) {
     WarningLabel.SetCaption("");
     CreateClimButton.Enabled = true;
     EditExtension.SetText("CLI");
+    before_ = {Crop.FirstCropDay, Crop.LastCropDay, Simulation.PeriodFollowsCrop, Simulation.FirstSimDay,
+               Simulation.LastSimDay};
     ResetClimateComponents();
+    const std::pair<const char*, std::string*> offered[] = {
+        {"PLU", &offeredRain_}, {"ETo", &offeredETo_}, {"TMP", &offeredTemperature_}};
+    for (const auto& [kind, name] : offered) {
+        if (name->empty()) continue;
+        try {
+            LoadClimateComponent(kind, *name, CreateClimNoFileTexts);
+        } catch (const std::exception&) {
+            // A series that cannot be read is simply not offered: it can still be picked or made here.
+        }
+        name->clear();
+    }
+    ShowSelectedClimateFiles();
     RadioRain.SetChecked(true);
     ChooseKind(RadioRain, 1, "PLU");
     RestoreOnClose = true;
+}
+
+void TCreateClimMenu::OfferSeries(const std::string& Rain, const std::string& ETo,
+                                  const std::string& Temperature) {
+    offeredRain_ = Rain;
+    offeredETo_ = ETo;
+    offeredTemperature_ = Temperature;
 }
 
 void TCreateClimMenu::ResetClimateComponents() {
@@ -234,6 +259,7 @@ void TCreateClimMenu::CreateClimButtonClick(ui::Control&) {
     ClimFileFull = DataPath + ClimFile;
     ClimDescription = EditDescription.Text();
     RestoreOnClose = false;
+    KeepPeriodsWithNewClimate();
     ModalResult = ui::mrOk;
     dialogs::RefreshFileSelection();
     SelectSimpleMenu->FileListBox1.Update();
@@ -273,4 +299,49 @@ void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
         FileExtEdit.SetText(kind);
         UpdateClimateComponent();
     }
+    // The climate is the one it was: so are the periods the user set in it.
+    Crop.FirstCropDay = before_.CropFirst;
+    Crop.LastCropDay = before_.CropLast;
+    Simulation.PeriodFollowsCrop = before_.FollowsCrop;
+    Simulation.FirstSimDay = before_.SimFirst;
+    Simulation.LastSimDay = before_.SimLast;
+}
+
+void TCreateClimMenu::KeepPeriodsWithNewClimate() {
+    rep_sim& s = Simulation;
+    const bool withClimate = FileInUse(ClimDataSetName);
+    const auto holds = [withClimate](int first, int last) {
+        return !withClimate ||
+               (first >= ClimRecord.PeriodStartDayNumber && last <= ClimRecord.PeriodEndDayNumber);
+    };
+    // The crop stays on its days when the new data cover them.
+    if (holds(before_.CropFirst, before_.CropLast)) {
+        Crop.FirstCropDay = before_.CropFirst;
+        std::string text;
+        ComputeMaturityDay(Crop.FirstCropDay, Crop.LastCropDay, text);
+    }
+    s.PeriodFollowsCrop = before_.FollowsCrop;
+    if (!before_.FollowsCrop && holds(before_.SimFirst, before_.SimLast) &&
+        before_.SimFirst <= Crop.FirstCropDay) {
+        s.FirstSimDay = before_.SimFirst;
+        s.LastSimDay = before_.SimLast;
+    } else {
+        // The start the user chose stays where the new data and the crop allow it.
+        if (!before_.FollowsCrop) s.FirstSimDay = before_.SimFirst;
+        FitSimPeriodToCrop();
+    }
+    // A period that follows the crop follows it into the new data without a word: that is what was set.
+    if (before_.FollowsCrop || (s.FirstSimDay == before_.SimFirst && s.LastSimDay == before_.SimLast)) return;
+    std::string message =
+        LangText("The simulation period set before does not fit the data of the new climate file.",
+                 "La période de simulation définie auparavant ne convient pas aux données du nouveau fichier "
+                 "climatique.") +
+        std::string("\n") + LangText("It now runs from ", "Elle va maintenant du ") +
+        rt::Trim(DayNumberToText(s.FirstSimDay)) + LangText(" to ", " au ") +
+        rt::Trim(DayNumberToText(s.LastSimDay)) + ".";
+    if (s.FirstSimDay >= Crop.FirstCropDay && s.LastSimDay <= Crop.LastCropDay)
+        message += std::string("\n") + LangText("The off-season conditions are not used in this period.",
+                                                "Les conditions hors saison ne sont pas utilisées dans cette "
+                                                "période.");
+    ui::ShowMessage(message);
 }

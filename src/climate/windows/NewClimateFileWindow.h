@@ -64,6 +64,10 @@ public:
     void CreateClimButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
 
+    // The series the next showing starts with in place of none (names in the data folder, "" for none):
+    // the import hands over the series it has just made.
+    void OfferSeries(const std::string& Rain, const std::string& ETo, const std::string& Temperature);
+
     void ResetClimateComponents();
     void ShowSelectedClimateFiles();
     void EmphasizeKindRadio(ui::RadioButton& Chosen);
@@ -71,6 +75,16 @@ public:
 
 private:
     bool newShowing_ = false;
+    std::string offeredRain_, offeredETo_, offeredTemperature_;
+    // What the user set before the window emptied the climate: the crop's first and last day and the
+    // simulation period. They come back when the window is left without a new file, and stay with the
+    // new climate file wherever its data hold them.
+    struct PeriodsBefore {
+        int CropFirst = 0, CropLast = 0;
+        bool FollowsCrop = true;
+        int SimFirst = 0, SimLast = 0;
+    } before_;
+    void KeepPeriodsWithNewClimate();
     void SetCreateClimMenuCaptions();
     void LabelKindButtons();
     void ChooseKind(ui::RadioButton& Radio, int Kind, const char* Ext);

@@ -7,6 +7,7 @@
 #include "climate_import/windows/LimitsForm.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
@@ -554,6 +555,9 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     scan_ = {ifsNoFile, 0};
     UndefinedValue = DefaultUndefinedValue;
     created_.Clear();
+    lastRain_.clear();
+    lastTemperature_.clear();
+    lastETo_.clear();
     currentColumn_ = 1;
     degMin_ = true;
     angstromCalibrated_ = false;
@@ -977,14 +981,30 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
     const auto name = [](bool checked, const ui::Edit& edit, const ui::Edit& description) {
         return SeriesName{checked, edit.Text(), rt::Trim(description.Text())};
     };
+    const SeriesName rain =
+        name(CheckBoxRain.Enabled && CheckBoxRain.Checked(), EditRainFile, EditRainDescription);
+    const SeriesName temperature =
+        name(CheckBoxTemp.Enabled && CheckBoxTemp.Checked(), EditTempFile, EditTempDescription);
+    const SeriesName eto =
+        name(CheckBoxETo.Enabled && CheckBoxETo.Checked(), EditEToFile, EditEToDescription);
+    // A series of that name may be part of a climate file the user relies on: it is replaced only when
+    // the user says so.
+    const std::vector<std::string> existing = ExistingSeriesFiles(rain, temperature, eto, DataPath);
+    if (!existing.empty()) {
+        std::string names;
+        for (const std::string& n : existing)
+            names += (names.empty() ? "" : ", ") + n;
+        if (AskConfirm(Lang("Filename exists already", "Le nom de fichier existe déjà"),
+                       Lang("Replace ", "Remplacer ") + names + Lang("?", " ?"),
+                       true) != ConfirmAnswer::Yes) {
+            (rain.Checked ? EditRainFile : temperature.Checked ? EditTempFile : EditEToFile).SetFocus();
+            return;
+        }
+    }
     CreateSeriesResult result;
     try {
-        result = CreateSeriesFiles(
-            ImportFileFull, ClimateFileImport,
-            name(CheckBoxRain.Enabled && CheckBoxRain.Checked(), EditRainFile, EditRainDescription),
-            name(CheckBoxTemp.Enabled && CheckBoxTemp.Checked(), EditTempFile, EditTempDescription),
-            name(CheckBoxETo.Enabled && CheckBoxETo.Checked(), EditEToFile, EditEToDescription),
-            feasibility_.EToDirect, DataPath);
+        result = CreateSeriesFiles(ImportFileFull, ClimateFileImport, rain, temperature, eto,
+                                   feasibility_.EToDirect, DataPath);
     } catch (const rt::InOutError& e) {
         // The file changed since it was scanned, or a line cannot be read: nothing was written.
         ui::MessageDlg(Lang("No series was created.\n", "Aucune série n'a été créée.\n") + e.what(),
@@ -1002,6 +1022,12 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
     const auto add = [this](const SeriesTarget& t, const char* kind) {
         if (t.Checked) created_.Add(kind, t.FullName.substr(t.FullName.find_last_of('/') + 1));
     };
+    const auto written = [](const SeriesTarget& t) {
+        return t.Checked ? t.FullName.substr(t.FullName.find_last_of('/') + 1) : std::string();
+    };
+    lastRain_ = written(result.Targets.Rain);
+    lastTemperature_ = written(result.Targets.Temperature);
+    lastETo_ = written(result.Targets.ETo);
     add(result.Targets.Rain, "Rain");
     add(result.Targets.Temperature, "Temp");
     add(result.Targets.ETo, "ETo");
@@ -1027,17 +1053,29 @@ void TImportClimMenu::PathButtonClick(ui::Control&) {
     PathDialogObs = false;
     PathMenu->ShowModal();
     // The files listed were created in the folder left behind.
-    if (rt::Trim(DataPath) != before) created_.Clear();
+    if (rt::Trim(DataPath) != before) {
+        created_.Clear();
+        lastRain_.clear();
+        lastTemperature_.clear();
+        lastETo_.clear();
+    }
     ShowAll();
 }
 
 void TImportClimMenu::CreateCLIbuttonClick(ui::Control&) {
     RefreshFileLists();
+    CreateClimMenu->OfferSeries(lastRain_, lastETo_, lastTemperature_);
     CreateClimMenu->ShowModal();
     Close();
 }
 
 void TImportClimMenu::ShowScan() {
+    // The list's current row is highlighted only when it holds the file being imported, never beside
+    // "(none)".
+    const int row = FileImportStringGrid.Row();
+    FileImportStringGrid.HighlightSelection = ImportFileIsSelected() && row >= 1 &&
+                                              row < FileImportStringGrid.RowCount() &&
+                                              FileImportStringGrid.Cells(0, row) == ImportFileName;
     const std::string shown = ImportFileIsSelected() ? ImportFileName : LangText("(none)", "(aucun)");
     SelectedFileEdit.SetText(shown);
     SelectedFileEdit2.SetText(shown);
@@ -1251,8 +1289,8 @@ void TImportClimMenu::ShowFeasibility() {
     } else if (f.EToDirect) {
         LabelDirect.SetCaption(Lang("ETo is read from the file", "L'ETo est lue dans le fichier"));
     } else if (f.EToPossible) {
-        LabelDirect.SetCaption(Lang("ETo is computed (Penman-Monteith, Allen et al. 1998)",
-                                    "L'ETo est calculée (Penman-Monteith, Allen et al. 1998)"));
+        LabelDirect.SetCaption(
+            Lang("ETo is computed (Penman-Monteith)", "L'ETo est calculée (Penman-Monteith)"));
     } else {
         LabelDirect.SetCaption(f.Error1 + " -" + f.Error2);
     }

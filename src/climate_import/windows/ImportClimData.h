@@ -238,6 +238,8 @@ private:
     ui::Edit& FailedNameEdit();
     int failedSeries_ = 0; // the series whose name Create refused: 2 rain, 3 temperature, 4 ETo; 0 none
     CreatedFilesList created_;
+    // The series the last Create wrote (names in the data folder), offered to a new climate file.
+    std::string lastRain_, lastTemperature_, lastETo_;
     ImportScanResult scan_{ifsNoFile, 0};
     ImportFeasibility feasibility_;
     void ShowImportCaptions();

@@ -265,6 +265,21 @@ CreateSeriesResult CreateSeriesFiles(const std::string& InputFile, const RepClim
     return result;
 }
 
+std::vector<std::string> ExistingSeriesFiles(const SeriesName& Rain, const SeriesName& Temperature,
+                                             const SeriesName& ETo, const std::string& Folder) {
+    std::vector<std::string> existing;
+    const std::pair<const SeriesName*, int> series[] = {
+        {&Rain, ImportSeriesRain}, {&Temperature, ImportSeriesTemperature}, {&ETo, ImportSeriesETo}};
+    for (const auto& [name, kind] : series) {
+        if (!name->Checked || !CheckSeriesFileName(name->Name, Folder, kind).empty()) continue;
+        const std::string full = Folder + rt::Trim(name->Name) + SeriesExtension(kind);
+        if (!rt::FileExists(full)) continue;
+        const std::string onDisk = rt::PathForWriting(full);
+        existing.push_back(onDisk.substr(onDisk.find_last_of('/') + 1));
+    }
+    return existing;
+}
+
 void CreatedFilesList::Clear() {
     Count = 0;
     Kinds.fill({});

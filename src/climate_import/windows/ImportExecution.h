@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Series kinds as the header writer numbers them.
 inline constexpr int ImportSeriesETo = 0;
@@ -68,6 +69,11 @@ struct CreateSeriesResult {
 CreateSeriesResult CreateSeriesFiles(const std::string& InputFile, const RepClimateFile& Settings,
                                      const SeriesName& Rain, const SeriesName& Temperature,
                                      const SeriesName& ETo, bool EToDirect, const std::string& Folder);
+
+// The files of the checked series whose names are good and that exist in Folder already (whatever the
+// letter case of their names), as they are named on disk: rain, temperature, ETo.
+std::vector<std::string> ExistingSeriesFiles(const SeriesName& Rain, const SeriesName& Temperature,
+                                             const SeriesName& ETo, const std::string& Folder);
 
 // The list of files created since the window was activated: the last five, oldest first.
 struct CreatedFilesList {

@@ -42,7 +42,7 @@ void TCropPlusMenu::SetPerennialTexts() {
         "Les onglets du set limité contiennent les paramètres spécifiques au cultivar. Les onglets ET, "
         "Eau, Température et Salinité, affichés seulement dans le set complet, contiennent les "
         "paramètres conservatifs, valables pour la culture quel que soit son cultivar."));
-    // The ranges of WP* normalised for climate and CO2 (Steduto et al., 2009).
+    // The usual ranges of WP* normalised for climate and CO2, by photosynthesis pathway.
     LabelWPC3.SetCaption(
         LangText("C3 crops: WP* between 15 and 20 g/m2", "Cultures C3 : WP* entre 15 et 20 g/m2"));
     LabelWPC4.SetCaption(

@@ -13,6 +13,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -454,21 +455,81 @@ TEST_F(ImportWindow, EveryKindOfParameterInItsUnitsReachesTheSeries) {
     }
 }
 
-// A series whose name is that of an existing file in another letter case replaces that file, and the list
-// names the file written.
-TEST_F(ImportWindow, TheListNamesTheFileReplacedWhateverItsCase) {
-    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
-    folder.Write("DATA/one.tnx", "old\r\n");
+// A series whose name is that of an existing file (in any letter case) replaces it only when the user says
+// so; No and Cancel keep the old file and write nothing. Once replaced, the list names the file written.
+TEST_F(ImportWindow, AnExistingSeriesIsReplacedOnlyWhenTheUserSaysSo) {
+    CreateDialogs();
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0 4.5\r\n");
+    struct Case {
+        ui::Button TConfirmForm::*answer;
+        bool replaced;
+    };
+    for (const Case& c : {Case{&TConfirmForm::BitBtnNo, false}, Case{&TConfirmForm::BitBtnCancel, false},
+                          Case{&TConfirmForm::BitBtnYes, true}}) {
+        for (int lang : {2, 1}) {
+            Language = lang;
+            folder.Write("DATA/one.tnx", "old temperature\r\n");
+            folder.Write("DATA/ONE.PLU", "old rain\r\n");
+            test::AnswerConfirm(user, c.answer);
+            Run([&](TImportClimMenu& w) {
+                Pick(w, "ONE.TXT");
+                Assign(w, {101, 103, 601});
+                Range(w, 1, 6, 2005, 1, 6, 2005);
+                w.PageControlImport.SelectTab(4);
+                w.CreateButton.Click();
+                const auto& confirm = *ConfirmForm;
+                EXPECT_THAT(
+                    confirm.LabelQuestion.Caption(),
+                    HasSubstr(lang == 1 ? "Le nom de fichier existe déjà" : "Filename exists already"));
+                EXPECT_EQ(confirm.LabelFileType.Caption(),
+                          lang == 1 ? "Remplacer ONE.PLU, one.tnx ?" : "Replace ONE.PLU, one.tnx?");
+                EXPECT_EQ(w.ListBoxCreated.Items,
+                          (c.replaced ? std::vector<std::string>{"Rain  ONE.PLU", "Temp  one.tnx"}
+                                      : std::vector<std::string>{}));
+                EXPECT_EQ(w.MainMenuButton.Enabled, c.replaced);
+            });
+            EXPECT_EQ(folder.Read("DATA/one.tnx") == "old temperature\r\n", !c.replaced);
+            EXPECT_EQ(folder.Read("DATA/ONE.PLU") == "old rain\r\n", !c.replaced);
+            if (c.replaced) {
+                EXPECT_EQ(Values("DATA/one.tnx").size(), 1u);
+                EXPECT_EQ(Values("DATA/ONE.PLU"), std::vector<double>{4.5});
+            }
+            EXPECT_EQ(rt::ListFiles(DataPath, "*.Tnx"), std::vector<std::string>{"one.tnx"});
+        }
+    }
+    // A new name asks nothing.
+    Language = 2;
     Run([&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
-        Assign(w, {101, 103});
+        Assign(w, {101, 103, 601});
         Range(w, 1, 6, 2005, 1, 6, 2005);
         w.PageControlImport.SelectTab(4);
+        w.EditRainFile.TypeText("TWO");
+        w.EditTempFile.TypeText("TWO");
         w.CreateButton.Click();
-        EXPECT_EQ(w.ListBoxCreated.Items, std::vector<std::string>{"Temp  one.tnx"});
+        EXPECT_EQ(w.ListBoxCreated.Items.size(), 2u);
     });
-    EXPECT_EQ(Values("DATA/one.tnx").size(), 1u);
-    EXPECT_EQ(rt::ListFiles(DataPath, "*.Tnx"), std::vector<std::string>{"one.tnx"});
+}
+
+// The list's current row is highlighted only while it holds the file being imported, never beside "(none)".
+TEST_F(ImportWindow, OnlyTheRowOfTheSelectedFileIsHighlighted) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    folder.Write("IMPORT/TWO.TXT", "12.0 3.0\r\n");
+    std::filesystem::create_directories(folder.Path("IMPORT/Older"));
+    Run([&](TImportClimMenu& w) {
+        EXPECT_EQ(w.SelectedFileEdit.Text(), "(none)");
+        EXPECT_FALSE(w.FileImportStringGrid.HighlightSelection) << "no file is selected";
+        Pick(w, "TWO.TXT");
+        EXPECT_TRUE(w.FileImportStringGrid.HighlightSelection);
+        EXPECT_EQ(w.FileImportStringGrid.Cells(0, w.FileImportStringGrid.Row()), "TWO.TXT");
+        // Another folder: its list has no selected file, whatever row stays current.
+        const auto& items = w.DirectoryListBoxINPUT.Items;
+        const auto it = std::find(items.begin(), items.end(), "Older");
+        ASSERT_NE(it, items.end());
+        ASSERT_TRUE(w.DirectoryListBoxINPUT.OpenItem(static_cast<int>(it - items.begin())));
+        EXPECT_EQ(w.SelectedFileEdit.Text(), "(none)");
+        EXPECT_FALSE(w.FileImportStringGrid.HighlightSelection);
+    });
 }
 
 TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
@@ -905,6 +966,8 @@ TEST_F(ImportWindow, ARefusedNameIsShownBesideCreateAndTheBoxesNameWhatTheyEstim
             }
             ASSERT_TRUE(w.EditTempFile.TypeText("ONE"));
             EXPECT_FALSE(w.PanelErrorFileName.Visible) << "a new name takes the sign away";
+            // The first language's round made the series: it is replaced when the user says so.
+            if (c.Language == 1) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             ASSERT_TRUE(w.CreateButton.Click());
             EXPECT_FALSE(w.PanelErrorFileName.Visible);
             EXPECT_EQ(w.ListBoxCreated.Items.size(), 1u);

@@ -9,6 +9,8 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
 #include "support/FileSelection.h"
@@ -32,16 +34,12 @@ TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
     ProgramSettings.GroundwaterConstant = true;
     // Tmax, Tmin, rain of three days of May 2001 at a station of 1208 m.
     folder.Write("IMPORT/HILL.TXT", "21.0 8.0 0.0\r\n23.5 9.5 4.2\r\n19.0 7.0 12.0\r\n");
-    test::PickInSelectMenu(user, "HILL.PLU");
-    test::PickInSelectMenu(user, "HILL.ETo");
-    test::PickInSelectMenu(user, "HILL.Tnx");
     user.OnModal("CreateClimMenu", [](ui::Form& f) {
         auto& c = static_cast<TCreateClimMenu&>(f);
-        ASSERT_TRUE(c.SelectButton.Click());
-        c.RadioETo.Click();
-        ASSERT_TRUE(c.SelectButton.Click());
-        c.RadioTemp.Click();
-        ASSERT_TRUE(c.SelectButton.Click());
+        // The series just made are offered; none has to be picked again.
+        EXPECT_EQ(c.RainFileEdit.Text(), "HILL.PLU");
+        EXPECT_EQ(c.EToFileEdit.Text(), "HILL.ETo");
+        EXPECT_EQ(c.TempFileEdit.Text(), "HILL.Tnx");
         EXPECT_EQ(c.WarningLabel.Caption(), "");
         c.EditFileName.TypeText("Hill");
         c.EditDescription.TypeText("Hill station");
@@ -90,6 +88,132 @@ TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
     EXPECT_EQ(temperature, "HILL.Tnx");
     EXPECT_EQ(eto, "HILL.ETo");
     EXPECT_EQ(rain, "HILL.PLU");
+}
+
+} // namespace
+
+namespace {
+
+// The environment a user has composed before importing: the example climate (1992-1999), the crop sown
+// on its day in 1992, a simulation period unlinked from the crop that starts on 1 April, and an
+// off-season file.
+struct ComposedEnvironment : testing::Test {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateClimateForms();
+        CreateClimateImportForms();
+        Language = 2;
+        LoadInitialSettings();
+        for (const char* f :
+             {"DATA/Wageningen.CLI", "DATA/Wageningen.PLU", "DATA/Wageningen.ETo", "DATA/Wageningen.Tnx"})
+            folder.CopyResource(f);
+        CreateMainForms();
+        user.Show(*MainMenu);
+        MainMenu->ClimateButton.Click();
+        test::PickInSelectMenu(user, "Wageningen.CLI");
+        ASSERT_TRUE(MainMenu->SelectButton.Click());
+        ui::App().HideAll();
+        ASSERT_EQ(ClimRecord.PeriodStartDayNumber, DateToDayNumber(1, 1, 1992));
+        Simulation.PeriodFollowsCrop = false;
+        Simulation.FirstSimDay = DateToDayNumber(1, 4, 1992);
+        FitSimPeriodToCrop();
+        OffSeasonFile = "straw.OFF";
+        ASSERT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 4, 1992));
+        ASSERT_LT(Simulation.FirstSimDay, Crop.FirstCropDay);
+    }
+    // Daily Tmax, Tmin and rain from 1 January 1992 for Days days, made into series and a climate file
+    // from the import window's climate file button, the series offered there as they were made.
+    void ImportAndCreateClimate(int Days) {
+        std::string lines;
+        for (int d = 0; d < Days; ++d)
+            lines += "21.0 8.0 1.5\r\n";
+        folder.Write("IMPORT/FIELD.TXT", lines);
+        // Each import makes its series anew (an earlier one of the test is not to be replaced).
+        for (const char* made : {"DATA/FIELD.PLU", "DATA/FIELD.Tnx", "DATA/Field.CLI"})
+            if (folder.Exists(made)) folder.Remove(made);
+        user.OnModal("CreateClimMenu", [](ui::Form& f) {
+            auto& c = static_cast<TCreateClimMenu&>(f);
+            EXPECT_EQ(c.RainFileEdit.Text(), "FIELD.PLU") << "the series just made are offered";
+            EXPECT_EQ(c.TempFileEdit.Text(), "FIELD.Tnx");
+            EXPECT_EQ(c.EToFileEdit.Text(), "(None)") << "no ETo series was made";
+            EXPECT_EQ(c.WarningLabel.Caption(), "");
+            c.EditFileName.TypeText("Field");
+            c.EditDescription.TypeText("Field station");
+            c.CreateClimButton.Click();
+        });
+        user.OnModal("ImportClimMenu", [Days](ui::Form& f) {
+            auto& w = static_cast<TImportClimMenu&>(f);
+            for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
+                if (w.FileImportStringGrid.Cells(0, r) == "FIELD.TXT")
+                    w.FileImportStringGrid.SelectCell(0, r);
+            w.PageControlImport.SelectTab(2);
+            for (int c = 1; c <= 3; ++c) {
+                ASSERT_TRUE(w.StringGridClimParam.SelectCell(c, 0));
+                int row = 0;
+                ui::StringGrid* grid = w.ChoiceGridOf(c == 1 ? 101 : c == 2 ? 103 : 601, row);
+                ASSERT_TRUE(grid && grid->SelectCell(0, row));
+            }
+            w.PageControlImport.SelectTab(1);
+            int day = 0, month = 0, year = 0;
+            DayNumberToDate(DateToDayNumber(1, 1, 1992) + Days - 1, day, month, year);
+            w.FromYearEdit.TypeText("1992");
+            w.FromYearEdit.Leave();
+            w.ToDayCombo.Pick(day - 1);
+            w.ToMonthCombo.Pick(month - 1);
+            w.ToYearEdit.TypeText(std::to_string(year));
+            w.ToYearEdit.Leave();
+            w.PageControlImport.SelectTab(4);
+            ASSERT_TRUE(w.CreateButton.Click());
+            ASSERT_TRUE(w.CreateCLIbutton.Click());
+        });
+        ImportClimMenu->ShowModal();
+        ASSERT_EQ(ClimFile, "Field.CLI");
+    }
+};
+
+// Data that hold the simulation period the user set keep it, unlinked from the crop, with its off-season.
+TEST_F(ComposedEnvironment, ANewClimateFromTheImportKeepsTheSimulationPeriodItHolds) {
+    const int cropFirst = Crop.FirstCropDay, last = Simulation.LastSimDay;
+    ImportAndCreateClimate(366);
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+    EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 4, 1992));
+    EXPECT_EQ(Simulation.LastSimDay, last);
+    EXPECT_EQ(Crop.FirstCropDay, cropFirst);
+    EXPECT_EQ(OffSeasonFile, "straw.OFF");
+    EXPECT_TRUE(user.Messages().empty());
+}
+
+// Data that end before the period cannot hold it: the period is fitted into them, and the message says
+// how.
+TEST_F(ComposedEnvironment, ANewClimateThatCannotHoldThePeriodSaysWhatChanged) {
+    for (int lang : {2, 1}) {
+        SetUp();
+        Language = lang;
+        // The data end on 31 May: the period keeps its start and ends with them.
+        user.ExpectMessage(testing::AllOf(
+            testing::HasSubstr(lang == 1 ? "La période de simulation" : "The simulation period"),
+            testing::HasSubstr(lang == 1 ? "du 1 Avril 1992 au 31 Mai 1992"
+                                         : "from 1 April 1992 to 31 May 1992")));
+        ImportAndCreateClimate(152);
+        EXPECT_EQ(OffSeasonFile, "straw.OFF") << "the file stays chosen";
+        EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 4, 1992));
+        EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(31, 5, 1992));
+    }
+}
+
+// Leaving the climate file window without a new file brings back the climate and the periods as they were.
+TEST_F(ComposedEnvironment, CancellingTheNewClimateFileKeepsTheSimulationPeriod) {
+    const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay, crop = Crop.FirstCropDay;
+    user.OnModal("CreateClimMenu",
+                 [](ui::Form& f) { static_cast<TCreateClimMenu&>(f).CancelButton.Click(); });
+    CreateClimMenu->ShowModal();
+    EXPECT_EQ(ClimFile, "Wageningen.CLI");
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+    EXPECT_EQ(Simulation.FirstSimDay, first);
+    EXPECT_EQ(Simulation.LastSimDay, last);
+    EXPECT_EQ(Crop.FirstCropDay, crop);
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "soil/windows/CreateSoil.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextures.h"
 #include "soil/windows/NewSoilTexturePicker.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
+#include "support/ConfirmAnswer.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -174,6 +177,46 @@ TEST_F(CreateSoilFixture, AnExistingOrMissingNameIsRefusedAndTheDialogStaysOpen)
     });
     EXPECT_EQ(folder.Read("DATA/taken.SOL"), "an old soil\r\n") << "the existing file is untouched";
     EXPECT_EQ(SoilFile, before);
+}
+
+// Save as with the name of the file Create has just written does not answer "Filename exists already": it
+// offers to save the changes into that file (No leaves the dialog open and the file as Create wrote it).
+TEST_F(CreateSoilFixture, SaveAsRightAfterCreateOffersToSaveIntoTheFileJustMade) {
+    for (int lang : {0, 1}) {
+        Language = lang;
+        const std::string name = lang == 1 ? "couches" : "layers";
+        user.OnModal("SoilNewMenu", [&](ui::Form& f) {
+            auto& editor = static_cast<TSoilNewMenu&>(f);
+            ASSERT_TRUE(editor.ProfDescriptionEdit.TypeText("river clay, drained"));
+            editor.ProfDescriptionEdit.Leave();
+            user.OnModal("CopyMenu", [&](ui::Form& c) {
+                auto& copy = static_cast<TCopyMenu&>(c);
+                EXPECT_EQ(copy.EditOldName.Text(), name + ".SOL");
+                copy.EditNewName.TypeText(name);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+                ASSERT_TRUE(copy.CopyButton.Click());
+                EXPECT_THAT(ConfirmForm->LabelQuestion.Caption(),
+                            HasSubstr(lang == 1 ? "est le fichier en cours de modification"
+                                                : "is the file being edited"));
+                EXPECT_TRUE(copy.Showing()) << "No keeps the dialog open";
+                EXPECT_EQ(folder.Read("DATA/" + name + ".SOL").substr(0, 11), "a new soil\r")
+                    << "nothing is written";
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                ASSERT_TRUE(copy.CopyButton.Click());
+                EXPECT_FALSE(copy.Showing());
+            });
+            ASSERT_TRUE(editor.SaveAsButton.Click());
+            EXPECT_FALSE(editor.Showing());
+        });
+        Run([&](TCreateSoilMenu& d) {
+            d.EditFileName.TypeText(name);
+            d.EditDescription.TypeText("a new soil");
+            ASSERT_TRUE(d.CreateButton.Click());
+        });
+        EXPECT_EQ(SoilFile, name + ".SOL");
+        EXPECT_EQ(folder.Read("DATA/" + name + ".SOL").substr(0, 21), "river clay, drained\r\n");
+        EXPECT_TRUE(user.Messages().empty());
+    }
 }
 
 TEST_F(CreateSoilFixture, CancelCreatesNothingAndTheNextShowingStartsAfresh) {
