@@ -59,10 +59,11 @@ void TCropDisplayBase::LayoutET() {
         gauges[i]->ForeColor = ui::clBlue;
         gauges[i]->ShowText = false;
     }
-    PanelSLrestrictedTris.SetBounds(440, 96, 470, 140);
-    Title(PanelSLrestrictedTris, 8, 8, "Root zone restricted by the soil profile to",
+    // Right of the extraction values, clear of the Smax explanations that open under it.
+    PanelSLrestrictedTris.SetBounds(560, 4, 350, 128);
+    Title(PanelSLrestrictedTris, 8, 6, "Root zone restricted by the soil profile to",
           "Zone racinaire limitée par le profil du sol à");
-    LayOutReferenceRootZone(RefZone(), 12, 30);
+    LayOutReferenceRootZone(RefZone(), 12, 24);
     SmaxButton.SetBounds(16, 268, 280, 28);
     SmaxPanel.SetBounds(16, 304, 410, 220);
     Heading(LabelSmaxTitle, 8, 8);
