@@ -17,6 +17,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "project/ProjectLoading.h"
 #include "project/windows/UpdateCCC.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -704,10 +705,11 @@ void TUpdateProjectForm::StoreWithSettings(const std::function<void()>& StorePro
 }
 
 bool TUpdateProjectForm::StoreProject() {
+    // A project that cannot be stored or loaded back leaves the program as it was before the attempt.
+    const SharedStateSnapshot before;
     try {
         if (Work.SingleRunProject) {
             // The run goes into a file beside the project, which takes its place once complete.
-            const std::string described = ProjectDescription;
             ProjectDescription = EditDescription.Text();
             const std::string building = ProjectFileFull + ".new~";
             try {
@@ -716,36 +718,20 @@ bool TUpdateProjectForm::StoreProject() {
                     rt::RenameFile(building, ProjectFileFull);
                 });
             } catch (...) {
-                ProjectDescription = described;
                 rt::EraseIfExists(building);
                 throw;
             }
-            LoadInitialSettings();
-            ProjectFile = Work.SavedProjectFile;
-            ProjectFileFull = Work.SavedProjectFileFull;
-            ReadFileDescription(ProjectFileFull, ProjectDescription);
-            LoadProgramSettings(ProgramParametersFileFull);
-            StoreProjectBaseName(ProjectFile);
-            LoadProjectRun(ProjectFileFull, 1);
+            LoadProjectOrThrow(Work.SavedProjectFileFull);
         } else {
             Work.RewriteRunsApplyToAll(GridRuns());
             Work.SavedMultipleProjectDescription = EditDescription.Text();
             StoreWithSettings(
                 [this] { Work.StoreEditedProject(Work.CopyAFileFull, MultipleProjectFileFull); });
             Work.SavedNrRuns = Simulation.RunCount;
-            LoadInitialSettings();
-            Simulation.RunCount = Work.SavedNrRuns;
-            MultipleProjectFile = Work.SavedMultipleProjectFile;
-            MultipleProjectFileFull = Work.SavedMultipleProjectFileFull;
-            Simulation.IsMultipleRun = true;
-            ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
-            LoadProgramSettings(ProgramParametersFileFull);
-            StoreProjectBaseName(MultipleProjectFile);
-            CheckKeepSWCRuns(MultipleProjectFileFull, Simulation.RunCount, Simulation.AnyRunKeepsProfile,
-                             Simulation.KeepProfileMaxRootDepth);
-            LoadProjectRun(MultipleProjectFileFull, 1);
+            LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
         }
     } catch (const rt::InOutError& e) {
+        before.Restore();
         ui::ShowMessage(
             std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
             LangText("The project could not be saved: ", "Le projet n'a pas pu être enregistré: ") +
@@ -772,7 +758,8 @@ void TUpdateProjectForm::MainButtonClick(ui::Control&) {
             Work.RestoreProject();
         }
     } else if (!Work.SingleRunProject) {
-        LoadProjectRun(MultipleProjectFileFull, 1);
+        // The window showed other runs: the project goes back to what loading it gives.
+        LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
     }
     Leave();
 }

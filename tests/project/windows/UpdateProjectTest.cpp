@@ -192,6 +192,77 @@ TEST_F(ProjectUpdate, CancelAndAnUnchangedMainMenuLeaveTheProjectFileAsItWas) {
     EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
 }
 
+// Whatever way the user leaves the window, the program is left as loading the project file gives it:
+// the run that the user runs next is the one LoadProject certifies.
+TEST_F(ProjectUpdate, EveryWayOutLeavesWhatLoadingTheProjectGives) {
+    const auto expectAsLoaded = [](const std::string& file) {
+        const ModelState after = SharedState;
+        ASSERT_EQ(LoadProject(file), ProjectLoadResult::Loaded);
+        EXPECT_TRUE(after == SharedState);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> work;
+    };
+    const Case cases[] = {
+        {"another file stored",
+         [&] {
+             Pick("Sprinkler.IRR");
+             w->IrriButton.Click();
+             Answer(&TConfirmForm::BitBtnYes);
+             w->MainButton.Click();
+         }},
+        {"a change not stored",
+         [&] {
+             Pick("Sprinkler.IRR");
+             w->IrriButton.Click();
+             Answer(&TConfirmForm::BitBtnNo);
+             w->MainButton.Click();
+         }},
+        {"Cancel",
+         [&] {
+             Pick("Sprinkler.IRR");
+             w->IrriButton.Click();
+             w->CancelButton.Click();
+         }},
+        {"nothing changed, another run shown",
+         [&] {
+             w->SpinRuniClick(1);
+             w->MainButton.Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.CopyResource("DATA");
+        ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            c.work();
+        });
+        expectAsLoaded(DataPath + "Wageningen.PRM");
+    }
+
+    // A single-run project with settings of its own that change what its run derives (the salt mobility
+    // of the soil): stored through the window, it runs as the file selection loads it.
+    LoadSingle();
+    const int diffusion = ProgramSettings.SaltDiffusion;
+    ProgramSettings.SaltDiffusion = diffusion == 80 ? 20 : 80;
+    SaveProgramSettings(ProgramParametersFileFull);
+    LoadInitialSettings();
+    ASSERT_EQ(LoadProject(DataPath + "Single.PRO"), ProjectLoadResult::Loaded);
+    ModelState bySelection = SharedState;
+    Show("PRO", [&] {
+        w->EditDescription.SelectAll();
+        w->EditDescription.TypeText("One season, revised");
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    EXPECT_EQ(ProgramSettings.SaltDiffusion, diffusion == 80 ? 20 : 80);
+    bySelection.ProjectDescription = ProjectDescription;
+    EXPECT_TRUE(bySelection == SharedState) << "the update window's road and the file selection's agree";
+    expectAsLoaded(DataPath + "Single.PRO");
+}
+
 TEST_F(ProjectUpdate, TheCloseBoxAsksAndKeepsTheTypedDescription) {
     LoadExample();
     Show("PRM", [&] {
