@@ -14,6 +14,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/SeasonRunner.h"
 #include "project/ProjectLoading.h"
@@ -300,30 +301,68 @@ TEST_F(ProjectUpdate, InitialConditionsCannotApplyToRunsThatKeepTheSoilWater) {
     EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
 }
 
-TEST_F(ProjectUpdate, TheFolderButtonsOpenTheFolderOfTheKindsFiles) {
-    LoadExample();
-    Show("PRM", [&] {
-        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
-        struct Case {
-            ui::Button* button;
-            bool data, obs;
-        };
-        for (const Case& c : {Case{&w->PathButtonIrri, true, false}, Case{&w->PathButtonSoil, true, false},
-                              Case{&w->PathButtonOff, true, false}, Case{&w->PathButtonObs, false, true}}) {
-            SCOPED_TRACE(c.button->Name);
-            bool data = !c.data, obs = !c.obs;
-            user.OnModal("PathMenu", [&](ui::Form& f) {
-                data = PathDialogData;
-                obs = PathDialogObs;
-                f.CloseByUser();
+// The "..." beside a run's file sets the folder of that file, with Cancel offered; the data folder, which
+// holds the project, never moves.
+TEST_F(ProjectUpdate, TheFolderButtonSetsTheFolderOfTheRunsFile) {
+    ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+    const std::string data = DataPath, obs = ObsPath;
+    std::filesystem::create_directory(folder.Path("ALT"));
+    std::filesystem::copy_file(folder.Path("DATA/SalineRules.IRR"), folder.Path("ALT/SalineRules.IRR"));
+    const std::string alt = folder.Path("ALT/");
+    const auto chooseFolder = [&](const std::string& chosen, bool ok) {
+        user.OnModal("PathMenu", [chosen, ok](ui::Form& f) {
+            auto& p = static_cast<TPathMenu&>(f);
+            EXPECT_TRUE(p.CancelButton.CanUserAct());
+            p.DirectoryListBox1.SetDirectory(chosen);
+            (ok ? p.OkButton : p.CancelButton).Click();
+        });
+    };
+    for (int language : {0, 1}) {
+        Language = language;
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            w->SpinRuniClick(1); // run 2
+            // Cancel: nothing moves.
+            chooseFolder(alt, false);
+            ASSERT_TRUE(w->PathButtonIrri.Click());
+            EXPECT_EQ(IrrigationFileFull, data + "SalineRules.IRR");
+            // A folder without the run's file: the run keeps its file, and the message says where it was
+            // looked for and how to go back.
+            chooseFolder(folder.Path("OBS/"), true);
+            user.ExpectMessage(testing::AllOf(
+                HasSubstr("\"" + folder.Path("OBS/") + "\""),
+                HasSubstr(language == 1 ? "revenez au dossier \"" + data : "go back to the folder \"" + data),
+                HasSubstr("\"...\"")));
+            ASSERT_TRUE(w->PathButtonIrri.Click());
+            EXPECT_EQ(IrrigationFileFull, data + "SalineRules.IRR");
+            // The folder that holds it: the run's file is now that one.
+            chooseFolder(alt, true);
+            ASSERT_TRUE(w->PathButtonIrri.Click());
+            EXPECT_EQ(IrrigationFileFull, alt + "SalineRules.IRR");
+            EXPECT_EQ(DataPath, data) << "the project's folder stays";
+            EXPECT_EQ(ObsPath, obs);
+            // The kind's file list now looks in that folder, and the program's folder is back after it.
+            user.OnModal("SelectSimpleMenu", [&](ui::Form& f) {
+                auto& l = static_cast<TSelectSimpleMenu&>(f);
+                EXPECT_EQ(l.StringGrid1.RowCount(), 2) << "ALT/ holds one irrigation file";
+                EXPECT_EQ(l.StringGrid1.Cells(0, 1), "SalineRules.IRR");
+                l.CancelButton.Click();
             });
-            ASSERT_TRUE(c.button->Click());
-            EXPECT_EQ(data, c.data);
-            EXPECT_EQ(obs, c.obs);
-        }
-        EXPECT_THAT(user.ModalForms(), testing::Contains("PathMenu"));
-        w->MainButton.Click();
-    });
+            w->IrriButton.Click();
+            EXPECT_EQ(DataPath, data);
+            Answer(&TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        EXPECT_EQ(DataPath, data);
+        EXPECT_EQ(MultipleProjectFileFull, data + "Wageningen.PRM");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 2);
+        EXPECT_EQ(IrrigationFileFull, alt + "SalineRules.IRR") << "stored for run 2";
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        EXPECT_EQ(IrrigationFileFull, data + "SalineRules.IRR") << "run 1 as it was";
+        folder.CopyResource("DATA");
+        ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+    }
+    Language = 0;
 }
 
 TEST_F(ProjectUpdate, ASingleRunSaveThatFailsLeavesTheFileAndTheWindowOpen) {
