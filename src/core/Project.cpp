@@ -200,8 +200,10 @@ void RequireRunFiles(const std::string& project, int RunNr, const RunBlock& b, l
         if (k == EntrySoil && keep) continue;
         if (k == EntryGroundwater && version < 40) continue;
         if (!rt::FileExists(e.Full()))
-            throw rt::InOutError(project, e.NameLine,
-                                 MissingRunFileText({RunNr, static_cast<ProjectEntry>(k), e.Name, e.Folder}));
+            throw rt::InOutError(e.Full(), 0,
+                                 MissingRunFileText({RunNr, static_cast<ProjectEntry>(k), e.Name, e.Folder}) +
+                                     " (" + LangText("project", "projet") + " \"" + project + "\", " +
+                                     LangText("line", "ligne") + " " + std::to_string(e.NameLine) + ")");
     }
 }
 
