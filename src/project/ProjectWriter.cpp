@@ -95,11 +95,11 @@ void WriteComposedProject(const ComposedProject& Project) {
     const SharedStateSnapshot before;
     try {
         WriteRuns(Project, file, multiple);
+        // The new project is loaded as the file selection loads it, so that what the user runs next is
+        // what LoadProject gives for this file.
+        LoadProjectOrThrow(file);
     } catch (...) {
         before.Restore();
         throw;
     }
-    // The new project is loaded as the file selection loads it, so that what the user runs next is what
-    // LoadProject gives for this file.
-    LoadProjectOrThrow(file);
 }
