@@ -46,20 +46,8 @@ bool IsPlainFileName(const std::string& name) {
            name.find('\\') == std::string::npos;
 }
 
-struct RunEntry {
-    std::string Name;   // trimmed
-    std::string Folder; // trimmed, with "/" separators
-    int NameLine = 0;
-    bool IsFile() const { return FileInUse(Name) && Name != KeepSWCName; }
-    std::string Full() const { return Folder + Name; }
-};
-
-struct RunBlock {
-    int YearNr = 1;
-    int FirstSimDay = 0, LastSimDay = 0, FirstCropDay = 0, LastCropDay = 0;
-    std::array<RunEntry, ProjectFileEntries> Entries;
-    const RunEntry& operator[](ProjectEntry e) const { return Entries[e]; }
-};
+using RunEntry = ProjectRunEntry;
+using RunBlock = ProjectRunBlock;
 
 std::string ReadFolderLine(rt::TextReader& f) {
     return ProjectEntryFolder(f.ReadLine());
@@ -213,8 +201,9 @@ void RequireRunFiles(const std::string& project, int RunNr, const RunBlock& b, l
         if (k == EntryGroundwater && version < 40) continue;
         if (!rt::FileExists(e.Full()))
             throw rt::InOutError(e.Full(), 0,
-                                 "file named in run " + std::to_string(RunNr) + " of project \"" + project +
-                                     "\" (line " + std::to_string(e.NameLine) + ") does not exist");
+                                 MissingRunFileText({RunNr, static_cast<ProjectEntry>(k), e.Name, e.Folder}) +
+                                     " (" + LangText("project", "projet") + " \"" + project + "\", " +
+                                     LangText("line", "ligne") + " " + std::to_string(e.NameLine) + ")");
     }
 }
 
@@ -231,6 +220,70 @@ double CropFileZmax(const std::string& fileName) {
 }
 
 } // namespace
+
+ProjectContents ReadProjectFile(const std::string& FileName) {
+    ProjectContents p;
+    rt::TextReader f(FileName);
+    p.Description = rt::Trim(f.ReadLine());
+    p.Version = rt::Round(10.0 * f.ReadReal());
+    if (f.Eof()) throw rt::InOutError(FileName, f.LineNumber(), "the project holds no run");
+    // A block is read only when all its lines are there: a partial block at the end is no run.
+    const long long headerLines = f.LineNumber() - 1;
+    long long lines = 0;
+    {
+        rt::TextReader count(FileName);
+        while (!count.Eof()) {
+            count.SkipLine();
+            ++lines;
+        }
+    }
+    const long long blocks = std::max<long long>((lines - headerLines) / ProjectRunLines, 1);
+    for (long long r = 0; r < blocks; ++r)
+        p.Runs.push_back(ReadBlock(f));
+    f.Close();
+    return p;
+}
+
+std::optional<MissingRunFile> FindMissingRunFile(const ProjectContents& Project, int NrRuns) {
+    const int runs = std::min(NrRuns, static_cast<int>(Project.Runs.size()));
+    for (int r = 1; r <= runs; ++r) {
+        const ProjectRunBlock& b = Project.Runs[static_cast<size_t>(r - 1)];
+        for (int k = 0; k < ProjectFileEntries; ++k) {
+            const ProjectRunEntry& e = b.Entries[k];
+            if (!e.IsFile()) continue;
+            if (!IsPlainFileName(e.Name) || !rt::FileExists(e.Full()))
+                return MissingRunFile{r, static_cast<ProjectEntry>(k), e.Name, e.Folder};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string MissingRunFileText(const MissingRunFile& Missing) {
+    static const std::array<std::pair<const char*, const char*>, ProjectFileEntries> kinds = {{
+        {"climate file", "le fichier climatique"},
+        {"temperature file", "le fichier de température"},
+        {"ETo file", "le fichier d'ETo"},
+        {"rain file", "le fichier de précipitations"},
+        {"CO2 file", "le fichier de CO2"},
+        {"calendar file", "le fichier de calendrier"},
+        {"crop file", "le fichier de culture"},
+        {"irrigation file", "le fichier d'irrigation"},
+        {"field management file", "le fichier de gestion du champ"},
+        {"soil profile file", "le fichier de profil du sol"},
+        {"groundwater table file", "le fichier de nappe phréatique"},
+        {"initial conditions file", "le fichier de conditions initiales"},
+        {"off-season conditions file", "le fichier de conditions hors saison"},
+        {"field data file", "le fichier de données de terrain"},
+    }};
+    const auto& kind = kinds[static_cast<size_t>(Missing.Entry)];
+    const std::string run = std::to_string(Missing.Run);
+    const std::string name = "\"" + Missing.Name + "\"";
+    const std::string folder = "\"" + Missing.Folder + "\"";
+    if (Language == 1)
+        return "Simulation " + run + " : " + kind.second + " " + name + " est introuvable dans le dossier " +
+               folder;
+    return "Run " + run + ": the " + kind.first + " " + name + " cannot be found in the folder " + folder;
+}
 
 std::string ProjectEntryFolder(const std::string& FolderLine) {
     std::string folder = rt::Trim(FolderLine);

@@ -12,7 +12,9 @@
 #include "core/Global.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 inline constexpr int ProjectRunLines = 47; // lines of one run block
 inline constexpr int ProjectFileEntries = 14;
@@ -36,6 +38,52 @@ enum ProjectEntry {
     EntryOffSeason,
     EntryObservations
 };
+
+// A file entry of a run block as the project names it: the trimmed name, and for a file (neither "(None)"
+// nor "KeepSWC") the folder its folder line names (see ProjectEntryFolder).
+struct ProjectRunEntry {
+    std::string Name;
+    std::string Folder;
+    int NameLine = 0; // line of the name in the project file (from 1)
+    bool IsFile() const { return FileInUse(Name) && Name != KeepSWCName; }
+    std::string Full() const { return Folder + Name; }
+};
+
+// One run block as the project file holds it.
+struct ProjectRunBlock {
+    int YearNr = 1;
+    int FirstSimDay = 0, LastSimDay = 0, FirstCropDay = 0, LastCropDay = 0;
+    std::array<ProjectRunEntry, ProjectFileEntries> Entries;
+    const ProjectRunEntry& operator[](ProjectEntry e) const { return Entries[e]; }
+};
+
+// A whole project file, read once: its description (trimmed line 1), its version as Round(10 x V) and
+// every complete run block (a partial block at the end is not read).
+struct ProjectContents {
+    std::string Description;
+    long long Version = 0;
+    std::vector<ProjectRunBlock> Runs;
+};
+
+// Reads a project file; a missing file, a file without a complete run or a malformed line raises
+// rt::InOutError naming the file and the line.
+ProjectContents ReadProjectFile(const std::string& FileName);
+
+// A file named in a run that cannot be found (or that is not a plain file name).
+struct MissingRunFile {
+    int Run = 0;
+    ProjectEntry Entry = EntryClimate;
+    std::string Name;
+    std::string Folder;
+};
+
+// The first file named in the first NrRuns runs that does not exist, in run and entry order; "(None)" and
+// "KeepSWC" are not looked for (as CheckProjectRunFiles).
+std::optional<MissingRunFile> FindMissingRunFile(const ProjectContents& Project, int NrRuns);
+
+// What the user reads about a missing file in the current language: the run, the kind of file, its name
+// and the folder it was looked for in.
+std::string MissingRunFileText(const MissingRunFile& Missing);
 
 // The folder a folder line of a project names: every "\\" read as "/", and a relative folder ("DATA/",
 // neither "/..." nor "C:...") taken inside the program folder, so that a project shipped with the program (or

@@ -10,6 +10,7 @@ namespace {
 
 // The folder variable the dialog edits.
 std::string& EditedFolder() {
+    if (PathMenu && PathMenu->Folder) return *PathMenu->Folder;
     if (PathDialogData) return DataPath;
     if (PathDialogObs) return ObsPath;
     return OutputPath;
@@ -32,11 +33,15 @@ TPathMenu::TPathMenu() : ui::Form("PathMenu") {
     OkButton.SetCaption("OK");
     OkButton.Default = true;
     OkButton.ModalResult = ui::mrOk;
+    CancelButton.SetBounds(16, 296, 96, 28);
+    CancelButton.ModalResult = ui::mrCancel;
+    CancelButton.Visible = false;
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     OkButton.OnClick = [this](ui::Control& s) { OkButtonClick(s); };
+    CancelButton.OnClick = [this](ui::Control&) { ModalResult = ui::mrCancel; };
     DirectoryListBox1.OnChange = [this](ui::Control&) {
         PathNameLabel.SetCaption(DirectoryListBox1.Directory());
     };
@@ -44,18 +49,25 @@ TPathMenu::TPathMenu() : ui::Form("PathMenu") {
 
 void TPathMenu::FormActivate(ui::Control&) {
     SetCaption(LangText(" Set Path", "  Sélection du dossier"));
+    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
     if (!newShowing_) return;
     newShowing_ = false;
+    accepted_ = false;
+    CancelButton.Visible = Folder != nullptr;
+    // With Cancel offered, Cancel stands left and OK right.
+    OkButton.SetBounds(Folder ? 344 : 180, 296, 96, 28);
     DirectoryListBox1.SetDirectory(EditedFolder());
     PathNameLabel.SetCaption(DirectoryListBox1.Directory());
 }
 
 void TPathMenu::OkButtonClick(ui::Control&) {
+    accepted_ = true;
     ModalResult = ui::mrOk;
 }
 
 // The folder list names a folder with its trailing separator already (the root is "/"), so the folder
 // variable gets exactly one.
 void TPathMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    if (Folder && !accepted_) return;
     EditedFolder() = rt::IncludeTrailingSeparator(DirectoryListBox1.Directory());
 }

@@ -10,19 +10,6 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
-#include <array>
-
-namespace {
-
-bool RunFilesPresent(const std::string& FullName, int RunNr) {
-    bool all = false;
-    std::array<bool, ProjectFileEntries> present{};
-    CheckProjectRunFiles(FullName, RunNr, all, present);
-    return all;
-}
-
-} // namespace
-
 ProjectLoadResult LoadProject(const std::string& FullName) {
     const size_t slash = FullName.find_last_of('/');
     const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
@@ -30,14 +17,18 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
     const bool multiple = extension == "PRM";
     const SharedStateSnapshot before;
     try {
+        const ProjectContents contents = ReadProjectFile(FullName);
+        const int runs = multiple ? static_cast<int>(contents.Runs.size()) : 1;
         LoadInitialSettings();
-        const int runs = multiple ? CountProjectRuns(FullName) : 1;
-        for (int run = 1; run <= runs; ++run)
-            if (!RunFilesPresent(FullName, run)) return ProjectLoadResult::RunFilesMissing;
+        if (FindMissingRunFile(contents, runs)) return ProjectLoadResult::RunFilesMissing;
+        // The project's own settings come before any run is read: what is derived while a run is read
+        // (the salt mobility of the soil, the crop's degree-day conversions) must come from them.
+        ProgramParametersFileFull = GetSettingsFileName(FullName);
+        LoadProgramSettings(ProgramParametersFileFull);
         if (multiple) {
             MultipleProjectFile = name;
             MultipleProjectFileFull = FullName;
-            ReadFileDescription(FullName, MultipleProjectDescription);
+            MultipleProjectDescription = contents.Description;
             LoadProjectRun(FullName, 1);
             Simulation.IsMultipleRun = true;
             Simulation.RunCount = runs;
@@ -46,12 +37,10 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
         } else {
             ProjectFile = name;
             ProjectFileFull = FullName;
-            ReadFileDescription(FullName, ProjectDescription);
+            ProjectDescription = contents.Description;
             LoadProjectRun(FullName, 1);
         }
         StoreProjectBaseName(name);
-        ProgramParametersFileFull = GetSettingsFileName(FullName);
-        LoadProgramSettings(ProgramParametersFileFull);
     } catch (...) {
         before.Restore();
         throw;
@@ -59,17 +48,47 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
     return ProjectLoadResult::Loaded;
 }
 
-void PrepareProjectForRun() {
-    if (Simulation.IsMultipleRun && FileInUse(MultipleProjectFile))
-        LoadProjectRun(MultipleProjectFileFull, 1);
-    if (FitCompartmentsToRootingDepth() && !Simulation.AnyRunKeepsProfile) {
+std::string MissingProjectFileText(const std::string& FullName) {
+    const size_t slash = FullName.find_last_of('/');
+    const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
+    const bool multiple = name.size() >= 3 && rt::UpperCase(name.substr(name.size() - 3)) == "PRM";
+    try {
+        const ProjectContents contents = ReadProjectFile(FullName);
+        if (const auto missing =
+                FindMissingRunFile(contents, multiple ? static_cast<int>(contents.Runs.size()) : 1))
+            return MissingRunFileText(*missing);
+    } catch (const rt::InOutError& e) {
+        return e.what();
+    }
+    return std::string();
+}
+
+bool FitCompartmentsForRun() {
+    if (!FitCompartmentsToRootingDepth()) return false;
+    // Deeper compartments start as the run starts them: field capacity above the groundwater, and at it
+    // when the profile is at field capacity. Runs that keep the soil water keep what the previous run
+    // left instead.
+    if (!Simulation.AnyRunKeepsProfile) {
         AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
         if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
     }
+    return true;
+}
+
+void PrepareProjectForRun() {
+    if (Simulation.IsMultipleRun && FileInUse(MultipleProjectFile))
+        LoadProjectRun(MultipleProjectFileFull, 1);
+    FitCompartmentsForRun();
+}
+
+void LoadProjectOrThrow(const std::string& FullName) {
+    if (LoadProject(FullName) == ProjectLoadResult::RunFilesMissing)
+        throw rt::InOutError(FullName, 0,
+                             std::string(LangText("Project NOT loaded", "Projet non chargé")) + "\n" +
+                                 MissingProjectFileText(FullName));
 }
 
 void LoadProjectForRunning(const std::string& FullName) {
-    if (LoadProject(FullName) == ProjectLoadResult::RunFilesMissing)
-        throw rt::InOutError(FullName, 0, "a file named in the project cannot be found");
+    LoadProjectOrThrow(FullName);
     PrepareProjectForRun();
 }

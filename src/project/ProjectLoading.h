@@ -13,21 +13,39 @@ enum class ProjectLoadResult {
 };
 
 // What choosing a project file does: the initial settings first (the environment becomes the
-// project's), then, when every file named in its runs exists, run 1 into the shared state, the project's
-// name and description, the common name part of the saved outputs, for a ".PRM" (the extension in any
+// project's), then, when every file named in its runs exists, the project's program settings (the ".PP1"
+// or ".PPn" beside it, or the settings files of the SIMUL folder when it has none) before any run is read,
+// so that what a run derives from them is the project's; then run 1 into the shared state, the project's
+// name and description, the common name part of the saved outputs, and for a ".PRM" (the extension in any
 // letter case) its number of runs and the deepest rooting over the runs that keep the soil water of the
-// previous run, and last the project's program settings (the ".PP1" or ".PPn" beside it, or the settings
-// files of the SIMUL folder when it has none). A malformed file raises rt::InOutError with the shared
-// state put back as it was before the call.
+// previous run. A malformed file raises rt::InOutError with the shared state put back as it was before
+// the call.
+//
+// Every window that loads or reloads a project (the file selection, the composer, the update window) ends
+// with this, so that what the user runs is what a test of LoadProject certifies.
 ProjectLoadResult LoadProject(const std::string& FullName);
 
+// LoadProject for the windows that have just written or changed the project: a file named in a run that
+// does not exist raises rt::InOutError naming the project, with "Project NOT loaded" and
+// MissingProjectFileText.
+void LoadProjectOrThrow(const std::string& FullName);
+
+// Which file of which run of a project is missing and in which folder it was looked for, in the current
+// language (MissingRunFileText); the reading error when the project cannot be read; empty when every
+// file is there.
+std::string MissingProjectFileText(const std::string& FullName);
+
+// The one fit of the compartments to the run: they are extended to the rooting depth the run needs
+// (FitCompartmentsToRootingDepth: the deepest rooting over the runs that keep the soil water, else the
+// crop's); after an extension in a project whose runs do not keep the soil water, field capacity follows
+// the groundwater and a profile at field capacity is set to it again. Returns whether the compartments
+// were extended. The main window fits by this before it shows the initial conditions.
+bool FitCompartmentsForRun();
+
 // What the run button does before it opens the run window: run 1 of a multiple-run project is loaded
-// again, and the compartments are fitted to the rooting depth (FitCompartmentsToRootingDepth); after an
-// extension in a project whose runs do not keep the soil water, field capacity follows the groundwater
-// and a profile at field capacity is set to it again. Without a project, only the fit and its
-// adjustment.
+// again, and FitCompartmentsForRun. Without a project, only the fit.
 void PrepareProjectForRun();
 
 // LoadProject, then PrepareProjectForRun: the project ready for SeasonRunner::Activate. A project that
-// names a missing file raises rt::InOutError naming the project.
+// names a missing file raises rt::InOutError naming the project, the run and the file.
 void LoadProjectForRunning(const std::string& FullName);

@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "project/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -434,19 +435,8 @@ void ProjectWork::ProjectCopyChanged(bool& Changed) const {
 }
 
 void ProjectWork::RestoreProject() const {
-    ProjectFile = SavedProjectFile;
-    MultipleProjectFile = SavedMultipleProjectFile;
-    ProjectFileFull = SavedProjectFileFull;
-    MultipleProjectFileFull = SavedMultipleProjectFileFull;
-    ProjectDescription = SavedProjectDescription;
-    MultipleProjectDescription = SavedMultipleProjectDescription;
-    if (!SingleRunProject) {
-        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
-        LoadProjectRun(MultipleProjectFileFull, 1);
-    } else {
-        LoadProjectRun(ProjectFileFull, 1);
-    }
-    LoadProgramSettings(ProgramParametersFileFull);
+    // The project as stored, loaded as the file selection loads it.
+    LoadProjectOrThrow(SingleRunProject ? SavedProjectFileFull : SavedMultipleProjectFileFull);
 }
 
 void ProjectWork::EraseWorkFiles() const {

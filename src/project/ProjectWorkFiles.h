@@ -123,7 +123,8 @@ public:
     // copy, over the runs that both hold. Never clears it.
     void ProjectCopyChanged(bool& Changed) const;
 
-    // Puts the saved names back and loads run 1 and the program settings of the project as stored.
+    // Loads the project as stored (LoadProjectOrThrow of its saved full name): its names, run 1 and its
+    // program settings.
     void RestoreProject() const;
 
     // Erases "CopyA.PRM" (multiple-run projects) and "DayNumbers.CCC" when present.

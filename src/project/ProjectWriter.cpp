@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "project/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 
@@ -13,41 +14,7 @@ void Take(const ComposedFile& choice, std::string& name, std::string& full) {
     full = choice.Full;
 }
 
-} // namespace
-
-ComposeCheck CheckComposedProject(const ComposedProject& Project) {
-    if (Project.NrRuns < 1) return ComposeCheck::NoRuns;
-    if (Project.ProjectType == ProjectTypeSuccessiveYears && !FileInUse(ClimFile))
-        return ComposeCheck::NoClimate;
-    return ComposeCheck::Ok;
-}
-
-std::string ComposeCheckMessage(ComposeCheck Check) {
-    switch (Check) {
-    case ComposeCheck::NoRuns:
-        return std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) + "\r" +
-               LangText("Climatic data do not cover full growing cycle",
-                        "Les données climatiques ne couvrent pas complètement le cycle de croissance");
-    case ComposeCheck::NoClimate:
-        return std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) + "\r" +
-               LangText("A climate file should be attributed", "Un fichier climatique devrait être attribué");
-    case ComposeCheck::Ok:
-        break;
-    }
-    return std::string();
-}
-
-void WriteComposedProject(const ComposedProject& Project) {
-    const bool multiple = Project.ProjectType != ProjectTypeSingleRun;
-    const std::string file = multiple ? MultipleProjectFileFull : ProjectFileFull;
-    if (Project.NrRuns < 1)
-        throw rt::InOutError(file, 0,
-                             "a project needs at least 1 run, not " + std::to_string(Project.NrRuns));
-    if (static_cast<long long>(Project.Runs.size()) < Project.NrRuns)
-        throw rt::InOutError(file, 0,
-                             "the run calendar holds " + std::to_string(Project.Runs.size()) + " runs, not " +
-                                 std::to_string(Project.NrRuns));
-
+void WriteRuns(const ComposedProject& Project, const std::string& file, bool multiple) {
     Take(Project.Irrigation, IrrigationFile, IrrigationFileFull);
     Take(Project.Management, ManagementFile, ManagementFileFull);
     Take(Project.Soil, SoilFile, SoilFileFull);
@@ -87,25 +54,52 @@ void WriteComposedProject(const ComposedProject& Project) {
         rt::EraseIfExists(building);
         throw;
     }
+}
 
-    LoadProjectRun(file, 1);
-    if (multiple) {
-        ProjectFile = NoFileName;
-        ProjectFileFull = NoFileName;
-        ProjectDescription = LangText("No specific project", "Pas de projet spécifique");
-        Simulation.IsMultipleRun = true;
-        Simulation.RunCount = Project.NrRuns;
-        StoreProjectBaseName(MultipleProjectFile);
-        CheckKeepSWCRuns(MultipleProjectFileFull, Simulation.RunCount, Simulation.AnyRunKeepsProfile,
-                         Simulation.KeepProfileMaxRootDepth);
-    } else {
-        MultipleProjectFile = NoFileName;
-        MultipleProjectFileFull = NoFileName;
-        MultipleProjectDescription = "No specific project";
-        Simulation.IsMultipleRun = false;
-        Simulation.RunCount = 1;
-        Simulation.AnyRunKeepsProfile = false;
-        Simulation.KeepProfileMaxRootDepth = -9.0;
-        StoreProjectBaseName(ProjectFile);
+} // namespace
+
+ComposeCheck CheckComposedProject(const ComposedProject& Project) {
+    if (Project.NrRuns < 1) return ComposeCheck::NoRuns;
+    if (Project.ProjectType == ProjectTypeSuccessiveYears && !FileInUse(ClimFile))
+        return ComposeCheck::NoClimate;
+    return ComposeCheck::Ok;
+}
+
+std::string ComposeCheckMessage(ComposeCheck Check) {
+    switch (Check) {
+    case ComposeCheck::NoRuns:
+        return std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) + "\r" +
+               LangText("Climatic data do not cover full growing cycle",
+                        "Les données climatiques ne couvrent pas complètement le cycle de croissance");
+    case ComposeCheck::NoClimate:
+        return std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) + "\r" +
+               LangText("A climate file should be attributed", "Un fichier climatique devrait être attribué");
+    case ComposeCheck::Ok:
+        break;
+    }
+    return std::string();
+}
+
+void WriteComposedProject(const ComposedProject& Project) {
+    const bool multiple = Project.ProjectType != ProjectTypeSingleRun;
+    const std::string file = multiple ? MultipleProjectFileFull : ProjectFileFull;
+    if (Project.NrRuns < 1)
+        throw rt::InOutError(file, 0,
+                             "a project needs at least 1 run, not " + std::to_string(Project.NrRuns));
+    if (static_cast<long long>(Project.Runs.size()) < Project.NrRuns)
+        throw rt::InOutError(file, 0,
+                             "the run calendar holds " + std::to_string(Project.Runs.size()) + " runs, not " +
+                                 std::to_string(Project.NrRuns));
+
+    // The composer's choices go into the shared state to be written; a failure puts it back as it was.
+    const SharedStateSnapshot before;
+    try {
+        WriteRuns(Project, file, multiple);
+        // The new project is loaded as the file selection loads it, so that what the user runs next is
+        // what LoadProject gives for this file.
+        LoadProjectOrThrow(file);
+    } catch (...) {
+        before.Restore();
+        throw;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Writing the project that the composer window has put together: one run block per run with the
-// periods of the composer's run calendar, the program settings file beside the project, and run 1 of
-// the new project loaded back into the shared state. The composer shows the save-as dialog, which sets
+// periods of the composer's run calendar, the program settings file beside the project, and the new
+// project loaded as the file selection loads it. The composer shows the save-as dialog, which sets
 // the project's name, full name and description, before it asks for the writing.
 #include <string>
 #include <vector>
@@ -41,7 +41,8 @@ ComposeCheck CheckComposedProject(const ComposedProject& Project);
 // The message of a failed check in the current language (empty for Ok).
 std::string ComposeCheckMessage(ComposeCheck Check);
 
-// Writes the project and its program settings and loads its run 1. The project file replaces an old one
-// only once every run block is written; a failure raises rt::InOutError and leaves an old project of that
-// name as it was. Fewer run periods than runs raise rt::InOutError before anything is written.
+// Writes the project and its program settings and loads it with LoadProject (LoadProjectOrThrow). The project
+// file replaces an old one only once every run block is written; a failure raises rt::InOutError and leaves
+// an old project of that name as it was. Fewer run periods than runs raise rt::InOutError before anything is
+// written.
 void WriteComposedProject(const ComposedProject& Project);

@@ -11,8 +11,10 @@
 // Topic files: Main.cpp (layout and captions), MainRefresh.cpp (activation and refresh), MainPanels.cpp
 // (side panels and the windows opened from them), MainSelect.cpp (choosing and creating files),
 // MainGrowingPeriod.cpp (growing period, year of simulation and year of cultivation).
+#include "core/Global.h"
 #include "ui/Ui.h"
 
+#include <optional>
 #include <string>
 
 class TMainMenu : public ui::Form {
@@ -189,10 +191,10 @@ public:
     void ShowSimulPanel(int DockTop, bool Project, int PictureNr);
     // The select and characteristics buttons of the side panel of a kind, in the current language.
     void LabelSidePanel(const std::string& Kind);
-    // The compartments cover the crop's rooting depth (or the profile's limit); with GroundwaterAdjust an
-    // extension is followed by the field capacity of the groundwater and, for a profile at field
-    // capacity, its soil water.
-    void FitCompartmentsToCrop(bool GroundwaterAdjust);
+    // The compartments fitted as the run fits them (FitCompartmentsForRun), so that the initial conditions
+    // are edited and shown on the compartments that the run will have.
+    void FitCompartmentsToCrop();
+    void RestoreEnvironmentBeforeProject();
     int RunNr() const { return runNr_; }
 
     // ---- Growing period, year of simulation, year of cultivation ----
@@ -262,7 +264,10 @@ public:
     void SpinYforageUpClick(ui::Control& sender);
 
 private:
-    int runNr_ = 1;                // run of a multiple-run project shown
+    int runNr_ = 1; // run of a multiple-run project shown
+    // The environment the user had composed when the first project was chosen; undoing the project
+    // restores it (RestoreEnvironmentBeforeProject).
+    std::optional<SharedStateSnapshot> environmentBeforeProject_;
     bool settingControls_ = false; // the display fills the calendar controls: their handlers stay idle
     void ShowRunNr();
     bool ProjectLoaded() const;

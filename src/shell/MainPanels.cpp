@@ -243,11 +243,9 @@ void TMainMenu::PathButtonClick(ui::Control&) {
     PathMenu->ShowModal();
 }
 
-void TMainMenu::FitCompartmentsToCrop(bool GroundwaterAdjust) {
-    if (FitCompartmentsToCropRooting() && GroundwaterAdjust) {
-        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-    }
+// The editors and displays of the initial conditions see the compartments the run will have.
+void TMainMenu::FitCompartmentsToCrop() {
+    FitCompartmentsForRun();
 }
 
 void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
@@ -287,7 +285,7 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
 void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     if (kind == "SW0") {
-        FitCompartmentsToCrop(true);
+        FitCompartmentsToCrop();
         DialogAccepted = false;
         IniCondMenu->ShowModal();
     } else if (kind == "OFF") {
@@ -325,7 +323,7 @@ void TMainMenu::DisplayFieldClick(ui::Control&) {
 }
 
 void TMainMenu::DisplayIniClick(ui::Control&) {
-    if (!ProjectLoaded()) FitCompartmentsToCrop(false);
+    if (!ProjectLoaded()) FitCompartmentsToCrop();
     DisplayIniForm->ShowModal();
 }
 
@@ -400,9 +398,29 @@ void TMainMenu::SimulationButtonClick(ui::Control&) {
     ShowProjectState();
 }
 
+// The state the user had composed before the first project was loaded, with the choices made since that
+// are no part of a project (language, folders, displays, output files); without one, the initial
+// settings with the program's settings of the SIMUL folder.
+void TMainMenu::RestoreEnvironmentBeforeProject() {
+    if (!environmentBeforeProject_) {
+        LoadInitialSettings();
+        return;
+    }
+    const ModelState now = SharedState;
+    environmentBeforeProject_->Restore();
+    environmentBeforeProject_.reset();
+    Language = now.Language;
+    SharedState.Folders = now.Folders;
+    ClimDataKind = now.ClimDataKind;
+    PlotParameterNr = now.PlotParameterNr;
+    ParameterScale = now.ParameterScale;
+    PlotParameterMode = now.PlotParameterMode;
+    TranspirationScale = now.TranspirationScale;
+    OutputFilesSelected = now.OutputFilesSelected;
+}
+
 void TMainMenu::UndoProjButton2Click(ui::Control&) {
-    LoadInitialSettings();
-    LoadDefaultProgramSettings(ProgramSettings);
+    RestoreEnvironmentBeforeProject();
     runNr_ = 1;
     FileExtEdit.SetText("PRO");
     RefreshMainMenu();

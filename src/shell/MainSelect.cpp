@@ -197,6 +197,8 @@ void TMainMenu::WindowNotAvailable() {
 
 void TMainMenu::SelectButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
+    // What the user composed before the first project is what undoing the project brings back.
+    if (IsProject(kind) && !ProjectLoaded()) environmentBeforeProject_.emplace();
     PrepareSelectMenu(kind);
     const std::string cropFileBefore = rt::Trim(CropFileFull);
     DialogAccepted = false;
@@ -208,8 +210,12 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     DialogAccepted = false;
 
     FileExtEdit.SetText(chosen);
-    if (IsProject(chosen)) {
-        if (!ProjectLoaded()) LoadDefaultProgramSettings(ProgramSettings);
+    if (IsProject(chosen) && !ProjectLoaded()) {
+        // No project came of the dialog (none chosen, the one loaded undone, or one that names a missing
+        // file): the environment the user had composed is in force again.
+        RestoreEnvironmentBeforeProject();
+        FileExtEdit.SetText("PRO");
+    } else if (IsProject(chosen)) {
         std::string project = chosen;
         if (project == "PRM" && !FileInUse(MultipleProjectFile)) project = "PRO";
         if (project == "PRO" && FileInUse(MultipleProjectFile)) project = "PRM";
@@ -218,9 +224,6 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
             runNr_ = 1;
             ShowRunNr();
         }
-        ProgramParametersFileFull =
-            GetSettingsFileName(project == "PRO" ? ProjectFileFull : MultipleProjectFileFull);
-        LoadProgramSettings(ProgramParametersFileFull);
     } else if (chosen == "SW0") {
         ApplyChosenInitialConditions();
     } else if (chosen == "CRO") {

@@ -83,13 +83,13 @@ void AfterGroundwaterChange() {
     if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
 }
 
-void ShowProjectNotLoaded() {
+void ShowProjectNotLoaded(const std::string& FullName) {
     ui::ShowMessage(
         std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
         LangText("Project NOT loaded", "Projet non chargé") + "\n" +
         LangText("Missing Environment and/or Simulation file(s)",
                  "Fichier(s) d'Environnement et/ou de Simulation manquant(s)") +
-        "\n" +
+        "\n" + MissingProjectFileText(FullName) + "\n" +
         LangText(" 'Display content' in 'Select project file' menu for list of missing files",
                  " 'Afficher contenu' dans le menu 'Sélectionner Fichier de projet' pour la liste "
                  "des fichiers manquants"));
@@ -260,7 +260,8 @@ void TSelectMenu::LoadSelectedFile() {
             if (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile)) LoadInitialSettings();
             return;
         }
-        if (LoadProject(DataPath + name) == ProjectLoadResult::RunFilesMissing) ShowProjectNotLoaded();
+        if (LoadProject(DataPath + name) == ProjectLoadResult::RunFilesMissing)
+            ShowProjectNotLoaded(DataPath + name);
     } else if (kind == "OBS") {
         ObservationsFile = name;
         ObservationsFileFull = full(ObsPath);

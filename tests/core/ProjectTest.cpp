@@ -577,7 +577,8 @@ TEST_F(ProjectFiles, BadRunsAndMissingFilesFailBeforeTheStateChanges) {
         FAIL() << "a missing crop file was accepted";
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.FileName(), testing::EndsWith("Missing.CRO"));
-        EXPECT_THAT(e.What(), testing::HasSubstr("run 2"));
+        EXPECT_THAT(e.What(), testing::HasSubstr("Run 2: the crop file \"Missing.CRO\""));
+        EXPECT_THAT(e.What(), testing::HasSubstr("Broken.PRM"));
     }
     EXPECT_EQ(CropFile, "DEFAULT.CRO");
     EXPECT_EQ(ClimFile, "(None)");

@@ -106,12 +106,64 @@ TEST_F(ProjectLoading, AProjectNamingAMissingFileInAnyRunIsNotLoaded) {
     EXPECT_EQ(SoilFile, "DEFAULT.SOL");
     EXPECT_EQ(OutputFilePrefix, "Project");
 
-    try {
-        LoadProjectForRunning(project);
-        ADD_FAILURE() << "a project with a missing file was prepared for running";
-    } catch (const rt::InOutError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("Gone.PRM"));
+    // Each road that loads the project names the missing file, its run and the folder looked in, in
+    // the language of the program.
+    const std::string data = "\"" + folder_.Path("DATA/") + "\"";
+    for (int language : {0, 1}) {
+        Language = language;
+        SCOPED_TRACE(language);
+        const std::string expected =
+            language == 1
+                ? "Simulation 3 : le fichier de culture \"Missing.CRO\" est introuvable dans le dossier " +
+                      data
+                : "Run 3: the crop file \"Missing.CRO\" cannot be found in the folder " + data;
+        EXPECT_EQ(MissingProjectFileText(project), expected);
+        try {
+            LoadProjectForRunning(project);
+            ADD_FAILURE() << "a project with a missing file was prepared for running";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("Gone.PRM"));
+            EXPECT_THAT(e.what(), HasSubstr(language == 1 ? "Projet non chargé" : "Project NOT loaded"));
+            EXPECT_THAT(e.what(), HasSubstr(expected));
+        }
+        try {
+            LoadProjectRun(project, 3); // the run window's road to the next run
+            ADD_FAILURE() << "run 3 was loaded without its crop";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(expected));
+        }
     }
+    Language = 0;
+    EXPECT_EQ(MissingProjectFileText(folder_.Path("DATA/Wageningen.PRM")), "");
+}
+
+// A single-run project with settings of its own: its run is read with them, so what the run derives
+// from them (here the salt mobility of the soil's horizons) is the project's, not that of SIMUL's.
+TEST_F(ProjectLoading, AProjectsOwnSettingsDecideWhatItsRunDerives) {
+    LoadProjectRun(folder_.Path("DATA/Wageningen.PRM"), 1);
+    ProjectDescription = "One season";
+    const std::string project = folder_.Path("DATA/Own.PRO");
+    WriteProjectRun(project, 1, 1);
+    ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+    const auto simulMobility = SoilHorizons[0].SaltMobility;
+    const int simulDiffusion = ProgramSettings.SaltDiffusion;
+
+    ProgramSettings.SaltDiffusion = simulDiffusion == 80 ? 20 : 80;
+    SaveProgramSettings(folder_.Path("DATA/Own.PP1"));
+    LoadInitialSettings();
+    ASSERT_EQ(ProgramSettings.SaltDiffusion, simulDiffusion);
+
+    ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+    EXPECT_EQ(ProgramSettings.SaltDiffusion, simulDiffusion == 80 ? 20 : 80);
+    EXPECT_NE(SoilHorizons[0].SaltMobility, simulMobility);
+    const ModelState loaded = SharedState;
+
+    // The same run read under the project's settings from the start.
+    LoadInitialSettings();
+    LoadProgramSettings(folder_.Path("DATA/Own.PP1"));
+    LoadProjectRun(project, 1);
+    EXPECT_EQ(SoilHorizons[0].SaltMobility, loaded.SoilHorizons[0].SaltMobility);
+    EXPECT_EQ(SoilCompartments, loaded.SoilCompartments);
 }
 
 TEST_F(ProjectLoading, AMalformedProjectLeavesTheLoadedOneAsItWas) {

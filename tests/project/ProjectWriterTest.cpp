@@ -1,9 +1,12 @@
 #include "project/ProjectWriter.h"
 
+#include "project/ProjectLoading.h"
+
 #include "core/CropFile.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
+#include "project/ProjectLoading.h"
 #include "project/ProjectWorkFiles.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -171,6 +174,46 @@ TEST_F(Composer, SingleRunClearsTheMultipleRunProject) {
     EXPECT_EQ(Simulation.KeepProfileMaxRootDepth, -9.0);
     EXPECT_EQ(OutputFilePrefix, "One");
     EXPECT_TRUE(folder_.Exists("DATA/One.PP1"));
+}
+
+// What the composer leaves is what loading the file it wrote gives: the user runs what LoadProject
+// certifies, for either kind of project, runs that keep the soil water included.
+TEST_F(Composer, TheComposedProjectIsLeftAsLoadingItsFileGivesIt) {
+    struct Case {
+        const char* name;
+        int type, runs;
+        bool keep;
+    };
+    for (const Case& c : {Case{"One.PRO", ProjectTypeSingleRun, 1, false},
+                          Case{"Seasons.PRM", ProjectTypeSuccessiveYears, 3, false},
+                          Case{"Kept.PRM", ProjectTypeSuccessiveYears, 3, true}}) {
+        SCOPED_TRACE(c.name);
+        LoadInitialSettings();
+        Name(c.name, "Composed");
+        ComposedProject p = Project(c.type, c.runs);
+        p.KeepSWC = c.keep;
+        WriteComposedProject(p);
+        const ModelState composed = SharedState;
+        ASSERT_EQ(LoadProject(DataPath + c.name), ProjectLoadResult::Loaded);
+        EXPECT_TRUE(composed == SharedState);
+        EXPECT_EQ(Simulation.AnyRunKeepsProfile, c.keep);
+    }
+}
+
+// A project that names a file that is gone cannot be loaded: the composer says which, and the program
+// is left as it was.
+TEST_F(Composer, AComposedProjectNamingAMissingFileLeavesTheProgramAsItWas) {
+    Name("Gone.PRO", "Gone");
+    ComposedProject p = Project(ProjectTypeSingleRun, 1);
+    p.Irrigation = Data("Nowhere.IRR");
+    const ModelState before = SharedState;
+    try {
+        WriteComposedProject(p);
+        ADD_FAILURE() << "a project naming a missing file was loaded";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("Run 1: the irrigation file \"Nowhere.IRR\""));
+    }
+    EXPECT_TRUE(before == SharedState);
 }
 
 TEST_F(Composer, FailedWriteLeavesAnOldProjectOfThatNameAsItWas) {

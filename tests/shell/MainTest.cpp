@@ -5,6 +5,7 @@
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
+#include "climate/windows/ParamTemp.h"
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
@@ -12,6 +13,9 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
+#include "core/Project.h"
+#include "core/SettingsFiles.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/ConfirmUnit.h"
@@ -19,10 +23,13 @@
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "management/windows/IrriUnit.h"
 #include "project/ProjectLoading.h"
+#include "project/windows/ProjectForms.h"
+#include "project/windows/UpdateProject.h"
 #include "results/windows/SelectDisplay.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/Dates.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -379,6 +386,99 @@ TEST_F(MainWindow, AProjectHidesTheEnvironmentButtonsAndUndoingItBringsThemBack)
     m->ShowProjectState();
     EXPECT_TRUE(m->ClimateButton.CanUserAct());
     EXPECT_FALSE(m->SoilButton.Enabled);
+}
+
+// The user's way through the program settings and a project with settings of its own: a project's
+// settings stay in the project, the program's settings files of SIMUL change only where the user changes
+// the program's settings, and undoing the project brings back the environment the user had composed.
+TEST_F(MainWindow, AProjectsSettingsStayInTheProjectAndUndoingItBringsBackTheUsersEnvironment) {
+    folder.CopyResource("DATA");
+    CreateProjectForms();
+    const auto simulText = [&] { return folder.Read("SIMUL/Temperature.par"); };
+    const auto projectTmin = [&] {
+        const rep_param running = ProgramSettings;
+        LoadProgramSettings(DataPath + "Single.PP1");
+        const double tmin = ProgramSettings.DefaultTmin;
+        ProgramSettings = running;
+        return tmin;
+    };
+    // A single-run project of run 1 of the example, with its own settings (Tmin 3.0).
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    ProjectDescription = "One season";
+    WriteProjectRun(DataPath + "Single.PRO", 1, 1);
+    ProgramSettings.DefaultTmin = 3.0;
+    SaveProgramSettings(DataPath + "Single.PP1");
+    LoadInitialSettings();
+
+    // 1. The user composes an environment and sets Tmin 7.5 for the program.
+    Open();
+    ProgramSettings.DefaultTmin = 7.5;
+    WriteTemperatureSettings(); // what the main window's temperature settings dialog stores
+    LoadProjectRun(DataPath + "Wageningen.PRM", 2);
+    ObservationsFile = "plot.OBS";
+    ProgramSettings.DefaultTmin = 7.5;
+    const ModelState composed = SharedState;
+    const std::string simul = simulText();
+
+    // 2. The project is chosen: its settings are in force, the program's files untouched.
+    ASSERT_TRUE(m->ProjectButton.Click());
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+            if (s.StringGrid1.Cells(0, r) == "Single.PRO") s.StringGrid1.SelectCell(0, r);
+        s.OkButton.Click();
+    });
+    ASSERT_TRUE(m->SelectButtonBis.Click());
+    ASSERT_EQ(ProjectFile, "Single.PRO");
+    EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 3.0);
+    EXPECT_EQ(simulText(), simul);
+    EXPECT_DOUBLE_EQ(projectTmin(), 3.0);
+
+    // 3. Its Tmin becomes 9.5 in the project's window, stored on leaving by Main Menu, Yes.
+    ASSERT_TRUE(m->ProjectButton.Click());
+    user.OnModal("UpdateProjectForm", [&](ui::Form& f) {
+        auto& w = static_cast<TUpdateProjectForm&>(f);
+        ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetProg.PageIndex()));
+        user.OnModal("DefTempMenu", [](ui::Form& d) {
+            auto& t = static_cast<TDefTempMenu&>(d);
+            t.EditTmin.SelectAll();
+            t.EditTmin.TypeText("9.5");
+            t.OKButton.Click();
+        });
+        w.SettingTempButton.Click();
+        EXPECT_EQ(simulText(), simul) << "the settings dialog wrote the program's file";
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        w.MainButton.Click();
+    });
+    ASSERT_TRUE(m->CharacteristicsButtonBis.Click());
+    EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 9.5);
+    EXPECT_EQ(simulText(), simul);
+    EXPECT_DOUBLE_EQ(projectTmin(), 9.5);
+
+    // 4. Undoing the project: the environment the user had composed, the program's Tmin among it.
+    ASSERT_TRUE(m->ProjectButton.Click());
+    ASSERT_TRUE(m->UndoProjButton2.CanUserAct());
+    m->UndoProjButton2.Click();
+    EXPECT_EQ(ProjectFile, NoFileName);
+    EXPECT_EQ(ObservationsFile, "plot.OBS");
+    EXPECT_EQ(SoilFile, composed.SoilFile);
+    EXPECT_EQ(Simulation.FirstSimDay, composed.Simulation.FirstSimDay);
+    EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 7.5);
+    // The environment as composed; the main window's refresh on its return may place the period again.
+    EXPECT_TRUE(ProgramSettings == composed.ProgramSettings);
+    EXPECT_TRUE(Crop == composed.Crop);
+    EXPECT_TRUE(SoilProfile == composed.SoilProfile);
+    EXPECT_TRUE(SoilCompartments == composed.SoilCompartments);
+    EXPECT_TRUE(FieldManagement == composed.FieldManagement);
+    EXPECT_EQ(IrrigationFile, composed.IrrigationFile);
+    EXPECT_EQ(OutputFilePrefix, composed.OutputFilePrefix);
+    EXPECT_TRUE(m->ClimateButton.CanUserAct());
+    EXPECT_EQ(simulText(), simul);
+    EXPECT_DOUBLE_EQ(projectTmin(), 9.5);
+
+    // 5. The next start reads the program's settings as the user left them.
+    LoadInitialSettings();
+    EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 7.5);
 }
 
 TEST_F(MainWindow, AfterTheUpdateWindowAMultipleRunProjectShowsItsFirstRun) {

@@ -455,13 +455,21 @@ TEST_F(SelectDialog, AProjectIsLoadedOnlyWhenAllItsFilesAreThere) {
 
     for (int language : {2, 1}) {
         Language = language;
+        // The message names the missing file, its run and the folder it was looked for in.
+        const std::string data = "\"" + DataPath + "\"";
         user.ExpectMessage(language == 1
                                ? "ERREUR:\nProjet non chargé\nFichier(s) d'Environnement et/ou de "
-                                 "Simulation manquant(s)\n 'Afficher contenu' dans le menu "
-                                 "'Sélectionner Fichier de projet' pour la liste des fichiers manquants"
+                                 "Simulation manquant(s)\nSimulation 1 : le fichier de profil du sol "
+                                 "\"Gone.SOL\" est introuvable dans le dossier " +
+                                     data +
+                                     "\n 'Afficher contenu' dans le menu "
+                                     "'Sélectionner Fichier de projet' pour la liste des fichiers manquants"
                                : "ERROR:\nProject NOT loaded\nMissing Environment and/or Simulation "
-                                 "file(s)\n 'Display content' in 'Select project file' menu for list of "
-                                 "missing files");
+                                 "file(s)\nRun 1: the soil profile file \"Gone.SOL\" cannot be found in the "
+                                 "folder " +
+                                     data +
+                                     "\n 'Display content' in 'Select project file' menu for list of "
+                                     "missing files");
         Select("PRO", [](TSelectMenu& s) {
             s.StringGrid1.SelectCell(0, RowOf(s, "Broken.PRO"));
             s.StringGrid1.DoubleClick();

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
+#include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
@@ -220,7 +221,7 @@ void TRainSettings::StoreAndWrite() {
     s.EffectiveRainPercent = rt::StrToInt(rt::Trim(EditM0.Text()));
     if (ComboBoxShowers.ItemIndex() >= 0) s.ShowersPerDecade = ComboBoxShowers.ItemIndex() + 1;
     if (ComboBoxRoot.ItemIndex() >= 0) s.EvapReductionParam = ComboBoxRoot.ItemIndex() + 1;
-    WriteRainfallSettings();
+    if (SettingsDialogsWriteSimulFiles()) WriteRainfallSettings();
 }
 
 void TRainSettings::CloseWindow() {

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
+#include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
@@ -334,7 +335,7 @@ void TDefTempMenu::StoreAndWrite() {
     ProgramSettings.DefaultTmin = tmin_;
     ProgramSettings.DefaultTmax = tmax_;
     if (ComboBoxGDD.ItemIndex() >= 0) ProgramSettings.GDDMethod = ComboBoxGDD.ItemIndex() + 1;
-    WriteTemperatureSettings();
+    if (SettingsDialogsWriteSimulFiles()) WriteTemperatureSettings();
 }
 
 // The flag is cleared only once the file is written: when writing fails the window stays open and the

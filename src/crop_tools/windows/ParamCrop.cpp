@@ -3,6 +3,7 @@
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
+#include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
@@ -677,7 +678,7 @@ void TCropSettings::OKButtonClick(ui::Control&) {
     CheckTypedFields();
     DialogAccepted = true;
     TakeCropSettings();
-    SaveCropPAR();
+    if (SettingsDialogsWriteSimulFiles()) SaveCropPAR();
     pending_ = false;
     if (Modal())
         ModalResult = ui::mrOk;
@@ -695,7 +696,7 @@ void TCropSettings::FormClose(ui::Control&, ui::TCloseAction&) {
     CheckTypedFields();
     DialogAccepted = true;
     TakeCropSettings();
-    SaveCropPAR();
+    if (SettingsDialogsWriteSimulFiles()) SaveCropPAR();
     pending_ = false;
 }
 

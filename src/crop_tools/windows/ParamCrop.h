@@ -9,7 +9,8 @@
 // any other keeps the page shown last), the crop's KcTr,x into LabelKctop, its p(sen) into
 // LabelpSenescence and its Zmin into LabelZmin and LabelZmin2, shows LabelNoAdjusted when the crop's p is
 // not adjusted by ETo, sets DialogAccepted to false and shows the window modally. OK, or the close box,
-// stores the settings in ProgramSettings, writes "Crop.PAR" in the SIMUL folder and sets DialogAccepted;
+// stores the settings in ProgramSettings, writes "Crop.PAR" in the SIMUL folder (not while a project's
+// settings are edited, dialogs/SettingsScope.h) and sets DialogAccepted;
 // Cancel stores nothing. Reset takes the crop section of "Default.par" into ProgramSettings at once, so
 // Cancel is disabled until the next showing.
 #include "ui/Ui.h"

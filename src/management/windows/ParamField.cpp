@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
+#include "dialogs/SettingsScope.h"
 #include "runtime/Numbers.h"
 
 TFieldSettings* FieldSettings = nullptr;
@@ -102,7 +103,7 @@ void TFieldSettings::FormActivate(ui::Control&) {
 
 void TFieldSettings::StoreAndSave() {
     ProgramSettings.EvapDepth = evapDepth_;
-    SaveFieldSettings();
+    if (SettingsDialogsWriteSimulFiles()) SaveFieldSettings();
 }
 
 void TFieldSettings::EvapBoxChange(ui::Control&) {

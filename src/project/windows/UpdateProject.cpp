@@ -17,6 +17,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "project/ProjectLoading.h"
 #include "project/windows/UpdateCCC.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -319,6 +320,7 @@ void TUpdateProjectForm::FormActivate(ui::Control&) {
         return;
     }
     newShowing_ = false;
+    kindFolders_ = {};
     ReadProjectKind();
     Work.BackupProject();
     Work.ExtractDayNumbers();
@@ -521,7 +523,19 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
         s.UndoClimateButton.Visible = FileInUse(*kind.Name);
     }
     DialogAccepted = false;
-    s.ShowModal();
+    {
+        // The list shows the folder that the kind's "..." chose; the program's folder is put back after.
+        std::string& listed = kind.Ext == std::string("OBS") ? ObsPath : DataPath;
+        const std::string programFolder = listed;
+        listed = FolderOfKind(static_cast<int>(k));
+        try {
+            s.ShowModal();
+        } catch (...) {
+            listed = programFolder;
+            throw;
+        }
+        listed = programFolder;
+    }
     if (!DialogAccepted) return;
     DialogAccepted = false;
     const std::string full = rt::Trim(s.LabelFleFull.Caption());
@@ -550,11 +564,78 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
     ShowRunFiles();
 }
 
+std::string& TUpdateProjectForm::FolderOfKind(int Kind) {
+    std::string& folder = kindFolders_[static_cast<size_t>(Kind)];
+    if (folder.empty()) folder = Kind == ApplyToAllKinds - 1 ? ObsPath : DataPath;
+    return folder;
+}
+
+// The "..." beside a run's file sets the folder of that file: the file of the same name in the chosen
+// folder becomes the run's, and the kind's file list looks there from now on. The data folder of the
+// program, which holds the project, stays where it is.
 void TUpdateProjectForm::PathButtonClick(ui::Control& sender) {
-    // The files of every kind but field data lie in the data folder.
-    PathDialogObs = &sender == &PathButtonObs;
-    PathDialogData = !PathDialogObs;
-    PathMenu->ShowModal();
+    const std::array<ui::Control*, ApplyToAllKinds> paths = {
+        &PathButtonIrri, &PathButtonField, &PathButtonSoil, &PathButtonGw,
+        &PathButtonIni,  &PathButtonOff,   &PathButtonObs};
+    size_t k = 0;
+    while (k < paths.size() && paths[k] != &sender)
+        ++k;
+    if (k == paths.size()) return;
+    const KindFiles kind = RunKinds()[k];
+    const bool inUse = FileInUse(*kind.Name) && rt::Trim(*kind.Name) != KeepSWCName;
+    const std::string fileFull = rt::Trim(*kind.Full);
+    const std::string name = rt::Trim(*kind.Name);
+    // The dialog opens on the folder of the run's file.
+    std::string folder = inUse && fileFull.size() > name.size()
+                             ? fileFull.substr(0, fileFull.size() - name.size())
+                             : FolderOfKind(static_cast<int>(k));
+    const std::string was = folder;
+    PathMenu->Folder = &folder;
+    try {
+        PathMenu->ShowModal();
+    } catch (...) {
+        PathMenu->Folder = nullptr;
+        throw;
+    }
+    PathMenu->Folder = nullptr;
+    if (folder == was) return; // Cancel, or the same folder
+    FolderOfKind(static_cast<int>(k)) = folder;
+    if (!inUse) return;
+    if (!rt::FileExists(folder + name)) {
+        ui::ShowMessage(
+            std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+            (Language == 1
+                 ? "\"" + name + "\" est introuvable dans le dossier \"" + folder +
+                       "\" : la simulation garde \"" + fileFull +
+                       "\".\rChoisissez un fichier de ce dossier avec le bouton du fichier, ou revenez "
+                       "au dossier \"" +
+                       was + "\" avec le bouton \"...\"."
+                 : "\"" + name + "\" was looked for in the folder \"" + folder +
+                       "\" and is not there: the run keeps \"" + fileFull +
+                       "\".\rChoose a file of that folder with the file's button, or go back to the "
+                       "folder \"" +
+                       was + "\" with the \"...\" button."));
+        return;
+    }
+    const ModelState before = SharedState;
+    try {
+        *kind.Full = folder + name;
+        LoadChosenFile(static_cast<int>(k));
+    } catch (const rt::InOutError& e) {
+        SharedState = before;
+        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + e.what());
+        ShowRunFiles();
+        return;
+    }
+    // As with another file chosen: the shown run's file no longer applies to every run (a soil still
+    // goes into every run that shared it).
+    if (Work.ApplyToAll[k] && kind.Ext != std::string("SOL")) {
+        Work.ApplyToAll[k] = false;
+        settingChecks_ = true;
+        Checks()[k]->SetChecked(false);
+        settingChecks_ = false;
+    }
+    ShowRunFiles();
 }
 
 void TUpdateProjectForm::LoadChosenFile(int Kind) {
@@ -704,10 +785,11 @@ void TUpdateProjectForm::StoreWithSettings(const std::function<void()>& StorePro
 }
 
 bool TUpdateProjectForm::StoreProject() {
+    // A project that cannot be stored or loaded back leaves the program as it was before the attempt.
+    const SharedStateSnapshot before;
     try {
         if (Work.SingleRunProject) {
             // The run goes into a file beside the project, which takes its place once complete.
-            const std::string described = ProjectDescription;
             ProjectDescription = EditDescription.Text();
             const std::string building = ProjectFileFull + ".new~";
             try {
@@ -716,36 +798,20 @@ bool TUpdateProjectForm::StoreProject() {
                     rt::RenameFile(building, ProjectFileFull);
                 });
             } catch (...) {
-                ProjectDescription = described;
                 rt::EraseIfExists(building);
                 throw;
             }
-            LoadInitialSettings();
-            ProjectFile = Work.SavedProjectFile;
-            ProjectFileFull = Work.SavedProjectFileFull;
-            ReadFileDescription(ProjectFileFull, ProjectDescription);
-            LoadProgramSettings(ProgramParametersFileFull);
-            StoreProjectBaseName(ProjectFile);
-            LoadProjectRun(ProjectFileFull, 1);
+            LoadProjectOrThrow(Work.SavedProjectFileFull);
         } else {
             Work.RewriteRunsApplyToAll(GridRuns());
             Work.SavedMultipleProjectDescription = EditDescription.Text();
             StoreWithSettings(
                 [this] { Work.StoreEditedProject(Work.CopyAFileFull, MultipleProjectFileFull); });
             Work.SavedNrRuns = Simulation.RunCount;
-            LoadInitialSettings();
-            Simulation.RunCount = Work.SavedNrRuns;
-            MultipleProjectFile = Work.SavedMultipleProjectFile;
-            MultipleProjectFileFull = Work.SavedMultipleProjectFileFull;
-            Simulation.IsMultipleRun = true;
-            ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
-            LoadProgramSettings(ProgramParametersFileFull);
-            StoreProjectBaseName(MultipleProjectFile);
-            CheckKeepSWCRuns(MultipleProjectFileFull, Simulation.RunCount, Simulation.AnyRunKeepsProfile,
-                             Simulation.KeepProfileMaxRootDepth);
-            LoadProjectRun(MultipleProjectFileFull, 1);
+            LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
         }
     } catch (const rt::InOutError& e) {
+        before.Restore();
         ui::ShowMessage(
             std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
             LangText("The project could not be saved: ", "Le projet n'a pas pu être enregistré: ") +
@@ -772,7 +838,8 @@ void TUpdateProjectForm::MainButtonClick(ui::Control&) {
             Work.RestoreProject();
         }
     } else if (!Work.SingleRunProject) {
-        LoadProjectRun(MultipleProjectFileFull, 1);
+        // The window showed other runs: the project goes back to what loading it gives.
+        LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
     }
     Leave();
 }

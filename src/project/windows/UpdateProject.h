@@ -213,6 +213,11 @@ public:
 private:
     bool newShowing_ = false;
     bool settingChecks_ = false;
+    // Per kind (irrigation .. field data): the folder its "..." button chose, where the kind's file list
+    // looks; empty for the data folder (the field-data folder for field data). The project's own folder
+    // never follows it.
+    std::array<std::string, ApplyToAllKinds> kindFolders_{};
+    std::string& FolderOfKind(int Kind);
     RunCalendarView CalendarView();
     void LayOutProgramSettings();
     // Loads the file just chosen for kind Kind (0 irrigation .. 6 field data) into the run's state.

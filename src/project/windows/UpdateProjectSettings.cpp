@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_tools/windows/ParamCrop.h"
+#include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
@@ -141,6 +142,9 @@ void TUpdateProjectForm::ShowProgramSettings(const rep_param& p) {
 }
 
 void TUpdateProjectForm::SettingButtonClick(ui::Control& sender) {
+    // These are the project's settings: the project stores them with itself when it is saved, and the
+    // program's settings files are not the place for them.
+    const ProjectSettingsScope projectSettings;
     if (&sender == &SettingCropButton) {
         TCropSettings& s = *CropSettings;
         s.EditTab.SetText("EV");

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
+#include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
@@ -354,7 +355,7 @@ void TRunoffSetting::OKButtonClick(ui::Control&) {
     for (int h = 0; h < std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons); ++h)
         SetHorizonSaltCells(SoilHorizons[h]);
     ProgramSettings.CRShapeFactor = ShapeFactor;
-    SaveSoilSettings();
+    if (SettingsDialogsWriteSimulFiles()) SaveSoilSettings();
 }
 
 void TRunoffSetting::CancelButtonClick(ui::Control&) {
@@ -373,5 +374,5 @@ void TRunoffSetting::FormClose(ui::Control&, ui::TCloseAction&) {
     SaveOnClose = false;
     ProgramSettings.CNDepth = Depth;
     ProgramSettings.CNAdjustedToAMC = Adjust == 1;
-    SaveSoilSettings();
+    if (SettingsDialogsWriteSimulFiles()) SaveSoilSettings();
 }

@@ -14,6 +14,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/SeasonRunner.h"
 #include "project/ProjectLoading.h"
@@ -192,6 +193,77 @@ TEST_F(ProjectUpdate, CancelAndAnUnchangedMainMenuLeaveTheProjectFileAsItWas) {
     EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
 }
 
+// Whatever way the user leaves the window, the program is left as loading the project file gives it:
+// the run that the user runs next is the one LoadProject certifies.
+TEST_F(ProjectUpdate, EveryWayOutLeavesWhatLoadingTheProjectGives) {
+    const auto expectAsLoaded = [](const std::string& file) {
+        const ModelState after = SharedState;
+        ASSERT_EQ(LoadProject(file), ProjectLoadResult::Loaded);
+        EXPECT_TRUE(after == SharedState);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> work;
+    };
+    const Case cases[] = {
+        {"another file stored",
+         [&] {
+             Pick("Sprinkler.IRR");
+             w->IrriButton.Click();
+             Answer(&TConfirmForm::BitBtnYes);
+             w->MainButton.Click();
+         }},
+        {"a change not stored",
+         [&] {
+             Pick("Sprinkler.IRR");
+             w->IrriButton.Click();
+             Answer(&TConfirmForm::BitBtnNo);
+             w->MainButton.Click();
+         }},
+        {"Cancel",
+         [&] {
+             Pick("Sprinkler.IRR");
+             w->IrriButton.Click();
+             w->CancelButton.Click();
+         }},
+        {"nothing changed, another run shown",
+         [&] {
+             w->SpinRuniClick(1);
+             w->MainButton.Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.CopyResource("DATA");
+        ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            c.work();
+        });
+        expectAsLoaded(DataPath + "Wageningen.PRM");
+    }
+
+    // A single-run project with settings of its own that change what its run derives (the salt mobility
+    // of the soil): stored through the window, it runs as the file selection loads it.
+    LoadSingle();
+    const int diffusion = ProgramSettings.SaltDiffusion;
+    ProgramSettings.SaltDiffusion = diffusion == 80 ? 20 : 80;
+    SaveProgramSettings(ProgramParametersFileFull);
+    LoadInitialSettings();
+    ASSERT_EQ(LoadProject(DataPath + "Single.PRO"), ProjectLoadResult::Loaded);
+    ModelState bySelection = SharedState;
+    Show("PRO", [&] {
+        w->EditDescription.SelectAll();
+        w->EditDescription.TypeText("One season, revised");
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    EXPECT_EQ(ProgramSettings.SaltDiffusion, diffusion == 80 ? 20 : 80);
+    bySelection.ProjectDescription = ProjectDescription;
+    EXPECT_TRUE(bySelection == SharedState) << "the update window's road and the file selection's agree";
+    expectAsLoaded(DataPath + "Single.PRO");
+}
+
 TEST_F(ProjectUpdate, TheCloseBoxAsksAndKeepsTheTypedDescription) {
     LoadExample();
     Show("PRM", [&] {
@@ -229,30 +301,68 @@ TEST_F(ProjectUpdate, InitialConditionsCannotApplyToRunsThatKeepTheSoilWater) {
     EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
 }
 
-TEST_F(ProjectUpdate, TheFolderButtonsOpenTheFolderOfTheKindsFiles) {
-    LoadExample();
-    Show("PRM", [&] {
-        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
-        struct Case {
-            ui::Button* button;
-            bool data, obs;
-        };
-        for (const Case& c : {Case{&w->PathButtonIrri, true, false}, Case{&w->PathButtonSoil, true, false},
-                              Case{&w->PathButtonOff, true, false}, Case{&w->PathButtonObs, false, true}}) {
-            SCOPED_TRACE(c.button->Name);
-            bool data = !c.data, obs = !c.obs;
-            user.OnModal("PathMenu", [&](ui::Form& f) {
-                data = PathDialogData;
-                obs = PathDialogObs;
-                f.CloseByUser();
+// The "..." beside a run's file sets the folder of that file, with Cancel offered; the data folder, which
+// holds the project, never moves.
+TEST_F(ProjectUpdate, TheFolderButtonSetsTheFolderOfTheRunsFile) {
+    ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+    const std::string data = DataPath, obs = ObsPath;
+    std::filesystem::create_directory(folder.Path("ALT"));
+    std::filesystem::copy_file(folder.Path("DATA/SalineRules.IRR"), folder.Path("ALT/SalineRules.IRR"));
+    const std::string alt = folder.Path("ALT/");
+    const auto chooseFolder = [&](const std::string& chosen, bool ok) {
+        user.OnModal("PathMenu", [chosen, ok](ui::Form& f) {
+            auto& p = static_cast<TPathMenu&>(f);
+            EXPECT_TRUE(p.CancelButton.CanUserAct());
+            p.DirectoryListBox1.SetDirectory(chosen);
+            (ok ? p.OkButton : p.CancelButton).Click();
+        });
+    };
+    for (int language : {0, 1}) {
+        Language = language;
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            w->SpinRuniClick(1); // run 2
+            // Cancel: nothing moves.
+            chooseFolder(alt, false);
+            ASSERT_TRUE(w->PathButtonIrri.Click());
+            EXPECT_EQ(IrrigationFileFull, data + "SalineRules.IRR");
+            // A folder without the run's file: the run keeps its file, and the message says where it was
+            // looked for and how to go back.
+            chooseFolder(folder.Path("OBS/"), true);
+            user.ExpectMessage(testing::AllOf(
+                HasSubstr("\"" + folder.Path("OBS/") + "\""),
+                HasSubstr(language == 1 ? "revenez au dossier \"" + data : "go back to the folder \"" + data),
+                HasSubstr("\"...\"")));
+            ASSERT_TRUE(w->PathButtonIrri.Click());
+            EXPECT_EQ(IrrigationFileFull, data + "SalineRules.IRR");
+            // The folder that holds it: the run's file is now that one.
+            chooseFolder(alt, true);
+            ASSERT_TRUE(w->PathButtonIrri.Click());
+            EXPECT_EQ(IrrigationFileFull, alt + "SalineRules.IRR");
+            EXPECT_EQ(DataPath, data) << "the project's folder stays";
+            EXPECT_EQ(ObsPath, obs);
+            // The kind's file list now looks in that folder, and the program's folder is back after it.
+            user.OnModal("SelectSimpleMenu", [&](ui::Form& f) {
+                auto& l = static_cast<TSelectSimpleMenu&>(f);
+                EXPECT_EQ(l.StringGrid1.RowCount(), 2) << "ALT/ holds one irrigation file";
+                EXPECT_EQ(l.StringGrid1.Cells(0, 1), "SalineRules.IRR");
+                l.CancelButton.Click();
             });
-            ASSERT_TRUE(c.button->Click());
-            EXPECT_EQ(data, c.data);
-            EXPECT_EQ(obs, c.obs);
-        }
-        EXPECT_THAT(user.ModalForms(), testing::Contains("PathMenu"));
-        w->MainButton.Click();
-    });
+            w->IrriButton.Click();
+            EXPECT_EQ(DataPath, data);
+            Answer(&TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        EXPECT_EQ(DataPath, data);
+        EXPECT_EQ(MultipleProjectFileFull, data + "Wageningen.PRM");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 2);
+        EXPECT_EQ(IrrigationFileFull, alt + "SalineRules.IRR") << "stored for run 2";
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        EXPECT_EQ(IrrigationFileFull, data + "SalineRules.IRR") << "run 1 as it was";
+        folder.CopyResource("DATA");
+        ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+    }
+    Language = 0;
 }
 
 TEST_F(ProjectUpdate, ASingleRunSaveThatFailsLeavesTheFileAndTheWindowOpen) {
