@@ -367,7 +367,8 @@ void LimitSaltToSolubility(double& dissolved, double& deposited, double volume) 
 
 void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
     const rep_SoilHorizon& horizon = HorizonOf(compartment);
-    // Over the same fine-earth volume at saturation that CompartmentECe reads the salt from.
+    // The gravel holds no salt: the total fills the fine earth at saturation, the volume CompartmentECe
+    // reads the salt from, so that the ECe set here reads back as set.
     const double total = 0.64 * ECe * horizon.SAT * 10.0 * compartment.Thickness * GravelFactor(horizon);
     const int active = CountActiveSaltCells(compartment);
     compartment.SaltDissolved.fill(0.0);
