@@ -250,16 +250,19 @@ void ExtendCompartmentsToDepth(double depth) {
             steps[i] = rt::Round(20.0 * ((i + 1) * x + 1.0) * 0.1);
             total += steps[i];
         }
-        while (steps[MaxCompartments - 1] > 1 && total * 0.05 - 0.04999999 >= depth) {
+        // The depth often arrives in single precision (a profile's root limit): 1.6 as 1.60000002 must
+        // not take one more step of 0.05 m. A total within the tolerance of the first loop covers it.
+        constexpr double covers = 0.00001;
+        while (steps[MaxCompartments - 1] > 1 && (total - 1) * 0.05 + covers >= depth) {
             --steps[MaxCompartments - 1];
             --total;
         }
-        while (total * 0.05 < depth) {
+        while (total * 0.05 + covers < depth) {
             ++steps[MaxCompartments - 1];
             ++total;
         }
         // The total the steps stand for: the depth itself when it is a whole number of steps.
-        const double target = std::fabs(total * 0.05 - depth) < 1e-9 ? depth : total * 0.05;
+        const double target = std::fabs(total * 0.05 - depth) < covers ? depth : total * 0.05;
         double upper = 0.0;
         for (int i = 0; i < MaxCompartments - 1; ++i) {
             SoilCompartments[i].Thickness = steps[i] * 0.05;
@@ -364,7 +367,8 @@ void LimitSaltToSolubility(double& dissolved, double& deposited, double volume) 
 
 void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
     const rep_SoilHorizon& horizon = HorizonOf(compartment);
-    // Over the same fine-earth volume at saturation that CompartmentECe reads the salt from.
+    // The gravel holds no salt: the total fills the fine earth at saturation, the volume CompartmentECe
+    // reads the salt from, so that the ECe set here reads back as set.
     const double total = 0.64 * ECe * horizon.SAT * 10.0 * compartment.Thickness * GravelFactor(horizon);
     const int active = CountActiveSaltCells(compartment);
     compartment.SaltDissolved.fill(0.0);

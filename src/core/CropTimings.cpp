@@ -53,7 +53,8 @@ void DeriveStageLengths(int L0, int TotalLength, bool CGCGiven, double& CGC, int
         }
     }
 
-    Stages[2] = L123 - L12;
+    // Stage 3 runs from full canopy to senescence; a regrowth crop reaches full canopy its shift earlier.
+    Stages[2] = L123 - (Stages[0] + Stages[1]);
     Stages[3] = DaysCanopyDecline(CCx, CDC);
 
     if (Stages[0] > TotalLength) {

@@ -185,7 +185,7 @@ void AdjustCropToCultivationYear(int Year, rep_Crop& crop) {
         crop.Zmin = crop.FirstYearZmin;
     } else {
         PlantingMethod = PlantingRegrowth;
-        crop.Zmin = crop.Zmax;
+        crop.Zmin = crop.ZminAfterFirstYear;
         if (rt::Round(100.0 * SeedlingCover) > rt::Round(100.0 * RegrowthPlantCover))
             RegrowthPlantCover = 10.0 * SeedlingCover;
         // A plant can never cover more than its share of a full canopy.

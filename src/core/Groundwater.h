@@ -9,11 +9,10 @@
 // Depth (whole cm, -9 without a table) and salinity (dS/m, -9.0 without a table) of the groundwater on
 // day DayNr, from a ".GWT" file (or the groundwater work file of the same layout). Also sets
 // GroundWaterDescription and the groundwater-constant flag of ProgramSettings.
-// A table not linked to a year (first year 1901) repeats every 365 days: it is read for the same day
-// and month in 1901, and between its last observation and the first one of the next year the values
-// are interpolated across the turn of the year. A table linked to a year is read for a day of 1901 at
-// the same day and month in the table's first year; before its first observation the first holds,
-// after the last the last holds.
+// A table not linked to a year (first year 1901) stands for every year: its observations are placed in
+// the year of the day asked for. A table linked to a year is read for a day of 1901 at the same day and
+// month in the table's first year. In both, before the first observation the first holds and after the
+// last the last holds; nothing is interpolated across the turn of the year.
 void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& EC);
 
 // Height (m) of the capillary zone above a water table for a field capacity FC (vol %).

@@ -145,10 +145,11 @@ void HITiming(int CropKind, int HIo, double dHIdt, bool FloweringDeterminancy, i
     if (dHIdt <= 0.0) return;
     tHI = RoundInt(HIo / dHIdt);
     if (FloweringDeterminancy) {
-        // Without a logistic phase (HIo of 1 % or less) there is nothing to switch from.
+        // HIo of 1 % or less has no logistic phase (k is -9): HI stays at 1 and the switch still comes
+        // on the day before the build-up ends, not at once.
         const double k = HIBuildUpRate(HIo, dHIdt);
         double dHIdtLinear = 0.0;
-        if (k > 0.0) LinearHIBuildUpStart(HIo, tSwitch, dHIdtLinear, dHIdt, k);
+        LinearHIBuildUpStart(HIo, tSwitch, dHIdtLinear, dHIdt, k);
     } else {
         tSwitch = RoundInt(tHI / 3.0);
     }

@@ -29,6 +29,13 @@ int HIBuildUpDays(int HIo, double dHIdt) {
     return RoundInt(HIo / dHIdt);
 }
 
+// Days over which the water productivity of yield formation sets in. A build-up within one day
+// (dHIdt > 99) has no build-up for the harvest index but still a yield formation, so its WP is reduced
+// as the reference biomass reduces it.
+int YieldFormationDays(int HIo, double dHIdt) {
+    return dHIdt > 0.0 ? RoundInt(HIo / dHIdt) : 0;
+}
+
 // Relative depletion of the root zone (or of the top soil when it decides), 0 for a zone without
 // available water.
 double RelativeDepletion() {
@@ -158,7 +165,7 @@ void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep
     // 3. Water productivity of the day.
     DayWP = c.WPStar / 100.0;
     if (ETo > 0.0) {
-        const int tmax = HIBuildUpDays(c.HIo, c.HIDailyIncrease);
+        const int tmax = YieldFormationDays(c.HIo, c.HIDailyIncrease);
         if (YieldFromFlowersOrTubers(kind) && run.DayHI > 0.0 && tmax > 0) {
             double f;
             if (c.FloweringDeterminancy) {

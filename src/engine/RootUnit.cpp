@@ -71,8 +71,12 @@ double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD) {
     double Z = CalendarDays ? RootDepthByDays(day, L0, Lx, DaysToMaturity, Zmin, Zmax, s)
                             : RootDepthByGDD(day, DaysToMaturity, GDDL0, GDDLx, SumGDD, Zmin, Zmax, s);
     Simulation.RootZoneFactor = 1.0f;
-    if (rt::Round(1000 * Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit))
-        RestrictedRootingDepth(SoilProfile.HorizonCount, SoilHorizons, Z, Zmax);
+    // A restrictive horizon slows the roots from the day they reach it: the day's own depth is restricted
+    // (0 outside the cycle stays 0), not the crop's maximum.
+    if (rt::Round(1000 * Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit)) {
+        const double unrestricted = Z;
+        RestrictedRootingDepth(SoilProfile.HorizonCount, SoilHorizons, Z, unrestricted);
+    }
     return Z;
 }
 

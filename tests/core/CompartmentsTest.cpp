@@ -134,6 +134,25 @@ TEST_F(CompartmentsTest, ExtendedCompartmentsCoverEveryDepthWithinOneStep) {
     }
 }
 
+// A profile's root limit is a single-precision number: 1.6 arrives as 1.60000002 and must give the
+// compartments of 1.6, not one step of 0.05 m more.
+TEST_F(CompartmentsTest, ADepthInSinglePrecisionGivesTheCompartmentsOfItsDecimalValue) {
+    for (double depth : {1.6, 1.3, 1.45, 2.2, 2.35, 3.1}) {
+        SCOPED_TRACE(depth);
+        UseProfile({4.0});
+        ExtendCompartmentsToDepth(depth);
+        std::vector<double> exact;
+        for (int i = 0; i < NrCompartments; ++i)
+            exact.push_back(SoilCompartments[i].Thickness);
+        UseProfile({4.0});
+        ExtendCompartmentsToDepth(static_cast<float>(depth));
+        ASSERT_EQ(NrCompartments, static_cast<int>(exact.size()));
+        for (int i = 0; i < NrCompartments; ++i)
+            EXPECT_NEAR(SoilCompartments[i].Thickness, exact[i], 1e-6) << "compartment " << i + 1;
+        EXPECT_NEAR(SumThickness(), depth, 1e-6);
+    }
+}
+
 TEST_F(CompartmentsTest, ExtendingAShallowProfileAddsCompartmentsAndDeepensItsLastHorizon) {
     UseProfile({0.3, 0.2});
     ASSERT_EQ(NrCompartments, 5);

@@ -1,4 +1,5 @@
 #include "core/CropFile.h"
+#include "core/Fertility.h"
 #include "core/Global.h"
 #include "runtime/Encoding.h"
 #include "runtime/Files.h"
@@ -646,6 +647,25 @@ TEST_F(CropFileTest, ForageCropCarriesItsInternalCalendar) {
     EXPECT_DOUBLE_EQ(p.EndThreshold, -9.0);
     EXPECT_EQ(p.EndSuccessiveDays, -9);
     EXPECT_EQ(p.EndOccurrences, 3);
+}
+
+// A forage crop file keeps a minimum rooting depth for its first year and one for the years after: each
+// year of cultivation takes its own, however often the year changes.
+TEST_F(CropFileTest, PerennialTakesTheMinimumRootingDepthOfItsYear) {
+    SetGoldenCrop();
+    Crop.CropKind = CropKindForage;
+    Crop.Zmin = 0.24;
+    Crop.FirstYearZmin = 0.45;
+    Crop.Zmax = 1.5;
+    WriteCropFile(Path("forage.CRO"));
+    AppendPerennialCalendar(Path("forage.CRO"), rep_PerennialPeriod{});
+    Crop = rep_Crop{};
+    ReadCropFile(Path("forage.CRO"));
+    for (int year : {2, 1, 2, 1, 5}) {
+        AdjustCropToCultivationYear(year, Crop);
+        EXPECT_DOUBLE_EQ(Crop.Zmin, year == 1 ? 0.45 : 0.24) << "year " << year;
+        EXPECT_DOUBLE_EQ(Crop.Zmax, 1.5);
+    }
 }
 
 TEST_F(CropFileTest, CalendarWithTemperatureCriteriaAndWithoutCriterion) {

@@ -125,16 +125,18 @@ TEST(StageLengths, DerivedFromTheCanopyCurve) {
         {"full canopy at emergence",
          {.l12 = 5},
          {.cgc = -9.0, .l12 = 0, .l123 = 110, .stages = {0, 0, 110, 15}}},
-        // Regrowth from the seedling cover after 7 days: the start moves by 7 + 5 days.
+        // Regrowth from the seedling cover after 7 days: the start moves by 7 + 5 days, full canopy comes
+        // 12 days earlier and stage 3 is that much longer: stages 1-3 end at senescence (day 110) and
+        // stage 4 takes the rest of the 125-day cycle.
         {"regrowth",
          {.planting = PlantingRegrowth, .daysToCCini = 7},
-         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {7, 31, 60, 23}}},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {7, 31, 72, 15}}},
         {"regrowth of seedling-sized plants",
          {.planting = PlantingRegrowth},
-         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {14, 31, 60, 20}}},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {14, 31, 65, 15}}},
         {"regrowth at full canopy",
          {.planting = PlantingRegrowth, .daysToCCini = -9},
-         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {0, 0, 60, 23}}},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {0, 0, 110, 15}}},
         // Without growth (CGC 0) or without an initial canopy the cover of 0.10 never comes before full
         // canopy: the whole growth counts as stage 1, and a CGC that cannot be derived is kept.
         {"no growth", {.cgc = 0.0}, {.cgc = 0.0, .l12 = 50, .l123 = 110, .stages = {50, 0, 60, 15}}},
@@ -155,6 +157,24 @@ TEST(StageLengths, DerivedFromTheCanopyCurve) {
         EXPECT_EQ(l12, k.want.l12);
         EXPECT_EQ(l123, k.want.l123);
         EXPECT_EQ(stages, k.want.stages);
+    }
+}
+
+// A regrowth crop reaches full canopy the shift of its start earlier, so its stage 3 lasts from there to
+// senescence: stages 1-3 end on day 80 whatever the time T from seedling to regrowth canopy.
+TEST_F(CropTimingsTest, RegrowthStagesReachSenescence) {
+    struct Case {
+        int daysToCCini;
+        std::array<int, 4> stages;
+    } cases[] = {{10, {1, 24, 55, 30}}, {0, {11, 24, 45, 30}}, {-9, {0, 0, 80, 30}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.daysToCCini);
+        double cgc = 0.15;
+        int l12 = 40, l123 = 80;
+        std::array<int, 4> stages{};
+        DeriveStageLengths(5, 120, true, cgc, l12, stages, l123, PlantingRegrowth, k.daysToCCini, 0.10, 0.02,
+                           0.90);
+        EXPECT_EQ(stages, k.stages);
     }
 }
 
@@ -234,12 +254,12 @@ TEST_F(CropTimingsTest, RegrowingCropStartsFromItsPlants) {
     Crop.RegrowthPlantCover = 50;
     DeriveCropTimings();
     EXPECT_EQ(Crop.DaysSeedlingToRegrowthCC, 14);
-    EXPECT_EQ(Crop.StageLengths, (std::array<int, 4>{0, 31, 60, 23}));
+    EXPECT_EQ(Crop.StageLengths, (std::array<int, 4>{0, 31, 79, 15}));
 
     Crop.RegrowthPlantCover = 500; // 0.925 is beyond the maximum canopy
     DeriveCropTimings();
     EXPECT_EQ(Crop.DaysSeedlingToRegrowthCC, -9);
-    EXPECT_EQ(Crop.StageLengths, (std::array<int, 4>{0, 0, 60, 23}));
+    EXPECT_EQ(Crop.StageLengths, (std::array<int, 4>{0, 0, 110, 15}));
 }
 
 TEST_F(CropTimingsTest, DegreeDayCropGetsItsDegreeDayTwins) {

@@ -197,7 +197,7 @@ TEST_F(Fertility, CropAdjustedToItsYearOfCultivation) {
     c.CGC = 0.1;
     c.CCx = 0.9;
     c.FirstYearZmin = 0.2;
-    c.Zmin = 0.5;
+    c.Zmin = c.ZminAfterFirstYear = 0.5; // as read from the crop file
     c.Zmax = 1.5;
 
     AdjustCropToCultivationYear(1, c);
@@ -207,10 +207,11 @@ TEST_F(Fertility, CropAdjustedToItsYearOfCultivation) {
     EXPECT_EQ(c.DaysSeedlingToRegrowthCC, 0);
     EXPECT_EQ(c.GDDSeedlingToRegrowthCC, -9);
 
-    // Later years regrow from full rooting depth: from 0.1 to 0.4 cover with CGC 0.1 takes ln 4 / 0.1 days.
+    // Later years regrow, their roots from the crop's own Zmin: from 0.1 to 0.4 cover with CGC 0.1 takes
+    // ln 4 / 0.1 days.
     AdjustCropToCultivationYear(3, c);
     EXPECT_EQ(c.PlantingMethod, PlantingRegrowth);
-    EXPECT_EQ(c.Zmin, 1.5);
+    EXPECT_EQ(c.Zmin, 0.5);
     EXPECT_EQ(c.RegrowthPlantCover, 20.0);
     EXPECT_DOUBLE_EQ(c.RegrowthCCo, 0.4);
     EXPECT_EQ(c.DaysSeedlingToRegrowthCC, 14);

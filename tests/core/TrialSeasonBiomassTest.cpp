@@ -211,6 +211,37 @@ TEST_F(TrialSeason, YieldFormationLowersWPAfterFloweringForFruitCrops) {
     EXPECT_DOUBLE_EQ(Biomass(in), leafy);
 }
 
+// When the reduced WP of yield formation sets in: for a determinate crop on the switch day of the linear
+// build-up (also for HIo 1 %, whose HI stays at 1 and switches the day before the build-up ends), for
+// an indeterminate one after a third of the build-up; never for crops without a harvest index build-up.
+TEST(HITiming, SwitchDayOfTheYieldFormation) {
+    struct Case {
+        int kind, HIo;
+        double dHIdt;
+        bool determinate;
+        int tHI, tSwitch;
+    } cases[] = {
+        {CropKindFruitGrain, 1, 0.2, true, 5, 4},  {CropKindRootTuber, 1, 0.2, true, 5, 4},
+        {CropKindFruitGrain, 1, 0.2, false, 5, 2}, {CropKindFruitGrain, 50, 1.0, false, 50, 17},
+        {CropKindLeafy, 50, 1.0, true, -9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << c.kind << ", HIo " << c.HIo << ", determinate " << c.determinate);
+        int tHI = 0, tSwitch = -1;
+        HITiming(c.kind, c.HIo, c.dHIdt, c.determinate, tHI, tSwitch);
+        EXPECT_EQ(tHI, c.tHI);
+        EXPECT_EQ(tSwitch, c.tSwitch);
+    }
+    // HIo 50 % in 50 days: the switch of the logistic to the linear build-up.
+    int tHI = 0, tSwitch = -1, expected = -1;
+    double rate = 0.0;
+    LinearHIBuildUpStart(50, expected, rate, 1.0, HIBuildUpRate(50, 1.0));
+    HITiming(CropKindFruitGrain, 50, 1.0, true, tHI, tSwitch);
+    EXPECT_EQ(tSwitch, expected);
+    EXPECT_GT(tSwitch, 0);
+}
+
 TEST_F(TrialSeason, CanopyClockOfACropStartingAtFullCanopyIsStretchedToSenescence) {
     // Shift L12 - L0 = 35; stretch F = (80 - 40) / (35 + 5 + 80 - 40) = 0.5.
     TrialCanopyClock clock(

@@ -132,6 +132,28 @@ TEST_F(BiomassYield, PotentialTranspirationWithoutStressGivesTheReferenceBiomass
     }
 }
 
+// A harvest index that builds up within one day (HIo 100 %, 100 % a day) still has a yield formation:
+// its WP is reduced from the day after flowering starts, as the reference biomass reduces it.
+TEST_F(BiomassYield, OneDayHIBuildUpReducesWPInYieldFormationAsTheReferenceDoes) {
+    for (bool determinate : {true, false}) {
+        SCOPED_TRACE(determinate);
+        SetUp();
+        run = rep_BiomassRunState{};
+        totals = rep_SeasonTotals{};
+        Crop.WPStar = 20.0;
+        Crop.WPYieldFormation = 50;
+        Crop.HIo = 100;
+        Crop.HIDailyIncrease = 100.0;
+        Crop.FloweringDeterminancy = determinate;
+        Simulation.ReachableHI = 100;
+        RunUnstressedCycle(369.41, [](int, double cc) { return cc; });
+        EXPECT_DOUBLE_EQ(dayWP, 0.10);
+        const double reference = totals[SeasonSum::ReferenceBiomass];
+        ASSERT_GT(reference, 5.0);
+        EXPECT_NEAR(totals[SeasonSum::Biomass], reference, 1e-9 * reference);
+    }
+}
+
 TEST_F(BiomassYield, UnstressedFruitCropYieldsItsBiomassTimesTheHIThatPollinationReached) {
     RunUnstressedCycle(369.41, [](int, double cc) { return cc; });
     // a = b = -9: no adjustment during yield formation; no water stress before flowering.

@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace reference {
@@ -33,7 +34,41 @@ bool Number(const std::string& token, double& value, double& unit) {
 
 } // namespace
 
+void WriteTestOnlyFiles() {
+    const std::pair<const char*, const char*> files[] = {
+        {"RestrictiveLoam.SOL", R"(loam over a compacted subsoil: below 0.40 m roots deepen at half pace
+        7.1                 : Selvanor Version (August 2023)
+       61                   : CN (Curve Number)
+        9                   : Readily evaporable water from top layer (mm)
+        2                   : number of soil horizons
+       -9                   : variable no longer applicable
+  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc
+  ---(m)-   ----(vol %)-----  (mm/day)      (%)        (%)    ----------------------------
+    0.40    50.0  30.0  10.0   500.0        100         0     -0.453600  0.837340           topsoil
+    1.60    50.0  30.0  10.0   500.0         50         0     -0.453600  0.837340   compacted subsoil
+)"},
+        {"FreshRules.IRR", R"(generated irrigation with fresh water: back to FC at 30 % of RAW
+   7.1   : Selvanor Version (August 2023)
+   1     : Sprinkler irrigation
+ 100     : Percentage of soil surface wetted by irrigation
+   2     : Generate irrigation schedule
+   3     : Time criterion = allowable fraction of RAW
+   1     : Depth criterion = back to FC
+
+  From day    Depleted RAW (%)   Back to FC (+/- mm)       ECw (dS/m)
+=========================================================================
+       1             30                   0                   0.0
+)"},
+    };
+    for (const auto& [name, text] : files) {
+        std::ofstream out(DataPath + name, std::ios::binary);
+        out << text;
+        if (!out) throw std::runtime_error("cannot write " + DataPath + name);
+    }
+}
+
 std::string WriteSeasonProject(const Season& s) {
+    WriteTestOnlyFiles();
     const int sowing = DateToDayNumber(1, 5, s.year);
     const std::string project = DataPath + s.name + ".PRO";
     auto write = [&](int last) {

@@ -27,14 +27,22 @@ inline constexpr Season Seasons[] = {
     {"Schedule", "Generic.CRO", "DeepLoam.SOL", "Sprinkler.IRR", "", 1992},
     {"SalineShallow", "Generic.CRO", "SiltyClayLoam.SOL", "SalineRules.IRR", "Shallow.GWT", 1992},
     {"DegreeDays", "GenericGDD.CRO", "DeepLoam.SOL", "", "", 1996},
+    // Roots slowed by a restrictive horizon, irrigated so that no dry root front slows them further; the
+    // soil and the irrigation are the reference's own (TestOnlyFiles), not part of the example.
+    {"RestrictedRoots", "Generic.CRO", "RestrictiveLoam.SOL", "FreshRules.IRR", "", 1992},
 };
 
 // The name of the reference of the shipped three-run project ("Wageningen.PRM").
 inline constexpr const char* ThreeRuns = "ThreeRuns";
 
-// Writes the single-run project of a season into the data folder (the cropping period ends at the crop's
-// maturity in that year's weather, which loading a first draft of the project finds) and returns its
-// full name ("<name>.PRO"). Needs the example DATA in the program folder.
+// Writes the files that the seasons use beside the example's into the data folder: a loam whose roots
+// deepen at half pace below 0.40 m (RestrictiveLoam.SOL) and generation rules that irrigate fresh water
+// back to field capacity whenever 30 % of the readily available water is used (FreshRules.IRR).
+void WriteTestOnlyFiles();
+
+// Writes the single-run project of a season (and the files of WriteTestOnlyFiles) into the data folder (the
+// cropping period ends at the crop's maturity in that year's weather, which loading a first draft of the
+// project finds) and returns its full name ("<name>.PRO"). Needs the example DATA in the program folder.
 std::string WriteSeasonProject(const Season& season);
 
 // Every output work file of the runs in the SIMUL folder, one after the other, without the moment of

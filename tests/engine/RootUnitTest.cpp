@@ -1,5 +1,6 @@
 #include "engine/RootUnit.h"
 #include "core/Global.h"
+#include "core/SoilFile.h"
 
 #include <gtest/gtest.h>
 
@@ -96,17 +97,48 @@ TEST_F(RootingDepth, DegreeDayCurveUsesTheUnroundedHalfOfEmergence) {
     EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 101, 600), 0.0);
 }
 
-TEST_F(RootingDepth, RestrictiveHorizonLimitsTheDepth) {
-    // Top 0.6 m normal, below it roots deepen at half speed.
+// 0.40 m at full penetrability over 1.60 m at 50 %: the roots cross into the lower horizon at half pace,
+// from the day they reach it, and stop at 0.40 + 0.60 / 2 = 0.70 m. The example crop: Zmin 0.30 m, Zmax
+// 1.00 m, emergence on day 5, maximum rooting on day 100, maturity on day 125.
+TEST_F(RootingDepth, RestrictiveHorizonSlowsTheRootsFromTheDayTheyReachIt) {
     SoilProfile.HorizonCount = 2;
-    SoilHorizons[0].Thickness = 0.6;
+    SoilHorizons[0].Thickness = 0.4;
     SoilHorizons[1] = SoilHorizons[0];
-    SoilHorizons[1].Thickness = 1.4;
+    SoilHorizons[1].Thickness = 1.6;
     SoilHorizons[1].Penetrability = 50;
-    SoilProfile.ProfileRootLimit = 0.8f;
-    double Z = Unstressed(60);
-    EXPECT_LT(Z, 1.0);
-    EXPECT_GT(Z, 0.6);
+    SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(2, SoilHorizons, 1.0);
+    ASSERT_FLOAT_EQ(SoilProfile.ProfileRootLimit, 0.7f);
+    const RootExpansion roots{.L0 = 5,
+                              .Lx = 100,
+                              .DaysToMaturity = 125,
+                              .GDDL0 = -9,
+                              .GDDLx = -9,
+                              .GDDMaturity = -9,
+                              .Zmin = 0.3,
+                              .Zmax = 1.0,
+                              .Shape = 15,
+                              .CalendarDays = true};
+    auto unrestricted = [](int day) { return 0.21 + 0.79 * std::pow((day - 2) / 98.0, 10.0 / 15.0); };
+    struct Case {
+        int day;
+        double expected;
+    } cases[] = {
+        {0, 0.0},                                 // before the cycle
+        {1, 0.3},                                 // Zmin
+        {10, unrestricted(10)},                   // 0.36 m: still in the top horizon
+        {30, 0.4 + (unrestricted(30) - 0.4) / 2}, // 0.476 m
+        {99, 0.4 + (unrestricted(99) - 0.4) / 2}, // 0.697 m
+        {100, 0.7},                               // maximum rooting
+        {125, 0.7},                               // maturity
+        {126, 0.0},                               // after the cycle
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(RootingDepthOnDay(roots, c.day, 0), c.expected, 1e-9) << "day " << c.day;
+    // The run's deepening follows the restricted curve: unstressed, a day adds what the curve adds.
+    const double Z29 = RootingDepthOnDay(roots, 29, 0);
+    EXPECT_NEAR(AdjustRootingDepth(
+                    roots, 30, {.CCprev = 50, .CCwithoutWaterStress = 60, .Trx = 5, .Tr = 5, .Zprev = Z29}),
+                0.4 + (unrestricted(30) - 0.4) / 2, 1e-9);
 }
 
 TEST_F(RootingDepth, WaterStressSlowsDeepening) {

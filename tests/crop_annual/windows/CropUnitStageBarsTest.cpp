@@ -55,13 +55,15 @@ TEST_F(StageBars, BarsFollowTheDaysToMaturityForEachPlantingMethodInBothLanguage
         std::array<int, 3> Widths; // emergence, full canopy, senescence (of 417 for the whole cycle)
         const char* CaptionEN;     // of the emergence bar
         const char* CaptionFR;
+        int MidSeason; // days from full canopy to senescence once maturity is typed back to senescence
     };
     const Case cases[] = {
-        {"sown", PlantingSown, 10, 50, 100, 125, {33, 167, 334}, "emergence", "émergence"},
+        {"sown", PlantingSown, 10, 50, 100, 125, {33, 167, 334}, "emergence", "émergence", 50},
         // Senescence on the day of maturity fills the bar.
-        {"transplanted", PlantingTransplanted, 5, 40, 120, 120, {17, 139, 417}, "recovered", "rétabli"},
-        // A regrowing crop has no emergence to show.
-        {"regrowth", PlantingRegrowth, 3, 30, 90, 160, {0, 78, 235}, "", ""},
+        {"transplanted", PlantingTransplanted, 5, 40, 120, 120, {17, 139, 417}, "recovered", "rétabli", 80},
+        // A regrowing crop has no emergence to show. Its start shifts by the 3 days to emergence, so it
+        // reaches full canopy 3 days earlier and its mid-season is 3 days longer.
+        {"regrowth", PlantingRegrowth, 3, 30, 90, 160, {0, 78, 235}, "", "", 63},
     };
     for (const Case& k : cases) {
         for (int language : {0, 1}) {
@@ -115,7 +117,7 @@ TEST_F(StageBars, BarsFollowTheDaysToMaturityForEachPlantingMethodInBothLanguage
                 EXPECT_EQ(m.TotLabel.Caption(), std::to_string(k.Senescence));
                 EXPECT_EQ(m.ShapeFullCanopy.Width,
                           static_cast<int>(rt::Round(417.0 * k.FullCanopy / k.Senescence)));
-                EXPECT_EQ(m.LabelMid3.Caption(), std::to_string(k.Senescence - k.FullCanopy));
+                EXPECT_EQ(m.LabelMid3.Caption(), std::to_string(k.MidSeason));
                 // From sowing or transplanting, the first three stages now fill the cycle: no late season.
                 if (emerges) {
                     EXPECT_EQ(m.LabelEnd3.Caption(), "0");

@@ -485,7 +485,7 @@ TEST_F(PerennialEditor, SaveWithoutChangeReadjustsTheCropToTheSimulationsYear) {
         ASSERT_TRUE(m.SaveButton.Click());
     });
     EXPECT_EQ(Crop.PlantingMethod, PlantingRegrowth);
-    EXPECT_DOUBLE_EQ(Crop.Zmin, Crop.Zmax);
+    EXPECT_DOUBLE_EQ(Crop.Zmin, 0.30); // the roots of a later year start from the file's minimum depth
     EXPECT_EQ(Simulation.CultivationYear, 3);
 }
 

@@ -550,6 +550,10 @@ TEST(PlotRootZone, RestrictiveLayerShowsGreyExpansionAndOliveRestrictedZone) {
     ASSERT_EQ(olive.size(), 80u);
     EXPECT_EQ(grey.back().Points[1].Y, 150);  // 1.2 m on a 1.2 m scale
     EXPECT_EQ(olive.back().Points[1].Y, 100); // held at 0.8 m
+    // The restricted zone grows with the free one from Zmin until the layer holds it at 0.8 m.
+    EXPECT_EQ(olive.front().Points[1].Y, 37); // 0.3 m (37.49999 in binary)
+    for (size_t i = 0; i < olive.size(); ++i)
+        EXPECT_EQ(olive[i].Points[1].Y, std::min(grey[i].Points[1].Y, 100)) << "day " << i + 1;
     EXPECT_EQ(Fronts(chart.image, 1).size(), 80u);
     EXPECT_EQ(Fronts(chart.image, 4).size(), 80u);
     EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, 0.8f);
