@@ -848,6 +848,13 @@ TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
                 {"after sowing:", "after transplanting:", "after regrowth:"},
                 {"après semis:", "après repiquage:", "après reprise"}};
             EXPECT_EQ(m.LabelIniCrop.Caption(), ini[k.Language][k.Method]);
+            // The seedling's cover is named by what is planted.
+            static const char* const seedling[2][3] = {
+                {"Soil surface covered by a seedling:", "Soil surface covered by a transplanted seedling:",
+                 "Soil surface covered by a seedling/transplant:"},
+                {"Surface au sol du semis:", "Surface au sol de la plante repiquée:",
+                 "Surface au sol semis/plante repiqué:"}};
+            EXPECT_EQ(m.LabelCoverSeedling.Caption(), seedling[k.Language][k.Method]);
             // The stage bars count from the same day.
             static const char* const from[2][3] = {
                 {"From day 1 after sowing to:", "From day 1 after transplanting to:",
