@@ -176,10 +176,10 @@ void TCropNewMenu::BuildExplanations() {
     // The widths share the panel out by what each box holds; each step's picture heads its box.
     int left = 8;
     for (auto [box, picture, text, width, step] :
-         {std::tuple{&GroupBoxClim, &ImageDetClim, &LabelDetClim, 132, FlowStep::Climate},
-          {&GroupBoxCC, &ImageDetCC, &LabelDetCC, 214, FlowStep::Canopy},
-          {&GroupBoxTr, &ImageDetTr, &LabelDetTr, 168, FlowStep::Transpiration},
-          {&GroupBoxB, &ImageDetB, &LabelDetB, 196, FlowStep::Biomass},
+         {std::tuple{&GroupBoxClim, &ImageDetClim, &LabelDetClim, 124, FlowStep::Climate},
+          {&GroupBoxCC, &ImageDetCC, &LabelDetCC, 226, FlowStep::Canopy},
+          {&GroupBoxTr, &ImageDetTr, &LabelDetTr, 184, FlowStep::Transpiration},
+          {&GroupBoxB, &ImageDetB, &LabelDetB, 190, FlowStep::Biomass},
           {&GroupBoxY, &ImageDetY, &LabelDetY, 174, FlowStep::Yield}}) {
         box->SetBounds(left, 6, width, 218);
         picture->SetBounds((width - 40) / 2, 20, 40, 40);
