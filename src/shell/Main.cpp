@@ -75,6 +75,7 @@ void Title(ui::Label& title) {
 } // namespace
 
 TMainMenu::TMainMenu() : ui::Form("MainMenu") {
+    CloseBoxButton = &ExitButton; // the close box asks as "Exit Program" does
     SetBounds(0, 0, 1000, 830);
     BorderStyle = ui::bsSingle;
     Position = ui::poScreenCenter;

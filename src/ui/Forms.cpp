@@ -190,6 +190,10 @@ void Form::Close() {
 }
 
 bool Form::CloseByUser() {
+    if (CloseBoxButton && CloseBoxButton->CanUserAct()) {
+        CloseBoxButton->Click();
+        return !showing_;
+    }
     closingByUser_ = true;
     bool acted = Act([this] {
         if (modal_) {

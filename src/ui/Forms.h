@@ -62,8 +62,13 @@ public:
     // would look empty and could be saved over the file.
     bool CloseWhenOpeningFails = false;
     void Close();
-    // User: the close box of the window.
+    // User: the close box of the window. With a CloseBoxButton that the user could press, the close box
+    // presses it instead, as a click would (ClosingByUser() stays false then): an editor whose exit button
+    // asks about unsaved edits asks the same on its close box, its answers do what they do on the button,
+    // and Cancel keeps the window open. Without one, or when the button is hidden or disabled, the close
+    // box closes the form (a modal one with mrCancel).
     bool CloseByUser();
+    Button* CloseBoxButton = nullptr;
 
     // The control of that name among all the form's controls, nullptr when none.
     Control* FindControl(const std::string& name) const;

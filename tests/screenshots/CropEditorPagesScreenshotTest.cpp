@@ -1,6 +1,7 @@
-// The salinity and production pages of the annual crop editor with their panels open, drawn by the Qt
-// front end for a grain crop in degree-days and a leafy, a root and a transplanted crop in calendar days,
-// in both languages and both parameter sets, kept in the build tree (screenshots/) to be looked at.
+// The salinity and production pages of the annual crop editor with their panels open (the production
+// summary also with its flowchart in detail), drawn by the Qt front end for a grain crop in degree-days
+// and a leafy, a root and a transplanted crop in calendar days, in both languages and both parameter
+// sets, kept in the build tree (screenshots/) to be looked at.
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
@@ -122,6 +123,8 @@ TEST(CropEditorPagesOnScreen, SalinityAndProductionPagesWithTheirPanels) {
                     EXPECT_EQ(m.LabelGDDCycle.Caption().substr(0, gdd.size()), gdd);
                 }
                 shoot(m.TabSheetProductionSim, "");
+                ASSERT_TRUE(m.BitBtnDetails.Click());
+                shoot(m.TabSheetProductionSim, "-flowchart");
                 m.Close();
             }
         }

@@ -516,12 +516,19 @@ TEST_F(MainWindow, ExitAsksAYesNoQuestionAndClosesOnlyOnYes) {
     }
 }
 
-// The close box of the main window leaves it as Exit answered yes does, without the question (an
-// unexpected question fails the scripted user).
-TEST_F(MainWindow, TheCloseBoxClosesWithoutTheExitQuestion) {
+// The close box of the main window asks as Exit Program does.
+TEST_F(MainWindow, TheCloseBoxAsksTheExitQuestion) {
     Open();
-    EXPECT_TRUE(m->CloseByUser());
-    EXPECT_FALSE(m->Showing());
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        user.OnModal("ConfirmForm", [&](ui::Form& f) {
+            auto& confirm = static_cast<TConfirmForm&>(f);
+            EXPECT_EQ(confirm.StaticTextLine1.Caption(), "Exit Selvanor ?");
+            (yes ? confirm.BitBtnYes : confirm.BitBtnNo).Click();
+        });
+        EXPECT_EQ(m->CloseByUser(), yes);
+        EXPECT_EQ(m->Showing(), !yes);
+    }
 }
 
 TEST_F(MainWindow, TypedStartDayMovesTheCropAndTheLinkedSimulationPeriod) {

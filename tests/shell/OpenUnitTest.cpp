@@ -5,6 +5,7 @@
 #include "shell/AllForms.h"
 #include "shell/Main.h"
 #include "soil/SoilTextures.h"
+#include "support/ConfirmAnswer.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -194,6 +195,7 @@ TEST(StartWindow, StartLoadsTheStartSettingsShowsTheMainWindowAndClosingItEndsTh
         EXPECT_EQ(Simulation.Storage.StoredYear, 1);
         EXPECT_EQ(Onset.WindowLength, 60);
         EXPECT_EQ(GroundWaterDescription, "no shallow groundwater table");
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes); // the close box asks as Exit Program does
         f.CloseByUser();
     });
     ASSERT_TRUE(OpenMenu->StartButton.Click());
@@ -239,10 +241,11 @@ TEST(StartWindow, StartAfterChoosingFrenchRunsTheProgramInFrench) {
     CreateAllForms();
     user.Show(*OpenMenu);
     ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(1));
-    user.OnModal("MainMenu", [](ui::Form& f) {
+    user.OnModal("MainMenu", [&](ui::Form& f) {
         EXPECT_EQ(Language, 1);
         EXPECT_EQ(GroundWaterDescription, "pas de nappe peu profonde");
         EXPECT_EQ(f.Caption(), " Menu principal");
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         f.CloseByUser();
     });
     ASSERT_TRUE(OpenMenu->StartButton.Click());

@@ -167,6 +167,47 @@ TEST_F(Forms, AHandlerTellsTheCloseBoxFromClose) {
     EXPECT_THAT(log.Entries, testing::Contains("after Close")) << "Close() in a handler lets it finish";
 }
 
+// An editor's close box goes through its exit button: the button's answer (stay, or leave with its own
+// modal result) is the close box's, the form's close handlers see a close by code, and a button the
+// user could not press leaves the plain close box.
+TEST_F(Forms, TheCloseBoxPressesTheCloseBoxButtonWhenTheUserCouldPressIt) {
+    bool stay = true;
+    std::vector<bool> byUser;
+    a.OnClose = [&](ui::Control&, ui::TCloseAction&) { byUser.push_back(a.ClosingByUser()); };
+    a.OpenButton.OnClick = [&](ui::Control&) {
+        log.Add("exit pressed");
+        if (!stay) a.ModalResult = ui::mrYes;
+    };
+    a.CloseBoxButton = &a.OpenButton;
+    user.OnModal("A", [&](ui::Form&) {
+        EXPECT_FALSE(a.CloseByUser()) << "the button kept the form open";
+        EXPECT_TRUE(a.Showing());
+        stay = false;
+        EXPECT_TRUE(a.CloseByUser());
+    });
+    EXPECT_EQ(a.ShowModal(), ui::mrYes);
+    EXPECT_THAT(log.Take(), ElementsAre("show A", "activate A", "exit pressed", "exit pressed"));
+
+    a.OpenButton.Enabled = false;
+    user.OnModal("A", [&](ui::Form&) { EXPECT_TRUE(a.CloseByUser()); });
+    EXPECT_EQ(a.ShowModal(), ui::mrCancel);
+    EXPECT_THAT(log.Take(), ElementsAre("show A", "activate A"));
+    EXPECT_THAT(byUser, ElementsAre(false, true));
+
+    // A modeless form whose exit button closes it from code closes once.
+    a.OpenButton.Enabled = true;
+    a.OpenButton.OnClick = [&](ui::Control&) {
+        log.Add("exit pressed");
+        a.Close();
+    };
+    user.Show(a);
+    log.Take();
+    EXPECT_TRUE(a.CloseByUser());
+    EXPECT_FALSE(a.Showing());
+    EXPECT_THAT(log.Take(), ElementsAre("exit pressed"));
+    EXPECT_THAT(byUser, ElementsAre(false, true, false));
+}
+
 TEST_F(Forms, AnExceptionEscapingAHandlerIsShownAndEndsOnlyThatHandler) {
     struct Case {
         std::function<void()> fail;

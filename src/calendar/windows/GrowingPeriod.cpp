@@ -218,6 +218,7 @@ void TGrowingPeriodCriterionControls::SetCaptions(bool end) {
 // Layout and wiring
 // ---------------------------------------------------------------------------------------------------
 TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
+    CloseBoxButton = &ReturnButton; // the close box asks about unsaved edits as the exit button does
     SetBounds(0, 0, 790, 560);
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;

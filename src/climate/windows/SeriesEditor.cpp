@@ -242,6 +242,7 @@ void TPlotClimMenu::CloseButtonClick(ui::Control&) {
 
 TClimateMenu::TClimateMenu() : ui::Form("ClimateMenu") {
     CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
+    CloseBoxButton = &SaveButton; // the close box asks about unsaved edits as the exit button does
     SetBounds(0, 0, 640, 560);
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;

@@ -74,6 +74,7 @@ void ShowDerived(ui::Edit& e, bool derived) {
 
 TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
+    CloseBoxButton = &SaveButton; // the close box asks about unsaved edits as the exit button does
     Position = ui::poScreenCenter;
     BorderStyle = ui::bsDialog;
     SetBounds(0, 0, 1000, 640);

@@ -644,6 +644,14 @@ public:
     ui::Label LabelFlowDivide{&GroupBoxYbis, "LabelFlowDivide"};
     ui::Label LabelCopyCC{&GroupBoxProduction, "LabelCopyCC"};
     ui::Image ImageCopyCC{&GroupBoxProduction, "ImageCopyCC"}; // the canopy chart of the canopy sheet
+    // The pictures of the flowchart, one over each of its boxes (CropUnitExplain.cpp draws them).
+    ui::Image ImageFlowTr{&GroupBoxProduction, "ImageFlowTr"};
+    ui::Image ImageFlowWP{&GroupBoxProduction, "ImageFlowWP"};
+    ui::Image ImageFlowB{&GroupBoxProduction, "ImageFlowB"};
+    ui::Image ImageFlowHI{&GroupBoxProduction, "ImageFlowHI"};
+    ui::Image ImageFlowY{&GroupBoxProduction, "ImageFlowY"};
+    // Whether the temperature at flowering lowers the harvest index of a fruit or grain crop.
+    ui::Label LabelCHStress{&GroupBoxProduction, "LabelCHStress"};
     // Straight-line or shaped stress curves of canopy expansion, stomatal closure and senescence.
     ui::Panel PanelShapeLeaf{&TabSheetStress, "PanelShapeLeaf"};
     ui::RadioButton RadioLinLeaf{&PanelShapeLeaf, "RadioLinLeaf"};
@@ -996,6 +1004,11 @@ public:
     ui::Label LabelDetB{&GroupBoxB, "LabelDetB"};
     ui::GroupBox GroupBoxY{&PanelDetails, "GroupBoxY"};
     ui::Label LabelDetY{&GroupBoxY, "LabelDetY"};
+    ui::Image ImageDetClim{&GroupBoxClim, "ImageDetClim"};
+    ui::Image ImageDetCC{&GroupBoxCC, "ImageDetCC"};
+    ui::Image ImageDetTr{&GroupBoxTr, "ImageDetTr"};
+    ui::Image ImageDetB{&GroupBoxB, "ImageDetB"};
+    ui::Image ImageDetY{&GroupBoxY, "ImageDetY"};
     ui::Button BitBtnDetailsClose{&PanelDetails, "BitBtnDetailsClose"};
     // What the lines of ChartWP stand for.
     ui::Button BitBtnOpenLegend{&CWPtabsheet, "BitBtnOpenLegend"};
@@ -1056,6 +1069,7 @@ public:
     void CloseExplanations();
     void ShowExplanationButtons();
     void ShowProductionDetails(const rep_Crop& c, const CropProductionSummary& s);
+    void ShowPollinationStress(const rep_Crop& c, const CropProductionSummary& s);
     void ShowHIEffectPictures(const rep_Crop& c);
     // ---- end of the explanations, threshold scales and effect pictures block ----
 

@@ -588,10 +588,10 @@ void TCropNewMenu::ShowLeafyHIBuildUp() {
 
 void TCropNewMenu::BuildProductionFlowchart() {
     LabelFileCli.SetBounds(12, 22, 0, 0);
-    LabelWPref.SetBounds(520, 22, 0, 0);
-    // The boxes of one line, each with its value, and the operation between two boxes; biomass and
-    // yield are named by their frames.
-    const int top = 46, height = 64;
+    LabelWPref.SetBounds(470, 22, 0, 0);
+    // The boxes of one line, each with its value and its picture over it, and the operation between two
+    // boxes; biomass and yield are named by their frames.
+    const int top = 90, height = 64;
     const std::tuple<ui::Shape*, ui::Label*, int, int> boxes[] = {{&ShapeFlowTr, &LabelSumTr, 12, 150},
                                                                   {&ShapeFlowWP, &LabelWPadj, 184, 214},
                                                                   {&ShapeFlowHI, &LabelHItris, 602, 144}};
@@ -605,6 +605,12 @@ void TCropNewMenu::BuildProductionFlowchart() {
     }
     GroupBoxBbis.SetBounds(420, top - 8, 160, height + 12);
     GroupBoxYbis.SetBounds(772, top - 8, 164, 196);
+    for (auto [picture, left, width] : {std::tuple{&ImageFlowTr, 12, 150},
+                                        {&ImageFlowWP, 184, 214},
+                                        {&ImageFlowB, 420, 160},
+                                        {&ImageFlowHI, 602, 144},
+                                        {&ImageFlowY, 772, 164}})
+        picture->SetBounds(left + (width - 36) / 2, top - 46, 36, 36);
     for (ui::Label* value : {&LabelBpot, &LabelYdry}) {
         value->AutoSize = false;
         value->WordWrap = true;

@@ -10,8 +10,10 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -34,32 +36,158 @@ void Multiline(ui::Label& l, int left, int top, int width, int height) {
     l.SetBounds(left, top, width, height);
 }
 
+constexpr ui::TColor Leaf = ui::RGB(60, 150, 50);
+constexpr ui::TColor DarkLeaf = ui::RGB(30, 100, 30);
+constexpr ui::TColor Soil = ui::RGB(150, 100, 60);
+constexpr ui::TColor Water = ui::RGB(40, 110, 220);
+constexpr ui::TColor Grain = ui::RGB(230, 180, 40);
+constexpr ui::TColor Sack = ui::RGB(200, 160, 100);
+
+// What each step of the flowchart stands for, as a picture.
+enum class FlowStep { Climate, Canopy, Transpiration, WaterProductivity, Biomass, HarvestIndex, Yield };
+
+// Drawing in a 40 x 40 design grid, scaled to the image.
+class FlowPen {
+public:
+    explicit FlowPen(ui::Image& image)
+        : c_(image.Canvas), sx_(image.Width / 40.0), sy_(image.Height / 40.0) {}
+    void Fill(ui::TColor brush, ui::TColor pen) {
+        c_.Brush = {brush, ui::bsSolid};
+        c_.Pen = {pen, 1, ui::psSolid};
+    }
+    void Line(ui::TColor colour, int width, std::vector<ui::TPoint> points) {
+        c_.Pen = {colour, width, ui::psSolid};
+        c_.Polyline(Scaled(std::move(points)));
+    }
+    void Rect(int x1, int y1, int x2, int y2) { c_.Rectangle(X(x1), Y(y1), X(x2), Y(y2)); }
+    void Oval(int x1, int y1, int x2, int y2) { c_.Ellipse(X(x1), Y(y1), X(x2), Y(y2)); }
+    void Poly(std::vector<ui::TPoint> points) { c_.Polygon(Scaled(std::move(points))); }
+    // A drop of water with its tip up, centred on (x, y).
+    void Drop(int x, int y, int size) {
+        Fill(Water, Water);
+        Poly({{x, y - size}, {x + size / 2, y}, {x - size / 2, y}});
+        Oval(x - size / 2, y - size / 3, x + size / 2, y + size / 2 + 1);
+    }
+    // A stem from the ground with a pair of leaves every `step` up to `height`.
+    void Plant(int x, int ground, int height, int step) {
+        Line(DarkLeaf, 2, {{x, ground}, {x, ground - height}});
+        Fill(Leaf, DarkLeaf);
+        for (int y = ground - step; y > ground - height; y -= step) {
+            Poly({{x, y}, {x - 9, y - 5}, {x - 2, y + 2}});
+            Poly({{x, y - 2}, {x + 9, y - 7}, {x + 2, y}});
+        }
+    }
+    void Ground() {
+        Fill(Soil, Soil);
+        Rect(0, 34, 40, 40);
+    }
+
+private:
+    int X(int x) const { return static_cast<int>(std::lround(x * sx_)); }
+    int Y(int y) const { return static_cast<int>(std::lround(y * sy_)); }
+    std::vector<ui::TPoint> Scaled(std::vector<ui::TPoint> points) const {
+        for (ui::TPoint& p : points)
+            p = {X(p.X), Y(p.Y)};
+        return points;
+    }
+    ui::TCanvas& c_;
+    double sx_, sy_;
+};
+
+void DrawFlowStep(ui::Image& image, FlowStep step) {
+    image.Picture.Ops.clear();
+    FlowPen p(image);
+    p.Fill(ui::clWhite, ui::clWhite);
+    p.Rect(0, 0, 40, 40);
+    switch (step) {
+    case FlowStep::Climate: // sun, cloud and rain
+        p.Fill(ui::RGB(255, 200, 40), ui::RGB(230, 150, 0));
+        p.Oval(2, 2, 18, 18);
+        p.Fill(ui::RGB(235, 240, 245), ui::clGray);
+        p.Oval(10, 10, 26, 24);
+        p.Oval(18, 6, 36, 22);
+        p.Oval(14, 14, 38, 26);
+        for (int x : {16, 24, 32})
+            p.Line(Water, 2, {{x, 29}, {x - 3, 37}});
+        break;
+    case FlowStep::Canopy: // green cover over the soil
+        p.Ground();
+        p.Fill(Leaf, DarkLeaf);
+        p.Oval(2, 16, 22, 38);
+        p.Oval(18, 14, 38, 38);
+        p.Line(DarkLeaf, 2, {{12, 34}, {12, 30}});
+        p.Line(DarkLeaf, 2, {{28, 34}, {28, 30}});
+        break;
+    case FlowStep::Transpiration: // water rising from the leaves
+        p.Ground();
+        p.Plant(14, 34, 24, 8);
+        p.Line(Water, 1, {{26, 26}, {30, 16}, {26, 8}});
+        p.Line(Water, 1, {{33, 24}, {37, 14}, {33, 6}});
+        p.Drop(28, 6, 6);
+        break;
+    case FlowStep::WaterProductivity: // water becoming dry matter
+        p.Drop(9, 20, 12);
+        p.Line(ui::clNavy, 2, {{17, 20}, {26, 20}});
+        p.Fill(ui::clNavy, ui::clNavy);
+        p.Poly({{26, 15}, {31, 20}, {26, 25}});
+        p.Fill(Leaf, DarkLeaf);
+        p.Poly({{30, 34}, {38, 10}, {39, 28}});
+        break;
+    case FlowStep::Biomass: // the whole plant above the ground
+        p.Ground();
+        p.Plant(20, 34, 32, 7);
+        break;
+    case FlowStep::HarvestIndex: // the ear on its stem: the part of the biomass harvested
+        p.Line(DarkLeaf, 2, {{20, 39}, {20, 20}});
+        p.Fill(Leaf, DarkLeaf);
+        p.Poly({{20, 32}, {10, 24}, {19, 28}});
+        p.Fill(Grain, ui::RGB(170, 120, 20));
+        for (int y : {4, 9, 14}) {
+            p.Oval(13, y, 20, y + 8);
+            p.Oval(20, y, 27, y + 8);
+        }
+        p.Oval(17, 1, 23, 8);
+        break;
+    case FlowStep::Yield: // the harvest in its sack
+        p.Fill(Sack, ui::RGB(120, 80, 40));
+        p.Poly({{10, 12}, {30, 12}, {36, 38}, {4, 38}});
+        p.Line(ui::RGB(120, 80, 40), 2, {{12, 14}, {28, 14}});
+        p.Fill(Grain, ui::RGB(170, 120, 20));
+        for (int x : {13, 19, 25})
+            p.Oval(x, 4, x + 6, 12);
+        break;
+    }
+}
+
 } // namespace
 
 void TCropNewMenu::BuildExplanations() {
     // The production summary in detail: the climate and the four steps of the flowchart side by side.
-    BitBtnDetails.SetBounds(560, 114, 150, 22);
+    BitBtnDetails.SetBounds(GroupBoxProduction.Width - 8 - 150, 18, 150, 22);
     // The details stand in the summary's place while they are open.
     BitBtnDetails.OnClick = [this](ui::Control&) {
         PanelDetails.Visible = true;
         GroupBoxProduction.Visible = false;
     };
     // As tall as its boxes and their close button, leaving no empty strip below them.
-    PanelDetails.SetBounds(GroupBoxProduction.Left, GroupBoxProduction.Top, GroupBoxProduction.Width, 216);
+    PanelDetails.SetBounds(GroupBoxProduction.Left, GroupBoxProduction.Top, GroupBoxProduction.Width, 262);
     PanelDetails.Color = ui::clWhite;
     PanelDetails.Visible = false;
-    // The widths share the panel out by what each box holds.
+    // The widths share the panel out by what each box holds; each step's picture heads its box.
     int left = 8;
-    for (auto [box, text, width] : {std::tuple{&GroupBoxClim, &LabelDetClim, 132},
-                                    {&GroupBoxCC, &LabelDetCC, 214},
-                                    {&GroupBoxTr, &LabelDetTr, 168},
-                                    {&GroupBoxB, &LabelDetB, 196},
-                                    {&GroupBoxY, &LabelDetY, 174}}) {
-        box->SetBounds(left, 6, width, 172);
-        Multiline(*text, 8, 20, width - 16, 146);
+    for (auto [box, picture, text, width, step] :
+         {std::tuple{&GroupBoxClim, &ImageDetClim, &LabelDetClim, 124, FlowStep::Climate},
+          {&GroupBoxCC, &ImageDetCC, &LabelDetCC, 226, FlowStep::Canopy},
+          {&GroupBoxTr, &ImageDetTr, &LabelDetTr, 184, FlowStep::Transpiration},
+          {&GroupBoxB, &ImageDetB, &LabelDetB, 190, FlowStep::Biomass},
+          {&GroupBoxY, &ImageDetY, &LabelDetY, 174, FlowStep::Yield}}) {
+        box->SetBounds(left, 6, width, 218);
+        picture->SetBounds((width - 40) / 2, 20, 40, 40);
+        DrawFlowStep(*picture, step);
+        Multiline(*text, 8, 66, width - 16, 146);
         left += width + 6;
     }
-    BitBtnDetailsClose.SetBounds(PanelDetails.Width - 8 - 170, 184, 170, 24);
+    BitBtnDetailsClose.SetBounds(PanelDetails.Width - 8 - 170, 230, 170, 24);
     BitBtnDetailsClose.OnClick = [this](ui::Control&) {
         PanelDetails.Visible = false;
         GroupBoxProduction.Visible = true;
@@ -161,6 +289,13 @@ void TCropNewMenu::BuildExplanations() {
     LabelHIinc.Left += 28;
     crop_plots::DrawEffectArrow(ImageAB, true, ui::clGreen);
     crop_plots::DrawNotConsideredCross(ImageXB);
+    // The line of the flowchart: each box's picture at its left, before its value.
+    for (auto [picture, step] : {std::pair{&ImageFlowTr, FlowStep::Transpiration},
+                                 {&ImageFlowWP, FlowStep::WaterProductivity},
+                                 {&ImageFlowB, FlowStep::Biomass},
+                                 {&ImageFlowHI, FlowStep::HarvestIndex},
+                                 {&ImageFlowY, FlowStep::Yield}})
+        DrawFlowStep(*picture, step);
     ShapeRedCH.SetBounds(ShapeFlowHI.Left - 3, ShapeFlowHI.Top - 3, ShapeFlowHI.Width + 6,
                          ShapeFlowHI.Height + 6);
     ShapeRedCH.Brush.Style = ui::bsClear;
@@ -248,6 +383,27 @@ void TCropNewMenu::ShowExplanationButtons() {
     LabelExcessInfoBis.SetCaption(LabelExcessInfo.Caption());
 }
 
+// Heat is named when both cold and heat lowered the harvest index.
+static const char* PollinationText(const CropProductionSummary& s) {
+    return s.HeatStress
+               ? LangText(" heat stress affecting pollination ", " pollinisation affectée par la chaleur ")
+           : s.ColdStress
+               ? LangText(" cold stress affecting pollination ", " pollinisation affectée par le froid ")
+               : LangText(" no temperature stress affecting pollination ",
+                          " pollinisation pas affectée par la temperature");
+}
+
+// Under the flowchart, ending under the harvest index's box: red when the temperature lowered it.
+void TCropNewMenu::ShowPollinationStress(const rep_Crop& c, const CropProductionSummary& s) {
+    const bool grain = c.CropKind == CropKindFruitGrain;
+    LabelCHStress.SetCaption(grain ? PollinationText(s) : "");
+    LabelCHStress.Visible = grain;
+    LabelCHStress.Font.Color = s.HeatStress || s.ColdStress ? ui::clRed : ui::clNavy;
+    LabelCHStress.SetBounds(ShapeFlowHI.Left + ShapeFlowHI.Width - LabelCHStress.Width,
+                            ShapeFlowHI.Top + ShapeFlowHI.Height + 10, LabelCHStress.Width,
+                            LabelCHStress.Height);
+}
+
 // The steps of the production summary in detail, and the days of yield formation on the canopy copy.
 void TCropNewMenu::ShowProductionDetails(const rep_Crop& c, const CropProductionSummary& s) {
     int d, m, year;
@@ -283,14 +439,7 @@ void TCropNewMenu::ShowProductionDetails(const rep_Crop& c, const CropProduction
     std::string y = LangText(" Reference Harvest Index (", " Indice de récolte de référence (") +
                     TrimmedInt(c.HIo, 4) + " %) \n";
     if (c.CropKind == CropKindFruitGrain) {
-        const char* pollination =
-            s.HeatStress
-                ? LangText(" heat stress affecting pollination ", " pollinisation affectée par la chaleur ")
-            : s.ColdStress
-                ? LangText(" cold stress affecting pollination ", " pollinisation affectée par le froid ")
-                : LangText(" no temperature stress affecting pollination ",
-                           " pollinisation pas affectée par la temperature");
-        y += std::string(pollination) + "\n";
+        y += std::string(PollinationText(s)) + "\n";
     }
     y += LangText(" Harvest Index (", " Indice de récolte (") + Trimmed(s.HI, 4, 1) +
          " %) \nY = " + Trimmed(s.DryYield, 4, 1) + LangText(" ton/ha", " tonne/ha") + "\n";
@@ -302,6 +451,7 @@ void TCropNewMenu::ShowProductionDetails(const rep_Crop& c, const CropProduction
         y += LangText(" Dry matter content (not specified) ", " Teneur en matière sèche (non précisée) ");
     LabelDetY.SetCaption(y);
     ShapeRedCH.Visible = c.CropKind == CropKindFruitGrain && rt::Round(1000 * s.HI) != 1000 * c.HIo;
+    ShowPollinationStress(c, s);
     for (ui::Shape* flower : {&ShapeCH1, &ShapeCH2, &ShapeCH3})
         flower->Visible = c.CropKind == CropKindFruitGrain;
     // Yield forms from flowering (or its start for root and tuber crops) to maturity.

@@ -134,7 +134,7 @@ void TCropNewMenu::BuildProductionPages(int hiTop) {
     PanelGDD.BevelOuter = ui::bvNone;
     PanelGDD.Color = ui::clWhite;
     LabelGDDCycle.SetBounds(4, 5, 0, 0);
-    GroupBoxProduction.SetBounds(8, 62, 944, 300);
+    GroupBoxProduction.SetBounds(8, 62, 944, 350);
     BuildProductionFlowchart();
     CloseProductionPanels();
 }

@@ -647,7 +647,7 @@ void TCropNewMenu::ShowProductionSummary() {
                              &LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle, &LabelWPref, &LabelFileCli})
             l->SetCaption("");
         ImageColdCycle.Visible = false;
-        ShapeWPdrop.Visible = ShapeRedCH.Visible = false;
+        ShapeWPdrop.Visible = ShapeRedCH.Visible = LabelCHStress.Visible = false;
         for (ui::Shape* flower : {&ShapeCH1, &ShapeCH2, &ShapeCH3})
             flower->Visible = false;
         for (ui::Label* l : {&LabelDetClim, &LabelDetCC, &LabelDetTr, &LabelDetB, &LabelDetY})
@@ -671,13 +671,9 @@ void TCropNewMenu::ShowProductionSummary() {
     LabelSumTr.SetCaption(LangText("Sum(Tr/ETo) = ", "Somme(Tr/ETo) = ") + number(s.SumKcTr, 2));
     LabelBpot.SetCaption(std::string(LangText("Potential biomass: ", "Biomasse potentielle : ")) +
                          number(s.Biomass, 1) + tonnes);
-    std::string hi =
-        std::string(LangText("Harvest index: ", "Indice de récolte : ")) + number(s.HI, 1) + " %";
-    if (s.ColdStress)
-        hi += LangText(" (cold stress affecting pollination)", " (pollinisation affectée par le froid)");
-    if (s.HeatStress)
-        hi += LangText(" (heat stress affecting pollination)", " (pollinisation affectée par la chaleur)");
-    LabelHItris.SetCaption(hi);
+    // Whether pollination suffered cold or heat is said under the flowchart (LabelCHStress).
+    LabelHItris.SetCaption(std::string(LangText("Harvest index: ", "Indice de récolte : ")) +
+                           number(s.HI, 1) + " %");
     LabelYdry.SetCaption(std::string(LangText("Dry yield: ", "Rendement sec : ")) + number(s.DryYield, 1) +
                          tonnes);
     LabelYfresh.SetCaption(std::string(LangText("Fresh yield: ", "Rendement frais : ")) +

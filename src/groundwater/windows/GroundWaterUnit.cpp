@@ -63,6 +63,7 @@ int SharedGroundwaterKind() {
 
 TGroundWaterMenu::TGroundWaterMenu() : ui::Form("GroundWaterMenu") {
     CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
+    CloseBoxButton = &SaveButton; // the close box asks about unsaved edits as the exit button does
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 800, 640);

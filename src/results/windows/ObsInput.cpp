@@ -182,7 +182,8 @@ void SetUpObservationsGrid(ui::StringGrid& Grid, bool Editing) {
 // ---------------------------------------------------------------------------------------------------
 
 TObsInputForm::TObsInputForm() : ui::Form("ObsInputForm") {
-    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
+    CloseWhenOpeningFails = true;     // a file it cannot read leaves nothing to edit
+    CloseBoxButton = &MainMenuButton; // the close box asks about unsaved edits as the exit button does
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 800, 636);

@@ -166,24 +166,30 @@ TEST_F(GrowingPeriodWindow, AYearOutsideTheClimateIsRefusedAndThePreviousYearCom
     });
 }
 
+// The return button and the close box ask alike: Cancel keeps the window with its edits, Yes stores them.
 TEST_F(GrowingPeriodWindow, SavingAsksAndWritesTheCalendarIntoTheCropFile) {
-    Open([&](TGrowingPeriodForm& f) {
-        EXPECT_TRUE(f.ComboDay.Pick(0)) << "pick day";
-        EXPECT_TRUE(f.ComboMonth.Pick(3)) << "pick month"; // 1 April
-        EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(1, 4, 2014));
-        Answer([](TConfirmForm& c) { c.BitBtnCancel.Click(); });
-        EXPECT_TRUE(f.ReturnButton.Click());
-        EXPECT_TRUE(f.Showing()) << "Cancel keeps the window with its edits";
-        EXPECT_EQ(f.ComboMonth.ItemIndex(), 3);
-        Answer([](TConfirmForm& c) { c.BitBtnYes.Click(); });
-        EXPECT_TRUE(f.ReturnButton.Click());
-    });
-    EXPECT_EQ(PerennialPeriod.RestartDay, 1);
-    EXPECT_EQ(PerennialPeriod.RestartMonth, 4);
-    PerennialPeriod = rep_PerennialPeriod{};
-    ReadCropFile(CropFileFull);
-    EXPECT_EQ(PerennialPeriod.RestartMonth, 4);
-    EXPECT_EQ(PerennialPeriod.EndMonth, 11);
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "return button");
+        const int month = closeBox ? 5 : 4; // another month each time, so that there is an edit
+        Open([&](TGrowingPeriodForm& f) {
+            const auto leave = [&] { return closeBox ? f.CloseByUser() : f.ReturnButton.Click(); };
+            EXPECT_TRUE(f.ComboDay.Pick(0)) << "pick day";
+            EXPECT_TRUE(f.ComboMonth.Pick(month - 1)) << "pick month";
+            EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(1, month, 2014));
+            Answer([](TConfirmForm& c) { c.BitBtnCancel.Click(); });
+            leave();
+            EXPECT_TRUE(f.Showing()) << "Cancel keeps the window with its edits";
+            EXPECT_EQ(f.ComboMonth.ItemIndex(), month - 1);
+            Answer([](TConfirmForm& c) { c.BitBtnYes.Click(); });
+            EXPECT_TRUE(leave());
+        });
+        EXPECT_EQ(PerennialPeriod.RestartDay, 1);
+        EXPECT_EQ(PerennialPeriod.RestartMonth, month);
+        PerennialPeriod = rep_PerennialPeriod{};
+        ReadCropFile(CropFileFull);
+        EXPECT_EQ(PerennialPeriod.RestartMonth, month);
+        EXPECT_EQ(PerennialPeriod.EndMonth, 11);
+    }
 }
 
 // ---- The read-only display ---------------------------------------------------------------------------

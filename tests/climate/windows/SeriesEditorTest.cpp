@@ -371,7 +371,7 @@ TEST(EToRainEditor, EveryExitWithoutWritingRestoresTheSeriesFromTheFile) {
         UseSeries(folder, 1, "new.PLU", SeriesFile("new", 1, 1, 1, 2001, true, {"       0.0"}));
         // As the new series dialog leaves it: the record counts the whole period, the file one record.
         RainRecord.RecordCount = 5;
-        if (exit == AnswerNo) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+        if (exit == AnswerNo || exit == CloseBox) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         OpenEditor(user, [&](TClimateMenu& f) {
             EXPECT_EQ(f.ClimGridRowCount, 5);
             EXPECT_EQ(f.ClimateGrid.Cells(4, 1), "       0.0");

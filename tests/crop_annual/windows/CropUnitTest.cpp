@@ -148,8 +148,8 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
         }
 }
 
-// Cancel, the confirm dialog's No, a save without a change and the window's close box (which asks nothing
-// in this editor) leave the crop and its file untouched.
+// Cancel, the confirm dialog's No (asked by Main Menu and by the close box alike) and a save without a
+// change leave the crop and its file untouched.
 TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
     for (bool calendarDays : {true, false}) {
         for (int exit = 0; exit < 4; ++exit) {
@@ -158,7 +158,7 @@ TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
             const std::string file = folder.Read("DATA/Crop.CRO");
             const rep_Crop crop = Crop;
             const std::string description = CropDescription;
-            if (exit == 1) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+            if (exit == 1 || exit == 3) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
             Edit([&](TCropNewMenu& m) {
                 if (exit != 2) {
                     Type(m.EditCCx, "55");

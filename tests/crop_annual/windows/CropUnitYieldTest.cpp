@@ -451,6 +451,64 @@ TEST_F(CropEditorYield, TheProductionSummaryInBothLanguages) {
     ClimFile = NoFileName;
 }
 
+// The production summary says on its page whether the temperature at flowering lowers a grain crop's
+// harvest index (red under a framed box when it does), and says nothing of pollination for other kinds;
+// each step of the flowchart has its picture over its box, and each box of the details its own.
+TEST_F(CropEditorYield, ThePollinationLineAndThePicturesOfTheFlowchart) {
+    struct Case {
+        int Language, Kind;
+        double Tcold;     // a cold limit above the default minimum (5 °C) chills every flowering day
+        const char* Line; // nullptr: no line
+        bool Stressed;
+    };
+    const Case cases[] = {
+        {0, CropKindFruitGrain, 3, " no temperature stress affecting pollination ", false},
+        {1, CropKindFruitGrain, 3, " pollinisation pas affectée par la temperature", false},
+        {0, CropKindFruitGrain, 10, " cold stress affecting pollination ", true},
+        {1, CropKindFruitGrain, 10, " pollinisation affectée par le froid ", true},
+        {0, CropKindRootTuber, 10, nullptr, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Language) + " " + std::to_string(k.Kind) + " " +
+                     std::to_string(k.Tcold));
+        Language = k.Language;
+        Crop.CropKind = k.Kind;
+        Crop.PollinationColdLimit = k.Tcold;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.GroupBoxProduction);
+            EXPECT_EQ(m.LabelCHStress.Visible, k.Line != nullptr);
+            if (k.Line) {
+                EXPECT_EQ(m.LabelCHStress.Caption(), k.Line);
+                EXPECT_EQ(m.LabelCHStress.Font.Color, k.Stressed ? ui::clRed : ui::clNavy);
+                EXPECT_EQ(m.ShapeRedCH.Visible, k.Stressed);
+                EXPECT_EQ(m.LabelCHStress.Left + m.LabelCHStress.Width,
+                          m.ShapeFlowHI.Left + m.ShapeFlowHI.Width)
+                    << "under the harvest index's box";
+                EXPECT_GT(m.LabelCHStress.Top, m.ShapeFlowHI.Top + m.ShapeFlowHI.Height);
+            }
+            for (const ui::Image* picture :
+                 {&m.ImageFlowTr, &m.ImageFlowWP, &m.ImageFlowB, &m.ImageFlowHI, &m.ImageFlowY}) {
+                SCOPED_TRACE(picture->Name);
+                EXPECT_TRUE(Drawn(*picture));
+                EXPECT_LT(picture->Top + picture->Height, m.ShapeFlowTr.Top) << "over the line of boxes";
+            }
+            test::ExpectUsableLayout(m, "production summary");
+            ASSERT_TRUE(m.BitBtnDetails.Click());
+            for (auto [picture, text] : {std::pair{&m.ImageDetClim, &m.LabelDetClim},
+                                         {&m.ImageDetCC, &m.LabelDetCC},
+                                         {&m.ImageDetTr, &m.LabelDetTr},
+                                         {&m.ImageDetB, &m.LabelDetB},
+                                         {&m.ImageDetY, &m.LabelDetY}}) {
+                SCOPED_TRACE(picture->Name);
+                EXPECT_TRUE(Drawn(*picture));
+                EXPECT_LT(picture->Top + picture->Height, text->Top) << "over the text of its box";
+            }
+            test::ExpectUsableLayout(m, "production details");
+        });
+    }
+    Language = 0;
+}
+
 // The explanations of the production sheet open and close from their buttons in either language, one at a
 // time; a new visit of the sheet starts with the details closed, and the legend belongs to WP over the cycle.
 TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {

@@ -652,7 +652,11 @@ TEST_F(PerennialTexts, LeavingWithoutStoringLeavesFileAndCrop) {
     };
     const std::vector<Case> cases = {
         {"Cancel", [](TCropPlusMenu& m) { ASSERT_TRUE(m.CancelButton.Click()); }},
-        {"the close box", [](TCropPlusMenu& m) { ASSERT_TRUE(m.CloseByUser()); }},
+        {"the close box, answered No",
+         [this](TCropPlusMenu& m) {
+             test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+             ASSERT_TRUE(m.CloseByUser());
+         }},
         {"Save as refused, then Cancel",
          [this](TCropPlusMenu& m) {
              user.OnModal("CopyMenu", [](ui::Form& f) { f.CloseByUser(); });

@@ -11,6 +11,7 @@
 #include "shell/Main.h"
 #include "shell/OpenUnit.h"
 #include "shell/Select.h"
+#include "support/ConfirmAnswer.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -76,6 +77,7 @@ TEST(ReferenceSeasonsByUser, ProjectsChosenInTheMainWindowRunToTheReferenceSeaso
             const std::string difference = reference::Compare(reference::ReadReference(c.reference), actual);
             EXPECT_TRUE(difference.empty()) << c.reference << ", " << difference;
         }
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes); // the close box asks as Exit Program does
         main.CloseByUser();
     });
     ASSERT_TRUE(OpenMenu->StartButton.Click());

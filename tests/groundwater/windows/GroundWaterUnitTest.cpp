@@ -341,9 +341,11 @@ TEST_F(GroundwaterEditor, AVariableTableNeedsACompleteObservation) {
         EXPECT_TRUE(f.Showing());
         EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
         EXPECT_TRUE(Days(f).empty());
-        user.ExpectMessage(
-            HasSubstr("'Groundwater characteristics' menu is closing without considering any update"));
-        f.CloseByUser();
+        // The close box goes through the same check; Cancel leaves without a word.
+        user.ExpectMessage(HasSubstr("but no observations are specified"));
+        EXPECT_FALSE(f.CloseByUser());
+        EXPECT_TRUE(f.Showing());
+        f.CancelButton.Click();
     });
     EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
     EXPECT_EQ(GroundWaterDepth, 150);

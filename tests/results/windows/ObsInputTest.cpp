@@ -416,12 +416,12 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
     EXPECT_FALSE(DialogAccepted);
 }
 
-TEST_F(FieldDataEditor, ClosingOtherwiseWarnsThatNothingIsKept) {
+// The close box asks as Main Menu does; No and Cancel keep nothing.
+TEST_F(FieldDataEditor, TheCloseBoxAsksAndNoOrCancelKeepsNothing) {
     UseFile("Trial.OBS", TrialFile);
     Edit([&](TObsInputForm& f) {
         Type(f, ObsColCCMean, 1, "50");
-        user.ExpectMessage(
-            testing::StrEq("WARNING\n 'Field data' menu is closing without considering any update"));
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         f.CloseByUser();
     });
     EXPECT_FALSE(ObsInputForm->Showing());
