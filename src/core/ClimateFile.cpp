@@ -242,7 +242,7 @@ void CombinePeriods() {
     if (!FileInUse(EToFile) && !FileInUse(RainFile)) {
         ClimDataSetName = NoFileName;
         ClimDataSetDescription = LangText("Specify Climatic data when Running Selvanor",
-                                          "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+                                          "Spécifier les données climatiques lors de l'exécution de Selvanor");
         ClimRecord.SeriesKind = SeriesDaily;
         ClimRecord.PeriodStartText = LangText("any date", "toute date");
         ClimRecord.PeriodEndText = ClimRecord.PeriodStartText;
