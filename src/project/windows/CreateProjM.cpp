@@ -323,8 +323,8 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
     LabelLegendSim.SetBounds(210, 9, 0, 13);
     LayOutRunCalendar(CalendarView());
     // Over column 10 of the grids below (it starts at 8 + 8 x 66 + 30 + 16 = 582), not right of them.
-    LabelYearGPP.SetBounds(596, 2, 0, 13);
-    LabelYearSPP.SetBounds(596, 2, 0, 13);
+    LabelYearGPP.SetBounds(586, 2, 0, 13);
+    LabelYearSPP.SetBounds(586, 2, 0, 13);
     for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
         g->SetBounds(8, 18, PageWidth - 44, PageHeight - 90);
         g->SetColCount(11);
