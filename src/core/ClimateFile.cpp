@@ -241,8 +241,9 @@ void CombinePeriods() {
     bool noOverlap = false;
     if (!FileInUse(EToFile) && !FileInUse(RainFile)) {
         ClimDataSetName = NoFileName;
-        ClimDataSetDescription = LangText("Specify Climatic data when Running Selvanor",
-                                          "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+        ClimDataSetDescription =
+            LangText("Specify Climatic data when Running Selvanor",
+                     "Spécifier les données climatiques lors de l'exécution de Selvanor");
         ClimRecord.SeriesKind = SeriesDaily;
         ClimRecord.PeriodStartText = LangText("any date", "toute date");
         ClimRecord.PeriodEndText = ClimRecord.PeriodStartText;

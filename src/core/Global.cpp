@@ -32,6 +32,10 @@ bool NamesNoFile(const std::string& name) {
     return rt::SameText(rt::Trim(name), NoFileName);
 }
 
+std::string ShownFileName(const std::string& name) {
+    return name == NoFileName ? LangText("(None)", "(Aucun)") : name;
+}
+
 void ResetSharedState() {
     rep_Folders folders = std::move(SharedState.Folders);
     SharedState = ModelState{};
@@ -46,13 +50,13 @@ void ResetSharedState() {
     SetFile(CropFile, CropFileFull, CropDescription, "DEFAULT.CRO", SimulPath + "DEFAULT.CRO",
             "a generic crop", "culture générique");
     SetNoFile(ClimFile, ClimFileFull, ClimDescription, "Specify climatic data when Running Selvanor",
-              "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+              "Spécifier les données climatiques lors de l'exécution de Selvanor");
     ClimDataSetName = NoFileName;
     ClimDataSetDescription.clear();
     SetNoFile(EToFile, EToFileFull, EToDescription, "Specify ETo data when Running Selvanor",
-              "Spécifier ETo lors de l'exécution d'Selvanor");
+              "Spécifier ETo lors de l'exécution de Selvanor");
     SetNoFile(RainFile, RainFileFull, RainDescription, "Specify Rain data when Running Selvanor",
-              "Préciser les précipitations lors de l'exécution d'Selvanor");
+              "Préciser les précipitations lors de l'exécution de Selvanor");
     TemperatureFile = NoFileName;
     TemperatureFileFull = NoFileName;
     TemperatureDescription =

@@ -41,6 +41,9 @@ inline bool FileInUse(const std::string& name) {
 // Whether a file name as written in a file that a person may have edited means "no file": NoFileName in
 // any case, with blanks around it.
 bool NamesNoFile(const std::string& name);
+// A current-file name as a window shows it: NoFileName in the chosen language ("(Aucun)" in French). Only for
+// showing: names that are stored or compared stay NoFileName.
+std::string ShownFileName(const std::string& name);
 
 // ---------------------------------------------------------------------------------------------------
 // Program parameters (settings files and a project's program-parameter file)

@@ -107,12 +107,12 @@ void LoadInitialSettings() {
     EToFile = NoFileName;
     EToFileFull = NoFileName;
     EToDescription =
-        LangText("Specify ETo data when Running Selvanor", "Spécifier ETo lors de l'exécution d'Selvanor");
+        LangText("Specify ETo data when Running Selvanor", "Spécifier ETo lors de l'exécution de Selvanor");
     EToRecord = NoSeriesRecord();
     RainFile = NoFileName;
     RainFileFull = NoFileName;
     RainDescription = LangText("Specify Rain data when Running Selvanor",
-                               "Préciser les précipitations lors de l'exécution d'Selvanor");
+                               "Préciser les précipitations lors de l'exécution de Selvanor");
     RainRecord = NoSeriesRecord();
 
     // 12. The shipped CO2 series.
@@ -124,7 +124,7 @@ void LoadInitialSettings() {
     ClimFile = NoFileName;
     ClimFileFull = NoFileName;
     ClimDescription = LangText("Specify climatic data when Running Selvanor",
-                               "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+                               "Spécifier les données climatiques lors de l'exécution de Selvanor");
     CombineClimateRecords();
     Simulation.PeriodFollowsCrop = true;
     MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);

@@ -374,7 +374,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
     if (!FileInUse(cli.Name)) {
         ClimFileFull = NoFileName;
         ClimDescription = LangText("Specify climatic data when Running Selvanor",
-                                   "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+                                   "Spécifier les données climatiques lors de l'exécution de Selvanor");
     } else {
         ClimFileFull = cli.Full();
         LoadFileDescription(ClimFileFull, ClimDescription);
@@ -383,10 +383,10 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
                TemperatureRecord, DefaultTemperatureDescription());
     LoadSeries(
         b[EntryETo], EToFile, EToFileFull, EToDescription, EToRecord,
-        LangText("Specify ETo data when Running Selvanor", "Spécifier ETo lors de l'exécution d'Selvanor"));
+        LangText("Specify ETo data when Running Selvanor", "Spécifier ETo lors de l'exécution de Selvanor"));
     LoadSeries(b[EntryRain], RainFile, RainFileFull, RainDescription, RainRecord,
                LangText("Specify Rain data when Running Selvanor",
-                        "Préciser les précipitations lors de l'exécution d'Selvanor"));
+                        "Préciser les précipitations lors de l'exécution de Selvanor"));
     const RunEntry& co2 = b[EntryCO2];
     CO2File = co2.Name;
     if (!FileInUse(co2.Name)) {

@@ -75,7 +75,7 @@ std::string NoFileDescription(const std::string& kind) {
     if (kind == "OBS") return LangText("No field data", "Pas des données du terrain");
     if (kind == "CLI" || kind == "PLU" || kind == "ETo")
         return LangText("Climatic data specified in Simulation Run",
-                        "Spécifier les données lors de l'exécution d'Selvanor");
+                        "Spécifier les données lors de l'exécution de Selvanor");
     if (kind == "TMP") {
         const std::string tmin = rt::Trim(rt::FormatReal(ProgramSettings.DefaultTmin, 8, 1));
         const std::string tmax = rt::Trim(rt::FormatReal(ProgramSettings.DefaultTmax, 8, 1));

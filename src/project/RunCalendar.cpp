@@ -254,7 +254,7 @@ void LoadProjectClimate() {
     if (FileInUse(ClimFile)) {
         LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
     } else {
-        ClimDescription = fr ? "Spécifiez les données climatiques lors de l'exécution d'Selvanor"
+        ClimDescription = fr ? "Spécifiez les données climatiques lors de l'exécution de Selvanor"
                              : "Specify climatic data when Running Selvanor";
         TemperatureFile = EToFile = RainFile = NoFileName;
         CO2File = "MaunaLoa.CO2";
@@ -273,10 +273,10 @@ void LoadProjectClimate() {
                  fr ? "Données de température par défaut: Tmin = " + tmin + " et Tmax = " + tmax + " °C"
                     : "Default temperature data: Tmin = " + tmin + " and Tmax = " + tmax + " °C"},
           Series{EToFile, EToFileFull, EToDescription, EToRecord,
-                 fr ? "Spécifiez ETo lors de l'exécution d'Selvanor"
+                 fr ? "Spécifiez ETo lors de l'exécution de Selvanor"
                     : "Specify ETo data when Running Selvanor"},
           Series{RainFile, RainFileFull, RainDescription, RainRecord,
-                 fr ? "Précisez les précipitations lors de l'exécution d'Selvanor"
+                 fr ? "Précisez les précipitations lors de l'exécution de Selvanor"
                     : "Specify Rain data when Running Selvanor"}}) {
         if (FileInUse(s.Name)) {
             s.Full = DataPath + s.Name;

@@ -42,7 +42,14 @@
 #include "soil/windows/DisplaySoilChar.h"
 #include "soil/windows/SoilUnit.h"
 
-namespace {} // namespace
+namespace {
+
+// The project file the project slot names; the slot's caption shows "no file" in the chosen language.
+std::string ShownProjectFile() {
+    return Simulation.IsMultipleRun && FileInUse(MultipleProjectFile) ? MultipleProjectFile : ProjectFile;
+}
+
+} // namespace
 
 // ---- Opening and closing the side panels ----
 
@@ -221,13 +228,13 @@ void TMainMenu::ObservationsButtonClick(ui::Control&) {
 void TMainMenu::ProjectButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     if (BackPanelSimul.Visible && (kind == "PRO" || kind == "PRM")) {
-        const bool multiple = FileInUse(ProjectFileText.Caption()) && Simulation.IsMultipleRun;
+        const bool multiple = FileInUse(ShownProjectFile()) && Simulation.IsMultipleRun;
         FileExtEdit.SetText(multiple ? "PRM" : "PRO");
         CloseSimulPanel();
         return;
     }
     LabelSidePanel("PRO");
-    if (!FileInUse(ProjectFileText.Caption())) {
+    if (!FileInUse(ShownProjectFile())) {
         CharacteristicsButtonBis.Enabled = false;
         ShapeGray.Visible = true;
     }
@@ -332,7 +339,7 @@ void TMainMenu::ImagePeriodClick(ui::Control&) {
 }
 
 void TMainMenu::DisplayProjectClick(ui::Control&) {
-    if (FileInUse(ProjectFileText.Caption())) {
+    if (FileInUse(ShownProjectFile())) {
         const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
         ProjectCharMenu->PrepareForProject(multiple ? "PRM" : "PRO",
                                            multiple ? MultipleProjectFile : ProjectFile, false);

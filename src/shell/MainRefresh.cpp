@@ -4,6 +4,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/Project.h"
 #include "runtime/Numbers.h"
 
 namespace {
@@ -20,8 +21,10 @@ std::string FirstCharacters(const std::string& text, int Count) {
 }
 
 void ShowFile(ui::Label& fileText, ui::Label& descrText, const std::string& name, const std::string& descr) {
-    fileText.SetCaption(name);
-    descrText.SetCaption(descr);
+    fileText.SetCaption(ShownFileName(name));
+    descrText.SetCaption(name == KeepSWCName ? LangText("Keep soil water profile of previous run",
+                                                        "Garder l'eau du sol de la simulation précédente")
+                                             : descr);
 }
 
 } // namespace

@@ -171,7 +171,7 @@ void TSelectMenu::ShowForClimateSeries(const std::string& kind) {
                                        OneDecimal(ProgramSettings.DefaultTmax) + " °C");
         else
             s.NoClimateText.SetCaption(LangText("Data is specified during simulation run",
-                                                "Données spécifiées à l'exécution d'Selvanor"));
+                                                "Données spécifiées à l'exécution de Selvanor"));
     }
     s.ShowModal();
 }

@@ -53,7 +53,7 @@ CropCycleHeader ReadCropCycleHeader(const std::string& cropFileName) {
 
 std::string ClimateNoneDescription() {
     return LangText("Specify climatic data when Running Selvanor",
-                    "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+                    "Spécifier les données climatiques lors de l'exécution de Selvanor");
 }
 
 // A climate data set that covers one whole year not linked to a year repeats into the crop's last year.
@@ -238,10 +238,10 @@ void TSelectMenu::LoadSelectedFile() {
         } else {
             if (kind == "PLU")
                 description = LangText("Specify Rain data when Running Selvanor",
-                                       "Préciser les précipitations lors de l'exécution d'Selvanor");
+                                       "Préciser les précipitations lors de l'exécution de Selvanor");
             else if (kind == "ETo")
                 description = LangText("Specify ETo data when Running Selvanor",
-                                       "Spécifier ETo lors de l'exécution d'Selvanor");
+                                       "Spécifier ETo lors de l'exécution de Selvanor");
             else
                 description = DefaultTemperatureDescription();
             record = NoSeriesRecord();

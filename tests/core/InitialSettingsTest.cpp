@@ -174,9 +174,9 @@ TEST(InitialSettings, FrenchDescriptionsAndDefaultFiles) {
     EXPECT_EQ(CropDescription, "culture générique");
     EXPECT_EQ(SoilDescription, "sol limoneux profond");
     EXPECT_THAT(folder.Read("SIMUL/DEFAULT.CRO"), testing::StartsWith("culture générique\r\n"));
-    EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution d'Selvanor");
-    EXPECT_EQ(EToDescription, "Spécifier ETo lors de l'exécution d'Selvanor");
-    EXPECT_EQ(RainDescription, "Préciser les précipitations lors de l'exécution d'Selvanor");
+    EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution de Selvanor");
+    EXPECT_EQ(EToDescription, "Spécifier ETo lors de l'exécution de Selvanor");
+    EXPECT_EQ(RainDescription, "Préciser les précipitations lors de l'exécution de Selvanor");
     EXPECT_THAT(TemperatureDescription, testing::StartsWith("Données de température par défaut: Tmin = "));
     EXPECT_THAT(TemperatureDescription, testing::HasSubstr(" et Tmax = "));
     EXPECT_EQ(ProjectDescription, "Pas de projet spécifique");

@@ -498,7 +498,7 @@ TEST_F(ProjectFiles, FrenchTextsForRunsWithoutFiles) {
         Write("DATA/Bare.PRO", ProjectLines("x", Version71, {BareRun(1, "Maize.CRO", "Sand.SOL")}));
     Language = 1;
     LoadProjectRun(file, 1);
-    EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+    EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution de Selvanor");
     EXPECT_EQ(SWCIniDescription, "Profil du sol à la capacité au champ");
     EXPECT_EQ(GroundWaterDescription, "pas de nappe peu profonde");
     EXPECT_EQ(ObservationsDescription, "Pas des données de terrain");

@@ -105,8 +105,10 @@ TEST_F(MainWindow, AfterTheInitialSettingsShowsTheDefaultFilesAndCaptionsInBothL
             {&m->OffSeasonFileText, NoFileName}, {&m->ObsFileText, NoFileName},
             {&m->ProjectFileText, NoFileName},
         };
+        // An empty slot reads "no file" in the window's language; the name kept stays "(None)".
         for (const auto& [label, name] : files)
-            EXPECT_EQ(label->Caption(), name) << label->Name;
+            EXPECT_EQ(label->Caption(), name == NoFileName && c.Lang == 1 ? "(Aucun)" : name) << label->Name;
+        EXPECT_EQ(ClimFile, NoFileName);
         const std::pair<ui::Label*, std::string*> descriptions[] = {
             {&m->SoilDescrText, &SoilDescription},        {&m->CropDescrText, &CropDescription},
             {&m->ClimateDescrText, &ClimDescription},     {&m->CalendarDescrText, &CalendarDescription},
@@ -135,6 +137,32 @@ TEST_F(MainWindow, AfterTheInitialSettingsShowsTheDefaultFilesAndCaptionsInBothL
         test::ExpectUsableLayout(*m, "main window");
         ui::App().HideAll();
     }
+}
+
+// A French program shows the names that stand for no file and for the soil water kept from the run before
+// in French, while it keeps, compares and writes them as the files have them.
+TEST_F(MainWindow, InFrenchTheNamesThatStandForNoFileReadInFrenchAndStayAsStored) {
+    Language = 1;
+    LoadInitialSettings();
+    SWCIniFile = KeepSWCName;
+    SWCIniDescription = "Keep soil water profile of previous run";
+    Open();
+    const std::pair<const ui::Label*, const char*> rows[] = {
+        {&m->ClimateFileText, "(Aucun)"},
+        {&m->ClimateDescrText, "Spécifier les données climatiques lors de l'exécution de Selvanor"},
+        {&m->ProjectFileText, "(Aucun)"},
+        {&m->SWCIniFileText, "KeepSWC"},
+        {&m->SWCIniDescrText, "Garder l'eau du sol de la simulation précédente"},
+    };
+    for (const auto& [label, french] : rows)
+        EXPECT_EQ(label->Caption(), french) << label->Name;
+    EXPECT_EQ(SWCIniDescription, "Keep soil water profile of previous run");
+    EXPECT_EQ(ProjectFile, NoFileName);
+    // The project slot reads "(Aucun)", and the project panel still knows that no project is loaded.
+    ASSERT_TRUE(m->ProjectButton.Click());
+    EXPECT_FALSE(m->CharacteristicsButtonBis.Enabled);
+    EXPECT_TRUE(m->ShapeGray.Visible);
+    Language = 0;
 }
 
 TEST_F(MainWindow, SimulationPeriodTextsAndTheWarningsOfItsRelationToTheCroppingPeriod) {

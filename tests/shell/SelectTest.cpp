@@ -300,7 +300,7 @@ TEST_F(SelectDialog, ChoosingARainSeriesLoadsItAndRefitsTheClimate) {
         EXPECT_EQ(RainFile, "(None)");
         EXPECT_EQ(RainFileFull, "(None)");
         EXPECT_EQ(RainDescription, language == 1
-                                       ? "Préciser les précipitations lors de l'exécution d'Selvanor"
+                                       ? "Préciser les précipitations lors de l'exécution de Selvanor"
                                        : "Specify Rain data when Running Selvanor");
         EXPECT_EQ(RainRecord.RecordCount, 0);
         EXPECT_EQ(ClimDataSetName, "(None)");

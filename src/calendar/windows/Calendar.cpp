@@ -337,6 +337,12 @@ void TCalendarForm::SetCalendarFormLanguage() {
     for (ui::Label* l : {&LabelOccurenceRain, &LabelOccurenceTemp})
         l->SetCaption(t("Occurrence of the criterion that gives the onset:",
                         "Occurrence du critère qui donne le début:"));
+    for (ui::ComboBox* box : {&ComboBoxOccurenceRain, &ComboBoxOccurenceTemp}) {
+        const int chosen = box->ItemIndex();
+        box->Items = fr ? std::vector<std::string>{" 1ère", " 2ème", " 3ème"}
+                        : std::vector<std::string>{"  1st", "  2nd", "  3th"};
+        box->SetItemIndex(chosen);
+    }
     for (ui::Label* l : {&LabelOnsetRain, &LabelOnsetTemp})
         l->SetCaption(t("Onset of the growing period:", "Début de la période de croissance:"));
     for (ui::GroupBox* box : {&GroupBoxMessageRain, &GroupBoxMessageTemp})

@@ -84,13 +84,13 @@ std::string TemperatureFigure(double Value) {
 
 const ClimNoFileTexts ClimContentsNoFileTexts{
     "Specify Rain data when Running Selvanor",
-    "Préciser les précipitations lors de l'exécution d'Selvanor",
+    "Préciser les précipitations lors de l'exécution de Selvanor",
     "Specify ETo data when Running Selvanor",
-    "Spécifier ETo lors de l'exécution d'Selvanor",
+    "Spécifier ETo lors de l'exécution de Selvanor",
     "Default temperature data: Tmin = ",
     "Données de température par défaut: Tmin = ",
     "Specify climatic data when Running Selvanor",
-    "Spécifier les données climatiques lors de l'exécution d'Selvanor",
+    "Spécifier les données climatiques lors de l'exécution de Selvanor",
 };
 
 std::string DefaultTemperatureText(const ClimNoFileTexts& Texts, bool French) {
@@ -725,7 +725,7 @@ void TDisplayClimMenu::SelectButtonClick(ui::Control&) {
     s.UndoClimateButton.Visible = kind == "CO2" ? !rt::SameText(*c.File, DefaultCO2File) : FileInUse(*c.File);
     if (kind == "PLU" || kind == "ETo")
         s.NoClimateText.SetCaption(LangText("Data is specified during simulation run",
-                                            "Données spécifiées à l'exécution d'Selvanor"));
+                                            "Données spécifiées à l'exécution de Selvanor"));
     else if (kind == "TMP")
         s.NoClimateText.SetCaption("Tmin = " + TemperatureFigure(ProgramSettings.DefaultTmin) +
                                    LangText(" and Tmax = ", " et Tmax = ") +

@@ -19,10 +19,10 @@ TCreateClimMenu* CreateClimMenu = nullptr;
 namespace {
 
 const ClimNoFileTexts CreateClimNoFileTexts{
-    "Specify Rain data when Running Selvanor",     "Specifier Pluie lors de l'exécution d'Selvanor",
-    "Specify ETo data when Running Selvanor",      "Specifier ETo lors de l'exécution d'Selvanor",
+    "Specify Rain data when Running Selvanor",     "Specifier Pluie lors de l'exécution de Selvanor",
+    "Specify ETo data when Running Selvanor",      "Specifier ETo lors de l'exécution de Selvanor",
     "Default temperature data: Tmin = ",           "Température par défaut: Tmin = ",
-    "Specify climatic data when Running Selvanor", "Spécifiez les données lors de l'exécution d'Selvanor",
+    "Specify climatic data when Running Selvanor", "Spécifiez les données lors de l'exécution de Selvanor",
 };
 
 } // namespace

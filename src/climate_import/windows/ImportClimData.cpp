@@ -1346,8 +1346,10 @@ void TImportClimMenu::ShowSeriesDescriptions() {
 void TImportClimMenu::ShowCreated() {
     ListBoxCreated.Items.clear();
     for (int i = 0; i < created_.Count; ++i)
-        ListBoxCreated.Items.push_back(created_.Kinds[static_cast<size_t>(i)] + "  " +
-                                       created_.Names[static_cast<size_t>(i)]);
+        ListBoxCreated.Items.push_back((created_.Kinds[static_cast<size_t>(i)] == "Rain"
+                                            ? Lang("Rain", "Pluie")
+                                            : created_.Kinds[static_cast<size_t>(i)]) +
+                                       "  " + created_.Names[static_cast<size_t>(i)]);
 }
 
 void TImportClimMenu::ShowAll() {

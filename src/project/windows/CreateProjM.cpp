@@ -324,8 +324,9 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
     ShapeLegendSim.Brush.Color = ui::clBlue;
     LabelLegendSim.SetBounds(210, 9, 0, 13);
     LayOutRunCalendar(CalendarView());
-    LabelYearGPP.SetBounds(690, 2, 0, 13);
-    LabelYearSPP.SetBounds(690, 2, 0, 13);
+    // Over column 10 of the grids below (it starts at 8 + 8 x 66 + 30 + 16 = 582), not right of them.
+    LabelYearGPP.SetBounds(586, 2, 0, 13);
+    LabelYearSPP.SetBounds(586, 2, 0, 13);
     for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
         g->SetBounds(8, 18, PageWidth - 44, PageHeight - 90);
         g->SetColCount(11);
@@ -813,7 +814,7 @@ void TCreateProjMMenu::PageControlSubChange(ui::Control& sender) {
 // ---------------------------------------------------------------------------------------------- Files shown
 
 void TCreateProjMMenu::ShowProjectFiles() {
-    ClimateFileText.SetCaption(ClimFile);
+    ClimateFileText.SetCaption(ShownFileName(ClimFile));
     ClimateDescrText.SetCaption(ClimDescription);
     LabelClim1.SetCaption(ClimRecord.PeriodStartText);
     LabelClimN.SetCaption(ClimRecord.PeriodEndText);
@@ -830,30 +831,30 @@ void TCreateProjMMenu::ShowProjectFiles() {
     }};
     size_t k = 0;
     for (const auto& s : series) {
-        labels[k][0]->SetCaption(*s[0]);
-        labels[k][2]->SetCaption(*s[0]);
+        labels[k][0]->SetCaption(ShownFileName(*s[0]));
+        labels[k][2]->SetCaption(ShownFileName(*s[0]));
         labels[k][1]->SetCaption(*s[1]);
         labels[k][3]->SetCaption(*s[1]);
         ++k;
     }
-    CalendarFileText.SetCaption(CalendarChoice.Name);
+    CalendarFileText.SetCaption(ShownFileName(CalendarChoice.Name));
     CalendarFileDescrText.SetCaption(CalendarChoice.Description);
-    CropFileTextA.SetCaption(CropChoice.Name);
+    CropFileTextA.SetCaption(ShownFileName(CropChoice.Name));
     CropDescrTextA.SetCaption(CropChoice.Description);
     DescribeCropCycle();
-    IrriFileText.SetCaption(IrrigationChoice.Name);
+    IrriFileText.SetCaption(ShownFileName(IrrigationChoice.Name));
     IrriDescrText.SetCaption(IrrigationChoice.Description);
-    FieldFileText.SetCaption(ManagementChoice.Name);
+    FieldFileText.SetCaption(ShownFileName(ManagementChoice.Name));
     FieldDescrText.SetCaption(ManagementChoice.Description);
-    SoilFileText.SetCaption(SoilChoice.Name);
+    SoilFileText.SetCaption(ShownFileName(SoilChoice.Name));
     SoilDescrText.SetCaption(SoilChoice.Description);
-    PhreatFileText.SetCaption(GroundWaterChoice.Name);
+    PhreatFileText.SetCaption(ShownFileName(GroundWaterChoice.Name));
     PhreatDescrText.SetCaption(GroundWaterChoice.Description);
-    IniFileText.SetCaption(SWCIniChoice.Name);
+    IniFileText.SetCaption(ShownFileName(SWCIniChoice.Name));
     IniDescrText.SetCaption(SWCIniChoice.Description);
-    OffFileText.SetCaption(OffSeasonChoice.Name);
+    OffFileText.SetCaption(ShownFileName(OffSeasonChoice.Name));
     OffDescrText.SetCaption(OffSeasonChoice.Description);
-    ObsFileText.SetCaption(ObservationsChoice.Name);
+    ObsFileText.SetCaption(ShownFileName(ObservationsChoice.Name));
     ObsDescrText.SetCaption(ObservationsChoice.Description);
     LabelTest.SetCaption(ObservationsChoice.Full);
 }

@@ -535,12 +535,12 @@ void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFu
     const std::string tmax = rt::Trim(rt::FormatReal(DefaultTmax, 8, 1));
     const std::array<std::string, ProjectFileEntries> noneTexts{
         L("Specify climatic data when Running Selvanor",
-          "Spécifier les données climatiques lors de l'exécution d'Selvanor"),
+          "Spécifier les données climatiques lors de l'exécution de Selvanor"),
         Language == 1 ? "Données de température par défaut: Tmin = " + tmin + " et Tmax = " + tmax + " °C"
                       : "Default temperature data: Tmin = " + tmin + " and Tmax = " + tmax + " °C",
-        L("Specify ETo data when Running Selvanor", "Spécifier ETo lors de l'exécution d'Selvanor"),
+        L("Specify ETo data when Running Selvanor", "Spécifier ETo lors de l'exécution de Selvanor"),
         L("Specify Rain data when Running Selvanor",
-          "Préciser les précipitations lors de l'exécution d'Selvanor"),
+          "Préciser les précipitations lors de l'exécution de Selvanor"),
         "",
         "",
         "",

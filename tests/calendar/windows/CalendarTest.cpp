@@ -150,6 +150,9 @@ TEST_F(CalendarEditor, ShowsAGeneratedOnsetInBothLanguagesAndLeavesUnchangedWith
             EXPECT_EQ(f.ComboDay0.ItemIndex(), 0);
             EXPECT_EQ(f.ComboMonth0.ItemIndex(), 2);
             EXPECT_EQ(f.EditYear0.Text(), "  2014");
+            EXPECT_EQ(f.ComboBoxOccurenceRain.Items.at(0), language == 1 ? " 1ère" : "  1st");
+            EXPECT_EQ(f.ComboBoxOccurenceTemp.Items.at(2), language == 1 ? " 3ème" : "  3th");
+            EXPECT_EQ(f.ComboBoxOccurenceRain.ItemIndex(), 0);
             EXPECT_EQ(f.EditDays.Text(), "    60");
             EXPECT_EQ(f.EditDayN.Text(), "29");
             EXPECT_EQ(f.EditMonthN.Text(), language == 1 ? "  Avril" : "  April");

@@ -61,7 +61,7 @@ TEST(ClimateFileCreation, OpensEmptyInBothLanguagesAndCancelRestoresTheCurrentCl
         const char *Caption, *RainNone, *Select;
     } cases[] = {{0, " Create climate file", "Specify Rain data when Running Selvanor",
                   "Select file from Rain Data Base"},
-                 {1, " Créer fichier climatique", "Specifier Pluie lors de l'exécution d'Selvanor",
+                 {1, " Créer fichier climatique", "Specifier Pluie lors de l'exécution de Selvanor",
                   "Sélectionner le fichier de la base de données Pluie"}};
     for (const Case& c : cases) {
         Language = c.Language;
@@ -108,7 +108,7 @@ TEST(ClimateFileCreation, CancelWithoutClimateFileLeavesTheOneDescriptionOfNoCli
         EXPECT_EQ(ClimFile, "(None)");
         EXPECT_EQ(ClimDescription, none);
     }
-    EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+    EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution de Selvanor");
 }
 
 TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWithoutBlanks) {

@@ -532,6 +532,24 @@ TEST_F(ImportWindow, OnlyTheRowOfTheSelectedFileIsHighlighted) {
     });
 }
 
+// In French the list of created files names the rain series in French; ETo and Temp read alike.
+TEST_F(ImportWindow, TheListOfCreatedFilesNamesTheSeriesInTheChosenLanguage) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0 5.0\r\n");
+    Language = 1;
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        Assign(w, {101, 103, 601});
+        Range(w, 1, 6, 2005, 1, 6, 2005);
+        w.PageControlImport.SelectTab(4);
+        w.CreateButton.Click();
+        ASSERT_EQ(w.ListBoxCreated.Items.size(), 2u);
+        EXPECT_EQ(w.ListBoxCreated.Items[0].rfind("Pluie  ", 0), 0u) << w.ListBoxCreated.Items[0];
+        EXPECT_EQ(w.ListBoxCreated.Items[1].rfind("Temp  ", 0), 0u) << w.ListBoxCreated.Items[1];
+    });
+    Language = 0;
+    EXPECT_EQ(Values("DATA/ONE.PLU"), std::vector<double>{5.0});
+}
+
 TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
     CreateDialogs();
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");

@@ -225,6 +225,30 @@ TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown
     EXPECT_EQ(Crop.LastCropDay, r.LastCropDay);
 }
 
+// In French the slots without a file read "(Aucun)"; the project written names them "(None)" as every
+// project file does, and loads back without a file of those kinds.
+TEST_F(ProjectComposer, InFrenchTheEmptySlotsReadAucunAndTheProjectStillNamesNone) {
+    Language = 1;
+    Compose("PRO", [&] {
+        const std::pair<const ui::Label*, const char*> rows[] = {
+            {&w->CalendarFileText, "(Aucun)"}, {&w->FieldFileText, "(Aucun)"},
+            {&w->IniFileText, "(Aucun)"},      {&w->OffFileText, "(Aucun)"},
+            {&w->ObsFileText, "(Aucun)"},      {&w->SoilFileText, SoilFile.c_str()},
+        };
+        for (const auto& [label, french] : rows)
+            EXPECT_EQ(label->Caption(), french) << label->Name;
+        SaveAs("Enfrancais", "Projet");
+        w->CreateButton.Click();
+    });
+    Language = 0;
+    ASSERT_TRUE(folder.Exists("DATA/Enfrancais.PRO"));
+    const std::string written = folder.Read("DATA/Enfrancais.PRO");
+    EXPECT_THAT(written, HasSubstr("\n   (None)\r\n   (None)\r\n-- 3. Crop (CRO) file"));
+    EXPECT_EQ(written.find("Aucun"), std::string::npos);
+    EXPECT_EQ(CalendarFile, NoFileName);
+    EXPECT_EQ(ObservationsFile, NoFileName);
+}
+
 TEST_F(ProjectComposer, WithoutAClimateFileEveryRunLiesInAnyYearAndOnlyASingleRunCanBeCreated) {
     Compose("PRM1", [&] {
         w->ClimButton.Click();

@@ -337,7 +337,7 @@ TEST_F(ProjectDisplay, FrenchTextsAndARunWithoutClimateFoldsItsDaysIntoTheFirstY
             EXPECT_EQ(d->TabSheetContent.Caption(),
                       "  Fichiers de l'environnement, des cultures et de la simulation  ");
             EXPECT_EQ(d->LabelClimDescription.Caption(),
-                      "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+                      "Spécifier les données climatiques lors de l'exécution de Selvanor");
             EXPECT_EQ(d->LabelTypeYear.Caption(), "2e année (Pas une année de Semis/Repiquage");
             EXPECT_EQ(d->LabelErrorFiles.Caption(), "Fichier(s) non trouvé(s)");
             EXPECT_EQ(d->LabelCropDescription.Caption(), "Fichier introuvable");
