@@ -63,7 +63,7 @@ public:
         ObsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         w_.ShowRunNumber(runner.RunNumber());
         // The irrigation the user may type is marked, unless the run works out the net requirement.
-        w_.ShapeIrri1.Visible = w_.ShapeIrri2.Visible = IrrigationMode != 3;
+        w_.ShapeIrri1.Visible = w_.ShapeIrri2.Visible = IrrigationMode != IrrigationNetRequirement;
         w_.ShowDayProgress();
         w_.ShowDayValues();
         w_.Displays.StartOfRun(runner);
