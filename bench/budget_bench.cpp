@@ -124,6 +124,17 @@ rep_BudgetDay RunValues() {
     return day;
 }
 
+// The state of the run the day loop keeps for the budget.
+struct RunState {
+    rep_BiomassRunState biomass;
+    rep_RunSeasonValues season;
+    rep_CuttingCounters cuts;
+    SalinityCalibration salinity;
+    rep_BudgetRun View() const {
+        return {.Biomass = biomass, .Season = season, .Cuttings = cuts, .Salinity = salinity};
+    }
+};
+
 // One day at mid-season, run again and again: rain and the water table keep the profile in a steady state.
 void BM_RunDailyBudgetDay(benchmark::State& state) {
     Prepare();
@@ -131,8 +142,8 @@ void BM_RunDailyBudgetDay(benchmark::State& state) {
     rep_CanopyRunState canopy;
     Simulation.GerminationDone = true;
     day.CanopyDay = 60;
-    day.CurrentDayNr = Sowing + 60;
-    day.DaysWithCanopy = 55;
+    RunState run;
+    run.season.DaysWithCanopy = 55;
     CanopyCoverPrev = CanopyCover = 0.75;
     RootingDepth = 0.8;
     DayETo = 5.0;
@@ -140,7 +151,7 @@ void BM_RunDailyBudgetDay(benchmark::State& state) {
     DayIrrigation = 0.0;
     PreviousDayValid = true;
     for (auto _ : state) {
-        RunDailyBudget(day, canopy);
+        RunDailyBudget(Sowing + 60, run.View(), day, canopy);
         CanopyCoverPrev = CanopyCover;
         benchmark::DoNotOptimize(WaterTotals.BalanceError);
     }
@@ -154,11 +165,11 @@ void BM_Season150Days(benchmark::State& state) {
         start.Restore();
         rep_BudgetDay day = RunValues();
         rep_CanopyRunState canopy;
+        RunState run;
         double rootingDepthPrev = -9.0;
         RootExpansion roots = RootExpansionOf(Crop);
         roots.CalendarDays = true;
         for (int i = 0; i < SeasonDays; ++i) {
-            day.CurrentDayNr = Sowing + i;
             DayETo = 3.0 + (i % 5);
             DayRain = i % 6 == 0 ? 12.0 : 0.0;
             DayIrrigation = i % 14 == 7 ? 30.0 : 0.0;
@@ -181,8 +192,9 @@ void BM_Season150Days(benchmark::State& state) {
                                                    .Zprev = rootingDepthPrev});
                 rootingDepthPrev = RootingDepth;
             }
-            RunDailyBudget(day, canopy);
-            if (CanopyCover > 0.0) day.DaysWithCanopy = day.DaysWithCanopy < 0 ? 1 : day.DaysWithCanopy + 1;
+            RunDailyBudget(Sowing + i, run.View(), day, canopy);
+            int& withCanopy = run.season.DaysWithCanopy;
+            if (CanopyCover > 0.0) withCanopy = withCanopy < 0 ? 1 : withCanopy + 1;
             PreviousDayValid = true;
             CanopyCoverPrev = CanopyCover;
         }

@@ -86,3 +86,23 @@ void ResetSeasonTotals(rep_SeasonTotals& Totals) {
         water += 1000.0 * SoilCompartments[i].WaterContent * SoilCompartments[i].Thickness;
     WaterTotals.TotalStart = water;
 }
+
+void ResetCropAndSimulationForRun(rep_sim& sim, rep_Crop& crop) {
+    crop.PStomataWorking = crop.PStomataUpper;
+    crop.PSenescenceWorking = crop.PSenescenceUpper;
+    crop.PExpansionWorking = crop.PExpansionUpper;
+    EvapSurfaceFlag = true;
+
+    sim.LimitSoilEvaporation = false;
+    sim.SurfaceREWLeft = 0.0;
+    sim.EvapLayerDepth = 0.15;
+    sim.SumEToDormant = 0.0;
+    sim.DaysAnaerobic = 0;
+    if (crop.PlantingMethod == PlantingSown && crop.FirstCropDay >= sim.FirstSimDay) {
+        sim.GerminationDone = false;
+    } else {
+        sim.GerminationDone = true;
+        sim.SeedlingFlag = false;
+    }
+    sim.DevelopmentDelay = 0;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Root-zone water and its thresholds, and the reset of the season sums.
+// Root-zone water and its thresholds, and the resets of the season sums and of the start of a run.
 #include <array>
 
 #include "core/Global.h"
@@ -11,3 +11,9 @@ void SumRootZoneWater(bool& TopSoilDecides, double Z);
 // All season sums 0; the water of the profile (without gravel reduction) becomes the first total of
 // `WaterTotals`.
 void ResetSeasonTotals(rep_SeasonTotals& Totals);
+
+// The start of a run: the working stress thresholds of `crop` back at their upper values, the soil surface
+// evaporating from a wet start (stage 1 used up, the evaporating layer at its default depth), no dormant
+// ETo, no anaerobic days and no delay of development, and germination still to come for a crop sown on or
+// after the first simulated day (a transplanted crop, or one sown before, has germinated).
+void ResetCropAndSimulationForRun(rep_sim& sim, rep_Crop& crop);

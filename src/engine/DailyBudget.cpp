@@ -142,8 +142,7 @@ void TallyWaterAndSalt(int mode, int dayNr) {
     SeasonTotals[SeasonSum::SaltUp] += saltUp;
 }
 
-void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
-    const int dayNr = day.CurrentDayNr;
+void RunDailyBudget(int dayNr, const rep_BudgetRun& run, rep_BudgetDay& day, rep_CanopyRunState& canopy) {
     const double Zgw = GroundWaterDepth / 100.0;
 
     TallyWaterAndSalt(0, dayNr);
@@ -170,9 +169,9 @@ void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
     // The crop: germination, salinity stress and the canopy of the day.
     if (!Simulation.GerminationDone && Crop.FirstCropDay <= dayNr) CheckGermination();
     if (!canopy.NoMoreCrop) {
-        ApplySalinityStress(Simulation.FertilityEffects, day.DaysWithCanopy, day.MeanSaltStress,
-                            day.CanopyDay, day.DayFertilityStress, day.Calibration.a, day.Calibration.b,
-                            day.Calibration.c);
+        ApplySalinityStress(Simulation.FertilityEffects, run.Season.DaysWithCanopy, run.Season.MeanSaltStress,
+                            day.CanopyDay, run.Biomass.DayFertilityStress, run.Salinity.a, run.Salinity.b,
+                            run.Salinity.c);
     }
     if (!canopy.NoMoreCrop) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
@@ -185,12 +184,12 @@ void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
     // Evaporative demand of the day.
     const PotentialET potential = DeterminePotentialET(CanopyCycleOf(Crop), CropTranspirationOf(Crop),
                                                        {.CropAge = CropAgeForET(day),
-                                                        .LastCutDay = day.LastCutDay,
+                                                        .LastCutDay = run.Cuttings.LastCutDay,
                                                         .CC = CanopyCover,
                                                         .CCxAdjusted = Crop.CCxAdjusted,
                                                         .CCxReached = Crop.CCxReached,
                                                         .ETo = DayETo,
-                                                        .CO2 = day.RunCO2,
+                                                        .CO2 = RunCO2,
                                                         .GDDayi = day.DayGDD});
     DayTrx = potential.Trx;
     const double potentialEvaporation = potential.Ex;
@@ -214,9 +213,9 @@ void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
     // Transpiration.
     if (!canopy.NoMoreCrop && RootingDepth > 0.0001) {
         if (SurfaceWater > 0.0 && (Crop.AnaerobicPoint == 0 || SubmergedDays < ProgramSettings.AerationDays))
-            TranspirePonded(day.Calibration);
+            TranspirePonded(run.Salinity);
         else
-            ExtractRootWater(DayTr, DayTrx, day.Calibration);
+            ExtractRootWater(DayTr, DayTrx, run.Salinity);
     }
     if (SurfaceWater <= 0.0) SubmergedDays = 0;
     HoldCanopy();

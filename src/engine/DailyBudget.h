@@ -3,36 +3,37 @@
 // and keeps the water and salt balance of the day and the season sums. Window-less, keeps no state of its
 // own between days: what lasts lives in the shared state and in the run values the day loop hands in.
 #include "core/Global.h"
+#include "engine/Biomass.h"
+#include "engine/Cuttings.h"
+#include "engine/SeasonOutputs.h"
 #include "engine/Simul.h"
 
-// Run values of one day, handed in by the day loop. The budget reads them. The rule values of the day
-// (IrriTimeValue, IrriDepthValue) it takes from the model state, where the generation rule sets
-// IrriTimeValue to 1 on a day it irrigates.
+// Canopy values of the run that the budget and the canopy and root routines of the day loop share. The
+// rule values of the day (IrriTimeValue, IrriDepthValue) the budget takes from the model state, where the
+// generation rule sets IrriTimeValue to 1 on a day it irrigates, and the CO2 of the run from RunCO2.
 struct rep_BudgetDay {
-    int CurrentDayNr = 0;
-    int CanopyDay = 0;    // crop age in days: 0 on the first day of the cycle
-    int DaysSinceCut = 0; // days
-    int LastCutDay = 0;   // days
-    int DaysWithCanopy = -9;
+    int CanopyDay = 0; // crop age in days: 0 on the first day of the cycle
     int TransplantShiftDays = 0;
     int TransplantShiftGDD = 0;
     double DayGDD = 0.0; // degC-day
     double SavedCGC = 0.0;
     double SavedGDDCGC = 0.0;
-    double RunCO2 = 369.41; // ppm
     double RunCCx = 0.0;
     double RunCCo = 0.0;
     double RunCDC = 0.0;
     double RunCDCGDD = 0.0;
     double CanopyGDD = -9.0; // crop age in degree-days; -9 in calendar-day mode
-    SalinityCalibration Calibration;
-    double MeanSaltStress = 0.0; // %
     double TransplantTimeFactor = 1.0;
     double TransplantTimeFactorGDD = 1.0;
-    double AssimilateTransfer = 0.0; // the day's amount of assimilates moved for a forage crop
-    int DayFertilityStress = 0;      // %
-    bool StoringAssimilates = false;
-    bool MobilisingAssimilates = false;
+};
+
+// The state of the run the budget reads, as the day loop keeps it: the day's fertility stress, the days
+// with canopy and the season's mean salt stress, the day of the last cutting, and the salinity calibration.
+struct rep_BudgetRun {
+    const rep_BiomassRunState& Biomass;
+    const rep_RunSeasonValues& Season;
+    const rep_CuttingCounters& Cuttings;
+    const SalinityCalibration& Salinity;
 };
 
 // Canopy state of the run that the budget updates day after day; the day loop keeps it between days.
@@ -44,8 +45,8 @@ struct rep_CanopyRunState {
     double DayCGC = 0.0;               // CGC of the day after fertility and water stress (calendar days)
 };
 
-// Advances the soil water, the soil salts and the canopy by one day.
-void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy);
+// Advances the soil water, the soil salts and the canopy by the day dayNr.
+void RunDailyBudget(int dayNr, const rep_BudgetRun& run, rep_BudgetDay& day, rep_CanopyRunState& canopy);
 
 // Water and salt of the profile: mode 0 at the start of the day (also clears the day's fluxes), mode 1
 // at the end (balance errors of the day and the season sums). dayNr chooses the irrigation water EC and

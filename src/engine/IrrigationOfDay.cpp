@@ -17,9 +17,6 @@ ModuleState<IrrigationOfDayState> IrrigationOfDay;
 
 namespace {
 
-constexpr int ModeSchedule = 1;
-constexpr int ModeGeneration = 2;
-
 // The event of the schedule that waits for its day.
 struct PendingEvent {
     int Day = 0;
@@ -50,7 +47,7 @@ constexpr RuleSalinity& nextRuleECw = reading.Value.NextRuleECw;
 constexpr bool& nextRuleHeld = reading.Value.NextRuleHeld;
 
 bool ScheduleOrRules() {
-    return IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration;
+    return IrrigationMode == IrrigationSchedule || IrrigationMode == IrrigationGeneration;
 }
 
 // Day number of day 1 of the schedule.
@@ -155,7 +152,7 @@ void OpenIrrigationSchedule(int CurrentDayNr) {
     OldScheduleFormat = rt::Round(10.0 * scheduleFile.ReadReal()) < 32;
     scheduleFile.SkipLines(6);
 
-    if (IrrigationMode == ModeSchedule) {
+    if (IrrigationMode == IrrigationSchedule) {
         // Events are applied only inside the crop cycle: one dated before it (a fixed day 1 of the
         // schedule) would stay pending for ever and hold back all the events after it.
         const int R = std::max(CurrentDayNr, Crop.FirstCropDay) - ScheduleDay1() + 1;
@@ -222,13 +219,13 @@ void GetIrrigationOfDay(int CurrentDayNr, bool TypedEnabled, const std::string& 
     const bool inCycle = D >= Crop.FirstCropDay && D <= Crop.LastCropDay;
     if (!inCycle)
         DayIrrigation = IrrigationOutOfSeason(D);
-    else if (IrrigationMode == ModeSchedule)
+    else if (IrrigationMode == IrrigationSchedule)
         DayIrrigation = IrrigationOnScheduleDay(D);
     else
         DayIrrigation = 0.0;
     if (DayIrrigation == 0.0 && TypedEnabled) DayIrrigation = rt::StrToFloat(rt::Trim(TypedText));
 
-    if (IrrigationMode != ModeGeneration || !inCycle) return;
+    if (IrrigationMode != IrrigationGeneration || !inCycle) return;
     // A run that starts late in the cycle passes over the rules of the days it did not simulate.
     const int C = D - Crop.FirstCropDay + 1;
     while (C > CurrentIrriRule.LastDay && nextRuleHeld) {

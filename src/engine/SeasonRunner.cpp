@@ -94,10 +94,6 @@ int SeasonRunner::LastSimulatedDay() const {
     return std::min(CurrentDayNr_ - 1, Simulation.LastSimDay);
 }
 
-int SeasonRunner::DaysSinceIrrigation() const {
-    return ::DaysSinceIrrigation;
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Activation and the start of a run
 // ---------------------------------------------------------------------------------------------------
@@ -176,30 +172,14 @@ void SeasonRunner::StartRun() {
     gwt_ = rep_GwtInterval{};
     if (!ProgramSettings.GroundwaterConstant) ReadGroundwaterOfDay(Simulation.FirstSimDay, gwt_);
 
-    c.PStomataWorking = c.PStomataUpper;
-    c.PSenescenceWorking = c.PSenescenceUpper;
-    c.PExpansionWorking = c.PExpansionUpper;
-    EvapSurfaceFlag = true;
-
-    Simulation.LimitSoilEvaporation = false;
-    Simulation.SurfaceREWLeft = 0.0;
-    Simulation.EvapLayerDepth = 0.15;
-    Simulation.SumEToDormant = 0.0;
-    Simulation.DaysAnaerobic = 0;
+    ResetCropAndSimulationForRun(Simulation, c);
     ReferenceCCxReached_ = 0.0;
-    if (c.PlantingMethod == PlantingSown && day1 >= Simulation.FirstSimDay) {
-        Simulation.GerminationDone = false;
-    } else {
-        Simulation.GerminationDone = true;
-        Simulation.SeedlingFlag = false;
-    }
-    Simulation.DevelopmentDelay = 0;
 
     if (FileInUse(TemperatureFile)) WriteTCropFile(day1, std::min(c.LastCropDay, Simulation.LastSimDay));
     SetRunCO2();
 
     Simulation.SalinityConsidered = c.ECeLower != -9 && c.ECeUpper != -9 && c.ECeLower < c.ECeUpper;
-    if (IrrigationMode == 3) Simulation.SalinityConsidered = false;
+    if (IrrigationMode == IrrigationNetRequirement) Simulation.SalinityConsidered = false;
 
     season_ = rep_RunSeasonValues{};
     biomass_ = rep_BiomassRunState{};
@@ -265,7 +245,7 @@ void SeasonRunner::StartRun() {
     season_.RunSumETo = 0.0;
     season_.RunSumGDD = 0.0;
 
-    ::DaysSinceIrrigation = 1;
+    DaysSinceIrrigation = 1;
     OpenIrrigationSchedule(CurrentDayNr_);
 
     StartCanopyOfRun(CurrentDayNr_, budget_, canopy_);
@@ -298,7 +278,6 @@ void SeasonRunner::StartRun() {
 
     StartHarvestIndexOfRun(biomass_);
 
-    budget_.Calibration = salinity_;
     budget_.CanopyGDD = -9.0;
     budget_.CanopyDay = 0;
     NetIrrigationDay1_ = 0.0;
@@ -604,27 +583,16 @@ void SeasonRunner::SimulateDay() {
 
     if (RootingDepth > 0.0 && day == day1) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
-        if (IrrigationMode == 3) FillRootZoneToThreshold(NetIrrigationDay1_);
+        if (IrrigationMode == IrrigationNetRequirement) FillRootZoneToThreshold(NetIrrigationDay1_);
     }
 
     RemobiliseAssimilates(day, canopy_.NoMoreCrop, cutYesterday_, budget_.RunCCx, biomass_);
-    budget_.AssimilateTransfer = biomass_.AssimilateTransferFraction;
-    budget_.StoringAssimilates = biomass_.StoringAssimilates;
-    budget_.MobilisingAssimilates = biomass_.MobilisingAssimilates;
-    budget_.DayFertilityStress = biomass_.DayFertilityStress;
-
-    budget_.CurrentDayNr = day;
-    budget_.DaysSinceCut = cuts_.DaysSinceCut;
-    budget_.LastCutDay = cuts_.LastCutDay;
-    budget_.DaysWithCanopy = season_.DaysWithCanopy;
-    budget_.MeanSaltStress = season_.MeanSaltStress;
-    budget_.Calibration = salinity_;
-    budget_.RunCO2 = RunCO2;
-    RunDailyBudget(budget_, canopy_);
+    RunDailyBudget(day, {.Biomass = biomass_, .Season = season_, .Cuttings = cuts_, .Salinity = salinity_},
+                   budget_, canopy_);
     done.WaterBalanceError = WaterTotals.BalanceError;
     done.SaltBalanceError = SaltTotals.BalanceError;
 
-    if (day == day1 && RootingDepth > 0.0 && IrrigationMode == 3) {
+    if (day == day1 && RootingDepth > 0.0 && IrrigationMode == IrrigationNetRequirement) {
         DayIrrigation += NetIrrigationDay1_;
         SeasonTotals[SeasonSum::Irrigation] += NetIrrigationDay1_;
         NetIrrigationDay1_ = 0.0;
@@ -643,7 +611,7 @@ void SeasonRunner::SimulateDay() {
         if (RootingDepth > RootingDepthPrev_) RootingDepthPrev_ = RootingDepth;
         SumGDDPrev_ = Simulation.SumGDD;
     }
-    if (::IrriTimeValue == 1) ::DaysSinceIrrigation = 0;
+    if (IrriTimeValue == 1) DaysSinceIrrigation = 0;
 
     // Cuttings of a forage crop.
     cutYesterday_ = false;
@@ -677,7 +645,7 @@ void SeasonRunner::SimulateDay() {
     done.Tmin = DayTmin;
     done.Tmax = DayTmax;
     done.GDD = budget_.DayGDD;
-    done.Irrigated = DayIrrigation > 0.0 && IrrigationMode != 3;
+    done.Irrigated = DayIrrigation > 0.0 && IrrigationMode != IrrigationNetRequirement;
     done.IrrigationECw = IrrigationWaterEC(day);
 
     MoveToNextDay(day1);
@@ -792,8 +760,9 @@ void SeasonRunner::MoveToNextDay(int day1) {
     const int next = CurrentDayNr_;
     const int newDay1 = c.FirstCropDay;
     typedIrrigationEnabled_ =
-        !((IrrigationMode == 2 || IrrigationMode == 3) && day1 <= next && next <= c.LastCropDay);
-    ::DaysSinceIrrigation = next == day1 ? 1 : ::DaysSinceIrrigation + 1;
+        !((IrrigationMode == IrrigationGeneration || IrrigationMode == IrrigationNetRequirement) &&
+          day1 <= next && next <= c.LastCropDay);
+    DaysSinceIrrigation = next == day1 ? 1 : DaysSinceIrrigation + 1;
     CropStageName(next, StageCode_, StageText_, CanopyCoverPrev);
     // No ageing of the crop coefficient counts from before a dormant period: the count restarts from the
     // day the canopy went dormant, in days of the crop cycle like a cutting.

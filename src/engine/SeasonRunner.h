@@ -40,6 +40,7 @@
 #include "engine/DailyBudget.h"
 #include "engine/ExchangeData.h"
 #include "engine/GroundwaterOfDay.h"
+#include "engine/IrrigationOfDay.h"
 #include "engine/OutputFiles.h"
 #include "engine/SeasonOutputs.h"
 #include "runtime/TextFile.h"
@@ -211,8 +212,8 @@ public:
     const std::string& StageText() const { return StageText_; }
     int CanopyDay() const { return budget_.CanopyDay; }
     double CanopyGDD() const { return budget_.CanopyGDD; }
-    int DaysSinceIrrigation() const;
-    const rep_BudgetDay& Budget() const { return budget_; }         // RunCCx, RunCCo, SavedCGC, RunCO2 ...
+    int DaysSinceLastIrrigation() const { return DaysSinceIrrigation; }
+    const rep_BudgetDay& Budget() const { return budget_; }         // RunCCx, RunCCo, SavedCGC ...
     const rep_CanopyRunState& Canopy() const { return canopy_; }    // stresses of the day, NoMoreCrop
     const rep_BiomassRunState& Biomass() const { return biomass_; } // HI state, weeds, assimilates
     const rep_CuttingCounters& Cuttings() const { return cuts_; }

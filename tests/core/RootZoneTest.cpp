@@ -244,3 +244,56 @@ TEST_F(RootZone, GroundwaterInterpolatedBetweenObservations) {
     EXPECT_EQ(depth, 100);
     EXPECT_EQ(EC, 2.0);
 }
+
+TEST(StartOfRun,
+     TheCropBeginsAtItsUpperThresholdsOnAFreshSoilSurfaceAndOnlyASowingStillToComeAwaitsGermination) {
+    const struct {
+        int planting;
+        int firstCropDay;
+        bool germinationDone;
+    } cases[] = {
+        {PlantingSown, 110, false},        // sown after the first simulated day
+        {PlantingSown, 100, false},        // sown on it
+        {PlantingSown, 90, true},          // sown before the run began: it has come up
+        {PlantingTransplanted, 110, true}, // a transplant needs no germination
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.planting << " " << c.firstCropDay);
+        ResetSharedState();
+        rep_sim sim;
+        rep_Crop crop;
+        sim.FirstSimDay = 100;
+        sim.GerminationDone = !c.germinationDone;
+        sim.SeedlingFlag = true;
+        sim.SurfaceREWLeft = 3.0;
+        sim.EvapLayerDepth = 0.4;
+        sim.LimitSoilEvaporation = true;
+        sim.SumEToDormant = 12.0;
+        sim.DaysAnaerobic = 4;
+        sim.DevelopmentDelay = 6;
+        crop.PlantingMethod = c.planting;
+        crop.FirstCropDay = c.firstCropDay;
+        crop.PStomataUpper = 0.6;
+        crop.PStomataWorking = 0.9;
+        crop.PSenescenceUpper = 0.7;
+        crop.PSenescenceWorking = 0.95;
+        crop.PExpansionUpper = 0.25;
+        crop.PExpansionWorking = 0.5;
+        ResetCropAndSimulationForRun(sim, crop);
+        EXPECT_EQ(sim.GerminationDone, c.germinationDone);
+        // A crop that has come up is no seedling; one still to germinate keeps the flag its sowing gives.
+        if (c.germinationDone) {
+            EXPECT_FALSE(sim.SeedlingFlag);
+        }
+        EXPECT_EQ(crop.PStomataWorking, 0.6);
+        EXPECT_EQ(crop.PSenescenceWorking, 0.7);
+        EXPECT_EQ(crop.PExpansionWorking, 0.25);
+        EXPECT_TRUE(EvapSurfaceFlag);
+        EXPECT_FALSE(sim.LimitSoilEvaporation);
+        EXPECT_EQ(sim.SurfaceREWLeft, 0.0);
+        EXPECT_EQ(sim.EvapLayerDepth, 0.15);
+        EXPECT_EQ(sim.SumEToDormant, 0.0);
+        EXPECT_EQ(sim.DaysAnaerobic, 0);
+        EXPECT_EQ(sim.DevelopmentDelay, 0);
+    }
+}

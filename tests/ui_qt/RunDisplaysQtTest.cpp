@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -160,102 +161,122 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
     }
 }
 
-TEST_F(RunDisplaysOnScreen, EveryPageOfEachKindOfRunInEnglishAndInFrenchOnALaptopScreen) {
-    // The example, and runs of its first year (with its shallow water table) changed as named; a changed
-    // run is the current environment, not a project that the run window would load again.
-    auto AsCurrentEnvironment = [] {
-        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-        Simulation.IsMultipleRun = false;
-        MultipleProjectFile = NoFileName;
-        ProjectFile = NoFileName;
-    };
-    struct Case {
-        const char* name;
-        std::function<void()> prepare;
-    };
-    const Case cases[] = {
-        {"example", [] { ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded); }},
-        {"gdd",
-         [&] {
-             std::string project = folder.Read("DATA/Wageningen.PRM");
-             for (size_t at = project.find("Generic.CRO"); at != std::string::npos;
-                  at = project.find("Generic.CRO", at + 1))
-                 project.replace(at, 11, "GenericGDD.CRO");
-             folder.Write("DATA/Degrees.PRM", project);
-             ASSERT_EQ(LoadProject(DataPath + "Degrees.PRM"), ProjectLoadResult::Loaded);
-             ASSERT_FALSE(Crop.CalendarDaysMode);
-         }},
-        {"forage",
-         [&] {
-             AsCurrentEnvironment();
-             Crop.CropKind = CropKindForage;
-             std::string list =
-                 "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
-             for (int line = 3; line <= 11; ++line)
-                 list += "     0         : setting " + std::to_string(line) + "\n";
-             list += "\n Harvest Day\n==============\n    40\n    80\n";
-             folder.Write("SIMUL/Cuttings.Svn", list);
-             FieldManagement.CuttingsOn = true;
-         }},
-        {"weeds",
-         [&] {
-             AsCurrentEnvironment();
-             FieldManagement.WeedCoverClosure = 30;
-         }},
-        {"bunded-saline",
-         [&] {
-             AsCurrentEnvironment();
-             FieldManagement.BundHeight = 0.25;
-             Simulation.BundWaterStart = SurfaceWater = 40.0;
-             Simulation.BundWaterECStart = SurfaceWaterEC = 6.0;
-             for (int i = 0; i < NrCompartments; ++i)
-                 SetCompartmentSalinity(SoilCompartments[i], 6.0);
-         }},
-    };
+// One kind of run and how the environment is set up for it. Each kind is a test of its own, so that a
+// parallel run of the suite is not held up by all of them one after the other.
+struct KindOfRun {
+    const char* name;
+    void (*prepare)(test::ProgramFolder& folder);
+};
+void PrintTo(const KindOfRun& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
+// Runs of the example's first year (with its shallow water table) changed as named: a changed run is the
+// current environment, not a project that the run window would load again.
+void AsCurrentEnvironment() {
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    Simulation.IsMultipleRun = false;
+    MultipleProjectFile = NoFileName;
+    ProjectFile = NoFileName;
+}
+
+const KindOfRun kindsOfRun[] = {
+    {"example",
+     [](test::ProgramFolder&) {
+         ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+     }},
+    {"gdd",
+     [](test::ProgramFolder& folder) {
+         std::string project = folder.Read("DATA/Wageningen.PRM");
+         for (size_t at = project.find("Generic.CRO"); at != std::string::npos;
+              at = project.find("Generic.CRO", at + 1))
+             project.replace(at, 11, "GenericGDD.CRO");
+         folder.Write("DATA/Degrees.PRM", project);
+         ASSERT_EQ(LoadProject(DataPath + "Degrees.PRM"), ProjectLoadResult::Loaded);
+         ASSERT_FALSE(Crop.CalendarDaysMode);
+     }},
+    {"forage",
+     [](test::ProgramFolder& folder) {
+         AsCurrentEnvironment();
+         Crop.CropKind = CropKindForage;
+         std::string list =
+             "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
+         for (int line = 3; line <= 11; ++line)
+             list += "     0         : setting " + std::to_string(line) + "\n";
+         list += "\n Harvest Day\n==============\n    40\n    80\n";
+         folder.Write("SIMUL/Cuttings.Svn", list);
+         FieldManagement.CuttingsOn = true;
+     }},
+    {"weeds",
+     [](test::ProgramFolder&) {
+         AsCurrentEnvironment();
+         FieldManagement.WeedCoverClosure = 30;
+     }},
+    {"bunded-saline",
+     [](test::ProgramFolder&) {
+         AsCurrentEnvironment();
+         FieldManagement.BundHeight = 0.25;
+         Simulation.BundWaterStart = SurfaceWater = 40.0;
+         Simulation.BundWaterECStart = SurfaceWaterEC = 6.0;
+         for (int i = 0; i < NrCompartments; ++i)
+             SetCompartmentSalinity(SoilCompartments[i], 6.0);
+     }},
+};
+
+class EachKindOfRun : public RunDisplaysOnScreen, public testing::WithParamInterface<KindOfRun> {};
+
+TEST_P(EachKindOfRun, EveryPageInEnglishAndInFrenchOnALaptopScreen) {
+    const KindOfRun& kind = GetParam();
     const QRect laptop{0, 0, 1366, 728};
-    for (const Case& c : cases) {
-        for (int language : {0, 1}) {
-            SCOPED_TRACE(std::string(c.name) + (language == 1 ? " fr" : " en"));
-            Language = language;
-            const std::string tag = std::string(c.name) + (language == 1 ? "-fr" : "-en");
-            // French on a laptop screen, English at full size.
-            driver.SetScreenArea(language == 1 ? std::optional<QRect>(laptop) : std::nullopt);
-            c.prepare();
-            TRunMenu& r = *RunMenu;
-            When([] { return RunMenu->Showing() && RunMenu->Runner(); },
-                 [&] {
-                     driver.Dispatch([&] {
-                         r.EditStep.Click();
-                         r.EditStep.TypeText("200");
-                         r.EditStep.Leave();
-                         r.ContinueButton.Click();
-                     });
-                     EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 200);
-                     SavePages(r, "middle", tag);
-                     if (language == 1) SaveWindowPages(r, "run-window-laptop-middle-" + tag);
-                     driver.Dispatch([&] {
-                         r.RadioRun.Click();
-                         r.ContinueButton.Click();
-                     });
-                     EXPECT_NE(r.Runner()->RunState(), RunPhase::Running);
-                     SavePages(r, "end", tag);
-                     if (language == 1) SaveWindowPages(r, "run-window-laptop-end-" + tag);
-                     driver.Dispatch([&] {
-                         r.ExitButton.Click();
-                         r.RadioButtonNoSave.Click();
-                         r.BitBtnExitNOS.Click();
-                     });
-                     When([] { return !RunMenu->Showing(); },
-                          [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(std::string(kind.name) + (language == 1 ? " fr" : " en"));
+        Language = language;
+        const std::string tag = std::string(kind.name) + (language == 1 ? "-fr" : "-en");
+        // French on a laptop screen, English at full size.
+        driver.SetScreenArea(language == 1 ? std::optional<QRect>(laptop) : std::nullopt);
+        kind.prepare(folder);
+        if (HasFatalFailure()) return;
+        TRunMenu& r = *RunMenu;
+        When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+             [&] {
+                 driver.Dispatch([&] {
+                     r.EditStep.Click();
+                     r.EditStep.TypeText("200");
+                     r.EditStep.Leave();
+                     r.ContinueButton.Click();
                  });
-            When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
-                 [&] { driver.Dispatch([] { MainMenu->SimulationButton.Click(); }); });
-            driver.Run(*MainMenu);
-            EXPECT_FALSE(RunMenu->Showing());
-        }
+                 EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 200);
+                 SavePages(r, "middle", tag);
+                 if (language == 1) SaveWindowPages(r, "run-window-laptop-middle-" + tag);
+                 driver.Dispatch([&] {
+                     r.RadioRun.Click();
+                     r.ContinueButton.Click();
+                 });
+                 EXPECT_NE(r.Runner()->RunState(), RunPhase::Running);
+                 SavePages(r, "end", tag);
+                 if (language == 1) SaveWindowPages(r, "run-window-laptop-end-" + tag);
+                 driver.Dispatch([&] {
+                     r.ExitButton.Click();
+                     r.RadioButtonNoSave.Click();
+                     r.BitBtnExitNOS.Click();
+                 });
+                 When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+             });
+        When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+             [&] { driver.Dispatch([] { MainMenu->SimulationButton.Click(); }); });
+        driver.Run(*MainMenu);
+        EXPECT_FALSE(RunMenu->Showing());
     }
     driver.SetScreenArea(std::nullopt);
 }
+
+INSTANTIATE_TEST_SUITE_P(RunDisplaysOnScreen, EachKindOfRun, testing::ValuesIn(kindsOfRun),
+                         [](const testing::TestParamInfo<KindOfRun>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
 
 TEST_F(RunDisplaysOnScreen,
        TheLegendsOfCropAndWeedsTheTuberWordingAndTheStepOfTheThresholdLineInBothLanguages) {

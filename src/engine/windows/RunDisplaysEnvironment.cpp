@@ -145,7 +145,7 @@ void TRunDisplays::ShowEnvironment() {
                                     {"- Drip Irrigation -", "- Goutte à goutte -"},
                                     {"- Furrow Irrigation -", "- Irrigation à la raie -"},
                                     {"- Sprinkler Irrigation -", "- Irrigation par aspersion -"}};
-    LabelInfoIrri.Visible = IrrigationMode == 1 || IrrigationMode == 2;
+    LabelInfoIrri.Visible = IrrigationMode == IrrigationSchedule || IrrigationMode == IrrigationGeneration;
     const Item& m = methods[std::clamp(IrrigationMethod, 0, 4)];
     LabelInfoIrri.SetCaption(std::string(LangText(m.en, m.fr)) + "  " +
                              rt::IntToStr(ProgramSettings.WettedSurfaceSeason) + " %");

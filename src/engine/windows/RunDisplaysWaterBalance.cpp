@@ -107,7 +107,7 @@ void TRunDisplays::LayBalanceRows() {
     int top = 42;
     for (size_t i = 0; i < Balance.size(); ++i) {
         BalanceRow& row = Balance[i];
-        const bool shown = i != NetIrrigationRow || IrrigationMode == 3;
+        const bool shown = i != NetIrrigationRow || IrrigationMode == IrrigationNetRequirement;
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{row.Title.get(), row.Day.get(), row.Season.get()})
             c->Visible = shown;
@@ -224,7 +224,7 @@ void TRunDisplays::ShowSeasonTotals() {
     const rep_RunSeasonValues* run = w_.Runner() ? &w_.Runner()->Season() : nullptr;
     set(0, run ? run->RunSumETo : 0.0);
     set(1, s[SeasonSum::Rain]);
-    if (IrrigationMode == 3) {
+    if (IrrigationMode == IrrigationNetRequirement) {
         Balance[2].Season->SetText("     0.0");
         set(3, s[SeasonSum::Irrigation]);
     } else {

@@ -64,7 +64,7 @@ public:
         w_.ShowRunNumber(runner.RunNumber());
         w_.KeepStopDateInReach();
         // The irrigation the user may type is marked, unless the run works out the net requirement.
-        w_.ShapeIrri1.Visible = w_.ShapeIrri2.Visible = IrrigationMode != 3;
+        w_.ShapeIrri1.Visible = w_.ShapeIrri2.Visible = IrrigationMode != IrrigationNetRequirement;
         w_.ShowDayProgress();
         w_.ShowDayValues();
         w_.Displays.StartOfRun(runner);

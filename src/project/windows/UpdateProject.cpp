@@ -416,7 +416,7 @@ void TUpdateProjectForm::ShowRunFiles() {
     }
     ShowGrowingCycle();
     const bool fr = Language == 1;
-    const bool applied = IrrigationMode != 0 && IrrigationMode != 3;
+    const bool applied = IrrigationMode != IrrigationRainfed && IrrigationMode != IrrigationNetRequirement;
     LabelIrriInfo.Visible = applied;
     LabelIrriInfo.SetCaption(fr ? "Surface humectée:" : "Wetted surface:");
     LabelIrriMethod.SetCaption("");
@@ -659,7 +659,8 @@ void TUpdateProjectForm::LoadChosenFile(int Kind) {
     case 0:
         if (none) {
             ProgramSettings.WettedSurfaceSeason = 100;
-            if (IrrigationMode == 1 || IrrigationMode == 2) SetIrrigationToNone();
+            if (IrrigationMode == IrrigationSchedule || IrrigationMode == IrrigationGeneration)
+                SetIrrigationToNone();
         } else {
             LoadIrrigationHeader(IrrigationFileFull);
         }

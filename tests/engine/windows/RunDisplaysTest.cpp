@@ -632,11 +632,10 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
         EXPECT_TRUE(d.GroupBoxSaltCR.Visible);
         EXPECT_TRUE(d.EditSaltCR.Visible);
         // The run's CO2, the soil evaporation within the crop cycle, the water between the bunds.
-        EXPECT_GT(run.Budget().RunCO2, 300.0);
-        EXPECT_EQ(d.LabelCO2.Caption(),
-                  "[CO2] = " + rt::Trim(rt::FormatReal(run.Budget().RunCO2, 8, 2)) + " ppm");
+        EXPECT_GT(RunCO2, 300.0);
+        EXPECT_EQ(d.LabelCO2.Caption(), "[CO2] = " + rt::Trim(rt::FormatReal(RunCO2, 8, 2)) + " ppm");
         EXPECT_EQ(co2, d.LabelCO2.Caption());
-        EXPECT_EQ(d.MkSumCO2.Text(), rt::FormatReal(run.Budget().RunCO2, 8, 2));
+        EXPECT_EQ(d.MkSumCO2.Text(), rt::FormatReal(RunCO2, 8, 2));
         const auto& s = SeasonTotals.Sums;
         EXPECT_EQ(d.MkSumECycle.Text(), rt::FormatReal(s[10], 8, 1));
         EXPECT_LT(s[10], s[7]) << "the year's evaporation began before the crop";
