@@ -14,11 +14,6 @@ double Clip01(double x) {
     return std::clamp(x, 0.0, 1.0);
 }
 
-// The decline branch shared by the canopy curves: CCx0 declining with CDC over time t.
-double DeclineCurve(double CCx0, double CDC, double t) {
-    return CCx0 * (1.0 - 0.05 * (std::exp(t * 3.33 * CDC / (CCx0 + 2.29)) - 1.0));
-}
-
 bool IsLeafyOrForage(int kind) {
     return kind == CropKindLeafy || kind == CropKindForage;
 }
@@ -94,6 +89,21 @@ int DaysToCanopyCover(int L0, double CCtarget, double CCo, double CCx, double CG
     return static_cast<int>(rt::Round(t)) + L0;
 }
 
+double TimeToReachCanopy(double C, double C0, double Cx, double g) {
+    if (C0 <= 0.0 || C <= 0.0 || g <= 0.0) return -9.0;
+    if (C <= Cx / 2.0) return std::log(C / C0) / g;
+    if (Cx - C <= 0.0) return -9.0;
+    return std::log(0.25 * Cx * Cx / C0 / (Cx - C)) / g;
+}
+
+double CGCToReach(double CC, double CCo, double CCx, double t) {
+    return std::log(0.25 * CCx * CCx / CCo / (CCx - CC)) / t;
+}
+
+double CGCForFullCanopy(double CCo, double CCx, double t) {
+    return CGCToReach(0.98 * CCx, CCo, CCx, t);
+}
+
 int DaysToInitialCanopy(int PlantingMethod, int PlantsPerHa, double CGC, double CCx,
                         double RegrowthPlantCover, double SeedlingCover) {
     if (PlantingMethod != PlantingRegrowth || RegrowthPlantCover <= SeedlingCover) return 0;
@@ -119,7 +129,7 @@ double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, doub
         const double CCxA = CanopyGrowthCurve(L123 - L0, CCo, CGCa, CCxa);
         if (CCxA < 0.001) return 0.0;
         const double CDCa = DeclineForCCx(CDC, CCxA, CCx);
-        CC = DeclineCurve(CCxA, CDCa, t - L123);
+        CC = CanopyDeclineCurve(CCxA, CDCa, t - L123);
     }
     return Clip01(CC);
 }
@@ -137,7 +147,7 @@ double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, dou
         const double CCxA = CanopyGrowthCurveGDD(GDDL123 - GDDL0, CCo, CGCa, CCxa);
         if (CCxA < 0.001) return 0.0;
         const double CDCa = DeclineForCCx(GDDCDC, CCxA, CCx);
-        CC = DeclineCurve(CCxA, CDCa, SumGDD - GDDL123);
+        CC = CanopyDeclineCurve(CCxA, CDCa, SumGDD - GDDL123);
     }
     return Clip01(CC);
 }
@@ -192,10 +202,31 @@ double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stre
     const double t = CalendarDays ? static_cast<double>(Dayi - L123) : SumGDD - GDDL123;
     const bool declining = CalendarDays ? Dayi < L123 + n : SumGDD < GDDL123 + n;
     if (declining)
-        CC = std::min(DeclineCurve(CCxE, CDCE, t), Upper);
+        CC = std::min(CanopyDeclineCurve(CCxE, CDCE, t), Upper);
     else
         CC = 0.0;
     return std::max(CC, 0.0);
+}
+
+double CanopyDeclineCurve(double CCx, double CDC, double t) {
+    return CCx * (1.0 - 0.05 * (std::exp(t * 3.33 * CDC / (CCx + 2.29)) - 1.0));
+}
+
+double TimeOnDeclineCurve(double CC, double CCx, double CDC) {
+    return std::log(1.0 + (1.0 - CC / CCx) / 0.05) / (3.33 * CDC / (CCx + 2.29));
+}
+
+double CDCToDeclineTo(double CCx, double CCend, double t) {
+    const double declined = (1.0 - CCend / CCx) / 0.05 + 1.0;
+    if (!(t > 0.0) || !(declined > 0.0)) return -9.0;
+    return std::log(declined) * (CCx + 2.29) / t / 3.33;
+}
+
+DeclineInCycle DeclineWithinCycle(double CCx, double CDC, int senescenceToMaturity) {
+    const int n = DaysCanopyDecline(CCx, CDC);
+    if (n >= 0 && senescenceToMaturity >= n) return {.Length = n, .CCend = 0.0};
+    const int length = std::max(1, senescenceToMaturity);
+    return {.Length = length, .CCend = CanopyDeclineCurve(CCx, CDC, length)};
 }
 
 int DaysCanopyDecline(double CCx, double CDC) {

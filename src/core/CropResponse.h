@@ -69,6 +69,14 @@ double CanopyGrowthCurveGDD(double t, double CCo, double CGC, double CCx);
 // (CCo <= 0 or CGC <= 0) while the target lies above CCo.
 int DaysToCanopyCover(int L0, double CCtarget, double CCo, double CCx, double CGC);
 
+// The inverse of the growth curve in time: when the curve from C0 towards Cx at rate g reaches cover C.
+// -9 when it never gets there (no start cover, no growth, or C not below Cx on its upper branch).
+double TimeToReachCanopy(double C, double C0, double Cx, double g);
+// The growth rate with which the curve from CCo reaches cover CC at time t (CC above CCx/2, below CCx).
+double CGCToReach(double CC, double CCo, double CCx, double t);
+// The growth rate from the time t to full canopy, 0.98 x CCx (t > 0, 0 < CCo < CCx).
+double CGCForFullCanopy(double CCo, double CCx, double t);
+
 // Days (or degree-days, with a CGC per degree-day) a regrowing crop needs to grow from the cover of its
 // seedlings to the cover of its plants on the first day. 0 when the crop does not start by regrowth or
 // its plants are not larger than a seedling; -9 when that cover is at or beyond full canopy, or cannot
@@ -92,6 +100,27 @@ double CanopyCoverNoWaterStress(const CanopyCycle& crop, int Dayi, double SumGDD
 // and CCx, the maximum cover declines gradually from full canopy under the stress on. The cycle's L12,
 // GDDL12 and initial canopy are not used.
 double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stress, int Dayi, double SumGDD);
+
+// ---- Canopy decline ----
+
+// The decline curve: the cover at time t (days, or degree-days for a CDC per degree-day) after the start
+// of the decline from CCx. Below 0 past the end of the decline.
+double CanopyDeclineCurve(double CCx, double CDC, double t);
+// Its inverse in time: when the decline from CCx at CDC (> 0) reaches cover CC (0 for CC = CCx).
+double TimeOnDeclineCurve(double CC, double CCx, double CDC);
+// Its inverse in rate: the CDC with which the decline from CCx reaches CCend at time t. -9 when t <= 0 or
+// CCend is 1.05 x CCx or more, which no decline curve from CCx has.
+double CDCToDeclineTo(double CCx, double CCend, double t);
+
+// The decline within a crop cycle whose senescence starts senescenceToMaturity (days or degree-days)
+// before maturity: to 0 over its whole length when the canopy dies before maturity, else up to maturity.
+// A crop that matures at or before the start of senescence declines over one unit: a CDC per day over
+// one day, so that its decline coefficient still converts to degree-days (those of that day).
+struct DeclineInCycle {
+    int Length = 0;
+    double CCend = 0.0;
+};
+DeclineInCycle DeclineWithinCycle(double CCx, double CDC, int senescenceToMaturity);
 
 // Time (days, or degree-days for a CDC per degree-day) for the decline curve to bring CCx to zero.
 // 0 without canopy, -9 when the canopy does not decline (CDC <= 0).

@@ -23,7 +23,7 @@ void DeriveStageLengths(int L0, int TotalLength, bool CGCGiven, double& CGC, int
     if (CCo < CCx && L12 > L0) {
         // A canopy that starts from nothing cannot give a CGC; the given one is kept then.
         if (!CGCGiven && CCo > 0.0) {
-            CGC = std::log(0.25 * CCx / CCo / 0.02) / (L12 - L0);
+            CGC = CGCForFullCanopy(CCo, CCx, L12 - L0);
             if (CGC > 0.40) {
                 CGC = 0.40;
                 L12 = DaysToCanopyCover(L0, 0.98 * CCx, CCo, CCx, CGC);

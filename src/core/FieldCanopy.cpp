@@ -78,20 +78,28 @@ CanopyCycle WithRunCanopy(CanopyCycle crop, const rep_RunCanopy& run) {
 }
 
 rep_TransplantShift TransplantShiftOf(const rep_Crop& c) {
+    return TransplantShiftOf(CanopyCycleOf(c));
+}
+
+rep_TransplantShift TransplantShiftOf(const CanopyCycle& cycle, bool fullCanopyShift) {
+    const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
+                 CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = cycle;
     rep_TransplantShift s;
-    if (c.DaysSeedlingToRegrowthCC == 0) {
+    if (DaysToCCini == 0) {
         s.Days = 0;
         s.GDD = 0;
         return s;
     }
-    s.Days = c.DaysSeedlingToRegrowthCC != -9 ? c.DaysSeedlingToRegrowthCC : c.DaysToCCx - c.DaysToEmergence;
-    const double late = c.DaysToSenescenceStart - c.DaysToCCx;
-    s.TimeFactor = late / (late + c.DaysToEmergence + s.Days);
+    // A head start that leaves nothing of the mid-season is not compressed.
+    auto factor = [](double late, double whole) { return whole != 0.0 ? late / whole : 1.0; };
+    s.Days = DaysToCCini != -9 ? DaysToCCini : (fullCanopyShift ? L12 : L12 - L0);
+    const double late = L123 - L12;
+    s.TimeFactor = factor(late, late + L0 + s.Days);
     s.GDD = -9;
-    if (!c.CalendarDaysMode) {
-        s.GDD = c.GDDSeedlingToRegrowthCC != -9 ? c.GDDSeedlingToRegrowthCC : c.GDDToCCx - c.GDDToEmergence;
-        const double lateGDD = c.GDDToSenescenceStart - c.GDDToCCx;
-        s.TimeFactorGDD = lateGDD / (lateGDD + c.GDDToEmergence + s.GDD);
+    if (!CalendarDays) {
+        s.GDD = GDDaysToCCini != -9 ? GDDaysToCCini : GDDL12 - GDDL0;
+        const double lateGDD = GDDL123 - GDDL12;
+        s.TimeFactorGDD = factor(lateGDD, lateGDD + GDDL0 + s.GDD);
     }
     return s;
 }

@@ -36,8 +36,12 @@ struct rep_TransplantShift {
     int Days = 0, GDD = 0;                          // days (degree-days) of the seedling's head start
     double TimeFactor = -9.0, TimeFactorGDD = -9.0; // compression after CCx; -9 without a head start
 };
-// The head start of crop c (all 0 and -9 for a crop grown from seed; GDD -9 for a calendar-day crop).
+// The head start of crop c (all 0 and -9 for a crop grown from seed; GDD -9 for a calendar-day crop). A
+// cycle whose mid-season is used up by the head start (time factor 0/0) is not compressed (factor 1).
 rep_TransplantShift TransplantShiftOf(const rep_Crop& c);
+// The same for a cycle; fullCanopyShift: a crop that starts at full canopy is L12 ahead (in place of
+// L12 - L0), as the coefficient plots place it.
+rep_TransplantShift TransplantShiftOf(const CanopyCycle& cycle, bool fullCanopyShift = false);
 // Time on the canopy curve (days after sowing of a seeded crop) of crop day d0 (0 = the crop's first day).
 int ShiftedCanopyDay(const rep_Crop& c, const rep_TransplantShift& s, int d0);
 // The same in degree-days for SumGDD, the degree-days from the crop's first day.

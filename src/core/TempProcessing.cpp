@@ -258,23 +258,23 @@ double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemper
     const double CCx = crop.CCx, CDCGDD = crop.GDDCDC;
     // Without canopy, or without a decline per degree-day (-9), there is nothing to decline.
     if (CCx <= 0.0 || !(CDCGDD > 0.0)) return -9.0;
-    const int n = DaysCanopyDecline(CCx, CDCGDD);
-    int D;
-    double CCend;
-    if (GDDToMaturity < GDDToSenescence + n) {
-        D = GDDToMaturity - GDDToSenescence;
-        if (D <= 0) D = 5;
-        CCend = CCx * (1.0 - 0.05 * (std::exp(D * 3.33 * CDCGDD / (CCx + 2.29)) - 1.0));
+    const auto [Tbase, Tupper, TminDefault, TmaxDefault] = temperatures;
+    const int FromDay = Day + DaysToSenescence;
+    DeclineInCycle decline;
+    int Days;
+    if (GDDToMaturity <= GDDToSenescence) {
+        // No decline within the cycle: the decline of its first day, as the editor converts it the other
+        // way, so that a CDC per day taken to degree-days comes back unchanged.
+        const int G = SumGDDOverDays(1, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
+        if (G < 0) return -9.0;
+        decline = DeclineWithinCycle(CCx, CDCGDD, std::max(1, G));
+        Days = 1;
     } else {
-        D = n;
-        CCend = 0.0;
+        decline = DeclineWithinCycle(CCx, CDCGDD, GDDToMaturity - GDDToSenescence);
+        Days = DaysToAccumulateGDD(decline.Length, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
     }
-    const int Days = DaysToAccumulateGDD(D, Day + DaysToSenescence, temperatures.Tbase, temperatures.Tupper,
-                                         temperatures.TminDefault, temperatures.TmaxDefault);
-    // A cover at the end above CCx (a decline that never starts) has no decline coefficient either.
-    const double declined = (1.0 - CCend / CCx) / 0.05 + 1.0;
-    if (Days < 1 || !(declined > 0.0)) return -9.0;
-    return std::log(declined) * (CCx + 2.29) / Days / 3.33;
+    // No day for the decline, or a cover at its end above CCx (a decline that never starts): no coefficient.
+    return CDCToDeclineTo(CCx, decline.CCend, Days);
 }
 
 void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
@@ -356,9 +356,7 @@ void UpdateCropDaysFromGDD(int Day) {
     rep_Crop& c = Crop;
     if (c.CalendarDaysMode) return;
     if (c.CCo > 0.0 && c.CCx > 0.0 && c.CGCPerGDD > 0.0) {
-        c.GDDToCCx =
-            RoundInt(std::log((0.25 * c.CCx * c.CCx / c.CCo) / (c.CCx - 0.98 * c.CCx)) / c.CGCPerGDD) +
-            c.GDDToEmergence;
+        c.GDDToCCx = RoundInt(TimeToReachCanopy(0.98 * c.CCx, c.CCo, c.CCx, c.CGCPerGDD)) + c.GDDToEmergence;
         c.GDDToCCx = std::min(c.GDDToCCx, c.GDDToMaturity);
     }
     bool success = true;

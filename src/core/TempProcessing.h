@@ -69,7 +69,9 @@ int ShiftDayToTemperatureYear(int Day, bool Always);
 
 // CDC per day for a crop sown on Day whose canopy declines with GDDCDC per degree-day from senescence on
 // (the crop's L123, GDDL123 and GDDL1234 and its CCx are used), at the default day temperatures when no
-// temperature file is in use. -9 when the data cannot give the days of the decline.
+// temperature file is in use. A crop that matures at or before the start of senescence declines over
+// its first day of senescence (at least one degree-day). -9 when the data cannot give the days of the
+// decline.
 double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures);
 
 // The stage lengths in days of a crop timed in degree-days and sown on Day (uses the crop's Tbase and

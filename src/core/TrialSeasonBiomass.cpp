@@ -23,11 +23,6 @@ int RoundInt(double x) {
     return static_cast<int>(rt::Round(x));
 }
 
-// Growth coefficient with which a canopy from CCo reaches 0.98 x CCxS at time t.
-double GrowthCoefficientToReach(double CCxS, double CCo, double t) {
-    return std::log(0.25 * CCxS * CCxS / CCo / (CCxS - 0.98 * CCxS)) / t;
-}
-
 // The stress levels of a calibration share their crop and their temperatures; only the level's effects,
 // its days to full canopy and the days-per-degree-day ratio change from one level to the next.
 TrialSeasonInput CalibrationBase(const TrialCrop& c, double CO2) {
@@ -323,11 +318,11 @@ void SalinityStressEffects(const TrialCrop& crop, SalinityStress stress, rep_Eff
     const double growth = CalendarDays ? CGC : GDDCGC;
     E.CGCReduction = 0;
     if (!(CCo > 0.98 * CCx || CCo >= CCx || L == 0 || CCo <= 0.0 || growth <= 0.0)) {
-        const double tF = std::log(0.25 * CCx * CCx / CCo / (CCx - 0.98 * CCx)) / growth;
+        const double tF = TimeToReachCanopy(0.98 * CCx, CCo, CCx, growth);
         const double CCxS = 0.9 * CCx * (1.0 - L / 100.0);
         if (CalendarDays) Bt = tF;
         if (tF > 0.0 && CCxS - 0.98 * CCxS >= 0.0001) {
-            const double g1 = GrowthCoefficientToReach(CCxS, CCo, tF);
+            const double g1 = CGCForFullCanopy(CCo, CCxS, tF);
             double tM;
             if (CalendarDays) {
                 tM = L12 + (L123 - L12) / 2.0;
@@ -339,7 +334,7 @@ void SalinityStressEffects(const TrialCrop& crop, SalinityStress stress, rep_Eff
                 if (FloweringDeterminancy)
                     tM = std::min(tM, static_cast<double>(GDDLflow + RoundInt(GDDLflowLen / 2.0)));
             }
-            const double g2 = (tM > tF) ? GrowthCoefficientToReach(CCxS, CCo, tM) : g1;
+            const double g2 = (tM > tF) ? CGCForFullCanopy(CCo, CCxS, tM) : g1;
             const double reduced = g1 - m * (g1 - g2) * D / 100.0;
             // A level so high that the reduced canopy lies below the growth of CCo itself would give a
             // reduction beyond 100 % (or a negative one); a % reduction stays within its range.

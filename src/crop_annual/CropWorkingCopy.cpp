@@ -2,9 +2,12 @@
 
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 CropWorkingCopy FillWorkingCopy(const rep_Crop& crop, bool LimitedSet) {
@@ -164,4 +167,100 @@ bool CropFileProtected(const std::string& FileName) {
         first = first.substr(0, blank);
     const auto flag = rt::ParseInt(first);
     return !flag || (*flag & 0xFF) == 0;
+}
+
+StageLengths StageLengthsOf(const rep_Crop& c) {
+    return {.Emergence = c.DaysToEmergence,
+            .FullCanopy = c.DaysToCCx,
+            .SenescenceStart = c.DaysToSenescenceStart,
+            .Maturity = c.DaysToMaturity,
+            .MaxRootDepth = c.DaysToMaxRootDepth,
+            .FloweringStart = c.DaysToFloweringStart,
+            .Flowering = c.FloweringDays,
+            .HIBuildUp = c.HIBuildUpDays};
+}
+
+void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLengths& alignedDays,
+                           bool canopyGrowthChanged) {
+    rep_Crop& c = w.c;
+    // A length from the first day gets the degree-days the run turns back into the same days.
+    auto gdd = [&](int days) {
+        return GDDReachedInDays(days, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+    };
+    auto sum = [&](int days) {
+        return SumGDDOverDays(days, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+    };
+    // (After flowering: from the degree-days to flowering as held.)
+    auto kept = [&](int stored, int days, int from = 0) {
+        if (stored >= 1 && DaysToAccumulateGDD(stored, w.SowingDay + from, c.Tbase, c.Tupper, w.TminDefault,
+                                               w.TmaxDefault) == days)
+            return stored;
+        return from == 0 ? gdd(days) : sum(from + days) - c.GDDToFloweringStart;
+    };
+    const StageLengths now = StageLengthsOf(c);
+    const StageLengths& was = alignedDays;
+    const bool emergence = now.Emergence != was.Emergence, canopy = now.FullCanopy != was.FullCanopy;
+    const bool senescence = now.SenescenceStart != was.SenescenceStart,
+               maturity = now.Maturity != was.Maturity;
+    const bool flowering = now.FloweringStart != was.FloweringStart;
+    if (emergence) c.GDDToEmergence = kept(aligned.GDDToEmergence, c.DaysToEmergence);
+    if (canopy) c.GDDToCCx = kept(aligned.GDDToCCx, c.DaysToCCx);
+    if (senescence) c.GDDToSenescenceStart = kept(aligned.GDDToSenescenceStart, c.DaysToSenescenceStart);
+    if (maturity) c.GDDToMaturity = kept(aligned.GDDToMaturity, c.DaysToMaturity);
+    if (now.MaxRootDepth != was.MaxRootDepth)
+        c.GDDToMaxRootDepth = kept(aligned.GDDToMaxRootDepth, c.DaysToMaxRootDepth);
+    if (!LeafyOrForage(c.CropKind)) {
+        if (flowering || now.Flowering != was.Flowering) {
+            c.GDDToFloweringStart = kept(aligned.GDDToFloweringStart, c.DaysToFloweringStart);
+            c.GDDFlowering = kept(aligned.GDDFlowering, c.FloweringDays, c.DaysToFloweringStart);
+        }
+        if (c.HIBuildUpDays > 0 && (flowering || now.HIBuildUp != was.HIBuildUp))
+            c.GDDHIBuildUp = kept(aligned.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart);
+    } else if (now.HIBuildUp != was.HIBuildUp) {
+        // Without flowering the build-up runs from the first day of the cycle.
+        c.GDDHIBuildUp = c.HIBuildUpDays > 0 ? gdd(c.HIBuildUpDays) : 0;
+    }
+    alignedDays = now;
+    // A regrowing canopy starts on its curve at the cover of its plants: its degree-days to full canopy are
+    // those to that cover and the degree-days of the days it still grows after it, and its CGC per
+    // degree-day is taken over the latter.
+    const bool regrowing = c.PlantingMethod == PlantingRegrowth && c.DaysSeedlingToRegrowthCC >= 1 &&
+                           c.GDDSeedlingToRegrowthCC >= 0 && c.GDDToEmergence >= 0;
+    if (regrowing && (emergence || canopy || canopyGrowthChanged)) {
+        const int growth = gdd(c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC);
+        if (growth >= 0) c.GDDToCCx = c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth;
+        if (growth > 0 && c.CCo > 0 && c.CCx > c.RegrowthCCo)
+            c.CGCPerGDD = CGCToReach(c.RegrowthCCo, c.CCo, c.CCx, growth);
+    } else if (emergence || canopy || canopyGrowthChanged) {
+        // CGC per degree-day from the time to full canopy; not defined without canopy growth.
+        const int span = c.GDDToCCx - c.GDDToEmergence;
+        c.CGCPerGDD = (span > 0 && c.CCo > 0 && c.CCx > c.CCo) ? CGCForFullCanopy(c.CCo, c.CCx, span) : -9.0;
+    }
+    if (senescence || maturity) DeriveCDCPerGDD(w, aligned);
+}
+
+void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned) {
+    rep_Crop& c = w.c;
+    const double CCx = c.CCx;
+    if (!(c.CDC > 0) || !(CCx > 0)) return;
+    const rep_Crop& a = aligned;
+    if (a.CDCPerGDD > 0 && a.CDC == c.CDC && a.DaysToSenescenceStart == c.DaysToSenescenceStart &&
+        a.DaysToMaturity == c.DaysToMaturity) {
+        c.CDCPerGDD = a.CDCPerGDD;
+        return;
+    }
+    if (c.CDCPerGDD > 0) {
+        const GrowingTemperatures t{
+            .Tbase = c.Tbase, .Tupper = c.Tupper, .TminDefault = w.TminDefault, .TmaxDefault = w.TmaxDefault};
+        const double back = CDCForDeclinePeriod(w.SowingDay, CanopyCycleOf(c), t);
+        if (back > 0 && std::abs(back - c.CDC) < 1e-9) return; // still the same decline
+    }
+    const DeclineInCycle decline = DeclineWithinCycle(CCx, c.CDC, c.DaysToMaturity - c.DaysToSenescenceStart);
+    const int from = w.SowingDay + std::min(c.DaysToSenescenceStart, c.DaysToMaturity);
+    const int G = SumGDDOverDays(decline.Length, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+    // Degree-days the record cannot give leave the decline as it was; a period without a degree-day
+    // counts one.
+    if (G < 0) return;
+    const double CDCPerGDD = CDCToDeclineTo(CCx, decline.CCend, std::max(G, 1));
+    if (CDCPerGDD >= 0) c.CDCPerGDD = CDCPerGDD;
 }

@@ -41,6 +41,33 @@ rep_Crop StoredCrop(const CropWorkingCopy& w, const CropEditControls& controls);
 // out of reach) and the plant size back from it. Sown and transplanted crops start at CCo (0 days).
 void PlaceInitialCanopyOnCurve(CropWorkingCopy& w);
 
+// The lengths (days from the first day of the cycle; flowering and the HI build-up: their own length)
+// that give a degree-day crop its degree-days in the editor.
+struct StageLengths {
+    int Emergence = -1, FullCanopy = -1, SenescenceStart = -1, Maturity = -1, MaxRootDepth = -1;
+    int FloweringStart = -1, Flowering = -1, HIBuildUp = -1;
+    bool operator==(const StageLengths&) const = default;
+};
+StageLengths StageLengthsOf(const rep_Crop& c);
+
+// The degree-days of a degree-day crop after its days were edited. Only the lengths whose days differ
+// from alignedDays get new degree-days: the crop's own degree-days are its truth, and days rounded from
+// them do not give them back. A length whose degree-days in `aligned` (the degree-days as they last gave
+// the days) still take its days gets those back, so a stage moved and put back is the crop's own again.
+// The CGC per degree-day follows the time to full canopy when that or the growth changed, the CDC per
+// degree-day a changed decline. alignedDays becomes the working copy's lengths. The temperature record
+// in use (or the working copy's default temperatures) gives the degree-days from its sowing day; the
+// caller makes sure it holds every day of the cycle.
+void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLengths& alignedDays,
+                           bool canopyGrowthChanged);
+
+// The CDC per degree-day that gives the CDC per day over the decline period: the days the canopy takes
+// to die when it dies before maturity, else senescence to maturity (at least one day). One that the days
+// of the decline still convert back into the CDC per day is kept, as is `aligned`'s when the CDC and the
+// decline period are those it went with: an unchanged crop stays unchanged. Nothing changes without a
+// CDC or a canopy, or when the record cannot give the degree-days of the period.
+void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned);
+
 // True when line 3 of the crop file holds 0: a protected file, saved only under another name. A line 3
 // without a number counts as protected, so a damaged file is never overwritten in place. A missing file
 // raises rt::InOutError.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CropResponse.h"
+#include "core/FieldCanopy.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
@@ -62,27 +63,15 @@ std::vector<double> CycleDegrees(bool CalendarDays, int n, const GrowingTemperat
 }
 
 CropClock::CropClock(const CanopyCycle& cycle, bool fullCanopyShift) : c_(cycle) {
-    const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
-                 CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = cycle;
-    if (DaysToCCini > 0)
-        shift_ = DaysToCCini;
-    else if (DaysToCCini == -9)
-        shift_ = fullCanopyShift ? L12 : L12 - L0;
-    if (GDDaysToCCini > 0)
-        shiftGDD_ = GDDaysToCCini;
-    else if (GDDaysToCCini == -9)
-        shiftGDD_ = GDDL12 - GDDL0;
-    if (DaysToCCini != 0) {
-        // A run that starts so late that nothing of the mid-season is left is not compressed.
-        const int den = shift_ + L0 + (L123 - L12);
-        if (den != 0) ratio_ = static_cast<double>(L123 - L12) / den;
-        const int denGDD = shiftGDD_ + GDDL0 + (GDDL123 - GDDL12);
-        if (denGDD != 0) ratioGDD_ = static_cast<double>(GDDL123 - GDDL12) / denGDD;
-    }
-    if (DaysToCCini > 0)
-        startSum_ = GDDL0 + GDDaysToCCini;
-    else if (DaysToCCini == -9)
-        startSum_ = GDDL12;
+    const rep_TransplantShift s = TransplantShiftOf(cycle, fullCanopyShift);
+    shift_ = s.Days;
+    shiftGDD_ = s.GDD;
+    if (s.TimeFactor != -9.0) ratio_ = s.TimeFactor;
+    if (s.TimeFactorGDD != -9.0) ratioGDD_ = s.TimeFactorGDD;
+    if (cycle.DaysToCCini > 0)
+        startSum_ = cycle.GDDL0 + cycle.GDDaysToCCini;
+    else if (cycle.DaysToCCini == -9)
+        startSum_ = cycle.GDDL12;
 }
 
 int CropClock::DayTime(int i) const {

@@ -25,11 +25,6 @@ bool CanGrow(double CCo, double CCx, double CGC) {
 
 } // namespace
 
-double TimeToReachCC(double CC, double CCo, double CCx, double CGC) {
-    if (CC <= CCx / 2.0) return std::log(CC / CCo) / CGC;
-    return std::log(0.25 * CCx * CCx / (CCo * (CCx - CC))) / CGC;
-}
-
 double IntervalGrowingDegrees(double Tbase, double Tupper, double Tmin, double Tmax) {
     return DailyGrowingDegrees(3, Tbase, Tupper, Tmin, Tmax);
 }
@@ -41,9 +36,9 @@ int DaysToNearFullCanopy(bool CalendarDays, int CCcut, double CCo, double CCx, d
     if (0.98 * CCx <= C0) return 0;
     const double CGC = CalendarDays ? CGCPerDay : CGCPerGDD;
     if (!CanGrow(CCo, CCx, CGC)) return NeverReached;
-    double t1 = TimeToReachCC(std::max(C0, CCo), CCo, CCx, CGC);
+    double t1 = TimeToReachCanopy(std::max(C0, CCo), CCo, CCx, CGC);
     if (!(t1 > 0.0)) t1 = 0.0;
-    const double t2 = TimeToReachCC(0.98 * CCx, CCo, CCx, CGC);
+    const double t2 = TimeToReachCanopy(0.98 * CCx, CCo, CCx, CGC);
     double days = 0.0;
     if (CalendarDays) {
         days = t2 - t1;
@@ -125,11 +120,11 @@ RegrowthStart RegrowthStartPoint(int CCcut, double CCo, double CCx, double CGCPe
     RegrowthStart s;
     s.C0 = std::min(std::max(CCcut / 100.0, CCo), 0.98 * CCx);
     if (CanGrow(CCo, CCx, CGCPerDay)) {
-        const double t = TimeToReachCC(s.C0, CCo, CCx, CGCPerDay);
+        const double t = TimeToReachCanopy(s.C0, CCo, CCx, CGCPerDay);
         s.t0 = std::isfinite(t) ? RoundToInt(std::clamp(t, 0.0, 100000.0)) : 0;
     }
     if (!CalendarDays && CanGrow(CCo, CCx, CGCPerGDD)) {
-        const double t = TimeToReachCC(s.C0, CCo, CCx, CGCPerGDD);
+        const double t = TimeToReachCanopy(s.C0, CCo, CCx, CGCPerGDD);
         s.t0G = std::isfinite(t) ? std::max(t, 0.0) : 0.0;
     }
     return s;

@@ -13,10 +13,6 @@
 
 inline constexpr int NeverReached = 999; // days: the canopy does not reach 98 % of its maximum
 
-// Time (days, or degree-days with a CGC per degree-day) from CCo to the cover CC on the canopy growth
-// curve with maximum CCx; for a CC below CCx. Negative below CCo.
-double TimeToReachCC(double CC, double CCo, double CCx, double CGC);
-
 // Whole days from the cutting (cover CCcut %) to 98 % of CCx, 0..NeverReached.
 int DaysToNearFullCanopy(bool CalendarDays, int CCcut, double CCo, double CCx, double CGCPerDay,
                          double CGCPerGDD, double Tbase, double Tupper, double Tmin, double Tmax);

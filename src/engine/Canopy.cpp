@@ -333,9 +333,7 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
                     } else {
                         const int n = DaysCanopyDecline(CCxA, CDCadj);
                         if (n > elapsed) {
-                            canopy = CCxA *
-                                     (1.0 - 0.05 * (std::exp(elapsed * 3.33 * CDCadj / (CCxA + 2.29)) - 1.0));
-                            canopy = std::min(canopy, CCxSFdecl);
+                            canopy = std::min(CanopyDeclineCurve(CCxA, CDCadj, elapsed), CCxSFdecl);
                         } else {
                             canopy = 0.0;
                         }
@@ -367,10 +365,9 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
                     prev >= 1.05 * M) {
                     CCsen = D;
                 } else {
-                    const double rate = 3.33 * CDCw / (M + 2.29);
-                    if (rate > 0.0) {
-                        const double tSen = std::log(1.0 + (1.0 - prev / M) / 0.05) / rate;
-                        CCsen = M * (1.0 - 0.05 * (std::exp((tSen + c.step) * rate) - 1.0));
+                    if (CDCw > 0.0) {
+                        const double tSen = TimeOnDeclineCurve(prev, M, CDCw);
+                        CCsen = CanopyDeclineCurve(M, CDCw, tSen + c.step);
                     } else {
                         CCsen = prev; // a crop without decline does not senesce
                     }
@@ -395,8 +392,9 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
             const bool recover = gdd ? state.EarlySenescenceTime > 0.0 && c.now > c.L123
                                      : false; // the calendar-day crop decides after the reset
             auto backCalculate = [&](double elapsed) {
-                const double fall = 1.0 - 0.05 * (std::exp(elapsed * c.runCDC * 3.33 / (CCxSF + 2.29)) - 1.0);
-                // Past the end of the normal decline there is no maximum to go back to.
+                // Without a canopy, or past the end of the normal decline, there is no maximum to go back to.
+                if (!(CCxSF > 0.0)) return;
+                const double fall = CanopyDeclineCurve(CCxSF, c.runCDC, elapsed) / CCxSF;
                 if (fall <= 0.0) return;
                 Crop.CCxAdjusted = prev / fall;
                 const double CDCr = DeclineForCCx(c.runCDC, Crop.CCxAdjusted, CCxSF);
@@ -446,13 +444,6 @@ double AdjustSenescenceThresholdForETo(double ETo, bool earlySenescence, double 
     if (p < 0.0) p = 0.0;
     if (p >= 1.0) p = 0.98;
     return p;
-}
-
-double TimeToReachCanopy(double C, double C0, double Cx, double g) {
-    if (C0 <= 0.0 || C <= 0.0 || g <= 0.0) return -9.0;
-    if (C <= Cx / 2.0) return std::log(C / C0) / g;
-    if (Cx - C <= 0.0) return -9.0;
-    return std::log(0.25 * Cx * Cx / C0 / (Cx - C)) / g;
 }
 
 void DevelopCanopyByDays(double& CanopyCover, double RunCCo, double RunCCx, const rep_BudgetDay& day,

@@ -44,10 +44,6 @@ void UnstressedCanopyOfDay(const rep_Crop& crop, const rep_BudgetDay& day, doubl
 // r converts a decline per day to one per degree-day.
 CanopyDecline FertilityDecline(const rep_Crop& crop, const rep_EffectStress& fx, double r);
 
-// Time on the growth curve from C0 towards Cx at rate g at which the cover equals C; -9 when the curve
-// never gets there (no start cover, or C not below Cx on its upper branch).
-double TimeToReachCanopy(double C, double C0, double Cx, double g);
-
 // The canopy of a run's first day FirstDayNr (the climate of that day read, the degree-day sums set): the
 // head start of a transplanted or regrowing crop into budget, CanopyCoverPrev (the cover at the end of the
 // day before, or the start cover of the initial conditions when it lies within reach), the crop's

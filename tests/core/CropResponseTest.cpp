@@ -69,6 +69,70 @@ TEST_F(CropResponse, DeclineCurveReachesZeroAtDaysCanopyDecline) {
     EXPECT_LT(CanopyCoverByDays(L123 + n, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.005);
 }
 
+TEST_F(CropResponse, GrowthCurveInversesGiveBackTimeAndRate) {
+    // Both branches of the curve, a slow and a fast crop, in days and in degree-days.
+    struct Case {
+        double CCo, CCx, CGC, t;
+    };
+    for (const Case& k :
+         {Case{0.02, 0.85, 0.12, 0.5}, Case{0.02, 0.85, 0.12, 20.0}, Case{0.02, 0.85, 0.12, 39.6},
+          Case{0.05, 0.9, 0.1, 5.0}, Case{0.05, 0.9, 0.1, 25.0}, Case{0.0065, 0.96, 0.0094, 700.0}}) {
+        const double C = CanopyGrowthCurveGDD(k.t, k.CCo, k.CGC, k.CCx);
+        EXPECT_NEAR(TimeToReachCanopy(C, k.CCo, k.CCx, k.CGC), k.t, 1e-9) << k.t;
+        if (C > k.CCx / 2.0) {
+            EXPECT_NEAR(CGCToReach(C, k.CCo, k.CCx, k.t), k.CGC, 1e-12) << k.t;
+        }
+    }
+    // Full canopy is 98 % of CCx: the rate from the time to it gives that cover at that time.
+    const double g = CGCForFullCanopy(0.05, 0.9, 30.0);
+    EXPECT_NEAR(CanopyGrowthCurveGDD(30.0, 0.05, g, 0.9), 0.98 * 0.9, 1e-12);
+    EXPECT_EQ(TimeToReachCanopy(0.9, 0.05, 0.9, 0.1), -9.0);  // CCx itself is never reached
+    EXPECT_EQ(TimeToReachCanopy(0.95, 0.05, 0.9, 0.1), -9.0); // nor beyond it
+    EXPECT_EQ(TimeToReachCanopy(0.3, 0.0, 0.9, 0.1), -9.0);   // nothing to grow from
+    EXPECT_EQ(TimeToReachCanopy(0.3, 0.05, 0.9, 0.0), -9.0);  // no growth
+    EXPECT_LT(TimeToReachCanopy(0.03, 0.05, 0.9, 0.1), 0.0);  // below the start: before it
+}
+
+TEST_F(CropResponse, DeclineCurveInversesGiveBackTimeAndRate) {
+    struct Case {
+        double CCx, CDC, t;
+    };
+    for (const Case& k : {Case{0.9, 0.1, 0.0}, Case{0.9, 0.1, 12.0}, Case{0.9, 0.1, 29.0},
+                          Case{0.5, 0.03, 40.0}, Case{0.96, 0.0071, 350.0}}) {
+        const double C = CanopyDeclineCurve(k.CCx, k.CDC, k.t);
+        EXPECT_NEAR(TimeOnDeclineCurve(C, k.CCx, k.CDC), k.t, 1e-9) << k.t;
+        if (k.t > 0.0) {
+            EXPECT_NEAR(CDCToDeclineTo(k.CCx, C, k.t), k.CDC, 1e-12) << k.t;
+        }
+    }
+    EXPECT_EQ(CanopyDeclineCurve(0.9, 0.1, 0.0), 0.9);
+    // The curve's end: ln(21) (CCx + 2.29) / (3.33 CDC), which DaysCanopyDecline rounds up.
+    const double end = std::log(21.0) * (0.9 + 2.29) / (3.33 * 0.1);
+    EXPECT_NEAR(CanopyDeclineCurve(0.9, 0.1, end), 0.0, 1e-12);
+    EXPECT_EQ(DaysCanopyDecline(0.9, 0.1), static_cast<int>(std::ceil(end)));
+    EXPECT_EQ(CDCToDeclineTo(0.9, 0.5, 0.0), -9.0);         // no time to decline in
+    EXPECT_EQ(CDCToDeclineTo(0.9, 1.05 * 0.9, 10.0), -9.0); // a cover no decline from 0.9 has
+}
+
+TEST_F(CropResponse, DeclineWithinCycleIsTheWholeDeclineOrTheStageUpToMaturityOfAtLeastOneUnit) {
+    // CCx 0.9 and CDC 0.1 die in 30 days. A stage from senescence to maturity that is empty or negative
+    // (maturity at or before senescence) declines over one day, not over none.
+    const double CCx = 0.9, CDC = 0.1;
+    struct Case {
+        int senescenceToMaturity;
+        int length;
+        bool toZero;
+    };
+    for (const Case& k : {Case{-12, 1, false}, Case{0, 1, false}, Case{1, 1, false}, Case{10, 10, false},
+                          Case{29, 29, false}, Case{30, 30, true}, Case{200, 30, true}}) {
+        const DeclineInCycle d = DeclineWithinCycle(CCx, CDC, k.senescenceToMaturity);
+        EXPECT_EQ(d.Length, k.length) << k.senescenceToMaturity;
+        EXPECT_EQ(d.CCend, k.toZero ? 0.0 : CanopyDeclineCurve(CCx, CDC, k.length)) << k.senescenceToMaturity;
+        // Back to the rate within what a whole-day end of the decline (29.2 days rounded up) shifts.
+        EXPECT_NEAR(CDCToDeclineTo(CCx, d.CCend, d.Length), CDC, 0.003) << k.senescenceToMaturity;
+    }
+}
+
 TEST_F(CropResponse, CanopyByDaysHonoursStartEndDelayAndReductions) {
     const int L0 = 5, L123 = 60, L1234 = 90;
     EXPECT_EQ(CanopyCoverByDays(L0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);

@@ -159,4 +159,30 @@ TEST_F(FieldCanopy, ATransplantedCropIsAheadOfOneGrownFromSeed) {
     EXPECT_DOUBLE_EQ(ShiftedCanopyGDD(c, g, 1001.0), 1001.0);
 }
 
+TEST_F(FieldCanopy, AHeadStartThatLeavesNoMidSeasonIsNotCompressed) {
+    // Emergence on the first day and full canopy at the start of senescence: seedlings of unknown size
+    // start at full canopy, and after it there is nothing left to compress: the factor is 1, not 0/0.
+    rep_Crop c = CropOf();
+    c.DaysSeedlingToRegrowthCC = -9;
+    c.DaysToEmergence = 0;
+    c.DaysToCCx = 0;
+    c.DaysToSenescenceStart = 0;
+    c.CalendarDaysMode = false;
+    c.GDDSeedlingToRegrowthCC = -9;
+    c.GDDToEmergence = 0;
+    c.GDDToCCx = 0;
+    c.GDDToSenescenceStart = 0;
+    c.GDDToMaturity = 1300;
+    const rep_TransplantShift s = TransplantShiftOf(c);
+    EXPECT_EQ(s.Days, 0);
+    EXPECT_EQ(s.TimeFactor, 1.0);
+    EXPECT_EQ(s.TimeFactorGDD, 1.0);
+
+    // Coefficient plots place a crop of unknown seedling size at full canopy: L12 ahead, not L12 - L0.
+    c = CropOf();
+    c.DaysSeedlingToRegrowthCC = -9;
+    EXPECT_EQ(TransplantShiftOf(CanopyCycleOf(c), true).Days, 40);
+    EXPECT_DOUBLE_EQ(TransplantShiftOf(CanopyCycleOf(c), true).TimeFactor, 40.0 / 85.0);
+}
+
 } // namespace

@@ -226,6 +226,15 @@ TEST_F(TempProcessing, DeclineCoefficientPerDayBringsTheCanopyToItsEndCover) {
         CDCForDeclinePeriod(40000, {.L123 = 80, .GDDL123 = 800, .GDDL1234 = 900, .CCx = 0.8, .GDDCDC = 0.01},
                             {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 2.0, .TmaxDefault = 8.0});
     EXPECT_EQ(CDCDays, -9.0);
+
+    // Maturity at or before senescence: the decline of the first day of senescence, 10 degree-days, so
+    // 0.01 per degree-day is 0.1 per day, whatever the (empty) stage's length.
+    for (int GDDL1234 : {800, 790, 0}) {
+        CDCDays = CDCForDeclinePeriod(
+            40000, {.L123 = 80, .GDDL123 = 800, .GDDL1234 = GDDL1234, .CCx = 0.8, .GDDCDC = 0.01},
+            {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 12.0, .TmaxDefault = 28.0});
+        EXPECT_NEAR(CDCDays, 0.1, 1e-12) << GDDL1234;
+    }
 }
 
 TEST_F(TempProcessing, CropStagesInDegreeDaysBecomeDays) {

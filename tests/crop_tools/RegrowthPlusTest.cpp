@@ -21,14 +21,6 @@ MonthlyValues Months(double first) {
 
 } // namespace
 
-TEST(RegrowthPlus, TimeToReachCCInvertsTheCanopyCurveOnBothBranches) {
-    const double CCo = 0.05, CCx = 0.9, CGC = 0.1;
-    for (double CC : {0.06, 0.3, 0.45, 0.6, 0.85}) {
-        const double t = TimeToReachCC(CC, CCo, CCx, CGC);
-        EXPECT_NEAR(CanopyGrowthCurveGDD(t, CCo, CGC, CCx), CC, 1e-9) << CC;
-    }
-}
-
 TEST(RegrowthPlus, DaysToNearFullCanopyEndOnEveryInput) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

@@ -288,16 +288,6 @@ TEST_F(CanopyTest, ThresholdsAdjustedForETo) {
     EXPECT_EQ(AdjustSenescenceThresholdForETo(0.0, true, 5.0), 0.98);
 }
 
-TEST(TimeToReachCanopy, InvertsTheGrowthCurveOnBothBranches) {
-    const double C0 = 0.02, Cx = 0.85, g = 0.12;
-    for (double t = 0.5; t < 40.0; t += 1.7) {
-        const double C = CanopyGrowthCurveGDD(t, C0, g, Cx);
-        EXPECT_NEAR(TimeToReachCanopy(C, C0, Cx, g), t, 1e-9) << t;
-    }
-    EXPECT_EQ(TimeToReachCanopy(0.85, C0, Cx, g), -9.0); // never reached
-    EXPECT_EQ(TimeToReachCanopy(0.3, 0.0, Cx, g), -9.0); // nothing to grow from
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Through the daily budget: a dead crop stays dead.
 // ---------------------------------------------------------------------------------------------------

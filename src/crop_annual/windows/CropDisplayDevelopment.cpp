@@ -316,7 +316,7 @@ void TCropDisplayBase::ShowStageLengthsGDD() {
     }
     // The growth rate that brings the canopy from CCo to 98 % of CCx in the degree-days to full canopy.
     if (c.GDDToEmergence < c.GDDToCCx && c.GDDToCCx != -9 && c.CCo > 0)
-        c.CGCPerGDD = std::log(0.25 * c.CCx / (0.02 * c.CCo)) / (c.GDDToCCx - c.GDDToEmergence);
+        c.CGCPerGDD = CGCForFullCanopy(c.CCo, c.CCx, c.GDDToCCx - c.GDDToEmergence);
     else
         c.CGCPerGDD = -9.0;
     const char* unit = LangText(" %/°C-day ", " %/°C-jour ");

@@ -246,7 +246,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     DefaultDayGDDText();
     // Captions name the planting method and the mode: those of this crop, not of the one shown before.
     SetCropFormLanguage();
-    alignedDays_ = DaysOf(Work.c);
+    alignedDays_ = StageLengthsOf(Work.c);
     KeepDegreeDaysAsAligned();
     onsetMessage_.clear();
     onsetDayText_.clear();
@@ -483,8 +483,8 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     // Days the temperature record could not give (-9) give no degree-days: the crop keeps its own.
     const bool daysMissing = StageDaysMissing();
     if (!c.CalendarDaysMode && !daysMissing && (stagesChanged || canopyGrowthChanged))
-        AlignStageGDDWithDays(canopyGrowthChanged);
-    if (!c.CalendarDaysMode && !daysMissing && !stagesChanged) DeriveCDCPerGDD();
+        AlignStageGDDWithDays(Work, gddAligned_, alignedDays_, canopyGrowthChanged);
+    if (!c.CalendarDaysMode && !daysMissing && !stagesChanged) DeriveCDCPerGDD(Work, gddAligned_);
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
@@ -499,113 +499,8 @@ void TCropNewMenu::RefreshCycleTemperatures() {
     WriteTCropFile(first, last);
 }
 
-// Only the lengths whose days changed get new degree-days: a degree-day crop's own degree-days are its
-// truth, and days rounded from them do not give them back.
-void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
-    rep_Crop& c = Work.c;
-    // A length from the first day gets the degree-days the run turns back into the same days.
-    auto gdd = [&](int days) {
-        return GDDReachedInDays(days, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
-    };
-    auto sum = [&](int days) {
-        return SumGDDOverDays(days, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
-    };
-    // The degree-days last aligned while they still take the days shown: a stage moved and put back is the
-    // crop's own again.
-    // (After flowering: from the degree-days to flowering as held.)
-    auto kept = [&](int stored, int days, int from = 0) {
-        if (stored >= 1 && DaysToAccumulateGDD(stored, Work.SowingDay + from, c.Tbase, c.Tupper,
-                                               Work.TminDefault, Work.TmaxDefault) == days)
-            return stored;
-        return from == 0 ? gdd(days) : sum(from + days) - c.GDDToFloweringStart;
-    };
-    const StageDays now = DaysOf(c);
-    const StageDays& was = alignedDays_;
-    const bool emergence = now[0] != was[0], canopy = now[1] != was[1];
-    const bool decline = now[2] != was[2] || now[3] != was[3];
-    if (emergence) c.GDDToEmergence = kept(gddAligned_.GDDToEmergence, c.DaysToEmergence);
-    if (canopy) c.GDDToCCx = kept(gddAligned_.GDDToCCx, c.DaysToCCx);
-    if (now[2] != was[2])
-        c.GDDToSenescenceStart = kept(gddAligned_.GDDToSenescenceStart, c.DaysToSenescenceStart);
-    if (now[3] != was[3]) c.GDDToMaturity = kept(gddAligned_.GDDToMaturity, c.DaysToMaturity);
-    if (now[4] != was[4]) c.GDDToMaxRootDepth = kept(gddAligned_.GDDToMaxRootDepth, c.DaysToMaxRootDepth);
-    if (!LeafyOrForage(c.CropKind)) {
-        if (now[5] != was[5] || now[6] != was[6]) {
-            c.GDDToFloweringStart = kept(gddAligned_.GDDToFloweringStart, c.DaysToFloweringStart);
-            c.GDDFlowering = kept(gddAligned_.GDDFlowering, c.FloweringDays, c.DaysToFloweringStart);
-        }
-        if (c.HIBuildUpDays > 0 && (now[5] != was[5] || now[7] != was[7]))
-            c.GDDHIBuildUp = kept(gddAligned_.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart);
-    } else if (now[7] != was[7]) {
-        // Without flowering the build-up runs from the first day of the cycle.
-        c.GDDHIBuildUp = c.HIBuildUpDays > 0 ? gdd(c.HIBuildUpDays) : 0;
-    }
-    alignedDays_ = now;
-    // A regrowing canopy starts on its curve at the cover of its plants: its degree-days to full canopy are
-    // those to that cover and the degree-days of the days it still grows after it, and its CGC per
-    // degree-day is taken over the latter.
-    const bool regrowing = c.PlantingMethod == PlantingRegrowth && c.DaysSeedlingToRegrowthCC >= 1 &&
-                           c.GDDSeedlingToRegrowthCC >= 0 && c.GDDToEmergence >= 0;
-    if (regrowing && (emergence || canopy || canopyGrowthChanged)) {
-        const int growth = gdd(c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC);
-        if (growth >= 0) c.GDDToCCx = c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth;
-        if (growth > 0 && c.CCo > 0 && c.CCx > c.RegrowthCCo)
-            c.CGCPerGDD = std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / growth;
-    } else if (emergence || canopy || canopyGrowthChanged) {
-        // CGC per degree-day from the time to full canopy; not defined without canopy growth.
-        const int span = c.GDDToCCx - c.GDDToEmergence;
-        c.CGCPerGDD =
-            (span > 0 && c.CCo > 0 && c.CCx > c.CCo) ? std::log(0.25 * c.CCx / c.CCo / 0.02) / span : -9.0;
-    }
-    if (decline) DeriveCDCPerGDD();
-}
-
 void TCropNewMenu::KeepDegreeDaysAsAligned() {
     gddAligned_ = Work.c;
-}
-
-TCropNewMenu::StageDays TCropNewMenu::DaysOf(const rep_Crop& c) {
-    return {c.DaysToEmergence, c.DaysToCCx,          c.DaysToSenescenceStart,
-            c.DaysToMaturity,  c.DaysToMaxRootDepth, c.DaysToFloweringStart,
-            c.FloweringDays,   c.HIBuildUpDays};
-}
-
-// The same decline over the degree-days of the decline period: the days the canopy takes to die when it
-// dies before maturity, else senescence to maturity. A value that the days of the decline still convert
-// back into the CDC per day shown is kept: days rounded from degree-days do not give those degree-days
-// back, and an unchanged crop must stay unchanged.
-void TCropNewMenu::DeriveCDCPerGDD() {
-    rep_Crop& c = Work.c;
-    const double CCx = c.CCx;
-    if (!(c.CDC > 0) || !(CCx > 0)) return;
-    const GrowingTemperatures t{.Tbase = c.Tbase,
-                                .Tupper = c.Tupper,
-                                .TminDefault = Work.TminDefault,
-                                .TmaxDefault = Work.TmaxDefault};
-    const rep_Crop& a = gddAligned_;
-    if (a.CDCPerGDD > 0 && a.CDC == c.CDC && a.DaysToSenescenceStart == c.DaysToSenescenceStart &&
-        a.DaysToMaturity == c.DaysToMaturity) {
-        c.CDCPerGDD = a.CDCPerGDD;
-        return;
-    }
-    if (c.CDCPerGDD > 0) {
-        const double back = CDCForDeclinePeriod(Work.SowingDay, CanopyCycleOf(c), t);
-        if (back > 0 && std::abs(back - c.CDC) < 1e-9) return; // still the same decline
-    }
-    const int D = DaysCanopyDecline(CCx, c.CDC);
-    int n = D;
-    double CCend = 0;
-    if (c.DaysToMaturity < c.DaysToSenescenceStart + D) {
-        n = std::max(1, c.DaysToMaturity - c.DaysToSenescenceStart);
-        CCend = CCx * (1 - 0.05 * (std::exp(3.33 * c.CDC * n / (CCx + 2.29)) - 1));
-    }
-    const int from = Work.SowingDay + (c.DaysToMaturity > c.DaysToSenescenceStart ? c.DaysToSenescenceStart
-                                                                                  : c.DaysToMaturity);
-    const int G = SumGDDOverDays(n, from, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
-    const double declined = 1 + (1 - CCend / CCx) / 0.05;
-    // Degree-days the record cannot give leave the decline as it was.
-    if (G < 0 || !(declined > 0)) return;
-    c.CDCPerGDD = (CCx + 2.29) / (3.33 * std::max(G, 1)) * std::log(declined);
 }
 
 // The openers check a set before showing the window; its activation then shows the set.
@@ -658,7 +553,7 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         return;
     }
     c.CalendarDaysMode = false;
-    alignedDays_.fill(-1); // every length gets its degree-days, none is kept from the file
+    alignedDays_ = StageLengths{}; // every length gets its degree-days, none is kept from the file
     gddAligned_ = rep_Crop{};
     Work.CGCInput = 0;
     SetCropFormLanguage();

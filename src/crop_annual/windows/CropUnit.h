@@ -1249,11 +1249,7 @@ protected:
     // rounded days on every edit would change a crop's CGC that the user never touched.
     // The degree-days follow the days only when a stage length changed, for the same reason.
     void UpdateCropDevelopment(bool canopyGrowthChanged = true, bool stagesChanged = true);
-    void DeriveCDCPerGDD();
-    using StageDays = std::array<int, 8>;
-    StageDays alignedDays_{}; // the day lengths the degree-days were last taken from
-    static StageDays DaysOf(const rep_Crop& c);
-    virtual void AlignStageGDDWithDays(bool canopyGrowthChanged);
+    StageLengths alignedDays_{}; // the day lengths the degree-days were last taken from
     void ShiftStagesAfterEmergence(int oldL0);
     void StepStage(ui::Edit& edit, int delta);
     void StepCCx(int delta);

@@ -298,7 +298,7 @@ void TCropNewMenu::ApplyCropStartDay(int day) {
             return;
         }
         Work.c = converted;
-        alignedDays_ = DaysOf(Work.c);
+        alignedDays_ = StageLengthsOf(Work.c);
         KeepDegreeDaysAsAligned();
     }
     if (onsetGenerated_) {

@@ -372,8 +372,7 @@ void TCropNewMenu::LimitCanopyGrowthToSenescence() {
     if (c.DaysToCCx <= c.DaysToSenescenceStart) return;
     c.DaysToCCx = c.DaysToSenescenceStart;
     const int span = c.DaysToCCx - c.DaysToEmergence;
-    if (span > 0 && Work.CCoPercent > 0)
-        c.CGC = std::log(0.25 * Work.CCxPercent / Work.CCoPercent / 0.02) / span;
+    if (span > 0 && Work.CCoPercent > 0) c.CGC = CGCForFullCanopy(Work.CCoPercent, Work.CCxPercent, span);
 }
 
 void TCropNewMenu::CGCComboBoxChange(ui::Control&) {
@@ -424,8 +423,8 @@ void TCropNewMenu::FullCanopyFromGDDCGC() {
             c.DaysToCCx = l12;
             LimitCanopyGrowthToSenescence();
             if (c.DaysToCCx == l12 && l12 > c.DaysToEmergence && cco > 0)
-                c.CGC = std::log(0.25 * ccx / cco / 0.02) / (l12 - c.DaysToEmergence);
-            alignedDays_ = DaysOf(c);
+                c.CGC = CGCForFullCanopy(cco, ccx, l12 - c.DaysToEmergence);
+            alignedDays_ = StageLengthsOf(c);
         }
     }
     UpdateCropDevelopment(false, false);
@@ -434,7 +433,7 @@ void TCropNewMenu::FullCanopyFromGDDCGC() {
 
 void TCropNewMenu::ApplyCDC(double cdc) {
     Work.c.CDC = std::clamp(cdc, 0.03, 0.3);
-    if (!Work.c.CalendarDaysMode) DeriveCDCPerGDD();
+    if (!Work.c.CalendarDaysMode) DeriveCDCPerGDD(Work, gddAligned_);
     EditCDC.SetText(rt::FormatReal(100 * Work.c.CDC, 7, 1));
     UpdateCropDevelopment(false, false);
 }

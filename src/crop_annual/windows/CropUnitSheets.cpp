@@ -442,7 +442,7 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
             ShowGDDRangeError();
         } else {
             Work.c = converted;
-            alignedDays_ = DaysOf(Work.c);
+            alignedDays_ = StageLengthsOf(Work.c);
             KeepDegreeDaysAsAligned();
         }
         UpdateCropDevelopment(false, false);

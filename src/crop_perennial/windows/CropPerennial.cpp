@@ -351,7 +351,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
         return false;
     }
     Work.SowingDay = Work.c.FirstCropDay;
-    alignedDays_ = DaysOf(Work.c);
+    alignedDays_ = StageLengthsOf(Work.c);
     KeepDegreeDaysAsAligned();
     UpdateCropDevelopment(false, false);
     ShowCalendarRules();
