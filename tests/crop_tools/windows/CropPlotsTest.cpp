@@ -533,7 +533,8 @@ TEST(PlotRootZone, UnrestrictedRootsGrowToZmaxWithAThickFront) {
         if (op.Brush.Color == clOlive) zone.push_back(op);
     ASSERT_EQ(zone.size(), 80u);
     EXPECT_EQ(zone.back().Points[1].Y, 150);
-    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, ModelState{}.SoilProfile.ProfileRootLimit) << "the soil is the soil";
+    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, ModelState{}.SoilProfile.ProfileRootLimit)
+        << "the soil is the soil";
     EXPECT_DOUBLE_EQ(Simulation.SumGDD, ModelState{}.Simulation.SumGDD) << "the plot keeps its sum to itself";
 }
 
@@ -556,7 +557,8 @@ TEST(PlotRootZone, RestrictiveLayerShowsGreyExpansionAndOliveRestrictedZone) {
         EXPECT_EQ(olive[i].Points[1].Y, std::min(grey[i].Points[1].Y, 100)) << "day " << i + 1;
     EXPECT_EQ(Fronts(chart.image, 1).size(), 80u);
     EXPECT_EQ(Fronts(chart.image, 4).size(), 80u);
-    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, ModelState{}.SoilProfile.ProfileRootLimit) << "the soil is the soil";
+    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, ModelState{}.SoilProfile.ProfileRootLimit)
+        << "the soil is the soil";
 }
 
 TEST(PlotRootZone, NoExpansionIsOneBlockWithItsFront) {
