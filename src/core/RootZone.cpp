@@ -22,7 +22,7 @@ struct Layer {
 
 // The water of the soil down to Z, compartment by compartment, the last one in proportion to the part
 // above Z.
-Layer SumDownTo(double Z) {
+Layer SumDownTo(const rep_Crop& crop, double Z) {
     Layer sum;
     double bottom = 0.0;
     for (int i = 0; i < NrCompartments; ++i) {
@@ -35,9 +35,9 @@ Layer SumDownTo(double Z) {
         const double mm = share * c.Thickness * (1.0 - h.GravelVolume / 100.0); // m of fine soil
         sum.Wr += 1000.0 * c.WaterContent * mm;
         sum.FC += 10.0 * h.FC * mm;
-        sum.Exp += 10.0 * Threshold(h, Crop.PExpansionWorking) * mm;
-        sum.Sto += 10.0 * Threshold(h, Crop.PStomataWorking) * mm;
-        sum.Sen += 10.0 * Threshold(h, Crop.PSenescenceWorking) * mm;
+        sum.Exp += 10.0 * Threshold(h, crop.PExpansionWorking) * mm;
+        sum.Sto += 10.0 * Threshold(h, crop.PStomataWorking) * mm;
+        sum.Sen += 10.0 * Threshold(h, crop.PSenescenceWorking) * mm;
         sum.WP += 10.0 * h.WP * mm;
         sum.SAT += 10.0 * h.SAT * mm;
         if (bottom >= Z) break;
@@ -52,9 +52,15 @@ double RelativeDepletion(double W, double FC, double WP) {
 } // namespace
 
 void SumRootZoneWater(bool& TopSoilDecides, double Z) {
-    const Layer root = SumDownTo(Z);
-    rep_RootZoneWater& r = RootZoneWater;
-    r = rep_RootZoneWater{};
+    const RootZoneSums sums = RootZoneWaterOf(Crop, Z);
+    RootZoneWater = sums.Water;
+    TopSoilDecides = sums.TopSoilDecides;
+}
+
+RootZoneSums RootZoneWaterOf(const rep_Crop& crop, double Z) {
+    RootZoneSums sums;
+    const Layer root = SumDownTo(crop, Z);
+    rep_RootZoneWater& r = sums.Water;
     r.Wr = root.Wr;
     r.WrFC = root.FC;
     r.WrWP = root.WP;
@@ -68,7 +74,7 @@ void SumRootZoneWater(bool& TopSoilDecides, double Z) {
         r.WrTopWP = r.WrWP;
         r.WrTopSto = r.WrSto;
     } else {
-        const Layer top = SumDownTo(ProgramSettings.TopSoilThickness / 100.0);
+        const Layer top = SumDownTo(crop, ProgramSettings.TopSoilThickness / 100.0);
         r.WrTop = top.Wr;
         r.WrTopFC = top.FC;
         r.WrTopWP = top.WP;
@@ -76,7 +82,8 @@ void SumRootZoneWater(bool& TopSoilDecides, double Z) {
     }
     const double Dr = RelativeDepletion(r.Wr, r.WrFC, r.WrWP);
     const double Dtop = RelativeDepletion(r.WrTop, r.WrTopFC, r.WrTopWP);
-    TopSoilDecides = Dtop < Dr;
+    sums.TopSoilDecides = Dtop < Dr;
+    return sums;
 }
 
 void ResetSeasonTotals(rep_SeasonTotals& Totals) {

@@ -8,6 +8,14 @@
 // `Crop`, and tells whether the top soil (the wetter one) decides the water stresses.
 void SumRootZoneWater(bool& TopSoilDecides, double Z);
 
+// The same sums for a given crop's working depletion fractions, returned instead of stored: for a
+// picture that must leave the run's state as it found it.
+struct RootZoneSums {
+    rep_RootZoneWater Water;
+    bool TopSoilDecides = false;
+};
+RootZoneSums RootZoneWaterOf(const rep_Crop& crop, double Z);
+
 // All season sums 0; the water of the profile (without gravel reduction) becomes the first total of
 // `WaterTotals`.
 void ResetSeasonTotals(rep_SeasonTotals& Totals);

@@ -6,6 +6,7 @@
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropStageGDD.h"
 #include "core/DayNumbers.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -237,6 +238,30 @@ int GDDAndDaysOfPeriod(int KnownGDD, int NrDays, int FromDay, double Tbase, doub
         DaysToAccumulateGDD(KnownGDD, FromDay, Tbase, Tupper, TminDefault, TmaxDefault) == NrDays)
         return KnownGDD;
     return SumGDDOverDays(NrDays, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
+}
+
+StageGDD StageGDDOf(const rep_Crop& c, double TminDefault, double TmaxDefault) {
+    auto gdd = [&](int known, int days, int from) {
+        return GDDAndDaysOfPeriod(known, days, from, c.Tbase, c.Tupper, TminDefault, TmaxDefault);
+    };
+    const int d1 = c.FirstCropDay;
+    StageGDD s;
+    s.ToEmergence = gdd(c.GDDToEmergence, c.DaysToEmergence, d1);
+    s.ToCCx = gdd(c.GDDToCCx, c.DaysToCCx, d1);
+    s.ToSenescenceStart = gdd(c.GDDToSenescenceStart, c.DaysToSenescenceStart, d1);
+    s.ToMaturity = gdd(c.GDDToMaturity, c.DaysToMaturity, d1);
+    s.ToFloweringStart = gdd(c.GDDToFloweringStart, c.DaysToFloweringStart, d1);
+    s.ToMaxRootDepth = gdd(c.GDDToMaxRootDepth, c.DaysToMaxRootDepth, d1);
+    s.Flowering = gdd(c.GDDFlowering, c.FloweringDays, d1 + c.DaysToFloweringStart);
+    s.HIBuildUp = c.HIBuildUpDays >= 0 ? gdd(c.GDDHIBuildUp, c.HIBuildUpDays, d1 + c.DaysToFloweringStart)
+                                       : c.GDDHIBuildUp;
+    return s;
+}
+
+double CGCPerGDDOf(const rep_Crop& c) {
+    if (c.GDDToEmergence < c.GDDToCCx && c.GDDToCCx != -9 && c.CCo > 0)
+        return CGCForFullCanopy(c.CCo, c.CCx, c.GDDToCCx - c.GDDToEmergence);
+    return -9.0;
 }
 
 void MoveDayTo1901(int& Day) {

@@ -116,6 +116,5 @@ std::vector<PlotDay> CropClock::Walk(const std::vector<double>& gd, int n) const
             d.canopyStarts = started;
         }
     }
-    Simulation.SumGDD = sumGDD;
     return days;
 }

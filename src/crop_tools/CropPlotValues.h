@@ -22,7 +22,7 @@ std::vector<double> CycleDegrees(bool CalendarDays, int n, const GrowingTemperat
 struct PlotDay {
     int t = 0;                 // calendar crop time
     double dd = -9.0;          // degree-day crop time (-9 for calendar-day crops)
-    double sumGDD = -9.0;      // Simulation.SumGDD after the day
+    double sumGDD = -9.0;      // the degree-day sum after the day
     double sumDay1 = 0.0;      // degree-days since the first plotted day
     bool canopyStarts = false; // the day on which the curve leaves the bottom (or the start cover)
 };
@@ -36,12 +36,12 @@ public:
     explicit CropClock(const CanopyCycle& cycle, bool fullCanopyShift = false);
 
     int Shift() const { return shift_; }
-    // Simulation.SumGDD at the start of a walk.
+    // The degree-day sum at the start of a walk.
     double StartSum() const { return c_.CalendarDays ? -9.0 : startSum_; }
     int DayTime(int i) const;
     double DegreeDayTime(double sumGDD, double sumDay1) const;
-    // One walk over the days 1..n with the degrees gd; entry 0 holds the start. Leaves Simulation.SumGDD
-    // at the last day.
+    // One walk over the days 1..n with the degrees gd; entry 0 holds the start. The model's own sum is
+    // left alone.
     std::vector<PlotDay> Walk(const std::vector<double>& gd, int n) const;
 
 private:

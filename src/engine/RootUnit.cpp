@@ -67,13 +67,17 @@ RootExpansion RootExpansionOf(const rep_Crop& c) {
 
 // The cycle is bounded in days in both modes: GDDMaturity is not used.
 double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD) {
+    Simulation.RootZoneFactor = 1.0f;
+    return RootingDepthOnDay(roots, day, SumGDD, SoilProfile.ProfileRootLimit);
+}
+
+double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD, double ProfileRootLimit) {
     const auto& [L0, Lx, DaysToMaturity, GDDL0, GDDLx, GDDMaturity, Zmin, Zmax, s, CalendarDays] = roots;
     double Z = CalendarDays ? RootDepthByDays(day, L0, Lx, DaysToMaturity, Zmin, Zmax, s)
                             : RootDepthByGDD(day, DaysToMaturity, GDDL0, GDDLx, SumGDD, Zmin, Zmax, s);
-    Simulation.RootZoneFactor = 1.0f;
     // A restrictive horizon slows the roots from the day they reach it: the day's own depth is restricted
     // (0 outside the cycle stays 0), not the crop's maximum.
-    if (rt::Round(1000 * Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit)) {
+    if (rt::Round(1000 * Zmax) > rt::Round(1000.0 * ProfileRootLimit)) {
         const double unrestricted = Z;
         RestrictedRootingDepth(SoilProfile.HorizonCount, SoilHorizons, Z, unrestricted);
     }

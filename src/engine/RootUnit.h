@@ -28,6 +28,8 @@ RootExpansion RootExpansionOf(const rep_Crop& crop);
 // Unstressed depth on `day` of the cycle (degree-day sum SumGDD) by the cycle mode, limited to what the
 // soil profile allows. Sets the root zone factor of the simulation to 1.
 double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD);
+// The same depth where the profile lets roots reach ProfileRootLimit (m); changes nothing, for pictures.
+double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD, double ProfileRootLimit);
 
 // What the roots of a run meet on a day. CCprev and CCwithoutWaterStress are % of the run's total CCx;
 // Trx and Tr the day's maximum and actual transpiration; SumGDDPrev and SumGDD the degree-day sums of the

@@ -1,6 +1,7 @@
 #include "core/TempProcessing.h"
 
 #include "core/CropResponse.h"
+#include "core/CropStageGDD.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "runtime/Files.h"
@@ -444,4 +445,58 @@ TEST_F(TempProcessing, TheDegreeDaysOfALengthGiveItsDaysBack) {
     EXPECT_EQ(reached(2), 17);
     EXPECT_EQ(reached(0), 0);
     EXPECT_EQ(reached(61), -9);
+}
+
+// Without a temperature file each day gives 10 degree-days: a stage keeps degree-days that match its days
+// and takes those of its days otherwise.
+TEST_F(TempProcessing, StageDegreeDaysOfACropFollowItsDays) {
+    rep_Crop c;
+    c.Tbase = Tbase;
+    c.Tupper = Tupper;
+    c.FirstCropDay = 40000;
+    c.DaysToEmergence = 5;
+    c.GDDToEmergence = 50; // matches
+    c.DaysToCCx = 40;
+    c.GDDToCCx = 123; // does not
+    c.DaysToSenescenceStart = 80;
+    c.GDDToSenescenceStart = -9;
+    c.DaysToMaturity = 120;
+    c.GDDToMaturity = 1200;
+    c.DaysToFloweringStart = 60;
+    c.DaysToMaxRootDepth = 50;
+    c.FloweringDays = 10;
+    c.HIBuildUpDays = 30;
+    const rep_Crop before = c;
+    const StageGDD g = StageGDDOf(c, 12.0, 28.0);
+    EXPECT_TRUE(c == before);
+    EXPECT_EQ(g.ToEmergence, 50);
+    EXPECT_EQ(g.ToCCx, 400);
+    EXPECT_EQ(g.ToSenescenceStart, 800);
+    EXPECT_EQ(g.ToMaturity, 1200);
+    EXPECT_EQ(g.ToFloweringStart, 600);
+    EXPECT_EQ(g.ToMaxRootDepth, 500);
+    EXPECT_EQ(g.Flowering, 100);
+    EXPECT_EQ(g.HIBuildUp, 300);
+    c.HIBuildUpDays = -9;
+    c.GDDHIBuildUp = 77;
+    EXPECT_EQ(StageGDDOf(c, 12.0, 28.0).HIBuildUp, 77);
+}
+
+TEST_F(TempProcessing, CanopyGrowthPerDegreeDay) {
+    rep_Crop c;
+    c.CCo = 0.05;
+    c.CCx = 0.8;
+    c.GDDToEmergence = 50;
+    c.GDDToCCx = 450;
+    EXPECT_NEAR(CGCPerGDDOf(c), std::log(0.25 * 0.8 / (0.02 * 0.05)) / 400.0, 1e-15);
+    struct {
+        int emergence, ccx;
+        double CCo;
+    } none[] = {{50, -9, 0.05}, {450, 450, 0.05}, {500, 450, 0.05}, {50, 450, 0.0}};
+    for (const auto& n : none) {
+        c.GDDToEmergence = n.emergence;
+        c.GDDToCCx = n.ccx;
+        c.CCo = n.CCo;
+        EXPECT_EQ(CGCPerGDDOf(c), -9.0) << n.emergence << " " << n.ccx << " " << n.CCo;
+    }
 }

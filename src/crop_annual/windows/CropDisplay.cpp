@@ -216,14 +216,14 @@ void TCropDisplayBase::SetCaptions() {
 // The names of the start and end of the harvest-index build-up and of the yield formation, by crop kind
 // (and planting method where the build-up starts with the cycle).
 void TCropDisplayBase::ShowYieldFormationNames() {
-    const int kind = perennial_ ? CropKindForage : Crop.CropKind;
+    const int kind = perennial_ ? CropKindForage : crop_.CropKind;
     const bool fruit = kind == CropKindFruitGrain, root = kind == CropKindRootTuber;
     if (kind == CropKindLeafy || kind == CropKindForage) {
         const char* start[] = {LangText("germination", "germination"),
                                LangText("recovered transplant", "repiquage rétabli"),
                                LangText("regrowth", "repousse")};
         LabelHIini.SetCaption(perennial_ ? start[PlantingRegrowth]
-                                         : start[std::clamp(Crop.PlantingMethod, 0, 2)]);
+                                         : start[std::clamp(crop_.PlantingMethod, 0, 2)]);
     } else {
         LabelHIini.SetCaption(fruit ? LangText("start flowering", "début floraison")
                                     : LangText("tuber formation", "formation de rendement"));
@@ -242,7 +242,7 @@ void TCropDisplayBase::ShowYieldFormationNames() {
 
 void TCropDisplayBase::AdaptDisplayToCropKind() {
     ShowYieldFormationNames();
-    const int kind = Crop.CropKind;
+    const int kind = crop_.CropKind;
     TabSheetFlower.TabVisible = false;
     HItabSheet.TabVisible = !perennial_ || true;
     HISheet.TabVisible = false;
@@ -269,7 +269,7 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
     for (ui::Label* l : {&LabelMH6, &LabelMH7, &LabelMH8, &LabelMH9})
         l->SetCaption(LabelMH1.Caption());
     auto percentOfCycle = [&] {
-        double p = Crop.DaysToMaturity > 0 ? 100.0 * Crop.HIBuildUpDays / Crop.DaysToMaturity : 0.0;
+        double p = crop_.DaysToMaturity > 0 ? 100.0 * crop_.HIBuildUpDays / crop_.DaysToMaturity : 0.0;
         p = std::min(p, 100.0);
         LabelPercCycle.SetCaption(LangText("(reached at ", "(atteint à ") + R(p, 6, 0) +
                                   LangText(" % of growing cycle)", " % du cycle de croissance)"));
@@ -317,10 +317,11 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
 }
 
 void TCropDisplayBase::FormActivate(ui::Control&) {
-    KeepOnlyWhatTheDisplayDerives keep;
+    WithoutDevelopmentDelay undelayed;
+    crop_ = Crop;
     gddRangeMessageShown_ = false;
     saltFitted_ = false;
-    rep_Crop& c = Crop;
+    rep_Crop& c = crop_;
     if (perennial_) DisplaySeason = Simulation.CultivationYear;
     if (!perennial_) SetCaptions();
     DisplayActivating = true;
@@ -328,8 +329,6 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     CropPages.SetActivePage(&Description);
     RadioSpecificParam.SetChecked(true);
     ShowSpecificParametersOnly();
-    Simulation.CanopyPlotActive = false;
-    Simulation.DevelopmentDelay = 0;
     FillDescription();
     // Tabs of the other kind of crop.
     TabSelfThinning.TabVisible = perennial_;

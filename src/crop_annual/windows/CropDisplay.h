@@ -16,6 +16,7 @@
 // CropDisplayWaterStress.cpp, CropDisplayTemperatureStress.cpp, CropDisplaySalinity.cpp,
 // CropDisplayFertility.cpp, CropDisplayCalendar.cpp) holding its layout, wiring, captions and show
 // routines; CropDisplayShared.h holds what they share.
+#include "core/Global.h"
 #include "ui/Ui.h"
 
 #include <array>
@@ -1013,6 +1014,10 @@ protected:
 
 private:
     bool perennial_;
+    // The crop as the display shows it: the shared crop with the values the display derives for its
+    // pictures, which stay here so that showing a crop never changes the model.
+    rep_Crop crop_;
+    bool salinityConsidered_ = false;
     bool DisplayActivating = false;
     std::array<int, 4> DisplayStageLengths{};
     int DisplaySeason = 1;

@@ -148,7 +148,7 @@ void TCropDisplayBase::WireCalendar() {
 }
 
 void TCropDisplayBase::ShowStageDates() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int D1 = c.FirstCropDay, E = c.DaysToEmergence, S = c.DaysToSenescenceStart, M = c.DaysToMaturity;
     const int F = c.DaysToFloweringStart, L = c.FloweringDays, R_ = c.DaysToMaxRootDepth;
     int D = c.DaysToCCx;
@@ -224,7 +224,7 @@ void TCropDisplayBase::PlaceDateRows() {
 
 void TCropDisplayBase::DrawCalendarBar() {
     const int k = std::max(ComboBoxM1.ItemIndex(), 0);
-    const CalendarBarParts p = CalendarBar(k, Crop.FirstCropDay, Crop.DaysToMaturity);
+    const CalendarBarParts p = CalendarBar(k, crop_.FirstCropDay, crop_.DaysToMaturity);
     ui::Image& im = ImageCalendarBar;
     const int W = im.Width, H = im.Height;
     crop_plots::SilverBackground(im, W, H);

@@ -38,7 +38,7 @@ void TCropDisplayBase::WireDescription() {
 }
 
 void TCropDisplayBase::FillDescription() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     FileNameEdit.SetText(CropFile);
     CropDescriptionEdit.SetText(CropDescription);
     const char* methods[] = {LangText("Crop is sown", "Semis direct"),
@@ -90,10 +90,10 @@ void TCropDisplayBase::ShowFullSet() {
     PanelStress.Visible = true;
     CDCPanel.Visible = true;
     // A canopy that never reaches its initial cover has no growth to show.
-    CGCPanel.Visible = Crop.DaysSeedlingToRegrowthCC >= 0;
+    CGCPanel.Visible = crop_.DaysSeedlingToRegrowthCC >= 0;
     ShowHIShortfall();
     // A root zone of constant depth has no expansion to explain.
-    const bool deepens = rt::Round(100 * Crop.Zmin) != rt::Round(100 * Crop.Zmax);
+    const bool deepens = rt::Round(100 * crop_.Zmin) != rt::Round(100 * crop_.Zmax);
     ZminButton.Visible = deepens;
     ShapeRootButton.Visible = deepens;
 }

@@ -4,6 +4,7 @@
 // charts of the cycle on every page are drawn here, once the stage lengths are known.
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropStageGDD.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
@@ -101,7 +102,7 @@ void TCropDisplayBase::LayoutDevelopment() {
 }
 
 void TCropDisplayBase::FillDevelopment() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     LabelCoverSeedling.SetCaption(R(c.SeedlingCover, 10, 2) + LangText("  cm2/plant ", "  cm2/plante "));
     LabelSizePlant.SetCaption(R(c.RegrowthPlantCover, 10, 2) + LangText("  cm2/plant ", "  cm2/plante "));
     if (c.PlantingMethod == PlantingRegrowth) {
@@ -122,13 +123,13 @@ void TCropDisplayBase::FillDevelopment() {
 }
 
 void TCropDisplayBase::ShowPlantingMethodTexts() {
-    const int m = Crop.PlantingMethod;
+    const int m = crop_.PlantingMethod;
     const char* sizeText[] = {LangText(" seedling:", " du semis:"),
                               LangText(" transplanted seedling:", " de la plante repiquée:"),
                               LangText(" seedling/transplant:", " semis/plante repiqué:")};
     LabelSize.SetCaption(sizeText[std::clamp(m, 0, 2)]);
     if (perennial_ && m == PlantingRegrowth)
-        LabelSize.SetCaption(Crop.FirstYearSown ? sizeText[0] : sizeText[1]);
+        LabelSize.SetCaption(crop_.FirstYearSown ? sizeText[0] : sizeText[1]);
     const char* germ[] = {LangText("emergence", "émergence"), LangText("recovered", "rétabli"),
                           LangText("emergence", "émergence")};
     GerminationLabel.SetCaption(germ[std::clamp(m, 0, 2)]);
@@ -165,21 +166,21 @@ void TCropDisplayBase::ShowPlantingMethodTexts() {
     LabelClassCCo.Visible = m != PlantingRegrowth;
     if (perennial_) {
         const char* first =
-            Crop.FirstYearSown ? LangText(" sowing", " semis") : LangText(" transplanting", " repiquage");
+            crop_.FirstYearSown ? LangText(" sowing", " semis") : LangText(" transplanting", " repiquage");
         LabelTypeSeason.SetCaption(DisplaySeason == 1 ? first : LangText(" regrowth", " repousse"));
     }
 }
 
 void TCropDisplayBase::ShowEmergenceAndCanopyGrowth() {
-    const bool fromSeed = Crop.PlantingMethod != PlantingRegrowth;
-    const bool gdd = !Crop.CalendarDaysMode;
+    const bool fromSeed = crop_.PlantingMethod != PlantingRegrowth;
+    const bool gdd = !crop_.CalendarDaysMode;
     GerminationLabel.Enabled = fromSeed;
     LabelAppear.Enabled = LabelAppearDot.Enabled = fromSeed;
     LabelL0.Visible = fromSeed;
     LGerminationLabel.Visible = EmergenceDateLabel.Visible = BevelEmergence.Visible = fromSeed;
     Label185.Visible = LabelL0.Visible;
     GDDGerminationLab.Visible = fromSeed && gdd;
-    const bool reached = Crop.DaysSeedlingToRegrowthCC >= 0;
+    const bool reached = crop_.DaysSeedlingToRegrowthCC >= 0;
     LabelCGC.Enabled = LabelTitleCGC.Enabled = CCxLabel.Enabled = reached;
     LabelToCCx.Enabled = LabelToCCxDot.Enabled = reached;
     LMaxCanopyLabel.Visible = MaxCoverDateLabel.Visible = BevelL12.Visible = reached;
@@ -190,18 +191,18 @@ void TCropDisplayBase::ShowEmergenceAndCanopyGrowth() {
 }
 
 void TCropDisplayBase::ShowDevelopmentMode() {
-    const bool gdd = !Crop.CalendarDaysMode;
+    const bool gdd = !crop_.CalendarDaysMode;
     LabelModeDevelopment.SetCaption(
         gdd ? LangText("Selected Mode for development: Growing degree-days",
                        "Mode sélectionné pour le développement: Degrés-jours")
             : LangText("Selected Mode for development: Calendar days",
                        "Mode sélectionné pour le développement: Jours calendaires"));
-    const bool fromSeed = Crop.PlantingMethod != PlantingRegrowth;
+    const bool fromSeed = crop_.PlantingMethod != PlantingRegrowth;
     GDDGerminationLab.Visible = gdd && fromSeed;
-    GDDMaxCanopyLab.Visible = gdd && Crop.DaysSeedlingToRegrowthCC >= 0;
-    GDDZmaxLab.Visible = gdd && RoundInt(100 * Crop.Zmin) != RoundInt(100 * Crop.Zmax);
+    GDDMaxCanopyLab.Visible = gdd && crop_.DaysSeedlingToRegrowthCC >= 0;
+    GDDZmaxLab.Visible = gdd && RoundInt(100 * crop_.Zmin) != RoundInt(100 * crop_.Zmax);
     GDDHarvestLab.Visible = gdd;
-    GDDStartSenesenceLab.Visible = gdd && (perennial_ || Crop.CropKind != CropKindForage);
+    GDDStartSenesenceLab.Visible = gdd && (perennial_ || crop_.CropKind != CropKindForage);
     CGCPanelGDD.Visible = gdd;
     LabelGDDCDC.Visible = gdd;
     LabelUnit.Visible = LabelLen.Visible = gdd;
@@ -209,22 +210,22 @@ void TCropDisplayBase::ShowDevelopmentMode() {
     NoGDDLabel.Visible = !gdd;
     NoGDDLabelbis.Visible = NoGDDLabel.Visible;
     const bool yield =
-        !perennial_ && (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber);
+        !perennial_ && (crop_.CropKind == CropKindFruitGrain || crop_.CropKind == CropKindRootTuber);
     GDDFlorTubLab.Visible = gdd && yield;
     GDDMaturityLab.Visible = gdd && yield;
-    GDDFlorDurationLab.Visible = gdd && !perennial_ && Crop.CropKind == CropKindFruitGrain;
+    GDDFlorDurationLab.Visible = gdd && !perennial_ && crop_.CropKind == CropKindFruitGrain;
 }
 
 void TCropDisplayBase::ShowCanopyGrowthCoefficient() {
-    LabelCGC.SetCaption(R(Crop.CGC * 100, 7, 1) + LangText(" %/day ", " %/jour "));
-    LabelClassCGC.SetCaption(CanopyGrowthClass(Crop.CGC));
+    LabelCGC.SetCaption(R(crop_.CGC * 100, 7, 1) + LangText(" %/day ", " %/jour "));
+    LabelClassCGC.SetCaption(CanopyGrowthClass(crop_.CGC));
 }
 
 void TCropDisplayBase::ShowCanopyDecline() {
-    const int days = DaysCanopyDecline(Crop.CCx, Crop.CDC);
+    const int days = DaysCanopyDecline(crop_.CCx, crop_.CDC);
     LabelClassCDC.SetCaption(CanopyDeclineClass(days));
     LabelL4.SetCaption(N(days, 6) + LangText(" days ", " jours "));
-    if (!Crop.CalendarDaysMode) LabelCDC.SetCaption(rt::FormatReal(Crop.CDC * 100, 7, 1));
+    if (!crop_.CalendarDaysMode) LabelCDC.SetCaption(rt::FormatReal(crop_.CDC * 100, 7, 1));
 }
 
 void TCropDisplayBase::ShowStageLengths() {
@@ -233,7 +234,7 @@ void TCropDisplayBase::ShowStageLengths() {
     LabelDev3.SetCaption(rt::FormatInt(DisplayStageLengths[1], 10));
     LabelMid3.SetCaption(rt::FormatInt(DisplayStageLengths[2], 10));
     LabelEnd3.SetCaption(rt::FormatInt(DisplayStageLengths[3], 10));
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     int D = c.DaysToCCx;
     if (c.PlantingMethod == PlantingRegrowth)
         D = c.DaysSeedlingToRegrowthCC == -9 ? 0
@@ -269,25 +270,20 @@ void TCropDisplayBase::ShowStageLengths() {
 }
 
 void TCropDisplayBase::RecomputeStageGDD() {
-    rep_Crop& c = Crop;
-    const rep_param& p = ProgramSettings;
-    auto gdd = [&](int known, int days, int from) {
-        return GDDAndDaysOfPeriod(known, days, from, c.Tbase, c.Tupper, p.DefaultTmin, p.DefaultTmax);
-    };
-    const int d1 = c.FirstCropDay;
-    c.GDDToEmergence = gdd(c.GDDToEmergence, c.DaysToEmergence, d1);
-    c.GDDToCCx = gdd(c.GDDToCCx, c.DaysToCCx, d1);
-    c.GDDToSenescenceStart = gdd(c.GDDToSenescenceStart, c.DaysToSenescenceStart, d1);
-    c.GDDToMaturity = gdd(c.GDDToMaturity, c.DaysToMaturity, d1);
-    c.GDDToFloweringStart = gdd(c.GDDToFloweringStart, c.DaysToFloweringStart, d1);
-    c.GDDToMaxRootDepth = gdd(c.GDDToMaxRootDepth, c.DaysToMaxRootDepth, d1);
-    c.GDDFlowering = gdd(c.GDDFlowering, c.FloweringDays, d1 + c.DaysToFloweringStart);
-    if (c.HIBuildUpDays >= 0)
-        c.GDDHIBuildUp = gdd(c.GDDHIBuildUp, c.HIBuildUpDays, d1 + c.DaysToFloweringStart);
+    rep_Crop& c = crop_;
+    const StageGDD g = StageGDDOf(c, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+    c.GDDToEmergence = g.ToEmergence;
+    c.GDDToCCx = g.ToCCx;
+    c.GDDToSenescenceStart = g.ToSenescenceStart;
+    c.GDDToMaturity = g.ToMaturity;
+    c.GDDToFloweringStart = g.ToFloweringStart;
+    c.GDDToMaxRootDepth = g.ToMaxRootDepth;
+    c.GDDFlowering = g.Flowering;
+    c.GDDHIBuildUp = g.HIBuildUp;
 }
 
 void TCropDisplayBase::ShowStageLengthsGDD() {
-    rep_Crop& c = Crop;
+    rep_Crop& c = crop_;
     bool incomplete = false;
     auto framed = [&](int v, bool mark = true) {
         if (v == -9) {
@@ -314,11 +310,7 @@ void TCropDisplayBase::ShowStageLengthsGDD() {
         GDDMaturityLab.SetCaption(framed(c.GDDHIBuildUp));
         if (c.CropKind == CropKindFruitGrain) GDDFlorDurationLab.SetCaption(framed(c.GDDFlowering));
     }
-    // The growth rate that brings the canopy from CCo to 98 % of CCx in the degree-days to full canopy.
-    if (c.GDDToEmergence < c.GDDToCCx && c.GDDToCCx != -9 && c.CCo > 0)
-        c.CGCPerGDD = CGCForFullCanopy(c.CCo, c.CCx, c.GDDToCCx - c.GDDToEmergence);
-    else
-        c.CGCPerGDD = -9.0;
+    c.CGCPerGDD = CGCPerGDDOf(c);
     const char* unit = LangText(" %/°C-day ", " %/°C-jour ");
     LabelGDDCGC.SetCaption(c.CGCPerGDD == -9.0 ? std::string(unit) : R(c.CGCPerGDD * 100, 7, 3) + unit);
     if (c.CDCPerGDD == -9.0) incomplete = true;
@@ -327,7 +319,7 @@ void TCropDisplayBase::ShowStageLengthsGDD() {
 }
 
 void TCropDisplayBase::DrawDevelopmentCharts() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     rep_EffectStress none;
     DisplayHarvestIndexBuildUp();
     if (!c.CalendarDaysMode) RecomputeStageGDD();
@@ -339,7 +331,7 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
     // Drawn at its own size rather than copied: a copy squeezed to the cycle's bar squeezes its numbers.
     PlotTimeAxis(ChartFlowStages, c.DaysToMaturity);
-    Guarded([&] { PlotCanopyDevelopment(ChartCC, Cycle(), temps, false, none); });
+    Guarded([&] { PlotCanopyDevelopment(ChartCC, Cycle(crop_), temps, false, none); });
     const auto copy = [](ui::Image& to, const ui::Image& from) {
         to.Canvas.CopyRect({0, 0, to.Width, to.Height}, from.Canvas, {0, 0, from.Width, from.Height});
     };
@@ -358,11 +350,12 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
         ChartCCcopy.Top + std::clamp(y - ShapeCCo.Height / 2, 0, ChartCCcopy.Height - ShapeCCo.Height);
     // The charts of the flowering, ET and root deepening pages.
     if (!perennial_)
-        Guarded([&] { PlotYieldFormationCanopy(ChartCCHI, Cycle(), temps, c.DaysToFloweringStart, none); });
+        Guarded(
+            [&] { PlotYieldFormationCanopy(ChartCCHI, Cycle(crop_), temps, c.DaysToFloweringStart, none); });
     PlotTimeAxis(ChartGrSt, c.DaysToMaturity);
     Guarded([&] {
         PlotCropCoefficients(
-            ChartKc, Cycle(), CropTranspirationOf(c), temps,
+            ChartKc, Cycle(crop_), CropTranspirationOf(c), temps,
             {.Cover = FieldManagement.MulchCoverSeason, .Effect = FieldManagement.MulchEffect},
             PlotFertility{});
     });

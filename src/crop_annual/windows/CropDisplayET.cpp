@@ -125,7 +125,7 @@ void TCropDisplayBase::WireET() {
 // The crop coefficient of the full canopy, its decline with age, and the canopy and mulch effects on soil
 // evaporation.
 void TCropDisplayBase::ShowCropCoefficients() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     LabelKcTop.SetCaption("  " + R(c.KcTrx, 6, 2) + "  ");
     LabelKcDecline.SetCaption(R(c.KcAgeingDecline, 6, 3) + LangText(" %/day", " %/jour"));
     LabelKcDeclinebis.SetCaption(LabelKcDecline.Caption());
@@ -134,7 +134,7 @@ void TCropDisplayBase::ShowCropCoefficients() {
 }
 
 void TCropDisplayBase::FillET() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     LabelStop.SetCaption(" " + R(c.ExtractionTopQuarter, 8, 4) + LangText(" m3/m3.day", " m3/m3.jour"));
     LabelSbottom.SetCaption(" " + R(c.ExtractionBottomQuarter, 8, 4) + LangText(" m3/m3.day", " m3/m3.jour"));
     const double T = c.ExtractionTopQuarter, B = c.ExtractionBottomQuarter, S = (T + B) / 2;

@@ -144,7 +144,7 @@ void TCropDisplayBase::WireFertility() {
         PanelHide.Visible = biomass;
     };
     OnChangeDo(ComboBoxSoilFertility,
-               Kept([this] { ApplyFertilityStressLevel(ComboBoxSoilFertility.ItemIndex()); }));
+               Drawn([this] { ApplyFertilityStressLevel(ComboBoxSoilFertility.ItemIndex()); }));
     OnChangeDo(ComboBoxKsSF, [this] { ShowFertilityKsPanel(ComboBoxKsSF.ItemIndex()); });
     OnClickDo(EffectButton, [this] {
         DisplayEffectsPanel.Visible = true;
@@ -177,7 +177,7 @@ void TCropDisplayBase::SetFertilityCaptions() {
 
 // The page at the stress level of the calibration, with the details closed.
 void TCropDisplayBase::FillFertility() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     DisplayFertilityPage();
     TabSheetParam.TabVisible = false;
     TabSFKs.TabVisible = false;
@@ -190,7 +190,7 @@ void TCropDisplayBase::FillFertility() {
 }
 
 void TCropDisplayBase::DisplayFertilityPage() {
-    const bool on = FertilityResponseConsidered(Crop);
+    const bool on = FertilityResponseConsidered(crop_);
     LabelSFOffOn.SetCaption(on ? LangText("Considered", "Considéré")
                                : LangText("Not considered", "Pas considéré"));
     GroupBoxSF.Visible = on;
@@ -199,7 +199,7 @@ void TCropDisplayBase::DisplayFertilityPage() {
     EffectButton.Visible = on;
     ShapeSFON.Visible = on;
     if (on) SFPageControl.SetActivePage(&TabSFCC);
-    LabelPercentStress.SetCaption(N(Crop.FertilityCalibrationStress) + " %");
+    LabelPercentStress.SetCaption(N(crop_.FertilityCalibrationStress) + " %");
     ComboBoxSoilFertility.SetItemIndex(4);
     ApplyFertilityStressLevel(4);
     ComboBoxKsSF.SetItemIndex(0);
@@ -207,7 +207,7 @@ void TCropDisplayBase::DisplayFertilityPage() {
 }
 
 void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int level = FertilityLevelOfItem(item, c.FertilityCalibrationStress);
     rep_EffectStress E;
     FertilityStressEffects(c, level, E);
@@ -274,7 +274,7 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     LWP2.SetCaption(LWP.Caption());
     LWPOut2.SetCaption(wp + LangText(" to ", " à ") + R(A, 5, 1) + " g/m2");
     LWPOut.SetCaption("WP(adj) = " + LWPOut2.Caption());
-    const CanopyCycle cycle = Cycle();
+    const CanopyCycle cycle = Cycle(crop_);
     Guarded([&] {
         PlotStressedCanopyCover(ChartCCSF, cycle, GrowingTemperaturesOf(c),
                                 {.Level = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .Ratio = ratio});
@@ -314,7 +314,7 @@ void TCropDisplayBase::ShowFertilityKsPanel(int item) {
 }
 
 void TCropDisplayBase::DrawFertilityRelationship() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     double a = -9, b = -9, cc = -9;
     std::array<double, 7> RB{};
     Guarded([&] {

@@ -107,7 +107,7 @@ void TCropDisplayBase::LayoutFlowering() {
 }
 
 void TCropDisplayBase::ShowFloweringAndExcessFruits() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     LabelFlowering.SetCaption(N(c.DaysToFloweringStart, 6) + Days());
     LabelFlowerDuration.SetCaption(N(c.FloweringDays, 6) + LangText(" days ", " jours "));
     LabelDuration.SetCaption(N(c.FloweringDays) + Days() + " ");
@@ -124,7 +124,7 @@ void TCropDisplayBase::ShowFloweringAndExcessFruits() {
 }
 
 void TCropDisplayBase::PlaceFloweringShapes() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int F = c.DaysToFloweringStart, L = c.FloweringDays, M = c.DaysToMaturity;
     const int B = std::max(c.HIBuildUpDays, 0);
     const int left = ShapeFlowerTuber.Left, scale = 417, chart = ChartCCHI.Width;

@@ -88,7 +88,7 @@ void TCropDisplayBase::LayoutMode() {
 void TCropDisplayBase::WireMode() {
     OnClickDo(RadioRangeFile1, [this] { ShowGrowingDegreeDayCharts(); });
     OnClickDo(RadioRangeCycle1, [this] { ShowGrowingDegreeDayCharts(); });
-    OnChangeDo(ComboBoxCV4, Kept([this] { ShowGDDVariationBetweenYears(); }));
+    OnChangeDo(ComboBoxCV4, Drawn([this] { ShowGDDVariationBetweenYears(); }));
 }
 
 void TCropDisplayBase::SetModeCaptions() {
@@ -98,7 +98,7 @@ void TCropDisplayBase::SetModeCaptions() {
 }
 
 void TCropDisplayBase::FillMode() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     rep_param& p = ProgramSettings;
     LabelTbase.SetCaption(R(c.Tbase, 5, 1) + " °C ");
     LabelTx.SetCaption(R(c.Tupper, 5, 1) + " °C ");
@@ -149,7 +149,7 @@ void TCropDisplayBase::FillMode() {
 
 void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
     if (DisplayActivating) return;
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int Dn = c.FirstCropDay + c.DaysToMaturity - 1;
     int first = TemperatureRecord.PeriodStartDayNumber, last = TemperatureRecord.PeriodEndDayNumber;
     // Without a temperature file the record left from an earlier one means nothing: the defaults are
@@ -186,7 +186,7 @@ void TCropDisplayBase::ShowGDDVariationBetweenYears() {
     LabelCV3.SetCaption(rt::FormatInt(RoundInt(3 * V / 4.0), 4) + " %");
     int count = 0, firstYear = -9;
     if (!NoTemperatureFile()) CompleteYearsOfRecord(TemperatureRecord, count, firstYear);
-    Guarded([&] { PlotGDDVariation(ChartCVgdd, count, V, firstYear, Crop.Tbase, Crop.Tupper); });
+    Guarded([&] { PlotGDDVariation(ChartCVgdd, count, V, firstYear, crop_.Tbase, crop_.Tupper); });
     ButtonPlotCVgdd.Enabled = count > 1;
     if (count > 1)
         LabelInfoYears.SetCaption(count > 6 ? N(count, 6) + LangText(" years", " ans")
@@ -195,7 +195,7 @@ void TCropDisplayBase::ShowGDDVariationBetweenYears() {
     else
         LabelInfoYears.SetCaption(LangText("only 1 year", "seulement 1 an"));
     const std::array<bool, 12> months =
-        MonthsOfCycle(Crop.FirstCropDay, Crop.FirstCropDay + Crop.DaysToMaturity - 1);
+        MonthsOfCycle(crop_.FirstCropDay, crop_.FirstCropDay + crop_.DaysToMaturity - 1);
     for (int i = 0; i < 12; ++i)
         ShapeGC[i].Brush.Color = ShapeGC[i].Pen.Color = months[i] ? ui::clGreen : ui::clSilver;
 }

@@ -288,13 +288,13 @@ void TCropDisplayBase::WireProduction() {
         PanelCO2.Visible = true;
         GroupBoxLegend.Visible = false;
     });
-    OnChangeDo(ComboBoxCO2max, Kept([this] { ShowCropWaterProductivity(); }));
+    OnChangeDo(ComboBoxCO2max, Drawn([this] { ShowCropWaterProductivity(); }));
 }
 
 // The water productivity of the crop and its reference harvest index; the relation beside the biomass
 // chart starts as transpiration against biomass, over the lower CO2 range.
 void TCropDisplayBase::ShowProductionParameters() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     LabelWPgram.SetCaption(R(c.WPStar, 6, 1) + " g/m2 ");
     LabelWPyPr.SetCaption(" " + rt::Trim(rt::FormatInt(c.WPYieldFormation, 6)) +
                           LangText(" % of WP* ", " % de WP* "));
@@ -312,7 +312,7 @@ void TCropDisplayBase::ShowProductionParameters() {
 }
 
 void TCropDisplayBase::ShowCropWaterProductivity() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     LabelWPton.SetCaption(" " + R(c.WPStar / 100, 7, 3));
     LabelWPy.SetCaption(R(c.WPStar * c.WPYieldFormation / 100.0, 6, 1) + " g/m2");
     PlotWaterProductivity(ChartWP, CanopyCycleOf(c),
@@ -332,7 +332,7 @@ void TCropDisplayBase::ShowCropWaterProductivity() {
 }
 
 void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
-    rep_Crop& c = Crop;
+    rep_Crop& c = crop_;
     const int F = c.DaysToFloweringStart, L = c.FloweringDays, M = c.DaysToMaturity;
     // The build-up lies between the flowering the excess fruits need and the days left to maturity.
     int B = c.HIBuildUpDays;
@@ -361,17 +361,15 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     LabelHI2.SetCaption(rt::FormatInt(10 * n, 5) + " %");
     LabelHI3.SetCaption(rt::FormatInt(15 * n, 5) + " %");
     LabelHI4.SetCaption(rt::FormatInt(20 * n, 5) + " %");
-    Simulation.ReachableHI = c.HIo;
     rep_EffectStress none;
     int endPixel = 0, reached = c.HIo;
     Guarded([&] {
-        PlotHIBuildUp(ChartHI, c.FirstCropDay, Cycle(), GrowingTemperaturesOf(c),
+        PlotHIBuildUp(ChartHI, c.FirstCropDay, Cycle(crop_), GrowingTemperaturesOf(c),
                       {.LF = F, .HIo = c.HIo, .dHI = c.HIDailyIncrease, .PlantingMethod = c.PlantingMethod},
                       none, endPixel, reached);
     });
-    Simulation.ReachableHI = reached;
     // The build-up starts slowly and turns linear: the marks split it where the model turns it.
-    const int range = Cycle().L1234 - F;
+    const int range = Cycle(crop_).L1234 - F;
     const int lag = HILagPhasePixels(c.HIo, c.HIDailyIncrease, range, ChartHI.Width);
     const int built = c.HIDailyIncrease > 0 && c.HIDailyIncrease <= 99 && range > 0
                           ? AxisPixel(RoundInt(c.HIo / c.HIDailyIncrease), range, ChartHI.Width)
@@ -427,7 +425,7 @@ void TCropDisplayBase::ShowHIShortfall() {
 }
 
 void TCropDisplayBase::FillDryMatter() {
-    const int dm = Crop.FreshYieldDryMatter;
+    const int dm = crop_.FreshYieldDryMatter;
     PanelNoDryMatter.Visible = dm == -9;
     GroupBoxDCM.Visible = dm != -9;
     if (dm != -9) {
@@ -440,7 +438,7 @@ void TCropDisplayBase::FillDryMatter() {
 }
 
 void TCropDisplayBase::ShowYieldPotential() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int D1 = c.FirstCropDay, M = c.DaysToMaturity, E = c.DaysToEmergence, Dn = D1 + M - 1;
     LabelFileCli.SetCaption(ClimFile);
     int day, month, year;
@@ -472,8 +470,9 @@ void TCropDisplayBase::ShowYieldPotential() {
     LabelAgeing2.SetCaption(LangText("ageing (", "veillissement (") +
                             rt::FormatReal(c.KcAgeingDecline, 6, 2) + LangText(" %/day) ", " %/jour) "));
     double sumTr = 0;
-    Guarded(
-        [&] { sumTr = SumKcTrOverCycle(Cycle(), CropTranspirationOf(c), GrowingTemperaturesOf(c), CO2); });
+    Guarded([&] {
+        sumTr = SumKcTrOverCycle(Cycle(crop_), CropTranspirationOf(c), GrowingTemperaturesOf(c), CO2);
+    });
     LabelTrETo.SetCaption(rt::FormatReal(sumTr, 5, 2));
     bool free = true;
     Guarded([&] {
@@ -567,7 +566,7 @@ void TCropDisplayBase::ShowYieldPotential() {
 }
 
 void TCropDisplayBase::ShowAssimilateTransfer() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const rep_AssimilateTransfer& t = c.AssimilateTransfer;
     LabelTransferAssim.SetCaption(t.Considered ? LangText("Considered ", "Considéré ")
                                                : LangText("Not considered ", "Pas considéré "));

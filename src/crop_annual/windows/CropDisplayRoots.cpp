@@ -106,7 +106,7 @@ void TCropDisplayBase::LayoutRoots() {
 }
 
 void TCropDisplayBase::FillRoots() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const bool constant = RoundInt(100 * c.Zmin) == RoundInt(100 * c.Zmax);
     PanelCtZr.Visible = constant;
     // The calendar page says the depth is constant in place of the days and date of maximum rooting.
@@ -184,7 +184,7 @@ void TCropDisplayBase::FillRoots() {
 }
 
 void TCropDisplayBase::PlaceRestrictiveLayers() {
-    const double axis = 0.2 * DepthAxisSteps(Crop.Zmax);
+    const double axis = 0.2 * DepthAxisSteps(crop_.Zmax);
     const int H = ChartRoot.Height, bottom = ChartRoot.Top + H;
     for (ui::Shape& sl : ShapeSL)
         sl.Visible = false;

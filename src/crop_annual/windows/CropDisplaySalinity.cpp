@@ -109,7 +109,7 @@ void TCropDisplayBase::LayoutSalinity() {
 
 void TCropDisplayBase::WireSalinity() {
     if (!perennial_) PageControlSaltResp.OnChange = [this](ui::Control&) { GroupBoxCCxSalt.Visible = false; };
-    OnChangeDo(ComboBoxLayer, Kept([this] {
+    OnChangeDo(ComboBoxLayer, Drawn([this] {
                    DisplaySoilLayerWater(ComboBoxLayer.ItemIndex());
                    DisplaySalinityResponse(rt::ParseReal(rt::Trim(LabelECe.Caption())).value_or(0.0));
                }));
@@ -129,20 +129,20 @@ void TCropDisplayBase::SpinECeDownClick(ui::Control&) {
     if (ECe <= 0) return;
     ECe -= 0.2;
     if (10 * ECe < 0) ECe = 0;
-    KeepOnlyWhatTheDisplayDerives keep;
+    WithoutDevelopmentDelay undelayed;
     DisplaySalinityResponse(ECe);
 }
 
 void TCropDisplayBase::SpinECeUpClick(ui::Control&) {
     double ECe = rt::ParseReal(rt::Trim(LabelECe.Caption())).value_or(0.0);
     if (ECe >= 60) return;
-    KeepOnlyWhatTheDisplayDerives keep;
+    WithoutDevelopmentDelay undelayed;
     DisplaySalinityResponse(ECe + 0.2);
 }
 
 // The page from the first soil horizon, at an ECe a quarter of the way between the thresholds.
 void TCropDisplayBase::FillSalinity() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     ComboBoxLayer.SetItemIndex(0);
     DisplaySoilLayerWater(0);
     DisplaySalinityPage();
@@ -150,12 +150,12 @@ void TCropDisplayBase::FillSalinity() {
 }
 
 void TCropDisplayBase::DisplaySalinityPage() {
-    const rep_Crop& c = Crop;
-    Simulation.SalinityConsidered = SalinityStressConsideredFor(c.ECeLower, c.ECeUpper);
-    PanelSalt.Visible = Simulation.SalinityConsidered;
+    const rep_Crop& c = crop_;
+    salinityConsidered_ = SalinityStressConsideredFor(c.ECeLower, c.ECeUpper);
+    PanelSalt.Visible = salinityConsidered_;
     // Without salinity stress the crop has no response to show.
-    TabSheetSaltResponse.TabVisible = Simulation.SalinityConsidered;
-    if (!Simulation.SalinityConsidered) {
+    TabSheetSaltResponse.TabVisible = salinityConsidered_;
+    if (!salinityConsidered_) {
         LabelSaltOffOn.SetCaption(LangText("Not considered", "Pas considéré"));
         return;
     }
@@ -172,7 +172,7 @@ void TCropDisplayBase::DisplaySalinityPage() {
 }
 
 void TCropDisplayBase::PlaceSalinityScale() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int T = SalinityScaleTop(c.ECeUpper), W = ImageSalt.Width, x0 = ImageSalt.Left;
     auto at = [&](double E) { return x0 + std::clamp(AxisPixel(E, T, W), 0, W - 2); };
     for (int i = 0; i < 5; ++i) {
@@ -189,8 +189,8 @@ void TCropDisplayBase::PlaceSalinityScale() {
 }
 
 void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
-    if (!Simulation.SalinityConsidered) return;
-    const rep_Crop& c = Crop;
+    if (!salinityConsidered_) return;
+    const rep_Crop& c = crop_;
     LabelECe.SetCaption(rt::FormatReal(ECe, 6, 1));
     LabelECeBis.SetCaption(LabelECe.Caption());
     const double Ks = SalinityStressCoefficient(true, c.ECeLower, c.ECeUpper, ECe, 0.0);
@@ -240,7 +240,7 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
     rep_EffectStress E;
     SalinityStressEffects(TrialCropOf(c, ReferenceCO2),
                           {.Level = level, .Distortion = c.SalinityCCDistortion}, E);
-    CanopyCycle cycle = Cycle();
+    CanopyCycle cycle = Cycle(crop_);
     PlotFertility stress{
         .Level = level, .Effects = E, .L12SF = c.DaysToCCx, .GDDL12SF = c.GDDToCCx, .Ratio = 1.0};
     if (E.CGCReduction != 0 || E.CCxReduction != 0) {

@@ -68,27 +68,27 @@ void TCropDisplayBase::LayoutSelfThinning() {
 }
 
 void TCropDisplayBase::WireSelfThinning() {
-    OnChangeDo(ComboBoxny, Kept([this] {
+    OnChangeDo(ComboBoxny, Drawn([this] {
                    LabelSelfThinningYears(ComboBoxny.ItemIndex());
                    ShowSelfThinningDecline();
                }));
-    OnChangeDo(ComboProcentBrel, Kept([this] {
+    OnChangeDo(ComboProcentBrel, Drawn([this] {
                    BiomassDeclinePercent = 95 - 5 * ComboProcentBrel.ItemIndex();
                    ShowSelfThinningDecline();
-                   WidenSelfThinningYears(BiomassDeclineYear, Crop.SelfThinningYears);
+                   WidenSelfThinningYears(BiomassDeclineYear, crop_.SelfThinningYears);
                }));
-    OnClickDo(RadioPlotCC, Kept([this] {
+    OnClickDo(RadioPlotCC, Drawn([this] {
                   PanelDeclinePresentBrel.Visible = false;
-                  PanelDeclinePresent.Visible = Crop.SelfThinningYears != -9;
+                  PanelDeclinePresent.Visible = crop_.SelfThinningYears != -9;
                   ShowSelfThinningDecline();
-                  WidenSelfThinningYears(BiomassDeclineYear, Crop.SelfThinningYears);
+                  WidenSelfThinningYears(BiomassDeclineYear, crop_.SelfThinningYears);
               }));
-    OnClickDo(RadioPlotBrel, Kept([this] {
+    OnClickDo(RadioPlotBrel, Drawn([this] {
                   if (DisplayActivating) return;
-                  PanelDeclinePresentBrel.Visible = Crop.SelfThinningYears != -9;
+                  PanelDeclinePresentBrel.Visible = crop_.SelfThinningYears != -9;
                   PanelDeclinePresent.Visible = false;
                   ShowSelfThinningDecline();
-                  WidenSelfThinningYears(BiomassDeclineYear, Crop.SelfThinningYears);
+                  WidenSelfThinningYears(BiomassDeclineYear, crop_.SelfThinningYears);
               }));
 }
 
@@ -99,7 +99,7 @@ void TCropDisplayBase::LabelSelfThinningYears(int k) {
 }
 
 void TCropDisplayBase::ShowSelfThinningDecline() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int Y = c.SelfThinningYears;
     LabelYearCCx.SetCaption(N(Y));
     const int k = std::max(ComboBoxny.ItemIndex(), 0);
@@ -168,7 +168,7 @@ void TCropDisplayBase::WidenSelfThinningYears(int a, int b) {
 }
 
 void TCropDisplayBase::FillSelfThinning() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int Y = c.SelfThinningYears;
     const int k = Y == -9 ? 0 : SeasonsItemForYears(Y);
     ComboBoxny.SetItemIndex(k);

@@ -64,9 +64,9 @@ inline void PlaceOnChart(ui::Shape& mark, const ui::Image& chart, int offset, in
     mark.Width = std::clamp(width - (left - offset), 1, chart.Width - left);
 }
 
-// The canopy of the display: the crop's own cycle.
-inline CanopyCycle Cycle() {
-    return CanopyCycleOf(Crop);
+// The canopy of the display: the cycle of the crop it shows.
+inline CanopyCycle Cycle(const rep_Crop& crop) {
+    return CanopyCycleOf(crop);
 }
 
 // A title line of a pop-up panel.
@@ -98,50 +98,24 @@ inline void OnChangeDo(ui::Control& c, std::function<void()> f) {
     c.OnChange = [f = std::move(f)](ui::Control&) { f(); };
 }
 
-// What a display may leave changed in the shared state; everything else its drawing touches is put back.
-class KeepOnlyWhatTheDisplayDerives {
+// The model's curves count the days of a crop after the development delay of the run; the display draws
+// the crop's own cycle, which has none. The run's delay is given back when the drawing ends, also when the
+// drawing fails, so that a display opened in the middle of a run leaves the run as it was.
+class WithoutDevelopmentDelay {
 public:
-    KeepOnlyWhatTheDisplayDerives() : crop_(Crop), simulation_(Simulation), soil_(SoilProfile) {}
-    ~KeepOnlyWhatTheDisplayDerives() {
-        rep_Crop c = crop_;
-        const rep_Crop& now = Crop;
-        c.HIBuildUpDays = now.HIBuildUpDays;
-        c.HIDailyIncrease = now.HIDailyIncrease;
-        c.CGCPerGDD = now.CGCPerGDD;
-        c.GDDToEmergence = now.GDDToEmergence;
-        c.GDDToCCx = now.GDDToCCx;
-        c.GDDToSenescenceStart = now.GDDToSenescenceStart;
-        c.GDDToMaturity = now.GDDToMaturity;
-        c.GDDToFloweringStart = now.GDDToFloweringStart;
-        c.GDDToMaxRootDepth = now.GDDToMaxRootDepth;
-        c.GDDFlowering = now.GDDFlowering;
-        c.GDDHIBuildUp = now.GDDHIBuildUp;
-        c.StageLengths = now.StageLengths;
-        c.DaysToCCx = now.DaysToCCx;
-        c.CGC = now.CGC;
-        c.DaysToSenescenceStart = now.DaysToSenescenceStart;
-        Crop = c;
-        rep_sim s = simulation_;
-        s.CanopyPlotActive = Simulation.CanopyPlotActive;
-        s.DevelopmentDelay = Simulation.DevelopmentDelay;
-        s.ReachableHI = Simulation.ReachableHI;
-        s.SalinityConsidered = Simulation.SalinityConsidered;
-        Simulation = s;
-        SoilProfile = soil_;
-    }
-    KeepOnlyWhatTheDisplayDerives(const KeepOnlyWhatTheDisplayDerives&) = delete;
-    KeepOnlyWhatTheDisplayDerives& operator=(const KeepOnlyWhatTheDisplayDerives&) = delete;
+    WithoutDevelopmentDelay() : delay_(Simulation.DevelopmentDelay) { Simulation.DevelopmentDelay = 0; }
+    ~WithoutDevelopmentDelay() { Simulation.DevelopmentDelay = delay_; }
+    WithoutDevelopmentDelay(const WithoutDevelopmentDelay&) = delete;
+    WithoutDevelopmentDelay& operator=(const WithoutDevelopmentDelay&) = delete;
 
 private:
-    rep_Crop crop_;
-    rep_sim simulation_;
-    rep_SoilProfile soil_;
+    int delay_;
 };
 
-// A routine that a user's choice runs, under the guard above.
-inline std::function<void()> Kept(std::function<void()> f) {
+// A drawing that a user's choice starts.
+inline std::function<void()> Drawn(std::function<void()> f) {
     return [f = std::move(f)] {
-        KeepOnlyWhatTheDisplayDerives keep;
+        WithoutDevelopmentDelay undelayed;
         f();
     };
 }

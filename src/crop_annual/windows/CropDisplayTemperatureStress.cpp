@@ -113,7 +113,7 @@ void TCropDisplayBase::WireTemperatureStress() {
 }
 
 void TCropDisplayBase::FillTemperatureStress() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const double GD = c.TranspirationGDDMin;
     PanelKsBio.Visible = RoundInt(GD) != -9;
     if (RoundInt(GD) == -9) {
@@ -148,7 +148,7 @@ void TCropDisplayBase::FillTemperatureStress() {
 }
 
 void TCropDisplayBase::ShowTranspirationColdStressChart() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     PanelColdStressTr.Visible = RoundInt(c.TranspirationGDDMin) != -9;
     if (!PanelColdStressTr.Visible) return;
     // Without a temperature file the range radios are hidden and the record left from an earlier file

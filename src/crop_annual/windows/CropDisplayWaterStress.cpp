@@ -225,7 +225,7 @@ void TCropDisplayBase::ShowThresholdAdjustment() {
 }
 
 void TCropDisplayBase::FillWaterStress() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int adj = c.PAdjustedToETo ? 1 : 0;
     PlotStressCurves(adj, 1, StressLeafImage, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
                      c.ExpansionStressShape, c.PSenescenceUpper, c.PPollinationUpper);
@@ -303,7 +303,7 @@ void TCropDisplayBase::FillWaterStress() {
 }
 
 void TCropDisplayBase::FillHarvestIndexStress() {
-    const rep_Crop& c = Crop;
+    const rep_Crop& c = crop_;
     const int inc = c.HIIncreaseBeforeFlowering;
     LabelHIIncrease.SetCaption(HIIncreaseClass(inc));
     LabelCB.SetCaption(HIIncreaseFramed(inc));

@@ -242,7 +242,6 @@ void PlotCanopyDevelopment(ui::Image& Image, const CanopyCycle& crop, const Grow
                         CCx);
 
     const CropClock clock(crop);
-    Simulation.SumGDD = clock.StartSum();
     if (L1234 <= 0) {
         trace.Close();
         return;
@@ -287,11 +286,19 @@ struct CoefficientSeries {
     double MulchFactor = 1.0;
 };
 
-// Sets the cap on soil evaporation for the time of the drawing, also when the drawing fails.
+// Sets the cap on soil evaporation for the time of the drawing and gives back the run's own setting,
+// also when the drawing fails: a drawing in the middle of a run leaves the run as it was.
 class EvaporationCapWhilePlotting {
 public:
-    EvaporationCapWhilePlotting() { Simulation.LimitSoilEvaporation = true; }
-    ~EvaporationCapWhilePlotting() { Simulation.LimitSoilEvaporation = false; }
+    EvaporationCapWhilePlotting() : was_(Simulation.LimitSoilEvaporation) {
+        Simulation.LimitSoilEvaporation = true;
+    }
+    ~EvaporationCapWhilePlotting() { Simulation.LimitSoilEvaporation = was_; }
+    EvaporationCapWhilePlotting(const EvaporationCapWhilePlotting&) = delete;
+    EvaporationCapWhilePlotting& operator=(const EvaporationCapWhilePlotting&) = delete;
+
+private:
+    bool was_;
 };
 
 CoefficientSeries ComputeCoefficients(const CoefficientInputs& p) {
@@ -326,7 +333,6 @@ CoefficientSeries ComputeCoefficients(const CoefficientInputs& p) {
     if (s.C0 != 0.0) potential(t0, s.C0, s.C0, f.Level != 0 ? CCxReduced : k.CCx, s.E0, s.Tr0);
 
     const CropClock clock(k, true);
-    Simulation.SumGDD = clock.StartSum();
     const int n = std::max(k.L1234, 0);
     s.CC.assign(n + 1, 0.0);
     s.E.assign(n + 1, 0.0);
@@ -483,7 +489,6 @@ void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
     FertilityStressEffects(Crop, 0, reference);
 
     const CropClock clock(crop);
-    Simulation.SumGDD = clock.StartSum();
     const int L1234 = crop.L1234;
     if (L1234 <= 0) return;
     const std::vector<PlotDay> days = clock.Walk(CycleDegrees(crop.CalendarDays, L1234, temperatures), L1234);
@@ -529,7 +534,6 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     SilverBackground(Image, w, h);
 
     const CropClock clock(k);
-    Simulation.SumGDD = clock.StartSum();
     if (k.L1234 <= 0) return;
     const int n = k.L1234;
     const std::vector<PlotDay> days = clock.Walk(CycleDegrees(k.CalendarDays, n, p.temperatures), n);
@@ -714,19 +718,18 @@ void DrawRootZone(ui::Image& Image, const RootExpansion& roots, const GrowingTem
     const std::vector<double> gd = CycleDegrees(CalendarDays, n, temperatures);
     auto walk = [&](float limit, TColor colour, double zStart, int frontWidth, bool greyBefore,
                     bool penAsBrush) {
-        SoilProfile.ProfileRootLimit = limit;
         c.Brush.Color = colour;
         c.MoveTo(0, y(zStart));
-        Simulation.SumGDD = 0.0;
+        double sumGDD = 0.0;
         for (int i = 1; i <= n; ++i) {
             c.Brush.Color = greyBefore && i < firstColouredDay ? clGray : colour;
             c.Pen.Width = 0;
             c.Pen.Color = penAsBrush ? c.Brush.Color : clOlive;
             if (CalendarDays)
-                Simulation.SumGDD = -9.0;
+                sumGDD = -9.0;
             else
-                Simulation.SumGDD += gd[i];
-            const double z = RootingDepthOnDay(roots, i, Simulation.SumGDD);
+                sumGDD += gd[i];
+            const double z = RootingDepthOnDay(roots, i, sumGDD, limit);
             // A rectangle leaves the pen where it was: the front goes on from the previous day's point.
             c.Rectangle(DayX(i - 1, w, n), 0, DayX(i, w, n), y(z));
             c.Pen.Color = clBlack;
@@ -831,7 +834,6 @@ void PlotYieldFormationCanopy(ui::Image& Image, const CanopyCycle& crop,
     SilverBackground(Image, w, h);
     const int s = F == 0 ? L0 : F;
     const CropClock clock(crop);
-    Simulation.SumGDD = clock.StartSum();
     if (L1234 <= s) return;
     const int n = L1234 - s;
     auto x = [&](int i) { return DayX(i - s, w, n); };

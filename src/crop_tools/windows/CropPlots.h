@@ -18,8 +18,8 @@
 // Degree-day crops take the temperatures of each day from SIMUL "TCrop.SIM" (one line a day of the
 // cycle) when a temperature file is in use, else the default minimum and maximum of the
 // GrowingTemperatures passed in. A missing
-// or short "TCrop.SIM" raises rt::InOutError. The canopy plots keep the running degree-day sum in
-// `Simulation.SumGDD` (-9 for calendar-day crops) and leave it at the last plotted day.
+// or short "TCrop.SIM" raises rt::InOutError. The plots keep their degree-day sums to
+// themselves and leave the model as they found it.
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "crop_tools/CropPlotValues.h"

@@ -108,12 +108,9 @@ void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
     int prevY = h;
     for (int d = 1; d <= last; ++d) {
         const int day = LF + d;
-        if (!crop.CalendarDays && day < L1234)
-            Simulation.SumGDD = day > 0 ? sums[day] : 0;
-        else
-            Simulation.SumGDD = -9.0;
+        const double sumGDD = !crop.CalendarDays && day < L1234 ? (day > 0 ? sums[day] : 0) : -9.0;
         const double cc = CanopyCoverNoWaterStress(
-            crop, day, Simulation.SumGDD, {.CGCred = Effects.CGCReduction, .CCxred = Effects.CCxReduction});
+            crop, day, sumGDD, {.CGCred = Effects.CGCReduction, .CCxred = Effects.CCxReduction});
         CCxReached = std::max(CCxReached, cc);
         int percent = 0;
         const double HI = HIBuildUpOnDay(day, LF, HIo, HIReached, percent, PlantingMethod,

@@ -27,28 +27,9 @@ int R(double x) {
     return static_cast<int>(rt::Round(std::clamp(x, -1e6, 1e6)));
 }
 
-// The root-zone sums a drawing needs are taken on the model's own routine; what it leaves behind is put
-// back so that drawing never changes the run.
-class RootZoneKeeper {
-public:
-    RootZoneKeeper()
-        : water_(RootZoneWater), top_(Simulation.TopSoilDecides), factor_(Simulation.RootZoneFactor) {}
-    ~RootZoneKeeper() {
-        RootZoneWater = water_;
-        Simulation.TopSoilDecides = top_;
-        Simulation.RootZoneFactor = factor_;
-    }
-    RootZoneKeeper(const RootZoneKeeper&) = delete;
-    RootZoneKeeper& operator=(const RootZoneKeeper&) = delete;
-
-private:
-    rep_RootZoneWater water_;
-    bool top_;
-    float factor_;
-};
-
-void SumRootZone(double Z) {
-    SumRootZoneWater(Simulation.TopSoilDecides, Z);
+// The root-zone sums a drawing needs, for the crop of the run; the run's own sums are left as they are.
+rep_RootZoneWater SumRootZone(double Z) {
+    return RootZoneWaterOf(Crop, Z).Water;
 }
 
 int DepletionY(const rep_PlotGeometry& g, double D, int H) {
@@ -129,7 +110,6 @@ int DayRightEdge(int DayNr, int W, int PlotLeft) {
 }
 
 void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
-    RootZoneKeeper keep;
     ui::TCanvas& c = image.Canvas;
     const int W = image.Width, H = image.Height;
     const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
@@ -156,10 +136,10 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
         FitText(c, W, H, x1, R(0.05 * H), LangText("Flowering", "Floraison"));
     }
 
-    SumRootZone(Crop.Zmax);
-    const double S = std::max(1.25 * (RootZoneWater.WrFC - RootZoneWater.WrWP), 1.0);
+    rep_RootZoneWater rz = SumRootZone(Crop.Zmax);
+    const double S = std::max(1.25 * (rz.WrFC - rz.WrWP), 1.0);
     g.PlotDepletionScale = S;
-    g.PlotFCLine = R((1.0 - S / (RootZoneWater.WrSAT - RootZoneWater.WrFC + S)) * H);
+    g.PlotFCLine = R((1.0 - S / (rz.WrSAT - rz.WrFC + S)) * H);
     c.Pen = ui::TPen{ui::clNavy};
     c.Brush = ui::TBrush{ui::clBtnFace, ui::bsClear};
     // The field-capacity line starts at the scale's ticks, so that its "0 mm" stands clear of it like
@@ -219,11 +199,12 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     int lastX = g.PlotLeft, lastY = g.PlotFCLine;
     for (int d = d0; d <= dEnd; ++d) {
         if (degreeDayClock) sumGDD += degreeDays(d);
-        const double Z =
-            d == Crop.FirstCropDay ? Crop.Zmin : RootingDepthOnDay(roots, d - Crop.FirstCropDay + 1, sumGDD);
-        SumRootZone(std::max(Z, Crop.Zmin));
+        const double Z = d == Crop.FirstCropDay ? Crop.Zmin
+                                                : RootingDepthOnDay(roots, d - Crop.FirstCropDay + 1, sumGDD,
+                                                                    SoilProfile.ProfileRootLimit);
+        rz = SumRootZone(std::max(Z, Crop.Zmin));
         lastX = R(g.PlotLeft + double(W - g.PlotLeft) * (d - first) / (last - first + 1.0));
-        lastY = DepletionY(g, RootZoneWater.WrFC - RootZoneWater.WrWP, H);
+        lastY = DepletionY(g, rz.WrFC - rz.WrWP, H);
         if (d == d0)
             c.MoveTo(lastX, lastY);
         else
@@ -235,21 +216,19 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     c.LineTo(W, 0);
     FitText(c, W, H, R(0.94 * W), 1, " SAT ");
 
-    // The start point: the root zone of the day (in the copy put back afterwards).
-    SumRootZone(RootingDepth > 0.0 ? RootingDepth : Crop.Zmin);
-    g.PlotDepletionValue = RootZoneWater.WrFC - RootZoneWater.Wr;
+    // The start point: the root zone of the day.
+    rz = SumRootZone(RootingDepth > 0.0 ? RootingDepth : Crop.Zmin);
+    g.PlotDepletionValue = rz.WrFC - rz.Wr;
     g.PlotY = DepletionY(g, g.PlotDepletionValue, H);
     g.PlotX = g.PlotLeft;
 }
 
 void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double StressLeafExpansion) {
-    RootZoneKeeper keep;
     ui::TCanvas& c = image.Canvas;
     const int W = image.Width, H = image.Height;
-    if (RootingDepth <= 0.0)
-        SumRootZone(DayNr - 1 <= Crop.FirstCropDay ? Crop.Zmin : Crop.Zmax);
-    else
-        SumRootZone(RootingDepth);
+    const rep_RootZoneWater rz = SumRootZone(RootingDepth > 0.0               ? RootingDepth
+                                             : DayNr - 1 <= Crop.FirstCropDay ? Crop.Zmin
+                                                                              : Crop.Zmax);
     c.Pen = ui::TPen{ui::clBlue};
     c.MoveTo(g.PlotX, g.PlotY);
     const bool dailyRain = RainRecord.SeriesKind == SeriesDaily || !FileInUse(RainFile);
@@ -259,11 +238,11 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
         g.PlotDepletionValue += -DayInfiltration + (DayRain - DayRunoff);
     const int refillY = DepletionY(g, g.PlotDepletionValue, H);
     c.LineTo(g.PlotX, refillY);
-    g.PlotDepletionValue = RootZoneWater.WrFC - RootZoneWater.Wr;
+    g.PlotDepletionValue = rz.WrFC - rz.Wr;
     g.PlotY = DepletionY(g, g.PlotDepletionValue, H);
     const int x2 = DayRightEdge(DayNr, W, g.PlotLeft);
     c.LineTo(x2, g.PlotY);
-    const int pwpY = DepletionY(g, RootZoneWater.WrFC - RootZoneWater.WrWP, H);
+    const int pwpY = DepletionY(g, rz.WrFC - rz.WrWP, H);
     if (RootingDepth > 1e-6) {
         c.Pen = ui::TPen{ui::clNavy};
         c.Brush = ui::TBrush{ui::clNavy, ui::bsClear};
@@ -279,15 +258,15 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
     }
     if (DayNr >= Crop.FirstCropDay && DayNr <= Crop.LastCropDay + 1) {
         auto threshold = [&](double water, ui::TColor colour) {
-            const int y = DepletionY(g, RootZoneWater.WrFC - water, H);
+            const int y = DepletionY(g, rz.WrFC - water, H);
             c.Pen = ui::TPen{colour};
             c.MoveTo(g.PlotX, y);
             c.LineTo(x2, y);
         };
-        if (StressLeafExpansion > -33) threshold(RootZoneWater.WrExp, ui::clLime);
-        threshold(RootZoneWater.WrSto, ui::clRed);
-        threshold(RootZoneWater.WrSen, ui::clYellow);
-        threshold(RootZoneWater.WrWP, ui::clBlue);
+        if (StressLeafExpansion > -33) threshold(rz.WrExp, ui::clLime);
+        threshold(rz.WrSto, ui::clRed);
+        threshold(rz.WrSen, ui::clYellow);
+        threshold(rz.WrWP, ui::clBlue);
         if (DayNr == Crop.LastCropDay + 1 || DayNr == Simulation.LastSimDay) {
             c.Font.Color = ui::clNavy;
             c.Font.Size = 8;

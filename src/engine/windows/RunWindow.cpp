@@ -25,12 +25,13 @@
 #include "results/windows/ResultsForms.h"
 #include "results/windows/ResultsViewer.h"
 #include "results/windows/SelectDisplay.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <optional>
 
@@ -1003,18 +1004,16 @@ void TRunMenu::ProgSettingsButtonClick(ui::Control&) {
 }
 
 void TRunMenu::ImageCropClick(ui::Control&) {
-    // The display derives values into the shared state and rewrites the cycle temperatures; a run under
-    // way must go on with its own, so both are put back when the display closes.
-    const SharedStateSnapshot state;
+    // The display leaves the model as it found it, but writes the cycle temperatures of the crop's whole
+    // cycle; the run goes on with those it wrote itself. A failed write ends in a message, never silently.
     const std::string tcrop = SimulPath + "TCrop.SIM";
     std::optional<std::string> cycleTemperatures;
-    if (std::ifstream in{tcrop, std::ios::binary})
-        cycleTemperatures = std::string(std::istreambuf_iterator<char>(in), {});
+    if (rt::FileExists(tcrop)) cycleTemperatures = rt::ReadWholeFile(tcrop);
     ShowCropDisplay();
-    state.Restore();
     if (cycleTemperatures) {
-        std::ofstream out{tcrop, std::ios::binary | std::ios::trunc};
-        out << *cycleTemperatures;
+        rt::TextWriter out(tcrop, rt::TextWriter::Mode::Replace);
+        out.Write(*cycleTemperatures);
+        out.Close();
     }
 }
 

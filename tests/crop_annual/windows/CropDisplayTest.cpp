@@ -110,7 +110,7 @@ TEST_F(CropDisplay, AnnualCropShowsEveryPanelInBothLanguages) {
             EXPECT_FALSE(d.LabelClassBox.Caption().empty());
             EXPECT_TRUE(Drawn(d.SressStomataImage));
             EXPECT_EQ(d.LabelSaltOffOn.Caption(), fr ? "Considéré" : "Considered");
-            EXPECT_TRUE(Simulation.SalinityConsidered);
+            EXPECT_TRUE(d.TabSheetSaltResponse.TabVisible);
             EXPECT_TRUE(Drawn(d.ChartCCSS));
             EXPECT_EQ(d.LabelSFOffOn.Caption(), fr ? "Considéré" : "Considered");
             EXPECT_TRUE(d.ShapeSFON.Visible);
@@ -379,7 +379,9 @@ std::map<std::string, std::string> Files(const std::string& folder) {
     return files;
 }
 
-TEST_F(CropDisplay, OpeningAndClosingChangesOnlyWhatTheDisplayDerives) {
+// The display shows what it derives and keeps it to itself, also when it opens in the middle of a run whose
+// state differs from the crop's own cycle (a development delay, a capped soil evaporation, a degree-day sum).
+TEST_F(CropDisplay, OpeningAndClosingLeavesTheModelAsItWas) {
     for (bool forage : {false, true}) {
         SCOPED_TRACE(forage ? "perennial display" : "annual display");
         UseCrop("GenericGDD.CRO");
@@ -391,6 +393,13 @@ TEST_F(CropDisplay, OpeningAndClosingChangesOnlyWhatTheDisplayDerives) {
                 .Considered = true, .StorageDays = 20, .StoredPercent = 30, .MobilizedPercent = 50};
         }
         WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+        Simulation.DevelopmentDelay = 3;
+        Simulation.LimitSoilEvaporation = true;
+        Simulation.SumGDD = 123.0;
+        Simulation.CanopyPlotActive = true;
+        Simulation.ReachableHI = 17;
+        Simulation.SalinityConsidered = !Simulation.SalinityConsidered;
+        Simulation.RootZoneFactor = 0.5f;
         const ModelState before = SharedState;
         const auto data = Files(folder.Path("DATA"));
         auto simul = Files(folder.Path("SIMUL"));
@@ -409,34 +418,10 @@ TEST_F(CropDisplay, OpeningAndClosingChangesOnlyWhatTheDisplayDerives) {
                 }
             }
         });
-        ModelState expected = before;
-        const rep_Crop& c = Crop;
-        rep_Crop& e = expected.Crop;
-        // What the display derives, and nothing else: the perennial display also its stage lengths.
-        e.HIBuildUpDays = c.HIBuildUpDays;
-        e.HIDailyIncrease = c.HIDailyIncrease;
-        e.CGCPerGDD = c.CGCPerGDD;
-        for (int rep_Crop::*f :
-             {&rep_Crop::GDDToEmergence, &rep_Crop::GDDToCCx, &rep_Crop::GDDToSenescenceStart,
-              &rep_Crop::GDDToMaturity, &rep_Crop::GDDToFloweringStart, &rep_Crop::GDDToMaxRootDepth,
-              &rep_Crop::GDDFlowering, &rep_Crop::GDDHIBuildUp})
-            e.*f = c.*f;
-        if (forage) {
-            e.StageLengths = c.StageLengths;
-            e.DaysToCCx = c.DaysToCCx;
-            e.CGC = c.CGC;
-            e.DaysToSenescenceStart = c.DaysToSenescenceStart;
-        }
-        expected.ProgramSettings.DefaultTmin = ProgramSettings.DefaultTmin;
-        expected.ProgramSettings.DefaultTmax = ProgramSettings.DefaultTmax;
-        expected.Simulation.CanopyPlotActive = false;
-        expected.Simulation.DevelopmentDelay = 0;
-        expected.Simulation.ReachableHI = Simulation.ReachableHI;
-        expected.Simulation.SalinityConsidered = Simulation.SalinityConsidered;
-        EXPECT_TRUE(Crop == e);
-        EXPECT_TRUE(Simulation == expected.Simulation);
-        EXPECT_TRUE(SoilProfile == expected.SoilProfile);
-        EXPECT_TRUE(SharedState == expected);
+        EXPECT_TRUE(Crop == before.Crop);
+        EXPECT_TRUE(Simulation == before.Simulation);
+        EXPECT_TRUE(SoilProfile == before.SoilProfile);
+        EXPECT_TRUE(SharedState == before);
         EXPECT_EQ(Files(folder.Path("DATA")), data) << "no crop or other file is written";
         auto after = Files(folder.Path("SIMUL"));
         after.erase("Test.OUT"); // the canopy plot's trace

@@ -172,7 +172,7 @@ TEST(PlotCanopyDevelopment, CurvePassesThroughTheCoverOfEachDay) {
     EXPECT_EQ(trace[4], "   DaysToCCini :    0    remainingL12 :   30");
     EXPECT_EQ(trace[7], "       DAY      CC     SumDay1    SumGDD   SumPlot");
     EXPECT_EQ(trace[9 + 9], "        10      8.24      0.00     -9.00     -9.00");
-    EXPECT_DOUBLE_EQ(Simulation.SumGDD, -9.0);
+    EXPECT_DOUBLE_EQ(Simulation.SumGDD, ModelState{}.Simulation.SumGDD) << "the plot keeps its sum to itself";
 }
 
 TEST(PlotCanopyDevelopment, DegenerateCyclesGiveADefinedPicture) {
@@ -254,7 +254,7 @@ TEST(PlotCanopyDevelopment, DegreeDaysWithoutTemperatureFileUseTheDefaults) {
     EXPECT_EQ(green[5].Points[3].Y, test::Px((1.1 - 0.05) * 140)); // day 6: 60 > 50 degree-days
     // Day 10: 100 degree-days, 50 after emergence: 0.05 e^0.5 as in calendar days.
     EXPECT_EQ(green[9].Points[2].Y, 142);
-    EXPECT_DOUBLE_EQ(Simulation.SumGDD, 800.0);
+    EXPECT_DOUBLE_EQ(Simulation.SumGDD, ModelState{}.Simulation.SumGDD) << "the plot keeps its sum to itself";
     EXPECT_EQ(test::SplitLines(folder.Read("SIMUL/Test.OUT"))[9 + 9],
               "        10      8.24    100.00    100.00    100.00");
 }
@@ -533,8 +533,9 @@ TEST(PlotRootZone, UnrestrictedRootsGrowToZmaxWithAThickFront) {
         if (op.Brush.Color == clOlive) zone.push_back(op);
     ASSERT_EQ(zone.size(), 80u);
     EXPECT_EQ(zone.back().Points[1].Y, 150);
-    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, 1.0f);
-    EXPECT_DOUBLE_EQ(Simulation.SumGDD, -9.0);
+    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, ModelState{}.SoilProfile.ProfileRootLimit)
+        << "the soil is the soil";
+    EXPECT_DOUBLE_EQ(Simulation.SumGDD, ModelState{}.Simulation.SumGDD) << "the plot keeps its sum to itself";
 }
 
 TEST(PlotRootZone, RestrictiveLayerShowsGreyExpansionAndOliveRestrictedZone) {
@@ -556,7 +557,8 @@ TEST(PlotRootZone, RestrictiveLayerShowsGreyExpansionAndOliveRestrictedZone) {
         EXPECT_EQ(olive[i].Points[1].Y, std::min(grey[i].Points[1].Y, 100)) << "day " << i + 1;
     EXPECT_EQ(Fronts(chart.image, 1).size(), 80u);
     EXPECT_EQ(Fronts(chart.image, 4).size(), 80u);
-    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, 0.8f);
+    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, ModelState{}.SoilProfile.ProfileRootLimit)
+        << "the soil is the soil";
 }
 
 TEST(PlotRootZone, NoExpansionIsOneBlockWithItsFront) {

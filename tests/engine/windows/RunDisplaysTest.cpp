@@ -1264,6 +1264,27 @@ TEST_F(RunDisplays, ThePWPCurveOfADegreeDayCropFollowsTheTemperatureFileInUse) {
     });
 }
 
+// The depletion plot sums the root zone for its own pictures: the run's sums, root-zone factor and the rest
+// of the model are as the day left them.
+TEST_F(RunDisplays, DrawingTheDepletionPlotLeavesTheModelAsItWas) {
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    Run([&](TRunMenu& r) {
+        Step(r, Crop.FirstCropDay + 30 - r.Runner()->CurrentDayNr());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_GT(RootingDepth, Crop.Zmin);
+        Simulation.RootZoneFactor = 0.5f; // a value no drawing would give
+        const ModelState before = SharedState;
+        ui::Image image(MainMenu, "TestDepletion");
+        image.SetBounds(0, 0, 400, 200);
+        rep_PlotGeometry g;
+        DrawDepletionFrame(image, g);
+        PlotDepletion(image, r.Runner()->CurrentDayNr(), g, 10.0);
+        EXPECT_TRUE(RootZoneWater == before.RootZoneWater);
+        EXPECT_TRUE(Simulation == before.Simulation);
+        EXPECT_TRUE(SharedState == before);
+    });
+}
+
 TEST_F(RunDisplays, TheHarvestsOfAGrainCropCutSeveralTimesTakeThePlaceOfItsHarvestIndex) {
     LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
     ASSERT_EQ(ManagementFile, NoFileName);
