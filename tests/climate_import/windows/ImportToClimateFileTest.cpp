@@ -13,8 +13,8 @@
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
-#include "support/FileSelection.h"
 #include "support/FieldInput.h"
+#include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
