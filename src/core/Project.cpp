@@ -49,10 +49,6 @@ bool IsPlainFileName(const std::string& name) {
 using RunEntry = ProjectRunEntry;
 using RunBlock = ProjectRunBlock;
 
-std::string ReadFolderLine(rt::TextReader& f) {
-    return ProjectEntryFolder(f.ReadLine());
-}
-
 // Reads the block at the reader's position.
 RunBlock ReadBlock(rt::TextReader& f) {
     RunBlock b;
@@ -65,25 +61,21 @@ RunBlock ReadBlock(rt::TextReader& f) {
         f.SkipLine(); // heading
         e.NameLine = f.LineNumber();
         e.Name = rt::Trim(f.ReadLine());
-        std::string folder = ReadFolderLine(f);
-        if (e.IsFile()) e.Folder = folder;
+        e.FolderLine = rt::Trim(f.ReadLine());
+        if (e.IsFile()) e.Folder = ProjectEntryFolder(e.FolderLine);
     }
     return b;
 }
 
-// Opens a project, reads its version (Round(10 x V)) and moves to the block of run RunNr.
-long long OpenAtRun(rt::TextReader& f, const std::string& FileName, int RunNr) {
-    f.Open(FileName);
-    f.SkipLine();
-    const long long version = rt::Round(10.0 * f.ReadReal());
-    if (RunNr < 1)
-        throw rt::InOutError(f.FileName(), 0, "run number " + std::to_string(RunNr) + " is below 1");
-    for (long long skip = static_cast<long long>(RunNr - 1) * ProjectRunLines; skip > 0 && !f.Eof(); --skip)
-        f.SkipLine();
-    if (f.Eof())
-        throw rt::InOutError(f.FileName(), f.LineNumber(),
+// Run RunNr of a project read whole; a run the file does not hold raises naming the line where it would
+// start.
+const RunBlock& RunOf(const ProjectContents& Project, const std::string& FileName, int RunNr) {
+    if (RunNr < 1) throw rt::InOutError(FileName, 0, "run number " + std::to_string(RunNr) + " is below 1");
+    if (RunNr > static_cast<int>(Project.Runs.size()))
+        throw rt::InOutError(FileName,
+                             ProjectHeaderLines + static_cast<int>(Project.Runs.size()) * ProjectRunLines + 1,
                              "the project holds no run " + std::to_string(RunNr));
-    return version;
+    return Project.Runs[static_cast<size_t>(RunNr - 1)];
 }
 
 void RequirePlainName(const std::string& project, const RunEntry& e) {
@@ -221,27 +213,36 @@ double CropFileZmax(const std::string& fileName) {
 
 } // namespace
 
+int CompleteProjectRuns(long long LineCount) {
+    const long long body = LineCount - ProjectHeaderLines;
+    return body > 0 ? static_cast<int>(body / ProjectRunLines) : 0;
+}
+
 ProjectContents ReadProjectFile(const std::string& FileName) {
     ProjectContents p;
     rt::TextReader f(FileName);
+    // The reader holds the whole text: a copy counts the lines without opening the file again.
+    rt::TextReader count = f;
+    long long lines = 0;
+    while (!count.Eof()) {
+        count.SkipLine();
+        ++lines;
+    }
     p.Description = rt::Trim(f.ReadLine());
     p.Version = rt::Round(10.0 * f.ReadReal());
     if (f.Eof()) throw rt::InOutError(FileName, f.LineNumber(), "the project holds no run");
-    // A block is read only when all its lines are there: a partial block at the end is no run.
-    const long long headerLines = f.LineNumber() - 1;
-    long long lines = 0;
-    {
-        rt::TextReader count(FileName);
-        while (!count.Eof()) {
-            count.SkipLine();
-            ++lines;
-        }
-    }
-    const long long blocks = std::max<long long>((lines - headerLines) / ProjectRunLines, 1);
-    for (long long r = 0; r < blocks; ++r)
+    // A block is read only when all its lines are there: a partial block at the end is no run. A first
+    // block cut short is read as far as it goes, so that the error names the line where it ends.
+    const int blocks = std::max(CompleteProjectRuns(lines), 1);
+    for (int r = 0; r < blocks; ++r)
         p.Runs.push_back(ReadBlock(f));
     f.Close();
     return p;
+}
+
+const char* ProjectEntryHeading(int Entry) {
+    if (Entry < 0 || Entry >= ProjectFileEntries) return "";
+    return EntryHeadings[static_cast<size_t>(Entry)];
 }
 
 std::optional<MissingRunFile> FindMissingRunFile(const ProjectContents& Project, int NrRuns) {
@@ -357,11 +358,9 @@ void WriteProjectRun(const std::string& FileName, int RunNr, int YearNr) {
 
 namespace {
 
-void LoadProjectRunInto(const std::string& FileName, int RunNr) {
-    rt::TextReader f;
-    const long long version = OpenAtRun(f, FileName, RunNr);
-    const RunBlock b = ReadBlock(f);
-    f.Close();
+void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileName, int RunNr) {
+    const long long version = Project.Version;
+    const RunBlock& b = RunOf(Project, FileName, RunNr);
     RequireRunFiles(FileName, RunNr, b, version);
 
     Simulation.CultivationYear = b.YearNr;
@@ -490,9 +489,13 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
 } // namespace
 
 void LoadProjectRun(const std::string& FileName, int RunNr) {
+    LoadProjectRun(ReadProjectFile(FileName), FileName, RunNr);
+}
+
+void LoadProjectRun(const ProjectContents& Project, const std::string& FileName, int RunNr) {
     const SharedStateSnapshot before;
     try {
-        LoadProjectRunInto(FileName, RunNr);
+        LoadProjectRunInto(Project, FileName, RunNr);
     } catch (...) {
         before.Restore();
         throw;
@@ -518,8 +521,7 @@ void CountProjectRuns(const std::string& FileName, int& Count) {
         ++lines;
     }
     f.Close();
-    const long long further = lines - 2 - ProjectRunLines;
-    Count = 1 + static_cast<int>(further > 0 ? further / ProjectRunLines : 0);
+    Count = std::max(CompleteProjectRuns(lines), 1);
 }
 
 int CountProjectRuns(const std::string& FileName) {
@@ -528,39 +530,33 @@ int CountProjectRuns(const std::string& FileName) {
     return count;
 }
 
+std::array<bool, ProjectFileEntries> RunFilesPresent(const ProjectRunBlock& Run) {
+    std::array<bool, ProjectFileEntries> present;
+    present.fill(true);
+    for (int k = 0; k < ProjectFileEntries; ++k) {
+        const RunEntry& e = Run.Entries[k];
+        if (e.IsFile() && (!IsPlainFileName(e.Name) || !rt::FileExists(e.Full()))) present[k] = false;
+    }
+    return present;
+}
+
 void CheckProjectRunFiles(const std::string& FileName, int RunNr, bool& AllPresent,
                           std::array<bool, ProjectFileEntries>& Present) {
-    rt::TextReader f;
-    OpenAtRun(f, FileName, RunNr);
-    const RunBlock b = ReadBlock(f);
-    f.Close();
-    AllPresent = true;
-    Present.fill(true);
-    for (int k = 0; k < ProjectFileEntries; ++k) {
-        const RunEntry& e = b.Entries[k];
-        if (!e.IsFile()) continue;
-        if (!IsPlainFileName(e.Name) || !rt::FileExists(e.Full())) {
-            Present[k] = false;
-            AllPresent = false;
-        }
-    }
+    Present = RunFilesPresent(RunOf(ReadProjectFile(FileName), FileName, RunNr));
+    AllPresent = std::all_of(Present.begin(), Present.end(), [](bool p) { return p; });
 }
 
 void CheckKeepSWCRuns(const std::string& FileName, int NrRuns, bool& AnyKeep, double& MaxRootDepth) {
+    CheckKeepSWCRuns(ReadProjectFile(FileName), FileName, NrRuns, AnyKeep, MaxRootDepth);
+}
+
+void CheckKeepSWCRuns(const ProjectContents& Project, const std::string& FileName, int NrRuns, bool& AnyKeep,
+                      double& MaxRootDepth) {
     bool anyKeep = false;
     double maxRootDepth = -9.0;
     std::vector<RunBlock> runs;
-    if (NrRuns >= 1) {
-        rt::TextReader f;
-        OpenAtRun(f, FileName, 1);
-        for (int r = 1; r <= NrRuns; ++r) {
-            if (r > 1 && f.Eof())
-                throw rt::InOutError(f.FileName(), f.LineNumber(),
-                                     "the project holds no run " + std::to_string(r));
-            runs.push_back(ReadBlock(f));
-        }
-        f.Close();
-    }
+    for (int r = 1; r <= NrRuns; ++r)
+        runs.push_back(RunOf(Project, FileName, r));
     for (const RunBlock& b : runs)
         if (b[EntryInitialConditions].Name == KeepSWCName) anyKeep = true;
 

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-inline constexpr int ProjectRunLines = 47; // lines of one run block
+inline constexpr int ProjectHeaderLines = 2; // description and version
+inline constexpr int ProjectRunLines = 47;   // lines of one run block
 inline constexpr int ProjectFileEntries = 14;
 inline constexpr const char* ProjectVersionLine = "      7.1       : Selvanor Version (August 2023)";
 inline constexpr const char* KeepSWCName = "KeepSWC";
@@ -39,12 +40,16 @@ enum ProjectEntry {
     EntryObservations
 };
 
+// The heading line of file entry Entry as a project file writes it ("" for no entry).
+const char* ProjectEntryHeading(int Entry);
+
 // A file entry of a run block as the project names it: the trimmed name, and for a file (neither "(None)"
 // nor "KeepSWC") the folder its folder line names (see ProjectEntryFolder).
 struct ProjectRunEntry {
     std::string Name;
     std::string Folder;
-    int NameLine = 0; // line of the name in the project file (from 1)
+    std::string FolderLine; // the trimmed folder line as the file holds it
+    int NameLine = 0;       // line of the name in the project file (from 1)
     bool IsFile() const { return FileInUse(Name) && Name != KeepSWCName; }
     std::string Full() const { return Folder + Name; }
 };
@@ -65,9 +70,12 @@ struct ProjectContents {
     std::vector<ProjectRunBlock> Runs;
 };
 
-// Reads a project file; a missing file, a file without a complete run or a malformed line raises
-// rt::InOutError naming the file and the line.
+// Reads a project file, opening it once; a missing file, a file without a complete run or a malformed
+// line raises rt::InOutError naming the file and the line.
 ProjectContents ReadProjectFile(const std::string& FileName);
+
+// The complete run blocks of a project file of LineCount lines (0 when not even one is complete).
+int CompleteProjectRuns(long long LineCount);
 
 // A file named in a run that cannot be found (or that is not a plain file name).
 struct MissingRunFile {
@@ -105,6 +113,8 @@ void WriteProjectRun(const std::string& FileName, int RunNr, int YearNr);
 // the run that does not exist raises rt::InOutError before the shared state is touched; the error names
 // the missing file.
 void LoadProjectRun(const std::string& FileName, int RunNr);
+// The same from a project already read; FileName is the file it was read from, named in errors.
+void LoadProjectRun(const ProjectContents& Project, const std::string& FileName, int RunNr);
 
 // The trimmed first line of a file.
 void ReadFileDescription(const std::string& FileName, std::string& Description);
@@ -120,11 +130,15 @@ int CountProjectRuns(const std::string& FileName);
 // is not a plain file name counts as missing. A run the file does not hold raises rt::InOutError.
 void CheckProjectRunFiles(const std::string& FileName, int RunNr, bool& AllPresent,
                           std::array<bool, ProjectFileEntries>& Present);
+// Entry k is false when the run names a file there that does not exist or is not a plain file name.
+std::array<bool, ProjectFileEntries> RunFilesPresent(const ProjectRunBlock& Run);
 
 // Whether some run among the first NrRuns keeps the soil water of the previous run, and then the deepest
 // rooting (m) that the soil of run 1 allows the crops of all those runs (-9.0 when no run keeps it). The
 // shared soil state is left exactly as it was, also when a file cannot be read.
 void CheckKeepSWCRuns(const std::string& FileName, int NrRuns, bool& AnyKeep, double& MaxRootDepth);
+void CheckKeepSWCRuns(const ProjectContents& Project, const std::string& FileName, int NrRuns, bool& AnyKeep,
+                      double& MaxRootDepth);
 
 // Extends the compartments to the depth the crop's roots can reach: its maximum rooting depth, or the
 // profile's rooting limit when a restrictive layer stops the roots above it, never deeper than the

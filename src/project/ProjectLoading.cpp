@@ -29,16 +29,16 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
             MultipleProjectFile = name;
             MultipleProjectFileFull = FullName;
             MultipleProjectDescription = contents.Description;
-            LoadProjectRun(FullName, 1);
+            LoadProjectRun(contents, FullName, 1);
             Simulation.IsMultipleRun = true;
             Simulation.RunCount = runs;
-            CheckKeepSWCRuns(FullName, runs, Simulation.AnyRunKeepsProfile,
+            CheckKeepSWCRuns(contents, FullName, runs, Simulation.AnyRunKeepsProfile,
                              Simulation.KeepProfileMaxRootDepth);
         } else {
             ProjectFile = name;
             ProjectFileFull = FullName;
             ProjectDescription = contents.Description;
-            LoadProjectRun(FullName, 1);
+            LoadProjectRun(contents, FullName, 1);
         }
         StoreProjectBaseName(name);
     } catch (...) {

@@ -16,49 +16,18 @@ namespace {
 
 constexpr int DayLines = 5;
 constexpr int EntryLines = 3 * ProjectFileEntries; // 42
-constexpr int HeaderLines = 2;
+constexpr int HeaderLines = ProjectHeaderLines;
 
-const std::array<const char*, EntryCrop + 1> ClimateCalendarCropHeadings = {
-    "-- 1. Climate (CLI) file",
-    "   1.1 Temperature (Tnx or TMP) file",
-    "   1.2 Reference ET (ETo) file",
-    "   1.3 Rain (PLU) file",
-    "   1.4 Atmospheric CO2 concentration (CO2) file",
-    "-- 2. Calendar (CAL) file",
-    "-- 3. Crop (CRO) file",
-};
-const char* const InitialConditionsHeading = "-- 8. Initial conditions (SW0) file";
 const char* const KeepSWCNameLine = "   KeepSWC";
 const char* const KeepSWCFolderLine = "   Keep soil water profile of previous run";
-
-// Block line (1-based) of the name line of file entry k; the folder line follows it.
-constexpr int NameLineOfEntry(int k) {
-    return 7 + 3 * k;
-}
-
-std::vector<std::string> ReadAllLines(const std::string& fileName) {
-    rt::TextReader f(fileName);
-    std::vector<std::string> lines;
-    while (!f.Eof())
-        lines.push_back(f.ReadLine());
-    f.Close();
-    return lines;
-}
-
-// The complete run blocks of a project's lines.
-int CompleteBlocks(const std::vector<std::string>& lines) {
-    const long long body = static_cast<long long>(lines.size()) - HeaderLines;
-    return body > 0 ? static_cast<int>(body / ProjectRunLines) : 0;
-}
-
-const std::string& BlockLine(const std::vector<std::string>& lines, int run, int blockLine) {
-    return lines[static_cast<size_t>(HeaderLines) + static_cast<size_t>(run - 1) * ProjectRunLines +
-                 static_cast<size_t>(blockLine - 1)];
-}
 
 void CopyLines(rt::TextReader& from, rt::TextWriter& to, int count) {
     for (int i = 0; i < count; ++i)
         to.WriteLn(from.ReadLine());
+}
+
+RunDayNumbers DayNumbersOf(const ProjectRunBlock& Run) {
+    return {Run.YearNr, Run.FirstSimDay, Run.LastSimDay, Run.FirstCropDay, Run.LastCropDay};
 }
 
 std::string SimulFile(const char* name) {
@@ -129,14 +98,14 @@ std::vector<RunDayNumbers> ReadDayNumbersFile(const std::string& FileName, int N
 }
 
 std::vector<RunDayNumbers> ReadProjectDayNumbers(const std::string& FileName, int NrRuns) {
-    rt::TextReader f(FileName);
-    f.SkipLines(HeaderLines);
+    const ProjectContents project = ReadProjectFile(FileName);
+    if (NrRuns > static_cast<int>(project.Runs.size()))
+        throw rt::InOutError(FileName, 0,
+                             "the project holds " + std::to_string(project.Runs.size()) + " runs, not " +
+                                 std::to_string(NrRuns));
     std::vector<RunDayNumbers> runs;
-    for (int r = 1; r <= NrRuns; ++r) {
-        runs.push_back(ReadRunDayLines(f));
-        if (r < NrRuns) f.SkipLines(EntryLines);
-    }
-    f.Close();
+    for (int r = 0; r < NrRuns; ++r)
+        runs.push_back(DayNumbersOf(project.Runs[static_cast<size_t>(r)]));
     return runs;
 }
 
@@ -169,14 +138,9 @@ void ProjectWork::ExtractDayNumbers() {
     DayNumbersFileFull = SimulFile(DayNumbersFileName);
     // A single-run project holds one run whatever the run counter says.
     const int runs = SingleRunProject ? 1 : Simulation.RunCount;
-    rt::TextReader f(SingleRunProject ? ProjectFileFull : MultipleProjectFileFull);
-    f.SkipLines(HeaderLines);
-    rt::TextWriter out(DayNumbersFileFull, rt::TextWriter::Mode::Replace);
-    for (int r = 1; r <= runs; ++r) {
-        CopyLines(f, out, DayLines);
-        if (r < runs) f.SkipLines(EntryLines);
-    }
-    out.Close();
+    WriteDayNumbersFile(
+        DayNumbersFileFull,
+        ReadProjectDayNumbers(SingleRunProject ? ProjectFileFull : MultipleProjectFileFull, runs));
 }
 
 void ProjectWork::CopyProjectWithDescription(const std::string& Source, const std::string& Target) const {
@@ -204,26 +168,19 @@ void ProjectWork::StoreEditedProject(const std::string& Source, const std::strin
 bool ProjectWork::SameFileInAllRuns(int Entry) const {
     if (Entry < 0 || Entry >= ProjectFileEntries)
         throw rt::InOutError(CopyAFileFull, 0, "file entry " + std::to_string(Entry) + " does not exist");
-    const std::vector<std::string> lines = ReadAllLines(CopyAFileFull);
-    const int runs = CompleteBlocks(lines);
-    auto entryText = [&](int run) {
-        return rt::Trim(BlockLine(lines, run, NameLineOfEntry(Entry) + 1)) +
-               rt::Trim(BlockLine(lines, run, NameLineOfEntry(Entry)));
-    };
-    if (runs < 2) return true;
-    const std::string first = entryText(1);
-    for (int r = 2; r <= runs; ++r)
-        if (entryText(r) != first) return false;
-    return true;
+    const ProjectContents project = ReadProjectFile(CopyAFileFull);
+    const ProjectRunEntry& first = project.Runs.front().Entries[Entry];
+    return std::all_of(project.Runs.begin(), project.Runs.end(), [&](const ProjectRunBlock& run) {
+        const ProjectRunEntry& e = run.Entries[Entry];
+        return e.Name == first.Name && e.FolderLine == first.FolderLine;
+    });
 }
 
 bool ProjectWork::FindKeepSWCRun() const {
-    const std::vector<std::string> lines = ReadAllLines(CopyAFileFull);
-    const int runs = CompleteBlocks(lines);
-    for (int r = 1; r <= runs; ++r)
-        if (rt::Trim(BlockLine(lines, r, NameLineOfEntry(EntryInitialConditions))) == KeepSWCName)
-            return true;
-    return false;
+    const ProjectContents project = ReadProjectFile(CopyAFileFull);
+    return std::any_of(project.Runs.begin(), project.Runs.end(), [](const ProjectRunBlock& run) {
+        return run[EntryInitialConditions].Name == KeepSWCName;
+    });
 }
 
 void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRuns) {
@@ -312,20 +269,22 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
             {&CropFile, &CropFileFull},
         }};
         for (int k = 0; k <= EntryCrop; ++k) {
-            added.push_back(ClimateCalendarCropHeadings[k]);
+            added.push_back(ProjectEntryHeading(k));
             added.push_back("   " + *files[k].first);
             added.push_back("   " + FolderOfFile(*files[k].first, *files[k].second));
         }
-        rt::TextReader f(CopyAFileFull);
-        f.SkipLines(HeaderLines);
-        for (int r = 1; r < oldRuns; ++r)
-            f.SkipLines(ProjectRunLines);
-        f.SkipLines(DayLines + 3 * FirstApplyToAllEntry);
-        for (int i = 0; i < 3 * ApplyToAllKinds; ++i)
-            added.push_back(f.ReadLine());
+        const ProjectContents project = ReadProjectFile(CopyAFileFull);
+        if (oldRuns > static_cast<int>(project.Runs.size()))
+            throw rt::InOutError(CopyAFileFull, 0, "the project holds no run " + std::to_string(oldRuns));
+        const ProjectRunBlock& last = project.Runs[static_cast<size_t>(oldRuns - 1)];
+        for (int k = FirstApplyToAllEntry; k < ProjectFileEntries; ++k) {
+            added.push_back(ProjectEntryHeading(k));
+            added.push_back("   " + last.Entries[k].Name);
+            added.push_back("   " + last.Entries[k].FolderLine);
+        }
         if (KeepSWCInUse) {
             const size_t ini = 3 * EntryInitialConditions;
-            added[ini] = InitialConditionsHeading;
+            added[ini] = ProjectEntryHeading(EntryInitialConditions);
             added[ini + 1] = KeepSWCNameLine;
             added[ini + 2] = KeepSWCFolderLine;
         }
@@ -394,9 +353,8 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
 }
 
 void ProjectWork::ProjectRunChanged(bool& Changed) const {
-    rt::TextReader f(ProjectFileFull);
-    f.SkipLines(HeaderLines);
-    const RunDayNumbers days = ReadRunDayLines(f);
+    const ProjectRunBlock run = ReadProjectFile(ProjectFileFull).Runs.front();
+    const RunDayNumbers days = DayNumbersOf(run);
     if (days.YearNr != Simulation.CultivationYear || days.FirstSimDay != Simulation.FirstSimDay ||
         days.LastSimDay != Simulation.LastSimDay || days.FirstCropDay != Crop.FirstCropDay ||
         days.LastCropDay != Crop.LastCropDay)
@@ -405,13 +363,8 @@ void ProjectWork::ProjectRunChanged(bool& Changed) const {
         &ClimFileFull,        &TemperatureFileFull, &EToFileFull,        &RainFileFull,        &CO2FileFull,
         &CalendarFileFull,    &CropFileFull,        &IrrigationFileFull, &ManagementFileFull,  &SoilFileFull,
         &GroundWaterFileFull, &SWCIniFileFull,      &OffSeasonFileFull,  &ObservationsFileFull};
-    for (int k = 0; k < ProjectFileEntries && !Changed; ++k) {
-        f.SkipLine();
-        const std::string name = f.ReadLine();
-        const std::string folder = f.ReadLine();
-        if (FileEntryDiffers(name, folder, *current[k])) Changed = true;
-    }
-    f.Close();
+    for (int k = 0; k < ProjectFileEntries && !Changed; ++k)
+        if (FileEntryDiffers(run.Entries[k].Name, run.Entries[k].FolderLine, *current[k])) Changed = true;
 }
 
 void ProjectWork::ProjectCopyChanged(bool& Changed) const {

@@ -657,6 +657,115 @@ TEST_F(ProjectFiles, CheckProjectRunFilesFlagsEachMissingFile) {
     EXPECT_THROW(CheckProjectRunFiles(file, 3, all, present), rt::InOutError);
 }
 
+// The one reader of the format: what it gives for whole files, and where it says a file goes wrong.
+TEST_F(ProjectFiles, ReadProjectFileGivesEveryRunOrNamesTheLineThatFails) {
+    RunSpec second = BareRun(2, "Barley.CRO", "Sand.SOL");
+    second.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
+    RunSpec third = BareRun(3, "Maize.CRO", "ClayLoam.SOL");
+    third.sim1 = third.crop1 = DateToDayNumber(2, 5, 2015);
+    const std::vector<std::string> one = ProjectLines("  single run  ", Version71, {Stored(FullRun())});
+    const std::vector<std::string> three =
+        ProjectLines("three runs", "      6.1       : older", {FullRun(), second, third});
+    std::vector<std::string> lastCut = three;
+    lastCut.resize(lastCut.size() - 10);
+    std::vector<std::string> firstCut = one;
+    firstCut.resize(ProjectHeaderLines + 20); // ends with the folder line of the CO2 entry
+    std::vector<std::string> badDay = three;
+    badDay[ProjectHeaderLines + ProjectRunLines + 2] = "  first day";
+    const std::vector<std::string> headerOnly(one.begin(), one.begin() + ProjectHeaderLines);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int runs;      // -1: the file is refused
+        int errorLine; // the line the refusal names
+    } cases[] = {
+        {"single run", one, 1, 0},
+        {"several runs", three, 3, 0},
+        {"the last block cut short is no run", lastCut, 2, 0},
+        {"the first block cut short", firstCut, -1, ProjectHeaderLines + 21},
+        {"text where a day belongs", badDay, -1, ProjectHeaderLines + ProjectRunLines + 3},
+        {"no run at all", headerOnly, -1, ProjectHeaderLines + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Write("DATA/Read.PRM", c.lines);
+        if (c.runs < 0) {
+            try {
+                ReadProjectFile(file);
+                ADD_FAILURE() << "the file was accepted";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), file);
+                EXPECT_EQ(e.Line(), c.errorLine);
+            }
+            continue;
+        }
+        const ProjectContents p = ReadProjectFile(file);
+        ASSERT_EQ(static_cast<int>(p.Runs.size()), c.runs);
+        const ProjectRunBlock& first = p.Runs[0];
+        const RunSpec full = FullRun();
+        EXPECT_EQ(first.YearNr, 1);
+        EXPECT_EQ(first.FirstSimDay, full.sim1);
+        EXPECT_EQ(first.LastSimDay, full.sim2);
+        EXPECT_EQ(first.FirstCropDay, full.crop1);
+        EXPECT_EQ(first.LastCropDay, full.crop2);
+        for (int k = 0; k < ProjectFileEntries; ++k) {
+            EXPECT_EQ(first.Entries[k].Name, full.files[k].first) << "entry " << k;
+            // A stored folder inside the program folder comes back as the full folder.
+            EXPECT_EQ(first.Entries[k].Folder, full.files[k].second) << "entry " << k;
+            EXPECT_EQ(first.Entries[k].NameLine, ProjectHeaderLines + 5 + 3 * k + 2) << "entry " << k;
+        }
+        if (c.runs == 1) {
+            EXPECT_EQ(p.Description, "single run");
+            EXPECT_EQ(p.Version, 71);
+            EXPECT_EQ(first[EntrySoil].FolderLine, "DATA/");
+            continue;
+        }
+        EXPECT_EQ(p.Description, "three runs");
+        EXPECT_EQ(p.Version, 61);
+        const ProjectRunBlock& run2 = p.Runs[1];
+        EXPECT_EQ(run2.YearNr, 2);
+        EXPECT_EQ(run2[EntryCrop].Full(), DataPath + "Barley.CRO");
+        EXPECT_EQ(run2[EntryCrop].NameLine, ProjectHeaderLines + ProjectRunLines + 5 + 3 * EntryCrop + 2);
+        EXPECT_EQ(run2[EntryInitialConditions].Name, "KeepSWC");
+        EXPECT_FALSE(run2[EntryInitialConditions].IsFile());
+        EXPECT_EQ(run2[EntryInitialConditions].Folder, "");
+        EXPECT_EQ(run2[EntryInitialConditions].FolderLine, "Keep soil water profile of previous run");
+        EXPECT_EQ(run2[EntryClimate].Name, "(None)");
+        EXPECT_FALSE(run2[EntryClimate].IsFile());
+        if (c.runs == 3) {
+            EXPECT_EQ(p.Runs[2].YearNr, 3);
+            EXPECT_EQ(p.Runs[2].FirstSimDay, third.sim1);
+            EXPECT_EQ(p.Runs[2][EntrySoil].Name, "ClayLoam.SOL");
+        }
+    }
+    EXPECT_THROW(ReadProjectFile(DataPath + "Nowhere.PRM"), rt::InOutError);
+}
+
+// Loading a run from a project read once gives what loading it from the file gives, and a run the project
+// does not hold names the line where it would begin.
+TEST_F(ProjectFiles, ARunLoadsTheSameFromTheFileAndFromTheProjectReadOnce) {
+    const std::string file =
+        Write("DATA/Twice.PRM",
+              ProjectLines("twice", Version71, {FullRun(), BareRun(2, "Barley.CRO", "Sand.SOL")}));
+    const ProjectContents project = ReadProjectFile(file);
+    const ModelState start = SharedState;
+    LoadProjectRun(file, 2);
+    const ModelState fromFile = SharedState;
+    SharedState = start;
+    LoadProjectRun(project, file, 2);
+    EXPECT_TRUE(SharedState == fromFile);
+    EXPECT_EQ(CropFile, "Barley.CRO");
+    try {
+        LoadProjectRun(project, file, 3);
+        FAIL() << "run 3 was accepted";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.FileName(), file);
+        EXPECT_EQ(e.Line(), ProjectHeaderLines + 2 * ProjectRunLines + 1);
+    }
+    EXPECT_TRUE(SharedState == fromFile);
+}
+
 TEST_F(ProjectFiles, CountsOnlyCompleteRuns) {
     const std::vector<std::string> two = ProjectLines("p", Version71, {FullRun(), FullRun()});
     std::vector<std::string> twoAndAHalf = ProjectLines("p", Version71, {FullRun(), FullRun(), FullRun()});

@@ -514,22 +514,19 @@ void TProjectCharMenu::ShowRunFileEntry(const FileRow& Row, const std::string& N
 void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFull, int RunNr,
                                                 bool& AllFound) {
     AllFound = true;
+    const ProjectContents project = ReadProjectFile(ProjectFileFull);
+    if (RunNr < 1 || RunNr > static_cast<int>(project.Runs.size()))
+        throw rt::InOutError(ProjectFileFull, 0, "the project holds no run " + std::to_string(RunNr));
+    const ProjectRunBlock& run = project.Runs[static_cast<size_t>(RunNr - 1)];
     // Which files exist, judged as loading the run judges them: a name with a folder in it is refused.
-    bool allPresent = true;
-    std::array<bool, ProjectFileEntries> present{};
-    CheckProjectRunFiles(ProjectFileFull, RunNr, allPresent, present);
+    const std::array<bool, ProjectFileEntries> present = RunFilesPresent(run);
 
-    rt::TextReader f(ProjectFileFull);
-    LabelProjDescription.SetCaption(rt::Trim(f.ReadLine()));
-    f.SkipLine(); // version
-    for (long long skip = static_cast<long long>(RunNr - 1) * ProjectRunLines; skip > 0; --skip)
-        f.SkipLine();
-    const int yearNr = f.ReadInt();
-    LabelTypeYear.SetCaption(ProjectYearText(yearNr));
-    const int firstSim = f.ReadInt();
-    const int lastSim = f.ReadInt();
-    const int firstCrop = f.ReadInt();
-    const int lastCrop = f.ReadInt();
+    LabelProjDescription.SetCaption(project.Description);
+    LabelTypeYear.SetCaption(ProjectYearText(run.YearNr));
+    const int firstSim = run.FirstSimDay;
+    const int lastSim = run.LastSimDay;
+    const int firstCrop = run.FirstCropDay;
+    const int lastCrop = run.LastCropDay;
 
     const std::string tmin = rt::Trim(rt::FormatReal(DefaultTmin, 8, 1));
     const std::string tmax = rt::Trim(rt::FormatReal(DefaultTmax, 8, 1));
@@ -553,17 +550,13 @@ void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFu
         L("No field observations", "Pas des données de terrain"),
     };
     const auto rows = FileRows();
-    std::string climate, cropFull;
     for (int k = 0; k < ProjectFileEntries; ++k) {
-        f.SkipLine(); // heading
-        const std::string name = rt::Trim(f.ReadLine());
-        // A folder inside the program folder is stored relative to it.
-        const std::string folder = ProjectEntryFolder(f.ReadLine());
-        if (k == EntryClimate) climate = name;
-        if (k == EntryCrop && present[k]) cropFull = folder + name;
-        ShowRunFileEntry(rows[k], name, present[k] ? folder + name : std::string(), noneTexts[k], AllFound);
+        const ProjectRunEntry& e = run.Entries[k];
+        ShowRunFileEntry(rows[k], e.Name, present[k] ? e.Full() : std::string(), noneTexts[k], AllFound);
     }
-    f.Close();
+    const std::string climate = run[EntryClimate].Name;
+    const std::string cropFull =
+        run[EntryCrop].IsFile() && present[EntryCrop] ? run[EntryCrop].Full() : std::string();
 
     // The dates as the project file holds them, whatever climate is in use now: with their years when
     // the run has a climate of its own (a period may cross a year end), day and month otherwise.
@@ -583,7 +576,7 @@ void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFu
             // A crop file that cannot be read is already marked in its row; the period is still shown.
         }
     }
-    GrowingPeriodlabel.SetCaption(ShowGrowingPeriodText(yearNr, ProjectDateText(firstCrop, withYears),
+    GrowingPeriodlabel.SetCaption(ShowGrowingPeriodText(run.YearNr, ProjectDateText(firstCrop, withYears),
                                                         ProjectDateText(lastCrop, withYears), cropKind));
 }
 

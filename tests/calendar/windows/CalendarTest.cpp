@@ -16,6 +16,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/DisplayList.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -88,8 +89,6 @@ protected:
         CalendarDescription = "Rains of March";
     }
 
-    void Edit(std::function<void(TCalendarForm&)> act) { test::ShowModal(user, *CalendarForm, act); }
-
     void Answer(void (*press)(TConfirmForm&)) {
         user.OnModal("ConfirmForm", [press](ui::Form& f) { press(static_cast<TConfirmForm&>(f)); });
     }
@@ -134,7 +133,7 @@ TEST_F(CalendarEditor, ShowsAGeneratedOnsetInBothLanguagesAndLeavesUnchangedWith
     const std::string before = folder.Read("DATA/Test.CAL");
     for (int language : {0, 1}) {
         Language = language;
-        Edit([&](TCalendarForm& f) {
+        test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
             EXPECT_EQ(f.Caption(), language == 1 ? "  Caractéristiques du calendrier de la culture"
                                                  : "  Crop calendar characteristics");
             EXPECT_EQ(f.BitBtnSaveAs.Caption(), language == 1 ? "Enregistrer sous" : "Save as");
@@ -175,7 +174,7 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
     WriteClimate(2014);
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = Mar23;
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
         f.EditTotRain1.TypeText("2000");
@@ -250,7 +249,7 @@ TEST_F(CalendarEditor, AGeneratedDescriptionFollowsTheCriterionThatIsSaved) {
     Crop.FirstCropDay = Mar23;
     UseCalendar(RainCalendar);
     std::string generated;
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         generated = f.DescribeOnsetCriterion();
         f.BitBtnCancel.Click();
     });
@@ -261,7 +260,7 @@ TEST_F(CalendarEditor, AGeneratedDescriptionFollowsTheCriterionThatIsSaved) {
         UseCalendar(text);
         CalendarDescription = description;
         std::string expected = description;
-        Edit([&](TCalendarForm& f) {
+        test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
             f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
             f.EditTotRain2.TypeText("10");
             f.EditTotRain2.Leave();
@@ -282,7 +281,7 @@ TEST_F(CalendarEditor, CancelKeepsTheEditorOpenAndNoDiscards) {
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = Mar23;
     const std::string before = folder.Read("DATA/Test.CAL");
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         f.PageControlCalendar.SelectTab(f.TabSheetDescription.PageIndex());
         f.CalendarDescriptionEdit.TypeText("Renamed");
         Answer([](TConfirmForm& c) { c.BitBtnCancel.Click(); });
@@ -302,7 +301,7 @@ TEST_F(CalendarEditor, AFixedOnsetWithoutFileIsSavedOnDiskUnderANewName) {
     CalendarFile = NoFileName;
     CalendarDescription = "";
     Crop.FirstCropDay = DateToDayNumber(1, 5, 2014);
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         EXPECT_TRUE(f.RadioOnsetDay.Checked());
         EXPECT_TRUE(f.SpecifyOnsetPanel.Visible);
         EXPECT_FALSE(f.MainButton.Visible);
@@ -336,7 +335,7 @@ TEST_F(CalendarEditor, ANewCalendarStartsFixedOnTheCropsFirstDay) {
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = DateToDayNumber(10, 6, 2014);
     DialogAccepted = true;
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         EXPECT_FALSE(f.TabSheetDescription.TabVisible);
         EXPECT_EQ(f.CriterionNr(), -9);
         EXPECT_TRUE(f.RadioOnsetDay.Checked());
@@ -351,7 +350,7 @@ TEST_F(CalendarEditor, AYearOutsideTheClimateIsRefused) {
     WriteClimate(2014);
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = Mar23;
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
         user.ExpectMessage("ERROR:\nThe ONSET search window is not covered by the available climatic data "
                            "(1 January 2014 - 31 December 2014)");
@@ -371,7 +370,7 @@ TEST_F(CalendarEditor, OccurrencesBeyondTheWindowKeepTheFirst) {
     text.replace(text.find("        60    : window length"), 10, "        23");
     UseCalendar(text);
     Crop.FirstCropDay = Mar23;
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
         EXPECT_TRUE(f.ComboBoxOccurenceRain.Pick(2));
         EXPECT_EQ(f.Occurrences(), 3);
@@ -389,7 +388,7 @@ TEST_F(CalendarEditor, AClimateNotLinkedToAYearFoldsTheWindowIntoTheYear) {
     text.replace(text.find("        60    : window start"), 10, "       335"); // 1 December
     UseCalendar(text);
     Crop.FirstCropDay = 335;
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         EXPECT_FALSE(f.EditYear0.Visible);
         EXPECT_FALSE(f.YearPanel.Visible);
         EXPECT_EQ(f.EditDayN.Text(), "29");
@@ -407,7 +406,7 @@ TEST_F(CalendarEditor, TheGrowingPeriodPageShowsTheCycleOnTheBarAndThePlotOfTheC
     WriteClimate(2014);
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = Mar23;
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         TCalendarGrowingPeriodPage& gp = f.GrowingPeriod;
         EXPECT_TRUE(f.PageControlCalendar.SelectTab(f.TabSheetCrop.PageIndex()));
         EXPECT_EQ(gp.ComboBoxPlot.ItemIndex(), 1);
@@ -469,7 +468,7 @@ TEST_F(CalendarEditor, TheClimatePageOpensTheClimateDisplayInTheEditorAndTheDisp
         });
         page.DisplayClimButton.Click();
     };
-    Edit([&](TCalendarForm& f) {
+    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         openClimate(f.Climate, f.PageControlCalendar, f.TabSheetClim);
         f.MainButton.Click();
     });

@@ -12,6 +12,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -63,7 +64,7 @@ protected:
         PerennialPeriod.EndWindow = 60;
     }
 
-    void Open(std::function<void(TGrowingPeriodForm&)> act, int year = 2014) {
+    void EditPerennialPeriod(std::function<void(TGrowingPeriodForm&)> act, int year = 2014) {
         user.OnModal("GrowingPeriodForm",
                      [act](ui::Form& form) { act(static_cast<TGrowingPeriodForm&>(form)); });
         EditPerennialCalendar(5.0, 30.0, 0.0, true, year);
@@ -80,7 +81,7 @@ TEST_F(GrowingPeriodWindow, ShowsAFixedCalendarInBothLanguagesAndClosesUnchanged
     const std::string before = folder.Read("DATA/Forage.CRO");
     for (int language : {0, 1}) {
         Language = language;
-        Open([&](TGrowingPeriodForm& f) {
+        EditPerennialPeriod([&](TGrowingPeriodForm& f) {
             EXPECT_EQ(f.Caption(), language == 1 ? "  Calendrier interne (Cultures vivaces)"
                                                  : "  Internal crop calendar (Perennial crops)");
             EXPECT_EQ(f.TabSheetMode.Caption(), language == 1 ? " Spécification " : " Specification ");
@@ -114,7 +115,7 @@ TEST_F(GrowingPeriodWindow, ShowsAFixedCalendarInBothLanguagesAndClosesUnchanged
 }
 
 TEST_F(GrowingPeriodWindow, AGeneratedRestartStartsWithDegreeDaysAndAFixedDateKeepsTheDateShown) {
-    Open([&](TGrowingPeriodForm& f) {
+    EditPerennialPeriod([&](TGrowingPeriodForm& f) {
         EXPECT_TRUE(f.RadioOnsetTemp.Click());
         EXPECT_TRUE(f.TabSheetTempCriteriaOnset.TabVisible);
         EXPECT_TRUE(f.Restart.RadioSumGDD.Checked());
@@ -154,7 +155,7 @@ TEST_F(GrowingPeriodWindow, AGeneratedRestartStartsWithDegreeDaysAndAFixedDateKe
 }
 
 TEST_F(GrowingPeriodWindow, AYearOutsideTheClimateIsRefusedAndThePreviousYearComesBack) {
-    Open([&](TGrowingPeriodForm& f) {
+    EditPerennialPeriod([&](TGrowingPeriodForm& f) {
         user.ExpectMessage(
             HasSubstr("The ONSET search window is not covered by the available climatic data"));
         f.EditYearOnset.TypeText("2015");
@@ -171,7 +172,7 @@ TEST_F(GrowingPeriodWindow, SavingAsksAndWritesTheCalendarIntoTheCropFile) {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "return button");
         const int month = closeBox ? 5 : 4; // another month each time, so that there is an edit
-        Open([&](TGrowingPeriodForm& f) {
+        EditPerennialPeriod([&](TGrowingPeriodForm& f) {
             const auto leave = [&] { return closeBox ? f.CloseByUser() : f.ReturnButton.Click(); };
             EXPECT_TRUE(f.ComboDay.Pick(0)) << "pick day";
             EXPECT_TRUE(f.ComboMonth.Pick(month - 1)) << "pick month";
@@ -267,7 +268,7 @@ TEST_F(GrowingPeriodWindow, WithoutClimateTheYearsAreHiddenAndTheEndMovesIntoThe
     PerennialPeriod.RestartMonth = 3;
     PerennialPeriod.EndDay = 28;
     PerennialPeriod.EndMonth = 2;
-    Open(
+    EditPerennialPeriod(
         [&](TGrowingPeriodForm& f) {
             EXPECT_FALSE(f.YearPanel.Visible);
             EXPECT_FALSE(f.YearPanelBis.Visible);
@@ -301,7 +302,7 @@ TEST_F(GrowingPeriodWindow, MoreThanThreeYearsToTheEndShowOnlyAsANumber) {
     // A climate of 2014 .. 2020 holds the end five years on.
     ClimRecord.PeriodEndDayNumber = DateToDayNumber(31, 12, 2020);
     ClimRecord.PeriodEndYear = 2020;
-    Open([&](TGrowingPeriodForm& f) {
+    EditPerennialPeriod([&](TGrowingPeriodForm& f) {
         EXPECT_FALSE(f.ComboBoxExtraYbis.Visible);
         EXPECT_TRUE(f.EditExtraYbis.Visible);
         EXPECT_EQ(rt::Trim(f.EditExtraYbis.Text()), "5");

@@ -16,6 +16,7 @@
 #include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -39,13 +40,6 @@ struct ImportWindow : testing::Test {
         CreateClimateImportForms();
         Language = 2;
     }
-    void Run(std::function<void(TImportClimMenu&)> work) {
-        user.OnModal("ImportClimMenu", [work](ui::Form& f) {
-            work(static_cast<TImportClimMenu&>(f));
-            if (f.Showing()) static_cast<TImportClimMenu&>(f).CancelButton.Click();
-        });
-        ImportClimMenu->ShowModal();
-    }
     static void Pick(TImportClimMenu& w, const std::string& name) {
         for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
             if (w.FileImportStringGrid.Cells(0, r) == name) {
@@ -67,18 +61,14 @@ struct ImportWindow : testing::Test {
             ASSERT_FALSE(w.GroupBoxCode.Visible) << "the choice closes the box";
         }
     }
-    static void Type(ui::Edit& edit, const std::string& text) {
-        EXPECT_TRUE(edit.TypeText(text)) << edit.Name;
-        edit.Leave(); // refused when the field shows a message
-    }
     static void Range(TImportClimMenu& w, int d1, int m1, int y1, int d2, int m2, int y2) {
         w.PageControlImport.SelectTab(1);
         w.FromDayCombo.Pick(d1 - 1);
         w.FromMonthCombo.Pick(m1 - 1);
-        Type(w.FromYearEdit, rt::FormatInt(y1));
+        test::TypeInto(w.FromYearEdit, rt::FormatInt(y1));
         w.ToDayCombo.Pick(d2 - 1);
         w.ToMonthCombo.Pick(m2 - 1);
-        Type(w.ToYearEdit, rt::FormatInt(y2));
+        test::TypeInto(w.ToYearEdit, rt::FormatInt(y2));
     }
     // The values of a series file, after its header.
     std::vector<double> Values(const std::string& rel) const {
@@ -102,7 +92,7 @@ const std::vector<int> WageningenCodes = {999, 999, 421, 103, 101, 221, 301, 601
 
 TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
     folder.CopyResource("IMPORT/WAGENINGEN.TXT");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         EXPECT_FALSE(w.CreateButton.Enabled);
         Pick(w, "WAGENINGEN.TXT");
         EXPECT_EQ(w.SelectedFileEdit.Text(), "WAGENINGEN.TXT");
@@ -134,9 +124,9 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
         EXPECT_TRUE(w.CheckBoxRain.Enabled);
 
         w.PageControlImport.SelectTab(3);
-        Type(w.AltitudeEdit, "7");
+        test::TypeInto(w.AltitudeEdit, "7");
         w.RadioDecimal.Click();
-        Type(w.LatDegDecEdit, "51.97");
+        test::TypeInto(w.LatDegDecEdit, "51.97");
         EXPECT_THAT(w.LabelDirect.Caption(), HasSubstr("computed"));
         EXPECT_THAT(w.LabelWind.Caption(), HasSubstr("available"));
         EXPECT_EQ(w.LabelEstimate1.Caption(), "") << "every input has its column";
@@ -186,7 +176,7 @@ TEST_F(ImportWindow, SevenChoiceGridsOfferEveryParameterOfTheirKind) {
     };
     for (int language : {2, 1}) {
         Language = language;
-        Run([&](TImportClimMenu& w) {
+        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
             Pick(w, "FOUR.TXT");
             for (const Case& c : cases) {
                 const ui::StringGrid& g = w.*c.grid;
@@ -225,7 +215,7 @@ TEST_F(ImportWindow, WeatherFilesAreTakenFromAnyFolder) {
     folder.Write("IMPORT/1992/INNER.TXT", "12.0 3.0\r\n");
     folder.Write("DATA/OUTSIDE.TXT", "12.0 3.0\r\n14.0 4.0\r\n");
     ImportPath = folder.Path("gone/"); // a folder an earlier session used, since removed
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         ui::DirectoryListBox& dirs = w.DirectoryListBoxINPUT;
         EXPECT_EQ(ImportPath, folder.Path("IMPORT/")) << "the program's import folder in its place";
         EXPECT_EQ(w.LabelFolderName.Caption(), "IMPORT/");
@@ -258,25 +248,26 @@ TEST_F(ImportWindow, WeatherFilesAreTakenFromAnyFolder) {
     });
     EXPECT_EQ(folder.Read("DATA/OUTSIDE.TXT"), "12.0 3.0\r\n14.0 4.0\r\n") << "only read";
     // The next import opens where this one left off.
-    Run([&](TImportClimMenu& w) { EXPECT_EQ(w.LabelFolderName.Caption(), "DATA/"); });
+    test::ShowModalThenClose(user, *ImportClimMenu,
+                             [&](TImportClimMenu& w) { EXPECT_EQ(w.LabelFolderName.Caption(), "DATA/"); });
 }
 
 TEST_F(ImportWindow, BothStationEditsNameTheOneStationAndItsSeriesDescriptions) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
         EXPECT_EQ(w.StationEdit2.Text(), "ONE");
         Assign(w, {101, 103});
         Range(w, 1, 6, 2005, 1, 6, 2005);
         w.PageControlImport.SelectTab(4);
         EXPECT_FALSE(w.EditRainDescription.Visible) << "no rain column, no rain series to describe";
-        Type(w.StationEdit2, "Ukkel");
+        test::TypeInto(w.StationEdit2, "Ukkel");
         EXPECT_EQ(w.StationEdit.Text(), "Ukkel");
         EXPECT_EQ(ClimateFileImport.Station, "Ukkel");
         EXPECT_THAT(w.EditTempDescription.Text(),
                     testing::StartsWith("Ukkel : daily temperature data (1 June 2005"));
         w.PageControlImport.SelectTab(3);
-        Type(w.StationEdit, "Uccle");
+        test::TypeInto(w.StationEdit, "Uccle");
         EXPECT_EQ(w.StationEdit2.Text(), "Uccle");
         w.PageControlImport.SelectTab(4);
         EXPECT_THAT(w.EditTempDescription.Text(), testing::StartsWith("Uccle :"));
@@ -333,15 +324,15 @@ TEST_F(ImportWindow, TheStationsYearlyFilesWithFlaggedDaysAndAYearThatStopsEarly
     };
     const auto station = [](TImportClimMenu& w) {
         w.PageControlImport.SelectTab(3);
-        Type(w.AltitudeEdit, "7");
+        test::TypeInto(w.AltitudeEdit, "7");
         w.RadioDecimal.Click();
-        Type(w.LatDegDecEdit, "51.97");
+        test::TypeInto(w.LatDegDecEdit, "51.97");
     };
     double day17 = 0.0;
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         // 1990: wind and vapour pressure are flagged -99 on some days; ETo takes the estimates there.
         Pick(w, "WAG1990.TXT");
-        Type(w.EditUndef, "-99");
+        test::TypeInto(w.EditUndef, "-99");
         Assign(w, WageningenCodes);
         EXPECT_EQ(w.StringGridMissing.Cells(7, 0), "5");
         widenLimits(w);
@@ -426,15 +417,15 @@ TEST_F(ImportWindow, EveryKindOfParameterInItsUnitsReachesTheSeries) {
     };
     for (const Case& c : cases)
         folder.Write(std::string("IMPORT/") + c.file, std::string(c.line) + "\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         for (const Case& c : cases) {
             Pick(w, c.file);
             Assign(w, c.codes);
             Range(w, 1, 7, 2005, 1, 7, 2005);
             w.PageControlImport.SelectTab(3);
-            Type(w.AltitudeEdit, "100");
+            test::TypeInto(w.AltitudeEdit, "100");
             w.RadioDecimal.Click();
-            Type(w.LatDegDecEdit, "45");
+            test::TypeInto(w.LatDegDecEdit, "45");
             w.PageControlImport.SelectTab(4);
             EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked())
                 << c.file << w.InfoRainFile.Caption() << w.InfoTempFile.Caption() << w.InfoEToFile.Caption();
@@ -471,7 +462,7 @@ TEST_F(ImportWindow, AnExistingSeriesIsReplacedOnlyWhenTheUserSaysSo) {
             folder.Write("DATA/one.tnx", "old temperature\r\n");
             folder.Write("DATA/ONE.PLU", "old rain\r\n");
             test::AnswerConfirm(user, c.answer);
-            Run([&](TImportClimMenu& w) {
+            test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
                 Pick(w, "ONE.TXT");
                 Assign(w, {101, 103, 601});
                 Range(w, 1, 6, 2005, 1, 6, 2005);
@@ -499,13 +490,13 @@ TEST_F(ImportWindow, AnExistingSeriesIsReplacedOnlyWhenTheUserSaysSo) {
     }
     // A new name asks nothing.
     Language = 2;
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
         Assign(w, {101, 103, 601});
         Range(w, 1, 6, 2005, 1, 6, 2005);
         w.PageControlImport.SelectTab(4);
-        w.EditRainFile.TypeText("TWO");
-        w.EditTempFile.TypeText("TWO");
+        test::TypeInto(w.EditRainFile, "TWO");
+        test::TypeInto(w.EditTempFile, "TWO");
         w.CreateButton.Click();
         EXPECT_EQ(w.ListBoxCreated.Items.size(), 2u);
     });
@@ -516,7 +507,7 @@ TEST_F(ImportWindow, OnlyTheRowOfTheSelectedFileIsHighlighted) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
     folder.Write("IMPORT/TWO.TXT", "12.0 3.0\r\n");
     std::filesystem::create_directories(folder.Path("IMPORT/Older"));
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         EXPECT_EQ(w.SelectedFileEdit.Text(), "(none)");
         EXPECT_FALSE(w.FileImportStringGrid.HighlightSelection) << "no file is selected";
         Pick(w, "TWO.TXT");
@@ -554,7 +545,7 @@ TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFi
     CreateDialogs();
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
     std::filesystem::create_directories(folder.Path("DATA/Import"));
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
         Assign(w, {101, 103});
         Range(w, 1, 6, 2005, 1, 6, 2005);
@@ -588,7 +579,7 @@ TEST_F(ImportWindow, AStationFileWithCommentLinesIsRefusedNamingTheLine) {
     folder.CopyResource("IMPORT/NL1.990");
     std::filesystem::rename(folder.Path("IMPORT/NL1.990"), folder.Path("IMPORT/NL1990.TXT"));
     folder.Write("IMPORT/UNEVEN.TXT", "1 2 3\r\n1 2\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "NL1990.TXT");
         EXPECT_EQ(w.LabelLineInfo.Caption(), "CAN NOT import data from requested file");
         EXPECT_EQ(w.LabelCheckLine.Caption(),
@@ -605,7 +596,7 @@ TEST_F(ImportWindow, AStationFileWithCommentLinesIsRefusedNamingTheLine) {
 
 TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) {
     folder.Write("IMPORT/GAPS.TXT", "12.0 3.0 0.0\r\n14.0 5.0 -999\r\n13.0 4.0 2.5\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "GAPS.TXT");
         Assign(w, {101, 103, 601});
         EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "1");
@@ -615,13 +606,13 @@ TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) 
         EXPECT_TRUE(w.CheckBoxTemp.Enabled);
         // Another marker makes the column complete again.
         w.PageControlImport.SelectTab(0);
-        Type(w.EditUndef, "-99");
+        test::TypeInto(w.EditUndef, "-99");
         EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "none");
         EXPECT_THAT(w.LabelColumnInfo.Caption(), HasSubstr("3")) << "-999 mm is now a rain out of range";
         // A marker within 1/1000 of the one in force scans nothing again.
-        Type(w.EditUndef, "-999");
+        test::TypeInto(w.EditUndef, "-999");
         EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "1");
-        Type(w.EditUndef, "-999.0004");
+        test::TypeInto(w.EditUndef, "-999.0004");
         EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "1");
         EXPECT_FALSE(w.CheckBoxRain.Enabled);
     });
@@ -629,14 +620,14 @@ TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) 
 
 TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
         w.PageControlImport.SelectTab(3);
-        Type(w.AltitudeEdit, "1208.5");
+        test::TypeInto(w.AltitudeEdit, "1208.5");
         EXPECT_EQ(ClimateFileImport.Altitude, 1208);
         EXPECT_EQ(w.AltitudeEdit.Text(), "1208");
         user.ExpectMessage(HasSubstr("not a number"));
-        Type(w.AltitudeEdit, "high");
+        test::TypeInto(w.AltitudeEdit, "high");
         EXPECT_EQ(ClimateFileImport.Altitude, 1208) << "no default in place of a typed value";
         EXPECT_TRUE(w.AltitudeEdit.Focused());
         w.AltitudeEdit.SetText("1208");
@@ -644,7 +635,7 @@ TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
         // A first date after the default last date: kept, the last date follows with the range's length.
         w.PageControlImport.SelectTab(1);
         user.ExpectMessage(HasSubstr("last record moves to 31 December 2015"));
-        Type(w.FromYearEdit, "2015");
+        test::TypeInto(w.FromYearEdit, "2015");
         EXPECT_EQ(ClimateFileImport.FirstYear, 2015);
         EXPECT_EQ(ClimateFileImport.NrRecords, 365);
     });
@@ -652,7 +643,7 @@ TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
 
 TEST_F(ImportWindow, AValueBeyondItsLimitsIsReportedAndTheLimitTaken) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
         w.ButtonMissingData.Click();
         struct Case {
@@ -681,8 +672,7 @@ TEST_F(ImportWindow, AValueBeyondItsLimitsIsReportedAndTheLimitTaken) {
             SCOPED_TRACE(c.typed);
             w.PageControlImport.SelectTab(c.sheet);
             user.ExpectMessage(std::string("ERROR:\n") + c.message);
-            EXPECT_TRUE(c.edit->TypeText(c.typed));
-            c.edit->Leave();
+            test::TypeInto(*c.edit, c.typed);
             EXPECT_EQ(rt::Trim(c.edit->Text()), c.shown);
             EXPECT_TRUE(c.edit->Focused()) << "the field is to be corrected";
             EXPECT_DOUBLE_EQ(c.setting(), c.expected);
@@ -692,7 +682,7 @@ TEST_F(ImportWindow, AValueBeyondItsLimitsIsReportedAndTheLimitTaken) {
 
 TEST_F(ImportWindow, TheSheetsSayWhatTheyNeedAndEachColumnItsVerdict) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         EXPECT_EQ(w.LabelTimeRangeNoFile.Caption(),
                   "Time range can only be specified if file with climatic data is selected");
         EXPECT_EQ(w.LabelColumnInfo.Caption(),
@@ -725,7 +715,7 @@ TEST_F(ImportWindow, TheSheetsSayWhatTheyNeedAndEachColumnItsVerdict) {
         w.PageControlImport.SelectTab(3);
         EXPECT_TRUE(w.WarningCoordinatesPanel.Visible) << "22.37° and 222 m are the defaults";
         EXPECT_FALSE(w.LabelMeanETo.Visible) << "daily records";
-        Type(w.AltitudeEdit, "7");
+        test::TypeInto(w.AltitudeEdit, "7");
         EXPECT_FALSE(w.WarningCoordinatesPanel.Visible);
         w.PageControlImport.SelectTab(1);
         w.RadioMonth.Click();
@@ -735,13 +725,13 @@ TEST_F(ImportWindow, TheSheetsSayWhatTheyNeedAndEachColumnItsVerdict) {
 
 TEST_F(ImportWindow, StationInDegreesAndMinutesNorthOrSouth) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
         w.PageControlImport.SelectTab(3);
         ASSERT_TRUE(w.RadioDegMin.Checked());
         EXPECT_FALSE(w.LatDegDecEdit.Visible);
-        Type(w.LatDegEdit, "51");
-        Type(w.LatMinEdit, "58");
+        test::TypeInto(w.LatDegEdit, "51");
+        test::TypeInto(w.LatMinEdit, "58");
         EXPECT_NEAR(ClimateFileImport.Latitude, 51.0 + 58.0 / 60.0, 1e-12);
         EXPECT_TRUE(ClimateFileImport.CoordinatesConfirmed);
         // A southern station: the hemisphere turns the sign, both forms show the same place.
@@ -762,7 +752,7 @@ TEST_F(ImportWindow, StationInDegreesAndMinutesNorthOrSouth) {
 
 TEST_F(ImportWindow, PresetsAndAngstromCoefficientsReachTheSettings) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
         w.PageControlImport.SelectTab(3);
         EXPECT_FALSE(w.PanelCoeffMissingData.Visible);
@@ -786,7 +776,7 @@ TEST_F(ImportWindow, PresetsAndAngstromCoefficientsReachTheSettings) {
             EXPECT_EQ(c.edit->Text(), c.shown) << c.preset->Name;
         }
         // A typed wind speed checks the preset it is nearest to.
-        Type(w.EditU2, "3.2");
+        test::TypeInto(w.EditU2, "3.2");
         EXPECT_TRUE(w.RadioUStrong.Checked());
         EXPECT_DOUBLE_EQ(s.DefaultWindSpeed, 3.2);
 
@@ -796,13 +786,13 @@ TEST_F(ImportWindow, PresetsAndAngstromCoefficientsReachTheSettings) {
         EXPECT_EQ(w.LabelClearSky.Caption(), "Rso = 0.754 Ra"); // 222 m
         w.RadioAngCal.Click();
         ASSERT_TRUE(w.Edita.Visible);
-        Type(w.Edita, "0.18");
+        test::TypeInto(w.Edita, "0.18");
         EXPECT_DOUBLE_EQ(s.As, 0.18);
         EXPECT_FALSE(s.ClearSkyFromAltitude);
         EXPECT_FALSE(w.CheckBoxAdjustZ.Checked());
         EXPECT_EQ(w.LabelClearSky.Caption(), "Rso = 0.680 Ra");
         user.ExpectMessage(HasSubstr("Sum of Coefficients > 0.90"));
-        Type(w.Editb, "0.8");
+        test::TypeInto(w.Editb, "0.8");
         EXPECT_DOUBLE_EQ(s.Bs, 0.9 - 0.18);
         w.CheckBoxAdjustZ.Click();
         EXPECT_TRUE(s.ClearSkyFromAltitude);
@@ -817,7 +807,7 @@ TEST_F(ImportWindow, PresetsAndAngstromCoefficientsReachTheSettings) {
 
 TEST_F(ImportWindow, RaisedLimitsLetAColumnIntoTheImport) {
     folder.Write("IMPORT/HOT.TXT", "47.0 30.0\r\n44.0 28.0\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "HOT.TXT");
         Assign(w, {101, 103});
         Range(w, 1, 7, 2005, 2, 7, 2005);
@@ -923,7 +913,7 @@ TEST_F(ImportWindow, TypedLimitsAreTakenLikeTheArrowsAndTheDefaultStationIsNamed
 
 TEST_F(ImportWindow, AFileThatChangedSinceItsScanIsReportedAndNothingIsWritten) {
     folder.Write("IMPORT/SHRINK.TXT", "12.0 3.0\r\n14.0 5.0\r\n");
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "SHRINK.TXT");
         Assign(w, {101, 103});
         Range(w, 1, 6, 2005, 2, 6, 2005);
@@ -956,7 +946,7 @@ TEST_F(ImportWindow, ARefusedNameIsShownBesideCreateAndTheBoxesNameWhatTheyEstim
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Language);
         Language = c.Language;
-        Run([&](TImportClimMenu& w) {
+        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
             Pick(w, "ONE.TXT");
             Assign(w, {101, 103});
             Range(w, 1, 6, 2005, 1, 6, 2005);
@@ -972,7 +962,7 @@ TEST_F(ImportWindow, ARefusedNameIsShownBesideCreateAndTheBoxesNameWhatTheyEstim
             EXPECT_FALSE(w.PanelErrorFileName.Visible);
             for (const auto& [typed, message] :
                  {std::pair<std::string, const char*>{"  ", c.Missing}, {"a/b", c.Illegal}}) {
-                Type(w.EditTempFile, typed);
+                test::TypeInto(w.EditTempFile, typed);
                 ASSERT_TRUE(w.CreateButton.Click());
                 ASSERT_TRUE(w.PanelErrorFileName.Visible) << typed;
                 EXPECT_EQ(w.LabelWhichFile.Caption(), c.Temperature);
@@ -998,7 +988,7 @@ TEST_F(ImportWindow, LayoutHoldsInBothLanguages) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
     for (int language : {2, 1}) {
         Language = language;
-        Run([&](TImportClimMenu& w) {
+        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
             Pick(w, "ONE.TXT");
             w.PageControlImport.SelectTab(3);
             w.ButtonMissingData.Click();

@@ -13,6 +13,7 @@
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -41,8 +42,8 @@ TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
         EXPECT_EQ(c.EToFileEdit.Text(), "HILL.ETo");
         EXPECT_EQ(c.TempFileEdit.Text(), "HILL.Tnx");
         EXPECT_EQ(c.WarningLabel.Caption(), "");
-        c.EditFileName.TypeText("Hill");
-        c.EditDescription.TypeText("Hill station");
+        test::TypeInto(c.EditFileName, "Hill");
+        test::TypeInto(c.EditDescription, "Hill station");
         c.CreateClimButton.Click();
     });
     user.OnModal("ImportClimMenu", [](ui::Form& f) {
@@ -58,15 +59,12 @@ TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
         }
         w.PageControlImport.SelectTab(1);
         w.FromMonthCombo.Pick(4);
-        w.FromYearEdit.TypeText("2001");
-        w.FromYearEdit.Leave();
+        test::TypeInto(w.FromYearEdit, "2001");
         w.ToDayCombo.Pick(2);
         w.ToMonthCombo.Pick(4);
-        w.ToYearEdit.TypeText("2001");
-        w.ToYearEdit.Leave();
+        test::TypeInto(w.ToYearEdit, "2001");
         w.PageControlImport.SelectTab(3);
-        w.AltitudeEdit.TypeText("1208.5");
-        w.AltitudeEdit.Leave();
+        test::TypeInto(w.AltitudeEdit, "1208.5");
         w.PageControlImport.SelectTab(4);
         ASSERT_TRUE(w.CheckBoxETo.Enabled) << w.InfoEToFile.Caption();
         ASSERT_TRUE(w.CreateButton.Click());
@@ -139,8 +137,8 @@ struct ComposedEnvironment : testing::Test {
             EXPECT_EQ(c.TempFileEdit.Text(), "FIELD.Tnx");
             EXPECT_EQ(c.EToFileEdit.Text(), "(None)") << "no ETo series was made";
             EXPECT_EQ(c.WarningLabel.Caption(), "");
-            c.EditFileName.TypeText("Field");
-            c.EditDescription.TypeText("Field station");
+            test::TypeInto(c.EditFileName, "Field");
+            test::TypeInto(c.EditDescription, "Field station");
             c.CreateClimButton.Click();
         });
         user.OnModal("ImportClimMenu", [Days](ui::Form& f) {
@@ -158,12 +156,10 @@ struct ComposedEnvironment : testing::Test {
             w.PageControlImport.SelectTab(1);
             int day = 0, month = 0, year = 0;
             DayNumberToDate(DateToDayNumber(1, 1, 1992) + Days - 1, day, month, year);
-            w.FromYearEdit.TypeText("1992");
-            w.FromYearEdit.Leave();
+            test::TypeInto(w.FromYearEdit, "1992");
             w.ToDayCombo.Pick(day - 1);
             w.ToMonthCombo.Pick(month - 1);
-            w.ToYearEdit.TypeText(std::to_string(year));
-            w.ToYearEdit.Leave();
+            test::TypeInto(w.ToYearEdit, std::to_string(year));
             w.PageControlImport.SelectTab(4);
             ASSERT_TRUE(w.CreateButton.Click());
             ASSERT_TRUE(w.CreateCLIbutton.Click());

@@ -11,7 +11,9 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
+#include "support/GridInput.h"
 #include "support/LayoutCheck.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -68,8 +70,6 @@ protected:
         GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
     }
 
-    void Edit(std::function<void(TGroundWaterMenu&)> act) { test::ShowModal(user, *GroundWaterMenu, act); }
-
     static std::vector<std::string> Days(const TGroundWaterMenu& f) {
         std::vector<std::string> days;
         for (int r = 1; r < f.ObservationsGrid.RowCount(); ++r) {
@@ -78,19 +78,13 @@ protected:
         }
         return days;
     }
-
-    // Types into a cell and confirms it with Enter, as the user does.
-    static void Type(TGroundWaterMenu& f, int col, int row, const std::string& text) {
-        EXPECT_TRUE(f.ObservationsGrid.EditCell(col, row, text));
-        f.ObservationsGrid.PressKey(ui::VK_RETURN);
-    }
 };
 
 TEST_F(GroundwaterEditor, ShowsANamedConstantTableInBothLanguages) {
     UseFile("Field.GWT", ConstantFile);
     for (int language : {0, 1}) {
         Language = language;
-        Edit([&](TGroundWaterMenu& f) {
+        test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
             EXPECT_EQ(f.Caption(),
                       language == 1 ? "  Caractéristiques de l'aquifère" : "  Groundwater characteristics");
             EXPECT_EQ(f.SaveButton.Caption(), language == 1 ? "Menu Principal" : "Main Menu");
@@ -119,7 +113,7 @@ TEST_F(GroundwaterEditor, ShowsANamedConstantTableInBothLanguages) {
 TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
     UseFile("Field.GWT", ConstantFile);
     // Only the description changed; No closes and keeps the old description.
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.EditDescription.TypeText("Renamed");
         test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         f.SaveButton.Click();
@@ -128,7 +122,7 @@ TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
     EXPECT_EQ(GroundWaterDescription, "Field trial water table");
 
     // Cancel keeps the window open; Yes then stores the new depth and rewrites the file.
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(1);
         f.EditDepth.TypeText("0.8");
         f.EditDepth.Leave();
@@ -146,7 +140,7 @@ TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
 
 TEST_F(GroundwaterEditor, PresentAfterAbsentAndTheChecksOfTheDepthField) {
     // No file: the description follows the table.
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(1);
         EXPECT_TRUE(f.RadioNoAquifer.Checked());
         EXPECT_FALSE(f.PanelVariation.Visible);
@@ -225,12 +219,12 @@ TEST_F(GroundwaterEditor, ObservationCellsAreCheckedAgainstTheirLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
         UseFile("One.GWT", OneObservation(c.Linked ? 2005 : 1901));
-        Edit([&](TGroundWaterMenu& f) {
+        test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
             f.PageControlWT.SelectTab(1);
             f.EditECw.TypeText("0.7");
             f.EditECw.Leave();
             if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
-            Type(f, c.Col, 1, c.Typed);
+            test::TypeCell(f.ObservationsGrid, c.Col, 1, c.Typed);
             EXPECT_EQ(f.ObservationsGrid.Cells(c.Col, 1), c.Shown);
             f.CancelButton.Click();
         });
@@ -240,24 +234,24 @@ TEST_F(GroundwaterEditor, ObservationCellsAreCheckedAgainstTheirLimits) {
 TEST_F(GroundwaterEditor, TheTableStaysCompactOrderedAndWithoutRepeatedDays) {
     ProgramSettings.GroundwaterConstant = false;
     UseFile("Delta.GWT", LinkedFile);
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(1);
         EXPECT_EQ(f.ObservationsGrid.RowCount(), 4) << "three observations, three rows";
         EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "1 January 2006");
         // Day 30 replaces day 400 in the last row, moves into its place and appends a row.
-        Type(f, GwtColDay, 3, "30");
+        test::TypeCell(f.ObservationsGrid, GwtColDay, 3, "30");
         EXPECT_EQ(f.ObservationsGrid.RowCount(), 5);
         EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "366"}));
         EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "30 January 2005");
         f.EditECw.TypeText("0.7");
         f.EditECw.Leave();
-        Type(f, GwtColDay, 4, "50");
+        test::TypeCell(f.ObservationsGrid, GwtColDay, 4, "50");
         EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}));
         EXPECT_EQ(f.ObservationsGrid.Cells(GwtColECw, 3), "      0.7") << "a new day takes the ECw to assign";
-        Type(f, GwtColDay, 5, "30");
+        test::TypeCell(f.ObservationsGrid, GwtColDay, 5, "30");
         EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"})) << "a repeated day is removed";
         // A depth typed into a row without a day goes at the next check.
-        Type(f, GwtColDepth, 5, "3");
+        test::TypeCell(f.ObservationsGrid, GwtColDepth, 5, "3");
         EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 5)).empty());
         // Delete empties one cell; drawing the chart drops that row and the one never given a depth.
         f.ObservationsGrid.SelectCell(GwtColDepth, 2);
@@ -271,7 +265,7 @@ TEST_F(GroundwaterEditor, TheTableStaysCompactOrderedAndWithoutRepeatedDays) {
 TEST_F(GroundwaterEditor, UnlinkingFoldsTheDaysIntoOneYear) {
     ProgramSettings.GroundwaterConstant = false;
     UseFile("Delta.GWT", LinkedFile);
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(1);
         f.Day1Button.Click();
         EXPECT_TRUE(f.GroupBoxDay1.Visible);
@@ -297,17 +291,17 @@ TEST_F(GroundwaterEditor, UnlinkingFoldsTheDaysIntoOneYear) {
 
 TEST_F(GroundwaterEditor, AVariableTableWithoutNameGoesToTheWorkFile) {
     Simulation.FirstSimDay = DateToDayNumber(11, 1, 1901);
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(1);
         f.RadioAquifer.Click();
         f.RadioVariable.Click();
         EXPECT_TRUE(f.PanelObservations.Visible);
         EXPECT_FALSE(f.GroupBoxConstant.Visible);
         EXPECT_EQ(f.EditDescription.Text(), "variable groundwater table");
-        Type(f, GwtColDay, 1, "1");
-        Type(f, GwtColDepth, 1, "1");
-        Type(f, GwtColDay, 2, "21");
-        Type(f, GwtColDepth, 2, "3");
+        test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "1");
+        test::TypeCell(f.ObservationsGrid, GwtColDepth, 1, "1");
+        test::TypeCell(f.ObservationsGrid, GwtColDay, 2, "21");
+        test::TypeCell(f.ObservationsGrid, GwtColDepth, 2, "3");
         f.SaveButton.Click();
     });
     EXPECT_FALSE(ProgramSettings.GroundwaterConstant);
@@ -330,10 +324,10 @@ TEST_F(GroundwaterEditor, AVariableTableWithoutNameGoesToTheWorkFile) {
 
 TEST_F(GroundwaterEditor, AVariableTableNeedsACompleteObservation) {
     UseFile("Field.GWT", ConstantFile);
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(1);
         f.RadioVariable.Click();
-        Type(f, GwtColDay, 1, "5"); // a day and a salinity, no depth
+        test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "5"); // a day and a salinity, no depth
         f.PageControlWT.SelectTab(0);
         user.ExpectMessage("ERROR:\nGroundwater table varying in depth and/or water quality\n"
                            "but no observations are specified");
@@ -357,7 +351,7 @@ TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
     GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
     DialogAccepted = true;
     Language = 1;
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         EXPECT_EQ(f.Caption(), " Créer un fichier d'aquifère (Profondeur et salinité variables)");
         EXPECT_EQ(f.SaveButton.Caption(), "Créer");
         EXPECT_FALSE(f.SaveAsButton.Visible);
@@ -366,8 +360,8 @@ TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
         EXPECT_TRUE(f.EditFileName.Focused());
         EXPECT_TRUE(f.RadioVariable.Checked());
         EXPECT_EQ(f.EditCreateDescription.Text(), "nappe variable");
-        Type(f, GwtColDay, 1, "10");
-        Type(f, GwtColDepth, 1, "1.2");
+        test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "10");
+        test::TypeCell(f.ObservationsGrid, GwtColDepth, 1, "1.2");
         user.ExpectMessage(HasSubstr("Le nom de fichier n'est pas encore spécifié"));
         f.SaveButton.Click();
         EXPECT_TRUE(f.Showing());
@@ -384,7 +378,7 @@ TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
 TEST_F(GroundwaterEditor, CancelInCreateModeDescribesNoTable) {
     GroundWaterMenu->LabelType.SetCaption("Constant depth and salinity");
     DialogAccepted = true;
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         EXPECT_TRUE(f.RadioConst.Checked());
         EXPECT_EQ(f.EditDepth.Text(), "  2.00");
         f.CancelButton.Click();
@@ -395,7 +389,7 @@ TEST_F(GroundwaterEditor, CancelInCreateModeDescribesNoTable) {
 
 TEST_F(GroundwaterEditor, SaveAsWritesTheNewFileAndReadsItBack) {
     UseFile("Field.GWT", ConstantFile);
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(1);
         f.RadioNoAquifer.Click();
         user.OnModal("CopyMenu", [](ui::Form& c) {
@@ -424,7 +418,7 @@ std::vector<const ui::DrawOp*> Polygons(const ui::Image& image, ui::TColor brush
 }
 
 TEST_F(GroundwaterEditor, ChartOfAbsentAndConstantTables) {
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(2);
         EXPECT_FALSE(f.Plot.PanelDepth.Visible);
         EXPECT_FALSE(f.Plot.PanelSalinity.Visible);
@@ -454,7 +448,7 @@ TEST_F(GroundwaterEditor, ChartOfALinkedTableWithTheCropCycleAcrossTheYearEnd) {
     Crop.FirstCropDay = DateToDayNumber(1, 11, 2004);
     Crop.LastCropDay = DateToDayNumber(31, 3, 2005);
     UseFile("Delta.GWT", LinkedFile);
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(2);
         EXPECT_TRUE(f.Plot.PanelYear.Visible);
         EXPECT_EQ(f.Plot.EditYear.Text(), "  2005");
@@ -488,7 +482,7 @@ TEST_F(GroundwaterEditor, AnUnlinkedTableRunsOverTheYearEnd) {
                          "     1\n     1\n  1901\n\n   Day    Depth (m)    ECw (dS/m)\n"
                          "====================================\n"
                          "    40      1.00          0.0\n   280      2.00          0.0\n");
-    Edit([&](TGroundWaterMenu& f) {
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(2);
         const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
         const int x40 = static_cast<int>(rt::Round(39 / 365.0 * 432));
@@ -514,7 +508,7 @@ TEST_F(GroundwaterEditor, EveryLayoutIsUsableInBothLanguages) {
         Language = language;
         GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
         DialogAccepted = true;
-        Edit([&](TGroundWaterMenu& f) {
+        test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
             f.Day1Button.Click();
             test::ExpectUsableLayout(f, "create, variable");
             f.RadioConst.Click();

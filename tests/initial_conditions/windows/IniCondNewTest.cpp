@@ -15,6 +15,7 @@
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilComp.h"
 #include "support/LayoutCheck.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -62,12 +63,6 @@ protected:
         LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
     }
 
-    // Shows the editor modally; `work` is what the user does in it and must close it.
-    void Edit(std::function<void(TIniCondMenu&)> work) {
-        test::ShowModal(user, *IniCondMenu, work);
-        EXPECT_FALSE(IniCondMenu->Showing());
-    }
-
     // The confirm dialog's answer: its button pressed when it is shown.
     void Answer(bool yes, bool* cancelEnabled = nullptr) {
         user.OnModal("ConfirmForm", [yes, cancelEnabled](ui::Form& f) {
@@ -101,7 +96,7 @@ TEST_F(IniCondEditor, CaptionsFollowLanguageAndMode) {
     for (const Case& c : cases) {
         Language = c.Language;
         DialogAccepted = c.Create;
-        Edit([&](TIniCondMenu& m) {
+        test::ShowModalClosedByScript(user, *IniCondMenu, [&](TIniCondMenu& m) {
             EXPECT_EQ(m.Caption(), c.Title);
             EXPECT_EQ(m.MainMenuButton.Caption(), c.MainButton);
             EXPECT_EQ(m.TabSoilWater.Caption(), c.SoilTab);
@@ -121,7 +116,7 @@ TEST_F(IniCondEditor, CaptionsFollowLanguageAndMode) {
 TEST_F(IniCondEditor, LeavingANamedFileUnchangedAsksNothingAndStoresNothing) {
     OpenNamedFile();
     const CompartmentArray before = SoilCompartments;
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         EXPECT_EQ(Text(m.EditFile), "Moist.SW0");
         EXPECT_EQ(m.SaveButton.Caption(), "Save as");
         EXPECT_EQ(Text(m.Rows[0]->EditSW), "25.00");
@@ -137,7 +132,7 @@ TEST_F(IniCondEditor, AWaterContentAboveSaturationIsLoweredAndSavedOnYes) {
     OpenNamedFile();
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     Answer(true);
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         m.IniPageControl.SelectTab(1);
         m.Rows[0]->EditSW.Click();
         m.Rows[0]->EditSW.TypeText("60");
@@ -161,7 +156,7 @@ TEST_F(IniCondEditor, AnsweringNoRestoresTheWaterBetweenTheBunds) {
     SurfaceWater = 30;
     Simulation.BundWaterStart = 30;
     Answer(false);
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         ASSERT_TRUE(m.TabBund.TabVisible);
         EXPECT_EQ(m.LabelBundHeight.Caption(), "Bund height  0.20 m");
         EXPECT_EQ(m.GaugeBund.Progress(), 15);
@@ -176,7 +171,7 @@ TEST_F(IniCondEditor, AnsweringNoRestoresTheWaterBetweenTheBunds) {
 }
 
 TEST_F(IniCondEditor, ConditionsWithoutFileTakeThePresetAndItsDescription) {
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         EXPECT_EQ(m.SaveButton.Caption(), "Save on disk");
         EXPECT_FALSE(m.EditDescription.Visible);
         m.IniPageControl.SelectTab(1);
@@ -193,7 +188,7 @@ TEST_F(IniCondEditor, ConditionsWithoutFileTakeThePresetAndItsDescription) {
 TEST_F(IniCondEditor, PercentTAWThenMainMenuAsksOnlyForAChangedProfile) {
     OpenNamedFile();
     Answer(false);
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         m.IniPageControl.SelectTab(1);
         m.pTAWButton.Click();
         EXPECT_TRUE(m.PanelpTAW.Visible);
@@ -213,7 +208,7 @@ TEST_F(IniCondEditor, CountAndModeChangeTheTable) {
     Simulation.InitialProfile.PointDepth = {0.20, 0.40, 0.40};
     Simulation.InitialProfile.PointWaterContent = {30, 40, 40};
     Simulation.InitialProfile.PointECe = {0, 0, 0};
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         m.IniPageControl.SelectTab(1);
         EXPECT_EQ(m.ComboBoxSWC.ItemIndex(), 2);
         m.RadioDepthSWC.Click();
@@ -241,7 +236,7 @@ TEST_F(IniCondEditor, WaterTableInTheProfileMarksRowsAndRaisesTheSalinityAxis) {
     GroundWaterEC = 12.0;
     for (int i = 0; i < 6; ++i)
         SoilCompartments[i].FCAdjusted = i >= 3 ? 50 : SoilHorizons[SoilCompartments[i].HorizonNr - 1].FC;
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         EXPECT_TRUE(m.PanelGwtDepth.Visible);
         EXPECT_EQ(m.LabelGwtDepthValue.Caption(), "0.60 m below soil surface");
         EXPECT_EQ(m.LabelGwtECValue.Caption(), "12.00 dS/m");
@@ -264,13 +259,13 @@ TEST_F(IniCondEditor, WaterTableInTheProfileMarksRowsAndRaisesTheSalinityAxis) {
 TEST_F(IniCondEditor, CancelForgetsAFileGoneFromDiskButKeepsTheDescriptionOfNoFile) {
     OpenNamedFile();
     folder.Remove("DATA/Moist.SW0");
-    Edit([](TIniCondMenu& m) { m.CancelButton.Click(); });
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) { m.CancelButton.Click(); });
     EXPECT_EQ(SWCIniFile, "(None)");
     EXPECT_EQ(SWCIniFileFull, "(None)");
     EXPECT_EQ(SWCIniDescription, "");
 
     SetInitialConditionsToNone();
-    Edit([](TIniCondMenu& m) { m.CancelButton.Click(); });
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) { m.CancelButton.Click(); });
     EXPECT_EQ(SWCIniDescription, "Soil water profile at Field Capacity");
 }
 
@@ -278,7 +273,7 @@ TEST_F(IniCondEditor, TheCloseBoxAsksWithoutCancelAndStoresTheCropStateOnNo) {
     OpenNamedFile();
     bool cancelEnabled = true;
     Answer(false, &cancelEnabled);
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         m.IniPageControl.SelectTab(3);
         EXPECT_TRUE(m.SpinButtonBini.ClickUp());
         EXPECT_TRUE(m.SpinButtonBini.ClickUp());
@@ -295,7 +290,7 @@ TEST_F(IniCondEditor, CreatingRefusesAnExistingNameAndWritesANewFile) {
     folder.Write("DATA/Taken.SW0", NamedFile);
     DialogAccepted = true;
     user.ExpectMessage(HasSubstr("Filename exists already"));
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         m.EditCreateName.TypeText("Taken");
         m.MainMenuButton.Click();
         EXPECT_TRUE(m.EditCreateName.Focused());
@@ -320,7 +315,7 @@ TEST_F(IniCondEditor, SaveAsWritesUnderTheNewName) {
         c.EditNewName.TypeText("Copy");
         c.CopyButton.Click();
     });
-    Edit([](TIniCondMenu& m) { m.SaveButton.Click(); });
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) { m.SaveButton.Click(); });
     EXPECT_EQ(SWCIniFile, "Copy.SW0");
     EXPECT_THAT(folder.Read("DATA/Copy.SW0"),
                 HasSubstr("         0.40                25.00                  1.00"));
@@ -328,7 +323,7 @@ TEST_F(IniCondEditor, SaveAsWritesUnderTheNewName) {
 
 TEST_F(IniCondEditor, CanopyChartWithWeedsShowsCropAndWeedsAboveTheCropAlone) {
     FieldManagement.WeedCoverClosure = 20;
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         EXPECT_TRUE(m.Charts.LabelLegendWeed.Visible);
         const ui::Image& chart = m.Charts.ImageCC;
         const int H = chart.Height;
@@ -369,7 +364,7 @@ TEST_F(IniCondEditor, CanopyChartWithWeedsShowsCropAndWeedsAboveTheCropAlone) {
 TEST_F(IniCondEditor, CropPageShowsStateDefaultsAndConflicts) {
     Simulation.StartCanopyCover = 95; // more than the crop can have 30 days after sowing
     Simulation.StartRootingDepth = 0.10;
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         const IniCropStateWork& w = m.CropWork();
         EXPECT_EQ(m.Charts.LabelStage.Caption(), "after germination");
         EXPECT_EQ(m.Charts.LabelGrowingPeriod.Caption(), GrowingPeriodText());
@@ -521,7 +516,7 @@ TEST_F(IniCondEditor, ProgramSettingsRefillsTheProfileFromTheNewCompartments) {
         }
         static_cast<TCompartmentsMenu&>(f).CancelButton.Click();
     });
-    Edit([](TIniCondMenu& m) {
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         m.UpdateButton.Click();
         EXPECT_EQ(m.SoilWaterWork().CompartmentsWork[0].Thickness, 0.30);
         EXPECT_NEAR(m.SoilWaterWork().CompartmentsWork[3].WaterContent, 0.40, 1e-9) << "from the profile";

@@ -12,7 +12,10 @@
 #include "results/windows/ResultsForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/FieldInput.h"
+#include "support/GridInput.h"
 #include "support/LayoutCheck.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
@@ -89,13 +92,10 @@ protected:
         ObservationsDescription = "No field observations";
     }
 
-    void Edit(std::function<void(TObsInputForm&)> act) { test::ShowModal(user, *ObsInputForm, act); }
-
-    // Types into a cell of the observations page and confirms it with Enter.
-    static void Type(TObsInputForm& f, int col, int row, const std::string& text) {
-        if (f.PageObs.ActivePage() != &f.TabObs) f.PageObs.SelectTab(1);
-        ASSERT_TRUE(f.ObservationsGrid.EditCell(col, row, text));
-        f.ObservationsGrid.PressKey(ui::VK_RETURN);
+    // Types into a cell of the observations page, bringing the page to the front first.
+    static void TypeObservation(TObsInputForm& f, int col, int row, const std::string& text) {
+        if (f.PageObs.ActivePage() != &f.TabObs) test::SelectPage(f.TabObs);
+        test::TypeCell(f.ObservationsGrid, col, row, text);
     }
     static std::vector<std::string> Column(const TObsInputForm& f, int col) {
         std::vector<std::string> cells;
@@ -114,7 +114,7 @@ TEST_F(FieldDataEditor, ShowsTheCurrentFileInBothLanguagesAndClosesUnchangedWith
     for (int language : {0, 1}) {
         Language = language;
         const bool fr = language == 1;
-        Edit([&](TObsInputForm& f) {
+        test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
             EXPECT_EQ(f.Caption(), fr ? "  Données de terrain " : "  Field data ");
             EXPECT_EQ(f.MainMenuButton.Caption(), fr ? "Menu Principal" : "Main Menu");
             EXPECT_EQ(f.SaveAsButton.Caption(), fr ? "Enregistrer sous" : "Save as");
@@ -174,11 +174,11 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
         {ObsColSWCStd, "3000.2", "   3000.0", "ERROR:\nvalue is larger than Maximum (=3000)"},
     };
     UseNoFile(); // first day 1 January 2014: days up to 3650
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.Typed);
             if (*c.Message) user.ExpectMessage(testing::StrEq(c.Message));
-            Type(f, c.Col, 1, c.Typed);
+            TypeObservation(f, c.Col, 1, c.Typed);
             EXPECT_EQ(f.ObservationsGrid.Cells(c.Col, 1), c.Shown);
         }
         // The date follows the day number typed.
@@ -189,11 +189,11 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
     // Not linked to a year: at most 365, and the message in French.
     Language = 1;
     UseFile("Any.OBS", AnyYearFile);
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         user.ExpectMessage(testing::StrEq("ERREUR:\nla valeur est plus grande que le Maximum (=365)"));
-        Type(f, ObsColDayNr, 1, "400");
+        TypeObservation(f, ObsColDayNr, 1, "400");
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 1), "       365");
-        Type(f, ObsColDayNr, 1, "20");
+        TypeObservation(f, ObsColDayNr, 1, "20");
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "24 March ");
         f.CancelButton.Click();
     });
@@ -201,32 +201,32 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
 
 TEST_F(FieldDataEditor, KeepsRowsInOrderOfDayWithoutRepeatsOrLoneDeviations) {
     UseNoFile();
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         EXPECT_EQ(f.SaveAsButton.Caption(), "Save on disk");
         EXPECT_FALSE(f.ObsDescriptionEdit.Visible);
         EXPECT_EQ(f.ObservationsGrid.RowCount(), 10);
-        Type(f, ObsColDayNr, 1, "50");
-        Type(f, ObsColCCMean, 1, "30");
-        Type(f, ObsColDayNr, 2, "40"); // moves above the row of day 50, which keeps its value
+        TypeObservation(f, ObsColDayNr, 1, "50");
+        TypeObservation(f, ObsColCCMean, 1, "30");
+        TypeObservation(f, ObsColDayNr, 2, "40"); // moves above the row of day 50, which keeps its value
         EXPECT_EQ(Days(f), Cells({"40", "50"}));
         EXPECT_EQ(Column(f, ObsColCCMean), Cells({"", "30.0"}));
         EXPECT_EQ(Column(f, ObsColDate), Cells({"9 February 2014", "19 February 2014"}));
-        Type(f, ObsColDayNr, 3, "50"); // the lower of the two rows of day 50 goes
+        TypeObservation(f, ObsColDayNr, 3, "50"); // the lower of the two rows of day 50 goes
         EXPECT_EQ(Days(f), Cells({"40", "50"}));
         EXPECT_EQ(Column(f, ObsColCCMean), Cells({"", "30.0"}));
 
         // A standard deviation without its mean is dropped as soon as a cell is left.
-        Type(f, ObsColBStd, 1, "0.5");
+        TypeObservation(f, ObsColBStd, 1, "0.5");
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColBStd, 1), "");
         // A value in a row without a day number does not stay.
-        Type(f, ObsColCCMean, 5, "20");
+        TypeObservation(f, ObsColCCMean, 5, "20");
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 5), "");
 
         // Delete empties the cell; a day typed in the last row offers a new row.
         f.ObservationsGrid.SelectCell(ObsColCCMean, 2);
         f.ObservationsGrid.PressKey(ui::VK_DELETE);
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 2), "");
-        Type(f, ObsColDayNr, 9, "70");
+        TypeObservation(f, ObsColDayNr, 9, "70");
         EXPECT_EQ(f.ObservationsGrid.RowCount(), 11);
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColNr, 10), "  10");
         EXPECT_EQ(Days(f), Cells({"40", "50", "70"}));
@@ -242,11 +242,11 @@ TEST_F(FieldDataEditor, KeepsRowsInOrderOfDayWithoutRepeatsOrLoneDeviations) {
 // follows), so that the values typed next go into the observation of that day.
 TEST_F(FieldDataEditor, RowsMoveIntoOrderOnlyWhenTheRowIsLeft) {
     UseNoFile();
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         ui::StringGrid& g = f.ObservationsGrid;
-        Type(f, ObsColDayNr, 1, "40");
-        Type(f, ObsColDayNr, 2, "60");
-        Type(f, ObsColCCMean, 2, "50");
+        TypeObservation(f, ObsColDayNr, 1, "40");
+        TypeObservation(f, ObsColDayNr, 2, "60");
+        TypeObservation(f, ObsColCCMean, 2, "50");
         // Day 30 in the third row, then across to its canopy cover, as a person moves with the keys.
         ASSERT_TRUE(g.EditCell(ObsColDayNr, 3, "30"));
         EXPECT_EQ(rt::Trim(g.Cells(ObsColDayNr, 3)), "30") << "no row moves while it is typed";
@@ -258,7 +258,7 @@ TEST_F(FieldDataEditor, RowsMoveIntoOrderOnlyWhenTheRowIsLeft) {
         EXPECT_EQ(Column(f, ObsColCCMean), Cells({"20.0", "", "50.0"})) << "day 60 keeps its 50 %";
 
         // Enter puts the row in order at once, and the cursor goes with it.
-        Type(f, ObsColDayNr, 4, "35");
+        TypeObservation(f, ObsColDayNr, 4, "35");
         EXPECT_EQ(Days(f), Cells({"30", "35", "40", "60"}));
         EXPECT_EQ(g.Row(), 2);
         ASSERT_TRUE(g.EditCell(ObsColCCMean, g.Row(), "25"));
@@ -270,7 +270,7 @@ TEST_F(FieldDataEditor, RowsMoveIntoOrderOnlyWhenTheRowIsLeft) {
 
 TEST_F(FieldDataEditor, AddsRowsUpToOneHundred) {
     UseNoFile();
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         f.PageObs.SelectTab(1);
         f.ComboBoxAdd.Pick(9); // 10 rows at a time
         for (int i = 0; i < 8; ++i)
@@ -289,7 +289,7 @@ TEST_F(FieldDataEditor, AddsRowsUpToOneHundred) {
         EXPECT_EQ(f.ComboBoxAdd.ItemIndex(), 0);
         f.CancelButton.Click();
     });
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 9);
         EXPECT_TRUE(f.AddButton.Enabled) << "a new showing has room again";
         f.CancelButton.Click();
@@ -301,7 +301,7 @@ TEST_F(FieldDataEditor, FirstDayOfObservationsAndTheLinkToAYear) {
                                 "    20      10.0    -9.0        -9.000   -9.000           -9.0     -9.0\n"
                                 "   380      90.0    -9.0        -9.000   -9.000           -9.0     -9.0\n";
     UseFile("Trial.OBS", twoRows);
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         f.PageObs.SelectTab(1);
         f.Day1Button.Click();
         EXPECT_TRUE(f.GroupBoxDay1.Visible);
@@ -340,7 +340,7 @@ TEST_F(FieldDataEditor, FirstDayOfObservationsAndTheLinkToAYear) {
 
 TEST_F(FieldDataEditor, SampledDepthIsCheckedAndComparedToTheCentimetre) {
     UseFile("Trial.OBS", TrialFile);
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         f.PageObs.SelectTab(1);
         f.EditZsoil.TypeText("x");
         f.EditZsoil.Leave();
@@ -372,8 +372,8 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
     const std::string path = folder.Path("OBS/Trial.OBS");
 
     // Cancel keeps the window open with what was typed; No closes and writes nothing.
-    Edit([&](TObsInputForm& f) {
-        Type(f, ObsColCCStd, 3, "4.5");
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
+        TypeObservation(f, ObsColCCStd, 3, "4.5");
         test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
         f.MainMenuButton.Click();
         EXPECT_TRUE(f.Showing());
@@ -389,10 +389,10 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
 
     // Yes stores the description, first day, depth and rows and rewrites the file; a row without any
     // mean is left out.
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         f.ObsDescriptionEdit.TypeText("Maize trial, plot 3b");
-        Type(f, ObsColCCStd, 3, "4.5");
-        Type(f, ObsColDayNr, 4, "60");
+        TypeObservation(f, ObsColCCStd, 3, "4.5");
+        TypeObservation(f, ObsColDayNr, 4, "60");
         f.Day1Button.Click();
         f.ComboDay1Obs.Pick(0); // 1 April 2014
         f.EditZsoil.TypeText("0.9");
@@ -419,8 +419,8 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
 // The close box asks as Main Menu does; No and Cancel keep nothing.
 TEST_F(FieldDataEditor, TheCloseBoxAsksAndNoOrCancelKeepsNothing) {
     UseFile("Trial.OBS", TrialFile);
-    Edit([&](TObsInputForm& f) {
-        Type(f, ObsColCCMean, 1, "50");
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
+        TypeObservation(f, ObsColCCMean, 1, "50");
         test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         f.CloseByUser();
     });
@@ -428,9 +428,9 @@ TEST_F(FieldDataEditor, TheCloseBoxAsksAndNoOrCancelKeepsNothing) {
     EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
 
     DialogAccepted = false;
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 1), "     12.5") << "reloaded from the file";
-        Type(f, ObsColCCMean, 1, "50");
+        TypeObservation(f, ObsColCCMean, 1, "50");
         f.CancelButton.Click(); // no message
     });
     EXPECT_FALSE(ObsInputForm->Showing());
@@ -443,7 +443,7 @@ TEST_F(FieldDataEditor, CreatesANewFile) {
     folder.Write("OBS/Taken.OBS", TrialFile);
     DialogAccepted = true; // as the main window asks for a new file
     Language = 1;
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         EXPECT_EQ(f.Caption(), "  Créer un fichier de données de terrain ");
         EXPECT_EQ(f.MainMenuButton.Caption(), "Créer");
         EXPECT_EQ(f.LabelCreate1.Caption(), "Fichier");
@@ -462,9 +462,9 @@ TEST_F(FieldDataEditor, CreatesANewFile) {
         f.MainMenuButton.Click();
         EXPECT_TRUE(f.Showing());
 
-        Type(f, ObsColDayNr, 1, "3");
-        Type(f, ObsColBMean, 1, "1.5");
-        Type(f, ObsColDayNr, 2, "10"); // no mean: left out of the file
+        TypeObservation(f, ObsColDayNr, 1, "3");
+        TypeObservation(f, ObsColBMean, 1, "1.5");
+        TypeObservation(f, ObsColDayNr, 2, "10"); // no mean: left out of the file
         f.EditFileName.TypeText("Taken");
         f.EditDescriptionCreate.TypeText("New trial");
         user.ExpectMessage(HasSubstr("existe déjà"));
@@ -492,13 +492,13 @@ TEST_F(FieldDataEditor, CreatesANewFile) {
 
 TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
     UseNoFile();
-    Edit([&](TObsInputForm& f) {
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         user.ExpectMessage(testing::StrEq("ERROR:\nno observations (mean CC, B or SWC) are specified"));
         f.SaveAsButton.Click();
         EXPECT_EQ(f.PageObs.ActivePage(), &f.TabObs);
 
-        Type(f, ObsColDayNr, 1, "5");
-        Type(f, ObsColSWCMean, 1, "250");
+        TypeObservation(f, ObsColDayNr, 1, "5");
+        TypeObservation(f, ObsColSWCMean, 1, "250");
         // The question only reminds of saving on disk: Yes keeps the window open.
         test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         f.MainMenuButton.Click();
@@ -532,9 +532,9 @@ TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
 
     // No closes without saving.
     UseNoFile();
-    Edit([&](TObsInputForm& f) {
-        Type(f, ObsColDayNr, 1, "5");
-        Type(f, ObsColCCMean, 1, "25");
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
+        TypeObservation(f, ObsColDayNr, 1, "5");
+        TypeObservation(f, ObsColCCMean, 1, "25");
         test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         f.MainMenuButton.Click();
     });
@@ -544,8 +544,8 @@ TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
 
 TEST_F(FieldDataEditor, SaveAsWritesTheEditsUnderTheNewName) {
     UseFile("Trial.OBS", TrialFile);
-    Edit([&](TObsInputForm& f) {
-        Type(f, ObsColCCMean, 2, "33");
+    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
+        TypeObservation(f, ObsColCCMean, 2, "33");
         user.OnModal("CopyMenu", [](ui::Form& c) {
             auto& copy = static_cast<TCopyMenu&>(c);
             EXPECT_EQ(copy.EditOldName.Text(), "Trial.OBS");

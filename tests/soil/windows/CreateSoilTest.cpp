@@ -11,6 +11,7 @@
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -49,21 +50,13 @@ struct CreateSoilFixture : testing::Test {
             editor.CancelButton.Click();
         });
     }
-    // The main window shows the dialog modally; `work` is what the user does in it.
-    void Run(std::function<void(TCreateSoilMenu&)> work) {
-        user.OnModal("CreateSoilMenu", [work](ui::Form& f) {
-            work(static_cast<TCreateSoilMenu&>(f));
-            if (f.Showing()) f.CloseByUser();
-        });
-        dialog->ShowModal();
-    }
 };
 
 TEST_F(CreateSoilFixture, OneHorizonWithoutClassIsALoamOfOneAndAHalfMetre) {
     ExpectEditor([](TSoilNewMenu& editor) {
         EXPECT_EQ(editor.FileNameEdit.Text(), "mysoil.SOL") << "the editor opens on the new profile";
     });
-    Run([](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [](TCreateSoilMenu& d) {
         EXPECT_EQ(d.EditThickness1.Text(), "  1.50");
         EXPECT_FALSE(d.Layer2Button.Visible);
         d.EditFileName.TypeText("my soil");
@@ -101,7 +94,7 @@ TEST_F(CreateSoilFixture, OneHorizonWithoutClassIsALoamOfOneAndAHalfMetre) {
 }
 
 TEST_F(CreateSoilFixture, ChosenClassesGiveTheHorizonsTheirValuesUpToTheFirstWithoutClass) {
-    Run([this](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [this](TCreateSoilMenu& d) {
         ASSERT_TRUE(d.NumberBox.Pick(3)); // four horizons
         EXPECT_TRUE(d.Layer4Button.Visible);
         EXPECT_FALSE(d.Layer5Button.Visible);
@@ -142,7 +135,7 @@ TEST_F(CreateSoilFixture, ChosenClassesGiveTheHorizonsTheirValuesUpToTheFirstWit
 }
 
 TEST_F(CreateSoilFixture, ThicknessesAreCheckedAsTheFieldIsLeft) {
-    Run([this](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [this](TCreateSoilMenu& d) {
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
         d.EditThickness1.TypeText("150");
         EXPECT_FALSE(d.EditThickness1.Leave()) << "the focus stays in the field";
@@ -163,7 +156,7 @@ TEST_F(CreateSoilFixture, ThicknessesAreCheckedAsTheFieldIsLeft) {
 TEST_F(CreateSoilFixture, AnExistingOrMissingNameIsRefusedAndTheDialogStaysOpen) {
     folder.Write("DATA/taken.SOL", "an old soil\n");
     const std::string before = SoilFile;
-    Run([this](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [this](TCreateSoilMenu& d) {
         user.ExpectMessage(HasSubstr("FileName is not yet specified"));
         ASSERT_TRUE(d.CreateButton.Click());
         EXPECT_TRUE(d.Showing());
@@ -208,7 +201,7 @@ TEST_F(CreateSoilFixture, SaveAsRightAfterCreateOffersToSaveIntoTheFileJustMade)
             ASSERT_TRUE(editor.SaveAsButton.Click());
             EXPECT_FALSE(editor.Showing());
         });
-        Run([&](TCreateSoilMenu& d) {
+        test::ShowModalThenClose(user, *dialog, [&](TCreateSoilMenu& d) {
             d.EditFileName.TypeText(name);
             d.EditDescription.TypeText("a new soil");
             ASSERT_TRUE(d.CreateButton.Click());
@@ -221,7 +214,7 @@ TEST_F(CreateSoilFixture, SaveAsRightAfterCreateOffersToSaveIntoTheFileJustMade)
 
 TEST_F(CreateSoilFixture, CancelCreatesNothingAndTheNextShowingStartsAfresh) {
     const std::string before = SoilFile;
-    Run([this](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [this](TCreateSoilMenu& d) {
         d.NumberBox.Pick(2);
         ExpectPickerChoosing(4);
         d.Layer1Button.Click();
@@ -234,7 +227,7 @@ TEST_F(CreateSoilFixture, CancelCreatesNothingAndTheNextShowingStartsAfresh) {
     EXPECT_EQ(SoilFile, before);
     EXPECT_FALSE(folder.Exists("DATA/never.SOL"));
 
-    Run([](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [](TCreateSoilMenu& d) {
         EXPECT_EQ(d.NumberBox.ItemIndex(), 0);
         EXPECT_EQ(d.Layer1Button.Caption(), "Specify Soil Type");
         EXPECT_EQ(d.Layer1Button.Font.Color, ui::clBlue);
@@ -248,7 +241,7 @@ TEST_F(CreateSoilFixture, CancelCreatesNothingAndTheNextShowingStartsAfresh) {
 TEST_F(CreateSoilFixture, PickerListsTheTableAndCannotBeClosedWithoutAChoice) {
     folder.Write("SIMUL/SOILS.DIR", std::string(SoilTexturesHeader1) + "\n" + SoilTexturesHeader2 +
                                         "\n  36.0  13.0   6.0   3000.0  my sand\n");
-    Run([this](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [this](TCreateSoilMenu& d) {
         user.OnModal("SoilTypeMenu", [](ui::Form& f) {
             auto& picker = static_cast<TSoilTypeMenu&>(f);
             EXPECT_EQ(picker.LayerString.RowCount(), 2);
@@ -270,7 +263,7 @@ TEST_F(CreateSoilFixture, AMalformedTableIsReportedWithItsFileAndLine) {
     folder.Write("SIMUL/SOILS.DIR", std::string(SoilTexturesHeader1) + "\n" + SoilTexturesHeader2 +
                                         "\n  36.0  13.0   6.0   3000.0  sand\n  abc\n");
     user.AllowMessages();
-    Run([this](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [this](TCreateSoilMenu& d) {
         user.OnModal("SoilTypeMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
         d.Layer1Button.Click();
         EXPECT_EQ(d.Layer1Button.Caption(), "Specify Soil Type") << "no class came back";
@@ -281,7 +274,7 @@ TEST_F(CreateSoilFixture, AMalformedTableIsReportedWithItsFileAndLine) {
 }
 
 TEST_F(CreateSoilFixture, CaptionsInBothLanguagesAndAUsableLayout) {
-    Run([](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [](TCreateSoilMenu& d) {
         EXPECT_EQ(d.Caption(), " Create soil profile file");
         EXPECT_EQ(d.LabelNumber.Caption(), "Number of Soil horizons");
         EXPECT_EQ(d.EditExtension.Text(), "SOL");
@@ -292,7 +285,7 @@ TEST_F(CreateSoilFixture, CaptionsInBothLanguagesAndAUsableLayout) {
     });
 
     Language = 1;
-    Run([this](TCreateSoilMenu& d) {
+    test::ShowModalThenClose(user, *dialog, [this](TCreateSoilMenu& d) {
         EXPECT_EQ(d.Caption(), " Créer Fichier de profil de sol");
         EXPECT_EQ(d.LabelThickness.Caption(), "Épaisseur");
         EXPECT_EQ(d.LabelMeter.Caption(), "mètre");

@@ -5,6 +5,7 @@
 #include "core/SoilFile.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilForms.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -45,7 +46,8 @@ struct DisplaySoilFixture : testing::Test {
         h.SoilClass = DetermineSoilClass(sat, fc, wp, ksat);
         EstimateCapillaryRiseParameters(h.SoilClass, ksat, h.CRa, h.CRb);
     }
-    void Run(std::function<void(TDisplaySoilForm&)> look) {
+    // What the user does in the display when the window under test shows it: look, then OK.
+    void WhenShown(std::function<void(TDisplaySoilForm&)> look) {
         user.OnModal("DisplaySoilForm", [look](ui::Form& f) {
             auto& d = static_cast<TDisplaySoilForm&>(f);
             look(d);
@@ -67,7 +69,7 @@ int DeepestRiseBar(const ui::Image& image) {
 }
 
 TEST_F(DisplaySoilFixture, ShowsTheStoredProfileReadOnly) {
-    Run([](TDisplaySoilForm& d) {
+    WhenShown([](TDisplaySoilForm& d) {
         EXPECT_EQ(d.Caption(), " Display of Soil profile characteristics");
         EXPECT_TRUE(d.OKButton.Focused());
         EXPECT_EQ(d.PageControlSoilProfile.ActivePage(), &d.TabSheetDescr);
@@ -105,7 +107,7 @@ TEST_F(DisplaySoilFixture, ShowsTheStoredProfileReadOnly) {
 TEST_F(DisplaySoilFixture, GravelShareComesFromTheStoredVolume) {
     // A volume that differs from what the gravel mass and SAT would give.
     SetHorizon(0, "stony", 0.40, 50.0, 39.0, 23.0, 125.0, 100, 30, 10.4);
-    Run([](TDisplaySoilForm& d) {
+    WhenShown([](TDisplaySoilForm& d) {
         EXPECT_EQ(d.Horizon(1).LabelPlantAvailable.Caption(), " 90% ");
         EXPECT_EQ(d.Horizon(1).GaugeFineSoil.Progress(), 90);
         EXPECT_EQ(d.Horizon(1).LabelTAW.Caption(), rt::FormatInt(rt::Round(160 * (1 - 0.104)), 6));
@@ -115,7 +117,7 @@ TEST_F(DisplaySoilFixture, GravelShareComesFromTheStoredVolume) {
 
 TEST_F(DisplaySoilFixture, ARestrictiveHorizonLimitsTheRootingDepthShown) {
     SetHorizon(0, "hard pan", 0.40, 50.0, 39.0, 23.0, 125.0, 50, 0, 0.0);
-    Run([](TDisplaySoilForm& d) {
+    WhenShown([](TDisplaySoilForm& d) {
         double zr = 0.0;
         RestrictedRootingDepth(2, SoilHorizons, zr, 1.0);
         ASSERT_LT(zr, 1.0);
@@ -134,7 +136,7 @@ TEST_F(DisplaySoilFixture, ARestrictiveHorizonLimitsTheRootingDepthShown) {
 
 TEST_F(DisplaySoilFixture, SpinButtonMovesTheWaterTableWithinItsLimits) {
     GroundWaterDepth = 3; // cm
-    Run([](TDisplaySoilForm& d) {
+    WhenShown([](TDisplaySoilForm& d) {
         EXPECT_DOUBLE_EQ(d.GwtDepthForPlot, 0.03);
         ASSERT_TRUE(d.PageControlSoilProfile.SelectTab(3));
         const int h = d.ImageCR.Height;
@@ -157,7 +159,7 @@ TEST_F(DisplaySoilFixture, SpinButtonMovesTheWaterTableWithinItsLimits) {
 }
 
 TEST_F(DisplaySoilFixture, PlotPanelsAndMarksFollowTheUsersChoices) {
-    Run([](TDisplaySoilForm& d) {
+    WhenShown([](TDisplaySoilForm& d) {
         ASSERT_TRUE(d.PageControlSoilProfile.SelectTab(1));
         EXPECT_EQ(d.PageControlCharac.ActivePage(), &d.TabHydro);
         ASSERT_TRUE(d.PlotSelection.Click());
@@ -191,7 +193,7 @@ TEST_F(DisplaySoilFixture, PlotPanelsAndMarksFollowTheUsersChoices) {
 
 TEST_F(DisplaySoilFixture, FrenchCaptionsWithFrenchClassNamesAndUnit) {
     Language = 1;
-    Run([](TDisplaySoilForm& d) {
+    WhenShown([](TDisplaySoilForm& d) {
         EXPECT_EQ(d.Caption(), " Affichage des caractéristiques du profil de sol");
         EXPECT_EQ(d.TabSheetHor.Caption(), " Caractéristiques des horizons  ");
         EXPECT_EQ(d.TabSheetCR.Caption(), " Remontée capillaire ");

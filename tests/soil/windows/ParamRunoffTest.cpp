@@ -6,6 +6,7 @@
 #include "core/SoilFile.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilForms.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -30,14 +31,10 @@ struct RunoffFixture : testing::Test {
         ProgramSettings.CRShapeFactor = 16;
         ProgramSettings.InitialAbstraction = 5;
     }
-    void Run(const std::string& cn, std::function<void(TRunoffSetting&)> work) {
+    // The window opens on the curve number of the soil being edited.
+    void ShowWithCN(const std::string& cn, std::function<void(TRunoffSetting&)> work) {
         RunoffSetting->EditCN.SetText(cn);
-        user.OnModal("RunoffSetting", [work](ui::Form& f) {
-            auto& w = static_cast<TRunoffSetting&>(f);
-            work(w);
-            EXPECT_FALSE(w.Showing()) << "the script closes the window";
-        });
-        RunoffSetting->ShowModal();
+        test::ShowModalClosedByScript(user, *RunoffSetting, work);
     }
     std::string SoilPar() const { return folder.Read("SIMUL/Soil.PAR"); }
 };
@@ -65,7 +62,7 @@ TEST(SoilSettingsCurves, DiffusionCurveAndInitialAbstraction) {
 
 TEST_F(RunoffFixture, ShowsTheSettingsAndTheCurveNumbersOfTheSoil) {
     ProgramSettings.CNDepth = 0.25;
-    Run("  75", [](TRunoffSetting& w) {
+    ShowWithCN("  75", [](TRunoffSetting& w) {
         EXPECT_EQ(w.ROBox.ItemIndex(), 2) << "Round(1.5) is 2: 0.30 is shown";
         EXPECT_DOUBLE_EQ(w.Depth, 0.25) << "the depth stays until the list is changed";
         int dry = 0, wet = 0;
@@ -91,7 +88,7 @@ TEST_F(RunoffFixture, ShowsTheSettingsAndTheCurveNumbersOfTheSoil) {
 }
 
 TEST_F(RunoffFixture, EditsAndSpinButtonsKeepTheirLimits) {
-    Run("100", [this](TRunoffSetting& w) {
+    ShowWithCN("100", [this](TRunoffSetting& w) {
         EXPECT_EQ(w.LabelI2.Caption(), "0.0");
         ASSERT_TRUE(w.PageControl1.SelectTab(1));
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
@@ -141,7 +138,7 @@ TEST_F(RunoffFixture, OkRecomputesTheSaltCellsOfEveryHorizon) {
     SoilHorizons[0].Ksat = 500.0;
     SetHorizonSaltCells(SoilHorizons[0]);
     const auto before = SoilHorizons[0].SaltMobility;
-    Run(" 61", [](TRunoffSetting& w) {
+    ShowWithCN(" 61", [](TRunoffSetting& w) {
         w.PageControl1.SelectTab(1);
         for (int i = 0; i < 40; ++i)
             w.SpinButtonDiff.ClickUp();
@@ -155,7 +152,7 @@ TEST_F(RunoffFixture, OkRecomputesTheSaltCellsOfEveryHorizon) {
 }
 
 TEST_F(RunoffFixture, TheCloseBoxStoresOnlyTheCurveNumberSettings) {
-    Run(" 72", [](TRunoffSetting& w) {
+    ShowWithCN(" 72", [](TRunoffSetting& w) {
         w.ROBox.Pick(4);
         w.RadioNoAdjustCN.Click();
         w.PageControl1.SelectTab(1);
@@ -176,7 +173,7 @@ TEST_F(RunoffFixture, ResetLoadsTheDefaultsAndDisablesCancel) {
     ProgramSettings.SaltDiffusion = 80;
     ProgramSettings.CRShapeFactor = 25;
     folder.Remove("SIMUL/Soil.PAR");
-    Run(" 72", [](TRunoffSetting& w) {
+    ShowWithCN(" 72", [](TRunoffSetting& w) {
         ASSERT_TRUE(w.ResetButton.Click());
         EXPECT_FALSE(w.CancelButton.Enabled);
         EXPECT_TRUE(w.OKButton.Focused());
@@ -195,7 +192,7 @@ TEST_F(RunoffFixture, ResetLoadsTheDefaultsAndDisablesCancel) {
 }
 
 TEST_F(RunoffFixture, DrawingsFollowTheWorkingValues) {
-    Run(" 72", [](TRunoffSetting& w) {
+    ShowWithCN(" 72", [](TRunoffSetting& w) {
         auto navyBars = [&] {
             int n = 0;
             for (const ui::DrawOp& op : w.ImageDiff.Picture.Ops)
@@ -222,7 +219,7 @@ TEST_F(RunoffFixture, DrawingsFollowTheWorkingValues) {
 }
 
 TEST_F(RunoffFixture, CaptionsInBothLanguagesAndAUsableLayout) {
-    Run(" 72", [](TRunoffSetting& w) {
+    ShowWithCN(" 72", [](TRunoffSetting& w) {
         EXPECT_EQ(w.Caption(), "  Program settings: Soil parameters");
         EXPECT_EQ(w.TabSheetRunoff.Caption(), " Surface run-off ");
         for (int page = 0; page < 3; ++page) {
@@ -232,7 +229,7 @@ TEST_F(RunoffFixture, CaptionsInBothLanguagesAndAUsableLayout) {
         w.CancelButton.Click();
     });
     Language = 1;
-    Run(" 72", [](TRunoffSetting& w) {
+    ShowWithCN(" 72", [](TRunoffSetting& w) {
         EXPECT_EQ(w.Caption(), "  Paramètres du programme: paramètres du sol");
         EXPECT_EQ(w.TabSheetSalt.Caption(), " Salinité du sol  ");
         EXPECT_EQ(w.TabSheetCR.Caption(), " Remontée capillaire  ");

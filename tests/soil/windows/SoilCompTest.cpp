@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilForms.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -42,14 +43,6 @@ struct SoilCompFixture : testing::Test {
         for (size_t i = 0; i < thicknesses.size(); ++i)
             SoilCompartments[i].Thickness = thicknesses[i];
     }
-    void Run(std::function<void(TCompartmentsMenu&)> work) {
-        user.OnModal("CompartmentsMenu", [work](ui::Form& f) {
-            auto& w = static_cast<TCompartmentsMenu&>(f);
-            work(w);
-            EXPECT_FALSE(w.Showing()) << "the script ends with OK or Cancel";
-        });
-        CompartmentsMenu->ShowModal();
-    }
 };
 
 TEST_F(SoilCompFixture, CompartmentsAreFittedToTheProfileDepth) {
@@ -82,7 +75,7 @@ TEST_F(SoilCompFixture, CompartmentsAreFittedToTheProfileDepth) {
         Profile(c.Horizons);
         Compartments(c.Compartments);
         if (c.Message) user.ExpectMessage(HasSubstr("Depth of soil profile"));
-        Run([&](TCompartmentsMenu& w) {
+        test::ShowModalClosedByScript(user, *CompartmentsMenu, [&](TCompartmentsMenu& w) {
             ASSERT_EQ(w.CompartmentCount, static_cast<int>(c.Expected.size())) << c.What;
             EXPECT_EQ(w.CompartmentBox.ItemIndex(), w.CompartmentCount - 1) << c.What;
             for (size_t i = 0; i < c.Expected.size(); ++i)
@@ -100,7 +93,7 @@ TEST_F(SoilCompFixture, CompartmentsAreFittedToTheProfileDepth) {
 TEST_F(SoilCompFixture, RowsShowThicknessHorizonAndDepthRange) {
     Profile({0.25, 1.75});
     Compartments(std::vector<double>(6, 0.10));
-    Run([](TCompartmentsMenu& w) {
+    test::ShowModalClosedByScript(user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
         EXPECT_EQ(w.ProfileLabel.Caption(), "      2.00 m");
         EXPECT_EQ(w.Row(2).EditNr.Text(), "      0.10");
         EXPECT_EQ(w.Row(2).SL.Caption(), "  1");
@@ -115,7 +108,7 @@ TEST_F(SoilCompFixture, RowsShowThicknessHorizonAndDepthRange) {
 TEST_F(SoilCompFixture, TheCountListFillsNewCompartmentsWithTheDefaultThickness) {
     Profile({2.00});
     Compartments({0.2, 0.2, 0.2, 0.2, 0.2, 0.2});
-    Run([](TCompartmentsMenu& w) {
+    test::ShowModalClosedByScript(user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
         ASSERT_TRUE(w.PageControl1.SelectTab(1));
         ASSERT_TRUE(w.CompartmentBox.Pick(7)); // 8
         EXPECT_DOUBLE_EQ(w.Thickness[5], 0.2);
@@ -136,7 +129,7 @@ TEST_F(SoilCompFixture, TheCountListFillsNewCompartmentsWithTheDefaultThickness)
 TEST_F(SoilCompFixture, ThicknessEditsAreCheckedAndTheCommonThicknessIsApplied) {
     Profile({2.00});
     Compartments({0.2, 0.2, 0.2});
-    Run([this](TCompartmentsMenu& w) {
+    test::ShowModalClosedByScript(user, *CompartmentsMenu, [this](TCompartmentsMenu& w) {
         ASSERT_TRUE(w.PageControl1.SelectTab(1));
         w.Row(2).EditNr.TypeText("abc");
         w.Row(2).EditNr.PressKey(ui::VK_RETURN);
@@ -168,7 +161,7 @@ TEST_F(SoilCompFixture, OkStoresTheStartChoiceAndFinishesTheProfileOnlyAfterACha
     Profile({2.00});
     Compartments({0.2, 0.2, 0.2});
     SoilCompartments[0].WaterContent = 0.123; // finishing the profile would put it at field capacity
-    Run([](TCompartmentsMenu& w) {
+    test::ShowModalClosedByScript(user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
         EXPECT_TRUE(w.ResetWC.Checked());
         ASSERT_TRUE(w.KeepWC.Click());
         w.OKButton.Click();
@@ -177,7 +170,7 @@ TEST_F(SoilCompFixture, OkStoresTheStartChoiceAndFinishesTheProfileOnlyAfterACha
     EXPECT_DOUBLE_EQ(SoilCompartments[0].WaterContent, 0.123)
         << "nothing changed: the profile is not finished";
 
-    Run([](TCompartmentsMenu& w) {
+    test::ShowModalClosedByScript(user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
         EXPECT_TRUE(w.KeepWC.Checked());
         w.PageControl1.SelectTab(1);
         w.CompartmentBox.Pick(3);
@@ -192,7 +185,7 @@ TEST_F(SoilCompFixture, DefaultThenCancelChangesNothing) {
     Simulation.ResetProfileAtStart = false;
     Profile({2.00});
     Compartments({0.2, 0.2});
-    Run([](TCompartmentsMenu& w) {
+    test::ShowModalClosedByScript(user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
         const auto& ops = w.ImageCycles.Picture.Ops;
         auto hasMarker = [&](ui::TColor colour) {
             for (const ui::DrawOp& op : ops)
@@ -213,7 +206,7 @@ TEST_F(SoilCompFixture, DefaultThenCancelChangesNothing) {
 
 TEST_F(SoilCompFixture, CaptionsInBothLanguagesAndAUsableLayout) {
     Profile({2.00});
-    Run([](TCompartmentsMenu& w) {
+    test::ShowModalClosedByScript(user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
         EXPECT_EQ(w.Caption(), " Program settings: Simulation run parameters");
         EXPECT_EQ(w.TabSheetCompartments.Caption(), " Soil compartments  ");
         EXPECT_EQ(w.LabelKeep.Caption(), " values from previous simulation run");
@@ -222,7 +215,7 @@ TEST_F(SoilCompFixture, CaptionsInBothLanguagesAndAUsableLayout) {
         w.CancelButton.Click();
     });
     Language = 1;
-    Run([](TCompartmentsMenu& w) {
+    test::ShowModalClosedByScript(user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
         EXPECT_EQ(w.Caption(), " Paramètres du programme: paramètres d'exécution de simulation");
         EXPECT_EQ(w.TabSheetStart.Caption(), " Conditions initiales au début d'une simulation  ");
         EXPECT_EQ(w.TabSheetNewSimulation.Caption(), " Nouvelle simulation  ");

@@ -15,6 +15,7 @@
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/ProfileTexturePicker.h"
 #include "soil/windows/SoilForms.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -82,14 +83,9 @@ struct SoilEditor : testing::Test {
             if (answer == Answer::Cancel) c.CloseByUser();
         });
     }
-    void Open() {
+    void OpenOnHorizons() {
         user.Show(*e);
         ASSERT_TRUE(e->PageControlSoilProfile.SelectTab(1));
-    }
-    // Types into a field and leaves it.
-    static void Type(ui::Edit& field, const std::string& text) {
-        EXPECT_TRUE(field.TypeText(text));
-        field.Leave();
     }
     std::string SoilFileText() const { return folder.Read("DATA/Trial.SOL"); }
 };
@@ -177,8 +173,8 @@ TEST_F(SoilEditor, CloseBoxAlwaysAsksWithoutCancelAndYesWritesTheProfile) {
 
 TEST_F(SoilEditor, CloseBoxAnsweredNoStoresNothing) {
     ExpectQuestion(Answer::No, false);
-    Open();
-    Type(e->EditWP[0], "12");
+    OpenOnHorizons();
+    test::TypeInto(e->EditWP[0], "12");
     e->CloseByUser();
     EXPECT_FALSE(e->Showing());
     EXPECT_EQ(SoilHorizons[0].WP, 15.0);
@@ -188,8 +184,8 @@ TEST_F(SoilEditor, MainMenuAfterAnEditAsksAndEachAnswerDoesItsOwnThing) {
     const std::string before = SoilFileText();
     // Cancel: nothing stored and the editor stays open with what was typed.
     ExpectQuestion(Answer::Cancel, true);
-    Open();
-    Type(e->EditWP[0], "12");
+    OpenOnHorizons();
+    test::TypeInto(e->EditWP[0], "12");
     SoilProfile.ProfileRootLimit = 0.0f;
     e->SaveButton.Click();
     EXPECT_TRUE(e->Showing());
@@ -208,16 +204,16 @@ TEST_F(SoilEditor, YesStoresTheCopyWritesTheFileAndPutsTheSoilWaterAtTheNewField
     GroundWaterDepth = 250;
     Simulation.InitialProfile.ProfileAtFC = true;
     ExpectQuestion(Answer::Yes, true);
-    Open();
-    Type(e->EditFC[0], "28");
-    Type(e->EditD[0], "0.5");
+    OpenOnHorizons();
+    test::TypeInto(e->EditFC[0], "28");
+    test::TypeInto(e->EditD[0], "0.5");
     EXPECT_TRUE(e->PageControlCharac.SelectTab(2));
-    Type(e->EditZexp[1], "60");
+    test::TypeInto(e->EditZexp[1], "60");
     e->PageControlSoilProfile.SelectTab(0);
-    Type(e->ProfDescriptionEdit, "Trial field, ploughed");
+    test::TypeInto(e->ProfDescriptionEdit, "Trial field, ploughed");
     e->PageControlSoilProfile.SelectTab(2);
     EXPECT_TRUE(e->ComboREW.Pick(7));
-    Type(e->EditCN, "80");
+    test::TypeInto(e->EditCN, "80");
     e->SaveButton.Click();
     EXPECT_FALSE(e->Showing());
 
@@ -297,11 +293,11 @@ TEST_F(SoilEditor, FieldChecksReplaceNonNumbersAndClampToTheLimits) {
 }
 
 TEST_F(SoilEditor, KsatKeepsTheSoilClassUntilTheNextRetentionCheck) {
-    Open();
-    Type(e->EditKsat[0], "50");
+    OpenOnHorizons();
+    test::TypeInto(e->EditKsat[0], "50");
     EXPECT_EQ(e->WorkingCopy().SoilClass[0], 2)
         << "loamy, although PWP 15 with Ksat 50 could be another class";
-    Type(e->EditWP[0], "17");
+    test::TypeInto(e->EditWP[0], "17");
     EXPECT_EQ(e->WorkingCopy().SoilClass[0], 3) << "PWP above 16 and Ksat below 100: sandy clayey";
     EXPECT_EQ(e->LabelClass[0].Caption(), "sandy clayey");
     double a = 0, b = 0;
@@ -310,15 +306,15 @@ TEST_F(SoilEditor, KsatKeepsTheSoilClassUntilTheNextRetentionCheck) {
 }
 
 TEST_F(SoilEditor, KsatZeroGivesNoDrainageNoCapillaryRiseParameters) {
-    Open();
-    Type(e->EditKsat[1], "0");
+    OpenOnHorizons();
+    test::TypeInto(e->EditKsat[1], "0");
     EXPECT_EQ(e->LabelTau[1].Caption(), "   0.00");
     EXPECT_EQ(e->WorkingCopy().CRa[1], -9.0);
     EXPECT_EQ(e->WorkingCopy().CRb[1], -9.0);
 }
 
 TEST_F(SoilEditor, NewHorizonsGetDefaultsAndForgetEarlierValues) {
-    Open();
+    OpenOnHorizons();
     EXPECT_TRUE(e->LayerBox.Pick(3));
     for (int k : {2, 3}) {
         EXPECT_EQ(e->EditL[k].Text(), "horizon " + std::to_string(k + 1));
@@ -332,7 +328,7 @@ TEST_F(SoilEditor, NewHorizonsGetDefaultsAndForgetEarlierValues) {
         EXPECT_TRUE(e->GroupBoxCR[k].Visible);
     }
     EXPECT_EQ(e->TotalDepthLabel.Caption(), "  2.00 meter");
-    Type(e->EditSAT[2], "45");
+    test::TypeInto(e->EditSAT[2], "45");
     EXPECT_TRUE(e->LayerBox.Pick(1));
     EXPECT_FALSE(e->EditSAT[2].Visible);
     EXPECT_FALSE(e->GroupBoxCR[2].Visible);
@@ -342,7 +338,7 @@ TEST_F(SoilEditor, NewHorizonsGetDefaultsAndForgetEarlierValues) {
 }
 
 TEST_F(SoilEditor, PickingTheSameNumberAgainKeepsTheRowsOfTheHorizonsInUse) {
-    Open();
+    OpenOnHorizons();
     EXPECT_TRUE(e->LayerBox.Pick(1));
     EXPECT_TRUE(e->GroupBoxCR[1].Visible);
     EXPECT_TRUE(e->ShapeWP[1].Visible);
@@ -350,9 +346,9 @@ TEST_F(SoilEditor, PickingTheSameNumberAgainKeepsTheRowsOfTheHorizonsInUse) {
 
 TEST_F(SoilEditor, MoreHorizonsAreStoredAndWritten) {
     ExpectQuestion(Answer::Yes, true);
-    Open();
+    OpenOnHorizons();
     EXPECT_TRUE(e->LayerBox.Pick(3));
-    Type(e->EditL[3], "subsoil");
+    test::TypeInto(e->EditL[3], "subsoil");
     e->SaveButton.Click();
     EXPECT_EQ(SoilProfile.HorizonCount, 4);
     EXPECT_EQ(SoilHorizons[3].HorizonName, "subsoil");
@@ -364,13 +360,13 @@ TEST_F(SoilEditor, MoreHorizonsAreStoredAndWritten) {
 }
 
 TEST_F(SoilEditor, BlanksInANameAreNoChangeButOneCalibrationStepIs) {
-    Open();
-    Type(e->EditL[1], "  c l a y ");
+    OpenOnHorizons();
+    test::TypeInto(e->EditL[1], "  c l a y ");
     EXPECT_TRUE(e->SaveButton.Click());
     EXPECT_FALSE(e->Showing()) << "no question: only blanks differ";
 
     ExpectQuestion(Answer::No, true);
-    Open();
+    OpenOnHorizons();
     e->PageControlSoilProfile.SelectTab(3);
     EXPECT_TRUE(e->SpinButtonCR[0].ClickDown());
     e->SaveButton.Click();
@@ -378,7 +374,7 @@ TEST_F(SoilEditor, BlanksInANameAreNoChangeButOneCalibrationStepIs) {
 }
 
 TEST_F(SoilEditor, CalibrationStepsAndResetKeepTheMultiplier) {
-    Open();
+    OpenOnHorizons();
     e->PageControlSoilProfile.SelectTab(3);
     const rep_SoilWorkingCopy& w = e->WorkingCopy();
     auto expected = [&](double factor) {
@@ -402,15 +398,15 @@ TEST_F(SoilEditor, CalibrationStepsAndResetKeepTheMultiplier) {
 }
 
 TEST_F(SoilEditor, ACancelledClassChoiceChangesNothing) {
-    Open();
-    Type(e->EditL[0], "  loam  ");
-    Type(e->EditSAT[0], "46.04");
+    OpenOnHorizons();
+    test::TypeInto(e->EditL[0], "  loam  ");
+    test::TypeInto(e->EditSAT[0], "46.04");
     e->PageControlSoilProfile.SelectTab(3);
     e->SpinButtonCR[0].ClickDown();
     const std::string calibratedB = e->EditB[0].Text();
     e->PageControlSoilProfile.SelectTab(2);
     EXPECT_TRUE(e->ComboREW.Pick(3));
-    Type(e->EditCN, "90");
+    test::TypeInto(e->EditCN, "90");
     e->PageControlSoilProfile.SelectTab(1);
     const rep_SoilWorkingCopy before = e->WorkingCopy();
     for (const char* how : {"Cancel", "close box"}) {
@@ -433,7 +429,7 @@ TEST_F(SoilEditor, ACancelledClassChoiceChangesNothing) {
 }
 
 TEST_F(SoilEditor, AClassChosenInThePickerGivesTheHorizonItsCharacteristics) {
-    Open();
+    OpenOnHorizons();
     e->PageControlSoilProfile.SelectTab(1);
     std::string chosen;
     user.OnModal("SoilLayers", [&](ui::Form& f) {
@@ -449,9 +445,9 @@ TEST_F(SoilEditor, AClassChosenInThePickerGivesTheHorizonItsCharacteristics) {
 }
 
 TEST_F(SoilEditor, SettingsAndClassTableOpenFromTheEditor) {
-    Open();
+    OpenOnHorizons();
     e->PageControlSoilProfile.SelectTab(2);
-    Type(e->EditCN, "75");
+    test::TypeInto(e->EditCN, "75");
     user.OnModal("RunoffSetting", [](ui::Form& f) {
         auto& settings = static_cast<TRunoffSetting&>(f);
         EXPECT_EQ(rt::Trim(settings.EditCN.Text()), "75");
@@ -464,8 +460,8 @@ TEST_F(SoilEditor, SettingsAndClassTableOpenFromTheEditor) {
 }
 
 TEST_F(SoilEditor, CancelButtonLeavesWithoutAskingOrStoring) {
-    Open();
-    Type(e->EditWP[0], "12");
+    OpenOnHorizons();
+    test::TypeInto(e->EditWP[0], "12");
     EXPECT_TRUE(e->CancelButton.Click());
     EXPECT_FALSE(e->Showing());
     EXPECT_EQ(SoilHorizons[0].WP, 15.0);
@@ -481,8 +477,8 @@ TEST_F(SoilEditor, SaveAsWritesTheEditedProfileUnderTheNewName) {
         copy.EditDescription.TypeText("Deep loam of the trial");
         copy.CopyButton.Click();
     });
-    Open();
-    Type(e->EditD[1], "1.6");
+    OpenOnHorizons();
+    test::TypeInto(e->EditD[1], "1.6");
     EXPECT_TRUE(e->SaveAsButton.Click());
     EXPECT_FALSE(e->Showing());
     EXPECT_FALSE(DialogAccepted);
@@ -496,14 +492,14 @@ TEST_F(SoilEditor, SaveAsWritesTheEditedProfileUnderTheNewName) {
 
 TEST_F(SoilEditor, SaveAsCancelledKeepsTheEditorOpen) {
     user.OnModal("CopyMenu", [](ui::Form& f) { static_cast<TCopyMenu&>(f).CancelButton.Click(); });
-    Open();
+    OpenOnHorizons();
     e->SaveAsButton.Click();
     EXPECT_TRUE(e->Showing());
     EXPECT_EQ(SoilFile, "Trial.SOL");
 }
 
 TEST_F(SoilEditor, PlotPanelsFollowTheChoiceAndTheInnerPage) {
-    Open();
+    OpenOnHorizons();
     e->PlotSelection.Click();
     EXPECT_TRUE(e->PanelProf.Visible);
     EXPECT_TRUE(e->PageControlCharac.SelectTab(2));
@@ -520,7 +516,7 @@ TEST_F(SoilEditor, PlotPanelsFollowTheChoiceAndTheInnerPage) {
 }
 
 TEST_F(SoilEditor, ParameterPanelTogglesWithItsButton) {
-    Open();
+    OpenOnHorizons();
     e->PageControlSoilProfile.SelectTab(3);
     EXPECT_EQ(e->ButtonCRParam.Caption(), "Parameters");
     e->ButtonCRParam.Click();
@@ -534,7 +530,7 @@ TEST_F(SoilEditor, ParameterPanelTogglesWithItsButton) {
 }
 
 TEST_F(SoilEditor, EvaporationAndRootingMarks) {
-    Open();
+    OpenOnHorizons();
     const int H = e->ImageCR.Height;
     EXPECT_FALSE(e->CheckBoxEvap.Checked());
     EXPECT_FALSE(e->ShapeEvapZone.Visible);
@@ -553,7 +549,7 @@ TEST_F(SoilEditor, EvaporationAndRootingMarks) {
 
 TEST_F(SoilEditor, GroundwaterDepthOfThePlotMovesTheMarksWithinItsLimits) {
     GroundWaterDepth = 150;
-    Open();
+    OpenOnHorizons();
     e->PageControlSoilProfile.SelectTab(3);
     EXPECT_EQ(e->EditDGWT.Text(), "    1.50");
     const int H = e->ImageCR.Height;
@@ -561,21 +557,21 @@ TEST_F(SoilEditor, GroundwaterDepthOfThePlotMovesTheMarksWithinItsLimits) {
     e->SpinButtonGwt.ClickDown();
     EXPECT_EQ(e->EditDGWT.Text(), "  1.45");
     EXPECT_EQ(e->ShapeGroundwater.Top, e->ImageCR.Top + rt::Round(H / 5.0 * 1.45));
-    Type(e->EditDGWT, "0.02");
+    test::TypeInto(e->EditDGWT, "0.02");
     e->SpinButtonGwt.ClickDown();
     EXPECT_EQ(e->EditDGWT.Text(), "  0.01");
-    Type(e->EditDGWT, "9.98");
+    test::TypeInto(e->EditDGWT, "9.98");
     e->SpinButtonGwt.ClickUp();
     EXPECT_EQ(e->EditDGWT.Text(), " 10.00");
     EXPECT_FALSE(e->ShapeGroundwater.Visible) << "below the 5 m of the plot";
     user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-    Type(e->EditDGWT, "12");
+    test::TypeInto(e->EditDGWT, "12");
     EXPECT_EQ(e->EditDGWT.Text(), " 10.00");
     EXPECT_EQ(GroundWaterDepth, 150) << "the depth of the plot is never stored";
 }
 
 TEST_F(SoilEditor, PenetrabilityDrawingShowsTheRestriction) {
-    Open();
+    OpenOnHorizons();
     EXPECT_TRUE(e->LabelNo.Visible);
     EXPECT_FALSE(e->ShapeZr.Visible);
     EXPECT_EQ(e->ShapePen[0].Brush.Color, ui::clLime);
@@ -583,7 +579,7 @@ TEST_F(SoilEditor, PenetrabilityDrawingShowsTheRestriction) {
     EXPECT_EQ(e->LabelZmaxHalf.Caption(), " 0.50 m ");
     EXPECT_EQ(e->LabelZmaxDeeper.Caption(), " 1.40 m ");
     e->PageControlCharac.SelectTab(2);
-    Type(e->EditZexp[1], "50");
+    test::TypeInto(e->EditZexp[1], "50");
     double zr = 0;
     HorizonArray h = SoilHorizons;
     h[1].Penetrability = 50;
@@ -597,7 +593,7 @@ TEST_F(SoilEditor, PenetrabilityDrawingShowsTheRestriction) {
 }
 
 TEST_F(SoilEditor, WaterRetentionRowsStackInProportionToThickness) {
-    Open();
+    OpenOnHorizons();
     // 80 pixels for the 1.20 m profile: 27 and 53 pixels; 4 pixels per vol%.
     EXPECT_EQ(e->ShapeWP[0].Height, 27);
     EXPECT_EQ(e->ShapeWP[1].Height, 53);

@@ -7,6 +7,7 @@
 #include "soil/windows/ProfileTexturePicker.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -27,14 +28,6 @@ struct ClassTableFixture : testing::Test {
     void SetUp() override {
         CreateSoilForms();
         LoadSoilTextures();
-    }
-    void Edit(std::function<void(TListMenu&)> work) {
-        user.OnModal("ListMenu", [work](ui::Form& f) {
-            auto& w = static_cast<TListMenu&>(f);
-            work(w);
-            EXPECT_FALSE(w.Showing()) << "the script closes the window";
-        });
-        ListMenu->ShowModal();
     }
     void Pick(std::function<void(TSoilLayers&)> work) { test::ShowModal(user, *SoilLayers, work); }
     // The row of a class, -1 when the grid has none of that name.
@@ -79,7 +72,7 @@ TEST_F(ClassTableFixture, PickerPreselectsByWholeNameAndCopiesTheChosenRow) {
 }
 
 TEST_F(ClassTableFixture, NewClassesAreCheckedAndSavedWithTheirNameAsTyped) {
-    Edit([this](TListMenu& w) {
+    test::ShowModalClosedByScript(user, *ListMenu, [this](TListMenu& w) {
         EXPECT_FALSE(w.SelectedPanel.Visible);
         ASSERT_TRUE(w.AddButton.Click());
         EXPECT_TRUE(w.SelectedPanel.Visible);
@@ -120,7 +113,7 @@ TEST_F(ClassTableFixture, NewClassesAreCheckedAndSavedWithTheirNameAsTyped) {
 }
 
 TEST_F(ClassTableFixture, UpdateAndDeleteWorkOnTheGridUntilSaved) {
-    Edit([this](TListMenu& w) {
+    test::ShowModalClosedByScript(user, *ListMenu, [this](TListMenu& w) {
         const int sand = RowOf(w.SoilList, "sand");
         ASSERT_TRUE(w.SoilList.SelectCell(0, sand));
         ASSERT_TRUE(w.UpdateButton.Click());
@@ -140,7 +133,7 @@ TEST_F(ClassTableFixture, UpdateAndDeleteWorkOnTheGridUntilSaved) {
     EXPECT_THAT(folder.Read("SIMUL/SOILS.DIR"), HasSubstr("sand")) << "Cancel writes nothing";
 
     folder.Write("SIMUL/SOILS.DIR", Header + "  36.0  13.0   6.0   3000.0  only\n");
-    Edit([](TListMenu& w) {
+    test::ShowModalClosedByScript(user, *ListMenu, [](TListMenu& w) {
         w.DeleteButton.Click();
         w.DoButton.Click();
         EXPECT_EQ(w.SoilList.RowCount(), 2) << "the headings remain";
@@ -158,7 +151,7 @@ TEST_F(ClassTableFixture, UserClassesSurviveTheNextStartWhateverBuiltInClassWasD
     // Deleting built-in classes moves the user's rows up into the place of the built-in block.
     for (const char* deleted : {"sand", "impermeable"}) {
         LoadSoilTextures();
-        Edit([this](TListMenu& w) {
+        test::ShowModalClosedByScript(user, *ListMenu, [this](TListMenu& w) {
             for (const char* name : {"my class", "second class"}) {
                 w.AddButton.Click();
                 w.EditSoilLayer.TypeText(name);
@@ -167,14 +160,14 @@ TEST_F(ClassTableFixture, UserClassesSurviveTheNextStartWhateverBuiltInClassWasD
             }
             w.SaveButton.Click();
         });
-        Edit([&](TListMenu& w) {
+        test::ShowModalClosedByScript(user, *ListMenu, [&](TListMenu& w) {
             ASSERT_TRUE(w.SoilList.SelectCell(0, RowOf(w.SoilList, deleted)));
             w.DeleteButton.Click();
             w.DoButton.Click();
             w.SaveButton.Click();
         });
         LoadSoilTextures(); // what the next start does
-        Edit([&](TListMenu& w) {
+        test::ShowModalClosedByScript(user, *ListMenu, [&](TListMenu& w) {
             EXPECT_EQ(w.SoilList.RowCount(), 2 + 13 + 2) << deleted;
             EXPECT_EQ(RowOf(w.SoilList, deleted), 2 + (std::string(deleted) == "sand" ? 0 : 12))
                 << "the built-in class is back in its place";
@@ -208,7 +201,7 @@ TEST_F(ClassTableFixture, PickerOpensTheEditorAndShowsItsChanges) {
 TEST_F(ClassTableFixture, CaptionsInBothLanguagesAndUsableLayouts) {
     Language = 1;
     LoadSoilTextures();
-    Edit([](TListMenu& w) {
+    test::ShowModalClosedByScript(user, *ListMenu, [](TListMenu& w) {
         EXPECT_EQ(w.Caption(), " Mise au point des caractéristiques hydrauliques du sol");
         EXPECT_EQ(w.SoilList.Cells(0, 0), "Classe texturale du sol");
         EXPECT_EQ(w.SoilList.Cells(4, 0), "  RU");

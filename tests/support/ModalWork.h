@@ -1,0 +1,30 @@
+#pragma once
+// Showing a modal window with the user's work in it, in the two ways the tests end that work: the script
+// must close the window itself (its OK or Cancel is part of what is tested), or whatever the script leaves
+// open is closed as a person closes it, so that a failed check does not hang the test.
+#include "support/ScriptedUser.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+// `act` gets the form as its own class and must close it.
+template <class F, class Act> void ShowModalClosedByScript(ScriptedUser& user, F& form, Act act) {
+    user.OnModal(form.Name, [act](ui::Form& f) {
+        auto& w = static_cast<F&>(f);
+        act(w);
+        EXPECT_FALSE(w.Showing()) << f.Name << ": the script ends with the window closed";
+    });
+    form.ShowModal();
+}
+
+// `act` gets the form as its own class; a window it leaves open is closed by the user.
+template <class F, class Act> void ShowModalThenClose(ScriptedUser& user, F& form, Act act) {
+    user.OnModal(form.Name, [act](ui::Form& f) {
+        act(static_cast<F&>(f));
+        if (f.Showing()) f.CloseByUser();
+    });
+    form.ShowModal();
+}
+
+} // namespace test
