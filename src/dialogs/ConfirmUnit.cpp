@@ -79,8 +79,7 @@ void TConfirmForm::ArrangeQuestion() {
     StaticTextLine2.Visible = !StaticTextLine2.Caption().empty();
     StaticTextLine1.Left = left;
     StaticTextLine2.Left = left;
-    // A few pixels beyond the measured text: a centred bold line as wide as its text alone is drawn cut.
-    const int w = std::max(StaticTextLine1.Width, StaticTextLine2.Width) + 8;
+    const int w = std::max(StaticTextLine1.Width, StaticTextLine2.Width);
     StaticTextLine1.Width = w;
     StaticTextLine2.Width = w;
     int W = w + left + StaticTextExtra.Width;
