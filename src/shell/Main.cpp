@@ -199,7 +199,9 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     for (ui::Image* i : {&ImageIni, &ImageOffS, &ImageProj, &ImageObs})
         i->SetBounds(12, 10, 32, 32);
     ShapeGray.SetBounds(48, 34, 316, 28);
-    ShapeGray.Brush.Color = ui::clSilver;
+    // A grey frame round the disabled characteristics button: filled, it would hide the button's caption.
+    ShapeGray.Brush.Style = ui::bsClear;
+    ShapeGray.Pen.Color = ui::clSilver;
     ShapeGray.Visible = false;
     CloseSimulButton.SetBounds(286, 270, 84, 26);
 

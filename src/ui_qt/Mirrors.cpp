@@ -68,9 +68,13 @@ protected:
     void SyncOwn() override {
         QString text = WithoutAccelerator(label_.Caption());
         // A line longer than a label of fixed width ends in an ellipsis rather than being cut mid-word.
-        if (!label_.AutoSize && !label_.WordWrap && !text.contains(u'\n'))
-            text = QFontMetrics(ToQFont(label_.Font))
-                       .elidedText(text, Qt::ElideRight, std::max(0, label_.Width));
+        // A text measured as fitting (TextWidth's advance) is left whole: eliding measures a shade wider
+        // and would cut a label sized to its text exactly.
+        if (!label_.AutoSize && !label_.WordWrap && !text.contains(u'\n')) {
+            const QFontMetrics metrics(ToQFont(label_.Font));
+            if (metrics.horizontalAdvance(text) > label_.Width)
+                text = metrics.elidedText(text, Qt::ElideRight, std::max(0, label_.Width));
+        }
         if (text_->text() != text) text_->setText(text);
         Qt::Alignment align = Qt::AlignTop | (label_.Alignment == ui::taRightJustify ? Qt::AlignRight
                                               : label_.Alignment == ui::taCenter     ? Qt::AlignHCenter

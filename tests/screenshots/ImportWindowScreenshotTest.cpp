@@ -57,6 +57,7 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
         w.RadioAngCal.SetChecked(true); // the Angstrom fields too
         for (int sheet = 0; sheet < 5; ++sheet) {
             w.PageControlImport.SetActivePageIndex(sheet);
+            if (sheet == 2) w.UpdateRangeButton.Visible = true; // as when a value lies beyond the limits
             driver.Synchronise();
             test::ExpectUsableLayout(w, lang + " sheet " + std::to_string(sheet));
             const std::string path = out + "/ImportClimMenu-" + std::to_string(sheet) + "-" + lang + ".png";

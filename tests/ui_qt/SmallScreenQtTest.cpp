@@ -7,10 +7,12 @@
 #include "engine/windows/RunWindow.h"
 #include "project/ProjectLoading.h"
 #include "shell/Main.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -18,6 +20,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -113,6 +116,18 @@ TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
         ASSERT_TRUE(m.ProjectButton.Click());
         ASSERT_TRUE(m.BackPanelSimul.Visible);
         ExpectEveryShownControlReachable(m);
+        {
+            // Without a project the characteristics button is disabled, and still says what it is for.
+            ASSERT_FALSE(m.CharacteristicsButtonBis.Enabled);
+            const ui::TRect r = test::FormRect(m.CharacteristicsButtonBis);
+            const QImage button = driver.Render(m).copy(QRect(r.Left, r.Top, r.Width(), r.Height()));
+            std::set<QRgb> colours;
+            for (int y = 0; y < button.height(); ++y)
+                for (int x = 0; x < button.width(); ++x)
+                    colours.insert(button.pixel(x, y));
+            EXPECT_GT(colours.size(), 8u) << "the disabled button shows no caption";
+        }
+        SaveWindow(m, "MainMenu-project-laptop-" + tag + ".png");
         EXPECT_TRUE(driver.WidgetOf(m.CloseSimulButton)->isVisible());
         m.Hide();
 

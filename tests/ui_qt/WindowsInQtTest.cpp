@@ -14,6 +14,8 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/AllForms.h"
@@ -21,12 +23,14 @@
 #include "shell/OpenUnit.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +139,40 @@ TEST_F(QtWindows, ADisabledButtonLooksDisabled) {
                   cancel->palette().color(QPalette::Active, QPalette::ButtonText))
             << "the caption of a disabled button is greyed";
     });
+}
+
+// The confirm dialog is as wide as its longest line in the real font, with and without Cancel.
+TEST_F(QtWindows, AConfirmQuestionShowsWholeInBothLanguages) {
+    CreateDialogs();
+    struct Question {
+        int language;
+        const char* line1;
+        const char* line2;
+        bool cancel;
+    };
+    const Question questions[] = {
+        {1, "Enregistrer les modifications apportées à", "la Période de Croissance et/ou de Simulation ?",
+         true},
+        {1, "Enregistrer les modifications apportées à", "la Période de Croissance et/ou de Simulation ?",
+         false},
+        {0, "Save changes to", "the Growing and/or Simulation period ?", true},
+        {0, "Exit Selvanor ?", "", false},
+    };
+    for (const Question& q : questions) {
+        Language = q.language;
+        TConfirmForm& c = *ConfirmForm;
+        c.LabelQuestion.SetCaption(q.line1);
+        c.LabelFileType.SetCaption(q.line2);
+        c.BitBtnCancel.Enabled = q.cancel;
+        WhileShowing(c, [&] {
+            driver.Synchronise();
+            test::ExpectUsableLayout(c, q.line2);
+            for (ui::Label* l : {&c.StaticTextLine1, &c.StaticTextLine2})
+                EXPECT_EQ(static_cast<QLabel*>(Widget(*l))->text().toStdString(), l->Caption())
+                    << "drawn cut";
+        });
+    }
+    Language = 0;
 }
 
 // The title-bar close of a window is its close box: the window's own closing runs (here, the rainfall

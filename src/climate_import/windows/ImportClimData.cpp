@@ -177,7 +177,7 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelNotRelevant.SetBounds(12, 360, 0, 0);
     constexpr int ReportRow = 18;
     StringGridParamReport.SetBounds(12, 382, 448, ReportRow * 9 + 4);
-    StringGridParamReport2.SetBounds(466, 382, 250, ReportRow * 9 + 4);
+    StringGridParamReport2.SetBounds(466, 382, 230, ReportRow * 9 + 4);
     for (ui::StringGrid* g : {&StringGridParamReport, &StringGridParamReport2}) {
         g->DefaultRowHeight = ReportRow;
         g->FixedCols = 0;
@@ -191,15 +191,16 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     StringGridParamReport.ColWidths(3) = 208;
     StringGridParamReport2.SetColCount(1);
     StringGridParamReport2.ColWidths(0) = 226;
-    ShapeParamGREEN.SetBounds(724, 386, 16, 16);
+    // The column beside the report holds the verdict and the button that widens the limits.
+    ShapeParamGREEN.SetBounds(702, 386, 16, 16);
     ShapeParamGREEN.ShapeType = ui::stEllipse;
     ShapeParamGREEN.Brush.Color = ui::clLime;
-    ShapeParamRED.SetBounds(724, 386, 16, 16);
+    ShapeParamRED.SetBounds(702, 386, 16, 16);
     ShapeParamRED.ShapeType = ui::stEllipse;
     ShapeParamRED.Brush.Color = ui::clRed;
-    NoImportLabel.SetBounds(746, 387, 0, 0);
+    NoImportLabel.SetBounds(724, 387, 0, 0);
     NoImportLabel.Font.Color = ui::clRed;
-    UpdateRangeButton.SetBounds(724, 414, 140, 28);
+    UpdateRangeButton.SetBounds(702, 414, 170, 28);
     // Seven grids in two columns; the box covers the column grids while a parameter is chosen.
     GroupBoxCode.SetBounds(8, 34, 860, 512);
     struct ChoiceGridPlace {

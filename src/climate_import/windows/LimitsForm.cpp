@@ -64,6 +64,10 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
         edits[i]->SetBounds(300, rows[i], 48, 21);
         spins[i]->SetBounds(350, rows[i], 16, 21);
     }
+    // The wind speed's column stands apart from the humidity and ETo rows, so that its value in the chosen
+    // unit does not read as a limit of ETo.
+    DividerWind.SetBounds(380, 20, 1, 58);
+    DividerWind.Pen.Color = ui::clGray;
     LabelU.SetBounds(392, 26, 0, 0);
     EditUMaxMS.SetBounds(630, 22, 48, 21);
     SpinButtonU.SetBounds(680, 22, 16, 21);

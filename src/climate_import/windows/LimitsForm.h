@@ -43,6 +43,7 @@ public:
     ui::Label LabelU{&GroupBoxOther, "LabelU"};
     ui::Edit EditUMaxMS{&GroupBoxOther, "EditUMaxMS"};
     ui::SpinButton SpinButtonU{&GroupBoxOther, "SpinButtonU"};
+    ui::Shape DividerWind{&GroupBoxOther, "DividerWind"};
     ui::Label LabelUMax{&GroupBoxOther, "LabelUMax"};
     ui::ComboBox CBoxU{&GroupBoxOther, "CBoxU"};
     ui::Label LabelETo{&GroupBoxOther, "LabelETo"};

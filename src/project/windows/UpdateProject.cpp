@@ -41,28 +41,37 @@ struct KindFiles {
     const char* CaptionFr;
     const char* NoneEn; // null: a file is needed
     const char* NoneFr;
+    const char* SelectEn; // the caption of the kind's select button
+    const char* SelectFr;
 };
 
 // The seven kinds of a run, in project order.
 std::array<KindFiles, ApplyToAllKinds> RunKinds() {
     return {{
         {&IrrigationFile, &IrrigationFileFull, &IrrigationDescription, "IRR", " Select irrigation file",
-         " Sélectionner Fichier d'irrigation", "Rainfed cropping", "Culture pluviale"},
+         " Sélectionner Fichier d'irrigation", "Rainfed cropping", "Culture pluviale",
+         "Select Irrigation file", "Sélectionner Fichier d'irrigation"},
         {&ManagementFile, &ManagementFileFull, &ManagementDescription, "MAN", " Select field file",
          " Sélectionner Fichier de gestion du champ", "No specific field management",
-         "Aucune gestion de champ spécifique"},
+         "Aucune gestion de champ spécifique", "Select Field management file",
+         "Sélectionner Fichier de gestion du champ"},
         {&SoilFile, &SoilFileFull, &SoilDescription, "SOL", " Select soil profile file",
-         " Sélectionner Fichier de profil", nullptr, nullptr},
+         " Sélectionner Fichier de profil", nullptr, nullptr, "Select Soil profile file",
+         "Sélectionner Fichier de profil"},
         {&GroundWaterFile, &GroundWaterFileFull, &GroundWaterDescription, "GWT", " Select groundwater file",
-         " Sélectionner Fichier d'aquifère", "no shallow groundwater table", "pas de nappe peu profonde"},
+         " Sélectionner Fichier d'aquifère", "no shallow groundwater table", "pas de nappe peu profonde",
+         "Select Groundwater file", "Sélectionner Fichier d'aquifère"},
         {&SWCIniFile, &SWCIniFileFull, &SWCIniDescription, "SW0", " Select file with initial conditions",
          " Sélectionner Fichier des conditions initiales", "Soil water profile at Field Capacity",
-         "Profil à la capacité au champ"},
+         "Profil à la capacité au champ", "Select file Initial conditions",
+         "Sélectionner Fichier des conditions initiales"},
         {&OffSeasonFile, &OffSeasonFileFull, &OffSeasonDescription, "OFF",
          " Select file with off-season conditions", " Sélectionner Fichier des conditions hors-saison",
-         "No specific off-season conditions", "Aucune condition spécifique hors saison"},
+         "No specific off-season conditions", "Aucune condition spécifique hors saison",
+         "Select Off-Season conditions", "Sélectionner Fichier des conditions hors-saison"},
         {&ObservationsFile, &ObservationsFileFull, &ObservationsDescription, "OBS", " Select field data file",
-         "Sélectionner Fichier des données terrain", "No field data", "Pas des données du terrain"},
+         "Sélectionner Fichier des données terrain", "No field data", "Pas des données du terrain",
+         " Select field data file", "Sélectionner Fichier des données de terrain"},
     }};
 }
 
@@ -78,6 +87,117 @@ void DrawPeriodPicture(ui::Image& Image) {
     c.Rectangle(4, 18, 29, 24);
 }
 
+// The picture of each file kind of a run, in the order of the rows (climate .. field data), drawn on a
+// white square framed in navy like the picture of the periods.
+void DrawKindPicture(ui::Image& Image, int Row) {
+    using ui::TPoint;
+    ui::TCanvas& c = Image.Canvas;
+    const int w = Image.Width, h = Image.Height;
+    const auto fill = [&c](ui::TColor colour, int x1, int y1, int x2, int y2) {
+        c.Brush.Color = c.Pen.Color = colour;
+        c.Rectangle(x1, y1, x2, y2);
+    };
+    const auto drop = [&c](int x, int y) {
+        c.Brush.Color = c.Pen.Color = ui::clBlue;
+        c.Polygon({TPoint{x, y}, TPoint{x - 3, y + 5}, TPoint{x + 3, y + 5}});
+        c.Ellipse(x - 3, y + 3, x + 4, y + 9);
+    };
+    c.Pen.Width = 1;
+    c.Brush.Color = ui::clWhite;
+    c.Pen.Color = ui::clNavy;
+    c.Rectangle(0, 0, w, h);
+    switch (Row) {
+    case 0: // climate: sun behind a cloud, rain below
+        c.Brush.Color = c.Pen.Color = ui::clYellow;
+        c.Ellipse(12, 3, 24, 15);
+        fill(ui::clSilver, 4, 10, 20, 16);
+        c.Ellipse(6, 6, 14, 14);
+        c.Pen.Color = ui::clBlue;
+        for (int x : {7, 12, 17}) {
+            c.MoveTo(x, 19);
+            c.LineTo(x - 2, 25);
+        }
+        break;
+    case 1: // calendar: a sheet with a red heading and the days
+        fill(ui::clRed, 4, 4, w - 4, 9);
+        c.Pen.Color = ui::clNavy;
+        c.Brush.Color = ui::clWhite;
+        c.Rectangle(4, 8, w - 4, h - 4);
+        for (int y = 12; y < h - 5; y += 4)
+            for (int x = 7; x < w - 6; x += 4)
+                fill(ui::clGray, x, y, x + 2, y + 2);
+        break;
+    case 2: // crop: a green plant on the ground
+        fill(ui::clMaroon, 3, h - 7, w - 3, h - 3);
+        c.Pen.Color = ui::clGreen;
+        c.Pen.Width = 2;
+        c.MoveTo(w / 2, h - 7);
+        c.LineTo(w / 2, 6);
+        c.Pen.Width = 1;
+        c.Brush.Color = ui::clLime;
+        c.Ellipse(w / 2 - 10, 8, w / 2, 14);
+        c.Ellipse(w / 2, 12, w / 2 + 10, 18);
+        c.Ellipse(w / 2 - 9, 16, w / 2, 21);
+        break;
+    case 3: // irrigation: drops falling on the ground
+        fill(ui::clMaroon, 3, h - 7, w - 3, h - 3);
+        drop(8, 4);
+        drop(19, 7);
+        drop(13, 13);
+        break;
+    case 4: // field management: ridges of a tilled field
+        fill(ui::clOlive, 3, 14, w - 3, h - 3);
+        c.Pen.Color = ui::clMaroon;
+        for (int x = 6; x < w - 4; x += 5) {
+            c.MoveTo(x, 14);
+            c.LineTo(x - 2, h - 4);
+        }
+        fill(ui::clSkyBlue, 3, 3, w - 3, 14);
+        break;
+    case 5: // soil profile: three horizons
+        fill(ui::clMaroon, 3, 3, w - 3, 10);
+        fill(ui::clOlive, 3, 10, w - 3, 18);
+        fill(ui::clSilver, 3, 18, w - 3, h - 3);
+        break;
+    case 6: // groundwater: soil above a water table
+        fill(ui::clOlive, 3, 3, w - 3, 15);
+        fill(ui::clBlue, 3, 15, w - 3, h - 3);
+        c.Pen.Color = ui::clWhite;
+        c.MoveTo(5, 19);
+        c.LineTo(w - 6, 19);
+        break;
+    case 7: // initial conditions: a soil profile with its water content
+        fill(ui::clOlive, 3, 3, w - 3, h - 3);
+        fill(ui::clBlue, 8, 6, 13, h - 6);
+        fill(ui::clBlue, 13, 10, 17, h - 6);
+        fill(ui::clBlue, 17, 15, 21, h - 6);
+        break;
+    case 8: // off-season: a bare field with mulch and a snowflake
+        fill(ui::clMaroon, 3, h - 7, w - 3, h - 3);
+        fill(ui::clYellow, 3, h - 10, w - 3, h - 7);
+        c.Pen.Color = ui::clTeal;
+        for (const auto& [dx, dy] : {std::pair{6, 0}, std::pair{0, 6}, std::pair{4, 4}, std::pair{4, -4}}) {
+            c.MoveTo(w / 2 - dx, 9 - dy);
+            c.LineTo(w / 2 + dx, 9 + dy);
+        }
+        break;
+    default: // field data: observed points on a curve
+        c.Pen.Color = ui::clBlack;
+        c.MoveTo(4, 4);
+        c.LineTo(4, h - 4);
+        c.LineTo(w - 3, h - 4);
+        c.Pen.Color = ui::clGreen;
+        c.MoveTo(5, h - 6);
+        c.LineTo(12, h - 12);
+        c.LineTo(w - 4, 6);
+        c.Brush.Color = ui::clRed;
+        c.Pen.Color = ui::clRed;
+        for (const auto& [x, y] : {std::pair{8, h - 11}, std::pair{14, h - 12}, std::pair{19, 9}})
+            c.Ellipse(x - 2, y - 2, x + 2, y + 2);
+        break;
+    }
+}
+
 } // namespace
 
 namespace project_windows {
@@ -87,14 +207,14 @@ std::function<void()> ShowPeriodDisplay;
 TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 940, 660);
+    SetBounds(0, 0, 1150, 660);
     FileExtEdit.SetBounds(8, 620, 50, 21);
     FileExtEdit.Visible = false;
     FileExtEdit.SetText("PRO");
 
-    PageControlProj.SetBounds(8, 8, 924, 596);
+    PageControlProj.SetBounds(8, 8, 1134, 596);
     for (ui::TabSheet* t : {&TabSheetDescr, &TabSheetContent, &TabSheetCalendar, &TabSheetProg})
-        t->SetBounds(4, 24, 916, 568);
+        t->SetBounds(4, 24, 1126, 568);
     LayOutProgramSettings();
 
     LabelFileName.SetBounds(16, 24, 0, 13);
@@ -115,7 +235,7 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     EditNri.TabStop = false;
     SpinRuni.SetBounds(182, 4, 18, 26);
     LabelRunTot.SetBounds(210, 10, 0, 13);
-    LabelCom2.SetBounds(500, 16, 0, 13);
+    LabelCom2.SetBounds(830, 16, 0, 13);
     const std::array<std::array<ui::Label*, 3>, 10> rows = {{
         {&TitleClim, &LabelClimFile, &LabelClimDescr},
         {&TitleCalendar, &LabelClalendarFile, &LabelCalendarDescr},
@@ -128,9 +248,16 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
         {&TitleOff, &LabelOffSesonFile, &LabelOffDescr},
         {&TitleObs, &LabelObservations, &LabelObsDescr},
     }};
+    const std::array<ui::Image*, 10> images = {&ClimImage,  &CalendarImage, &CropImage,   &IrriImage,
+                                               &FieldImage, &SoilImage,     &PhreatImage, &IniImage,
+                                               &OffImage,   &ObsImage};
     int top = 52;
     for (size_t k = 0; k < rows.size(); ++k) {
         rows[k][0]->SetBounds(12, top + 2, 0, 13);
+        images[k]->SetBounds(FileLeft - 34, top + 2, 28, 28);
+        DrawKindPicture(*images[k], static_cast<int>(k));
+        images[k]->ShowHint = true;
+        images[k]->OnClick = [this](ui::Control& s) { KindImageClick(s); };
         rows[k][1]->AutoSize = false;
         rows[k][1]->SetBounds(FileLeft, top, 200, 17);
         rows[k][1]->Color = ui::clSilver;
@@ -158,10 +285,10 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
         paths[static_cast<size_t>(k)]->SetBounds(770, y - 5, 26, 26);
         paths[static_cast<size_t>(k)]->ShowHint = true;
         paths[static_cast<size_t>(k)]->OnClick = [this](ui::Control& s) { PathButtonClick(s); };
-        buttons[static_cast<size_t>(k)]->SetBounds(800, y - 5, 64, 26);
+        buttons[static_cast<size_t>(k)]->SetBounds(800, y - 5, 300, 26);
         buttons[static_cast<size_t>(k)]->OnClick = [this](ui::Control& s) { KindButtonClick(s); };
         ui::CheckBox* check = Checks()[static_cast<size_t>(k)];
-        check->SetBounds(870, y, 20, 17);
+        check->SetBounds(1104, y, 20, 17);
         check->OnClick = [this](ui::Control& s) { CheckClick(s); };
     }
     LabelIrriMethod.SetBounds(FileLeft + 210, LabelIrriFile.Top + 2, 0, 13);
@@ -187,9 +314,9 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     PanelKeepSWC.Color = ui::clYellow;
     LabelKeepSWC.SetBounds(8, 6, 0, 13);
 
-    PageControlCalendarYear.SetBounds(4, 4, 908, 560);
+    PageControlCalendarYear.SetBounds(4, 4, 1118, 560);
     for (ui::TabSheet* t : {&TabSheetPeriod, &TabSheetCycle, &TabSheetSimPeriod})
-        t->SetBounds(4, 24, 900, 532);
+        t->SetBounds(4, 24, 1110, 532);
     LabelFirstMonth.SetBounds(8, 14, 0, 13);
     ComboBoxM1.SetBounds(120, 10, 70, 21);
     ScrollPanelMY.SetBounds(200, 6, 120, 30);
@@ -197,11 +324,11 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     SpinY1MY.SetBounds(92, 2, 18, 26);
     LayOutRunCalendar(CalendarView());
     for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
-        LayOutPeriodGrid(*g, 8, 8, 884, 516);
+        LayOutPeriodGrid(*g, 8, 8, 1094, 516);
 
-    CancelButton.SetBounds(500, 616, 130, 32);
-    SaveButton.SetBounds(646, 616, 130, 32);
-    MainButton.SetBounds(792, 616, 140, 32);
+    CancelButton.SetBounds(710, 616, 130, 32);
+    SaveButton.SetBounds(856, 616, 130, 32);
+    MainButton.SetBounds(1002, 616, 140, 32);
     CancelButton.ModalResult = ui::mrCancel;
     CancelButton.Cancel = true;
 
@@ -277,9 +404,11 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
     TitleIni.SetCaption(t("Initial conditions", "Conditions initiales"));
     TitleOff.SetCaption(t("Off-season", "Hors saison"));
     TitleObs.SetCaption(t("Field data", "Données terrain"));
-    for (ui::Button* b :
-         {&IrriButton, &FieldButton, &SoilButton, &GwButton, &IniButton, &OffButton, &ObsButton})
-        b->SetCaption(t("Select", "Choisir"));
+    const std::array<ui::Button*, ApplyToAllKinds> buttons = {
+        &IrriButton, &FieldButton, &SoilButton, &GwButton, &IniButton, &OffButton, &ObsButton};
+    const auto kinds = RunKinds();
+    for (size_t k = 0; k < buttons.size(); ++k)
+        buttons[k]->SetCaption(t(kinds[k].SelectEn, kinds[k].SelectFr));
     for (ui::Button* b : {&PathButtonIrri, &PathButtonField, &PathButtonSoil, &PathButtonGw, &PathButtonIni,
                           &PathButtonOff}) {
         b->SetCaption("...");
@@ -296,6 +425,9 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
          {&LabelClimFile, &LabelClalendarFile, &LabelCropFile, &LabelIrriFile, &LabelManFile, &LabelSoilFile,
           &LabelPhreatFile, &LabelSWCiniFile, &LabelOffSesonFile, &LabelObservations})
         l->Hint = t("Click to display the file", "Cliquer pour afficher le fichier");
+    for (ui::Image* i : {&ClimImage, &CalendarImage, &CropImage, &IrriImage, &FieldImage, &SoilImage,
+                         &PhreatImage, &IniImage, &OffImage, &ObsImage})
+        i->Hint = LabelClimFile.Hint;
     PeriodImage.Hint =
         t("Click to display the simulation period", "Cliquer pour afficher la période de simulation");
     SetProgramSettingsCaptions();
@@ -449,7 +581,7 @@ void TUpdateProjectForm::SetApplyToAllChecks() {
 
 void TUpdateProjectForm::ShowKeepSWCState() {
     const bool keeps = SWCIniFile == KeepSWCName;
-    IniButton.Enabled = PathButtonIni.Enabled = !keeps;
+    IniButton.Enabled = PathButtonIni.Enabled = IniImage.Enabled = !keeps;
     PanelKeepSWC.Visible = !Work.SingleRunProject && Work.KeepSWCInUse;
     if (keeps) {
         Work.ApplyToAll[4] = false;

@@ -94,6 +94,12 @@ public:
                                "UpdateButtonCCC"}; // climate, calendar and crop of every run
     ui::Button UpdateButtonSim{&TabSheetContent, "UpdateButtonSim"}; // the same window, on its periods
     ui::Image PeriodImage{&TabSheetContent, "PeriodImage"}; // opens the display of the shown run's periods
+    // A picture of each kind beside its file; a click opens the kind's display, as the file label does.
+    ui::Image ClimImage{&TabSheetContent, "ClimImage"}, CalendarImage{&TabSheetContent, "CalendarImage"},
+        CropImage{&TabSheetContent, "CropImage"}, IrriImage{&TabSheetContent, "IrriImage"},
+        FieldImage{&TabSheetContent, "FieldImage"}, SoilImage{&TabSheetContent, "SoilImage"},
+        PhreatImage{&TabSheetContent, "PhreatImage"}, IniImage{&TabSheetContent, "IniImage"},
+        OffImage{&TabSheetContent, "OffImage"}, ObsImage{&TabSheetContent, "ObsImage"};
     ui::Panel PanelKeepSWC{&TabSheetContent, "PanelKeepSWC"};
     ui::Label LabelKeepSWC{&PanelKeepSWC, "LabelKeepSWC"};
 
@@ -209,6 +215,8 @@ public:
     // A file label (or the image beside it) opens the display window of its kind.
     void FileLabelClick(ui::Control& sender);
     void PeriodImageClick(ui::Control& sender);
+    // A kind's picture opens the kind's display, as its file label does.
+    void KindImageClick(ui::Control& sender);
 
 private:
     bool newShowing_ = false;

@@ -186,6 +186,18 @@ void TUpdateProjectForm::FileLabelClick(ui::Control& sender) {
         if (d.first == &sender && d.second) d.second->ShowModal();
 }
 
+void TUpdateProjectForm::KindImageClick(ui::Control& sender) {
+    const std::pair<ui::Control*, ui::Control*> labels[] = {
+        {&ClimImage, &LabelClimFile},     {&CalendarImage, &LabelClalendarFile},
+        {&CropImage, &LabelCropFile},     {&IrriImage, &LabelIrriFile},
+        {&FieldImage, &LabelManFile},     {&SoilImage, &LabelSoilFile},
+        {&PhreatImage, &LabelPhreatFile}, {&IniImage, &LabelSWCiniFile},
+        {&OffImage, &LabelOffSesonFile},  {&ObsImage, &LabelObservations},
+    };
+    for (const auto& [image, label] : labels)
+        if (image == &sender) FileLabelClick(*label);
+}
+
 void TUpdateProjectForm::PeriodImageClick(ui::Control&) {
     if (project_windows::ShowPeriodDisplay) project_windows::ShowPeriodDisplay();
 }

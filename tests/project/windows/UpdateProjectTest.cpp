@@ -296,6 +296,7 @@ TEST_F(ProjectUpdate, InitialConditionsCannotApplyToRunsThatKeepTheSoilWater) {
         EXPECT_EQ(w->LabelSWCiniFile.Caption(), KeepSWCName);
         EXPECT_FALSE(w->IniButton.Enabled);
         EXPECT_FALSE(w->PathButtonIni.Enabled);
+        EXPECT_FALSE(w->IniImage.Enabled);
         w->MainButton.Click();
     });
     EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
@@ -434,6 +435,21 @@ TEST_F(ProjectUpdate, EveryPageIsUsableInBothLanguages) {
                 test::ExpectUsableLayout(*w, t->Name + std::to_string(lang));
             }
             EXPECT_EQ(w->Caption(), lang == 1 ? "  Caractéristiques du projet" : "  Project characteristics");
+            // Each kind's select button names the kind it selects.
+            const std::pair<ui::Button*, std::array<const char*, 2>> selects[] = {
+                {&w->IrriButton, {"Select Irrigation file", "Sélectionner Fichier d'irrigation"}},
+                {&w->FieldButton,
+                 {"Select Field management file", "Sélectionner Fichier de gestion du champ"}},
+                {&w->SoilButton, {"Select Soil profile file", "Sélectionner Fichier de profil"}},
+                {&w->GwButton, {"Select Groundwater file", "Sélectionner Fichier d'aquifère"}},
+                {&w->IniButton,
+                 {"Select file Initial conditions", "Sélectionner Fichier des conditions initiales"}},
+                {&w->OffButton,
+                 {"Select Off-Season conditions", "Sélectionner Fichier des conditions hors-saison"}},
+                {&w->ObsButton, {" Select field data file", "Sélectionner Fichier des données de terrain"}},
+            };
+            for (const auto& [button, caption] : selects)
+                EXPECT_EQ(button->Caption(), caption[static_cast<size_t>(lang)]);
             w->MainButton.Click();
         });
     }
@@ -877,21 +893,38 @@ TEST_F(ProjectUpdate, AChangedProgramSettingIsShownAskedForAndStored) {
     Language = 0;
 }
 
-// Every file of the shown run opens its display window from its label.
-TEST_F(ProjectUpdate, EachFileLabelOpensItsDisplay) {
+// Every file of the shown run opens its display window from its label and from the picture beside it.
+TEST_F(ProjectUpdate, EachFileLabelAndPictureOpensItsDisplay) {
     LoadExample();
     Show("PRM", [&] {
-        const std::pair<ui::Label*, const char*> labels[] = {
-            {&w->LabelClimFile, "DisplayClimForm"},    {&w->LabelClalendarFile, "DisplayTheCalendar"},
-            {&w->LabelCropFile, "DisplayCropForm"},    {&w->LabelIrriFile, "DisplayIrriForm"},
-            {&w->LabelManFile, "DisplayFieldForm"},    {&w->LabelSoilFile, "DisplaySoilForm"},
-            {&w->LabelPhreatFile, "DisplayGwtForm"},   {&w->LabelSWCiniFile, "DisplayIniForm"},
-            {&w->LabelOffSesonFile, "DisplayOffForm"}, {&w->LabelObservations, "DisplayObsMenu"},
+        struct Kind {
+            ui::Label* label;
+            ui::Image* image;
+            const char* display;
+        };
+        const Kind kinds[] = {
+            {&w->LabelClimFile, &w->ClimImage, "DisplayClimForm"},
+            {&w->LabelClalendarFile, &w->CalendarImage, "DisplayTheCalendar"},
+            {&w->LabelCropFile, &w->CropImage, "DisplayCropForm"},
+            {&w->LabelIrriFile, &w->IrriImage, "DisplayIrriForm"},
+            {&w->LabelManFile, &w->FieldImage, "DisplayFieldForm"},
+            {&w->LabelSoilFile, &w->SoilImage, "DisplaySoilForm"},
+            {&w->LabelPhreatFile, &w->PhreatImage, "DisplayGwtForm"},
+            {&w->LabelSWCiniFile, &w->IniImage, "DisplayIniForm"},
+            {&w->LabelOffSesonFile, &w->OffImage, "DisplayOffForm"},
+            {&w->LabelObservations, &w->ObsImage, "DisplayObsMenu"},
         };
         ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
-        for (const auto& l : labels) {
-            user.OnModal(l.second, [](ui::Form& f) { f.CloseByUser(); });
-            ASSERT_TRUE(l.first->Click()) << l.second;
+        for (const Kind& k : kinds) {
+            for (ui::Control* c : {static_cast<ui::Control*>(k.label), static_cast<ui::Control*>(k.image)}) {
+                bool shown = false;
+                user.OnModal(k.display, [&shown](ui::Form& f) {
+                    shown = true;
+                    f.CloseByUser();
+                });
+                ASSERT_TRUE(c->Click()) << k.display;
+                EXPECT_TRUE(shown) << c->Name;
+            }
         }
         w->MainButton.Click();
     });
