@@ -527,7 +527,7 @@ TEST_F(ImportWindow, OnlyTheRowOfTheSelectedFileIsHighlighted) {
 TEST_F(ImportWindow, TheListOfCreatedFilesNamesTheSeriesInTheChosenLanguage) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0 5.0\r\n");
     Language = 1;
-    Run([&](TImportClimMenu& w) {
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
         Assign(w, {101, 103, 601});
         Range(w, 1, 6, 2005, 1, 6, 2005);
