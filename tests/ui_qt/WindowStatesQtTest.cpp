@@ -72,6 +72,8 @@ TEST_F(WindowStates, ObservationsOfAWaterTableUnderTheirHeadings) {
     GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
     Check(*GroundWaterMenu, "table", [] { GroundWaterMenu->PageControlWT.SelectTab(1); });
     Check(*DisplayGwtForm, "table", [] { DisplayGwtForm->PageControlWT.SelectTab(1); });
+    Check(*GroundWaterMenu, "description", [] { GroundWaterMenu->PageControlWT.SelectTab(0); });
+    Check(*DisplayGwtForm, "description", [] { DisplayGwtForm->PageControlWT.SelectTab(0); });
 }
 
 TEST_F(WindowStates, TwelveLayersOfTheStartingSoilWater) {

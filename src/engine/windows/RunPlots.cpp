@@ -49,6 +49,17 @@ int FitText(ui::TCanvas& c, int W, int H, int x, int y, const std::string& text)
     return top;
 }
 
+// Where the chart writes the names of its field-capacity and wilting-point lines: "FC" at the right
+// edge, on the line or under it when "SAT" leaves no room above; "PWP" above the end of the crop's
+// wilting-point curve, kept right of the depletion scale so that it never covers one of its numbers.
+int FcNameY(const rep_PlotGeometry& g, int textH) {
+    const int above = g.PlotFCLine - textH - 1;
+    return above > textH ? above : g.PlotFCLine + 2;
+}
+int PwpNameX(const rep_PlotGeometry& g, int curveEndX, int W) {
+    return std::max(g.PlotLeft + 2, R(curveEndX - 0.05 * W));
+}
+
 void Note(ui::Image& image, const std::string& text) {
     ui::TCanvas& c = image.Canvas;
     c.Font.Color = ui::clMaroon;
@@ -148,9 +159,7 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     c.MoveTo(tickLeft, g.PlotFCLine);
     c.LineTo(W, g.PlotFCLine);
     const int textH = c.TextHeight();
-    // "FC" sits on the line, or under it when "SAT" at the top leaves no room above.
-    const int fcAbove = g.PlotFCLine - textH - 1;
-    FitText(c, W, H, R(0.94 * W), fcAbove > textH ? fcAbove : g.PlotFCLine + 2, LangText("FC", "CC"));
+    FitText(c, W, H, R(0.94 * W), FcNameY(g, textH), LangText("FC", "CC"));
 
     // Depletion scale: each value right-aligned against its tick and centred on it; a value that would
     // run into the one above it at the bottom edge is left out.
@@ -211,7 +220,7 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
             c.LineTo(lastX, lastY);
     }
     c.Pen = ui::TPen{ui::clNavy};
-    if (dEnd >= d0) FitText(c, W, H, R(lastX - 0.05 * W), lastY - textH - 1, LangText("PWP", "PFP"));
+    if (dEnd >= d0) FitText(c, W, H, PwpNameX(g, lastX, W), lastY - textH - 1, LangText("PWP", "PFP"));
     c.MoveTo(g.PlotLeft, 0);
     c.LineTo(W, 0);
     FitText(c, W, H, R(0.94 * W), 1, " SAT ");
@@ -273,24 +282,38 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
             c.Brush = ui::TBrush{ui::clBtnFace};
             const int textH = c.TextHeight();
             const std::string fc = LangText(" FC ", " CC "), pwp = LangText(" PWP ", " PFP ");
-            // A name is not written again where the chart's own name of that line stands: "FC" at the
-            // right edge, "PWP" at the end of the crop's wilting-point curve.
-            const int x = R(x2 - 0.06 * W);
+            const std::string ownFc = LangText("FC", "CC"), ownPwp = LangText("PWP", "PFP");
+            // The days drawn since the frame may have covered the chart's own names of the lines; they are
+            // written again on top. The names at the crop's last day end at that day, over days already
+            // drawn, so that the days still to come do not cover them.
             const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
             const int curveEnd = std::min(Crop.LastCropDay, last);
-            const int ownPwpX =
-                R(R(g.PlotLeft + double(W - g.PlotLeft) * (curveEnd - first) / (last - first + 1.0)) -
-                  0.05 * W);
+            const int ownPwpX = PwpNameX(
+                g, R(g.PlotLeft + double(W - g.PlotLeft) * (curveEnd - first) / (last - first + 1.0)), W);
+            const int ownPwpY = DepletionY(g, rz.WrFC - rz.WrWP, H) - textH - 1;
+            const int ownFcX = R(0.94 * W), ownFcY = FcNameY(g, textH);
             const auto apart = [&](int ax, int ay, const std::string& a, int bx, int by,
                                    const std::string& b) {
                 return ax + c.TextWidth(a) <= bx || bx + c.TextWidth(b) <= ax || ay + textH <= by ||
                        by + textH <= ay;
             };
-            if (x + c.TextWidth(fc) < R(0.94 * W)) FitText(c, W, H, x, g.PlotFCLine - textH / 2, fc);
-            const std::string ownPwp = LangText("PWP", "PFP");
-            if (apart(x, pwpY - textH / 2, pwp, ownPwpX, pwpY - textH - 1, ownPwp))
-                FitText(c, W, H, x, pwpY - textH / 2, pwp);
+            const auto endX = [&](const std::string& name) {
+                return std::max(g.PlotLeft + 2, x2 - c.TextWidth(name) - 1);
+            };
+            if (DayNr < last && apart(endX(fc), g.PlotFCLine - textH / 2, fc, ownFcX, ownFcY, ownFc))
+                FitText(c, W, H, endX(fc), g.PlotFCLine - textH / 2, fc);
+            if (apart(endX(pwp), pwpY - textH / 2, pwp, ownPwpX, ownPwpY, ownPwp))
+                FitText(c, W, H, endX(pwp), pwpY - textH / 2, pwp);
+            else
+                FitText(c, W, H, ownPwpX, ownPwpY, ownPwp);
         }
+    }
+    // The chart's own "FC" at the right edge, covered by the days drawn since the frame.
+    if (DayNr == Simulation.LastSimDay) {
+        c.Font.Color = ui::clNavy;
+        c.Font.Size = 8;
+        c.Brush = ui::TBrush{ui::clBtnFace};
+        FitText(c, W, H, R(0.94 * W), FcNameY(g, c.TextHeight()), LangText("FC", "CC"));
     }
     g.PlotX = x2;
 }

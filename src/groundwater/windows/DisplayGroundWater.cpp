@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "engine/GroundwaterOfDay.h"
+#include "management/windows/FieldDrawings.h"
 #include "runtime/Numbers.h"
 
 TDisplayGwtForm* DisplayGwtForm = nullptr;
@@ -20,8 +21,7 @@ TDisplayGwtForm::TDisplayGwtForm() : ui::Form("DisplayGwtForm") {
     LabelFileName.SetBounds(130, 28, 0, 13);
     LabelFileName.Font.Style = ui::fsBold;
     ImageFile.SetBounds(440, 18, 32, 32);
-    ImageFile.Canvas.Brush.Color = ui::clWhite;
-    ImageFile.Canvas.Rectangle(4, 2, 28, 30); // a sheet of paper
+    DrawFilePicture(ImageFile);
     LabelDescription.SetBounds(16, 68, 0, 13);
     LabelDescriptionText.SetBounds(130, 68, 0, 13);
     GroupBoxKind.SetBounds(16, 100, 400, 56);

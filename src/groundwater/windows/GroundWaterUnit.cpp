@@ -11,6 +11,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/GroundwaterOfDay.h"
+#include "management/windows/FieldDrawings.h"
 #include "runtime/Numbers.h"
 
 #include <cmath>
@@ -77,8 +78,7 @@ TGroundWaterMenu::TGroundWaterMenu() : ui::Form("GroundWaterMenu") {
     EditFile.SetBounds(130, 24, 300, 21);
     EditFile.ReadOnly = true;
     ImageFile.SetBounds(440, 18, 32, 32);
-    ImageFile.Canvas.Brush.Color = ui::clWhite;
-    ImageFile.Canvas.Rectangle(4, 2, 28, 30); // a sheet of paper
+    DrawFilePicture(ImageFile);
     LabelDescription.SetBounds(16, 68, 0, 13);
     EditDescription.SetBounds(130, 64, 630, 21);
 

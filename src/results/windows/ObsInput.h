@@ -10,6 +10,7 @@
 // The grid routines below work on any observation grid laid out as the file routines expect (column 0 the
 // row number, 1 the date, 2 the day number, 3-8 the values, row 0 the headings); the field data display
 // and the evaluation window use them on their own grids.
+#include "management/windows/FieldDrawings.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -40,8 +41,7 @@ template <class Form> void PlaceObsFileControls(Form& f) {
     f.FileNameEdit.SetBounds(130, 24, 300, 21);
     f.FileNameEdit.ReadOnly = true;
     f.FileImage.SetBounds(440, 18, 32, 32);
-    f.FileImage.Canvas.Brush.Color = ui::clWhite;
-    f.FileImage.Canvas.Rectangle(4, 2, 28, 30); // a sheet of paper
+    DrawFilePicture(f.FileImage);
     f.LabelDescription.SetBounds(16, 68, 0, 13);
     f.ObsDescriptionEdit.SetBounds(130, 64, 630, 21);
 }

@@ -1230,6 +1230,60 @@ TEST_F(RunDisplays, DrawingTheDepletionPlotLeavesTheModelAsItWas) {
     });
 }
 
+// The names of the field-capacity and wilting-point lines stay readable once the run has ended: the
+// last time each is written, no day's frame or fill drawn afterwards lies over it.
+TEST_F(RunDisplays, TheNamesOfTheWaterLinesAreNotCoveredByTheDaysDrawnAfterThem) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        Run([&](TRunMenu& r) {
+            ASSERT_TRUE(r.ContinueButton.Click());
+            ASSERT_GE(r.Runner()->RunState(), RunPhase::RunEnded);
+            const ui::TPicture& picture = r.Displays.PlotChart.Picture;
+            ui::Driver& driver = ui::App().CurrentDriver();
+            for (const std::string name : {LangText("FC", "CC"), LangText("PWP", "PFP")}) {
+                SCOPED_TRACE(name);
+                size_t at = picture.Ops.size();
+                ui::TRect box{};
+                for (size_t i = 0; i < picture.Ops.size(); ++i) {
+                    const ui::DrawOp& op = picture.Ops[i];
+                    const size_t first = op.Text.find_first_not_of(' ');
+                    if (op.Kind != ui::DrawKind::TextOut || first == std::string::npos ||
+                        op.Text.substr(first, op.Text.find_last_not_of(' ') - first + 1) != name)
+                        continue;
+                    at = i;
+                    const int x = op.Points[0].X + driver.TextWidth(op.Font, op.Text.substr(0, first));
+                    box = {x, op.Points[0].Y, x + driver.TextWidth(op.Font, name),
+                           op.Points[0].Y + driver.TextHeight(op.Font)};
+                }
+                ASSERT_LT(at, picture.Ops.size()) << "the name is written";
+                for (size_t i = at + 1; i < picture.Ops.size(); ++i) {
+                    const ui::DrawOp& op = picture.Ops[i];
+                    // A day's frame is a rectangle of a pixel or two: side by side they cover as a fill does.
+                    const bool filled = op.Kind == ui::DrawKind::FillRect ||
+                                        op.Kind == ui::DrawKind::Rectangle ||
+                                        (op.Kind == ui::DrawKind::Polygon && op.Brush.Style != ui::bsClear);
+                    if (!filled || op.Points.empty()) continue;
+                    ui::TRect over{op.Points[0].X, op.Points[0].Y, op.Points[0].X, op.Points[0].Y};
+                    for (const ui::TPoint& p : op.Points) {
+                        over.Left = std::min(over.Left, p.X);
+                        over.Right = std::max(over.Right, p.X);
+                        over.Top = std::min(over.Top, p.Y);
+                        over.Bottom = std::max(over.Bottom, p.Y);
+                    }
+                    EXPECT_TRUE(over.Right <= box.Left || box.Right <= over.Left || over.Bottom <= box.Top ||
+                                box.Bottom <= over.Top)
+                        << "\"" << name << "\" at (" << box.Left << "," << box.Top
+                        << ") is covered by a fill at (" << over.Left << "," << over.Top << ")-("
+                        << over.Right << "," << over.Bottom << ")";
+                }
+            }
+        });
+    }
+    Language = 0;
+}
+
 TEST_F(RunDisplays, TheHarvestsOfAGrainCropCutSeveralTimesTakeThePlaceOfItsHarvestIndex) {
     LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
     ASSERT_EQ(ManagementFile, NoFileName);
