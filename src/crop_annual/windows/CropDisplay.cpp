@@ -120,6 +120,7 @@ void TCropDisplayBase::Wire() {
     CropPages.OnChange = [this](ui::Control&) {
         OkButton.SetFocus();
         ui::TabSheet* p = CropPages.ActivePage();
+        ShowStressHeading();
         if (p == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
         if (p == &ETSheet) ETPageControl.SetActivePage(&TabSheetKc);
         if (p == &TabSheetStress) {
@@ -376,7 +377,15 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     ShowGrowingDegreeDayCharts();
     PanelCVgdd.Visible = false;
     CropPages.SetActivePage(&Description);
+    ShowStressHeading();
     OkButton.SetFocus();
+}
+
+// The heading names what the stress tabs show; above any other page it reads as that page's title.
+void TCropDisplayBase::ShowStressHeading() {
+    const ui::TabSheet* p = CropPages.ActivePage();
+    LabelResp.Visible = p == &TabSheetStress || p == &TabSheetStressTemp || p == &TabSheetSalinity ||
+                        p == &SheetBiomassAffected;
 }
 
 void CreateCropDisplayForms() {

@@ -1044,6 +1044,7 @@ private:
     void Layout();
     void LayoutFrame();
     void FitInnerPages();
+    void ShowStressHeading();
     void Wire();
     void SetCaptions();
     ui::Label& Title(ui::Control& parent, int left, int top, const char* en, const char* fr);

@@ -410,6 +410,8 @@ void TCropNewMenu::CopyCanopyCharts() {
     ChartCCZ.SetBounds(rootLeft, ImageRoot.Top, width, ImageRoot.Height * 2 / 5);
     ChartRootSt.SetBounds(rootLeft, ChartCCZ.Top + ChartCCZ.Height + 2, width, ImageCCAxis.Height);
     ChartCCcopy.SetBounds(ImageCC.Left, 76, ImageCC.Width - 40, ImageCC.Height - 40);
+    // The cover classes' list ends before the copy, or the chart cuts its longest class.
+    StartCanopySizeComboBox.Width = std::min(220, ChartCCcopy.Left - 8 - StartCanopySizeComboBox.Left);
     ChartCCoStages.SetBounds(ChartCCcopy.Left, ChartCCcopy.Top + ChartCCcopy.Height + 2, ChartCCcopy.Width,
                              ImageCCAxis.Height);
     ChartFlowering.SetBounds(ImageCC.Left, 44, ImageCC.Width - 20, ImageCC.Height - 60);

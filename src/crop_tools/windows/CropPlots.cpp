@@ -199,16 +199,29 @@ void PlotTimeAxis(ui::Image& Image, int Length) {
     double x = 1.0;
     while (rt::Round(100.0 * x) < Length)
         x += x < 2.9 ? 0.5 : 1.0;
-    const int step = Rnd(10.0 * x);
+    int step = Rnd(10.0 * x);
+    // On a narrow strip the steps widen until each value fits between its tick and the one before.
+    if (w > 0)
+        while (static_cast<long long>(w) * step <
+               static_cast<long long>(Length) * (c.TextWidth(rt::IntToStr(Length + step)) + 4))
+            step *= 2;
     int position = 0;
+    int freeFrom = 0; // first pixel right of the last value written
     do {
         position += step;
         const int X = Rnd(static_cast<double>(static_cast<long long>(w) * position) / Length);
         c.MoveTo(X, 0);
         c.LineTo(X, h);
-        // A value at the right end is moved in rather than cut by the edge.
+        // A value ends just left of its tick, so the tick never crosses its digits; one at the right end
+        // is moved in rather than cut by the edge, and left out should that run it into the one before:
+        // two touching values read as one number.
         const std::string text = rt::IntToStr(position);
-        c.TextOut(std::min(Rnd(X - 0.02 * w), w - c.TextWidth(text)), Rnd(0.1 * h), text);
+        const int width = c.TextWidth(text);
+        const int left = std::min(X - 2 - width, w - width);
+        if (left >= freeFrom) {
+            c.TextOut(left, Rnd(0.1 * h), text);
+            freeFrom = left + width + 4;
+        }
     } while (position + step < Length);
 }
 

@@ -819,6 +819,15 @@ TEST_F(CropDisplay, TheLimitedSetHidesTheGrowthTheDeclineAndTheStressHeading) {
                 EXPECT_TRUE(c->Visible) << c->Name;
             EXPECT_EQ(d.LabelResp.Caption(), language ? " Réponse aux stresses " : " Response to stresses ");
             test::ExpectUsableLayout(d, "full set");
+            // The heading stands over the stress pages only, never as the title of another page.
+            const std::pair<ui::TabSheet*, bool> pages[] = {
+                {&d.Description, false},        {&d.DevelopmentSheet, false},  {&d.ProductionSheet, false},
+                {&d.TabSheetStress, true},      {&d.TabSheetStressTemp, true}, {&d.TabSheetSalinity, true},
+                {&d.SheetBiomassAffected, true}};
+            for (const auto& [page, heading] : pages) {
+                ASSERT_TRUE(d.CropPages.SelectTab(page->PageIndex())) << page->Name;
+                EXPECT_EQ(d.LabelResp.Visible, heading) << page->Name;
+            }
         });
     }
     // A canopy that never reaches its initial cover shows no growth coefficient, even in the full set.

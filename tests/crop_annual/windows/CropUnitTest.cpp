@@ -534,6 +534,9 @@ TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
                     }
                     EXPECT_EQ(m.PanelGDDCGC.Visible, !limited && !calendarDays);
                     EXPECT_EQ(m.StartCanopySizeComboBox.Visible, limited);
+                    EXPECT_LT(m.StartCanopySizeComboBox.Left + m.StartCanopySizeComboBox.Width,
+                              m.ChartCCcopy.Left)
+                        << "the chart beside the cover classes cuts the longest one";
                     EXPECT_EQ(m.EditCoverSeedling.Visible, !limited) << "a sown crop";
                     EXPECT_EQ(m.EditL12.ReadOnly, !limited && calendarDays) << "CGC typed in the full set";
                     for (ui::TabSheet* sheet :

@@ -79,13 +79,38 @@ TEST(PlotTimeAxis, TicksEveryStepWithTheirDayLabels) {
         const int X = test::Px(417.0 * k.lastTick / k.length);
         EXPECT_EQ(lines.back().Points, (std::vector<TPoint>{{X, 0}, {X, 20}}));
         EXPECT_EQ(lines.back().Pen.Color, clBlack);
-        // The label stands just left of its tick, 2 pixels below the top, moved in where it would pass the
-        // right edge.
+        // The label ends 2 pixels left of its tick, 2 pixels below the top, moved in where it would pass
+        // the right edge.
         const int width = ui::App().CurrentDriver().TextWidth(texts.back().Font, texts.back().Text);
-        EXPECT_EQ(texts.back().Points[0], (TPoint{std::min(test::Px(X - 0.02 * 417), 417 - width), 2}));
+        EXPECT_EQ(texts.back().Points[0], (TPoint{std::min(X - 2 - width, 417 - width), 2}));
         EXPECT_LE(texts.back().Points[0].X + width, 417);
         EXPECT_EQ(texts.back().Font.Size, 8);
         EXPECT_EQ(texts.back().Font.Color, clBlack);
+    }
+}
+
+TEST(PlotTimeAxis, NoTickCrossesAValueAndNoTwoValuesRunTogether) {
+    // The small canopy charts and a perennial's year-long cycle crowd the values.
+    for (auto [width, length] : {std::pair{417, 365}, std::pair{200, 361}, std::pair{120, 361},
+                                 std::pair{150, 125}, std::pair{90, 100}, std::pair{417, 10}}) {
+        SCOPED_TRACE(std::to_string(width) + " px, " + std::to_string(length) + " days");
+        Chart strip(width, 20);
+        PlotTimeAxis(strip.image, length);
+        const auto texts = test::OpsOf(strip.image, DrawKind::TextOut);
+        const auto lines = test::OpsOf(strip.image, DrawKind::LineTo);
+        ASSERT_FALSE(texts.empty());
+        int previousEnd = -1;
+        for (const auto& t : texts) {
+            const int left = t.Points[0].X;
+            const int right = left + ui::App().CurrentDriver().TextWidth(t.Font, t.Text);
+            EXPECT_GE(left, 0) << t.Text;
+            EXPECT_LE(right, width) << t.Text;
+            EXPECT_GT(left, previousEnd) << t.Text << " runs into the value before it";
+            for (const auto& tick : lines)
+                EXPECT_FALSE(tick.Points[0].X >= left && tick.Points[0].X < right)
+                    << "a tick at " << tick.Points[0].X << " crosses " << t.Text;
+            previousEnd = right;
+        }
     }
 }
 
