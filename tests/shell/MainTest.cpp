@@ -1067,6 +1067,7 @@ namespace {
 // A forage crop whose annual cycle starts in March runs across the year end: its season, in the creation
 // dialog, the perennial editor and the main window, is the sowing day to 28 February.
 TEST_F(MainWindow, AForageCycleAcrossTheYearEndKeepsItsSeasonAndItsSowingDay) {
+    CreateCropPerennialForms();
     const int sowing = DateToDayNumber(1, 5, 1901);
     const int end = DateToDayNumber(28, 2, 1902);
     Crop.FirstCropDay = sowing;

@@ -228,7 +228,10 @@ TEST(StartWindow, SaysWhichSoilClassesTheProgramsOwnValuesReplaced) {
         user.ExpectMessage(testing::AllOf(
             HasSubstr(lang == 1 ? "Classes texturales du sol" : "Soil textural classes"),
             HasSubstr("\"impermeable\""), HasSubstr(lang == 1 ? "un nom à elle" : "a name of its own")));
-        user.OnModal("MainMenu", [](ui::Form& f) { f.CloseByUser(); });
+        user.OnModal("MainMenu", [&](ui::Form& f) {
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            f.CloseByUser();
+        });
         ASSERT_TRUE(OpenMenu->StartButton.Click());
         EXPECT_NE(folder.Read("SIMUL/SOILS.DIR").find(" 0.5   0.3   0.1      0.0  imperm"), std::string::npos)
             << "the program's values again";

@@ -475,8 +475,10 @@ TEST_F(ImportWindow, AnExistingSeriesIsReplacedOnlyWhenTheUserSaysSo) {
                 EXPECT_EQ(confirm.LabelFileType.Caption(),
                           lang == 1 ? "Remplacer ONE.PLU, one.tnx ?" : "Replace ONE.PLU, one.tnx?");
                 EXPECT_EQ(w.ListBoxCreated.Items,
-                          (c.replaced ? std::vector<std::string>{"Rain  ONE.PLU", "Temp  one.tnx"}
-                                      : std::vector<std::string>{}));
+                          (c.replaced
+                               ? std::vector<std::string>{lang == 1 ? "Pluie  ONE.PLU" : "Rain  ONE.PLU",
+                                                          "Temp  one.tnx"}
+                               : std::vector<std::string>{}));
                 EXPECT_EQ(w.MainMenuButton.Enabled, c.replaced);
             });
             EXPECT_EQ(folder.Read("DATA/one.tnx") == "old temperature\r\n", !c.replaced);
