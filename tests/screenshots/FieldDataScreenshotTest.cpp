@@ -1,4 +1,4 @@
-// The evaluation window and the field data editor drawn by the Qt front end on a season of 1 May to
+// The evaluation window, the field data editor and display drawn by the Qt front end on a season of 1 May to
 // 3 September with observations up to 17 September, every tab and page in both languages, kept in the
 // build tree (screenshots/) to be looked at; the layout is checked with Qt's text metrics, the dates of
 // the field data and the month names of the charts included.
@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "dialogs/ValidatedInput.h"
+#include "results/windows/DisplayObservations.h"
 #include "results/windows/EvaluationWindow.h"
 #include "results/windows/ObsInput.h"
 #include "results/windows/ResultsForms.h"
@@ -118,6 +119,12 @@ TEST(FieldDataOnScreen, EvaluationWindowAndEditorInBothLanguages) {
         ASSERT_TRUE(e.CloseDButton.Click());
         ASSERT_TRUE(e.MainMenuButton.Click()); // nothing changed: it closes without a question
         if (e.Showing()) e.Close();
+
+        TDisplayObsMenu& d = *DisplayObsMenu;
+        d.Show();
+        ASSERT_TRUE(d.PageObs.SelectTab(1));
+        Shoot(driver, d, "DisplayObsMenu-" + lang);
+        d.Close();
     }
     Language = 0;
 }
