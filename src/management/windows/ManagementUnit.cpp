@@ -214,56 +214,25 @@ void TManagementMenu::PrepareManagementMenu() {
 // ---------------------------------------------------------------------------------------------------
 
 void TManagementMenu::StoreManagementEdits() {
-    rep_FieldManagement& F = FieldManagement;
     ManagementDescription = ManDescriptionEdit.Text();
-    F.MulchCoverSeason = Work.MulchCover;
-    F.MulchEffect = Work.MulchEffect;
-    F.FertilityStress = Work.FertilityStress;
+    FieldManagement = FieldManagementFromWork(Work, FieldManagement, SurfaceChoice(), BundHeightToStore());
     Simulation.FertilityEffects.CGCReduction = Work.Effects.CGCReduction;
     Simulation.FertilityEffects.CCxReduction = Work.Effects.CCxReduction;
     Simulation.FertilityEffects.WPReduction = Work.Effects.WPReduction;
     Simulation.FertilityEffects.CCDecline = Work.Effects.CCDecline;
-    const int choice = SurfaceChoice();
-    F.BundHeight = BundHeightToStore();
-    F.RunoffNotAffected = choice <= 1;
-    F.CNChange = choice == 1 ? Work.CNChange : 0;
-    F.WeedCoverClosure = Work.WeedCover;
-    F.WeedCoverChange = Work.WeedCover != 0 ? Work.WeedChange : 0;
-    F.WeedShape = Work.WeedShape;
-    F.WeedReplacement = Work.WeedReplacement;
-    F.CuttingsOn = Work.CuttingsOn;
-    F.CCAfterCutting = Work.CCAfterCutting;
-    F.CuttingsGenerated = Work.CuttingsGenerated;
-    F.CuttingCriterion = Work.CuttingsGenerated ? std::clamp(Work.CuttingCriterion, 1, 5) : 0;
-    F.CuttingListDay1 = Work.CuttingsGenerated ? -9 : Work.CuttingListDay1;
-    F.CuttingWindowStart = Work.CutWindowStart;
-    F.CuttingWindowLength = Work.CutWindowLength;
-    F.FinalHarvestAtMaturity = Work.CuttingsGenerated && Work.FinalHarvest;
 }
 
 void TManagementMenu::ManagementEditsChanged(bool& Changed) {
-    const rep_FieldManagement& F = FieldManagement;
-    const int choice = SurfaceChoice();
-    Changed = ManDescriptionEdit.Text() != ManagementDescription || Work.MulchCover != F.MulchCoverSeason ||
-              Work.MulchEffect != F.MulchEffect || BundHeightToStore() != F.BundHeight ||
-              (choice <= 1) != F.RunoffNotAffected || (choice == 1 ? Work.CNChange : 0) != F.CNChange ||
-              Work.FertilityStress != F.FertilityStress || Work.CuttingsOn != F.CuttingsOn ||
-              Work.CCAfterCutting != F.CCAfterCutting || Work.CuttingsGenerated != F.CuttingsGenerated ||
-              (Work.CuttingsGenerated && Work.CuttingCriterion != F.CuttingCriterion) ||
-              (!Work.CuttingsGenerated && Work.CuttingListDay1 != F.CuttingListDay1) ||
-              Work.CutWindowStart != F.CuttingWindowStart || Work.CutWindowLength != F.CuttingWindowLength ||
-              (Work.CuttingsGenerated && Work.FinalHarvest != F.FinalHarvestAtMaturity);
+    Changed = ManDescriptionEdit.Text() != ManagementDescription ||
+              FieldManagementDiffers(
+                  FieldManagement,
+                  FieldManagementFromWork(Work, FieldManagement, SurfaceChoice(), BundHeightToStore()));
     if (!Changed && Work.CuttingsOn) {
         std::vector<int> days;
         std::vector<rep_CuttingsRule> rules;
         Changed = !ReadCuttingsTables(days, rules) ||
                   CuttingsListChanged(ManagementFileFull, Work.CuttingsGenerated, days, rules);
     }
-    if (!Changed)
-        Changed = Work.WeedCover != F.WeedCoverClosure ||
-                  (Work.WeedCover != 0 ? Work.WeedChange : 0) != F.WeedCoverChange ||
-                  rt::Round(100.0 * Work.WeedShape) != rt::Round(100.0 * F.WeedShape) ||
-                  Work.WeedReplacement != F.WeedReplacement;
 }
 
 // ---------------------------------------------------------------------------------------------------
