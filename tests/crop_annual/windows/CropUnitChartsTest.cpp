@@ -164,9 +164,7 @@ TEST_F(CropEditorCharts, ChartsOverTheCycleSayWhenItsTemperaturesCannotBeRead) {
         const std::string cycle = folder.Read("SIMUL/TCrop.SIM");
         folder.Write("SIMUL/TCrop.SIM", cycle.substr(0, cycle.find('\n') + 1));
         ui::Edit& kc = *m.Row("EditKcTop")->Edit;
-        ASSERT_TRUE(kc.Click());
-        ASSERT_TRUE(kc.TypeText("1.05"));
-        ASSERT_TRUE(kc.Leave());
+        ASSERT_TRUE(test::TypeInto(kc, "1.05"));
         for (auto [chart, note] : {std::pair{&m.ImageKc, &m.LabelKcNote}, {&m.ImageRoot, &m.LabelRootNote}}) {
             SCOPED_TRACE(chart->Name);
             EXPECT_TRUE(OnlyFrame(*chart));
@@ -486,9 +484,7 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
         test::ShowSheetsOf(m.EditECe);
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "4.5");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 25);
-        ASSERT_TRUE(m.EditECe.Click());
-        ASSERT_TRUE(m.EditECe.TypeText("x"));
-        ASSERT_TRUE(m.EditECe.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditECe, "x"));
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "7.0");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 50);
         EXPECT_THAT(m.LabelSaltStress.Caption(), HasSubstr("50 %"));
@@ -496,9 +492,7 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
         ASSERT_TRUE(m.SpinECe.ClickUp());
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "7.2");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 52);
-        ASSERT_TRUE(m.EditECe.Click());
-        ASSERT_TRUE(m.EditECe.TypeText("0.1"));
-        ASSERT_TRUE(m.EditECe.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditECe, "0.1"));
         ASSERT_TRUE(m.SpinECe.ClickDown());
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "0.0");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 0);
@@ -508,9 +502,7 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
         EXPECT_EQ(m.ShapeECe.Left + m.ShapeECe.Width / 2, m.ImageCCxSalt.Left);
         EXPECT_EQ(m.ShapeECe.Top + m.ShapeECe.Height / 2, m.ImageCCxSalt.Top);
         user.ExpectMessage(HasSubstr("ERROR:"));
-        ASSERT_TRUE(m.EditECe.Click());
-        ASSERT_TRUE(m.EditECe.TypeText("70"));
-        m.EditECe.Leave();
+        test::TypeInto(m.EditECe, "70");
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "60.2");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 100);
     });

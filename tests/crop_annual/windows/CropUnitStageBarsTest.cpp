@@ -111,9 +111,7 @@ TEST_F(StageBars, BarsFollowTheDaysToMaturityForEachPlantingMethodInBothLanguage
 
                 // Maturity typed back to the start of senescence: senescence now fills the bar, and the
                 // mid-season runs from full canopy to senescence.
-                ASSERT_TRUE(m.EditL1234.Click());
-                ASSERT_TRUE(m.EditL1234.TypeText(std::to_string(k.Senescence)));
-                ASSERT_TRUE(m.EditL1234.Leave());
+                ASSERT_TRUE(test::TypeInto(m.EditL1234, std::to_string(k.Senescence)));
                 EXPECT_EQ(m.ShapeSenescence.Width, TCropNewMenu::StageBarWidth);
                 EXPECT_EQ(m.LSeasonLabel.Caption(), " " + std::to_string(k.Senescence) + " ");
                 EXPECT_EQ(m.TotLabel.Caption(), std::to_string(k.Senescence));

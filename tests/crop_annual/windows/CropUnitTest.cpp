@@ -197,9 +197,7 @@ TEST_F(CropEditor, ReactivationAfterAMessageKeepsTheTyping) {
             EXPECT_TRUE(test::TypeInto(m.EditCCx, "77"));
             EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "typed before"));
             test::ShowSheetsOf(m.EditL123);
-            ASSERT_TRUE(m.EditL123.Click());
-            ASSERT_TRUE(m.EditL123.TypeText("900"));
-            EXPECT_FALSE(m.EditL123.Leave()) << "after the message the field keeps the focus";
+            EXPECT_FALSE(test::TypeInto(m.EditL123, "900")) << "after the message the field keeps the focus";
             EXPECT_EQ(rt::Trim(m.EditCCx.Text()), "77");
             EXPECT_DOUBLE_EQ(m.Work.CCxPercent, 77);
             EXPECT_EQ(m.CropDescriptionEdit.Text(), "typed before");
@@ -693,9 +691,8 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
                 ui::Edit& e = *m.Row(c.Field)->Edit;
                 ASSERT_TRUE(e.Visible);
                 test::ShowSheetsOf(e);
-                ASSERT_TRUE(e.Click());
-                ASSERT_TRUE(e.TypeText(c.Typed));
-                EXPECT_EQ(e.Leave(), !c.Message) << "after a message the field keeps the focus";
+                EXPECT_EQ(test::TypeInto(e, c.Typed), !c.Message)
+                    << "after a message the field keeps the focus";
                 EXPECT_EQ(rt::Trim(e.Text()), c.Shown);
                 EXPECT_EQ(
                     rt::Trim(CropFieldText(*FindCropField(c.Field), FindCropField(c.Field)->Get(m.Work))),

@@ -120,9 +120,7 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
         EditWithTimingsDerived([&](TCropNewMenu& m) {
             ui::Edit& e = Field(m, "EditDaysToHIo");
             test::ShowSheetsOf(e);
-            ASSERT_TRUE(e.Click());
-            ASSERT_TRUE(e.TypeText(k.Typed));
-            EXPECT_EQ(e.Leave(), !k.Message);
+            EXPECT_EQ(test::TypeInto(e, k.Typed), !k.Message);
             EXPECT_EQ(m.Work.c.HIBuildUpDays, k.Days);
             EXPECT_EQ(test::ShownInt(e), k.Days);
             EXPECT_EQ(m.LabelPercCycle.Caption(), k.Share);
