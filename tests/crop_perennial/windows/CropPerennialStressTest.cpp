@@ -121,9 +121,7 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
              // The field keeps the focus after the message.
              ui::Edit& e = *m.Row("EditHI")->Edit;
              test::ShowSheetsOf(e);
-             ASSERT_TRUE(e.Click());
-             ASSERT_TRUE(e.TypeText("150"));
-             EXPECT_FALSE(e.Leave());
+             EXPECT_FALSE(test::TypeInto(e, "150"));
          },
          text("EditHI"), "   100", "   100"},
         {"HIo stepped up from 100",

@@ -538,9 +538,7 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
             EXPECT_LT(up->Top + up->Height / 2, spin->Top + spin->Height / 2) << "by its up half";
             EXPECT_GT(down->Top + down->Height / 2, spin->Top + spin->Height / 2) << "by its down half";
         }
-        ASSERT_TRUE(m.EditCCxRoot.Click());
-        ASSERT_TRUE(m.EditCCxRoot.TypeText("3"));
-        m.EditCCxRoot.Leave(); // the range message keeps the field
+        test::TypeInto(m.EditCCxRoot, "3"); // the range message keeps the field
         EXPECT_DOUBLE_EQ(m.Work.c.SelfThinningShape, 0.8) << "out of range: the limit";
         EXPECT_TRUE(test::TypeInto(m.EditYearCCx, "40"));
         EXPECT_GE(4 * m.ComboBoxny.ItemIndex() + 5, 40) << "the plotted years widen";
@@ -932,9 +930,7 @@ TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
         EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 9 % of the growing cycle)");
         const int width = m.Shape2NrDaysHI.Width;
         user.ExpectMessage(HasSubstr("Maximum (="));
-        ASSERT_TRUE(m.EditDaysToHIo.Click());
-        ASSERT_TRUE(m.EditDaysToHIo.TypeText("500"));
-        EXPECT_FALSE(m.EditDaysToHIo.Leave()) << "the message keeps the focus";
+        EXPECT_FALSE(test::TypeInto(m.EditDaysToHIo, "500")) << "the message keeps the focus";
         EXPECT_EQ(c.HIBuildUpDays, 400);
         EXPECT_EQ(rt::Trim(m.EditDaysToHIo.Text()), "400");
         EXPECT_GT(m.Shape2NrDaysHI.Width, width);

@@ -214,9 +214,7 @@ TEST_F(PerennialSeason, ARegrowingStandsTimeToFullCanopyIsTypedAsShown) {
         const rep_Crop& c = m.Work.c;
         const int shift = c.DaysToEmergence + c.DaysSeedlingToRegrowthCC;
         ASSERT_FALSE(m.EditL12.ReadOnly);
-        ASSERT_TRUE(m.EditL12.Click());
-        ASSERT_TRUE(m.EditL12.TypeText("40"));
-        ASSERT_TRUE(m.EditL12.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditL12, "40"));
         EXPECT_EQ(c.DaysToCCx, 40 + shift);
         EXPECT_EQ(IntOf(m.EditL12), 40);
         // Its bar too, in proportion to the season, and no emergence bar.
