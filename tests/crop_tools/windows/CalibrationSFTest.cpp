@@ -10,6 +10,7 @@
 #include "core/TrialSeasonBiomass.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -307,8 +308,7 @@ TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBot
         w->EditL12.SetText("   9");
         w->EditL123.SetText("  10");
         test::ShowModalClosedByScript(user, *w, [language](TCalibrateSFMenu& m) {
-            m.EditBrel.TypeText("20");
-            m.EditBrel.Leave();
+            test::TypeInto(m.EditBrel, "20");
             m.Step1Button.Click();
             EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 80);
             const int trial = m.GaugeB.Progress();
@@ -341,11 +341,9 @@ TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBot
 TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOpenerWrote) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
     test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
-        m.EditBrel.TypeText("99");
-        m.EditBrel.Leave();
+        test::TypeInto(m.EditBrel, "99");
         EXPECT_EQ(m.EditBrel.Text(), "  95");
-        m.EditBrel.TypeText("70");
-        m.EditBrel.Leave();
+        test::TypeInto(m.EditBrel, "70");
         EXPECT_EQ(m.ComboBoxbREL.Text(), "moderate");
         // The message box did not restart the window's observations.
         EXPECT_EQ(m.EditRedCCx.Text(), "  40");

@@ -7,6 +7,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/DisplayList.h"
+#include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -257,8 +258,7 @@ TEST_F(CropSettingsFixture, TheSenescenceExponentSteps) {
     test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
         w.PageControl1.SelectTab(5);
         for (const Case& c : cases) {
-            w.EditExpFsen.TypeText(c.Start);
-            w.EditExpFsen.Leave();
+            test::TypeInto(w.EditExpFsen, c.Start);
             if (c.Up)
                 w.SpinButtonExpF.ClickUp();
             else
@@ -402,8 +402,7 @@ TEST_F(CropSettingsFixture, OkAndTheCloseBoxStoreAndWriteCropPAR) {
             w.ComboEDecline.Pick(5);
             w.KcBox.Pick(0);
             w.PageControl1.SelectTab(1);
-            w.EditHIthreshold.TypeText("45");
-            w.EditHIthreshold.Leave();
+            test::TypeInto(w.EditHIthreshold, "45");
             w.PageControl1.SelectTab(3);
             w.ZminCombo.Pick(3);
             w.SpinButtonKsShape.ClickUp();
