@@ -31,6 +31,7 @@
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
 #include "support/Dates.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -591,8 +592,7 @@ TEST_F(MainWindow, AYearOfSimulationOutsideTheClimateDataIsRefused) {
         const int last = Simulation.LastSimDay;
         user.ExpectMessage(testing::HasSubstr(lang == 1 ? "en dehors des données climatiques"
                                                         : "outside the climatic data"));
-        m->EditYear.TypeText("2005");
-        m->EditYear.Leave();
+        test::TypeInto(m->EditYear, "2005");
         EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 4, 2000));
         EXPECT_EQ(Simulation.OnsetYear, 2000);
         EXPECT_EQ(m->EditYear.Text(), "  2000");
@@ -616,8 +616,7 @@ TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
     user.ExpectMessage(testing::HasSubstr("value is smaller than Minimum (="));
     // 1902 holds no climate data of the station either.
     user.ExpectMessage(testing::HasSubstr("outside the climatic data"));
-    m->EditYear.TypeText("1850");
-    m->EditYear.Leave();
+    test::TypeInto(m->EditYear, "1850");
     EXPECT_EQ(Simulation.OnsetYear, 2001);
     EXPECT_EQ(m->EditYear.Text(), "  2001");
 
@@ -634,8 +633,7 @@ TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
     m->SpinYforage.ClickUp();
     EXPECT_EQ(Simulation.CultivationYear, 125);
     EXPECT_EQ(m->EditYforage.Text(), "  125");
-    m->EditYforage.TypeText("abc");
-    m->EditYforage.Leave();
+    test::TypeInto(m->EditYforage, "abc");
     EXPECT_EQ(Simulation.CultivationYear, 2);
     EXPECT_EQ(m->LabelYforage.Caption(), "2");
 }

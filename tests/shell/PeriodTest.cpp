@@ -7,6 +7,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/Dates.h"
+#include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -256,8 +257,7 @@ TEST_F(PeriodDialog, TypedYearsStayInsideTheClimateDataAndTheirRange) {
         UsePeriod(C1, CN, true);
         if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
         test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
-            f.FromYearSimEdit.TypeText(c.Typed);
-            f.FromYearSimEdit.Leave();
+            test::TypeInto(f.FromYearSimEdit, c.Typed);
             EXPECT_EQ(ShownFirstDay(f), c.First);
             EXPECT_EQ(ShownLastDay(f), c.Last);
             EXPECT_FALSE(f.LinkCheckBox.Checked());
@@ -284,9 +284,8 @@ TEST_F(PeriodDialog, EnterInAYearEditTakesTheYearWithoutClosingTheDialog) {
 TEST_F(PeriodDialog, AMessageBoxDoesNotThrowAwayWhatTheUserSet) {
     user.ExpectMessage(HasSubstr("value is smaller than Minimum (=    1902)"));
     test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
-        f.ToDaySimBox.Pick(9); // 10 August, no longer linked
-        f.FromYearSimEdit.TypeText("1800");
-        f.FromYearSimEdit.Leave(); // the message box closes and the dialog is activated again
+        f.ToDaySimBox.Pick(9);                     // 10 August, no longer linked
+        test::TypeInto(f.FromYearSimEdit, "1800"); // the message box closes and the dialog is activated again
         EXPECT_TRUE(f.FromYearSimEdit.Focused());
         EXPECT_EQ(ShownFirstDay(f), ClimStart);
         EXPECT_EQ(ShownLastDay(f), Day(10, 8, 2001));
