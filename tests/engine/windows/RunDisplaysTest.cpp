@@ -21,6 +21,7 @@
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "support/DisplayList.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -236,9 +237,7 @@ TEST_F(RunDisplays, TypedValuesOutOfRangeStopAtTheLimitAndTextThatIsNotANumberGi
         }
         // ECw: the limit, stored as the season's irrigation water.
         user.ExpectMessage(HasSubstr("larger than Maximum (= 50.0000)"));
-        ASSERT_TRUE(r.EditECwIrri.Click());
-        ASSERT_TRUE(r.EditECwIrri.TypeText("75"));
-        r.EditECwIrri.Leave();
+        test::TypeInto(r.EditECwIrri, "75");
         EXPECT_EQ(rt::Trim(r.EditECwIrri.Text()), "50.00");
         EXPECT_DOUBLE_EQ(Simulation.IrriECwSeason, 50.0);
         // A value over the limit typed just before the run button: the day runs on the limit.

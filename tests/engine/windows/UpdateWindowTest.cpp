@@ -80,9 +80,7 @@ TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceI
                 }
                 EXPECT_FALSE(u.PanelWeedInfo.Visible);
                 ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
-                ASSERT_TRUE(u.EditCC.Click());
-                ASSERT_TRUE(u.EditCC.TypeText("55"));
-                ASSERT_TRUE(u.EditCC.Leave());
+                ASSERT_TRUE(test::TypeInto(u.EditCC, "55"));
                 ASSERT_TRUE(u.SaveButton.Click());
             });
             EXPECT_TRUE(r.Runner()->UpdatePending());
@@ -175,9 +173,7 @@ TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
 
         // One more day: the run took the revision in and counted the water it brought.
         ASSERT_TRUE(r.RadioDay.Click());
-        ASSERT_TRUE(r.EditStep.Click());
-        ASSERT_TRUE(r.EditStep.TypeText("1"));
-        ASSERT_TRUE(r.EditStep.Leave());
+        ASSERT_TRUE(test::TypeInto(r.EditStep, "1"));
         ASSERT_TRUE(r.ContinueButton.Click());
         EXPECT_FALSE(r.Runner()->UpdatePending());
         EXPECT_NE(r.Runner()->RevisedWaterOfRun(), 0.0);
