@@ -13,6 +13,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -93,13 +94,9 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         // No harvest before day 20, for 80 days, and a last one at maturity.
         ASSERT_TRUE(m.CheckBoxFinalCut.Click());
         ASSERT_TRUE(m.BitBtnTimeWindow.Click());
-        ASSERT_TRUE(m.EditDayCut1.Click());
-        ASSERT_TRUE(m.EditDayCut1.TypeText("20"));
-        ASSERT_TRUE(m.EditDayCut1.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditDayCut1, "20"));
         EXPECT_TRUE(m.RadioButtonFromX.Checked());
-        ASSERT_TRUE(m.EditDayCutN.Click());
-        ASSERT_TRUE(m.EditDayCutN.TypeText("80"));
-        ASSERT_TRUE(m.EditDayCutN.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditDayCutN, "80"));
         ASSERT_TRUE(m.BitBtnCloseWindow.Click());
         EXPECT_EQ(rt::Trim(m.ParamGrid.Cells(0, 1)), "10 April") << "day 10 from 1 April";
         ASSERT_TRUE(m.MainMenuButton.Click());

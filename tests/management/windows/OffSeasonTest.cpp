@@ -419,8 +419,7 @@ TEST(OffSeasonEditor, MulchTypeAndEffect) {
         EXPECT_EQ(f.ComboBoxTypeMulch.ItemIndex(), 1) << "100 % is a synthetic mulch";
         EXPECT_FALSE(f.EditEffectEvap.Visible);
         f.ComboBoxTypeMulch.Pick(2);
-        f.EditEffectEvap.TypeText("50");
-        f.EditEffectEvap.Leave();
+        test::TypeInto(f.EditEffectEvap, "50");
         EXPECT_EQ(f.ComboBoxTypeMulch.ItemIndex(), 0) << "50 % is an organic mulch";
         EXPECT_FALSE(f.EditEffectEvap.Visible);
         EXPECT_EQ(f.LabelEffectValue.Caption(), "50 %");
@@ -446,8 +445,7 @@ TEST(OffSeasonEditor, WaterQualityFieldsSpinButtonsAndClasses) {
         EXPECT_EQ(f.EditECwPre.Text(), "   0.5");
         EXPECT_EQ(f.ComboBoxECwPre.Text(), "good");
         user.ExpectMessage(Eq("ERROR:\nvalue is larger than Maximum (=  15.000)"));
-        f.EditECwPre.TypeText("20");
-        f.EditECwPre.Leave();
+        test::TypeInto(f.EditECwPre, "20");
         EXPECT_EQ(f.WorkECwBefore, 15.0);
         f.SpinButtonECwPre.ClickUp();
         EXPECT_EQ(f.WorkECwBefore, 15.0) << "never above 15";
