@@ -269,9 +269,10 @@ TEST_F(IniCondEditor, CancelForgetsAFileGoneFromDiskButKeepsTheDescriptionOfNoFi
     EXPECT_EQ(SWCIniDescription, "Soil water profile at Field Capacity");
 }
 
-TEST_F(IniCondEditor, TheCloseBoxAsksWithoutCancelAndStoresTheCropStateOnNo) {
+// The close box asks as Main Menu does, with Cancel; No stores nothing.
+TEST_F(IniCondEditor, TheCloseBoxAsksAsMainMenuAndNoStoresNothing) {
     OpenNamedFile();
-    bool cancelEnabled = true;
+    bool cancelEnabled = false;
     Answer(false, &cancelEnabled);
     test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         m.IniPageControl.SelectTab(3);
@@ -281,8 +282,8 @@ TEST_F(IniCondEditor, TheCloseBoxAsksWithoutCancelAndStoresTheCropStateOnNo) {
         EXPECT_TRUE(m.RadioBiniVal.Checked());
         m.CloseByUser();
     });
-    EXPECT_FALSE(cancelEnabled);
-    EXPECT_NEAR(Simulation.StartBiomass, 0.002, 1e-12);
+    EXPECT_TRUE(cancelEnabled);
+    EXPECT_EQ(Simulation.StartBiomass, 0.0);
     EXPECT_EQ(folder.Read("DATA/Moist.SW0"), NamedFile) << "No writes nothing";
 }
 
