@@ -307,6 +307,22 @@ TEST_F(IniCondEditor, CreatingRefusesAnExistingNameAndWritesANewFile) {
     EXPECT_THAT(written, HasSubstr("         0.80                40.00                  0.00"));
 }
 
+// The close box of a new file is no "Create": nothing is asked or written, and the conditions set are
+// kept without a file.
+TEST_F(IniCondEditor, TheCloseBoxOfANewFileKeepsTheConditionsWithoutAFile) {
+    DialogAccepted = true;
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
+        m.EditCreateName.TypeText("Fresh");
+        m.IniPageControl.SelectTab(3);
+        EXPECT_TRUE(m.SpinButtonBini.ClickUp());
+        EXPECT_TRUE(m.CloseByUser());
+    });
+    EXPECT_EQ(user.ModalForms().size(), 1u) << "nothing asked";
+    EXPECT_FALSE(folder.Exists("DATA/Fresh.SW0"));
+    EXPECT_EQ(SWCIniFile, NoFileName);
+    EXPECT_NEAR(Simulation.StartBiomass, 0.001, 1e-12);
+}
+
 TEST_F(IniCondEditor, SaveAsWritesUnderTheNewName) {
     OpenNamedFile();
     user.OnModal("CopyMenu", [](ui::Form& f) {
