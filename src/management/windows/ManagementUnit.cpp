@@ -26,7 +26,8 @@ TManagementMenu* ManagementMenu = nullptr;
 // ---------------------------------------------------------------------------------------------------
 
 TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
-    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
+    CloseWhenOpeningFails = true;     // a file it cannot read leaves nothing to edit
+    CloseBoxButton = &MainMenuButton; // the close box asks about unsaved edits as the exit button does
     BorderStyle = ui::bsDialog;
     SetBounds(0, 0, 780, 580);
     Position = ui::poScreenCenter;
@@ -57,7 +58,6 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
-    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     MainMenuButton.OnClick = [this](ui::Control& s) { MainMenuButtonClick(s); };
     SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
@@ -146,7 +146,6 @@ void TManagementMenu::FormActivate(ui::Control&) {
     SetManagementMenuCaptions();
     if (!newShowing_) return; // back from a message or dialog: keep what the user has typed
     newShowing_ = false;
-    CloseQuestion = true;
     filling_ = true;
     // The charts and the biomass of the fertility page walk the crop's cycle on its own temperatures.
     if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
@@ -285,7 +284,6 @@ std::string TManagementMenu::FertilityClassShown() const {
 }
 
 void TManagementMenu::Leave() {
-    CloseQuestion = false;
     Close();
 }
 
@@ -309,13 +307,4 @@ void TManagementMenu::CancelButtonClick(ui::Control&) {
 
 void TManagementMenu::SettingsButtonClick(ui::Control&) {
     FieldSettings->ShowModal();
-}
-
-void TManagementMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
-    if (!CloseQuestion) return;
-    if (!SaveBeforeLeaving()) {
-        action = ui::caNone;
-        return;
-    }
-    CloseQuestion = false;
 }

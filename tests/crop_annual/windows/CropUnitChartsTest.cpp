@@ -439,6 +439,19 @@ TEST_F(CropEditorCharts, TheTemperatureChartsCarryTheirScales) {
     });
 }
 
+// Without a temperature file the degree-day chart says so in a line that stays inside its frame.
+TEST_F(CropEditorCharts, TheDegreeDayChartWithoutATemperatureFileFitsInBothLanguages) {
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetStressTemp);
+            EXPECT_TRUE(m.LabelTemp1.Visible);
+            test::ExpectUsableLayout(m.GroupBoxGDD, "language " + std::to_string(language));
+        });
+    }
+    Language = 0;
+}
+
 // The thresholds of expansion, stomata and senescence are marked as following ETo only while they do.
 TEST_F(CropEditorCharts, TheEToMarksFollowTheAdjustmentOfP) {
     for (bool adjusted : {true, false}) {

@@ -328,6 +328,22 @@ TEST_F(PlantDensityFixture, CancelChangesNothing) {
     EXPECT_EQ(Inputs(), ShippedInputs);
 }
 
+// What was typed and then cancelled is not checked when the window opens again: the density handed
+// over then is the one the inputs are fitted to.
+TEST_F(PlantDensityFixture, ACancelledEntryIsNotCheckedAtTheNextOpening) {
+    Open(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
+        test::TypeOver(w.EditSeedMass, "25");
+        ASSERT_TRUE(w.EditSeedMass.PressKey(ui::VK_ESCAPE));
+    });
+    Open(Planting::Transplanted, "10 000 000", "  1.00", [](TInitialCanopyMenu& w) {
+        EXPECT_EQ(w.EditSeedMass.Text(), "   50.00");
+        EXPECT_EQ(w.EditRowSpace.Text(), "    0.10");
+        EXPECT_EQ(w.EditPlantM.Text(), "    0.01");
+        EXPECT_EQ(w.LabelPlantDens.Caption(), "10 000 000");
+    });
+    EXPECT_EQ(Inputs(), ShippedInputs);
+}
+
 TEST_F(PlantDensityFixture, TheCloseBoxKeepsTheInputsAndHandsTheEstimateBack) {
     // Even when the estimate is out of range: the editor fits its initial cover to the density itself.
     OpenForPlanting(Planting::Transplanted, "40000", " 50.00", [](TInitialCanopyMenu& w) {

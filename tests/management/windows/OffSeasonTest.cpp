@@ -302,12 +302,17 @@ TEST(OffSeasonEditor, NoAndCancelAndTheCloseBoxOfANamedFile) {
         f.CancelButton.Click();
     });
     EXPECT_EQ(user.ModalForms().size(), 3u);
-    // The close box asks even without a change, and cannot be cancelled.
-    bool cancelEnabled = true;
-    Answer(user, &TConfirmForm::BitBtnYes, &cancelEnabled);
-    OpenEditor(user, [&](TOffSeasonForm& f) { f.CloseByUser(); });
-    EXPECT_FALSE(cancelEnabled);
-    EXPECT_FALSE(OffSeasonForm->Showing());
+    // The close box asks as Main Menu does: nothing without a change, with Cancel after one.
+    OpenEditor(user, [&](TOffSeasonForm& f) { EXPECT_TRUE(f.CloseByUser()); });
+    EXPECT_EQ(user.ModalForms().size(), 4u);
+    bool cancelEnabled = false;
+    Answer(user, &TConfirmForm::BitBtnNo, &cancelEnabled);
+    OpenEditor(user, [&](TOffSeasonForm& f) {
+        f.DescriptionEdit.TypeText("Plastic");
+        EXPECT_TRUE(f.CloseByUser());
+    });
+    EXPECT_TRUE(cancelEnabled);
+    EXPECT_EQ(OffSeasonDescription, "Straw and a pre-irrigation");
     EXPECT_EQ(test::WithoutCr(folder.Read("DATA/straw.OFF")), OffFile);
 }
 
