@@ -51,7 +51,7 @@ TEST_F(RainFixture, ShowsTheSettingsWithTheirGauges) {
     };
     const Case cases[] = {
         {0, 70, 1, 1, &TRainSettings::Radio100, false, 83, 90},
-        {1, 60, 3, 5, &TRainSettings::RadioUSDA, false, 50, 52},
+        {1, 60, 3, 5, &TRainSettings::RadioFormula, false, 50, 52},
         {2, 100, 5, 10, &TRainSettings::RadioPercentage, true, 17, 5},
     };
     for (const Case& c : cases) {
@@ -235,14 +235,14 @@ TEST_F(RainFixture, ResetWithTheShippedDefaultsAndWithAShortFile) {
     Set(0, 10, 1, 1);
     test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         w.ResetButton.Click();
-        EXPECT_TRUE(w.RadioUSDA.Checked());
+        EXPECT_TRUE(w.RadioFormula.Checked());
         EXPECT_EQ(w.EditM0.Text(), "    70");
         EXPECT_EQ(w.GaugeRelRO.Progress(), 50);
         EXPECT_EQ(w.GaugeEvap.Progress(), 52);
         w.CloseByUser();
     });
     EXPECT_EQ(ProgramSettings.EvapReductionParam, 5);
-    EXPECT_THAT(RainfallPar(), HasSubstr("   1   : Procedure for effective rainfall (USDA-SCS method)\r\n"));
+    EXPECT_THAT(RainfallPar(), HasSubstr("   1   : Procedure for effective rainfall (empirical monthly formula)\r\n"));
 
     folder.Write("SIMUL/Default.PAR", "title\r\n 4 : x\r\n");
     Set(0, 10, 1, 1);
