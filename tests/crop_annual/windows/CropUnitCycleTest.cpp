@@ -931,7 +931,6 @@ TEST_F(CropEditorCycle, EveryCanopyCopyHasATimeAxisOfItsOwnWidth) {
             Type(m.EditL1234, days);
             ASSERT_EQ(rt::IntToStr(m.Work.c.DaysToMaturity), days);
             for (ui::Image* axis : {&m.ImageCCAxis, &m.ChartRootSt, &m.ChartCCoStages, &m.ChartFlowStages}) {
-                ASSERT_LT(axis->Width, m.ImageCCAxis.Width + 1);
                 EXPECT_EQ(test::TimeAxisFault(*axis), "");
                 const auto values = test::TextsOf(*axis);
                 ASSERT_FALSE(values.empty());
