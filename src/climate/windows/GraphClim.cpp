@@ -32,24 +32,20 @@ int RecordX(int i, int n, int Left, int Right) {
 // Room between a grid label and the frame of the data area, and left of the widest label.
 constexpr int LabelGap = 4;
 
-// A value of the scale, written beside the data area at the height of its grid line.
-struct AxisLabel {
-    int Y;
-    std::string Text;
-    ui::TColor Colour = ui::clNavy;
-};
+using AxisLabel = ClimAxisLabel;
 
-// Left edge of the data area: the labels are written bare in a margin of their own, since over the bars
-// they would be lost (and on a box of their own they would hide the data).
-int LabelMargin(ui::TCanvas& c, const std::vector<AxisLabel>& labels) {
+} // namespace
+
+// The labels are written bare in a margin of their own, since over the bars they would be lost (and on a
+// box of their own they would hide the data).
+int ClimLabelMargin(ui::TCanvas& c, const std::vector<ClimAxisLabel>& labels) {
     int widest = 0;
     for (const AxisLabel& l : labels)
         widest = std::max(widest, c.TextWidth(l.Text));
     return widest > 0 ? widest + 2 * LabelGap : 0;
 }
 
-// A fresh drawing: the window face, with the data area right of the label margin framed in navy.
-void FramePlot(ui::Image& Image, int PlotLeft) {
+void FrameClimPlot(ui::Image& Image, int PlotLeft) {
     Image.Picture.Clear();
     ui::TCanvas& c = Image.Canvas;
     c.Pen = {ui::clBtnFace, 1, ui::psSolid};
@@ -58,6 +54,8 @@ void FramePlot(ui::Image& Image, int PlotLeft) {
     c.Pen = {ui::clNavy, 1, ui::psSolid};
     c.Rectangle(PlotLeft, 0, Image.Width, Image.Height);
 }
+
+namespace {
 
 // A fresh strip: silver framed in black under the data area, the face under the label margin.
 void FrameStrip(ui::Image& Strip, int PlotLeft) {
@@ -73,8 +71,9 @@ void FrameStrip(ui::Image& Strip, int PlotLeft) {
     c.Rectangle(PlotLeft, 0, Strip.Width, Strip.Height);
 }
 
-// The labels right-aligned against the data area, each centred on its line and kept within the image.
-void DrawLabels(ui::Image& Image, int PlotLeft, const std::vector<AxisLabel>& labels) {
+} // namespace
+
+void DrawClimAxisLabels(ui::Image& Image, int PlotLeft, const std::vector<ClimAxisLabel>& labels) {
     ui::TCanvas& c = Image.Canvas;
     c.Brush.Style = ui::bsClear;
     const int textH = c.TextHeight();
@@ -84,6 +83,8 @@ void DrawLabels(ui::Image& Image, int PlotLeft, const std::vector<AxisLabel>& la
         c.TextOut(PlotLeft - LabelGap - c.TextWidth(l.Text), top, l.Text);
     }
 }
+
+namespace {
 
 // A grid value with no decimal on axes of 10 and more, else with one.
 std::string AxisValueText(double value, bool wholeNumbers) {
@@ -149,8 +150,8 @@ int PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain, 
     std::vector<AxisLabel> labels;
     for (int i = 1; i <= 4; ++i)
         labels.push_back({Px((1.0 - i / 5.0) * h), AxisValueText(i / 5.0 * axis, axis >= 10.0) + " mm"});
-    const int left = LabelMargin(c, labels);
-    FramePlot(Image, left);
+    const int left = ClimLabelMargin(c, labels);
+    FrameClimPlot(Image, left);
     // An axis of 0 or below (typed, or stepped down to 0) has no scale to draw values against.
     const bool hasScale = axis > 0.0;
     if (hasScale) {
@@ -187,7 +188,7 @@ int PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain, 
         c.MoveTo(left, l.Y);
         c.LineTo(w, l.Y);
     }
-    DrawLabels(Image, left, labels);
+    DrawClimAxisLabels(Image, left, labels);
 
     std::string unit = LangText("mm/day", "mm/jour");
     if (IsRain && !DailyLine && record.SeriesKind == SeriesDecadal) unit = LangText("mm/decade", "mm/décade");
@@ -256,8 +257,8 @@ int PlotTemperatureData(const std::string& FileName, ui::Image& Image, bool Dail
                           AxisValueText(zero ? 0.0 : value, a >= 10.0) + " °C"});
         zeroLine.push_back(zero);
     }
-    const int left = LabelMargin(c, labels);
-    FramePlot(Image, left);
+    const int left = ClimLabelMargin(c, labels);
+    FrameClimPlot(Image, left);
     const int y0 = Px(high / span * h);
     const auto yOf = [&](double t) { return Px((1.0 - (std::abs(low) + t) / span) * h); };
 
@@ -288,7 +289,7 @@ int PlotTemperatureData(const std::string& FileName, ui::Image& Image, bool Dail
         c.MoveTo(left, labels[i].Y);
         c.LineTo(w, labels[i].Y);
     }
-    DrawLabels(Image, left, labels);
+    DrawClimAxisLabels(Image, left, labels);
 
     const rep_clim& record = TemperatureRecord;
     if (DailyLines && n > 0 && record.SeriesKind != SeriesDaily) {
@@ -390,9 +391,9 @@ int PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui:
     for (const AxisLabel& l : grid)
         if (std::abs(l.Y - yRef) >= textH) labels.push_back(l);
     labels.push_back({yRef, LangText("reference", "référence"), ui::clBlue});
-    const int left = LabelMargin(c, labels);
+    const int left = ClimLabelMargin(c, labels);
 
-    FramePlot(PlotImage, left);
+    FrameClimPlot(PlotImage, left);
     int previous = left;
     for (int i = 1; i <= years; ++i) {
         const double ppm = bars[static_cast<size_t>(i - 1)];
@@ -410,7 +411,7 @@ int PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui:
     c.Pen = {ui::clAqua, 1, ui::psSolid};
     c.MoveTo(left, yRef);
     c.LineTo(w, yRef);
-    DrawLabels(PlotImage, left, labels);
+    DrawClimAxisLabels(PlotImage, left, labels);
 
     FrameStrip(StripImage, left);
     ui::TCanvas& s = StripImage.Canvas;

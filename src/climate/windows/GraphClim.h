@@ -15,6 +15,25 @@
 #include "ui/Ui.h"
 
 #include <string>
+#include <vector>
+
+// A value of a chart's scale (Text), written beside the data area at the height Y of its grid line.
+struct ClimAxisLabel {
+    int Y;
+    std::string Text;
+    ui::TColor Colour = ui::clNavy;
+};
+
+// The width of the margin left of a chart's data area that holds the labels (0 for none); with the
+// canvas's current font.
+int ClimLabelMargin(ui::TCanvas& c, const std::vector<ClimAxisLabel>& labels);
+
+// A fresh chart: the window face, the data area right of PlotLeft framed in navy.
+void FrameClimPlot(ui::Image& Image, int PlotLeft);
+
+// The labels written bare, right-aligned against the data area, each centred on its line and kept
+// within the image.
+void DrawClimAxisLabels(ui::Image& Image, int PlotLeft, const std::vector<ClimAxisLabel>& labels);
 
 // Automatic axis of the rain plot, asked for and shown in the scale edits.
 inline constexpr double AutomaticClimAxis = -9.0;
