@@ -25,6 +25,8 @@ TOpenMenu::TOpenMenu() : ui::Form("OpenMenu") {
     SetCaption(" Welcome");
     WindowState = ui::wsMaximized;
     Position = ui::poScreenCenter;
+    // The window is its picture: stretched (maximised) it would show bare form beside and under it.
+    BorderStyle = ui::bsSingle;
     Color = ui::clBlack;
     // The welcome picture fills the window: no frame of bare form around it.
     SetBounds(0, 0, PanelWidth, PanelHeight);

@@ -1,6 +1,6 @@
 // The climate file window drawn by the Qt front end for the example station: each series page, and the
-// mean monthly and yearly panel opened from it, in both languages, kept in the build tree (screenshots/);
-// the layout is checked with Qt's real text metrics.
+// mean monthly and yearly panel opened from it, and the CO2 page, in both languages, kept in the build tree
+// (screenshots/); the layout is checked with Qt's real text metrics.
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/ClimateFile.h"
@@ -67,6 +67,12 @@ TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
             }
             ASSERT_TRUE(panel.ButtonCloseRainETo.Click());
         }
+        // The CO2 page, its scale beside the yearly bars.
+        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabCO2.PageIndex()));
+        const std::string name = std::string("TabCO2") + (language == 1 ? "-fr" : "-en");
+        driver.Synchronise();
+        test::ExpectUsableLayout(w, name);
+        driver.SavePng(w, out + "/DisplayClimMenu-" + name + ".png");
         w.Close();
     }
 }

@@ -35,7 +35,16 @@ TEST(SoilEditorOnScreen, BothPlotsOfTheHorizonsPageInBothLanguages) {
             test::ExpectUsableLayout(e, name);
             const std::string path = out + "/" + name + ".png";
             driver.SavePng(e, path);
-            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+            const QImage picture(QString::fromStdString(path));
+            EXPECT_FALSE(picture.isNull());
+            // The button that picks a horizon's class says it is one: an empty square does not.
+            const ui::TRect r = test::FormRect(e.Lib[0]);
+            const QImage button = picture.copy(QRect(r.Left + 3, r.Top + 3, r.Width() - 6, r.Height() - 6));
+            int dark = 0;
+            for (int y = 0; y < button.height(); ++y)
+                for (int x = 0; x < button.width(); ++x)
+                    dark += qGray(button.pixel(x, y)) < 128 ? 1 : 0;
+            EXPECT_GT(dark, 2) << "nothing shows on the horizon's class button: " << dark;
         }
         ui::App().HideAll();
     }

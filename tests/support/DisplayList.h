@@ -66,4 +66,25 @@ inline std::vector<int> BarTops(const ui::Image& image, ui::TColor brush) {
     return tops;
 }
 
+// What makes a time axis strip hard to read, or "" when nothing does: no value written, a value past an
+// edge, a tick through a value, or a value running into the one before it (two such read as one number).
+inline std::string TimeAxisFault(const ui::Image& strip) {
+    const std::vector<ui::DrawOp> texts = OpsOf(strip, ui::DrawKind::TextOut);
+    if (texts.empty()) return strip.Name + ": no value written on the axis";
+    const std::vector<ui::DrawOp> ticks = OpsOf(strip, ui::DrawKind::LineTo);
+    int previousEnd = -1;
+    for (const ui::DrawOp& t : texts) {
+        const int left = t.Points[0].X;
+        const int right = left + ui::App().CurrentDriver().TextWidth(t.Font, t.Text);
+        const std::string where = strip.Name + ": \"" + t.Text + "\" ";
+        if (left < 0 || right > strip.Width) return where + "passes an edge";
+        if (left <= previousEnd) return where + "runs into the value before it";
+        for (const ui::DrawOp& tick : ticks)
+            if (tick.Points[0].X >= left && tick.Points[0].X < right)
+                return where + "is crossed by the tick at " + std::to_string(tick.Points[0].X);
+        previousEnd = right;
+    }
+    return "";
+}
+
 } // namespace test

@@ -7,6 +7,7 @@
 #include "engine/windows/RunWindow.h"
 #include "project/ProjectLoading.h"
 #include "shell/Main.h"
+#include "shell/OpenUnit.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -158,6 +159,22 @@ TEST_F(SmallScreen, AWindowThatFitsTheScreenShowsItsWholeFormWithoutScrollBars) 
         SaveWindow(*form, form->Name + "-full-en.png");
         form->Hide();
     }
+}
+
+// The start window is its picture: a window stretched beyond it (maximised on a laptop screen) showed the
+// bare form beside and under the picture. A window of fixed size is one the window manager does not
+// maximise.
+TEST_F(SmallScreen, TheStartWindowShowsItsPictureAndNothingElse) {
+    driver.SetScreenArea(laptop);
+    if (!OpenMenu) OpenMenu = new TOpenMenu;
+    OpenMenu->Show();
+    driver.Synchronise();
+    QWidget* window = driver.WindowOf(*OpenMenu);
+    EXPECT_EQ(window->size(), QSize(OpenMenu->Width, OpenMenu->Height));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window cannot be stretched";
+    ExpectWithinScreen(*OpenMenu, laptop);
+    SaveWindow(*OpenMenu, "OpenMenu-laptop.png");
+    OpenMenu->Hide();
 }
 
 } // namespace

@@ -344,6 +344,19 @@ void TClimatePagesForm::SetClimatePagesCaptions() {
     LabelYearCO2.SetCaption(LangText("year", "année"));
 }
 
+namespace {
+
+// The time strip of a series plot under its data area (PlotLeft: the data area's left edge in the plot),
+// with the tick at the start of the period and the first date under its left end.
+void LineUpTimeStrip(const rep_clim& Record, const ui::Image& Plot, int PlotLeft, ui::Image& Strip,
+                     ui::Label& Unit, ui::Shape& StartTick, ui::Label& From) {
+    DrawClimTimeScale(Record, Strip, Unit, PlotLeft);
+    StartTick.Left = Plot.Left + PlotLeft;
+    From.Left = Plot.Left + PlotLeft;
+}
+
+} // namespace
+
 void TClimatePagesForm::ResetRainAxisMaximum() {
     EditScaleRainMax.SetText(rt::FormatInt(-9, 6));
 }
@@ -445,18 +458,18 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
     }
     if (FileInUse(RainFile)) {
         double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
-        PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
+        const int left = PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
         EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
-        DrawClimTimeScale(RainRecord, ImageRScale, LabelScaleR);
+        LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1, LabelFromRain);
     }
     if (FileInUse(EToFile)) {
         double axis = AutomaticClimAxis;
-        PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
-        DrawClimTimeScale(EToRecord, ImageEScale, LabelScaleE);
+        const int left = PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
+        LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1, LabelFromETo);
     }
     if (FileInUse(TemperatureFile)) {
-        PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
-        DrawClimTimeScale(TemperatureRecord, ImageTScale, LabelScaleT);
+        const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
+        LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1, LabelFromTemp);
     }
     GroupBoxRainScale.Visible = FileInUse(RainFile);
     LegendPanel.Visible = FileInUse(TemperatureFile);
@@ -474,8 +487,11 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
 }
 
 void TClimatePagesForm::RedrawRain(double AxisMaximum) {
-    if (FileInUse(RainFile))
-        PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
+    // Another axis may write wider values, and the data area then starts further right.
+    if (FileInUse(RainFile)) {
+        const int left = PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
+        LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1, LabelFromRain);
+    }
     EditScaleRainMax.SetText(rt::FormatInt(rt::Round(AxisMaximum), 6));
 }
 
@@ -496,12 +512,15 @@ void TClimatePagesForm::CheckDailyRClick(ui::Control&) {
 void TClimatePagesForm::CheckDailyEClick(ui::Control&) {
     if (!FileInUse(EToFile)) return;
     double axis = AutomaticClimAxis;
-    PlotRainEToData(EToFileFull, ImageETo, false, CheckDailyE.Checked(), axis);
+    const int left = PlotRainEToData(EToFileFull, ImageETo, false, CheckDailyE.Checked(), axis);
+    LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1, LabelFromETo);
 }
 
 void TClimatePagesForm::CheckDailyTClick(ui::Control&) {
-    if (FileInUse(TemperatureFile))
-        PlotTemperatureData(TemperatureFileFull, ImageTemp, CheckDailyT.Checked());
+    if (FileInUse(TemperatureFile)) {
+        const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, CheckDailyT.Checked());
+        LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1, LabelFromTemp);
+    }
 }
 
 void TClimatePagesForm::SpinButtonScaleMaxDownClick(ui::Control&) {

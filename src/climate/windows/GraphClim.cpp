@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,38 +24,67 @@ int Px(double v) {
     return static_cast<int>(rt::Round(v));
 }
 
-// Right edge of record i (1..n) of n records spread over Width pixels.
-int RecordX(int i, int n, int Width) {
-    return Px(static_cast<double>(i) / n * Width);
+// Right edge of record i (1..n) of n records spread over the data area from Left to Right.
+int RecordX(int i, int n, int Left, int Right) {
+    return Left + Px(static_cast<double>(i) / n * (Right - Left));
 }
 
-// A fresh drawing: window face framed in navy.
-void FramePlot(ui::Image& Image) {
+// Room between a grid label and the frame of the data area, and left of the widest label.
+constexpr int LabelGap = 4;
+
+using AxisLabel = ClimAxisLabel;
+
+} // namespace
+
+// The labels are written bare in a margin of their own, since over the bars they would be lost (and on a
+// box of their own they would hide the data).
+int ClimLabelMargin(ui::TCanvas& c, const std::vector<ClimAxisLabel>& labels) {
+    int widest = 0;
+    for (const AxisLabel& l : labels)
+        widest = std::max(widest, c.TextWidth(l.Text));
+    return widest > 0 ? widest + 2 * LabelGap : 0;
+}
+
+void FrameClimPlot(ui::Image& Image, int PlotLeft) {
     Image.Picture.Clear();
     ui::TCanvas& c = Image.Canvas;
-    c.Pen = {ui::clNavy, 1, ui::psSolid};
+    c.Pen = {ui::clBtnFace, 1, ui::psSolid};
     c.Brush = {ui::clBtnFace, ui::bsSolid};
     c.Rectangle(0, 0, Image.Width, Image.Height);
+    c.Pen = {ui::clNavy, 1, ui::psSolid};
+    c.Rectangle(PlotLeft, 0, Image.Width, Image.Height);
 }
 
-// A fresh strip: silver framed in black.
-void FrameStrip(ui::Image& Strip) {
+namespace {
+
+// A fresh strip: silver framed in black under the data area, the face under the label margin.
+void FrameStrip(ui::Image& Strip, int PlotLeft) {
     Strip.Picture.Clear();
     ui::TCanvas& c = Strip.Canvas;
+    if (PlotLeft > 0) {
+        c.Pen = {ui::clBtnFace, 1, ui::psSolid};
+        c.Brush = {ui::clBtnFace, ui::bsSolid};
+        c.Rectangle(0, 0, Strip.Width, Strip.Height);
+    }
     c.Pen = {ui::clBlack, 1, ui::psSolid};
     c.Brush = {ui::clSilver, ui::bsSolid};
-    c.Rectangle(0, 0, Strip.Width, Strip.Height);
+    c.Rectangle(PlotLeft, 0, Strip.Width, Strip.Height);
 }
 
-// A grid label: its top left corner just above the line at y, on the plot's face so that the bars
-// beneath it do not swallow it.
-void GridLabel(ui::Image& Image, int y, const std::string& text) {
+} // namespace
+
+void DrawClimAxisLabels(ui::Image& Image, int PlotLeft, const std::vector<ClimAxisLabel>& labels) {
     ui::TCanvas& c = Image.Canvas;
-    const ui::TBrush brush = c.Brush;
-    c.Brush = {ui::clBtnFace, ui::bsSolid};
-    c.TextOut(Px(0.02 * Image.Width), Px(y - 0.02 * Image.Height), text);
-    c.Brush = brush;
+    c.Brush.Style = ui::bsClear;
+    const int textH = c.TextHeight();
+    for (const AxisLabel& l : labels) {
+        c.Font.Color = l.Colour;
+        const int top = std::clamp(l.Y - textH / 2, 0, std::max(0, Image.Height - textH));
+        c.TextOut(PlotLeft - LabelGap - c.TextWidth(l.Text), top, l.Text);
+    }
 }
+
+namespace {
 
 // A grid value with no decimal on axes of 10 and more, else with one.
 std::string AxisValueText(double value, bool wholeNumbers) {
@@ -68,8 +99,9 @@ double TableValue(const rep_SimulationEventsDbl& Table, int Day) {
 
 // The red line through the daily values of the series described by Record: Fill puts the values of the
 // period that holds a day into Table; YOf gives the height of a value.
-void DrawDailyCourse(ui::Image& Image, const rep_clim& Record, const std::function<void(int)>& Fill,
-                     const rep_SimulationEventsDbl& Table, const std::function<int(double)>& YOf) {
+void DrawDailyCourse(ui::Image& Image, int PlotLeft, const rep_clim& Record,
+                     const std::function<void(int)>& Fill, const rep_SimulationEventsDbl& Table,
+                     const std::function<int(double)>& YOf) {
     const int first = Record.PeriodStartDayNumber;
     const int last = Record.PeriodEndDayNumber;
     const int days = last - first + 1;
@@ -79,7 +111,7 @@ void DrawDailyCourse(ui::Image& Image, const rep_clim& Record, const std::functi
     Fill(first);
     for (int k = first; k <= last; ++k) {
         if (k > Table[30].DayNr) Fill(k);
-        const int x = Px((k - first + 0.5) / days * Image.Width);
+        const int x = PlotLeft + Px((k - first + 0.5) / days * (Image.Width - PlotLeft));
         const int y = YOf(TableValue(Table, k));
         if (k == first)
             c.MoveTo(x, y);
@@ -94,8 +126,8 @@ void DrawDailyCourse(ui::Image& Image, const rep_clim& Record, const std::functi
 // Rain and ETo
 // ---------------------------------------------------------------------------------------------------
 
-void PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain, bool DailyLine,
-                     double& AxisMaximum) {
+int PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain, bool DailyLine,
+                    double& AxisMaximum) {
     const rep_clim& record = IsRain ? RainRecord : EToRecord;
     const std::vector<std::optional<double>> values = LoadClimSeriesValues(FileName);
     const int n = static_cast<int>(values.size());
@@ -111,10 +143,15 @@ void PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain,
     }
     const double axis = AxisMaximum;
 
-    FramePlot(Image);
     ui::TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
+    c.Font.Style = 0;
+    std::vector<AxisLabel> labels;
+    for (int i = 1; i <= 4; ++i)
+        labels.push_back({Px((1.0 - i / 5.0) * h), AxisValueText(i / 5.0 * axis, axis >= 10.0) + " mm"});
+    const int left = ClimLabelMargin(c, labels);
+    FrameClimPlot(Image, left);
     // An axis of 0 or below (typed, or stepped down to 0) has no scale to draw values against.
     const bool hasScale = axis > 0.0;
     if (hasScale) {
@@ -123,13 +160,14 @@ void PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain,
             c.Brush = {ui::clGray, ui::bsSolid};
         } else {
             // Bars too narrow for an outline are filled only: outlines side by side would be all navy.
-            const bool narrow = n > 0 && w / n < 4;
+            const bool narrow = n > 0 && (w - left) / n < 4;
             c.Pen = {ui::clNavy, 1, narrow ? ui::psClear : ui::psSolid};
             c.Brush = {ui::clBlue, ui::bsSolid};
         }
         for (int i = 1; i <= n; ++i) {
             const std::optional<double>& v = values[static_cast<size_t>(i - 1)];
-            if (v) c.Rectangle(RecordX(i - 1, n, w), Px((1.0 - *v / axis) * h), RecordX(i, n, w), h);
+            if (v)
+                c.Rectangle(RecordX(i - 1, n, left, w), Px((1.0 - *v / axis) * h), RecordX(i, n, left, w), h);
         }
     }
 
@@ -142,33 +180,30 @@ void PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain,
             else
                 decadal ? SpreadDecadeETo(day, table) : SpreadMonthETo(day, table);
         };
-        DrawDailyCourse(Image, record, fill, table, [&](double v) { return Px((1.0 - v / axis) * h); });
+        DrawDailyCourse(Image, left, record, fill, table, [&](double v) { return Px((1.0 - v / axis) * h); });
     }
 
     c.Pen = {ui::clBlack, 1, ui::psDot};
-    c.Brush.Style = ui::bsClear;
-    c.Font.Color = ui::clNavy;
-    c.Font.Style = 0;
-    for (int i = 1; i <= 4; ++i) {
-        const int y = Px((1.0 - i / 5.0) * h);
-        c.MoveTo(0, y);
-        c.LineTo(w, y);
-        GridLabel(Image, y, " " + AxisValueText(i / 5.0 * axis, axis >= 10.0) + " mm ");
+    for (const AxisLabel& l : labels) {
+        c.MoveTo(left, l.Y);
+        c.LineTo(w, l.Y);
     }
+    DrawClimAxisLabels(Image, left, labels);
 
     std::string unit = LangText("mm/day", "mm/jour");
     if (IsRain && !DailyLine && record.SeriesKind == SeriesDecadal) unit = LangText("mm/decade", "mm/décade");
     if (IsRain && !DailyLine && record.SeriesKind == SeriesMonthly) unit = LangText("mm/month", "mm/mois");
     c.Font.Color = ui::clTeal;
     c.Font.Style = ui::fsBold;
-    c.TextOut(Px(0.02 * w), Px(0.03 * h), unit);
+    c.TextOut(left + Px(0.02 * (w - left)), Px(0.03 * h), unit);
+    return left;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Air temperature
 // ---------------------------------------------------------------------------------------------------
 
-void PlotTemperatureData(const std::string& FileName, ui::Image& Image, bool DailyLines) {
+int PlotTemperatureData(const std::string& FileName, ui::Image& Image, bool DailyLines) {
     const std::vector<TemperatureRecordValues> values = LoadTemperatureSeriesValues(FileName);
     const int n = static_cast<int>(values.size());
 
@@ -208,22 +243,34 @@ void PlotTemperatureData(const std::string& FileName, ui::Image& Image, bool Dai
     }
     const double span = std::abs(low) + high;
 
-    FramePlot(Image);
     ui::TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
+    c.Font.Style = 0;
+    std::vector<AxisLabel> labels;
+    std::vector<bool> zeroLine;
+    double value = low;
+    for (int i = 1; i <= divisions - 1; ++i) {
+        value += a / 5.0;
+        const bool zero = value > -0.01 && value < 0.01;
+        labels.push_back({Px((1.0 - static_cast<double>(i) / divisions) * h),
+                          AxisValueText(zero ? 0.0 : value, a >= 10.0) + " °C"});
+        zeroLine.push_back(zero);
+    }
+    const int left = ClimLabelMargin(c, labels);
+    FrameClimPlot(Image, left);
     const int y0 = Px(high / span * h);
     const auto yOf = [&](double t) { return Px((1.0 - (std::abs(low) + t) / span) * h); };
 
     for (int i = 1; i <= n; ++i) {
         const TemperatureRecordValues& r = values[static_cast<size_t>(i - 1)];
-        const int left = RecordX(i - 1, n, w);
-        const int right = RecordX(i, n, w);
+        const int x0 = RecordX(i - 1, n, left, w);
+        const int x1 = RecordX(i, n, left, w);
         const auto bar = [&](const std::optional<double>& t, ui::TColor colour) {
             if (!t) return;
             c.Pen = {colour, 1, ui::psSolid};
             c.Brush = {colour, ui::bsSolid};
-            c.Rectangle(left, yOf(*t), right, y0);
+            c.Rectangle(x0, yOf(*t), x1, y0);
         };
         // On the same side of zero the longer bar goes underneath, so that both show.
         const bool sameSide =
@@ -237,18 +284,12 @@ void PlotTemperatureData(const std::string& FileName, ui::Image& Image, bool Dai
         }
     }
 
-    c.Brush.Style = ui::bsClear;
-    c.Font.Color = ui::clNavy;
-    double value = low;
-    for (int i = 1; i <= divisions - 1; ++i) {
-        value += a / 5.0;
-        const int y = Px((1.0 - static_cast<double>(i) / divisions) * h);
-        const bool zero = value > -0.01 && value < 0.01;
-        c.Pen = zero ? ui::TPen{ui::clBlack, 3, ui::psSolid} : ui::TPen{ui::clBlack, 1, ui::psDot};
-        c.MoveTo(0, y);
-        c.LineTo(w, y);
-        GridLabel(Image, y, " " + AxisValueText(zero ? 0.0 : value, a >= 10.0) + " °C ");
+    for (size_t i = 0; i < labels.size(); ++i) {
+        c.Pen = zeroLine[i] ? ui::TPen{ui::clBlack, 3, ui::psSolid} : ui::TPen{ui::clBlack, 1, ui::psDot};
+        c.MoveTo(left, labels[i].Y);
+        c.LineTo(w, labels[i].Y);
     }
+    DrawClimAxisLabels(Image, left, labels);
 
     const rep_clim& record = TemperatureRecord;
     if (DailyLines && n > 0 && record.SeriesKind != SeriesDaily) {
@@ -260,17 +301,18 @@ void PlotTemperatureData(const std::string& FileName, ui::Image& Image, bool Dai
             else
                 SpreadMonthTemperature(day, tmin, tmax);
         };
-        DrawDailyCourse(Image, record, fill, tmin, yOf);
-        DrawDailyCourse(Image, record, fill, tmax, yOf);
+        DrawDailyCourse(Image, left, record, fill, tmin, yOf);
+        DrawDailyCourse(Image, left, record, fill, tmax, yOf);
     }
+    return left;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // CO2
 // ---------------------------------------------------------------------------------------------------
 
-void PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui::Image& PlotImage,
-                 ui::Image& StripImage) {
+int PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui::Image& PlotImage,
+                ui::Image& StripImage) {
     // The range of the concentrations over the years shown, from the points of the table.
     rt::TextReader f(CO2FileName);
     f.SkipLines(3);
@@ -330,57 +372,62 @@ void PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui
     const double axisHigh = std::ceil(high / 100.0) * 100.0;
     const double span = axisHigh - axisLow;
 
-    FramePlot(PlotImage);
     ui::TCanvas& c = PlotImage.Canvas;
     const int w = PlotImage.Width;
     const int h = PlotImage.Height;
     const auto yOf = [&](double ppm) { return Px((1.0 - (ppm - axisLow) / span) * h); };
-    int previous = 0;
+
+    const long long rounded = rt::Round(span);
+    const int step = rounded <= 201 ? 20 : (rounded <= 401 ? 50 : 100);
+    c.Font.Style = 0;
+    const long long top = rt::Round(axisHigh - 0.1);
+    const int yRef = yOf(ReferenceCO2);
+    const int textH = c.TextHeight();
+    std::vector<AxisLabel> grid;
+    for (long long v = rt::Round(axisLow) + step; v < top; v += step)
+        grid.push_back({yOf(static_cast<double>(v)), rt::IntToStr(v) + " ppm"});
+    // The reference's label is written in the same margin: a value it would cover is left out.
+    std::vector<AxisLabel> labels;
+    for (const AxisLabel& l : grid)
+        if (std::abs(l.Y - yRef) >= textH) labels.push_back(l);
+    labels.push_back({yRef, LangText("reference", "référence"), ui::clBlue});
+    const int left = ClimLabelMargin(c, labels);
+
+    FrameClimPlot(PlotImage, left);
+    int previous = left;
     for (int i = 1; i <= years; ++i) {
         const double ppm = bars[static_cast<size_t>(i - 1)];
-        const int x = RecordX(i, years, w);
+        const int x = RecordX(i, years, left, w);
         c.Brush = {rt::Round(ppm * 100.0) == 36941 ? ui::clAqua : ui::clBlue, ui::bsSolid};
         c.Rectangle(previous, yOf(ppm), x, h);
         previous = x;
     }
 
-    const long long rounded = rt::Round(span);
-    const int step = rounded <= 201 ? 20 : (rounded <= 401 ? 50 : 100);
     c.Pen = {ui::clBlack, 1, ui::psDot};
-    c.Brush.Style = ui::bsClear;
-    c.Font.Color = ui::clNavy;
-    const long long top = rt::Round(axisHigh - 0.1);
-    const int yRef = yOf(ReferenceCO2);
-    const int textH = c.TextHeight();
-    for (long long v = rt::Round(axisLow) + step; v < top; v += step) {
-        const int y = yOf(static_cast<double>(v));
-        c.MoveTo(0, y);
-        c.LineTo(w, y);
-        // The reference's label is written at the same left edge: a value it would cover is left out.
-        if (std::abs(y - yRef) < textH) continue;
-        GridLabel(PlotImage, y, " " + rt::IntToStr(v) + " ppm ");
+    for (const AxisLabel& l : grid) {
+        c.MoveTo(left, l.Y);
+        c.LineTo(w, l.Y);
     }
-
     c.Pen = {ui::clAqua, 1, ui::psSolid};
-    c.Font.Color = ui::clBlue;
-    c.MoveTo(0, yRef);
+    c.MoveTo(left, yRef);
     c.LineTo(w, yRef);
-    GridLabel(PlotImage, yRef, LangText(" reference ", " référence "));
+    DrawClimAxisLabels(PlotImage, left, labels);
 
-    FrameStrip(StripImage);
+    FrameStrip(StripImage, left);
     ui::TCanvas& s = StripImage.Canvas;
     for (int i = 1; i < years; ++i) {
-        const int x = RecordX(i, years, StripImage.Width);
+        const int x = RecordX(i, years, left, StripImage.Width);
         s.MoveTo(x, 0);
         s.LineTo(x, StripImage.Height);
     }
+    return left;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Time strip
 // ---------------------------------------------------------------------------------------------------
 
-void DrawClimTimeScale(const rep_clim& Record, ui::Image& Strip, ui::Label& UnitLabel) {
+void DrawClimTimeScale(const rep_clim& Record, ui::Image& Strip, ui::Label& UnitLabel, int PlotLeft) {
     const int n = Record.RecordCount;
     int months = n;
     if (Record.SeriesKind == SeriesDaily)
@@ -392,7 +439,7 @@ void DrawClimTimeScale(const rep_clim& Record, ui::Image& Strip, ui::Label& Unit
     UnitLabel.Visible = true;
     UnitLabel.SetCaption(monthMarks ? LangText("month", "mois") : LangText("year", "année"));
 
-    FrameStrip(Strip);
+    FrameStrip(Strip, PlotLeft);
     ui::TCanvas& c = Strip.Canvas;
     c.Font.Size = 8;
     c.Brush.Style = ui::bsClear;
@@ -403,7 +450,7 @@ void DrawClimTimeScale(const rep_clim& Record, ui::Image& Strip, ui::Label& Unit
     int decade = Record.PeriodStartDay > 20 ? 3 : (Record.PeriodStartDay > 10 ? 2 : 1);
     int month = Record.PeriodStartMonth;
     int year = Record.PeriodStartYear;
-    int previous = 0;
+    int previous = PlotLeft;
     // The month counter steps to the next month, and tells whether a year ended.
     const auto nextMonthEndsYear = [&month] {
         if (++month <= 12) return false;
@@ -411,7 +458,7 @@ void DrawClimTimeScale(const rep_clim& Record, ui::Image& Strip, ui::Label& Unit
         return true;
     };
     for (int i = 1; i <= n; ++i) {
-        const int x = RecordX(i, n, w);
+        const int x = RecordX(i, n, PlotLeft, w);
         bool mark = false;
         switch (Record.SeriesKind) {
         case SeriesDaily: {

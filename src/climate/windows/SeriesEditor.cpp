@@ -1,6 +1,7 @@
 #include "climate/windows/SeriesEditor.h"
 
 #include "climate/ClimateSeriesFiles.h"
+#include "climate/windows/GraphClim.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "dialogs/ConfirmUnit.h"
@@ -480,9 +481,18 @@ void TClimateMenu::PlotClimGridData(int Period, bool ByPeriod) {
 
     int w = 0, h = 0;
     ui::TCanvas& c = ClearClimChart(w, h);
-    int left = 0;
+    c.Font.Style = 0;
+    std::vector<ClimAxisLabel> labels;
+    for (int i = 1; i <= 4; ++i)
+        labels.push_back({static_cast<int>(rt::Round((1.0 - i / 5.0) * h)),
+                          rt::Trim(rt::FormatReal(i / 5.0 * axis, 0, axis >= 10.0 ? 0 : 1)) + " mm"});
+    const int plotLeft = ClimLabelMargin(c, labels);
+    FrameClimPlot(PlotClimMenu->ChartClim, plotLeft);
+    int left = plotLeft;
     for (const Bar& b : bars) {
-        const int right = n > 0 ? static_cast<int>(rt::Round(static_cast<double>(b.Row) / n * w)) : w;
+        const int right =
+            n > 0 ? plotLeft + static_cast<int>(rt::Round(static_cast<double>(b.Row) / n * (w - plotLeft)))
+                  : w;
         if (b.Value) {
             c.Pen = {ui::clNavy, 1, ui::psSolid};
             c.Brush = {ui::clBlue, ui::bsSolid};
@@ -490,16 +500,12 @@ void TClimateMenu::PlotClimGridData(int Period, bool ByPeriod) {
         }
         left = right;
     }
-    c.Brush.Style = ui::bsClear;
-    c.Font.Color = ui::clNavy;
-    for (int i = 1; i <= 4; ++i) {
-        const int y = static_cast<int>(rt::Round((1.0 - i / 5.0) * h));
+    for (const ClimAxisLabel& l : labels) {
         c.Pen = {ui::clBlack, 1, ui::psDot};
-        c.MoveTo(0, y);
-        c.LineTo(w, y);
-        c.TextOut(static_cast<int>(rt::Round(0.02 * w)), static_cast<int>(rt::Round(y - 0.02 * h)),
-                  " " + rt::FormatReal(i / 5.0 * axis, 0, axis >= 10.0 ? 0 : 1) + " mm ");
+        c.MoveTo(plotLeft, l.Y);
+        c.LineTo(w, l.Y);
     }
+    DrawClimAxisLabels(PlotClimMenu->ChartClim, plotLeft, labels);
     std::string unit = LangText("mm/day", "mm/jour");
     if (IsRain()) {
         switch (Period) {
@@ -517,7 +523,8 @@ void TClimateMenu::PlotClimGridData(int Period, bool ByPeriod) {
         }
     }
     c.Font.Color = ui::clRed;
-    c.TextOut(static_cast<int>(rt::Round(0.02 * w)), static_cast<int>(rt::Round(0.03 * h)), unit);
+    c.TextOut(plotLeft + static_cast<int>(rt::Round(0.02 * (w - plotLeft))),
+              static_cast<int>(rt::Round(0.03 * h)), unit);
 }
 
 bool TClimateMenu::SeriesChanged() {

@@ -1,6 +1,7 @@
 #include "climate/windows/TempClimate.h"
 
 #include "climate/ClimateSeriesFiles.h"
+#include "climate/windows/GraphClim.h"
 #include "climate/windows/SeriesEditor.h"
 #include "core/ClimateFile.h"
 #include "dialogs/ConfirmUnit.h"
@@ -296,15 +297,27 @@ void TClimateTmpMenu::PlotTemperatureGridData(int Period, bool ByPeriod) {
 
     int w = 0, h = 0;
     ui::TCanvas& c = ClearClimChart(w, h);
+    c.Font.Style = 0;
+    std::vector<ClimAxisLabel> labels;
+    std::vector<bool> zeroLine;
+    for (int i = 1; i < divisions; ++i) {
+        const double value = minimum + i * axis / 5.0;
+        labels.push_back({static_cast<int>(rt::Round((1.0 - static_cast<double>(i) / divisions) * h)),
+                          rt::Trim(rt::FormatReal(value, 0, axis >= 10.0 ? 0 : 1)) + " °C"});
+        zeroLine.push_back(value > -0.01 && value < 0.01);
+    }
+    const int plotLeft = ClimLabelMargin(c, labels);
+    FrameClimPlot(PlotClimMenu->ChartClim, plotLeft);
     if (!(maximum <= 0.0 && minimum >= 0.0)) {
         const double span = std::fabs(minimum) + maximum;
         const int y0 = static_cast<int>(rt::Round(maximum / span * h));
         auto yOf = [&](double t) {
             return static_cast<int>(rt::Round((1.0 - (std::fabs(minimum) + t) / span) * h));
         };
-        int left = 0;
+        int left = plotLeft;
         for (const Bar& b : bars) {
-            const int right = static_cast<int>(rt::Round(static_cast<double>(b.Row) / n * w));
+            const int right =
+                plotLeft + static_cast<int>(rt::Round(static_cast<double>(b.Row) / n * (w - plotLeft)));
             auto drawTmax = [&] {
                 c.Pen = {ui::clBlue, 1, ui::psSolid};
                 c.Brush = {ui::clBlue, ui::bsSolid};
@@ -325,18 +338,12 @@ void TClimateTmpMenu::PlotTemperatureGridData(int Period, bool ByPeriod) {
             left = right;
         }
     }
-    c.Brush.Style = ui::bsClear;
-    c.Font.Color = ui::clNavy;
-    for (int i = 1; i < divisions; ++i) {
-        const int y = static_cast<int>(rt::Round((1.0 - static_cast<double>(i) / divisions) * h));
-        const double value = minimum + i * axis / 5.0;
-        const bool zero = value > -0.01 && value < 0.01;
-        c.Pen = {ui::clBlack, zero ? 3 : 1, zero ? ui::psSolid : ui::psDot};
-        c.MoveTo(0, y);
-        c.LineTo(w, y);
-        c.TextOut(static_cast<int>(rt::Round(0.02 * w)), static_cast<int>(rt::Round(y - 0.02 * h)),
-                  " " + rt::FormatReal(value, 0, axis >= 10.0 ? 0 : 1) + " °C ");
+    for (size_t i = 0; i < labels.size(); ++i) {
+        c.Pen = {ui::clBlack, zeroLine[i] ? 3 : 1, zeroLine[i] ? ui::psSolid : ui::psDot};
+        c.MoveTo(plotLeft, labels[i].Y);
+        c.LineTo(w, labels[i].Y);
     }
+    DrawClimAxisLabels(PlotClimMenu->ChartClim, plotLeft, labels);
 }
 
 bool TClimateTmpMenu::TemperatureCellsComplete() const {

@@ -336,9 +336,10 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
         to.Canvas.CopyRect({0, 0, to.Width, to.Height}, from.Canvas, {0, 0, from.Width, from.Height});
     };
     copy(ChartCCcopy, ChartCC);
-    copy(ChartCCoStages, ChartCCStages);
     copy(ChartCCZ, ChartCC);
-    copy(ChartRootSt, ChartCCStages);
+    // The axes of the smaller copies are laid out for their own width, as the flowering page's.
+    PlotTimeAxis(ChartCCoStages, c.DaysToMaturity);
+    PlotTimeAxis(ChartRootSt, c.DaysToMaturity);
     // Where the canopy starts from CCo: at emergence, on the chart's scale of 1.1 for full cover.
     ShapeCCo.Visible = c.PlantingMethod != PlantingRegrowth && c.DaysToMaturity > 0;
     const int x =

@@ -949,7 +949,8 @@ public:
     void BuildExtractionPopups();
     ReferenceRootZone RefZone();
     void SetExtractionPopupCaptions();
-    void CopyCanopyCharts();
+    // AxisDays: the length of the canopy sheet's time axis (0 when its chart could not be drawn).
+    void CopyCanopyCharts(int AxisDays);
     void ShowFloweringBars();
     // The explanation of the adjusted pattern takes the place of the pattern in its box.
     void ShowAdjustedPatternText(bool on);

@@ -243,14 +243,15 @@ void TCropNewMenu::ShowInitialCanopy() {
 // gets an empty frame rather than an error while the user edits.
 void TCropNewMenu::PlotCanopy() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
+    int axisDays = c.DaysToMaturity;
     try {
         PlotCanopyDevelopment(ImageCC, CanopyCycleOf(c), GrowingTemperaturesOf(c), false, rep_EffectStress{});
-        PlotTimeAxis(ImageCCAxis, c.DaysToMaturity);
     } catch (const rt::InOutError&) {
         PlotTimeAxis(ImageCC, 0);
-        PlotTimeAxis(ImageCCAxis, 0);
+        axisDays = 0;
     }
-    CopyCanopyCharts();
+    PlotTimeAxis(ImageCCAxis, axisDays);
+    CopyCanopyCharts(axisDays);
     Simulation.CanopyPlotActive = false;
 }
 

@@ -402,9 +402,10 @@ void TCropNewMenu::ShowRestrictedRootExtraction() {
     LabelSxBotQAdj.SetCaption(" " + rt::Trim(rt::FormatReal(bottomQuarter, 8, 4)) + unit);
 }
 
-// The canopy chart and its time axis of the canopy sheet again on the root and initial-canopy sheets, the
-// days to maturity at the end of each axis.
-void TCropNewMenu::CopyCanopyCharts() {
+// The canopy chart of the canopy sheet again on the root, initial-canopy and flowering sheets, each with a
+// time axis laid out for its own width (a copy of the wide axis squeezes its values into one another),
+// the days to maturity at the end of each axis.
+void TCropNewMenu::CopyCanopyCharts(int AxisDays) {
     const int rootLeft = ImageRoot.Left + ImageRoot.Width + 80;
     const int width = std::max(TabSheetRoot.Width - rootLeft - 44, 120);
     ChartCCZ.SetBounds(rootLeft, ImageRoot.Top, width, ImageRoot.Height * 2 / 5);
@@ -418,14 +419,11 @@ void TCropNewMenu::CopyCanopyCharts() {
     Place(LabelCCFlowering, ChartFlowering.Left, 24);
     ChartFlowStages.SetBounds(ChartFlowering.Left, ChartFlowering.Top + ChartFlowering.Height + 2,
                               ChartFlowering.Width, ImageCCAxis.Height);
-    for (auto [copy, source] : {std::pair{&ChartFlowering, &ImageCC},
-                                {&ChartFlowStages, &ImageCCAxis},
-                                {&ChartCCZ, &ImageCC},
-                                {&ChartRootSt, &ImageCCAxis},
-                                {&ChartCCcopy, &ImageCC},
-                                {&ChartCCoStages, &ImageCCAxis}})
-        copy->Canvas.CopyRect({0, 0, copy->Width, copy->Height}, source->Canvas,
-                              {0, 0, source->Width, source->Height});
+    for (ui::Image* copy : {&ChartFlowering, &ChartCCZ, &ChartCCcopy})
+        copy->Canvas.CopyRect({0, 0, copy->Width, copy->Height}, ImageCC.Canvas,
+                              {0, 0, ImageCC.Width, ImageCC.Height});
+    for (ui::Image* axis : {&ChartFlowStages, &ChartRootSt, &ChartCCoStages})
+        PlotTimeAxis(*axis, AxisDays);
     // The explanations' buttons under the copy (and the first day under its axis), their panels over the
     // root chart.
     for (int i = 0; ui::Button * b : {&ZminButton, &ShapeRootButton, &ButtonRootzoneExpansion})

@@ -308,12 +308,14 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
                 FitText(c, W, H, ownPwpX, ownPwpY, ownPwp);
         }
     }
-    // The chart's own "FC" at the right edge, covered by the days drawn since the frame.
+    // The chart's own "FC" and "SAT" at the right edge, covered by the days drawn since the frame (water
+    // above field capacity fills up to saturation).
     if (DayNr == Simulation.LastSimDay) {
         c.Font.Color = ui::clNavy;
         c.Font.Size = 8;
         c.Brush = ui::TBrush{ui::clBtnFace};
         FitText(c, W, H, R(0.94 * W), FcNameY(g, c.TextHeight()), LangText("FC", "CC"));
+        FitText(c, W, H, R(0.94 * W), 1, " SAT ");
     }
     g.PlotX = x2;
 }

@@ -956,10 +956,10 @@ void TCreateProjMMenu::PlotComposerClimate() {
             continue;
         }
         double axis = AutomaticClimAxis;
-        if (p.Kind == 0)
-            PlotTemperatureData(p.Full, p.Image, false);
-        else
-            PlotRainEToData(p.Full, p.Image, p.Kind == 2, false, axis);
+        const int left = p.Kind == 0 ? PlotTemperatureData(p.Full, p.Image, false)
+                                     : PlotRainEToData(p.Full, p.Image, p.Kind == 2, false, axis);
+        // The first date under the start of the data, right of the chart's scale.
+        p.From.Left = p.Image.Left + left;
         p.From.SetCaption(p.Record.PeriodStartText);
         p.To.SetCaption(p.Record.PeriodEndText);
         p.Type.SetCaption(kindText(p.Record));
@@ -972,7 +972,7 @@ void TCreateProjMMenu::PlotComposerClimate() {
     if (noCO2) {
         LabelTypeCO2.SetCaption("");
     } else {
-        PlotCO2Data(1902, 2099, CO2FileFull, ImageCO2, ImageCScale);
+        LabelFromCO2.Left = ImageCO2.Left + PlotCO2Data(1902, 2099, CO2FileFull, ImageCO2, ImageCScale);
         LabelTypeCO2.SetCaption(LangText("yearly data", "données annuelles"));
     }
 }

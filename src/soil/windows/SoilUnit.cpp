@@ -119,8 +119,9 @@ TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
         EditL[k].SetBounds(50, top, 190, 21);
         EditD[k].SetBounds(250, top, 60, 21);
         LabelTAW[k].SetBounds(318, top + 4, 0, 13);
-        Lib[k].SetBounds(370, top, 24, 21);
-        Lib[k].Glyph = "Soil.bmp";
+        // No picture of its own ships with the program: "..." says that it opens a list.
+        Lib[k].SetBounds(370, top, 32, 21);
+        Lib[k].SetCaption("...");
     }
     TotalDepthLabel.SetBounds(250, 172, 0, 13);
     LabelSelectFromList.SetBounds(8, 196, 0, 13);

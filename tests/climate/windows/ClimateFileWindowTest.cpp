@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -309,7 +310,7 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
         EXPECT_EQ(w.LabelScaleR.Caption(), "month");
         EXPECT_EQ(test::CountOps(w.ImageRScale, ui::DrawKind::LineTo), 3u) << "the ends of three months";
         EXPECT_EQ(test::CountOps(w.ImageETo, ui::DrawKind::Rectangle, ui::clBlue), 24u);
-        EXPECT_EQ(GridLabels(w.ImageETo).back(), " 80 mm ") << "90 mm/day + 1 on the axis 100";
+        EXPECT_EQ(GridLabels(w.ImageETo).back(), "80 mm") << "90 mm/day + 1 on the axis 100";
         EXPECT_FALSE(w.ImageTemp.Visible);
         EXPECT_TRUE(w.ImageTemp.Picture.Empty());
         // CO2 from 1995 to 2015: a bar per year, a boundary between each two.
@@ -325,13 +326,22 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    10"); // 20 / 10 + 3 + 1 on the ladder
         w.SpinButtonScaleMax.ClickUp();
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    11");
-        EXPECT_EQ(GridLabels(w.ImageRain),
-                  (std::vector<std::string>{" 2 mm ", " 4 mm ", " 7 mm ", " 9 mm "}));
+        EXPECT_EQ(GridLabels(w.ImageRain), (std::vector<std::string>{"2 mm", "4 mm", "7 mm", "9 mm"}));
+        // The time strip, its start tick and its first date under the data area, right of the values.
+        for (auto [plot, strip, tick, from] :
+             {std::tuple{&w.ImageRain, &w.ImageRScale, &w.ShapeR1, &w.LabelFromRain},
+              {&w.ImageETo, &w.ImageEScale, &w.ShapeE1, &w.LabelFromETo}}) {
+            const int left = test::OpsOf(*plot, ui::DrawKind::Rectangle).at(1).Points[0].X;
+            EXPECT_GT(left, 0) << plot->Name;
+            EXPECT_EQ(test::OpsOf(*strip, ui::DrawKind::Rectangle).back().Points[0].X, left) << strip->Name;
+            EXPECT_EQ(tick->Left, plot->Left + left) << tick->Name;
+            EXPECT_EQ(from->Left, plot->Left + left) << from->Name;
+        }
         w.EditScaleRainMax.SetText("     1");
         w.SpinButtonScaleMax.ClickDown();
         w.SpinButtonScaleMax.ClickDown();
         EXPECT_EQ(w.EditScaleRainMax.Text(), "     0") << "the axis stops at 0";
-        EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle), 1u) << "no bars without an axis";
+        EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle), 2u) << "no bars without an axis";
         w.CheckDailyR.Click();
         EXPECT_EQ(RedSegments(w.ImageRain), 0u);
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    25") << "back to the automatic axis";

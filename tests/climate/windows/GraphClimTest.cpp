@@ -22,7 +22,7 @@ using namespace ui;
 
 namespace {
 
-// The rectangles after the frame, each as left, top, right, bottom.
+// The rectangles after the face, each as left, top, right, bottom.
 std::vector<TRect> Bars(const Image& image, TColor brush) {
     std::vector<TRect> out;
     const auto rects = test::OpsOf(image, DrawKind::Rectangle);
@@ -33,11 +33,11 @@ std::vector<TRect> Bars(const Image& image, TColor brush) {
     return out;
 }
 
-// The horizontal lines across the whole image, by their height.
-std::vector<DrawOp> Across(const Image& image) {
+// The horizontal lines across the whole data area (from `left`), by their height.
+std::vector<DrawOp> Across(const Image& image, int left) {
     std::vector<DrawOp> out;
     for (const DrawOp& op : test::OpsOf(image, DrawKind::LineTo))
-        if (op.Points[0].X == 0 && op.Points[1].X == image.Width && op.Points[0].Y == op.Points[1].Y)
+        if (op.Points[0].X == left && op.Points[1].X == image.Width && op.Points[0].Y == op.Points[1].Y)
             out.push_back(op);
     return out;
 }
@@ -53,13 +53,55 @@ std::vector<std::vector<TPoint>> RedLines(const Image& image) {
     return lines;
 }
 
-void ExpectFrame(const Image& image) {
-    ASSERT_FALSE(image.Picture.Ops.empty());
-    const DrawOp& first = image.Picture.Ops.front();
-    EXPECT_EQ(first.Kind, DrawKind::Rectangle);
-    EXPECT_EQ(first.Points, (std::vector<TPoint>{{0, 0}, {image.Width, image.Height}}));
-    EXPECT_EQ(first.Brush.Color, clBtnFace);
-    EXPECT_EQ(first.Pen.Color, clNavy);
+// The window face over the whole image, then the navy frame of the data area right of the label margin.
+void ExpectFrame(const Image& image, int left) {
+    ASSERT_GE(image.Picture.Ops.size(), 2u);
+    const DrawOp& face = image.Picture.Ops[0];
+    EXPECT_EQ(face.Kind, DrawKind::Rectangle);
+    EXPECT_EQ(face.Points, (std::vector<TPoint>{{0, 0}, {image.Width, image.Height}}));
+    EXPECT_EQ(face.Brush.Color, clBtnFace);
+    EXPECT_EQ(face.Pen.Color, clBtnFace);
+    const DrawOp& frame = image.Picture.Ops[1];
+    EXPECT_EQ(frame.Kind, DrawKind::Rectangle);
+    EXPECT_EQ(frame.Points, (std::vector<TPoint>{{left, 0}, {image.Width, image.Height}}));
+    EXPECT_EQ(frame.Brush.Color, clBtnFace);
+    EXPECT_EQ(frame.Pen.Color, clNavy);
+}
+
+int TextWidth(const DrawOp& text) {
+    return ui::App().CurrentDriver().TextWidth(text.Font, text.Text);
+}
+
+// The values of the scale (every text but the teal unit) are written bare in the margin left of the data
+// area, each centred on the grid line of its value and within the image; nothing of the data (a bar, a
+// line, the daily course) reaches into the margin, so no label lies over the data nor the data over a label.
+void ExpectScaleBesideTheData(const Image& image, int left) {
+    ASSERT_GT(left, 0);
+    const auto lines = test::OpsOf(image, DrawKind::LineTo);
+    int labels = 0;
+    for (const DrawOp& t : test::OpsOf(image, DrawKind::TextOut)) {
+        if (t.Font.Color == clTeal) continue;
+        ++labels;
+        SCOPED_TRACE(t.Text);
+        EXPECT_EQ(t.Brush.Style, bsClear) << "written bare";
+        EXPECT_GE(t.Points[0].X, 0);
+        EXPECT_LT(t.Points[0].X + TextWidth(t), left) << "the label reaches into the data area";
+        EXPECT_GE(t.Points[0].Y, 0);
+        const int height = ui::App().CurrentDriver().TextHeight(t.Font);
+        EXPECT_LE(t.Points[0].Y + height, image.Height);
+        const bool onItsLine = std::any_of(lines.begin(), lines.end(), [&](const DrawOp& l) {
+            return l.Points[0].Y == l.Points[1].Y && l.Points[0].Y >= t.Points[0].Y &&
+                   l.Points[0].Y <= t.Points[0].Y + height;
+        });
+        EXPECT_TRUE(onItsLine) << "beside its grid line";
+    }
+    EXPECT_GT(labels, 0);
+    const auto& ops = image.Picture.Ops;
+    for (size_t i = 2; i < ops.size(); ++i) {
+        if (ops[i].Kind == DrawKind::TextOut) continue;
+        for (const TPoint& p : ops[i].Points)
+            EXPECT_GE(p.X, left) << "operation " << i << " draws in the label margin";
+    }
 }
 
 std::string SeriesText(int kindCode, int day, int month, int year, const std::vector<std::string>& records) {
@@ -100,29 +142,34 @@ struct Picture {
 TEST(PlotRainEToData, DailyRainBarsStandOnTheAxisOfTheFirstLadderValueAboveTheLargestPlusOne) {
     test::ProgramFolder folder;
     UseRain(folder, 1, 1, 1, 2000, {"1.0", "23.4", "0.0", "5.0"});
-    Picture p(100, 50);
+    Picture p(180, 50);
     double axis = AutomaticClimAxis;
-    PlotRainEToData(RainFileFull, p.image, true, false, axis);
+    const int left = PlotRainEToData(RainFileFull, p.image, true, false, axis);
     EXPECT_EQ(axis, 25.0); // 23.4 + 1 = 24.4
-    ExpectFrame(p.image);
-    // One bar per record over a quarter of the width, from its height down to the bottom.
-    EXPECT_EQ(Bars(p.image, clBlue),
-              (std::vector<TRect>{{0, 48, 25, 50}, {25, 3, 50, 50}, {50, 50, 75, 50}, {75, 40, 100, 50}}));
-    EXPECT_EQ(test::OpsOf(p.image, DrawKind::Rectangle)[1].Pen.Color, clNavy);
-    // Grid at fifths of the axis, dotted black, with navy labels just above the lines.
-    const auto grid = Across(p.image);
+    ExpectFrame(p.image, left);
+    // The margin holds the widest value and a gap on each side of it.
+    EXPECT_EQ(left, TextWidth(test::OpsOf(p.image, DrawKind::TextOut)[3]) + 8);
+    // One bar per record over a quarter of the data area, from its height down to the bottom.
+    const auto x = [&](double share) { return left + test::Px(share * (180 - left)); };
+    EXPECT_EQ(Bars(p.image, clBlue), (std::vector<TRect>{{x(0), 48, x(0.25), 50},
+                                                         {x(0.25), 3, x(0.5), 50},
+                                                         {x(0.5), 50, x(0.75), 50},
+                                                         {x(0.75), 40, x(1), 50}}));
+    EXPECT_EQ(test::OpsOf(p.image, DrawKind::Rectangle)[2].Pen.Color, clNavy);
+    // Grid at fifths of the axis, dotted black, with navy labels beside the lines.
+    const auto grid = Across(p.image, left);
     ASSERT_EQ(grid.size(), 4u);
     EXPECT_EQ(grid[0].Points[0].Y, 40);
     EXPECT_EQ(grid[3].Points[0].Y, 10);
     EXPECT_EQ(grid[0].Pen.Style, psDot);
     const auto texts = test::OpsOf(p.image, DrawKind::TextOut);
     ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[0].Text, " 5 mm ");
-    EXPECT_EQ(texts[0].Points[0], (TPoint{2, 39}));
+    EXPECT_EQ(texts[0].Text, "5 mm");
     EXPECT_EQ(texts[0].Font.Color, clNavy);
-    EXPECT_EQ(texts[3].Text, " 20 mm ");
+    EXPECT_EQ(texts[3].Text, "20 mm");
+    ExpectScaleBesideTheData(p.image, left);
     EXPECT_EQ(texts[4].Text, "mm/day");
-    EXPECT_EQ(texts[4].Points[0], (TPoint{2, 2}));
+    EXPECT_EQ(texts[4].Points[0], (TPoint{x(0.02), 2}));
     EXPECT_EQ(texts[4].Font.Color, clTeal);
     EXPECT_EQ(texts[4].Font.Style, static_cast<unsigned>(fsBold));
     EXPECT_TRUE(RedLines(p.image).empty()) << "a daily series has no daily line";
@@ -132,9 +179,10 @@ TEST(PlotRainEToData, DailyRainBarsStandOnTheAxisOfTheFirstLadderValueAboveTheLa
     EXPECT_EQ(p.image.Picture.Ops.size(), ops);
 }
 
-// Over the data the scale stays readable: grid lines and labels come after every bar, each label on the
-// plot's face, and a year of daily bars is filled without outlines (side by side they would be one block).
-TEST(PlotRainEToData, GridAndLabelsStayReadableOverTheBars) {
+// Over the data the scale stays readable: grid lines come after every bar, the values beside the data area
+// where no bar reaches them, and a year of daily bars is filled without outlines (side by side they would be
+// one block).
+TEST(PlotRainEToData, GridOverTheBarsAndItsValuesBesideThem) {
     test::ProgramFolder folder;
     std::vector<std::string> year;
     for (int d = 0; d < 366; ++d)
@@ -142,7 +190,8 @@ TEST(PlotRainEToData, GridAndLabelsStayReadableOverTheBars) {
     UseRain(folder, 1, 1, 1, 2000, year);
     Picture p(600, 240);
     double axis = AutomaticClimAxis;
-    PlotRainEToData(RainFileFull, p.image, true, false, axis);
+    const int left = PlotRainEToData(RainFileFull, p.image, true, false, axis);
+    ExpectScaleBesideTheData(p.image, left);
     const auto& ops = p.image.Picture.Ops;
     size_t lastBar = 0, bars = 0;
     for (size_t i = 0; i < ops.size(); ++i)
@@ -154,12 +203,7 @@ TEST(PlotRainEToData, GridAndLabelsStayReadableOverTheBars) {
     ASSERT_EQ(bars, 366u);
     int labels = 0, lines = 0;
     for (size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].Kind == DrawKind::TextOut && ops[i].Text.find("mm ") != std::string::npos) {
-            ++labels;
-            EXPECT_GT(i, lastBar) << ops[i].Text;
-            EXPECT_EQ(ops[i].Brush.Style, bsSolid) << ops[i].Text;
-            EXPECT_EQ(ops[i].Brush.Color, clBtnFace) << ops[i].Text;
-        }
+        if (ops[i].Kind == DrawKind::TextOut && ops[i].Text.ends_with(" mm")) ++labels;
         if (ops[i].Kind == DrawKind::LineTo && ops[i].Pen.Style == psDot) {
             ++lines;
             EXPECT_GT(i, lastBar);
@@ -175,11 +219,11 @@ TEST(PlotRainEToData, AutomaticAxisFollowsTheLadder) {
         const char* Largest;
         double Axis;
         const char* FirstLabel;
-    } cases[] = {{"24.5", 50.0, " 10 mm "},
-                 {"0.3", 2.5, " 0.5 mm "},
-                 {"0.0", 1.0, " 0.2 mm "},
-                 {"98.0", 100.0, " 20 mm "},
-                 {"150.0", 250.0, " 50 mm "}};
+    } cases[] = {{"24.5", 50.0, "10 mm"},
+                 {"0.3", 2.5, "0.5 mm"},
+                 {"0.0", 1.0, "0.2 mm"},
+                 {"98.0", 100.0, "20 mm"},
+                 {"150.0", 250.0, "50 mm"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Largest);
         UseRain(folder, 1, 1, 1, 2000, {"0.0", c.Largest});
@@ -195,16 +239,19 @@ TEST(PlotRainEToData, TenDailyRainWithItsDailyLineIsDrawnPerDayInGreyUnderTheRed
     test::ProgramFolder folder;
     // July 2000: 10, 10 and 11 days.
     UseRain(folder, 2, 1, 7, 2000, {"85.0", "20.0", "44.0"});
-    Picture p(93, 100);
+    Picture p(200, 100);
     double axis = AutomaticClimAxis;
-    PlotRainEToData(RainFileFull, p.image, true, true, axis);
+    const int left = PlotRainEToData(RainFileFull, p.image, true, true, axis);
+    ExpectScaleBesideTheData(p.image, left);
+    const int W = 200 - left;
     EXPECT_EQ(axis, 25.0); // 85 / 10 + 3 + 1 = 12.5
     const auto grey = Bars(p.image, clGray);
     ASSERT_EQ(grey.size(), 3u);
-    EXPECT_EQ(grey[0], (TRect{0, -240, 31, 100})) << "85 mm reaches far above the per-day axis";
-    EXPECT_EQ(grey[1], (TRect{31, 20, 62, 100}));
+    EXPECT_EQ(grey[0], (TRect{left, -240, left + test::Px(W / 3.0), 100}))
+        << "85 mm reaches far above the per-day axis";
+    EXPECT_EQ(grey[1], (TRect{left + test::Px(W / 3.0), 20, left + test::Px(2 * W / 3.0), 100}));
     EXPECT_TRUE(Bars(p.image, clBlue).empty());
-    const DrawOp bar = test::OpsOf(p.image, DrawKind::Rectangle)[1];
+    const DrawOp bar = test::OpsOf(p.image, DrawKind::Rectangle)[2];
     EXPECT_EQ(bar.Pen.Color, clBlack);
     EXPECT_EQ(bar.Pen.Style, psDot);
 
@@ -223,7 +270,7 @@ TEST(PlotRainEToData, TenDailyRainWithItsDailyLineIsDrawnPerDayInGreyUnderTheRed
                 break;
             }
         EXPECT_EQ(lines[0][static_cast<size_t>(k)],
-                  (TPoint{test::Px((k + 0.5) / 31 * 93), test::Px((1 - v / 25.0) * 100)}))
+                  (TPoint{left + test::Px((k + 0.5) / 31 * W), test::Px((1 - v / 25.0) * 100)}))
             << "day " << k + 1;
     }
     const DrawOp red = test::OpsOf(p.image, DrawKind::LineTo).front();
@@ -276,17 +323,18 @@ TEST(PlotRainEToData, AGivenAxisIsKeptAndNoAxisLeavesOnlyFrameAndGrid) {
     UseRain(folder, 2, 1, 1, 2001, {"30.0", "10.0"});
     Picture p(100, 50);
     double axis = 40.0;
-    PlotRainEToData(RainFileFull, p.image, true, true, axis);
+    int left = PlotRainEToData(RainFileFull, p.image, true, true, axis);
     EXPECT_EQ(axis, 40.0);
-    EXPECT_EQ(Bars(p.image, clGray)[1], (TRect{50, test::Px(50 * 0.75), 100, 50}));
-    EXPECT_EQ(test::TextsOf(p.image)[0], " 8 mm ");
+    EXPECT_EQ(Bars(p.image, clGray)[1],
+              (TRect{left + test::Px((100 - left) / 2.0), test::Px(50 * 0.75), 100, 50}));
+    EXPECT_EQ(test::TextsOf(p.image)[0], "8 mm");
     for (double none : {0.0, -3.0}) {
         axis = none;
-        PlotRainEToData(RainFileFull, p.image, true, true, axis);
+        left = PlotRainEToData(RainFileFull, p.image, true, true, axis);
         EXPECT_EQ(axis, none);
-        EXPECT_EQ(test::OpsOf(p.image, DrawKind::Rectangle).size(), 1u) << "only the frame";
+        EXPECT_EQ(test::OpsOf(p.image, DrawKind::Rectangle).size(), 2u) << "only the face and the frame";
         EXPECT_TRUE(RedLines(p.image).empty());
-        EXPECT_EQ(Across(p.image).size(), 4u);
+        EXPECT_EQ(Across(p.image, left).size(), 4u);
     }
 }
 
@@ -295,11 +343,11 @@ TEST(PlotRainEToData, AFileWithoutRecordsDrawsFrameAndGridAndAMissingFileIsNamed
     UseRain(folder, 2, 1, 1, 2001, {});
     Picture p(100, 50);
     double axis = AutomaticClimAxis;
-    PlotRainEToData(RainFileFull, p.image, true, true, axis);
+    const int left = PlotRainEToData(RainFileFull, p.image, true, true, axis);
     EXPECT_EQ(axis, 5.0); // 0 / 10 + 3 + 1
-    ExpectFrame(p.image);
-    EXPECT_EQ(test::OpsOf(p.image, DrawKind::Rectangle).size(), 1u);
-    EXPECT_EQ(Across(p.image).size(), 4u);
+    ExpectFrame(p.image, left);
+    EXPECT_EQ(test::OpsOf(p.image, DrawKind::Rectangle).size(), 2u);
+    EXPECT_EQ(Across(p.image, left).size(), 4u);
     EXPECT_TRUE(RedLines(p.image).empty());
 
     axis = AutomaticClimAxis;
@@ -317,35 +365,36 @@ TEST(PlotTemperatureData, BarsAboutTheZeroLineWithTheLongerBarUnderneath) {
     test::ProgramFolder folder;
     // Tmin, Tmax: from -8 to 31.4 °C gives A = 50 with one fifth below zero (-10 .. 50).
     UseTemperature(folder, 1, 1, 2000, {"  -3.2  10.0", "   5.0  31.4", "  -8.0  -2.0"});
-    Picture p(30, 60);
-    PlotTemperatureData(TemperatureFileFull, p.image, false);
-    ExpectFrame(p.image);
-    // y(T) = 50 - T, the zero line at 50.
+    Picture p(130, 60);
+    const int left = PlotTemperatureData(TemperatureFileFull, p.image, false);
+    ExpectFrame(p.image, left);
+    ExpectScaleBesideTheData(p.image, left);
+    // y(T) = 50 - T, the zero line at 50; three records over the data area.
     const auto rects = test::OpsOf(p.image, DrawKind::Rectangle);
-    ASSERT_EQ(rects.size(), 7u);
+    ASSERT_EQ(rects.size(), 8u);
+    const int x1 = left + test::Px((130 - left) / 3.0), x2 = left + test::Px(2 * (130 - left) / 3.0);
     struct Bar {
         TColor Colour;
         TRect Box;
-    } expected[] = {{clBlue, {0, 40, 10, 50}},  {clNavy, {0, 50, 10, 53}},   // on both sides: Tmax first
-                    {clBlue, {10, 19, 20, 50}}, {clNavy, {10, 45, 20, 50}},  // Tmax reaches farther
-                    {clNavy, {20, 50, 30, 58}}, {clBlue, {20, 50, 30, 52}}}; // Tmin reaches farther
+    } expected[] = {{clBlue, {left, 40, x1, 50}}, {clNavy, {left, 50, x1, 53}}, // on both sides: Tmax first
+                    {clBlue, {x1, 19, x2, 50}},   {clNavy, {x1, 45, x2, 50}},   // Tmax reaches farther
+                    {clNavy, {x2, 50, 130, 58}},  {clBlue, {x2, 50, 130, 52}}}; // Tmin reaches farther
     for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        const DrawOp& r = rects[i + 1];
+        const DrawOp& r = rects[i + 2];
         EXPECT_EQ(r.Brush.Color, expected[i].Colour);
         EXPECT_EQ(r.Pen.Color, expected[i].Colour);
         EXPECT_EQ((TRect{r.Points[0].X, r.Points[0].Y, r.Points[1].X, r.Points[1].Y}), expected[i].Box);
     }
     // Six divisions of 10 °C: the lowest line is the solid zero line.
-    const auto grid = Across(p.image);
+    const auto grid = Across(p.image, left);
     ASSERT_EQ(grid.size(), 5u);
     EXPECT_EQ(grid[0].Points[0].Y, 50);
     EXPECT_EQ(grid[0].Pen.Style, psSolid);
     EXPECT_EQ(grid[0].Pen.Width, 3);
     EXPECT_EQ(grid[1].Points[0].Y, 40);
     EXPECT_EQ(grid[1].Pen.Style, psDot);
-    EXPECT_EQ(test::TextsOf(p.image),
-              (std::vector<std::string>{" 0 °C ", " 10 °C ", " 20 °C ", " 30 °C ", " 40 °C "}));
+    EXPECT_EQ(test::TextsOf(p.image), (std::vector<std::string>{"0 °C", "10 °C", "20 °C", "30 °C", "40 °C"}));
 }
 
 TEST(PlotTemperatureData, AxesOfColdAndOfZeroSeriesAndOfNoRecords) {
@@ -358,30 +407,27 @@ TEST(PlotTemperatureData, AxesOfColdAndOfZeroSeriesAndOfNoRecords) {
         int BarTop;    // top of the first Tmax bar
     } cases[] = {
         // -12 .. -1: A = 25 below zero, Max 0: five divisions, the zero line is the top edge.
-        {"cold", {" -12.0  -1.0"}, {" -20 °C ", " -15 °C ", " -10 °C ", " -5 °C "}, -1, 0},
+        {"cold", {" -12.0  -1.0"}, {"-20 °C", "-15 °C", "-10 °C", "-5 °C"}, -1, 0},
         // Zeros only: the axis 0 .. 0.5 and bars of no height.
-        {"zeros",
-         {"   0.0   0.0", "   0.0   0.0"},
-         {" 0.1 °C ", " 0.2 °C ", " 0.3 °C ", " 0.4 °C "},
-         -1,
-         100},
-        {"none", {}, {" 0.1 °C ", " 0.2 °C ", " 0.3 °C ", " 0.4 °C "}, -1, -1},
+        {"zeros", {"   0.0   0.0", "   0.0   0.0"}, {"0.1 °C", "0.2 °C", "0.3 °C", "0.4 °C"}, -1, 100},
+        {"none", {}, {"0.1 °C", "0.2 °C", "0.3 °C", "0.4 °C"}, -1, -1},
         // -0.4 .. 7: A = 10, one fifth below zero.
         {"mild",
          {"  -0.4   7.0"},
-         {" 0 °C ", " 2 °C ", " 4 °C ", " 6 °C ", " 8 °C "},
+         {"0 °C", "2 °C", "4 °C", "6 °C", "8 °C"},
          83,
          test::Px(100 - 100 * 9.0 / 12)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         UseTemperature(folder, 1, 1, 2000, c.Records);
-        Picture p(40, 100);
-        PlotTemperatureData(TemperatureFileFull, p.image, true);
-        ExpectFrame(p.image);
+        Picture p(140, 100);
+        const int left = PlotTemperatureData(TemperatureFileFull, p.image, true);
+        ExpectFrame(p.image, left);
+        ExpectScaleBesideTheData(p.image, left);
         EXPECT_EQ(test::TextsOf(p.image), c.Labels);
         int zeroY = -1;
-        for (const DrawOp& l : Across(p.image))
+        for (const DrawOp& l : Across(p.image, left))
             if (l.Pen.Style == psSolid) zeroY = l.Points[0].Y;
         EXPECT_EQ(zeroY, c.ZeroLineY);
         const auto tmax = Bars(p.image, clBlue);
@@ -396,8 +442,10 @@ TEST(PlotTemperatureData, AxesOfColdAndOfZeroSeriesAndOfNoRecords) {
 TEST(PlotTemperatureData, MonthlySeriesGetsTheDailyTminThenTmaxLine) {
     test::ProgramFolder folder;
     UseTemperature(folder, 3, 1, 2001, {"   2.0  10.0", "   4.0  14.0", "   8.0  19.0"});
-    Picture p(90, 100);
-    PlotTemperatureData(TemperatureFileFull, p.image, true);
+    Picture p(190, 100);
+    const int left = PlotTemperatureData(TemperatureFileFull, p.image, true);
+    ExpectScaleBesideTheData(p.image, left);
+    const int W = 190 - left;
     // 0 .. 25 in five divisions: y(T) = 100 - 4 T.
     const auto lines = RedLines(p.image);
     ASSERT_EQ(lines.size(), 2u);
@@ -405,9 +453,9 @@ TEST(PlotTemperatureData, MonthlySeriesGetsTheDailyTminThenTmaxLine) {
     SpreadMonthTemperature(DateToDayNumber(1, 2, 2001), tmin, tmax);
     const size_t feb10 = 31 + 9;
     EXPECT_EQ(lines[0][feb10],
-              (TPoint{test::Px((feb10 + 0.5) / 90 * 90), test::Px((1 - tmin[9].Param / 25.0) * 100)}));
+              (TPoint{left + test::Px((feb10 + 0.5) / 90 * W), test::Px((1 - tmin[9].Param / 25.0) * 100)}));
     EXPECT_EQ(lines[1][feb10],
-              (TPoint{test::Px((feb10 + 0.5) / 90 * 90), test::Px((1 - tmax[9].Param / 25.0) * 100)}));
+              (TPoint{left + test::Px((feb10 + 0.5) / 90 * W), test::Px((1 - tmax[9].Param / 25.0) * 100)}));
     EXPECT_EQ(lines[0].size(), 90u);
     // Without the flag there is none.
     PlotTemperatureData(TemperatureFileFull, p.image, false);
@@ -429,42 +477,46 @@ void UseCO2(test::ProgramFolder& folder, const std::string& rows) {
 TEST(PlotCO2Data, YearlyBarsOnAnAxisOfWholeHundredsWithItsGridAndTheReferenceLine) {
     test::ProgramFolder folder;
     UseCO2(folder, "1990 338.7\n2000 370.0\n2010 415.2\n");
-    Picture plot(210, 200), strip(210, 20);
-    PlotCO2Data(1990, 2010, CO2FileFull, plot.image, strip.image);
-    ExpectFrame(plot.image);
+    Picture plot(300, 200), strip(300, 20);
+    const int left = PlotCO2Data(1990, 2010, CO2FileFull, plot.image, strip.image);
+    ExpectFrame(plot.image, left);
+    ExpectScaleBesideTheData(plot.image, left);
+    const auto x = [&](int years) { return left + test::Px(years / 21.0 * (300 - left)); };
     // 300 .. 500 ppm: one pixel per ppm.
     const auto bars = Bars(plot.image, clBlue);
     ASSERT_EQ(bars.size(), 21u);
-    EXPECT_EQ(bars[0], (TRect{0, test::Px(200 - 38.7), 10, 200}));
-    EXPECT_EQ(bars[15], (TRect{150, test::Px(500 - (370.0 + 0.5 * 45.2)), 160, 200}));
-    EXPECT_EQ(bars[20], (TRect{200, test::Px(500 - 415.2), 210, 200}));
+    EXPECT_EQ(bars[0], (TRect{left, test::Px(200 - 38.7), x(1), 200}));
+    EXPECT_EQ(bars[15], (TRect{x(15), test::Px(500 - (370.0 + 0.5 * 45.2)), x(16), 200}));
+    EXPECT_EQ(bars[20], (TRect{x(20), test::Px(500 - 415.2), 300, 200}));
     // Grid every 20 ppm below the top, then the reference in cyan; the values 360 and 380, 9 and 11
     // pixels from the reference (less than a line of text), would lie under its label and are not written.
     const auto texts = test::OpsOf(plot.image, DrawKind::TextOut);
     ASSERT_EQ(texts.size(), 8u);
-    EXPECT_EQ(texts[0].Text, " 320 ppm ");
-    EXPECT_EQ(texts[1].Text, " 340 ppm ");
-    EXPECT_EQ(texts[2].Text, " 400 ppm ");
-    EXPECT_EQ(texts[6].Text, " 480 ppm ");
-    EXPECT_EQ(texts[7].Text, " reference ");
+    EXPECT_EQ(texts[0].Text, "320 ppm");
+    EXPECT_EQ(texts[1].Text, "340 ppm");
+    EXPECT_EQ(texts[2].Text, "400 ppm");
+    EXPECT_EQ(texts[6].Text, "480 ppm");
+    EXPECT_EQ(texts[7].Text, "reference");
     EXPECT_EQ(texts[7].Font.Color, clBlue);
-    const auto across = Across(plot.image);
+    const auto across = Across(plot.image, left);
     ASSERT_EQ(across.size(), 10u);
     EXPECT_EQ(across[0].Points[0].Y, 180);
     EXPECT_EQ(across[9].Points[0].Y, test::Px(500 - 369.41));
     EXPECT_EQ(across[9].Pen.Color, clAqua);
     EXPECT_EQ(across[9].Pen.Style, psSolid);
-    // The strip: silver, a boundary between each two years.
-    const DrawOp& frame = strip.image.Picture.Ops.front();
+    // The strip: silver under the data area, a boundary between each two years.
+    const DrawOp& frame = strip.image.Picture.Ops[1];
     EXPECT_EQ(frame.Brush.Color, clSilver);
+    EXPECT_EQ(frame.Points[0].X, left);
     const auto marks = test::OpsOf(strip.image, DrawKind::LineTo);
     ASSERT_EQ(marks.size(), 20u);
-    EXPECT_EQ(marks[0].Points, (std::vector<TPoint>{{10, 0}, {10, 20}}));
-    EXPECT_EQ(marks[19].Points[0].X, 200);
+    EXPECT_EQ(marks[0].Points, (std::vector<TPoint>{{x(1), 0}, {x(1), 20}}));
+    EXPECT_EQ(marks[19].Points[0].X, x(20));
 
     Language = 1;
-    PlotCO2Data(2000, 2000, CO2FileFull, plot.image, strip.image);
-    EXPECT_EQ(test::TextsOf(plot.image).back(), " référence ");
+    const int frenchLeft = PlotCO2Data(2000, 2000, CO2FileFull, plot.image, strip.image);
+    EXPECT_EQ(test::TextsOf(plot.image).back(), "référence");
+    ExpectScaleBesideTheData(plot.image, frenchLeft);
     EXPECT_TRUE(test::OpsOf(strip.image, DrawKind::LineTo).empty()) << "a single year has no boundary";
 }
 
@@ -474,9 +526,9 @@ TEST(PlotCO2Data, GridStepFollowsTheSpanOfTheAxis) {
         const char* Rows;
         const char* FirstLabel;
         const char* LastLabel;
-    } cases[] = {{"2000 320.0\n2010 680.0\n", " 350 ppm ", " 650 ppm "},  // 300 .. 700
-                 {"2000 300.0\n2010 700.0\n", " 300 ppm ", " 600 ppm "},  // 200 .. 700
-                 {"2000 310.0\n2010 500.0\n", " 320 ppm ", " 480 ppm "}}; // 300 .. 500
+    } cases[] = {{"2000 320.0\n2010 680.0\n", "350 ppm", "650 ppm"},  // 300 .. 700
+                 {"2000 300.0\n2010 700.0\n", "300 ppm", "600 ppm"},  // 200 .. 700
+                 {"2000 310.0\n2010 500.0\n", "320 ppm", "480 ppm"}}; // 300 .. 500
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Rows);
         UseCO2(folder, c.Rows);
@@ -493,7 +545,7 @@ TEST(PlotCO2Data, GridStepFollowsTheSpanOfTheAxis) {
 TEST(PlotCO2Data, TheReferenceConcentrationIsCyanAndAlwaysWithinTheAxis) {
     test::ProgramFolder folder;
     UseCO2(folder, "1990 369.41\n2010 369.41\n");
-    Picture plot(100, 100), strip(100, 10);
+    Picture plot(200, 100), strip(200, 10);
     PlotCO2Data(1995, 1999, CO2FileFull, plot.image, strip.image);
     EXPECT_EQ(Bars(plot.image, clAqua).size(), 5u);
     EXPECT_TRUE(Bars(plot.image, clBlue).empty());
@@ -501,10 +553,10 @@ TEST(PlotCO2Data, TheReferenceConcentrationIsCyanAndAlwaysWithinTheAxis) {
     // Years not linked to a calendar year get the reference, above the first value of the default table.
     CO2File = "MaunaLoa.CO2";
     CO2FileFull = SimulPath + CO2File;
-    PlotCO2Data(1901, 1901, CO2FileFull, plot.image, strip.image);
+    const int left = PlotCO2Data(1901, 1901, CO2FileFull, plot.image, strip.image);
     const auto cyan = Bars(plot.image, clAqua);
     ASSERT_EQ(cyan.size(), 1u);
-    EXPECT_EQ(cyan[0], (TRect{0, test::Px(100 - 100 * 169.41 / 200), 100, 100})) << "axis 200 .. 400";
+    EXPECT_EQ(cyan[0], (TRect{left, test::Px(100 - 100 * 169.41 / 200), 200, 100})) << "axis 200 .. 400";
 
     // Years beyond the table hold its last value, which the axis covers.
     UseCO2(folder, "1950 310.0\n1960 405.0\n");
@@ -593,6 +645,23 @@ TEST(DrawClimTimeScale, UpTo24MonthsAreMarkedByMonthBeyondByYear) {
                   (std::vector<int>{test::Px(365.0 / 760 * 700), test::Px(730.0 / 760 * 700)}));
         Language = 0;
     }
+}
+
+// Under a plot with a label margin, the marks fall under the records of its data area and the strip is
+// left blank under the margin.
+TEST(DrawClimTimeScale, TheMarksLineUpWithTheDataAreaRightOfTheLabelMargin) {
+    test::ProgramFolder folder;
+    Strip s;
+    DrawClimTimeScale(Record(SeriesDaily, 1, 1, 2001, 730), s.image, s.unit, 70);
+    const auto rects = test::OpsOf(s.image, DrawKind::Rectangle);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].Brush.Color, clBtnFace);
+    EXPECT_EQ(rects[1].Brush.Color, clSilver);
+    EXPECT_EQ(rects[1].Points, (std::vector<TPoint>{{70, 0}, {700, 20}}));
+    EXPECT_EQ(MarkXs(s.image).front(), 70 + test::Px(31.0 / 730 * 630));
+    EXPECT_EQ(MarkXs(s.image).back(), 700);
+    for (const DrawOp& t : test::OpsOf(s.image, DrawKind::TextOut))
+        EXPECT_GE(t.Points[0].X, 70) << t.Text;
 }
 
 TEST(DrawClimTimeScale, TenDailyAndMonthlySeriesMarkTheEndsOfTheirPeriodsWithCentredLabels) {

@@ -411,19 +411,31 @@ TEST(EToRainEditor, ARainPlotByMonthDrawsOneBarPerMonthAsWideAsItsRecords) {
     });
     const ui::Image& chart = PlotClimMenu->ChartClim;
     const int w = chart.Width, h = chart.Height;
+    // The data area right of the margin that holds the values of the scale.
+    const int left = chart.Picture.Ops.at(1).Points[0].X;
+    EXPECT_GT(left, 0);
     std::vector<ui::DrawOp> bars, lines;
     std::string unit;
+    std::vector<std::string> values;
     for (const ui::DrawOp& op : chart.Picture.Ops) {
         if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clBlue) bars.push_back(op);
         if (op.Kind == ui::DrawKind::LineTo) lines.push_back(op);
         if (op.Kind == ui::DrawKind::TextOut && op.Font.Color == ui::clRed) unit = op.Text;
+        if (op.Kind == ui::DrawKind::TextOut && op.Font.Color == ui::clNavy) {
+            values.push_back(op.Text);
+            EXPECT_EQ(op.Brush.Style, ui::bsClear);
+            EXPECT_LT(op.Points[0].X + ui::App().CurrentDriver().TextWidth(op.Font, op.Text), left)
+                << op.Text;
+        }
     }
+    EXPECT_EQ(values, (std::vector<std::string>{"20 mm", "40 mm", "60 mm", "80 mm"}));
     // Totals 62, 29 and 0 mm: axis 100 mm.
+    const auto x = [&](double share) { return left + static_cast<int>(std::lround(share * (w - left))); };
     ASSERT_EQ(bars.size(), 3u);
-    EXPECT_EQ(bars[0].Points[0], (ui::TPoint{0, static_cast<int>(std::lround(0.38 * h))}));
-    EXPECT_EQ(bars[0].Points[1].X, static_cast<int>(std::lround(31.0 / 61 * w)));
+    EXPECT_EQ(bars[0].Points[0], (ui::TPoint{left, static_cast<int>(std::lround(0.38 * h))}));
+    EXPECT_EQ(bars[0].Points[1].X, x(31.0 / 61));
     EXPECT_EQ(bars[1].Points[0].X, bars[0].Points[1].X);
-    EXPECT_EQ(bars[1].Points[1].X, static_cast<int>(std::lround(60.0 / 61 * w)));
+    EXPECT_EQ(bars[1].Points[1].X, x(60.0 / 61));
     EXPECT_EQ(bars[2].Points[1].X, w);
     EXPECT_EQ(unit, "mm/month");
     ASSERT_EQ(lines.size(), 4u);

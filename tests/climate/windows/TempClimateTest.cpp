@@ -214,11 +214,23 @@ TEST(TemperatureEditor, TheAxisCoversBothTemperaturesWithAZeroLine) {
         std::vector<ui::DrawOp> lines;
         std::vector<std::string> labels;
         int tmaxBars = 0, tminBars = 0;
+        // The values are written bare beside the data area (right of its navy frame), where no bar
+        // reaches them.
+        const int left = chart.Picture.Ops.at(1).Points[0].X;
+        EXPECT_GT(left, 0);
         for (const ui::DrawOp& op : chart.Picture.Ops) {
             if (op.Kind == ui::DrawKind::LineTo) lines.push_back(op);
-            if (op.Kind == ui::DrawKind::TextOut) labels.push_back(op.Text);
+            if (op.Kind == ui::DrawKind::TextOut) {
+                labels.push_back(op.Text);
+                EXPECT_EQ(op.Brush.Style, ui::bsClear);
+                EXPECT_LT(op.Points[0].X + ui::App().CurrentDriver().TextWidth(op.Font, op.Text), left)
+                    << op.Text;
+            }
             if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clBlue) ++tmaxBars;
             if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clNavy) ++tminBars;
+            if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color != ui::clBtnFace) {
+                EXPECT_GE(op.Points[0].X, left);
+            }
         }
         ASSERT_EQ(static_cast<int>(lines.size()), c.Divisions - 1);
         EXPECT_EQ(tmaxBars, 2);
@@ -226,8 +238,7 @@ TEST(TemperatureEditor, TheAxisCoversBothTemperaturesWithAZeroLine) {
         const double step = (c.Maximum - c.Minimum) / c.Divisions;
         for (int i = 1; i < c.Divisions; ++i) {
             const double value = c.Minimum + i * step;
-            EXPECT_EQ(labels[static_cast<size_t>(i - 1)],
-                      " " + std::to_string(static_cast<int>(value)) + " °C ");
+            EXPECT_EQ(labels[static_cast<size_t>(i - 1)], std::to_string(static_cast<int>(value)) + " °C");
             EXPECT_EQ(lines[static_cast<size_t>(i - 1)].Pen.Width, value == 0 ? 3 : 1);
             EXPECT_EQ(
                 lines[static_cast<size_t>(i - 1)].Points[0].Y,

@@ -14,6 +14,7 @@
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/CropDisplaySetup.h"
+#include "support/DisplayList.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -651,6 +652,27 @@ TEST_F(CropDisplay, TheLimitedSetHidesTheRootExplanationsAndAConstantDepthHasNon
 
 bool Within(const ui::Control& mark, const ui::Control& chart) {
     return mark.Left >= chart.Left && mark.Left + mark.Width <= chart.Left + chart.Width;
+}
+
+// The axes under the smaller canopy charts are laid out for their own width, for a season as for the
+// year-long cycle of a forage crop.
+TEST_F(CropDisplay, EveryTimeAxisIsLaidOutForItsOwnWidth) {
+    for (bool forage : {false, true}) {
+        SCOPED_TRACE(forage);
+        UseCrop("Generic.CRO");
+        if (forage) {
+            Crop.CropKind = CropKindForage;
+            Crop.PlantingMethod = PlantingRegrowth;
+        }
+        Look(forage ? "DisplayCropPlusMenu" : "DisplayCropForm", [](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            for (ui::Image* axis :
+                 {&d.ChartCCStages, &d.ChartCCoStages, &d.ChartRootSt, &d.ChartFlowStages}) {
+                if (!axis->Visible) continue;
+                EXPECT_EQ(test::TimeAxisFault(*axis), "");
+            }
+        });
+    }
 }
 
 TEST_F(CropDisplay, FloweringAndYieldFormationMarksFollowTheCropKind) {

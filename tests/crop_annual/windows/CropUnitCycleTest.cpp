@@ -18,6 +18,7 @@
 #include "runtime/Numbers.h"
 #include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
+#include "support/DisplayList.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -910,6 +911,30 @@ TEST_F(CropEditorCycle, CanopyCopiesAndFloweringBars) {
             }
             EXPECT_LE(m.ShapeYF.Left + m.ShapeYF.Width, left + W) << "the build-up ends on the scale";
             test::ExpectUsableLayout(m.TabSheetFlower, "flowering sheet");
+            m.CancelButton.Click();
+        });
+    }
+}
+
+// The smaller charts' time axes are laid out for their own width: a year-long cycle once printed
+// "320360" on the root sheet's axis, a scaled copy of the canopy sheet's.
+TEST_F(CropEditorCycle, EveryCanopyCopyHasATimeAxisOfItsOwnWidth) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    Crop.CropKind = CropKindFruitGrain;
+    for (const char* days : {"361", "125"}) {
+        SCOPED_TRACE(days);
+        Edit([&](TCropNewMenu& m) {
+            Go(m.EditL1234);
+            Type(m.EditL1234, days);
+            ASSERT_EQ(rt::IntToStr(m.Work.c.DaysToMaturity), days);
+            for (ui::Image* axis : {&m.ImageCCAxis, &m.ChartRootSt, &m.ChartCCoStages, &m.ChartFlowStages}) {
+                EXPECT_EQ(test::TimeAxisFault(*axis), "");
+                const auto values = test::TextsOf(*axis);
+                ASSERT_FALSE(values.empty());
+                EXPECT_LT(std::stoi(values.back()), m.Work.c.DaysToMaturity) << axis->Name;
+            }
             m.CancelButton.Click();
         });
     }

@@ -1230,9 +1230,16 @@ TEST_F(RunDisplays, DrawingTheDepletionPlotLeavesTheModelAsItWas) {
     });
 }
 
-// The names of the field-capacity and wilting-point lines stay readable once the run has ended: the
-// last time each is written, no day's frame or fill drawn afterwards lies over it.
+// The names of the saturation, field-capacity and wilting-point lines stay readable once the run has
+// ended: the last time each is written, no day's frame or fill drawn afterwards lies over it, also when a
+// wet December fills the chart up to saturation under "SAT".
 TEST_F(RunDisplays, TheNamesOfTheWaterLinesAreNotCoveredByTheDaysDrawnAfterThem) {
+    std::istringstream rain(folder.Read("DATA/Wageningen.PLU"));
+    std::string wet;
+    int line = 0;
+    for (std::string text; std::getline(rain, text); ++line)
+        wet += (line >= 8 + 335 && line < 8 + 366 ? std::string("      80.0") : text) + "\n";
+    folder.Write("DATA/Wageningen.PLU", wet);
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         Language = language;
@@ -1242,7 +1249,7 @@ TEST_F(RunDisplays, TheNamesOfTheWaterLinesAreNotCoveredByTheDaysDrawnAfterThem)
             ASSERT_GE(r.Runner()->RunState(), RunPhase::RunEnded);
             const ui::TPicture& picture = r.Displays.PlotChart.Picture;
             ui::Driver& driver = ui::App().CurrentDriver();
-            for (const std::string name : {LangText("FC", "CC"), LangText("PWP", "PFP")}) {
+            for (const std::string name : {LangText("FC", "CC"), LangText("PWP", "PFP"), "SAT"}) {
                 SCOPED_TRACE(name);
                 size_t at = picture.Ops.size();
                 ui::TRect box{};
