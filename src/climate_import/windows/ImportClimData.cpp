@@ -1009,7 +1009,7 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
     } catch (const rt::InOutError& e) {
         // The file changed since it was scanned, or a line cannot be read: nothing was written.
         ui::MessageDlg(Lang("No series was created.\n", "Aucune série n'a été créée.\n") + e.what(),
-                       ui::mtError, {ui::mbOK});
+                       ui::mtError, ui::mbOK);
         return;
     }
     failedSeries_ = result.FailedSeries;

@@ -279,7 +279,7 @@ void TLimitsForm::ShowRadiation() {
             c.LineTo(x, static_cast<int>(rt::Round(h - heightOfDay(J) * h)));
         }
     };
-    const auto RaN = [&s](int J, double& Ra, double& N) { CalculateRaAndDaylength(J, s.Latitude, Ra, N); };
+    const auto RaN = [](int J, double& Ra, double& N) { CalculateRaAndDaylength(J, s.Latitude, Ra, N); };
     bars(ImageN, [&RaN](int J) {
         double Ra = 0.0, N = 0.0;
         RaN(J, Ra, N);

@@ -240,7 +240,7 @@ void TCropPlusMenu::DisplayAssimilateTransfer() {
 void TCropPlusMenu::BuildTransferFlow() {
     const int top = ImageStorageExponential.Top + ImageStorageExponential.Height + 12;
     const int boxWidth = 112, arrowWidth = 40, height = 28;
-    auto box = [top, height](ui::Shape& shape, ui::Label& label, int left, int width) {
+    auto box = [top](ui::Shape& shape, ui::Label& label, int left, int width) {
         shape.SetBounds(left, top, width, height);
         label.SetBounds(left + 1, top + 6, width - 2, height - 12);
         label.AutoSize = false;

@@ -248,7 +248,6 @@ private:
     bool running_ = false;
     bool runFailed_ = false;
     bool refused_ = false; // the run could not be prepared on these inputs
-    bool stopRequested_ = false;
     int stopDate_ = 0; // day number of the stop date boxes
 
     void PrepareRun();
