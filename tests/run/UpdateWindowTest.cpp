@@ -1,7 +1,7 @@
 // The mid-run update of conditions as a user works with it: the run window's update button on the example
 // project, the revisions typed in the update window reaching the run, what cannot be revised outside the
 // crop cycle or after the crop died, the percentage controls, Cancel, and a broken exchange file.
-#include "engine/windows/UpdateWindow.h"
+#include "run/UpdateWindow.h"
 #include "support/TextHelpers.h"
 
 #include "RunWindowFixture.h"
@@ -11,8 +11,8 @@
 #include "dialogs/ValidatedInput.h"
 #include "engine/ExchangeData.h"
 #include "engine/SeasonRunner.h"
-#include "engine/windows/EngineForms.h"
-#include "engine/windows/RunWindow.h"
+#include "run/EngineForms.h"
+#include "run/RunWindow.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 #include "shell/Main.h"

@@ -6,7 +6,7 @@
 #include "core/InitialSettings.h"
 #include "engine/ReferenceSeasons.h"
 #include "engine/SeasonRunner.h"
-#include "engine/windows/RunWindow.h"
+#include "run/RunWindow.h"
 #include "shell/AllForms.h"
 #include "shell/Main.h"
 #include "shell/OpenUnit.h"

@@ -1,11 +1,11 @@
 // The run window's first page, "Climate-Crop-Soil water": the canopy cover, the transpiration and the
 // soil-water depletion of the root zone on the run's day axis, their legends and the scale of the
 // transpiration plot.
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
 #include "engine/SeasonRunner.h"
-#include "engine/windows/RunDisplaysCommon.h"
-#include "engine/windows/RunWindow.h"
+#include "run/RunDisplaysCommon.h"
+#include "run/RunWindow.h"
 
 #include <algorithm>
 

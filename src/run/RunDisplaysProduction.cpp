@@ -1,12 +1,12 @@
 // The run window's production page: the biomass, the stresses of the day and of the season, the harvest
 // index and its adjustments of a crop that is not a forage crop, and the assimilates moved and the
 // harvests of a forage crop.
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
 #include "engine/SeasonRunner.h"
-#include "engine/windows/RunDisplaysCommon.h"
-#include "engine/windows/RunPlots.h"
-#include "engine/windows/RunWindow.h"
+#include "run/RunDisplaysCommon.h"
+#include "run/RunPlots.h"
+#include "run/RunWindow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The run window's soil-water profile: a gauge per compartment filled to its water content, the water
 // between the bunds, the rooting depth, and the threshold line chosen for the profile.
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
-#include "engine/windows/RunDisplaysCommon.h"
+#include "run/RunDisplaysCommon.h"
 
 #include <algorithm>
 #include <iterator>

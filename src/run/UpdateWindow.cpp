@@ -1,4 +1,4 @@
-#include "engine/windows/UpdateWindow.h"
+#include "run/UpdateWindow.h"
 
 #include <algorithm>
 #include <cmath>

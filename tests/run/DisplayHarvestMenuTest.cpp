@@ -1,11 +1,11 @@
 // The harvest list, as the run window's user sees it: the cuttings of a run written to "Harvest.OUT" by
 // the run's own writers, read back eleven at a time in the chosen view.
-#include "engine/windows/DisplayHarvestMenu.h"
+#include "run/DisplayHarvestMenu.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "engine/OutputFiles.h"
 #include "engine/SeasonOutputs.h"
-#include "engine/windows/EngineForms.h"
+#include "run/EngineForms.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/GridInput.h"

@@ -1,12 +1,12 @@
 // The run window's soil salinity page: the ECe or ECsw of every compartment as gauges or as a list, the
 // crop's salinity thresholds over the gauges, the salinity of the root zone beside those thresholds, and the
 // salt balance of the day and of the season.
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
 #include "core/Compartments.h"
 #include "engine/DailyBudget.h"
 #include "engine/Simul.h"
-#include "engine/windows/RunDisplaysCommon.h"
+#include "run/RunDisplaysCommon.h"
 
 #include <algorithm>
 #include <cmath>

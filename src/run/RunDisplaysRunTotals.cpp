@@ -1,12 +1,12 @@
 // The run window's page of the totals of the runs of a multiple-run project: two plots of a seasonal
 // result per run, each with its parameter chosen in its panel.
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
 #include "engine/SeasonRunner.h"
-#include "engine/windows/RunDisplaysCommon.h"
-#include "engine/windows/RunPlots.h"
-#include "engine/windows/RunWindow.h"
 #include "results/OutputDescriptions.h"
+#include "run/RunDisplaysCommon.h"
+#include "run/RunPlots.h"
+#include "run/RunWindow.h"
 
 using namespace run_displays;
 

@@ -1,9 +1,9 @@
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
 #include "core/Global.h"
 #include "engine/SeasonRunner.h"
-#include "engine/windows/RunDisplaysCommon.h"
-#include "engine/windows/RunWindow.h"
+#include "run/RunDisplaysCommon.h"
+#include "run/RunWindow.h"
 #include "runtime/Numbers.h"
 
 using namespace run_displays;

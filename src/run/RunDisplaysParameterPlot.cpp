@@ -1,11 +1,11 @@
 // The run window's parameter page: the plot of one parameter of the water balance, the crop, the salinity
 // or the stresses chosen in its panel, with the scale of its axis and the depletion plot beneath.
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
 #include "engine/SeasonRunner.h"
-#include "engine/windows/RunDisplaysCommon.h"
-#include "engine/windows/RunWindow.h"
 #include "results/OutputDescriptions.h"
+#include "run/RunDisplaysCommon.h"
+#include "run/RunWindow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/windows/DisplayHarvestMenu.h"
+#include "run/DisplayHarvestMenu.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"

@@ -1,8 +1,8 @@
 // The irrigation events list: filled by the run day by day, cleared for a new run, shown on request.
-#include "engine/windows/RunIrrigationList.h"
+#include "run/RunIrrigationList.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "engine/windows/EngineForms.h"
+#include "run/EngineForms.h"
 #include "support/GridInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"

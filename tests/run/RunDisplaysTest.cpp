@@ -2,7 +2,7 @@
 // both languages, the selections (parameter, scales, threshold line, salinity list, run-result parameters)
 // and what they change, the day plots against the run's output files, and the run's results unchanged by
 // any display choice.
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 #include "RunDisplaysFixture.h"
 #include "RunWindowFixture.h"
 #include "core/DayNumbers.h"
@@ -13,10 +13,10 @@
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "engine/Simul.h"
-#include "engine/windows/EngineForms.h"
-#include "engine/windows/RunPlots.h"
-#include "engine/windows/RunWindow.h"
 #include "project/ProjectLoading.h"
+#include "run/EngineForms.h"
+#include "run/RunPlots.h"
+#include "run/RunWindow.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"

@@ -3,8 +3,8 @@
 // window opened from it; shared by the test files of the displays.
 #include "RunWindowFixture.h"
 #include "core/Global.h"
-#include "engine/windows/RunDisplays.h"
-#include "engine/windows/RunWindow.h"
+#include "run/RunDisplays.h"
+#include "run/RunWindow.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "support/ProgramFolder.h"

@@ -1,15 +1,15 @@
-#include "engine/windows/EngineForms.h"
+#include "run/EngineForms.h"
 
 #include "calendar/windows/CalendarForms.h"
 #include "climate/windows/ClimateForms.h"
-#include "engine/windows/DisplayHarvestMenu.h"
-#include "engine/windows/RunIrrigationList.h"
-#include "engine/windows/RunWindow.h"
-#include "engine/windows/UpdateWindow.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "management/windows/ManagementForms.h"
 #include "project/windows/ProjectForms.h"
 #include "results/windows/ResultsForms.h"
+#include "run/DisplayHarvestMenu.h"
+#include "run/RunIrrigationList.h"
+#include "run/RunWindow.h"
+#include "run/UpdateWindow.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateEngineForms() {

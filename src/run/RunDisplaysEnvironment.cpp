@@ -1,10 +1,10 @@
 // The run window's environment page: the files the run reads with their descriptions, the simulation and
 // cropping periods, and the irrigation method.
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
 #include "core/DayNumbers.h"
-#include "engine/windows/RunDisplaysCommon.h"
-#include "engine/windows/RunWindow.h"
+#include "run/RunDisplaysCommon.h"
+#include "run/RunWindow.h"
 
 #include <algorithm>
 

@@ -23,7 +23,7 @@
 #include "ui/Ui.h"
 
 #include "engine/SeasonRunner.h"
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
 #include <functional>
 #include <memory>

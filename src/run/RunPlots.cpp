@@ -1,4 +1,4 @@
-#include "engine/windows/RunPlots.h"
+#include "run/RunPlots.h"
 
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"

@@ -1,4 +1,4 @@
-#include "engine/windows/RunIrrigationList.h"
+#include "run/RunIrrigationList.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"

@@ -1,7 +1,7 @@
 // The run window as a user drives it: started from the main window, run by a day, a step, to a date and to
 // the end, through every run of the example project, repeated; the viewers open on the run's own files; a
 // file error in the day loop leaves the window usable; what the user set survives the viewers.
-#include "engine/windows/RunWindow.h"
+#include "run/RunWindow.h"
 #include "RunWindowFixture.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
@@ -10,11 +10,11 @@
 #include "core/Management.h"
 #include "core/Project.h"
 #include "engine/SeasonRunner.h"
-#include "engine/windows/DisplayHarvestMenu.h"
-#include "engine/windows/EngineForms.h"
-#include "engine/windows/RunIrrigationList.h"
 #include "results/windows/EvaluationWindow.h"
 #include "results/windows/ResultsViewer.h"
+#include "run/DisplayHarvestMenu.h"
+#include "run/EngineForms.h"
+#include "run/RunIrrigationList.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"

@@ -5,7 +5,7 @@
 
 #include "core/Global.h"
 #include "engine/CanopyChart.h"
-#include "engine/windows/UpdateWindow.h"
+#include "run/UpdateWindow.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 

@@ -1,13 +1,13 @@
 // The run window's climate and water balance page: the inputs and the water balance of the day and of the
 // season, the biomass and the dry or fresh yield of the season, and beside them the water between the bunds,
 // the run's CO2 and the water table of the day.
-#include "engine/windows/RunDisplays.h"
+#include "run/RunDisplays.h"
 
 #include "core/DayNumbers.h"
 #include "engine/GroundwaterOfDay.h"
 #include "engine/SeasonRunner.h"
-#include "engine/windows/RunDisplaysCommon.h"
-#include "engine/windows/RunWindow.h"
+#include "run/RunDisplaysCommon.h"
+#include "run/RunWindow.h"
 
 using namespace run_displays;
 

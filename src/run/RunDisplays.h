@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/windows/RunPlots.h"
+#include "run/RunPlots.h"
 
 class TRunMenu;
 
