@@ -11,6 +11,7 @@
 #include "engine/Canopy.h"
 #include "engine/DailyBudget.h"
 #include "engine/RootUnit.h"
+#include "engine/Transpiration.h"
 
 #include <benchmark/benchmark.h>
 

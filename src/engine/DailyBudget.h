@@ -6,7 +6,7 @@
 #include "engine/Biomass.h"
 #include "engine/Cuttings.h"
 #include "engine/SeasonOutputs.h"
-#include "engine/Simul.h"
+#include "engine/Transpiration.h"
 
 // Canopy values of the run that the budget and the canopy and root routines of the day loop share. The
 // rule values of the day (IrriTimeValue, IrriDepthValue) the budget takes from the model state, where the

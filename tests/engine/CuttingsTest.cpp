@@ -4,6 +4,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "engine/Transpiration.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
