@@ -4,6 +4,7 @@
 #include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/RootZone.h"
 #include "core/SoilFile.h"

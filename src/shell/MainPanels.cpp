@@ -8,7 +8,7 @@
 #include "climate/windows/DisplayClim.h"
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
-#include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"

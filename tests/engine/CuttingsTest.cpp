@@ -2,6 +2,7 @@
 
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "engine/Transpiration.h"

@@ -3,6 +3,7 @@
 // or stepped, and the soil fertility effects follow the chosen stress level.
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/TempProcessing.h"
