@@ -178,7 +178,7 @@ void SaveProgramSettings(const std::string& FileName) {
             "rainfall)");
         break;
     case 1:
-        f.WriteLn("      1         : Daily rainfall is estimated by USDA-SCS procedure (when input is "
+        f.WriteLn("      1         : Daily rainfall is estimated by the empirical monthly formula (when input is "
                   "10-day/monthly rainfall)");
         break;
     default:

@@ -53,19 +53,27 @@ using RunBlock = ProjectRunBlock;
 // Reads the block at the reader's position.
 RunBlock ReadBlock(rt::TextReader& f) {
     RunBlock b;
-    b.YearNr = f.ReadInt();
-    b.FirstSimDay = f.ReadInt();
-    b.LastSimDay = f.ReadInt();
-    b.FirstCropDay = f.ReadInt();
-    b.LastCropDay = f.ReadInt();
+    int* const days[] = {&b.YearNr, &b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay};
+    for (size_t i = 0; i < b.DayLines.size(); ++i) {
+        b.DayLines[i] = f.PeekLine();
+        *days[i] = f.ReadInt();
+    }
     for (RunEntry& e : b.Entries) {
-        f.SkipLine(); // heading
-        e.NameLine = f.LineNumber();
-        e.Name = rt::Trim(f.ReadLine());
-        e.FolderLine = rt::Trim(f.ReadLine());
-        if (e.IsFile()) e.Folder = ProjectEntryFolder(e.FolderLine);
+        std::string heading = f.ReadLine();
+        const int nameLine = f.LineNumber();
+        std::string name = f.ReadLine();
+        e = ProjectEntryOfLines(std::move(heading), std::move(name), f.ReadLine());
+        e.NameLine = nameLine;
     }
     return b;
+}
+
+void WriteBlock(rt::TextWriter& f, const RunBlock& b) {
+    for (const std::string& line : b.DayLines)
+        f.WriteLn(line);
+    for (const RunEntry& e : b.Entries)
+        for (const std::string& line : e.Lines)
+            f.WriteLn(line);
 }
 
 // Run RunNr of a project read whole; a run the file does not hold raises naming the line where it would
@@ -229,7 +237,9 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
         count.SkipLine();
         ++lines;
     }
-    p.Description = rt::Trim(f.ReadLine());
+    p.DescriptionLine = f.ReadLine();
+    p.Description = rt::Trim(p.DescriptionLine);
+    p.VersionLine = f.PeekLine();
     p.Version = rt::Round(10.0 * f.ReadReal());
     if (f.Eof()) throw rt::InOutError(FileName, f.LineNumber(), "the project holds no run");
     // A block is read only when all its lines are there: a partial block at the end is no run. A first
@@ -239,6 +249,72 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
         p.Runs.push_back(ReadBlock(f));
     f.Close();
     return p;
+}
+
+ProjectRunEntry ProjectEntryOfLines(std::string Heading, std::string NameLine, std::string FolderLine) {
+    ProjectRunEntry e;
+    e.Name = rt::Trim(NameLine);
+    e.FolderLine = rt::Trim(FolderLine);
+    if (e.IsFile()) e.Folder = ProjectEntryFolder(e.FolderLine);
+    e.Lines = {std::move(Heading), std::move(NameLine), std::move(FolderLine)};
+    return e;
+}
+
+void WriteProjectFile(const std::string& FileName, const ProjectContents& Project) {
+    rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
+    f.WriteLn(Project.DescriptionLine);
+    f.WriteLn(Project.VersionLine);
+    for (const RunBlock& b : Project.Runs)
+        WriteBlock(f, b);
+    f.Close();
+}
+
+std::array<std::string, 5> ProjectDayLines(int YearNr, int FirstSimDay, int LastSimDay, int FirstCropDay,
+                                           int LastCropDay) {
+    const auto dayLine = [](int day, const char* text) {
+        return rt::FormatInt(day, 7) + text + DayNumberToText(day);
+    };
+    return {rt::FormatInt(YearNr, 7) +
+                (YearNr == 1 ? "         : Year number of cultivation (Seeding/planting year)"
+                             : "         : Year number of cultivation (Non-seeding/planting year)"),
+            dayLine(FirstSimDay, "         : First day of simulation period - "),
+            dayLine(LastSimDay, "         : Last day of simulation period - "),
+            dayLine(FirstCropDay, "         : First day of cropping period - "),
+            dayLine(LastCropDay, "         : Last day of cropping period - ")};
+}
+
+ProjectRunBlock CurrentProjectRun(int YearNr) {
+    RunBlock b;
+    b.YearNr = YearNr;
+    b.FirstSimDay = Simulation.FirstSimDay;
+    b.LastSimDay = Simulation.LastSimDay;
+    b.FirstCropDay = Crop.FirstCropDay;
+    b.LastCropDay = Crop.LastCropDay;
+    b.DayLines = ProjectDayLines(YearNr, b.FirstSimDay, b.LastSimDay, b.FirstCropDay, b.LastCropDay);
+    const std::array<std::pair<const std::string*, const std::string*>, ProjectFileEntries> files = {{
+        {&ClimFile, &ClimFileFull},
+        {&TemperatureFile, &TemperatureFileFull},
+        {&EToFile, &EToFileFull},
+        {&RainFile, &RainFileFull},
+        {&CO2File, &CO2FileFull},
+        {&CalendarFile, &CalendarFileFull},
+        {&CropFile, &CropFileFull},
+        {&IrrigationFile, &IrrigationFileFull},
+        {&ManagementFile, &ManagementFileFull},
+        {&SoilFile, &SoilFileFull},
+        {&GroundWaterFile, &GroundWaterFileFull},
+        {&SWCIniFile, &SWCIniFileFull},
+        {&OffSeasonFile, &OffSeasonFileFull},
+        {&ObservationsFile, &ObservationsFileFull},
+    }};
+    for (int k = 0; k < ProjectFileEntries; ++k) {
+        const std::string& name = *files[k].first;
+        const std::string folder = k == EntryInitialConditions && rt::Trim(name) == KeepSWCName
+                                       ? std::string(KeepSWCFolderText)
+                                       : FolderOfFile(name, *files[k].second);
+        b.Entries[k] = ProjectEntryOfLines(EntryHeadings[k], "   " + name, "   " + folder);
+    }
+    return b;
 }
 
 const char* ProjectEntryHeading(int Entry) {
@@ -312,48 +388,13 @@ std::string FolderOfFile(const std::string& FileName, const std::string& FileFul
 
 void WriteProjectRun(const std::string& FileName, int RunNr, int YearNr) {
     if (RunNr < 1) throw rt::InOutError(FileName, 0, "run number " + std::to_string(RunNr) + " is below 1");
+    const RunBlock b = CurrentProjectRun(YearNr);
     rt::TextWriter f(FileName, RunNr == 1 ? rt::TextWriter::Mode::Replace : rt::TextWriter::Mode::Append);
     if (RunNr == 1) {
         f.WriteLn(ProjectDescription);
         f.WriteLn(ProjectVersionLine);
     }
-    f.Write(YearNr, 7);
-    f.WriteLn(YearNr == 1 ? "         : Year number of cultivation (Seeding/planting year)"
-                          : "         : Year number of cultivation (Non-seeding/planting year)");
-    auto dayLine = [&f](int day, const char* text) {
-        f.Write(day, 7);
-        f.WriteLn(std::string(text) + DayNumberToText(day));
-    };
-    dayLine(Simulation.FirstSimDay, "         : First day of simulation period - ");
-    dayLine(Simulation.LastSimDay, "         : Last day of simulation period - ");
-    dayLine(Crop.FirstCropDay, "         : First day of cropping period - ");
-    dayLine(Crop.LastCropDay, "         : Last day of cropping period - ");
-
-    const std::array<std::pair<const std::string*, const std::string*>, ProjectFileEntries> files = {{
-        {&ClimFile, &ClimFileFull},
-        {&TemperatureFile, &TemperatureFileFull},
-        {&EToFile, &EToFileFull},
-        {&RainFile, &RainFileFull},
-        {&CO2File, &CO2FileFull},
-        {&CalendarFile, &CalendarFileFull},
-        {&CropFile, &CropFileFull},
-        {&IrrigationFile, &IrrigationFileFull},
-        {&ManagementFile, &ManagementFileFull},
-        {&SoilFile, &SoilFileFull},
-        {&GroundWaterFile, &GroundWaterFileFull},
-        {&SWCIniFile, &SWCIniFileFull},
-        {&OffSeasonFile, &OffSeasonFileFull},
-        {&ObservationsFile, &ObservationsFileFull},
-    }};
-    for (int k = 0; k < ProjectFileEntries; ++k) {
-        const std::string& name = *files[k].first;
-        f.WriteLn(EntryHeadings[k]);
-        f.WriteLn("   " + name);
-        if (k == EntryInitialConditions && rt::Trim(name) == KeepSWCName)
-            f.WriteLn(std::string("   ") + KeepSWCFolderText);
-        else
-            f.WriteLn("   " + FolderOfFile(name, *files[k].second));
-    }
+    WriteBlock(f, b);
     f.Close();
 }
 

@@ -50,14 +50,22 @@ struct ProjectRunEntry {
     std::string Folder;
     std::string FolderLine; // the trimmed folder line as the file holds it
     int NameLine = 0;       // line of the name in the project file (from 1)
+    // The heading, name and folder lines as the file holds them: a project written back from its blocks
+    // is the file it was read from, byte for byte.
+    std::array<std::string, 3> Lines;
     bool IsFile() const { return FileInUse(Name) && Name != KeepSWCName; }
     std::string Full() const { return Folder + Name; }
 };
+
+// The entry that a heading, a name line and a folder line stand for, read as ReadProjectFile reads them
+// (NameLine 0).
+ProjectRunEntry ProjectEntryOfLines(std::string Heading, std::string NameLine, std::string FolderLine);
 
 // One run block as the project file holds it.
 struct ProjectRunBlock {
     int YearNr = 1;
     int FirstSimDay = 0, LastSimDay = 0, FirstCropDay = 0, LastCropDay = 0;
+    std::array<std::string, 5> DayLines; // as the file holds them
     std::array<ProjectRunEntry, ProjectFileEntries> Entries;
     const ProjectRunEntry& operator[](ProjectEntry e) const { return Entries[e]; }
 };
@@ -68,11 +76,24 @@ struct ProjectContents {
     std::string Description;
     long long Version = 0;
     std::vector<ProjectRunBlock> Runs;
+    std::string DescriptionLine, VersionLine; // as the file holds them
 };
 
 // Reads a project file, opening it once; a missing file, a file without a complete run or a malformed
 // line raises rt::InOutError naming the file and the line.
 ProjectContents ReadProjectFile(const std::string& FileName);
+
+// Writes a project from its blocks: the header lines and every line of every run as the contents hold
+// them, so that a project read and written back is the same file. FileName is replaced only once the
+// whole project is written.
+void WriteProjectFile(const std::string& FileName, const ProjectContents& Project);
+
+// The five day lines of a run block as a project file writes them, the dates in the current language.
+std::array<std::string, 5> ProjectDayLines(int YearNr, int FirstSimDay, int LastSimDay, int FirstCropDay,
+                                           int LastCropDay);
+// The run block the shared state stands for (its periods and current files, year of cultivation YearNr),
+// as WriteProjectRun writes it.
+ProjectRunBlock CurrentProjectRun(int YearNr);
 
 // The complete run blocks of a project file of LineCount lines (0 when not even one is complete).
 int CompleteProjectRuns(long long LineCount);

@@ -79,182 +79,279 @@ std::function<int(double)> Reaching(std::vector<double> bounds) {
     };
 }
 
-CropFieldSpec Make(const char* name, const char* en, const char* fr, const char* unitEn, const char* unitFr,
-                   CropSheet sheet, int width, int decimals, Limit min, Limit max, Limit notANumber,
-                   double spin, std::function<double(const W&)> get, std::function<void(W&, double)> set) {
-    CropFieldSpec f;
-    f.Name = name;
-    f.En = en;
-    f.Fr = fr;
-    f.UnitEn = unitEn;
-    f.UnitFr = unitFr;
-    f.Sheet = sheet;
-    f.Width = width;
-    f.Decimals = decimals;
-    f.Min = std::move(min);
-    f.Max = std::move(max);
-    f.NotANumber = std::move(notANumber);
-    f.Spin = spin;
-    f.Get = std::move(get);
-    f.Set = std::move(set);
-    return f;
-}
-
 std::vector<CropFieldSpec> MakeFields() {
     std::vector<CropFieldSpec> f;
     const char* days = "days";
     const char* jours = "jours";
     // Flowering and yield formation
-    f.push_back(Make(
-        "EditFlowering", "Days from sowing to flowering", "Jours du semis à la floraison", days, jours,
-        CropSheet::Flowering, 6, -1, Is(0), Is(500), Is(120), 1,
-        [](const W& w) { return w.c.DaysToFloweringStart; },
-        [](W& w, double v) { w.c.DaysToFloweringStart = static_cast<int>(v); }));
-    f.back().FruitsOnly = true;
-    f.push_back(Make(
-        "EditFlowerDuration", "Length of the flowering stage", "Durée de la floraison", days, jours,
-        CropSheet::Flowering, 6, -1, Is(0), Is(500), Is(120), 1, [](const W& w) { return w.c.FloweringDays; },
-        [](W& w, double v) { w.c.FloweringDays = static_cast<int>(v); }));
-    f.back().FruitsOnly = true;
+    f.push_back({
+        .Name = "EditFlowering",
+        .En = "Days from sowing to flowering",
+        .Fr = "Jours du semis à la floraison",
+        .UnitEn = days,
+        .UnitFr = jours,
+        .Sheet = CropSheet::Flowering,
+        .Min = Is(0),
+        .Max = Is(500),
+        .NotANumber = Is(120),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.DaysToFloweringStart; },
+        .Set = [](W& w, double v) { w.c.DaysToFloweringStart = static_cast<int>(v); },
+        .FruitsOnly = true,
+    });
+    f.push_back({
+        .Name = "EditFlowerDuration",
+        .En = "Length of the flowering stage",
+        .Fr = "Durée de la floraison",
+        .UnitEn = days,
+        .UnitFr = jours,
+        .Sheet = CropSheet::Flowering,
+        .Min = Is(0),
+        .Max = Is(500),
+        .NotANumber = Is(120),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.FloweringDays; },
+        .Set = [](W& w, double v) { w.c.FloweringDays = static_cast<int>(v); },
+        .FruitsOnly = true,
+    });
     // A crop with fruits or tubers builds its harvest index up between flowering (shortened by the excess
     // of fruits) and maturity.
-    f.push_back(Make(
-        "EditYDuration", "Building up of the harvest index", "Construction de l'indice de récolte", days,
-        jours, CropSheet::Flowering, 6, -1,
-        [](const W& w) { return static_cast<double>(ShortestHIBuildUp(w.c)); },
-        [](const W& w) {
-            return static_cast<double>(std::max(1, w.c.DaysToMaturity - w.c.DaysToFloweringStart));
-        },
-        [](const W& w) { return static_cast<double>(w.c.FloweringDays); }, 1,
-        [](const W& w) { return w.c.HIBuildUpDays; },
-        [](W& w, double v) { w.c.HIBuildUpDays = static_cast<int>(v); }));
-    f.back().FruitsOnly = true;
+    f.push_back({
+        .Name = "EditYDuration",
+        .En = "Building up of the harvest index",
+        .Fr = "Construction de l'indice de récolte",
+        .UnitEn = days,
+        .UnitFr = jours,
+        .Sheet = CropSheet::Flowering,
+        .Min = [](const W& w) { return static_cast<double>(ShortestHIBuildUp(w.c)); },
+        .Max =
+            [](const W& w) {
+                return static_cast<double>(std::max(1, w.c.DaysToMaturity - w.c.DaysToFloweringStart));
+            },
+        .NotANumber = [](const W& w) { return static_cast<double>(w.c.FloweringDays); },
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.HIBuildUpDays; },
+        .Set = [](W& w, double v) { w.c.HIBuildUpDays = static_cast<int>(v); },
+        .FruitsOnly = true,
+    });
     // A leafy crop's own field, on the same row: it builds its harvest index up from the start of its
     // cycle over any time the user chooses, also beyond the cycle (HIo is then not reached).
-    f.push_back(Make(
-        "EditDaysToHIo", "Building up of the harvest index", "Construction de l'indice de récolte", days,
-        jours, CropSheet::Flowering, 6, -1, Is(0),
-        [](const W& w) { return w.c.CalendarDaysMode ? 400.0 : 4000.0; },
-        [](const W& w) { return w.c.CalendarDaysMode ? 20.0 : 200.0; }, 1,
-        [](const W& w) { return w.c.HIBuildUpDays; },
-        [](W& w, double v) { w.c.HIBuildUpDays = static_cast<int>(v); }));
+    f.push_back({
+        .Name = "EditDaysToHIo",
+        .En = "Building up of the harvest index",
+        .Fr = "Construction de l'indice de récolte",
+        .UnitEn = days,
+        .UnitFr = jours,
+        .Sheet = CropSheet::Flowering,
+        .Min = Is(0),
+        .Max = [](const W& w) { return w.c.CalendarDaysMode ? 400.0 : 4000.0; },
+        .NotANumber = [](const W& w) { return w.c.CalendarDaysMode ? 20.0 : 200.0; },
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.HIBuildUpDays; },
+        .Set = [](W& w, double v) { w.c.HIBuildUpDays = static_cast<int>(v); },
+    });
     // A degree-day crop's build-up typed in degree-days: the days that accumulate them, counted from where
     // the build-up starts (the first day of a leafy crop's cycle, the flowering of a crop with fruits).
     // Degree-days the temperature data do not hold leave both values as they were.
-    f.push_back(Make(
-        "EditGDDaysToHIo", "Building up of the harvest index in degree-days",
-        "Construction de l'indice de récolte en degrés-jours", "°C day", "°C jour", CropSheet::Flowering, 6,
-        -1, Is(0), Is(4000), Is(200), 0, [](const W& w) { return w.c.GDDHIBuildUp; },
-        [](W& w, double v) {
-            rep_Crop& c = w.c;
-            const int gdd = static_cast<int>(v);
-            int days = 0;
-            if (gdd >= 1) {
-                const int from = w.SowingDay + (Fruits(c) ? c.DaysToFloweringStart : 0);
-                days = DaysToAccumulateGDD(gdd, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
-                if (days < 0) return;
-            }
-            c.HIBuildUpDays = days;
-            c.GDDHIBuildUp = gdd;
-            if (!Fruits(c)) return;
-            // Within the range of the build-up in days, shown in the degree-days of the days taken.
-            const int period = std::max(1, c.DaysToMaturity - c.DaysToFloweringStart);
-            c.HIBuildUpDays = std::clamp(days, std::min(ShortestHIBuildUp(c), period), period);
-            auto sum = [&](int n) {
-                return SumGDDOverDays(n, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
-            };
-            // Counted, as the other lengths after flowering, from the crop's degree-days to flowering.
-            const int toFlowering =
-                c.GDDToFloweringStart >= 0 ? c.GDDToFloweringStart : sum(c.DaysToFloweringStart);
-            const int toEnd = sum(c.DaysToFloweringStart + c.HIBuildUpDays);
-            if (toFlowering >= 0 && toEnd >= 0) c.GDDHIBuildUp = toEnd - toFlowering;
-        }));
+    f.push_back({
+        .Name = "EditGDDaysToHIo",
+        .En = "Building up of the harvest index in degree-days",
+        .Fr = "Construction de l'indice de récolte en degrés-jours",
+        .UnitEn = "°C day",
+        .UnitFr = "°C jour",
+        .Sheet = CropSheet::Flowering,
+        .Min = Is(0),
+        .Max = Is(4000),
+        .NotANumber = Is(200),
+        .Get = [](const W& w) { return w.c.GDDHIBuildUp; },
+        .Set =
+            [](W& w, double v) {
+                rep_Crop& c = w.c;
+                const int gdd = static_cast<int>(v);
+                int days = 0;
+                if (gdd >= 1) {
+                    const int from = w.SowingDay + (Fruits(c) ? c.DaysToFloweringStart : 0);
+                    days = DaysToAccumulateGDD(gdd, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+                    if (days < 0) return;
+                }
+                c.HIBuildUpDays = days;
+                c.GDDHIBuildUp = gdd;
+                if (!Fruits(c)) return;
+                // Within the range of the build-up in days, shown in the degree-days of the days taken.
+                const int period = std::max(1, c.DaysToMaturity - c.DaysToFloweringStart);
+                c.HIBuildUpDays = std::clamp(days, std::min(ShortestHIBuildUp(c), period), period);
+                auto sum = [&](int n) {
+                    return SumGDDOverDays(n, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+                };
+                // Counted, as the other lengths after flowering, from the crop's degree-days to flowering.
+                const int toFlowering =
+                    c.GDDToFloweringStart >= 0 ? c.GDDToFloweringStart : sum(c.DaysToFloweringStart);
+                const int toEnd = sum(c.DaysToFloweringStart + c.HIBuildUpDays);
+                if (toFlowering >= 0 && toEnd >= 0) c.GDDHIBuildUp = toEnd - toFlowering;
+            },
+    });
     // Roots
-    f.push_back(Make(
-        "EditZ1", "Minimum effective rooting depth", "Profondeur d'enracinement minimale", "m", "m",
-        CropSheet::Roots, 6, 2, Is(0.1), [](const W& w) { return w.c.Zmax; }, Is(0.1), 0,
-        [](const W& w) { return w.c.Zmin; },
-        [](W& w, double v) {
-            w.c.Zmin = v;
-            w.c.FirstYearZmin = v;
-        }));
-    f.push_back(Make(
-        "EditZ3", "Maximum effective rooting depth", "Profondeur d'enracinement maximale", "m", "m",
-        CropSheet::Roots, 6, 2, [](const W& w) { return w.c.FirstYearZmin; }, Is(4.0),
-        [](const W& w) { return w.c.FirstYearZmin; }, 0.05, [](const W& w) { return w.c.Zmax; },
-        [](W& w, double v) {
-            w.c.Zmax = v;
-            // A regrowing crop roots at its maximum depth from the start. A first-year depth below the
-            // new maximum would bring Zmin above Zmax when the crop is sown again.
-            if (w.c.PlantingMethod == PlantingRegrowth || w.c.Zmin > v) w.c.Zmin = v;
-            w.c.FirstYearZmin = std::min(w.c.FirstYearZmin, v);
-            RootExtractionFromZmax(w.c);
-        }));
-    f.back().ClassEn = {"shallow rooted crops", "shallow - medium rooted", "medium rooted crops",
-                        "medium - deep rooted", "deep rooted crops",       "very deep rooted crops"};
-    f.back().ClassFr = {"enracinement peu profond", "enracinement peu profond/moyen",
-                        "enracinement moyen",       "enracinement moyen/profond",
-                        "enracinement profond",     "enracinement très profond"};
-    f.back().ClassValue = {0.4, 0.8, 1.2, 1.6, 2.0, 2.4};
-    f.back().ClassOf = [](double z) {
-        const long long cm = rt::Round(100 * z);
-        return cm < 60 ? 0 : cm < 100 ? 1 : cm < 140 ? 2 : cm < 180 ? 3 : cm < 220 ? 4 : 5;
-    };
-    f.push_back(Make(
-        "EditTZmax", "Days from sowing to maximum rooting depth", "Jours du semis à l'enracinement maximal",
-        days, jours, CropSheet::Roots, 6, -1,
-        [](const W& w) { return static_cast<double>(ShortestTimeToMaxRooting(w.c)); },
-        [](const W& w) { return static_cast<double>(w.c.DaysToMaturity); },
-        [](const W& w) { return static_cast<double>(w.c.DaysToCCx); }, 1,
-        [](const W& w) { return w.c.DaysToMaxRootDepth; },
-        [](W& w, double v) { w.c.DaysToMaxRootDepth = static_cast<int>(v); }));
+    f.push_back({
+        .Name = "EditZ1",
+        .En = "Minimum effective rooting depth",
+        .Fr = "Profondeur d'enracinement minimale",
+        .UnitEn = "m",
+        .UnitFr = "m",
+        .Sheet = CropSheet::Roots,
+        .Decimals = 2,
+        .Min = Is(0.1),
+        .Max = [](const W& w) { return w.c.Zmax; },
+        .NotANumber = Is(0.1),
+        .Get = [](const W& w) { return w.c.Zmin; },
+        .Set =
+            [](W& w, double v) {
+                w.c.Zmin = v;
+                w.c.FirstYearZmin = v;
+            },
+    });
+    f.push_back({
+        .Name = "EditZ3",
+        .En = "Maximum effective rooting depth",
+        .Fr = "Profondeur d'enracinement maximale",
+        .UnitEn = "m",
+        .UnitFr = "m",
+        .Sheet = CropSheet::Roots,
+        .Decimals = 2,
+        .Min = [](const W& w) { return w.c.FirstYearZmin; },
+        .Max = Is(4.0),
+        .NotANumber = [](const W& w) { return w.c.FirstYearZmin; },
+        .Spin = 0.05,
+        .Get = [](const W& w) { return w.c.Zmax; },
+        .Set =
+            [](W& w, double v) {
+                w.c.Zmax = v;
+                // A regrowing crop roots at its maximum depth from the start. A first-year depth below the
+                // new maximum would bring Zmin above Zmax when the crop is sown again.
+                if (w.c.PlantingMethod == PlantingRegrowth || w.c.Zmin > v) w.c.Zmin = v;
+                w.c.FirstYearZmin = std::min(w.c.FirstYearZmin, v);
+                RootExtractionFromZmax(w.c);
+            },
+        .ClassEn = {"shallow rooted crops", "shallow - medium rooted", "medium rooted crops",
+                    "medium - deep rooted", "deep rooted crops", "very deep rooted crops"},
+        .ClassFr = {"enracinement peu profond", "enracinement peu profond/moyen", "enracinement moyen",
+                    "enracinement moyen/profond", "enracinement profond", "enracinement très profond"},
+        .ClassValue = {0.4, 0.8, 1.2, 1.6, 2.0, 2.4},
+        .ClassOf =
+            [](double z) {
+                const long long cm = rt::Round(100 * z);
+                return cm < 60 ? 0 : cm < 100 ? 1 : cm < 140 ? 2 : cm < 180 ? 3 : cm < 220 ? 4 : 5;
+            },
+    });
+    f.push_back({
+        .Name = "EditTZmax",
+        .En = "Days from sowing to maximum rooting depth",
+        .Fr = "Jours du semis à l'enracinement maximal",
+        .UnitEn = days,
+        .UnitFr = jours,
+        .Sheet = CropSheet::Roots,
+        .Min = [](const W& w) { return static_cast<double>(ShortestTimeToMaxRooting(w.c)); },
+        .Max = [](const W& w) { return static_cast<double>(w.c.DaysToMaturity); },
+        .NotANumber = [](const W& w) { return static_cast<double>(w.c.DaysToCCx); },
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.DaysToMaxRootDepth; },
+        .Set = [](W& w, double v) { w.c.DaysToMaxRootDepth = static_cast<int>(v); },
+    });
     // The mean deepening rate is the same setting seen the other way: typing it sets the days to maximum
     // rooting (held within the cycle, which the days field would not accept either).
-    f.push_back(Make(
-        "EditZrate", "Mean rate of root deepening", "Vitesse moyenne d'enracinement", "cm/day", "cm/jour",
-        CropSheet::Roots, 8, 1, Is(0.01), [](const W&) { return MaxRootDeepeningRate(); }, Is(1.0), 0.1,
-        [](const W& w) { return std::min(MeanRootDeepeningRate(w.c), MaxRootDeepeningRate()); },
-        [](W& w, double v) {
-            const double days =
-                std::max(0.0, RootDepthToExplore(w.c)) / (v / 100.0) + w.c.DaysToEmergence / 2.0;
-            w.c.DaysToMaxRootDepth = static_cast<int>(std::min<double>(rt::Round(days), w.c.DaysToMaturity));
-        }));
-    // A rate the roots cannot keep up (Zmax before the shortest time) or so slow that Zmax comes after
-    // maturity is the rate that reaches Zmax at the shortest time or at maturity: the rate only says when
-    // Zmax is reached, and those are the ends of that time.
-    f.back().Correct = [](const W& w, double r) {
-        const rep_Crop& c = w.c;
-        const double D = std::max(0.0, RootDepthToExplore(c));
-        const long long start = rt::Round(c.DaysToEmergence / 2.0);
-        if (r <= 0) r = 0.01;
-        const long long t = rt::Round(D / (r / 100.0) + c.DaysToEmergence / 2.0);
-        const int shortest = ShortestTimeToMaxRooting(c);
-        if (shortest > t && shortest > start) r = D * 100.0 / static_cast<double>(shortest - start);
-        if (t > c.DaysToMaturity && c.DaysToMaturity > start)
-            r = D * 100.0 / static_cast<double>(c.DaysToMaturity - start);
-        return r;
-    };
-    f.push_back(Make(
-        "EditZrN", "Shape factor of root zone expansion", "Facteur de forme de l'expansion racinaire", "", "",
-        CropSheet::Roots, 6, 1, Is(1.0), Is(5.0), Is(30), 0.1,
-        [](const W& w) { return w.c.RootExpansionShape / 10.0; },
-        [](W& w, double v) { w.c.RootExpansionShape = static_cast<int>(rt::Round(10 * v)); }));
+    f.push_back({
+        .Name = "EditZrate",
+        .En = "Mean rate of root deepening",
+        .Fr = "Vitesse moyenne d'enracinement",
+        .UnitEn = "cm/day",
+        .UnitFr = "cm/jour",
+        .Sheet = CropSheet::Roots,
+        .Width = 8,
+        .Decimals = 1,
+        .Min = Is(0.01),
+        .Max = [](const W&) { return MaxRootDeepeningRate(); },
+        .NotANumber = Is(1.0),
+        .Spin = 0.1,
+        // A rate the roots cannot keep up (Zmax before the shortest time) or so slow that Zmax comes after
+        // maturity is the rate that reaches Zmax at the shortest time or at maturity: the rate only says when
+        // Zmax is reached, and those are the ends of that time.
+        .Correct =
+            [](const W& w, double r) {
+                const rep_Crop& c = w.c;
+                const double D = std::max(0.0, RootDepthToExplore(c));
+                const long long start = rt::Round(c.DaysToEmergence / 2.0);
+                if (r <= 0) r = 0.01;
+                const long long t = rt::Round(D / (r / 100.0) + c.DaysToEmergence / 2.0);
+                const int shortest = ShortestTimeToMaxRooting(c);
+                if (shortest > t && shortest > start) r = D * 100.0 / static_cast<double>(shortest - start);
+                if (t > c.DaysToMaturity && c.DaysToMaturity > start)
+                    r = D * 100.0 / static_cast<double>(c.DaysToMaturity - start);
+                return r;
+            },
+        .Get = [](const W& w) { return std::min(MeanRootDeepeningRate(w.c), MaxRootDeepeningRate()); },
+        .Set =
+            [](W& w, double v) {
+                const double days =
+                    std::max(0.0, RootDepthToExplore(w.c)) / (v / 100.0) + w.c.DaysToEmergence / 2.0;
+                w.c.DaysToMaxRootDepth =
+                    static_cast<int>(std::min<double>(rt::Round(days), w.c.DaysToMaturity));
+            },
+    });
+    f.push_back({
+        .Name = "EditZrN",
+        .En = "Shape factor of root zone expansion",
+        .Fr = "Facteur de forme de l'expansion racinaire",
+        .Sheet = CropSheet::Roots,
+        .Decimals = 1,
+        .Min = Is(1.0),
+        .Max = Is(5.0),
+        .NotANumber = Is(30),
+        .Spin = 0.1,
+        .Get = [](const W& w) { return w.c.RootExpansionShape / 10.0; },
+        .Set = [](W& w, double v) { w.c.RootExpansionShape = static_cast<int>(rt::Round(10 * v)); },
+    });
     // Evapotranspiration
-    f.push_back(Make(
-        "EditKcTop", "Crop coefficient at full canopy (KcTr,x)",
-        "Coefficient cultural à couverture complète (KcTr,x)", "", "", CropSheet::ET, 6, 2, Is(0.25),
-        Is(1.50), Is(1.50), 0.05, [](const W& w) { return w.c.KcTrx; },
-        [](W& w, double v) { w.c.KcTrx = v; }));
-    f.push_back(Make(
-        "EditKcDecline", "Decline of the crop coefficient with age",
-        "Déclin du coefficient cultural avec l'âge", "%/day", "%/jour", CropSheet::ET, 6, 3, Is(0), Is(10),
-        Is(10), 0.002, [](const W& w) { return w.c.KcAgeingDecline; },
-        [](W& w, double v) { w.c.KcAgeingDecline = v; }));
-    f.push_back(Make(
-        "EditCCeffectLate", "Effect of canopy cover on soil evaporation in late season",
-        "Effet de la couverture sur l'évaporation en fin de saison", "%", "%", CropSheet::ET, 6, -1, Is(25),
-        Is(95), Is(60), 1, [](const W& w) { return w.c.LateCanopyEvapEffect; },
-        [](W& w, double v) { w.c.LateCanopyEvapEffect = static_cast<int>(v); }));
+    f.push_back({
+        .Name = "EditKcTop",
+        .En = "Crop coefficient at full canopy (KcTr,x)",
+        .Fr = "Coefficient cultural à couverture complète (KcTr,x)",
+        .Sheet = CropSheet::ET,
+        .Decimals = 2,
+        .Min = Is(0.25),
+        .Max = Is(1.50),
+        .NotANumber = Is(1.50),
+        .Spin = 0.05,
+        .Get = [](const W& w) { return w.c.KcTrx; },
+        .Set = [](W& w, double v) { w.c.KcTrx = v; },
+    });
+    f.push_back({
+        .Name = "EditKcDecline",
+        .En = "Decline of the crop coefficient with age",
+        .Fr = "Déclin du coefficient cultural avec l'âge",
+        .UnitEn = "%/day",
+        .UnitFr = "%/jour",
+        .Sheet = CropSheet::ET,
+        .Decimals = 3,
+        .Min = Is(0),
+        .Max = Is(10),
+        .NotANumber = Is(10),
+        .Spin = 0.002,
+        .Get = [](const W& w) { return w.c.KcAgeingDecline; },
+        .Set = [](W& w, double v) { w.c.KcAgeingDecline = v; },
+    });
+    f.push_back({
+        .Name = "EditCCeffectLate",
+        .En = "Effect of canopy cover on soil evaporation in late season",
+        .Fr = "Effet de la couverture sur l'évaporation en fin de saison",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::ET,
+        .Min = Is(25),
+        .Max = Is(95),
+        .NotANumber = Is(60),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.LateCanopyEvapEffect; },
+        .Set = [](W& w, double v) { w.c.LateCanopyEvapEffect = static_cast<int>(v); },
+    });
     auto extraction = [](bool top) {
         return [top](W& w, double v) {
             (top ? w.c.ExtractionTopQuarter : w.c.ExtractionBottomQuarter) = v;
@@ -262,263 +359,577 @@ std::vector<CropFieldSpec> MakeFields() {
                                     w.c.ExtractionBottomQuarter);
         };
     };
-    f.push_back(Make(
-        "EditStop", "Maximum root water extraction, top quarter", "Extraction maximale, quart supérieur",
-        "m3/m3.day", "m3/m3.jour", CropSheet::ET, 8, 4, Is(0.001), Is(0.06), Is(0.006), 0,
-        [](const W& w) { return w.c.ExtractionTopQuarter; }, extraction(true)));
-    f.push_back(Make(
-        "EditSbottom", "Maximum root water extraction, bottom quarter",
-        "Extraction maximale, quart inférieur", "m3/m3.day", "m3/m3.jour", CropSheet::ET, 8, 4, Is(0.001),
-        Is(0.06), Is(0.006), 0, [](const W& w) { return w.c.ExtractionBottomQuarter; }, extraction(false)));
+    f.push_back({
+        .Name = "EditStop",
+        .En = "Maximum root water extraction, top quarter",
+        .Fr = "Extraction maximale, quart supérieur",
+        .UnitEn = "m3/m3.day",
+        .UnitFr = "m3/m3.jour",
+        .Sheet = CropSheet::ET,
+        .Width = 8,
+        .Decimals = 4,
+        .Min = Is(0.001),
+        .Max = Is(0.06),
+        .NotANumber = Is(0.006),
+        .Get = [](const W& w) { return w.c.ExtractionTopQuarter; },
+        .Set = extraction(true),
+    });
+    f.push_back({
+        .Name = "EditSbottom",
+        .En = "Maximum root water extraction, bottom quarter",
+        .Fr = "Extraction maximale, quart inférieur",
+        .UnitEn = "m3/m3.day",
+        .UnitFr = "m3/m3.jour",
+        .Sheet = CropSheet::ET,
+        .Width = 8,
+        .Decimals = 4,
+        .Min = Is(0.001),
+        .Max = Is(0.06),
+        .NotANumber = Is(0.006),
+        .Get = [](const W& w) { return w.c.ExtractionBottomQuarter; },
+        .Set = extraction(false),
+    });
     // Water stress
-    f.push_back(Make(
-        "EditpLeafdefUL", "Canopy expansion: upper threshold (p-exp)", "Expansion : seuil supérieur (p-exp)",
-        "", "", CropSheet::WaterStress, 6, 2, Is(0.0), Is(0.5), Is(0.4), 0.01,
-        [](const W& w) { return w.c.PExpansionUpper; }, [](W& w, double v) { w.c.PExpansionUpper = v; }));
-    f.back().ClassEn = StressEn;
-    f.back().ClassFr = StressFr;
-    f.back().ClassValue = {0.0, 0.10, 0.20, 0.25, 0.30, 0.35};
-    f.back().ClassOf = Reaching({0.02, 0.15, 0.225, 0.275, 0.325});
-    f.push_back(Make(
-        "EditpLeafdefLL", "Canopy expansion: lower threshold", "Expansion : seuil inférieur", "", "",
-        CropSheet::WaterStress, 6, 2, Is(0.3), Is(0.8), Is(0.4), 0.01,
-        [](const W& w) { return w.c.PExpansionLower; }, [](W& w, double v) { w.c.PExpansionLower = v; }));
-    f.push_back(Make(
-        "EditShapeLeaf", "Canopy expansion: shape factor", "Expansion : facteur de forme", "", "",
-        CropSheet::WaterStress, 6, 1, Is(0), Is(6), Is(3), 0.1,
-        [](const W& w) { return w.c.ExpansionStressShape; },
-        [](W& w, double v) { w.c.ExpansionStressShape = v; }));
-    f.push_back(Make(
-        "Editpdef", "Stomatal closure: upper threshold (p-sto)", "Fermeture stomatique : seuil (p-sto)", "",
-        "", CropSheet::WaterStress, 6, 2, Is(0.1), Is(0.9), Is(0.4), 0.01,
-        [](const W& w) { return w.c.PStomataUpper; }, [](W& w, double v) { w.c.PStomataUpper = v; }));
-    f.back().ClassEn = StressEn;
-    f.back().ClassFr = StressFr;
-    f.back().ClassValue = {0.25, 0.45, 0.55, 0.65, 0.70, 0.75};
-    f.back().ClassOf = Reaching({0.2999, 0.4999, 0.5999, 0.6799, 0.7299});
-    f.push_back(Make(
-        "EditShapeStom", "Stomatal closure: shape factor", "Fermeture stomatique : facteur de forme", "", "",
-        CropSheet::WaterStress, 6, 1, Is(0), Is(6), Is(3), 0.1,
-        [](const W& w) { return w.c.StomataStressShape; },
-        [](W& w, double v) { w.c.StomataStressShape = v; }));
-    f.push_back(Make(
-        "EditpSenescence", "Early senescence: upper threshold (p-sen)", "Sénescence précoce : seuil (p-sen)",
-        "", "", CropSheet::WaterStress, 6, 2, [](const W& w) { return w.c.PExpansionUpper; }, Is(0.98),
-        Is(0.4), 0.01, [](const W& w) { return w.c.PSenescenceUpper; },
-        [](W& w, double v) { w.c.PSenescenceUpper = v; }));
-    f.back().ClassEn = StressEn;
-    f.back().ClassFr = StressFr;
-    f.back().ClassValue = {0.35, 0.45, 0.55, 0.65, 0.75, 0.80};
-    f.back().ClassOf = Reaching({0.4, 0.5, 0.6, 0.7, 0.76});
-    f.push_back(Make(
-        "EditShapeSen", "Early senescence: shape factor", "Sénescence précoce : facteur de forme", "", "",
-        CropSheet::WaterStress, 6, 1, Is(0), Is(6), Is(3), 0.1,
-        [](const W& w) { return w.c.SenescenceStressShape; },
-        [](W& w, double v) { w.c.SenescenceStressShape = v; }));
-    f.push_back(Make(
-        "EditpPollination", "Pollination failure: upper threshold (p-pol)",
-        "Échec de la pollinisation : seuil (p-pol)", "", "", CropSheet::WaterStress, 6, 2,
-        [](const W& w) {
-            return std::max({0.75, w.c.PStomataUpper, w.c.PSenescenceUpper});
-        },
-        Is(0.98), Is(0.4), 0.01, [](const W& w) { return w.c.PPollinationUpper; },
-        [](W& w, double v) { w.c.PPollinationUpper = v; }));
-    f.back().FruitsOnly = true;
-    f.back().ClassEn = StressEn;
-    f.back().ClassFr = StressFr;
-    f.back().ClassValue = {0.76, 0.80, 0.85, 0.88, 0.92, 0.95};
-    f.back().ClassOf = Reaching({0.78, 0.83, 0.87, 0.91, 0.94});
-    f.push_back(Make(
-        "EditAnaero", "Anaerobiotic point (below saturation)", "Point d'anaérobiose (sous la saturation)",
-        "vol%", "vol%", CropSheet::WaterStress, 4, -1, Is(0), Is(15), Is(3), 1,
-        [](const W& w) { return w.c.AnaerobicPoint; },
-        [](W& w, double v) { w.c.AnaerobicPoint = static_cast<int>(v); }));
-    f.back().ClassEn = {"not stressed when water logged", "very tolerant to water logging",
-                        "moderately tolerant to water logging", "sensitive to water logging",
-                        "very sensitive to water logging"};
-    f.back().ClassFr = {"pas stressé lorsque le sol est saturé", "très tolérant au sol saturé",
-                        "modérément tolérant au sol saturé", "sensible au sol saturé",
-                        "très sensible au sol saturé"};
-    f.back().ClassValue = {0, 2, 5, 10, 15};
-    f.back().ClassOf = [](double v) { return v <= 0 ? 0 : v <= 3 ? 1 : v <= 6 ? 2 : v <= 12 ? 3 : 4; };
-    f.push_back(Make(
-        "EditDelaySenescence", "Sum(ETo) of a dormant period before wilting",
-        "Somme(ETo) d'une période de dormance avant le flétrissement", "mm", "mm", CropSheet::WaterStress, 6,
-        -1, Is(0), Is(1000), Is(0), 10, [](const W& w) { return w.c.DormantEToSum; },
-        [](W& w, double v) { w.c.DormantEToSum = static_cast<int>(v); }));
+    f.push_back({
+        .Name = "EditpLeafdefUL",
+        .En = "Canopy expansion: upper threshold (p-exp)",
+        .Fr = "Expansion : seuil supérieur (p-exp)",
+        .Sheet = CropSheet::WaterStress,
+        .Decimals = 2,
+        .Min = Is(0.0),
+        .Max = Is(0.5),
+        .NotANumber = Is(0.4),
+        .Spin = 0.01,
+        .Get = [](const W& w) { return w.c.PExpansionUpper; },
+        .Set = [](W& w, double v) { w.c.PExpansionUpper = v; },
+        .ClassEn = StressEn,
+        .ClassFr = StressFr,
+        .ClassValue = {0.0, 0.10, 0.20, 0.25, 0.30, 0.35},
+        .ClassOf = Reaching({0.02, 0.15, 0.225, 0.275, 0.325}),
+    });
+    f.push_back({
+        .Name = "EditpLeafdefLL",
+        .En = "Canopy expansion: lower threshold",
+        .Fr = "Expansion : seuil inférieur",
+        .Sheet = CropSheet::WaterStress,
+        .Decimals = 2,
+        .Min = Is(0.3),
+        .Max = Is(0.8),
+        .NotANumber = Is(0.4),
+        .Spin = 0.01,
+        .Get = [](const W& w) { return w.c.PExpansionLower; },
+        .Set = [](W& w, double v) { w.c.PExpansionLower = v; },
+    });
+    f.push_back({
+        .Name = "EditShapeLeaf",
+        .En = "Canopy expansion: shape factor",
+        .Fr = "Expansion : facteur de forme",
+        .Sheet = CropSheet::WaterStress,
+        .Decimals = 1,
+        .Min = Is(0),
+        .Max = Is(6),
+        .NotANumber = Is(3),
+        .Spin = 0.1,
+        .Get = [](const W& w) { return w.c.ExpansionStressShape; },
+        .Set = [](W& w, double v) { w.c.ExpansionStressShape = v; },
+    });
+    f.push_back({
+        .Name = "Editpdef",
+        .En = "Stomatal closure: upper threshold (p-sto)",
+        .Fr = "Fermeture stomatique : seuil (p-sto)",
+        .Sheet = CropSheet::WaterStress,
+        .Decimals = 2,
+        .Min = Is(0.1),
+        .Max = Is(0.9),
+        .NotANumber = Is(0.4),
+        .Spin = 0.01,
+        .Get = [](const W& w) { return w.c.PStomataUpper; },
+        .Set = [](W& w, double v) { w.c.PStomataUpper = v; },
+        .ClassEn = StressEn,
+        .ClassFr = StressFr,
+        .ClassValue = {0.25, 0.45, 0.55, 0.65, 0.70, 0.75},
+        .ClassOf = Reaching({0.2999, 0.4999, 0.5999, 0.6799, 0.7299}),
+    });
+    f.push_back({
+        .Name = "EditShapeStom",
+        .En = "Stomatal closure: shape factor",
+        .Fr = "Fermeture stomatique : facteur de forme",
+        .Sheet = CropSheet::WaterStress,
+        .Decimals = 1,
+        .Min = Is(0),
+        .Max = Is(6),
+        .NotANumber = Is(3),
+        .Spin = 0.1,
+        .Get = [](const W& w) { return w.c.StomataStressShape; },
+        .Set = [](W& w, double v) { w.c.StomataStressShape = v; },
+    });
+    f.push_back({
+        .Name = "EditpSenescence",
+        .En = "Early senescence: upper threshold (p-sen)",
+        .Fr = "Sénescence précoce : seuil (p-sen)",
+        .Sheet = CropSheet::WaterStress,
+        .Decimals = 2,
+        .Min = [](const W& w) { return w.c.PExpansionUpper; },
+        .Max = Is(0.98),
+        .NotANumber = Is(0.4),
+        .Spin = 0.01,
+        .Get = [](const W& w) { return w.c.PSenescenceUpper; },
+        .Set = [](W& w, double v) { w.c.PSenescenceUpper = v; },
+        .ClassEn = StressEn,
+        .ClassFr = StressFr,
+        .ClassValue = {0.35, 0.45, 0.55, 0.65, 0.75, 0.80},
+        .ClassOf = Reaching({0.4, 0.5, 0.6, 0.7, 0.76}),
+    });
+    f.push_back({
+        .Name = "EditShapeSen",
+        .En = "Early senescence: shape factor",
+        .Fr = "Sénescence précoce : facteur de forme",
+        .Sheet = CropSheet::WaterStress,
+        .Decimals = 1,
+        .Min = Is(0),
+        .Max = Is(6),
+        .NotANumber = Is(3),
+        .Spin = 0.1,
+        .Get = [](const W& w) { return w.c.SenescenceStressShape; },
+        .Set = [](W& w, double v) { w.c.SenescenceStressShape = v; },
+    });
+    f.push_back({
+        .Name = "EditpPollination",
+        .En = "Pollination failure: upper threshold (p-pol)",
+        .Fr = "Échec de la pollinisation : seuil (p-pol)",
+        .Sheet = CropSheet::WaterStress,
+        .Decimals = 2,
+        .Min =
+            [](const W& w) {
+                return std::max({0.75, w.c.PStomataUpper, w.c.PSenescenceUpper});
+            },
+        .Max = Is(0.98),
+        .NotANumber = Is(0.4),
+        .Spin = 0.01,
+        .Get = [](const W& w) { return w.c.PPollinationUpper; },
+        .Set = [](W& w, double v) { w.c.PPollinationUpper = v; },
+        .FruitsOnly = true,
+        .ClassEn = StressEn,
+        .ClassFr = StressFr,
+        .ClassValue = {0.76, 0.80, 0.85, 0.88, 0.92, 0.95},
+        .ClassOf = Reaching({0.78, 0.83, 0.87, 0.91, 0.94}),
+    });
+    f.push_back({
+        .Name = "EditAnaero",
+        .En = "Anaerobiotic point (below saturation)",
+        .Fr = "Point d'anaérobiose (sous la saturation)",
+        .UnitEn = "vol%",
+        .UnitFr = "vol%",
+        .Sheet = CropSheet::WaterStress,
+        .Width = 4,
+        .Min = Is(0),
+        .Max = Is(15),
+        .NotANumber = Is(3),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.AnaerobicPoint; },
+        .Set = [](W& w, double v) { w.c.AnaerobicPoint = static_cast<int>(v); },
+        .ClassEn = {"not stressed when water logged", "very tolerant to water logging",
+                    "moderately tolerant to water logging", "sensitive to water logging",
+                    "very sensitive to water logging"},
+        .ClassFr = {"pas stressé lorsque le sol est saturé", "très tolérant au sol saturé",
+                    "modérément tolérant au sol saturé", "sensible au sol saturé",
+                    "très sensible au sol saturé"},
+        .ClassValue = {0, 2, 5, 10, 15},
+        .ClassOf = [](double v) { return v <= 0    ? 0
+                                         : v <= 3  ? 1
+                                         : v <= 6  ? 2
+                                         : v <= 12 ? 3
+                                                   : 4; },
+    });
+    f.push_back({
+        .Name = "EditDelaySenescence",
+        .En = "Sum(ETo) of a dormant period before wilting",
+        .Fr = "Somme(ETo) d'une période de dormance avant le flétrissement",
+        .UnitEn = "mm",
+        .UnitFr = "mm",
+        .Sheet = CropSheet::WaterStress,
+        .Min = Is(0),
+        .Max = Is(1000),
+        .NotANumber = Is(0),
+        .Spin = 10,
+        .Get = [](const W& w) { return w.c.DormantEToSum; },
+        .Set = [](W& w, double v) { w.c.DormantEToSum = static_cast<int>(v); },
+    });
     // Temperature. Text that is not a number gives the middle of a temperature's limits.
-    f.push_back(Make(
-        "EditTbase", "Base temperature", "Température de base", "°C", "°C", CropSheet::Temperature, 5, 1,
-        Is(0.0), [](const W& w) { return w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0; },
-        [](const W& w) { return (w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0) / 2; }, 0,
-        [](const W& w) { return w.c.Tbase; }, [](W& w, double v) { w.c.Tbase = v; }));
-    f.push_back(Make(
-        "EditTx", "Upper temperature", "Température supérieure", "°C", "°C", CropSheet::Temperature, 5, 1,
-        [](const W& w) { return w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0; }, Is(60.0),
-        [](const W& w) { return ((w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0) + 60.0) / 2; }, 0,
-        [](const W& w) { return w.c.Tupper; }, [](W& w, double v) { w.c.Tupper = v; }));
-    f.push_back(Make(
-        "EditGDtranspLow", "Growing degrees for full transpiration",
-        "Degrés-jours pour une transpiration complète", "°C day", "°C jour", CropSheet::Temperature, 5, 1,
-        Is(0.1), Is(20), Is(10.05), 0.1, [](const W& w) { return w.c.TranspirationGDDMin; },
-        [](W& w, double v) { w.c.TranspirationGDDMin = v; }));
-    f.back().OnValue = 11.1;
-    f.push_back(Make(
-        "EditTcold", "Cold stress on pollination below", "Stress de froid sur la pollinisation sous", "°C",
-        "°C", CropSheet::Temperature, 4, -1, Is(0), Is(15), Is(8), 1,
-        [](const W& w) { return w.c.PollinationColdLimit; },
-        [](W& w, double v) { w.c.PollinationColdLimit = static_cast<int>(v); }));
-    f.back().OnValue = 8;
-    f.back().FruitsOnly = true;
-    // Shown with their sign, as temperatures below and above zero are.
-    f.back().Text = [](double v) {
-        const std::string t = "+" + rt::IntToStr(static_cast<int>(rt::Round(v)));
-        return t.size() < 3 ? " " + t : t;
-    };
-    f.push_back(Make(
-        "EditTheat", "Heat stress on pollination above", "Stress de chaleur sur la pollinisation au-dessus",
-        "°C", "°C", CropSheet::Temperature, 4, -1, Is(30), Is(45), Is(38), 1,
-        [](const W& w) { return w.c.PollinationHeatLimit; },
-        [](W& w, double v) { w.c.PollinationHeatLimit = static_cast<int>(v); }));
-    f.back().OnValue = 40;
-    f.back().FruitsOnly = true;
-    f.back().Text = [](double v) { return "+" + rt::IntToStr(static_cast<int>(rt::Round(v))); };
+    f.push_back({
+        .Name = "EditTbase",
+        .En = "Base temperature",
+        .Fr = "Température de base",
+        .UnitEn = "°C",
+        .UnitFr = "°C",
+        .Sheet = CropSheet::Temperature,
+        .Width = 5,
+        .Decimals = 1,
+        .Min = Is(0.0),
+        .Max = [](const W& w) { return w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0; },
+        .NotANumber = [](const W& w) { return (w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0) / 2; },
+        .Get = [](const W& w) { return w.c.Tbase; },
+        .Set = [](W& w, double v) { w.c.Tbase = v; },
+    });
+    f.push_back({
+        .Name = "EditTx",
+        .En = "Upper temperature",
+        .Fr = "Température supérieure",
+        .UnitEn = "°C",
+        .UnitFr = "°C",
+        .Sheet = CropSheet::Temperature,
+        .Width = 5,
+        .Decimals = 1,
+        .Min = [](const W& w) { return w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0; },
+        .Max = Is(60.0),
+        .NotANumber = [](const W& w) { return ((w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0) + 60.0) / 2; },
+        .Get = [](const W& w) { return w.c.Tupper; },
+        .Set = [](W& w, double v) { w.c.Tupper = v; },
+    });
+    f.push_back({
+        .Name = "EditGDtranspLow",
+        .En = "Growing degrees for full transpiration",
+        .Fr = "Degrés-jours pour une transpiration complète",
+        .UnitEn = "°C day",
+        .UnitFr = "°C jour",
+        .Sheet = CropSheet::Temperature,
+        .Width = 5,
+        .Decimals = 1,
+        .Min = Is(0.1),
+        .Max = Is(20),
+        .NotANumber = Is(10.05),
+        .Spin = 0.1,
+        .Get = [](const W& w) { return w.c.TranspirationGDDMin; },
+        .Set = [](W& w, double v) { w.c.TranspirationGDDMin = v; },
+        .OnValue = 11.1,
+    });
+    f.push_back({
+        .Name = "EditTcold",
+        .En = "Cold stress on pollination below",
+        .Fr = "Stress de froid sur la pollinisation sous",
+        .UnitEn = "°C",
+        .UnitFr = "°C",
+        .Sheet = CropSheet::Temperature,
+        .Width = 4,
+        .Min = Is(0),
+        .Max = Is(15),
+        .NotANumber = Is(8),
+        .Spin = 1,
+        // Shown with their sign, as temperatures below and above zero are.
+        .Text =
+            [](double v) {
+                const std::string t = "+" + rt::IntToStr(static_cast<int>(rt::Round(v)));
+                return t.size() < 3 ? " " + t : t;
+            },
+        .Get = [](const W& w) { return w.c.PollinationColdLimit; },
+        .Set = [](W& w, double v) { w.c.PollinationColdLimit = static_cast<int>(v); },
+        .OnValue = 8,
+        .FruitsOnly = true,
+    });
+    f.push_back({
+        .Name = "EditTheat",
+        .En = "Heat stress on pollination above",
+        .Fr = "Stress de chaleur sur la pollinisation au-dessus",
+        .UnitEn = "°C",
+        .UnitFr = "°C",
+        .Sheet = CropSheet::Temperature,
+        .Width = 4,
+        .Min = Is(30),
+        .Max = Is(45),
+        .NotANumber = Is(38),
+        .Spin = 1,
+        .Text = [](double v) { return "+" + rt::IntToStr(static_cast<int>(rt::Round(v))); },
+        .Get = [](const W& w) { return w.c.PollinationHeatLimit; },
+        .Set = [](W& w, double v) { w.c.PollinationHeatLimit = static_cast<int>(v); },
+        .OnValue = 40,
+        .FruitsOnly = true,
+    });
     // Salinity
-    f.push_back(Make(
-        "EditECemin", "ECe at which the crop starts to be affected", "ECe à laquelle la culture est affectée",
-        "dS/m", "dS/m", CropSheet::Salinity, 4, -1, Is(0), Is(15), Is(50), 1,
-        [](const W& w) { return w.c.ECeLower; }, [](W& w, double v) { w.c.ECeLower = static_cast<int>(v); }));
-    f.back().OnValue = 2;
-    f.back().SpinMin = Is(0);
-    f.back().SpinMax = Is(10);
-    // The thresholds move each other apart: a stand-in for text would move the other one unseen.
-    f.back().NotANumber = nullptr;
-    f.back().ClassEn = {"extremely sensitive to salinity stress",
-                        "sensitive to salinity stress",
-                        "moderately sensitive to salinity stress",
-                        "moderately tolerant to salinity stress",
-                        "tolerant to salinity stress",
-                        "extremely tolerant to salinity stress"};
-    f.back().ClassFr = {"extrêmement sensible au stress de la salinité",
-                        "sensible au stress de la salinité",
-                        "modérément sensible au stress de la salinité",
-                        "modérément tolérant au stress de la salinité",
-                        "tolérant au stress de la salinité",
-                        "extrêmement tolérant au stress de la salinité"};
-    f.back().ClassValue = {0, 1, 2, 5, 7, 8};
-    f.back().ClassOf = [](double v) { return v < 1 ? 0 : v < 2 ? 1 : v < 5 ? 2 : v < 7 ? 3 : v < 8 ? 4 : 5; };
-    f.push_back(Make(
-        "EditECemax", "ECe at which the crop can no longer grow", "ECe à laquelle la culture ne croît plus",
-        "dS/m", "dS/m", CropSheet::Salinity, 4, -1, Is(5), Is(50), Is(50), 1,
-        [](const W& w) { return w.c.ECeUpper; }, [](W& w, double v) { w.c.ECeUpper = static_cast<int>(v); }));
-    f.back().OnValue = 12;
-    f.back().SpinMin = Is(5);
-    f.back().SpinMax = Is(55);
-    f.back().NotANumber = nullptr;
-    f.push_back(Make(
-        "EditDistortion", "Distortion of canopy cover by salinity",
-        "Distorsion de la couverture par la salinité", "%", "%", CropSheet::Salinity, 6, -1, Is(0), Is(100),
-        Is(40), 1, [](const W& w) { return w.c.SalinityCCDistortion; },
-        [](W& w, double v) { w.c.SalinityCCDistortion = static_cast<int>(v); }));
-    f.back().ClassEn = {"none", "moderate", "intermediate", "strong", "very strong"};
-    f.back().ClassFr = {"non", "modéré", "intermédiaire", "fort", "très fort"};
-    f.back().ClassValue = {0, 25, 50, 75, 100};
-    // The classes are bands, not the nearest item value: any distortion at all is at least moderate.
-    f.back().ClassOf = [](double v) { return v <= 0 ? 0 : v <= 35 ? 1 : v <= 60 ? 2 : v <= 90 ? 3 : 4; };
-    f.push_back(Make(
-        "EditResponseECsw", "Response of stomata to ECsw", "Réponse des stomates à ECsw", "%", "%",
-        CropSheet::Salinity, 6, -1, Is(0), Is(200), Is(100), 1,
-        [](const W& w) { return w.c.StomataECswResponse; },
-        [](W& w, double v) { w.c.StomataECswResponse = static_cast<int>(v); }));
-    f.back().ClassEn = {"none", "poor", "moderate", "strong", "very strong"};
-    f.back().ClassFr = {"non", "faible", "modéré", "fort", "très fort"};
-    f.back().ClassValue = {0, 75, 100, 125, 150};
-    f.back().ClassOf = [](double v) { return v <= 0 ? 0 : v <= 80 ? 1 : v <= 110 ? 2 : v <= 130 ? 3 : 4; };
+    f.push_back({
+        .Name = "EditECemin",
+        .En = "ECe at which the crop starts to be affected",
+        .Fr = "ECe à laquelle la culture est affectée",
+        .UnitEn = "dS/m",
+        .UnitFr = "dS/m",
+        .Sheet = CropSheet::Salinity,
+        .Width = 4,
+        .Min = Is(0),
+        .Max = Is(15),
+        // No stand-in for text that is not a number: the thresholds move each other apart, and a stand-in
+        // would move the other one unseen.
+        .Spin = 1,
+        .SpinMin = Is(0),
+        .SpinMax = Is(10),
+        .Get = [](const W& w) { return w.c.ECeLower; },
+        .Set = [](W& w, double v) { w.c.ECeLower = static_cast<int>(v); },
+        .OnValue = 2,
+        .ClassEn = {"extremely sensitive to salinity stress", "sensitive to salinity stress",
+                    "moderately sensitive to salinity stress", "moderately tolerant to salinity stress",
+                    "tolerant to salinity stress", "extremely tolerant to salinity stress"},
+        .ClassFr = {"extrêmement sensible au stress de la salinité", "sensible au stress de la salinité",
+                    "modérément sensible au stress de la salinité",
+                    "modérément tolérant au stress de la salinité", "tolérant au stress de la salinité",
+                    "extrêmement tolérant au stress de la salinité"},
+        .ClassValue = {0, 1, 2, 5, 7, 8},
+        .ClassOf = [](double v) { return v < 1   ? 0
+                                         : v < 2 ? 1
+                                         : v < 5 ? 2
+                                         : v < 7 ? 3
+                                         : v < 8 ? 4
+                                                 : 5; },
+    });
+    f.push_back({
+        .Name = "EditECemax",
+        .En = "ECe at which the crop can no longer grow",
+        .Fr = "ECe à laquelle la culture ne croît plus",
+        .UnitEn = "dS/m",
+        .UnitFr = "dS/m",
+        .Sheet = CropSheet::Salinity,
+        .Width = 4,
+        .Min = Is(5),
+        .Max = Is(50),
+        .Spin = 1,
+        .SpinMin = Is(5),
+        .SpinMax = Is(55),
+        .Get = [](const W& w) { return w.c.ECeUpper; },
+        .Set = [](W& w, double v) { w.c.ECeUpper = static_cast<int>(v); },
+        .OnValue = 12,
+    });
+    f.push_back({
+        .Name = "EditDistortion",
+        .En = "Distortion of canopy cover by salinity",
+        .Fr = "Distorsion de la couverture par la salinité",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Salinity,
+        .Min = Is(0),
+        .Max = Is(100),
+        .NotANumber = Is(40),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.SalinityCCDistortion; },
+        .Set = [](W& w, double v) { w.c.SalinityCCDistortion = static_cast<int>(v); },
+        .ClassEn = {"none", "moderate", "intermediate", "strong", "very strong"},
+        .ClassFr = {"non", "modéré", "intermédiaire", "fort", "très fort"},
+        .ClassValue = {0, 25, 50, 75, 100},
+        // The classes are bands, not the nearest item value: any distortion at all is at least moderate.
+        .ClassOf = [](double v) { return v <= 0    ? 0
+                                         : v <= 35 ? 1
+                                         : v <= 60 ? 2
+                                         : v <= 90 ? 3
+                                                   : 4; },
+    });
+    f.push_back({
+        .Name = "EditResponseECsw",
+        .En = "Response of stomata to ECsw",
+        .Fr = "Réponse des stomates à ECsw",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Salinity,
+        .Min = Is(0),
+        .Max = Is(200),
+        .NotANumber = Is(100),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.StomataECswResponse; },
+        .Set = [](W& w, double v) { w.c.StomataECswResponse = static_cast<int>(v); },
+        .ClassEn = {"none", "poor", "moderate", "strong", "very strong"},
+        .ClassFr = {"non", "faible", "modéré", "fort", "très fort"},
+        .ClassValue = {0, 75, 100, 125, 150},
+        .ClassOf = [](double v) { return v <= 0     ? 0
+                                         : v <= 80  ? 1
+                                         : v <= 110 ? 2
+                                         : v <= 130 ? 3
+                                                    : 4; },
+    });
     // Production
-    f.push_back(Make(
-        "EditWPgram", "Water productivity (WP*)", "Productivité de l'eau (WP*)", "g/m2", "g/m2",
-        CropSheet::Production, 6, 1, Is(5.0), Is(40.0), Is(30.0), 1.0, [](const W& w) { return w.c.WPStar; },
-        [](W& w, double v) { w.c.WPStar = v; }));
-    f.push_back(Make(
-        "EditWPyPr", "WP during yield formation (% of WP*)",
-        "WP pendant la formation du rendement (% de WP*)", "%", "%", CropSheet::Production, 6, -1, Is(5),
-        Is(100), Is(80), 1, [](const W& w) { return w.c.WPYieldFormation; },
-        [](W& w, double v) { w.c.WPYieldFormation = static_cast<int>(v); }));
-    f.push_back(Make(
-        "EditWPadapted", "Sink strength for elevated CO2", "Force de puits sous CO2 élevé", "%", "%",
-        CropSheet::Production, 6, -1, Is(0), Is(100), Is(80), 1,
-        [](const W& w) { return w.c.CO2SinkStrength; },
-        [](W& w, double v) { w.c.CO2SinkStrength = static_cast<int>(v); }));
+    f.push_back({
+        .Name = "EditWPgram",
+        .En = "Water productivity (WP*)",
+        .Fr = "Productivité de l'eau (WP*)",
+        .UnitEn = "g/m2",
+        .UnitFr = "g/m2",
+        .Sheet = CropSheet::Production,
+        .Decimals = 1,
+        .Min = Is(5.0),
+        .Max = Is(40.0),
+        .NotANumber = Is(30.0),
+        .Spin = 1.0,
+        .Get = [](const W& w) { return w.c.WPStar; },
+        .Set = [](W& w, double v) { w.c.WPStar = v; },
+    });
+    f.push_back({
+        .Name = "EditWPyPr",
+        .En = "WP during yield formation (% of WP*)",
+        .Fr = "WP pendant la formation du rendement (% de WP*)",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Production,
+        .Min = Is(5),
+        .Max = Is(100),
+        .NotANumber = Is(80),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.WPYieldFormation; },
+        .Set = [](W& w, double v) { w.c.WPYieldFormation = static_cast<int>(v); },
+    });
+    f.push_back({
+        .Name = "EditWPadapted",
+        .En = "Sink strength for elevated CO2",
+        .Fr = "Force de puits sous CO2 élevé",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Production,
+        .Min = Is(0),
+        .Max = Is(100),
+        .NotANumber = Is(80),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.CO2SinkStrength; },
+        .Set = [](W& w, double v) { w.c.CO2SinkStrength = static_cast<int>(v); },
+    });
     // The harvest of a leafy or forage crop is part of its biomass: no more than all of it.
-    f.push_back(Make(
-        "EditHI", "Reference harvest index (HIo)", "Indice de récolte de référence (HIo)", "%", "%",
-        CropSheet::Production, 6, -1, Is(2),
-        [](const W& w) {
-            return w.c.CropKind == CropKindLeafy || w.c.CropKind == CropKindForage ? 100.0 : 500.0;
-        },
-        Is(50), 1, [](const W& w) { return w.c.HIo; },
-        [](W& w, double v) { w.c.HIo = static_cast<int>(v); }));
-    f.push_back(Make(
-        "EditHIadd", "Possible increase of HI by water stress before flowering",
-        "Augmentation possible de l'IR par stress avant floraison", "%", "%", CropSheet::Production, 4, -1,
-        Is(0), Is(16), Is(8), 1, [](const W& w) { return w.c.HIIncreaseBeforeFlowering; },
-        [](W& w, double v) { w.c.HIIncreaseBeforeFlowering = static_cast<int>(v); }));
-    f.back().FruitsOnly = true;
-    f.back().ClassEn = {"none", "small", "moderate", "strong", "very strong"};
-    f.back().ClassFr = {"aucun", "petit", "modéré", "fort", "très fort"};
-    f.back().ClassValue = {0, 4, 8, 12, 16};
-    f.back().ClassOf = [](double v) { return v <= 0 ? 0 : v <= 5 ? 1 : v <= 9 ? 2 : v <= 13 ? 3 : 4; };
-    f.push_back(Make(
-        "EditHIincr", "Allowable maximum increase of HI", "Augmentation maximale admise de l'IR", "%", "%",
-        CropSheet::Production, 4, -1, Is(0), Is(127), Is(64), 1,
-        [](const W& w) { return w.c.HIAllowableIncrease; },
-        [](W& w, double v) { w.c.HIAllowableIncrease = static_cast<int>(v); }));
-    f.back().FruitsOnly = true;
-    f.push_back(Make(
-        "EditExcess", "Excess of potential fruits", "Excès de fruits potentiels", "%", "%",
-        CropSheet::Production, 6, -1, Is(0), Is(1000), Is(50), 0,
-        [](const W& w) { return w.c.PotentialFruitExcess; },
-        [](W& w, double v) { w.c.PotentialFruitExcess = static_cast<int>(v); }));
-    f.back().FruitsOnly = true;
-    f.back().OnValue = 50;
-    // The English items keep the leading blanks of the system's own texts.
-    f.back().ClassEn = {"very small", "  small", " medium", "  large", "very large"};
-    f.back().ClassFr = {"très petit", "petit", "moyen", "grand", "très grand"};
-    f.back().ClassValue = {20, 50, 100, 200, 300};
-    // Bands that widen with the excess: above 75 % the class grows with its square root.
-    f.back().ClassOf = [](double v) {
-        if (v < 25) return 0;
-        if (v < 75) return 1;
-        return std::min(4, static_cast<int>(rt::Round(std::sqrt(v / 25 + 0.8))));
-    };
-    f.push_back(Make(
-        "EditDryMatter", "Dry matter content of the fresh yield",
-        "Teneur en matière sèche du rendement frais", "%", "%", CropSheet::Production, 6, -1, Is(1), Is(100),
-        Is(75), 0, [](const W& w) { return w.c.FreshYieldDryMatter; },
-        [](W& w, double v) { w.c.FreshYieldDryMatter = static_cast<int>(v); }));
-    f.back().OnValue = 25;
+    f.push_back({
+        .Name = "EditHI",
+        .En = "Reference harvest index (HIo)",
+        .Fr = "Indice de récolte de référence (HIo)",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Production,
+        .Min = Is(2),
+        .Max =
+            [](const W& w) {
+                return w.c.CropKind == CropKindLeafy || w.c.CropKind == CropKindForage ? 100.0 : 500.0;
+            },
+        .NotANumber = Is(50),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.HIo; },
+        .Set = [](W& w, double v) { w.c.HIo = static_cast<int>(v); },
+    });
+    f.push_back({
+        .Name = "EditHIadd",
+        .En = "Possible increase of HI by water stress before flowering",
+        .Fr = "Augmentation possible de l'IR par stress avant floraison",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Production,
+        .Width = 4,
+        .Min = Is(0),
+        .Max = Is(16),
+        .NotANumber = Is(8),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.HIIncreaseBeforeFlowering; },
+        .Set = [](W& w, double v) { w.c.HIIncreaseBeforeFlowering = static_cast<int>(v); },
+        .FruitsOnly = true,
+        .ClassEn = {"none", "small", "moderate", "strong", "very strong"},
+        .ClassFr = {"aucun", "petit", "modéré", "fort", "très fort"},
+        .ClassValue = {0, 4, 8, 12, 16},
+        .ClassOf = [](double v) { return v <= 0    ? 0
+                                         : v <= 5  ? 1
+                                         : v <= 9  ? 2
+                                         : v <= 13 ? 3
+                                                   : 4; },
+    });
+    f.push_back({
+        .Name = "EditHIincr",
+        .En = "Allowable maximum increase of HI",
+        .Fr = "Augmentation maximale admise de l'IR",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Production,
+        .Width = 4,
+        .Min = Is(0),
+        .Max = Is(127),
+        .NotANumber = Is(64),
+        .Spin = 1,
+        .Get = [](const W& w) { return w.c.HIAllowableIncrease; },
+        .Set = [](W& w, double v) { w.c.HIAllowableIncrease = static_cast<int>(v); },
+        .FruitsOnly = true,
+    });
+    f.push_back({
+        .Name = "EditExcess",
+        .En = "Excess of potential fruits",
+        .Fr = "Excès de fruits potentiels",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Production,
+        .Min = Is(0),
+        .Max = Is(1000),
+        .NotANumber = Is(50),
+        .Get = [](const W& w) { return w.c.PotentialFruitExcess; },
+        .Set = [](W& w, double v) { w.c.PotentialFruitExcess = static_cast<int>(v); },
+        .OnValue = 50,
+        .FruitsOnly = true,
+        // The English items keep the leading blanks of the system's own texts.
+        .ClassEn = {"very small", "  small", " medium", "  large", "very large"},
+        .ClassFr = {"très petit", "petit", "moyen", "grand", "très grand"},
+        .ClassValue = {20, 50, 100, 200, 300},
+        // Bands that widen with the excess: above 75 % the class grows with its square root.
+        .ClassOf =
+            [](double v) {
+                if (v < 25) return 0;
+                if (v < 75) return 1;
+                return std::min(4, static_cast<int>(rt::Round(std::sqrt(v / 25 + 0.8))));
+            },
+    });
+    f.push_back({
+        .Name = "EditDryMatter",
+        .En = "Dry matter content of the fresh yield",
+        .Fr = "Teneur en matière sèche du rendement frais",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Production,
+        .Min = Is(1),
+        .Max = Is(100),
+        .NotANumber = Is(75),
+        .Get = [](const W& w) { return w.c.FreshYieldDryMatter; },
+        .Set = [](W& w, double v) { w.c.FreshYieldDryMatter = static_cast<int>(v); },
+        .OnValue = 25,
+    });
     // The same content typed the other way round; a fresh yield keeps some dry matter.
-    f.push_back(Make(
-        "EditWater", "Water content of the fresh yield", "Teneur en eau du rendement frais", "%", "%",
-        CropSheet::Production, 6, -1, Is(1), Is(99), Is(25), 0,
-        [](const W& w) { return 100.0 - w.c.FreshYieldDryMatter; },
-        [](W& w, double v) { w.c.FreshYieldDryMatter = 100 - static_cast<int>(v); }));
+    f.push_back({
+        .Name = "EditWater",
+        .En = "Water content of the fresh yield",
+        .Fr = "Teneur en eau du rendement frais",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Production,
+        .Min = Is(1),
+        .Max = Is(99),
+        .NotANumber = Is(25),
+        .Get = [](const W& w) { return 100.0 - w.c.FreshYieldDryMatter; },
+        .Set = [](W& w, double v) { w.c.FreshYieldDryMatter = 100 - static_cast<int>(v); },
+    });
     // Soil fertility
-    f.push_back(Make(
-        "EditSFStress", "Soil fertility stress of the calibration", "Stress de fertilité de la calibration",
-        "%", "%", CropSheet::Fertility, 4, -1, Is(0), Is(100), Is(50), 0,
-        [](const W& w) { return w.c.FertilityCalibrationStress; },
-        [](W& w, double v) { w.c.FertilityCalibrationStress = static_cast<int>(v); }));
+    f.push_back({
+        .Name = "EditSFStress",
+        .En = "Soil fertility stress of the calibration",
+        .Fr = "Stress de fertilité de la calibration",
+        .UnitEn = "%",
+        .UnitFr = "%",
+        .Sheet = CropSheet::Fertility,
+        .Width = 4,
+        .Min = Is(0),
+        .Max = Is(100),
+        .NotANumber = Is(50),
+        .Get = [](const W& w) { return w.c.FertilityCalibrationStress; },
+        .Set = [](W& w, double v) { w.c.FertilityCalibrationStress = static_cast<int>(v); },
+    });
     auto shape = [&f](const char* name, const char* en, const char* fr, double rep_Crop::*m) {
-        f.push_back(Make(
-            name, en, fr, "", "", CropSheet::Fertility, 6, 2, Is(-6), Is(25), Is(25), 0,
-            [m](const W& w) { return w.c.*m; },
-            [m](W& w, double v) {
-                w.c.*m = v;
-                const rep_Crop& c = w.c;
-                w.c.FertilityResponseOn = c.FertilityShapeCGC <= 24.9 || c.FertilityShapeCCx <= 24.9 ||
-                                          c.FertilityShapeWP <= 24.9 || c.FertilityShapeDecline <= 24.9;
-            }));
+        f.push_back({
+            .Name = name,
+            .En = en,
+            .Fr = fr,
+            .Sheet = CropSheet::Fertility,
+            .Decimals = 2,
+            .Min = Is(-6),
+            .Max = Is(25),
+            .NotANumber = Is(25),
+            .Get = [m](const W& w) { return w.c.*m; },
+            .Set =
+                [m](W& w, double v) {
+                    w.c.*m = v;
+                    const rep_Crop& c = w.c;
+                    w.c.FertilityResponseOn = c.FertilityShapeCGC <= 24.9 || c.FertilityShapeCCx <= 24.9 ||
+                                              c.FertilityShapeWP <= 24.9 || c.FertilityShapeDecline <= 24.9;
+                },
+        });
     };
     shape("EditFertCGC", "Shape factor: canopy expansion", "Facteur de forme : expansion",
           &rep_Crop::FertilityShapeCGC);

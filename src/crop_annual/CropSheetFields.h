@@ -13,6 +13,7 @@
 
 enum class CropSheet { Flowering, Roots, ET, WaterStress, Temperature, Salinity, Production, Fertility };
 
+// A row of the table, written with designated initialisers; a member left out keeps its default.
 struct CropFieldSpec {
     const char* Name = ""; // of the edit control
     const char* En = "";
@@ -24,27 +25,27 @@ struct CropFieldSpec {
     int Decimals = -1; // -1: an integer field
     // NotANumber: what text that is not a number stands for; empty: such text is refused with a message
     // and the value stays.
-    std::function<double(const CropWorkingCopy&)> Min, Max, NotANumber;
+    std::function<double(const CropWorkingCopy&)> Min{}, Max{}, NotANumber{};
     double Spin = 0; // step; 0: no spin button
     // Where the spin buttons may take the value when that differs from what may be typed (empty: the
     // typed limits).
-    std::function<double(const CropWorkingCopy&)> SpinMin, SpinMax;
+    std::function<double(const CropWorkingCopy&)> SpinMin{}, SpinMax{};
     // A typed or stepped value the crop cannot take as it is, brought silently to the nearest it can
     // before the range check (empty: none).
-    std::function<double(const CropWorkingCopy&, double)> Correct;
+    std::function<double(const CropWorkingCopy&, double)> Correct{};
     // How the value is written when not as a plain number of Width and Decimals.
-    std::function<std::string(double)> Text;
-    std::function<double(const CropWorkingCopy&)> Get;
-    std::function<void(CropWorkingCopy&, double)> Set;
+    std::function<std::string(double)> Text{};
+    std::function<double(const CropWorkingCopy&)> Get{};
+    std::function<void(CropWorkingCopy&, double)> Set{};
     // Optional values (-9 = not considered): the value a field gets when the user switches it on; 0: the
     // field is always considered.
     double OnValue = 0;
     // Fields of fruit and grain (and root/tuber) crops only.
     bool FruitsOnly = false;
     // Class box: item texts (English / French) and the value each item sets; the item of a value.
-    std::vector<const char*> ClassEn, ClassFr;
-    std::vector<double> ClassValue;
-    std::function<int(double)> ClassOf;
+    std::vector<const char*> ClassEn{}, ClassFr{};
+    std::vector<double> ClassValue{};
+    std::function<int(double)> ClassOf{};
 };
 
 // Every field, in the order of its sheet.

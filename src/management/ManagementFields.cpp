@@ -174,3 +174,42 @@ void SetWeedCoverAtEnd(ManagementWorkingCopy& w, int CoverAtEnd) {
                        ? static_cast<int>(rt::Round((static_cast<double>(CoverAtEnd) / rc - 1.0) * 100.0))
                        : 0;
 }
+
+rep_FieldManagement FieldManagementFromWork(const ManagementWorkingCopy& Work,
+                                            const rep_FieldManagement& Stored, int SurfaceChoice,
+                                            double BundHeight) {
+    rep_FieldManagement F = Stored;
+    F.MulchCoverSeason = Work.MulchCover;
+    F.MulchEffect = Work.MulchEffect;
+    F.FertilityStress = Work.FertilityStress;
+    F.BundHeight = BundHeight;
+    F.RunoffNotAffected = SurfaceChoice <= 1;
+    F.CNChange = SurfaceChoice == 1 ? Work.CNChange : 0;
+    F.WeedCoverClosure = Work.WeedCover;
+    F.WeedCoverChange = Work.WeedCover != 0 ? Work.WeedChange : 0;
+    F.WeedShape = Work.WeedShape;
+    F.WeedReplacement = Work.WeedReplacement;
+    F.CuttingsOn = Work.CuttingsOn;
+    F.CCAfterCutting = Work.CCAfterCutting;
+    F.CuttingsGenerated = Work.CuttingsGenerated;
+    F.CuttingCriterion = Work.CuttingsGenerated ? std::clamp(Work.CuttingCriterion, 1, 5) : 0;
+    F.CuttingListDay1 = Work.CuttingsGenerated ? -9 : Work.CuttingListDay1;
+    F.CuttingWindowStart = Work.CutWindowStart;
+    F.CuttingWindowLength = Work.CutWindowLength;
+    F.FinalHarvestAtMaturity = Work.CuttingsGenerated && Work.FinalHarvest;
+    return F;
+}
+
+bool FieldManagementDiffers(const rep_FieldManagement& Was, const rep_FieldManagement& Now) {
+    const auto asSeen = [&Now](rep_FieldManagement m) {
+        m.WeedShape = static_cast<double>(rt::Round(100.0 * m.WeedShape));
+        if (Now.CuttingsGenerated) {
+            m.CuttingListDay1 = -9;
+        } else {
+            m.CuttingCriterion = 0;
+            m.FinalHarvestAtMaturity = false;
+        }
+        return m;
+    };
+    return asSeen(Was) != asSeen(Now);
+}

@@ -79,6 +79,19 @@ int AdjustedCurveNumber(int SoilCN, int Change);
 int CNChangeFromValue(int Adjusted, int SoilCN);
 inline constexpr int MaxCNChange = 65;
 
+// The field management that storing the editor's work makes of Stored: SurfaceChoice is the practice
+// chosen (0 none, 1 runoff changed by CNChange, 2 runoff prevented, 3 bunds) and BundHeight (m) the bunds
+// it keeps. What the editor does not show (the mulches of the off-season) stays as Stored has it; what a
+// schedule of cuttings does not use is stored as "not applicable".
+rep_FieldManagement FieldManagementFromWork(const ManagementWorkingCopy& Work,
+                                            const rep_FieldManagement& Stored, int SurfaceChoice,
+                                            double BundHeight);
+// Whether storing Now over Was changes the field management as the user sees it, which is what leaving
+// asks to save: the weed shape as the file keeps it (two decimals), and for a schedule of cuttings only
+// what it uses (a generated schedule: not the first day of a list; a listed schedule: neither the time
+// criterion nor the final harvest, which a file may still hold and storing writes as not applicable).
+bool FieldManagementDiffers(const rep_FieldManagement& Was, const rep_FieldManagement& Now);
+
 // The weed cover at the end of the season, and the change in mid-season that gives a cover at the end.
 int WeedCoverAtEnd(const ManagementWorkingCopy& w);
 void SetWeedCoverAtEnd(ManagementWorkingCopy& w, int CoverAtEnd);

@@ -14,20 +14,39 @@
 
 namespace {
 
-constexpr int DayLines = 5;
-constexpr int EntryLines = 3 * ProjectFileEntries; // 42
 constexpr int HeaderLines = ProjectHeaderLines;
 
 const char* const KeepSWCNameLine = "   KeepSWC";
 const char* const KeepSWCFolderLine = "   Keep soil water profile of previous run";
 
-void CopyLines(rt::TextReader& from, rt::TextWriter& to, int count) {
-    for (int i = 0; i < count; ++i)
-        to.WriteLn(from.ReadLine());
-}
-
 RunDayNumbers DayNumbersOf(const ProjectRunBlock& Run) {
     return {Run.YearNr, Run.FirstSimDay, Run.LastSimDay, Run.FirstCropDay, Run.LastCropDay};
+}
+
+std::array<std::string, 5> DayLinesOf(const RunDayNumbers& r) {
+    return ProjectDayLines(r.YearNr, r.FirstSimDay, r.LastSimDay, r.FirstCropDay, r.LastCropDay);
+}
+
+void SetRunDays(ProjectRunBlock& b, const RunDayNumbers& r, const std::array<std::string, 5>& lines) {
+    b.YearNr = r.YearNr;
+    b.FirstSimDay = r.FirstSimDay;
+    b.LastSimDay = r.LastSimDay;
+    b.FirstCropDay = r.FirstCropDay;
+    b.LastCropDay = r.LastCropDay;
+    b.DayLines = lines;
+}
+
+// The entry with its own heading and the name and folder lines of another.
+ProjectRunEntry WithFileOf(const ProjectRunEntry& e, const ProjectRunEntry& file) {
+    return ProjectEntryOfLines(e.Lines[0], file.Lines[1], file.Lines[2]);
+}
+
+// The work copy as the routines that rewrite it read it; it holds at least Runs runs.
+ProjectContents ReadWorkCopy(const std::string& FileName, int Runs) {
+    ProjectContents copy = ReadProjectFile(FileName);
+    if (Runs > static_cast<int>(copy.Runs.size()))
+        throw rt::InOutError(FileName, 0, "the project holds no run " + std::to_string(Runs));
+    return copy;
 }
 
 std::string SimulFile(const char* name) {
@@ -58,17 +77,8 @@ bool ProjectSettingsDiffer(const rep_param& a, const rep_param& b) {
 }
 
 void WriteRunDayLines(rt::TextWriter& f, const RunDayNumbers& Run) {
-    f.Write(Run.YearNr, 7);
-    f.WriteLn(Run.YearNr == 1 ? "         : Year number of cultivation (Seeding/planting year)"
-                              : "         : Year number of cultivation (Non-seeding/planting year)");
-    auto dayLine = [&f](int day, const char* text) {
-        f.Write(day, 7);
-        f.WriteLn(std::string(text) + DayNumberToText(day));
-    };
-    dayLine(Run.FirstSimDay, "         : First day of simulation period - ");
-    dayLine(Run.LastSimDay, "         : Last day of simulation period - ");
-    dayLine(Run.FirstCropDay, "         : First day of cropping period - ");
-    dayLine(Run.LastCropDay, "         : Last day of cropping period - ");
+    for (const std::string& line : DayLinesOf(Run))
+        f.WriteLn(line);
 }
 
 RunDayNumbers ReadRunDayLines(rt::TextReader& f) {
@@ -194,54 +204,25 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
         throw rt::InOutError(CopyAFileFull, 0,
                              "run " + std::to_string(ShownRun) + " is not a run of the project");
 
-    const std::string runNrFile = SimulFile(RunNrFileName);
-    const std::string copyBFile = SimulFile(CopyBFileName);
-    WriteProjectRun(runNrFile, 1, 1);
-
-    // The name and folder lines of the shown run for the kinds that go into every run.
-    std::array<std::array<std::string, 2>, ApplyToAllKinds> kept;
-    {
-        rt::TextReader f(runNrFile);
-        f.SkipLines(HeaderLines + DayLines + 3 * FirstApplyToAllEntry);
-        for (int i = 0; i < ApplyToAllKinds; ++i) {
-            f.SkipLine();
-            std::string name = f.ReadLine();
-            std::string folder = f.ReadLine();
-            if (ApplyToAll[i]) kept[i] = {name, folder};
+    ProjectContents copy = ReadWorkCopy(CopyAFileFull, runs);
+    copy.Runs.resize(static_cast<size_t>(runs));
+    copy.DescriptionLine = SavedMultipleProjectDescription;
+    copy.Description = rt::Trim(SavedMultipleProjectDescription);
+    const ProjectRunBlock shown = CurrentProjectRun(1);
+    for (int r = 1; r <= runs; ++r) {
+        ProjectRunBlock& b = copy.Runs[static_cast<size_t>(r - 1)];
+        for (int k = 0; k < ProjectFileEntries; ++k) {
+            ProjectRunEntry& e = b.Entries[k];
+            const ProjectRunEntry& s = shown.Entries[k];
+            if (r == ShownRun)
+                e = s;
+            else if (k >= FirstApplyToAllEntry && ApplyToAll[k - FirstApplyToAllEntry])
+                e = WithFileOf(e, s); // each run keeps its heading as it stands
         }
+        const RunDayNumbers& days = GridRuns[static_cast<size_t>(r - 1)];
+        SetRunDays(b, days, DayLinesOf(days));
     }
-
-    {
-        rt::TextReader shown(runNrFile);
-        shown.SkipLines(HeaderLines);
-        rt::TextReader copyA(CopyAFileFull);
-        // CopyB is complete or absent: a failure below leaves CopyA as it was.
-        rt::TextWriter copyB(copyBFile, rt::TextWriter::Mode::Replace);
-        CopyLines(copyA, copyB, HeaderLines);
-        for (int r = 1; r <= runs; ++r) {
-            WriteRunDayLines(copyB, GridRuns[static_cast<size_t>(r - 1)]);
-            copyA.SkipLines(DayLines);
-            if (r == 1) shown.SkipLines(DayLines);
-            for (int k = 0; k < ProjectFileEntries; ++k) {
-                for (int line = 0; line < 3; ++line) {
-                    if (r == ShownRun) {
-                        copyB.WriteLn(shown.ReadLine());
-                        copyA.SkipLine();
-                    } else if (k >= FirstApplyToAllEntry && line > 0 &&
-                               ApplyToAll[k - FirstApplyToAllEntry]) {
-                        copyB.WriteLn(kept[k - FirstApplyToAllEntry][line - 1]);
-                        copyA.SkipLine();
-                    } else {
-                        copyB.WriteLn(copyA.ReadLine());
-                    }
-                }
-            }
-        }
-        copyB.Close();
-    }
-    CopyProjectWithDescription(copyBFile, CopyAFileFull);
-    rt::EraseFile(runNrFile);
-    rt::EraseFile(copyBFile);
+    WriteProjectFile(CopyAFileFull, copy);
 }
 
 bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
@@ -255,97 +236,61 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
         throw rt::InOutError(CopyAFileFull, 0,
                              "the project holds no run to take the files of added runs from");
 
-    // The 42 entry lines of an added run: climate, calendar and crop of the shared state, the other
-    // files of the last run.
-    std::vector<std::string> added;
-    {
-        const std::array<std::pair<const std::string*, const std::string*>, EntryCrop + 1> files = {{
-            {&ClimFile, &ClimFileFull},
-            {&TemperatureFile, &TemperatureFileFull},
-            {&EToFile, &EToFileFull},
-            {&RainFile, &RainFileFull},
-            {&CO2File, &CO2FileFull},
-            {&CalendarFile, &CalendarFileFull},
-            {&CropFile, &CropFileFull},
-        }};
-        for (int k = 0; k <= EntryCrop; ++k) {
-            added.push_back(ProjectEntryHeading(k));
-            added.push_back("   " + *files[k].first);
-            added.push_back("   " + FolderOfFile(*files[k].first, *files[k].second));
-        }
-        const ProjectContents project = ReadProjectFile(CopyAFileFull);
-        if (oldRuns > static_cast<int>(project.Runs.size()))
-            throw rt::InOutError(CopyAFileFull, 0, "the project holds no run " + std::to_string(oldRuns));
-        const ProjectRunBlock& last = project.Runs[static_cast<size_t>(oldRuns - 1)];
-        for (int k = FirstApplyToAllEntry; k < ProjectFileEntries; ++k) {
-            added.push_back(ProjectEntryHeading(k));
-            added.push_back("   " + last.Entries[k].Name);
-            added.push_back("   " + last.Entries[k].FolderLine);
-        }
-        if (KeepSWCInUse) {
-            const size_t ini = 3 * EntryInitialConditions;
-            added[ini] = ProjectEntryHeading(EntryInitialConditions);
-            added[ini + 1] = KeepSWCNameLine;
-            added[ini + 2] = KeepSWCFolderLine;
-        }
-    }
-    auto writeAdded = [&](rt::TextWriter& to, int from, int through) { // template lines, 1-based
-        for (int i = from; i <= through; ++i)
-            to.WriteLn(added[static_cast<size_t>(i - 1)]);
+    ProjectContents copy = ReadWorkCopy(CopyAFileFull, oldRuns);
+    copy.DescriptionLine = SavedMultipleProjectDescription;
+    copy.Description = rt::Trim(SavedMultipleProjectDescription);
+    // Every run gets the climate, calendar and crop of the shared state.
+    const ProjectRunBlock exchanged = CurrentProjectRun(1);
+    const auto takeExchanged = [&exchanged](ProjectRunBlock& b) {
+        for (int k = 0; k <= EntryCrop; ++k)
+            b.Entries[k] = exchanged.Entries[k];
     };
-
-    const std::string copyBFile = SimulFile(CopyBFileName);
-    {
-        rt::TextReader days(DayNumbersFileFull);
-        rt::TextReader copyA(CopyAFileFull);
-        rt::TextWriter copyB(copyBFile, rt::TextWriter::Mode::Replace);
-        CopyLines(copyA, copyB, HeaderLines);
-        bool keepReplaced = false;
-        std::string run1IniName, run1IniFolder;
-        for (int r = 1; r <= newRuns; ++r) {
-            CopyLines(days, copyB, DayLines);
-            if (r <= oldRuns) {
-                copyA.SkipLines(DayLines);
-                writeAdded(copyB, 1, 3 * (EntryCrop + 1));
-                copyA.SkipLines(3 * (EntryCrop + 1));
-                CopyLines(copyA, copyB, 3 * (EntryInitialConditions - FirstApplyToAllEntry) + 1);
-                if (r == 1) {
-                    run1IniName = copyA.ReadLine();
-                    run1IniFolder = copyA.ReadLine();
-                    copyB.WriteLn(run1IniName);
-                    copyB.WriteLn(run1IniFolder);
-                } else if (KeepSWCInUse) {
-                    copyB.WriteLn(KeepSWCNameLine);
-                    copyB.WriteLn(KeepSWCFolderLine);
-                    copyA.SkipLines(2);
-                } else {
-                    const std::string name = copyA.ReadLine();
-                    if (rt::Trim(name) == KeepSWCName) {
-                        copyB.WriteLn(run1IniName);
-                        copyB.WriteLn(run1IniFolder);
-                        copyA.SkipLine();
-                        keepReplaced = true;
-                    } else {
-                        copyB.WriteLn(name);
-                        copyB.WriteLn(copyA.ReadLine());
-                    }
-                }
-                CopyLines(copyA, copyB, 3 * (ProjectFileEntries - EntryInitialConditions - 1));
-            } else {
-                writeAdded(copyB, 1, 34);
-                if (keepReplaced) {
-                    copyB.WriteLn(run1IniName);
-                    copyB.WriteLn(run1IniFolder);
-                } else {
-                    writeAdded(copyB, 35, 36);
-                }
-                writeAdded(copyB, 37, EntryLines);
-            }
-        }
-        copyB.Close();
+    // An added run: the other files of the last run, written as this program writes them.
+    ProjectRunBlock added = copy.Runs[static_cast<size_t>(oldRuns - 1)];
+    takeExchanged(added);
+    for (int k = FirstApplyToAllEntry; k < ProjectFileEntries; ++k) {
+        const ProjectRunEntry& e = added.Entries[k];
+        added.Entries[k] = ProjectEntryOfLines(ProjectEntryHeading(k), "   " + e.Name, "   " + e.FolderLine);
     }
-    CopyProjectWithDescription(copyBFile, CopyAFileFull);
-    rt::EraseFile(copyBFile);
+    ProjectRunEntry& addedIni = added.Entries[EntryInitialConditions];
+    if (KeepSWCInUse) addedIni = ProjectEntryOfLines(addedIni.Lines[0], KeepSWCNameLine, KeepSWCFolderLine);
+
+    rt::TextReader days(DayNumbersFileFull);
+    std::vector<ProjectRunBlock> runs;
+    // Without the keep choice a run that kept the soil water starts from run 1's initial conditions, and
+    // so do the added runs after it.
+    ProjectRunEntry run1Ini;
+    bool keepReplaced = false;
+    for (int r = 1; r <= newRuns; ++r) {
+        ProjectRunBlock b = r <= oldRuns ? copy.Runs[static_cast<size_t>(r - 1)] : added;
+        ProjectRunEntry& ini = b.Entries[EntryInitialConditions];
+        if (r <= oldRuns) {
+            takeExchanged(b);
+            if (r == 1)
+                run1Ini = ini;
+            else if (KeepSWCInUse)
+                ini = ProjectEntryOfLines(ini.Lines[0], KeepSWCNameLine, KeepSWCFolderLine);
+            else if (ini.Name == KeepSWCName) {
+                ini = WithFileOf(ini, run1Ini);
+                keepReplaced = true;
+            }
+        } else if (keepReplaced) {
+            ini = WithFileOf(ini, run1Ini);
+        }
+        // The day lines as the exchange window wrote them.
+        std::array<std::string, 5> lines;
+        RunDayNumbers d;
+        int* const parts[] = {&d.YearNr, &d.FirstSimDay, &d.LastSimDay, &d.FirstCropDay, &d.LastCropDay};
+        for (size_t i = 0; i < lines.size(); ++i) {
+            lines[i] = days.PeekLine();
+            *parts[i] = days.ReadInt();
+        }
+        SetRunDays(b, d, lines);
+        runs.push_back(std::move(b));
+    }
+    days.Close();
+    copy.Runs = std::move(runs);
+    WriteProjectFile(CopyAFileFull, copy);
 
     if (newRuns == oldRuns) return false;
     Simulation.RunCount = newRuns;
@@ -369,19 +314,18 @@ void ProjectWork::ProjectRunChanged(bool& Changed) const {
 
 void ProjectWork::ProjectCopyChanged(bool& Changed) const {
     if (Changed) return;
-    rt::TextReader project(MultipleProjectFileFull);
-    rt::TextReader copy(CopyAFileFull);
-    project.SkipLines(HeaderLines);
-    copy.SkipLines(HeaderLines);
-    auto ended = [&] { return project.Eof() || copy.Eof(); };
-    while (!Changed && !ended()) {
-        for (int line = 1; line <= DayLines && !Changed && !ended(); ++line)
-            if (project.ReadInt() != copy.ReadInt()) Changed = true;
+    const ProjectContents project = ReadProjectFile(MultipleProjectFileFull);
+    const ProjectContents copy = ReadProjectFile(CopyAFileFull);
+    const size_t runs = std::min(project.Runs.size(), copy.Runs.size());
+    for (size_t r = 0; r < runs && !Changed; ++r) {
+        const ProjectRunBlock &a = project.Runs[r], &b = copy.Runs[r];
+        if (DayNumbersOf(a) != DayNumbersOf(b)) Changed = true;
         // A folder line names a folder, however it is written: the shipped "DATA/" and the full path that
         // a rewritten run holds are the same folder, and no change.
-        for (int line = 1; line <= EntryLines && !Changed && !ended(); ++line) {
-            const std::string a = project.ReadLine(), b = copy.ReadLine();
-            if (line % 3 == 0 ? ProjectEntryFolder(a) != ProjectEntryFolder(b) : rt::Trim(a) != rt::Trim(b))
+        for (int k = 0; k < ProjectFileEntries && !Changed; ++k) {
+            const ProjectRunEntry &x = a.Entries[k], &y = b.Entries[k];
+            if (rt::Trim(x.Lines[0]) != rt::Trim(y.Lines[0]) || x.Name != y.Name ||
+                ProjectEntryFolder(x.FolderLine) != ProjectEntryFolder(y.FolderLine))
                 Changed = true;
         }
     }

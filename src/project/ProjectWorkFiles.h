@@ -6,8 +6,9 @@
 // user's file, and that store replaces the file only once it is complete.
 //
 // A run block (see core/Project.h) is 47 lines: 5 day lines, then 14 file entries of three lines (heading,
-// "   " + name, "   " + folder). Readers take the leading integer of a day line and compare entry lines
-// after trimming blanks.
+// "   " + name, "   " + folder). The work copy is read and rewritten as blocks (ReadProjectFile,
+// WriteProjectFile): a line a routine does not change is written back as it stands. Comparisons take the
+// leading integer of a day line and compare entry lines after trimming blanks.
 //
 // Every failure to read or write a file raises rt::InOutError naming the file and the line; the work files
 // and the project then stay as they were before the routine started.
@@ -24,8 +25,6 @@ class TextWriter;
 
 inline constexpr const char* DayNumbersFileName = "DayNumbers.CCC";
 inline constexpr const char* CopyAFileName = "CopyA.PRM";
-inline constexpr const char* CopyBFileName = "CopyB.PRM";
-inline constexpr const char* RunNrFileName = "RunNr.PRO";
 // The version line of a project stored from its work copy; the project reader takes it as it takes 7.1.
 inline constexpr const char* EditedProjectVersionLine = "      7.0       : Selvanor Version (April 2021)";
 

@@ -232,6 +232,8 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     auto wire = [this](ui::Control& c, void (TMainMenu::*handler)(ui::Control&)) {
         c.OnClick = [this, handler](ui::Control& s) { (this->*handler)(s); };
     };
+    // A project is loaded with its first run, so a showing opens on run 1 (not on the run shown last).
+    OnShow = [this](ui::Control&) { runNr_ = 1; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     wire(ExitButton, &TMainMenu::ExitButtonClick);
     wire(ClimateButton, &TMainMenu::ClimateButtonClick);

@@ -742,6 +742,45 @@ TEST_F(ProjectFiles, ReadProjectFileGivesEveryRunOrNamesTheLineThatFails) {
     EXPECT_THROW(ReadProjectFile(DataPath + "Nowhere.PRM"), rt::InOutError);
 }
 
+// A project read and written back from its blocks is the file it was read from, whoever wrote its lines:
+// every line is kept as it stands (blanks, headings, folders with "\\", dates in another language,
+// Windows-1252 bytes). Only a partial block at the end, which is no run, is left out.
+TEST_F(ProjectFiles, AProjectWrittenBackFromItsBlocksIsTheFileItWasReadFrom) {
+    RunSpec second = BareRun(2, "Barley.CRO", "Sand.SOL");
+    second.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
+    const std::vector<std::string> three =
+        ProjectLines("three runs", "      6.1       : older", {FullRun(), second, FullRun()});
+    std::vector<std::string> odd = ProjectLines("  odd lines\t", "7.0", {FullRun(), second});
+    odd[ProjectHeaderLines + 1] = "  41699 : Premier jour de simulation - 1 Février 2014";
+    odd[ProjectHeaderLines + 5] = "-- 1. Climate file";
+    odd[ProjectHeaderLines + 6] = "Tunis.CLI    ";
+    odd[ProjectHeaderLines + 7] = "\tC:\\Crops\\DATA\\";
+    odd[ProjectHeaderLines + ProjectRunLines + 4] = "  41880";
+    odd[ProjectHeaderLines + ProjectRunLines + 22] = "";
+    std::vector<std::string> lastCut = three;
+    lastCut.resize(lastCut.size() - 10);
+    const std::vector<std::string> firstTwo(three.begin(),
+                                            three.begin() + ProjectHeaderLines + 2 * ProjectRunLines);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"single run", ProjectLines("  single run  ", Version71, {Stored(FullRun())}), {}},
+        {"several runs", three, {}},
+        {"lines as another writer leaves them", odd, {}},
+        {"the last block cut short is no run", lastCut, firstTwo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Write("DATA/Read.PRM", c.lines);
+        const std::string expected = c.written.empty() ? file : Write("DATA/Expected.PRM", c.written);
+        WriteProjectFile(DataPath + "Written.PRM", ReadProjectFile(file));
+        EXPECT_EQ(test::ReadBytes(DataPath + "Written.PRM"), test::ReadBytes(expected));
+    }
+}
+
 // Loading a run from a project read once gives what loading it from the file gives, and a run the project
 // does not hold names the line where it would begin.
 TEST_F(ProjectFiles, ARunLoadsTheSameFromTheFileAndFromTheProjectReadOnce) {

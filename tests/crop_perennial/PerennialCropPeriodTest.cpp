@@ -6,6 +6,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "support/Dates.h"
 #include "support/ProgramFolder.h"
 
 namespace {
@@ -27,23 +28,20 @@ protected:
     PerennialCycleInputs in;
 };
 
-int Day(int d, int m) {
-    return DateToDayNumber(d, m, 2014);
-}
-
 } // namespace
 
 TEST_F(PerennialCropPeriod, TheYearOfSowingStartsOnTheGivenDayALaterYearOnTheRestart) {
     struct Case {
         int yearOfCultivation, given, onset;
     };
-    for (const Case& c : {Case{1, Day(15, 5), Day(15, 5)}, Case{2, Day(15, 5), Day(1, 4)}}) {
+    for (const Case& c : {Case{1, test::Day(15, 5, 2014), test::Day(15, 5, 2014)},
+                          Case{2, test::Day(15, 5, 2014), test::Day(1, 4, 2014)}}) {
         in.YearOfCultivation = c.yearOfCultivation;
         const PerennialPeriodResult r = DeterminePerennialPeriod(in, c.given);
         EXPECT_TRUE(r.Accepted) << r.Error;
         EXPECT_EQ(r.Onset, c.onset) << "year of cultivation " << c.yearOfCultivation;
-        EXPECT_EQ(r.End, Day(31, 10));
-        EXPECT_EQ(r.Length, Day(31, 10) - c.onset + 1);
+        EXPECT_EQ(r.End, test::Day(31, 10, 2014));
+        EXPECT_EQ(r.Length, test::Day(31, 10, 2014) - c.onset + 1);
     }
 }
 
@@ -53,7 +51,8 @@ TEST_F(PerennialCropPeriod, PeriodsOf20DaysOrLessAreRefusedWithTheOnsetMessage) 
         bool accepted;
     };
     // 31 October is the end: 11 October gives 21 days, 12 October 20, 1 November an end before the onset.
-    for (const Case& c : {Case{Day(11, 10), true}, Case{Day(12, 10), false}, Case{Day(1, 11), false}}) {
+    for (const Case& c : {Case{test::Day(11, 10, 2014), true}, Case{test::Day(12, 10, 2014), false},
+                          Case{test::Day(1, 11, 2014), false}}) {
         const PerennialPeriodResult r = DeterminePerennialPeriod(in, c.given);
         EXPECT_EQ(r.Accepted, c.accepted) << r.Length;
         if (!c.accepted) {
@@ -67,21 +66,21 @@ TEST_F(PerennialCropPeriod, PeriodsOf20DaysOrLessAreRefusedWithTheOnsetMessage) 
 
 TEST_F(PerennialCropPeriod, ATakenFirstDayBecomesTheCycleAndARefusedOneChangesNothing) {
     rep_Crop work;
-    work.FirstCropDay = Day(1, 4);
+    work.FirstCropDay = test::Day(1, 4, 2014);
     work.DaysToMaturity = 214;
     work.DaysToSenescenceStart = 184;
     rep_CycleLengths lengths;
     lengths.DaysToMaturity = 214;
     lengths.DaysSenescenceToMaturity = 30;
     std::string error;
-    EXPECT_TRUE(TakePerennialFirstDay(work, lengths, in, Day(1, 5), error)) << error;
-    EXPECT_EQ(work.FirstCropDay, Day(1, 5));
-    EXPECT_EQ(work.DaysToMaturity, Day(31, 10) - Day(1, 5) + 1);
+    EXPECT_TRUE(TakePerennialFirstDay(work, lengths, in, test::Day(1, 5, 2014), error)) << error;
+    EXPECT_EQ(work.FirstCropDay, test::Day(1, 5, 2014));
+    EXPECT_EQ(work.DaysToMaturity, test::Day(31, 10, 2014) - test::Day(1, 5, 2014) + 1);
     EXPECT_EQ(work.DaysToMaturity - work.DaysToSenescenceStart, 30)
         << "senescence keeps its distance to the end";
 
     const rep_Crop before = work;
-    EXPECT_FALSE(TakePerennialFirstDay(work, lengths, in, Day(20, 10), error));
+    EXPECT_FALSE(TakePerennialFirstDay(work, lengths, in, test::Day(20, 10, 2014), error));
     EXPECT_EQ(work, before);
     EXPECT_NE(error.find("Onset day too close"), std::string::npos);
 }

@@ -15,6 +15,7 @@
 #include "results/ObservationFile.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "support/Dates.h"
 #include "support/ProgramFolder.h"
 
 #include <gmock/gmock.h>
@@ -31,9 +32,7 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
-int Day(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
+using test::Day;
 
 // Puts `token` in place of the only `marker` of the file.
 void Spoil(const std::string& path, const std::string& marker, const std::string& token) {

@@ -63,7 +63,8 @@ protected:
         Simulation.ReachableHI = c.HIo;
     }
 
-    void Day(int dayNr, double CC, double Tr, double ETo = 5.0, double Tmin = 15.0, double Tmax = 28.0) {
+    void GrowOnDay(int dayNr, double CC, double Tr, double ETo = 5.0, double Tmin = 15.0,
+                   double Tmax = 28.0) {
         CanopyCover = CC;
         Crop.CCxReached = std::max(Crop.CCxReached, CC);
         ComputeBiomassAndYield({.DayNr = dayNr,
@@ -178,7 +179,7 @@ TEST_F(BiomassYield, CanopyBelowTheHIThresholdThroughoutFloweringGivesNoYield) {
 TEST_F(BiomassYield, ColdDuringFloweringLowersPollination) {
     Crop.PollinationColdLimit = 8;
     for (int d = 51; d <= 60; ++d)
-        Day(Day1 + d, 0.8, 4.0, 5.0, 5.0, 20.0);
+        GrowOnDay(Day1 + d, 0.8, 4.0, 5.0, 5.0, 20.0);
     EXPECT_GT(run.PollinationHI, 0.0);
     EXPECT_LT(run.PollinationHI, 0.5 * 50.0);
 }
@@ -193,7 +194,7 @@ TEST_F(BiomassYield, RestrictedGrowthAndStomatalClosureAdjustTheHIOnlyWhenTheirC
         Crop.HIRestrictedGrowthCoeff = a;
         Crop.HIStomatalClosureCoeff = b;
         for (int d = 51; d <= 70; ++d)
-            Day(Day1 + d, 0.8, 3.0);
+            GrowOnDay(Day1 + d, 0.8, 3.0);
         SCOPED_TRACE(testing::Message() << "a " << a << " b " << b);
         EXPECT_TRUE(std::isfinite(run.YieldFormationHIFactor));
         if (a > 0)
@@ -212,23 +213,23 @@ TEST_F(BiomassYield, LeafyCropYieldAccumulatesDaily) {
     Crop.HIo = 80;
     double expected = 0.0;
     for (int d = 1; d <= 3; ++d) {
-        Day(Day1 + d, 0.6, 2.0 * d);
+        GrowOnDay(Day1 + d, 0.6, 2.0 * d);
         expected += 2.0 * d / 5.0 * 0.17 * 0.80;
         EXPECT_NEAR(totals[SeasonSum::Yield], expected, 1e-12) << d;
     }
     // A day without ETo adds nothing.
-    Day(Day1 + 4, 0.6, 0.0, 0.0);
+    GrowOnDay(Day1 + 4, 0.6, 0.0, 0.0);
     EXPECT_NEAR(totals[SeasonSum::Yield], expected, 1e-12);
     EXPECT_DOUBLE_EQ(binSoFar, -9.0);
 }
 
 TEST_F(BiomassYield, WeedsTakeTheirShareOfTheTranspiration) {
     Crop.CropKind = CropKindLeafy;
-    Day(Day1 + 10, 0.6, 3.0);
+    GrowOnDay(Day1 + 10, 0.6, 3.0);
     EXPECT_DOUBLE_EQ(DayTrW, 3.0);
     EXPECT_DOUBLE_EQ(run.WeedRelativeCover, 0.0);
     Simulation.RunWeedCover = 20;
-    Day(Day1 + 11, 0.6, 3.0);
+    GrowOnDay(Day1 + 11, 0.6, 3.0);
     EXPECT_DOUBLE_EQ(run.DayCCw, 0.6 * 0.8);
     EXPECT_LT(DayTrW, 3.0);
     EXPECT_GT(DayTrW, 0.0);
@@ -239,14 +240,14 @@ TEST_F(BiomassYield, FertilityReductionOfWPGrowsWithTheSeasonsTranspiration) {
     Crop.CropKind = CropKindLeafy;
     Simulation.FertilityEffects.WPReduction = 40;
     run.ReferenceSumKcTrSF = 2.0;
-    Day(Day1 + 10, 0.6, 5.0); // Tr/ETo = 1: half of the reference
+    GrowOnDay(Day1 + 10, 0.6, 5.0); // Tr/ETo = 1: half of the reference
     EXPECT_NEAR(dayWP, 0.17 * (1.0 - 0.4 * 0.25), 1e-12);
-    Day(Day1 + 11, 0.6, 5.0); // reaches the reference
+    GrowOnDay(Day1 + 11, 0.6, 5.0); // reaches the reference
     EXPECT_NEAR(dayWP, 0.17 * 0.6, 1e-12);
     // A fully stressed field has no reference transpiration: the whole reduction applies at once.
     run = rep_BiomassRunState{};
     run.ReferenceSumKcTrSF = 0.0;
-    Day(Day1 + 12, 0.6, 5.0);
+    GrowOnDay(Day1 + 12, 0.6, 5.0);
     EXPECT_NEAR(dayWP, 0.17 * 0.6, 1e-12);
 }
 
@@ -284,7 +285,7 @@ TEST_F(BiomassYield, SoilFertilityStressOfTheDay) {
         totals = rep_SeasonTotals{};
         totals[SeasonSum::BiomassWithoutWeeds] = c.withoutWeeds;
         totals[SeasonSum::ReferenceBiomass] = c.ref;
-        Day(Day1 + 10, 0.6, 0.0, 0.0);
+        GrowOnDay(Day1 + 10, 0.6, 0.0, 0.0);
         EXPECT_EQ(run.DayFertilityStress, c.stress);
         EXPECT_EQ(run.PrevFertilityStress, c.stress);
         EXPECT_DOUBLE_EQ(run.ReferenceSumKcTrSF, 20.0 * (1.0 - c.stress / 100.0));
@@ -301,10 +302,10 @@ TEST_F(BiomassYield, FertilityStressOfADeterminateCropDoesNotDropAfterMidFloweri
     run.PrevFertilityStress = 40;
     totals[SeasonSum::BiomassWithoutWeeds] = 7.0;
     totals[SeasonSum::ReferenceBiomass] = 10.0;
-    Day(Day1 + 54, 0.8, 0.0, 0.0); // before mid-flowering (day 55): the fit
+    GrowOnDay(Day1 + 54, 0.8, 0.0, 0.0); // before mid-flowering (day 55): the fit
     EXPECT_EQ(run.DayFertilityStress, 30);
     run.PrevFertilityStress = 40;
-    Day(Day1 + 56, 0.8, 0.0, 0.0);
+    GrowOnDay(Day1 + 56, 0.8, 0.0, 0.0);
     EXPECT_EQ(run.DayFertilityStress, 40);
 }
 

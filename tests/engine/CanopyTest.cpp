@@ -69,7 +69,7 @@ protected:
 
     // One day of the crop cycle on clock day d (degree-days G x (d + 1) on the degree-day clock), as the
     // budget runs it; yesterday's canopy moves on as the day loop moves it.
-    double Day(int d, double G = 0.0) {
+    double CanopyOnDay(int d, double G = 0.0) {
         run_.CanopyDay = d;
         run_.DayGDD = G;
         run_.CanopyGDD = Crop.CalendarDaysMode ? -9.0 : G * (d + 1);
@@ -108,7 +108,7 @@ TEST_F(CanopyTest, RootZoneAtFieldCapacityFollowsUnstressedCurveDayByDay) {
             Simulation.SeedlingFlag = seedling;
             double largest = 0.0;
             for (int d = 0; d <= Crop.DaysToMaturity + 3; ++d) {
-                const double cc = Day(d, G);
+                const double cc = CanopyOnDay(d, G);
                 largest = std::max(largest, cc);
                 ASSERT_NEAR(cc, Unstressed(d), 0.001) << "day " << d;
                 EXPECT_LE(state_.StressLeafExpansion, 0.0) << "day " << d;
@@ -135,7 +135,7 @@ TEST_F(CanopyTest, NeverGrowsAfterSenescenceStartsWhateverTheWater) {
                 // Spells of drought and of wet soil of random length.
                 if (d % 7 == 0) SetRootZone(u(rng) < 0.4 ? 0.05 * u(rng) : 0.6 + 0.4 * u(rng));
                 DayETo = 2.0 + 6.0 * u(rng);
-                const double cc = Day(d, 12.5);
+                const double cc = CanopyOnDay(d, 12.5);
                 ASSERT_TRUE(std::isfinite(cc)) << "day " << d;
                 ASSERT_GE(cc, 0.0);
                 ASSERT_LE(cc, Crop.CCx + 1e-12);
@@ -151,25 +151,25 @@ TEST_F(CanopyTest, NeverGrowsAfterSenescenceStartsWhateverTheWater) {
 TEST_F(CanopyTest, EmergenceOnDayOneGrowsTwoDaysWorthOnThatDay) {
     Crop.DaysToEmergence = 1;
     Simulation.SeedlingFlag = false;
-    EXPECT_EQ(Day(0), 0.0);
-    EXPECT_DOUBLE_EQ(Day(1), Crop.CCo * std::exp(2.0 * Crop.CGC));
+    EXPECT_EQ(CanopyOnDay(0), 0.0);
+    EXPECT_DOUBLE_EQ(CanopyOnDay(1), Crop.CCo * std::exp(2.0 * Crop.CGC));
     EXPECT_DOUBLE_EQ(state_.DayCGC, Crop.CGC);
 }
 
 TEST_F(CanopyTest, ExpansionStopsInADryRootZoneAndKeepsYesterdaysCanopy) {
     for (int d = 0; d <= 20; ++d)
-        Day(d);
+        CanopyOnDay(d);
     const double before = CanopyCover;
     SetRootZone(0.0); // at wilting point: no expansion
     Simulation.SeedlingFlag = false;
     Crop.PSenescenceUpper = 1.0; // and no early senescence either
     Crop.PAdjustedToETo = false;
-    Day(21);
+    CanopyOnDay(21);
     EXPECT_DOUBLE_EQ(CanopyCover, before);
     EXPECT_EQ(state_.StressLeafExpansion, 100.0);
     EXPECT_EQ(state_.DayCGC, 0.0);
     SetRootZone(1.0);
-    Day(22);
+    CanopyOnDay(22);
     EXPECT_GT(CanopyCover, before);
     EXPECT_EQ(state_.StressLeafExpansion, 0.0);
     EXPECT_DOUBLE_EQ(state_.DayCGC, Crop.CGC);
@@ -182,7 +182,7 @@ TEST_F(CanopyTest, DeterminateCropStopsExpandingAtMidFlowering) {
     Crop.FloweringDays = 9; // half of it rounds to 4 (halves to even): expansion ends on day 24
     double atEnd = 0.0;
     for (int d = 0; d <= 60; ++d) {
-        const double cc = Day(d);
+        const double cc = CanopyOnDay(d);
         if (d == 23) {
             EXPECT_GE(state_.StressLeafExpansion, 0.0);
             atEnd = cc;
@@ -202,7 +202,7 @@ TEST_F(CanopyTest, SenescenceStartingAtFullCanopyUnderFertilityDeclineIsDefined)
     Crop.DaysToCCxFertility = 60;
     Simulation.FertilityEffects.CCDecline = 0.5;
     for (int d = 0; d <= 70; ++d) {
-        const double cc = Day(d);
+        const double cc = CanopyOnDay(d);
         ASSERT_TRUE(std::isfinite(cc)) << "day " << d;
     }
     EXPECT_FALSE(state_.NoMoreCrop);
@@ -216,14 +216,14 @@ TEST_F(CanopyTest, CollapsedCanopyIsHeldDormantUntilTheEToSumPassesThenDies) {
         SetUp();
         Crop.DormantEToSum = dormantSum;
         for (int d = 0; d <= 50; ++d)
-            Day(d);
+            CanopyOnDay(d);
         ASSERT_GT(CanopyCover, 0.7);
         SetRootZone(0.0);
         DayETo = 5.0;
         bool dormantSeen = false;
         int d = 51;
         for (; d < Crop.DaysToSenescenceStart && !state_.NoMoreCrop; ++d) {
-            Day(d);
+            CanopyOnDay(d);
             EXPECT_GT(state_.EarlySenescenceTime, 0.0);
             EXPECT_TRUE(Simulation.LimitSoilEvaporation);
             if (CanopyCover > 0.0 && CanopyCover <= 0.05 && Simulation.SumEToDormant > 0.0)
@@ -239,19 +239,19 @@ TEST_F(CanopyTest, CollapsedCanopyIsHeldDormantUntilTheEToSumPassesThenDies) {
 
 TEST_F(CanopyTest, EarlySenescenceEndsWhenTheRootZoneIsWetAgain) {
     for (int d = 0; d <= 40; ++d)
-        Day(d);
+        CanopyOnDay(d);
     SetRootZone(0.0);
     for (int d = 41; d <= 44; ++d)
-        Day(d);
+        CanopyOnDay(d);
     ASSERT_GT(state_.EarlySenescenceTime, 0.0);
     ASSERT_GT(state_.StressSenescence, 0.0);
     const double stressed = CanopyCover;
     SetRootZone(1.0);
-    Day(45);
+    CanopyOnDay(45);
     EXPECT_EQ(state_.EarlySenescenceTime, 0.0);
     EXPECT_EQ(state_.StressSenescence, 0.0);
     EXPECT_EQ(Simulation.SumEToDormant, 0.0);
-    Day(46);
+    CanopyOnDay(46);
     EXPECT_GT(CanopyCover, stressed); // expansion resumes from the shrunk canopy
 }
 
@@ -306,7 +306,7 @@ TEST_F(CanopyBudgetTest, OnceTheCropIsGoneItStaysGone) {
     Crop.Zmax = 0.3; // shallow roots dry out fast
     Crop.DormantEToSum = 0;
     DayHarness harness(Sowing);
-    harness.Run(125, [](int i) {
+    harness.RunDays(125, [](int i) {
         DayInput d;
         d.ETo = 7.0;
         d.rain = i < 30 && i % 5 == 0 ? 10.0 : 0.0;

@@ -281,7 +281,7 @@ TEST_P(BalanceTest, WaterAndSaltCloseEveryDayAndSeasonSumsAddUp) {
     SCOPED_TRACE(s.name);
     s.setup();
     DayHarness harness(Sowing);
-    harness.Run(s.days, s.input);
+    harness.RunDays(s.days, s.input);
     const std::vector<DayRecord>& days = harness.Days();
 
     for (const DayRecord& d : days) {
@@ -365,7 +365,7 @@ TEST_F(DailyBudgetTest, AFallingWaterTableAlternatesDrainageOfItsFringeWithCapil
         d.groundwaterEC = 1.0;
         return d;
     };
-    harness.Run(10, input); // the profile settles onto the table
+    harness.RunDays(10, input); // the profile settles onto the table
     for (int i = 10; i < 40; ++i) {
         SCOPED_TRACE("day " + std::to_string(i));
         const DayRecord& d = harness.Step(input(i));

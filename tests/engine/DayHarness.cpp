@@ -110,7 +110,7 @@ const DayRecord& DayHarness::Step(const DayInput& input) {
     return days_.back();
 }
 
-void DayHarness::Run(int days, const std::function<DayInput(int)>& input) {
+void DayHarness::RunDays(int days, const std::function<DayInput(int)>& input) {
     for (int i = 0; i < days; ++i)
         Step(input(i));
 }

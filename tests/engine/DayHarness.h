@@ -58,7 +58,7 @@ public:
     // Runs one day (the next) with the given input and records it.
     const DayRecord& Step(const DayInput& input);
     // Runs `days` days, the input of each from `input(i)` (i from 0).
-    void Run(int days, const std::function<DayInput(int)>& input);
+    void RunDays(int days, const std::function<DayInput(int)>& input);
 
     const std::vector<DayRecord>& Days() const { return days_; }
     int CurrentDayNr() const { return runner_->CurrentDayNr(); }

@@ -31,7 +31,7 @@ TEST(ExampleSeason, ObservedWeatherAndWaterTableKeepEveryDaysBalanceClosed) {
     const auto rain = LoadClimSeriesValues(DataPath + "Wageningen.PLU");
     const std::string groundwater = DataPath + "Shallow.GWT";
     DayHarness harness(sowing);
-    harness.Run(Crop.DaysToMaturity, [&](int i) {
+    harness.RunDays(Crop.DaysToMaturity, [&](int i) {
         const size_t record = static_cast<size_t>(sowing + i - seriesStart);
         DayInput d;
         d.ETo = eto.at(record).value();

@@ -71,7 +71,8 @@ protected:
 
     // Runs the days from..to as the day loop does (days since irrigation included) and gives the days
     // with irrigation and their depth.
-    std::map<int, double> Run(int from, int to, bool typedEnabled = false, const std::string& typed = "0") {
+    std::map<int, double> IrrigatedDays(int from, int to, bool typedEnabled = false,
+                                        const std::string& typed = "0") {
         std::map<int, double> irrigated;
         DaysSinceIrrigation = 1;
         OpenIrrigationSchedule(from);
@@ -93,12 +94,12 @@ TEST_F(IrrigationOfDay, RainfedAppliesOffSeasonEventsAndTypedAmountsOnly) {
     IrriBeforeSeason = {{{3, 20}, {10, 30}, {0, 0}, {5, 99}, {0, 0}}};
     IrriAfterSeason = {{{1, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
     // No irrigation file is opened in this mode: there is none to open.
-    const auto irrigated = Run(FirstSim, LastSim);
+    const auto irrigated = IrrigatedDays(FirstSim, LastSim);
     EXPECT_EQ(irrigated, (std::map<int, double>{{FirstSim + 2, 20}, {FirstSim + 9, 30}, {LastCrop + 1, 15}}));
     EXPECT_EQ(IrrigationOutOfSeason(Day1 + 5), 0);
 
     // A typed amount applies on every day without an event while the field is enabled.
-    const auto typed = Run(FirstSim, LastSim, true, " 7.5 ");
+    const auto typed = IrrigatedDays(FirstSim, LastSim, true, " 7.5 ");
     EXPECT_EQ(typed.size(), static_cast<size_t>(LastSim - FirstSim + 1));
     EXPECT_EQ(typed.at(FirstSim + 2), 20.0);
     EXPECT_EQ(typed.at(Day1 + 10), 7.5);
@@ -115,7 +116,7 @@ TEST_F(IrrigationOfDay, ScheduleIsReadOneEventAheadFromTheDayTheRunStarts) {
     ASSERT_EQ(IrrigationDay1, -9);
 
     Simulation.IrriECwSeason = 0.0;
-    auto irrigated = Run(FirstSim, LastSim);
+    auto irrigated = IrrigatedDays(FirstSim, LastSim);
     EXPECT_EQ(
         irrigated,
         (std::map<int, double>{
@@ -151,7 +152,7 @@ TEST_F(IrrigationOfDay, ScheduleWithAFixedDayOneAndOutOfOrderEvents) {
               "    30        15          0.0"},
              "7.1", 95);
     ASSERT_EQ(IrrigationDay1, 95);
-    const auto irrigated = Run(FirstSim, LastSim);
+    const auto irrigated = IrrigatedDays(FirstSim, LastSim);
     EXPECT_EQ(irrigated, (std::map<int, double>{{100, 12}, {114, 13}}));
     EXPECT_FALSE(ScheduleEnded);
 }
@@ -160,7 +161,7 @@ TEST_F(IrrigationOfDay, ScheduleOfVersion31CarriesNoSalinity) {
     IrrigationMode = IrrigationSchedule;
     Schedule({"    1    25", "    2    30   4.0"}, "3.1");
     Simulation.IrriECwSeason = 1.2;
-    const auto irrigated = Run(Day1, Day1 + 2);
+    const auto irrigated = IrrigatedDays(Day1, Day1 + 2);
     EXPECT_TRUE(OldScheduleFormat);
     EXPECT_EQ(irrigated, (std::map<int, double>{{Day1, 25}, {Day1 + 1, 30}}));
     EXPECT_EQ(Simulation.IrriECwSeason, 1.2);
@@ -181,7 +182,7 @@ TEST_F(IrrigationOfDay, MalformedScheduleLinesNameTheFileAndTheLine) {
     for (const Case& c : cases) {
         Schedule(c.events);
         try {
-            Run(Day1, LastCrop);
+            IrrigatedDays(Day1, LastCrop);
             ADD_FAILURE() << "accepted line " << c.badLine;
         } catch (const rt::InOutError& e) {
             EXPECT_THAT(e.FileName(), HasSubstr("Test.IRR"));
@@ -194,7 +195,7 @@ TEST_F(IrrigationOfDay, MalformedScheduleLinesNameTheFileAndTheLine) {
     Rules(1, 2,
           {"       1              7                  30                   0.0", "      10    seven    30"});
     try {
-        Run(Day1, LastCrop);
+        IrrigatedDays(Day1, LastCrop);
         ADD_FAILURE() << "malformed rule accepted";
     } catch (const rt::InOutError& e) {
         EXPECT_EQ(e.Line(), 12);
@@ -208,7 +209,7 @@ TEST_F(IrrigationOfDay, MissingIrrigationFileFailsWhenTheRunOpensIt) {
     EXPECT_THROW(OpenIrrigationSchedule(FirstSim), rt::InOutError);
     folder_.Write("IrriSchedule.Svn",
                   "Irrigation Schedule\n   7.1\n1\n100\n1\n-9\nhead\n===\n   2   35   0.0\n");
-    EXPECT_EQ(Run(Day1, Day1 + 3), (std::map<int, double>{{Day1 + 1, 35}}));
+    EXPECT_EQ(IrrigatedDays(Day1, Day1 + 3), (std::map<int, double>{{Day1 + 1, 35}}));
 }
 
 TEST_F(IrrigationOfDay, FixedIntervalWithFixedDepthIrrigatesEverySeventhDay) {
@@ -216,7 +217,7 @@ TEST_F(IrrigationOfDay, FixedIntervalWithFixedDepthIrrigatesEverySeventhDay) {
     Rules(1, 2, {"       1              7                  30                   0.0"});
     ASSERT_EQ(IrriTimeCriterion, 0);
     ASSERT_EQ(IrriDepthCriterion, 1);
-    const auto irrigated = Run(FirstSim, LastSim);
+    const auto irrigated = IrrigatedDays(FirstSim, LastSim);
     std::map<int, double> expected;
     for (int d = Day1 + 6; d <= LastCrop; d += 7)
         expected[d] = 30;

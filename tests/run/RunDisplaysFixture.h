@@ -7,6 +7,7 @@
 #include "run/RunWindow.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "ui/Ui.h"
@@ -37,16 +38,7 @@ protected:
 
     void SelectExampleProject() { test::SelectExampleProject(user); }
 
-    // The user works in the run window with `work`; the window is left without saving unless `work` left.
-    void Run(const std::function<void(TRunMenu&)>& work, bool save = false) {
-        test::RunInWindow(user, work, save);
-    }
-
-    static void Step(TRunMenu& r, int days) {
-        ASSERT_TRUE(r.EditStep.Click());
-        ASSERT_TRUE(r.EditStep.TypeText(std::to_string(days)));
-        ASSERT_TRUE(r.EditStep.Leave());
-    }
+    static void Step(TRunMenu& r, int days) { ASSERT_TRUE(test::TypeInto(r.EditStep, std::to_string(days))); }
 
     // Chooses parameter `item` of the group of `radio` through the parameter panel.
     static void ChooseParameter(TRunMenu& r, ui::RadioButton& radio, ui::ComboBox& list, int item) {

@@ -47,7 +47,8 @@ using testing::HasSubstr;
 TEST_F(RunDisplays, DisplayChoicesNeverChangeTheResults) {
     SelectExampleProject();
     // Three runs to the end with the displays as they come.
-    Run(
+    test::RunInWindow(
+        user,
         [](TRunMenu& r) {
             for (int run = 0; run < 3; ++run)
                 ASSERT_TRUE(r.ContinueButton.Click());
@@ -58,7 +59,8 @@ TEST_F(RunDisplays, DisplayChoicesNeverChangeTheResults) {
     ASSERT_GE(plain.size(), 10u);
 
     // The same runs by steps, every display choice made and changed on the way.
-    Run(
+    test::RunInWindow(
+        user,
         [this](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
             Step(r, 37);
@@ -117,7 +119,7 @@ namespace {
 
 TEST_F(RunDisplays, OutputChoicesOfTheExitPanel) {
     // The current environment: a single run without field data.
-    Run([](TRunMenu& r) {
+    test::RunInWindow(user, [](TRunMenu& r) {
         for (int flag = 2; flag <= 10; ++flag)
             OutputFilesSelected[flag - 1] = false;
         OutputFilesSelected[10] = true;

@@ -21,6 +21,7 @@
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "support/DisplayList.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -155,7 +156,7 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language = c.language;
-        Run([&c](TRunMenu& r) {
+        test::RunInWindow(user, [&c](TRunMenu& r) {
             const TRunDisplays& d = r.Displays;
             EXPECT_EQ(d.TabSheetContinuum.Caption(), c.tabContinuum);
             EXPECT_EQ(d.TabSheetProfile.Caption(), c.tabProfile);
@@ -223,7 +224,7 @@ TEST_F(RunDisplays, TypedValuesOutOfRangeStopAtTheLimitAndTextThatIsNotANumberGi
                           {"25", "20.0", "larger than Maximum (= 20.000)"},
                           {"-1", "0.0", "smaller than Minimum (=  0.000)"},
                           {" 7.25 ", "7.2", nullptr}};
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         ASSERT_TRUE(r.EditETo.Enabled);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
@@ -236,9 +237,7 @@ TEST_F(RunDisplays, TypedValuesOutOfRangeStopAtTheLimitAndTextThatIsNotANumberGi
         }
         // ECw: the limit, stored as the season's irrigation water.
         user.ExpectMessage(HasSubstr("larger than Maximum (= 50.0000)"));
-        ASSERT_TRUE(r.EditECwIrri.Click());
-        ASSERT_TRUE(r.EditECwIrri.TypeText("75"));
-        r.EditECwIrri.Leave();
+        test::TypeInto(r.EditECwIrri, "75");
         EXPECT_EQ(rt::Trim(r.EditECwIrri.Text()), "50.00");
         EXPECT_DOUBLE_EQ(Simulation.IrriECwSeason, 50.0);
         // A value over the limit typed just before the run button: the day runs on the limit.
@@ -255,7 +254,7 @@ TEST_F(RunDisplays, TypedValuesOutOfRangeStopAtTheLimitAndTextThatIsNotANumberGi
 
 TEST_F(RunDisplays, SelectionPanelsHoldTheRunButtonAndSetThePlotAxis) {
     SelectExampleProject();
-    Run([](TRunMenu& r) {
+    test::RunInWindow(user, [](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         // Infiltrated water: the axis reaches one above the infiltration rate of the top horizon.
         ChooseParameter(r, d.RadioWater, d.ComboPlotWaBal, 9);
@@ -304,7 +303,7 @@ TEST_F(RunDisplays, SelectionPanelsHoldTheRunButtonAndSetThePlotAxis) {
 
 TEST_F(RunDisplays, PlotsAndGaugesFollowTheRunToItsEnd) {
     SelectExampleProject();
-    Run([](TRunMenu& r) {
+    test::RunInWindow(user, [](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ASSERT_TRUE(r.ContinueButton.Click()); // run 1 to its end
         ASSERT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
@@ -370,7 +369,7 @@ TEST_F(RunDisplays, EveryTextOfThePlotsFitsItsPictureInBothLanguages) {
         SCOPED_TRACE(language);
         Language = language;
         if (language == 0) SelectExampleProject();
-        Run([](TRunMenu& r) {
+        test::RunInWindow(user, [](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
             const std::vector<const ui::Image*> images = {
                 &d.PlotCropChart,  &d.PlotClimChart, &d.PlotChart,         &d.PlotTime1,
@@ -398,7 +397,7 @@ TEST_F(RunDisplays, EveryTextOfThePlotsFitsItsPictureInBothLanguages) {
 
 TEST_F(RunDisplays, HarvestIndexFromFloweringToTheYieldOfTheSeason) {
     SelectExampleProject();
-    Run([](TRunMenu& r) {
+    test::RunInWindow(user, [](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ASSERT_EQ(Crop.CropKind, CropKindFruitGrain);
         EXPECT_TRUE(d.GroupBoxHI.Visible);
@@ -435,7 +434,7 @@ TEST_F(RunDisplays, TheMarksAndTheDatesOfEveryPageFollowTheRunDayByDay) {
     // formation, the harvest index stops growing and says so.
     SelectExampleProject();
     ProgramSettings.CCThresholdHI = 75;
-    Run([](TRunMenu& r) {
+    test::RunInWindow(user, [](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ASSERT_EQ(Crop.CropKind, CropKindFruitGrain);
         ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()));
@@ -509,7 +508,7 @@ TEST_F(RunDisplays, TheHarvestIndexOrTheHarvestsByKindOfCropAndCuttings) {
             SCOPED_TRACE("crop kind " + std::to_string(kind) + (cuttings ? " with cuttings" : ""));
             Crop.CropKind = kind;
             FieldManagement.CuttingsOn = cuttings;
-            Run([&](TRunMenu& r) {
+            test::RunInWindow(user, [&](TRunMenu& r) {
                 TRunDisplays& d = r.Displays;
                 const bool index = kind == CropKindFruitGrain || kind == CropKindRootTuber;
                 EXPECT_EQ(d.GroupBoxHI.Visible, index && !cuttings);
@@ -537,7 +536,7 @@ TEST_F(RunDisplays, TheBundsAndTheIrrigationMarksGoWithTheFieldAndTheIrrigationM
         FieldManagement.BundHeight = c.bundHeight;
         IrrigationMode = c.irrigationMode;
         if (IrrigationMode == 0) IrrigationFile = NoFileName;
-        Run([&](TRunMenu& r) {
+        test::RunInWindow(user, [&](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
             const bool bunds = c.bundHeight >= 0.01;
             EXPECT_EQ(d.ShapeBund1.Visible, bunds);
@@ -559,7 +558,7 @@ TEST_F(RunDisplays, TheBundsAndTheIrrigationMarksGoWithTheFieldAndTheIrrigationM
 TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction) {
     // The example has a shallow water table and a grain crop sown within a calendar year.
     SelectExampleProject();
-    Run([](TRunMenu& r) {
+    test::RunInWindow(user, [](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         EXPECT_TRUE(r.ImageOff.Enabled) << "the year runs beyond the crop: the off-season counts";
         // The run's mean CO2 is known before its first day.
@@ -661,7 +660,7 @@ TEST_F(RunDisplays, ARunWithoutWaterTableThatStartsAfterFloweringOfATuberCrop) {
                          {runenv::DefaultRun(DataPath, 1, start, last, sowing, last)});
     LoadProjectForRunning(DataPath + "Late.PRO");
     Crop.CropKind = CropKindRootTuber;
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ASSERT_LT(GroundWaterDepth, 0);
         EXPECT_FALSE(r.ImageOff.Enabled) << "the run lies within the crop cycle";
@@ -695,7 +694,8 @@ TEST_F(RunDisplays, OnTheDayAPondDriesTheSaltItLeavesIsTheDaysSaltInAsInTheSalin
     SoilHorizons[0].Ksat = 0.01;
     int days = 0;
     std::string shown;
-    Run(
+    test::RunInWindow(
+        user,
         [&](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
             ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
@@ -742,7 +742,7 @@ TEST_F(RunDisplays, OnTheDayAPondDriesTheSaltItLeavesIsTheDaysSaltInAsInTheSalin
 // from the salt in, out and up of each day and of the season.
 TEST_F(RunDisplays, TheSaltBalanceOfTheSalinityPageClosesOnEveryDayAndForTheSeason) {
     SelectExampleProject();
-    Run([](TRunMenu& r) {
+    test::RunInWindow(user, [](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
         auto shown = [](const ui::Edit& e) { return rt::ParseReal(rt::Trim(e.Text())).value_or(-99.0); };
@@ -804,7 +804,7 @@ TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
         FieldManagement.WeedCoverClosure = weeds;
         // A poor soil along with the weeds: its season row is the field's stress as given.
         FieldManagement.FertilityStress = weeds > 0 ? 25 : 0;
-        Run([&](TRunMenu& r) {
+        test::RunInWindow(user, [&](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
             for (const ui::Control* legend : std::initializer_list<const ui::Control*>{
                      &d.ShapeLegendCC3, &d.ShapeLegendCC4, &d.ShapeLegendTr3, &d.LabelLegendTr3})
@@ -842,7 +842,7 @@ TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
 
 TEST_F(RunDisplays, TheThresholdLineStepsAcrossAtAChangeOfHorizonAndTheProfileDepthIsShown) {
     SelectExampleProject();
-    Run([](TRunMenu& r) {
+    test::RunInWindow(user, [](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         double depth = 0.0;
         for (int i = 0; i < NrCompartments; ++i)
@@ -882,7 +882,7 @@ TEST_F(RunDisplays, ReplotFromTheOutputFilesEqualsTheDayByDayPlot) {
     const Case cases[] = {{0, 14}, {0, 5}, {1, 0}, {1, 6}, {2, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        Run([&c](TRunMenu& r) {
+        test::RunInWindow(user, [&c](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
             ui::RadioButton* radio[] = {&d.RadioWater, &d.RadioCrop, &d.RadioSalt};
             ui::ComboBox* list[] = {&d.ComboPlotWaBal, &d.ComboPlotCrop, &d.ComboPlotSalt};
@@ -922,7 +922,7 @@ TEST_F(RunDisplays, TheIrrigationOfTheDayIsPlottedOnTheDayItWasGiven) {
     run.files[EntryIrrigation] = {"Test.IRR", DataPath};
     runenv::WriteProject(DataPath + "Irrigated.PRO", "Irrigated", {run});
     LoadProjectForRunning(DataPath + "Irrigated.PRO");
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ChooseParameter(r, d.RadioWater, d.ComboPlotWaBal, 11);
         ASSERT_EQ(PlotParameterNr, 11);
@@ -975,7 +975,7 @@ int LoadLateGermination(int extraDays = 0) {
 TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
     // The plots are redrawn from the output files when the crop cycle moves, while the run is writing them.
     const int sowing = LoadLateGermination();
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ChooseParameter(r, d.RadioWater, d.ComboPlotWaBal, 5); // evapotranspiration: a bar every day
         Step(r, 20);
@@ -1025,7 +1025,7 @@ TEST_F(RunDisplays, TheEnvironmentPageFollowsTheCropCycleALateGerminationMoved) 
         SCOPED_TRACE(extraDays);
         const int sowing = LoadLateGermination(extraDays);
         const int lastSimDay = Simulation.LastSimDay;
-        Run([&](TRunMenu& r) {
+        test::RunInWindow(user, [&](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
             ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex()));
             auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
@@ -1062,7 +1062,7 @@ TEST_F(RunDisplays, TheEnvironmentPageFollowsTheCropCycleALateGerminationMoved) 
 
 TEST_F(RunDisplays, TheClimateFilesBoxOpensFromTheEnvironmentPageAndClosesWithIt) {
     SelectExampleProject();
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ui::GroupBox& box = d.GroupBoxClimateFiles;
         EXPECT_FALSE(box.Visible);
@@ -1091,12 +1091,12 @@ TEST_F(RunDisplays, TheClimateFilesBoxOpensFromTheEnvironmentPageAndClosesWithIt
         ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex()));
         ASSERT_TRUE(d.BitBtnClimateFiles.Click());
     });
-    Run([](TRunMenu& r) { EXPECT_FALSE(r.Displays.GroupBoxClimateFiles.Visible); });
+    test::RunInWindow(user, [](TRunMenu& r) { EXPECT_FALSE(r.Displays.GroupBoxClimateFiles.Visible); });
 }
 
 TEST_F(RunDisplays, TheLabelsBesideTheDayAxesRunOnAsTheRunButtonDoes) {
     SelectExampleProject();
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         Step(r, 7);
         const int first = r.Runner()->CurrentDayNr();
@@ -1136,7 +1136,7 @@ TEST_F(RunDisplays, AViewerClosesTheParameterPanelsItHidesAndGivesBackTheRunButt
         {"scale of the transpiration", [](TRunDisplays& d) -> ui::Button& { return d.ScaleButtonTr; },
          [](TRunDisplays& d) -> ui::Panel& { return d.PanelScaleTr; }, true},
     };
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         Step(r, 10);
         ASSERT_TRUE(r.ContinueButton.Click());
@@ -1190,7 +1190,7 @@ TEST_F(RunDisplays, ThePWPCurveOfADegreeDayCropFollowsTheTemperatureFileInUse) {
     ASSERT_FALSE(Crop.CalendarDaysMode);
     ProgramSettings.DefaultTmin = 0.0;
     ProgramSettings.DefaultTmax = 10.0;
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         const ui::Image& plot = r.Displays.PlotChart;
         const std::vector<int> shown = PWPCurve(plot.Picture);
         ASSERT_GT(shown.size(), 30u);
@@ -1213,7 +1213,7 @@ TEST_F(RunDisplays, ThePWPCurveOfADegreeDayCropFollowsTheTemperatureFileInUse) {
 // of the model are as the day left them.
 TEST_F(RunDisplays, DrawingTheDepletionPlotLeavesTheModelAsItWas) {
     LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         Step(r, Crop.FirstCropDay + 30 - r.Runner()->CurrentDayNr());
         ASSERT_TRUE(r.ContinueButton.Click());
         ASSERT_GT(RootingDepth, Crop.Zmin);
@@ -1237,7 +1237,7 @@ TEST_F(RunDisplays, TheNamesOfTheWaterLinesAreNotCoveredByTheDaysDrawnAfterThem)
         SCOPED_TRACE(language);
         Language = language;
         LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-        Run([&](TRunMenu& r) {
+        test::RunInWindow(user, [&](TRunMenu& r) {
             ASSERT_TRUE(r.ContinueButton.Click());
             ASSERT_GE(r.Runner()->RunState(), RunPhase::RunEnded);
             const ui::TPicture& picture = r.Displays.PlotChart.Picture;
@@ -1293,7 +1293,7 @@ TEST_F(RunDisplays, TheHarvestsOfAGrainCropCutSeveralTimesTakeThePlaceOfItsHarve
     list += "\n Harvest Day\n==============\n    40\n    80\n";
     folder.Write("SIMUL/Cuttings.Svn", list);
     FieldManagement.CuttingsOn = true;
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ASSERT_EQ(Crop.CropKind, CropKindFruitGrain);
         EXPECT_TRUE(r.HarvestButton.Enabled) << "cuttings make harvests to list";

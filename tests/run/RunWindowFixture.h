@@ -8,6 +8,7 @@
 #include "run/RunWindow.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -65,9 +66,7 @@ inline void ChooseStopDate(TRunMenu& r, int DayNr) {
     DayNumberToDate(DayNr, d, m, y);
     ASSERT_TRUE(r.ToDayRunBox.Pick(d - 1));
     ASSERT_TRUE(r.ToMonthRunBox.Pick(m - 1));
-    ASSERT_TRUE(r.ToYearRunEdit.Click());
-    ASSERT_TRUE(r.ToYearRunEdit.TypeText(std::to_string(y)));
-    ASSERT_TRUE(r.ToYearRunEdit.Leave());
+    ASSERT_TRUE(test::TypeInto(r.ToYearRunEdit, std::to_string(y)));
 }
 
 } // namespace test

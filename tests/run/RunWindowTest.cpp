@@ -82,11 +82,6 @@ protected:
     // As a new user does: Project, Select, the example project in the list, OK.
     void SelectExampleProject() { test::SelectExampleProject(user); }
 
-    // The user clicks Run in the main window and works in the run window with `work`; the test leaves it
-    // without saving when `work` did not leave it.
-    void Run(const std::function<void(TRunMenu&)>& work) { test::RunInWindow(user, work); }
-    void Open() { user.Show(*MainMenu); }
-
     static void StopAt(TRunMenu& r, int DayNr) {
         test::ChooseStopDate(r, DayNr);
         EXPECT_TRUE(r.RadioDate.Checked());
@@ -101,8 +96,8 @@ protected:
 TEST_F(RunWindow, TypedClimateStartsWithTheDayStepAndRunsOneDayPerClick) {
     // The current environment has no ETo and rain files: the day's values are typed, so a run to the end
     // is not offered and a step of one keeps every button usable.
-    Open();
-    Run([](TRunMenu& r) {
+    user.Show(*MainMenu);
+    test::RunInWindow(user, [](TRunMenu& r) {
         EXPECT_EQ(r.ContinueButton.Caption(), "START");
         EXPECT_TRUE(r.RadioDay.Checked());
         EXPECT_FALSE(r.RadioRun.Enabled);
@@ -133,7 +128,7 @@ TEST_F(RunWindow, TypedClimateStartsWithTheDayStepAndRunsOneDayPerClick) {
 }
 
 TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
-    Open();
+    user.Show(*MainMenu);
     SelectExampleProject();
     Language = 1; // the captions of the run states in French along the way
     struct Click {
@@ -161,7 +156,7 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
          },
          1, -1, "REPETER"},
     };
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         EXPECT_EQ(r.ContinueButton.Caption(), "START") << "the same word in both languages";
         EXPECT_TRUE(r.RadioRun.Checked()) << "ETo and rain come from files";
         EXPECT_TRUE(r.PanelMultRun.Visible);
@@ -195,10 +190,10 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
 }
 
 TEST_F(RunWindow, AStopDateBehindTheRunSaysWhyNothingRan) {
-    Open();
+    user.Show(*MainMenu);
     SelectExampleProject();
     const int day1992 = DateToDayNumber(1, 1, 1992), day1993 = DateToDayNumber(1, 1, 1993);
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         // Run 1 stops on 9 April 1992, then runs to its end; the date of run 1 stays in the boxes.
         StopAt(r, day1992 + 99);
         ASSERT_TRUE(r.ContinueButton.Click());
@@ -244,7 +239,7 @@ TEST_F(RunWindow, AStopDateBetweenTwoRunsStopsOnTheFirstDayOfTheLaterOneAndMoves
     ASSERT_NE(at, std::string::npos);
     project.replace(at, 5, std::to_string(end1));
     folder.Write("DATA/Gap.PRM", project);
-    Open();
+    user.Show(*MainMenu);
     user.OnModal("SelectMenu", [](ui::Form& f) {
         auto& s = static_cast<TSelectMenu&>(f);
         for (int row = 1; row < s.StringGrid1.RowCount(); ++row)
@@ -254,7 +249,7 @@ TEST_F(RunWindow, AStopDateBetweenTwoRunsStopsOnTheFirstDayOfTheLaterOneAndMoves
     ASSERT_TRUE(MainMenu->ProjectButton.Click());
     ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
     ASSERT_EQ(MultipleProjectFile, "Gap.PRM");
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         // A date in the gap: run 1 to its end, then the first day of run 2, and the date is the day before.
         StopAt(r, DateToDayNumber(15, 11, 1992));
         ASSERT_TRUE(r.ContinueButton.Click());
@@ -271,9 +266,9 @@ TEST_F(RunWindow, AStopDateBetweenTwoRunsStopsOnTheFirstDayOfTheLaterOneAndMoves
 }
 
 TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
-    Open();
+    user.Show(*MainMenu);
     SelectExampleProject();
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         struct Typed {
             const char* text;
             const char* message; // nullptr: none
@@ -309,9 +304,9 @@ TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
 }
 
 TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
-    Open();
+    user.Show(*MainMenu);
     SelectExampleProject();
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         const int first = Simulation.FirstSimDay;
         struct Typed {
             const char* text;
@@ -365,9 +360,9 @@ TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
 }
 
 TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
-    Open();
+    user.Show(*MainMenu);
     SelectExampleProject();
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         for (int run = 1; run <= 3; ++run) {
             SCOPED_TRACE(run);
             ASSERT_TRUE(r.ContinueButton.Click());
@@ -431,8 +426,8 @@ TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {
                                        "    60     70.0    5.0    -9.0   -9.0   -9.0   -9.0\n");
     ObservationsFile = "Wageningen.OBS";
     ObservationsFileFull = ObsPath + ObservationsFile;
-    Open();
-    Run([&](TRunMenu& r) {
+    user.Show(*MainMenu);
+    test::RunInWindow(user, [&](TRunMenu& r) {
         EXPECT_TRUE(r.ObservationsButton.Visible);
         EXPECT_FALSE(r.IrriButton.Enabled);
         const int last = DateToDayNumber(31, 8, 1992);
@@ -489,9 +484,9 @@ TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {
 TEST_F(RunWindow, ARunWhoseRainSeriesIsMissingIsRefusedNamingTheFile) {
     LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
     folder.Remove("DATA/Wageningen.PLU");
-    Open();
+    user.Show(*MainMenu);
     user.AllowMessages();
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on the inputs of another";
         ASSERT_TRUE(r.ExitButton.Click());
         ASSERT_TRUE(r.BitBtnCancel.Click());
@@ -543,7 +538,7 @@ TEST_F(RunWindow, TheRefusalsAtTheStartOfARunAreInTheUsersLanguage) {
           "la série couvre du 1 Janvier 1992 au 31 Décembre 1992, et non la période de simulation du 1 "
           "Janvier 1992 au 31 Janvier 1993"}},
     };
-    Open();
+    user.Show(*MainMenu);
     for (const Case& c : cases) {
         for (int language : {0, 1}) {
             SCOPED_TRACE(std::string(c.what) + (language == 1 ? " in French" : " in English"));
@@ -552,7 +547,9 @@ TEST_F(RunWindow, TheRefusalsAtTheStartOfARunAreInTheUsersLanguage) {
             c.spoil();
             Language = language;
             user.ExpectMessage(testing::AllOf(HasSubstr(c.file), HasSubstr(c.texts[language])));
-            Run([&](TRunMenu& r) { EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on these inputs"; });
+            test::RunInWindow(user, [&](TRunMenu& r) {
+                EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on these inputs";
+            });
         }
     }
     Language = 0;
@@ -561,10 +558,10 @@ TEST_F(RunWindow, TheRefusalsAtTheStartOfARunAreInTheUsersLanguage) {
 // Output work files of a day that cannot be written: Linux's full device takes the lines until its first
 // write, then fails.
 TEST_F(RunWindow, AFileErrorInTheDayLoopLeavesTheWindowUsableAndKeepsNoHalfOutputs) {
-    Open();
+    user.Show(*MainMenu);
     SelectExampleProject();
     std::filesystem::create_symlink("/dev/full", folder.Path("SIMUL/Clim.OUT"));
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         user.ExpectMessage(HasSubstr("Clim.OUT"));
         ASSERT_TRUE(r.ContinueButton.Click());
         EXPECT_TRUE(r.ContinueButton.Enabled);
@@ -590,9 +587,9 @@ TEST_F(RunWindow, AFileErrorInTheDayLoopLeavesTheWindowUsableAndKeepsNoHalfOutpu
 }
 
 TEST_F(RunWindow, TheStopButtonOrTheCloseBoxEndARunToTheEndAfterTheDayInHand) {
-    Open();
+    user.Show(*MainMenu);
     SelectExampleProject();
-    Run([&](TRunMenu& r) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
         const int first = Simulation.FirstSimDay;
         struct Case {
             const char* how;

@@ -46,8 +46,6 @@ protected:
         test::SelectExampleProject(user);
     }
 
-    // Works in the run window of the example project and leaves it without saving.
-    void Run(const std::function<void(TRunMenu&)>& work) { test::RunInWindow(user, work); }
     static void StopAt(TRunMenu& r, int DayNr) {
         test::ChooseStopDate(r, DayNr);
         ASSERT_TRUE(r.ContinueButton.Click());
@@ -61,25 +59,19 @@ protected:
         });
         ASSERT_TRUE(r.UpdateButton.Click());
     }
-    // Types into a field of the window as a user does: on its page, then Enter.
-    static void Type(ui::Edit& edit, const std::string& text) {
-        test::ShowSheetsOf(edit);
-        test::TypeAndEnter(edit, text);
-    }
     std::string Exchange() const { return folder.Read("SIMUL/ExchangeData.SIM"); }
-    static int Day(int d, int m) { return test::Day(d, m, 1992); }
 };
 
 TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceInOnePause) {
     for (int language : {0, 1}) {
         Language = language;
         const bool fr = language == 1;
-        Run([&](TRunMenu& r) {
+        test::RunInWindow(user, [&](TRunMenu& r) {
             EXPECT_EQ(r.UpdateButton.Caption(), fr ? "Réviser" : "Update");
             user.ExpectMessage(fr ? "Pas d'accès\rCOMMENCER d'abord la simulation"
                                   : "No access\rSTART first simulation");
             ASSERT_TRUE(r.UpdateButton.Click());
-            StopAt(r, Day(10, 6));
+            StopAt(r, test::Day(10, 6, 1992));
             Update(r, [](TUpdateSimForm& u) {
                 // No weeds and a fertile soil, in either language.
                 for (const ui::Label* l : {&u.LabelSFstress, &u.LabelWeedstress}) {
@@ -88,9 +80,7 @@ TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceI
                 }
                 EXPECT_FALSE(u.PanelWeedInfo.Visible);
                 ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
-                ASSERT_TRUE(u.EditCC.Click());
-                ASSERT_TRUE(u.EditCC.TypeText("55"));
-                ASSERT_TRUE(u.EditCC.Leave());
+                ASSERT_TRUE(test::TypeInto(u.EditCC, "55"));
                 ASSERT_TRUE(u.SaveButton.Click());
             });
             EXPECT_TRUE(r.Runner()->UpdatePending());
@@ -98,9 +88,9 @@ TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceI
                                   : "No access\rvalues are already updated\rCONTINUE simulation");
             ASSERT_TRUE(r.UpdateButton.Click());
             // With only the last day left, an update would never be read: it is not taken.
-            StopAt(r, Day(30, 12));
+            StopAt(r, test::Day(30, 12, 1992));
             Update(r, [](TUpdateSimForm& u) {
-                Type(u.EditSW(1), "15");
+                test::TypeInto(u.EditSW(1), "15");
                 ASSERT_TRUE(u.SaveButton.Click());
             });
             EXPECT_FALSE(r.Runner()->UpdatePending());
@@ -113,8 +103,8 @@ TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceI
 }
 
 TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
-    Run([&](TRunMenu& r) {
-        StopAt(r, Day(20, 6));
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        StopAt(r, test::Day(20, 6, 1992));
         const double simulatedCC = 100.0 * CanopyCover;
         ASSERT_GT(simulatedCC, 5.0);
         Update(r, [&](TUpdateSimForm& u) {
@@ -136,7 +126,7 @@ TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
                 test::ExpectUsableLayout(*c, c->Name);
 
             ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
-            Type(u.EditCC, "12.5");
+            test::TypeInto(u.EditCC, "12.5");
             EXPECT_TRUE(u.CCUpdated);
             EXPECT_TRUE(u.GroupBoxUpdatedCC.Visible);
             EXPECT_THAT(u.LabelCCupdated.Caption(), HasSubstr("reduced by"));
@@ -149,7 +139,7 @@ TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
             }
             EXPECT_TRUE(u.PanelUpdate.Visible);
             ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetSWC.PageIndex()));
-            Type(u.EditSW(1), "30.00");
+            test::TypeInto(u.EditSW(1), "30.00");
             EXPECT_TRUE(u.Row(0).SUpd.Visible);
             EXPECT_TRUE(u.PanelSWCupdate.Visible);
             EXPECT_FALSE(u.Row(1).SUpd.Visible);
@@ -183,9 +173,7 @@ TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
 
         // One more day: the run took the revision in and counted the water it brought.
         ASSERT_TRUE(r.RadioDay.Click());
-        ASSERT_TRUE(r.EditStep.Click());
-        ASSERT_TRUE(r.EditStep.TypeText("1"));
-        ASSERT_TRUE(r.EditStep.Leave());
+        ASSERT_TRUE(test::TypeInto(r.EditStep, "1"));
         ASSERT_TRUE(r.ContinueButton.Click());
         EXPECT_FALSE(r.Runner()->UpdatePending());
         EXPECT_NE(r.Runner()->RevisedWaterOfRun(), 0.0);
@@ -205,8 +193,8 @@ TEST_F(UpdateWindow, ACompartmentIsRevisedOnlyWhenItsWholeVolumePercentChanges) 
     const std::vector<RoundingCase> cases = {
         {"25.40", false}, {"25.60", true}, {"24.60", false}, {"24.40", true}, {"25.30", false}, {"40", true},
     };
-    Run([&](TRunMenu& r) {
-        StopAt(r, Day(20, 6));
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        StopAt(r, test::Day(20, 6, 1992));
         SoilCompartments[0].WaterContent = 0.2530;
         const std::string state = Exchange();
         for (const RoundingCase& c : cases) {
@@ -217,7 +205,7 @@ TEST_F(UpdateWindow, ACompartmentIsRevisedOnlyWhenItsWholeVolumePercentChanges) 
             r.Runner()->SetUpdatePending(false);
             Update(r, [&](TUpdateSimForm& u) {
                 EXPECT_EQ(rt::Trim(u.EditSW(1).Text()), "25.30");
-                Type(u.EditSW(1), c.typed);
+                test::TypeInto(u.EditSW(1), c.typed);
                 EXPECT_EQ(u.CompartmentUpdated[0], c.revised);
                 EXPECT_EQ(u.Row(0).SUpd.Visible, c.revised);
                 ASSERT_TRUE(u.SaveButton.Click());
@@ -237,8 +225,8 @@ TEST_F(UpdateWindow, ACompartmentIsRevisedOnlyWhenItsWholeVolumePercentChanges) 
 TEST_F(UpdateWindow, OutOfTheCropCycleOnlyTheSoilWaterCanBeRevised) {
     for (int language : {0, 1}) {
         Language = language;
-        Run([&](TRunMenu& r) {
-            StopAt(r, Day(10, 4));
+        test::RunInWindow(user, [&](TRunMenu& r) {
+            StopAt(r, test::Day(10, 4, 1992));
             Update(r, [&](TUpdateSimForm& u) {
                 EXPECT_FALSE(u.GroupBoxCC.Visible);
                 EXPECT_FALSE(u.GroupBoxB.Visible);
@@ -254,14 +242,14 @@ TEST_F(UpdateWindow, OutOfTheCropCycleOnlyTheSoilWaterCanBeRevised) {
 }
 
 TEST_F(UpdateWindow, CancelChangesNothing) {
-    Run([&](TRunMenu& r) {
-        StopAt(r, Day(20, 6));
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        StopAt(r, test::Day(20, 6, 1992));
         const std::string state = Exchange();
         const ModelState before = SharedState;
         Update(r, [&](TUpdateSimForm& u) {
-            Type(u.EditCC, "3");
-            Type(u.EditB, "9");
-            Type(u.EditSW(2), "20");
+            test::TypeInto(u.EditCC, "3");
+            test::TypeInto(u.EditB, "9");
+            test::TypeInto(u.EditSW(2), "20");
             EXPECT_TRUE(u.PanelUpdate.Visible);
             ASSERT_TRUE(u.CancelButton.Click());
         });
@@ -273,12 +261,12 @@ TEST_F(UpdateWindow, CancelChangesNothing) {
 }
 
 TEST_F(UpdateWindow, UndoBringsBackTheSimulatedValues) {
-    Run([&](TRunMenu& r) {
-        StopAt(r, Day(20, 6));
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        StopAt(r, test::Day(20, 6, 1992));
         Update(r, [&](TUpdateSimForm& u) {
             const std::string cc = u.EditCC.Text();
-            Type(u.EditCC, "3");
-            Type(u.EditSW(2), "20");
+            test::TypeInto(u.EditCC, "3");
+            test::TypeInto(u.EditSW(2), "20");
             ASSERT_TRUE(u.ResetButton.Click());
             EXPECT_EQ(u.EditCC.Text(), cc);
             EXPECT_FALSE(u.PanelUpdate.Visible);
@@ -297,7 +285,7 @@ protected:
         folder.Write("SIMUL/ExchangeData.SIM", text);
     }
     // Shown as the run window shows it: the output files closed, so that the chart reads Crop.OUT.
-    void Open(const std::function<void(TUpdateSimForm&)>& work) {
+    void ShowWithOutputsClosed(const std::function<void(TUpdateSimForm&)>& work) {
         user.OnModal("UpdateSimForm", [&work](ui::Form& f) { work(static_cast<TUpdateSimForm&>(f)); });
         RunMenu->Runner()->CloseOutputsForViewing();
         UpdateSimForm->ShowModal();
@@ -306,11 +294,11 @@ protected:
 };
 
 TEST_F(UpdateWindowOnAState, ABiomassTypedWhereNoneWasSimulatedHasNoRelativeValue) {
-    Run([&](TRunMenu&) {
+    test::RunInWindow(user, [&](TRunMenu&) {
         WriteState("    0.5000   10.0000", "    0.0000    0.0000      0.00");
-        Open([&](TUpdateSimForm& u) {
+        ShowWithOutputsClosed([&](TUpdateSimForm& u) {
             EXPECT_FALSE(u.GroupBoxProject.Visible) << "no project";
-            Type(u.EditB, "1.5");
+            test::TypeInto(u.EditB, "1.5");
             EXPECT_TRUE(u.BUpdated);
             EXPECT_TRUE(u.RelativeBiomassUndefined());
             EXPECT_EQ(u.LabelBrel.Caption(), "not defined");
@@ -341,14 +329,14 @@ TEST_F(UpdateWindowOnAState, PercentagesOfTheCanopyCoverStayWithinItsLimits) {
         {"text is no percentage", "   40.0000", 0, "abc", "   0", "40.0"},
         {"a 25 % reduction", "   40.0000", 0, "25", "  25", "30.0"},
     };
-    Run([&](TRunMenu&) {
+    test::RunInWindow(user, [&](TRunMenu&) {
         for (const PercentCase& c : cases) {
             SCOPED_TRACE(c.name);
             WriteState(std::string(c.simulatedCC) + "  100.0000", "    2.0000    4.0000     10.00");
-            Open([&](TUpdateSimForm& u) {
+            ShowWithOutputsClosed([&](TUpdateSimForm& u) {
                 ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
                 ASSERT_TRUE(u.ComboBoxCCupdate.Pick(c.direction));
-                Type(u.EditCCupdate, c.typed);
+                test::TypeInto(u.EditCCupdate, c.typed);
                 EXPECT_EQ(u.EditCCupdate.Text(), c.percentShown);
                 EXPECT_EQ(rt::Trim(u.EditCC.Text()), c.ccShown);
                 ASSERT_TRUE(u.CancelButton.Click());
@@ -356,7 +344,7 @@ TEST_F(UpdateWindowOnAState, PercentagesOfTheCanopyCoverStayWithinItsLimits) {
         }
         // The spin buttons step by one percent and stop where the canopy would leave 0..100 %.
         WriteState("   98.0000  100.0000", "    2.0000    4.0000     10.00");
-        Open([&](TUpdateSimForm& u) {
+        ShowWithOutputsClosed([&](TUpdateSimForm& u) {
             ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
             ASSERT_TRUE(u.ComboBoxCCupdate.Pick(1));
             ASSERT_TRUE(u.SpinButtonCCupdate.ClickUp());
@@ -374,9 +362,9 @@ TEST_F(UpdateWindowOnAState, PercentagesOfTheCanopyCoverStayWithinItsLimits) {
 }
 
 TEST_F(UpdateWindowOnAState, AValueOutOfRangeEndsAsTheSimulatedValue) {
-    Run([&](TRunMenu&) {
+    test::RunInWindow(user, [&](TRunMenu&) {
         WriteState("   40.0000  100.0000", "    2.0000    4.0000     10.00");
-        Open([&](TUpdateSimForm& u) {
+        ShowWithOutputsClosed([&](TUpdateSimForm& u) {
             user.ExpectMessage(HasSubstr("value is larger than Maximum"));
             ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
             ASSERT_TRUE(u.EditCC.Click());
@@ -384,7 +372,7 @@ TEST_F(UpdateWindowOnAState, AValueOutOfRangeEndsAsTheSimulatedValue) {
             u.EditCC.PressKey(ui::VK_RETURN);
             EXPECT_EQ(rt::Trim(u.EditCC.Text()), "40.0");
             EXPECT_FALSE(u.CCUpdated);
-            Type(u.EditB, "lots");
+            test::TypeInto(u.EditB, "lots");
             EXPECT_EQ(rt::Trim(u.EditB.Text()), "2.000") << "text that is not a number: the simulated value";
             EXPECT_FALSE(u.BUpdated);
             ASSERT_TRUE(u.CancelButton.Click());
@@ -393,9 +381,9 @@ TEST_F(UpdateWindowOnAState, AValueOutOfRangeEndsAsTheSimulatedValue) {
 }
 
 TEST_F(UpdateWindowOnAState, ADeadCropShowsItsValuesWithoutEditingThem) {
-    Run([&](TRunMenu&) {
+    test::RunInWindow(user, [&](TRunMenu&) {
         WriteState("    0.0000 -900.0000", "    3.2000    6.0000     20.00");
-        Open([&](TUpdateSimForm& u) {
+        ShowWithOutputsClosed([&](TUpdateSimForm& u) {
             EXPECT_TRUE(u.GroupBoxCC.Visible);
             EXPECT_TRUE(u.GroupBoxB.Visible);
             EXPECT_FALSE(u.EditCC.Visible);
@@ -411,8 +399,8 @@ TEST_F(UpdateWindowOnAState, ADeadCropShowsItsValuesWithoutEditingThem) {
 }
 
 TEST_F(UpdateWindowOnAState, ABrokenExchangeFileIsNamedAndNothingIsAccepted) {
-    Run([&](TRunMenu& r) {
-        StopAt(r, Day(20, 6));
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        StopAt(r, test::Day(20, 6, 1992));
         folder.Write("SIMUL/ExchangeData.SIM", "garbage\r\n");
         user.ExpectMessage(HasSubstr("ExchangeData.SIM"));
         ASSERT_TRUE(r.UpdateButton.Click());
@@ -435,8 +423,8 @@ TEST_F(UpdateWindowOnAState, ABrokenExchangeFileIsNamedAndNothingIsAccepted) {
 }
 
 TEST_F(UpdateWindow, TheDrawingsShowTheProfileItsScaleAndTheCanopySoFar) {
-    Run([&](TRunMenu& r) {
-        StopAt(r, Day(20, 6));
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        StopAt(r, test::Day(20, 6, 1992));
         // A water table within the profile, at 0.50 m.
         GroundWaterDepth = 50;
         Update(r, [&](TUpdateSimForm& u) {
@@ -481,7 +469,7 @@ TEST_F(UpdateWindow, TheDrawingsShowTheProfileItsScaleAndTheCanopySoFar) {
             int bars = 0;
             for (const ui::DrawOp& op : u.ChartCC.Picture.Ops)
                 if (op.Kind == ui::DrawKind::Polygon && op.Brush.Color == ui::clLime) ++bars;
-            EXPECT_EQ(bars, Day(20, 6) - Day(1, 5) + 1);
+            EXPECT_EQ(bars, test::Day(20, 6, 1992) - test::Day(1, 5, 1992) + 1);
             ASSERT_TRUE(u.CancelButton.Click());
         });
 

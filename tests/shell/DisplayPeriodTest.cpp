@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "shell/ShellForms.h"
 #include "support/Dates.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -31,6 +32,8 @@ protected:
     test::ProgramFolder folder;
     test::ScriptedUser user;
 
+    void SetUp() override { CreateShellDialogs(); }
+
     // Crop from 1 April to 31 August, simulation from 1 March to 30 September, both in Year.
     void UsePeriods(int Year, bool Linked) {
         Crop.FirstCropDay = Day(1, 4, Year);
@@ -41,14 +44,12 @@ protected:
         Simulation.PeriodFollowsCrop = Linked;
     }
 
-    void Open(std::function<void(TDisplayPeriodForm&)> look) {
-        CreateShellDialogs();
-        user.OnModal("DisplayPeriodForm", [look](ui::Form& f) {
-            auto& form = static_cast<TDisplayPeriodForm&>(f);
-            look(form);
-            form.OkButton.Click();
+    // Shows the window, looks at it and closes it with OK, the one way it closes.
+    void LookThenOK(const std::function<void(TDisplayPeriodForm&)>& look) {
+        test::ShowModalClosedByScript(user, *DisplayPeriodForm, [look](TDisplayPeriodForm& f) {
+            look(f);
+            f.OkButton.Click();
         });
-        DisplayPeriodForm->ShowModal();
     }
 };
 
@@ -65,7 +66,7 @@ TEST_F(DisplayPeriod, DatesWithTheYearOnlyWhenTheClimateIsLinkedToOne) {
         SCOPED_TRACE(c.Year);
         UseDailyClimate(c.Year, 365);
         UsePeriods(c.Year, false);
-        Open([&](TDisplayPeriodForm& f) {
+        LookThenOK([&](TDisplayPeriodForm& f) {
             EXPECT_EQ(f.LabelFirstDaySim.Caption(), c.First);
             EXPECT_EQ(f.LabelLastDaySim.Caption(), c.Last);
             EXPECT_EQ(f.FromMonthYearCropLabel.Caption(), c.CropMonth);
@@ -101,7 +102,7 @@ TEST_F(DisplayPeriod, TheLinkFlagAloneDecidesTheMarker) {
         SCOPED_TRACE(c.Link);
         Language = c.Language;
         UsePeriods(2001, c.Linked); // the periods differ either way
-        Open([&](TDisplayPeriodForm& f) {
+        LookThenOK([&](TDisplayPeriodForm& f) {
             EXPECT_EQ(f.LinkLabel.Caption(), c.Link);
             EXPECT_EQ(f.ShapeLinked.Brush.Color, c.Linked ? ui::clBlue : ui::clRed);
             EXPECT_EQ(f.ImageNoLink.Visible, !c.Linked);
@@ -112,7 +113,7 @@ TEST_F(DisplayPeriod, TheLinkFlagAloneDecidesTheMarker) {
 TEST_F(DisplayPeriod, CaptionsInBothLanguages) {
     UseDailyClimate(2001, 365);
     UsePeriods(2001, true);
-    Open([&](TDisplayPeriodForm& f) {
+    LookThenOK([&](TDisplayPeriodForm& f) {
         EXPECT_EQ(f.Caption(), "   Display of simulation period");
         EXPECT_EQ(f.LabelSimPeriod.Caption(), "simulation period");
         EXPECT_EQ(f.GroupBoxCrop.Caption(), " Growing cycle ");
@@ -125,7 +126,7 @@ TEST_F(DisplayPeriod, CaptionsInBothLanguages) {
     Language = 1;
     ClimRecord = rep_clim{};
     ClimDataSetName = NoFileName;
-    Open([&](TDisplayPeriodForm& f) {
+    LookThenOK([&](TDisplayPeriodForm& f) {
         EXPECT_EQ(f.Caption(), " Affichage de la Période de simulation");
         EXPECT_EQ(f.LabelSimPeriod.Caption(), "période de simulation");
         EXPECT_EQ(f.GroupBoxClim.Caption(), " Données climatiques disponibles ");
@@ -148,10 +149,10 @@ TEST_F(DisplayPeriod, CaptionsInBothLanguages) {
 TEST_F(DisplayPeriod, ShowsTheSharedStateAfreshAtEveryOpening) {
     UseDailyClimate(2001, 365);
     UsePeriods(2001, false);
-    Open([](TDisplayPeriodForm&) {});
+    LookThenOK([](TDisplayPeriodForm&) {});
     Simulation.FirstSimDay = Crop.FirstCropDay;
     Simulation.LastSimDay = Crop.LastCropDay;
-    Open([&](TDisplayPeriodForm& f) {
+    LookThenOK([&](TDisplayPeriodForm& f) {
         EXPECT_EQ(f.LabelFirstDaySim.Caption(), "1 April 2001");
         EXPECT_EQ(f.LabelSim1.Caption(), " day 1 after transplanting");
         EXPECT_EQ(f.LabelSimN.Caption(), " at maturity");

@@ -4,6 +4,9 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
+#include "core/InitialConditions.h"
+#include "core/Management.h"
+#include "core/SoilFile.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
@@ -11,7 +14,16 @@
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "groundwater/windows/GroundwaterForms.h"
+#include "initial_conditions/windows/IniCondFixture.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementForms.h"
+#include "management/windows/ManagementUnit.h"
+#include "management/windows/OffSeason.h"
 #include "shell/ShellForms.h"
+#include "soil/SoilTextures.h"
+#include "soil/windows/SoilForms.h"
+#include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
 #include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
@@ -32,6 +44,38 @@ struct Editor {
     std::function<bool(ui::Form&)> Shows;  // the edit is still in the window
     std::function<bool()> Stored;          // the edit reached the program's state
 };
+
+// Cancel keeps the window open with the edit; No then closes it and nothing is stored or written; Yes
+// stores and writes as the exit button's Yes does; without an edit the close box asks nothing (an
+// unexpected question fails the scripted user).
+void ExpectTheCloseBoxAsksAsTheExitButton(test::ProgramFolder& folder, test::ScriptedUser& user,
+                                          const Editor& e) {
+    SCOPED_TRACE(e.Name);
+    e.Prepare();
+    const std::string before = folder.Read(std::string("DATA/") + e.File);
+    // Cancel keeps the window open with the edit; No then closes it and nothing is stored.
+    test::ShowModal(user, e.Form(), [&](ui::Form& f) {
+        e.Change(f);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
+        EXPECT_FALSE(f.CloseByUser());
+        EXPECT_TRUE(f.Showing());
+        EXPECT_TRUE(e.Shows(f)) << "the edit is kept";
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+        EXPECT_TRUE(f.CloseByUser());
+    });
+    EXPECT_FALSE(e.Stored());
+    EXPECT_EQ(folder.Read(std::string("DATA/") + e.File), before);
+    // Yes stores and writes as the exit button's Yes does.
+    test::ShowModal(user, e.Form(), [&](ui::Form& f) {
+        e.Change(f);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        EXPECT_TRUE(f.CloseByUser());
+    });
+    EXPECT_TRUE(e.Stored());
+    EXPECT_NE(folder.Read(std::string("DATA/") + e.File), before);
+    // Without an edit the close box asks nothing (an unexpected question fails the scripted user).
+    test::ShowModal(user, e.Form(), [&](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+}
 
 class EditorCloseBox : public testing::Test {
 protected:
@@ -100,33 +144,151 @@ TEST_F(EditorCloseBox, AsksAsTheExitButtonAndEachAnswerDoesItsOwnThing) {
          [](ui::Form& f) { return rt::Trim(static_cast<TGroundWaterMenu&>(f).EditDepth.Text()) == "0.80"; },
          [] { return GroundWaterDepth == 80; }},
     };
-    for (const Editor& e : editors) {
-        SCOPED_TRACE(e.Name);
-        e.Prepare();
-        const std::string before = folder.Read(std::string("DATA/") + e.File);
-        // Cancel keeps the window open with the edit; No then closes it and nothing is stored.
-        test::ShowModal(user, e.Form(), [&](ui::Form& f) {
-            e.Change(f);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
-            EXPECT_FALSE(f.CloseByUser());
-            EXPECT_TRUE(f.Showing());
-            EXPECT_TRUE(e.Shows(f)) << "the edit is kept";
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-            EXPECT_TRUE(f.CloseByUser());
-        });
-        EXPECT_FALSE(e.Stored());
-        EXPECT_EQ(folder.Read(std::string("DATA/") + e.File), before);
-        // Yes stores and writes as the exit button's Yes does.
-        test::ShowModal(user, e.Form(), [&](ui::Form& f) {
-            e.Change(f);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            EXPECT_TRUE(f.CloseByUser());
-        });
-        EXPECT_TRUE(e.Stored());
-        EXPECT_NE(folder.Read(std::string("DATA/") + e.File), before);
-        // Without an edit the close box asks nothing (an unexpected question fails the scripted user).
-        test::ShowModal(user, e.Form(), [&](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+    for (const Editor& e : editors)
+        ExpectTheCloseBoxAsksAsTheExitButton(folder, user, e);
+}
+
+// The editors that asked on their close box without Cancel: they ask as their exit button does now. They
+// open on the soil and crop of the initial-condition windows, with a file of their own made current.
+class EditorCloseBoxOfTheFieldEditors : public test::IniCondFixture {
+protected:
+    void SetUp() override {
+        IniCondFixture::SetUp();
+        CreateDialogs();
+        CreateShellDialogs();
+        CreateSoilForms();
+        CreateManagementForms();
+        CreateGroundwaterForms(); // with the initial conditions editor
+        LoadSoilTextures();       // as the start window does
+        ProgramSettings.EvapDepth = 15;
+        ProgramSettings.DefaultCompartmentThickness = 0.10;
+        DialogAccepted = false;
     }
+    void TearDown() override {
+        ConfirmForm->LabelQuestion.SetCaption("");
+        ConfirmForm->LabelFileType.SetCaption("");
+    }
+};
+
+std::string Trimmed(const ui::Edit& e) {
+    return rt::Trim(e.Text());
+}
+
+TEST_F(EditorCloseBoxOfTheFieldEditors, InitialConditionsSoilFieldManagementOffSeasonAndIrrigation) {
+    const Editor editors[] = {
+        {"initial conditions", "Moist.SW0",
+         [this] {
+             folder.Write("DATA/Moist.SW0", "Moist layers\n"
+                                            "    7.1   : Selvanor Version (August 2023)\n"
+                                            "   -9.00  : initial canopy cover\n"
+                                            "    0.000 : biomass\n"
+                                            "   -9.00  : initial effective rooting depth\n"
+                                            "    0.0   : water layer\n"
+                                            "    0.00  : electrical conductivity\n"
+                                            "    0     : soil water content specified for specific layers\n"
+                                            "    1     : number of layers considered\n"
+                                            "\n"
+                                            "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\n"
+                                            "==============================================================\n"
+                                            "         1.20                25.00                  1.00\n");
+             SWCIniFile = "Moist.SW0";
+             SWCIniFileFull = DataPath + SWCIniFile;
+             LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
+         },
+         []() -> ui::Form& { return *IniCondMenu; },
+         [](ui::Form& f) {
+             auto& m = static_cast<TIniCondMenu&>(f);
+             ASSERT_TRUE(m.IniPageControl.SelectTab(3));
+             ASSERT_TRUE(m.SpinButtonBini.ClickUp());
+             ASSERT_TRUE(m.SpinButtonBini.ClickUp());
+         },
+         [](ui::Form& f) { return Trimmed(static_cast<TIniCondMenu&>(f).EditBini) == "0.002"; },
+         [] { return std::abs(Simulation.StartBiomass - 0.002) < 1e-12; }},
+        {"soil", "Trial.SOL",
+         [] {
+             SoilDescription = "Trial field";
+             SoilFile = "Trial.SOL";
+             SoilFileFull = DataPath + SoilFile;
+             SaveSoilProfile(SoilFileFull);
+             LoadSoilProfile(SoilFileFull);
+         },
+         []() -> ui::Form& { return *SoilNewMenu; },
+         [](ui::Form& f) {
+             auto& m = static_cast<TSoilNewMenu&>(f);
+             ASSERT_TRUE(m.PageControlSoilProfile.SelectTab(1));
+             ASSERT_TRUE(test::TypeInto(m.EditWP[0], "12"));
+         },
+         [](ui::Form& f) { return rt::StrToFloat(Trimmed(static_cast<TSoilNewMenu&>(f).EditWP[0])) == 12.0; },
+         [] { return SoilHorizons[0].WP == 12.0; }},
+        {"field management", "field.MAN",
+         [] {
+             SetFieldManagementToNone();
+             ManagementDescription = "Straw mulch";
+             FieldManagement.MulchCoverSeason = 40;
+             ManagementFile = "field.MAN";
+             ManagementFileFull = DataPath + ManagementFile;
+             SaveFieldManagement(ManagementFileFull);
+             LoadFieldManagement(ManagementFileFull);
+         },
+         []() -> ui::Form& { return *ManagementMenu; },
+         [](ui::Form& f) {
+             auto& m = static_cast<TManagementMenu&>(f);
+             ASSERT_TRUE(test::TypeInto(m.EditProcentMulch, "70"));
+         },
+         [](ui::Form& f) { return Trimmed(static_cast<TManagementMenu&>(f).EditProcentMulch) == "70"; },
+         [] { return FieldManagement.MulchCoverSeason == 70; }},
+        {"off-season", "straw.OFF",
+         [this] {
+             folder.Write(
+                 "DATA/straw.OFF",
+                 "Straw\n"
+                 "     7.1       : Selvanor Version (August 2023)\n"
+                 "    30         : percentage (%) of ground surface covered by mulches BEFORE growing "
+                 "period\n"
+                 "    30         : percentage (%) of ground surface covered by mulches AFTER growing "
+                 "period\n"
+                 "    50         : effect (%) of mulches on reduction of soil evaporation\n"
+                 "     0         : number of irrigation events BEFORE growing period\n"
+                 "     0.0       : quality of irrigation water BEFORE growing period (dS/m)\n"
+                 "     0         : number of irrigation events AFTER growing period\n"
+                 "     0.0       : quality of irrigation water AFTER growing period (dS/m)\n"
+                 "   100         : percentage (%) of soil surface wetted by off-season irrigation\n");
+             OffSeasonFile = "straw.OFF";
+             OffSeasonFileFull = DataPath + OffSeasonFile;
+             LoadOffSeasonFile(OffSeasonFileFull);
+         },
+         []() -> ui::Form& { return *OffSeasonForm; },
+         [](ui::Form& f) {
+             ASSERT_TRUE(static_cast<TOffSeasonForm&>(f).DescriptionEdit.TypeText("Plastic"));
+         },
+         [](ui::Form& f) { return static_cast<TOffSeasonForm&>(f).DescriptionEdit.Text() == "Plastic"; },
+         [] { return OffSeasonDescription == "Plastic"; }},
+        {"irrigation", "Trial.IRR",
+         [this] {
+             folder.Write("DATA/Trial.IRR", "Trial schedule\n"
+                                            "   7.1   : Selvanor Version (August 2023)\n"
+                                            "   1     : Sprinkler irrigation\n"
+                                            " 100     : Percentage of soil surface wetted by irrigation\n"
+                                            "   1     : Irrigation schedule\n"
+                                            "      -9 : Day 1 is first day of growing period\n"
+                                            "   Day    Depth (mm)   ECw (dS/m)\n"
+                                            "====================================\n"
+                                            "     1        30          0.5\n");
+             IrrigationFile = "Trial.IRR";
+             IrrigationFileFull = DataPath + IrrigationFile;
+             LoadIrrigationHeader(IrrigationFileFull);
+         },
+         []() -> ui::Form& { return *IrrigationMenu; },
+         [](ui::Form& f) {
+             ASSERT_TRUE(static_cast<TIrrigationMenu&>(f).IrriDescriptionEdit.TypeText("Drip trial"));
+         },
+         [](ui::Form& f) {
+             return static_cast<TIrrigationMenu&>(f).IrriDescriptionEdit.Text() == "Drip trial";
+         },
+         [] { return IrrigationDescription == "Drip trial"; }},
+    };
+    for (const Editor& e : editors)
+        ExpectTheCloseBoxAsksAsTheExitButton(folder, user, e);
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
 #include "support/Dates.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -63,7 +64,6 @@ protected:
         m = MainMenu;
         LoadInitialSettings();
     }
-    void Open() { user.Show(*m); }
 };
 
 TEST_F(MainWindow, AfterTheInitialSettingsShowsTheDefaultFilesAndCaptionsInBothLanguages) {
@@ -82,7 +82,7 @@ TEST_F(MainWindow, AfterTheInitialSettingsShowsTheDefaultFilesAndCaptionsInBothL
         SCOPED_TRACE(c.Lang);
         Language = c.Lang;
         LoadInitialSettings();
-        Open();
+        user.Show(*m);
         EXPECT_EQ(m->Caption(), c.Title);
         EXPECT_EQ(m->DataBaseText.Caption(), c.Environment);
         EXPECT_EQ(m->ExitButton.Caption(), c.Exit);
@@ -146,7 +146,7 @@ TEST_F(MainWindow, InFrenchTheNamesThatStandForNoFileReadInFrenchAndStayAsStored
     LoadInitialSettings();
     SWCIniFile = KeepSWCName;
     SWCIniDescription = "Keep soil water profile of previous run";
-    Open();
+    user.Show(*m);
     const std::pair<const ui::Label*, const char*> rows[] = {
         {&m->ClimateFileText, "(Aucun)"},
         {&m->ClimateDescrText, "Spécifier les données climatiques lors de l'exécution de Selvanor"},
@@ -187,7 +187,7 @@ TEST_F(MainWindow, SimulationPeriodTextsAndTheWarningsOfItsRelationToTheCropping
         SCOPED_TRACE(c.What);
         Simulation.FirstSimDay = c.S1;
         Simulation.LastSimDay = c.SN;
-        Open();
+        user.Show(*m);
         EXPECT_EQ(m->PanelSimCropNoCover.Visible, c.NoCover);
         EXPECT_EQ(m->OffSeasonButton.Enabled, c.OffSeason);
         EXPECT_EQ(m->OffSeasonFileText.Visible, c.OffSeason);
@@ -210,7 +210,7 @@ TEST_F(MainWindow, SimulationPeriodTextsAndTheWarningsOfItsRelationToTheCropping
         Language = t.Lang;
         Simulation.FirstSimDay = test::Day(1, 3, 2001);
         Simulation.LastSimDay = test::Day(30, 9, 2001);
-        Open();
+        user.Show(*m);
         EXPECT_EQ(m->FromSimLabel.Caption(), t.From);
         EXPECT_EQ(m->ToSimLabel.Caption(), t.To);
         EXPECT_EQ(m->FromSimLabel.Left, m->LabelSimP.Left + m->LabelSimP.Width + 2);
@@ -231,7 +231,7 @@ TEST_F(MainWindow, WithoutClimateRecordsTheRunIsBarredAndTheReasonShown) {
     ClimDataSetName = "EToRainTempFile";
     ClimRecord.RecordCount = 0;
     ClimDataSetDescription = "ETo and Rain data do not overlap";
-    Open();
+    user.Show(*m);
     EXPECT_FALSE(m->SimulationButton.Enabled);
     EXPECT_EQ(m->WarningLabel.Caption(), "ETo and Rain data do not overlap");
     // No project is loaded: the period can still be set.
@@ -268,7 +268,7 @@ TEST_F(MainWindow, EveryWindowItOpensLeavesItRefreshedFromTheSharedState) {
     };
     // What the editors say on leaving without saving is theirs, not the main window's.
     user.AllowMessages();
-    Open();
+    user.Show(*m);
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Form);
@@ -294,7 +294,7 @@ TEST_F(MainWindow, EveryWindowItOpensLeavesItRefreshedFromTheSharedState) {
 }
 
 TEST_F(MainWindow, TheFolderButtonsEditTheObservationFolderOnlyForFieldData) {
-    Open();
+    user.Show(*m);
     for (bool obs : {false, true}) {
         SCOPED_TRACE(obs);
         user.OnModal("PathMenu", [&](ui::Form& f) {
@@ -313,7 +313,7 @@ TEST_F(MainWindow, TheFolderButtonsEditTheObservationFolderOnlyForFieldData) {
 }
 
 TEST_F(MainWindow, SidePanelsOpenBesideTheirKindAndCloseOnASecondClick) {
-    Open();
+    user.Show(*m);
     m->ClimateButton.Click();
     EXPECT_TRUE(m->BackPanel.Visible);
     EXPECT_EQ(m->FileExtEdit.Text(), "CLI");
@@ -379,7 +379,7 @@ TEST_F(MainWindow, AProjectHidesTheEnvironmentButtonsAndUndoingItBringsThemBack)
     MultipleProjectDescription = "five years of maize";
     Simulation.IsMultipleRun = true;
     Simulation.RunCount = 5;
-    Open();
+    user.Show(*m);
     EXPECT_TRUE(m->DisplayProjectPanel.Visible);
     EXPECT_EQ(m->LabelTypeProject.Caption(), "Sequence of 5 runs");
     EXPECT_EQ(m->ProjectFileText.Caption(), "Sequence.PRM");
@@ -439,7 +439,7 @@ TEST_F(MainWindow, AProjectsSettingsStayInTheProjectAndUndoingItBringsBackTheUse
     LoadInitialSettings();
 
     // 1. The user composes an environment and sets Tmin 7.5 for the program.
-    Open();
+    user.Show(*m);
     ProgramSettings.DefaultTmin = 7.5;
     WriteTemperatureSettings(); // what the main window's temperature settings dialog stores
     LoadProjectRun(DataPath + "Wageningen.PRM", 2);
@@ -513,7 +513,7 @@ TEST_F(MainWindow, AfterTheUpdateWindowAMultipleRunProjectShowsItsFirstRun) {
     folder.CopyResource("DATA");
     ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
     const int firstDay = Simulation.FirstSimDay;
-    Open();
+    user.Show(*m);
     m->SpinButtonRun.ClickUp();
     m->SpinButtonRun.ClickUp();
     ASSERT_EQ(m->EditRunNr.Text(), "       3");
@@ -530,7 +530,7 @@ TEST_F(MainWindow, AfterTheUpdateWindowAMultipleRunProjectShowsItsFirstRun) {
 }
 
 TEST_F(MainWindow, ExitAsksAYesNoQuestionAndClosesOnlyOnYes) {
-    Open();
+    user.Show(*m);
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes);
         user.OnModal("ConfirmForm", [&](ui::Form& f) {
@@ -546,7 +546,7 @@ TEST_F(MainWindow, ExitAsksAYesNoQuestionAndClosesOnlyOnYes) {
 
 // The close box of the main window asks as Exit Program does.
 TEST_F(MainWindow, TheCloseBoxAsksTheExitQuestion) {
-    Open();
+    user.Show(*m);
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes);
         user.OnModal("ConfirmForm", [&](ui::Form& f) {
@@ -564,7 +564,7 @@ TEST_F(MainWindow, TypedStartDayMovesTheCropAndTheLinkedSimulationPeriod) {
     Crop.FirstCropDay = test::Day(1, 4, 2001);
     Simulation.PeriodFollowsCrop = true;
     FitSimPeriodToCrop();
-    Open();
+    user.Show(*m);
     m->CallendarButton.Click();
     ASSERT_TRUE(m->ComboDay.CanUserAct());
     m->ComboDay.Pick(14); // the 15th
@@ -586,14 +586,13 @@ TEST_F(MainWindow, AYearOfSimulationOutsideTheClimateDataIsRefused) {
     FitSimPeriodToCrop();
     for (int lang : {0, 1}) {
         Language = lang;
-        Open();
+        user.Show(*m);
         m->CallendarButton.Click();
         const int first = Simulation.FirstSimDay;
         const int last = Simulation.LastSimDay;
         user.ExpectMessage(testing::HasSubstr(lang == 1 ? "en dehors des données climatiques"
                                                         : "outside the climatic data"));
-        m->EditYear.TypeText("2005");
-        m->EditYear.Leave();
+        test::TypeInto(m->EditYear, "2005");
         EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 4, 2000));
         EXPECT_EQ(Simulation.OnsetYear, 2000);
         EXPECT_EQ(m->EditYear.Text(), "  2000");
@@ -612,13 +611,12 @@ TEST_F(MainWindow, AYearOfSimulationOutsideTheClimateDataIsRefused) {
 TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
     UseClimateOfYear(2001);
     Crop.FirstCropDay = test::Day(1, 4, 2001);
-    Open();
+    user.Show(*m);
     m->CallendarButton.Click();
     user.ExpectMessage(testing::HasSubstr("value is smaller than Minimum (="));
     // 1902 holds no climate data of the station either.
     user.ExpectMessage(testing::HasSubstr("outside the climatic data"));
-    m->EditYear.TypeText("1850");
-    m->EditYear.Leave();
+    test::TypeInto(m->EditYear, "1850");
     EXPECT_EQ(Simulation.OnsetYear, 2001);
     EXPECT_EQ(m->EditYear.Text(), "  2001");
 
@@ -635,8 +633,7 @@ TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
     m->SpinYforage.ClickUp();
     EXPECT_EQ(Simulation.CultivationYear, 125);
     EXPECT_EQ(m->EditYforage.Text(), "  125");
-    m->EditYforage.TypeText("abc");
-    m->EditYforage.Leave();
+    test::TypeInto(m->EditYforage, "abc");
     EXPECT_EQ(Simulation.CultivationYear, 2);
     EXPECT_EQ(m->LabelYforage.Caption(), "2");
 }
@@ -771,7 +768,7 @@ TEST_F(MainWindow, ClimateCalendarIrrigationOffSeasonAndFieldDataWindowsOpenFrom
          "CancelButton", climateComponentsChosen},
     };
     user.AllowMessages();
-    Open();
+    user.Show(*m);
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(n) + " " + c.Form);
@@ -821,7 +818,7 @@ TEST_F(MainWindow, TheSelectButtonsOpenTheSelectionDialogPreparedForTheKind) {
         {[](TMainMenu& w) { w.ObservationsButton.Click(), w.SelectButtonBis.Click(); }, "OBS",
          " Select field data file", "No field observations", false, nullptr, nullptr, false},
     };
-    Open();
+    user.Show(*m);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Kind);
         user.OnModal("SelectMenu", [&](ui::Form& f) {
@@ -913,7 +910,7 @@ TEST_F(MainWindow, ANewFileAskedForInTheSelectionDialogOpensTheCreationWindowOfT
          [](ui::Form& f) { EXPECT_FALSE(static_cast<TCalendarForm&>(f).TabSheetDescription.TabVisible); }},
     };
     user.AllowMessages();
-    Open();
+    user.Show(*m);
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(n++) + " " + c.Form);
@@ -958,7 +955,7 @@ TEST_F(MainWindow, AnotherCropResetsTheCompartmentsAndTheCropAtTheStartButTheSam
         m->CropButton.Click();
         m->SelectButton.Click();
     };
-    Open();
+    user.Show(*m);
     chooseMaize();
     EXPECT_EQ(CropFile, "Maize.CRO");
     EXPECT_EQ(m->CropFileText.Caption(), "Maize.CRO");
@@ -979,7 +976,7 @@ TEST_F(MainWindow, AnotherCropResetsTheCompartmentsAndTheCropAtTheStartButTheSam
 // Every picture of the window is a drawing, not a box with a code in it, and the right of the window
 // shows a picture wherever a side panel is closed.
 TEST_F(MainWindow, PicturesAreDrawingsAndTheClosedSidePanelsLeaveAPictureInTheirPlace) {
-    Open();
+    user.Show(*m);
     std::vector<const ui::Image*> images;
     std::function<void(const ui::Control&)> collect = [&](const ui::Control& parent) {
         for (const ui::Control* c : parent.Controls()) {
@@ -1032,7 +1029,7 @@ TEST_F(MainWindow, ImportingClimaticDataOpensTheImportWindowAndListsItsSeries) {
         static_cast<TImportClimMenu&>(f).CancelButton.Click();
     });
     user.AllowMessages();
-    Open();
+    user.Show(*m);
     m->ClimateButton.Click();
     m->SelectButton.Click();
     EXPECT_FALSE(SelectMenu->FileListBox1.Items.empty()) << "a file the import window made is listed";
@@ -1051,7 +1048,7 @@ TEST_F(MainWindow, ACreatedCropIsCurrentShownAndListed) {
         ASSERT_TRUE(d.CreateButton.Click());
     });
     user.OnModal("CropNewMenu", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CancelButton")->Click()); });
-    Open();
+    user.Show(*m);
     m->CropButton.Click();
     m->SelectButton.Click();
     EXPECT_EQ(CropFile, "Fresh.CRO");
@@ -1092,7 +1089,7 @@ TEST_F(MainWindow, AForageCycleAcrossTheYearEndKeepsItsSeasonAndItsSowingDay) {
         EXPECT_EQ(e.Work.c.DaysToMaturity, end - sowing + 1);
         ASSERT_TRUE(e.CancelButton.Click());
     });
-    Open();
+    user.Show(*m);
     m->CropButton.Click();
     m->SelectButton.Click();
     EXPECT_EQ(CropFile, "Meadow.CRO");

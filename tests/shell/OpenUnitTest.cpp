@@ -79,6 +79,10 @@ TEST(StartWindow, ShowingSetsTheFoldersEnglishAndClearsLeftoverWorkFiles) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     CreateAllForms();
+    // The window as the program creates it, in English: the tests share one window, and an activation
+    // does not relabel it, so a French one left by another test would stay French.
+    OpenMenu->ComboBoxLanguage.SetItemIndex(0);
+    OpenMenu->ComboBoxLanguage.OnChange(OpenMenu->ComboBoxLanguage);
     for (const std::string& work : WorkFiles)
         folder.Write(work, "left by an earlier session\n");
     for (std::string* path : {&ProgramPath, &DataPath, &OutputPath, &SimulPath, &ObsPath, &ImportPath})

@@ -7,6 +7,8 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/Dates.h"
+#include "support/FieldInput.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -72,18 +74,12 @@ protected:
         UseCrop(C1, CN);
         UsePeriod(C1, CN, true);
         ProgramSettings.GroundwaterConstant = true; // no groundwater file, as after start-up
-    }
-
-    // Opens the dialog from the main window; `act` works in it and must close it.
-    int Open(std::function<void(TPeriodMenu&)> act) {
         CreateShellDialogs();
-        user.OnModal("PeriodMenu", [act](ui::Form& f) { act(static_cast<TPeriodMenu&>(f)); });
-        return PeriodMenu->ShowModal();
     }
 };
 
 TEST_F(PeriodDialog, TextsRelateThePeriodToTheCropAsTheUserPicksDates) {
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         EXPECT_EQ(f.LabelSim1.Caption(), " day 1 after sowing");
         EXPECT_EQ(f.LabelSimN.Caption(), " at maturity");
         EXPECT_EQ(f.LabelSimLength.Caption(), "153 days");
@@ -144,7 +140,7 @@ TEST_F(PeriodDialog, PlantingWordsInBothLanguages) {
         Language = c.Language;
         UseCrop(C1, CN, c.Method);
         UsePeriod(C1 + 1, CN, false);
-        Open([&](TPeriodMenu& f) {
+        test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
             EXPECT_EQ(f.LabelPlType.Caption(), c.PlType);
             EXPECT_EQ(f.LabelSim1.Caption(), c.Sim1);
             f.CancelButton.Click();
@@ -155,7 +151,7 @@ TEST_F(PeriodDialog, PlantingWordsInBothLanguages) {
 TEST_F(PeriodDialog, FrenchCaptionsAndTexts) {
     Language = 1;
     UsePeriod(C1 - 3, CN + 3, false);
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         EXPECT_EQ(f.Caption(), " Période de simulation");
         EXPECT_EQ(f.OKButton.Caption(), "Menu principal");
         EXPECT_EQ(f.CancelButton.Caption(), "Annuler");
@@ -188,7 +184,7 @@ TEST_F(PeriodDialog, FrenchCaptionsAndTexts) {
 }
 
 TEST_F(PeriodDialog, EnglishCaptionsAndTheGroupsOfCropAndClimate) {
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         EXPECT_EQ(f.Caption(), " Simulation period");
         EXPECT_EQ(f.OKButton.Caption(), "Main Menu");
         EXPECT_EQ(f.GroupBoxCrop.Caption(), " Growing cycle ");
@@ -216,7 +212,7 @@ TEST_F(PeriodDialog, EnglishCaptionsAndTheGroupsOfCropAndClimate) {
 
 TEST_F(PeriodDialog, DayBeyondTheMonthIsShownAsTheDateItStandsFor) {
     UsePeriod(Day(1, 2, 2001), Day(30, 6, 2001), false);
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         f.FromDaySimBox.Pick(30); // 31 February 2001
         EXPECT_EQ(f.FromDaySimBox.ItemIndex(), 2);
         EXPECT_EQ(f.FromMonthSimBox.ItemIndex(), 2);
@@ -229,7 +225,7 @@ TEST_F(PeriodDialog, DayBeyondTheMonthIsShownAsTheDateItStandsFor) {
 }
 
 TEST_F(PeriodDialog, LastDayBeforeTheFirstBecomesTheFirstDayAndTheUserIsToldWhy) {
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         user.ExpectMessage(HasSubstr("cannot end before it starts (" + rt::Trim(DayNumberToText(C1)) +
                                      "): it now ends on that day"));
         f.ToMonthSimBox.Pick(0); // 31 January, before 1 April
@@ -260,9 +256,8 @@ TEST_F(PeriodDialog, TypedYearsStayInsideTheClimateDataAndTheirRange) {
         SCOPED_TRACE(c.Typed);
         UsePeriod(C1, CN, true);
         if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
-        Open([&](TPeriodMenu& f) {
-            f.FromYearSimEdit.TypeText(c.Typed);
-            f.FromYearSimEdit.Leave();
+        test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
+            test::TypeInto(f.FromYearSimEdit, c.Typed);
             EXPECT_EQ(ShownFirstDay(f), c.First);
             EXPECT_EQ(ShownLastDay(f), c.Last);
             EXPECT_FALSE(f.LinkCheckBox.Checked());
@@ -272,7 +267,7 @@ TEST_F(PeriodDialog, TypedYearsStayInsideTheClimateDataAndTheirRange) {
 }
 
 TEST_F(PeriodDialog, EnterInAYearEditTakesTheYearWithoutClosingTheDialog) {
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         f.ToYearSimEdit.TypeText("2002");
         f.ToYearSimEdit.PressKey(ui::VK_RETURN);
         EXPECT_TRUE(f.Showing());
@@ -288,10 +283,9 @@ TEST_F(PeriodDialog, EnterInAYearEditTakesTheYearWithoutClosingTheDialog) {
 
 TEST_F(PeriodDialog, AMessageBoxDoesNotThrowAwayWhatTheUserSet) {
     user.ExpectMessage(HasSubstr("value is smaller than Minimum (=    1902)"));
-    Open([&](TPeriodMenu& f) {
-        f.ToDaySimBox.Pick(9); // 10 August, no longer linked
-        f.FromYearSimEdit.TypeText("1800");
-        f.FromYearSimEdit.Leave(); // the message box closes and the dialog is activated again
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
+        f.ToDaySimBox.Pick(9);                     // 10 August, no longer linked
+        test::TypeInto(f.FromYearSimEdit, "1800"); // the message box closes and the dialog is activated again
         EXPECT_TRUE(f.FromYearSimEdit.Focused());
         EXPECT_EQ(ShownFirstDay(f), ClimStart);
         EXPECT_EQ(ShownLastDay(f), Day(10, 8, 2001));
@@ -320,7 +314,7 @@ TEST_F(PeriodDialog, LinkingFollowsTheCropInsideTheClimateData) {
         SCOPED_TRACE(c.What);
         UseCrop(c.CropFirst, c.CropLast);
         UsePeriod(Day(1, 6, 2002), Day(2, 6, 2002), false);
-        Open([&](TPeriodMenu& f) {
+        test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
             EXPECT_FALSE(f.LinkCheckBox.Checked());
             f.LinkCheckBox.Click();
             EXPECT_EQ(ShownFirstDay(f), c.First);
@@ -337,7 +331,7 @@ TEST_F(PeriodDialog, LinkingFollowsTheCropInsideTheClimateData) {
 
 TEST_F(PeriodDialog, ALinkedPeriodIsFittedToTheCropOnOpening) {
     UsePeriod(Day(1, 6, 2002), Day(2, 6, 2002), true);
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         EXPECT_EQ(ShownFirstDay(f), C1);
         EXPECT_EQ(ShownLastDay(f), CN);
         EXPECT_TRUE(f.LinkCheckBox.Checked());
@@ -374,7 +368,7 @@ TEST_F(PeriodDialog, OnlyOKStoresThePeriodAndOnlyTheCloseBoxWarns) {
                                          "tenir compte d'aucun ajustement"
                                        : "WARNING\nClosing the 'Simulation period' menu without "
                                          "considering any adjustment");
-            Open([&](TPeriodMenu& f) {
+            test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
                 EXPECT_FALSE(f.LinkCheckBox.Checked());
                 f.ToDaySimBox.Pick(9);
                 c.Close(f);
@@ -416,7 +410,7 @@ TEST_F(PeriodDialog, WithoutClimateDataOrAYearTheYearEditsAreHidden) {
         c.Climate();
         UseCrop(Day(1, 4, 1901), Day(31, 8, 1901));
         UsePeriod(Day(1, 4, 1901), Day(31, 8, 1901), true);
-        Open([&](TPeriodMenu& f) {
+        test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
             EXPECT_FALSE(f.FromYearSimEdit.Visible);
             EXPECT_FALSE(f.ToYearSimEdit.Visible);
             EXPECT_EQ(f.FromClimLabel.Visible, c.DateLabels);
@@ -438,7 +432,7 @@ TEST_F(PeriodDialog, WithoutClimateDataNoDateIsHeldBack) {
     Language = 1;
     ClimRecord = rep_clim{};
     ClimDataSetName = NoFileName;
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         EXPECT_EQ(f.LabelClimFrom.Caption(), "spécifier les données climatiques");
         EXPECT_EQ(f.LabelClimTo.Caption(), "lors de l'exécution d'une simulation");
         test::ExpectUsableLayout(f, "French without climate");
@@ -455,7 +449,7 @@ TEST_F(PeriodDialog, ChartPlacesTheBarsOnOneTimeAxis) {
     UseDailyClimate(ClimStart, 999);
     UseCrop(ClimStart + 100, ClimStart + 300);
     UsePeriod(ClimStart + 500, ClimStart + 500, false);
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         EXPECT_EQ(f.TimeShape.Left, 100);
         EXPECT_EQ(f.TimeShape.Width, 499);
         EXPECT_EQ(f.TimeShape.Brush.Style, ui::bsSolid);
@@ -473,7 +467,7 @@ TEST_F(PeriodDialog, ChartPlacesTheBarsOnOneTimeAxis) {
     ClimDataSetName = NoFileName;
     UseCrop(Day(1, 4, 1901), Day(1, 4, 1901));
     UsePeriod(Day(1, 4, 1901), Day(1, 4, 1901), false);
-    Open([&](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
         EXPECT_EQ(f.TimeShape.Left, 100);
         EXPECT_EQ(f.TimeShape.Width, 499);
         EXPECT_EQ(f.TimeShape.Brush.Style, ui::bsBDiagonal);
@@ -514,9 +508,9 @@ TEST_F(PeriodDialog, OKReadsTheGroundwaterOfTheNewFirstDay) {
         ProgramSettings.GroundwaterConstant = false;
         GroundWaterDepth = -9;
         UsePeriod(C1, CN, false);
-        Open([](TPeriodMenu& f) { f.CancelButton.Click(); });
+        test::ShowModalClosedByScript(user, *PeriodMenu, [](TPeriodMenu& f) { f.CancelButton.Click(); });
         EXPECT_EQ(GroundWaterDepth, -9); // nothing read without OK
-        Open([](TPeriodMenu& f) {
+        test::ShowModalClosedByScript(user, *PeriodMenu, [](TPeriodMenu& f) {
             f.FromMonthSimBox.Pick(0); // 1 January
             f.FromDaySimBox.Pick(15);  // 16 January: halfway
             f.OKButton.Click();
@@ -532,7 +526,7 @@ TEST_F(PeriodDialog, AnUnreadableGroundwaterFileIsReportedWithoutTheWarning) {
     GroundWaterFileFull = folder.Path("DATA/Gone.GWT");
     ProgramSettings.GroundwaterConstant = false;
     user.ExpectMessage(HasSubstr("Gone.GWT"));
-    Open([](TPeriodMenu& f) {
+    test::ShowModalClosedByScript(user, *PeriodMenu, [](TPeriodMenu& f) {
         f.ToDaySimBox.Pick(9);
         f.OKButton.Click();
     });

@@ -8,23 +8,24 @@
 
 namespace test {
 
-// `act` gets the form as its own class and must close it.
-template <class F, class Act> void ShowModalClosedByScript(ScriptedUser& user, F& form, Act act) {
+// `act` gets the form as its own class and must close it. Gives the window's modal result.
+template <class F, class Act> int ShowModalClosedByScript(ScriptedUser& user, F& form, Act act) {
     user.OnModal(form.Name, [act](ui::Form& f) {
         auto& w = static_cast<F&>(f);
         act(w);
         EXPECT_FALSE(w.Showing()) << f.Name << ": the script ends with the window closed";
     });
-    form.ShowModal();
+    return form.ShowModal();
 }
 
-// `act` gets the form as its own class; a window it leaves open is closed by the user.
-template <class F, class Act> void ShowModalThenClose(ScriptedUser& user, F& form, Act act) {
+// `act` gets the form as its own class; a window it leaves open is closed by the user. Gives the window's
+// modal result.
+template <class F, class Act> int ShowModalThenClose(ScriptedUser& user, F& form, Act act) {
     user.OnModal(form.Name, [act](ui::Form& f) {
         act(static_cast<F&>(f));
         if (f.Showing()) f.CloseByUser();
     });
-    form.ShowModal();
+    return form.ShowModal();
 }
 
 } // namespace test

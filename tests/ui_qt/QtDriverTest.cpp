@@ -159,8 +159,8 @@ protected:
         EXPECT_NE(w, nullptr) << control.Name;
         return w;
     }
-    // Types as a person does, one key at a time.
-    static void Type(QWidget* widget, const QString& text) {
+    // Types into the Qt widget itself as a person does, one key event at a time.
+    static void SendKeys(QWidget* widget, const QString& text) {
         for (QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(widget, &press);
@@ -321,7 +321,7 @@ TEST_F(QtFrontEnd, TypedTextPassesTheKeyFilterAndReachesTheModelBeforeTheNextCli
     form.Show();
 
     auto* edit = Widget<QLineEdit>(form.NameEdit);
-    Type(edit, "1a2");
+    SendKeys(edit, "1a2");
     EXPECT_EQ(form.NameEdit.Text(), "12");
     EXPECT_EQ(edit->text(), "12") << "the dropped letter left the widget too";
     EXPECT_EQ(changes.back(), "12");
@@ -406,7 +406,7 @@ TEST_F(QtFrontEnd, TabLeavesTheControlAndAnExitMayTakeTheFocusBack) {
     EXPECT_EQ(form.ActiveControl(), &form.NameEdit);
     EXPECT_EQ(QApplication::focusWidget(), edit) << "the exit kept the focus";
 
-    Type(edit, "Maize");
+    SendKeys(edit, "Maize");
     PressKey(edit, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(exits, 2);

@@ -12,6 +12,7 @@
 #include "run/EngineForms.h"
 #include "run/RunWindow.h"
 #include "shell/Main.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -112,9 +113,7 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
              [&] {
                  SavePages(r, "before", tag);
                  driver.Dispatch([&] {
-                     r.EditStep.Click();
-                     r.EditStep.TypeText("150");
-                     r.EditStep.Leave();
+                     test::TypeInto(r.EditStep, "150");
                      r.ContinueButton.Click();
                  });
                  EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 150);
@@ -240,9 +239,7 @@ TEST_P(EachKindOfRun, EveryPageInEnglishAndInFrenchOnALaptopScreen) {
         When([] { return RunMenu->Showing() && RunMenu->Runner(); },
              [&] {
                  driver.Dispatch([&] {
-                     r.EditStep.Click();
-                     r.EditStep.TypeText("200");
-                     r.EditStep.Leave();
+                     test::TypeInto(r.EditStep, "200");
                      r.ContinueButton.Click();
                  });
                  EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 200);
@@ -293,9 +290,7 @@ TEST_F(RunDisplaysOnScreen,
                  Crop.CropKind = CropKindRootTuber;
                  driver.Dispatch([&] {
                      r.SetRunCaptions();
-                     r.EditStep.Click();
-                     r.EditStep.TypeText("210");
-                     r.EditStep.Leave();
+                     test::TypeInto(r.EditStep, "210");
                      r.ContinueButton.Click();
                      d.LegendButtonCC.Click();
                      d.LegendButtonTr.Click();
@@ -370,9 +365,7 @@ TEST_F(RunDisplaysOnScreen, TheEnvironmentPageAfterALateGerminationInBothLanguag
                  // While the crop waits: the delay beside both plots of the days.
                  driver.Dispatch([&] {
                      d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex());
-                     r.EditStep.Click();
-                     r.EditStep.TypeText("5");
-                     r.EditStep.Leave();
+                     test::TypeInto(r.EditStep, "5");
                      r.ContinueButton.Click();
                  });
                  EXPECT_NE(d.LabelDelayedDays1.Caption(), "");
@@ -380,9 +373,7 @@ TEST_F(RunDisplaysOnScreen, TheEnvironmentPageAfterALateGerminationInBothLanguag
                  test::ExpectUsableLayout(r, waiting);
                  driver.Dispatch([&] {
                      d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex());
-                     r.EditStep.Click();
-                     r.EditStep.TypeText("15");
-                     r.EditStep.Leave();
+                     test::TypeInto(r.EditStep, "15");
                      r.ContinueButton.Click();
                  });
                  EXPECT_GT(Crop.FirstCropDay, sowing) << "germination was not late";

@@ -37,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -157,7 +159,17 @@ TEST_F(QtWindows, AConfirmQuestionShowsWholeInBothLanguages) {
          false},
         {0, "Save changes to", "the Growing and/or Simulation period ?", true},
         {0, "Exit Selvanor ?", "", false},
+        // The questions of the editors whose close box asks as their exit button does.
+        {0, "Save changes", "to Soil File ?", true},
+        {1, "Enregistrer les modifications", "au Fichier de Profil de sol ?", true},
+        {0, "Save changes", "to File with Initial Conditions ?", true},
+        {1, "Enregistrer les modifications", "au Fichier des Conditions initiales ?", true},
+        {0, "Save changes", "to Management File ?", true},
+        {1, "Enregistrer les modifications", "au Fichier de Gestion du champ ?", true},
+        {1, "Enregistrer les modifications", "au Fichier Hors-saison ?", true},
+        {1, "Enregistrer les modifications", "au Fichier d'Irrigation ?", true},
     };
+    int shown = 0;
     for (const Question& q : questions) {
         Language = q.language;
         TConfirmForm& c = *ConfirmForm;
@@ -167,6 +179,9 @@ TEST_F(QtWindows, AConfirmQuestionShowsWholeInBothLanguages) {
         WhileShowing(c, [&] {
             driver.Synchronise();
             test::ExpectUsableLayout(c, q.line2);
+            if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
+                driver.WindowOf(c)->grab().save(QString::fromStdString(std::string(dir) + "/confirm-" +
+                                                                       std::to_string(++shown) + ".png"));
             for (ui::Label* l : {&c.StaticTextLine1, &c.StaticTextLine2})
                 EXPECT_EQ(static_cast<QLabel*>(Widget(*l))->text().toStdString(), l->Caption())
                     << "drawn cut";

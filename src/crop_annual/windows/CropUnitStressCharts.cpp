@@ -496,7 +496,7 @@ void TCropNewMenu::ShowDegreeDayRange() {
     if (none) {
         LabelTemp1.SetCaption(
             LangText("No temperature file: every day at the default temperatures",
-                     "Pas de fichier de température : chaque jour aux températures par défaut"));
+                     "Sans fichier de température : chaque jour aux températures par défaut"));
     } else {
         LabelTemp1.SetCaption(DayText(first) + " ");
         LabelTempN.SetCaption(" " + DayText(last));

@@ -187,7 +187,11 @@ TInitialCanopyMenu::TInitialCanopyMenu() : ui::Form("InitialCanopyMenu") {
     };
     for (const auto& exit : exits) {
         const auto handler = exit.second;
-        exit.first->OnExit = [this, handler](ui::Control& s) { (this->*handler)(s); };
+        // The focus leaving a field of the last showing, before this one is filled, checks nothing: the
+        // field still holds what was typed then (and cancelled), not a value of this showing.
+        exit.first->OnExit = [this, handler](ui::Control& s) {
+            if (!newShowing_) (this->*handler)(s);
+        };
         ConfirmWithEnter(*exit.first, exit.first->OnExit);
     }
     OKButton.OnClick = [this](ui::Control& s) { OKButtonClick(s); };

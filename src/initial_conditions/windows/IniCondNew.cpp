@@ -442,6 +442,8 @@ void TIniCondMenu::FormActivate(ui::Control&) {
         c->Enabled = true;
 
     createMode_ = DialogAccepted;
+    // The close box asks about unsaved edits as Main Menu does; closing a new file is no "Create".
+    CloseBoxButton = createMode_ ? nullptr : &MainMenuButton;
     SetIniCondCaptions();
     TabDescription.TabVisible = !createMode_;
     PanelCreate.Visible = createMode_;
@@ -976,10 +978,10 @@ void TIniCondMenu::RestoreSurfaceWater() {
 }
 
 // The save question; false when it was cancelled (Cancel or the close box).
-bool TIniCondMenu::AskSaveChanges(bool withCancel, bool& yes) {
+bool TIniCondMenu::AskSaveChanges(bool& yes) {
     const ConfirmAnswer answer = AskConfirm(
         LangText("Save changes", "Enregistrer les modifications"),
-        LangText("to File with Initial Conditions ?", "au Fichier des Conditions initiales ?"), withCancel);
+        LangText("to File with Initial Conditions ?", "au Fichier des Conditions initiales ?"), true);
     yes = answer == ConfirmAnswer::Yes;
     return answer != ConfirmAnswer::Cancel;
 }
@@ -1003,7 +1005,7 @@ void TIniCondMenu::MainMenuButtonClick(ui::Control&) {
     }
     if (IniCondChanged()) {
         bool yes = false;
-        if (!AskSaveChanges(true, yes)) return;
+        if (!AskSaveChanges(yes)) return;
         if (yes) {
             SWCIniDescription = EditDescription.Text();
             TakeOverWorkingCopies();
@@ -1067,20 +1069,12 @@ void TIniCondMenu::UpdateButtonClick(ui::Control&) {
     ShowSoilWaterProfile();
 }
 
+// Only the close box of a new file comes here (elsewhere it presses Main Menu): no file is created, and
+// the conditions set are kept without one.
 void TIniCondMenu::FormClose(ui::Control&, ui::TCloseAction&) {
-    if (!askOnClose_) return;
+    if (!askOnClose_ || !createMode_) return;
     askOnClose_ = false;
-    if (!WithoutFile()) {
-        bool yes = false;
-        AskSaveChanges(false, yes);
-        if (yes) {
-            SWCIniDescription = EditDescription.Text();
-            TakeOverWorkingCopies();
-            SaveInitialConditions(SWCIniFileFull, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
-        }
-    } else {
-        SWCIniDescription = sw_.ProposedDescription;
-        TakeOverWorkingCopies();
-    }
+    SWCIniDescription = sw_.ProposedDescription;
+    TakeOverWorkingCopies();
     StoreIniCondEdits();
 }

@@ -420,7 +420,7 @@ private:
     void TakeOverWorkingCopies();
     void StoreIniCondEdits();
     void RestoreSurfaceWater();
-    bool AskSaveChanges(bool withCancel, bool& yes);
+    bool AskSaveChanges(bool& yes);
     void CreateIniCondFile();
     void CloseByButton();
 };

@@ -201,6 +201,8 @@ public:
     int WorkAllowableDepletion = 50;
     double WorkIrriECw = 0.0;
     bool CreatingIrrigationFile = false;
+    // Set at activation and cleared by every button that closes: the close box of a new file (where the
+    // exit button reads "Create") leaves its settings without a file.
     bool PendingExit = true;
 
     // ---- handlers ----
@@ -301,7 +303,7 @@ private:
     void ReadYear1();
     void SetAllowableDepletion(int Value);
     bool ChangeTest();
-    ConfirmAnswer AskAndSave(bool CanCancel);
+    ConfirmAnswer AskAndSave();
     void SaveToFile(const std::string& FullName);
     rep_IrriEditorSettings EditorSettings() const;
     std::vector<rep_IrriScheduleEvent> EventsOfGrid(const std::string& FileName) const;

@@ -75,6 +75,7 @@ void TIrrigationMenu::FormActivate(ui::Control&) {
 
     if (!DialogAccepted) {
         CreatingIrrigationFile = false;
+        CloseBoxButton = &SaveButton; // the close box asks about unsaved edits as the exit button does
         SaveButton.SetCaption(LangText("Main Menu", "Menu Principal"));
         SetCaption(LangText(" Irrigation management", " Gestion de l'irrigation"));
         TabDescription.TabVisible = true;
@@ -84,6 +85,7 @@ void TIrrigationMenu::FormActivate(ui::Control&) {
         SaveButton.SetFocus();
     } else {
         CreatingIrrigationFile = true;
+        CloseBoxButton = nullptr; // closing is no "Create": see FormClose
         SaveButton.SetCaption(LangText("Create", "Créer"));
         const std::string type = rt::Trim(LabelType.Caption());
         ui::RadioButton* button = &RadioManual;
@@ -538,9 +540,9 @@ bool TIrrigationMenu::CreateGenerationFile() {
 }
 
 // Asks whether to save the changes of an irrigation with a file; the answer is read from the dialog.
-ConfirmAnswer TIrrigationMenu::AskAndSave(bool CanCancel) {
+ConfirmAnswer TIrrigationMenu::AskAndSave() {
     return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                      LangText("to Irrigation File ?", "au Fichier d'Irrigation ?"), CanCancel);
+                      LangText("to Irrigation File ?", "au Fichier d'Irrigation ?"), true);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -555,7 +557,7 @@ void TIrrigationMenu::Leave() {
 void TIrrigationMenu::SaveButtonClick(ui::Control&) {
     if (HasFile()) {
         if (ChangeTest()) {
-            const ConfirmAnswer answer = AskAndSave(true);
+            const ConfirmAnswer answer = AskAndSave();
             if (answer == ConfirmAnswer::Cancel) return;
             if (answer == ConfirmAnswer::Yes) {
                 IrrigationDescription = IrriDescriptionEdit.Text();
@@ -620,19 +622,11 @@ void TIrrigationMenu::CancelButtonClick(ui::Control&) {
     Leave();
 }
 
+// Only the close box of a new file comes here (elsewhere it presses Main Menu): no file is created, and
+// what was set is kept without one.
 void TIrrigationMenu::FormClose(ui::Control&, ui::TCloseAction&) {
-    if (!PendingExit) return;
+    if (!PendingExit || !CreatingIrrigationFile) return;
     // A failure below (a table cell that holds no number) keeps the window open with PendingExit set.
-    if (HasFile()) {
-        if (ChangeTest()) {
-            if (AskAndSave(false) == ConfirmAnswer::Yes) {
-                IrrigationDescription = IrriDescriptionEdit.Text();
-                SaveToFile(IrrigationFileFull);
-            }
-        }
-        PendingExit = false;
-        return;
-    }
     switch (PressedMode()) {
     case ModeRainfed:
         StoreRainfed();
@@ -644,10 +638,7 @@ void TIrrigationMenu::FormClose(ui::Control&, ui::TCloseAction&) {
         if (!StoreGenerationRules()) StoreGenerationRules();
         break;
     default:
-        if (CreatingIrrigationFile)
-            StoreRainfed(); // an abandoned new schedule leaves the irrigation rainfed
-        else
-            StoreSchedule();
+        StoreRainfed(); // an abandoned new schedule leaves the irrigation rainfed
         break;
     }
     PendingExit = false;

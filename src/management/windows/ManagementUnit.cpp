@@ -26,7 +26,8 @@ TManagementMenu* ManagementMenu = nullptr;
 // ---------------------------------------------------------------------------------------------------
 
 TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
-    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
+    CloseWhenOpeningFails = true;     // a file it cannot read leaves nothing to edit
+    CloseBoxButton = &MainMenuButton; // the close box asks about unsaved edits as the exit button does
     BorderStyle = ui::bsDialog;
     SetBounds(0, 0, 780, 580);
     Position = ui::poScreenCenter;
@@ -57,7 +58,6 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
-    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     MainMenuButton.OnClick = [this](ui::Control& s) { MainMenuButtonClick(s); };
     SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
@@ -146,7 +146,6 @@ void TManagementMenu::FormActivate(ui::Control&) {
     SetManagementMenuCaptions();
     if (!newShowing_) return; // back from a message or dialog: keep what the user has typed
     newShowing_ = false;
-    CloseQuestion = true;
     filling_ = true;
     // The charts and the biomass of the fertility page walk the crop's cycle on its own temperatures.
     if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
@@ -214,56 +213,25 @@ void TManagementMenu::PrepareManagementMenu() {
 // ---------------------------------------------------------------------------------------------------
 
 void TManagementMenu::StoreManagementEdits() {
-    rep_FieldManagement& F = FieldManagement;
     ManagementDescription = ManDescriptionEdit.Text();
-    F.MulchCoverSeason = Work.MulchCover;
-    F.MulchEffect = Work.MulchEffect;
-    F.FertilityStress = Work.FertilityStress;
+    FieldManagement = FieldManagementFromWork(Work, FieldManagement, SurfaceChoice(), BundHeightToStore());
     Simulation.FertilityEffects.CGCReduction = Work.Effects.CGCReduction;
     Simulation.FertilityEffects.CCxReduction = Work.Effects.CCxReduction;
     Simulation.FertilityEffects.WPReduction = Work.Effects.WPReduction;
     Simulation.FertilityEffects.CCDecline = Work.Effects.CCDecline;
-    const int choice = SurfaceChoice();
-    F.BundHeight = BundHeightToStore();
-    F.RunoffNotAffected = choice <= 1;
-    F.CNChange = choice == 1 ? Work.CNChange : 0;
-    F.WeedCoverClosure = Work.WeedCover;
-    F.WeedCoverChange = Work.WeedCover != 0 ? Work.WeedChange : 0;
-    F.WeedShape = Work.WeedShape;
-    F.WeedReplacement = Work.WeedReplacement;
-    F.CuttingsOn = Work.CuttingsOn;
-    F.CCAfterCutting = Work.CCAfterCutting;
-    F.CuttingsGenerated = Work.CuttingsGenerated;
-    F.CuttingCriterion = Work.CuttingsGenerated ? std::clamp(Work.CuttingCriterion, 1, 5) : 0;
-    F.CuttingListDay1 = Work.CuttingsGenerated ? -9 : Work.CuttingListDay1;
-    F.CuttingWindowStart = Work.CutWindowStart;
-    F.CuttingWindowLength = Work.CutWindowLength;
-    F.FinalHarvestAtMaturity = Work.CuttingsGenerated && Work.FinalHarvest;
 }
 
 void TManagementMenu::ManagementEditsChanged(bool& Changed) {
-    const rep_FieldManagement& F = FieldManagement;
-    const int choice = SurfaceChoice();
-    Changed = ManDescriptionEdit.Text() != ManagementDescription || Work.MulchCover != F.MulchCoverSeason ||
-              Work.MulchEffect != F.MulchEffect || BundHeightToStore() != F.BundHeight ||
-              (choice <= 1) != F.RunoffNotAffected || (choice == 1 ? Work.CNChange : 0) != F.CNChange ||
-              Work.FertilityStress != F.FertilityStress || Work.CuttingsOn != F.CuttingsOn ||
-              Work.CCAfterCutting != F.CCAfterCutting || Work.CuttingsGenerated != F.CuttingsGenerated ||
-              (Work.CuttingsGenerated && Work.CuttingCriterion != F.CuttingCriterion) ||
-              (!Work.CuttingsGenerated && Work.CuttingListDay1 != F.CuttingListDay1) ||
-              Work.CutWindowStart != F.CuttingWindowStart || Work.CutWindowLength != F.CuttingWindowLength ||
-              (Work.CuttingsGenerated && Work.FinalHarvest != F.FinalHarvestAtMaturity);
+    Changed = ManDescriptionEdit.Text() != ManagementDescription ||
+              FieldManagementDiffers(
+                  FieldManagement,
+                  FieldManagementFromWork(Work, FieldManagement, SurfaceChoice(), BundHeightToStore()));
     if (!Changed && Work.CuttingsOn) {
         std::vector<int> days;
         std::vector<rep_CuttingsRule> rules;
         Changed = !ReadCuttingsTables(days, rules) ||
                   CuttingsListChanged(ManagementFileFull, Work.CuttingsGenerated, days, rules);
     }
-    if (!Changed)
-        Changed = Work.WeedCover != F.WeedCoverClosure ||
-                  (Work.WeedCover != 0 ? Work.WeedChange : 0) != F.WeedCoverChange ||
-                  rt::Round(100.0 * Work.WeedShape) != rt::Round(100.0 * F.WeedShape) ||
-                  Work.WeedReplacement != F.WeedReplacement;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -316,7 +284,6 @@ std::string TManagementMenu::FertilityClassShown() const {
 }
 
 void TManagementMenu::Leave() {
-    CloseQuestion = false;
     Close();
 }
 
@@ -340,13 +307,4 @@ void TManagementMenu::CancelButtonClick(ui::Control&) {
 
 void TManagementMenu::SettingsButtonClick(ui::Control&) {
     FieldSettings->ShowModal();
-}
-
-void TManagementMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
-    if (!CloseQuestion) return;
-    if (!SaveBeforeLeaving()) {
-        action = ui::caNone;
-        return;
-    }
-    CloseQuestion = false;
 }

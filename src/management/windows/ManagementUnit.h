@@ -463,11 +463,9 @@ public:
 
     // ---- working copy ----
     ManagementWorkingCopy Work;
-    bool CloseQuestion = false;
 
     // ---- handlers ----
     void FormActivate(ui::Control& sender);
-    void FormClose(ui::Control& sender, ui::TCloseAction& action);
     void MainMenuButtonClick(ui::Control& sender);
     void SaveAsButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);

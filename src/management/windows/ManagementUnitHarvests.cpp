@@ -288,6 +288,13 @@ void TManagementMenu::SetHarvestCaptions() {
 
 // The window of harvests, the mode and criterion, and the list of the file in its grid.
 void TManagementMenu::FillHarvestPage() {
+    // Each showing starts in the first cell of the lists, as a new window does: the cell left at the last
+    // showing holds another file's value now, and leaving it would check a cell the user never touched.
+    for (ui::StringGrid* grid : {&EventGrid, &ParamGrid}) {
+        ClearGrid(*grid);
+        grid->SetCol(1);
+        grid->SetRow(1);
+    }
     CheckBoxFinalCut.SetChecked(Work.FinalHarvest);
     EditDayCut1.SetText(rt::FormatInt(Work.CutWindowStart, 6));
     (Work.CutWindowStart != 1 ? RadioButtonFromX : RadioButtonFrom1).SetChecked(true);

@@ -35,6 +35,7 @@ void LayOutSide(ui::StringGrid& grid, ui::Button& clear, ui::GroupBox& group, ui
 
 TOffSeasonForm::TOffSeasonForm() : ui::Form("OffSeasonForm") {
     CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
+    CloseBoxButton = &MainButton; // the close box asks about unsaved edits as the exit button does
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 760, 540);
@@ -98,7 +99,6 @@ TOffSeasonForm::TOffSeasonForm() : ui::Form("OffSeasonForm") {
     // Wiring.
     OnShow = [this](ui::Control&) { newShowing_ = true; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
-    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     MainButton.OnClick = [this](ui::Control& s) { MainButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
     SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };

@@ -126,15 +126,12 @@ public:
     int WorkCoverAfter = 0;  // % soil cover by mulches after the growing cycle
     double WorkECwBefore = 0.0;
     double WorkECwAfter = 0.0;
-    // Set at activation; a close through a button clears it, so the close box's handling runs once.
-    bool CloseQuestion = false;
     // Whether the before / after page was shown at activation (a hidden side keeps its events).
     bool BeforePresent = true;
     bool AfterPresent = true;
 
     // ---- handlers ----
     void FormActivate(ui::Control& sender);
-    void FormClose(ui::Control& sender, ui::TCloseAction& action);
     void MainButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
     void SaveButtonClick(ui::Control& sender);
@@ -189,7 +186,7 @@ private:
     void SpinECw(bool Before, bool Up);
     // Runs the check of the table a person was typing in when an exit does not pass through its OnExit.
     void CheckCurrentCells();
-    ConfirmAnswer AskAndSave(bool CanCancel);
+    ConfirmAnswer AskAndSave();
     void StoreAndDescribe();
     void Leave();
 };

@@ -147,7 +147,6 @@ void TOffSeasonForm::FormActivate(ui::Control&) {
 
     PageControlOff.SetActivePage(&TabSheetDescription);
     InfoMethodPanel.Visible = false;
-    CloseQuestion = true;
     filling_ = false;
     MainButton.SetFocus();
 }
@@ -442,9 +441,9 @@ bool TOffSeasonForm::OffSeasonChanged() const {
 // Exits
 // ---------------------------------------------------------------------------------------------------
 
-ConfirmAnswer TOffSeasonForm::AskAndSave(bool CanCancel) {
+ConfirmAnswer TOffSeasonForm::AskAndSave() {
     return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                      LangText("to Off-Season File ?", "au Fichier Hors-saison ?"), CanCancel);
+                      LangText("to Off-Season File ?", "au Fichier Hors-saison ?"), true);
 }
 
 void TOffSeasonForm::StoreAndDescribe() {
@@ -453,7 +452,6 @@ void TOffSeasonForm::StoreAndDescribe() {
 }
 
 void TOffSeasonForm::Leave() {
-    CloseQuestion = false;
     Close();
 }
 
@@ -461,7 +459,7 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
     CheckCurrentCells();
     if (FileInUse(OffSeasonFile)) {
         if (OffSeasonChanged()) {
-            const ConfirmAnswer answer = AskAndSave(true);
+            const ConfirmAnswer answer = AskAndSave();
             if (answer == ConfirmAnswer::Cancel) return;
             if (answer == ConfirmAnswer::Yes) {
                 StoreOffSeasonEdits();
@@ -486,18 +484,4 @@ void TOffSeasonForm::SaveButtonClick(ui::Control&) {
     StoreOffSeasonEdits();
     SaveOffSeasonFile(OffSeasonFileFull);
     Leave();
-}
-
-void TOffSeasonForm::FormClose(ui::Control&, ui::TCloseAction&) {
-    if (!CloseQuestion) return;
-    CloseQuestion = false;
-    CheckCurrentCells();
-    if (FileInUse(OffSeasonFile)) {
-        if (AskAndSave(false) == ConfirmAnswer::Yes) {
-            StoreOffSeasonEdits();
-            SaveOffSeasonFile(OffSeasonFileFull);
-        }
-    } else {
-        StoreAndDescribe();
-    }
 }

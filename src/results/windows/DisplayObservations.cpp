@@ -35,12 +35,11 @@ TDisplayObsMenu::TDisplayObsMenu() : ui::Form("DisplayObsMenu") {
     LabelObs10.SetBounds(320, 82, 0, 13);
     LabelZsoil.SetBounds(494, 82, 0, 13);
 
-    PlaceObsColumnHeadings(*this, 120);
-    LabelObs8.SetBounds(398, 150, 0, 13);
-    LabelObs8bis.SetBounds(490, 150, 0, 13);
-
     ObservationsGrid.SetBounds(8, 166, 760, 300);
     SetUpObservationsGrid(ObservationsGrid, false);
+    PlaceObsColumnHeadings(*this, 120);
+    LabelObs8.SetBounds(GridColumnLeft(ObservationsGrid, ObsColBMean) + 4, 150, 0, 13);
+    LabelObs8bis.SetBounds(GridColumnLeft(ObservationsGrid, ObsColBStd) + 4, 150, 0, 13);
 
     OKButton.SetBounds(680, 556, 104, 32);
     OKButton.SetCaption("OK");

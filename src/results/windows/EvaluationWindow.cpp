@@ -3,7 +3,10 @@
 #include "dialogs/DateControls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DayNumbers.h"
@@ -349,8 +352,9 @@ void TObsMenu::LayOut() {
     LabelDay1.SetBounds(230, 12, 0, 13);
     LabelDepth.SetBounds(8, 32, 0, 13);
     LabelZsoil.SetBounds(230, 32, 0, 13);
-    ObservationsGrid.SetBounds(8, 56, 780, 440);
+    ObservationsGrid.SetBounds(8, 86, 780, 440);
     SetUpObservationsGrid(ObservationsGrid, false);
+    PlaceObsColumnHeadings(*this, 54);
 
     for (int v = 0; v < 3; ++v) {
         EvalVariable& x = Vars[v];
@@ -386,12 +390,12 @@ void TObsMenu::LayOut() {
         x.DepthLabel->SetBounds(230, 412, 0, 13);
 
         // Numerical page.
-        x.Grid->SetBounds(8, 8, 480, 500);
+        x.Grid->SetBounds(8, 8, 500, 500);
         x.Grid->FixedCols = 2;
         x.Grid->FixedRows = 1;
         x.Grid->Options &= ~ui::goEditing;
         x.Grid->SetColCount(6);
-        const int widths[] = {32, 104, 80, 80, 80, 80};
+        const int widths[] = {32, 120, 80, 80, 80, 80};
         for (int c = 0; c < 6; ++c)
             x.Grid->ColWidths(c) = widths[c];
 
@@ -547,6 +551,10 @@ void TObsMenu::SetObsMenuCaptions() {
     LabelDescription.SetCaption("Description");
     LabelObsDay1.SetCaption(LangText(" First day of measurements  ", " Premier jour de mesures  "));
     LabelDepth.SetCaption(LangText(" for soil depth ", " pour une profondeur du sol "));
+    LabelObs4.SetCaption(LangText("When ?", "Quand ?"));
+    LabelObs5.SetCaption(LangText("Green Canopy Cover (CC)", "Couverture végétale verte (CC)"));
+    LabelObs6.SetCaption(LangText("dry above-ground Biomass (B)", "Biomasse sèche au-dessus du sol (B)"));
+    LabelObs7.SetCaption(LangText("Soil water content (SWC)", "Teneur en eau du sol (SWC)"));
 
     // The captions the three variable tabs share: set on the CC tab, copied to the others.
     TabSheetPlotCC.SetCaption(LangText("Graphical display  ", "Affichage graphique  "));
@@ -715,6 +723,9 @@ void TObsMenu::LoadEvaluationObservations() {
         Vars[v].Tab->TabVisible = ObservedRows[v] > 0 && Simulated();
     }
     SWCPlotMax = R(600.0 * EvalObsDepth);
+    if (Simulated())
+        for (int v = 0; v < 3; ++v)
+            RaiseTopAboveObservations(v);
     ShowTopLabel(VarSWC);
     const std::string day1 = EvaluationDateText(EvalObsDay1);
     for (ui::Label* l : {&LabelDay1, &LabelDay1CC, &LabelDay1B, &LabelDay1SWC})
@@ -836,6 +847,25 @@ std::string TObsMenu::TopUnit(int v) const {
     }
 }
 
+// A top that the highest observation of the period (with its deviation) reaches would draw its mark on the
+// chart's frame: the first top leaves a twentieth of the chart free above it, as far as the limit allows.
+void TObsMenu::RaiseTopAboveObservations(int v) {
+    const EvalVariable& x = Vars[v];
+    double highest = 0.0;
+    for (int r = 1; r <= ObservedRows[v] && r < x.Grid->RowCount(); ++r) {
+        int dayNr = 0;
+        if (!rt::TryStrToInt(rt::Trim(x.Grid->Cells(2, r)), dayNr)) continue;
+        const int date = EvalObsDay1 + dayNr - 1;
+        double mean = 0.0, std = 0.0;
+        if (date < *x.FromDay || date > *x.ToDay || !CellValue(*x.Grid, EvalColObserved, r, mean)) continue;
+        if (!CellValue(*x.Grid, EvalColStDev, r, std) || std < 0.0) std = 0.0;
+        highest = std::max(highest, mean + std);
+    }
+    const int roomy = static_cast<int>(std::ceil(highest / 0.95));
+    *x.PlotMax = std::min(std::max(*x.PlotMax, roomy), std::max(*x.PlotMax, TopLimit(v)));
+    ShowTopLabel(v);
+}
+
 void TObsMenu::ShowTopLabel(int v) {
     Vars[v].TopLabel->SetCaption(rt::IntToStr(*Vars[v].PlotMax) + TopUnit(v));
 }
@@ -918,6 +948,8 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
     }
 
     int x0 = 0, y0 = 0;
+    int nameEnd = -4; // where the last month name ends
+    std::vector<std::pair<int, std::string>> monthNames;
     for (int d = FromDay; d <= ToDay; ++d) {
         const double simulated = data.ReadReals(t.NumbersBefore + 1).back();
         const int x = R((d - FromDay) * W / span);
@@ -938,10 +970,15 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
             canvas.MoveTo(x0, 0);
             canvas.LineTo(x0, H);
             canvas.Pen.Style = ui::psSolid;
-            canvas.Brush.Style = ui::bsClear;
-            canvas.TextOut(R(x0 + 0.01 * W), R(0.01 * H),
-                           ToDay - FromDay <= 180 ? MonthNamesEN[month - 1] : rt::IntToStr(month));
-            canvas.Brush.Style = ui::bsSolid;
+            // A month that starts near the right edge keeps its name whole against the edge; when that
+            // would cover the name before it, the month stays unnamed.
+            const std::string name = ToDay - FromDay <= 180 ? MonthNamesEN[month - 1] : rt::IntToStr(month);
+            const int width = canvas.TextWidth(name);
+            const int tx = std::min(R(x0 + 0.01 * W), W - 2 - width);
+            if (tx >= nameEnd + 4) {
+                monthNames.emplace_back(tx, name);
+                nameEnd = tx + width;
+            }
         }
         if (d == nextDate) {
             grid.Cells(EvalColSimulated, nextRow) = rt::FormatReal(simulated, 9, t.ValueDecimals);
@@ -973,6 +1010,12 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
         LabelPWPmm.SetCaption(" WP = " + mm(wp));
     }
 
+    // The month names over the area of the later days, which would cover them.
+    canvas.Brush.Style = ui::bsClear;
+    for (const auto& [tx, name] : monthNames)
+        canvas.TextOut(tx, R(0.01 * H), name);
+    canvas.Brush.Style = ui::bsSolid;
+
     // The observations over the simulation.
     int rows = 0;
     DropRowsWithoutMeans(ObservationsGrid, rows);
@@ -991,7 +1034,14 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
         if (!CellValue(ObservationsGrid, t.MeanColumn, r, mean)) continue;
         const double xc = (date - 0.5 - FromDay) * W / span;
         const double y = (1.0 - mean / top) * H;
-        canvas.Rectangle(R(xc - 0.008 * W), R(y - 0.018 * H), R(xc + 0.008 * W), R(y + 0.018 * H));
+        int markTop = R(y - 0.018 * H), markBottom = R(y + 0.018 * H);
+        // The mark of a value on the chart lies whole inside its frame, clear of it, not across it.
+        if (mean >= 0.0 && mean <= top) {
+            const int shift = markTop < 2 ? 2 - markTop : markBottom > H - 2 ? H - 2 - markBottom : 0;
+            markTop += shift;
+            markBottom += shift;
+        }
+        canvas.Rectangle(R(xc - 0.008 * W), markTop, R(xc + 0.008 * W), markBottom);
         if (CellValue(ObservationsGrid, t.MeanColumn + 1, r, std)) {
             canvas.MoveTo(R(xc), yOf(mean + std));
             canvas.LineTo(R(xc), yOf(mean - std));
@@ -1027,7 +1077,14 @@ void TObsMenu::DrawSimulatedVersusObserved(ui::Image& Image, const ui::StringGri
         const double x = W * s / range;
         const double y = (1.0 - ob / range) * H;
         canvas.Pen.Color = ui::clBlack;
-        canvas.Ellipse(R(x - 0.01 * W), R(y - 0.01 * H), R(x + 0.01 * W), R(y + 0.01 * H));
+        // A point of the chart's range lies whole inside its frame, as on the time charts.
+        auto inside = [](int low, int high, int size, double value, double range) {
+            if (value < 0.0 || value > range) return 0;
+            return low < 2 ? 2 - low : high > size - 2 ? size - 2 - high : 0;
+        };
+        int left = R(x - 0.01 * W), right = R(x + 0.01 * W), upper = R(y - 0.01 * H), lower = R(y + 0.01 * H);
+        const int dx = inside(left, right, W, s, range), dy = inside(upper, lower, H, ob, range);
+        canvas.Ellipse(left + dx, upper + dy, right + dx, lower + dy);
         if (ShowStDev && CellValue(Grid, EvalColStDev, r, std)) {
             canvas.MoveTo(R(x), yOf(ob + std));
             canvas.LineTo(R(x), yOf(ob - std));

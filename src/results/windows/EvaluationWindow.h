@@ -54,6 +54,11 @@ public:
     ui::Label LabelDay1{&TabObs, "LabelDay1"};
     ui::Label LabelDepth{&TabObs, "LabelDepth"};
     ui::Label LabelZsoil{&TabObs, "LabelZsoil"};
+    // over the grid: the columns of the date, and the quantity of each pair of mean and deviation columns
+    ui::Label LabelObs4{&TabObs, "LabelObs4"};
+    ui::Label LabelObs5{&TabObs, "LabelObs5"};
+    ui::Label LabelObs6{&TabObs, "LabelObs6"};
+    ui::Label LabelObs7{&TabObs, "LabelObs7"};
     ui::StringGrid ObservationsGrid{&TabObs, "ObservationsGrid"};
 
     // TabCC
@@ -419,6 +424,7 @@ private:
     bool Simulated() const;
     int TopLimit(int v) const;
     std::string TopUnit(int v) const;
+    void RaiseTopAboveObservations(int v);
     void ShowTopLabel(int v);
     void ShowPeriodLabels(int v);
     void PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay);

@@ -172,7 +172,8 @@ void SetUpObservationsGrid(ui::StringGrid& Grid, bool Editing) {
     else
         Grid.Options &= ~ui::goEditing;
     PrepareObservationsGrid(Grid, EmptyObservationRows);
-    const int widths[] = {32, 104, 80, 92, 92, 92, 92, 92, 92};
+    // The date column holds the longest date in either language ("17 September 1992").
+    const int widths[] = {32, 120, 80, 86, 86, 86, 86, 86, 86};
     for (int c = 0; c <= ObsColSWCStd; ++c)
         Grid.ColWidths(c) = widths[c];
 }
@@ -210,12 +211,11 @@ TObsInputForm::TObsInputForm() : ui::Form("ObsInputForm") {
 
     LabelObs3.SetBounds(8, 74, 0, 13);
     LabelObs3.Font.Style = ui::fsBold;
-    PlaceObsColumnHeadings(*this, 92);
-    LabelObs8.SetBounds(398, 120, 0, 13);
-    LabelObs9.SetBounds(582, 120, 0, 13);
-
     ObservationsGrid.SetBounds(8, 136, 760, 266);
     SetUpObservationsGrid(ObservationsGrid, true);
+    PlaceObsColumnHeadings(*this, 92);
+    LabelObs8.SetBounds(LabelObs6.Left, 120, 0, 13);
+    LabelObs9.SetBounds(LabelObs7.Left, 120, 0, 13);
 
     AddButton.SetBounds(8, 410, 80, 25);
     ComboBoxAdd.Style = ui::csDropDownList;

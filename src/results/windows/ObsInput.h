@@ -13,6 +13,7 @@
 #include "management/windows/FieldDrawings.h"
 #include "ui/Ui.h"
 
+#include <array>
 #include <string>
 
 // Headings in the current language and Rows empty rows numbered 1, 2 ... (every earlier cell is cleared).
@@ -46,17 +47,27 @@ template <class Form> void PlaceObsFileControls(Form& f) {
     f.ObsDescriptionEdit.SetBounds(130, 64, 630, 21);
 }
 
-// ... and the column headings over the grid, the tallest at Top: each group of two value columns is 184
-// pixels wide; the longer French texts wrap onto a second line.
+// Where a column of a grid begins, in the coordinates of the grid's parent.
+inline int GridColumnLeft(const ui::StringGrid& Grid, int Col) {
+    int x = Grid.Left;
+    for (int c = 0; c < Col; ++c)
+        x += Grid.ColWidths(c);
+    return x;
+}
+
+// ... and the column headings over the grid (after SetUpObservationsGrid), the tallest at Top: each over
+// its pair of mean and deviation columns; the longer French texts wrap onto a second line.
 template <class Form> void PlaceObsColumnHeadings(Form& f, int Top) {
     f.LabelObs4.SetBounds(44, Top + 6, 0, 13);
-    for (ui::Label* l : {&f.LabelObs5, &f.LabelObs6, &f.LabelObs7}) {
-        l->AutoSize = false;
-        l->WordWrap = true;
+    const std::array<ui::Label*, 3> headings = {&f.LabelObs5, &f.LabelObs6, &f.LabelObs7};
+    for (int i = 0; i < 3; ++i) {
+        ui::Label& l = *headings[i];
+        l.AutoSize = false;
+        l.WordWrap = true;
+        const int column = 3 + 2 * i;
+        const int pair = f.ObservationsGrid.ColWidths(column) + f.ObservationsGrid.ColWidths(column + 1);
+        l.SetBounds(GridColumnLeft(f.ObservationsGrid, column) + 4, Top, pair - 8, 28);
     }
-    f.LabelObs5.SetBounds(214, Top, 180, 28);
-    f.LabelObs6.SetBounds(398, Top, 180, 28);
-    f.LabelObs7.SetBounds(582, Top, 180, 28);
 }
 
 class TObsInputForm : public ui::Form {

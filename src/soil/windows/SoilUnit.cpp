@@ -88,6 +88,7 @@ constexpr int CharacRowStep = 30;
 
 TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
     CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
+    CloseBoxButton = &SaveButton; // the close box asks about unsaved edits as the exit button does
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 900, 624);
@@ -353,7 +354,6 @@ TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
         SaveButton.SetFocus();
     };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
-    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
     SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
@@ -637,7 +637,6 @@ void TSoilNewMenu::FillWorkingCopy() {
     ShapeFrameCR.Visible = true;
     ShowEvaporationAndRootZoneMarks();
 
-    w.AskOnClose = true;
     WritePenetrabilityDepthLabels();
 }
 
@@ -982,16 +981,16 @@ void TSoilNewMenu::WriteSoilFile() {
 }
 
 namespace {
-ConfirmAnswer AskSaveSoil(bool withCancel) {
+ConfirmAnswer AskSaveSoil() {
     return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                      LangText("to Soil File ?", "au Fichier de Profil de sol ?"), withCancel);
+                      LangText("to Soil File ?", "au Fichier de Profil de sol ?"), true);
 }
 } // namespace
 
 void TSoilNewMenu::SaveButtonClick(ui::Control&) {
     bool cancelled = false;
     if (EditsChanged()) {
-        const ConfirmAnswer answer = AskSaveSoil(true);
+        const ConfirmAnswer answer = AskSaveSoil();
         cancelled = answer == ConfirmAnswer::Cancel;
         if (answer == ConfirmAnswer::Yes) {
             WriteSoilFile();
@@ -1001,18 +1000,10 @@ void TSoilNewMenu::SaveButtonClick(ui::Control&) {
     }
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     if (cancelled) return;
-    work_.AskOnClose = false;
     Close();
 }
 
-void TSoilNewMenu::FormClose(ui::Control&, ui::TCloseAction&) {
-    if (!work_.AskOnClose) return;
-    work_.AskOnClose = false;
-    if (AskSaveSoil(false) == ConfirmAnswer::Yes) WriteSoilFile();
-}
-
 void TSoilNewMenu::CancelButtonClick(ui::Control&) {
-    work_.AskOnClose = false;
     Close();
 }
 
@@ -1021,7 +1012,6 @@ void TSoilNewMenu::SaveAsButtonClick(ui::Control&) {
     ProfDescriptionEdit.SetText(SoilDescription);
     FileNameEdit.SetText(SoilFile);
     WriteSoilFile();
-    work_.AskOnClose = false;
     Close();
 }
 

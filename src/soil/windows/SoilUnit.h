@@ -33,7 +33,6 @@ struct rep_SoilWorkingCopy {
     double TotalDepth = 0.0;                          // m
     double GwtDepthForPlot = 4.0;                     // m, only for the capillary-rise plot
     std::array<std::string, NrHorizonRows> HorizonName;
-    bool AskOnClose = false;
     std::array<ui::TColor, NrHorizonRows> HorizonColour = DefaultHorizonColours;
     int HydrologicGroup = 1; // 1..4 (A..D) of the top horizon
 };
@@ -271,7 +270,6 @@ public:
 
     // Handlers.
     void FormActivate(ui::Control& sender);
-    void FormClose(ui::Control& sender, ui::TCloseAction& action);
     void SaveButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
     void SaveAsButtonClick(ui::Control& sender);

@@ -59,7 +59,8 @@ void UseClimate(test::ProgramFolder& folder, const std::string& name, const std:
     LoadClimateComponent("CO2", CO2File, ClimContentsNoFileTexts);
 }
 
-void Open(test::ScriptedUser& user, std::function<void(TDisplayClimMenu&)> act) {
+// Shows the monthly display, looks at it and leaves it with Cancel.
+void LookThenCancel(test::ScriptedUser& user, std::function<void(TDisplayClimMenu&)> act) {
     user.OnModal("DisplayClimMenu", [act](ui::Form& f) {
         auto& w = static_cast<TDisplayClimMenu&>(f);
         act(w);
@@ -84,7 +85,7 @@ TEST(ClimatePanel, RainMeansAndTotalsMatchHandSumsWithTheirAxisAndYears) {
     test::ScriptedUser user;
     WriteSeries(folder);
     UseClimate(folder, "Station.CLI", "(None)", "Station.ETo", "Station.PLU");
-    Open(user, [](TDisplayClimMenu& w) {
+    LookThenCancel(user, [](TDisplayClimMenu& w) {
         TClimMonthlyPanel& p = w.GroupBoxRainEToTmpPlot;
         EXPECT_FALSE(p.Visible);
         EXPECT_EQ(p.Left, 20) << "centred over the pages";
@@ -152,7 +153,7 @@ TEST(ClimatePanel, RainWithoutEToOpensAloneWithTheSwitchDisabled) {
     test::ScriptedUser user;
     WriteSeries(folder);
     UseClimate(folder, "Station.CLI", "(None)", "(None)", "Station.PLU");
-    Open(user, [](TDisplayClimMenu& w) {
+    LookThenCancel(user, [](TDisplayClimMenu& w) {
         TClimMonthlyPanel& p = w.GroupBoxRainEToTmpPlot;
         w.PageControlClim.SelectTab(Rain);
         ASSERT_TRUE(w.ButtonRainMM.Click());
@@ -169,7 +170,7 @@ TEST(ClimatePanel, EToUnitChoiceHoldsUntilTheWindowIsActivatedAgainInFrench) {
     Language = 1;
     WriteSeries(folder);
     UseClimate(folder, "Station.CLI", "(None)", "Station.ETo", "Station.PLU");
-    Open(user, [](TDisplayClimMenu& w) {
+    LookThenCancel(user, [](TDisplayClimMenu& w) {
         TClimMonthlyPanel& p = w.GroupBoxRainEToTmpPlot;
         w.PageControlClim.SelectTab(ETo);
         ASSERT_TRUE(w.ButtonEToMM.Click());
@@ -202,7 +203,7 @@ TEST(ClimatePanel, EToUnitChoiceHoldsUntilTheWindowIsActivatedAgainInFrench) {
         EXPECT_EQ(p.LabelClimUnits.Caption(), "mm/année");
     });
     // A new showing starts again from mm/day.
-    Open(user, [](TDisplayClimMenu& w) {
+    LookThenCancel(user, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(ETo);
         ASSERT_TRUE(w.ButtonEToMM.Click());
         EXPECT_EQ(w.GroupBoxRainEToTmpPlot.LabelClimUnits.Caption(), "mm/jour");
@@ -214,7 +215,7 @@ TEST(ClimatePanel, TemperatureViewsSwitchToDegreeDaysAndPageChangeBringsBackAirT
     test::ScriptedUser user;
     WriteSeries(folder);
     UseClimate(folder, "Station.CLI", "Station.TMP", "(None)", "(None)");
-    Open(user, [](TDisplayClimMenu& w) {
+    LookThenCancel(user, [](TDisplayClimMenu& w) {
         TClimMonthlyPanel& p = w.GroupBoxRainEToTmpPlot;
         w.PageControlClim.SelectTab(Temperature);
         EXPECT_TRUE(w.LegendPanel.Visible);
@@ -264,7 +265,7 @@ TEST(ClimatePanel, DegreeDaysStayPerMonthWhateverTheEToUnit) {
     test::ScriptedUser user;
     WriteSeries(folder);
     UseClimate(folder, "Station.CLI", "Station.TMP", "Station.ETo", "(None)");
-    Open(user, [](TDisplayClimMenu& w) {
+    LookThenCancel(user, [](TDisplayClimMenu& w) {
         TClimMonthlyPanel& p = w.GroupBoxRainEToTmpPlot;
         w.PageControlClim.SelectTab(ETo);
         w.ButtonEToMM.Click();
@@ -294,7 +295,7 @@ TEST(ClimatePanel, ASingleYearIsNamedUnderTheMiddleOfItsBar) {
         test::ScriptedUser user;
         folder.Write("DATA/One.PLU", DailySeries("Rain", c.year, {"2.0"}, c.days));
         UseClimate(folder, "One.CLI", "(None)", "(None)", "One.PLU");
-        Open(user, [&c](TDisplayClimMenu& w) {
+        LookThenCancel(user, [&c](TDisplayClimMenu& w) {
             TClimMonthlyPanel& p = w.GroupBoxRainEToTmpPlot;
             w.PageControlClim.SelectTab(Rain);
             ASSERT_TRUE(w.ButtonRainY.Click());
@@ -335,7 +336,7 @@ TEST(ClimatePanel, ExportOpensWithNamesOfTheClimateFileAndGivesThePageItsSeriesB
             a.CheckBoxY.Click();
             ASSERT_TRUE(a.ButtonExport.Click());
         });
-        Open(user, [](TDisplayClimMenu& w) {
+        LookThenCancel(user, [](TDisplayClimMenu& w) {
             w.PageControlClim.SelectTab(Rain);
             w.ButtonRainMM.Click();
             ASSERT_TRUE(w.GroupBoxRainEToTmpPlot.ExportDataButton.Click());

@@ -55,12 +55,6 @@ void UseNoClimate() {
     DisplayClimMenu->SetClimateToNone();
 }
 
-using Script = std::function<void(TDisplayClimMenu&)>;
-
-void Open(test::ScriptedUser& user, Script act) {
-    test::ShowModal(user, *DisplayClimMenu, act);
-}
-
 // In the simple selection dialog: the row of `name`, then OK.
 void PickInSelection(test::ScriptedUser& user, const std::string& name, std::string* caption = nullptr) {
     user.OnModal("SelectSimpleMenu", [name, caption](ui::Form& f) {
@@ -85,7 +79,7 @@ TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMain
                    test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     std::string selectCaption;
     PickInSelection(user, "Other.PLU", &selectCaption);
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         EXPECT_EQ(w.Caption(), " Climatic data");
         EXPECT_EQ(w.RainfFileText.Caption(), "Ghent.PLU");
         EXPECT_EQ(w.FromToClimLabel.Caption(), "1 January 2000 - 31 December 2000");
@@ -131,7 +125,7 @@ TEST(ClimateFileWindow, SeriesThatDoNotOverlapBlockEveryWayToStoreTheClimate) {
     std::string selectCaption;
     PickInSelection(user, "Late.PLU", &selectCaption);
     PickInSelection(user, "Ghent.PLU");
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         EXPECT_EQ(w.Caption(), " Données climatiques");
         EXPECT_EQ(w.SelectRainButton.Caption(), "Sélectionner un autre fichier Pluie");
         w.PageControlClim.SelectTab(1);
@@ -157,7 +151,7 @@ TEST(ClimateFileWindow, CancelReadsTheComponentsBackFromTheClimateFileOfTheOpeni
     UseClimateFile(folder, "Ghent.CLI", onDisk);
     const rep_clim rainBefore = RainRecord;
     PickInSelection(user, "Other.PLU");
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         w.PageControlClim.SelectTab(0);
@@ -179,7 +173,7 @@ TEST(ClimateFileWindow, TheCloseBoxStoresTheNewRainFileAndTheTypedDescription) {
     UseClimateFile(folder, "Ghent.CLI",
                    test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     PickInSelection(user, "Other.PLU");
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         w.PageControlClim.SelectTab(0);
@@ -198,7 +192,7 @@ TEST(ClimateFileWindow, WithoutClimateFileNothingIsWrittenUnlessTheUserNamesANew
     CreateClimateForms();
     UseNoClimate();
     // Nothing chosen: Main Menu writes nothing.
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         EXPECT_FALSE(w.RangePanel.Visible);
         w.MainMenuButton.Click();
     });
@@ -214,7 +208,7 @@ TEST(ClimateFileWindow, WithoutClimateFileNothingIsWrittenUnlessTheUserNamesANew
         shownDescription = c.EditDescription.Text();
         c.CancelButton.Click();
     });
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         EXPECT_EQ(RainFile, "Ghent.PLU");
@@ -232,7 +226,7 @@ TEST(ClimateFileWindow, WithoutClimateFileNothingIsWrittenUnlessTheUserNamesANew
         c.EditDescription.TypeText("only rain");
         c.CopyButton.Click();
     });
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         w.MainMenuButton.Click();
@@ -255,7 +249,7 @@ TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
         s.UndoClimateButton.Click();
         s.OkButton.Click();
     });
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         EXPECT_FALSE(w.DisplayRainButton.Visible);
@@ -270,7 +264,7 @@ TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
         s.UndoClimateButton.Click();
         s.OkButton.Click();
     });
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         EXPECT_EQ(RainRecord.SeriesKind, SeriesDecadal);
@@ -308,7 +302,7 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
     // 10-daily rain of 20 mm from July to September 2000, monthly ETo of 2000 and 2001.
     UseClimateFile(folder, "Ghent.CLI",
                    test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clBlue), 9u);
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    25");
         EXPECT_TRUE(w.ImageRScale.Visible);
@@ -369,7 +363,7 @@ TEST(ClimateFileWindow, GivingUpARainFileWhoseDailyLineIsShownLeavesTheRainPageE
         s.UndoClimateButton.Click();
         s.OkButton.Click();
     });
-    Open(user, [](TDisplayClimMenu& w) {
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.CheckDailyR.Click();
         ASSERT_TRUE(w.SelectRainButton.Click());

@@ -45,10 +45,6 @@ void Prepare(test::ProgramFolder& folder) {
     LoadClimateComponent("CO2", CO2File, ClimContentsNoFileTexts);
 }
 
-void Open(test::ScriptedUser& user, std::function<void(TCreateClimMenu&)> act) {
-    test::ShowModal(user, *CreateClimMenu, act);
-}
-
 } // namespace
 
 TEST(ClimateFileCreation, OpensEmptyInBothLanguagesAndCancelRestoresTheCurrentClimateExactly) {
@@ -65,7 +61,7 @@ TEST(ClimateFileCreation, OpensEmptyInBothLanguagesAndCancelRestoresTheCurrentCl
                   "Sélectionner le fichier de la base de données Pluie"}};
     for (const Case& c : cases) {
         Language = c.Language;
-        Open(user, [&c](TCreateClimMenu& w) {
+        test::ShowModal(user, *CreateClimMenu, [&c](TCreateClimMenu& w) {
             EXPECT_EQ(w.Caption(), c.Caption);
             EXPECT_EQ(w.SelectButton.Caption(), c.Select);
             EXPECT_EQ(w.RainFileEdit.Text(), "(None)");
@@ -104,7 +100,7 @@ TEST(ClimateFileCreation, CancelWithoutClimateFileLeavesTheOneDescriptionOfNoCli
         Language = language;
         DisplayClimMenu->SetClimateToNone();
         const std::string none = ClimDescription;
-        Open(user, [](TCreateClimMenu& w) { w.CancelButton.Click(); });
+        test::ShowModal(user, *CreateClimMenu, [](TCreateClimMenu& w) { w.CancelButton.Click(); });
         EXPECT_EQ(ClimFile, "(None)");
         EXPECT_EQ(ClimDescription, none);
     }
@@ -118,7 +114,7 @@ TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWi
     test::PickInSelectMenu(user, "Ghent.PLU");
     test::PickInSelectMenu(user, "Late.ETo");
     test::PickInSelectMenu(user, "Ghent.ETo");
-    Open(user, [](TCreateClimMenu& w) {
+    test::ShowModal(user, *CreateClimMenu, [](TCreateClimMenu& w) {
         ASSERT_TRUE(w.SelectButton.Click());
         EXPECT_EQ(w.RainFileEdit.Text(), "Ghent.PLU");
         EXPECT_EQ(w.RainName.Text(), "Rain at Ghent");
@@ -149,7 +145,7 @@ TEST(ClimateFileCreation, AnExistingNameIsRefusedAndTheWindowStaysOpen) {
     test::ScriptedUser user;
     Prepare(folder);
     user.ExpectMessage(HasSubstr("exists already"));
-    Open(user, [](TCreateClimMenu& w) {
+    test::ShowModal(user, *CreateClimMenu, [](TCreateClimMenu& w) {
         w.EditFileName.TypeText("Ghent");
         w.CreateClimButton.Click();
         EXPECT_TRUE(w.Showing());

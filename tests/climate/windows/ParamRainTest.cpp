@@ -4,6 +4,7 @@
 #include "climate/windows/ClimateForms.h"
 #include "core/Global.h"
 #include "runtime/Numbers.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -30,14 +31,6 @@ struct RainFixture : testing::Test {
         ProgramSettings.ShowersPerDecade = showers;
         ProgramSettings.EvapReductionParam = root;
     }
-    void Run(std::function<void(TRainSettings&)> work) {
-        user.OnModal("RainSettings", [work](ui::Form& f) {
-            auto& w = static_cast<TRainSettings&>(f);
-            work(w);
-            EXPECT_FALSE(w.Showing()) << "the script closes the window";
-        });
-        RainSettings->ShowModal();
-    }
     std::string RainfallPar() const { return folder.Read("SIMUL/Rainfall.PAR"); }
 };
 
@@ -58,12 +51,12 @@ TEST_F(RainFixture, ShowsTheSettingsWithTheirGauges) {
     };
     const Case cases[] = {
         {0, 70, 1, 1, &TRainSettings::Radio100, false, 83, 90},
-        {1, 60, 3, 5, &TRainSettings::RadioUSDA, false, 50, 52},
+        {1, 60, 3, 5, &TRainSettings::RadioFormula, false, 50, 52},
         {2, 100, 5, 10, &TRainSettings::RadioPercentage, true, 17, 5},
     };
     for (const Case& c : cases) {
         Set(c.Method, c.Percent, c.Showers, c.Root);
-        Run([&](TRainSettings& w) {
+        test::ShowModalClosedByScript(user, *RainSettings, [&](TRainSettings& w) {
             EXPECT_TRUE((w.*c.Checked).Checked()) << c.Method;
             EXPECT_EQ(w.EditM0.Enabled, c.PercentEnabled) << c.Method;
             EXPECT_EQ(w.LabelPerc.Enabled, c.PercentEnabled) << c.Method;
@@ -80,7 +73,7 @@ TEST_F(RainFixture, ShowsTheSettingsWithTheirGauges) {
 }
 
 TEST_F(RainFixture, ChoosingAProcedureEnablesThePercentageAndPicksMoveTheGauges) {
-    Run([](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         ASSERT_TRUE(w.RadioPercentage.Click());
         EXPECT_TRUE(w.EditM0.Enabled);
         EXPECT_EQ(w.ShapeM0.Pen.Color, ui::clNavy);
@@ -97,7 +90,7 @@ TEST_F(RainFixture, ChoosingAProcedureEnablesThePercentageAndPicksMoveTheGauges)
 }
 
 TEST_F(RainFixture, CaptionsInBothLanguagesAndAUsableLayout) {
-    Run([](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         EXPECT_EQ(w.Caption(), " Program settings: 10-day or monthly rainfall");
         EXPECT_EQ(w.TabSheet2.Caption(), " Program settings ");
         EXPECT_EQ(w.RadioPercentage.Caption(), "Fixed fraction of 10-day/Monthly rainfall");
@@ -109,7 +102,7 @@ TEST_F(RainFixture, CaptionsInBothLanguagesAndAUsableLayout) {
         w.CancelButton.Click();
     });
     Language = 1;
-    Run([](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         EXPECT_EQ(w.Caption(), " Paramètres du programme: Précipitations de 10 jours/mensuelles");
         EXPECT_EQ(w.Label5.Caption(), "Données de pluies de 10 jours/mensuelles");
         EXPECT_EQ(w.RadioPercentage.Caption(), "Fraction fixe de précipitations (10 jours/mensuelles)");
@@ -140,7 +133,7 @@ TEST_F(RainFixture, ThePercentageIsCheckedWhenLeftOrConfirmed) {
         {" 35 ", false, nullptr, "    35"},
     };
     Set(2, 50, 3, 5);
-    Run([&](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [&](TRainSettings& w) {
         for (const Case& c : cases) {
             if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
             w.EditM0.TypeText(c.Typed);
@@ -164,7 +157,7 @@ TEST_F(RainFixture, OkAndTheCloseBoxStoreAndWriteRainfallPAR) {
     };
     for (const auto& finish : finishes) {
         Set(0, 70, 2, 6);
-        Run([&](TRainSettings& w) {
+        test::ShowModalClosedByScript(user, *RainSettings, [&](TRainSettings& w) {
             w.RadioPercentage.Click();
             w.EditM0.TypeText("45");
             w.ComboBoxShowers.Pick(3);
@@ -182,7 +175,7 @@ TEST_F(RainFixture, OkAndTheCloseBoxStoreAndWriteRainfallPAR) {
 
 TEST_F(RainFixture, CancelWritesNothingAndTheCloseBoxChecksAnUnleftPercentage) {
     const std::string before = RainfallPar();
-    Run([](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         w.RadioPercentage.Click();
         w.ComboBoxShowers.Pick(4);
         w.CancelButton.PressKey(ui::VK_ESCAPE);
@@ -193,7 +186,7 @@ TEST_F(RainFixture, CancelWritesNothingAndTheCloseBoxChecksAnUnleftPercentage) {
 
     // The close box does not leave the field: its text is checked as leaving it would.
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-    Run([](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         w.RadioPercentage.Click();
         w.EditM0.TypeText("250");
         w.CloseByUser();
@@ -210,7 +203,7 @@ TEST_F(RainFixture, ResetTakesTheDefaultsSectionAtOnce) {
     defaults +=
         "     2    : procedure\r\n    35    : percentage\r\n     4    : showers\r\n     8    : root\r\n";
     folder.Write("SIMUL/Default.PAR", defaults);
-    Run([](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         ASSERT_TRUE(w.ResetButton.Click());
         EXPECT_EQ(ProgramSettings.EffectiveRainMethod, 2) << "Reset changes the settings at once";
         EXPECT_EQ(ProgramSettings.EffectiveRainPercent, 35);
@@ -232,7 +225,7 @@ TEST_F(RainFixture, ResetTakesTheDefaultsSectionAtOnce) {
         "  35   : Effective rainfall as a percentage of 10-day or monthly rainfall (IF Procedure = 2)\r\n"
         "   4   : Number of showers in 10-day period (for estimating surface runoff)\r\n"
         "   8   : n-th root (for estimating reduction in soil evaporation )\r\n");
-    Run([](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         EXPECT_TRUE(w.CancelButton.Enabled) << "a new showing can be cancelled again";
         w.CancelButton.Click();
     });
@@ -240,21 +233,21 @@ TEST_F(RainFixture, ResetTakesTheDefaultsSectionAtOnce) {
 
 TEST_F(RainFixture, ResetWithTheShippedDefaultsAndWithAShortFile) {
     Set(0, 10, 1, 1);
-    Run([](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         w.ResetButton.Click();
-        EXPECT_TRUE(w.RadioUSDA.Checked());
+        EXPECT_TRUE(w.RadioFormula.Checked());
         EXPECT_EQ(w.EditM0.Text(), "    70");
         EXPECT_EQ(w.GaugeRelRO.Progress(), 50);
         EXPECT_EQ(w.GaugeEvap.Progress(), 52);
         w.CloseByUser();
     });
     EXPECT_EQ(ProgramSettings.EvapReductionParam, 5);
-    EXPECT_THAT(RainfallPar(), HasSubstr("   1   : Procedure for effective rainfall (USDA-SCS method)\r\n"));
+    EXPECT_THAT(RainfallPar(), HasSubstr("   1   : Procedure for effective rainfall (empirical monthly formula)\r\n"));
 
     folder.Write("SIMUL/Default.PAR", "title\r\n 4 : x\r\n");
     Set(0, 10, 1, 1);
     user.ExpectMessage(HasSubstr("Default"));
-    Run([](TRainSettings& w) {
+    test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         w.ResetButton.Click();
         EXPECT_TRUE(w.CancelButton.Enabled) << "the failed Reset went no further";
         EXPECT_TRUE(w.Radio100.Checked());

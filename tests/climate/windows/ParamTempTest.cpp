@@ -4,6 +4,7 @@
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/Global.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -28,14 +29,6 @@ struct TempFixture : testing::Test {
         ProgramSettings.GDDMethod = 3;
         Crop.Tbase = 8.0;
         Crop.Tupper = 30.0;
-    }
-    void Run(std::function<void(TDefTempMenu&)> work) {
-        user.OnModal("DefTempMenu", [work](ui::Form& f) {
-            auto& w = static_cast<TDefTempMenu&>(f);
-            work(w);
-            EXPECT_FALSE(w.Showing()) << "the script closes the window";
-        });
-        DefTempMenu->ShowModal();
     }
     std::string TemperaturePar() const { return folder.Read("SIMUL/Temperature.par"); }
 };
@@ -62,7 +55,7 @@ std::vector<Bar> Bars(const ui::Image& chart) {
 }
 
 TEST_F(TempFixture, ShowsTheSettingsTheMethodAndTheExampleDay) {
-    Run([](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         EXPECT_EQ(w.EditTmin.Text(), "     5.0");
         EXPECT_EQ(w.EditTmax.Text(), "    25.0");
         EXPECT_EQ(w.EditTminDay.Text(), "     5.0");
@@ -103,7 +96,7 @@ TEST_F(TempFixture, ShowsTheSettingsTheMethodAndTheExampleDay) {
 TEST_F(TempFixture, ADayColderThanTheBaseShowsOnlyTheBackground) {
     ProgramSettings.DefaultTmin = -5.0;
     ProgramSettings.DefaultTmax = 5.0;
-    Run([](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         EXPECT_EQ(w.LGDD1.Caption(), "  0.0");
         ASSERT_EQ(w.ImageGDD.Picture.Ops.size(), 1u);
         const ui::DrawOp& background = w.ImageGDD.Picture.Ops[0];
@@ -116,7 +109,7 @@ TEST_F(TempFixture, ADayColderThanTheBaseShowsOnlyTheBackground) {
 }
 
 TEST_F(TempFixture, CaptionsInBothLanguagesAndAUsableLayout) {
-    Run([](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         EXPECT_EQ(w.Caption(), "  Program settings: Temperature parameters");
         EXPECT_EQ(w.TabSheet1.Caption(), " Default air temperature ");
         EXPECT_EQ(w.Label131.Caption(), "in absence of temperature data file");
@@ -128,7 +121,7 @@ TEST_F(TempFixture, CaptionsInBothLanguagesAndAUsableLayout) {
         w.CancelButton.Click();
     });
     Language = 1;
-    Run([](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         EXPECT_EQ(w.Caption(), "  Paramètres de programme: Paramètres de température");
         EXPECT_EQ(w.TabSheet2.Caption(), " Méthode DJ ");
         EXPECT_EQ(w.GroupBox3.Caption(), " Méthode de calcul pour les degrés-jours de croissance ");
@@ -145,7 +138,7 @@ TEST_F(TempFixture, CaptionsInBothLanguagesAndAUsableLayout) {
 }
 
 TEST_F(TempFixture, TheDefaultTemperaturesKeepTheirLimits) {
-    Run([this](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [this](TDefTempMenu& w) {
         w.PageControl1.SelectTab(0); // the window keeps the page shown last
         user.ExpectMessage(HasSubstr("value is smaller than Minimum (=   -10.000)"));
         w.EditTmin.TypeText("-15");
@@ -175,7 +168,7 @@ TEST_F(TempFixture, TheDefaultTemperaturesKeepTheirLimits) {
 }
 
 TEST_F(TempFixture, TheExampleDayMovesWithinItsLimits) {
-    Run([this](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [this](TDefTempMenu& w) {
         w.PageControl1.SelectTab(1);
         w.EditTminDay.TypeText("24.5");
         w.EditTminDay.Leave();
@@ -227,7 +220,7 @@ TEST_F(TempFixture, OkAndTheCloseBoxStoreAndWriteTemperaturePar) {
         ProgramSettings.DefaultTmin = 5.0;
         ProgramSettings.DefaultTmax = 25.0;
         ProgramSettings.GDDMethod = 3;
-        Run([&](TDefTempMenu& w) {
+        test::ShowModalClosedByScript(user, *DefTempMenu, [&](TDefTempMenu& w) {
             w.PageControl1.SelectTab(0);
             w.EditTmin.TypeText("8.46");
             w.EditTmin.Leave();
@@ -246,7 +239,7 @@ TEST_F(TempFixture, OkAndTheCloseBoxStoreAndWriteTemperaturePar) {
 
 TEST_F(TempFixture, CancelWritesNothingAndTheCloseBoxChecksAnUnleftDefault) {
     const std::string before = TemperaturePar();
-    Run([](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         w.PageControl1.SelectTab(0);
         w.EditTmin.TypeText("9");
         w.EditTmin.Leave();
@@ -256,7 +249,7 @@ TEST_F(TempFixture, CancelWritesNothingAndTheCloseBoxChecksAnUnleftDefault) {
     EXPECT_EQ(TemperaturePar(), before);
 
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-    Run([](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         w.PageControl1.SelectTab(0);
         w.EditTmax.TypeText("70");
         w.CloseByUser();
@@ -272,7 +265,7 @@ TEST_F(TempFixture, ResetTakesTheDefaultsSectionAtOnce) {
         defaults += " 99   : another section\r\n";
     defaults += "  -2.4    : Tmin\r\n  33.0    : Tmax\r\n     1    : method\r\n";
     folder.Write("SIMUL/Default.PAR", defaults);
-    Run([](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         w.PageControl1.SelectTab(0);
         w.EditTmin.TypeText("7");
         w.EditTmin.Leave();
@@ -291,7 +284,7 @@ TEST_F(TempFixture, ResetTakesTheDefaultsSectionAtOnce) {
         w.CloseByUser();
     });
     EXPECT_EQ(TemperaturePar(), TemperatureFile("  -2.4", "  33.0", "   1"));
-    Run([](TDefTempMenu& w) {
+    test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         EXPECT_TRUE(w.CancelButton.Enabled) << "a new showing can be cancelled again";
         w.CancelButton.Click();
     });

@@ -9,6 +9,7 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -33,12 +34,6 @@ protected:
         ProgramSettings.DefaultTmax = 25.0;
         WriteDefaultCrop();
         Crop.FirstCropDay = 1;
-    }
-    // After a range message the field keeps the focus, so leaving it may not succeed.
-    static void Type(ui::Edit& e, const std::string& text) {
-        ASSERT_TRUE(e.Click());
-        ASSERT_TRUE(e.TypeText(text));
-        e.Leave();
     }
     // Works in the dialog; Create opens the editor, which the user leaves with Cancel.
     void Create(std::function<void(TCreateCropMenu&)> work, bool editorOpens = true) {
@@ -76,15 +71,15 @@ TEST_F(CreateCrop, EachKindWritesAFileThatReadsBackToItsDefaults) {
         // Right after opening, the planting changes to transplanting, which sets 140 days.
         {"RootTuber", [](TCreateCropMenu& d) { ASSERT_TRUE(d.RadioRootsTubers.Click()); }, CropKindRootTuber,
          PlantingTransplanted, 140, 65, 110, -1, 0, 50, 20, 17.0, 0.006},
-        {"Typed", [](TCreateCropMenu& d) { Type(d.EditLTot, "200"); }, CropKindFruitGrain, PlantingSown, 200,
-         90, 160, -1, -1, 50, -9, 17.0, 0.015},
+        {"Typed", [](TCreateCropMenu& d) { test::TypeInto(d.EditLTot, "200"); }, CropKindFruitGrain,
+         PlantingSown, 200, 90, 160, -1, -1, 50, -9, 17.0, 0.015},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Create([&](TCreateCropMenu& d) {
             c.Choose(d);
-            Type(d.EditFileName, c.Name);
-            Type(d.EditDescription, std::string("new ") + c.Name);
+            test::TypeInto(d.EditFileName, c.Name);
+            test::TypeInto(d.EditDescription, std::string("new ") + c.Name);
             ASSERT_TRUE(d.CreateButton.Click());
         });
         ASSERT_TRUE(folder.Exists(std::string("DATA/") + c.Name + ".CRO"));
@@ -154,7 +149,7 @@ TEST_F(CreateCrop, TypedCycleLengthsAreHeldInTheirRange) {
         if (c.Message) user.ExpectMessage(testing::HasSubstr("ERROR:"));
         Create(
             [&](TCreateCropMenu& d) {
-                Type(d.EditLTot, c.Typed);
+                test::TypeInto(d.EditLTot, c.Typed);
                 EXPECT_EQ(d.New.Length, c.Length);
                 EXPECT_EQ(rt::Trim(d.EditLTot.Text()), std::to_string(c.Length));
                 // A cycle of 30 days needs more than the largest CGC: full canopy comes later.
@@ -180,7 +175,7 @@ TEST_F(CreateCrop, ATakenOrEmptyNameIsRefusedAndTheDialogStaysOpen) {
             Create(
                 [&](TCreateCropMenu& d) {
                     ASSERT_TRUE(d.RadioVegetative.Click());
-                    Type(d.EditFileName, name);
+                    test::TypeInto(d.EditFileName, name);
                     ASSERT_TRUE(d.CreateButton.Click());
                     EXPECT_TRUE(d.Showing());
                     EXPECT_TRUE(d.RadioVegetative.Checked());
@@ -228,7 +223,7 @@ TEST_F(CreateCrop, ForageCropsFollowTheirAnnualCycle) {
             ASSERT_TRUE(d.RadioForage.Click());
             EXPECT_TRUE(d.PanelPerennial.Visible);
             EXPECT_TRUE(d.RadioDormant.Checked());
-            Type(d.EditFileName, "Grass");
+            test::TypeInto(d.EditFileName, "Grass");
             ASSERT_TRUE(d.CreateButton.Click());
         },
         false);

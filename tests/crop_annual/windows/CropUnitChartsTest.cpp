@@ -11,6 +11,7 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/CropEditing.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -57,14 +58,10 @@ protected:
         Crop.PollinationHeatLimit = 40;
         TemperatureFile = NoFileName;
     }
-    void Edit(const std::function<void(TCropNewMenu&)>& work) {
+    // The crop's timings derived from what the test set in it, then the editor opened on it.
+    void EditWithTimingsDerived(const std::function<void(TCropNewMenu&)>& work, bool limited = false) {
         DeriveCropTimings();
-        user.OnModal("CropNewMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCropNewMenu&>(f);
-            work(m);
-            if (f.Showing()) m.CancelButton.Click();
-        });
-        OpenCropEditor(false);
+        test::EditCrop(user, *CropNewMenu, work, limited);
     }
     static void Show(TCropNewMenu& m, ui::TabSheet& sheet) {
         if (sheet.Parent() == &m.DevPageControl) {
@@ -135,7 +132,7 @@ TEST_F(CropEditorCharts, AChartWithoutWhatItNeedsKeepsItsFrameAndSaysWhy) {
         const rep_Crop before = Crop;
         const int horizons = SoilProfile.HorizonCount;
         c.Lack();
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             Show(m, m.*c.Sheet);
             for (auto image : c.Framed)
                 EXPECT_TRUE(OnlyFrame(m.*image)) << (m.*image).Name;
@@ -160,7 +157,7 @@ TEST_F(CropEditorCharts, ChartsOverTheCycleSayWhenItsTemperaturesCannotBeRead) {
     Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
     UpdateCropDaysFromGDD(Crop.FirstCropDay);
     Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.ETSheet);
         EXPECT_FALSE(OnlyFrame(m.ImageKc));
         EXPECT_FALSE(m.LabelKcNote.Visible);
@@ -168,9 +165,7 @@ TEST_F(CropEditorCharts, ChartsOverTheCycleSayWhenItsTemperaturesCannotBeRead) {
         const std::string cycle = folder.Read("SIMUL/TCrop.SIM");
         folder.Write("SIMUL/TCrop.SIM", cycle.substr(0, cycle.find('\n') + 1));
         ui::Edit& kc = *m.Row("EditKcTop")->Edit;
-        ASSERT_TRUE(kc.Click());
-        ASSERT_TRUE(kc.TypeText("1.05"));
-        ASSERT_TRUE(kc.Leave());
+        ASSERT_TRUE(test::TypeInto(kc, "1.05"));
         for (auto [chart, note] : {std::pair{&m.ImageKc, &m.LabelKcNote}, {&m.ImageRoot, &m.LabelRootNote}}) {
             SCOPED_TRACE(chart->Name);
             EXPECT_TRUE(OnlyFrame(*chart));
@@ -211,7 +206,7 @@ TEST_F(CropEditorCharts, ThePostFloweringGaugesShowTheShareOfTheBuildUp) {
             Crop.DaysToMaturity = 125;
             Crop.HIRestrictedGrowthCoeff = k.GrowthCoeff;
             Crop.HIStomatalClosureCoeff = k.StomataCoeff;
-            Edit([&](TCropNewMenu& m) {
+            EditWithTimingsDerived([&](TCropNewMenu& m) {
                 Show(m, m.TabSheetFlower);
                 ASSERT_EQ(m.Work.c.HIBuildUpDays, 40);
                 EXPECT_EQ(m.GaugeVeg.Visible, k.Progress >= 0);
@@ -244,7 +239,7 @@ TEST_F(CropEditorCharts, TheHighestHarvestIndexIsMarkedForALeafyCrop) {
         SCOPED_TRACE(k.Kind);
         Crop.CropKind = k.Kind;
         Crop.HIo = 85;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             Show(m, m.TabSheetFlower);
             EXPECT_EQ(m.ShapeHI.Visible, k.Marked);
             EXPECT_EQ(m.LabelHIfinal.Caption(), "") << "HIo is reached";
@@ -263,7 +258,7 @@ TEST_F(CropEditorCharts, TheHighestHarvestIndexIsMarkedForALeafyCrop) {
 TEST_F(CropEditorCharts, AHarvestIndexShortOfHIoIsWarnedOf) {
     const int threshold = ProgramSettings.CCThresholdHI;
     ProgramSettings.CCThresholdHI = 100;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetFlower);
         EXPECT_TRUE(m.LabelHIWarning.Visible);
         EXPECT_EQ(m.LabelHIWarning.Caption(), "WARNING:");
@@ -281,7 +276,7 @@ TEST_F(CropEditorCharts, AHarvestIndexShortOfHIoIsWarnedOf) {
     Crop.DaysToFloweringStart = 130;
     Crop.DaysToMaturity = 120;
     Language = 1;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetFlower);
         EXPECT_TRUE(m.LabelToEarlyHarvested.Visible);
         EXPECT_EQ(m.LabelToEarlyHarvested.Caption(), "Recolté avant debut formation de rendement");
@@ -304,12 +299,12 @@ TEST_F(CropEditorCharts, ALeafyCropsFloweringSheetClosesUp) {
         return Place{m.Row(row)->Edit->Top, m.ChartHI.Top, m.LabelHIharvest.Top};
     };
     Place grain{}, leafy{}, again{};
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetFlower);
         grain = place(m, "EditFlowering");
     });
     Crop.CropKind = CropKindLeafy;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetFlower);
         leafy = place(m, "EditDaysToHIo");
         EXPECT_LT(m.ChartHI.Top, grain.Chart) << "no room left for the determinancy";
@@ -317,7 +312,7 @@ TEST_F(CropEditorCharts, ALeafyCropsFloweringSheetClosesUp) {
         test::ExpectUsableLayout(m, "leafy");
     });
     Crop.CropKind = CropKindFruitGrain;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetFlower);
         again = place(m, "EditFlowering");
     });
@@ -346,7 +341,7 @@ TEST_F(CropEditorCharts, TheBuildUpOfTheHarvestIndexIsBarredUpToWhereHIoIsReache
         Crop = kept;
         Crop.CropKind = k.Kind;
         Crop.PlantingMethod = k.Planting;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             Show(m, m.TabSheetFlower);
             const rep_Crop& c = m.Work.c;
             const int Y = c.DaysToMaturity - (k.Kind == CropKindLeafy ? 0 : c.DaysToFloweringStart);
@@ -378,7 +373,7 @@ TEST_F(CropEditorCharts, TheBuildUpOfTheHarvestIndexIsBarredUpToWhereHIoIsReache
 // The variation of the degree-days between years is drawn on request on the mode sheet (both sets reach
 // it), for a file of more than one complete year, and closed again.
 TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.SheetMode);
         EXPECT_FALSE(m.ButtonPlotCVgdd.Enabled) << "no temperature file";
         EXPECT_FALSE(m.BitBtnCloseCV.Enabled);
@@ -391,7 +386,7 @@ TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
     LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
     Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
     Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.SheetMode);
         EXPECT_TRUE(OnlyFrame(m.ChartCVgdd)) << "not walked before it is asked for";
         EXPECT_EQ(m.LabelInfoYears.Caption(), "8 years");
@@ -413,7 +408,7 @@ TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
 // between years, and the degree-days for full transpiration marked on their 0 to 20 scale.
 TEST_F(CropEditorCharts, TheTemperatureChartsCarryTheirScales) {
     Crop.TranspirationGDDMin = 10;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetStressTemp);
         const double top = std::stod(m.L44.Caption());
         EXPECT_GT(top, 0);
@@ -437,7 +432,7 @@ TEST_F(CropEditorCharts, TheTemperatureChartsCarryTheirScales) {
         EXPECT_EQ(m.LabelCV3.Caption(), "  15 %");
     });
     Crop.TranspirationGDDMin = -9; // not considered: no marks
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetStressTemp);
         EXPECT_FALSE(m.ShapeGDDup.Visible);
         EXPECT_FALSE(m.ShapeRed.Visible);
@@ -445,11 +440,24 @@ TEST_F(CropEditorCharts, TheTemperatureChartsCarryTheirScales) {
     });
 }
 
+// Without a temperature file the degree-day chart says so in a line that stays inside its frame.
+TEST_F(CropEditorCharts, TheDegreeDayChartWithoutATemperatureFileFitsInBothLanguages) {
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetStressTemp);
+            EXPECT_TRUE(m.LabelTemp1.Visible);
+            test::ExpectUsableLayout(m.GroupBoxGDD, "language " + std::to_string(language));
+        });
+    }
+    Language = 0;
+}
+
 // The thresholds of expansion, stomata and senescence are marked as following ETo only while they do.
 TEST_F(CropEditorCharts, TheEToMarksFollowTheAdjustmentOfP) {
     for (bool adjusted : {true, false}) {
         Crop.PAdjustedToETo = adjusted;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             Show(m, m.TabSheetStress);
             for (const ui::Panel* p : {&m.PanelEToC1, &m.PanelEToC2, &m.PanelEToC3})
                 EXPECT_EQ(p->Visible, adjusted) << p->Name;
@@ -462,7 +470,7 @@ TEST_F(CropEditorCharts, TheEToMarksFollowTheAdjustmentOfP) {
 
 // The charts of a crop that has what they need are drawn, not left as frames.
 TEST_F(CropEditorCharts, ACropWithEverythingGetsEveryChart) {
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         const std::pair<ui::TabSheet*, std::vector<ui::Image*>> sheets[] = {
             {&m.TabSheetFlower, {&m.ChartHI}},
             {&m.TabSheetStress, {&m.ChartAero}},
@@ -485,14 +493,12 @@ TEST_F(CropEditorCharts, ACropWithEverythingGetsEveryChart) {
 TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
     Crop.ECeLower = 2;
     Crop.ECeUpper = 12;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetSalinity);
         test::ShowSheetsOf(m.EditECe);
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "4.5");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 25);
-        ASSERT_TRUE(m.EditECe.Click());
-        ASSERT_TRUE(m.EditECe.TypeText("x"));
-        ASSERT_TRUE(m.EditECe.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditECe, "x"));
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "7.0");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 50);
         EXPECT_THAT(m.LabelSaltStress.Caption(), HasSubstr("50 %"));
@@ -500,9 +506,7 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
         ASSERT_TRUE(m.SpinECe.ClickUp());
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "7.2");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 52);
-        ASSERT_TRUE(m.EditECe.Click());
-        ASSERT_TRUE(m.EditECe.TypeText("0.1"));
-        ASSERT_TRUE(m.EditECe.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditECe, "0.1"));
         ASSERT_TRUE(m.SpinECe.ClickDown());
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "0.0");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 0);
@@ -512,9 +516,7 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
         EXPECT_EQ(m.ShapeECe.Left + m.ShapeECe.Width / 2, m.ImageCCxSalt.Left);
         EXPECT_EQ(m.ShapeECe.Top + m.ShapeECe.Height / 2, m.ImageCCxSalt.Top);
         user.ExpectMessage(HasSubstr("ERROR:"));
-        ASSERT_TRUE(m.EditECe.Click());
-        ASSERT_TRUE(m.EditECe.TypeText("70"));
-        m.EditECe.Leave();
+        test::TypeInto(m.EditECe, "70");
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "60.2");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 100);
     });
@@ -525,7 +527,7 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
 TEST_F(CropEditorCharts, TheSalinityPagesShareTheSoilSalinityAndOpenTheirPanels) {
     Crop.ECeLower = 2;
     Crop.ECeUpper = 12;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetSalinity);
         EXPECT_TRUE(m.RadioSaltON.Checked());
         EXPECT_TRUE(m.PanelSalt.Visible);
@@ -599,7 +601,7 @@ TEST_F(CropEditorCharts, SwitchedOnTheSalinityKeepsTheThresholdTheCropHas) {
         SCOPED_TRACE(std::to_string(k.Lower) + " / " + std::to_string(k.Upper));
         Crop.ECeLower = k.Lower;
         Crop.ECeUpper = k.Upper;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             Show(m, m.TabSheetSalinity);
             EXPECT_TRUE(m.RadioSaltOff.Checked());
             EXPECT_FALSE(m.PanelSalt.Visible);
@@ -619,7 +621,7 @@ TEST_F(CropEditorCharts, SwitchedOnTheSalinityKeepsTheThresholdTheCropHas) {
 TEST_F(CropEditorCharts, EachCropsPreviewStartsBetweenItsOwnThresholds) {
     Crop.ECeLower = 2;
     Crop.ECeUpper = 12;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetSalinity);
         ASSERT_TRUE(test::TypeInto(m.EditECe, "9"));
         ASSERT_TRUE(m.BitBtnCalibCCsalt.Click());
@@ -629,7 +631,7 @@ TEST_F(CropEditorCharts, EachCropsPreviewStartsBetweenItsOwnThresholds) {
     });
     Crop.ECeLower = 4;
     Crop.ECeUpper = 20;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetSalinity);
         EXPECT_EQ(m.PageControlSalt.ActivePage(), &m.TabSheetKs);
         for (const ui::Control* panel : std::initializer_list<const ui::Control*>{
@@ -659,7 +661,7 @@ TEST_F(CropEditorCharts, TheSalinityScaleTicksFollowItsTop) {
         SCOPED_TRACE(k.Upper);
         Crop.ECeLower = 2;
         Crop.ECeUpper = k.Upper;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             Show(m, m.TabSheetSalinity);
             ui::Shape* ticks[] = {&m.ShapeEC10, &m.ShapeEC20, &m.ShapeEC30, &m.ShapeEC40, &m.ShapeEC50};
             ui::Label* labels[] = {&m.LabelEC10, &m.LabelEC20, &m.LabelEC30, &m.LabelEC40, &m.LabelEC50};
@@ -693,7 +695,7 @@ TEST_F(CropEditorCharts, TheHarvestIndexAxisHoldsHIo) {
         SCOPED_TRACE(k.HIo);
         Crop.CropKind = CropKindFruitGrain;
         Crop.HIo = k.HIo;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             Show(m, m.TabSheetFlower);
             EXPECT_EQ(m.LabelHIaxis1.Caption(), k.Quarter);
             EXPECT_EQ(m.LabelHIaxis4.Caption(), k.Top);
@@ -706,7 +708,7 @@ TEST_F(CropEditorCharts, TheHarvestIndexAxisHoldsHIo) {
 // Each level of the list gives its stress; no stress leaves the crop as it is.
 TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
     Crop.FertilityCalibrationStress = 50;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.SheetBiomassAffected);
         EXPECT_EQ(m.ComboBoxSoilFertility.ItemIndex(), 4);
         EXPECT_EQ(m.LabelPercStress.Caption(), "50 %");

@@ -16,6 +16,7 @@
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
@@ -56,17 +57,6 @@ protected:
         folder.CopyResource("DATA");
         LoadProjectRun(DataPath + "Wageningen.PRM", 1); // temperatures up to 31 December 1999
     }
-    void Edit(std::function<void(TCropNewMenu&)> work, bool limited = false) {
-        user.OnModal("CropNewMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCropNewMenu&>(f);
-            work(m);
-            if (f.Showing()) m.CancelButton.Click();
-        });
-        (limited ? CropNewMenu->RadioSpecificParam : CropNewMenu->RadioAllParam).SetChecked(true);
-        CropNewMenu->ShowModal();
-    }
-    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
-    static void Type(ui::Edit& e, const std::string& text) { test::TypeInto(e, text); }
 };
 
 const char* const RangeMessage = "ERROR:\rDegree-days exceed range of temperature file";
@@ -81,19 +71,19 @@ TEST_F(CropEditorCycle, ADegreeDayCycleBeyondTheRecordIsReportedAndNeverSaved) {
     const std::string file = folder.Read("DATA/Crop.CRO");
     const rep_Crop stored = Crop;
     user.ExpectMessage(RangeMessage);
-    Edit([&](TCropNewMenu& m) {
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
         EXPECT_EQ(user.Messages().size(), 1u) << "reported on opening";
         EXPECT_FALSE(m.SaveButton.Enabled);
         EXPECT_FALSE(m.SaveAsButton.Enabled);
         // The stages the record cannot time are dated at emergence, which it can, not at sowing.
-        Go(m.HarvestDateLabel);
+        test::ShowSheetsOf(m.HarvestDateLabel);
         ASSERT_GE(m.Work.c.DaysToEmergence, 1);
         ASSERT_LT(m.Work.c.DaysToSenescenceStart, 1);
         EXPECT_EQ(m.EmergenceDateLabel.Caption(),
                   rt::Trim(DayNumberToText(DateToDayNumber(1, 11, 1999) + m.Work.c.DaysToEmergence)));
         EXPECT_EQ(m.StartSenesenceDateLabel.Caption(), m.EmergenceDateLabel.Caption());
         EXPECT_EQ(m.HarvestDateLabel.Caption(), m.EmergenceDateLabel.Caption());
-        Type(m.EditCCx, "81");
+        test::TypeInto(m.EditCCx, "81");
         EXPECT_FALSE(m.SaveButton.Enabled) << "still missing after an edit";
         EXPECT_FALSE(m.SaveButton.Click());
         EXPECT_TRUE(m.Showing());
@@ -103,7 +93,7 @@ TEST_F(CropEditorCycle, ADegreeDayCycleBeyondTheRecordIsReportedAndNeverSaved) {
         EXPECT_EQ(c.GDDHIBuildUp, stored.GDDHIBuildUp);
         EXPECT_DOUBLE_EQ(c.CGCPerGDD, stored.CGCPerGDD);
         // A first day whose cycle the record holds.
-        Go(m.ComboMonth);
+        test::ShowSheetsOf(m.ComboMonth);
         ASSERT_TRUE(m.ComboMonth.Pick(3)); // April
         EXPECT_TRUE(m.SaveButton.Enabled);
         EXPECT_TRUE(m.SaveAsButton.Enabled);
@@ -131,9 +121,10 @@ TEST_F(CropEditorCycle, TheModeSwitchNeverTurnsDaysTheRecordCannotGiveIntoLength
         const size_t shown = user.Messages().size() + 2;
         user.ExpectMessage(RangeMessage); // on opening
         user.ExpectMessage(RangeMessage); // on the switch
-        Edit(
+        test::EditCrop(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
-                Go(m.RadioCalendarDays);
+                test::ShowSheetsOf(m.RadioCalendarDays);
                 m.RadioCalendarDays.Click();
                 EXPECT_EQ(user.Messages().size(), shown);
                 EXPECT_TRUE(m.RadioGDDays.Checked());
@@ -144,11 +135,11 @@ TEST_F(CropEditorCycle, TheModeSwitchNeverTurnsDaysTheRecordCannotGiveIntoLength
                 EXPECT_FALSE(m.SaveAsButton.Enabled);
                 EXPECT_FALSE(m.SaveButton.Click());
                 // A first day the record holds gives the days: both ways are open.
-                Go(m.ComboMonth);
+                test::ShowSheetsOf(m.ComboMonth);
                 ASSERT_TRUE(m.ComboMonth.Pick(3)); // April
                 const int days = m.Work.c.DaysToMaturity;
                 ASSERT_GT(days, 0);
-                Go(m.RadioCalendarDays);
+                test::ShowSheetsOf(m.RadioCalendarDays);
                 m.RadioCalendarDays.Click();
                 EXPECT_TRUE(m.Work.c.CalendarDaysMode);
                 EXPECT_EQ(m.Work.c.DaysToMaturity, days);
@@ -169,10 +160,11 @@ TEST_F(CropEditorCycle, TheModeSwitchNeverTurnsDaysTheRecordCannotGiveIntoLength
         Crop.FirstCropDay = DateToDayNumber(1, 11, 1999);
         const rep_Crop calendar = Crop;
         user.ExpectMessage(RangeMessage);
-        Edit(
+        test::EditCrop(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 EXPECT_TRUE(m.SaveButton.Enabled);
-                Go(m.RadioGDDays);
+                test::ShowSheetsOf(m.RadioGDDays);
                 m.RadioGDDays.Click();
                 EXPECT_TRUE(m.RadioCalendarDays.Checked());
                 EXPECT_TRUE(m.Work.c.CalendarDaysMode);
@@ -200,8 +192,8 @@ TEST_F(CropEditorCycle, TheEditorAndTheRunDateADegreeDayCropAlike) {
         const int rounded = SumGDDOverDays(c.DaysToMaturity, first, c.Tbase, c.Tupper, 5.0, 25.0);
         if (DaysToAccumulateGDD(rounded, first, c.Tbase, c.Tupper, 5.0, 25.0) != c.DaysToMaturity)
             ++roundedUp;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.RadioGDDays);
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.RadioGDDays);
             m.RadioGDDays.Click();
             ASSERT_FALSE(m.Work.c.CalendarDaysMode);
             rep_Crop run = m.Work.c;
@@ -214,7 +206,7 @@ TEST_F(CropEditorCycle, TheEditorAndTheRunDateADegreeDayCropAlike) {
             EXPECT_EQ(e.DaysToEmergence, run.DaysToEmergence);
             EXPECT_EQ(e.DaysToMaxRootDepth, run.DaysToMaxRootDepth);
             EXPECT_EQ(e.DaysToFloweringStart, run.DaysToFloweringStart);
-            Go(m.HarvestDateLabel);
+            test::ShowSheetsOf(m.HarvestDateLabel);
             EXPECT_EQ(m.HarvestDateLabel.Caption(),
                       rt::Trim(DayNumberToText(first + run.DaysToMaturity - 1)));
             m.CancelButton.Click();
@@ -244,13 +236,14 @@ TEST_F(CropEditorCycle, AnUnchangedDegreeDayCropWhoseCanopyDiesBeforeMaturityIsN
         UpdateCropDaysFromGDD(Crop.FirstCropDay);
         ASSERT_GT(Crop.DaysToMaturity, 0);
         const rep_Crop stored = Crop;
-        Edit(
+        test::EditCrop(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 EXPECT_NEAR(m.Work.c.CDCPerGDD, stored.CDCPerGDD, 1e-6);
                 // Every sheet looked at, and a stage moved and put back.
                 for (int i = 0; i < m.CropPages.PageCount(); ++i)
                     if (m.CropPages.Pages(i).TabVisible) m.CropPages.SelectTab(i);
-                Go(m.SpinButtonL123);
+                test::ShowSheetsOf(m.SpinButtonL123);
                 ASSERT_TRUE(m.SpinButtonL123.ClickUp());
                 ASSERT_TRUE(m.SpinButtonL123.ClickDown());
                 EXPECT_NEAR(m.Work.c.CDCPerGDD, stored.CDCPerGDD, 1e-6);
@@ -265,11 +258,11 @@ TEST_F(CropEditorCycle, AnUnchangedDegreeDayCropWhoseCanopyDiesBeforeMaturityIsN
     test::UseCropFile("Crop.CRO");
     Crop.FirstCropDay = DateToDayNumber(1, 5, 1999);
     UpdateCropDaysFromGDD(Crop.FirstCropDay);
-    Edit([&](TCropNewMenu& m) {
-        Go(m.EditGDDCDC);
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.EditGDDCDC);
         ASSERT_FALSE(m.EditGDDCDC.ReadOnly);
         const double cdc = m.Work.c.CDC;
-        Type(m.EditGDDCDC, "1.505");
+        test::TypeInto(m.EditGDDCDC, "1.505");
         EXPECT_DOUBLE_EQ(m.Work.c.CDCPerGDD, 0.01505);
         EXPECT_EQ(rt::Trim(m.EditGDDCDC.Text()), "1.505");
         EXPECT_LT(m.Work.c.CDC, cdc);
@@ -307,8 +300,8 @@ TEST_F(CropEditorCycle, TheCalendarSheetShowsTheDegreeDaysOfItsStages) {
         test::UseCropFile("Crop.CRO");
         UpdateCropDaysFromGDD(Crop.FirstCropDay);
         const rep_Crop stored = Crop;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.EmergenceDateLabel);
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.EmergenceDateLabel);
             auto shown = [](const ui::Label& l) {
                 return l.Visible ? rt::Trim(l.Caption()) : std::string("-");
             };
@@ -329,7 +322,7 @@ TEST_F(CropEditorCycle, TheCalendarSheetShowsTheDegreeDaysOfItsStages) {
             EXPECT_EQ(m.GDDHarvestLab.Top, m.HarvestDateLabel.Top) << "on the row of its date";
             EXPECT_FALSE(m.NoGDDLabelbis.Visible);
             EXPECT_TRUE(m.SaveButton.Enabled);
-            Go(m.RadioCalendarDays);
+            test::ShowSheetsOf(m.RadioCalendarDays);
             ASSERT_TRUE(m.RadioCalendarDays.Click());
             for (const ui::Label* l :
                  {&m.LabelUnit, &m.GDDGerminationLab, &m.GDDFlorTubLab, &m.GDDHarvestLab})
@@ -350,8 +343,8 @@ TEST_F(CropEditorCycle, TheCalendarRowsAndItsGrowthStages) {
     test::UseCropFile("Crop.CRO");
     for (int language : {0, 1}) {
         Language = language;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.BitBtnStages);
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.BitBtnStages);
             EXPECT_EQ(m.BitBtnStages.Caption(), language == 0 ? "Growth Stages" : "Phases de croissance");
             for (auto [caption, dots, date] :
                  {std::tuple{&m.LabelDateEmergence, &m.LabelAppearDot, &m.EmergenceDateLabel},
@@ -390,8 +383,8 @@ TEST_F(CropEditorCycle, TheYearBarShowsWhereTheCycleFallsInTheYear) {
     Crop.DaysToMaturity = 120;
     for (int language : {0, 1}) {
         Language = language;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.ComboBoxM1);
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.ComboBoxM1);
             const int x0 = m.ShapeDNr1.Left;
             EXPECT_EQ(m.ComboBoxM1.ItemIndex(), 0);
             EXPECT_EQ(m.LabelM1.Caption(), MonthAbbreviations(language)[0]);
@@ -425,9 +418,10 @@ TEST_F(CropEditorCycle, TheModeSheetShowsTheTemperatureFileAndTheDefaultDay) {
     Crop.Tupper = 30.0;
     ProgramSettings.DefaultTmin = 5.0;
     ProgramSettings.DefaultTmax = 8.0;
-    Edit(
+    test::EditCrop(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
-            Go(m.GDDLabel1);
+            test::ShowSheetsOf(m.GDDLabel1);
             EXPECT_GT(m.Work.TmaxDefault, 8.0) << "raised until the day gives growing degrees";
             EXPECT_EQ(m.TmaxGSlabel1.Caption(),
                       " Tmax: " + rt::Trim(rt::FormatReal(m.Work.TmaxDefault, 5, 1)) + " °C ");
@@ -447,7 +441,7 @@ TEST_F(CropEditorCycle, TheModeSheetShowsTheTemperatureFileAndTheDefaultDay) {
     LoadWageningen();
     folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
     test::UseCropFile("Crop.CRO");
-    Edit([&](TCropNewMenu& m) {
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
         EXPECT_THAT(m.LabelTempFile1.Caption(), HasSubstr(TemperatureFile));
         EXPECT_TRUE(m.LabelFromTempFile1.Visible);
         EXPECT_THAT(m.LabelToTempFile1.Caption(), HasSubstr("1999"));
@@ -462,10 +456,11 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
     WriteDefaultCrop();
     folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
     test::UseCropFile("Crop.CRO");
-    Edit(
+    test::EditCrop(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
-            Go(*m.Row("EditZ3")->Edit);
-            Type(*m.Row("EditZ3")->Edit, "1.00");
+            test::ShowSheetsOf(*m.Row("EditZ3")->Edit);
+            test::TypeInto(*m.Row("EditZ3")->Edit, "1.00");
             EXPECT_EQ(m.LabelZ1.Caption() + "|" + m.LabelZ4.Caption(), "0.25 m|1.00 m");
             EXPECT_FALSE(m.LabelZrLimited.Visible);
             EXPECT_FALSE(m.ShapeSL1.Visible || m.ShapeSL2.Visible);
@@ -477,7 +472,7 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_FALSE(m.PanelCtZr.Visible || m.PanelCtZrbis.Visible);
             EXPECT_TRUE(m.CheckBoxProcent.Checked()) << "the distribution is kept from the start";
             EXPECT_FALSE(m.ImageExtraction.Picture.Ops.empty());
-            Go(m.SmaxButton);
+            test::ShowSheetsOf(m.SmaxButton);
             EXPECT_FALSE(m.PanelSLrestrictedTris.Visible);
             ASSERT_TRUE(m.SmaxButton.Click());
             EXPECT_TRUE(m.SmaxPanel.Visible);
@@ -499,10 +494,11 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
     SoilHorizons[0].Penetrability = 100;
     SoilHorizons[1].Thickness = 1.0;
     SoilHorizons[1].Penetrability = 0;
-    Edit(
+    test::EditCrop(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
-            Go(*m.Row("EditZ3")->Edit);
-            Type(*m.Row("EditZ3")->Edit, "1.20");
+            test::ShowSheetsOf(*m.Row("EditZ3")->Edit);
+            test::TypeInto(*m.Row("EditZ3")->Edit, "1.20");
             ASSERT_TRUE(m.ShapeSL2.Visible);
             EXPECT_FALSE(m.ShapeSL1.Visible);
             EXPECT_EQ(m.ShapeSL2.Top, m.ImageRoot.Top + 133) << "0.8 of a 1.2 m scale";
@@ -525,7 +521,7 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_FALSE(m.PanelExpansion.Visible);
             test::ExpectUsableLayout(m.TabSheetRoot, "root sheet");
             // The ET sheet marks the limit at two thirds of a reference root zone down to Zmax.
-            Go(m.SmaxButton);
+            test::ShowSheetsOf(m.SmaxButton);
             ASSERT_TRUE(m.PanelSLrestrictedTris.Visible);
             EXPECT_EQ(m.LabelZrLimitedBis.Caption(), " 0.80 m");
             const int limit =
@@ -554,7 +550,7 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_TRUE(!m.PanelAdjPattern.Visible && m.ImageExtLim.Visible);
             ASSERT_TRUE(m.CloseSmax.Click());
             EXPECT_FALSE(m.SmaxPanel.Visible || m.SmaxPanelAdj.Visible);
-            Go(m.RadioRegrowth);
+            test::ShowSheetsOf(m.RadioRegrowth);
             ASSERT_TRUE(m.RadioRegrowth.Click());
             EXPECT_TRUE(m.PanelCtZr.Visible) << "roots at their maximum depth from the start";
             EXPECT_FALSE(m.ButtonRootzoneExpansion.Visible);
@@ -579,16 +575,17 @@ TEST_F(CropEditorCycle, RootExtractionAndDeepeningRateFields) {
     WriteDefaultCrop();
     folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
     test::UseCropFile("Crop.CRO");
-    Edit(
+    test::EditCrop(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
             const rep_Crop& c = m.Work.c;
-            Go(*m.Row("EditStop")->Edit);
-            Type(*m.Row("EditStop")->Edit, "0.0400");
-            Type(*m.Row("EditSbottom")->Edit, "0.0100");
+            test::ShowSheetsOf(*m.Row("EditStop")->Edit);
+            test::TypeInto(*m.Row("EditStop")->Edit, "0.0400");
+            test::TypeInto(*m.Row("EditSbottom")->Edit, "0.0100");
             EXPECT_NEAR(c.ExtractionBottomQuarter, 0.01, 1e-9) << "the usual 4 to 1 stays as typed";
             ASSERT_TRUE(m.CheckBoxProcent.Checked());
             m.CheckBoxProcent.SetChecked(false);
-            Type(*m.Row("EditSbottom")->Edit, "0.0010");
+            test::TypeInto(*m.Row("EditSbottom")->Edit, "0.0010");
             EXPECT_GT(c.ExtractionBottomQuarter, 0.001) << "rebuilt: the line reached below zero";
             EXPECT_GE(c.ExtractionTopQuarter, 0.001);
             EXPECT_LE(c.ExtractionTopQuarter, 0.06);
@@ -598,8 +595,8 @@ TEST_F(CropEditorCycle, RootExtractionAndDeepeningRateFields) {
 
             TCropNewMenu::FieldRow& rate = *m.Row("EditZrate");
             ASSERT_NE(rate.Spin, nullptr);
-            Go(*rate.Spin);
-            Type(*rate.Edit, "2.0");
+            test::ShowSheetsOf(*rate.Spin);
+            test::TypeInto(*rate.Edit, "2.0");
             const int days = c.DaysToMaxRootDepth;
             ASSERT_TRUE(rate.Spin->ClickUp());
             EXPECT_EQ(rt::Trim(rate.Edit->Text()), "2.1");
@@ -616,11 +613,11 @@ TEST_F(CropEditorCycle, ATypedDeepeningRateIsHeldToTheTimeTheRootsCanTake) {
     WriteDefaultCrop();
     folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
     test::UseCropFile("Crop.CRO");
-    Edit([&](TCropNewMenu& m) {
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
         const rep_Crop& c = m.Work.c;
         TCropNewMenu::FieldRow& rate = *m.Row("EditZrate");
         TCropNewMenu::FieldRow& tzmax = *m.Row("EditTZmax");
-        Go(*rate.Edit);
+        test::ShowSheetsOf(*rate.Edit);
         const int shortest = static_cast<int>(rt::Round(tzmax.Spec->Min(m.Work)));
         ASSERT_GT(shortest, 0);
         ASSERT_LT(shortest, c.DaysToMaturity);
@@ -631,7 +628,7 @@ TEST_F(CropEditorCycle, ATypedDeepeningRateIsHeldToTheTimeTheRootsCanTake) {
         for (const Case& k : {Case{"9.0", shortest}, Case{"0.05", c.DaysToMaturity},
                               Case{"0", c.DaysToMaturity}, Case{"-3", c.DaysToMaturity}}) {
             SCOPED_TRACE(k.Typed);
-            Type(*rate.Edit, k.Typed);
+            test::TypeInto(*rate.Edit, k.Typed);
             EXPECT_EQ(c.DaysToMaxRootDepth, k.Days);
             EXPECT_EQ(rt::Trim(tzmax.Edit->Text()), std::to_string(k.Days));
             // The rate shown is the one that takes that time.
@@ -640,7 +637,7 @@ TEST_F(CropEditorCycle, ATypedDeepeningRateIsHeldToTheTimeTheRootsCanTake) {
             EXPECT_EQ(rt::Trim(rate.Edit->Text()), rt::Trim(rt::FormatReal(shown, 8, 1)));
         }
         // A rate within the time is kept as typed.
-        Type(*rate.Edit, "1.0");
+        test::TypeInto(*rate.Edit, "1.0");
         EXPECT_EQ(rt::Trim(rate.Edit->Text()), "1.0");
         EXPECT_GT(c.DaysToMaxRootDepth, shortest);
         EXPECT_LT(c.DaysToMaxRootDepth, c.DaysToMaturity);
@@ -655,7 +652,7 @@ TEST_F(CropEditorCycle, TheProgramSettingsOpenOnThePageOfTheSheetInFront) {
     folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
     test::UseCropFile("Crop.CRO");
     std::string tab;
-    Edit([&](TCropNewMenu& m) {
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
         struct Case {
             ui::TabSheet* Sheet;
             ui::TabSheet* Inner;
@@ -695,9 +692,10 @@ TEST_F(CropEditorCycle, TheCoverAtRegrowthMovesAlongItsCurve) {
     test::UseCropFile("Crop.CRO");
     for (bool limited : {false, true}) {
         SCOPED_TRACE(limited ? "limited set" : "full set");
-        Edit(
+        test::EditCrop(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
-                Go(m.RadioRegrowth);
+                test::ShowSheetsOf(m.RadioRegrowth);
                 ASSERT_TRUE(m.RadioRegrowth.Click());
                 const rep_Crop& c = m.Work.c;
                 EXPECT_TRUE(m.SpinButtonCCo.Visible);
@@ -715,12 +713,12 @@ TEST_F(CropEditorCycle, TheCoverAtRegrowthMovesAlongItsCurve) {
                 ASSERT_GE(c.DaysSeedlingToRegrowthCC, 1);
                 const double next =
                     100.0 * CanopyGrowthCurve(c.DaysSeedlingToRegrowthCC + 1, c.CCo, c.CGC, c.CCx);
-                Type(m.EditCCo, rt::FormatReal(P + 0.25 * (next - P), 8, 2));
+                test::TypeInto(m.EditCCo, rt::FormatReal(P + 0.25 * (next - P), 8, 2));
                 EXPECT_GT(cover(), P) << "not back to the old point";
                 EXPECT_LE(rt::Round(100 * cover()), rt::Round(100 * next));
                 EXPECT_TRUE(onCurve(cover()));
                 const double up = cover();
-                Go(m.SpinButtonCCo);
+                test::ShowSheetsOf(m.SpinButtonCCo);
                 ASSERT_TRUE(m.SpinButtonCCo.ClickDown());
                 EXPECT_LT(cover(), up);
                 EXPECT_TRUE(onCurve(cover()));
@@ -734,8 +732,9 @@ TEST_F(CropEditorCycle, TheCoverAtRegrowthMovesAlongItsCurve) {
                     const int d = c.DaysSeedlingToRegrowthCC;
                     const double other = 100.0 * CanopyGrowthCurve(d + direction, c.CCo, c.CGC, c.CCx);
                     const double between = at + 0.25 * (other - at);
-                    Go(m.EditCoverTransplant);
-                    Type(m.EditCoverTransplant, rt::FormatReal(1e6 * between / c.PlantsPerHa, 10, 2));
+                    test::ShowSheetsOf(m.EditCoverTransplant);
+                    test::TypeInto(m.EditCoverTransplant,
+                                   rt::FormatReal(1e6 * between / c.PlantsPerHa, 10, 2));
                     EXPECT_EQ(rt::Round(100 * cover()), rt::Round(100 * other)) << direction;
                     EXPECT_EQ(c.DaysSeedlingToRegrowthCC, d + direction);
                     EXPECT_EQ(rt::Trim(m.EditCoverTransplant.Text()),
@@ -752,8 +751,8 @@ TEST_F(CropEditorCycle, TheInitialCanopyCoverSpinStaysInItsRange) {
     WriteDefaultCrop();
     folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
     test::UseCropFile("Crop.CRO");
-    Edit([&](TCropNewMenu& m) {
-        Go(m.EditCCo);
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.EditCCo);
         struct Case {
             const char* Typed;
             int Delta;
@@ -762,8 +761,8 @@ TEST_F(CropEditorCycle, TheInitialCanopyCoverSpinStaysInItsRange) {
         for (const Case& k :
              {Case{"0.15", -1, 0.15}, Case{"0.20", -1, 0.10}, Case{"9.95", 1, 9.95}, Case{"9.90", 1, 10.0}}) {
             SCOPED_TRACE(k.Typed);
-            Type(m.EditCCo, k.Typed);
-            Go(m.SpinButtonCCo);
+            test::TypeInto(m.EditCCo, k.Typed);
+            test::ShowSheetsOf(m.SpinButtonCCo);
             if (k.Delta > 0)
                 m.SpinButtonCCo.ClickUp();
             else
@@ -778,10 +777,10 @@ TEST_F(CropEditorCycle, TheInitialCanopyCoverSpinStaysInItsRange) {
 // The CGC per degree-day typed through its spin shows each value it sets.
 TEST_F(CropEditorCycle, TheCGCPerDegreeDaySpinShowsTheValueItSets) {
     LoadDegreeDayCrop(DateToDayNumber(1, 5, 1901));
-    Edit([&](TCropNewMenu& m) {
-        Go(m.ButtonArrowUP);
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.ButtonArrowUP);
         ASSERT_TRUE(m.ButtonArrowUP.Click());
-        Go(m.SpinButtonGDDCGC);
+        test::ShowSheetsOf(m.SpinButtonGDDCGC);
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(m.SpinButtonGDDCGC.ClickUp());
             EXPECT_EQ(rt::Trim(m.EditGDDCGC.Text()),
@@ -827,12 +826,12 @@ TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
         // Sowing to transplanting asks for the size of the transplants.
         if (k.Method == PlantingTransplanted)
             user.OnModal("FormSize", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
-        Edit([&](TCropNewMenu& m) {
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
             ui::RadioButton& method = k.Method == PlantingSown           ? m.RadioSown
                                       : k.Method == PlantingTransplanted ? m.RadioTransplanted
                                                                          : m.RadioRegrowth;
             if (!method.Checked()) {
-                Go(method);
+                test::ShowSheetsOf(method);
                 ASSERT_TRUE(method.Click());
             }
             EXPECT_EQ(m.LabelL12.Caption(), k.L12);
@@ -883,9 +882,9 @@ TEST_F(CropEditorCycle, CanopyCopiesAndFloweringBars) {
     for (int kind : {CropKindFruitGrain, CropKindRootTuber, CropKindLeafy}) {
         SCOPED_TRACE(kind);
         Crop.CropKind = kind;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.EditL1234);
-            Type(m.EditL1234, "120");
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.EditL1234);
+            test::TypeInto(m.EditL1234, "120");
             const rep_Crop& c = m.Work.c;
             ASSERT_EQ(c.DaysToMaturity, 120);
             for (ui::Label* days : {&m.CClabel, &m.CClabelCopy, &m.FloLabel, &m.SSLabel})

@@ -16,6 +16,7 @@
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
@@ -59,19 +60,6 @@ protected:
         if (!calendarDays) ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
         ASSERT_TRUE(converted);
     }
-    void Edit(std::function<void(TCropNewMenu&)> work) {
-        user.OnModal("CropNewMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCropNewMenu&>(f);
-            work(m);
-            if (f.Showing()) m.CancelButton.Click();
-        });
-        (CropNewMenu->RadioAllParam).SetChecked(true);
-        CropNewMenu->ShowModal();
-    }
-    // The tabs that hold the field clicked, as a person does.
-    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
-    // A range message may keep the focus in the field.
-    static void Type(ui::Edit& e, const std::string& text) { test::TypeInto(e, text); }
     static int Shown(const ui::Edit& e) { return test::ShownInt(e); }
     static double ShownReal(const ui::Edit& e) { return rt::StrToFloat(rt::Trim(e.Text())); }
 };
@@ -104,25 +92,25 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
         EXPECT_EQ(m.Work.c.GDDToMaxRootDepth, GDDOver(m.Work, m.Work.c.DaysToMaxRootDepth));
     };
     const Case cases[] = {
-        {"Zmax typed", true, [](TCropNewMenu& m) { Type(*m.Row("EditZ3")->Edit, "2.00"); },
+        {"Zmax typed", true, [](TCropNewMenu& m) { test::TypeInto(*m.Row("EditZ3")->Edit, "2.00"); },
          extraction(0.048)},
         {"Zmax spun", true,
          [](TCropNewMenu& m) {
-             Type(*m.Row("EditZ3")->Edit, "2.95");
-             Go(*m.Row("EditZ3")->Spin);
+             test::TypeInto(*m.Row("EditZ3")->Edit, "2.95");
+             test::ShowSheetsOf(*m.Row("EditZ3")->Spin);
              ASSERT_TRUE(m.Row("EditZ3")->Spin->ClickUp());
          },
          extraction(0.03 + 1.0 * 0.009)},
         {"Zmax class picked", true,
          [](TCropNewMenu& m) {
-             Go(*m.Row("EditZ3")->Class);
+             test::ShowSheetsOf(*m.Row("EditZ3")->Class);
              ASSERT_TRUE(m.Row("EditZ3")->Class->Pick(5));
          },
          extraction(0.03 + 1.6 * 0.009)},
         {"Zmax class below the first-year Zmin", true,
          [](TCropNewMenu& m) {
-             Type(*m.Row("EditZ1")->Edit, "0.60");
-             Go(*m.Row("EditZ3")->Class);
+             test::TypeInto(*m.Row("EditZ1")->Edit, "0.60");
+             test::ShowSheetsOf(*m.Row("EditZ3")->Class);
              ASSERT_TRUE(m.Row("EditZ3")->Class->Pick(0));
          },
          [](TCropNewMenu& m) {
@@ -134,20 +122,20 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
         {"Zmin typed in degree-days", false,
          [](TCropNewMenu& m) {
              ProgramSettings.MaxRootExpansion = 0.6; // a slow deepening: a low Zmin takes longer
-             Type(*m.Row("EditZ1")->Edit, "0.10");
+             test::TypeInto(*m.Row("EditZ1")->Edit, "0.10");
          },
          rootingDegreeDays},
         {"Zmax spun in degree-days", false,
          [](TCropNewMenu& m) {
              ProgramSettings.MaxRootExpansion = 0.8;
-             Go(*m.Row("EditZ3")->Spin);
+             test::ShowSheetsOf(*m.Row("EditZ3")->Spin);
              for (int i = 0; i < 10; ++i)
                  ASSERT_TRUE(m.Row("EditZ3")->Spin->ClickUp());
          },
          rootingDegreeDays},
         {"maturity spun on the calendar sheet", true,
          [](TCropNewMenu& m) {
-             Go(m.SpinDateMat);
+             test::ShowSheetsOf(m.SpinDateMat);
              ASSERT_TRUE(m.SpinDateMat.ClickUp());
          },
          [](TCropNewMenu& m) {
@@ -155,7 +143,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          }},
         {"flowering spun on the calendar sheet", true,
          [](TCropNewMenu& m) {
-             Go(m.SpinDateFlor);
+             test::ShowSheetsOf(m.SpinDateFlor);
              ASSERT_TRUE(m.SpinDateFlor.ClickDown());
          },
          [](TCropNewMenu& m) {
@@ -163,7 +151,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          }},
         {"maximum rooting spun on the calendar sheet", false,
          [](TCropNewMenu& m) {
-             Go(m.SpinDateLZmax);
+             test::ShowSheetsOf(m.SpinDateLZmax);
              ASSERT_TRUE(m.SpinDateLZmax.ClickDown());
          },
          [&](TCropNewMenu& m) {
@@ -171,7 +159,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
              rootingDegreeDays(m);
          }},
         {"HI build-up typed in degree-days", false,
-         [](TCropNewMenu& m) { Type(*m.Row("EditGDDaysToHIo")->Edit, "300"); },
+         [](TCropNewMenu& m) { test::TypeInto(*m.Row("EditGDDaysToHIo")->Edit, "300"); },
          [](TCropNewMenu& m) {
              const rep_Crop& c = m.Work.c;
              const int days = DaysToAccumulateGDD(300, m.Work.SowingDay + c.DaysToFloweringStart, c.Tbase,
@@ -184,7 +172,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          }},
         {"HI build-up spun on the calendar sheet in degree-days", false,
          [](TCropNewMenu& m) {
-             Go(m.SpinDateYF);
+             test::ShowSheetsOf(m.SpinDateYF);
              ASSERT_TRUE(m.SpinDateYF.ClickUp());
          },
          [](TCropNewMenu& m) {
@@ -196,7 +184,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          }},
         {"HI build-up of a leafy crop spun in degree-days", false,
          [](TCropNewMenu& m) {
-             Go(*m.Row("EditDaysToHIo")->Spin);
+             test::ShowSheetsOf(*m.Row("EditDaysToHIo")->Spin);
              ASSERT_TRUE(m.Row("EditDaysToHIo")->Spin->ClickDown());
          },
          [](TCropNewMenu& m) {
@@ -208,7 +196,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          [] { Crop.CropKind = CropKindLeafy; }},
         {"excess of fruits picked smaller", true,
          [](TCropNewMenu& m) {
-             Go(*m.Row("EditExcess")->Class);
+             test::ShowSheetsOf(*m.Row("EditExcess")->Class);
              ASSERT_TRUE(m.Row("EditExcess")->Class->Pick(0)); // 20 %
          },
          [](TCropNewMenu& m) {
@@ -226,8 +214,8 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
              const rep_Crop& c = m.Work.c;
              const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
              const long long fastest = rt::Round(c.DaysToEmergence / 2.0) + rt::Round(depth * 100 / 5.0);
-             Type(*m.Row("EditTZmax")->Edit, std::to_string(fastest));
-             Go(m.SpinButtonL0);
+             test::TypeInto(*m.Row("EditTZmax")->Edit, std::to_string(fastest));
+             test::ShowSheetsOf(m.SpinButtonL0);
              for (int i = 0; i < 4; ++i)
                  ASSERT_TRUE(m.SpinButtonL0.ClickDown());
          },
@@ -241,7 +229,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          [] { Crop.DaysToEmergence = 12; }},
         {"determinancy ticked in degree-days", false,
          [](TCropNewMenu& m) {
-             Go(m.CheckBoxDeterminancy);
+             test::ShowSheetsOf(m.CheckBoxDeterminancy);
              ASSERT_TRUE(m.CheckBoxDeterminancy.Click());
          },
          [](TCropNewMenu& m) {
@@ -257,9 +245,9 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          }},
         {"harvest index typed on the production sheet", true,
          [](TCropNewMenu& m) {
-             Go(m.GroupBoxProduction);
+             test::ShowSheetsOf(m.GroupBoxProduction);
              const std::string before = m.LabelYdry.Caption();
-             Type(*m.Row("EditHI")->Edit, std::to_string(m.Work.c.HIo / 2));
+             test::TypeInto(*m.Row("EditHI")->Edit, std::to_string(m.Work.c.HIo / 2));
              EXPECT_NE(m.LabelYdry.Caption(), before) << "the summary beside it";
          },
          [](TCropNewMenu&) {}},
@@ -271,7 +259,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
         Crop.ExtractionTopQuarter = 0.020;
         Crop.ExtractionBottomQuarter = 0.005;
         k.Before();
-        Edit([&](TCropNewMenu& m) {
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
             k.Act(m);
             k.Check(m);
         });
@@ -286,9 +274,9 @@ TEST_F(CropEditorDerived, LeavingRegrowthKeepsTheRootsWithinTheMaximumDeepeningR
     Crop.Zmax = Crop.Zmin = 2.0;
     Crop.FirstYearZmin = 0.3;
     ProgramSettings.MaxRootExpansion = 1.8;
-    Edit([&](TCropNewMenu& m) {
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
         const int before = m.Work.c.DaysToMaxRootDepth;
-        Go(m.RadioSown);
+        test::ShowSheetsOf(m.RadioSown);
         ASSERT_TRUE(m.RadioSown.Click());
         const rep_Crop& c = m.Work.c;
         const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
@@ -315,9 +303,9 @@ TEST_F(CropEditorDerived, ABuildUpBeyondTheTemperatureRecordIsRefused) {
     ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
     ASSERT_TRUE(converted);
     user.ExpectMessage("ERROR:\rDegree-days exceed range of temperature file");
-    Edit([&](TCropNewMenu& m) {
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
         const int days = m.Work.c.HIBuildUpDays, gdd = m.Work.c.GDDHIBuildUp;
-        Type(*m.Row("EditGDDaysToHIo")->Edit, "4000");
+        test::TypeInto(*m.Row("EditGDDaysToHIo")->Edit, "4000");
         EXPECT_EQ(m.Work.c.HIBuildUpDays, days);
         EXPECT_EQ(m.Work.c.GDDHIBuildUp, gdd);
         EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), gdd);
@@ -344,8 +332,8 @@ TEST_F(CropEditorDerived, ANewBaseTemperatureMovesAnOnsetFoundByTemperature) {
     bool converted = false;
     ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
     ASSERT_TRUE(converted);
-    Edit([&](TCropNewMenu& m) {
-        Type(*m.Row("EditTbase")->Edit, rt::FormatReal(Crop.Tbase + 2, 5, 1));
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        test::TypeInto(*m.Row("EditTbase")->Edit, rt::FormatReal(Crop.Tbase + 2, 5, 1));
         int later = 0;
         DetermineOnsetDay(CalendarFileFull, 1998, later, message, dayText, Crop.Tbase + 2, Crop.Tupper);
         EXPECT_GT(later, onset);
@@ -362,12 +350,12 @@ TEST_F(CropEditorDerived, ANewBaseTemperatureMovesAnOnsetFoundByTemperature) {
 // degree-day is taken over the latter.
 TEST_F(CropEditorDerived, ARegrowingDegreeDayCropTakesItsFullCanopyFromTheCoverOfItsPlants) {
     LoadCrop(false);
-    Edit([&](TCropNewMenu& m) {
-        Go(m.RadioRegrowth);
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.RadioRegrowth);
         ASSERT_TRUE(m.RadioRegrowth.Click());
         const rep_Crop& c = m.Work.c;
         ASSERT_GE(c.DaysSeedlingToRegrowthCC, 1);
-        Type(m.EditL12, std::to_string(c.DaysToCCx + 5));
+        test::TypeInto(m.EditL12, std::to_string(c.DaysToCCx + 5));
         const int growth = GDDOver(m.Work, c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC);
         EXPECT_EQ(c.GDDToCCx, c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth);
         EXPECT_NEAR(c.CGCPerGDD, std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / growth,
@@ -391,15 +379,16 @@ TEST_F(CropEditorDerived, TheBuildUpInDegreeDaysIsHeldInItsRange) {
         LoadCrop(false);
         Crop.PotentialFruitExcess = 0;
         if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
-        Edit([&](TCropNewMenu& m) {
-            Type(*m.Row("EditGDDaysToHIo")->Edit, k.Typed);
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+            test::TypeInto(*m.Row("EditGDDaysToHIo")->Edit, k.Typed);
             EXPECT_EQ(m.Work.c.HIBuildUpDays, k.Days(m.Work.c));
             EXPECT_EQ(Shown(*m.Row("EditYDuration")->Edit), m.Work.c.HIBuildUpDays);
         });
     }
     // Only degree-day crops have the field.
     LoadCrop(true);
-    Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.Row("EditGDDaysToHIo")->Edit->Visible); });
+    test::EditCrop(user, *CropNewMenu,
+                   [&](TCropNewMenu& m) { EXPECT_FALSE(m.Row("EditGDDaysToHIo")->Edit->Visible); });
 }
 
 // The yield formation and root fields at the edges of their ranges: the limit (with the range message)
@@ -432,9 +421,9 @@ TEST_F(CropEditorDerived, YieldFormationAndRootFieldsAreHeldInTheirRanges) {
         Crop.PotentialFruitExcess = 0;
         Crop.FloweringDeterminancy = false;
         if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
-        Edit([&](TCropNewMenu& m) {
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
             ui::Edit& e = *m.Row(k.Field)->Edit;
-            Type(e, k.Typed);
+            test::TypeInto(e, k.Typed);
             EXPECT_EQ(FindCropField(k.Field)->Get(m.Work), k.Expected(m.Work.c));
             EXPECT_EQ(Shown(e), k.Expected(m.Work.c));
         });
@@ -458,10 +447,10 @@ TEST_F(CropEditorDerived, ATypedValueShowsItsClass) {
     };
     LoadCrop(true);
     Crop.FirstYearZmin = Crop.Zmin = 0.3;
-    Edit([&](TCropNewMenu& m) {
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
-            Type(*m.Row(k.Field)->Edit, k.Typed);
+            test::TypeInto(*m.Row(k.Field)->Edit, k.Typed);
             EXPECT_EQ(m.Row(k.Field)->Class->ItemIndex(), k.Class);
         }
     });
@@ -485,8 +474,8 @@ TEST_F(CropEditorDerived, TheOnsetOfACalendarFileIsShownAndGeneratesTheFirstDay)
         CalendarFile = "Gen.CAL";
         CalendarFileFull = DataPath + CalendarFile;
         DisplayTheCalendar->GroupBoxWarningOnset.Visible = false;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.ComboMonth);
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.ComboMonth);
             EXPECT_TRUE(m.PanelCalendarFile.Visible);
             EXPECT_EQ(m.LabelOnsetRule.Caption(), language == 0 ? " Generated by Calendar File:   "
                                                                 : " Généré par le Fichier Calendrier:   ");
@@ -506,16 +495,17 @@ TEST_F(CropEditorDerived, TheOnsetOfACalendarFileIsShownAndGeneratesTheFirstDay)
         LoadCrop(true);
         CalendarFile = "Fixed.CAL";
         CalendarFileFull = DataPath + CalendarFile;
-        Edit([&](TCropNewMenu& m) {
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
             EXPECT_EQ(m.LabelOnsetRule.Caption(), language == 0 ? " Specified in Calendar File:   "
                                                                 : " Spécifié dans le Fichier Calendrier:   ");
             EXPECT_EQ(m.LabelOnsetDate.Caption(), "1 " + (language == 0 ? MonthNamesEN : MonthNamesFR)[3]);
-            Go(m.ComboMonth);
+            test::ShowSheetsOf(m.ComboMonth);
             ASSERT_TRUE(m.ComboMonth.Pick(5));
             EXPECT_EQ(m.ComboMonth.ItemIndex(), 5) << "a fixed onset leaves the day to the user";
         });
         CalendarFile = "(None)";
-        Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.PanelCalendarFile.Visible); });
+        test::EditCrop(user, *CropNewMenu,
+                       [&](TCropNewMenu& m) { EXPECT_FALSE(m.PanelCalendarFile.Visible); });
     }
     Language = 0;
 }

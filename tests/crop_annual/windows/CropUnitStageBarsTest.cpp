@@ -6,6 +6,8 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/CropEditing.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -34,16 +36,16 @@ protected:
     }
     void TearDown() override { Language = 0; }
 
-    // Shows the editor on the canopy sheet, runs work in it and closes it.
-    void Edit(const std::function<void(TCropNewMenu&)>& work) {
-        user.OnModal("CropNewMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCropNewMenu&>(f);
-            EXPECT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
-            EXPECT_TRUE(m.DevPageControl.SelectTab(m.CanopySheet.PageIndex()));
-            work(m);
-            if (m.Showing()) m.CancelButton.Click();
-        });
-        OpenCropEditor(true);
+    // Shows the editor with the limited set on the canopy sheet, its tabs clicked as a person does.
+    void EditOnCanopySheet(const std::function<void(TCropNewMenu&)>& work) {
+        test::EditCrop(
+            user, *CropNewMenu,
+            [work](TCropNewMenu& m) {
+                test::SelectPage(m.DevelopmentSheet);
+                test::SelectPage(m.CanopySheet);
+                work(m);
+            },
+            true);
     }
 };
 
@@ -75,7 +77,7 @@ TEST_F(StageBars, BarsFollowTheDaysToMaturityForEachPlantingMethodInBothLanguage
             Crop.DaysToSenescenceStart = k.Senescence;
             Crop.DaysToMaturity = k.Maturity;
             Crop.StageLengths = {11, 22, 33, 44};
-            Edit([&k, language](TCropNewMenu& m) {
+            EditOnCanopySheet([&k, language](TCropNewMenu& m) {
                 const bool emerges = k.Planting != PlantingRegrowth;
                 EXPECT_EQ(m.ShapeEmergence.Visible, emerges);
                 EXPECT_EQ(m.LGerminationLabel.Visible, emerges);
@@ -109,9 +111,7 @@ TEST_F(StageBars, BarsFollowTheDaysToMaturityForEachPlantingMethodInBothLanguage
 
                 // Maturity typed back to the start of senescence: senescence now fills the bar, and the
                 // mid-season runs from full canopy to senescence.
-                ASSERT_TRUE(m.EditL1234.Click());
-                ASSERT_TRUE(m.EditL1234.TypeText(std::to_string(k.Senescence)));
-                ASSERT_TRUE(m.EditL1234.Leave());
+                ASSERT_TRUE(test::TypeInto(m.EditL1234, std::to_string(k.Senescence)));
                 EXPECT_EQ(m.ShapeSenescence.Width, TCropNewMenu::StageBarWidth);
                 EXPECT_EQ(m.LSeasonLabel.Caption(), " " + std::to_string(k.Senescence) + " ");
                 EXPECT_EQ(m.TotLabel.Caption(), std::to_string(k.Senescence));

@@ -17,6 +17,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
@@ -62,17 +63,6 @@ protected:
     void MakeCurrent(const std::string& name) { test::UseCropFile(name); }
     // Shows the editor with the limited (or the full) set, runs work in it; the editor must be closed by
     // then.
-    void Edit(std::function<void(TCropNewMenu&)> work, bool limited = true) {
-        user.OnModal("CropNewMenu", [work](ui::Form& f) {
-            work(static_cast<TCropNewMenu&>(f));
-            EXPECT_FALSE(f.Showing()) << "the editor is still open";
-            if (f.Showing()) static_cast<TCropNewMenu&>(f).CancelButton.Click();
-        });
-        OpenCropEditor(limited);
-    }
-    // The tabs that hold the field clicked, as a person does.
-    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
-    static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
 };
 
 // Each kind of field changes its own lines of the file (and the values derived from it), nothing else.
@@ -85,30 +75,30 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
     };
     const Case cases[] = {
         {"typed description",
-         [](TCropNewMenu& m) { Type(m.CropDescriptionEdit, "my maize"); },
+         [](TCropNewMenu& m) { EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "my maize")); },
          {"my maize"},
          [] { EXPECT_EQ(CropDescription, "my maize"); }},
         {"typed CCx",
-         [](TCropNewMenu& m) { Type(m.EditCCx, "60"); },
+         [](TCropNewMenu& m) { EXPECT_TRUE(test::TypeInto(m.EditCCx, "60")); },
          {"CCx", "CGC"},
          [] { EXPECT_DOUBLE_EQ(Crop.CCx, 0.60); }},
         {"spun CDC",
          [](TCropNewMenu& m) {
-             Go(m.SpinButtonCDC);
+             test::ShowSheetsOf(m.SpinButtonCDC);
              ASSERT_TRUE(m.SpinButtonCDC.ClickUp());
          },
          {"CDC"},
          [] {}},
         {"picked CCx class",
          [](TCropNewMenu& m) {
-             Go(m.MaximumCanopyComboBox);
+             test::ShowSheetsOf(m.MaximumCanopyComboBox);
              ASSERT_TRUE(m.MaximumCanopyComboBox.Pick(1));
          },
          {"CCx", "CGC"},
          [] { EXPECT_DOUBLE_EQ(Crop.CCx, 0.70); }},
         {"radio transplanting",
          [](TCropNewMenu& m) {
-             Go(m.RadioTransplanted);
+             test::ShowSheetsOf(m.RadioTransplanted);
              ASSERT_TRUE(m.RadioTransplanted.Click());
          },
          {"transplanted", "transplanting", "sown", "seedling", "Canopy size", "plants per hectare", "CCo",
@@ -125,7 +115,8 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
             if (std::string(c.What) == "radio transplanting")
                 user.OnModal("FormSize",
                              [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
-            Edit(
+            test::EditCropClosedByScript(
+                user, *CropNewMenu,
                 [&](TCropNewMenu& m) {
                     c.Act(m);
                     ASSERT_TRUE(m.SaveButton.Click());
@@ -159,18 +150,21 @@ TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
             const rep_Crop crop = Crop;
             const std::string description = CropDescription;
             if (exit == 1 || exit == 3) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-            Edit([&](TCropNewMenu& m) {
-                if (exit != 2) {
-                    Type(m.EditCCx, "55");
-                    Go(m.SpinButtonL1234);
-                    ASSERT_TRUE(m.SpinButtonL1234.ClickUp());
-                    Type(m.CropDescriptionEdit, "changed");
-                }
-                if (exit == 3)
-                    ASSERT_TRUE(m.CloseByUser());
-                else
-                    ASSERT_TRUE((exit == 0 ? m.CancelButton : m.SaveButton).Click());
-            });
+            test::EditCropClosedByScript(
+                user, *CropNewMenu,
+                [&](TCropNewMenu& m) {
+                    if (exit != 2) {
+                        EXPECT_TRUE(test::TypeInto(m.EditCCx, "55"));
+                        test::ShowSheetsOf(m.SpinButtonL1234);
+                        ASSERT_TRUE(m.SpinButtonL1234.ClickUp());
+                        EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "changed"));
+                    }
+                    if (exit == 3)
+                        ASSERT_TRUE(m.CloseByUser());
+                    else
+                        ASSERT_TRUE((exit == 0 ? m.CancelButton : m.SaveButton).Click());
+                },
+                true);
             EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
             EXPECT_TRUE(Crop == crop);
             EXPECT_EQ(CropDescription, description);
@@ -181,32 +175,36 @@ TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
 TEST_F(CropEditor, CancelInTheConfirmDialogKeepsTheEditorAndTheEdits) {
     LoadCrop(true);
     test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
-    Edit([&](TCropNewMenu& m) {
-        Type(m.EditCCx, "66");
-        ASSERT_TRUE(m.SaveButton.Click());
-        EXPECT_TRUE(m.Showing());
-        EXPECT_EQ(rt::Trim(m.EditCCx.Text()), "66");
-        ASSERT_TRUE(m.CancelButton.Click());
-    });
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            EXPECT_TRUE(test::TypeInto(m.EditCCx, "66"));
+            ASSERT_TRUE(m.SaveButton.Click());
+            EXPECT_TRUE(m.Showing());
+            EXPECT_EQ(rt::Trim(m.EditCCx.Text()), "66");
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        true);
 }
 
 // A range message re-activates the window: what was typed before stays, in the fields and the copy.
 TEST_F(CropEditor, ReactivationAfterAMessageKeepsTheTyping) {
     LoadCrop(true);
     user.ExpectMessage(HasSubstr("500"));
-    Edit([&](TCropNewMenu& m) {
-        Type(m.EditCCx, "77");
-        Type(m.CropDescriptionEdit, "typed before");
-        Go(m.EditL123);
-        ASSERT_TRUE(m.EditL123.Click());
-        ASSERT_TRUE(m.EditL123.TypeText("900"));
-        EXPECT_FALSE(m.EditL123.Leave()) << "after the message the field keeps the focus";
-        EXPECT_EQ(rt::Trim(m.EditCCx.Text()), "77");
-        EXPECT_DOUBLE_EQ(m.Work.CCxPercent, 77);
-        EXPECT_EQ(m.CropDescriptionEdit.Text(), "typed before");
-        EXPECT_EQ(m.Work.c.DaysToSenescenceStart, 500);
-        ASSERT_TRUE(m.CancelButton.Click());
-    });
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            EXPECT_TRUE(test::TypeInto(m.EditCCx, "77"));
+            EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "typed before"));
+            test::ShowSheetsOf(m.EditL123);
+            EXPECT_FALSE(test::TypeInto(m.EditL123, "900")) << "after the message the field keeps the focus";
+            EXPECT_EQ(rt::Trim(m.EditCCx.Text()), "77");
+            EXPECT_DOUBLE_EQ(m.Work.CCxPercent, 77);
+            EXPECT_EQ(m.CropDescriptionEdit.Text(), "typed before");
+            EXPECT_EQ(m.Work.c.DaysToSenescenceStart, 500);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        true);
     EXPECT_EQ(user.Messages().size(), 1u);
 }
 
@@ -231,10 +229,11 @@ TEST_F(CropEditor, TextThatIsNotANumberGetsTheFieldsValue) {
     LoadCrop(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Shown);
-        Edit(
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 const rep_Crop before = m.Work.c;
-                Type(m.*c.Field, "abc");
+                EXPECT_TRUE(test::TypeInto(m.*c.Field, "abc"));
                 EXPECT_EQ(rt::Trim((m.*c.Field).Text()), c.Shown);
                 EXPECT_DOUBLE_EQ(c.Value(m.Work), c.Expected);
                 EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
@@ -252,31 +251,35 @@ TEST_F(CropEditor, ThePlantDensityRefusesWhatIsNoCountAndItsPlantsPerSquareMetre
         Language = language;
         const bool fr = language == 1;
         LoadCrop(true);
-        Edit([&](TCropNewMenu& m) {
-            Type(m.EditPlantDens, "200000");
-            EXPECT_EQ(m.Work.c.PlantsPerHa, 200000);
-            EXPECT_EQ(m.LabelPlperm2.Caption(), fr ? "20.0 plantes/m2" : "20.0 plants/m2");
-            const double cco = m.Work.CCoPercent;
-            const std::string ccoText = m.EditCCo.Text();
-            const std::string name = fr ? "ERREUR:\rDensité de plantation : " : "ERROR:\rPlant density: ";
-            const std::pair<const char*, std::string> refused[] = {
-                {"abc", fr ? "\"abc\" n'est pas un nombre" : "\"abc\" is not a number"},
-                {"99999999999", fr ? "le nombre 99999999999 est hors de la plage de son champ"
-                                   : "the number 99999999999 lies outside the range of its field"},
-                {"2 000 000 000 000", fr ? "le nombre 2000000000000 est hors de la plage de son champ"
-                                         : "the number 2000000000000 lies outside the range of its field"}};
-            for (const auto& [typed, why] : refused) {
-                SCOPED_TRACE(typed);
-                user.ExpectMessage(name + why);
-                test::TypeInto(m.EditPlantDens, typed);
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
+            [&](TCropNewMenu& m) {
+                EXPECT_TRUE(test::TypeInto(m.EditPlantDens, "200000"));
                 EXPECT_EQ(m.Work.c.PlantsPerHa, 200000);
-                EXPECT_EQ(rt::Trim(m.EditPlantDens.Text()), "200 000");
-                EXPECT_DOUBLE_EQ(m.Work.CCoPercent, cco);
-                EXPECT_EQ(m.EditCCo.Text(), ccoText);
                 EXPECT_EQ(m.LabelPlperm2.Caption(), fr ? "20.0 plantes/m2" : "20.0 plants/m2");
-            }
-            ASSERT_TRUE(m.CancelButton.Click());
-        });
+                const double cco = m.Work.CCoPercent;
+                const std::string ccoText = m.EditCCo.Text();
+                const std::string name = fr ? "ERREUR:\rDensité de plantation : " : "ERROR:\rPlant density: ";
+                const std::pair<const char*, std::string> refused[] = {
+                    {"abc", fr ? "\"abc\" n'est pas un nombre" : "\"abc\" is not a number"},
+                    {"99999999999", fr ? "le nombre 99999999999 est hors de la plage de son champ"
+                                       : "the number 99999999999 lies outside the range of its field"},
+                    {"2 000 000 000 000",
+                     fr ? "le nombre 2000000000000 est hors de la plage de son champ"
+                        : "the number 2000000000000 lies outside the range of its field"}};
+                for (const auto& [typed, why] : refused) {
+                    SCOPED_TRACE(typed);
+                    user.ExpectMessage(name + why);
+                    test::TypeInto(m.EditPlantDens, typed);
+                    EXPECT_EQ(m.Work.c.PlantsPerHa, 200000);
+                    EXPECT_EQ(rt::Trim(m.EditPlantDens.Text()), "200 000");
+                    EXPECT_DOUBLE_EQ(m.Work.CCoPercent, cco);
+                    EXPECT_EQ(m.EditCCo.Text(), ccoText);
+                    EXPECT_EQ(m.LabelPlperm2.Caption(), fr ? "20.0 plantes/m2" : "20.0 plants/m2");
+                }
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            true);
     }
     Language = 0;
 }
@@ -284,11 +287,12 @@ TEST_F(CropEditor, ThePlantDensityRefusesWhatIsNoCountAndItsPlantsPerSquareMetre
 // Text that is not a number in a salinity threshold is refused by name: neither threshold moves.
 TEST_F(CropEditor, TextInASalinityThresholdLeavesBothThresholds) {
     LoadCrop(false);
-    Edit(
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
             ui::Edit& lower = *m.Row("EditECemin")->Edit;
             ui::Edit& upper = *m.Row("EditECemax")->Edit;
-            Type(upper, "12");
+            EXPECT_TRUE(test::TypeInto(upper, "12"));
             const int low = m.Work.c.ECeLower;
             ASSERT_EQ(m.Work.c.ECeUpper, 12);
             const std::string lowText = lower.Text(), highText = upper.Text();
@@ -315,12 +319,15 @@ TEST_F(CropEditor, CoefficientsWithoutAGrowingOrDecliningCanopyAreNotDefined) {
     LoadCrop(true);
     Crop.CDC = 0.0;
     Crop.PlantsPerHa = 0; // no initial canopy: no CGC
-    Edit([&](TCropNewMenu& m) {
-        Type(m.EditL1234, "130");
-        EXPECT_EQ(m.LabelCGCValue.Caption(), "not defined");
-        EXPECT_EQ(m.LabelL4Value.Caption(), "not defined");
-        ASSERT_TRUE(m.CancelButton.Click());
-    });
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            EXPECT_TRUE(test::TypeInto(m.EditL1234, "130"));
+            EXPECT_EQ(m.LabelCGCValue.Caption(), "not defined");
+            EXPECT_EQ(m.LabelL4Value.Caption(), "not defined");
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        true);
 }
 
 TEST_F(CropEditor, OpensInBothModesAndBothLanguages) {
@@ -329,16 +336,19 @@ TEST_F(CropEditor, OpensInBothModesAndBothLanguages) {
             SCOPED_TRACE(std::to_string(calendarDays) + std::to_string(language));
             Language = language;
             LoadCrop(calendarDays);
-            Edit([&](TCropNewMenu& m) {
-                EXPECT_EQ(m.RadioGDDays.Checked(), !calendarDays);
-                EXPECT_EQ(m.LabelGDDL1234.Caption().find("(") != std::string::npos, !calendarDays);
-                EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL1234.Text())), Crop.DaysToMaturity);
-                for (ui::TabSheet* s : {&m.SheetDescript, &m.SheetMode, &m.DevelopmentSheet}) {
-                    ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex()));
-                    test::ExpectUsableLayout(m, s->Name);
-                }
-                ASSERT_TRUE(m.CancelButton.Click());
-            });
+            test::EditCropClosedByScript(
+                user, *CropNewMenu,
+                [&](TCropNewMenu& m) {
+                    EXPECT_EQ(m.RadioGDDays.Checked(), !calendarDays);
+                    EXPECT_EQ(m.LabelGDDL1234.Caption().find("(") != std::string::npos, !calendarDays);
+                    EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL1234.Text())), Crop.DaysToMaturity);
+                    for (ui::TabSheet* s : {&m.SheetDescript, &m.SheetMode, &m.DevelopmentSheet}) {
+                        ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex()));
+                        test::ExpectUsableLayout(m, s->Name);
+                    }
+                    ASSERT_TRUE(m.CancelButton.Click());
+                },
+                true);
         }
     }
     Language = 0;
@@ -358,13 +368,16 @@ TEST_F(CropEditor, TheDescriptionNamesTheKindOfCrop) {
             Language = language;
             LoadCrop(true);
             Crop.CropKind = k.Kind;
-            Edit([&](TCropNewMenu& m) {
-                Go(m.SubKind0Label);
-                EXPECT_TRUE(m.SubKind0Label.Visible);
-                EXPECT_EQ(m.SubKind0Label.Caption(), language == 0 ? k.En : k.Fr);
-                EXPECT_GT(m.SubKind0Label.Left, m.LabelCropKind.Left + m.LabelCropKind.Width);
-                ASSERT_TRUE(m.CancelButton.Click());
-            });
+            test::EditCropClosedByScript(
+                user, *CropNewMenu,
+                [&](TCropNewMenu& m) {
+                    test::ShowSheetsOf(m.SubKind0Label);
+                    EXPECT_TRUE(m.SubKind0Label.Visible);
+                    EXPECT_EQ(m.SubKind0Label.Caption(), language == 0 ? k.En : k.Fr);
+                    EXPECT_GT(m.SubKind0Label.Left, m.LabelCropKind.Left + m.LabelCropKind.Width);
+                    ASSERT_TRUE(m.CancelButton.Click());
+                },
+                true);
         }
     Language = 0;
     // The window the perennial editor is built on: a forage crop is not a root/tuber crop.
@@ -383,11 +396,14 @@ TEST_F(CropEditor, SwitchingToCalendarDaysIsSavedWithoutDegreeDays) {
     LoadCrop(false);
     const int maturity = Crop.DaysToMaturity;
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-    Edit([&](TCropNewMenu& m) {
-        Go(m.RadioCalendarDays);
-        ASSERT_TRUE(m.RadioCalendarDays.Click());
-        ASSERT_TRUE(m.SaveButton.Click());
-    });
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.RadioCalendarDays);
+            ASSERT_TRUE(m.RadioCalendarDays.Click());
+            ASSERT_TRUE(m.SaveButton.Click());
+        },
+        true);
     MakeCurrent("Crop.CRO");
     EXPECT_TRUE(Crop.CalendarDaysMode);
     EXPECT_EQ(Crop.DaysToMaturity, maturity);
@@ -405,13 +421,16 @@ TEST_F(CropEditor, AProtectedFileIsSavedOnlyUnderAnotherName) {
         copy.EditNewName.TypeText("Mine");
         copy.CopyButton.Click();
     });
-    Edit([&](TCropNewMenu& m) {
-        EXPECT_FALSE(m.SaveButton.Visible);
-        EXPECT_TRUE(m.TabSheetWarning.TabVisible);
-        EXPECT_EQ(m.PageControlDescription.ActivePage(), &m.TabSheetWarning);
-        Type(m.EditCCx, "60");
-        ASSERT_TRUE(m.SaveAsButton.Click());
-    });
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            EXPECT_FALSE(m.SaveButton.Visible);
+            EXPECT_TRUE(m.TabSheetWarning.TabVisible);
+            EXPECT_EQ(m.PageControlDescription.ActivePage(), &m.TabSheetWarning);
+            EXPECT_TRUE(test::TypeInto(m.EditCCx, "60"));
+            ASSERT_TRUE(m.SaveAsButton.Click());
+        },
+        true);
     EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
     ASSERT_TRUE(folder.Exists("DATA/Mine.CRO"));
     MakeCurrent("Mine.CRO");
@@ -430,13 +449,13 @@ TEST_F(CropEditor, ATypedCGCGivesTheTimeToFullCanopy) {
         ASSERT_TRUE(m.EditCGC.Visible);
         EXPECT_TRUE(m.EditL12.ReadOnly) << "the days to full canopy follow from CGC";
         const int before = m.Work.c.DaysToCCx;
-        Type(m.EditCGC, "20");
+        EXPECT_TRUE(test::TypeInto(m.EditCGC, "20"));
         EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.20);
         EXPECT_LT(m.Work.c.DaysToCCx, before) << "a faster growth reaches full canopy sooner";
         EXPECT_EQ(m.Work.c.DaysToCCx,
                   DaysToCanopyCover(m.Work.c.DaysToEmergence, 0.98 * m.Work.CCxPercent / 100,
                                     m.Work.CCoPercent / 100, m.Work.CCxPercent / 100, 0.20));
-        Type(m.EditCGC, "fast");
+        EXPECT_TRUE(test::TypeInto(m.EditCGC, "fast"));
         EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.10);
         EXPECT_EQ(rt::Trim(m.EditCGC.Text()), "10.0");
         ASSERT_TRUE(m.CancelButton.Click());
@@ -453,12 +472,15 @@ TEST_F(CropEditor, SwitchingToDegreeDaysSavesTheDegreeDaysOfTheDays) {
     LoadCrop(true);
     const rep_Crop before = Crop;
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-    Edit([&](TCropNewMenu& m) {
-        Go(m.RadioGDDays);
-        ASSERT_TRUE(m.RadioGDDays.Click());
-        EXPECT_THAT(m.LabelGDDL1234.Caption(), HasSubstr("GDD"));
-        ASSERT_TRUE(m.SaveButton.Click());
-    });
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.RadioGDDays);
+            ASSERT_TRUE(m.RadioGDDays.Click());
+            EXPECT_THAT(m.LabelGDDL1234.Caption(), HasSubstr("GDD"));
+            ASSERT_TRUE(m.SaveButton.Click());
+        },
+        true);
     MakeCurrent("Crop.CRO");
     EXPECT_FALSE(Crop.CalendarDaysMode);
     EXPECT_EQ(Crop.GDDToMaturity,
@@ -475,10 +497,11 @@ namespace {
 // Each class item sets its value; a typed decline length and a class's days come back as shown.
 TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
     LoadCrop(true);
-    Edit(
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
             const int seedlingBefore = static_cast<int>(m.Work.c.SeedlingCover * 100);
-            Go(m.StartCanopySizeComboBox);
+            test::ShowSheetsOf(m.StartCanopySizeComboBox);
             // The class box of CCo belongs to the limited set.
             EXPECT_FALSE(m.StartCanopySizeComboBox.Visible);
             m.StartCanopySizeComboBox.SetItemIndex(3);
@@ -486,17 +509,17 @@ TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
             EXPECT_NEAR(m.Work.CCoPercent, 0.7, 0.01) << "CCo of the class, through the plant density";
             EXPECT_EQ(static_cast<int>(m.Work.c.SeedlingCover * 100), seedlingBefore);
             for (int i = 0; i < 5; ++i) {
-                Go(m.CanopyDeclineComboBox);
+                test::ShowSheetsOf(m.CanopyDeclineComboBox);
                 ASSERT_TRUE(m.CanopyDeclineComboBox.Pick(i));
                 EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL4.Text())), CDCClassDays[i]) << i;
                 EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), i);
             }
-            Type(m.EditL4, "30");
+            EXPECT_TRUE(test::TypeInto(m.EditL4, "30"));
             EXPECT_EQ(DaysCanopyDecline(m.Work.CCxPercent / 100, m.Work.c.CDC), 30);
             ASSERT_TRUE(m.SpinButtonL4.ClickDown());
             EXPECT_EQ(rt::Trim(m.EditL4.Text()), "29");
             // CGC typed through its class: the days to full canopy follow the curve.
-            Go(m.CGCComboBox);
+            test::ShowSheetsOf(m.CGCComboBox);
             ASSERT_TRUE(m.CGCComboBox.Pick(4));
             EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.18);
             EXPECT_EQ(m.Work.c.DaysToCCx,
@@ -518,7 +541,8 @@ TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
         for (bool limited : {true, false}) {
             SCOPED_TRACE(std::to_string(calendarDays) + std::to_string(limited));
             LoadCrop(calendarDays);
-            Edit(
+            test::EditCropClosedByScript(
+                user, *CropNewMenu,
                 [&](TCropNewMenu& m) {
                     EXPECT_EQ(m.CGCPanel.Visible, !limited);
                     EXPECT_EQ(m.CDCPanel.Visible, !limited);
@@ -563,9 +587,10 @@ TEST_F(CropEditor, RegrowthStartsFromLargerPlantsOnTheCanopyCurve) {
     Crop.CCx = 0.80;
     const double zmax = Crop.Zmax, zmin = Crop.Zmin;
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-    Edit(
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
-            Go(m.RadioRegrowth);
+            test::ShowSheetsOf(m.RadioRegrowth);
             ASSERT_TRUE(m.RadioRegrowth.Click());
             EXPECT_TRUE(m.PanelTransplant.Visible);
             EXPECT_FALSE(m.CCoButton.Visible);
@@ -576,7 +601,7 @@ TEST_F(CropEditor, RegrowthStartsFromLargerPlantsOnTheCanopyCurve) {
             EXPECT_NEAR(c.RegrowthPlantCover, 1e8 * cover / c.PlantsPerHa, 1e-6);
             EXPECT_NEAR(c.RegrowthPlantCover, 50.0, 10.0);
             // A size at the largest gives CCx: the plants start at full canopy.
-            Type(m.EditCoverTransplant, "2000");
+            EXPECT_TRUE(test::TypeInto(m.EditCoverTransplant, "2000"));
             EXPECT_EQ(m.Work.c.DaysSeedlingToRegrowthCC, -9);
             EXPECT_FALSE(m.CGCPanel.Visible) << "no canopy growth to type";
             ASSERT_TRUE(m.SaveButton.Click());
@@ -599,10 +624,11 @@ TEST_F(CropEditor, ThePlantDensityEstimatorSetsThePlants) {
             d.LabelPlantDens.SetCaption("   250 000");
             ASSERT_TRUE((accept ? d.OKButton : d.CancelButton).Click());
         });
-        Edit(
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 const int before = m.Work.c.PlantsPerHa;
-                Go(m.CCoButton);
+                test::ShowSheetsOf(m.CCoButton);
                 ASSERT_TRUE(m.CCoButton.Click());
                 EXPECT_EQ(m.Work.c.PlantsPerHa, accept ? 250000 : before);
                 if (accept) {
@@ -659,14 +685,14 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " " + c.Typed);
         if (c.Message) user.ExpectMessage(HasSubstr("ERROR:"));
-        Edit(
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 ui::Edit& e = *m.Row(c.Field)->Edit;
                 ASSERT_TRUE(e.Visible);
-                Go(e);
-                ASSERT_TRUE(e.Click());
-                ASSERT_TRUE(e.TypeText(c.Typed));
-                EXPECT_EQ(e.Leave(), !c.Message) << "after a message the field keeps the focus";
+                test::ShowSheetsOf(e);
+                EXPECT_EQ(test::TypeInto(e, c.Typed), !c.Message)
+                    << "after a message the field keeps the focus";
                 EXPECT_EQ(rt::Trim(e.Text()), c.Shown);
                 EXPECT_EQ(
                     rt::Trim(CropFieldText(*FindCropField(c.Field), FindCropField(c.Field)->Get(m.Work))),
@@ -681,40 +707,41 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
 // A value one sheet changes is current on the sheets that derive from it, on every path.
 TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
     LoadCrop(true);
-    Edit(
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
             // Deeper roots take the extraction of their depth, the bottom quarter its ratio (ET sheet).
-            Type(*m.Row("EditZ3")->Edit, "2.00");
+            EXPECT_TRUE(test::TypeInto(*m.Row("EditZ3")->Edit, "2.00"));
             EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()), "0.0480");
             EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0120");
             // The deepening rate and the days to maximum rooting are one setting, typed either way.
             const rep_Crop& c = m.Work.c;
             const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
-            Type(*m.Row("EditZrate")->Edit, "2.0");
+            EXPECT_TRUE(test::TypeInto(*m.Row("EditZrate")->Edit, "2.0"));
             EXPECT_EQ(c.DaysToMaxRootDepth, rt::Round(depth / 0.02 + c.DaysToEmergence / 2.0));
             EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditTZmax")->Edit->Text())), c.DaysToMaxRootDepth);
-            Type(*m.Row("EditTZmax")->Edit, std::to_string(c.DaysToMaxRootDepth + 20));
+            EXPECT_TRUE(test::TypeInto(*m.Row("EditTZmax")->Edit, std::to_string(c.DaysToMaxRootDepth + 20)));
             EXPECT_EQ(rt::Trim(m.Row("EditZrate")->Edit->Text()),
                       rt::Trim(rt::FormatReal(
                           depth * 100 / (c.DaysToMaxRootDepth - rt::Round(c.DaysToEmergence / 2.0)), 8, 1)));
             // A picked class of canopy expansion raises stomatal closure to it.
-            Type(*m.Row("Editpdef")->Edit, "0.25");
+            EXPECT_TRUE(test::TypeInto(*m.Row("Editpdef")->Edit, "0.25"));
             ui::ComboBox& expansion = *m.Row("EditpLeafdefUL")->Class;
-            Go(expansion);
+            test::ShowSheetsOf(expansion);
             ASSERT_TRUE(expansion.Pick(4));
             EXPECT_EQ(rt::Trim(m.Row("EditpLeafdefUL")->Edit->Text()), "0.30");
             EXPECT_EQ(rt::Trim(m.Row("EditpLeafdefLL")->Edit->Text()), "0.65");
             EXPECT_EQ(rt::Trim(m.Row("Editpdef")->Edit->Text()), "0.30");
             // A shorter cycle (typed on the canopy sheet) keeps flowering and rooting inside it.
-            Type(m.EditL123, "50");
-            Type(m.EditL1234, "60");
+            EXPECT_TRUE(test::TypeInto(m.EditL123, "50"));
+            EXPECT_TRUE(test::TypeInto(m.EditL1234, "60"));
             EXPECT_LE(m.Work.c.DaysToFloweringStart + m.Work.c.FloweringDays, 60);
             EXPECT_LE(m.Work.c.DaysToMaxRootDepth, 60);
             EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditTZmax")->Edit->Text())), m.Work.c.DaysToMaxRootDepth);
             EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditFlowerDuration")->Edit->Text())),
                       m.Work.c.FloweringDays);
             // Salinity switched off clears both thresholds; on again gives 2 and 12 dS/m.
-            Go(m.RadioSaltOff);
+            test::ShowSheetsOf(m.RadioSaltOff);
             ASSERT_TRUE(m.RadioSaltOff.Click());
             EXPECT_EQ(m.Work.c.ECeLower, -9);
             EXPECT_EQ(m.Work.c.ECeUpper, -9);
@@ -739,28 +766,34 @@ TEST_F(CropEditor, TheHarvestIndexBuildUpKeepsItsShareWhenFloweringOrMaturityMov
     };
     const Case cases[] = {
         {"maturity typed later",
-         [](TCropNewMenu& m) { Type(m.EditL1234, std::to_string(m.Work.c.DaysToMaturity + 30)); }},
+         [](TCropNewMenu& m) {
+             EXPECT_TRUE(test::TypeInto(m.EditL1234, std::to_string(m.Work.c.DaysToMaturity + 30)));
+         }},
         {"maturity spun earlier",
          [](TCropNewMenu& m) {
-             Go(m.SpinButtonL1234);
+             test::ShowSheetsOf(m.SpinButtonL1234);
              ASSERT_TRUE(m.SpinButtonL1234.ClickDown());
          }},
         {"senescence typed past maturity",
-         [](TCropNewMenu& m) { Type(m.EditL123, std::to_string(m.Work.c.DaysToMaturity + 10)); }},
+         [](TCropNewMenu& m) {
+             EXPECT_TRUE(test::TypeInto(m.EditL123, std::to_string(m.Work.c.DaysToMaturity + 10)));
+         }},
         {"flowering typed later",
          [](TCropNewMenu& m) {
-             Type(*m.Row("EditFlowering")->Edit, std::to_string(m.Work.c.DaysToFloweringStart + 10));
+             EXPECT_TRUE(test::TypeInto(*m.Row("EditFlowering")->Edit,
+                                        std::to_string(m.Work.c.DaysToFloweringStart + 10)));
          }},
         {"flowering spun earlier",
          [](TCropNewMenu& m) {
-             Go(*m.Row("EditFlowering")->Spin);
+             test::ShowSheetsOf(*m.Row("EditFlowering")->Spin);
              ASSERT_TRUE(m.Row("EditFlowering")->Spin->ClickDown());
          }},
     };
     LoadCrop(true);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.What);
-        Edit(
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 const rep_Crop& c = m.Work.c;
                 ASSERT_GT(c.HIBuildUpDays, 0);
@@ -806,14 +839,15 @@ TEST_F(CropEditor, RootExtractionSharesSpinAndKeepTheirRatio) {
     LoadCrop(true);
     for (int language : {0, 1}) {
         Language = language;
-        Edit(
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 rep_Crop& c = m.Work.c;
                 EXPECT_EQ(m.LabelP1.Caption(), "40 %");
                 EXPECT_EQ(m.LabelP4.Caption(), "10 %");
                 EXPECT_EQ(m.GaugeP1.Progress(), 80);
                 const double mean = (c.ExtractionTopQuarter + c.ExtractionBottomQuarter) / 2;
-                Go(m.SpinButtonP1);
+                test::ShowSheetsOf(m.SpinButtonP1);
                 ASSERT_TRUE(m.SpinButtonP1.ClickUp());
                 EXPECT_EQ(m.LabelP1.Caption(), "41 %");
                 EXPECT_NEAR((c.ExtractionTopQuarter + c.ExtractionBottomQuarter) / 2, mean, 1e-4);
@@ -825,16 +859,16 @@ TEST_F(CropEditor, RootExtractionSharesSpinAndKeepTheirRatio) {
 
                 // From the steep pattern the spins left, the first quarter typed is rebuilt into a line
                 // that stays above zero: the top is typed again once the bottom is in place.
-                Type(*m.Row("EditStop")->Edit, "0.0200");
-                Type(*m.Row("EditSbottom")->Edit, "0.0050");
-                Type(*m.Row("EditStop")->Edit, "0.0200");
-                Go(m.CheckBoxProcent);
+                EXPECT_TRUE(test::TypeInto(*m.Row("EditStop")->Edit, "0.0200"));
+                EXPECT_TRUE(test::TypeInto(*m.Row("EditSbottom")->Edit, "0.0050"));
+                EXPECT_TRUE(test::TypeInto(*m.Row("EditStop")->Edit, "0.0200"));
+                test::ShowSheetsOf(m.CheckBoxProcent);
                 ASSERT_TRUE(m.CheckBoxProcent.Click());
-                Type(*m.Row("EditStop")->Edit, "0.0400");
+                EXPECT_TRUE(test::TypeInto(*m.Row("EditStop")->Edit, "0.0400"));
                 EXPECT_NEAR(c.ExtractionBottomQuarter, 0.01, 1e-9) << "the ratio of 4 stays";
                 EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0100");
                 ASSERT_TRUE(m.CheckBoxProcent.Click());
-                Type(*m.Row("EditStop")->Edit, "0.0200");
+                EXPECT_TRUE(test::TypeInto(*m.Row("EditStop")->Edit, "0.0200"));
                 EXPECT_NEAR(c.ExtractionBottomQuarter, 0.01, 1e-9);
                 EXPECT_THAT(m.LabelEToMax.Caption(), HasSubstr(language == 0 ? " mm/day" : " mm/jour"));
                 test::ExpectUsableLayout(m, "ET sheet");
@@ -855,27 +889,27 @@ TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
     const Case cases[] = {
         {"spun KcTr,x",
          [](TCropNewMenu& m) {
-             Go(*m.Row("EditKcTop")->Spin);
+             test::ShowSheetsOf(*m.Row("EditKcTop")->Spin);
              ASSERT_TRUE(m.Row("EditKcTop")->Spin->ClickDown());
          },
          [] { EXPECT_DOUBLE_EQ(Crop.KcTrx, 1.05); }},
-        {"typed HIo", [](TCropNewMenu& m) { Type(*m.Row("EditHI")->Edit, "45"); },
+        {"typed HIo", [](TCropNewMenu& m) { EXPECT_TRUE(test::TypeInto(*m.Row("EditHI")->Edit, "45")); },
          [] { EXPECT_EQ(Crop.HIo, 45); }},
         {"cold stress off",
          [](TCropNewMenu& m) {
-             Go(m.RadioGDlowOFF);
+             test::ShowSheetsOf(m.RadioGDlowOFF);
              ASSERT_TRUE(m.RadioGDlowOFF.Click());
          },
          [] { EXPECT_EQ(Crop.TranspirationGDDMin, -9.0); }},
         {"no ETo adjustment",
          [](TCropNewMenu& m) {
-             Go(m.RadioNoCor);
+             test::ShowSheetsOf(m.RadioNoCor);
              ASSERT_TRUE(m.RadioNoCor.Click());
          },
          [] { EXPECT_FALSE(Crop.PAdjustedToETo); }},
         {"anaerobiotic class",
          [](TCropNewMenu& m) {
-             Go(*m.Row("EditAnaero")->Class);
+             test::ShowSheetsOf(*m.Row("EditAnaero")->Class);
              ASSERT_TRUE(m.Row("EditAnaero")->Class->Pick(3));
          },
          [] { EXPECT_EQ(Crop.AnaerobicPoint, 10); }},
@@ -886,7 +920,8 @@ TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
         Crop.PAdjustedToETo = true;
         WriteCropFile(CropFileFull);
         test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-        Edit(
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 c.Act(m);
                 ASSERT_TRUE(m.SaveButton.Click());
@@ -912,13 +947,14 @@ TEST_F(CropEditor, ProductionSummaryAndHarvestIndexAdjustment) {
             d.Edita.SetText("   3.0");
             ASSERT_TRUE((accept ? d.CloseButton : d.CancelButton).Click());
         });
-    Edit(
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
             ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
             EXPECT_THAT(m.LabelBpot.Caption(), HasSubstr(rt::Trim(rt::FormatReal(expected.Biomass, 8, 1))));
             EXPECT_THAT(m.LabelYdry.Caption(), HasSubstr(rt::Trim(rt::FormatReal(expected.DryYield, 8, 1))));
             const double a = m.Work.c.HIRestrictedGrowthCoeff;
-            Go(m.HIadjustButton2);
+            test::ShowSheetsOf(m.HIadjustButton2);
             ASSERT_TRUE(m.HIadjustButton2.Click());
             EXPECT_EQ(m.Work.c.HIRestrictedGrowthCoeff, a) << "cancelled";
             ASSERT_TRUE(m.HIadjustButton2.Click());
@@ -948,9 +984,10 @@ TEST_F(CropEditor, TheFertilityCalibrationRoundTrips) {
             k.EditShapeCGC.SetText("  2.50");
             ASSERT_TRUE((close ? k.CloseButton : k.CancelButton).Click());
         });
-    Edit(
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
-            Go(m.CalibrationSFButton);
+            test::ShowSheetsOf(m.CalibrationSFButton);
             ASSERT_TRUE(m.CalibrationSFButton.Click());
             EXPECT_EQ(m.Work.c.FertilityCalibrationStress, Crop.FertilityCalibrationStress) << "cancelled";
             EXPECT_DOUBLE_EQ(m.Work.c.FertilityShapeCGC, 25);
@@ -972,14 +1009,15 @@ namespace {
 // stay apart.
 TEST_F(CropEditor, NewTemperaturesKeepTheDegreeDaysAndThresholdsStayApart) {
     LoadCrop(false);
-    Edit(
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
         [&](TCropNewMenu& m) {
             const rep_Crop before = m.Work.c;
-            Type(*m.Row("EditTbase")->Edit, rt::FormatReal(before.Tbase + 2, 5, 1));
+            EXPECT_TRUE(test::TypeInto(*m.Row("EditTbase")->Edit, rt::FormatReal(before.Tbase + 2, 5, 1)));
             EXPECT_EQ(m.Work.c.GDDToMaturity, before.GDDToMaturity);
             EXPECT_GT(m.Work.c.DaysToMaturity, before.DaysToMaturity) << "fewer degrees a day: more days";
             EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL1234.Text())), m.Work.c.DaysToMaturity);
-            Type(*m.Row("EditECemin")->Edit, "12");
+            EXPECT_TRUE(test::TypeInto(*m.Row("EditECemin")->Edit, "12"));
             EXPECT_GE(m.Work.c.ECeUpper, 16);
             EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditECemax")->Edit->Text())), m.Work.c.ECeUpper);
             ASSERT_TRUE(m.CancelButton.Click());
@@ -999,7 +1037,8 @@ TEST_F(CropEditor, TheFertilityRelationOfACropWithoutResponseIsANote) {
             Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = 25;
             Crop.FertilityShapeDecline = 25;
         }
-        Edit(
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 ASSERT_TRUE(m.CropPages.SelectTab(m.SheetBiomassAffected.PageIndex()));
                 EXPECT_EQ(m.LabelRelationNote.Caption().rfind("S = ", 0) == 0, response)
@@ -1023,7 +1062,8 @@ TEST_F(CropEditor, ANewFirstDayIsTakenWithoutRewritingTheFile) {
         LoadCrop(calendarDays);
         const std::string file = folder.Read("DATA/Crop.CRO");
         const int before = Crop.FirstCropDay;
-        Edit(
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
                 const int month = m.ComboMonth.ItemIndex();
@@ -1062,24 +1102,27 @@ TEST_F(CropEditor, TheCO2AxisRunsTo550Or800Ppm) {
     for (int language : {0, 1}) {
         Language = language;
         LoadCrop(true);
-        Edit([&](TCropNewMenu& m) {
-            for (const Case& k : cases) {
-                SCOPED_TRACE(std::to_string(language) + " " + std::to_string(k.Upper));
-                Go(m.RadioWPCO2);
-                ASSERT_TRUE(m.RadioWPCO2.Click());
-                ASSERT_TRUE(m.ComboBoxCO2max.Pick(k.Item));
-                std::vector<std::string> ticks;
-                for (ui::Label* l : {&m.Labelppm1, &m.Labelppm2, &m.Labelppm3, &m.Labelppm4})
-                    ticks.push_back(l->Caption());
-                EXPECT_EQ(ticks, k.Ticks);
-                EXPECT_LT(m.Labelppm1.Left, m.Labelppm4.Left);
-                EXPECT_EQ(m.PanelWarningCO2.Visible, k.Warning);
-                EXPECT_EQ(m.ShapeRefCO2.Left - m.ChartWPCO2.Left,
-                          static_cast<int>(rt::Round(m.ChartWPCO2.Width * 69.41 / (k.Upper - 300))));
-                test::ExpectUsableLayout(m, "production sheet");
-            }
-            ASSERT_TRUE(m.CancelButton.Click());
-        });
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
+            [&](TCropNewMenu& m) {
+                for (const Case& k : cases) {
+                    SCOPED_TRACE(std::to_string(language) + " " + std::to_string(k.Upper));
+                    test::ShowSheetsOf(m.RadioWPCO2);
+                    ASSERT_TRUE(m.RadioWPCO2.Click());
+                    ASSERT_TRUE(m.ComboBoxCO2max.Pick(k.Item));
+                    std::vector<std::string> ticks;
+                    for (ui::Label* l : {&m.Labelppm1, &m.Labelppm2, &m.Labelppm3, &m.Labelppm4})
+                        ticks.push_back(l->Caption());
+                    EXPECT_EQ(ticks, k.Ticks);
+                    EXPECT_LT(m.Labelppm1.Left, m.Labelppm4.Left);
+                    EXPECT_EQ(m.PanelWarningCO2.Visible, k.Warning);
+                    EXPECT_EQ(m.ShapeRefCO2.Left - m.ChartWPCO2.Left,
+                              static_cast<int>(rt::Round(m.ChartWPCO2.Width * 69.41 / (k.Upper - 300))));
+                    test::ExpectUsableLayout(m, "production sheet");
+                }
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            true);
     }
     Language = 0;
 }
@@ -1088,31 +1131,34 @@ TEST_F(CropEditor, TheCO2AxisRunsTo550Or800Ppm) {
 // the gauge, text that is not a number gives 25 % water, and without a dry matter content neither shows.
 TEST_F(CropEditor, TheWaterContentOfTheFreshYieldIsTheRestOfItsDryMatter) {
     LoadCrop(true);
-    Edit([&](TCropNewMenu& m) {
-        ui::Edit& water = *m.Row("EditWater")->Edit;
-        ui::Edit& dry = *m.Row("EditDryMatter")->Edit;
-        Go(m.RadioDMyes);
-        ASSERT_TRUE(m.RadioDMyes.Click());
-        struct Case {
-            ui::Edit* Field;
-            const char* Typed;
-            int DryMatter;
-        };
-        for (const Case& k : {Case{&water, "80", 20}, Case{&dry, "35", 35}, Case{&water, "wet", 75}}) {
-            SCOPED_TRACE(k.Typed);
-            Type(*k.Field, k.Typed);
-            EXPECT_EQ(m.Work.c.FreshYieldDryMatter, k.DryMatter);
-            EXPECT_EQ(rt::Trim(dry.Text()), std::to_string(k.DryMatter));
-            EXPECT_EQ(rt::Trim(water.Text()), std::to_string(100 - k.DryMatter));
-            EXPECT_TRUE(m.GroupBoxDCM.Visible);
-            EXPECT_EQ(m.GaugeFYield.Progress(), k.DryMatter);
-        }
-        ASSERT_TRUE(m.RadioDMnot.Click());
-        EXPECT_EQ(m.Work.c.FreshYieldDryMatter, -9);
-        EXPECT_FALSE(water.Visible);
-        EXPECT_FALSE(m.GroupBoxDCM.Visible);
-        ASSERT_TRUE(m.CancelButton.Click());
-    });
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            ui::Edit& water = *m.Row("EditWater")->Edit;
+            ui::Edit& dry = *m.Row("EditDryMatter")->Edit;
+            test::ShowSheetsOf(m.RadioDMyes);
+            ASSERT_TRUE(m.RadioDMyes.Click());
+            struct Case {
+                ui::Edit* Field;
+                const char* Typed;
+                int DryMatter;
+            };
+            for (const Case& k : {Case{&water, "80", 20}, Case{&dry, "35", 35}, Case{&water, "wet", 75}}) {
+                SCOPED_TRACE(k.Typed);
+                EXPECT_TRUE(test::TypeInto(*k.Field, k.Typed));
+                EXPECT_EQ(m.Work.c.FreshYieldDryMatter, k.DryMatter);
+                EXPECT_EQ(rt::Trim(dry.Text()), std::to_string(k.DryMatter));
+                EXPECT_EQ(rt::Trim(water.Text()), std::to_string(100 - k.DryMatter));
+                EXPECT_TRUE(m.GroupBoxDCM.Visible);
+                EXPECT_EQ(m.GaugeFYield.Progress(), k.DryMatter);
+            }
+            ASSERT_TRUE(m.RadioDMnot.Click());
+            EXPECT_EQ(m.Work.c.FreshYieldDryMatter, -9);
+            EXPECT_FALSE(water.Visible);
+            EXPECT_FALSE(m.GroupBoxDCM.Visible);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        true);
 }
 
 } // namespace

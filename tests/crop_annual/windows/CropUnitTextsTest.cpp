@@ -7,6 +7,7 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
@@ -35,14 +36,10 @@ protected:
         Crop.CropKind = CropKindFruitGrain;
     }
     void TearDown() override { Language = 0; }
-    void Edit(const std::function<void(TCropNewMenu&)>& work) {
+    // The crop's timings derived from what the test set in it, then the editor opened on it.
+    void EditWithTimingsDerived(const std::function<void(TCropNewMenu&)>& work, bool limited = false) {
         DeriveCropTimings();
-        user.OnModal("CropNewMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCropNewMenu&>(f);
-            work(m);
-            if (f.Showing()) m.CancelButton.Click();
-        });
-        OpenCropEditor(false);
+        test::EditCrop(user, *CropNewMenu, work, limited);
     }
     static ui::Control& Find(TCropNewMenu& m, const std::string& name) {
         ui::Control* c = name == m.Name ? &m : m.FindControl(name);
@@ -183,7 +180,7 @@ TEST_F(CropEditorTexts, TheFixedTextsInBothLanguages) {
     for (int lang : {0, 1}) {
         SCOPED_TRACE(lang == 1 ? "French" : "English");
         Language = lang;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             for (const Text& t : texts) {
                 SCOPED_TRACE(t.Control);
                 ui::Control& c = Find(m, t.Control);
@@ -264,7 +261,7 @@ TEST_F(CropEditorTexts, TheTemperatureSwitchesSetTheirValues) {
     Crop.TranspirationGDDMin = 12.5;
     Crop.PollinationColdLimit = 6;
     Crop.PollinationHeatLimit = 33;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         const std::vector<ui::Control*> covers = {&m.PanelT1, &m.LabelT28, &m.LabelT28bis};
         for (size_t i = 0; i < cases.size(); ++i) {
             const Case& c = cases[i];
@@ -302,7 +299,7 @@ TEST_F(CropEditorTexts, PollinationFailsFiveDegreesBeyondItsThreshold) {
     for (const Case& c : {Case{5, 35, "+0 °C", "+40 °C"}, Case{2, 38, "-3 °C", "+43 °C"}}) {
         Crop.PollinationColdLimit = c.Cold;
         Crop.PollinationHeatLimit = c.Heat;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             test::ShowSheetsOf(m.LabelTnn);
             EXPECT_EQ(m.LabelTnn.Caption(), c.Tnn);
             EXPECT_EQ(m.LabelTxx.Caption(), c.Txx);
@@ -318,7 +315,7 @@ TEST_F(CropEditorTexts, PollinationFailsFiveDegreesBeyondItsThreshold) {
 // and the other way round.
 TEST_F(CropEditorTexts, TheTwoExcessOfFruitsBoxesGoInStep) {
     Crop.PotentialFruitExcess = 50;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         ui::ComboBox& first = *m.Row("EditExcess")->Class;
         test::ShowSheetsOf(m.ComboBoxExcessBis);
         EXPECT_EQ(m.ComboBoxExcessBis.ItemIndex(), 1);
@@ -335,7 +332,7 @@ TEST_F(CropEditorTexts, TheTwoExcessOfFruitsBoxesGoInStep) {
     });
     Crop.CropKind = CropKindLeafy; // no flowers: no pollination, no fruits
     Crop.PotentialFruitExcess = -9;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         EXPECT_FALSE(m.GroupBoxPollination.Visible);
         EXPECT_FALSE(m.ComboBoxExcessBis.Visible);
         EXPECT_FALSE(m.LabelfExcessBis.Visible);
@@ -348,7 +345,7 @@ TEST_F(CropEditorTexts, TheTwoExcessOfFruitsBoxesGoInStep) {
 TEST_F(CropEditorTexts, TheModeSheetShowsTheThresholdsTyped) {
     Crop.Tbase = 8;
     Crop.Tupper = 30;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         EXPECT_EQ(m.LabelTbase.Caption(), "8.0 °C");
         EXPECT_EQ(m.LabelTx.Caption(), "30.0 °C");
         ui::Edit& tbase = *m.Row("EditTbase")->Edit;

@@ -13,6 +13,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
@@ -55,17 +56,11 @@ protected:
         Crop.HIBuildUpDays = 14;
         Crop.PotentialFruitExcess = -9;
     }
-    void Edit(const std::function<void(TCropNewMenu&)>& work, bool limited = false) {
+    // The crop's timings derived from what the test set in it, then the editor opened on it.
+    void EditWithTimingsDerived(const std::function<void(TCropNewMenu&)>& work, bool limited = false) {
         DeriveCropTimings();
-        user.OnModal("CropNewMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCropNewMenu&>(f);
-            work(m);
-            if (f.Showing()) m.CancelButton.Click();
-        });
-        OpenCropEditor(limited);
+        test::EditCrop(user, *CropNewMenu, work, limited);
     }
-    static void Go(ui::Control& c) { test::ShowSheetsOf(c); }
-    static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
     static ui::Edit& Field(TCropNewMenu& m, const char* name) { return *m.Row(name)->Edit; }
 };
 
@@ -76,14 +71,14 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
     MakeLeafy();
     for (bool limited : {false, true}) {
         SCOPED_TRACE(limited ? "limited set" : "full set");
-        Edit(
+        EditWithTimingsDerived(
             [&](TCropNewMenu& m) {
                 ui::Edit& e = Field(m, "EditDaysToHIo");
                 ASSERT_TRUE(e.Visible) << "the limited set keeps a leafy crop's build-up";
                 EXPECT_FALSE(Field(m, "EditYDuration").Visible) << "the build-up after flowering";
                 EXPECT_FALSE(m.PanelBuildingHI.Visible);
                 EXPECT_FALSE(m.Panelblank.Visible);
-                Go(e);
+                test::ShowSheetsOf(e);
                 ASSERT_TRUE(e.Click());
                 ASSERT_TRUE(e.Leave()) << "no message for the value the crop has";
                 EXPECT_EQ(m.Work.c.HIBuildUpDays, 14);
@@ -95,7 +90,7 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
                 EXPECT_FALSE(m.HISheet.TabVisible) << "no flowering: no harvest index adjustment";
                 // In the full set, where the time to harvestable size is set, the day HIo is reached
                 // opens from the chart.
-                Go(m.ChartHI);
+                test::ShowSheetsOf(m.ChartHI);
                 EXPECT_EQ(m.ButtonReached.Visible, !limited);
                 EXPECT_FALSE(m.PanelHIreached.Visible);
                 if (!limited) {
@@ -123,12 +118,10 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Typed);
         if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             ui::Edit& e = Field(m, "EditDaysToHIo");
-            Go(e);
-            ASSERT_TRUE(e.Click());
-            ASSERT_TRUE(e.TypeText(k.Typed));
-            EXPECT_EQ(e.Leave(), !k.Message);
+            test::ShowSheetsOf(e);
+            EXPECT_EQ(test::TypeInto(e, k.Typed), !k.Message);
             EXPECT_EQ(m.Work.c.HIBuildUpDays, k.Days);
             EXPECT_EQ(test::ShownInt(e), k.Days);
             EXPECT_EQ(m.LabelPercCycle.Caption(), k.Share);
@@ -153,13 +146,13 @@ TEST_F(CropEditorYield, TypedValuesShowTheClassOfTheirBand) {
                           {"EditpPollination", "0.94", 5},  {"EditExcess", "20", 0},
                           {"EditExcess", "30", 1},          {"EditExcess", "75", 2},
                           {"EditExcess", "150", 3},         {"EditExcess", "300", 4}};
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
-            Type(Field(m, k.Field), k.Typed);
+            EXPECT_TRUE(test::TypeInto(Field(m, k.Field), k.Typed));
             EXPECT_EQ(m.Row(k.Field)->Class->ItemIndex(), k.Item);
         }
-        Type(Field(m, "EditpPollination"), "0.866");
+        EXPECT_TRUE(test::TypeInto(Field(m, "EditpPollination"), "0.866"));
         EXPECT_TRUE(m.LabelCP.Visible);
         EXPECT_EQ(m.LabelCP.Caption(), "........ moderate strong ........");
     });
@@ -173,16 +166,16 @@ TEST_F(CropEditorYield, TemperatureSignsAndSalinitySpinLimits) {
     Crop.PollinationHeatLimit = 35;
     Crop.ECeLower = 9;
     Crop.ECeUpper = 49;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         EXPECT_EQ(Field(m, "EditTcold").Text(), " +5");
         EXPECT_EQ(Field(m, "EditTheat").Text(), "+35");
-        Type(Field(m, "EditTheat"), "xx");
+        EXPECT_TRUE(test::TypeInto(Field(m, "EditTheat"), "xx"));
         EXPECT_EQ(m.Work.c.PollinationHeatLimit, 38);
-        Type(Field(m, "EditTcold"), "+10");
+        EXPECT_TRUE(test::TypeInto(Field(m, "EditTcold"), "+10"));
         EXPECT_EQ(m.Work.c.PollinationColdLimit, 10);
         ui::SpinButton& low = *m.Row("EditECemin")->Spin;
         ui::SpinButton& high = *m.Row("EditECemax")->Spin;
-        Go(low);
+        test::ShowSheetsOf(low);
         ASSERT_TRUE(low.ClickUp());
         EXPECT_EQ(m.Work.c.ECeLower, 10);
         ASSERT_TRUE(low.ClickUp());
@@ -198,9 +191,9 @@ TEST_F(CropEditorYield, TemperatureSignsAndSalinitySpinLimits) {
 // the shape gives the field back with the usual factor, and the crop file keeps what was chosen.
 TEST_F(CropEditorYield, StraightLineStressCurves) {
     Crop.StomataStressShape = 2.5;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         EXPECT_TRUE(m.RadioShapeStom.Checked());
-        Go(m.RadioLinStom);
+        test::ShowSheetsOf(m.RadioLinStom);
         ASSERT_TRUE(m.RadioLinStom.Click());
         EXPECT_DOUBLE_EQ(m.Work.c.StomataStressShape, 0.0);
         EXPECT_FALSE(Field(m, "EditShapeStom").Enabled);
@@ -229,8 +222,8 @@ TEST_F(CropEditorYield, TheFertilityResponseIsSwitchedOffAndOn) {
         ASSERT_TRUE(k.Step1Button.Click()) << "calibrated from the field data";
         ASSERT_TRUE(k.CloseButton.Click());
     });
-    Edit([&](TCropNewMenu& m) {
-        Go(m.RadioSFOff);
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.RadioSFOff);
         EXPECT_TRUE(m.RadioSFON.Checked());
         EXPECT_TRUE(m.CalibrationSFButton.Enabled) << "the calibrated level is shown";
         EXPECT_TRUE(m.ShapeCalibrate1.Visible);
@@ -276,9 +269,9 @@ TEST_F(CropEditorYield, AfterACalibrationTheFertilitySheetShowsItsRelation) {
             }
             ASSERT_TRUE(k.CloseButton.Click());
         });
-        Edit(
+        EditWithTimingsDerived(
             [&](TCropNewMenu& m) {
-                Go(m.RadioSFON);
+                test::ShowSheetsOf(m.RadioSFON);
                 EXPECT_THAT(m.LabelRelationNote.Caption(), HasSubstr("No relation"));
                 ASSERT_TRUE(m.RadioSFON.Click());
                 const rep_Crop& c = m.Work.c;
@@ -288,8 +281,8 @@ TEST_F(CropEditorYield, AfterACalibrationTheFertilitySheetShowsItsRelation) {
                 EXPECT_GT(m.ImageRelationship.Picture.Ops.size(), 7u) << "the relation and its seven seasons";
                 EXPECT_FALSE(m.LabelSFNote.Visible);
                 // Shown again when the sheet comes back to the front.
-                Go(m.EditPlantDens);
-                Go(m.ImageRelationship);
+                test::ShowSheetsOf(m.EditPlantDens);
+                test::ShowSheetsOf(m.ImageRelationship);
                 EXPECT_EQ(m.LabelRelationNote.Caption().rfind("S = ", 0), 0u);
             },
             limited);
@@ -305,8 +298,8 @@ TEST_F(CropEditorYield, WaterProductivityOverTheCycleAndTheSinkStrength) {
     Crop.CO2SinkStrength = 50;
     for (int language : {0, 1}) {
         Language = language;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.ChartWP);
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.ChartWP);
             EXPECT_TRUE(m.RadioTrB.Checked());
             EXPECT_TRUE(m.ChartWP.Visible);
             EXPECT_TRUE(Drawn(m.ChartWP));
@@ -322,7 +315,7 @@ TEST_F(CropEditorYield, WaterProductivityOverTheCycleAndTheSinkStrength) {
             EXPECT_TRUE(m.RadioWPCO2.Checked()) << "the sink strength is seen against CO2";
             EXPECT_TRUE(m.PanelCO2.Visible);
             EXPECT_FALSE(m.ChartWP.Visible);
-            Type(Field(m, "EditWPadapted"), "60");
+            EXPECT_TRUE(test::TypeInto(Field(m, "EditWPadapted"), "60"));
             EXPECT_TRUE(m.PanelCO2.Visible);
             ASSERT_TRUE(m.CloseWPyButton.Click());
             EXPECT_FALSE(m.GroupBoxWPy.Visible);
@@ -330,13 +323,13 @@ TEST_F(CropEditorYield, WaterProductivityOverTheCycleAndTheSinkStrength) {
             EXPECT_TRUE(m.GroupBoxWPy.Visible);
             EXPECT_TRUE(m.RadioTrB.Checked()) << "the drop is seen over the cycle";
             EXPECT_FALSE(m.PanelCO2.Visible);
-            Type(Field(m, "EditWPyPr"), "50");
+            EXPECT_TRUE(test::TypeInto(Field(m, "EditWPyPr"), "50"));
             EXPECT_TRUE(m.RadioTrB.Checked());
             EXPECT_EQ(m.LabelWPy.Caption(), "15.0 g/m2");
             ASSERT_TRUE(m.CloseAdaptButton.Click());
             EXPECT_FALSE(m.AdaptedBox.Visible);
             ASSERT_TRUE(m.AdaptedButton.Click());
-            Type(Field(m, "EditWPgram"), "40");
+            EXPECT_TRUE(test::TypeInto(Field(m, "EditWPgram"), "40"));
             EXPECT_EQ(m.LabelWPton.Caption(), " 0.400");
             EXPECT_FALSE(m.AdaptedButton.Visible) << "no sink strength to set at the largest WP*";
             EXPECT_FALSE(m.ShapePerf1.Visible || m.ShapePerf2.Visible);
@@ -356,9 +349,9 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
     Crop.HIIncreaseBeforeFlowering = 10;
     Crop.HIRestrictedGrowthCoeff = 10.0;
     Crop.HIStomatalClosureCoeff = -9;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         ASSERT_TRUE(m.HISheet.TabVisible);
-        Go(m.ComboBoxHIleaf);
+        test::ShowSheetsOf(m.ComboBoxHIleaf);
         EXPECT_TRUE(m.ImageAA1.Visible);
         EXPECT_FALSE(m.ImageXA1.Visible);
         EXPECT_TRUE(m.ImageXA2.Visible) << "b not considered";
@@ -398,21 +391,22 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         EXPECT_EQ(m.LabelHioText.Top, m.LabelHIoNr.Top);
         EXPECT_EQ(m.LabelHioText.Caption(), "HIo");
         EXPECT_EQ(m.ShapeRAW2.Width, static_cast<int>(rt::Round(361 * m.Work.c.PStomataUpper)) + 1);
-        Type(Field(m, "EditHIadd"), "0");
-        Go(m.ImageXB);
+        EXPECT_TRUE(test::TypeInto(Field(m, "EditHIadd"), "0"));
+        test::ShowSheetsOf(m.ImageXB);
         EXPECT_TRUE(m.ImageXB.Visible) << "no increase before flowering";
         EXPECT_FALSE(m.ShapeRange.Visible || m.ShapeTop.Visible);
         EXPECT_FALSE(m.ImageAB.Visible);
         test::ExpectUsableLayout(m, "harvest index sheet");
     });
-    Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.HISheet.TabVisible) << "not in the limited set"; }, true);
+    EditWithTimingsDerived(
+        [&](TCropNewMenu& m) { EXPECT_FALSE(m.HISheet.TabVisible) << "not in the limited set"; }, true);
     // Neither effect considered: a and b read alike in French, and no increase before flowering has its
     // own dots.
     Language = 1;
     Crop.HIRestrictedGrowthCoeff = Crop.HIStomatalClosureCoeff = -9;
     Crop.HIIncreaseBeforeFlowering = 0;
-    Edit([&](TCropNewMenu& m) {
-        Go(m.ComboBoxHIleaf);
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.ComboBoxHIleaf);
         EXPECT_EQ(m.LabelCAP.Caption(), "........... non ............");
         EXPECT_EQ(m.LabelCAM.Caption(), "........... non ............");
         EXPECT_THAT(m.LabelHIinc.Caption(), testing::EndsWith(" 0 % ............ non ..........."));
@@ -434,8 +428,8 @@ TEST_F(CropEditorYield, TheProductionSummaryInBothLanguages) {
          {Case{0, "Sum(Tr/ETo) = ", " ton/ha", "WP*(reference) = 17.0 g/m2 at year 2000"},
           Case{1, "Somme(Tr/ETo) = ", " tonne/ha", "WP*(de référence) = 17.0 g/m2 à l'an 2000"}}) {
         Language = k.Language;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.GroupBoxProduction);
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.GroupBoxProduction);
             EXPECT_THAT(m.LabelSumTr.Caption(), testing::StartsWith(k.SumTr));
             EXPECT_THAT(m.LabelBpot.Caption(), testing::EndsWith(k.Tonnes));
             EXPECT_THAT(m.LabelYdry.Caption(), testing::EndsWith(k.Tonnes));
@@ -475,8 +469,8 @@ TEST_F(CropEditorYield, ThePollinationLineAndThePicturesOfTheFlowchart) {
         Language = k.Language;
         Crop.CropKind = k.Kind;
         Crop.PollinationColdLimit = k.Tcold;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.GroupBoxProduction);
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.GroupBoxProduction);
             EXPECT_EQ(m.LabelCHStress.Visible, k.Line != nullptr);
             if (k.Line) {
                 EXPECT_EQ(m.LabelCHStress.Caption(), k.Line);
@@ -526,7 +520,7 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
           Case{1, "organigramme", "Fermer organigramme", "Légende", " Ajustement de WP* pour [CO2] ",
                "fruits potentiels", " Excès ", " WP diminue 20 % "}}) {
         Language = k.Language;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             EXPECT_EQ(m.BitBtnDetails.Caption(), k.Details);
             EXPECT_EQ(m.BitBtnDetailsClose.Caption(), k.CloseDetails);
             EXPECT_EQ(m.BitBtnOpenLegend.Caption(), k.Legend);
@@ -535,7 +529,7 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             EXPECT_EQ(m.GroupBoxExcess.Caption(), k.Excess);
             EXPECT_EQ(m.FruitButtonBis.Caption(), k.Fruits);
             EXPECT_EQ(m.GroupBoxExcessBis.Caption(), k.Excess);
-            Go(m.BitBtnDetails);
+            test::ShowSheetsOf(m.BitBtnDetails);
             EXPECT_FALSE(m.PanelDetails.Visible);
             ASSERT_TRUE(m.BitBtnDetails.Click());
             EXPECT_TRUE(m.PanelDetails.Visible);
@@ -544,18 +538,18 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             ASSERT_TRUE(m.BitBtnDetailsClose.Click());
             EXPECT_FALSE(m.PanelDetails.Visible);
             ASSERT_TRUE(m.BitBtnDetails.Click());
-            Go(m.TabSheetStress);
-            Go(m.BitBtnDetails);
+            test::ShowSheetsOf(m.TabSheetStress);
+            test::ShowSheetsOf(m.BitBtnDetails);
             EXPECT_FALSE(m.PanelDetails.Visible) << "closed by the visit of another sheet";
 
-            Go(m.BitBtnOpenLegend);
+            test::ShowSheetsOf(m.BitBtnOpenLegend);
             ASSERT_TRUE(m.BitBtnOpenLegend.Click());
             EXPECT_TRUE(m.PanelLegend.Visible);
             EXPECT_FALSE(m.BitBtnOpenLegend.Visible) << "the legend lies where its button was";
             ASSERT_TRUE(m.BitBtnCloseLegend.Click());
             EXPECT_FALSE(m.PanelLegend.Visible);
             ASSERT_TRUE(m.BitBtnOpenLegend.Click());
-            Go(m.FruitButton);
+            test::ShowSheetsOf(m.FruitButton);
             ASSERT_TRUE(m.FruitButton.Click());
             EXPECT_TRUE(m.PanelExcess.Visible);
             EXPECT_FALSE(m.PanelLegend.Visible) << "one explanation at a time";
@@ -563,7 +557,7 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             ASSERT_TRUE(m.ClosePotFruit.Click());
             EXPECT_FALSE(m.PanelExcess.Visible);
             // The temperature sheet's button opens the same explanation, and either closes both.
-            Go(m.FruitButtonBis);
+            test::ShowSheetsOf(m.FruitButtonBis);
             ASSERT_TRUE(m.FruitButtonBis.Click());
             EXPECT_TRUE(m.PanelExcessBis.Visible);
             EXPECT_TRUE(m.PanelExcess.Visible);
@@ -571,7 +565,7 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             ASSERT_TRUE(m.ClosePotFruitBis.Click());
             EXPECT_FALSE(m.PanelExcess.Visible);
             EXPECT_FALSE(m.PanelExcessBis.Visible);
-            Go(m.BitBtnOpenLegend);
+            test::ShowSheetsOf(m.BitBtnOpenLegend);
             ASSERT_TRUE(m.BitBtnOpenLegend.Click());
             ASSERT_TRUE(m.RadioWPCO2.Click());
             EXPECT_FALSE(m.PanelLegend.Visible);
@@ -588,7 +582,7 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
                           static_cast<int>(rt::Round(
                               copy.Width * static_cast<double>(c.DaysToFloweringStart) / c.DaysToMaturity)));
             EXPECT_EQ(m.ShapeWPdrop.Left + m.ShapeWPdrop.Width, copy.Left + copy.Width);
-            Type(Field(m, "EditWPyPr"), "100");
+            EXPECT_TRUE(test::TypeInto(Field(m, "EditWPyPr"), "100"));
             EXPECT_FALSE(m.ShapeWPdrop.Visible);
             EXPECT_THAT(m.LabelDetB.Caption(), testing::Not(HasSubstr(k.Drop)));
         });
@@ -598,16 +592,16 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
     Crop.PollinationHeatLimit = -9;
     for (int cold : {-9, 15}) {
         Crop.PollinationColdLimit = cold;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.BitBtnDetails);
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.BitBtnDetails);
             EXPECT_EQ(m.ShapeRedCH.Visible, cold != -9) << cold;
             for (const ui::Shape* flower : {&m.ShapeCH1, &m.ShapeCH2, &m.ShapeCH3})
                 EXPECT_TRUE(flower->Visible) << "a grain crop passes by pollination";
         });
     }
     MakeLeafy();
-    Edit([&](TCropNewMenu& m) {
-        Go(m.BitBtnDetails);
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.BitBtnDetails);
         EXPECT_FALSE(m.ShapeRedCH.Visible);
         for (const ui::Shape* flower : {&m.ShapeCH1, &m.ShapeCH2, &m.ShapeCH3})
             EXPECT_FALSE(flower->Visible) << "no pollination for a leafy crop";
@@ -641,8 +635,8 @@ TEST_F(CropEditorYield, EachCurveMarksItsThresholdsOnTheScale) {
         for (ui::Shape* bar : {&m.ShapeLeaf, &m.ShapeRAW, &m.ShapeSenes, &m.ShapePollination})
             EXPECT_EQ(bar->Left, 120) << bar->Name;
     };
-    Edit([&](TCropNewMenu& m) {
-        Go(m.ShapeLeaf);
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.ShapeLeaf);
         expectMarks(m);
         const std::pair<const char*, const char*> typed[] = {
             {"EditpLeafdefUL", "0.45"}, // lifts p-exp lower
@@ -652,15 +646,15 @@ TEST_F(CropEditorYield, EachCurveMarksItsThresholdsOnTheScale) {
             {"EditpLeafdefLL", "0.66"}}; // lowers p-exp upper
         for (auto [field, text] : typed) {
             SCOPED_TRACE(field);
-            Type(Field(m, field), text);
+            EXPECT_TRUE(test::TypeInto(Field(m, field), text));
             expectMarks(m);
         }
         EXPECT_NEAR(m.Work.c.PExpansionUpper, 0.36, 1e-5);
         EXPECT_TRUE(m.ShapePollinationLine.Visible);
     });
     Crop.CropKind = CropKindRootTuber;
-    Edit([&](TCropNewMenu& m) {
-        Go(m.ShapeLeaf);
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.ShapeLeaf);
         EXPECT_FALSE(m.LabelScalePol.Visible) << "no pollination in a root crop";
         EXPECT_FALSE(m.ShapePollination.Visible);
         EXPECT_FALSE(m.ShapePollinationLine.Visible);
@@ -672,17 +666,17 @@ TEST_F(CropEditorYield, EachCurveMarksItsThresholdsOnTheScale) {
 // limits that the typed value has.
 TEST_F(CropEditorYield, DeclineAndWPInYieldFormationSpinsStepByOne) {
     Crop.WPYieldFormation = 6;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         for (int days : {20, 21}) {
             SCOPED_TRACE(days);
-            Type(m.EditL4, std::to_string(days));
+            EXPECT_TRUE(test::TypeInto(m.EditL4, std::to_string(days)));
             ASSERT_TRUE(m.SpinButtonL4.ClickDown());
             EXPECT_EQ(rt::Trim(m.EditL4.Text()), std::to_string(days - 1));
             ASSERT_TRUE(m.SpinButtonL4.ClickUp());
             EXPECT_EQ(rt::Trim(m.EditL4.Text()), std::to_string(days));
         }
         ui::SpinButton& wpy = *m.Row("EditWPyPr")->Spin;
-        Go(wpy);
+        test::ShowSheetsOf(wpy);
         for (int i = 0; i < 3; ++i)
             wpy.ClickDown();
         EXPECT_EQ(m.Work.c.WPYieldFormation, 5) << "no lower than a typed value can be";
@@ -693,9 +687,9 @@ TEST_F(CropEditorYield, DeclineAndWPInYieldFormationSpinsStepByOne) {
 TEST_F(CropEditorYield, TheDeterminancyTextFollowsItsBox) {
     Crop.CropKind = CropKindFruitGrain;
     Crop.FloweringDeterminancy = true;
-    Edit([&](TCropNewMenu& m) {
+    EditWithTimingsDerived([&](TCropNewMenu& m) {
         EXPECT_EQ(m.LabelDeterminancy.Caption(), "Determinancy linked with flowering (determinant crop)");
-        Go(m.CheckBoxDeterminancy);
+        test::ShowSheetsOf(m.CheckBoxDeterminancy);
         ASSERT_TRUE(m.CheckBoxDeterminancy.Click());
         EXPECT_EQ(m.LabelDeterminancy.Caption(),
                   "Determinancy NOT linked with flowering (indeterminant crop)");
@@ -746,8 +740,8 @@ TEST_F(CropEditorYield, TheDryMatterOfTheFreshYieldIsSpecifiedOrNot) {
         SCOPED_TRACE(k.Kind);
         Crop.CropKind = k.Kind;
         Crop.FreshYieldDryMatter = -9;
-        Edit([&](TCropNewMenu& m) {
-            Go(m.RadioDMnot);
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.RadioDMnot);
             EXPECT_TRUE(m.RadioDMnot.Checked());
             EXPECT_FALSE(m.GroupBoxDCM.Visible);
             EXPECT_FALSE(m.ShapeDMC.Visible);
@@ -777,7 +771,7 @@ TEST_F(CropEditorYield, WPStarIsReadOnlyInTheLimitedSet) {
     Crop.WPStar = 17.5;
     for (bool limited : {true, false}) {
         SCOPED_TRACE(limited ? "limited" : "full");
-        Edit(
+        EditWithTimingsDerived(
             [&](TCropNewMenu& m) {
                 test::SelectPage(m.ProductionSheet);
                 EXPECT_EQ(m.PageControlProduction.ActivePage(), &m.CWPtabsheet);

@@ -39,7 +39,8 @@ struct HIAdjustmentFixture : testing::Test {
     }
     // Opens the window as the crop editor does: HIo 50 %, leaf expansion from p 0.20 to 0.70 and stomatal
     // closure from 0.60 to 1.00, both straight (shape 0), so that Ks is easy to work out by hand.
-    void Open(const Inputs& in, std::function<void(THIadjustmentMenu&)> work, bool closeWithOK = true) {
+    void OpenWithInputs(const Inputs& in, std::function<void(THIadjustmentMenu&)> work,
+                        bool closeWithOK = true) {
         THIadjustmentMenu& w = *HIadjustmentMenu;
         w.LabelHIMax.SetCaption("50");
         w.Labelpupveg.SetCaption("  0.20");
@@ -105,7 +106,7 @@ TEST(AdjustPForETo, ScalesWithTheProgramFactorAndStaysAFraction) {
 }
 
 TEST_F(HIAdjustmentFixture, ShowsTheWorkedExampleAtHalfDepletion) {
-    Open({}, [](THIadjustmentMenu& w) {
+    OpenWithInputs({}, [](THIadjustmentMenu& w) {
         EXPECT_EQ(w.PageControlHI.ActivePage(), &w.TabSheetDuring);
         EXPECT_TRUE(w.Radioa.Checked());
         EXPECT_TRUE(w.Radiob.Checked());
@@ -159,7 +160,7 @@ TEST_F(HIAdjustmentFixture, CaptionsInBothLanguages) {
         Language = c.language;
         Inputs in;
         in.nFl = "10";
-        Open(in, [&](THIadjustmentMenu& w) {
+        OpenWithInputs(in, [&](THIadjustmentMenu& w) {
             EXPECT_EQ(w.Caption(), c.window);
             EXPECT_EQ(w.TabSheetDuring.Caption(), c.page);
             EXPECT_EQ(w.Radioa.Caption(), c.radio);
@@ -182,14 +183,15 @@ TEST_F(HIAdjustmentFixture, ShareOfVegetativeGrowthNamesItsClass) {
     for (const Case& c : cases) {
         Inputs in;
         in.nFl = c.nFl;
-        Open(in, [&](THIadjustmentMenu& w) { EXPECT_EQ(w.LabelEffectVeg.Caption(), c.text) << c.nFl; });
+        OpenWithInputs(in,
+                       [&](THIadjustmentMenu& w) { EXPECT_EQ(w.LabelEffectVeg.Caption(), c.text) << c.nFl; });
     }
 }
 
 TEST_F(HIAdjustmentFixture, WithoutVegetativeGrowthOnlyTheStomataCount) {
     Inputs in;
     in.nFl = "0";
-    Open(in, [](THIadjustmentMenu& w) {
+    OpenWithInputs(in, [](THIadjustmentMenu& w) {
         for (int up = 0; up < 30; ++up)
             w.SpinButtonDr.ClickUp(); // depletion 80: both effects at work
         EXPECT_EQ(w.EditDr.Text(), "    80");
@@ -200,7 +202,7 @@ TEST_F(HIAdjustmentFixture, WithoutVegetativeGrowthOnlyTheStomataCount) {
 }
 
 TEST_F(HIAdjustmentFixture, AClassSetsTheCoefficientAndATypedCoefficientShowsItsClass) {
-    Open({}, [](THIadjustmentMenu& w) {
+    OpenWithInputs({}, [](THIadjustmentMenu& w) {
         const char* a[] = {"  -9.0", "   4.0", "   2.0", "   1.0", "   0.7"};
         const char* b[] = {"  -9.0", "  10.0", "   5.0", "   3.0", "   1.0"};
         for (int i : {1, 3, 4, 2, 0}) {
@@ -256,7 +258,7 @@ TEST_F(HIAdjustmentFixture, SteppingTheCoefficients) {
     Inputs in;
     in.a = "   2.9";
     in.b = "   4.0";
-    Open(in, [](THIadjustmentMenu& w) {
+    OpenWithInputs(in, [](THIadjustmentMenu& w) {
         ASSERT_TRUE(w.PageControlHI.SelectTab(1));
         for (const char* expected : {"   4.1", "   5.1", "   6.1"}) {
             ASSERT_TRUE(w.SpinButtonb.ClickUp());
@@ -287,7 +289,7 @@ TEST_F(HIAdjustmentFixture, TypedValuesOutOfRangeAreHeldAndTheRestStays) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     user.ExpectMessage(HasSubstr("value is smaller than Minimum"));
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-    Open({}, [](THIadjustmentMenu& w) {
+    OpenWithInputs({}, [](THIadjustmentMenu& w) {
         w.SpinButtonDr.ClickUp();
         test::TypeAndEnter(w.Edita, "50");
         EXPECT_EQ(w.Edita.Text(), "  40.0");
@@ -315,7 +317,7 @@ TEST_F(HIAdjustmentFixture, TypedValuesOutOfRangeAreHeldAndTheRestStays) {
 }
 
 TEST_F(HIAdjustmentFixture, EToIsSteppedWithinItsRangeAndMovesTheThresholds) {
-    Open({}, [](THIadjustmentMenu& w) {
+    OpenWithInputs({}, [](THIadjustmentMenu& w) {
         EXPECT_TRUE(w.EditETo.Visible);
         for (int i = 0; i < 12; ++i)
             w.SpinButtonETo.ClickUp();
@@ -336,7 +338,7 @@ TEST_F(HIAdjustmentFixture, EToIsSteppedWithinItsRangeAndMovesTheThresholds) {
     });
     Inputs fixed;
     fixed.EToAdjusted = false;
-    Open(fixed, [](THIadjustmentMenu& w) {
+    OpenWithInputs(fixed, [](THIadjustmentMenu& w) {
         EXPECT_FALSE(w.EditETo.Visible);
         EXPECT_FALSE(w.LabelETo.Visible);
         EXPECT_FALSE(w.LabelUnitETo.Visible);
@@ -346,7 +348,7 @@ TEST_F(HIAdjustmentFixture, EToIsSteppedWithinItsRangeAndMovesTheThresholds) {
 }
 
 TEST_F(HIAdjustmentFixture, ChangingPageProposesADepletionInTheStressRangeOfThatEffect) {
-    Open({}, [](THIadjustmentMenu& w) {
+    OpenWithInputs({}, [](THIadjustmentMenu& w) {
         // Stomata from 0.60 to 1.00: ((0.8 + 1.0) / 2) = 90 %.
         ASSERT_TRUE(w.PageControlHI.SelectTab(1));
         EXPECT_EQ(w.EditDrTris.Text(), "    90");
@@ -363,7 +365,7 @@ TEST_F(HIAdjustmentFixture, ChangingPageProposesADepletionInTheStressRangeOfThat
 TEST_F(HIAdjustmentFixture, CurvesShowTheMultipliers) {
     Inputs in;
     in.a = "  -9.0";
-    Open(in, [](THIadjustmentMenu& w) {
+    OpenWithInputs(in, [](THIadjustmentMenu& w) {
         // No effect of leaf expansion: a teal line just above the bottom.
         const ui::DrawOp* flat = test::LastOp(w.Imagefpostplus, ui::DrawKind::LineTo, ui::clTeal);
         ASSERT_NE(flat, nullptr);
@@ -404,13 +406,13 @@ TEST_F(HIAdjustmentFixture, CurvesShowTheMultipliers) {
 }
 
 TEST_F(HIAdjustmentFixture, OnlyOKHandsTheCoefficientsBack) {
-    Open({}, [](THIadjustmentMenu& w) { ASSERT_TRUE(w.SpinButtona.ClickUp()); });
+    OpenWithInputs({}, [](THIadjustmentMenu& w) { ASSERT_TRUE(w.SpinButtona.ClickUp()); });
     EXPECT_TRUE(DialogAccepted);
     EXPECT_EQ(HIadjustmentMenu->Edita.Text(), "   2.1");
-    Open(
+    OpenWithInputs(
         {}, [](THIadjustmentMenu&) {}, false);
     EXPECT_FALSE(DialogAccepted);
-    Open({}, [](THIadjustmentMenu& w) { ASSERT_TRUE(w.CloseByUser()); });
+    OpenWithInputs({}, [](THIadjustmentMenu& w) { ASSERT_TRUE(w.CloseByUser()); });
     EXPECT_FALSE(DialogAccepted);
 }
 

@@ -43,8 +43,8 @@ struct PlantDensityFixture : testing::Test {
         folder.Write("SIMUL/Planting.PAR", ShippedInputs);
     }
     // Opens the window as a crop editor does and lets `work` act in it.
-    void Open(Planting planting, const std::string& density, const std::string& seedlingCm2,
-              std::function<void(TInitialCanopyMenu&)> work) {
+    void OpenForPlanting(Planting planting, const std::string& density, const std::string& seedlingCm2,
+                         std::function<void(TInitialCanopyMenu&)> work) {
         TInitialCanopyMenu& w = *InitialCanopyMenu;
         w.LabelCoverSeedling.SetCaption(seedlingCm2);
         w.LabelPlantDens.SetCaption(density);
@@ -81,7 +81,7 @@ TEST(PlantDensityText, GroupsTheDigitsByThree) {
 }
 
 TEST_F(PlantDensityFixture, SownCropGetsTheSowingRateOfItsDensityAndOkHandsItBack) {
-    Open(Planting::Sown, "40 000", "  5.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Sown, "40 000", "  5.00", [](TInitialCanopyMenu& w) {
         EXPECT_EQ(w.Caption(), " Estimate plant density");
         EXPECT_EQ(w.LabelTypePlanting.Caption(), "Direct sowing");
         EXPECT_EQ(w.LabelTypeSeedling.Caption(), " of seedling ");
@@ -120,7 +120,7 @@ TEST_F(PlantDensityFixture, TransplantedAndRegrowthCropsArePlantedInRows) {
     for (Planting planting : {Planting::Transplanted, Planting::Regrowth}) {
         SCOPED_TRACE(planting == Planting::Transplanted ? "transplanted" : "regrowth");
         // 10 000 m2 / (0.5 m x 0.5 m) = 40 000 plants: the spacings fit as they are.
-        Open(planting, "    40 000", " 20.00", [](TInitialCanopyMenu& w) {
+        OpenForPlanting(planting, "    40 000", " 20.00", [](TInitialCanopyMenu& w) {
             EXPECT_EQ(w.LabelTypePlanting.Caption(), "Transplanting");
             EXPECT_EQ(w.LabelTypeSeedling.Caption(), " of transplanted seedling ");
             EXPECT_TRUE(w.RadioRow.Checked());
@@ -172,7 +172,7 @@ TEST_F(PlantDensityFixture, InputsAreFittedToTheDensityWithinTheirLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
-        Open(c.Kind, c.Density, "  1.00", [&c](TInitialCanopyMenu& w) {
+        OpenForPlanting(c.Kind, c.Density, "  1.00", [&c](TInitialCanopyMenu& w) {
             EXPECT_EQ(w.EditSeedHa.Text(), c.Rate);
             EXPECT_EQ(w.EditSeedMass.Text(), c.Mass);
             EXPECT_EQ(w.EditRowSpace.Text(), c.Row);
@@ -222,7 +222,7 @@ TEST_F(PlantDensityFixture, TypedValuesAreLimitedAndReEstimated) {
         const bool reported = *c.Message != 0;
         if (reported) user.ExpectMessage(HasSubstr(c.Message));
         const size_t messagesBefore = user.Messages().size();
-        Open(Planting::Sown, "40000", "  1.00", [&](TInitialCanopyMenu& w) {
+        OpenForPlanting(Planting::Sown, "40000", "  1.00", [&](TInitialCanopyMenu& w) {
             ui::Edit& field = w.*c.Field;
             test::TypeOver(field, c.Typed);
             EXPECT_EQ(field.Leave(), !reported);
@@ -236,7 +236,7 @@ TEST_F(PlantDensityFixture, TypedValuesAreLimitedAndReEstimated) {
 }
 
 TEST_F(PlantDensityFixture, ClickingAFieldChoosesItsMethod) {
-    Open(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
         ASSERT_TRUE(w.EditPlantM.Click());
         EXPECT_EQ(w.EditPlantM.SelLength, static_cast<int>(w.EditPlantM.Text().size()));
         EXPECT_TRUE(w.RadioRow.Checked());
@@ -264,7 +264,7 @@ TEST_F(PlantDensityFixture, ClickingAFieldChoosesItsMethod) {
 }
 
 TEST_F(PlantDensityFixture, EnterConfirmsAFieldWithoutClosing) {
-    Open(Planting::Transplanted, "40000", "  5.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Transplanted, "40000", "  5.00", [](TInitialCanopyMenu& w) {
         test::TypeOver(w.EditRowSpace, "1");
         ASSERT_TRUE(w.EditRowSpace.PressKey(ui::VK_RETURN));
         EXPECT_TRUE(w.Showing());
@@ -291,7 +291,7 @@ TEST_F(PlantDensityFixture, OkOnlyForAnInitialCoverOfPointOneToTenPercent) {
                  PlantingFile("     30.00", "     50.00", "     80", "      0.10", "      0.10"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Seedling);
-        Open(Planting::Transplanted, "1000000", c.Seedling, [&c](TInitialCanopyMenu& w) {
+        OpenForPlanting(Planting::Transplanted, "1000000", c.Seedling, [&c](TInitialCanopyMenu& w) {
             ExpectEstimate(w, {" 1 000 000", "100.0", c.CCo});
             EXPECT_EQ(w.OKButton.Enabled, c.Ok);
             EXPECT_EQ(w.LabelError.Visible, !c.Ok);
@@ -304,7 +304,7 @@ TEST_F(PlantDensityFixture, OkOnlyForAnInitialCoverOfPointOneToTenPercent) {
 }
 
 TEST_F(PlantDensityFixture, OkIsRefusedWhenTheFieldLeftForItGivesTooMuchCover) {
-    Open(Planting::Transplanted, "40000", "  5.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Transplanted, "40000", "  5.00", [](TInitialCanopyMenu& w) {
         // Rows 0.1 m apart with 0.01 m in the row: 10 000 000 plants of 5 cm2 cover 50 %.
         test::TypeOver(w.EditRowSpace, "0.1");
         test::TypeOver(w.EditPlantM, "0.01");
@@ -319,7 +319,7 @@ TEST_F(PlantDensityFixture, OkIsRefusedWhenTheFieldLeftForItGivesTooMuchCover) {
 }
 
 TEST_F(PlantDensityFixture, CancelChangesNothing) {
-    Open(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
         test::TypeOver(w.EditSeedMass, "25");
         ASSERT_TRUE(w.EditSeedMass.PressKey(ui::VK_ESCAPE));
         EXPECT_FALSE(w.Showing());
@@ -328,9 +328,25 @@ TEST_F(PlantDensityFixture, CancelChangesNothing) {
     EXPECT_EQ(Inputs(), ShippedInputs);
 }
 
+// What was typed and then cancelled is not checked when the window opens again: the density handed
+// over then is the one the inputs are fitted to.
+TEST_F(PlantDensityFixture, ACancelledEntryIsNotCheckedAtTheNextOpening) {
+    Open(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
+        test::TypeOver(w.EditSeedMass, "25");
+        ASSERT_TRUE(w.EditSeedMass.PressKey(ui::VK_ESCAPE));
+    });
+    Open(Planting::Transplanted, "10 000 000", "  1.00", [](TInitialCanopyMenu& w) {
+        EXPECT_EQ(w.EditSeedMass.Text(), "   50.00");
+        EXPECT_EQ(w.EditRowSpace.Text(), "    0.10");
+        EXPECT_EQ(w.EditPlantM.Text(), "    0.01");
+        EXPECT_EQ(w.LabelPlantDens.Caption(), "10 000 000");
+    });
+    EXPECT_EQ(Inputs(), ShippedInputs);
+}
+
 TEST_F(PlantDensityFixture, TheCloseBoxKeepsTheInputsAndHandsTheEstimateBack) {
     // Even when the estimate is out of range: the editor fits its initial cover to the density itself.
-    Open(Planting::Transplanted, "40000", " 50.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Transplanted, "40000", " 50.00", [](TInitialCanopyMenu& w) {
         test::TypeOver(w.EditPlantM, "0.05");
         ASSERT_TRUE(w.EditPlantM.Leave());
         EXPECT_FALSE(w.OKButton.Enabled);
@@ -343,7 +359,7 @@ TEST_F(PlantDensityFixture, TheCloseBoxKeepsTheInputsAndHandsTheEstimateBack) {
 
 TEST_F(PlantDensityFixture, AMessageBoxDoesNotThrowAwayWhatWasTyped) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-    Open(Planting::Transplanted, "40000", "  5.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Transplanted, "40000", "  5.00", [](TInitialCanopyMenu& w) {
         test::TypeOver(w.EditRowSpace, "0.25");
         test::TypeOver(w.EditPlantM, "99");
         EXPECT_FALSE(w.EditPlantM.Leave());
@@ -359,7 +375,7 @@ TEST_F(PlantDensityFixture, ASettingsFileThatCannotBeUsedIsNamed) {
     folder.Write("SIMUL/Planting.PAR",
                  PlantingFile("     30.00", "      0.00", "     80", "      0.50", "      0.50"));
     user.ExpectMessage(testing::AllOf(HasSubstr("Planting.PAR"), HasSubstr("1000 seed mass")));
-    Open(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
         EXPECT_FALSE(w.OKButton.Enabled);
         ASSERT_TRUE(w.CloseByUser());
     });
@@ -433,7 +449,7 @@ TEST_F(PlantDensityFixture, CaptionsInBothLanguages) {
         Language = language;
         for (Planting kind : {Planting::Sown, Planting::Transplanted}) {
             // Density and size give an out-of-range cover, so that the error line shows too.
-            Open(kind, "400000", " 50.00", [&t, kind](TInitialCanopyMenu& w) {
+            OpenForPlanting(kind, "400000", " 50.00", [&t, kind](TInitialCanopyMenu& w) {
                 const bool sown = kind == Planting::Sown;
                 EXPECT_EQ(w.Caption(), t.Window);
                 EXPECT_EQ(w.LabelPD1.Caption(), t.PD1);

@@ -22,7 +22,8 @@ struct SeedlingSizeFixture : testing::Test {
 
     void SetUp() override { CreateCropAnnualForms(); }
     // Opens the window as a crop editor does when the planting method changes; returns the result text.
-    std::string Open(bool toTransplanting, const std::string& given, std::function<void(TFormSize&)> work) {
+    std::string OpenForNewMethod(bool toTransplanting, const std::string& given,
+                                 std::function<void(TFormSize&)> work) {
         FormSize->LabelSize.SetCaption(given);
         FormSize->CheckBoxStoTr.SetChecked(toTransplanting);
         user.OnModal("FormSize", [work](ui::Form& f) {
@@ -54,7 +55,7 @@ TEST_F(SeedlingSizeFixture, ProposesASizeForTheNewMethod) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Given);
-        EXPECT_EQ(Open(c.ToTransplanting, c.Given, [](TFormSize&) {}), c.Proposed);
+        EXPECT_EQ(OpenForNewMethod(c.ToTransplanting, c.Given, [](TFormSize&) {}), c.Proposed);
     }
 }
 
@@ -79,7 +80,7 @@ TEST_F(SeedlingSizeFixture, TypedSizesStayWithinTheRangeOfTheNewMethod) {
         SCOPED_TRACE(c.Typed);
         const bool reported = *c.Message != 0;
         if (reported) user.ExpectMessage(HasSubstr(c.Message));
-        const std::string result = Open(c.ToTransplanting, c.Given, [&](TFormSize& w) {
+        const std::string result = OpenForNewMethod(c.ToTransplanting, c.Given, [&](TFormSize& w) {
             test::TypeOver(w.EditSize, c.Typed);
             EXPECT_EQ(w.EditSize.Leave(), !reported);
             // After the message the window is active again: the proposal is not made again.
@@ -91,7 +92,7 @@ TEST_F(SeedlingSizeFixture, TypedSizesStayWithinTheRangeOfTheNewMethod) {
 
 TEST_F(SeedlingSizeFixture, EnterChecksTheSizeAndOkTakesItWithoutLeaving) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-    const std::string result = Open(true, " 12.00", [](TFormSize& w) {
+    const std::string result = OpenForNewMethod(true, " 12.00", [](TFormSize& w) {
         test::TypeOver(w.EditSize, "60");
         ASSERT_TRUE(w.EditSize.PressKey(ui::VK_RETURN));
         EXPECT_TRUE(w.Showing());
@@ -105,7 +106,7 @@ TEST_F(SeedlingSizeFixture, EnterChecksTheSizeAndOkTakesItWithoutLeaving) {
 
 TEST_F(SeedlingSizeFixture, StepsByOneTenthWithinTheRange) {
     // From sowing to transplanting with 10 cm2: 15 proposed, range 10 to 50.
-    Open(true, " 10.00", [](TFormSize& w) {
+    OpenForNewMethod(true, " 10.00", [](TFormSize& w) {
         ASSERT_TRUE(w.SpinButtonSize.ClickUp());
         EXPECT_EQ(w.EditSize.Text(), " 15.10");
         ASSERT_TRUE(w.SpinButtonSize.ClickDown());
@@ -119,7 +120,7 @@ TEST_F(SeedlingSizeFixture, StepsByOneTenthWithinTheRange) {
         EXPECT_EQ(w.EditSize.Text(), " 50.00");
     });
     // From transplanting to sowing with 12 cm2: range 0.1 to 12.
-    Open(false, " 12.00", [](TFormSize& w) {
+    OpenForNewMethod(false, " 12.00", [](TFormSize& w) {
         test::TypeOver(w.EditSize, "0.15");
         ASSERT_TRUE(w.EditSize.Leave());
         ASSERT_TRUE(w.SpinButtonSize.ClickDown()); // 0.05 raised to the minimum
@@ -131,9 +132,9 @@ TEST_F(SeedlingSizeFixture, StepsByOneTenthWithinTheRange) {
 
 TEST_F(SeedlingSizeFixture, AProposalAboveTheRangeIsLimitedOnlyWhenStepped) {
     // A transplant of 0.5 cm2 becomes a seedling of 1 cm2 proposed, above the range 0.1 to 0.5.
-    EXPECT_EQ(Open(false, "  0.50", [](TFormSize&) {}), "  1.00");
+    EXPECT_EQ(OpenForNewMethod(false, "  0.50", [](TFormSize&) {}), "  1.00");
     user.ExpectMessage(HasSubstr("value is larger than Maximum (=  0.5000)"));
-    const std::string result = Open(false, "  0.50", [](TFormSize& w) {
+    const std::string result = OpenForNewMethod(false, "  0.50", [](TFormSize& w) {
         ASSERT_TRUE(w.SpinButtonSize.ClickUp());
         EXPECT_EQ(w.EditSize.Text(), "  1.00");
         ASSERT_TRUE(w.SpinButtonSize.ClickDown());
@@ -168,7 +169,7 @@ TEST_F(SeedlingSizeFixture, CaptionsInBothLanguages) {
         const Texts& t = language == 1 ? french : english;
         for (bool toTransplanting : {false, true}) {
             SCOPED_TRACE(std::string(t.Window) + (toTransplanting ? " to transplanting" : " to sowing"));
-            Open(toTransplanting, " 12.00", [&](TFormSize& w) {
+            OpenForNewMethod(toTransplanting, " 12.00", [&](TFormSize& w) {
                 EXPECT_EQ(w.Caption(), t.Window);
                 EXPECT_EQ(w.LabelIN.Caption(), t.In);
                 EXPECT_EQ(w.LabelOUT.Caption(), t.Out);
@@ -184,7 +185,7 @@ TEST_F(SeedlingSizeFixture, CaptionsInBothLanguages) {
 }
 
 TEST_F(SeedlingSizeFixture, TheCloseBoxLeavesTheSizeShown) {
-    const std::string result = Open(true, "  4.00", [](TFormSize& w) {
+    const std::string result = OpenForNewMethod(true, "  4.00", [](TFormSize& w) {
         ASSERT_TRUE(w.SpinButtonSize.ClickUp());
         ASSERT_TRUE(w.CloseByUser());
     });

@@ -5,6 +5,7 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_perennial/windows/ForageCrop.h"
 #include "runtime/Numbers.h"
+#include "support/CropEditing.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -22,17 +23,6 @@ public:
 
     void SetUp() override { test::StartPerennialEditorTest(); }
     void TearDown() override { Language = 0; }
-
-    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
-    static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
-    void Edit(std::function<void(TCropPlusMenu&)> work) {
-        user.OnModal("CropPlusMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCropPlusMenu&>(f);
-            work(m);
-            if (f.Showing()) m.CancelButton.Click();
-        });
-        OpenCropEditor(false);
-    }
 };
 
 // The number in a caption such as "B = 25.3 ton/ha" or "Potential biomass: 25.3 ton/ha".
@@ -74,13 +64,13 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
         });
         Language = k.Language;
         ClimFile = NoFileName;
-        Edit([&](TCropPlusMenu& m) {
-            Go(*m.Row("EditWPgram")->Edit);
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+            test::ShowSheetsOf(*m.Row("EditWPgram")->Edit);
             EXPECT_FALSE(m.PanelDetails.Visible);
             EXPECT_TRUE(m.LabelWPC3.Visible && m.LabelWPC4.Visible) << "the usual WP* under the fields";
             EXPECT_GT(m.LabelWPC3.Top, m.Row("EditHI")->Edit->Top);
             const double summary = NumberIn(m.LabelBpot.Caption());
-            Go(m.BitBtnDetails);
+            test::ShowSheetsOf(m.BitBtnDetails);
             ASSERT_TRUE(m.BitBtnDetails.Click());
             EXPECT_TRUE(m.PanelDetails.Visible);
             EXPECT_THAT(m.LabelDetB.Caption(), testing::HasSubstr(k.WPref));
@@ -94,7 +84,7 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
             EXPECT_DOUBLE_EQ(biomass(m), summary) << "the summary's biomass";
 
             // A larger WP* typed while the flowchart is open: more biomass at once.
-            Type(*m.Row("EditWPgram")->Edit, "20");
+            EXPECT_TRUE(test::TypeInto(*m.Row("EditWPgram")->Edit, "20"));
             EXPECT_GT(biomass(m), summary);
             EXPECT_DOUBLE_EQ(biomass(m), NumberIn(m.LabelBpot.Caption()));
             // A stand regrowing from large plants makes more again.
@@ -102,8 +92,8 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
             ASSERT_TRUE(m.ComboBoxYear.Pick(1));
             EXPECT_GT(biomass(m), sown);
             // A new KcTr,x on the ET sheet is in the flowchart when the production sheet is back.
-            Type(*m.Row("EditKcTop")->Edit, "1.20");
-            Go(m.BitBtnDetails);
+            EXPECT_TRUE(test::TypeInto(*m.Row("EditKcTop")->Edit, "1.20"));
+            test::ShowSheetsOf(m.BitBtnDetails);
             if (!m.PanelDetails.Visible) {
                 ASSERT_TRUE(m.BitBtnDetails.Click());
             }
@@ -127,11 +117,11 @@ TEST_F(PerennialPictures, TheTransferFlowShowsWhatIsPassedOn) {
         {"20", "0", true, false},
     };
     test::WriteForageCrop(folder, 2014, true, [] { Crop.AssimilateTransfer = {true, 30, 20, 60}; });
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.Stored) + " % stored, " + k.Mobilised + " % mobilised");
-            Type(m.EditStoredEnd, k.Stored);
-            Type(m.EditAssimMobilized, k.Mobilised);
+            EXPECT_TRUE(test::TypeInto(m.EditStoredEnd, k.Stored));
+            EXPECT_TRUE(test::TypeInto(m.EditAssimMobilized, k.Mobilised));
             EXPECT_EQ(m.ImageStorage.Visible, k.StoredFlows);
             EXPECT_EQ(m.ImageNotOUT.Visible, !k.StoredFlows);
             EXPECT_EQ(m.ShapeRootIn.Brush.Color, k.StoredFlows ? ui::clGreen : ui::clBtnFace);
@@ -160,13 +150,13 @@ TEST_F(PerennialPictures, TheMarkOfCCxAt90PercentStandsInItsYear) {
         Crop.SelfThinningYears = 7;
         Crop.SelfThinningShape = 0.5;
     });
-    Edit([&](TCropPlusMenu& m) {
-        Go(m.RadioPlotBrel);
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.RadioPlotBrel);
         ASSERT_TRUE(m.BitBtnSwitch2.Click()); // the decline set directly, on the canopy chart
         ASSERT_TRUE(m.RadioPlotCC.Checked());
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.Years) + " years");
-            Type(m.EditYearCCx, k.Years);
+            EXPECT_TRUE(test::TypeInto(m.EditYearCCx, k.Years));
             ASSERT_TRUE(m.ComboBoxny.Pick(k.Plotted));
             const int n = 4 * k.Plotted + 5, years = m.Work.c.SelfThinningYears;
             ASSERT_EQ(n >= years, k.Shown) << "the case is what it says";
@@ -187,10 +177,10 @@ TEST_F(PerennialPictures, TheMarkOfCCxAt90PercentStandsInItsYear) {
 // set: Zmin is shown read-only, and can be typed again once the root zone deepens.
 TEST_F(PerennialPictures, AConstantRootZoneHasNoMinimumToSet) {
     test::WriteForageCrop(folder, 2014);
-    Edit([](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         ui::Edit& zmin = *m.Row("EditZ1")->Edit;
-        Type(*m.Row("EditZ3")->Edit, "1.00");
-        Type(zmin, "0.30");
+        EXPECT_TRUE(test::TypeInto(*m.Row("EditZ3")->Edit, "1.00"));
+        EXPECT_TRUE(test::TypeInto(zmin, "0.30"));
         EXPECT_FALSE(zmin.ReadOnly);
         EXPECT_FALSE(m.PanelCtZr.Visible);
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
@@ -200,9 +190,9 @@ TEST_F(PerennialPictures, AConstantRootZoneHasNoMinimumToSet) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(0));
         EXPECT_FALSE(zmin.ReadOnly);
         EXPECT_EQ(rt::Trim(zmin.Text()), "0.30") << "the first year's Zmin is back";
-        Type(zmin, "1.00");
+        EXPECT_TRUE(test::TypeInto(zmin, "1.00"));
         EXPECT_TRUE(zmin.ReadOnly) << "Zmin at Zmax";
-        Type(*m.Row("EditZ3")->Edit, "1.50");
+        EXPECT_TRUE(test::TypeInto(*m.Row("EditZ3")->Edit, "1.50"));
         EXPECT_FALSE(zmin.ReadOnly) << "the root zone deepens again";
     });
 }

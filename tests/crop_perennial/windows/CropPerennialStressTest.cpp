@@ -11,6 +11,7 @@
 #include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/CropEditing.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -34,17 +35,6 @@ public:
     void WriteGrass(bool calendarDays, int year = 1901) {
         test::WriteForageCrop(folder, year, calendarDays, [] { Crop.FreshYieldDryMatter = -9; });
     }
-    // The tabs that hold the field clicked, as a person does.
-    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
-    static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
-    void Edit(std::function<void(TCropPlusMenu&)> work) {
-        user.OnModal("CropPlusMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCropPlusMenu&>(f);
-            work(m);
-            if (f.Showing()) m.CancelButton.Click();
-        });
-        OpenCropEditor(false);
-    }
 };
 
 // Where a forage crop's sheets show other values than the annual editor would, in both languages and
@@ -64,42 +54,46 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
     };
     const Case cases[] = {
         {"pollination on the temperature sheet",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Go(*m.Row("EditTbase")->Edit); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) { test::ShowSheetsOf(*m.Row("EditTbase")->Edit); },
          [](TCropPlusMenu& m) { return std::string(m.GroupBoxPollination.Visible ? "shown" : "hidden"); },
          "hidden", "hidden"},
         {"highest harvest index on the production sheet",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Go(*m.Row("EditHI")->Edit); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) { test::ShowSheetsOf(*m.Row("EditHI")->Edit); },
          [](TCropPlusMenu& m) { return std::string(m.LabelHIx.Visible ? "shown" : "hidden"); }, "hidden",
          "hidden"},
         {"sink strength for elevated CO2 with WP* 40",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("EditWPgram")->Edit, "40"); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             EXPECT_TRUE(test::TypeInto(*m.Row("EditWPgram")->Edit, "40"));
+         },
          [](TCropPlusMenu& m) {
              return std::string(m.Row("EditWPadapted")->Edit->Visible ? "shown" : "hidden") +
                     (m.Row("EditWPgram")->Edit->Visible ? "" : " (WP* hidden)");
          },
          "hidden", "hidden"},
         {"sink strength for elevated CO2 with WP* 39",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("EditWPgram")->Edit, "39"); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             EXPECT_TRUE(test::TypeInto(*m.Row("EditWPgram")->Edit, "39"));
+         },
          [](TCropPlusMenu& m) {
              return std::string(m.Row("EditWPadapted")->Edit->Visible ? "shown" : "hidden");
          },
          "shown", "shown"},
         {"cycle of the yield potential",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Go(*m.Row("EditHI")->Edit); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) { test::ShowSheetsOf(*m.Row("EditHI")->Edit); },
          [](TCropPlusMenu& m) { return m.LabelLengthGCycle.Caption(); },
          "Crop cycle: 214 days, from 1 April to 31 October",
          "Cycle de la culture : 214 jours, du 1 Avril au 31 Octobre"},
         {"WP in yield formation typed 80",
          [](PerennialStressSheets&, TCropPlusMenu& m) {
-             Go(m.ButtonWPy);
+             test::ShowSheetsOf(m.ButtonWPy);
              ASSERT_TRUE(m.ButtonWPy.Click());
-             Type(*m.Row("EditWPyPr")->Edit, "80");
+             EXPECT_TRUE(test::TypeInto(*m.Row("EditWPyPr")->Edit, "80"));
          },
          [](TCropPlusMenu& m) { return m.LabelWPdrop.Visible ? m.LabelWPdrop.Caption() : "hidden"; },
          "During yield formation, WP drops 20 %", "Pendant formation du rendement, WP diminue 20 %"},
         {"dry matter switched on: the default of a forage crop",
          [](PerennialStressSheets&, TCropPlusMenu& m) {
-             Go(m.RadioDMyes);
+             test::ShowSheetsOf(m.RadioDMyes);
              ASSERT_TRUE(m.RadioDMyes.Click());
          },
          [](TCropPlusMenu& m) {
@@ -108,7 +102,7 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
          },
          "    15(dry matter content 15 %)", "    15(teneur en matière sèche 15 %)"},
         {"cold stress on transpiration in the cycle (5 to 25 degC every day)",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Go(*m.Row("EditHI")->Edit); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) { test::ShowSheetsOf(*m.Row("EditHI")->Edit); },
          [](TCropPlusMenu& m) {
              return m.LabelColdCycle.Caption() + (m.ImageColdCycle.Visible ? " chart" : "");
          },
@@ -116,8 +110,8 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
          "Stress de froid sur la transpiration dans le cycle (0 à 1) : chart"},
         {"soil salinity of the preview after a new upper ECe threshold",
          [](PerennialStressSheets&, TCropPlusMenu& m) {
-             Type(m.EditECe, "6");
-             Type(*m.Row("EditECemax")->Edit, "20");
+             EXPECT_TRUE(test::TypeInto(m.EditECe, "6"));
+             EXPECT_TRUE(test::TypeInto(*m.Row("EditECemax")->Edit, "20"));
          },
          [](TCropPlusMenu& m) { return m.EditECe.Text(); }, "  6.5", "  6.5"},
         {"HIo typed 150",
@@ -126,33 +120,41 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
                                                  testing::HasSubstr("plus grande que le maximum (=")));
              // The field keeps the focus after the message.
              ui::Edit& e = *m.Row("EditHI")->Edit;
-             Go(e);
-             ASSERT_TRUE(e.Click());
-             ASSERT_TRUE(e.TypeText("150"));
-             EXPECT_FALSE(e.Leave());
+             test::ShowSheetsOf(e);
+             EXPECT_FALSE(test::TypeInto(e, "150"));
          },
          text("EditHI"), "   100", "   100"},
         {"HIo stepped up from 100",
          [](PerennialStressSheets&, TCropPlusMenu& m) {
-             Type(*m.Row("EditHI")->Edit, "100");
+             EXPECT_TRUE(test::TypeInto(*m.Row("EditHI")->Edit, "100"));
              ASSERT_TRUE(m.Row("EditHI")->Spin->ClickUp());
          },
          text("EditHI"), "   100", "   100"},
         {"class of p-sto 0.50",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("Editpdef")->Edit, "0.50"); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             EXPECT_TRUE(test::TypeInto(*m.Row("Editpdef")->Edit, "0.50"));
+         },
          item("Editpdef"), "moderately sensitive to water stress", "modérément sensible au stress hydrique"},
         {"class of p-sto 0.30",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("Editpdef")->Edit, "0.30"); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             EXPECT_TRUE(test::TypeInto(*m.Row("Editpdef")->Edit, "0.30"));
+         },
          item("Editpdef"), "sensitive to water stress", "sensible au stress hydrique"},
         {"class of p-exp 0.03",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("EditpLeafdefUL")->Edit, "0.03"); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             EXPECT_TRUE(test::TypeInto(*m.Row("EditpLeafdefUL")->Edit, "0.03"));
+         },
          item("EditpLeafdefUL"), "sensitive to water stress", "sensible au stress hydrique"},
         {"class of p-sen 0.76",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("EditpSenescence")->Edit, "0.76"); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             EXPECT_TRUE(test::TypeInto(*m.Row("EditpSenescence")->Edit, "0.76"));
+         },
          item("EditpSenescence"), "extremely tolerant to water stress",
          "extrêmement tolérant au stress hydrique"},
         {"p-pol after p-sto typed above it",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("Editpdef")->Edit, "0.85"); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             EXPECT_TRUE(test::TypeInto(*m.Row("Editpdef")->Edit, "0.85"));
+         },
          [](TCropPlusMenu& m) { return rt::Trim(rt::FormatReal(m.Work.c.PPollinationUpper, 6, 2)); }, "0.80",
          "0.80"},
     };
@@ -167,7 +169,7 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
             WriteCropFile(CropFileFull);
             AppendPerennialPeriod(CropFileFull, PerennialPeriod);
             std::string shown = "not opened";
-            Edit([&](TCropPlusMenu& m) {
+            test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
                 c.Act(*this, m);
                 shown = c.Shown(m);
             });
@@ -188,12 +190,12 @@ TEST_F(PerennialStressSheets, TheSheetsIgnoreAFloweringTheCropStillCarries) {
             Crop.FloweringDays = 10;
             Crop.FloweringDeterminancy = true;
         }
-        Edit([&](TCropPlusMenu& m) {
-            Go(*m.Row("EditHI")->Edit);
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+            test::ShowSheetsOf(*m.Row("EditHI")->Edit);
             shown[flowering][0] = m.LabelBpot.Caption();
-            Go(*m.Row("EditDistortion")->Edit);
+            test::ShowSheetsOf(*m.Row("EditDistortion")->Edit);
             shown[flowering][1] = m.LabelCCxRed.Caption();
-            Go(m.ComboBoxSoilFertility);
+            test::ShowSheetsOf(m.ComboBoxSoilFertility);
             shown[flowering][2] =
                 m.LabelL12SF.Caption() + m.LabelSFCCx.Caption() + m.LabelBiomassSF.Caption();
         });
@@ -212,10 +214,10 @@ TEST_F(PerennialStressSheets, ARegrowingStandCountsItsFullCanopyFromRegrowth) {
     Crop.RegrowthPlantCover = 50;
     WriteCropFile(CropFileFull);
     AppendPerennialPeriod(CropFileFull, PerennialPeriod);
-    Edit([](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         m.ComboBoxYear.SetItemIndex(1);
         m.ComboBoxYearChange(m.ComboBoxYear);
-        Go(m.ComboBoxSoilFertility);
+        test::ShowSheetsOf(m.ComboBoxSoilFertility);
         ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(0)); // no stress: the same days with and without
         const rep_Crop& c = m.Work.c;
         ASSERT_GE(c.DaysSeedlingToRegrowthCC, 1);
@@ -223,7 +225,7 @@ TEST_F(PerennialStressSheets, ARegrowingStandCountsItsFullCanopyFromRegrowth) {
         EXPECT_EQ(m.LabelL12SF.Caption(), "Full canopy on day " + L + " (without stress " + L + ")");
         m.ComboBoxYear.SetItemIndex(0);
         m.ComboBoxYearChange(m.ComboBoxYear);
-        Go(m.ComboBoxSoilFertility);
+        test::ShowSheetsOf(m.ComboBoxSoilFertility);
         const std::string sown = std::to_string(m.Work.c.DaysToCCx);
         EXPECT_EQ(m.LabelL12SF.Caption(), "Full canopy on day " + sown + " (without stress " + sown + ")");
     });
@@ -248,11 +250,11 @@ TEST_F(PerennialStressSheets, TheSalinitySheetMarksTheDepletionWhereTheCanopyExp
         user.OnModal(perennial ? "CropPlusMenu" : "CropNewMenu", [&](ui::Form& f) {
             opened = true;
             auto& m = static_cast<TCropNewMenu&>(f);
-            Type(m.EditECe, "0");
+            EXPECT_TRUE(test::TypeInto(m.EditECe, "0"));
             EXPECT_TRUE(m.ShapeWelWat.Visible);
             EXPECT_EQ(m.ShapeWelWat.Width, rt::Round(m.ImageKsSto.Width * m.Work.c.PExpansionUpper));
             EXPECT_EQ(m.ShapeWelWat.Left, m.ImageKsSto.Left);
-            Type(m.EditECe, rt::IntToStr(m.Work.c.ECeUpper));
+            EXPECT_TRUE(test::TypeInto(m.EditECe, rt::IntToStr(m.Work.c.ECeUpper)));
             EXPECT_FALSE(m.ShapeWelWat.Visible);
             m.CancelButton.Click();
         });
@@ -267,8 +269,8 @@ TEST_F(PerennialStressSheets, TheYieldPotentialInFrontFollowsTheYearOfCultivatio
     WriteGrass(true);
     Crop.SeedlingCover = 5;
     Crop.RegrowthPlantCover = 50;
-    Edit([](TCropPlusMenu& m) {
-        Go(*m.Row("EditHI")->Edit);
+    test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        test::ShowSheetsOf(*m.Row("EditHI")->Edit);
         const std::string sown = m.LabelBpot.Caption();
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         const std::string regrowing = m.LabelBpot.Caption();
@@ -307,11 +309,11 @@ TEST_F(PerennialStressSheets, ANewBaseTemperatureMovesARestartByDegreeDays) {
     PerennialPeriod.RestartMonth = 3;
     PerennialPeriod.RestartWindow = 120;
     Simulation.CultivationYear = 2;
-    Edit([](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         ASSERT_TRUE(m.Work.c.CalendarDaysMode);
         const int restart = m.Work.SowingDay;
         EXPECT_GT(restart, DateToDayNumber(1, 3, 2014));
-        Type(*m.Row("EditTbase")->Edit, rt::FormatReal(m.Work.c.Tbase + 4, 5, 1));
+        EXPECT_TRUE(test::TypeInto(*m.Row("EditTbase")->Edit, rt::FormatReal(m.Work.c.Tbase + 4, 5, 1)));
         EXPECT_GT(m.Work.SowingDay, restart) << "a warmer start is needed for the same degree-days";
         EXPECT_EQ(m.Work.c.FirstCropDay, m.Work.SowingDay);
         EXPECT_EQ(m.Work.SowingDay + m.Work.c.DaysToMaturity - 1, DateToDayNumber(31, 10, 2014));
@@ -324,17 +326,17 @@ TEST_F(PerennialStressSheets, WPOverTheCycleStraightLinesAndTheFertilitySwitch) 
     WriteGrass(true);
     Crop.FertilityShapeCGC = 2.0;
     Crop.FertilityResponseOn = true;
-    Edit([](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         EXPECT_FALSE(m.HISheet.TabVisible);
-        Go(m.ChartWP);
+        test::ShowSheetsOf(m.ChartWP);
         EXPECT_TRUE(m.ChartWP.Visible);
         EXPECT_GT(m.ChartWP.Picture.Ops.size(), 1u);
-        Go(m.RadioLinSen);
+        test::ShowSheetsOf(m.RadioLinSen);
         ASSERT_TRUE(m.RadioLinSen.Click());
         EXPECT_DOUBLE_EQ(m.Work.c.SenescenceStressShape, 0.0);
         EXPECT_FALSE(m.Row("EditShapeSen")->Edit->Enabled);
         EXPECT_FALSE(m.LabelCP.Visible) << "a forage crop does not flower";
-        Go(m.RadioSFOff);
+        test::ShowSheetsOf(m.RadioSFOff);
         ASSERT_TRUE(m.RadioSFON.Checked());
         ASSERT_TRUE(m.GroupBoxSF.Visible);
         EXPECT_TRUE(m.CalibrationSFButton.Enabled) << "the calibrated level is shown";
@@ -361,8 +363,8 @@ TEST_F(PerennialStressSheets, TheFertilityDeclinePerGrowingDegreeInDegreeDaysOnl
                          (lang ? ", French" : ""));
             Language = lang;
             test::WriteForageCrop(folder, 2014, calendarDays, [] { Crop.FertilityResponseOn = true; });
-            Edit([&](TCropPlusMenu& m) {
-                Go(m.ComboBoxSoilFertility);
+            test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                test::ShowSheetsOf(m.ComboBoxSoilFertility);
                 ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(3)); // severe stress
                 if (calendarDays) {
                     EXPECT_FALSE(m.LabelGDDCD.Visible);

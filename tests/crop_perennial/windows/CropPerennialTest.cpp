@@ -20,6 +20,8 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropEditing.h"
+#include "support/Dates.h"
 #include "support/DisplayList.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
@@ -33,10 +35,6 @@
 using testing::HasSubstr;
 
 namespace {
-
-int Day(int d, int m) {
-    return DateToDayNumber(d, m, 2014);
-}
 
 class PerennialEditor : public testing::Test {
 protected:
@@ -64,24 +62,13 @@ protected:
         ReadCropFile(CropFileFull);
         DeriveCropTimings();
     }
-    void Edit(std::function<void(TCropPlusMenu&)> work, bool limited = false) {
-        user.OnModal("CropPlusMenu", [work](ui::Form& f) {
-            work(static_cast<TCropPlusMenu&>(f));
-            EXPECT_FALSE(f.Showing()) << "the editor is still open";
-            if (f.Showing()) static_cast<TCropPlusMenu&>(f).CancelButton.Click();
-        });
-        OpenCropEditor(limited);
-    }
-    // The tabs that hold the field clicked, as a person does.
-    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
-    static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
     // The years to 90 % CCx are typed on the panel that sets the decline directly.
     static void TypeYears(TCropPlusMenu& m, const std::string& text) {
-        Go(m.BitBtnSwitch2);
+        test::ShowSheetsOf(m.BitBtnSwitch2);
         if (!m.PanelDeclinePresent.Visible) {
             ASSERT_TRUE(m.BitBtnSwitch2.Click());
         }
-        Type(m.EditYearCCx, text);
+        EXPECT_TRUE(test::TypeInto(m.EditYearCCx, text));
     }
 };
 
@@ -92,7 +79,8 @@ TEST_F(PerennialEditor, AForageCropOpensThePerennialEditorInBothLanguages) {
             Language = lang;
             SCOPED_TRACE(std::to_string(lang) + (limited ? " limited" : " full"));
             bool opened = false;
-            Edit(
+            test::EditCropClosedByScript(
+                user, *CropPlusMenu,
                 [&](TCropPlusMenu& m) {
                     opened = true;
                     EXPECT_EQ(m.Caption(), lang == 0 ? "   Perennial crop characteristics"
@@ -107,7 +95,7 @@ TEST_F(PerennialEditor, AForageCropOpensThePerennialEditorInBothLanguages) {
                     EXPECT_FALSE(m.TabSheetFlower.TabVisible) << "no yield formation";
                     EXPECT_TRUE(m.EditL1234.ReadOnly) << "the calendar sets the cycle";
                     // The growth stages open over the calendar sheet and close again.
-                    Go(m.BitBtnStages);
+                    test::ShowSheetsOf(m.BitBtnStages);
                     ASSERT_TRUE(m.BitBtnStages.Click());
                     EXPECT_TRUE(m.GSPanel3.Visible);
                     EXPECT_EQ(rt::Trim(m.LabelMid3bis.Caption()),
@@ -130,27 +118,29 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
         bool Asks;
     };
     const Case cases[] = {
-        {"description", [](TCropPlusMenu& m) { Type(m.CropDescriptionEdit, "meadow"); }, true},
+        {"description",
+         [](TCropPlusMenu& m) { EXPECT_TRUE(test::TypeInto(m.CropDescriptionEdit, "meadow")); }, true},
         {"years to 90 % CCx", [](TCropPlusMenu& m) { TypeYears(m, "12"); }, true},
         {"self-thinning off",
          [](TCropPlusMenu& m) {
-             Go(m.RadioNoCCdecline);
+             test::ShowSheetsOf(m.RadioNoCCdecline);
              ASSERT_TRUE(m.RadioNoCCdecline.Click());
          },
          true},
-        {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredEnd, "35"); }, true},
-        {"days to senescence", [](TCropPlusMenu& m) { Type(m.EditL123, "150"); }, true},
+        {"% stored", [](TCropPlusMenu& m) { EXPECT_TRUE(test::TypeInto(m.EditStoredEnd, "35")); }, true},
+        {"days to senescence", [](TCropPlusMenu& m) { EXPECT_TRUE(test::TypeInto(m.EditL123, "150")); },
+         true},
         {"minimum rooting depth of the first year",
-         [](TCropPlusMenu& m) { Type(*m.Row("EditZ1")->Edit, "0.25"); }, true},
+         [](TCropPlusMenu& m) { EXPECT_TRUE(test::TypeInto(*m.Row("EditZ1")->Edit, "0.25")); }, true},
         {"senescence a day later on the calendar sheet",
          [](TCropPlusMenu& m) {
-             Go(m.SpinDateSenes);
+             test::ShowSheetsOf(m.SpinDateSenes);
              ASSERT_TRUE(m.SpinDateSenes.ClickUp());
          },
          true},
         {"a new first day alone (taken without a question)",
          [](TCropPlusMenu& m) {
-             Go(m.ComboMonth);
+             test::ShowSheetsOf(m.ComboMonth);
              m.ComboMonth.SetItemIndex(4);
              m.FirstDayChange(m.ComboMonth);
          },
@@ -167,7 +157,7 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
                 asked = true;
                 static_cast<TConfirmForm&>(f).BitBtnNo.Click();
             });
-        Edit([&](TCropPlusMenu& m) {
+        test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
             c.Act(m);
             ASSERT_TRUE(m.SaveButton.Click());
         });
@@ -242,7 +232,7 @@ TEST_F(PerennialEditor, ComparedAndStoredUnlikeTheAnnualEditor) {
 TEST_F(PerennialEditor, AFirstYearTransplantedCropIsTransplantedInYearOne) {
     Crop.FirstYearSown = false;
     Crop.PlantingMethod = PlantingTransplanted;
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         EXPECT_TRUE(m.RadioTransplanted.Checked());
         m.ComboBoxYear.SetItemIndex(1);
         m.ComboBoxYearChange(m.ComboBoxYear);
@@ -259,10 +249,10 @@ TEST_F(PerennialEditor, AFirstYearTransplantedCropIsTransplantedInYearOne) {
 TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     const rep_PerennialPeriod calendar = PerennialPeriod;
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         TypeYears(m, "12");
-        Type(*m.Row("EditZ1")->Edit, "0.25");
-        Go(m.RadioTransferOFF);
+        EXPECT_TRUE(test::TypeInto(*m.Row("EditZ1")->Edit, "0.25"));
+        test::ShowSheetsOf(m.RadioTransferOFF);
         ASSERT_TRUE(m.RadioTransferOFF.Click());
         m.Work.c.PotentialFruitExcess = 50;
         m.Work.c.FloweringDeterminancy = true;
@@ -292,7 +282,7 @@ TEST_F(PerennialEditor, AFailedWriteLeavesTheFileAndTheCropAsTheyWere) {
     rt::CreateDirectories(DataPath + "Grass.CRO.new"); // where the new file is put together
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.ExpectMessage(HasSubstr("Grass.CRO"));
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         TypeYears(m, "12");
         m.SaveButton.Click();
         EXPECT_TRUE(m.Showing());
@@ -313,7 +303,7 @@ TEST_F(PerennialEditor, AProtectedCropIsSavedUnderAnotherNameWithItsCalendar) {
         copy.EditNewName.TypeText("Meadow");
         copy.CopyButton.Click();
     });
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         EXPECT_FALSE(m.SaveButton.Visible);
         TypeYears(m, "15");
         ASSERT_TRUE(m.SaveAsButton.Click());
@@ -331,12 +321,12 @@ TEST_F(PerennialEditor, AProtectedCropIsSavedUnderAnotherNameWithItsCalendar) {
 TEST_F(PerennialEditor, CancelLeavesTheFileAsItWas) {
     const std::string file = folder.Read("DATA/Grass.CRO");
     const rep_Crop before = Crop;
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         TypeYears(m, "12");
         ASSERT_TRUE(m.CancelButton.Click());
     });
     test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         TypeYears(m, "12");
         ASSERT_TRUE(m.SaveButton.Click());
         EXPECT_TRUE(m.Showing()) << "a cancelled confirmation keeps the editor open";
@@ -360,7 +350,7 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
         ApplyCultivationYearToCopy(rule, 2);
         const double largest = rule.CCxPercent * 1e6 / rule.c.PlantsPerHa;
         EXPECT_DOUBLE_EQ(rule.c.RegrowthPlantCover, c.Expected < 0 ? largest : c.Expected);
-        Edit([&](TCropPlusMenu& m) {
+        test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
             m.ComboBoxYear.SetItemIndex(1);
             m.ComboBoxYearChange(m.ComboBoxYear);
             EXPECT_TRUE(m.RadioRegrowth.Checked());
@@ -370,7 +360,7 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
             EXPECT_FALSE(m.RadioTransplanted.Enabled);
             EXPECT_DOUBLE_EQ(m.Work.c.Zmin, m.Work.c.Zmax);
             EXPECT_EQ(m.LabelOnsetRule.Caption(),
-                      "Specified restart: " + rt::Trim(DayNumberToText(Day(1, 4))));
+                      "Specified restart: " + rt::Trim(DayNumberToText(test::Day(1, 4, 2014))));
             EXPECT_TRUE(m.PanelCtZr.Visible) << "the root zone does not deepen";
             EXPECT_FALSE(m.Row("EditTZmax")->Edit->Visible);
             EXPECT_FALSE(m.SpinDateLZmax.Visible);
@@ -393,26 +383,26 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
 // A new first day sets the growing period up to the calendar's end; one of 20 days or less is refused
 // with the message and the previous day stays in the controls.
 TEST_F(PerennialEditor, TheFirstDaySetsTheGrowingPeriodAndTooShortAPeriodIsRefused) {
-    Edit([](TCropPlusMenu& m) {
-        Go(m.ComboDay);
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.ComboDay);
         m.ComboMonth.SetItemIndex(4); // May
         m.FirstDayChange(m.ComboMonth);
-        EXPECT_EQ(m.Work.SowingDay, Day(1, 5));
-        EXPECT_EQ(m.Work.c.DaysToMaturity, Day(31, 10) - Day(1, 5) + 1);
+        EXPECT_EQ(m.Work.SowingDay, test::Day(1, 5, 2014));
+        EXPECT_EQ(m.Work.c.DaysToMaturity, test::Day(31, 10, 2014) - test::Day(1, 5, 2014) + 1);
         EXPECT_EQ(m.Work.c.DaysToMaturity - m.Work.c.DaysToSenescenceStart, 30);
         m.ComboDay.SetItemIndex(10); // 11 October: 21 days
         m.ComboMonth.SetItemIndex(9);
         m.FirstDayChange(m.ComboMonth);
-        EXPECT_EQ(m.Work.SowingDay, Day(11, 10));
+        EXPECT_EQ(m.Work.SowingDay, test::Day(11, 10, 2014));
         ASSERT_TRUE(m.CancelButton.Click());
     });
     user.ExpectMessage(testing::StartsWith("ERROR:\nOnset day too close to End growing period"));
-    Edit([](TCropPlusMenu& m) {
-        Go(m.ComboDay);
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.ComboDay);
         m.ComboDay.SetItemIndex(11);
         m.ComboMonth.SetItemIndex(9);
         m.FirstDayChange(m.ComboMonth);
-        EXPECT_EQ(m.Work.SowingDay, Day(1, 4));
+        EXPECT_EQ(m.Work.SowingDay, test::Day(1, 4, 2014));
         EXPECT_EQ(m.ComboMonth.ItemIndex(), 3) << "the previous first day is shown again";
         ASSERT_TRUE(m.CancelButton.Click());
     });
@@ -433,13 +423,14 @@ TEST_F(PerennialEditor, TheCalendarEditorOpensAndItsRulesSetTheCycleAgain) {
     };
     user.OnModal("GrowingPeriodForm", script);
     user.OnModal("GrowingPeriodForm", script);
-    Edit([](TCropPlusMenu& m) {
-        Go(m.UpdateButtonGP);
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.UpdateButtonGP);
         ASSERT_TRUE(m.UpdateButtonGP.Click());
-        EXPECT_EQ(m.Work.c.DaysToMaturity, Day(30, 9) - Day(1, 4) + 1);
-        Go(m.SpinButtonL1234);
+        EXPECT_EQ(m.Work.c.DaysToMaturity, test::Day(30, 9, 2014) - test::Day(1, 4, 2014) + 1);
+        test::ShowSheetsOf(m.SpinButtonL1234);
         m.SpinButtonL1234.OnUpClick(m.SpinButtonL1234);
-        EXPECT_EQ(m.Work.c.DaysToMaturity, Day(30, 9) - Day(1, 4) + 1) << "the spin does not step the cycle";
+        EXPECT_EQ(m.Work.c.DaysToMaturity, test::Day(30, 9, 2014) - test::Day(1, 4, 2014) + 1)
+            << "the spin does not step the cycle";
         ASSERT_TRUE(m.CancelButton.Click());
     });
     EXPECT_EQ(opened, 2);
@@ -448,8 +439,8 @@ TEST_F(PerennialEditor, TheCalendarEditorOpensAndItsRulesSetTheCycleAgain) {
         shown = true;
         f.CloseByUser();
     });
-    Edit([](TCropPlusMenu& m) {
-        Go(m.DisplayButtonGP);
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.DisplayButtonGP);
         ASSERT_TRUE(m.DisplayButtonGP.Click());
         ASSERT_TRUE(m.CancelButton.Click());
     });
@@ -461,13 +452,13 @@ TEST_F(PerennialEditor, TheCalendarEditorOpensAndItsRulesSetTheCycleAgain) {
 TEST_F(PerennialEditor, NewTemperaturesOfADegreeDayCropKeepTheGrowingPeriod) {
     WriteGrass(false);
     ASSERT_FALSE(Crop.CalendarDaysMode);
-    const int length = Day(31, 10) - Day(1, 4) + 1;
-    Edit([length](TCropPlusMenu& m) {
+    const int length = test::Day(31, 10, 2014) - test::Day(1, 4, 2014) + 1;
+    test::EditCropClosedByScript(user, *CropPlusMenu, [length](TCropPlusMenu& m) {
         EXPECT_EQ(m.Work.c.DaysToMaturity, length);
         const int gdd = m.Work.c.GDDToMaturity;
         TCropPlusMenu::FieldRow* tbase = m.Row("EditTbase");
         ASSERT_NE(tbase, nullptr);
-        Type(*tbase->Edit, rt::FormatReal(m.Work.c.Tbase + 2, 5, 1));
+        EXPECT_TRUE(test::TypeInto(*tbase->Edit, rt::FormatReal(m.Work.c.Tbase + 2, 5, 1)));
         EXPECT_EQ(m.Work.c.DaysToMaturity, length);
         EXPECT_LT(m.Work.c.GDDToMaturity, gdd);
         ASSERT_TRUE(m.CancelButton.Click());
@@ -479,7 +470,7 @@ TEST_F(PerennialEditor, NewTemperaturesOfADegreeDayCropKeepTheGrowingPeriod) {
 TEST_F(PerennialEditor, SaveWithoutChangeReadjustsTheCropToTheSimulationsYear) {
     Simulation.CultivationYear = 3;
     AdjustCropToCultivationYear(3, Crop);
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         EXPECT_EQ(m.ComboBoxYear.ItemIndex(), 1);
         m.ComboBoxYear.SetItemIndex(0);
         m.ComboBoxYearChange(m.ComboBoxYear);
@@ -499,8 +490,8 @@ namespace {
 // through that year.
 TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
     user.ExpectMessage(HasSubstr("0.8"));
-    Edit([](TCropPlusMenu& m) {
-        Go(m.RadioPlotBrel);
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.RadioPlotBrel);
         EXPECT_TRUE(m.RadioCCDecline.Checked());
         EXPECT_TRUE(m.RadioPlotBrel.Checked());
         EXPECT_TRUE(m.PanelDeclinePresentBrel.Visible);
@@ -520,18 +511,18 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
 
         // A year of 3 needs no search: two years to 90 % with the shape of the speed chosen.
         ASSERT_TRUE(m.ComboSpeedBrel.Pick(2));
-        Type(m.EditYearBrel, "3");
+        EXPECT_TRUE(test::TypeInto(m.EditYearBrel, "3"));
         EXPECT_EQ(m.Work.c.SelfThinningYears, 2);
         EXPECT_DOUBLE_EQ(m.Work.c.SelfThinningShape, 0.2);
         // A later year is fitted back: the biomass has fallen to 85 % in that year, not before.
-        Type(m.EditYearBrel, "12");
+        EXPECT_TRUE(test::TypeInto(m.EditYearBrel, "12"));
         EXPECT_EQ(m.BiomassDeclineYear(), 12);
 
         // Set directly: the down arrow gives a slower decline, the up arrow a sharper one.
         ASSERT_TRUE(m.BitBtnSwitch2.Click());
         EXPECT_TRUE(m.RadioPlotCC.Checked());
         EXPECT_TRUE(m.PanelDeclinePresent.Visible);
-        Type(m.EditCCxRoot, "0.5");
+        EXPECT_TRUE(test::TypeInto(m.EditCCxRoot, "0.5"));
         ASSERT_TRUE(m.SpinCCxRoot.ClickDown());
         EXPECT_NEAR(m.Work.c.SelfThinningShape, 0.55, 1e-9);
         ASSERT_TRUE(m.SpinCCxRoot.ClickUp());
@@ -548,11 +539,9 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
             EXPECT_LT(up->Top + up->Height / 2, spin->Top + spin->Height / 2) << "by its up half";
             EXPECT_GT(down->Top + down->Height / 2, spin->Top + spin->Height / 2) << "by its down half";
         }
-        ASSERT_TRUE(m.EditCCxRoot.Click());
-        ASSERT_TRUE(m.EditCCxRoot.TypeText("3"));
-        m.EditCCxRoot.Leave(); // the range message keeps the field
+        test::TypeInto(m.EditCCxRoot, "3"); // the range message keeps the field
         EXPECT_DOUBLE_EQ(m.Work.c.SelfThinningShape, 0.8) << "out of range: the limit";
-        Type(m.EditYearCCx, "40");
+        EXPECT_TRUE(test::TypeInto(m.EditYearCCx, "40"));
         EXPECT_GE(4 * m.ComboBoxny.ItemIndex() + 5, 40) << "the plotted years widen";
 
         // None and Present again: a crop without decline gets 7 years and a medium shape.
@@ -567,8 +556,8 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
 
         // A stand that thins too slowly to fall to the percentage within the years searched.
         ASSERT_TRUE(m.BitBtnSwitch2.Click());
-        Type(m.EditYearCCx, "127");
-        Type(m.EditCCxRoot, "0.8");
+        EXPECT_TRUE(test::TypeInto(m.EditYearCCx, "127"));
+        EXPECT_TRUE(test::TypeInto(m.EditCCxRoot, "0.8"));
         ASSERT_TRUE(m.BitBtnSwitch1.Click());
         ASSERT_TRUE(m.ComboProcentBrel.Pick(9)); // 50 %
         EXPECT_EQ(m.BiomassDeclineYear(), MaxSelfThinningYear);
@@ -601,7 +590,7 @@ TEST_F(PerennialEditor, WhereTheTwoEditorsDiffer) {
          [](TCropNewMenu& m) {
              rep_Crop& c = m.Work.c;
              EXPECT_GE(c.DaysSeedlingToRegrowthCC, 1);
-             Type(m.EditL12, rt::IntToStr(c.DaysToCCx + 6));
+             EXPECT_TRUE(test::TypeInto(m.EditL12, rt::IntToStr(c.DaysToCCx + 6)));
              const int n = c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC;
              const int G = SumGDDOverDays(n, m.Work.SowingDay, c.Tbase, c.Tupper, m.Work.TminDefault,
                                           m.Work.TmaxDefault);
@@ -645,10 +634,11 @@ namespace {
 // The date spins of the calendar sheet step a stage a day within its limits; a refused step changes
 // nothing.
 TEST_F(PerennialEditor, TheDateSpinsStepTheStagesWithinTheirLimits) {
-    Edit(
+    test::EditCropClosedByScript(
+        user, *CropPlusMenu,
         [](TCropPlusMenu& m) {
             rep_Crop& c = m.Work.c;
-            Go(m.SpinDateEmergence);
+            test::ShowSheetsOf(m.SpinDateEmergence);
             const int em = c.DaysToEmergence, full = c.DaysToCCx;
             ASSERT_TRUE(m.SpinDateEmergence.ClickUp());
             EXPECT_EQ(c.DaysToEmergence, em + 1);
@@ -676,7 +666,7 @@ TEST_F(PerennialEditor, TheDateSpinsStepTheStagesWithinTheirLimits) {
             EXPECT_EQ(c.DaysToSenescenceStart, c.DaysToMaturity);
             EXPECT_NE(m.StartSenesenceDateLabel.Caption(), dates) << "the dates shown follow";
             // The full set takes the time to full canopy from CGC: its date has no spin.
-            Go(m.RadioAllParam);
+            test::ShowSheetsOf(m.RadioAllParam);
             ASSERT_TRUE(m.RadioAllParam.Click());
             EXPECT_FALSE(m.SpinDateFull.Visible);
             // A regrowing stand has no emergence to move.
@@ -696,14 +686,14 @@ namespace {
 // transfer on gives a crop without values the usual ones, and turning it off keeps them.
 TEST_F(PerennialEditor, TheTransferSheetKeepsTheStoragePeriodWithinTheCycle) {
     Crop.AssimilateTransfer = {false, 0, 0, 0};
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         const rep_AssimilateTransfer& t = m.Work.c.AssimilateTransfer;
         const int L = m.Work.c.DaysToMaturity;
-        Go(m.RadioTransferON);
+        test::ShowSheetsOf(m.RadioTransferON);
         EXPECT_FALSE(m.TransferPanel.Visible);
         ASSERT_TRUE(m.RadioTransferON.Click());
         EXPECT_EQ(t, (rep_AssimilateTransfer{true, static_cast<int>(rt::Round(L / 5.0)), 80, 60}));
-        Type(m.EditStoredEnd, "30");
+        EXPECT_TRUE(test::TypeInto(m.EditStoredEnd, "30"));
         ASSERT_TRUE(m.RadioTransferOFF.Click());
         ASSERT_TRUE(m.RadioTransferON.Click());
         EXPECT_EQ(t.StoredPercent, 30) << "off and on again keeps the values";
@@ -723,7 +713,7 @@ TEST_F(PerennialEditor, TheTransferSheetKeepsTheStoragePeriodWithinTheCycle) {
         EXPECT_EQ(m.ComboMonthTransfer.ItemIndex(), 3) << "the first day of the cycle is shown";
 
         // Nothing stored: nothing mobilised, and its picture is hidden.
-        Type(m.EditStoredEnd, "0");
+        EXPECT_TRUE(test::TypeInto(m.EditStoredEnd, "0"));
         EXPECT_EQ(rt::Trim(m.EditAssimStored.Text()), "0.0");
         EXPECT_FALSE(m.ImageAssimMobilized.Visible);
         EXPECT_TRUE(m.ImageStorageExponential.Visible) << "the season still produces";
@@ -742,15 +732,16 @@ TEST_F(PerennialEditor, AnUnchangedDegreeDayCropIsNotRewritten) {
     for (int year : {1, 2}) {
         SCOPED_TRACE(year);
         Simulation.CultivationYear = year;
-        Edit([](TCropPlusMenu& m) { ASSERT_TRUE(m.SaveButton.Click()); });
+        test::EditCropClosedByScript(user, *CropPlusMenu,
+                                     [](TCropPlusMenu& m) { ASSERT_TRUE(m.SaveButton.Click()); });
         EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
     }
     // Its canopy dies before the end of the season: a start of senescence moved and put back leaves the
     // decline per degree-day of the file.
     Simulation.CultivationYear = 1;
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         const double cdc = m.Work.c.CDCPerGDD;
-        Go(m.SpinDateSenes);
+        test::ShowSheetsOf(m.SpinDateSenes);
         ASSERT_TRUE(m.SpinDateSenes.ClickDown());
         EXPECT_NE(m.Work.c.CDCPerGDD, cdc);
         ASSERT_TRUE(m.SpinDateSenes.ClickUp());
@@ -791,7 +782,7 @@ TEST_F(PerennialEditor, TheSeasonTypeAndTheHarvestIndexReached) {
             Reload();
             Simulation.ReachableHI = -1;
             std::string shortfall = "?", season;
-            Edit([&shortfall, &season](TCropPlusMenu& m) {
+            test::EditCropClosedByScript(user, *CropPlusMenu, [&shortfall, &season](TCropPlusMenu& m) {
                 shortfall = m.LabelHIfinal.Visible ? m.LabelHIfinal.Caption() : "";
                 season = m.LabelTypeSeason.Caption();
                 EXPECT_TRUE(m.LabelTypeSeason.Visible);
@@ -883,12 +874,13 @@ TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
             WriteCropFile(CropFileFull);
             AppendPerennialPeriod(CropFileFull, PerennialPeriod);
             Reload();
-            Edit(
+            test::EditCropClosedByScript(
+                user, *CropPlusMenu,
                 [&](TCropPlusMenu& m) {
                     ASSERT_EQ(m.Work.c.DaysToMaturity, 214);
                     ASSERT_EQ(m.Work.c.DaysToEmergence, 5);
                     EXPECT_TRUE(m.HItabSheet.TabVisible);
-                    Go(m.ChartHI);
+                    test::ShowSheetsOf(m.ChartHI);
                     EXPECT_EQ(m.HItabSheet.Caption(), lang == 0 ? "  Harvest Index    " : " Indice Récolte ");
                     const ui::Label* axis[] = {&m.LabelHI1, &m.LabelHI2, &m.LabelHI3, &m.LabelHI4};
                     for (int i = 0; i < 4; ++i)
@@ -931,21 +923,19 @@ TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
 // in degree-days; the reached button tells when HIo is reached.
 TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-    Edit([this](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [this](TCropPlusMenu& m) {
         rep_Crop& c = m.Work.c;
         EXPECT_FALSE(m.EditGDDaysToHIo.Visible) << "calendar days";
-        Type(m.EditDaysToHIo, "x");
+        EXPECT_TRUE(test::TypeInto(m.EditDaysToHIo, "x"));
         EXPECT_EQ(c.HIBuildUpDays, 20);
         EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 9 % of the growing cycle)");
         const int width = m.Shape2NrDaysHI.Width;
         user.ExpectMessage(HasSubstr("Maximum (="));
-        ASSERT_TRUE(m.EditDaysToHIo.Click());
-        ASSERT_TRUE(m.EditDaysToHIo.TypeText("500"));
-        EXPECT_FALSE(m.EditDaysToHIo.Leave()) << "the message keeps the focus";
+        EXPECT_FALSE(test::TypeInto(m.EditDaysToHIo, "500")) << "the message keeps the focus";
         EXPECT_EQ(c.HIBuildUpDays, 400);
         EXPECT_EQ(rt::Trim(m.EditDaysToHIo.Text()), "400");
         EXPECT_GT(m.Shape2NrDaysHI.Width, width);
-        Type(m.EditDaysToHIo, "30");
+        EXPECT_TRUE(test::TypeInto(m.EditDaysToHIo, "30"));
         EXPECT_FALSE(m.PanelHIreached.Visible);
         ASSERT_TRUE(m.ButtonReached.Click());
         EXPECT_TRUE(m.PanelHIreached.Visible);
@@ -954,7 +944,7 @@ TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
         EXPECT_FALSE(m.PanelHIreached.Visible);
         // The limited set does not tell it.
         ASSERT_TRUE(m.ButtonReached.Click());
-        Go(m.RadioSpecificParam);
+        test::ShowSheetsOf(m.RadioSpecificParam);
         ASSERT_TRUE(m.RadioSpecificParam.Click());
         EXPECT_FALSE(m.ButtonReached.Visible);
         EXPECT_FALSE(m.PanelHIreached.Visible);
@@ -963,17 +953,17 @@ TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
     Reload();
     EXPECT_EQ(Crop.HIBuildUpDays, 30) << "saved";
     WriteGrass(false);
-    Edit([](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         rep_Crop& c = m.Work.c;
         ASSERT_FALSE(c.CalendarDaysMode);
-        Type(m.EditGDDaysToHIo, "300");
+        EXPECT_TRUE(test::TypeInto(m.EditGDDaysToHIo, "300"));
         const int days = DaysToAccumulateGDD(300, m.Work.SowingDay, c.Tbase, c.Tupper, m.Work.TminDefault,
                                              m.Work.TmaxDefault);
         ASSERT_GT(days, 0);
         EXPECT_EQ(c.HIBuildUpDays, days);
         EXPECT_EQ(rt::Trim(m.EditDaysToHIo.Text()), std::to_string(days));
         EXPECT_GE(c.GDDHIBuildUp, 300);
-        Type(m.EditGDDaysToHIo, "0");
+        EXPECT_TRUE(test::TypeInto(m.EditGDDaysToHIo, "0"));
         EXPECT_EQ(c.HIBuildUpDays, 0);
         EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 0 % of the growing cycle)");
         ASSERT_TRUE(m.CancelButton.Click());
@@ -987,7 +977,7 @@ namespace {
 // The forage crop's plant density, with the annual editor's checks: its plants per square metre follow what
 // is typed, and letters leave the density and CCo as they were.
 TEST_F(PerennialEditor, ThePlantDensityRefusesLettersAndItsPlantsPerSquareMetreFollow) {
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         ASSERT_TRUE(test::TypeInto(m.EditPlantDens, "200000"));
         EXPECT_EQ(m.LabelPlperm2.Caption(), "20.0 plants/m2");
         const double cco = m.Work.CCoPercent;

@@ -14,6 +14,7 @@
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropEditing.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -44,18 +45,6 @@ protected:
         });
     }
     void TearDown() override { Language = 0; }
-
-    void Edit(std::function<void(TCropPlusMenu&)> work, bool limited = false) {
-        user.OnModal("CropPlusMenu", [work](ui::Form& f) {
-            work(static_cast<TCropPlusMenu&>(f));
-            if (f.Showing()) static_cast<TCropPlusMenu&>(f).CancelButton.Click();
-        });
-        OpenCropEditor(limited);
-    }
-    // The tabs that hold the field clicked, as a person does.
-    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
-    // A range message may keep the focus in the field.
-    static void Type(ui::Edit& e, const std::string& text) { test::TypeInto(e, text); }
     static ui::Control& Find(TCropPlusMenu& m, const std::string& name) {
         ui::Control* c = name == m.Name ? &m : m.FindControl(name);
         if (!c) throw std::runtime_error("no control " + name);
@@ -398,7 +387,7 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
     // French first, then English: the second showing must not keep a text of the first.
     for (int lang : {1, 0}) {
         Language = lang;
-        Edit([&](TCropPlusMenu& m) {
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
             int closers = 0;
             for (const char* name : TCropPlusMenu::CloseButtonNames)
                 if (const ui::Control* b = m.FindControl(name)) {
@@ -496,16 +485,16 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " \"" + c.Typed + "\"");
         if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
-        Edit([&](TCropPlusMenu& m) {
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
             auto& e = dynamic_cast<ui::Edit&>(Find(m, c.Field));
             // The adjustments of WP* are typed in the boxes their buttons open.
             for (auto [box, button] :
                  {std::pair{&m.GroupBoxWPy, &m.ButtonWPy}, {&m.AdaptedBox, &m.AdaptedButton}})
                 if (e.Parent() == box && !box->Visible) {
-                    Go(*button);
+                    test::ShowSheetsOf(*button);
                     ASSERT_TRUE(button->Click());
                 }
-            Type(e, c.Typed);
+            test::TypeInto(e, c.Typed);
             EXPECT_EQ(rt::Trim(e.Text()), c.Shown(m));
             if (c.Also) c.Also(m);
             ASSERT_TRUE(m.CancelButton.Click());
@@ -518,12 +507,12 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
 TEST_F(PerennialTexts, TheDensityOfARegrowingStandKeepsItsCoverWithinCCx) {
     Crop.RegrowthPlantCover = 10 * Crop.SeedlingCover;
     user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-    Edit([](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         ASSERT_TRUE(m.RadioRegrowth.Checked());
         const double size = m.Work.c.RegrowthPlantCover;
         const int most = static_cast<int>(std::trunc(m.Work.CCxPercent * 100 / (size / 10000)));
-        Type(m.EditPlantDens, "1 500 000");
+        test::TypeInto(m.EditPlantDens, "1 500 000");
         EXPECT_EQ(m.Work.c.PlantsPerHa, most);
         EXPECT_LE(rt::ParseReal(rt::Trim(m.EditCCo.Text())).value_or(1e9), m.Work.CCxPercent)
             << "the cover at regrowth";
@@ -535,8 +524,8 @@ TEST_F(PerennialTexts, TheDensityOfARegrowingStandKeepsItsCoverWithinCCx) {
 // year of cultivation the simulation runs: the first day of a year only looked at is not taken.
 TEST_F(PerennialTexts, SaveTakesAFirstDayOnlyWithItsGrowingPeriodAndYear) {
     const int end = DateToDayNumber(31, 10, 2014);
-    Edit([](TCropPlusMenu& m) {
-        Go(m.ComboMonth);
+    test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.ComboMonth);
         ASSERT_TRUE(m.ComboMonth.Pick(4)); // 1 May
         ASSERT_TRUE(m.SaveButton.Click());
     });
@@ -548,7 +537,7 @@ TEST_F(PerennialTexts, SaveTakesAFirstDayOnlyWithItsGrowingPeriodAndYear) {
     PerennialPeriod.RestartDay = 15;
     PerennialPeriod.RestartMonth = 3;
     const rep_Crop before = Crop;
-    Edit([](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         EXPECT_EQ(m.Work.SowingDay, DateToDayNumber(15, 3, 2014));
         ASSERT_TRUE(m.SaveButton.Click());
@@ -572,7 +561,7 @@ TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
     auto field = [](TCropPlusMenu& m, const char* name) -> ui::Edit& { return *m.Row(name)->Edit; };
     const std::vector<Case> cases = {
         {"senescence after maturity is lowered to it; maturity does not move", none,
-         [](TCropPlusMenu& m) { Type(m.EditL123, "250"); },
+         [](TCropPlusMenu& m) { test::TypeInto(m.EditL123, "250"); },
          [](TCropPlusMenu& m) {
              EXPECT_EQ(m.Work.c.DaysToMaturity, 214);
              EXPECT_EQ(m.Work.c.DaysToSenescenceStart, 214);
@@ -580,8 +569,8 @@ TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
          }},
         {"the senescence spin stops at maturity", none,
          [](TCropPlusMenu& m) {
-             Type(m.EditL123, "213");
-             Go(m.SpinButtonL123);
+             test::TypeInto(m.EditL123, "213");
+             test::ShowSheetsOf(m.SpinButtonL123);
              m.SpinButtonL123.ClickUp();
              m.SpinButtonL123.ClickUp();
          },
@@ -590,7 +579,7 @@ TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
              EXPECT_EQ(m.Work.c.DaysToMaturity, 214);
          }},
         {"Zmin typed up to Zmax: a root zone that does not deepen", none,
-         [&](TCropPlusMenu& m) { Type(field(m, "EditZ1"), rt::FormatReal(m.Work.c.Zmax, 6, 2)); },
+         [&](TCropPlusMenu& m) { test::TypeInto(field(m, "EditZ1"), rt::FormatReal(m.Work.c.Zmax, 6, 2)); },
          [&](TCropPlusMenu& m) {
              EXPECT_TRUE(m.PanelCtZr.Visible);
              EXPECT_FALSE(field(m, "EditTZmax").Visible);
@@ -605,13 +594,13 @@ TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
              Crop.Zmax = 1.5;
              Crop.DaysToMaxRootDepth = 20;
          },
-         [&](TCropPlusMenu& m) { Type(field(m, "EditZ1"), "0.30"); },
+         [&](TCropPlusMenu& m) { test::TypeInto(field(m, "EditZ1"), "0.30"); },
          [&](TCropPlusMenu& m) {
              EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, 31) << "5 + round(129 cm / 5 cm/day)";
              EXPECT_EQ(rt::Trim(field(m, "EditTZmax").Text()), "31");
          }},
         {"a rooting depth of 1.00 m is medium", none,
-         [&](TCropPlusMenu& m) { Type(field(m, "EditZ3"), "1.00"); },
+         [&](TCropPlusMenu& m) { test::TypeInto(field(m, "EditZ3"), "1.00"); },
          [&](TCropPlusMenu& m) {
              EXPECT_EQ(m.Row("EditZ3")->Class->ItemIndex(), 2);
              EXPECT_EQ(rt::Trim(m.Row("EditZ3")->Class->Text()), "medium rooted crops");
@@ -619,8 +608,8 @@ TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
         {"equal extraction at top and bottom: a quarter each", none,
          [&](TCropPlusMenu& m) {
              m.CheckBoxProcent.SetChecked(false); // each quarter as typed
-             Type(field(m, "EditStop"), "0.0200");
-             Type(field(m, "EditSbottom"), "0.0200");
+             test::TypeInto(field(m, "EditStop"), "0.0200");
+             test::TypeInto(field(m, "EditSbottom"), "0.0200");
          },
          [&](TCropPlusMenu& m) {
              for (ui::Label* l : {&m.LabelP1, &m.LabelP2, &m.LabelP3, &m.LabelP4})
@@ -635,7 +624,7 @@ TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
         SetUp();
         ProgramSettings = settings;
         c.Crop();
-        Edit([&](TCropPlusMenu& m) {
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
             c.Act(m);
             c.Check(m);
             ASSERT_TRUE(m.CancelButton.Click());
@@ -669,9 +658,9 @@ TEST_F(PerennialTexts, LeavingWithoutStoringLeavesFileAndCrop) {
     const rep_Crop before = Crop;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        Edit([&](TCropPlusMenu& m) {
-            Type(*m.Row("EditZ3")->Edit, "1.80");
-            Type(m.EditCCx, "70");
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+            test::TypeInto(*m.Row("EditZ3")->Edit, "1.80");
+            test::TypeInto(m.EditCCx, "70");
             ASSERT_TRUE(m.ComboBoxYear.Pick(1));
             c.Leave(m);
             EXPECT_FALSE(m.Showing());
@@ -688,9 +677,9 @@ TEST_F(PerennialTexts, ALaterYearsPlantSizeIsSaved) {
     AdjustCropToCultivationYear(2, Crop);
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     std::string shown;
-    Edit([&shown](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&shown](TCropPlusMenu& m) {
         ASSERT_TRUE(m.RadioRegrowth.Checked());
-        Type(m.EditCoverTransplant, "200");
+        test::TypeInto(m.EditCoverTransplant, "200");
         shown = rt::Trim(m.EditCoverTransplant.Text());
         ASSERT_TRUE(m.SaveButton.Click());
     });
@@ -701,11 +690,11 @@ TEST_F(PerennialTexts, ALaterYearsPlantSizeIsSaved) {
 
 // Plant density and seedling cover give CCo; the one typed last gives way to keep CCo within 0.1 .. 10 %.
 TEST_F(PerennialTexts, TheInitialCanopyStaysWithinItsRange) {
-    Edit([](TCropPlusMenu& m) {
-        Type(m.EditCoverSeedling, "5");
-        Type(m.EditPlantDens, "2 000 000");
+    test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+        test::TypeInto(m.EditCoverSeedling, "5");
+        test::TypeInto(m.EditPlantDens, "2 000 000");
         EXPECT_EQ(rt::Trim(m.EditCCo.Text()), "10.00");
-        Type(m.EditCoverSeedling, "40");
+        test::TypeInto(m.EditCoverSeedling, "40");
         EXPECT_EQ(m.Work.c.PlantsPerHa, 2000000) << "the density typed before stays";
         EXPECT_DOUBLE_EQ(m.Work.c.SeedlingCover, 5.0);
         EXPECT_EQ(rt::Trim(m.EditCoverSeedling.Text()), "5.00");
@@ -725,8 +714,8 @@ TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
          {Scale{"1.00", "0.25 m|0.50 m|0.75 m|1.00 m"}, Scale{"1.01", "0.30 m|0.60 m|0.90 m|1.20 m"}}) {
         const std::string zmax = scale.Zmax, marks = scale.Marks;
         SCOPED_TRACE(zmax);
-        Edit([&](TCropPlusMenu& m) {
-            Type(*m.Row("EditZ3")->Edit, zmax);
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+            test::TypeInto(*m.Row("EditZ3")->Edit, zmax);
             EXPECT_EQ(caption(m, "LabelZ1") + "|" + caption(m, "LabelZ2") + "|" + caption(m, "LabelZ3") +
                           "|" + caption(m, "LabelZ4"),
                       marks);
@@ -739,22 +728,22 @@ TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
     SoilHorizons[0].Penetrability = 100;
     SoilHorizons[1].Thickness = 2.0;
     SoilHorizons[1].Penetrability = 50;
-    Edit([&](TCropPlusMenu& m) {
-        Type(*m.Row("EditZ3")->Edit, "1.00");
-        Type(*m.Row("EditStop")->Edit, "0.0480");
-        Type(*m.Row("EditSbottom")->Edit, "0.0120");
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+        test::TypeInto(*m.Row("EditZ3")->Edit, "1.00");
+        test::TypeInto(*m.Row("EditStop")->Edit, "0.0480");
+        test::TypeInto(*m.Row("EditSbottom")->Edit, "0.0120");
         ASSERT_TRUE(Find(m, "LabelZrLimited").Visible);
         EXPECT_TRUE(Find(m, "PanelSLrestrictedTris").Visible);
         // The restrictive horizon is marked from its top (0.40 m on a 1.00 m scale) down to the chart's
         // bottom, being the last one; the first horizon, which the roots go through, is not marked.
-        Go(m.ImageRoot);
+        test::ShowSheetsOf(m.ImageRoot);
         EXPECT_FALSE(m.ShapeSL1.Visible);
         ASSERT_TRUE(m.ShapeSL2.Visible);
         EXPECT_NEAR(m.ShapeSL2.Top, m.ImageRoot.Top + 0.4 * m.ImageRoot.Height, 1);
         EXPECT_EQ(m.ShapeSL2.Top + m.ShapeSL2.Height, m.ImageRoot.Top + m.ImageRoot.Height);
         // The extraction terms come with the pattern the shallower root zone extracts by, and its
         // explanation in their place on request.
-        Go(m.SmaxButton);
+        test::ShowSheetsOf(m.SmaxButton);
         ASSERT_TRUE(m.SmaxButton.Click());
         EXPECT_TRUE(m.SmaxPanel.Visible);
         ASSERT_TRUE(m.SmaxPanelAdj.Visible);
@@ -787,12 +776,12 @@ TEST_F(PerennialTexts, TheLinesOfTheDepletionScaleTellTheirThresholds) {
         Language = lang;
         const std::string upper = lang ? "p (supérieur) = " : "p (upper) = ";
         const std::string lower = lang ? "p (inférieur) = " : "p (lower) = ";
-        Edit([&](TCropPlusMenu& m) {
-            Go(*m.Row("EditpLeafdefUL")->Edit);
-            Type(*m.Row("EditpLeafdefUL")->Edit, "0.20");
-            Type(*m.Row("EditpLeafdefLL")->Edit, "0.65");
-            Type(*m.Row("Editpdef")->Edit, "0.55");
-            Type(*m.Row("EditpSenescence")->Edit, "0.80");
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+            test::ShowSheetsOf(*m.Row("EditpLeafdefUL")->Edit);
+            test::TypeInto(*m.Row("EditpLeafdefUL")->Edit, "0.20");
+            test::TypeInto(*m.Row("EditpLeafdefLL")->Edit, "0.65");
+            test::TypeInto(*m.Row("Editpdef")->Edit, "0.55");
+            test::TypeInto(*m.Row("EditpSenescence")->Edit, "0.80");
             EXPECT_EQ(m.ShapeLeafLineU.Hint, upper + "0.20");
             EXPECT_EQ(m.ShapeLeafLineL.Hint, lower + "0.65");
             EXPECT_EQ(m.ShapeRAWLine.Hint, upper + "0.55");
@@ -805,7 +794,7 @@ TEST_F(PerennialTexts, TheLinesOfTheDepletionScaleTellTheirThresholds) {
 // name. Where the annual editor has a control of a name this window's sheets give their own, the one
 // shown here carries it.
 TEST_F(PerennialTexts, EveryControlNameStandsForOneControl) {
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         std::map<std::string, int> count;
         std::function<void(ui::Control&)> walk = [&](ui::Control& c) {
             if (!c.Name.empty()) ++count[c.Name];

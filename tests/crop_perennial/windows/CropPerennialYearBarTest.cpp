@@ -13,6 +13,8 @@
 #include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/CropEditing.h"
+#include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -36,21 +38,12 @@ protected:
 
     void SetUp() override { test::StartPerennialEditorTest(); }
     void TearDown() override { Language = 0; }
-    int Day(int d, int m) const { return DateToDayNumber(d, m, year); }
 
     // A forage crop growing from 1 April to its fixed end of 31 October; `shape` adjusts it before it is
     // written with its calendar.
     void WriteGrass(bool calendarDays = true, const std::function<void()>& shape = {},
                     const std::function<void()>& period = {}) {
         test::WriteForageCrop(folder, year, calendarDays, shape, period);
-    }
-    void Edit(const std::function<void(TCropPlusMenu&)>& work) {
-        user.OnModal("CropPlusMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCropPlusMenu&>(f);
-            work(m);
-            if (f.Showing()) m.CancelButton.Click();
-        });
-        OpenCropEditor(false);
     }
     static int IntOf(const ui::Edit& e) { return rt::ParseInt(rt::Trim(e.Text())).value_or(-999); }
     static void ExpectCentredOn(const ui::Label& label, const ui::Shape& mark) {
@@ -76,7 +69,7 @@ TEST_F(PerennialSeason, TheSeasonLiesOnTheYearBarInProportion) {
         {"round it more than once", 0, 1, 7, 800, 179, 181, true, true, 248, 247, "Jan"},
     };
     WriteGrass();
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         const int x0 = m.ShapeDNr1.Left;
         for (const Case& c : cases) {
             SCOPED_TRACE(c.What);
@@ -108,7 +101,7 @@ TEST_F(PerennialSeason, TheFirstMonthChosenStartsTheBar) {
     for (int language : {0, 1}) {
         Language = language;
         SCOPED_TRACE(language);
-        Edit([&](TCropPlusMenu& m) {
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
             EXPECT_EQ(m.ComboBoxM1.ItemIndex(), 0);
             EXPECT_EQ(m.LabelM1.Caption(), "Jan");
             EXPECT_EQ(m.Labelm12.Caption(), language == 1 ? "Déc" : "Dec");
@@ -146,7 +139,7 @@ TEST_F(PerennialSeason, TextsFollowThePlantingMethodAndTheMode) {
                 SCOPED_TRACE(std::string(gdd ? "degree-days " : "days ") + std::to_string(method) + " " +
                              std::to_string(language));
                 const Texts& t = (language == 1 ? fr : en)[method];
-                Edit([&](TCropPlusMenu& m) {
+                test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
                     const rep_Crop& c = m.Work.c;
                     EXPECT_EQ(c.PlantingMethod, method == Sown           ? PlantingSown
                                                 : method == Transplanted ? PlantingTransplanted
@@ -214,16 +207,14 @@ TEST_F(PerennialSeason, TextsFollowThePlantingMethodAndTheMode) {
 TEST_F(PerennialSeason, ARegrowingStandsTimeToFullCanopyIsTypedAsShown) {
     WriteGrass();
     Simulation.CultivationYear = 2;
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         ASSERT_TRUE(m.RadioSpecificParam.Click());
         ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
         ASSERT_TRUE(m.DevPageControl.SelectTab(m.CanopySheet.PageIndex()));
         const rep_Crop& c = m.Work.c;
         const int shift = c.DaysToEmergence + c.DaysSeedlingToRegrowthCC;
         ASSERT_FALSE(m.EditL12.ReadOnly);
-        ASSERT_TRUE(m.EditL12.Click());
-        ASSERT_TRUE(m.EditL12.TypeText("40"));
-        ASSERT_TRUE(m.EditL12.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditL12, "40"));
         EXPECT_EQ(c.DaysToCCx, 40 + shift);
         EXPECT_EQ(IntOf(m.EditL12), 40);
         // Its bar too, in proportion to the season, and no emergence bar.
@@ -239,7 +230,7 @@ TEST_F(PerennialSeason, ARegrowingStandsTimeToFullCanopyIsTypedAsShown) {
 TEST_F(PerennialSeason, ARegrowingStandSwitchedToDegreeDaysReachesFullCanopyInThem) {
     WriteGrass(true, [] { Crop.RegrowthPlantCover = 4 * Crop.SeedlingCover; });
     Simulation.CultivationYear = 2;
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         ASSERT_GE(m.Work.c.DaysSeedlingToRegrowthCC, 1);
         ASSERT_TRUE(m.CropPages.SelectTab(m.SheetMode.PageIndex()));
         ASSERT_TRUE(m.RadioGDDays.Click());
@@ -259,7 +250,7 @@ TEST_F(PerennialSeason, ARegrowingStandSwitchedToDegreeDaysReachesFullCanopyInTh
 TEST_F(PerennialSeason, TheCanopyAtRegrowthStepsFromDayToDayOfTheCurve) {
     WriteGrass(true, [] { Crop.RegrowthPlantCover = 4 * Crop.SeedlingCover; });
     Simulation.CultivationYear = 2;
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         const rep_Crop& c = m.Work.c;
         ASSERT_EQ(c.PlantingMethod, PlantingRegrowth);
         ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
@@ -297,7 +288,7 @@ TEST_F(PerennialSeason, TheCanopyAtRegrowthStepsFromDayToDayOfTheCurve) {
 TEST_F(PerennialSeason, AStandRegrowingAtFullCanopyHasNoCanopyGrowth) {
     WriteGrass(true, [] { Crop.RegrowthPlantCover = 1e6; });
     Simulation.CultivationYear = 2;
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         EXPECT_EQ(m.Work.c.DaysSeedlingToRegrowthCC, -9);
         EXPECT_EQ(m.EditCCo.Text(), rt::FormatReal(m.Work.CCxPercent, 8, 2)) << "it starts at CCx";
         EXPECT_EQ(IntOf(m.EditL12), -9);
@@ -314,11 +305,11 @@ TEST_F(PerennialSeason, AStandRegrowingAtFullCanopyHasNoCanopyGrowth) {
 // A season over the year's end, as in the southern hemisphere: it runs past the end of the year bar, and
 // the months it grows in are green over the year's end on the temperature sheet.
 TEST_F(PerennialSeason, ASeasonOverTheYearsEndIsShownAcrossIt) {
-    const int length = DateToDayNumber(31, 3, 2015) - Day(1, 10) + 1;
+    const int length = DateToDayNumber(31, 3, 2015) - test::Day(1, 10, year) + 1;
     WriteGrass(
         true,
         [&] {
-            Crop.FirstCropDay = Day(1, 10);
+            Crop.FirstCropDay = test::Day(1, 10, year);
             Crop.DaysToMaturity = length;
             Crop.DaysToSenescenceStart = length - 30;
             Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, length);
@@ -329,8 +320,8 @@ TEST_F(PerennialSeason, ASeasonOverTheYearsEndIsShownAcrossIt) {
             PerennialPeriod.EndDay = 31;
             PerennialPeriod.EndYearsToAdd = 1;
         });
-    Edit([&](TCropPlusMenu& m) {
-        ASSERT_EQ(m.Work.SowingDay, Day(1, 10));
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+        ASSERT_EQ(m.Work.SowingDay, test::Day(1, 10, year));
         ASSERT_EQ(m.Work.c.DaysToMaturity, length);
         EXPECT_TRUE(m.Shape2Cycle.Visible);
         EXPECT_EQ(m.Shape2Cycle.Width, 89) << "from 1 January to 31 March";
@@ -352,9 +343,9 @@ TEST_F(PerennialSeason, AStageReachedAtMaturityIsDatedOnTheSeasonsLastDay) {
         Crop.DaysToSenescenceStart = Crop.DaysToMaturity;
         Crop.DaysToMaxRootDepth = Crop.DaysToMaturity;
     });
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         ASSERT_EQ(m.Work.c.DaysToSenescenceStart, m.Work.c.DaysToMaturity);
-        const std::string last = rt::Trim(DayNumberToText(Day(31, 10)));
+        const std::string last = rt::Trim(DayNumberToText(test::Day(31, 10, year)));
         EXPECT_EQ(m.HarvestDateLabel.Caption(), last);
         EXPECT_EQ(m.StartSenesenceDateLabel.Caption(), last);
         EXPECT_EQ(m.ZmaxDateLabel.Caption(), last);
@@ -363,7 +354,7 @@ TEST_F(PerennialSeason, AStageReachedAtMaturityIsDatedOnTheSeasonsLastDay) {
         ASSERT_TRUE(m.SpinDateSenes.ClickDown());
         EXPECT_EQ(m.StartSenesenceDateLabel.Caption(), last);
         ASSERT_TRUE(m.SpinDateSenes.ClickDown());
-        EXPECT_EQ(m.StartSenesenceDateLabel.Caption(), rt::Trim(DayNumberToText(Day(30, 10))));
+        EXPECT_EQ(m.StartSenesenceDateLabel.Caption(), rt::Trim(DayNumberToText(test::Day(30, 10, year))));
     });
 }
 
@@ -381,14 +372,14 @@ TEST_F(PerennialSeason, TheCyclesTemperaturesFollowTheGrowingPeriod) {
         const std::string s = folder.Read("SIMUL/TCrop.SIM");
         return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
     };
-    Edit([&](TCropPlusMenu& m) {
-        EXPECT_EQ(lines(), Day(31, 10) - Day(1, 4) + 1);
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+        EXPECT_EQ(lines(), test::Day(31, 10, year) - test::Day(1, 4, year) + 1);
         ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
         ASSERT_TRUE(m.ComboMonth.Pick(4)); // May: the season runs from 1 May to its end
-        ASSERT_EQ(m.Work.SowingDay, Day(1, 5));
-        EXPECT_EQ(lines(), Day(31, 10) - Day(1, 5) + 1);
+        ASSERT_EQ(m.Work.SowingDay, test::Day(1, 5, year));
+        EXPECT_EQ(lines(), test::Day(31, 10, year) - test::Day(1, 5, year) + 1);
         double tmin = 0, tmax = 0;
-        TemperatureDays first(Day(1, 5));
+        TemperatureDays first(test::Day(1, 5, year));
         first.Next(tmin, tmax);
         EXPECT_THAT(folder.Read("SIMUL/TCrop.SIM"),
                     testing::StartsWith(rt::FormatReal(tmin, 10, 4) + rt::FormatReal(tmax, 10, 4)));
@@ -411,7 +402,7 @@ TEST_F(PerennialSeason, DefaultTemperaturesWithoutDegreeDaysAreWidened) {
     ProgramSettings.DefaultTmax = tbase - 2;
     for (int language : {0, 1}) {
         Language = language;
-        Edit([&](TCropPlusMenu& m) {
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
             const double tmin = m.Work.TminDefault, tmax = m.Work.TmaxDefault;
             EXPECT_DOUBLE_EQ(tmin, tbase - 6) << "the maximum is raised while the minimum is below Tbase";
             EXPECT_GT(tmax, tbase - 2);
@@ -445,7 +436,7 @@ TEST_F(PerennialSeason, TheFirstYearTellsHowTheCalendarFileSetsTheOnset) {
         WriteGrass();
         CalendarFile = "Fixed.CAL";
         CalendarFileFull = DataPath + CalendarFile;
-        Edit([&](TCropPlusMenu& m) {
+        test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
             ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
             EXPECT_TRUE(m.PanelCalendarFile.Visible);
             EXPECT_EQ(m.TCropNewMenu::LabelOnsetRule.Caption(),
@@ -456,7 +447,8 @@ TEST_F(PerennialSeason, TheFirstYearTellsHowTheCalendarFileSetsTheOnset) {
         });
         CalendarFile = NoFileName;
         CalendarFileFull = "";
-        Edit([&](TCropPlusMenu& m) { EXPECT_FALSE(m.PanelCalendarFile.Visible); });
+        test::EditCrop(user, *CropPlusMenu,
+                       [&](TCropPlusMenu& m) { EXPECT_FALSE(m.PanelCalendarFile.Visible); });
     }
 }
 
@@ -479,7 +471,7 @@ TEST_F(PerennialSeason, ASeasonBeyondTheRecordIsNotSwitchedToCalendarDays) {
     const char* range = "ERROR:\rDegree-days exceed range of temperature file";
     user.ExpectMessage(testing::EndsWith("Degree-days exceed range of temperature file")); // on opening
     user.ExpectMessage(range);                                                             // on the switch
-    Edit([&](TCropPlusMenu& m) {
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
         ASSERT_FALSE(m.Work.c.CGC > 0);
         test::ShowSheetsOf(m.RadioCalendarDays);
         m.RadioCalendarDays.Click();

@@ -11,6 +11,8 @@
 #include "core/TrialSeasonBiomass.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -101,15 +103,6 @@ struct CalibrationFixture : testing::Test {
         w->CheckBoxDeterminant.SetChecked(c.FloweringDeterminancy);
     }
 
-    int Run(std::function<void(TCalibrateSFMenu&)> work) {
-        user.OnModal("CalibrateSFMenu", [work](ui::Form& f) {
-            auto& m = static_cast<TCalibrateSFMenu&>(f);
-            work(m);
-            EXPECT_FALSE(m.Showing()) << "the script closes the window";
-        });
-        return w->ShowModal();
-    }
-
     // What the window must show for a level and shape factors: the effects of the model, with the days to
     // full canopy under the stress (which may move a CGC reduction into a CCx reduction).
     static rep_EffectStress Expected(int level, const rep_FertilityCalibration& cal, int& L12SF) {
@@ -197,7 +190,7 @@ TEST(FertilityShapeFactor, ClassesOfTheObservations) {
 // ---- The window ----
 
 TEST_F(CalibrationFixture, AnUncalibratedCropStartsFromTheDefaultObservations) {
-    const int result = Run([](TCalibrateSFMenu& m) {
+    const int result = test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
         EXPECT_TRUE(m.TabSheetFieldData.TabVisible);
         EXPECT_FALSE(m.TabSheetFineTuningSF.TabVisible);
         EXPECT_FALSE(m.TabSheetFull.TabVisible);
@@ -221,7 +214,7 @@ TEST_F(CalibrationFixture, AnUncalibratedCropStartsFromTheDefaultObservations) {
 }
 
 TEST_F(CalibrationFixture, ObservationSpinsStopAtTheirLimitsAndMoveTheStressedCoverEachClick) {
-    Run([](TCalibrateSFMenu& m) {
+    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
         for (int i = 0; i < 40; ++i)
             m.SpinButtonBrel.ClickDown();
         EXPECT_EQ(m.EditBrel.Text(), "  20");
@@ -260,7 +253,7 @@ TEST_F(CalibrationFixture, ObservationSpinsStopAtTheirLimitsAndMoveTheStressedCo
 }
 
 TEST_F(CalibrationFixture, StartFindsALevelAndShapesThatReproduceTheObservedBiomass) {
-    const int result = Run([](TCalibrateSFMenu& m) {
+    const int result = test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
         m.Step1Button.Click();
         EXPECT_FALSE(m.TabSheetFieldData.TabVisible);
         EXPECT_TRUE(m.TabSheetFineTuningSF.TabVisible);
@@ -315,9 +308,8 @@ TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBot
         Fill(false);
         w->EditL12.SetText("   9");
         w->EditL123.SetText("  10");
-        Run([language](TCalibrateSFMenu& m) {
-            m.EditBrel.TypeText("20");
-            m.EditBrel.Leave();
+        test::ShowModalClosedByScript(user, *w, [language](TCalibrateSFMenu& m) {
+            test::TypeInto(m.EditBrel, "20");
             m.Step1Button.Click();
             EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 80);
             const int trial = m.GaugeB.Progress();
@@ -349,12 +341,10 @@ TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBot
 
 TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOpenerWrote) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-    Run([](TCalibrateSFMenu& m) {
-        m.EditBrel.TypeText("99");
-        m.EditBrel.Leave();
+    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
+        test::TypeInto(m.EditBrel, "99");
         EXPECT_EQ(m.EditBrel.Text(), "  95");
-        m.EditBrel.TypeText("70");
-        m.EditBrel.Leave();
+        test::TypeInto(m.EditBrel, "70");
         EXPECT_EQ(m.ComboBoxbREL.Text(), "moderate");
         // The message box did not restart the window's observations.
         EXPECT_EQ(m.EditRedCCx.Text(), "  40");
@@ -374,7 +364,7 @@ TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOp
 
 TEST_F(CalibrationFixture, ACalibratedCropShowsItsCalibrationAndRestartKeepsTheObservations) {
     Fill(true);
-    Run([](TCalibrateSFMenu& m) {
+    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
         EXPECT_EQ(m.PageControlCalibrationSF.ActivePage(), &m.TabSheetFineTuningSF);
         const rep_FertilityCalibration& cal = m.CurrentCalibration();
         EXPECT_EQ(cal.CalibrationStress, 50);
@@ -398,7 +388,7 @@ TEST_F(CalibrationFixture, ACalibratedCropShowsItsCalibrationAndRestartKeepsTheO
 
 TEST_F(CalibrationFixture, FineTuningHoldsTheLevelAndDoesNothingWithTheOtherEffectsFixed) {
     Fill(true);
-    Run([](TCalibrateSFMenu& m) {
+    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
         const rep_FertilityCalibration before = m.CurrentCalibration();
         const std::string wp = m.EditWPRedFT.Text();
         m.CheckBoxCCx.Click();
@@ -429,7 +419,7 @@ TEST_F(CalibrationFixture, FineTuningHoldsTheLevelAndDoesNothingWithTheOtherEffe
 TEST_F(CalibrationFixture, AHiddenInputThatIsNotANumberIsReportedByName) {
     w->EditCCo.SetText("abc");
     user.ExpectMessage(HasSubstr("EditCCo"));
-    Run([](TCalibrateSFMenu& m) { m.CancelButton.Click(); });
+    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) { m.CancelButton.Click(); });
 }
 
 TEST_F(CalibrationFixture, CaptionsInBothLanguagesAndAUsableLayout) {
@@ -443,7 +433,7 @@ TEST_F(CalibrationFixture, CaptionsInBothLanguagesAndAUsableLayout) {
             test::ExpectUsableLayout(m, "calibration, " + language + " result sheet " + std::to_string(i));
         }
     };
-    Run([&](TCalibrateSFMenu& m) {
+    test::ShowModalClosedByScript(user, *w, [&](TCalibrateSFMenu& m) {
         EXPECT_EQ(m.Caption(), " Calibration soil fertility stress");
         EXPECT_EQ(m.TabSheetFieldData.Caption(), " Field observations ");
         EXPECT_EQ(m.TabSheetFineTuningSF.Caption(), " Crop response to soil fertility stress ");
@@ -462,7 +452,7 @@ TEST_F(CalibrationFixture, CaptionsInBothLanguagesAndAUsableLayout) {
         m.CancelButton.Click();
     });
     Language = 1;
-    Run([&](TCalibrateSFMenu& m) {
+    test::ShowModalClosedByScript(user, *w, [&](TCalibrateSFMenu& m) {
         EXPECT_EQ(m.Caption(), " Calibrage du stress de fertilité du sol");
         EXPECT_EQ(m.TabSheetFieldData.Caption(), " Observations sur le terrain ");
         EXPECT_EQ(m.TabSheetFineTuningSF.Caption(),

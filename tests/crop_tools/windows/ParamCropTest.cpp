@@ -7,6 +7,8 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/DisplayList.h"
+#include "support/FieldInput.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -47,14 +49,6 @@ struct CropSettingsFixture : testing::Test {
         CropSettings->LabelNoAdjusted.Visible = false;
         DialogAccepted = false;
     }
-    void Run(std::function<void(TCropSettings&)> work) {
-        user.OnModal("CropSettings", [work](ui::Form& f) {
-            auto& w = static_cast<TCropSettings&>(f);
-            work(w);
-            EXPECT_FALSE(w.Showing()) << "the script closes the window";
-        });
-        CropSettings->ShowModal();
-    }
     std::string CropPar() const { return folder.Read("SIMUL/Crop.PAR"); }
 };
 
@@ -83,7 +77,7 @@ std::string CropFile(const std::vector<std::string>& values) {
 }
 
 TEST_F(CropSettingsFixture, ShowsTheSettingsWithTheirSchematics) {
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         EXPECT_EQ(w.PageControl1.ActivePage(), &w.TabSheetEvap);
         EXPECT_EQ(w.ComboEDecline.Text(), " 4");
         EXPECT_EQ(w.KcBox.Text(), "1.10");
@@ -143,7 +137,7 @@ TEST_F(CropSettingsFixture, ThePageCodeChoosesThePage) {
     };
     for (const Case& c : cases) {
         CropSettings->EditTab.SetText(c.Code);
-        Run([&](TCropSettings& w) {
+        test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
             EXPECT_EQ(w.PageControl1.ActivePage(), &(w.*c.Page)) << c.Code;
             if (c.Inner) {
                 EXPECT_EQ(w.PageControl2.ActivePage(), &(w.*c.Inner)) << c.Code;
@@ -162,7 +156,7 @@ TEST_F(CropSettingsFixture, CaptionsInBothLanguagesAndAUsableLayoutOnEveryPage) 
         w.PageControl2.SelectTab(1);
         test::ExpectUsableLayout(w, "crop settings, " + language + " aeration");
     };
-    Run([&](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
         EXPECT_EQ(w.Caption(), "  Program settings: Crop parameters");
         EXPECT_EQ(w.TabSheetEvap.Caption(), "Soil evaporation");
         EXPECT_EQ(w.TabSheetHI.Caption(), "Harvest Index");
@@ -177,7 +171,7 @@ TEST_F(CropSettingsFixture, CaptionsInBothLanguagesAndAUsableLayoutOnEveryPage) 
         w.CancelButton.Click();
     });
     Language = 1;
-    Run([&](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
         EXPECT_EQ(w.Caption(), "  Paramètres de programme: Paramètres de culture");
         EXPECT_EQ(w.TabSheetEvap.Caption(), "Évaporation");
         EXPECT_EQ(w.TabSheetHI.Caption(), "Indice de récolte");
@@ -198,7 +192,7 @@ TEST_F(CropSettingsFixture, CaptionsInBothLanguagesAndAUsableLayoutOnEveryPage) 
 }
 
 TEST_F(CropSettingsFixture, TheShapeOfRootExpansionUnderWaterStress) {
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         w.PageControl1.SelectTab(3);
         ASSERT_TRUE(w.ComboBoxKsShape.Pick(5));
         EXPECT_EQ(w.EditKsShape.Text(), "  -9");
@@ -238,7 +232,7 @@ TEST_F(CropSettingsFixture, TheShapeOfRootExpansionUnderWaterStress) {
     EXPECT_EQ(ProgramSettings.RootStressShape, -8);
 
     ProgramSettings.RootStressShape = -9;
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         EXPECT_TRUE(w.RadioZWNo.Checked());
         EXPECT_EQ(w.ComboBoxKsShape.Text(), "no effect");
         w.PageControl1.SelectTab(3);
@@ -261,11 +255,10 @@ TEST_F(CropSettingsFixture, TheSenescenceExponentSteps) {
         {"3.8", true, "    4.00"},  {"4.0", true, "    4.00"},   {"1.6", false, "    1.10"},
         {"1.1", false, "    1.00"}, {"0.15", false, "    0.10"}, {"0.1", false, "    0.10"},
     };
-    Run([&](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
         w.PageControl1.SelectTab(5);
         for (const Case& c : cases) {
-            w.EditExpFsen.TypeText(c.Start);
-            w.EditExpFsen.Leave();
+            test::TypeInto(w.EditExpFsen, c.Start);
             if (c.Up)
                 w.SpinButtonExpF.ClickUp();
             else
@@ -299,7 +292,7 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
         {&TCropSettings::EditExpFsen, 5, "5", "value is larger than Maximum (=    4.0000)", "    4.00"},
         {&TCropSettings::EditExpFsen, 5, "0", "value is smaller than Minimum (=    0.1000)", "    0.10"},
     };
-    Run([&](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
         bool enter = false;
         for (const Case& c : cases) {
             w.PageControl1.SelectTab(c.Page);
@@ -333,7 +326,7 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
 }
 
 TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         w.PageControl1.SelectTab(4);
         w.PageControl2.SelectTab(0); // the window keeps the pages shown last
         // Reference p 0.5, factor 1: p rises to 0.633 at ETo 0.5 and falls to 0.367 at ETo 9.5.
@@ -368,7 +361,7 @@ TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {
     // A crop whose p is not adjusted by ETo: the chart draws p flat.
     CropSettings->LabelNoAdjusted.Visible = true;
     CropSettings->EditTab.SetText("ST");
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         EXPECT_DOUBLE_EQ(w.ReferenceP(), 0.5) << "the reference p starts afresh";
         const ui::DrawOp* line = test::LastOp(w.Imagep, ui::DrawKind::Polyline);
         ASSERT_NE(line, nullptr);
@@ -379,7 +372,7 @@ TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {
 }
 
 TEST_F(CropSettingsFixture, TheKrChartFollowsTheDeclineFactor) {
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         auto krAtHalf = [&w] {
             const ui::DrawOp* curve = test::LastOp(w.KrImage2, ui::DrawKind::Polyline);
             return curve ? curve->Points[25] : ui::TPoint{-1, -1};
@@ -405,12 +398,11 @@ TEST_F(CropSettingsFixture, OkAndTheCloseBoxStoreAndWriteCropPAR) {
     };
     for (const auto& finish : finishes) {
         SetUp();
-        Run([&](TCropSettings& w) {
+        test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
             w.ComboEDecline.Pick(5);
             w.KcBox.Pick(0);
             w.PageControl1.SelectTab(1);
-            w.EditHIthreshold.TypeText("45");
-            w.EditHIthreshold.Leave();
+            test::TypeInto(w.EditHIthreshold, "45");
             w.PageControl1.SelectTab(3);
             w.ZminCombo.Pick(3);
             w.SpinButtonKsShape.ClickUp();
@@ -441,7 +433,7 @@ TEST_F(CropSettingsFixture, OkAndTheCloseBoxStoreAndWriteCropPAR) {
 
 TEST_F(CropSettingsFixture, CancelWritesNothing) {
     const std::string before = CropPar();
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         w.ComboEDecline.Pick(7);
         w.PageControl1.SelectTab(1);
         w.SpinCCThreshold.ClickDown();
@@ -459,7 +451,7 @@ TEST_F(CropSettingsFixture, ResetTakesTheCropSectionOfTheDefaultsAtOnce) {
                                       "     2    : a\r\n  1.25    : b\r\n    15    : c\r\n    40    : d\r\n"
                                       "  7.50    : e\r\n    -3    : f\r\n    30    : g\r\n   1.2    : h\r\n"
                                       "     4    : i\r\n  0.80    : j\r\n     6    : k\r\n    25    : l\r\n");
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         ASSERT_TRUE(w.ResetButton.Click());
         EXPECT_EQ(ProgramSettings.EvapDeclineFactor, 2) << "Reset changes the settings at once";
         EXPECT_DOUBLE_EQ(ProgramSettings.MaxRootExpansion, 5.0);
@@ -479,7 +471,7 @@ TEST_F(CropSettingsFixture, ResetTakesTheCropSectionOfTheDefaultsAtOnce) {
     EXPECT_TRUE(DialogAccepted);
     EXPECT_EQ(CropPar(), CropFile({"   2", "   1.25", "  15", "  40", "   5.00", "  -3", "  30", "   1.2",
                                    "   4", "   0.80", "   6", "  25"}));
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         EXPECT_TRUE(w.CancelButton.Enabled) << "a new showing can be cancelled again";
         w.CancelButton.Click();
     });
@@ -488,7 +480,7 @@ TEST_F(CropSettingsFixture, ResetTakesTheCropSectionOfTheDefaultsAtOnce) {
 TEST_F(CropSettingsFixture, ResetWithAShortDefaultsFileReportsItAndChangesNothing) {
     folder.Write("SIMUL/Default.PAR", " defaults\r\n ---- crop ----\r\n     2    : a\r\n");
     user.ExpectMessage(HasSubstr("Default"));
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         w.ResetButton.Click();
         EXPECT_TRUE(w.CancelButton.Enabled) << "the failed Reset went no further";
         EXPECT_EQ(w.ComboEDecline.Text(), " 4");
@@ -500,7 +492,7 @@ TEST_F(CropSettingsFixture, ResetWithAShortDefaultsFileReportsItAndChangesNothin
 TEST_F(CropSettingsFixture, TheCloseBoxChecksAFieldThatWasNotLeft) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     CropSettings->EditTab.SetText("SE");
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         w.EditExpFsen.TypeText("9");
         w.CloseByUser();
     });
@@ -510,7 +502,7 @@ TEST_F(CropSettingsFixture, TheCloseBoxChecksAFieldThatWasNotLeft) {
 
 TEST_F(CropSettingsFixture, WithoutAPSenFromTheOpenerNoMarksAreShown) {
     CropSettings->LabelpSenescence.SetCaption("");
-    Run([](TCropSettings& w) {
+    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
         EXPECT_FALSE(w.ShapeA1.Visible);
         EXPECT_FALSE(w.ShapeRAD.Visible);
         EXPECT_EQ(w.LabelpAdj.Caption(), "");

@@ -11,6 +11,7 @@
 #include "core/TempProcessing.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -111,15 +112,13 @@ TEST_F(Estimator, FieldsAreCheckedAndCancelKeepsWhatTheOpenerGave) {
     const int cc = Estimate(25, 0, [&](TFormRegrowthPlus& f) {
         const double before = f.Production().Biomass;
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-        f.EditInterval.TypeText("200");
-        f.EditInterval.Leave();
+        test::TypeInto(f.EditInterval, "200");
         EXPECT_EQ(f.EditInterval.Text(), "   150");
         EXPECT_EQ(f.IntervalLength(), 150);
         EXPECT_GT(f.Production().Biomass, before) << "a longer interval produces more";
         f.SpinButtonLength.ClickUp();
         EXPECT_EQ(f.IntervalLength(), 150) << "the spin button stops at the limit";
-        f.EditCCcut.TypeText("abc");
-        f.EditCCcut.Leave();
+        test::TypeInto(f.EditCCcut, "abc");
         EXPECT_EQ(f.CCcut(), 25) << "text that is not a number keeps the value";
         f.SpinCCcut.ClickDown();
         EXPECT_EQ(f.CCcut(), 24);

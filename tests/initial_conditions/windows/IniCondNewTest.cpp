@@ -269,9 +269,10 @@ TEST_F(IniCondEditor, CancelForgetsAFileGoneFromDiskButKeepsTheDescriptionOfNoFi
     EXPECT_EQ(SWCIniDescription, "Soil water profile at Field Capacity");
 }
 
-TEST_F(IniCondEditor, TheCloseBoxAsksWithoutCancelAndStoresTheCropStateOnNo) {
+// The close box asks as Main Menu does, with Cancel; No stores nothing.
+TEST_F(IniCondEditor, TheCloseBoxAsksAsMainMenuAndNoStoresNothing) {
     OpenNamedFile();
-    bool cancelEnabled = true;
+    bool cancelEnabled = false;
     Answer(false, &cancelEnabled);
     test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         m.IniPageControl.SelectTab(3);
@@ -281,8 +282,8 @@ TEST_F(IniCondEditor, TheCloseBoxAsksWithoutCancelAndStoresTheCropStateOnNo) {
         EXPECT_TRUE(m.RadioBiniVal.Checked());
         m.CloseByUser();
     });
-    EXPECT_FALSE(cancelEnabled);
-    EXPECT_NEAR(Simulation.StartBiomass, 0.002, 1e-12);
+    EXPECT_TRUE(cancelEnabled);
+    EXPECT_EQ(Simulation.StartBiomass, 0.0);
     EXPECT_EQ(folder.Read("DATA/Moist.SW0"), NamedFile) << "No writes nothing";
 }
 
@@ -304,6 +305,22 @@ TEST_F(IniCondEditor, CreatingRefusesAnExistingNameAndWritesANewFile) {
     const std::string written = folder.Read("DATA/Fresh.SW0");
     EXPECT_EQ(written.substr(0, written.find('\r')), "A fresh start");
     EXPECT_THAT(written, HasSubstr("         0.80                40.00                  0.00"));
+}
+
+// The close box of a new file is no "Create": nothing is asked or written, and the conditions set are
+// kept without a file.
+TEST_F(IniCondEditor, TheCloseBoxOfANewFileKeepsTheConditionsWithoutAFile) {
+    DialogAccepted = true;
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
+        m.EditCreateName.TypeText("Fresh");
+        m.IniPageControl.SelectTab(3);
+        EXPECT_TRUE(m.SpinButtonBini.ClickUp());
+        EXPECT_TRUE(m.CloseByUser());
+    });
+    EXPECT_EQ(user.ModalForms().size(), 1u) << "nothing asked";
+    EXPECT_FALSE(folder.Exists("DATA/Fresh.SW0"));
+    EXPECT_EQ(SWCIniFile, NoFileName);
+    EXPECT_NEAR(Simulation.StartBiomass, 0.001, 1e-12);
 }
 
 TEST_F(IniCondEditor, SaveAsWritesUnderTheNewName) {

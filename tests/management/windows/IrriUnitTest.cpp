@@ -615,29 +615,34 @@ TEST(IrrigationEditor, ANamedNetRequirementCountsOnlyDepletionAndDescriptionAsCh
     EXPECT_EQ(test::WithoutCr(folder.Read("DATA/net.IRR")), NetFile);
 }
 
-TEST(IrrigationEditor, AnOldScheduleIsRewrittenByMainMenuEvenOnNoButNotByTheCloseBox) {
-    test::ProgramFolder folder;
-    test::ScriptedUser user;
-    UseFile(folder, "old.IRR", OldScheduleFile);
-    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-    OpenEditor(user, [&](TIrrigationMenu& f) {
-        EXPECT_EQ(f.EventGrid.Cells(4, 1), "   0.0") << "the water quality of the window";
-        f.CloseByUser();
-    });
-    EXPECT_FALSE(ConfirmForm->BitBtnCancel.Enabled) << "the close box asks without Cancel";
-    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/old.IRR")), OldScheduleFile);
-    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-    OpenEditor(user, [&](TIrrigationMenu& f) { f.SaveButton.Click(); });
-    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/old.IRR")),
-              "Old schedule\n"
-              "   7.1   : Selvanor Version (August 2023)\n"
-              "   4     : Surface irrigation: Furrow\n"
-              "  80     : Percentage of soil surface wetted by irrigation\n"
-              "   1     : Irrigation schedule\n"
-              "      -9 : Day 1 is first day of growing period\n"
-              "   Day    Depth (mm)   ECw (dS/m)\n"
-              "====================================\n"
-              "     5        60          0.0\n");
+// The close box asks as Main Menu does, with Cancel, and both bring an old schedule to the current layout
+// even when the changes are not saved.
+TEST(IrrigationEditor, AnOldScheduleIsRewrittenOnNoByMainMenuAndTheCloseBoxAlike) {
+    for (bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Main Menu");
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        UseFile(folder, "old.IRR", OldScheduleFile);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+        OpenEditor(user, [&](TIrrigationMenu& f) {
+            EXPECT_EQ(f.EventGrid.Cells(4, 1), "   0.0") << "the water quality of the window";
+            if (closeBox)
+                EXPECT_TRUE(f.CloseByUser());
+            else
+                EXPECT_TRUE(f.SaveButton.Click());
+        });
+        EXPECT_TRUE(ConfirmForm->BitBtnCancel.Enabled);
+        EXPECT_EQ(test::WithoutCr(folder.Read("DATA/old.IRR")),
+                  "Old schedule\n"
+                  "   7.1   : Selvanor Version (August 2023)\n"
+                  "   4     : Surface irrigation: Furrow\n"
+                  "  80     : Percentage of soil surface wetted by irrigation\n"
+                  "   1     : Irrigation schedule\n"
+                  "      -9 : Day 1 is first day of growing period\n"
+                  "   Day    Depth (mm)   ECw (dS/m)\n"
+                  "====================================\n"
+                  "     5        60          0.0\n");
+    }
 }
 
 TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {

@@ -14,6 +14,7 @@
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -74,9 +75,7 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
             EXPECT_LE(rt::StrToInt(rt::Trim(m.EditBpot.Text())), 34);
             // The weed shape factor estimated from the total canopy observed in mid-season.
             ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
-            ASSERT_TRUE(m.EditRC.Click());
-            ASSERT_TRUE(m.EditRC.TypeText("20"));
-            ASSERT_TRUE(m.EditRC.Leave());
+            ASSERT_TRUE(test::TypeInto(m.EditRC, "20"));
             // Weeds take their share of the season's biomass.
             const std::string withWeeds = m.LabelWeedBiomass.Caption();
             EXPECT_EQ(withWeeds.rfind(language ? "Biomasse relative: " : "Relative biomass: ", 0), 0u)
@@ -86,9 +85,7 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
             EXPECT_LT(B, rt::StrToInt(rt::Trim(m.EditBpot.Text())));
             ASSERT_TRUE(m.BitBtnfShape.Click());
             EXPECT_TRUE(m.PanelfShape.Visible);
-            ASSERT_TRUE(m.EditCCxTot.Click());
-            ASSERT_TRUE(m.EditCCxTot.TypeText("90"));
-            ASSERT_TRUE(m.EditCCxTot.Leave());
+            ASSERT_TRUE(test::TypeInto(m.EditCCxTot, "90"));
             EXPECT_NEAR(rt::StrToFloat(rt::Trim(m.EditCCxTot.Text())), 90.0, 0.2);
             EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.Work.WeedShape, 7, 2)));
             ASSERT_TRUE(m.BitBtnClosefShape.Click());
@@ -129,9 +126,7 @@ TEST(ManagementFertilityClasses, ForageCropsSeeTheWeedsOfAYearOfTheirSelfThinnin
         // Years 1..127; text that is not a number shows year 10.
         for (const auto& [typed, shown] :
              {std::pair{"0", "1"}, {"128", "127"}, {"x", "10"}, {"127", "127"}}) {
-            ASSERT_TRUE(m.EditYearSelfTh.Click());
-            ASSERT_TRUE(m.EditYearSelfTh.TypeText(typed));
-            m.EditYearSelfTh.Leave();
+            test::TypeInto(m.EditYearSelfTh, typed);
             EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), shown) << typed;
         }
         ASSERT_TRUE(m.SpinButtonYearSelfTh.ClickUp());

@@ -8,6 +8,7 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "management/windows/ManagementUnit.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +55,10 @@ TEST(ManagementForageCharts, TheMulchAndWeedChartsDrawTheSeasonOfAForageCrop) {
             ASSERT_GT(Crop.DaysToMaturity, 20);
             test::OpenManagementEditor(user, [&](TManagementMenu& m) {
                 ASSERT_TRUE(m.ManagementPages.SelectTab(m.MulchSheet.PageIndex()));
-                ASSERT_TRUE(m.EditProcentMulch.Click());
-                ASSERT_TRUE(m.EditProcentMulch.TypeText("50"));
-                ASSERT_TRUE(m.EditProcentMulch.Leave());
+                ASSERT_TRUE(test::TypeInto(m.EditProcentMulch, "50"));
                 EXPECT_GT(FilledDays(m.ChartKc, ui::clLime), 20u) << "the crop's transpiration is drawn";
                 ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
-                ASSERT_TRUE(m.EditRC.Click());
-                ASSERT_TRUE(m.EditRC.TypeText("20"));
-                ASSERT_TRUE(m.EditRC.Leave());
+                ASSERT_TRUE(test::TypeInto(m.EditRC, "20"));
                 EXPECT_GT(m.ChartWeed.Picture.Ops.size(), 20u) << "the canopy of crop and weeds is drawn";
                 m.CancelButton.Click();
             });

@@ -13,6 +13,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -93,13 +94,9 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         // No harvest before day 20, for 80 days, and a last one at maturity.
         ASSERT_TRUE(m.CheckBoxFinalCut.Click());
         ASSERT_TRUE(m.BitBtnTimeWindow.Click());
-        ASSERT_TRUE(m.EditDayCut1.Click());
-        ASSERT_TRUE(m.EditDayCut1.TypeText("20"));
-        ASSERT_TRUE(m.EditDayCut1.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditDayCut1, "20"));
         EXPECT_TRUE(m.RadioButtonFromX.Checked());
-        ASSERT_TRUE(m.EditDayCutN.Click());
-        ASSERT_TRUE(m.EditDayCutN.TypeText("80"));
-        ASSERT_TRUE(m.EditDayCutN.Leave());
+        ASSERT_TRUE(test::TypeInto(m.EditDayCutN, "80"));
         ASSERT_TRUE(m.BitBtnCloseWindow.Click());
         EXPECT_EQ(rt::Trim(m.ParamGrid.Cells(0, 1)), "10 April") << "day 10 from 1 April";
         ASSERT_TRUE(m.MainMenuButton.Click());
@@ -150,6 +147,49 @@ TEST(ManagementHarvests, AFixedDayOneIsStoredWithTheSchedule) {
     LoadFieldManagement(ManagementFileFull);
     EXPECT_EQ(FieldManagement.CuttingListDay1, DateToDayNumber(1, 4, 2020))
         << "a fixed date needs a year: a day of no year is shown in 2020";
+}
+
+// A showing starts in the first cell of each list, wherever the last one was left: leaving a cell the
+// user has not touched checks nothing (here a first rule of 0 ton/ha, from a crop without harvest index,
+// which a check would raise to the minimum with a message).
+TEST(ManagementHarvests, EachShowingStartsInTheFirstCellOfTheLists) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    Crop.CropKind = CropKindForage;
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    Crop.HIo = 50;
+    SetFieldManagementToNone();
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = true;
+    FieldManagement.CuttingCriterion = 4; // dry yield
+    ManagementFile = NoFileName;
+    const auto harvestLists = [](TManagementMenu& m) {
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+        ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetGenerateCuts.PageIndex()));
+    };
+    user.OnModal("ManagementMenu", [&](ui::Form& form) {
+        auto& m = static_cast<TManagementMenu&>(form);
+        harvestLists(m);
+        ASSERT_TRUE(m.ParamGrid.SelectCell(2, 1));
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    ManagementMenu->ShowModal();
+    Crop.HIo = 0;
+    user.OnModal("ManagementMenu", [&](ui::Form& form) {
+        auto& m = static_cast<TManagementMenu&>(form);
+        harvestLists(m);
+        EXPECT_EQ(m.ParamGrid.Col(), 1);
+        EXPECT_EQ(m.ParamGrid.Row(), 1);
+        EXPECT_EQ(m.EventGrid.Col(), 1);
+        EXPECT_EQ(m.EventGrid.Row(), 1);
+        ASSERT_TRUE(m.ParamGrid.SelectCell(1, 2)); // an unexpected message fails the test
+        EXPECT_EQ(rt::Trim(m.ParamGrid.Cells(2, 1)), "0.000") << "the untouched rule stays as it was";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    ManagementMenu->ShowModal();
 }
 
 // Each cell is checked as it is left: clamped to its range with the message, dated, and the list kept

@@ -23,12 +23,6 @@ using testing::HasSubstr;
 
 namespace {
 
-void Type(ui::Edit& edit, const std::string& text) {
-    test::ShowSheetsOf(edit);
-    ASSERT_TRUE(edit.TypeText(text)) << edit.Name;
-    edit.PressKey(ui::VK_RETURN);
-}
-
 // No file, nothing set, a soil of curve number SoilCN whose top horizon drains as group B.
 void NoFileOnSoil(int SoilCN) {
     Language = 0;
@@ -100,34 +94,34 @@ TEST(ManagementSurfacePage, TheChangeFollowsTheDirectionTheSizeAndTheAdjustedCur
         ASSERT_TRUE(f.ComboBoxAdjustCN.Pick(0));
         EXPECT_EQ(f.Work.CNChange, -20);
         EXPECT_EQ(f.LabelPlusMin.Caption(), "reduced");
-        Type(f.EditAdjustCNProc, "45"); // reduced by 45 %: 44, very small runoff
+        test::TypeInto(f.EditAdjustCNProc, "45"); // reduced by 45 %: 44, very small runoff
         EXPECT_EQ(f.Work.CNChange, -45);
         EXPECT_EQ(rt::Trim(f.EditAdjustCNVal.Text()), "44");
         EXPECT_TRUE(f.PanelCN40.Visible);
         EXPECT_FALSE(f.PanelCN100.Visible);
         user.ExpectMessage(HasSubstr("Maximum (=      65)"));
-        Type(f.EditAdjustCNProc, "70");
+        test::TypeInto(f.EditAdjustCNProc, "70");
         EXPECT_EQ(f.Work.CNChange, -65);
         ASSERT_TRUE(f.SpinButtonProcCN.ClickDown());
         EXPECT_EQ(f.Work.CNChange, -65) << "no further down than -65";
-        Type(f.EditAdjustCNProc, "1");
+        test::TypeInto(f.EditAdjustCNProc, "1");
         ASSERT_TRUE(f.SpinButtonProcCN.ClickUp());
         EXPECT_EQ(f.Work.CNChange, 0) << "up within 'reduced' stops at 0";
         ASSERT_TRUE(f.SpinButtonProcCN.ClickUp());
         EXPECT_EQ(f.Work.CNChange, 0);
         EXPECT_EQ(f.LabelPlusMin.Caption(), "not affected");
         EXPECT_EQ(f.ComboBoxAdjustCN.Text(), "reduced") << "the list keeps its item at 0";
-        Type(f.EditAdjustCNProc, "abc");
+        test::TypeInto(f.EditAdjustCNProc, "abc");
         EXPECT_EQ(f.Work.CNChange, -10) << "text that is not a number proposes 10 %";
         // The adjusted curve number typed: 100 stops at 95 and the change follows from it.
         user.ExpectMessage(HasSubstr("Maximum (=      95)"));
-        Type(f.EditAdjustCNVal, "100");
+        test::TypeInto(f.EditAdjustCNVal, "100");
         EXPECT_EQ(f.Work.CNChange, 19); // round(100 x 95 / 80) - 100
         EXPECT_EQ(rt::Trim(f.EditAdjustCNVal.Text()), "95");
         EXPECT_EQ(f.ComboBoxAdjustCN.Text(), "increased");
         ASSERT_TRUE(f.SpinButtonValCN.ClickDown());
         EXPECT_EQ(f.Work.CNChange, 18); // 94 -> round(117.5) - 100
-        Type(f.EditAdjustCNVal, "x");
+        test::TypeInto(f.EditAdjustCNVal, "x");
         EXPECT_EQ(f.Work.CNChange, 0) << "the soil's own curve number";
         f.CancelButton.Click();
     });
@@ -177,7 +171,7 @@ TEST(ManagementSurfacePage, BundsProposeThirtyCentimetresAndUnreadableTextGivesT
         EXPECT_TRUE(f.StorageGroup.Visible);
         EXPECT_TRUE(f.BoxStorage.Enabled);
         EXPECT_EQ(f.LabelNA2.Hint, "N/A : not applicable");
-        Type(f.EditBundHeight, "high");
+        test::TypeInto(f.EditBundHeight, "high");
         EXPECT_EQ(f.EditBundHeight.Text(), "  0.10");
         f.MainMenuButton.Click();
     });
@@ -216,7 +210,7 @@ TEST(ManagementMulchPage, ClassesAndTypesSetTheCoverAndTheEffect) {
         };
         for (const Cover& c :
              {Cover{"40", 1}, Cover{"41", 2}, Cover{"60", 3}, Cover{"99", 3}, Cover{"100", 4}}) {
-            Type(f.EditProcentMulch, c.Typed);
+            test::TypeInto(f.EditProcentMulch, c.Typed);
             EXPECT_EQ(f.ComboBoxMulches.ItemIndex(), c.Item) << c.Typed;
         }
         EXPECT_TRUE(f.GroupBoxTypeMulch.Visible);
@@ -231,7 +225,7 @@ TEST(ManagementMulchPage, ClassesAndTypesSetTheCoverAndTheEffect) {
         EXPECT_EQ(f.Work.MulchEffect, 75);
         EXPECT_TRUE(f.PanelEffect.Visible);
         EXPECT_FALSE(f.ImageNoEvap.Visible);
-        Type(f.EditEffectEvap, "50");
+        test::TypeInto(f.EditEffectEvap, "50");
         EXPECT_EQ(f.ComboBoxTypeMulch.ItemIndex(), 0) << "50 % is organic";
         EXPECT_FALSE(f.PanelEffect.Visible);
         ASSERT_TRUE(f.ComboBoxMulches.Pick(1));
@@ -264,7 +258,7 @@ TEST(ManagementDescription, NamesTheSoilFertilityClassThenTheOtherPractices) {
             test::SelectPage(f.FertilitySheet);
             ASSERT_TRUE(f.ComboBoxSoilFertility.Pick(2)); // moderate
             shown = rt::Trim(f.ComboBoxSoilFertility.Text());
-            Type(f.EditProcentMulch, "30");
+            test::TypeInto(f.EditProcentMulch, "30");
             test::SelectPage(f.SurfaceSheet);
             ASSERT_TRUE(f.RadioBunds.Click());
             f.MainMenuButton.Click();

@@ -58,12 +58,6 @@ void UseFile(const test::ProgramFolder& folder, const std::vector<int>* Days = n
     LoadFieldManagement(ManagementFileFull);
 }
 
-void Type(ui::Edit& edit, const std::string& text) {
-    test::ShowSheetsOf(edit);
-    ASSERT_TRUE(edit.TypeText(text)) << edit.Name;
-    edit.PressKey(ui::VK_RETURN);
-}
-
 } // namespace
 
 TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
@@ -111,17 +105,17 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.Typed);
             if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
-            Type(f.*c.Field, c.Typed);
+            test::TypeInto(f.*c.Field, c.Typed);
             EXPECT_EQ(f.Work.*c.Value, c.Expected);
             EXPECT_EQ(rt::Trim((f.*c.Field).Text()), std::to_string(c.Expected));
         }
         // The spin buttons stop at the ends of their range.
         f.SpinButtonWeedRC.ClickUp();
         EXPECT_EQ(f.Work.WeedCover, 100);
-        Type(f.EditProcentMulch, "0");
+        test::TypeInto(f.EditProcentMulch, "0");
         f.SpinButton1.ClickDown();
         EXPECT_EQ(f.Work.MulchCover, 0);
-        Type(f.EditSoilFertility, "80");
+        test::TypeInto(f.EditSoilFertility, "80");
         f.SpinSoilFertility.ClickUp();
         EXPECT_EQ(f.Work.FertilityStress, 80);
         f.CancelButton.Click();
@@ -161,20 +155,20 @@ TEST(ManagementEditor, TheRiseOfCCxSetsTheWeedShapeFactor) {
     ManagementFile = NoFileName;
     Crop.CCx = 0.50;
     test::OpenManagementEditor(user, [&](TManagementMenu& f) {
-        Type(f.EditRC, "20");
+        test::TypeInto(f.EditRC, "20");
         ASSERT_TRUE(f.EditRiseinCCx.Visible);
-        Type(f.EditRiseinCCx, "10");
+        test::TypeInto(f.EditRiseinCCx, "10");
         EXPECT_EQ(WeedCCxRise(20, 0.50, f.Work.WeedShape), 10);
         EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "10");
         ASSERT_TRUE(f.SpinRiseInCCx.ClickUp());
         EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "11");
         EXPECT_EQ(rt::Trim(f.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(f.Work.WeedShape, 7, 2)));
-        Type(f.EditRiseinCCx, "0");
+        test::TypeInto(f.EditRiseinCCx, "0");
         EXPECT_DOUBLE_EQ(f.Work.WeedShape, 10.0);
         user.ExpectMessage(HasSubstr("Maximum (=     100)"));
-        Type(f.EditRiseinCCx, "150");
+        test::TypeInto(f.EditRiseinCCx, "150");
         EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), std::to_string(WeedCCxRise(20, 0.50, f.Work.WeedShape)));
-        Type(f.EditRC, "0");
+        test::TypeInto(f.EditRC, "0");
         EXPECT_FALSE(f.PanelExpansionCCx.Visible) << "no weeds, no rise";
         f.CancelButton.Click();
     });
@@ -217,7 +211,7 @@ TEST(ManagementEditor, ScheduleOfCuttingsAgainstWhatTheFileHolds) {
             EXPECT_EQ(f.EventGrid.Cells(1, 1), DayNumberToText(Crop.FirstCropDay + c.Start[0] - 1));
             if (c.Refused) {
                 EXPECT_EQ(f.EventGrid.RowCount(), static_cast<int>(over.size()) + 1) << "every day is shown";
-                Type(f.EditProcentMulch, "50");
+                test::TypeInto(f.EditProcentMulch, "50");
             } else {
                 for (int r = 1; r < f.EventGrid.RowCount(); ++r)
                     f.EventGrid.Cells(2, r).clear();
@@ -281,7 +275,7 @@ TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
         EXPECT_EQ(f.FileNameEdit.Text(), "field.MAN");
         EXPECT_EQ(f.SaveAsButton.Caption(), "Save as");
         EXPECT_TRUE(f.ImageFile.Visible) << "the picture of the file";
-        Type(f.EditProcentMulch, "70");
+        test::TypeInto(f.EditProcentMulch, "70");
         f.RadioBunds.SetChecked(true);
         f.CancelButton.Click();
     });
@@ -296,10 +290,10 @@ TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
 
     Answer(user, &TConfirmForm::BitBtnYes);
     test::OpenManagementEditor(user, [&](TManagementMenu& f) {
-        Type(f.EditProcentMulch, "70");
+        test::TypeInto(f.EditProcentMulch, "70");
         f.RadioBunds.SetChecked(true);
-        Type(f.EditBundHeight, "0.40");
-        Type(f.EditRC, "15");
+        test::TypeInto(f.EditBundHeight, "0.40");
+        test::TypeInto(f.EditRC, "15");
         f.MainMenuButton.Click();
     });
     SetFieldManagementToNone();
@@ -340,7 +334,7 @@ TEST(ManagementEditor, BothExitsAskTheSameQuestionOnlyAboutChanges) {
         const std::string before = folder.Read("DATA/field.MAN");
         if (c.Answer) Answer(user, c.Answer);
         test::OpenManagementEditor(user, [&](TManagementMenu& f) {
-            if (c.Change) Type(f.EditProcentMulch, "70");
+            if (c.Change) test::TypeInto(f.EditProcentMulch, "70");
             if (c.CloseBox)
                 f.CloseByUser();
             else
@@ -385,9 +379,9 @@ TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
             EXPECT_FALSE(f.ManDescriptionEdit.Visible);
             EXPECT_FALSE(f.ImageFile.Visible);
             if (c.Practices) {
-                Type(f.EditProcentMulch, "30");
+                test::TypeInto(f.EditProcentMulch, "30");
                 f.RadioBunds.SetChecked(true);
-                Type(f.EditRC, "10");
+                test::TypeInto(f.EditRC, "10");
             }
             if (c.CloseBox)
                 f.CloseByUser();
@@ -421,7 +415,7 @@ TEST(ManagementEditor, CreateWritesTheFileAndOpensTheEditorOnIt) {
         auto& f = static_cast<TManagementMenu&>(form);
         EXPECT_EQ(f.FileNameEdit.Text(), "straw.MAN");
         EXPECT_EQ(f.Work.MulchCover, 50);
-        Type(f.EditRC, "20");
+        test::TypeInto(f.EditRC, "20");
         f.MainMenuButton.Click();
     });
     CreateManagementMenu->ShowModal();

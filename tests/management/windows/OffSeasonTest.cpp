@@ -302,12 +302,17 @@ TEST(OffSeasonEditor, NoAndCancelAndTheCloseBoxOfANamedFile) {
         f.CancelButton.Click();
     });
     EXPECT_EQ(user.ModalForms().size(), 3u);
-    // The close box asks even without a change, and cannot be cancelled.
-    bool cancelEnabled = true;
-    Answer(user, &TConfirmForm::BitBtnYes, &cancelEnabled);
-    OpenEditor(user, [&](TOffSeasonForm& f) { f.CloseByUser(); });
-    EXPECT_FALSE(cancelEnabled);
-    EXPECT_FALSE(OffSeasonForm->Showing());
+    // The close box asks as Main Menu does: nothing without a change, with Cancel after one.
+    OpenEditor(user, [&](TOffSeasonForm& f) { EXPECT_TRUE(f.CloseByUser()); });
+    EXPECT_EQ(user.ModalForms().size(), 4u);
+    bool cancelEnabled = false;
+    Answer(user, &TConfirmForm::BitBtnNo, &cancelEnabled);
+    OpenEditor(user, [&](TOffSeasonForm& f) {
+        f.DescriptionEdit.TypeText("Plastic");
+        EXPECT_TRUE(f.CloseByUser());
+    });
+    EXPECT_TRUE(cancelEnabled);
+    EXPECT_EQ(OffSeasonDescription, "Straw and a pre-irrigation");
     EXPECT_EQ(test::WithoutCr(folder.Read("DATA/straw.OFF")), OffFile);
 }
 
@@ -419,8 +424,7 @@ TEST(OffSeasonEditor, MulchTypeAndEffect) {
         EXPECT_EQ(f.ComboBoxTypeMulch.ItemIndex(), 1) << "100 % is a synthetic mulch";
         EXPECT_FALSE(f.EditEffectEvap.Visible);
         f.ComboBoxTypeMulch.Pick(2);
-        f.EditEffectEvap.TypeText("50");
-        f.EditEffectEvap.Leave();
+        test::TypeInto(f.EditEffectEvap, "50");
         EXPECT_EQ(f.ComboBoxTypeMulch.ItemIndex(), 0) << "50 % is an organic mulch";
         EXPECT_FALSE(f.EditEffectEvap.Visible);
         EXPECT_EQ(f.LabelEffectValue.Caption(), "50 %");
@@ -446,8 +450,7 @@ TEST(OffSeasonEditor, WaterQualityFieldsSpinButtonsAndClasses) {
         EXPECT_EQ(f.EditECwPre.Text(), "   0.5");
         EXPECT_EQ(f.ComboBoxECwPre.Text(), "good");
         user.ExpectMessage(Eq("ERROR:\nvalue is larger than Maximum (=  15.000)"));
-        f.EditECwPre.TypeText("20");
-        f.EditECwPre.Leave();
+        test::TypeInto(f.EditECwPre, "20");
         EXPECT_EQ(f.WorkECwBefore, 15.0);
         f.SpinButtonECwPre.ClickUp();
         EXPECT_EQ(f.WorkECwBefore, 15.0) << "never above 15";

@@ -17,6 +17,7 @@
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -109,15 +110,13 @@ TEST_F(ProjectComposer, SuccessiveYearsFromTheExampleFilesAreWrittenReadBackAndR
         // Twelve years asked of a climate of eight: the window keeps eight and says why.
         w->EditNrRuns.Click();
         w->EditNrRuns.SelectAll();
-        w->EditNrRuns.TypeText("12");
-        w->EditNrRuns.Leave();
+        test::TypeInto(w->EditNrRuns, "12");
         EXPECT_EQ(w->NrRuns, 8);
         EXPECT_EQ(rt::Trim(w->EditNrRuns.Text()), "8");
         EXPECT_EQ(w->LabelRunsFound.Caption(), "Limited to the 8 years the climate data cover");
         w->EditNrRuns.Click();
         w->EditNrRuns.SelectAll();
-        w->EditNrRuns.TypeText("3");
-        w->EditNrRuns.Leave();
+        test::TypeInto(w->EditNrRuns, "3");
         EXPECT_EQ(w->NrRuns, 3);
         EXPECT_EQ(w->LabelRunsFound.Caption(), "");
         w->SimulationButton.Click();
@@ -191,8 +190,7 @@ TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown
         w->ComboCropMonth.Pick(9);
         w->EditCropYear.Click();
         w->EditCropYear.SelectAll();
-        w->EditCropYear.TypeText("1995");
-        w->EditCropYear.Leave();
+        test::TypeInto(w->EditCropYear, "1995");
         EXPECT_EQ(w->FirstCropDay, DateToDayNumber(1, 10, 1995));
         EXPECT_EQ(Cell(w->StringGridCropCalendarY, 7, 1), "1996");
         w->SimulationButton.Click();
@@ -204,8 +202,7 @@ TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown
         EXPECT_EQ(w->FirstSimDay, DateToDayNumber(1, 9, 1995));
         w->RadioSim1endDate.Click();
         w->EditSim1endYear.SelectAll();
-        w->EditSim1endYear.TypeText("1996");
-        w->EditSim1endYear.Leave();
+        test::TypeInto(w->EditSim1endYear, "1996");
         w->ComboSim1endMonth.Pick(5);
         w->ComboSim1endDay.Pick(29);
         EXPECT_EQ(w->LastSimDay, DateToDayNumber(30, 6, 1996));
@@ -276,16 +273,14 @@ TEST_F(ProjectComposer, WithoutAClimateFileEveryRunLiesInAnyYearAndOnlyASingleRu
 TEST_F(ProjectComposer, AMessageOrDialogDoesNotWipeWhatWasComposed) {
     Compose("PRM1", [&] {
         w->EditNrRuns.SelectAll();
-        w->EditNrRuns.TypeText("2");
-        w->EditNrRuns.Leave();
+        test::TypeInto(w->EditNrRuns, "2");
         w->SoilButton.Click();
         Pick("DeepLoam.SOL");
         w->SelectSoilButton.Click();
         // A range message brings the window's activation back.
         user.ExpectMessage(HasSubstr("ERROR"));
         w->EditNrRuns.SelectAll();
-        w->EditNrRuns.TypeText("0");
-        w->EditNrRuns.Leave();
+        test::TypeInto(w->EditNrRuns, "0");
         w->OnActivate(*w);
         EXPECT_EQ(w->SoilChoice.Name, "DeepLoam.SOL");
         EXPECT_EQ(w->NrRuns, 1);
@@ -423,15 +418,13 @@ TEST_F(ProjectComposer, AForageCropGetsAYearForEveryYearOfTheClimateAndKeepsTheN
             for (int typed = 1; typed <= c.limit; ++typed) {
                 w->EditNrRuns.Click();
                 w->EditNrRuns.SelectAll();
-                w->EditNrRuns.TypeText(std::to_string(typed));
-                w->EditNrRuns.Leave();
+                test::TypeInto(w->EditNrRuns, std::to_string(typed));
                 EXPECT_EQ(w->NrRuns, typed) << "a number of years within the limit stands";
                 EXPECT_EQ(rt::Trim(w->EditNrRuns.Text()), std::to_string(typed));
             }
             w->EditNrRuns.Click();
             w->EditNrRuns.SelectAll();
-            w->EditNrRuns.TypeText(std::to_string(c.limit + 3));
-            w->EditNrRuns.Leave();
+            test::TypeInto(w->EditNrRuns, std::to_string(c.limit + 3));
             EXPECT_EQ(w->NrRuns, c.limit);
             EXPECT_EQ(w->LabelRunsFound.Caption(), c.why);
             w->CancelButton.Click();

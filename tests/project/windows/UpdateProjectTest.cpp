@@ -26,6 +26,7 @@
 #include "shell/DisplayPeriod.h"
 #include "shell/Main.h"
 #include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -518,8 +519,7 @@ TEST_F(ProjectUpdate, TheExchangeRefitsThePeriodsOfEveryRunAcrossTheYearEnd) {
             x.ComboCropMonth.Pick(9);
             EXPECT_FALSE(x.BitBtnAccept.Enabled) << "a new onset waits for accept changes";
             x.EditNrRuns.SelectAll();
-            x.EditNrRuns.TypeText("2");
-            x.EditNrRuns.Leave();
+            test::TypeInto(x.EditNrRuns, "2");
             Pick("GenericGDD.CRO");
             x.CropButton.Click();
             x.SelectFileButton.Click();
@@ -760,8 +760,7 @@ TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
                     // Restarting stands go on for as many runs as asked.
                     x.RadioButtonRestartCycle.Click();
                     x.EditNrRuns.SelectAll();
-                    x.EditNrRuns.TypeText("8");
-                    x.EditNrRuns.Leave();
+                    test::TypeInto(x.EditNrRuns, "8");
                 }
                 x.BitBtnAdjustGrow.Click();
                 Answer(&TConfirmForm::BitBtnYes);

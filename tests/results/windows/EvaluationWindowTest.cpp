@@ -12,6 +12,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -390,6 +391,98 @@ TEST_F(EvaluationWindow, ChartsShowSimulationAndObservations) {
         // The soil water chart's levels of the sampled depth.
         EXPECT_EQ(w.LabelSATmm.Caption().rfind(" Sat = ", 0), 0u);
     });
+}
+
+// A season of 1 May to 3 September: the name of September starts three days before the right edge, a
+// canopy cover of 99.5 % and one of 0 % lie at the chart's top and bottom, and an observed biomass of
+// 0.99 ton/ha lies above the 0.900 ton/ha simulated so far.
+TEST_F(EvaluationWindow, MarksAndMonthNamesStayInsideTheCharts) {
+    std::vector<Day> days(126, Day{50.0, N, N, 0.5, N, N, 150.0, N, N});
+    days[0].ccObs = 0.0;
+    days[60].ccObs = 99.5;
+    days[90] = {80.0, 70.0, 5.0, 0.8, 0.99, N, 160.0, 150.0, 5.0};
+    UseRun(days, 127, 0.60, "   0.900");
+    for (int language : {0, 1}) {
+        Language = language;
+        Evaluate([&](TObsMenu& w) {
+            // The first top of the biomass leaves room above the observation: 0.99 / 0.95 rounds up to 2.
+            EXPECT_EQ(w.BPlotMax, 2);
+            EXPECT_EQ(w.LabelBmax.Caption(), language == 1 ? "2 tonne/ha " : "2 ton/ha ");
+            EXPECT_EQ(w.CCPlotMax, 100);
+            for (ui::Image* chart : {&w.ImageCC, &w.ImageB, &w.ImageSWC}) {
+                SCOPED_TRACE(chart->Name);
+                int marks = 0;
+                for (const ui::DrawOp& op : chart->Canvas.Ops())
+                    if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clBlack) {
+                        ++marks;
+                        for (const ui::TPoint& p : op.Points) {
+                            EXPECT_GT(p.Y, 1) << "a mark on the top frame";
+                            EXPECT_LT(p.Y, chart->Height - 1) << "a mark on the bottom frame";
+                        }
+                    }
+                EXPECT_GE(marks, 1);
+                // The names are written over the simulated area, which does not cover them.
+                const auto& ops = chart->Canvas.Ops();
+                const auto lastArea = std::find_if(ops.rbegin(), ops.rend(), [](const ui::DrawOp& op) {
+                    return op.Kind == ui::DrawKind::Polygon;
+                });
+                const auto firstName = std::find_if(ops.begin(), ops.end(), [](const ui::DrawOp& op) {
+                    return op.Kind == ui::DrawKind::TextOut;
+                });
+                EXPECT_GT(firstName - ops.begin(), ops.rend() - lastArea - 1);
+                // Every month name drawn whole inside the chart, September included.
+                test::ExpectChartTextsApart(*chart, chart->Name);
+            }
+            // The scatter of canopy cover runs to 100 %: the 99.5 % point lies inside its frame too.
+            for (const ui::DrawOp& op : w.Image11CC.Canvas.Ops())
+                if (op.Kind == ui::DrawKind::Ellipse)
+                    for (const ui::TPoint& p : op.Points) {
+                        EXPECT_GT(p.Y, 1) << "a point on the scatter's top frame";
+                        EXPECT_LT(p.X, w.Image11CC.Width - 1) << "a point on the scatter's right frame";
+                    }
+            std::vector<std::string> names;
+            for (const ui::DrawOp& op : w.ImageCC.Canvas.Ops())
+                if (op.Kind == ui::DrawKind::TextOut) names.push_back(op.Text);
+            EXPECT_EQ(names, (std::vector<std::string>{"May", "June", "July", "August", "September"}));
+        });
+    }
+}
+
+// The field data tab says over each pair of columns which quantity its mean and deviation are of.
+TEST_F(EvaluationWindow, FieldDataColumnsNameTheirQuantity) {
+    UseRun(SixDays, 7);
+    for (int language : {0, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        Evaluate([&](TObsMenu& w) {
+            ASSERT_TRUE(w.PageObs.SelectTab(4));
+            const ui::StringGrid& g = w.ObservationsGrid;
+            const struct {
+                ui::Label& label;
+                int column;
+                const char* text;
+            } headings[] = {
+                {w.LabelObs5, ObsColCCMean,
+                 fr ? "Couverture végétale verte (CC)" : "Green Canopy Cover (CC)"},
+                {w.LabelObs6, ObsColBMean,
+                 fr ? "Biomasse sèche au-dessus du sol (B)" : "dry above-ground Biomass (B)"},
+                {w.LabelObs7, ObsColSWCMean, fr ? "Teneur en eau du sol (SWC)" : "Soil water content (SWC)"}};
+            for (const auto& h : headings) {
+                EXPECT_EQ(h.label.Caption(), h.text);
+                EXPECT_TRUE(h.label.Visible);
+                // Above the grid, over its two columns.
+                EXPECT_LE(h.label.Top + h.label.Height, g.Top);
+                int left = g.Left;
+                for (int c = 0; c < h.column; ++c)
+                    left += g.ColWidths(c);
+                const int right = left + g.ColWidths(h.column) + g.ColWidths(h.column + 1);
+                EXPECT_LT(h.label.Left, right);
+                EXPECT_GT(h.label.Left + h.label.Width, left);
+                EXPECT_GE(h.label.Left + 8, left) << h.text;
+            }
+            test::ExpectUsableLayout(w.TabObs, fr ? "French" : "English");
+        });
+    }
 }
 
 TEST(SoilWaterLevels, CountsTheShareOfACutCompartment) {

@@ -438,6 +438,38 @@ TEST_F(FieldDataEditor, TheCloseBoxAsksAndNoOrCancelKeepsNothing) {
     EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
 }
 
+// A date is shown whole in the date column, whatever its month and language;
+// the headings name the quantity of each pair of columns and lie over it.
+TEST_F(FieldDataEditor, DatesShowWholeAndHeadingsLieOverTheirColumns) {
+    UseFile("Trial.OBS",
+            TrialFile + "   156      60.0    -9.0        -9.000   -9.000           -9.0     -9.0\n");
+    for (int language : {0, 1}) {
+        Language = language;
+        const std::string where = language == 1 ? "French" : "English";
+        test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
+            ASSERT_TRUE(f.PageObs.SelectTab(1));
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 4), "17 September 2014");
+            test::ExpectUsableLayout(f, where);
+            // The longest date of every month, in both languages.
+            for (const auto* names : {&MonthNamesEN, &MonthNamesFR})
+                for (int m = 1; m <= 12; ++m)
+                    test::ExpectTextFits(f.ObservationsGrid,
+                                         ObservationDateText(DateToDayNumber(28, m, 2014), *names),
+                                         test::layout_room::GridCell,
+                                         f.ObservationsGrid.ColWidths(ObsColDate), 0, where + " date column");
+            for (int i = 0; i < 3; ++i) {
+                const ui::Label& heading =
+                    *std::array<ui::Label*, 3>{&f.LabelObs5, &f.LabelObs6, &f.LabelObs7}[i];
+                const int mean = GridColumnLeft(f.ObservationsGrid, ObsColCCMean + 2 * i);
+                EXPECT_GE(heading.Left, mean) << heading.Caption();
+                EXPECT_LE(heading.Left + heading.Width, mean + f.ObservationsGrid.ColWidths(ObsColCCMean) * 2)
+                    << heading.Caption();
+            }
+            EXPECT_TRUE(f.MainMenuButton.Click());
+        });
+    }
+}
+
 TEST_F(FieldDataEditor, CreatesANewFile) {
     UseNoFile();
     folder.Write("OBS/Taken.OBS", TrialFile);

@@ -162,17 +162,24 @@ TEST_F(SoilEditor, MainMenuWithoutEditsClosesWithoutQuestionAndRecomputesTheRoot
     EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, 1.0f);
 }
 
-TEST_F(SoilEditor, CloseBoxAlwaysAsksWithoutCancelAndYesWritesTheProfile) {
+// The close box asks as Main Menu does: nothing without an edit, with Cancel after one.
+TEST_F(SoilEditor, CloseBoxAsksOnlyAfterAnEditAndYesWritesTheProfile) {
     folder.Remove("DATA/Trial.SOL");
-    ExpectQuestion(Answer::Yes, false);
     user.Show(*e);
+    EXPECT_TRUE(e->CloseByUser());
+    EXPECT_TRUE(user.ModalForms().empty());
+    EXPECT_FALSE(folder.Exists("DATA/Trial.SOL"));
+    ExpectQuestion(Answer::Yes, true);
+    OpenOnHorizons();
+    test::TypeInto(e->EditWP[0], "12");
     EXPECT_TRUE(e->CloseByUser());
     EXPECT_FALSE(e->Showing());
     EXPECT_TRUE(folder.Exists("DATA/Trial.SOL"));
+    EXPECT_EQ(SoilHorizons[0].WP, 12.0);
 }
 
 TEST_F(SoilEditor, CloseBoxAnsweredNoStoresNothing) {
-    ExpectQuestion(Answer::No, false);
+    ExpectQuestion(Answer::No, true);
     OpenOnHorizons();
     test::TypeInto(e->EditWP[0], "12");
     e->CloseByUser();
