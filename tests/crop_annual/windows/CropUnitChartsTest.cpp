@@ -444,7 +444,7 @@ TEST_F(CropEditorCharts, TheTemperatureChartsCarryTheirScales) {
 TEST_F(CropEditorCharts, TheDegreeDayChartWithoutATemperatureFileFitsInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             Show(m, m.TabSheetStressTemp);
             EXPECT_TRUE(m.LabelTemp1.Visible);
             test::ExpectUsableLayout(m.GroupBoxGDD, "language " + std::to_string(language));
