@@ -2,6 +2,7 @@
 // a run): one season, and a full soil fertility calibration of the generic crop (eight seasons).
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/TrialSeasonBiomass.h"
 #include "runtime/TextFile.h"

@@ -4,6 +4,7 @@
 #include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
@@ -11,6 +12,7 @@
 #include "engine/Canopy.h"
 #include "engine/DailyBudget.h"
 #include "engine/RootUnit.h"
+#include "engine/Transpiration.h"
 
 #include <benchmark/benchmark.h>
 

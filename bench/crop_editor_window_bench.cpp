@@ -3,6 +3,7 @@
 // and bringing each sheet to the front (its values, classes and plots drawn again).
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"

@@ -6,8 +6,8 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "engine/SeasonRunner.h"
-#include "engine/windows/EngineForms.h"
-#include "engine/windows/RunWindow.h"
+#include "run/EngineForms.h"
+#include "run/RunWindow.h"
 #include "ui/Ui.h"
 
 #include <benchmark/benchmark.h>

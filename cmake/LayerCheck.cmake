@@ -1,6 +1,8 @@
 # Fails when a source file includes a header of a higher layer. Run as
 #   cmake -DSRC=<repository>/src -P LayerCheck.cmake
-# Layer order: runtime < ui; runtime < model < windows (dialogs < subsystem windows < shell) < ui_qt < app.
+# Layer order: runtime < ui; runtime < model < windows (dialogs < subsystem windows < run < shell) < ui_qt < app.
+# The run window (run/) opens windows of many subsystems: a hub below the shell that no subsystem window
+# includes.
 # The ui toolkit and the model sit side by side: neither may include the other.
 
 cmake_minimum_required(VERSION 3.25)
@@ -12,7 +14,7 @@ set(KNOWN_EXCEPTIONS
 
 function(layer_of path out)
   string(REGEX MATCH "^[^/]+" top "${path}")
-  if(top MATCHES "^(runtime|ui|ui_qt|app|dialogs|shell)$")
+  if(top MATCHES "^(runtime|ui|ui_qt|app|dialogs|run|shell)$")
     set(${out} ${top} PARENT_SCOPE)
   elseif(path MATCHES "/windows/")
     set(${out} windows PARENT_SCOPE)
@@ -26,9 +28,10 @@ set(allowed_ui runtime ui)
 set(allowed_model runtime model)
 set(allowed_dialogs runtime ui model dialogs)
 set(allowed_windows runtime ui model dialogs windows)
-set(allowed_shell runtime ui model dialogs windows shell)
+set(allowed_run runtime ui model dialogs windows run)
+set(allowed_shell runtime ui model dialogs windows run shell)
 set(allowed_ui_qt runtime ui ui_qt)
-set(allowed_app runtime ui model dialogs windows shell ui_qt app)
+set(allowed_app runtime ui model dialogs windows run shell ui_qt app)
 
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(faults 0)

@@ -16,7 +16,7 @@ set(NOT_MODEL_STATE
 
 function(is_model path out)
   string(REGEX MATCH "^[^/]+" top "${path}")
-  if(top MATCHES "^(runtime|ui|ui_qt|app|dialogs|shell)$" OR path MATCHES "/windows/")
+  if(top MATCHES "^(runtime|ui|ui_qt|app|dialogs|run|shell)$" OR path MATCHES "/windows/")
     set(${out} FALSE PARENT_SCOPE)
   else()
     set(${out} TRUE PARENT_SCOPE)

@@ -1,5 +1,6 @@
 // Crop files (".CRO") of every version, loaded as the selection dialog loads a chosen crop.
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "support/FuzzFolder.h"

@@ -1,6 +1,7 @@
 // Writing and reading the crop file, its perennial calendar and the generic default crop.
 #include "core/CropFile.h"
 
+#include "core/CropTimings.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
@@ -373,30 +374,6 @@ void ReadPerennialCalendar(rt::TextReader& f) {
 }
 
 } // namespace
-
-bool LeafyOrForage(int kind) {
-    return kind == CropKindLeafy || kind == CropKindForage;
-}
-
-void SetInitialCanopyCovers(rep_Crop& c) {
-    c.CCo = (c.PlantsPerHa / 10000.0) * (c.SeedlingCover / 10000.0);
-    c.RegrowthCCo = (c.PlantsPerHa / 10000.0) * (c.RegrowthPlantCover / 10000.0);
-}
-
-void ClearDegreeDayValues(rep_Crop& c) {
-    c.GDDSeedlingToRegrowthCC = -9;
-    c.GDDToEmergence = -9;
-    c.GDDToCCx = -9;
-    c.GDDToCCxFertility = -9;
-    c.GDDToFloweringStart = -9;
-    c.GDDFlowering = -9;
-    c.GDDToSenescenceStart = -9;
-    c.GDDToMaturity = -9;
-    c.GDDToMaxRootDepth = -9;
-    c.GDDHIBuildUp = -9;
-    c.CGCPerGDD = -9.0;
-    c.CDCPerGDD = -9.0;
-}
 
 void RootExtractionTopBottom(double& Top, double& Bottom, double TopQuarter, double BottomQuarter) {
     if (TopQuarter == BottomQuarter) {

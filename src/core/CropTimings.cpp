@@ -1,5 +1,6 @@
 // Values of the crop derived from its stored parameters: the stage lengths and the canopy timings.
-#include "core/CropFile.h"
+#include "core/CropTimings.h"
+
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
 #include "core/FieldCanopy.h"
@@ -14,6 +15,30 @@ constexpr int FirstCropSeasonSum = 13;
 constexpr int LastCropSeasonSum = 17;
 
 } // namespace
+
+bool LeafyOrForage(int kind) {
+    return kind == CropKindLeafy || kind == CropKindForage;
+}
+
+void SetInitialCanopyCovers(rep_Crop& c) {
+    c.CCo = (c.PlantsPerHa / 10000.0) * (c.SeedlingCover / 10000.0);
+    c.RegrowthCCo = (c.PlantsPerHa / 10000.0) * (c.RegrowthPlantCover / 10000.0);
+}
+
+void ClearDegreeDayValues(rep_Crop& c) {
+    c.GDDSeedlingToRegrowthCC = -9;
+    c.GDDToEmergence = -9;
+    c.GDDToCCx = -9;
+    c.GDDToCCxFertility = -9;
+    c.GDDToFloweringStart = -9;
+    c.GDDFlowering = -9;
+    c.GDDToSenescenceStart = -9;
+    c.GDDToMaturity = -9;
+    c.GDDToMaxRootDepth = -9;
+    c.GDDHIBuildUp = -9;
+    c.CGCPerGDD = -9.0;
+    c.CDCPerGDD = -9.0;
+}
 
 void DeriveStageLengths(int L0, int TotalLength, bool CGCGiven, double& CGC, int& L12,
                         std::array<int, 4>& Stages, int& L123, int PlantingMethod, int DaysToCCini,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "runtime/Numbers.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"

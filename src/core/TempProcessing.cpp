@@ -4,9 +4,9 @@
 
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
-#include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/CropStageGDD.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"

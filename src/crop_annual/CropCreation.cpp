@@ -1,6 +1,6 @@
 #include "crop_annual/CropCreation.h"
 
-#include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "crop_annual/CropSheetFields.h"
 #include "runtime/Numbers.h"

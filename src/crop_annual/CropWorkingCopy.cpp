@@ -1,7 +1,7 @@
 #include "crop_annual/CropWorkingCopy.h"
 
-#include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropTimings.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"

@@ -2,8 +2,8 @@
 // degree-days) and the few places where the degree-day crop behaves differently are held in DayClock.
 #include "engine/Canopy.h"
 
-#include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropTimings.h"
 #include "core/Fertility.h"
 #include "core/FieldCanopy.h"
 #include "runtime/Numbers.h"

@@ -8,7 +8,7 @@
 // canopy of the day and the run's canopy state.
 #include "core/CropResponse.h"
 #include "core/Global.h"
-#include "engine/DailyBudget.h"
+#include "engine/CanopyRunState.h"
 
 // The threshold p adjusted for the day's ETo (mm): p + 0.04 (5 - ETo) log10(10 - 9p) x the program's
 // adjustment factor. Not clipped.

@@ -1,8 +1,9 @@
 // Capillary rise from a shallow groundwater table into the compartments that did not drain today.
+#include "engine/CapillaryRise.h"
+
 #include "core/Compartments.h"
 #include "core/Groundwater.h"
 #include "engine/CompartmentWater.h"
-#include "engine/Simul.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 
 #include "core/Global.h"
 #include "engine/Biomass.h"
-#include "engine/Simul.h"
+#include "engine/Transpiration.h"
 
 // A cutting rule, or for a list of cutting days the next day of the list.
 struct rep_CutRule {

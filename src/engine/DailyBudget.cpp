@@ -7,10 +7,17 @@
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "engine/Canopy.h"
+#include "engine/CapillaryRise.h"
 #include "engine/CompartmentWater.h"
+#include "engine/Drainage.h"
+#include "engine/Evaporation.h"
 #include "engine/GroundwaterOfDay.h"
+#include "engine/Infiltration.h"
 #include "engine/IrrigationOfDay.h"
+#include "engine/SaltMovement.h"
 #include "engine/SaltStress.h"
+#include "engine/Simul.h"
+#include "engine/Transpiration.h"
 #include "runtime/Numbers.h"
 
 #include <cmath>

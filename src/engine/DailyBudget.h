@@ -4,28 +4,10 @@
 // own between days: what lasts lives in the shared state and in the run values the day loop hands in.
 #include "core/Global.h"
 #include "engine/Biomass.h"
+#include "engine/CanopyRunState.h"
 #include "engine/Cuttings.h"
 #include "engine/SeasonOutputs.h"
-#include "engine/Simul.h"
-
-// Canopy values of the run that the budget and the canopy and root routines of the day loop share. The
-// rule values of the day (IrriTimeValue, IrriDepthValue) the budget takes from the model state, where the
-// generation rule sets IrriTimeValue to 1 on a day it irrigates, and the CO2 of the run from RunCO2.
-struct rep_BudgetDay {
-    int CanopyDay = 0; // crop age in days: 0 on the first day of the cycle
-    int TransplantShiftDays = 0;
-    int TransplantShiftGDD = 0;
-    double DayGDD = 0.0; // degC-day
-    double SavedCGC = 0.0;
-    double SavedGDDCGC = 0.0;
-    double RunCCx = 0.0;
-    double RunCCo = 0.0;
-    double RunCDC = 0.0;
-    double RunCDCGDD = 0.0;
-    double CanopyGDD = -9.0; // crop age in degree-days; -9 in calendar-day mode
-    double TransplantTimeFactor = 1.0;
-    double TransplantTimeFactorGDD = 1.0;
-};
+#include "engine/Transpiration.h"
 
 // The state of the run the budget reads, as the day loop keeps it: the day's fertility stress, the days
 // with canopy and the season's mean salt stress, the day of the last cutting, and the salinity calibration.
@@ -34,15 +16,6 @@ struct rep_BudgetRun {
     const rep_RunSeasonValues& Season;
     const rep_CuttingCounters& Cuttings;
     const SalinityCalibration& Salinity;
-};
-
-// Canopy state of the run that the budget updates day after day; the day loop keeps it between days.
-struct rep_CanopyRunState {
-    double StressLeafExpansion = -9.0; // %; -9 undefined, -33 the canopy expands no more
-    double StressSenescence = -9.0;    // %; -9 undefined
-    double EarlySenescenceTime = 0.0;  // days (degree-days) since early senescence began; 0 none
-    bool NoMoreCrop = false;           // the canopy has died; stays set for the run
-    double DayCGC = 0.0;               // CGC of the day after fertility and water stress (calendar days)
 };
 
 // Advances the soil water, the soil salts and the canopy by the day dayNr.

@@ -1,6 +1,7 @@
 // Gravity drainage of the compartments, top to bottom, with the drainage curve of each horizon.
+#include "engine/Drainage.h"
+
 #include "engine/CompartmentWater.h"
-#include "engine/Simul.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,12 @@
 // Soil evaporation: water standing on the surface first, then stage 1 (full demand while readily
 // evaporable water is left) and stage 2 (falling rate from an evaporating layer that deepens as the soil
 // dries, drawing salt up into the top compartment).
+#include "engine/Evaporation.h"
+
 #include "core/Compartments.h"
 #include "core/CropResponse.h"
 #include "engine/CompartmentWater.h"
+#include "engine/SaltMovement.h"
 #include "engine/Simul.h"
 #include "runtime/Numbers.h"
 

@@ -1,8 +1,11 @@
 // From rain and irrigation to water in the soil: curve-number runoff, effective part of 10-day or
 // monthly rain, generated irrigation, the store between bunds and the infiltration into the compartments.
+#include "engine/Infiltration.h"
+
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
 #include "engine/CompartmentWater.h"
+#include "engine/Drainage.h"
 #include "engine/Simul.h"
 #include "runtime/Numbers.h"
 

@@ -1,6 +1,8 @@
 // Salt carried by the water of the day: salt of the infiltrating water, leaching with the drainage,
 // mixing of the salt cells of a compartment, diffusion between compartments, and the salt picked up by
 // non-effective rain on its way below the root zone.
+#include "engine/SaltMovement.h"
+
 #include "core/Compartments.h"
 #include "engine/CompartmentWater.h"
 #include "engine/Simul.h"

@@ -21,6 +21,7 @@
 #include "engine/IrrigationOfDay.h"
 #include "engine/RootUnit.h"
 #include "engine/SaltStress.h"
+#include "engine/Simul.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"

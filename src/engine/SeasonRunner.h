@@ -43,6 +43,7 @@
 #include "engine/IrrigationOfDay.h"
 #include "engine/OutputFiles.h"
 #include "engine/SeasonOutputs.h"
+#include "engine/Transpiration.h"
 #include "runtime/TextFile.h"
 
 // The state of a run (RunState(); see the table above).

@@ -1,6 +1,8 @@
 // Transpiration from the root zone under water, salinity and aeration stress (or, while water stands
 // between the bunds, from that water first), and the adjustments at the end of the day: canopy kept
 // without transpiration, compartments below a shallow water table, salt of dried-out salt cells.
+#include "engine/Transpiration.h"
+
 #include "core/Compartments.h"
 #include "core/CropResponse.h"
 #include "core/RootZone.h"

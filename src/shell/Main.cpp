@@ -7,11 +7,11 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/Pictures.h"
-#include "engine/windows/EngineForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "management/windows/ManagementForms.h"
 #include "project/windows/ProjectForms.h"
 #include "results/windows/ResultsForms.h"
+#include "run/EngineForms.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilForms.h"
 

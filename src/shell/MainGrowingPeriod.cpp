@@ -7,7 +7,7 @@
 #include "calendar/OnsetProcessing.h"
 #include "calendar/windows/DisplayCalendar.h"
 #include "core/ClimateFile.h"
-#include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"

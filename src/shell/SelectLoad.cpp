@@ -3,6 +3,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"

@@ -1,3 +1,4 @@
+#include "core/CropTimings.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "support/ProgramFolder.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "support/ProgramFolder.h"
 

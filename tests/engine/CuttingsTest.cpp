@@ -2,8 +2,10 @@
 
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "engine/Transpiration.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 

@@ -5,6 +5,7 @@
 #include "core/SoilFile.h"
 #include "engine/DailyBudget.h"
 #include "engine/Simul.h"
+#include "engine/Transpiration.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>

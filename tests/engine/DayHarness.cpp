@@ -1,6 +1,7 @@
 #include "DayHarness.h"
 
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/ProgramSettings.h"
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"

@@ -1,5 +1,7 @@
 #include "SoilProfileFixture.h"
 
+#include "engine/Evaporation.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"

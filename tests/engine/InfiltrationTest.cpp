@@ -1,5 +1,8 @@
 #include "SoilProfileFixture.h"
 
+#include "engine/Drainage.h"
+#include "engine/Infiltration.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

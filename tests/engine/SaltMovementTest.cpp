@@ -1,6 +1,11 @@
 #include "SoilProfileFixture.h"
 
 #include "core/Groundwater.h"
+#include "engine/CapillaryRise.h"
+#include "engine/Drainage.h"
+#include "engine/Infiltration.h"
+#include "engine/SaltMovement.h"
+#include "engine/Transpiration.h"
 
 #include <gtest/gtest.h>
 

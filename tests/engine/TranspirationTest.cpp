@@ -1,5 +1,7 @@
 #include "SoilProfileFixture.h"
 
+#include "engine/Transpiration.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // The soil fertility calibration drawn by the Qt front end in both languages, after a Start whose trial
 // season cannot give the observed biomass, kept in the build tree (screenshots/) to be looked at.
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "crop_tools/windows/CalibrationSF.h"
 #include "crop_tools/windows/CropToolsForms.h"

@@ -2,6 +2,7 @@
 // end in both languages (screenshots/ of the build tree); the layout is checked with Qt's text metrics.
 #include "calendar/windows/CalendarForms.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"

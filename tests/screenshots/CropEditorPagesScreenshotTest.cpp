@@ -4,6 +4,7 @@
 // sets, kept in the build tree (screenshots/) to be looked at.
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/SoilFile.h"

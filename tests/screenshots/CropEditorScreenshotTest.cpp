@@ -1,6 +1,7 @@
 // The annual crop editor drawn by the Qt front end, one picture per main sheet and language, kept in the
 // build tree (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/TempProcessing.h"

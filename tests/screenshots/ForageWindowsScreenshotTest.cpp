@@ -3,6 +3,7 @@
 // field management editor's mulch and weed pages, a new field management file, and the display of a
 // forage project.
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"

@@ -2,6 +2,7 @@
 // languages, kept in the build tree (screenshots/) to be looked at; the layout is checked with Qt's text
 // metrics.
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"

@@ -2,6 +2,7 @@
 // the build tree (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
 #include "calendar/PerennialCalendar.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"

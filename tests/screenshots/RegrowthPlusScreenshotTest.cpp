@@ -1,6 +1,7 @@
 // The cutting-interval estimator drawn by the Qt front end in both languages, with its temperature box
 // open and closed, kept in the build tree (screenshots/) to be looked at.
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "crop_tools/windows/RegrowthPlus.h"

@@ -6,7 +6,7 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "dialogs/SaveAsDialog.h"
-#include "engine/windows/UpdateWindow.h"
+#include "run/UpdateWindow.h"
 #include "shell/AllForms.h"
 #include "shell/OpenUnit.h"
 #include "support/ProgramFolder.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A crop file of DATA made the current crop, as the program does when the user chooses it.
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 
 #include <string>

@@ -3,9 +3,9 @@
 // changes. Pictures of the windows as shown are kept in SELVANOR_PNG_DIR when it is set.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
-#include "engine/windows/EngineForms.h"
-#include "engine/windows/RunWindow.h"
 #include "project/ProjectLoading.h"
+#include "run/EngineForms.h"
+#include "run/RunWindow.h"
 #include "shell/Main.h"
 #include "shell/OpenUnit.h"
 #include "support/LayoutCheck.h"

@@ -3,7 +3,7 @@
 #include "dialogs/DateControls.h"
 
 #include "calendar/windows/DisplayCalendar.h"
-#include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/SettingsFiles.h"

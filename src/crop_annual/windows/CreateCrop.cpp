@@ -2,6 +2,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
 #include "crop_annual/windows/CropUnit.h"

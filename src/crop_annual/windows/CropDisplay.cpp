@@ -4,7 +4,7 @@
 // wiring, captions and show routines.
 #include "crop_annual/windows/CropDisplay.h"
 
-#include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"

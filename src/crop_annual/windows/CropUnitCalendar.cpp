@@ -4,7 +4,7 @@
 // onset its criterion finds in the year chosen.
 #include "calendar/OnsetProcessing.h"
 #include "calendar/windows/DisplayCalendar.h"
-#include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
 #include "core/TempProcessing.h"

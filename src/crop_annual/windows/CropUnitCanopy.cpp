@@ -1,8 +1,8 @@
 // The annual crop editor's canopy controls: the initial canopy (class, cover, plant density estimator,
 // plant size at regrowth), the growth and decline coefficients per day and per degree-day with their
 // classes, the entry mode of CGC, the limited and full parameter sets, and the canopy plot.
-#include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropTimings.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropCanopyClasses.h"
 #include "crop_annual/windows/CropUnit.h"

@@ -5,6 +5,7 @@
 #include "calendar/windows/DisplayGrowingPeriod.h"
 #include "calendar/windows/GrowingPeriod.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/SelfThinning.h"

@@ -1,7 +1,7 @@
 #include "crop_tools/windows/CropPlots.h"
 
-#include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/CropTimings.h"
 #include "core/Fertility.h"
 #include "core/FieldCanopy.h"
 #include "core/SoilFile.h"

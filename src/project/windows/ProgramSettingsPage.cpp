@@ -71,7 +71,7 @@ void ShowProgramSettingValues(const std::array<ui::Label*, ProgramSettingCount>&
     integer(20, p.GDDMethod);
     if (p.EffectiveRainMethod == 0) Values[21]->SetCaption(FullyEffective);
     if (p.EffectiveRainMethod == 1)
-        Values[21]->SetCaption(LangText("empirical formula", "formule empirique"));
+        Values[21]->SetCaption(LangText("empirical", "empirique"));
     if (p.EffectiveRainMethod == 2) Values[21]->SetCaption("Fixed %");
     integer(22, p.EffectiveRainPercent);
     integer(23, p.ShowersPerDecade);

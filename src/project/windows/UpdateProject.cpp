@@ -2,7 +2,7 @@
 #include "project/windows/UpdateProject.h"
 
 #include "core/ClimateFile.h"
-#include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"

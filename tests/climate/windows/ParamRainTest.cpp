@@ -242,7 +242,8 @@ TEST_F(RainFixture, ResetWithTheShippedDefaultsAndWithAShortFile) {
         w.CloseByUser();
     });
     EXPECT_EQ(ProgramSettings.EvapReductionParam, 5);
-    EXPECT_THAT(RainfallPar(), HasSubstr("   1   : Procedure for effective rainfall (empirical monthly formula)\r\n"));
+    EXPECT_THAT(RainfallPar(),
+                HasSubstr("   1   : Procedure for effective rainfall (empirical monthly formula)\r\n"));
 
     folder.Write("SIMUL/Default.PAR", "title\r\n 4 : x\r\n");
     Set(0, 10, 1, 1);

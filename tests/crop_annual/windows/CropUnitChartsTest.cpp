@@ -3,6 +3,7 @@
 // or stepped, and the soil fertility effects follow the chosen stress level.
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/TempProcessing.h"
@@ -443,7 +444,7 @@ TEST_F(CropEditorCharts, TheTemperatureChartsCarryTheirScales) {
 TEST_F(CropEditorCharts, TheDegreeDayChartWithoutATemperatureFileFitsInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
-        Edit([&](TCropNewMenu& m) {
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
             Show(m, m.TabSheetStressTemp);
             EXPECT_TRUE(m.LabelTemp1.Visible);
             test::ExpectUsableLayout(m.GroupBoxGDD, "language " + std::to_string(language));

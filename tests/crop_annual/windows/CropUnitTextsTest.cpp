@@ -1,6 +1,7 @@
 // The annual crop editor's fixed texts in English and French, and its temperature and mode sheets as a
 // user works in them: the switches of the cold and heat stresses, what stands in for a chart switched off,
 // the second excess-of-fruits box and the crop's thresholds beside the default day.
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"

@@ -3,6 +3,7 @@
 // switches beside the fields, the water productivity and harvest index charts, and the pollination that
 // the production summary and the crop display read from the same days.
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "crop_annual/CropProduction.h"
 #include "crop_annual/windows/CropAnnualForms.h"

@@ -331,11 +331,11 @@ TEST_F(PlantDensityFixture, CancelChangesNothing) {
 // What was typed and then cancelled is not checked when the window opens again: the density handed
 // over then is the one the inputs are fitted to.
 TEST_F(PlantDensityFixture, ACancelledEntryIsNotCheckedAtTheNextOpening) {
-    Open(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
         test::TypeOver(w.EditSeedMass, "25");
         ASSERT_TRUE(w.EditSeedMass.PressKey(ui::VK_ESCAPE));
     });
-    Open(Planting::Transplanted, "10 000 000", "  1.00", [](TInitialCanopyMenu& w) {
+    OpenForPlanting(Planting::Transplanted, "10 000 000", "  1.00", [](TInitialCanopyMenu& w) {
         EXPECT_EQ(w.EditSeedMass.Text(), "   50.00");
         EXPECT_EQ(w.EditRowSpace.Text(), "    0.10");
         EXPECT_EQ(w.EditPlantM.Text(), "    0.01");

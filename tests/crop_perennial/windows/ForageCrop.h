@@ -3,6 +3,7 @@
 // 25 °C and no climate, calendar or temperature file, and a forage crop of their own.
 #include "calendar/PerennialCalendar.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"

@@ -4,6 +4,7 @@
 // Close and Cancel leave for the opener, a typed observation out of range, and both languages.
 #include "crop_tools/windows/CalibrationSF.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"

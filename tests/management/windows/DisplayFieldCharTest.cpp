@@ -1,6 +1,7 @@
 // The field management display: every page shows the stored practices, and nothing changes.
 #include "management/windows/DisplayFieldChar.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"

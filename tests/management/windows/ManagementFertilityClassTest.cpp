@@ -2,6 +2,7 @@
 // production sets the stress that gives it, the charts of the canopy, the mulches and the weeds follow
 // the stress, and Cancel leaves the field management as it was.
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"

@@ -3,6 +3,7 @@
 // the guide, the bund height, the classes and types of mulches, and the description of the practices.
 #include "ManagementEditorFixture.h"
 #include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"

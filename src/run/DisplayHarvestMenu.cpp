@@ -1,0 +1,221 @@
+#include "run/DisplayHarvestMenu.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <string_view>
+
+THarvestMenu* HarvestMenu = nullptr;
+
+namespace {
+
+constexpr int DataRows = 11;
+constexpr int ColumnCount = 5;
+
+bool FreshYieldGiven() {
+    return Crop.FreshYieldDryMatter != -9;
+}
+
+// One cutting line of "Harvest.OUT": Nr, Day, Month, Year, DAP, Interval, then the biomass of the cutting
+// and of the season, the dry yield of the cutting and of the season and, when the crop gives a dry matter
+// content, the fresh yield of the cutting.
+struct HarvestEvent {
+    int Nr = 0, Day = 0, Month = 0, Year = 0, DAP = 0, Interval = 0;
+    double Biomass = 0.0, DryYield = 0.0, FreshYield = 0.0;
+};
+
+HarvestEvent ReadHarvestEvent(rt::TextReader& file) {
+    const std::string line = file.PeekLine();
+    if (file.Eof()) file.Fail("unexpected end of file, expected a harvest event");
+    std::string_view rest = line;
+    HarvestEvent e;
+    for (int* field : {&e.Nr, &e.Day, &e.Month, &e.Year, &e.DAP, &e.Interval}) {
+        size_t n = rt::ScanInt(rest, *field);
+        if (n == 0) file.Fail("a harvest event was expected (number, date, DAP and interval)");
+        rest.remove_prefix(n);
+    }
+    double skipped = 0.0;
+    std::vector<double*> reals = {&e.Biomass, &skipped, &e.DryYield, &skipped};
+    if (FreshYieldGiven()) reals.push_back(&e.FreshYield);
+    for (double* field : reals) {
+        size_t n = rt::ScanReal(rest, *field);
+        if (n == 0) file.Fail("the biomass and yield of a harvest event were expected");
+        rest.remove_prefix(n);
+    }
+    file.SkipLine();
+    return e;
+}
+
+// The trimmed text of a hidden input; a text that is not an integer raises rt::ConvertError.
+int IntegerOf(const ui::Edit& edit) {
+    return rt::StrToInt(rt::Trim(edit.Text()));
+}
+
+} // namespace
+
+THarvestMenu::THarvestMenu() : ui::Form("HarvestMenu") {
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+    SetBounds(0, 0, 712, 470);
+
+    EditNrRun.Visible = false;
+    EditNrRun.SetBounds(400, 396, 60, 21);
+    EditNrEvents.Visible = false;
+    EditNrEvents.SetBounds(470, 396, 60, 21);
+
+    InfoLabel.SetBounds(16, 12, 0, 13);
+    InfoLabel.Font.Style = ui::fsBold;
+    InfoLabel.Font.Color = ui::clNavy;
+
+    PanelView.SetBounds(16, 36, 680, 34);
+    PanelView.BevelOuter = ui::bvLowered;
+    RadioBdry.SetBounds(12, 7, 200, 20);
+    RadioYdry.SetBounds(232, 7, 200, 20);
+    RadioYfresh.SetBounds(452, 7, 200, 20);
+
+    StringGridCuts.SetColCount(ColumnCount);
+    StringGridCuts.SetRowCount(DataRows + 1);
+    StringGridCuts.FixedCols = 0;
+    StringGridCuts.FixedRows = 1;
+    StringGridCuts.DefaultRowHeight = 22;
+    const int widths[ColumnCount] = {56, 150, 100, 150, 200};
+    for (int c = 0; c < ColumnCount; ++c)
+        StringGridCuts.ColWidths(c) = widths[c];
+    for (int r = 0; r <= DataRows; ++r)
+        StringGridCuts.RowHeights(r) = 22;
+    StringGridCuts.SetBounds(16, 80, 680, (DataRows + 1) * 23 + 4);
+
+    PanelScroll.SetBounds(16, 372, 360, 60);
+    PanelScroll.BevelOuter = ui::bvLowered;
+    LabelHE1.SetBounds(8, 24, 0, 13);
+    LabelHE2.SetBounds(128, 24, 0, 13);
+    SpinButtonScroll.SetBounds(196, 6, 22, 48);
+    LabelHE3.SetBounds(226, 10, 0, 13);
+    LabelHE4.SetBounds(226, 37, 0, 13);
+
+    CloseButton.SetBounds(600, 398, 96, 30);
+    CloseButton.Cancel = true;
+
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    RadioBdry.OnClick = [this](ui::Control& s) { RadioBdryClick(s); };
+    RadioYdry.OnClick = [this](ui::Control& s) { RadioYdryClick(s); };
+    RadioYfresh.OnClick = [this](ui::Control& s) { RadioYfreshClick(s); };
+    SpinButtonScroll.OnDownClick = [this](ui::Control& s) { SpinButtonScrollDownClick(s); };
+    SpinButtonScroll.OnUpClick = [this](ui::Control& s) { SpinButtonScrollUpClick(s); };
+    CloseButton.OnClick = [this](ui::Control& s) { CloseButtonClick(s); };
+}
+
+void THarvestMenu::FormActivate(ui::Control&) {
+    SetHarvestCaptions();
+    HarvestRunNr = IntegerOf(EditNrRun);
+    HarvestCount = IntegerOf(EditNrEvents);
+    HarvestFirstShown = 1;
+    PanelScroll.Visible = HarvestCount >= DataRows;
+    activating_ = true;
+    RadioBdry.SetChecked(true);
+    activating_ = false;
+    InfoLabel.SetCaption(LangText("Dry biomass at the ", "Biomasse sèche aux ") + rt::IntToStr(HarvestCount) +
+                         LangText(" harvest events", " récoltes"));
+    SetHarvestGridHeaders();
+    FillHarvestGrid(HarvestFirstShown, HarvestCount);
+}
+
+void THarvestMenu::SetHarvestCaptions() {
+    SetCaption(LangText("  Harvest events", "  Récoltes"));
+    LabelHE1.SetCaption(LangText(" Harvest number", " Numéro de récolte"));
+    LabelHE2.SetCaption(LangText(" Scroll", " Défiler"));
+    LabelHE3.SetCaption(LangText("up", "vers le haut"));
+    LabelHE4.SetCaption(LangText("down", "vers le bas"));
+    RadioBdry.SetCaption(LangText("Dry biomass", "Biomasse sèche"));
+    RadioYdry.SetCaption(LangText("Dry yield", "Rendement sec"));
+    RadioYfresh.SetCaption(LangText("Fresh Yield", "Rendement frais"));
+    CloseButton.SetCaption(LangText("Close", "Fermer"));
+}
+
+void THarvestMenu::SetHarvestGridHeaders() {
+    StringGridCuts.Cells(0, 0) = LangText("  Nr", "  No");
+    StringGridCuts.Cells(1, 0) = "  Date";
+    StringGridCuts.Cells(2, 0) = "      DAP";
+    StringGridCuts.Cells(3, 0) = LangText("   Interval (days)", " Intervalle (jours)");
+    if (RadioYfresh.Checked())
+        StringGridCuts.Cells(4, 0) = LangText("   Fresh yield (ton/ha)", " Rendement frais (tonne/ha)");
+    else if (RadioYdry.Checked())
+        StringGridCuts.Cells(4, 0) = LangText("   Dry yield (ton/ha)", " Rendement sec (tonne/ha)");
+    else
+        StringGridCuts.Cells(4, 0) = LangText("  Dry biomass (ton/ha)", " Biomasse sèche (tonne/ha)");
+}
+
+void THarvestMenu::FillHarvestGrid(int First, int Last) {
+    // Emptied before the file is read, so that a file that fails to read leaves no rows of an earlier
+    // showing.
+    for (int r = 1; r <= DataRows; ++r)
+        for (int c = 0; c < ColumnCount; ++c)
+            StringGridCuts.Cells(c, r).clear();
+    if (First > Last) return;
+
+    rt::TextReader file(SimulPath + "Harvest.OUT");
+    file.SkipLines(3); // time stamp, title, empty line
+    int runsPassed = 0;
+    while (runsPassed < HarvestRunNr) {
+        if (file.Eof()) file.Fail("the block of run " + rt::IntToStr(HarvestRunNr) + " was expected");
+        if (file.ReadLine().substr(0, 2) == "**") ++runsPassed;
+    }
+    file.SkipLines(3); // column headers, units, the line of the crop's first day
+    file.SkipLines(First - 1);
+
+    for (int k = First, r = 1; k <= Last && r <= DataRows; ++k, ++r) {
+        HarvestEvent e = ReadHarvestEvent(file);
+        // A period not linked to a year is written with the year 9999.
+        int year = e.Year == 9999 ? 1901 : e.Year;
+        StringGridCuts.Cells(0, r) = rt::FormatInt(e.Nr, 4);
+        StringGridCuts.Cells(1, r) = DayNumberToText(DateToDayNumber(e.Day, e.Month, year));
+        StringGridCuts.Cells(2, r) = rt::FormatInt(e.DAP, 10);
+        StringGridCuts.Cells(3, r) = rt::FormatInt(e.Interval, 16);
+        std::string value;
+        if (RadioYfresh.Checked())
+            value = FreshYieldGiven() ? rt::FormatReal(e.FreshYield, 16, 3) : " (not specified)";
+        else if (RadioYdry.Checked())
+            value = rt::FormatReal(e.DryYield, 16, 3);
+        else
+            value = rt::FormatReal(e.Biomass, 16, 3);
+        StringGridCuts.Cells(4, r) = value;
+    }
+}
+
+void THarvestMenu::ShowView(const char* en, const char* fr) {
+    if (activating_) return;
+    InfoLabel.SetCaption(LangText(en, fr) + rt::IntToStr(HarvestCount) +
+                         LangText(" harvest events", " récoltes"));
+    SetHarvestGridHeaders();
+    FillHarvestGrid(HarvestFirstShown, HarvestCount);
+}
+
+void THarvestMenu::RadioBdryClick(ui::Control&) {
+    ShowView("Dry biomass at the ", "Biomasse sèche aux ");
+}
+
+void THarvestMenu::RadioYdryClick(ui::Control&) {
+    ShowView("Dry yield at the ", "Rendement sec aux ");
+}
+
+void THarvestMenu::RadioYfreshClick(ui::Control&) {
+    ShowView("Fresh yield at the ", "Rendement frais aux ");
+}
+
+void THarvestMenu::SpinButtonScrollDownClick(ui::Control&) {
+    if (HarvestFirstShown <= 1) return;
+    --HarvestFirstShown;
+    FillHarvestGrid(HarvestFirstShown, HarvestCount);
+}
+
+void THarvestMenu::SpinButtonScrollUpClick(ui::Control&) {
+    if (HarvestFirstShown + 9 >= HarvestCount) return;
+    ++HarvestFirstShown;
+    FillHarvestGrid(HarvestFirstShown, HarvestCount);
+}
+
+void THarvestMenu::CloseButtonClick(ui::Control&) {
+    Close();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The run window's displays as a user drives them: the example environment, the main window shown, the run
+// window opened from it; shared by the test files of the displays.
+#include "RunWindowFixture.h"
+#include "core/Global.h"
+#include "run/RunDisplays.h"
+#include "run/RunWindow.h"
+#include "runtime/Numbers.h"
+#include "shell/Main.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+#include "ui/Ui.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace run_displays_test {
+
+namespace fs = std::filesystem;
+
+class RunDisplays : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        test::PrepareRunWindow(folder);
+        user.Show(*MainMenu);
+    }
+    void TearDown() override { Language = 0; }
+
+    void SelectExampleProject() { test::SelectExampleProject(user); }
+
+    static void Step(TRunMenu& r, int days) { ASSERT_TRUE(test::TypeInto(r.EditStep, std::to_string(days))); }
+
+    // Chooses parameter `item` of the group of `radio` through the parameter panel.
+    static void ChooseParameter(TRunMenu& r, ui::RadioButton& radio, ui::ComboBox& list, int item) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex()));
+        ASSERT_TRUE(d.ParamButton.Click());
+        EXPECT_TRUE(d.PanelParam.Visible);
+        EXPECT_FALSE(r.ContinueButton.Enabled) << "no day runs with a half-made choice";
+        ASSERT_TRUE(radio.Click());
+        ASSERT_TRUE(list.Pick(item));
+        ASSERT_TRUE(d.ParamButton.Click());
+        EXPECT_FALSE(d.PanelParam.Visible);
+        EXPECT_TRUE(r.ContinueButton.Enabled);
+    }
+
+    // The output files kept in OUTP, without their time stamp lines.
+    std::map<std::string, std::string> KeptOutputs() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.Path("OUTP"))) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string line, text;
+            while (std::getline(in, line))
+                if (line.find("Output created on") == std::string::npos) text += line + "\n";
+            files[entry.path().filename().string()] = text;
+            fs::remove(entry.path());
+        }
+        return files;
+    }
+};
+
+inline bool HasText(const ui::TPicture& picture, const std::string& text) {
+    for (const ui::DrawOp& op : picture.Ops)
+        if (op.Kind == ui::DrawKind::TextOut && rt::Trim(op.Text) == text) return true;
+    return false;
+}
+
+} // namespace run_displays_test

@@ -1,0 +1,72 @@
+#pragma once
+// The run window reached as a user reaches it: the program's forms, the example project chosen through the
+// main window, the run window opened with Run and left without saving unless asked.
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "run/EngineForms.h"
+#include "run/RunWindow.h"
+#include "shell/Main.h"
+#include "shell/Select.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace test {
+
+// The main window and the run window's forms, the initial settings and the example files in DATA.
+inline void PrepareRunWindow(ProgramFolder& folder) {
+    CreateMainForms();
+    CreateEngineForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+}
+
+// As a new user does: Project, Select, the example project in the list, OK.
+inline void SelectExampleProject(ScriptedUser& user) {
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+            if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
+        ASSERT_TRUE(s.OkButton.Click());
+    });
+    ASSERT_TRUE(MainMenu->ProjectButton.Click());
+    ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+    ASSERT_EQ(MultipleProjectFile, "Wageningen.PRM");
+}
+
+// The user clicks Run in the main window and works in the run window with `work`; the window is then
+// left when `work` did not leave it, saving the results only when `save`.
+inline void RunInWindow(ScriptedUser& user, const std::function<void(TRunMenu&)>& work, bool save = false) {
+    user.OnModal("RunMenu", [&work, save](ui::Form& f) {
+        auto& r = static_cast<TRunMenu&>(f);
+        work(r);
+        if (r.Showing()) {
+            ASSERT_TRUE(r.ExitButton.Click());
+            if (save) {
+                ASSERT_TRUE(r.RadioButtonSave.Click());
+                ASSERT_TRUE(r.BitBtnExitS.Click());
+            } else {
+                ASSERT_TRUE(r.BitBtnExitNOS.Click());
+            }
+        }
+        EXPECT_FALSE(r.Showing());
+    });
+    ASSERT_TRUE(MainMenu->SimulationButton.Click());
+}
+
+// Sets the date the next run stops at, as the user picks its day and month and types its year.
+inline void ChooseStopDate(TRunMenu& r, int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    ASSERT_TRUE(r.ToDayRunBox.Pick(d - 1));
+    ASSERT_TRUE(r.ToMonthRunBox.Pick(m - 1));
+    ASSERT_TRUE(test::TypeInto(r.ToYearRunEdit, std::to_string(y)));
+}
+
+} // namespace test

@@ -1,0 +1,628 @@
+// The run window as a user drives it: started from the main window, run by a day, a step, to a date and to
+// the end, through every run of the example project, repeated; the viewers open on the run's own files; a
+// file error in the day loop leaves the window usable; what the user set survives the viewers.
+#include "run/RunWindow.h"
+#include "RunWindowFixture.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "engine/SeasonRunner.h"
+#include "results/windows/EvaluationWindow.h"
+#include "results/windows/ResultsViewer.h"
+#include "run/DisplayHarvestMenu.h"
+#include "run/EngineForms.h"
+#include "run/RunIrrigationList.h"
+#include "runtime/Numbers.h"
+#include "shell/Main.h"
+#include "shell/Select.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+int CountLines(const std::string& text, const std::string& start) {
+    int n = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(at, start.size(), start) == 0) ++n;
+        at = end + 1;
+    }
+    return n;
+}
+
+// The tests' user; while a run to the end repaints, it may act (the stop button, the close box) once the
+// run has passed a given day, as the front end delivers a click between two days.
+class RunningUser : public test::ScriptedUser {
+public:
+    int actAfterDay = 1 << 30;
+    std::function<void()> act;
+    int repaints = 0;
+    void ProcessMessages() override {
+        ++repaints;
+        if (act && RunMenu->Running() && RunMenu->Runner()->CurrentDayNr() > actAfterDay) act();
+    }
+};
+
+std::string LastLine(const std::string& text) {
+    size_t end = text.find_last_not_of("\r\n");
+    if (end == std::string::npos) return "";
+    size_t start = text.find_last_of('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start + 1));
+}
+
+// The leading day, month and year columns of a daily output line.
+std::string DateColumns(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return rt::FormatInt(d, 6) + rt::FormatInt(m, 6) + rt::FormatInt(y, 6);
+}
+
+class RunWindow : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    RunningUser user;
+
+    void SetUp() override { test::PrepareRunWindow(folder); }
+
+    // As a new user does: Project, Select, the example project in the list, OK.
+    void SelectExampleProject() { test::SelectExampleProject(user); }
+
+    static void StopAt(TRunMenu& r, int DayNr) {
+        test::ChooseStopDate(r, DayNr);
+        EXPECT_TRUE(r.RadioDate.Checked());
+    }
+    static void Step(TRunMenu& r, int days) {
+        ASSERT_TRUE(r.EditStep.Click());
+        ASSERT_TRUE(r.EditStep.TypeText(std::to_string(days)));
+        EXPECT_TRUE(r.RadioDay.Checked());
+    }
+};
+
+TEST_F(RunWindow, TypedClimateStartsWithTheDayStepAndRunsOneDayPerClick) {
+    // The current environment has no ETo and rain files: the day's values are typed, so a run to the end
+    // is not offered and a step of one keeps every button usable.
+    user.Show(*MainMenu);
+    test::RunInWindow(user, [](TRunMenu& r) {
+        EXPECT_EQ(r.ContinueButton.Caption(), "START");
+        EXPECT_TRUE(r.RadioDay.Checked());
+        EXPECT_FALSE(r.RadioRun.Enabled);
+        EXPECT_TRUE(r.EditETo.Enabled);
+        EXPECT_FALSE(r.OutputButton.Enabled) << "no day to show yet";
+        const int first = Simulation.FirstSimDay;
+        r.EditETo.Click();
+        r.EditETo.TypeText("18.5");
+        Step(r, 1);
+        EXPECT_EQ(rt::Trim(r.EditETo.Text()), "18.5");
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 1);
+        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 18.5) << "the typed ETo drove the day";
+        EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");
+        EXPECT_TRUE(r.ContinueButton.Enabled);
+        EXPECT_TRUE(r.ExitButton.Enabled);
+        EXPECT_TRUE(r.OutputButton.Enabled);
+        // At the end no coming day has inputs; REPEAT starts its first day from the values of that day.
+        Step(r, 400);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
+        EXPECT_EQ(r.EditETo.Text(), "");
+        Step(r, 1);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 1);
+        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 18.5);
+    });
+}
+
+TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    Language = 1; // the captions of the run states in French along the way
+    struct Click {
+        std::function<void(TRunMenu&)> choose;
+        int runNr, daysDone; // expected after the click: run number, days simulated of the run in the state
+        const char* caption;
+    };
+    // Day numbers of the runs as the project gives them (1992, 1993, 1994).
+    const int day1992 = DateToDayNumber(1, 1, 1992), day1993 = DateToDayNumber(1, 1, 1993);
+    const std::vector<Click> clicks = {
+        {[](TRunMenu& r) { Step(r, 1); }, 1, 1, "CONTINUER"},
+        {[](TRunMenu& r) { Step(r, 10); }, 1, 11, "CONTINUER"},
+        {[&](TRunMenu& r) { StopAt(r, day1992 + 99); }, 1, 100, "CONTINUER"},
+        // The end of the run: 1992 has 366 days; the next run is loaded by the next click.
+        {[](TRunMenu& r) { ASSERT_TRUE(r.RadioRun.Click()); }, 2, 366, "Nr SUIVANT"},
+        // A stop date in the next run: run 2 is loaded and runs through the date.
+        {[&](TRunMenu& r) { StopAt(r, day1993 + 49); }, 2, 50, "CONTINUER"},
+        // The end of run 3 asked for from run 2.
+        {[&](TRunMenu& r) {
+             ASSERT_TRUE(r.EditRunNrGo.Click());
+             ASSERT_TRUE(r.EditRunNrGo.TypeText("7"));
+             user.ExpectMessage(HasSubstr("la valeur est plus grande que le maximum (=         3)"));
+             EXPECT_FALSE(r.EditRunNrGo.Leave()) << "the range message, and the box keeps the focus";
+             EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), "3") << "at most the number of runs";
+         },
+         1, -1, "REPETER"},
+    };
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        EXPECT_EQ(r.ContinueButton.Caption(), "START") << "the same word in both languages";
+        EXPECT_TRUE(r.RadioRun.Checked()) << "ETo and rain come from files";
+        EXPECT_TRUE(r.PanelMultRun.Visible);
+        EXPECT_EQ(r.LabelRunNr.Caption(), "Simulation 1 de 3");
+        double biomassOfRun1 = -1.0;
+        for (size_t i = 0; i < clicks.size(); ++i) {
+            SCOPED_TRACE(i);
+            clicks[i].choose(r);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.ContinueButton.Caption(), std::string(clicks[i].caption));
+            EXPECT_EQ(r.Runner()->RunNumber(), clicks[i].runNr);
+            if (clicks[i].daysDone > 0) {
+                EXPECT_EQ(r.Runner()->CurrentDayNr() - Simulation.FirstSimDay, clicks[i].daysDone);
+            }
+            EXPECT_TRUE(r.ContinueButton.Enabled);
+            EXPECT_TRUE(r.ExitButton.Enabled);
+            EXPECT_FALSE(r.StopButton.Enabled);
+            if (i == 3) biomassOfRun1 = SeasonTotals.Sums[12];
+        }
+        EXPECT_GT(biomassOfRun1, 1.0);
+        // REPEAT starts run 1 again from its own first day and gives the same season.
+        ASSERT_TRUE(r.RadioRun.Click());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunNumber(), 2);
+        EXPECT_EQ(Simulation.FirstSimDay, day1992);
+        EXPECT_EQ(r.ContinueButton.Caption(), "Nr SUIVANT");
+        EXPECT_DOUBLE_EQ(SeasonTotals.Sums[12], biomassOfRun1);
+        EXPECT_EQ(CountLines(folder.Read("SIMUL/Run.OUT"), "        1 "), 1) << "REPEAT begins Run.OUT again";
+        EXPECT_EQ(CountLines(folder.Read("SIMUL/Run.OUT"), "        2 "), 0);
+    });
+}
+
+TEST_F(RunWindow, AStopDateBehindTheRunSaysWhyNothingRan) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    const int day1992 = DateToDayNumber(1, 1, 1992), day1993 = DateToDayNumber(1, 1, 1993);
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        // Run 1 stops on 9 April 1992, then runs to its end; the date of run 1 stays in the boxes.
+        StopAt(r, day1992 + 99);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_TRUE(r.RadioRun.Click());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
+        struct Case {
+            int language;
+            const char* message;
+        };
+        const Case cases[] = {
+            {0, "Nothing was simulated: the stop date, 9 April 1992, does not lie after 1 January 1993.\r"
+                "Choose a later date, a number of days or the end of the simulation."},
+            {1, "Rien n'a été simulé: la date d'arrêt, 9 Avril 1992, n'est pas après le 1 Janvier 1993.\r"
+                "Choisir une date plus tardive, un nombre de jours ou la fin de la simulation."},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.language);
+            Language = c.language;
+            r.SetRunCaptions();
+            ASSERT_TRUE(r.RadioDate.Click());
+            user.ExpectMessage(c.message);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.Runner()->RunState(), RunPhase::RunEnded) << "run 2 was not loaded";
+            EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993);
+            EXPECT_TRUE(r.ContinueButton.Enabled);
+        }
+        Language = 0;
+        r.SetRunCaptions();
+        // A date within run 2 runs it.
+        StopAt(r, day1993 + 9);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunNumber(), 2);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993 + 10);
+    });
+}
+
+TEST_F(RunWindow, AStopDateBetweenTwoRunsStopsOnTheFirstDayOfTheLaterOneAndMovesWithIt) {
+    // The example with a gap between its first two runs: run 1 ends on 30 September 1992.
+    const int end1 = DateToDayNumber(30, 9, 1992), day1993 = DateToDayNumber(1, 1, 1993);
+    std::string project = folder.Read("DATA/Wageningen.PRM");
+    const size_t at = project.find(std::to_string(DateToDayNumber(31, 12, 1992)));
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, 5, std::to_string(end1));
+    folder.Write("DATA/Gap.PRM", project);
+    user.Show(*MainMenu);
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        for (int row = 1; row < s.StringGrid1.RowCount(); ++row)
+            if (s.StringGrid1.Cells(0, row) == "Gap.PRM") s.StringGrid1.SelectCell(0, row);
+        ASSERT_TRUE(s.OkButton.Click());
+    });
+    ASSERT_TRUE(MainMenu->ProjectButton.Click());
+    ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+    ASSERT_EQ(MultipleProjectFile, "Gap.PRM");
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        // A date in the gap: run 1 to its end, then the first day of run 2, and the date is the day before.
+        StopAt(r, DateToDayNumber(15, 11, 1992));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunNumber(), 2);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993 + 1);
+        EXPECT_EQ(r.ToDayRunBox.ItemIndex(), 30);
+        EXPECT_EQ(r.ToMonthRunBox.ItemIndex(), 11);
+        EXPECT_EQ(rt::Trim(r.ToYearRunEdit.Text()), "1992");
+        // That date is behind the run now: the next click says so.
+        user.ExpectMessage(HasSubstr("the stop date, 31 December 1992, does not lie after 1 January 1993"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993 + 1);
+    });
+}
+
+TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        struct Typed {
+            const char* text;
+            const char* message; // nullptr: none
+            const char* shown;
+        };
+        const Typed typed[] = {
+            {"7", "value is larger than Maximum (=         3)", "3"},
+            {"0", "value is smaller than Minimum (=         1)", "1"},
+            {"run", nullptr, "1"}, // not a number: the current run
+            {"3", nullptr, "3"},
+        };
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(t.text);
+            ASSERT_TRUE(r.EditRunNrGo.Click());
+            ASSERT_TRUE(r.EditRunNrGo.TypeText(t.text));
+            if (t.message) user.ExpectMessage(HasSubstr(t.message));
+            EXPECT_EQ(r.EditRunNrGo.Leave(), t.message == nullptr);
+            EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), t.shown);
+            EXPECT_TRUE(r.RadioRun.Checked());
+        }
+        // A look at the program settings, and at the input files, leaves the stop choice as it was.
+        user.OnModal("ProjectCharMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+        ASSERT_TRUE(r.ProgSettingsButton.Click());
+        user.OnModal("DisplayClimForm", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+        ASSERT_TRUE(r.ImageClim.Click());
+        EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), "3");
+        EXPECT_TRUE(r.RadioRun.Checked());
+        // One click runs the three runs.
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.ContinueButton.Caption(), "REPEAT");
+        EXPECT_EQ(r.LabelRunNr.Caption(), "Run 3 of 3 ended");
+    });
+}
+
+TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        const int first = Simulation.FirstSimDay;
+        struct Typed {
+            const char* text;
+            const char* message; // nullptr: none
+            const char* shown;
+        };
+        // Run 1 is the year 1992: a step longer than its 366 days is cut to them.
+        const Typed typed[] = {
+            {"abc", nullptr, "10"},
+            {"0", "value is smaller than Minimum (=       1)", "1"},
+            {"500", "value is larger than Maximum (=     400)", "366"},
+            {"400", nullptr, "366"},
+            {"12", nullptr, "12"},
+        };
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(t.text);
+            ASSERT_TRUE(r.EditStep.Click());
+            ASSERT_TRUE(r.EditStep.TypeText(t.text));
+            if (t.message) user.ExpectMessage(HasSubstr(t.message));
+            EXPECT_EQ(r.EditStep.Leave(), t.message == nullptr);
+            EXPECT_EQ(rt::Trim(r.EditStep.Text()), t.shown);
+            EXPECT_TRUE(r.RadioDay.Checked());
+        }
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 12);
+        ASSERT_TRUE(r.EditStep.Click());
+        ASSERT_TRUE(r.EditStep.TypeText("x"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(rt::Trim(r.EditStep.Text()), "10");
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 22);
+        // The label names the day the run will stand at after the step.
+        EXPECT_EQ(r.StepToLabel.Caption(), " to " + rt::Trim(DayNumberToText(first + 32)));
+        // Four days before the end a step of 10 is cut to the four days left, and the label names the day
+        // after the last one; the click runs exactly those days and nothing of run 2.
+        const int last = Simulation.LastSimDay;
+        StopAt(r, last - 4);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->CurrentDayNr(), last - 3);
+        Step(r, 10);
+        EXPECT_TRUE(r.EditStep.Leave());
+        EXPECT_EQ(rt::Trim(r.EditStep.Text()), "4");
+        EXPECT_EQ(r.StepToLabel.Caption(), " to " + rt::Trim(DayNumberToText(last + 1)));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), last + 1);
+        // The step chosen comes back for the next run.
+        EXPECT_EQ(rt::Trim(r.EditStep.Text()), "10");
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 10);
+    });
+}
+
+TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        for (int run = 1; run <= 3; ++run) {
+            SCOPED_TRACE(run);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.ContinueButton.Caption(), run < 3 ? "NEXT RUN" : "REPEAT");
+            EXPECT_EQ(r.LabelRunNr.Caption(), "Run " + std::to_string(run) + " of 3 ended");
+            EXPECT_EQ(r.GaugeProgress.PercentDone(), 100);
+            // The stop-date boxes go with the run: run 1's last day is behind run 2.
+            EXPECT_EQ(r.ToDayRunBox.ItemIndex(), 30);
+            EXPECT_EQ(r.ToMonthRunBox.ItemIndex(), 11);
+            EXPECT_EQ(rt::Trim(r.ToYearRunEdit.Text()), std::to_string(1991 + run));
+        }
+        // A day the month chosen does not have becomes its last day, in that month.
+        ASSERT_TRUE(r.ToMonthRunBox.Pick(5));
+        EXPECT_EQ(r.ToMonthRunBox.ItemIndex(), 5);
+        EXPECT_EQ(r.ToDayRunBox.ItemIndex(), 29) << "30 June, not 1 July";
+        ASSERT_TRUE(r.ExitButton.Click());
+        EXPECT_TRUE(r.ExitPanel.Visible);
+        // The choice shows with its picture; what is kept shows only when the outputs are kept.
+        EXPECT_TRUE(r.ImageNoSave.Visible);
+        EXPECT_FALSE(r.ImageSave.Visible);
+        EXPECT_FALSE(r.PanelYes.Visible);
+        ASSERT_TRUE(r.RadioButtonSave.Click());
+        EXPECT_TRUE(r.BitBtnExitS.Visible);
+        EXPECT_FALSE(r.BitBtnExitNOS.Visible);
+        EXPECT_TRUE(r.ImageSave.Visible);
+        EXPECT_FALSE(r.ImageNoSave.Visible);
+        EXPECT_TRUE(r.PanelYes.Visible);
+        ASSERT_TRUE(r.BitBtnExitS.Click());
+    });
+    // Every daily file in OUTP holds one block per run; nothing is left in SIMUL.
+    for (const char* name : {"Crop.OUT", "Wabal.OUT", "Clim.OUT", "Salt.OUT"}) {
+        SCOPED_TRACE(name);
+        const std::string out = "OUTP/" + OutputFilePrefix + name;
+        ASSERT_TRUE(folder.Exists(out));
+        EXPECT_EQ(CountLines(folder.Read(out), "**"), 3);
+        EXPECT_FALSE(folder.Exists(std::string("SIMUL/") + name));
+    }
+    EXPECT_EQ(Simulation.DevelopmentDelay, 0);
+    EXPECT_EQ(MainMenu->EditRunNr.Text(), rt::FormatInt(1, 8)) << "the main window is back on run 1";
+    EXPECT_THAT(MainMenu->GrowingPeriodlabel.Caption(), HasSubstr("1992")) << "and shows run 1's period";
+}
+
+TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {
+    // Run 1 of the example as the current environment, irrigated by the sprinkler schedule, with field
+    // observations of its season.
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    IrrigationFile = "Sprinkler.IRR";
+    IrrigationFileFull = DataPath + IrrigationFile;
+    LoadIrrigationHeader(IrrigationFileFull);
+    folder.Write("OBS/Wageningen.OBS", "Canopy cover observed\n"
+                                       "        7.1   : version\n"
+                                       "        1.00  : sampled soil depth (m)\n"
+                                       "        1     : first day of observations\n"
+                                       "        5     : first month\n"
+                                       "     1992     : first year\n"
+                                       "\n"
+                                       "   Day    CCmean  CCstd   Bmean   Bstd  SWCmean SWCstd\n"
+                                       "  (nr)      (%)    (%)   (t/ha) (t/ha)   (mm)   (mm)\n"
+                                       "=======================================================\n"
+                                       "    30     20.0    2.0    -9.0   -9.0   -9.0   -9.0\n"
+                                       "    60     70.0    5.0    -9.0   -9.0   -9.0   -9.0\n");
+    ObservationsFile = "Wageningen.OBS";
+    ObservationsFileFull = ObsPath + ObservationsFile;
+    user.Show(*MainMenu);
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        EXPECT_TRUE(r.ObservationsButton.Visible);
+        EXPECT_FALSE(r.IrriButton.Enabled);
+        const int last = DateToDayNumber(31, 8, 1992);
+        StopAt(r, last);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->CurrentDayNr(), last + 1);
+
+        // The viewer reads the daily files whole: they are closed while it shows and end on the last day.
+        auto viewOutputs = [&](int lastDay) {
+            user.OnModal("ResultsMenu", [&, lastDay](ui::Form& f) {
+                auto& v = static_cast<TResultsMenu&>(f);
+                EXPECT_EQ(v.LabelLastDayNr.Caption(), rt::FormatInt(lastDay, 10));
+                EXPECT_EQ(v.LabelRunNr.Caption(), "  1");
+                EXPECT_THAT(LastLine(folder.Read("SIMUL/Crop.OUT")),
+                            testing::StartsWith(DateColumns(lastDay)));
+                EXPECT_TRUE(f.CloseByUser());
+            });
+            ASSERT_TRUE(r.OutputButton.Click());
+        };
+        viewOutputs(last);
+
+        user.OnModal("ObsMenu", [&](ui::Form& f) {
+            auto& v = static_cast<TObsMenu&>(f);
+            EXPECT_EQ(v.EditDayNr.Text(), std::to_string(last + 1));
+            EXPECT_EQ(v.LabelRunNr.Caption(), "  1");
+            EXPECT_TRUE(folder.Exists("SIMUL/EvalData.OUT"));
+            EXPECT_TRUE(f.CloseByUser());
+        });
+        ASSERT_TRUE(r.ObservationsButton.Click());
+
+        // The four sprinkler applications of the schedule, each a row of the list.
+        ASSERT_TRUE(r.IrriButton.Enabled);
+        user.OnModal("DisplayIrriMenu", [](ui::Form& f) {
+            auto& v = static_cast<TDisplayIrriMenu&>(f);
+            EXPECT_EQ(v.IrrigationGrid.RowCount(), 6) << "header, four events, the empty row";
+            EXPECT_EQ(rt::Trim(v.IrrigationGrid.Cells(3, 1)), "25.0");
+            EXPECT_EQ(rt::Trim(v.IrrigationGrid.Cells(4, 1)), "0.50");
+            EXPECT_TRUE(f.CloseByUser());
+        });
+        ASSERT_TRUE(r.IrriButton.Click());
+
+        EXPECT_FALSE(r.HarvestButton.Enabled) << "a crop without cuttings has no harvests to list";
+
+        // After the viewers the window is where it was; the output files take the next day's line.
+        EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");
+        EXPECT_TRUE(r.RadioDate.Checked());
+        Step(r, 1);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), last + 2);
+        viewOutputs(last + 1);
+    });
+}
+
+TEST_F(RunWindow, ARunWhoseRainSeriesIsMissingIsRefusedNamingTheFile) {
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
+    folder.Remove("DATA/Wageningen.PLU");
+    user.Show(*MainMenu);
+    user.AllowMessages();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on the inputs of another";
+        ASSERT_TRUE(r.ExitButton.Click());
+        ASSERT_TRUE(r.BitBtnCancel.Click());
+        EXPECT_FALSE(r.ContinueButton.Enabled) << "nor after a look at the exit panel";
+    });
+    ASSERT_FALSE(user.Messages().empty());
+    EXPECT_THAT(user.Messages().back().Text, HasSubstr("Wageningen.PLU"));
+}
+
+TEST_F(RunWindow, TheRefusalsAtTheStartOfARunAreInTheUsersLanguage) {
+    // A series that ends on 31 December 1992 while the run goes on into 1993.
+    folder.Write(
+        "DATA/Short.ETo", "ETo of 1992 only\n"
+                          "     1  : Daily records (1=daily, 2=10-daily and 3=monthly data)\n"
+                          "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)\n"
+                          "     1  : First month of record\n"
+                          "  1992  : First year of record (1901 if not linked to a specific year)\n"
+                          "\n"
+                          "  Average ETo (mm/day)\n"
+                          "=======================================\n" +
+                              [] {
+                                  std::string days;
+                                  for (int i = 0; i < 366; ++i)
+                                      days += "      2.5\n";
+                                  return days;
+                              }());
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* file;
+        std::vector<const char*> texts; // English, French
+    };
+    const Case cases[] = {
+        {"a missing rain series",
+         [&] { folder.Remove("DATA/Wageningen.PLU"); },
+         "Wageningen.PLU",
+         {"the climate file of the run cannot be found",
+          "impossible de trouver le fichier climatique de la simulation"}},
+        {"a series that does not cover the period",
+         [&] {
+             EToFile = "Short.ETo";
+             EToFileFull = DataPath + EToFile;
+             LoadClimateHeader(EToFileFull, EToDescription, EToRecord);
+             Simulation.LastSimDay = DateToDayNumber(31, 1, 1993);
+         },
+         "Short.ETo",
+         {"the series covers 1 January 1992 to 31 December 1992, not the simulation period 1 January "
+          "1992 to 31 January 1993",
+          "la série couvre du 1 Janvier 1992 au 31 Décembre 1992, et non la période de simulation du 1 "
+          "Janvier 1992 au 31 Janvier 1993"}},
+    };
+    user.Show(*MainMenu);
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (language == 1 ? " in French" : " in English"));
+            folder.CopyResource("DATA");
+            LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
+            c.spoil();
+            Language = language;
+            user.ExpectMessage(testing::AllOf(HasSubstr(c.file), HasSubstr(c.texts[language])));
+            test::RunInWindow(user, [&](TRunMenu& r) {
+                EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on these inputs";
+            });
+        }
+    }
+    Language = 0;
+}
+
+// Output work files of a day that cannot be written: Linux's full device takes the lines until its first
+// write, then fails.
+TEST_F(RunWindow, AFileErrorInTheDayLoopLeavesTheWindowUsableAndKeepsNoHalfOutputs) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    std::filesystem::create_symlink("/dev/full", folder.Path("SIMUL/Clim.OUT"));
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        user.ExpectMessage(HasSubstr("Clim.OUT"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_TRUE(r.ContinueButton.Enabled);
+        EXPECT_TRUE(r.ExitButton.Enabled);
+        EXPECT_FALSE(r.StopButton.Enabled);
+        EXPECT_FALSE(r.Running());
+        // The outputs of the broken run cannot be kept.
+        ASSERT_TRUE(r.ExitButton.Click());
+        EXPECT_FALSE(r.RadioButtonSave.Enabled);
+        ASSERT_TRUE(r.BitBtnCancel.Click());
+        // The disk is mended: the next click starts the project again and runs.
+        std::filesystem::remove(folder.Path("SIMUL/Clim.OUT"));
+        EXPECT_EQ(r.ContinueButton.Caption(), "START");
+        Step(r, 5);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunNumber(), 1);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 5);
+        ASSERT_TRUE(r.ExitButton.Click());
+        EXPECT_TRUE(r.RadioButtonSave.Enabled);
+        ASSERT_TRUE(r.BitBtnExitNOS.Click());
+    });
+    EXPECT_FALSE(folder.Exists("OUTP/" + OutputFilePrefix + "Clim.OUT"));
+}
+
+TEST_F(RunWindow, TheStopButtonOrTheCloseBoxEndARunToTheEndAfterTheDayInHand) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        const int first = Simulation.FirstSimDay;
+        struct Case {
+            const char* how;
+            std::function<void()> act;
+        };
+        const Case cases[] = {{"stop button",
+                               [&] {
+                                   EXPECT_FALSE(r.OutputButton.Click()) << "no viewer while the days run";
+                                   EXPECT_FALSE(r.RadioDay.Click());
+                                   EXPECT_TRUE(r.StopButton.Click());
+                               }},
+                              {"close box", [&] { EXPECT_FALSE(r.CloseByUser()) << "the window stays"; }}};
+        int stopAfter = first + 40;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.how);
+            user.act = c.act;
+            user.actAfterDay = stopAfter;
+            user.repaints = 0;
+            const int from = r.Runner()->CurrentDayNr();
+            EXPECT_TRUE(r.RadioRun.Checked());
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.Runner()->CurrentDayNr(), stopAfter + 1) << "stopped between two days";
+            EXPECT_EQ(user.repaints, stopAfter + 1 - from) << "a repaint offered after every day";
+            EXPECT_TRUE(r.Showing());
+            EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");
+            EXPECT_TRUE(r.ContinueButton.Enabled);
+            EXPECT_TRUE(r.GroupBoxResults.Enabled);
+            stopAfter += 30;
+        }
+        user.act = nullptr;
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.ContinueButton.Caption(), "NEXT RUN");
+    });
+}
+
+} // namespace
