@@ -776,6 +776,8 @@ TEST_F(SeasonRunnerTest, TheSaltOfADryingPondEntersTheProfileInTheWrittenSaltBal
     ASSERT_GE(season.size(), 22u);
     EXPECT_NEAR(season[21], season[18] - season[19] + season[20], 0.002);
     EXPECT_NEAR(season[18], in, 0.002 * static_cast<double>(salt.size()));
+    EXPECT_NEAR(season[19], out, 0.002 * static_cast<double>(salt.size()));
+    EXPECT_NEAR(season[20], up, 0.002 * static_cast<double>(salt.size()));
     EXPECT_NEAR(season[21], before, 0.0005);
     runner.Close(false);
 }

@@ -215,7 +215,7 @@ TEST_F(HarvestList, CropWithoutDryMatterContentInAPeriodNotLinkedToAYear) {
     ASSERT_EQ(year6, 1902);
     EXPECT_THAT(folder.Read("SIMUL/Harvest.OUT"), HasSubstr(rt::FormatInt(6, 6) + rt::FormatInt(day6, 6) +
                                                             rt::FormatInt(month6, 6) + "  9999"));
-    Show(1, 6, [this](THarvestMenu& m) {
+    Show(1, 6, [](THarvestMenu& m) {
         for (int k = 1; k <= 6; ++k) {
             // Day and month of the cutting, without a year.
             int day = 0, month = 0, year = 0;

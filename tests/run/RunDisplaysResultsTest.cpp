@@ -61,7 +61,7 @@ TEST_F(RunDisplays, DisplayChoicesNeverChangeTheResults) {
     // The same runs by steps, every display choice made and changed on the way.
     test::RunInWindow(
         user,
-        [this](TRunMenu& r) {
+        [](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
             Step(r, 37);
             int turn = 0;

@@ -119,7 +119,7 @@ void ImportSeries() {
     if (!feasible.RainPossible || !feasible.TempPossible || !feasible.EToPossible)
         Fail(ImportFileFull, "does not give the rain, temperature and ETo series");
 
-    const auto name = [&s](int kind) { return SeriesName{true, SeriesBaseName, SeriesDescription(s, kind)}; };
+    const auto name = [](int kind) { return SeriesName{true, SeriesBaseName, SeriesDescription(s, kind)}; };
     const CreateSeriesResult made =
         CreateSeriesFiles(ImportFileFull, s, name(ImportSeriesRain), name(ImportSeriesTemperature),
                           name(ImportSeriesETo), feasible.EToDirect, DataPath);

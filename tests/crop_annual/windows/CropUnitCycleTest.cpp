@@ -925,9 +925,9 @@ TEST_F(CropEditorCycle, EveryCanopyCopyHasATimeAxisOfItsOwnWidth) {
     Crop.CropKind = CropKindFruitGrain;
     for (const char* days : {"361", "125"}) {
         SCOPED_TRACE(days);
-        Edit([&](TCropNewMenu& m) {
-            Go(m.EditL1234);
-            Type(m.EditL1234, days);
+        test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.EditL1234);
+            EXPECT_TRUE(test::TypeInto(m.EditL1234, days));
             ASSERT_EQ(rt::IntToStr(m.Work.c.DaysToMaturity), days);
             for (ui::Image* axis : {&m.ImageCCAxis, &m.ChartRootSt, &m.ChartCCoStages, &m.ChartFlowStages}) {
                 EXPECT_EQ(test::TimeAxisFault(*axis), "");

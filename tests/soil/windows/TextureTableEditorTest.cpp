@@ -113,7 +113,7 @@ TEST_F(ClassTableFixture, NewClassesAreCheckedAndSavedWithTheirNameAsTyped) {
 }
 
 TEST_F(ClassTableFixture, UpdateAndDeleteWorkOnTheGridUntilSaved) {
-    test::ShowModalClosedByScript(user, *ListMenu, [this](TListMenu& w) {
+    test::ShowModalClosedByScript(user, *ListMenu, [](TListMenu& w) {
         const int sand = RowOf(w.SoilList, "sand");
         ASSERT_TRUE(w.SoilList.SelectCell(0, sand));
         ASSERT_TRUE(w.UpdateButton.Click());
@@ -151,7 +151,7 @@ TEST_F(ClassTableFixture, UserClassesSurviveTheNextStartWhateverBuiltInClassWasD
     // Deleting built-in classes moves the user's rows up into the place of the built-in block.
     for (const char* deleted : {"sand", "impermeable"}) {
         LoadSoilTextures();
-        test::ShowModalClosedByScript(user, *ListMenu, [this](TListMenu& w) {
+        test::ShowModalClosedByScript(user, *ListMenu, [](TListMenu& w) {
             for (const char* name : {"my class", "second class"}) {
                 w.AddButton.Click();
                 w.EditSoilLayer.TypeText(name);
