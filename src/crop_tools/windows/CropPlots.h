@@ -28,6 +28,9 @@
 
 #include <vector>
 
+// The plots draw the crop's own cycle, which has no development delay, whatever delay a run has.
+inline constexpr int NoDelay = 0;
+
 namespace ui {
 class Image;
 class Label;

@@ -236,7 +236,7 @@ struct WeedCrop {
     PlotFertility Stress() const {
         return {.Level = FertilityStress, .Effects = effects, .L12SF = L12, .Ratio = 1.0};
     }
-    static constexpr GrowingTemperatures Temperatures{
+    static inline const GrowingTemperatures Temperatures{
         .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 10.0, .TmaxDefault = 30.0};
     void Infestation(Image& image, double fST, double lin, int P, int year) const {
         PlotWeedInfestation(image, Cycle(), Temperatures, Stress(),
@@ -306,7 +306,7 @@ CanopyCycle HICrop(int L123, int L1234) {
         .L0 = 5, .L12 = 30, .L123 = L123, .L1234 = L1234, .CCo = 0.05, .CCx = 0.8, .CGC = 0.1, .CDC = 0.1};
 }
 
-constexpr GrowingTemperatures HITemperatures{
+const GrowingTemperatures HITemperatures{
     .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 10.0, .TmaxDefault = 30.0};
 
 } // namespace
