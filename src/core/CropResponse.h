@@ -46,7 +46,7 @@ using HeldCycleTemperatures = std::shared_ptr<const CycleTemperatures>;
 // defaults after them); else they come from SIMUL "TCrop.SIM" when a temperature file is in use.
 struct GrowingTemperatures {
     double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0;
-    HeldCycleTemperatures Cycle;
+    HeldCycleTemperatures Cycle = nullptr;
 };
 
 // The first NrDays days of SIMUL "TCrop.SIM" when a temperature file is in use, else NrDays days of the

@@ -34,7 +34,7 @@ void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, d
 struct PollinationPeriod {
     int FirstDay = 1, Days = 0;
     double TminDefault = 0.0, TmaxDefault = 0.0;
-    HeldCycleTemperatures Cycle;
+    HeldCycleTemperatures Cycle = nullptr;
 };
 // The crop's pollination: reference HIo (%), the cold (below Tcold) and heat (above Theat) limits (degC;
 // -9 for a limit means it is not considered) and FruitExcess, the % of potential fruits beyond those

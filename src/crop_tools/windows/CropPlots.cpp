@@ -535,9 +535,10 @@ struct WeedPlotInputs {
 
 // The canopy under fertility stress and weeds. firstGreenDay: the first plotted day drawn in colour
 // (earlier days grey; 1 for all); iniCond: the picture of the initial conditions windows; thinning: the
-// year of a perennial crop whose canopy thins out (weeds then also take part of the lost canopy).
-void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay, bool iniCond,
-                    const crop_plots::SelfThinningYear& thinning = {}) {
+// year of a perennial crop whose canopy thins out (weeds then also take part of the lost canopy). Gives the
+// weed cover of the year (%): on a poor soil the weeds of a thinning stand also fill part of its gaps.
+int DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay, bool iniCond,
+                   const crop_plots::SelfThinningYear& thinning = {}) {
     const CanopyCycle& k = p.crop;
     const PlotFertility& stress = p.fertility;
     const CanopyDecline decline = DeclineOf(stress);
@@ -549,7 +550,7 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     SilverBackground(Image, w, h);
 
     const CropClock clock(k);
-    if (k.L1234 <= 0) return;
+    if (k.L1234 <= 0) return p.weeds.Cover;
     const int n = k.L1234;
     const std::vector<PlotDay> days = clock.Walk(CycleDegrees(k.CalendarDays, n, p.temperatures), n);
 
@@ -557,7 +558,6 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     const bool thins = thinning.Applied;
     const double fST = thins ? thinning.CCxFactor : 1.0;
     const int P = thinning.Replacement;
-    if (thins) Simulation.RunWeedCover = p.weeds.Cover;
     int yearCover = 0; // the weed cover of the year as the weed factor sees it; not drawn
     const double fw =
         !weeds  ? 1.0
@@ -624,7 +624,6 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
             if (weedCover < least) weedCover = Rnd(least);
             if (weedCover > 100) weedCover = 98;
         }
-        Simulation.RunWeedCover = weedCover;
     }
     const int replacement = thins ? P : iniCond ? FieldManagement.WeedReplacement : 100;
     const WeedInfestation infestation{.W = weedCover, .Change = p.weeds.Change, .R = replacement};
@@ -647,7 +646,7 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
 
     // Walk 4: the crop without weeds, as a line, when there is no fertility stress. A thinning stand
     // without weeds keeps only its own CCx of the year and starts from its thinned initial cover.
-    if (iniCond || stress.Level != 0) return;
+    if (iniCond || stress.Level != 0) return weedCover;
     c.Pen.Color = clBlack;
     c.Pen.Width = 2;
     c.Pen.Style = psSolid;
@@ -663,6 +662,7 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         if (days[i].canopyStarts) c.MoveTo(DayX(i - 1, w, n), CanopyY(C0free, h));
         c.LineTo(DayX(i, w, n), CanopyY(weedFree(i), h));
     }
+    return weedCover;
 }
 
 } // namespace
@@ -673,12 +673,12 @@ void PlotFertilityWeedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
     DrawWeedCanopy(Image, {crop, temperatures, fertility, weeds}, 1, false);
 }
 
-void PlotWeedInfestation(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
-                         const PlotFertility& fertility, PlotWeeds weeds,
-                         const crop_plots::SelfThinningYear& year) {
+int PlotWeedInfestation(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
+                        const PlotFertility& fertility, PlotWeeds weeds,
+                        const crop_plots::SelfThinningYear& year) {
     crop_plots::SelfThinningYear thinning = year;
     thinning.Applied = true;
-    DrawWeedCanopy(Image, {crop, temperatures, fertility, weeds}, 1, false, thinning);
+    return DrawWeedCanopy(Image, {crop, temperatures, fertility, weeds}, 1, false, thinning);
 }
 
 void PlotIniCondCanopyCover(ui::Image& Image, IniCondDays days, const CanopyCycle& crop,
