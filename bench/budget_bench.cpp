@@ -180,8 +180,8 @@ void BM_Season150Days(benchmark::State& state) {
             if (i + 1 < Crop.DaysToMaturity) {
                 CanopyCycle cycle = RunCanopyCycle(Crop, day);
                 cycle.CalendarDays = true;
-                const double unstressed =
-                    CanopyCoverNoWaterStress(cycle, day.CanopyDay + 1, Simulation.SumGDD);
+                const double unstressed = CanopyCoverNoWaterStress(
+                    cycle, day.CanopyDay + 1, Simulation.DevelopmentDelay, Simulation.SumGDD);
                 RootingDepth = AdjustRootingDepth(roots, i + 1,
                                                   {.CCprev = 100.0 * CanopyCoverPrev / Crop.CCx,
                                                    .CCwithoutWaterStress = 100.0 * unstressed / Crop.CCx,

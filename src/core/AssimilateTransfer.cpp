@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-TransferBiomass TransferBiomassOf(const rep_Crop& c) {
+TransferBiomass TransferBiomassOf(const rep_Crop& c, const HeldCycleTemperatures& Cycle) {
     const rep_AssimilateTransfer& t = c.AssimilateTransfer;
     const int first = c.FirstCropDay, last = first + c.DaysToMaturity - 1;
     const double CO2 = MeanCO2OfPeriod(first, last);
@@ -16,6 +16,7 @@ TransferBiomass TransferBiomassOf(const rep_Crop& c) {
     static_cast<CanopyCycle&>(in) = crop;
     static_cast<CropTranspiration&>(in) = crop;
     static_cast<GrowingTemperatures&>(in) = crop;
+    in.Cycle = Cycle;
     in.WP = CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar) * c.WPStar;
     in.CO2 = CO2;
     TransferBiomass b;

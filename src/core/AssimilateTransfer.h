@@ -2,6 +2,7 @@
 // The transfer of assimilates of a perennial crop over one season without stress: the biomass produced
 // during the storage days at the end of the cycle, the part of it stored in the root system and the part
 // of that mobilised at the start of the next season.
+#include "core/CropResponse.h"
 #include "core/Global.h"
 
 struct TransferBiomass {
@@ -12,7 +13,7 @@ struct TransferBiomass {
 
 // For the crop's own first day, cycle, transfer values and the mean CO2 of its cycle. A degree-day crop
 // whose temperatures are missing raises rt::InOutError.
-TransferBiomass TransferBiomassOf(const rep_Crop& crop);
+TransferBiomass TransferBiomassOf(const rep_Crop& crop, const HeldCycleTemperatures& Cycle = nullptr);
 
 // The first day of storage for StorageDays days before the end of a cycle, and the storage days for a
 // first day of storage, kept within the cycle.

@@ -293,10 +293,14 @@ void CombinePeriods() {
 } // namespace
 
 void LoadCO2Description(const std::string& FullName, std::string& Description) {
-    LoadFileDescription(FullName, Description);
-    if (rt::SameText(CO2File, "MaunaLoa.CO2"))
+    // The shipped record is described in the language in use, not by its first line: it is read only when
+    // a run needs its concentrations.
+    if (rt::SameText(CO2File, "MaunaLoa.CO2")) {
         Description = LangText("Default atmospheric CO2 concentration from 1902 to 2099",
                                "Concentration atmosphérique de CO2 par défaut de 1902 à 2099");
+        return;
+    }
+    LoadFileDescription(FullName, Description);
 }
 
 void LoadFileDescription(const std::string& FullName, std::string& Description) {

@@ -37,6 +37,8 @@ void CombineClimateRecords();
 // True for data that cover a whole year not linked to a year (1 January to 31 December 1901).
 bool CoversAnyYear(int StartYear, int StartDay, int StartMonth, int EndDay, int EndMonth);
 
+// The description of the CO2 record: line 1 of the file, or for the shipped "MaunaLoa.CO2" (CO2File) its
+// fixed description in the language in use, without opening it.
 void LoadCO2Description(const std::string& FullName, std::string& Description);
 // Line 1 of a text file.
 void LoadFileDescription(const std::string& FullName, std::string& Description);

@@ -115,9 +115,9 @@ int DaysToInitialCanopy(int PlantingMethod, int PlantsPerHa, double CGC, double 
     return DaysToCanopyCover(0, c2, c1, CCx, CGC);
 }
 
-double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, double CCx, double CGC,
+double CanopyCoverByDays(int Dayi, int delay, int L0, int L123, int L1234, double CCo, double CCx, double CGC,
                          double CDC, int CGCred, int CCxred) {
-    const int t = Dayi - Simulation.DevelopmentDelay;
+    const int t = Dayi - delay;
     if (t < 1 || t > L1234 || CCo <= 0.0 || t <= L0) return 0.0;
     const double CGCa = CGC * (1.0 - CGCred / 100.0);
     const double CCxa = CCx * (1.0 - CCxred / 100.0);
@@ -152,21 +152,22 @@ double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, dou
     return Clip01(CC);
 }
 
-double CanopyCoverNoWaterStress(const CanopyCycle& crop, int Dayi, double SumGDD,
+double CanopyCoverNoWaterStress(const CanopyCycle& crop, int Dayi, int delay, double SumGDD,
                                 CanopyReductions reductions) {
     const auto [CGCred, CCxred] = reductions;
     if (crop.CalendarDays)
-        return CanopyCoverByDays(Dayi, crop.L0, crop.L123, crop.L1234, crop.CCo, crop.CCx, crop.CGC, crop.CDC,
-                                 CGCred, CCxred);
+        return CanopyCoverByDays(Dayi, delay, crop.L0, crop.L123, crop.L1234, crop.CCo, crop.CCx, crop.CGC,
+                                 crop.CDC, CGCred, CCxred);
     return CanopyCoverByGDD(crop.GDDL0, crop.GDDL123, crop.GDDL1234, SumGDD, crop.CCo, crop.CCx, crop.GDDCGC,
                             crop.GDDCDC, CGCred, CCxred);
 }
 
-double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stress, int Dayi, double SumGDD) {
+double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stress, int Dayi, int delay,
+                              double SumGDD) {
     const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
                  CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
     const auto& [L12SF, GDDL12SF, CGCred, CCxred, dec, r] = stress;
-    double CC = CanopyCoverNoWaterStress(crop, Dayi, SumGDD, {.CGCred = CGCred, .CCxred = CCxred});
+    double CC = CanopyCoverNoWaterStress(crop, Dayi, delay, SumGDD, {.CGCred = CGCred, .CCxred = CCxred});
     if (!(L12SF < Dayi && dec > 0.000001 && L123 > L12SF)) return CC;
 
     const bool gddDeclineStarted = GDDL12SF < SumGDD && GDDL123 > GDDL12SF;
@@ -235,15 +236,48 @@ int DaysCanopyDecline(double CCx, double CDC) {
     return static_cast<int>(rt::Round(std::log(21.0) * (CCx + 2.29) / (3.33 * CDC) + 0.5));
 }
 
+CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault) {
+    CycleTemperatures t;
+    const int n = std::max(NrDays, 0);
+    if (!FileInUse(TemperatureFile)) {
+        t.Tmin.assign(n, TminDefault);
+        t.Tmax.assign(n, TmaxDefault);
+        return t;
+    }
+    rt::TextReader tcrop(SimulPath + "TCrop.SIM");
+    t.Tmin.reserve(n);
+    t.Tmax.reserve(n);
+    for (int i = 0; i < n && !tcrop.Eof(); ++i) {
+        const auto values = tcrop.ReadReals(2);
+        t.Tmin.push_back(values[0]);
+        t.Tmax.push_back(values[1]);
+    }
+    t.Tmin.resize(n, TminDefault);
+    t.Tmax.resize(n, TmaxDefault);
+    return t;
+}
+
+CycleTemperatures CycleTemperaturesOf(const GrowingTemperatures& temperatures, int NrDays) {
+    if (!temperatures.Cycle)
+        return ReadCycleTemperatures(NrDays, temperatures.TminDefault, temperatures.TmaxDefault);
+    const size_t n = static_cast<size_t>(std::max(NrDays, 0));
+    const CycleTemperatures& held = *temperatures.Cycle;
+    CycleTemperatures t;
+    t.Tmin.assign(held.Tmin.begin(),
+                  held.Tmin.begin() + static_cast<std::ptrdiff_t>(std::min(n, held.Tmin.size())));
+    t.Tmax.assign(held.Tmax.begin(),
+                  held.Tmax.begin() + static_cast<std::ptrdiff_t>(std::min(n, held.Tmax.size())));
+    t.Tmin.resize(n, temperatures.TminDefault);
+    t.Tmax.resize(n, temperatures.TmaxDefault);
+    return t;
+}
+
 double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transpiration,
                         const GrowingTemperatures& temperatures, double CO2) {
     const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
                  CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
-    const auto& [Tbase, Tupper, TDayMin, TDayMax] = temperatures;
-    Simulation.DevelopmentDelay = 0;
-    const bool withTemperatureFile = FileInUse(TemperatureFile);
-    rt::TextReader tcrop;
-    if (withTemperatureFile) tcrop.Open(SimulPath + "TCrop.SIM");
+    const double Tbase = temperatures.Tbase, Tupper = temperatures.Tupper;
+    const CycleTemperatures days = CycleTemperaturesOf(temperatures, L1234);
 
     // Where the canopy curve starts: a regrowing crop starts from its initial canopy (or from full
     // canopy when that initial canopy is out of reach) and its curve is shifted and stretched after
@@ -274,14 +308,8 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
     double sum = 0.0;
     double G = 0.0; // plain degree-day sum from day 1
     for (int i = 1; i <= L1234; ++i) {
-        double Tmin = TDayMin;
-        double Tmax = TDayMax;
-        if (withTemperatureFile && !tcrop.Eof()) {
-            const auto values = tcrop.ReadReals(2);
-            Tmin = values[0];
-            Tmax = values[1];
-        }
-        const double GD = DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper, Tmin, Tmax);
+        const double GD =
+            DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper, days.Tmin[i - 1], days.Tmax[i - 1]);
         if (!CalendarDays) {
             SumGDD += GD;
             G += GD;
@@ -309,7 +337,7 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
                              ? static_cast<double>(rt::Round((shiftGDD + G + GDDL0 - GDDL12) * FG) + GDDL12)
                              : G;
             }
-            CC = CanopyCoverNoWaterStress(crop, d, Sc);
+            CC = CanopyCoverNoWaterStress(crop, d, 0, Sc);
         }
 
         if (CC > 0.0001) {
@@ -321,7 +349,8 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
                                                       .CCxReached = CCxReached,
                                                       .ETo = 5.0,
                                                       .CO2 = CO2,
-                                                      .GDDayi = GD})
+                                                      .GDDayi = GD},
+                                                     0)
                                     .Trx;
             sum += Tpot / 5.0;
         }
@@ -330,13 +359,13 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
 }
 
 PotentialET DeterminePotentialET(const CanopyCycle& crop, const CropTranspiration& transpiration,
-                                 const PotentialETDay& day) {
+                                 const PotentialETDay& day, int delay) {
     const int L0 = crop.L0, L12 = crop.L12, L123 = crop.L123, L1234 = crop.L1234;
     const auto [KcTrx, KcDecline, CCeffectProcent, GDtranspLow] = transpiration;
     const auto [CropAge, LastCutDay, CC, CCxAdjusted, CCxReached, ETo, CO2, GDDayi] = day;
     double Trx = 0.0;
     double Ex = 0.0;
-    const int t = CropAge - Simulation.DevelopmentDelay;
+    const int t = CropAge - delay;
     const double Kex = ProgramSettings.KeX;
     if ((t < L0 && rt::Round(100.0 * CC) == 0) || t > L1234) {
         Ex = Kex * ETo;
@@ -488,9 +517,9 @@ void LinearHIBuildUpStart(int HIo, int& tSwitch, double& dHIdtLinear, double dHI
     dHIdtLinear = (HIo - HIs) / static_cast<double>(tmax - tSwitch);
 }
 
-double HIBuildUpOnDay(int Day, int start, int HIo, int& HIfinal, int& percent, int PlantingMethod,
+double HIBuildUpOnDay(int Day, int delay, int start, int HIo, int& HIfinal, int& percent, int PlantingMethod,
                       int ThresholdCCPercent, double CCxReached, double CCi, double dHIdt) {
-    const int t = Day - Simulation.DevelopmentDelay - start;
+    const int t = Day - delay - start;
     percent = 0;
     if (t <= 0) return 0.0;
     const int kind = Crop.CropKind;

@@ -2,11 +2,12 @@
 // Crop response functions: canopy growth and decline, the potential transpiration and soil evaporation
 // of a day, the degree-days of a day, water, temperature and salinity stress coefficients, harvest-index
 // build-up and the CO2 effect on water productivity. Everything here is a pure function of its
-// arguments, apart from the development delay of the simulation (subtracted from the crop day by the
-// day-based curves), the program settings the potential evaporation reads and, where documented, the
-// kind of the current crop and the crop-cycle temperature file.
+// arguments, apart from the program settings the potential evaporation reads and, where documented, the
+// kind of the current crop and the crop-cycle temperature file read when no cycle temperatures are held.
 //
 // Canopy covers are fractions, times are whole days or growing degree-days (degree-C day), HI is in %.
+#include <memory>
+#include <vector>
 
 // The canopy of a crop cycle without stress: the ends of the stages counted from the first day of the
 // cycle, in days (L...) and in growing degree-days (GDD...; -9 for calendar-day crops), and the canopy
@@ -31,11 +32,31 @@ struct CropTranspiration {
     double KcTrx = 0.0, KcDecline = 0.0, CCeffectProcent = 0.0, GDtranspLow = -9.0;
 };
 
+// Minimum and maximum air temperature (degC) of each day of a crop cycle; element i - 1 is day i.
+struct CycleTemperatures {
+    std::vector<double> Tmin;
+    std::vector<double> Tmax;
+};
+// The temperatures of a cycle's days held in memory (from its first day on), shared by the values that
+// carry them; the days after those held take the default temperatures.
+using HeldCycleTemperatures = std::shared_ptr<const CycleTemperatures>;
+
 // The crop's base and upper temperature for growing degrees and the air temperatures (degC) of a day
-// when no temperature file is in use.
+// when no temperature file is in use. Cycle, when given, holds the temperatures of the cycle's days (the
+// defaults after them); else they come from SIMUL "TCrop.SIM" when a temperature file is in use.
 struct GrowingTemperatures {
     double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0;
+    HeldCycleTemperatures Cycle = nullptr;
 };
+
+// The first NrDays days of SIMUL "TCrop.SIM" when a temperature file is in use, else NrDays days of the
+// default temperatures. A run writes the file to the end of its simulation period, which may end before
+// the crop matures: the days after the file take the default temperatures. A missing file raises
+// rt::InOutError naming it.
+CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault);
+// The first NrDays days of the cycle of `temperatures`: those it holds, else those of the file as
+// ReadCycleTemperatures reads them; the defaults after them.
+CycleTemperatures CycleTemperaturesOf(const GrowingTemperatures& temperatures, int NrDays);
 
 // Reductions (%) of CGC and CCx by soil fertility stress.
 struct CanopyReductions {
@@ -86,20 +107,24 @@ int DaysToInitialCanopy(int PlantingMethod, int PlantsPerHa, double CGC, double 
 
 // ---- Canopy without water stress ----
 
-// Cover of crop day Dayi (the development delay is subtracted) with reductions of CGC and CCx in %.
-double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, double CCx, double CGC,
+// The development delay `delay` of the routines below: the days a run's crop lags behind its own cycle (0
+// for the cycle itself, as the displays and trial seasons draw it).
+//
+// Cover of crop day Dayi (delay subtracted) with reductions of CGC and CCx in %.
+double CanopyCoverByDays(int Dayi, int delay, int L0, int L123, int L1234, double CCo, double CCx, double CGC,
                          double CDC, int CGCred, int CCxred);
 // The same against the degree-day sum since the start of the crop (no delay is subtracted).
 double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, double CCo, double CCx,
                         double GDDCGC, double GDDCDC, int CGCred, int CCxred);
 // One of the two above, by the cycle mode of the crop (its L12, GDDL12 and initial canopy are not used).
-double CanopyCoverNoWaterStress(const CanopyCycle& crop, int Dayi, double SumGDD,
+double CanopyCoverNoWaterStress(const CanopyCycle& crop, int Dayi, int delay, double SumGDD,
                                 CanopyReductions reductions = {});
 
 // Cover of crop day Dayi (degree-day sum SumGDD) under soil fertility stress: besides the reduced CGC
 // and CCx, the maximum cover declines gradually from full canopy under the stress on. The cycle's L12,
 // GDDL12 and initial canopy are not used.
-double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stress, int Dayi, double SumGDD);
+double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stress, int Dayi, int delay,
+                              double SumGDD);
 
 // ---- Canopy decline ----
 
@@ -126,10 +151,9 @@ DeclineInCycle DeclineWithinCycle(double CCx, double CDC, int senescenceToMaturi
 // 0 without canopy, -9 when the canopy does not decline (CDC <= 0).
 int DaysCanopyDecline(double CCx, double CDC);
 
-// Relative transpiration of a whole crop cycle without stress: the sum over the days of the cycle of
-// Tpot/ETo for an ETo of 5 mm/day. Sets the development delay to 0. With a temperature file in use the
-// day temperatures come from SIMUL "TCrop.SIM" as far as it holds the cycle (a run writes it to the end of
-// its simulation period), the default temperatures after.
+// Relative transpiration of a whole crop cycle without stress or development delay: the sum over the days
+// of the cycle of Tpot/ETo for an ETo of 5 mm/day. The day temperatures are those of the cycle
+// (CycleTemperaturesOf): a run holds them to the end of its simulation period, the defaults after.
 double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transpiration,
                         const GrowingTemperatures& temperatures, double CO2);
 
@@ -176,8 +200,8 @@ double HIBuildUpRate(int HIo, double dHIdt);
 void LinearHIBuildUpStart(int HIo, int& tSwitch, double& dHIdtLinear, double dHIdt, double k);
 // HI (%) of crop day Day for a build-up starting at day start. percent: share of the logistic phase
 // done. HIfinal is lowered when the canopy dies early (a crop without daily increase gets HIo at once).
-// Reads the kind of the current crop and the development delay.
-double HIBuildUpOnDay(int Day, int start, int HIo, int& HIfinal, int& percent, int PlantingMethod,
+// Reads the kind of the current crop; Day is counted after the development delay.
+double HIBuildUpOnDay(int Day, int delay, int start, int HIo, int& HIfinal, int& percent, int PlantingMethod,
                       int ThresholdCCPercent, double CCxReached, double CCi, double dHIdt);
 // HI multiplier for water stress before flowering: ratio is the relative biomass, range the width of
 // the band of ratios in which the HI can rise (see HIIncreaseRange).
@@ -187,8 +211,8 @@ double HIIncreaseRange(int n);
 // ---- Potential transpiration and soil evaporation of a day ----
 
 // One day of the crop for its potential transpiration and soil evaporation. CropAge is counted in days
-// from the first day of the crop (the development delay is subtracted from it); LastCutDay: crop day of
-// the last cutting (0: none), from which the ageing of the canopy starts again; CC: the canopy cover of
+// from the first day of the crop (the development delay passed with it is subtracted); LastCutDay: crop day
+// of the last cutting (0: none), from which the ageing of the canopy starts again; CC: the canopy cover of
 // the day, CCxAdjusted and CCxReached the maximum cover of the season and the one reached so far; ETo in
 // mm; CO2 in ppm; GDDayi: degree-days of the day (negative: no cold stress on transpiration).
 struct PotentialETDay {
@@ -205,7 +229,7 @@ struct PotentialET {
 
 // The stage ends L0, L12, L123 and L1234 of the crop cycle are used, and the whole of its transpiration.
 PotentialET DeterminePotentialET(const CanopyCycle& crop, const CropTranspiration& transpiration,
-                                 const PotentialETDay& day);
+                                 const PotentialETDay& day, int delay);
 
 // ---- Degree-days ----
 

@@ -160,7 +160,8 @@ void DeriveCropTimings() {
     Simulation.LimitSoilEvaporation = false;
 }
 
-double CanopyCoverFertilityStress(const CanopyCycle& crop, const CanopyDecline& stress, double fCCx) {
+double CanopyCoverFertilityStress(const CanopyCycle& crop, const CanopyDecline& stress, double fCCx,
+                                  int delay) {
     const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
                  CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
     const int L12SF = stress.L12SF;
@@ -172,5 +173,5 @@ double CanopyCoverFertilityStress(const CanopyCycle& crop, const CanopyDecline& 
     double sumGDD = -9.0;
     if (!CalendarDays) sumGDD = DaysToCCini == -9 ? GDDL12SF : GDDL0 + GDDaysToCCini;
 
-    return CanopyCoverWithDecline(CanopyWithWeeds(crop, fCCx), stress, dayi, sumGDD);
+    return CanopyCoverWithDecline(CanopyWithWeeds(crop, fCCx), stress, dayi, delay, sumGDD);
 }

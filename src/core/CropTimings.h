@@ -44,4 +44,6 @@ void ClearDegreeDayValues(rep_Crop& c);
 // none), and the decline coefficients with (fCCx x CCx + 2.29) / (CCx + 2.29). A crop that starts from
 // its seedlings (DaysToCCini 0) has CCo x fCCx.
 // The crop's L12 and GDDL12 are not used: full canopy is the stress's L12SF (GDDL12SF).
-double CanopyCoverFertilityStress(const CanopyCycle& crop, const CanopyDecline& stress, double fCCx);
+// delay: the development delay of the run (0 for the cycle itself).
+double CanopyCoverFertilityStress(const CanopyCycle& crop, const CanopyDecline& stress, double fCCx,
+                                  int delay);

@@ -14,7 +14,8 @@ int RoundToInt(double x) {
 }
 
 // The relative transpiration of a cycle of year N of cultivation.
-double CycleSum(const rep_Crop& Work, int N, int Years, double Shape, int Days, int GDDays) {
+double CycleSum(const rep_Crop& Work, int N, int Years, double Shape, int Days, int GDDays,
+                const HeldCycleTemperatures& Cycle = nullptr) {
     CanopyCycle cycle = CanopyCycleOf(Work);
     const double f = SelfThinningCCxFactor(N, Years, Shape);
     cycle.CCx *= f;
@@ -25,7 +26,9 @@ double CycleSum(const rep_Crop& Work, int N, int Years, double Shape, int Days, 
         cycle.DaysToCCini = Days;
         cycle.GDDaysToCCini = GDDays;
     }
-    return SumKcTrOverCycle(cycle, CropTranspirationOf(Work), GrowingTemperaturesOf(Work), ReferenceCO2);
+    GrowingTemperatures temperatures = GrowingTemperaturesOf(Work);
+    temperatures.Cycle = Cycle;
+    return SumKcTrOverCycle(cycle, CropTranspirationOf(Work), temperatures, ReferenceCO2);
 }
 
 } // namespace
@@ -59,30 +62,33 @@ void DaysToRegrowthCanopy(const rep_Crop& Work, int& Days, int& GDDays) {
                                                          Work.CGCPerGDD, Work.CCx, size, Work.SeedlingCover);
 }
 
-double RelativeBiomassOfYear(const rep_Crop& Work, int Year, int Years, double Shape, double* Reference) {
+double RelativeBiomassOfYear(const rep_Crop& Work, int Year, int Years, double Shape, double* Reference,
+                             const HeldCycleTemperatures& Cycle) {
     int days = 0, gdd = 0;
     DaysToRegrowthCanopy(Work, days, gdd);
-    const double S2 = CycleSum(Work, 2, Years, Shape, days, gdd);
+    const double S2 = CycleSum(Work, 2, Years, Shape, days, gdd, Cycle);
     if (Reference) *Reference = S2;
     if (!(S2 > 0.0)) return 0.0; // a crop that transpires nothing has no biomass to compare with
-    return 100.0 * CycleSum(Work, Year, Years, Shape, days, gdd) / S2;
+    return 100.0 * CycleSum(Work, Year, Years, Shape, days, gdd, Cycle) / S2;
 }
 
-std::vector<double> RelativeBiomassOfYears(const rep_Crop& Work, int NrYears, int Years, double Shape) {
+std::vector<double> RelativeBiomassOfYears(const rep_Crop& Work, int NrYears, int Years, double Shape,
+                                           const HeldCycleTemperatures& Cycle) {
     int days = 0, gdd = 0;
     DaysToRegrowthCanopy(Work, days, gdd);
-    const double S2 = CycleSum(Work, 2, Years, Shape, days, gdd);
+    const double S2 = CycleSum(Work, 2, Years, Shape, days, gdd, Cycle);
     std::vector<double> b;
     for (int year = 1; year <= NrYears; ++year)
-        b.push_back(S2 > 0.0 ? 100.0 * CycleSum(Work, year, Years, Shape, days, gdd) / S2 : 0.0);
+        b.push_back(S2 > 0.0 ? 100.0 * CycleSum(Work, year, Years, Shape, days, gdd, Cycle) / S2 : 0.0);
     return b;
 }
 
-int FindYearOfRelativeBiomass(const rep_Crop& Work, double Percentage, int Years, double Shape) {
+int FindYearOfRelativeBiomass(const rep_Crop& Work, double Percentage, int Years, double Shape,
+                              const HeldCycleTemperatures& Cycle) {
     int year = 2;
     do {
         ++year;
-    } while (RelativeBiomassOfYear(Work, year, Years, Shape) - Percentage > 0.0 &&
+    } while (RelativeBiomassOfYear(Work, year, Years, Shape, nullptr, Cycle) - Percentage > 0.0 &&
              year < MaxSelfThinningYear);
     return year;
 }

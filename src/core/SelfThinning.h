@@ -6,6 +6,7 @@
 // routines give one from the other. Year 2 is the reference (100 %).
 //
 // Every search ends: years are sought up to 127, shapes down to 0.05.
+#include "core/CropResponse.h"
 #include "core/Global.h"
 
 #include <vector>
@@ -26,14 +27,16 @@ void DaysToRegrowthCanopy(const rep_Crop& Work, int& Days, int& GDDays);
 // relative transpiration with CCx and CDC thinned, CCo thinned linearly, against year 2. Reference (if
 // given) receives the year-2 sum.
 double RelativeBiomassOfYear(const rep_Crop& Work, int Year, int Years, double Shape,
-                             double* Reference = nullptr);
+                             double* Reference = nullptr, const HeldCycleTemperatures& Cycle = nullptr);
 
 // Relative biomass (%) of years 1..NrYears, all against the same year-2 sum: what the editor charts.
-std::vector<double> RelativeBiomassOfYears(const rep_Crop& Work, int NrYears, int Years, double Shape);
+std::vector<double> RelativeBiomassOfYears(const rep_Crop& Work, int NrYears, int Years, double Shape,
+                                           const HeldCycleTemperatures& Cycle = nullptr);
 
 // The first year from 3 on whose relative biomass is at or below Percentage (MaxSelfThinningYear when it
 // never falls that far).
-int FindYearOfRelativeBiomass(const rep_Crop& Work, double Percentage, int Years, double Shape);
+int FindYearOfRelativeBiomass(const rep_Crop& Work, double Percentage, int Years, double Shape,
+                              const HeldCycleTemperatures& Cycle = nullptr);
 
 // The decline (years to 90 % and shape, starting from the shape of SpeedItem) that brings the relative
 // biomass to Percentage in year Year.

@@ -283,7 +283,8 @@ double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemper
     const double CCx = crop.CCx, CDCGDD = crop.GDDCDC;
     // Without canopy, or without a decline per degree-day (-9), there is nothing to decline.
     if (CCx <= 0.0 || !(CDCGDD > 0.0)) return -9.0;
-    const auto [Tbase, Tupper, TminDefault, TmaxDefault] = temperatures;
+    const double Tbase = temperatures.Tbase, Tupper = temperatures.Tupper;
+    const double TminDefault = temperatures.TminDefault, TmaxDefault = temperatures.TmaxDefault;
     const int FromDay = Day + DaysToSenescence;
     DeclineInCycle decline;
     int Days;
@@ -410,29 +411,69 @@ void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, d
     }
 }
 
+namespace {
+
+// The lines of "TCrop.SIM" for the cycle's days.
+std::string CycleTemperatureText(const CycleTemperatures& cycle) {
+    std::string text;
+    text.reserve(cycle.Tmin.size() * 22);
+    for (size_t k = 0; k < cycle.Tmin.size(); ++k) {
+        rt::AppendReal(text, cycle.Tmin[k], 10, 4);
+        rt::AppendReal(text, cycle.Tmax[k], 10, 4);
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The value as "TCrop.SIM" holds it, so that the cycle in memory and the file read back are the same.
+double AsWritten(double value) {
+    std::string text;
+    rt::AppendReal(text, value, 10, 4);
+    double written = 0.0;
+    rt::ScanReal(text, written);
+    return written;
+}
+
+// The days FirstDay..LastDay of the temperature series, which exists.
+CycleTemperatures SeriesDays(int FirstDay, int LastDay) {
+    int day = FirstDay;
+    if (TemperatureCoversAnyYear()) MoveDayTo1901(day);
+    CycleTemperatures cycle;
+    const size_t n = static_cast<size_t>(std::max(LastDay - FirstDay + 1, 1));
+    cycle.Tmin.reserve(n);
+    cycle.Tmax.reserve(n);
+    TemperatureDays days(day);
+    for (int d = FirstDay; d == FirstDay || d <= LastDay; ++d) {
+        double Tmin, Tmax;
+        days.Next(Tmin, Tmax);
+        cycle.Tmin.push_back(AsWritten(Tmin));
+        cycle.Tmax.push_back(AsWritten(Tmax));
+    }
+    return cycle;
+}
+
+} // namespace
+
+std::optional<CycleTemperatures> CycleTemperaturesOfDays(int FirstDay, int LastDay) {
+    if (!rt::FileExists(TemperatureFileFull)) return std::nullopt;
+    return SeriesDays(FirstDay, LastDay);
+}
+
+void WriteTCropFile(const CycleTemperatures& cycle) {
+    rt::TextWriter out(SimulPath + "TCrop.SIM");
+    out.Write(CycleTemperatureText(cycle));
+    out.Close();
+}
+
 bool WriteTCropFile(int FirstDay, int LastDay) {
     const std::string tcrop = SimulPath + "TCrop.SIM";
     if (!rt::FileExists(TemperatureFileFull)) {
         rt::EraseIfExists(tcrop);
         return false;
     }
-    int day = FirstDay;
-    if (TemperatureCoversAnyYear()) MoveDayTo1901(day);
     // Opened first, as the earlier cycle must not survive a series that fails part-way.
     rt::TextWriter out(tcrop);
-    std::string text;
-    {
-        TemperatureDays days(day);
-        text.reserve(static_cast<size_t>(std::max(LastDay - FirstDay + 1, 1)) * 22);
-        for (int d = FirstDay; d == FirstDay || d <= LastDay; ++d) {
-            double Tmin, Tmax;
-            days.Next(Tmin, Tmax);
-            rt::AppendReal(text, Tmin, 10, 4);
-            rt::AppendReal(text, Tmax, 10, 4);
-            text += "\r\n";
-        }
-    }
-    out.Write(text);
+    out.Write(CycleTemperatureText(SeriesDays(FirstDay, LastDay)));
     out.Close();
     return true;
 }

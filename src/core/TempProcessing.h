@@ -7,6 +7,7 @@
 // spread from 10-day or monthly records; without a temperature file ("(None)") every day has the default
 // minimum and maximum temperature passed in by the caller. A series covering a whole year not linked to
 // a year (1901) repeats every year. Sums and day counts that the data cannot give are -9.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,9 +90,14 @@ void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, d
                      int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence,
                      bool CalendarDays);
 
-// Writes the minimum and maximum temperature of every day FirstDay..LastDay to SIMUL "TCrop.SIM".
-// Without the temperature file it removes an old "TCrop.SIM" (which would otherwise be read as if it held
-// this cycle) and returns false; the window that asked shows MissingTemperatureFileText().
+// The minimum and maximum temperature of every day FirstDay..LastDay (at least FirstDay) of the temperature
+// series, as "TCrop.SIM" holds them (4 decimals); nothing when the temperature file cannot be found.
+std::optional<CycleTemperatures> CycleTemperaturesOfDays(int FirstDay, int LastDay);
+// Writes those temperatures to SIMUL "TCrop.SIM", one line a day.
+void WriteTCropFile(const CycleTemperatures& cycle);
+// Writes the temperatures of the days FirstDay..LastDay to SIMUL "TCrop.SIM". Without the temperature
+// file it removes an old "TCrop.SIM" (which would otherwise be read as if it held this cycle) and returns
+// false; the window that asked shows MissingTemperatureFileText().
 bool WriteTCropFile(int FirstDay, int LastDay);
 
 // The error of a missing temperature file, in the language in use ("ERROR:" and "CANNOT find Climatic

@@ -8,7 +8,6 @@
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 namespace {
 constexpr double TrialETo = 5.0; // mm/day
@@ -34,8 +33,7 @@ void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, d
     const TrialSeasonInput& in = season;
     const int n = period.Days;
     const int P = period.Percent;
-    const CycleTemperatures temperatures = ReadCycleTemperatures(in.L1234, in.TminDefault, in.TmaxDefault);
-    Simulation.DevelopmentDelay = 0;
+    const CycleTemperatures temperatures = CycleTemperaturesOf(in, in.L1234);
     Produced = 0.0;
     Stored = 0.0;
     const int i0 = in.L1234 - n + 1;
@@ -51,7 +49,7 @@ void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, d
         if (clock.StartsToday())
             CC = in.CCo;
         else if (clock.Started())
-            CC = CanopyCoverWithDecline(in, noStress, d, clock.CurveGDD());
+            CC = CanopyCoverWithDecline(in, noStress, d, 0, clock.CurveGDD());
         Cmax = std::max(Cmax, CC);
 
         double Tr = 0.0;
@@ -63,7 +61,8 @@ void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, d
                                        .CCxReached = Cmax,
                                        .ETo = TrialETo,
                                        .CO2 = in.CO2,
-                                       .GDDayi = GD})
+                                       .GDDayi = GD},
+                                      0)
                      .Trx;
         }
         if (i >= i0) {
@@ -83,25 +82,18 @@ PollinationResult TrialPollinationHI(const PollinationPeriod& period, const Poll
     double& HI = result.HI;
     bool& ColdStress = result.ColdStress;
     bool& HeatStress = result.HeatStress;
-    rt::TextReader tcrop;
-    if (FileInUse(TemperatureFile)) {
-        tcrop.Open(SimulPath + "TCrop.SIM");
-        // Days after the end of the file (the simulation period ends before the crop matures) take the
-        // default temperatures.
-        for (int d = 1; d < FirstDay && !tcrop.Eof(); ++d)
-            tcrop.SkipLine();
-    }
+    // Days after those of the cycle held (the simulation period ends before the crop matures) take the
+    // default temperatures.
+    const CycleTemperatures cycle =
+        CycleTemperaturesOf({.TminDefault = TminDefault, .TmaxDefault = TmaxDefault, .Cycle = period.Cycle},
+                            std::max(FirstDay - 1, 0) + std::max(Days, 0));
+    const size_t first = static_cast<size_t>(std::max(FirstDay - 1, 0));
     HI = 0.0;
     ColdStress = false;
     HeatStress = false;
     for (int d = 1; d <= Days; ++d) {
-        double Tmin = TminDefault;
-        double Tmax = TmaxDefault;
-        if (tcrop.IsOpen() && !tcrop.Eof()) {
-            const auto values = tcrop.ReadReals(2);
-            Tmin = values[0];
-            Tmax = values[1];
-        }
+        const double Tmin = cycle.Tmin[first + static_cast<size_t>(d - 1)];
+        const double Tmax = cycle.Tmax[first + static_cast<size_t>(d - 1)];
         const double F = FloweringFractionOfPeriodDay(d, Days);
         const double Kcold = TemperatureStressCoefficient(Tcold - 5.0, Tcold, Tmin);
         const double Kheat = TemperatureStressCoefficient(Theat + 5.0, Theat, Tmax);

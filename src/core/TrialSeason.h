@@ -4,7 +4,8 @@
 // index that pollination reaches when only cold and heat act on the flowers. The flowering distribution
 // is shared with the simulation's pollination.
 //
-// Temperatures come from SIMUL "TCrop.SIM" when a temperature file is in use, else the defaults passed in.
+// Temperatures are those of the cycle held in the inputs, else those of SIMUL "TCrop.SIM" when a temperature
+// file is in use, else the defaults passed in.
 #include "core/TrialSeasonBiomass.h"
 
 // Share (density per % of the flowering period) of the flowers that open n whole days after the start of
@@ -28,11 +29,12 @@ struct StoragePeriod {
 void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, double& Produced,
                          double& Stored);
 
-// A flowering period of Days days whose first day is line FirstDay of "TCrop.SIM"; without a temperature
-// file every day has the default temperatures.
+// A flowering period of Days days whose first day is day FirstDay of the cycle, whose temperatures are
+// those of Cycle (when not given, those of "TCrop.SIM"; without a temperature file the defaults).
 struct PollinationPeriod {
     int FirstDay = 1, Days = 0;
     double TminDefault = 0.0, TmaxDefault = 0.0;
+    HeldCycleTemperatures Cycle = nullptr;
 };
 // The crop's pollination: reference HIo (%), the cold (below Tcold) and heat (above Theat) limits (degC;
 // -9 for a limit means it is not considered) and FruitExcess, the % of potential fruits beyond those

@@ -57,27 +57,6 @@ void ApplyEffects(TrialSeasonInput& in, const rep_EffectStress& E) {
 
 } // namespace
 
-CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault) {
-    CycleTemperatures t;
-    const int n = std::max(NrDays, 0);
-    if (!FileInUse(TemperatureFile)) {
-        t.Tmin.assign(n, TminDefault);
-        t.Tmax.assign(n, TmaxDefault);
-        return t;
-    }
-    rt::TextReader tcrop(SimulPath + "TCrop.SIM");
-    t.Tmin.reserve(n);
-    t.Tmax.reserve(n);
-    for (int i = 0; i < n && !tcrop.Eof(); ++i) {
-        const auto values = tcrop.ReadReals(2);
-        t.Tmin.push_back(values[0]);
-        t.Tmax.push_back(values[1]);
-    }
-    t.Tmin.resize(n, TminDefault);
-    t.Tmax.resize(n, TmaxDefault);
-    return t;
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Canopy clock
 // ---------------------------------------------------------------------------------------------------
@@ -160,7 +139,6 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
     const CanopyCycle canopy = CanopyWithWeeds(in, WeedCCxFactorOfField(in.W, in.S, in.CCx, in.WeedShape));
     const double T = (1.0 - in.S / 100.0) * in.SumKcTr;
 
-    Simulation.DevelopmentDelay = 0;
     const int kind = Crop.CropKind;
     TrialCanopyClock clock(in);
     const CanopyDecline decline{.L12SF = in.L12SF,
@@ -183,7 +161,7 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
         if (clock.StartsToday())
             CC = canopy.CCo;
         else if (clock.Started())
-            CC = CanopyCoverWithDecline(canopy, decline, d, Sc);
+            CC = CanopyCoverWithDecline(canopy, decline, d, 0, Sc);
 
         Cmax = std::max(Cmax, CC);
         if (d >= in.L12SF) Cmax = (1.0 - in.CCxReduction / 100.0) * canopy.CCx;
@@ -197,7 +175,8 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
                                        .CCxReached = Cmax,
                                        .ETo = TrialETo,
                                        .CO2 = in.CO2,
-                                       .GDDayi = GD})
+                                       .GDDayi = GD},
+                                      0)
                      .Trx;
             R += Tr / TrialETo;
             if (in.W >= 1) {
@@ -276,8 +255,7 @@ double RelativeBiomassFertility(const TrialCrop& crop, const FertilityTrial& tri
     in.SumKcTr = SumKcTr;
     in.GradualWP = trial.GradualWP;
 
-    const CycleTemperatures temperatures =
-        ReadCycleTemperatures(crop.L1234, crop.TminDefault, crop.TmaxDefault);
+    const CycleTemperatures temperatures = CycleTemperaturesOf(crop, crop.L1234);
     const double B0 = SimulateBiomassTest(in, temperatures);
 
     in.L12SF = trial.L12SF;
@@ -405,13 +383,11 @@ bool QuadraticFit(std::span<const double> S, std::span<const double> y, double& 
 // ---------------------------------------------------------------------------------------------------
 void MatchFertilityStressToBiomass(const TrialCrop& crop, const FertilityShapes& shapes, double& c0,
                                    double& c1, double& c2, std::array<double, 7>& RB) {
-    Simulation.DevelopmentDelay = 0;
     TrialSeasonInput in = CalibrationBase(crop, crop.CO2);
     HITiming(crop.CropKind, crop.HIo, crop.dHIdt, crop.FloweringDeterminancy, in.tHI, in.tSwitch);
     in.SumKcTr = SumKcTrOfCrop(crop, crop.CO2);
     in.GradualWP = true;
-    const CycleTemperatures temperatures =
-        ReadCycleTemperatures(crop.L1234, crop.TminDefault, crop.TmaxDefault);
+    const CycleTemperatures temperatures = CycleTemperaturesOf(crop, crop.L1234);
 
     std::array<double, FertilityLevels> level{};
     std::array<double, FertilityLevels> relative{};
@@ -462,13 +438,11 @@ void MatchFertilityStressToBiomass(const TrialCrop& crop, const FertilityShapes&
 
 void MatchSalinityStressToBiomass(const TrialCrop& crop, int D, double& c0, double& c1, double& c2,
                                   std::array<double, 9>& Reduction) {
-    Simulation.DevelopmentDelay = 0;
     TrialSeasonInput in = CalibrationBase(crop, crop.CO2);
     HITiming(crop.CropKind, crop.HIo, crop.dHIdt, crop.FloweringDeterminancy, in.tHI, in.tSwitch);
     in.SumKcTr = SumKcTrOfCrop(crop, crop.CO2);
     in.GradualWP = false;
-    const CycleTemperatures temperatures =
-        ReadCycleTemperatures(crop.L1234, crop.TminDefault, crop.TmaxDefault);
+    const CycleTemperatures temperatures = CycleTemperaturesOf(crop, crop.L1234);
 
     std::array<double, SalinityLevels> level{};
     std::array<double, SalinityLevels> reduction{};

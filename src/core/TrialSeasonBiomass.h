@@ -5,10 +5,10 @@
 // salinity stress level, and the calibration of both stresses as a quadratic function of the relative
 // biomass (fertility) or of the biomass reduction (salinity).
 //
-// Only the air temperature of the cycle enters. With a temperature file in use ("(None)" otherwise) day i
-// of the cycle is line i of SIMUL "TCrop.SIM", which the caller writes for the crop's cycle first; else
-// every day has the default temperatures passed in. A calibration reads that file once and runs all of
-// its trial seasons on the same temperatures.
+// Only the air temperature of the cycle enters: the cycle temperatures the crop's GrowingTemperatures hold,
+// or without them, with a temperature file in use ("(None)" otherwise), day i of the cycle is line i of
+// SIMUL "TCrop.SIM", which the caller writes for the crop's cycle first; else every day has the default
+// temperatures passed in. A calibration takes them once and runs all of its trial seasons on them.
 //
 // Stage lengths are in days from the first day of the cycle (L...) and in growing degree-days
 // (GDD...; -9 for calendar-day crops). Biomass of a trial season is in g/m2 (100 g/m2 = 1 ton/ha).
@@ -18,18 +18,6 @@
 
 #include "core/CropResponse.h"
 #include "core/Global.h"
-
-// Minimum and maximum air temperature (degC) of each day of a crop cycle; element i - 1 is day i.
-struct CycleTemperatures {
-    std::vector<double> Tmin;
-    std::vector<double> Tmax;
-};
-
-// The first NrDays days of SIMUL "TCrop.SIM" when a temperature file is in use, else NrDays days of the
-// default temperatures. A run writes the file to the end of its simulation period, which may end before
-// the crop matures: the days after the file take the default temperatures. A missing file raises
-// rt::InOutError naming it.
-CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault);
 
 // Everything a trial season needs: the crop's canopy, transpiration and temperatures, and the season's
 // stress. L12SF (GDDL12SF) is full canopy under the stress, Lflow the start of flowering.
@@ -52,8 +40,8 @@ struct TrialSeasonInput : CanopyCycle, CropTranspiration, GrowingTemperatures {
     bool GradualWP = false;   // true: WPReduction grows with the season's transpiration; false: stomatal
 };
 
-// One trial season on the given cycle temperatures (at least L1234 days). Sets the development delay to 0
-// and reads the kind of `Crop`.
+// One trial season, without development delay, on the given cycle temperatures (at least L1234 days).
+// Reads the kind of `Crop`.
 double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& temperatures);
 
 // The crop as the stress calibrations see it: its development, canopy, transpiration and productivity

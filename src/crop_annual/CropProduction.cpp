@@ -55,7 +55,8 @@ CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault,
     return s;
 }
 
-PollinationResult CropPollinationHI(const rep_Crop& c, double TminDefault, double TmaxDefault) {
+PollinationResult CropPollinationHI(const rep_Crop& c, double TminDefault, double TmaxDefault,
+                                    const HeldCycleTemperatures& Cycle) {
     // Only the flowering days within the cycle are pollinated: the temperatures of the cycle end at its last
     // day, and a crop harvested before it flowers has no pollination to judge.
     const int pollinated = std::min(c.FloweringDays, c.DaysToMaturity - c.DaysToFloweringStart);
@@ -63,7 +64,8 @@ PollinationResult CropPollinationHI(const rep_Crop& c, double TminDefault, doubl
     return TrialPollinationHI({.FirstDay = c.DaysToFloweringStart + 1,
                                .Days = pollinated,
                                .TminDefault = TminDefault,
-                               .TmaxDefault = TmaxDefault},
+                               .TmaxDefault = TmaxDefault,
+                               .Cycle = Cycle},
                               {.HIo = c.HIo,
                                .Tcold = c.PollinationColdLimit,
                                .Theat = c.PollinationHeatLimit,

@@ -25,4 +25,5 @@ CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault,
 // The harvest index pollination leaves a fruit or grain crop after the cold and heat of its flowering days
 // within the cycle (HIo for other crops, or without flowering in the cycle). Line k of SIMUL "TCrop.SIM"
 // holds crop day k - 1, so flowering from crop day DaysToFloweringStart starts on the line after it.
-PollinationResult CropPollinationHI(const rep_Crop& c, double TminDefault, double TmaxDefault);
+PollinationResult CropPollinationHI(const rep_Crop& c, double TminDefault, double TmaxDefault,
+                                    const HeldCycleTemperatures& Cycle = nullptr);

@@ -45,6 +45,13 @@ double RootZoneScale(double Zmax) {
 std::vector<double> CycleDegrees(bool CalendarDays, int n, const GrowingTemperatures& temperatures) {
     std::vector<double> gd(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
     if (CalendarDays || n <= 0) return gd;
+    if (temperatures.Cycle) {
+        const CycleTemperatures days = CycleTemperaturesOf(temperatures, n);
+        for (int i = 1; i <= n; ++i)
+            gd[i] = DailyGrowingDegrees(ProgramSettings.GDDMethod, temperatures.Tbase, temperatures.Tupper,
+                                        days.Tmin[i - 1], days.Tmax[i - 1]);
+        return gd;
+    }
     rt::TextReader tcrop;
     const bool fromFile = FileInUse(TemperatureFile);
     if (fromFile) tcrop.Open(SimulPath + "TCrop.SIM");

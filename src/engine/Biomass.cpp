@@ -102,7 +102,7 @@ void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double&
     const rep_Crop& c = Crop;
     const int delay = Simulation.DevelopmentDelay;
     const CanopyCycle cycle = CanopyCycleOf(c);
-    double CCref = CanopyCoverNoWaterStress(cycle, CanopyDay + delay + 1, CanopyGDD);
+    double CCref = CanopyCoverNoWaterStress(cycle, CanopyDay + delay + 1, delay, CanopyGDD);
     CCref = std::max(CCref, 0.0);
     ReferenceCCxReached = std::max(ReferenceCCxReached, CCref);
 
@@ -119,7 +119,8 @@ void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double&
                                                .CCxReached = ReferenceCCxReached,
                                                .ETo = DayETo,
                                                .CO2 = CO2,
-                                               .GDDayi = DayGDD})
+                                               .GDDayi = DayGDD},
+                                              delay)
                              .Trx;
 
     double WPref = c.WPStar / 100.0;
@@ -157,9 +158,9 @@ void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep
     if ((kind == CropKindLeafy || kind == CropKindForage) && c.PlantingMethod == PlantingRegrowth) {
         run.DayHI = c.HIo;
     } else {
-        run.DayHI = HIBuildUpOnDay(DayNr - c.FirstCropDay, Lflow, c.HIo, Simulation.ReachableHI,
-                                   percentLagPhase, c.PlantingMethod, ProgramSettings.CCThresholdHI,
-                                   c.CCxReached, CC, c.HIDailyIncrease);
+        run.DayHI = HIBuildUpOnDay(DayNr - c.FirstCropDay, Simulation.DevelopmentDelay, Lflow, c.HIo,
+                                   Simulation.ReachableHI, percentLagPhase, c.PlantingMethod,
+                                   ProgramSettings.CCThresholdHI, c.CCxReached, CC, c.HIDailyIncrease);
     }
 
     // 3. Water productivity of the day.

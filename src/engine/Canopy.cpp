@@ -103,7 +103,8 @@ double StandardCurve(const DayClock& c, const rep_BudgetDay& day, double CCx, do
     cycle.CCx = CCx;
     cycle.CDC = cdcDays;
     cycle.GDDCDC = cdcGDD;
-    return CanopyCoverNoWaterStress(cycle, day.CanopyDay + Simulation.DevelopmentDelay + 1, c.sumGDD,
+    return CanopyCoverNoWaterStress(cycle, day.CanopyDay + Simulation.DevelopmentDelay + 1,
+                                    Simulation.DevelopmentDelay, c.sumGDD,
                                     {.CGCred = fx.CGCReduction, .CCxred = fx.CCxReduction});
 }
 
@@ -127,7 +128,8 @@ double FertilityLimitedCCx(const DayClock& c, const rep_BudgetDay& day, double C
         limit = CCxSF;
     } else if (c.now < c.L123) {
         limit = CanopyCoverWithDecline(RunCanopyCycle(Crop, day), FertilityDecline(Crop, fx, c.r),
-                                       day.CanopyDay + Simulation.DevelopmentDelay + 1, c.sumGDD);
+                                       day.CanopyDay + Simulation.DevelopmentDelay + 1,
+                                       Simulation.DevelopmentDelay, c.sumGDD);
     } else {
         limit = CCxSF - c.r * (fx.CCDecline / 100.0) * (c.L123 - c.L12SF);
     }
@@ -487,9 +489,10 @@ void UnstressedCanopyOfDay(const rep_Crop& crop, const rep_BudgetDay& day, doubl
     CanopyCycle grown = CanopyCycleOf(crop);
     grown.CGC = day.SavedCGC;
     grown.GDDCGC = day.SavedGDDCGC;
-    withWeeds = CanopyCoverNoWaterStress(CanopyWithWeeds(grown, weedFactor), t, sumGDD);
+    withWeeds =
+        CanopyCoverNoWaterStress(CanopyWithWeeds(grown, weedFactor), t, Simulation.DevelopmentDelay, sumGDD);
     cropAlone =
-        CanopyCoverNoWaterStress(RunCanopyCycle(crop, day), t, sumGDD,
+        CanopyCoverNoWaterStress(RunCanopyCycle(crop, day), t, Simulation.DevelopmentDelay, sumGDD,
                                  {.CGCred = fertility.CGCReduction, .CCxred = fertility.CCxReduction});
 }
 
@@ -516,7 +519,8 @@ void StartCanopyOfRun(int FirstDayNr, rep_BudgetDay& budget, rep_CanopyRunState&
     const rep_EffectStress& fe = Simulation.FertilityEffects;
     auto coverWithDecline = [&] {
         return CanopyCoverWithDecline(RunCanopyCycle(c, budget),
-                                      FertilityDecline(c, fe, DeclineDaysPerDegreeDay(Crop)), t, g);
+                                      FertilityDecline(c, fe, DeclineDaysPerDegreeDay(Crop)), t,
+                                      Simulation.DevelopmentDelay, g);
     };
     CanopyCoverPrev = 0.0;
     if (day1 < FirstDayNr) {
@@ -572,8 +576,9 @@ void CanopyAtCropStart(int DayNr, const rep_BudgetDay& budget, int DayFertilityS
     if (c.DaysSeedlingToRegrowthCC != 0) {
         FertilityStressEffects(c, DayFertilityStress, Simulation.FertilityEffects);
         const rep_EffectStress& fe = Simulation.FertilityEffects;
-        CanopyCoverPrev = CanopyCoverFertilityStress(
-            CanopyCycleOf(c), FertilityDecline(c, fe, DeclineDaysPerDegreeDay(Crop)), budget.RunCCx / c.CCx);
+        CanopyCoverPrev = CanopyCoverFertilityStress(CanopyCycleOf(c),
+                                                     FertilityDecline(c, fe, DeclineDaysPerDegreeDay(Crop)),
+                                                     budget.RunCCx / c.CCx, Simulation.DevelopmentDelay);
     } else if (day == day1 + c.DaysToEmergence) {
         CanopyCoverPrev = budget.RunCCo;
     }

@@ -96,8 +96,9 @@ rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr)
             chart.SkippedDays += 1;
             continue;
         }
-        chart.Potential.push_back(CanopyCoverNoWaterStress(potential, dayi, canopyGDD));
-        chart.WithDecline.push_back(CanopyCoverWithDecline(stressed, decline, dayi, canopyGDD));
+        const int delay = Simulation.DevelopmentDelay;
+        chart.Potential.push_back(CanopyCoverNoWaterStress(potential, dayi, delay, canopyGDD));
+        chart.WithDecline.push_back(CanopyCoverWithDecline(stressed, decline, dayi, delay, canopyGDD));
     }
     chart.Simulated = SimulatedCanopy(RunNr);
     const size_t chartDays = static_cast<size_t>(std::max(0, ChartLastDay - ChartFirstDay + 1));

@@ -280,15 +280,17 @@ double BiomassRatioOfFertilityStress(const std::array<double, 3>& c, int S) {
 }
 
 void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, double& FertilityBiomassRatio,
-                            SalinityCalibration& SalinityStressCoefficients) {
+                            SalinityCalibration& SalinityStressCoefficients,
+                            const HeldCycleTemperatures& Cycle) {
     const rep_Crop& c = Crop;
+    TrialCrop trial = TrialCropOf(c, RunCO2);
+    trial.Cycle = Cycle;
     FertilityBiomassRatio = 1.0;
     FertilityStressCoefficients = {-9.0, -9.0, -9.0};
     if (c.FertilityResponseOn) {
         std::array<double, 7> RB{};
         MatchFertilityStressToBiomass(
-            TrialCropOf(c, RunCO2),
-            {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline},
+            trial, {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline},
             FertilityStressCoefficients[0], FertilityStressCoefficients[1], FertilityStressCoefficients[2],
             RB);
         const bool fitted = FertilityStressCoefficients[0] != -9.0 ||
@@ -301,9 +303,8 @@ void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, 
     SalinityStressCoefficients = SalinityCalibration{};
     if (Simulation.SalinityConsidered) {
         std::array<double, 9> reduction{};
-        MatchSalinityStressToBiomass(TrialCropOf(c, RunCO2), c.SalinityCCDistortion,
-                                     SalinityStressCoefficients.a, SalinityStressCoefficients.b,
-                                     SalinityStressCoefficients.c, reduction);
+        MatchSalinityStressToBiomass(trial, c.SalinityCCDistortion, SalinityStressCoefficients.a,
+                                     SalinityStressCoefficients.b, SalinityStressCoefficients.c, reduction);
     }
 }
 

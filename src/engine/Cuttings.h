@@ -6,6 +6,7 @@
 // and salinity stresses of a run. Window-less: the cuttings file stays open in this module for the run.
 #include <array>
 
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "engine/Biomass.h"
 #include "engine/Transpiration.h"
@@ -72,12 +73,14 @@ bool CuttingFallsToday(int DayNr, double DayGDD, double Biomass, double DryYield
 void RemobiliseAssimilates(int DayNr, bool NoMoreCrop, bool CutYesterday, double RunCCx,
                            rep_BiomassRunState& run);
 
-// The calibration of the run's stresses from the crop (the crop-cycle temperature file is written first
-// when a temperature file is in use): the fertility stress as a quadratic of the relative biomass
-// (-9 each without a fertility response), the relative biomass reached under the field's fertility stress
-// (1 unless computed), and the salinity coefficients (-9 each when soil salinity is not considered).
+// The calibration of the run's stresses from the crop, on the temperatures of its cycle (Cycle; when not
+// given, those of the crop-cycle temperature file, written first when a temperature file is in use): the
+// fertility stress as a quadratic of the relative biomass (-9 each without a fertility response), the
+// relative biomass reached under the field's fertility stress (1 unless computed), and the salinity
+// coefficients (-9 each when soil salinity is not considered).
 void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, double& FertilityBiomassRatio,
-                            SalinityCalibration& SalinityStressCoefficients);
+                            SalinityCalibration& SalinityStressCoefficients,
+                            const HeldCycleTemperatures& Cycle = nullptr);
 
 // Relative biomass (fraction) that the fertility fit c0 + c1 RB + c2 RB^2 (stress % of relative biomass %)
 // gives for a field stress S (%).

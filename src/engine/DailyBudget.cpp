@@ -197,7 +197,8 @@ void RunDailyBudget(int dayNr, const rep_BudgetRun& run, rep_BudgetDay& day, rep
                                                         .CCxReached = Crop.CCxReached,
                                                         .ETo = DayETo,
                                                         .CO2 = RunCO2,
-                                                        .GDDayi = day.DayGDD});
+                                                        .GDDayi = day.DayGDD},
+                                                       Simulation.DevelopmentDelay);
     DayTrx = potential.Trx;
     const double potentialEvaporation = potential.Ex;
     DayEx = potentialEvaporation;

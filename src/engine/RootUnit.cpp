@@ -188,7 +188,8 @@ void DeepenRootsOfDay(int DayNr, const rep_BudgetDay& budget, const rep_CanopyRu
             const rep_EffectStress& fe = Simulation.FertilityEffects;
             const double unstressed = CanopyCoverNoWaterStress(
                 RunCanopyCycle(c, budget), budget.CanopyDay + Simulation.DevelopmentDelay + 1,
-                Simulation.SumGDD, {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
+                Simulation.DevelopmentDelay, Simulation.SumGDD,
+                {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
             RootingDepth = AdjustRootingDepth(RootExpansionOf(c), day - day1 + 1,
                                               {.CCprev = 100.0 * CanopyCoverPrev / CCxTotal,
                                                .CCwithoutWaterStress = 100.0 * unstressed / CCxTotal,

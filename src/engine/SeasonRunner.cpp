@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
@@ -176,7 +178,19 @@ void SeasonRunner::StartRun() {
     ResetCropAndSimulationForRun(Simulation, c);
     ReferenceCCxReached_ = 0.0;
 
-    if (FileInUse(TemperatureFile)) WriteTCropFile(day1, std::min(c.LastCropDay, Simulation.LastSimDay));
+    // The temperatures of the crop's cycle within the run, in memory for the calibrations of the run's
+    // start, and in "TCrop.SIM" for the run's charts.
+    auto cycle = std::make_shared<CycleTemperatures>();
+    if (FileInUse(TemperatureFile)) {
+        const int last = std::min(c.LastCropDay, Simulation.LastSimDay);
+        if (std::optional<CycleTemperatures> held = CycleTemperaturesOfDays(day1, last)) {
+            *cycle = std::move(*held);
+            WriteTCropFile(*cycle);
+        } else {
+            WriteTCropFile(day1, last); // removes the cycle of an earlier run
+            throw rt::InOutError(TemperatureFileFull, 0, "the climate file of the run cannot be found");
+        }
+    }
     SetRunCO2();
 
     Simulation.SalinityConsidered = c.ECeLower != -9 && c.ECeUpper != -9 && c.ECeLower < c.ECeUpper;
@@ -184,12 +198,15 @@ void SeasonRunner::StartRun() {
 
     season_ = rep_RunSeasonValues{};
     biomass_ = rep_BiomassRunState{};
-    CalibrateStressesOfRun(biomass_.FertilityStressCoefficients, biomass_.FertilityBiomassRatio, salinity_);
+    CalibrateStressesOfRun(biomass_.FertilityStressCoefficients, biomass_.FertilityBiomassRatio, salinity_,
+                           cycle);
 
     StartFertilityStressOfRun(biomass_);
 
+    GrowingTemperatures temperatures = GrowingTemperaturesOf(c);
+    temperatures.Cycle = cycle;
     biomass_.ReferenceSumKcTr =
-        SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c), RunCO2);
+        SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), temperatures, RunCO2);
     biomass_.ReferenceSumKcTrSF = biomass_.ReferenceSumKcTr * biomass_.FertilityBiomassRatio;
     biomass_.SumTrRelative = 0.0;
 
@@ -787,7 +804,8 @@ void SeasonRunner::WriteStopDay() {
         x.PotentialCC = CanopyCoverWithDecline(
             RunCanopyCycle(c, budget_),
             FertilityDecline(c, Simulation.FertilityEffects, DeclineDaysPerDegreeDay(Crop)),
-            budget_.CanopyDay + Simulation.DevelopmentDelay + 1, budget_.CanopyGDD);
+            budget_.CanopyDay + Simulation.DevelopmentDelay + 1, Simulation.DevelopmentDelay,
+            budget_.CanopyGDD);
         x.Biomass = SeasonTotals[SeasonSum::Biomass];
         x.PotentialBiomass = SeasonTotals[SeasonSum::ReferenceBiomass];
         double HI = biomass_.DayHI;

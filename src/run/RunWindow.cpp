@@ -1004,17 +1004,7 @@ void TRunMenu::ProgSettingsButtonClick(ui::Control&) {
 }
 
 void TRunMenu::ImageCropClick(ui::Control&) {
-    // The display leaves the model as it found it, but writes the cycle temperatures of the crop's whole
-    // cycle; the run goes on with those it wrote itself. A failed write ends in a message, never silently.
-    const std::string tcrop = SimulPath + "TCrop.SIM";
-    std::optional<std::string> cycleTemperatures;
-    if (rt::FileExists(tcrop)) cycleTemperatures = rt::ReadWholeFile(tcrop);
     ShowCropDisplay();
-    if (cycleTemperatures) {
-        rt::TextWriter out(tcrop, rt::TextWriter::Mode::Replace);
-        out.Write(*cycleTemperatures);
-        out.Close();
-    }
 }
 
 void TRunMenu::ImageClimClick(ui::Control&) {

@@ -63,10 +63,10 @@ TEST_F(CropResponse, DeclineCurveReachesZeroAtDaysCanopyDecline) {
 
     const int L0 = 5, L123 = 60, L1234 = 400;
     const int n = DaysCanopyDecline(CCx, CDC);
-    const double atSenescence = CanopyCoverByDays(L123, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0);
+    const double atSenescence = CanopyCoverByDays(L123, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0);
     EXPECT_GT(atSenescence, 0.7);
-    EXPECT_GT(CanopyCoverByDays(L123 + n - 2, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);
-    EXPECT_LT(CanopyCoverByDays(L123 + n, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.005);
+    EXPECT_GT(CanopyCoverByDays(L123 + n - 2, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);
+    EXPECT_LT(CanopyCoverByDays(L123 + n, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.005);
 }
 
 TEST_F(CropResponse, GrowthCurveInversesGiveBackTimeAndRate) {
@@ -135,24 +135,23 @@ TEST_F(CropResponse, DeclineWithinCycleIsTheWholeDeclineOrTheStageUpToMaturityOf
 
 TEST_F(CropResponse, CanopyByDaysHonoursStartEndDelayAndReductions) {
     const int L0 = 5, L123 = 60, L1234 = 90;
-    EXPECT_EQ(CanopyCoverByDays(L0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);
-    EXPECT_EQ(CanopyCoverByDays(L1234 + 1, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);
-    EXPECT_DOUBLE_EQ(CanopyCoverByDays(L0 + 10, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0),
+    EXPECT_EQ(CanopyCoverByDays(L0, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);
+    EXPECT_EQ(CanopyCoverByDays(L1234 + 1, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(CanopyCoverByDays(L0 + 10, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0),
                      CanopyGrowthCurve(10, CCo, CGC, CCx));
     // Reductions of CGC and CCx act on the growth curve.
-    EXPECT_DOUBLE_EQ(CanopyCoverByDays(L0 + 40, L0, L123, L1234, CCo, CCx, CGC, CDC, 20, 50),
+    EXPECT_DOUBLE_EQ(CanopyCoverByDays(L0 + 40, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 20, 50),
                      CanopyGrowthCurve(40, CCo, 0.8 * CGC, 0.5 * CCx));
     // A delayed germination shifts the whole curve.
-    const double undelayed = CanopyCoverByDays(L0 + 10, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0);
-    Simulation.DevelopmentDelay = 3;
-    EXPECT_DOUBLE_EQ(CanopyCoverByDays(L0 + 13, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), undelayed);
+    const double undelayed = CanopyCoverByDays(L0 + 10, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0);
+    EXPECT_DOUBLE_EQ(CanopyCoverByDays(L0 + 13, 3, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), undelayed);
 }
 
 TEST_F(CropResponse, DegreeDayTwinsAgreeWithTheDayCurvesForOneDegreeDayPerDay) {
     const int L0 = 5, L12SF = 30, L123 = 60, L1234 = 90;
     for (int day = 0; day <= L1234 + 2; ++day) {
         EXPECT_DOUBLE_EQ(CanopyCoverByGDD(L0, L123, L1234, day, CCo, CCx, CGC, CDC, 10, 5),
-                         CanopyCoverByDays(day, L0, L123, L1234, CCo, CCx, CGC, CDC, 10, 5))
+                         CanopyCoverByDays(day, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 10, 5))
             << day;
         const CanopyCycle days{.L0 = L0,
                                .L123 = L123,
@@ -170,8 +169,8 @@ TEST_F(CropResponse, DegreeDayTwinsAgreeWithTheDayCurvesForOneDegreeDayPerDay) {
         CanopyCycle degreeDays = days;
         degreeDays.CalendarDays = false;
         const CanopyDecline stress{.L12SF = L12SF, .GDDL12SF = L12SF, .CGCred = 10, .CCxred = 5, .dec = 0.3};
-        EXPECT_NEAR(CanopyCoverWithDecline(degreeDays, stress, day, day),
-                    CanopyCoverWithDecline(days, stress, day, day), 1e-12)
+        EXPECT_NEAR(CanopyCoverWithDecline(degreeDays, stress, day, 0, day),
+                    CanopyCoverWithDecline(days, stress, day, 0, day), 1e-12)
             << day;
     }
 }
@@ -182,9 +181,11 @@ TEST_F(CropResponse, CanopyWithDeclineLosesCoverQuadraticallyFromFullCanopy) {
     auto withDecline = [&](int day, double d) {
         return CanopyCoverWithDecline(
             {.L0 = L0, .L123 = L123, .L1234 = L1234, .CCo = CCo, .CCx = CCx, .CGC = CGC, .CDC = CDC},
-            {.L12SF = L12SF, .dec = d}, day, -9);
+            {.L12SF = L12SF, .dec = d}, day, 0, -9);
     };
-    auto plain = [&](int day) { return CanopyCoverByDays(day, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0); };
+    auto plain = [&](int day) {
+        return CanopyCoverByDays(day, 0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0);
+    };
     // No decline, or before full canopy: the plain curve.
     EXPECT_DOUBLE_EQ(withDecline(45, 0.0), plain(45));
     EXPECT_DOUBLE_EQ(withDecline(L12SF, dec), plain(L12SF));
@@ -314,13 +315,14 @@ TEST_F(CropResponse, LinearBuildUpReachesHIoExactlyAtTheEndOfTheBuildUp) {
 TEST_F(CropResponse, HIBuildUpOnDayRisesToHIoAndLowersTheFinalHIWhenTheCanopyDies) {
     Crop.CropKind = CropKindFruitGrain;
     int HIfinal = 50, percent = -1;
-    EXPECT_EQ(HIBuildUpOnDay(70, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 1.0), 0.0);
+    EXPECT_EQ(HIBuildUpOnDay(70, 0, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 1.0), 0.0);
     EXPECT_EQ(percent, 0);
     // HI of 1.4 % or less counts as 0 (day 1 of the logistic phase gives 1.16 %).
-    EXPECT_EQ(HIBuildUpOnDay(71, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 1.0), 0.0);
+    EXPECT_EQ(HIBuildUpOnDay(71, 0, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 1.0), 0.0);
     double previous = 0.0;
     for (int t = 1; t <= 60; ++t) {
-        const double HI = HIBuildUpOnDay(70 + t, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 1.0);
+        const double HI =
+            HIBuildUpOnDay(70 + t, 0, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 1.0);
         EXPECT_GE(HI, previous) << t;
         EXPECT_LE(HI, 50.0) << t;
         if (HI > 0.0 && HI < 50.0) {
@@ -333,17 +335,17 @@ TEST_F(CropResponse, HIBuildUpOnDayRisesToHIoAndLowersTheFinalHIWhenTheCanopyDie
     EXPECT_EQ(HIfinal, 50);
 
     // Immediate harvest index: a fast build-up, a regrowing leafy crop, and a crop without daily increase.
-    EXPECT_EQ(HIBuildUpOnDay(71, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 120.0), 50.0);
-    EXPECT_EQ(HIBuildUpOnDay(71, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, -9.0), 50.0);
+    EXPECT_EQ(HIBuildUpOnDay(71, 0, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 120.0), 50.0);
+    EXPECT_EQ(HIBuildUpOnDay(71, 0, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, -9.0), 50.0);
     EXPECT_EQ(percent, 100);
     Crop.CropKind = CropKindLeafy;
-    EXPECT_EQ(HIBuildUpOnDay(71, 70, 50, HIfinal, percent, PlantingRegrowth, 10, 0.8, 0.8, 1.0), 50.0);
+    EXPECT_EQ(HIBuildUpOnDay(71, 0, 70, 50, HIfinal, percent, PlantingRegrowth, 10, 0.8, 0.8, 1.0), 50.0);
 
     // The canopy falls below the threshold during the build-up: the final HI is fixed at the day's HI.
     Crop.CropKind = CropKindFruitGrain;
-    const double HI20 = HIBuildUpOnDay(90, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.05, 1.0);
+    const double HI20 = HIBuildUpOnDay(90, 0, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.05, 1.0);
     EXPECT_EQ(HIfinal, rt::Round(HI20));
-    EXPECT_LE(HIBuildUpOnDay(120, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.05, 1.0), HIfinal);
+    EXPECT_LE(HIBuildUpOnDay(120, 0, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.05, 1.0), HIfinal);
 }
 
 TEST_F(CropResponse, HIFactorBeforeFloweringPeaksAtTwoThirdsOfTheRange) {
@@ -393,7 +395,11 @@ TEST_F(CropResponse, SumKcTrOverCycleIsTheSameForADayCropAndItsDegreeDayTwin) {
     EXPECT_GT(dayCrop, 40.0);
     EXPECT_LT(dayCrop, 110 * 1.1);
     EXPECT_NEAR(gddCrop, dayCrop, 1e-9);
-    EXPECT_EQ(Simulation.DevelopmentDelay, 0);
+    // The cycle has no delay, whatever delay a run has reached; and the run keeps its delay.
+    Simulation.DevelopmentDelay = 4;
+    EXPECT_EQ(SumKcTrOverCycle(days, transpiration, temperatures, 369.41), dayCrop);
+    EXPECT_EQ(Simulation.DevelopmentDelay, 4);
+    Simulation.DevelopmentDelay = 0;
 
     // 550 ppm lowers every day's KcTr by 5 % (no ageing decline here).
     const double highCO2 = SumKcTrOverCycle(days, transpiration, temperatures, 550.0);

@@ -329,7 +329,7 @@ TEST(CanopyAtTheStart, CoverOfTheCurveAfterTheTimeToTheInitialCanopy) {
                                .CalendarDays = k.calendarDays};
         const CanopyDecline stress{
             .L12SF = 50, .GDDL12SF = 620, .CGCred = 0, .CCxred = k.ccxReduction, .dec = 0.0, .r = 1.0};
-        const double cover = CanopyCoverFertilityStress(crop, stress, k.factor);
+        const double cover = CanopyCoverFertilityStress(crop, stress, k.factor, 0);
         EXPECT_NEAR(cover, k.cover, 1e-9);
     }
 }

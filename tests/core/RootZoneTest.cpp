@@ -40,10 +40,10 @@ protected:
 // The crop of the potential evapotranspiration tests: emergence on day 5, full canopy on day 40,
 // senescence from day 80, maturity on day 120; KcTrx 1.1 declining by 0.15 %/day, a late-season effect
 // of 50 % on soil evaporation and full transpiration from 10 degree-days.
-void Potential(const PotentialETDay& day, double& Trx, double& Ex) {
+void Potential(const PotentialETDay& day, double& Trx, double& Ex, int delay = 0) {
     const PotentialET et = DeterminePotentialET(
         {.L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 120},
-        {.KcTrx = 1.1, .KcDecline = 0.15, .CCeffectProcent = 50, .GDtranspLow = 10.0}, day);
+        {.KcTrx = 1.1, .KcDecline = 0.15, .CCeffectProcent = 50, .GDtranspLow = 10.0}, day, delay);
     Trx = et.Trx;
     Ex = et.Ex;
 }
@@ -186,7 +186,6 @@ TEST_F(RootZone, LateSeasonEvaporationAndSenescence) {
     EXPECT_NEAR(Ex, 5.5 * (1.0 - 0.45), 1e-12);
     // The development delay shifts the crop age.
     Simulation.LimitSoilEvaporation = false;
-    Simulation.DevelopmentDelay = 5;
     Potential({.CropAge = 123,
                .LastCutDay = 0,
                .CC = 0.3,
@@ -195,7 +194,7 @@ TEST_F(RootZone, LateSeasonEvaporationAndSenescence) {
                .ETo = 5.0,
                .CO2 = 369.41,
                .GDDayi = 15.0},
-              Trx, Ex);
+              Trx, Ex, 5);
     EXPECT_GT(Trx, 0.0);
     Potential({.CropAge = 126,
                .LastCutDay = 0,
@@ -205,7 +204,7 @@ TEST_F(RootZone, LateSeasonEvaporationAndSenescence) {
                .ETo = 5.0,
                .CO2 = 369.41,
                .GDDayi = 15.0},
-              Trx, Ex);
+              Trx, Ex, 5);
     EXPECT_EQ(Trx, 0.0);
 }
 

@@ -324,9 +324,7 @@ TEST(CropDisplayTemperatures, RecordDatesReadInTheLanguageNowChosen) {
 
 TEST(CropDisplayMarks, LagPhaseEndsWhereTheModelTurnsTheBuildUpLinear) {
     const rep_Crop saved = Crop;
-    const int delay = Simulation.DevelopmentDelay;
     Crop.CropKind = CropKindFruitGrain;
-    Simulation.DevelopmentDelay = 0;
     // Build-ups of HIo % over B days, drawn on a chart of 640 pixels spanning 80 days.
     struct Case {
         int HIo, B;
@@ -336,7 +334,7 @@ TEST(CropDisplayMarks, LagPhaseEndsWhereTheModelTurnsTheBuildUpLinear) {
         const double dHI = static_cast<double>(c.HIo) / c.B;
         int first = 0, HIfinal = c.HIo, percent = 0;
         for (int d = 1; d <= c.B && first == 0; ++d) {
-            HIBuildUpOnDay(d, 0, c.HIo, HIfinal, percent, PlantingSown, 0, 1.0, 1.0, dHI);
+            HIBuildUpOnDay(d, 0, 0, c.HIo, HIfinal, percent, PlantingSown, 0, 1.0, 1.0, dHI);
             if (percent >= 100) first = d;
         }
         ASSERT_GT(first, 0);
@@ -352,7 +350,6 @@ TEST(CropDisplayMarks, LagPhaseEndsWhereTheModelTurnsTheBuildUpLinear) {
     // A lag longer than the chart stops at its edge.
     EXPECT_EQ(HILagPhasePixels(60, 0.8, 10, 600), 600);
     Crop = saved;
-    Simulation.DevelopmentDelay = delay;
 }
 
 } // namespace

@@ -89,7 +89,7 @@ protected:
         const CropTranspiration transpiration{.KcTrx = 1.1, .KcDecline = 0.15, .CCeffectProcent = 50};
         for (int d = 0; d < Crop.DaysToMaturity; ++d) {
             ComputeReferenceBiomass(d, referenceCCx, totals[SeasonSum::ReferenceBiomass], -9.0, CO2, 15.0);
-            const double canopy = cc(d, CanopyCoverNoWaterStress(cycle, d + 1, -9.0));
+            const double canopy = cc(d, CanopyCoverNoWaterStress(cycle, d + 1, 0, -9.0));
             const double Tr = DeterminePotentialET(cycle, transpiration,
                                                    {.CropAge = d,
                                                     .CC = canopy,
@@ -97,7 +97,8 @@ protected:
                                                     .CCxReached = referenceCCx,
                                                     .ETo = DayETo,
                                                     .CO2 = CO2,
-                                                    .GDDayi = 15.0})
+                                                    .GDDayi = 15.0},
+                                                   0)
                                   .Trx;
             CanopyCover = canopy;
             Crop.CCxReached = std::max(Crop.CCxReached, canopy);

@@ -82,7 +82,7 @@ protected:
     }
 
     double Unstressed(int d) const {
-        return CanopyCoverNoWaterStress(RunCanopyCycle(Crop, run_), d + 1, run_.CanopyGDD);
+        return CanopyCoverNoWaterStress(RunCanopyCycle(Crop, run_), d + 1, 0, run_.CanopyGDD);
     }
 
     test::ProgramFolder folder_;

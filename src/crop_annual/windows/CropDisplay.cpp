@@ -317,9 +317,15 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
     }
 }
 
+GrowingTemperatures TCropDisplayBase::Temperatures() const {
+    GrowingTemperatures t = GrowingTemperaturesOf(crop_);
+    t.Cycle = cycle_;
+    return t;
+}
+
 void TCropDisplayBase::FormActivate(ui::Control&) {
-    WithoutDevelopmentDelay undelayed;
     crop_ = Crop;
+    cycle_ = std::make_shared<const CycleTemperatures>();
     gddRangeMessageShown_ = false;
     saltFitted_ = false;
     rep_Crop& c = crop_;
@@ -335,8 +341,16 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     TabSelfThinning.TabVisible = perennial_;
     TabSheetTransfer.TabVisible = perennial_;
     GroupBoxGPCalendar.Visible = perennial_;
-    if (!NoTemperatureFile() && !WriteTCropFile(c.FirstCropDay, c.LastCropDay))
-        ui::ShowMessage(MissingTemperatureFileText());
+    // The temperatures of the crop's whole cycle, in memory: a run's "TCrop.SIM" holds the part of the
+    // cycle within its simulation period, and is the run's.
+    auto cycle = std::make_shared<CycleTemperatures>();
+    if (!NoTemperatureFile()) {
+        if (std::optional<CycleTemperatures> held = CycleTemperaturesOfDays(c.FirstCropDay, c.LastCropDay))
+            *cycle = std::move(*held);
+        else
+            ui::ShowMessage(MissingTemperatureFileText());
+    }
+    cycle_ = std::move(cycle);
     if (perennial_) {
         SetCaptions();
         int L12 = c.DaysToCCx, L123 = c.DaysToSenescenceStart;

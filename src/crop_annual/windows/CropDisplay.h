@@ -3,12 +3,10 @@
 // root/tuber crops, TDisplayCropPlusMenu for perennial forage crops. Both show the current `Crop` page by
 // page with class words, charts and gauges, and both are refilled at every activation.
 //
-// Nothing is edited, yet filling the display writes SIMUL "TCrop.SIM" (when a temperature file is in
-// use) and keeps what it derives on the way: the harvest-index build-up and the degree-day lengths (and,
-// for a perennial crop, its stage lengths) in `Crop`, the default air temperatures that give a growing
-// day in `ProgramSettings`, and in `Simulation` the canopy plot flag, the development delay (0), the
-// highest harvest index reached and whether salinity stress is considered. Everything else the drawing
-// routines touch on the way is put back.
+// Nothing is edited and nothing is written: the display works on its own copy of the crop, draws the
+// crop's own cycle (without the development delay of a run), and takes the temperatures of that cycle
+// from the temperature file into memory (SIMUL "TCrop.SIM", the cycle a run wrote, is neither read nor
+// written), so that showing a crop leaves the model and the run's work files as they were.
 //
 // The frame is in CropDisplay.cpp; each page has a file of its own named for it (CropDisplayDescription.cpp,
 // CropDisplayMode.cpp, CropDisplayDevelopment.cpp with CropDisplayFlowering.cpp, CropDisplayRoots.cpp and
@@ -16,6 +14,7 @@
 // CropDisplayWaterStress.cpp, CropDisplayTemperatureStress.cpp, CropDisplaySalinity.cpp,
 // CropDisplayFertility.cpp, CropDisplayCalendar.cpp) holding its layout, wiring, captions and show
 // routines; CropDisplayShared.h holds what they share.
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "ui/Ui.h"
 
@@ -1017,6 +1016,10 @@ private:
     // The crop as the display shows it: the shared crop with the values the display derives for its
     // pictures, which stay here so that showing a crop never changes the model.
     rep_Crop crop_;
+    // The temperatures of the crop's cycle from its first day to maturity (none without a temperature file).
+    HeldCycleTemperatures cycle_ = std::make_shared<const CycleTemperatures>();
+    // The crop's growing temperatures with the temperatures of its cycle.
+    GrowingTemperatures Temperatures() const;
     bool salinityConsidered_ = false;
     bool DisplayActivating = false;
     std::array<int, 4> DisplayStageLengths{};

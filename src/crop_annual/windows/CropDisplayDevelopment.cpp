@@ -327,7 +327,7 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
     if (!perennial_) PlaceFloweringShapes();
     ShowStageDates();
     ShowCanopyGrowthCoefficient();
-    const GrowingTemperatures temps = GrowingTemperaturesOf(c);
+    const GrowingTemperatures temps = Temperatures();
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
     // Drawn at its own size rather than copied: a copy squeezed to the cycle's bar squeezes its numbers.
     PlotTimeAxis(ChartFlowStages, c.DaysToMaturity);

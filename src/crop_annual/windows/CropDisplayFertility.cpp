@@ -144,7 +144,7 @@ void TCropDisplayBase::WireFertility() {
         PanelHide.Visible = biomass;
     };
     OnChangeDo(ComboBoxSoilFertility,
-               Drawn([this] { ApplyFertilityStressLevel(ComboBoxSoilFertility.ItemIndex()); }));
+               [this] { ApplyFertilityStressLevel(ComboBoxSoilFertility.ItemIndex()); });
     OnChangeDo(ComboBoxKsSF, [this] { ShowFertilityKsPanel(ComboBoxKsSF.ItemIndex()); });
     OnClickDo(EffectButton, [this] {
         DisplayEffectsPanel.Visible = true;
@@ -276,7 +276,7 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     LWPOut.SetCaption("WP(adj) = " + LWPOut2.Caption());
     const CanopyCycle cycle = Cycle(crop_);
     Guarded([&] {
-        PlotStressedCanopyCover(ChartCCSF, cycle, GrowingTemperaturesOf(c),
+        PlotStressedCanopyCover(ChartCCSF, cycle, Temperatures(),
                                 {.Level = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .Ratio = ratio});
     });
     PlotTimeAxis(ChartGSSF, c.DaysToMaturity);
@@ -285,7 +285,7 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     double B = 1;
     Guarded([&] {
         B = RelativeBiomassFertility(
-            TrialCropOf(c, ReferenceCO2),
+            WithCycle(TrialCropOf(c, ReferenceCO2), cycle_),
             {.S = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .WeedShape = FieldManagement.WeedShape});
     });
     GaugeB.SetProgress(RoundInt(100 * B));
@@ -318,7 +318,7 @@ void TCropDisplayBase::DrawFertilityRelationship() {
     double a = -9, b = -9, cc = -9;
     std::array<double, 7> RB{};
     Guarded([&] {
-        MatchFertilityStressToBiomass(TrialCropOf(c, ReferenceCO2),
+        MatchFertilityStressToBiomass(WithCycle(TrialCropOf(c, ReferenceCO2), cycle_),
                                       {.CGC = c.FertilityShapeCGC,
                                        .CCx = c.FertilityShapeCCx,
                                        .WP = c.FertilityShapeWP,

@@ -88,7 +88,7 @@ void TCropDisplayBase::LayoutMode() {
 void TCropDisplayBase::WireMode() {
     OnClickDo(RadioRangeFile1, [this] { ShowGrowingDegreeDayCharts(); });
     OnClickDo(RadioRangeCycle1, [this] { ShowGrowingDegreeDayCharts(); });
-    OnChangeDo(ComboBoxCV4, Drawn([this] { ShowGDDVariationBetweenYears(); }));
+    OnChangeDo(ComboBoxCV4, [this] { ShowGDDVariationBetweenYears(); });
 }
 
 void TCropDisplayBase::SetModeCaptions() {
@@ -164,7 +164,7 @@ void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
     Guarded([&] {
         PlotGDDRangeByFile(ChartGDD,
                            {.FirstDay = first, .LastDay = last, .NoTemperatureFile = NoTemperatureFile()},
-                           GrowingTemperaturesOf(c), top);
+                           Temperatures(), top);
     });
     L44.SetCaption(rt::FormatReal(top, 5, 1) + " ");
     L34.SetCaption(rt::FormatReal(3 * top / 4, 5, 1) + " ");

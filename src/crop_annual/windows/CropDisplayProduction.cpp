@@ -288,7 +288,7 @@ void TCropDisplayBase::WireProduction() {
         PanelCO2.Visible = true;
         GroupBoxLegend.Visible = false;
     });
-    OnChangeDo(ComboBoxCO2max, Drawn([this] { ShowCropWaterProductivity(); }));
+    OnChangeDo(ComboBoxCO2max, [this] { ShowCropWaterProductivity(); });
 }
 
 // The water productivity of the crop and its reference harvest index; the relation beside the biomass
@@ -364,7 +364,7 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     rep_EffectStress none;
     int endPixel = 0, reached = c.HIo;
     Guarded([&] {
-        PlotHIBuildUp(ChartHI, c.FirstCropDay, Cycle(crop_), GrowingTemperaturesOf(c),
+        PlotHIBuildUp(ChartHI, c.FirstCropDay, Cycle(crop_), Temperatures(),
                       {.LF = F, .HIo = c.HIo, .dHI = c.HIDailyIncrease, .PlantingMethod = c.PlantingMethod},
                       none, endPixel, reached);
     });
@@ -470,21 +470,19 @@ void TCropDisplayBase::ShowYieldPotential() {
     LabelAgeing2.SetCaption(LangText("ageing (", "veillissement (") +
                             rt::FormatReal(c.KcAgeingDecline, 6, 2) + LangText(" %/day) ", " %/jour) "));
     double sumTr = 0;
-    Guarded([&] {
-        sumTr = SumKcTrOverCycle(Cycle(crop_), CropTranspirationOf(c), GrowingTemperaturesOf(c), CO2);
-    });
+    Guarded([&] { sumTr = SumKcTrOverCycle(Cycle(crop_), CropTranspirationOf(c), Temperatures(), CO2); });
     LabelTrETo.SetCaption(rt::FormatReal(sumTr, 5, 2));
     bool free = true;
     Guarded([&] {
         PlotDailyColdStress(ImageColdStressBis,
                             {.FirstDay = D1, .LastDay = Dn, .NoTemperatureFile = NoTemperatureFile()},
-                            GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
+                            Temperatures(), c.TranspirationGDDMin, free);
     });
     PanelNoColdTranpStressBis.Visible = free;
     GroupBoxColdStress.Visible = !free;
     double Bpot = 0;
     Guarded([&] {
-        const TrialCrop crop = TrialCropOf(c, CO2);
+        const TrialCrop crop = WithCycle(TrialCropOf(c, CO2), cycle_);
         TrialSeasonInput in;
         static_cast<CanopyCycle&>(in) = crop;
         static_cast<CropTranspiration&>(in) = crop;
@@ -497,7 +495,7 @@ void TCropDisplayBase::ShowYieldPotential() {
         in.CO2 = CO2;
         in.SumKcTr = sumTr;
         HITiming(c.CropKind, c.HIo, c.HIDailyIncrease, c.FloweringDeterminancy, in.tHI, in.tSwitch);
-        Bpot = SimulateBiomassTest(in, ReadCycleTemperatures(M, crop.TminDefault, crop.TmaxDefault));
+        Bpot = SimulateBiomassTest(in, CycleTemperaturesOf(crop, M));
     });
     LabelBpot.SetCaption(rt::FormatReal(Bpot / 100, 4, 1));
     PanelWPdrop.Visible = c.WPYieldFormation < 100;
@@ -518,7 +516,7 @@ void TCropDisplayBase::ShowYieldPotential() {
     if (c.CropKind == CropKindFruitGrain && !perennial_)
         Guarded([&] {
             const PollinationResult p =
-                CropPollinationHI(c, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+                CropPollinationHI(c, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, cycle_);
             HI = p.HI;
             cold = p.ColdStress;
             heat = p.HeatStress;
@@ -584,7 +582,7 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelStoredEnd.SetCaption(N(t.StoredPercent, 6) + " %");
     LabelAssimMobilized.SetCaption(N(t.MobilizedPercent, 6) + " %");
     TransferBiomass B;
-    Guarded([&] { B = TransferBiomassOf(c); });
+    Guarded([&] { B = TransferBiomassOf(c, cycle_); });
     const double T = B.Produced, S = B.Stored;
     const double M = S / 100 * t.MobilizedPercent / 100;
     LabelAssimTot.SetCaption(R(T / 100, 6, 1) + LangText(" ton/ha", " tonne/ha"));

@@ -109,10 +109,10 @@ void TCropDisplayBase::LayoutSalinity() {
 
 void TCropDisplayBase::WireSalinity() {
     if (!perennial_) PageControlSaltResp.OnChange = [this](ui::Control&) { GroupBoxCCxSalt.Visible = false; };
-    OnChangeDo(ComboBoxLayer, Drawn([this] {
-                   DisplaySoilLayerWater(ComboBoxLayer.ItemIndex());
-                   DisplaySalinityResponse(rt::ParseReal(rt::Trim(LabelECe.Caption())).value_or(0.0));
-               }));
+    OnChangeDo(ComboBoxLayer, [this] {
+        DisplaySoilLayerWater(ComboBoxLayer.ItemIndex());
+        DisplaySalinityResponse(rt::ParseReal(rt::Trim(LabelECe.Caption())).value_or(0.0));
+    });
     for (ui::SpinButton* spin : {&SpinECe, &SpinECeBis}) {
         spin->OnUpClick = [this](ui::Control& s) { SpinECeUpClick(s); };
         spin->OnDownClick = [this](ui::Control& s) { SpinECeDownClick(s); };
@@ -129,14 +129,12 @@ void TCropDisplayBase::SpinECeDownClick(ui::Control&) {
     if (ECe <= 0) return;
     ECe -= 0.2;
     if (10 * ECe < 0) ECe = 0;
-    WithoutDevelopmentDelay undelayed;
     DisplaySalinityResponse(ECe);
 }
 
 void TCropDisplayBase::SpinECeUpClick(ui::Control&) {
     double ECe = rt::ParseReal(rt::Trim(LabelECe.Caption())).value_or(0.0);
     if (ECe >= 60) return;
-    WithoutDevelopmentDelay undelayed;
     DisplaySalinityResponse(ECe + 0.2);
 }
 
@@ -199,8 +197,8 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
     GaugeSaltStressBis.SetProgress(RoundInt(S));
     if (!saltFitted_) {
         Guarded([&] {
-            MatchSalinityStressToBiomass(TrialCropOf(c, ReferenceCO2), c.SalinityCCDistortion, saltB0_,
-                                         saltB1_, saltB2_, saltPoints_);
+            MatchSalinityStressToBiomass(WithCycle(TrialCropOf(c, ReferenceCO2), cycle_),
+                                         c.SalinityCCDistortion, saltB0_, saltB1_, saltB2_, saltPoints_);
         });
         saltFitted_ = true;
         ui::Image& im = ImageCCxSalt;
@@ -238,7 +236,7 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
     }
     const int level = (L < 0 || S <= 0.1) ? 0 : (L > 100 || S >= 99.9) ? 100 : L;
     rep_EffectStress E;
-    SalinityStressEffects(TrialCropOf(c, ReferenceCO2),
+    SalinityStressEffects(WithCycle(TrialCropOf(c, ReferenceCO2), cycle_),
                           {.Level = level, .Distortion = c.SalinityCCDistortion}, E);
     CanopyCycle cycle = Cycle(crop_);
     PlotFertility stress{
@@ -257,7 +255,7 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
             stress.GDDL12SF = -9;
         }
     }
-    Guarded([&] { PlotStressedCanopyCover(ChartCCSS, cycle, GrowingTemperaturesOf(c), stress); });
+    Guarded([&] { PlotStressedCanopyCover(ChartCCSS, cycle, Temperatures(), stress); });
     PlotTimeAxis(ChartGSSS, c.DaysToMaturity);
     DisplaySoilLayerWater(ComboBoxLayer.ItemIndex());
     const int n = std::max(ComboBoxLayer.ItemIndex(), 0);

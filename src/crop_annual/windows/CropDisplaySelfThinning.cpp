@@ -68,28 +68,28 @@ void TCropDisplayBase::LayoutSelfThinning() {
 }
 
 void TCropDisplayBase::WireSelfThinning() {
-    OnChangeDo(ComboBoxny, Drawn([this] {
-                   LabelSelfThinningYears(ComboBoxny.ItemIndex());
-                   ShowSelfThinningDecline();
-               }));
-    OnChangeDo(ComboProcentBrel, Drawn([this] {
-                   BiomassDeclinePercent = 95 - 5 * ComboProcentBrel.ItemIndex();
-                   ShowSelfThinningDecline();
-                   WidenSelfThinningYears(BiomassDeclineYear, crop_.SelfThinningYears);
-               }));
-    OnClickDo(RadioPlotCC, Drawn([this] {
-                  PanelDeclinePresentBrel.Visible = false;
-                  PanelDeclinePresent.Visible = crop_.SelfThinningYears != -9;
-                  ShowSelfThinningDecline();
-                  WidenSelfThinningYears(BiomassDeclineYear, crop_.SelfThinningYears);
-              }));
-    OnClickDo(RadioPlotBrel, Drawn([this] {
-                  if (DisplayActivating) return;
-                  PanelDeclinePresentBrel.Visible = crop_.SelfThinningYears != -9;
-                  PanelDeclinePresent.Visible = false;
-                  ShowSelfThinningDecline();
-                  WidenSelfThinningYears(BiomassDeclineYear, crop_.SelfThinningYears);
-              }));
+    OnChangeDo(ComboBoxny, [this] {
+        LabelSelfThinningYears(ComboBoxny.ItemIndex());
+        ShowSelfThinningDecline();
+    });
+    OnChangeDo(ComboProcentBrel, [this] {
+        BiomassDeclinePercent = 95 - 5 * ComboProcentBrel.ItemIndex();
+        ShowSelfThinningDecline();
+        WidenSelfThinningYears(BiomassDeclineYear, crop_.SelfThinningYears);
+    });
+    OnClickDo(RadioPlotCC, [this] {
+        PanelDeclinePresentBrel.Visible = false;
+        PanelDeclinePresent.Visible = crop_.SelfThinningYears != -9;
+        ShowSelfThinningDecline();
+        WidenSelfThinningYears(BiomassDeclineYear, crop_.SelfThinningYears);
+    });
+    OnClickDo(RadioPlotBrel, [this] {
+        if (DisplayActivating) return;
+        PanelDeclinePresentBrel.Visible = crop_.SelfThinningYears != -9;
+        PanelDeclinePresent.Visible = false;
+        ShowSelfThinningDecline();
+        WidenSelfThinningYears(BiomassDeclineYear, crop_.SelfThinningYears);
+    });
 }
 
 void TCropDisplayBase::LabelSelfThinningYears(int k) {
@@ -142,7 +142,7 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
     } else {
         // The bars are the relative biomass the model gives each year, against year 2, as in the editor.
         Guarded([&] {
-            std::vector<double> ratios = RelativeBiomassOfYears(c, n, Y, c.SelfThinningShape);
+            std::vector<double> ratios = RelativeBiomassOfYears(c, n, Y, c.SelfThinningShape, cycle_);
             for (double& r : ratios)
                 r /= 100.0;
             PlotRelativeBiomassBars(ImageBthin, ratios, BiomassDeclinePercent);
@@ -152,7 +152,8 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
     BiomassDeclineYear = MaxSelfThinningYear;
     if (Y >= 1)
         Guarded([&] {
-            BiomassDeclineYear = FindYearOfRelativeBiomass(c, BiomassDeclinePercent, Y, c.SelfThinningShape);
+            BiomassDeclineYear =
+                FindYearOfRelativeBiomass(c, BiomassDeclinePercent, Y, c.SelfThinningShape, cycle_);
         });
     LabelYearBrel.SetCaption(N(BiomassDeclineYear));
 }

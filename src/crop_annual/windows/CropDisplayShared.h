@@ -1,9 +1,9 @@
 #pragma once
 // What the page files of the crop characteristics displays share: the measures of the window, the texts
-// of numbers, the placing of marks on charts and under them, the wiring of a control to a routine, and the
-// guard that puts back what a display may not change in the shared state.
+// of numbers, the placing of marks on charts and under them, and the wiring of a control to a routine.
 #include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/TrialSeasonBiomass.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "runtime/Numbers.h"
 
@@ -98,26 +98,10 @@ inline void OnChangeDo(ui::Control& c, std::function<void()> f) {
     c.OnChange = [f = std::move(f)](ui::Control&) { f(); };
 }
 
-// The model's curves count the days of a crop after the development delay of the run; the display draws
-// the crop's own cycle, which has none. The run's delay is given back when the drawing ends, also when the
-// drawing fails, so that a display opened in the middle of a run leaves the run as it was.
-class WithoutDevelopmentDelay {
-public:
-    WithoutDevelopmentDelay() : delay_(Simulation.DevelopmentDelay) { Simulation.DevelopmentDelay = 0; }
-    ~WithoutDevelopmentDelay() { Simulation.DevelopmentDelay = delay_; }
-    WithoutDevelopmentDelay(const WithoutDevelopmentDelay&) = delete;
-    WithoutDevelopmentDelay& operator=(const WithoutDevelopmentDelay&) = delete;
-
-private:
-    int delay_;
-};
-
-// A drawing that a user's choice starts.
-inline std::function<void()> Drawn(std::function<void()> f) {
-    return [f = std::move(f)] {
-        WithoutDevelopmentDelay undelayed;
-        f();
-    };
+// A trial crop on the temperatures of the displayed cycle.
+inline TrialCrop WithCycle(TrialCrop crop, const HeldCycleTemperatures& cycle) {
+    crop.Cycle = cycle;
+    return crop;
 }
 
 } // namespace crop_display_window

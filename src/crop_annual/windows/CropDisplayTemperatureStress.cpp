@@ -171,7 +171,7 @@ void TCropDisplayBase::ShowTranspirationColdStressChart() {
     Guarded([&] {
         PlotDailyColdStress(ChartColdStress,
                             {.FirstDay = first, .LastDay = last, .NoTemperatureFile = NoTemperatureFile()},
-                            GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
+                            Temperatures(), c.TranspirationGDDMin, free);
     });
     LabelNoColdTranpStress.Visible = free;
     LabelTemp1bis.SetCaption(rt::Trim(DayNumberToText(first)) + " ");

@@ -114,7 +114,7 @@ int CanopyY(double cc, int height) {
 
 // The canopy cover of a plotted day without water stress, with the reductions of CGC and CCx of effects.
 double CoverWithoutWaterStress(const CanopyCycle& k, const PlotDay& day, const rep_EffectStress& effects) {
-    return CanopyCoverNoWaterStress(k, day.t, day.dd,
+    return CanopyCoverNoWaterStress(k, day.t, NoDelay, day.dd,
                                     {.CGCred = effects.CGCReduction, .CCxred = effects.CCxReduction});
 }
 
@@ -261,7 +261,7 @@ void PlotCanopyDevelopment(ui::Image& Image, const CanopyCycle& crop, const Grow
     }
     const std::vector<double> gd = CycleDegrees(CalendarDays, L1234, temperatures);
     const std::vector<PlotDay> days = clock.Walk(gd, L1234);
-    const double C0 = CanopyCoverFertilityStress(crop, NoDecline(crop), 1.0);
+    const double C0 = CanopyCoverFertilityStress(crop, NoDecline(crop), 1.0, NoDelay);
 
     c.Pen.Color = clGreen;
     c.Brush.Color = clGreen;
@@ -330,7 +330,8 @@ CoefficientSeries ComputeCoefficients(const CoefficientInputs& p) {
                                                      .CCxAdjusted = ccxW,
                                                      .CCxReached = ccMax,
                                                      .ETo = 1.0,
-                                                     .CO2 = ReferenceCO2});
+                                                     .CO2 = ReferenceCO2},
+                                                    NoDelay);
         Tr = et.Trx;
         E = et.Ex * s.MulchFactor;
     };
@@ -338,7 +339,7 @@ CoefficientSeries ComputeCoefficients(const CoefficientInputs& p) {
     const CanopyDecline decline = DeclineOf(f);
     int t0 = -9;
     if (k.DaysToCCini != 0) {
-        s.C0 = CanopyCoverFertilityStress(k, decline, 1.0);
+        s.C0 = CanopyCoverFertilityStress(k, decline, 1.0, NoDelay);
         if (k.DaysToCCini != -9) t0 = k.DaysToCCini + k.L0;
     } else {
         s.C0 = k.L0 != 0 ? 0.0 : k.CCo;
@@ -357,7 +358,7 @@ CoefficientSeries ComputeCoefficients(const CoefficientInputs& p) {
     for (int i = 1; i <= n; ++i) {
         const int t = s.days[i].t;
         const double dd = s.days[i].dd;
-        const double cc = std::max(0.0, CanopyCoverWithDecline(k, decline, t, dd));
+        const double cc = std::max(0.0, CanopyCoverWithDecline(k, decline, t, NoDelay, dd));
         ccMax = std::max(ccMax, cc);
         const bool beforeFull = k.CalendarDays ? t <= f.L12SF : dd <= f.GDDL12SF;
         const bool beforeSenescence = k.CalendarDays ? t < k.L123 : dd < k.GDDL123;
@@ -508,7 +509,7 @@ void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
 
     c.Pen.Color = clGray;
     c.Brush.Color = clGray;
-    const double C0ref = CanopyCoverFertilityStress(crop, NoDecline(crop), 1.0);
+    const double C0ref = CanopyCoverFertilityStress(crop, NoDecline(crop), 1.0, NoDelay);
     FillCanopy(
         c, w, h, days, L1234, h, C0ref,
         [&](int i) { return CoverWithoutWaterStress(crop, days[i], reference); }, [](int) {});
@@ -516,10 +517,11 @@ void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
     c.Pen.Color = clGreen;
     c.Brush.Color = clGreen;
     const CanopyDecline decline = DeclineOf(stress);
-    const double C0 = CanopyCoverFertilityStress(crop, decline, 1.0);
+    const double C0 = CanopyCoverFertilityStress(crop, decline, 1.0, NoDelay);
     FillCanopy(
         c, w, h, days, L1234, h, C0,
-        [&](int i) { return CanopyCoverWithDecline(crop, decline, days[i].t, days[i].dd); }, [](int) {});
+        [&](int i) { return CanopyCoverWithDecline(crop, decline, days[i].t, NoDelay, days[i].dd); },
+        [](int) {});
 }
 
 namespace {
@@ -533,9 +535,10 @@ struct WeedPlotInputs {
 
 // The canopy under fertility stress and weeds. firstGreenDay: the first plotted day drawn in colour
 // (earlier days grey; 1 for all); iniCond: the picture of the initial conditions windows; thinning: the
-// year of a perennial crop whose canopy thins out (weeds then also take part of the lost canopy).
-void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay, bool iniCond,
-                    const crop_plots::SelfThinningYear& thinning = {}) {
+// year of a perennial crop whose canopy thins out (weeds then also take part of the lost canopy). Gives the
+// weed cover of the year (%): on a poor soil the weeds of a thinning stand also fill part of its gaps.
+int DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay, bool iniCond,
+                   const crop_plots::SelfThinningYear& thinning = {}) {
     const CanopyCycle& k = p.crop;
     const PlotFertility& stress = p.fertility;
     const CanopyDecline decline = DeclineOf(stress);
@@ -547,7 +550,7 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     SilverBackground(Image, w, h);
 
     const CropClock clock(k);
-    if (k.L1234 <= 0) return;
+    if (k.L1234 <= 0) return p.weeds.Cover;
     const int n = k.L1234;
     const std::vector<PlotDay> days = clock.Walk(CycleDegrees(k.CalendarDays, n, p.temperatures), n);
 
@@ -555,7 +558,6 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     const bool thins = thinning.Applied;
     const double fST = thins ? thinning.CCxFactor : 1.0;
     const int P = thinning.Replacement;
-    if (thins) Simulation.RunWeedCover = p.weeds.Cover;
     int yearCover = 0; // the weed cover of the year as the weed factor sees it; not drawn
     const double fw =
         !weeds  ? 1.0
@@ -575,7 +577,7 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         c.Pen.Color = clGray;
         c.Brush.Color = clGray;
     }
-    const double C0ref = CanopyCoverFertilityStress(k, NoDecline(k), fw);
+    const double C0ref = CanopyCoverFertilityStress(k, NoDecline(k), fw, NoDelay);
     const CanopyCycle total = CanopyWithWeeds(k, fw);
     FillCanopy(
         c, w, h, days, n, h, C0ref, [&](int i) { return CoverWithoutWaterStress(total, days[i], none); },
@@ -593,10 +595,11 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         return year;
     };
     auto stressed = [&](int i, double f, double ccx) {
-        return CanopyCoverWithDecline(CanopyWithWeeds(withCCx(ccx), f), decline, days[i].t, days[i].dd);
+        return CanopyCoverWithDecline(CanopyWithWeeds(withCCx(ccx), f), decline, days[i].t, NoDelay,
+                                      days[i].dd);
     };
     auto stressedStart = [&](double f, double ccx) {
-        return CanopyCoverFertilityStress(withCCx(ccx), decline, f);
+        return CanopyCoverFertilityStress(withCCx(ccx), decline, f, NoDelay);
     };
     auto brushOfDay = [&](TColor colour) {
         return [&c, firstGreenDay, colour](int i) { c.Brush.Color = i < firstGreenDay ? clGray : colour; };
@@ -621,7 +624,6 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
             if (weedCover < least) weedCover = Rnd(least);
             if (weedCover > 100) weedCover = 98;
         }
-        Simulation.RunWeedCover = weedCover;
     }
     const int replacement = thins ? P : iniCond ? FieldManagement.WeedReplacement : 100;
     const WeedInfestation infestation{.W = weedCover, .Change = p.weeds.Change, .R = replacement};
@@ -644,22 +646,23 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
 
     // Walk 4: the crop without weeds, as a line, when there is no fertility stress. A thinning stand
     // without weeds keeps only its own CCx of the year and starts from its thinned initial cover.
-    if (iniCond || stress.Level != 0) return;
+    if (iniCond || stress.Level != 0) return weedCover;
     c.Pen.Color = clBlack;
     c.Pen.Width = 2;
     c.Pen.Style = psSolid;
     auto weedFree = [&](int i) {
         if (!thins) return stressed(i, 1.0, k.CCx);
-        return CanopyCoverWithDecline(ScaledCanopy(k, 1.0, fST), decline, days[i].t, days[i].dd);
+        return CanopyCoverWithDecline(ScaledCanopy(k, 1.0, fST), decline, days[i].t, NoDelay, days[i].dd);
     };
-    const double C0free =
-        !thins ? stressedStart(1.0, k.CCx)
-               : CanopyCoverFertilityStress(ScaledCanopy(k, thinning.LinearFactor, fST), decline, 1.0);
+    const double C0free = !thins ? stressedStart(1.0, k.CCx)
+                                 : CanopyCoverFertilityStress(ScaledCanopy(k, thinning.LinearFactor, fST),
+                                                              decline, 1.0, NoDelay);
     c.MoveTo(0, k.L0 != 0 ? h : CanopyY(C0free, h));
     for (int i = 1; i <= n; ++i) {
         if (days[i].canopyStarts) c.MoveTo(DayX(i - 1, w, n), CanopyY(C0free, h));
         c.LineTo(DayX(i, w, n), CanopyY(weedFree(i), h));
     }
+    return weedCover;
 }
 
 } // namespace
@@ -670,12 +673,12 @@ void PlotFertilityWeedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
     DrawWeedCanopy(Image, {crop, temperatures, fertility, weeds}, 1, false);
 }
 
-void PlotWeedInfestation(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
-                         const PlotFertility& fertility, PlotWeeds weeds,
-                         const crop_plots::SelfThinningYear& year) {
+int PlotWeedInfestation(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
+                        const PlotFertility& fertility, PlotWeeds weeds,
+                        const crop_plots::SelfThinningYear& year) {
     crop_plots::SelfThinningYear thinning = year;
     thinning.Applied = true;
-    DrawWeedCanopy(Image, {crop, temperatures, fertility, weeds}, 1, false, thinning);
+    return DrawWeedCanopy(Image, {crop, temperatures, fertility, weeds}, 1, false, thinning);
 }
 
 void PlotIniCondCanopyCover(ui::Image& Image, IniCondDays days, const CanopyCycle& crop,

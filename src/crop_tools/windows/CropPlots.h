@@ -28,6 +28,9 @@
 
 #include <vector>
 
+// The plots draw the crop's own cycle, which has no development delay, whatever delay a run has.
+inline constexpr int NoDelay = 0;
+
 namespace ui {
 class Image;
 class Label;
@@ -186,11 +189,11 @@ void PlotAssimilateStorage(ui::Image& Image, int StoredPercent);
 // StoredPercent x MobilizedPercent of the width.
 void PlotAssimilateMobilisation(ui::Image& Image, int StoredPercent, int MobilizedPercent);
 // PlotFertilityWeedCanopyCover for one year of a thinning stand: the year's factors on CCx and CCo, and
-// the share of the thinned canopy that weeds replace (its Applied flag is not used). Keeps the weed cover
-// of the year in `Simulation.RunWeedCover`.
-void PlotWeedInfestation(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
-                         const PlotFertility& fertility, PlotWeeds weeds,
-                         const crop_plots::SelfThinningYear& year);
+// the share of the thinned canopy that weeds replace (its Applied flag is not used). Gives the weed cover
+// of the year (%), which on a poor soil includes the part of the thinned canopy the weeds fill.
+int PlotWeedInfestation(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
+                        const PlotFertility& fertility, PlotWeeds weeds,
+                        const crop_plots::SelfThinningYear& year);
 
 // ---- Crop response curves (a stress coefficient K lies at y = Round((1 - K) x Height)) ----
 

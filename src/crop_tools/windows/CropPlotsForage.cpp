@@ -25,7 +25,7 @@ double GenericCanopy(int t) {
                                      .CGC = 0.14,
                                      .CDC = 0.128,
                                      .CalendarDays = true};
-    return CanopyCoverNoWaterStress(generic, t, 0.0);
+    return CanopyCoverNoWaterStress(generic, t, NoDelay, 0.0);
 }
 
 // The day of the generic curve at which regrowth starts from the cover left after a cutting.

@@ -110,10 +110,10 @@ void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
         const int day = LF + d;
         const double sumGDD = !crop.CalendarDays && day < L1234 ? (day > 0 ? sums[day] : 0) : -9.0;
         const double cc = CanopyCoverNoWaterStress(
-            crop, day, sumGDD, {.CGCred = Effects.CGCReduction, .CCxred = Effects.CCxReduction});
+            crop, day, NoDelay, sumGDD, {.CGCred = Effects.CGCReduction, .CCxred = Effects.CCxReduction});
         CCxReached = std::max(CCxReached, cc);
         int percent = 0;
-        const double HI = HIBuildUpOnDay(day, LF, HIo, HIReached, percent, PlantingMethod,
+        const double HI = HIBuildUpOnDay(day, NoDelay, LF, HIo, HIReached, percent, PlantingMethod,
                                          ProgramSettings.CCThresholdHI, CCxReached, cc, dHI);
         if (firstTime && percent >= 100) {
             EndPixel = x(d - 1);
@@ -133,7 +133,7 @@ void PlotWaterProductivity(ui::Image& Image, const CanopyCycle& crop, const Plot
     const int LF = productivity.LF;
     const double WPstar = productivity.WPstar;
     const int WPy = productivity.WPy;
-    auto canopy = [&days](int d) { return CanopyCoverNoWaterStress(days, d, -9.0); };
+    auto canopy = [&days](int d) { return CanopyCoverNoWaterStress(days, d, NoDelay, -9.0); };
     double S = 0.0;
     for (int d = 1; d <= L1234; ++d)
         S += canopy(d);

@@ -144,7 +144,7 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
                                        .CCxred = effects.CCxReduction,
                                        .dec = effects.CCDecline,
                                        .r = w.DaysPerGDDRatio};
-            return CanopyCoverWithDecline(crop, stress, te, ge);
+            return CanopyCoverWithDecline(crop, stress, te, 0, ge);
         };
         // A regrowing crop starts from its own cover, or under fertility stress from its curve.
         const auto regrowth = [&] {

@@ -458,7 +458,6 @@ void TManagementMenu::PlotSelfThinningWeeds() {
     y.LinearFactor = SelfThinningLinearFactor(year, c.SelfThinningYears, c.SelfThinningShape);
     y.Replacement = Work.WeedReplacement;
     y.Year = year;
-    const int simulationWeedCover = Simulation.RunWeedCover; // the preview's, not the run's
     try {
         PlotWeedInfestation(ImageCC4, cycle, GrowingTemperaturesOf(c), WorkFertilityCanopy(),
                             {.Cover = Work.WeedCover, .Change = Work.WeedChange, .Shape = Work.WeedShape}, y);
@@ -466,5 +465,4 @@ void TManagementMenu::PlotSelfThinningWeeds() {
     } catch (const rt::InOutError&) {
         // As the other charts of the page.
     }
-    Simulation.RunWeedCover = simulationWeedCover;
 }

@@ -20,11 +20,13 @@
 #include "support/ScriptedUser.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,6 +180,12 @@ TEST_F(CropDisplay, TheWPCO2RelationIsShownOnDemand) {
     }
 }
 
+// The temperatures of the crop's whole cycle, as the display takes them.
+HeldCycleTemperatures CycleOfCrop() {
+    return std::make_shared<const CycleTemperatures>(
+        CycleTemperaturesOfDays(Crop.FirstCropDay, Crop.LastCropDay).value_or(CycleTemperatures{}));
+}
+
 TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
     UseCrop("Generic.CRO");
     Crop.CropKind = CropKindForage;
@@ -211,8 +219,9 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             EXPECT_TRUE(Drawn(d.ImageBthin));
             {
                 // The bars are the relative biomass the model gives each year, as the crop editor draws them.
-                std::vector<double> ratios = RelativeBiomassOfYears(
-                    Crop, 4 * d.ComboBoxny.ItemIndex() + 5, Crop.SelfThinningYears, Crop.SelfThinningShape);
+                std::vector<double> ratios =
+                    RelativeBiomassOfYears(Crop, 4 * d.ComboBoxny.ItemIndex() + 5, Crop.SelfThinningYears,
+                                           Crop.SelfThinningShape, CycleOfCrop());
                 for (double& r : ratios)
                     r /= 100.0;
                 ui::Image expected(nullptr, "Expected");
@@ -232,7 +241,7 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             // The year shown is the one the crop editor finds for the same target.
             auto editorYear = [&](int percent) {
                 return FindYearOfRelativeBiomass(Crop, percent, Crop.SelfThinningYears,
-                                                 Crop.SelfThinningShape);
+                                                 Crop.SelfThinningShape, CycleOfCrop());
             };
             EXPECT_EQ(found, editorYear(85));
             // A lower target is reached no earlier.
@@ -393,7 +402,17 @@ TEST_F(CropDisplay, OpeningAndClosingLeavesTheModelAsItWas) {
             Crop.AssimilateTransfer = {
                 .Considered = true, .StorageDays = 20, .StoredPercent = 30, .MobilizedPercent = 50};
         }
-        WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+        // The work file of the crop-cycle temperatures is the run's: a run whose period ends before the
+        // crop matures holds only part of the cycle, and a run without one has none. The display neither
+        // reads nor writes it.
+        const std::string tcrop = folder.Path("SIMUL/TCrop.SIM");
+        std::filesystem::remove(tcrop);
+        std::optional<std::filesystem::file_time_type> written;
+        if (!forage) {
+            ASSERT_TRUE(WriteTCropFile(Crop.FirstCropDay, Crop.FirstCropDay + 30));
+            written = std::filesystem::last_write_time(tcrop) - std::chrono::seconds(5);
+            std::filesystem::last_write_time(tcrop, *written); // a write would show even within a tick
+        }
         Simulation.DevelopmentDelay = 3;
         Simulation.LimitSoilEvaporation = true;
         Simulation.SumGDD = 123.0;
@@ -427,7 +446,11 @@ TEST_F(CropDisplay, OpeningAndClosingLeavesTheModelAsItWas) {
         auto after = Files(folder.Path("SIMUL"));
         after.erase("Test.OUT"); // the canopy plot's trace
         simul.erase("Test.OUT");
-        EXPECT_EQ(after, simul) << "TCrop.SIM is written again for the same cycle, and nothing else";
+        EXPECT_EQ(after, simul) << "nothing but the canopy plot's trace is written";
+        EXPECT_EQ(std::filesystem::exists(tcrop), written.has_value());
+        if (written) {
+            EXPECT_EQ(std::filesystem::last_write_time(tcrop), *written);
+        }
     }
 }
 

@@ -236,12 +236,12 @@ struct WeedCrop {
     PlotFertility Stress() const {
         return {.Level = FertilityStress, .Effects = effects, .L12SF = L12, .Ratio = 1.0};
     }
-    static constexpr GrowingTemperatures Temperatures{
+    static inline const GrowingTemperatures Temperatures{
         .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 10.0, .TmaxDefault = 30.0};
-    void Infestation(Image& image, double fST, double lin, int P, int year) const {
-        PlotWeedInfestation(image, Cycle(), Temperatures, Stress(),
-                            {.Cover = WeedCover, .Change = 0, .Shape = -0.01},
-                            {.CCxFactor = fST, .LinearFactor = lin, .Replacement = P, .Year = year});
+    int Infestation(Image& image, double fST, double lin, int P, int year) const {
+        return PlotWeedInfestation(image, Cycle(), Temperatures, Stress(),
+                                   {.Cover = WeedCover, .Change = 0, .Shape = -0.01},
+                                   {.CCxFactor = fST, .LinearFactor = lin, .Replacement = P, .Year = year});
     }
     void Fertility(Image& image) const {
         PlotFertilityWeedCanopyCover(image, Cycle(), Temperatures, Stress(),
@@ -279,21 +279,22 @@ TEST(PlotWeedInfestation, ThinnedStandKeepsTheCCxOfItsYear) {
     Crop.CropKind = CropKindForage;
     Chart chart(417, 154); // 140 pixels for a cover of 1
     WeedCrop crop;
-    crop.CGC = 0.3; // full canopy well before senescence
-    crop.Infestation(chart.image, 0.8, 0.9, 50, 3);
+    crop.CGC = 0.3;              // full canopy well before senescence
+    Simulation.RunWeedCover = 7; // a run's, which the plot leaves alone
+    EXPECT_EQ(crop.Infestation(chart.image, 0.8, 0.9, 50, 3), 0);
     // No weeds, no fertility stress: the crop and the weed-free line reach 0.8 x 0.8 = 0.64 (y 64).
     EXPECT_EQ(HighestPoint(Filled(chart.image, DrawKind::Polygon, clGreen)), 64);
     int lineTop = 1 << 30;
     for (const DrawOp& op : Lines(chart.image, clBlack))
         lineTop = std::min(lineTop, op.Points[1].Y);
     EXPECT_EQ(lineTop, 64);
-    EXPECT_EQ(Simulation.RunWeedCover, 0);
 
     // A stand that has thinned out completely is all weeds on a poor soil.
     crop.WeedCover = 10;
     crop.FertilityStress = 20;
-    crop.Infestation(chart.image, 0.0, 0.0, 50, 9);
-    EXPECT_EQ(Simulation.RunWeedCover, 100);
+    EXPECT_EQ(crop.Infestation(chart.image, 0.0, 0.0, 50, 9), 100);
+    EXPECT_EQ(Simulation.RunWeedCover, 7);
+    Simulation.RunWeedCover = 0;
 }
 
 // ---- Crop response curves ----
@@ -306,7 +307,7 @@ CanopyCycle HICrop(int L123, int L1234) {
         .L0 = 5, .L12 = 30, .L123 = L123, .L1234 = L1234, .CCo = 0.05, .CCx = 0.8, .CGC = 0.1, .CDC = 0.1};
 }
 
-constexpr GrowingTemperatures HITemperatures{
+const GrowingTemperatures HITemperatures{
     .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 10.0, .TmaxDefault = 30.0};
 
 } // namespace
