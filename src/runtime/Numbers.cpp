@@ -177,6 +177,25 @@ char* WriteWholeBackwards(char* end, std::uint32_t u) {
     return p;
 }
 
+// Digits of u (at least one).
+int DigitCount(std::uint32_t u) {
+    if (u < 10) return 1;
+    if (u < 100) return 2;
+    if (u < 1000) return 3;
+    if (u < 10000) return 4;
+    if (u < 100000) return 5;
+    if (u < 1000000) return 6;
+    if (u < 10000000) return 7;
+    if (u < 100000000) return 8;
+    return u < 1000000000 ? 9 : 10;
+}
+
+// Characters of the fixed notation of the whole.
+int TextLength(const ScaledWhole& w) {
+    const int digits = std::max(DigitCount(w.magnitude), w.decimals + 1);
+    return (w.negative ? 1 : 0) + digits + (w.decimals > 0 ? 1 : 0);
+}
+
 // The fixed notation written backwards so that it ends just before `end`; returns where it starts (at most
 // 18 characters before `end`).
 char* WriteBackwards(char* end, const ScaledWhole& w) {
@@ -307,21 +326,9 @@ void NumberLine::AddReal(double value, int width, int decimals) {
     if (decimals < 0) decimals = 0;
     ScaledWhole whole;
     if (ScaleToWhole(value, decimals, whole)) {
-        // Written backwards after a block of blanks, and the field (blanks and number) copied into the line
-        // as one block of fixed size when it fits in one: no count of digits beforehand, no copy of a size
-        // known only at run time.
-        char block[3 * FieldBlock];
-        char* const end = block + 2 * FieldBlock;
-        std::memset(block + FieldBlock, ' ', FieldBlock);
-        std::memset(end, ' ', FieldBlock);
-        const char* first = WriteBackwards(end, whole);
-        const long long field = std::max<long long>(width, end - first);
-        if (field <= FieldBlock) {
-            std::memcpy(Room(FieldBlock), end - field, FieldBlock);
-            size_ += static_cast<size_t>(field);
-            return;
-        }
-        AddText({first, static_cast<size_t>(end - first)}, width);
+        // Written in place, backwards from the end of its field: the text is never copied (and never read
+        // back from a buffer just written a character at a time, which stalls the processor).
+        WriteBackwards(Field(TextLength(whole), width), whole);
         return;
     }
     char buf[512];

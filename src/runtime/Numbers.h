@@ -58,8 +58,7 @@ public:
 
 private:
     static constexpr int BlankBlock = 16;
-    static constexpr int FieldBlock = 32; // a field up to this wide is copied into the line as one block
-    std::string text_;                    // the memory; the line is its first size_ characters
+    std::string text_; // the memory; the line is its first size_ characters
     size_t size_ = 0;
     // Room for count characters at the end of the line (and a block of blanks beyond them).
     char* Room(size_t count);
