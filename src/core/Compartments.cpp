@@ -354,17 +354,6 @@ double CompartmentECsw(const rep_Compartment& compartment, bool atFieldCapacity)
     return CappedConcentration(TotalSalt(compartment), volume) / 0.64;
 }
 
-void LimitSaltToSolubility(double& dissolved, double& deposited, double volume) {
-    const double capacity = ProgramSettings.SaltSolubility * volume;
-    dissolved += deposited;
-    if (dissolved > capacity) {
-        deposited = dissolved - capacity;
-        dissolved = capacity;
-    } else {
-        deposited = 0.0;
-    }
-}
-
 void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
     const rep_SoilHorizon& horizon = HorizonOf(compartment);
     // The gravel holds no salt: the total fills the fine earth at saturation, the volume CompartmentECe

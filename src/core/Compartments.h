@@ -60,8 +60,18 @@ double CompartmentECe(const rep_Compartment& compartment);
 // dissolved. A compartment without water but with salt is at the solubility limit.
 double CompartmentECsw(const rep_Compartment& compartment, bool atFieldCapacity);
 
-// Dissolves deposited salt into the dissolved salt and deposits what a volume (mm) cannot hold.
-void LimitSaltToSolubility(double& dissolved, double& deposited, double volume);
+// Dissolves deposited salt into the dissolved salt and deposits what a volume (mm) cannot hold. Inline:
+// the salt movement of a day calls it for every pair of cells it mixes.
+inline void LimitSaltToSolubility(double& dissolved, double& deposited, double volume) {
+    const double capacity = ProgramSettings.SaltSolubility * volume;
+    dissolved += deposited;
+    if (dissolved > capacity) {
+        deposited = dissolved - capacity;
+        dissolved = capacity;
+    } else {
+        deposited = 0.0;
+    }
+}
 
 // Replaces the salt of a compartment by the salt of an ECe (dS/m), shared over the active cells by
 // mobility. A dry compartment gets no salt.

@@ -517,6 +517,34 @@ void LinearHIBuildUpStart(int HIo, int& tSwitch, double& dHIdtLinear, double dHI
     dHIdtLinear = (HIo - HIs) / static_cast<double>(tmax - tSwitch);
 }
 
+namespace {
+
+// The rate and the linear part of a build-up, which depend on HIo and dHIdt alone.
+struct HIBuildUpShape {
+    int HIo = 0;
+    double dHIdt = 0.0;
+    double k = 0.0;
+    int tSwitch = 0;
+    double dHIdtLinear = 0.0;
+};
+
+// The shape of the last build-up asked for: a season asks for the same one every day of yield formation,
+// and finding its rate takes a search of many steps.
+const HIBuildUpShape& HIBuildUpShapeOf(int HIo, double dHIdt) {
+    thread_local HIBuildUpShape last{.HIo = -1};
+    if (last.HIo != HIo || !(last.dHIdt == dHIdt)) {
+        last.HIo = HIo;
+        last.dHIdt = dHIdt;
+        last.k = HIBuildUpRate(HIo, dHIdt);
+        last.tSwitch = 0;
+        last.dHIdtLinear = 0.0;
+        LinearHIBuildUpStart(HIo, last.tSwitch, last.dHIdtLinear, dHIdt, last.k);
+    }
+    return last;
+}
+
+} // namespace
+
 double HIBuildUpOnDay(int Day, int delay, int start, int HIo, int& HIfinal, int& percent, int PlantingMethod,
                       int ThresholdCCPercent, double CCxReached, double CCi, double dHIdt) {
     const int t = Day - delay - start;
@@ -531,10 +559,10 @@ double HIBuildUpOnDay(int Day, int delay, int start, int HIo, int& HIfinal, int&
         HI = HIo;
         percent = 100;
     } else {
-        const double k = HIBuildUpRate(HIo, dHIdt);
-        int tSwitch = 0;
-        double dHIdtLinear = 0.0;
-        LinearHIBuildUpStart(HIo, tSwitch, dHIdtLinear, dHIdt, k);
+        const HIBuildUpShape& shape = HIBuildUpShapeOf(HIo, dHIdt);
+        const double k = shape.k;
+        const int tSwitch = shape.tSwitch;
+        const double dHIdtLinear = shape.dHIdtLinear;
         if (t < tSwitch) {
             percent = static_cast<int>(rt::Round(100.0 * t / tSwitch));
             HI = LogisticHI(HIo, k, t);

@@ -19,11 +19,7 @@
 
 namespace {
 
-struct Observation {
-    int Day = 0;     // day number
-    int Depth = 0;   // cm
-    double EC = 0.0; // dS/m
-};
+using Observation = GroundwaterTable::Observation;
 
 // All observations of a groundwater file and the day number of its first day of observations.
 std::vector<Observation> LoadObservations(const std::string& fileName, int& reference) {
@@ -90,9 +86,19 @@ std::string GroundwaterFileInUse() {
     return NamesNoFile(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
 }
 
+GroundwaterTable LoadGroundwaterTable() {
+    GroundwaterTable table;
+    table.Observations = LoadObservations(GroundwaterFileInUse(), table.Reference);
+    return table;
+}
+
 void ReadGroundwaterOfDay(int D, rep_GwtInterval& Interval) {
-    int R = 0;
-    const std::vector<Observation> obs = LoadObservations(GroundwaterFileInUse(), R);
+    GroundwaterIntervalOfDay(D, LoadGroundwaterTable(), Interval);
+}
+
+void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInterval& Interval) {
+    const int R = Table.Reference;
+    const std::vector<Observation>& obs = Table.Observations;
     const size_t n = obs.size();
 
     if (n == 1) {

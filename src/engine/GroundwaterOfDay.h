@@ -31,6 +31,21 @@ std::string GroundwaterFileInUse();
 // observations or a line without three numbers raises rt::InOutError naming the file.
 void ReadGroundwaterOfDay(int D, rep_GwtInterval& Interval);
 
+// The observations of a varying groundwater table as its file holds them, read once for a run.
+struct GroundwaterTable {
+    struct Observation {
+        int Day = 0;     // day number
+        int Depth = 0;   // cm
+        double EC = 0.0; // dS/m
+    };
+    std::vector<Observation> Observations; // never empty
+    int Reference = 0;                     // day number of the first day of observations
+};
+// Reads the groundwater file in use; raises as ReadGroundwaterOfDay.
+GroundwaterTable LoadGroundwaterTable();
+// ReadGroundwaterOfDay from a table read before.
+void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInterval& Interval);
+
 // Depth (whole cm) and salinity of the table on day D within Interval. A depth that differs from the one
 // held refits the field capacity of the compartments to the new table.
 void InterpolateGroundwater(int D, const rep_GwtInterval& Interval, int& Depth, double& EC);

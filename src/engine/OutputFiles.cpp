@@ -163,135 +163,146 @@ void WriteHeaderBlock(rt::TextWriter& file, int index, int RunNumber, const std:
     if (h.Units != nullptr) file.WriteLn(h.Units);
 }
 
-// Each daily line is built in one buffer kept for the whole day, so that a line costs no allocation.
-std::string& StartLine(std::string& buffer, const std::string& start) {
-    buffer.assign(start);
+// Each daily line is built in the one line of the files, kept from day to day so that a line costs no
+// allocation; the day's start of line (its first `start` characters) stays in it for the next line.
+rt::NumberLine& StartLine(rt::NumberLine& buffer, size_t start) {
+    buffer.Truncate(start);
     return buffer;
 }
 
-void WriteCompWC(rt::TextWriter& f, std::string& buffer, const std::string& start) {
-    std::string& line = StartLine(buffer, start);
-    for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i)
-        rt::AppendReal(line, 100.0 * SoilCompartments[i].WaterContent, i == 0 ? 11 : 12, 1);
-    f.WriteLn(line);
+void AppendDailyLineStart(rt::NumberLine& line, int DayNr, int DAP, int StageCode) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    if (ClimRecord.PeriodStartYear == 1901) year -= 1900;
+    line.AddInt(day, 6);
+    line.AddInt(month, 6);
+    line.AddInt(year, 6);
+    line.AddInt(StageCode == 0 ? -9 : DAP, 6);
+    line.AddInt(StageCode, 5);
 }
 
-void WriteCompEC(rt::TextWriter& f, std::string& buffer, const std::string& start) {
-    std::string& line = StartLine(buffer, start);
+void WriteCompWC(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
+    rt::NumberLine& line = StartLine(buffer, start);
     for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i)
-        rt::AppendReal(line, CompartmentECe(SoilCompartments[i]), i == 0 ? 11 : 12, 1);
-    f.WriteLn(line);
+        line.AddReal(100.0 * SoilCompartments[i].WaterContent, i == 0 ? 11 : 12, 1);
+    f.WriteLn(line.Text());
 }
 
-void WriteProf(rt::TextWriter& f, std::string& buffer, const std::string& start) {
-    std::string& line = StartLine(buffer, start);
-    rt::AppendReal(line, WaterTotals.TotalEnd, 10, 1);
+void WriteCompEC(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
+    rt::NumberLine& line = StartLine(buffer, start);
+    for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i)
+        line.AddReal(CompartmentECe(SoilCompartments[i]), i == 0 ? 11 : 12, 1);
+    f.WriteLn(line.Text());
+}
+
+void WriteProf(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
+    rt::NumberLine& line = StartLine(buffer, start);
+    line.AddReal(WaterTotals.TotalEnd, 10, 1);
     rep_RootZoneWater& r = RootZoneWater;
     if (RootingDepth > 0.0)
         SumRootZoneWater(Simulation.TopSoilDecides, MaxEffectiveRootDepth());
     else
         r.Wr = -9.9;
-    rt::AppendReal(line, r.Wr, 9, 1);
-    rt::AppendReal(line, RootingDepth, 8, 2);
+    line.AddReal(r.Wr, 9, 1);
+    line.AddReal(RootingDepth, 8, 2);
     if (RootingDepth > 0.0) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
     } else {
         r.Wr = r.WrFC = r.WrWP = r.WrSAT = -9.9;
         r.WrExp = r.WrSto = r.WrSen = -9.9;
     }
-    rt::AppendReal(line, r.Wr, 9, 1);
-    rt::AppendReal(line, r.WrSAT, 10, 1);
-    rt::AppendReal(line, r.WrFC, 10, 1);
-    rt::AppendReal(line, r.WrExp, 10, 1);
-    rt::AppendReal(line, r.WrSto, 10, 1);
-    rt::AppendReal(line, r.WrSen, 10, 1);
-    rt::AppendReal(line, r.WrWP, 10, 1);
-    f.WriteLn(line);
+    line.AddReal(r.Wr, 9, 1);
+    line.AddReal(r.WrSAT, 10, 1);
+    line.AddReal(r.WrFC, 10, 1);
+    line.AddReal(r.WrExp, 10, 1);
+    line.AddReal(r.WrSto, 10, 1);
+    line.AddReal(r.WrSen, 10, 1);
+    line.AddReal(r.WrWP, 10, 1);
+    f.WriteLn(line.Text());
 }
 
-void WriteWabal(rt::TextWriter& f, std::string& buffer, const std::string& start) {
-    std::string& line = StartLine(buffer, start);
-    rt::AppendReal(line, WaterTotals.TotalEnd, 11, 1);
-    rt::AppendReal(line, DayRain, 8, 1);
-    rt::AppendReal(line, DayIrrigation, 9, 1);
-    rt::AppendReal(line, SurfaceWater, 7, 1);
-    rt::AppendReal(line, DayInfiltration, 7, 1);
-    rt::AppendReal(line, DayRunoff, 7, 1);
-    rt::AppendReal(line, DayDrainage, 9, 1);
-    rt::AppendReal(line, DayCapillaryRise, 9, 1);
-    rt::AppendReal(line, WaterTableDepth(), 8, 2);
-    rt::AppendReal(line, DayEx, 9, 1);
-    rt::AppendReal(line, DayE, 9, 1);
-    rt::AppendReal(line, PercentOf(DayE, DayEx), 6, 0);
-    rt::AppendReal(line, DayTrx, 9, 1);
-    rt::AppendReal(line, DayTr, 9, 1);
-    rt::AppendReal(line, PercentOf(DayTr, DayTrx), 6, 0);
-    rt::AppendReal(line, DayEx + DayTrx, 9, 1);
-    rt::AppendReal(line, DayE + DayTr, 8, 1);
-    rt::AppendReal(line, PercentOf(DayE + DayTr, DayEx + DayTrx), 7, 0);
-    f.WriteLn(line);
+void WriteWabal(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
+    rt::NumberLine& line = StartLine(buffer, start);
+    line.AddReal(WaterTotals.TotalEnd, 11, 1);
+    line.AddReal(DayRain, 8, 1);
+    line.AddReal(DayIrrigation, 9, 1);
+    line.AddReal(SurfaceWater, 7, 1);
+    line.AddReal(DayInfiltration, 7, 1);
+    line.AddReal(DayRunoff, 7, 1);
+    line.AddReal(DayDrainage, 9, 1);
+    line.AddReal(DayCapillaryRise, 9, 1);
+    line.AddReal(WaterTableDepth(), 8, 2);
+    line.AddReal(DayEx, 9, 1);
+    line.AddReal(DayE, 9, 1);
+    line.AddReal(PercentOf(DayE, DayEx), 6, 0);
+    line.AddReal(DayTrx, 9, 1);
+    line.AddReal(DayTr, 9, 1);
+    line.AddReal(PercentOf(DayTr, DayTrx), 6, 0);
+    line.AddReal(DayEx + DayTrx, 9, 1);
+    line.AddReal(DayE + DayTr, 8, 1);
+    line.AddReal(PercentOf(DayE + DayTr, DayEx + DayTrx), 7, 0);
+    f.WriteLn(line.Text());
 }
 
-void WriteCrop(rt::TextWriter& f, std::string& buffer, const std::string& start, const rep_OutputDay& d) {
+void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const rep_OutputDay& d) {
     const auto& sums = SeasonTotals.Sums;
     const double biomass = sums[12];
     const double yield = sums[13];
     const double referenceBiomass = sums[15];
     const bool green = rt::Round(1000.0 * CanopyCover) > 0;
 
-    std::string& line = StartLine(buffer, start);
-    rt::AppendReal(line, d.DayGDD, 8, 1);
-    rt::AppendReal(line, RootingDepth, 8, 2);
-    rt::AppendInt(line, d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : -9, 7);
-    rt::AppendInt(line, rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : -9, 7);
-    rt::AppendReal(line, d.StressSenescence, 7, 0);
-    rt::AppendInt(line, RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : -9, 7);
-    rt::AppendInt(line, CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : -9, 7);
-    rt::AppendReal(line, 100.0 * CanopyCover, 8, 1);
-    rt::AppendReal(line, 100.0 * d.DayCCw, 8, 1);
+    rt::NumberLine& line = StartLine(buffer, start);
+    line.AddReal(d.DayGDD, 8, 1);
+    line.AddReal(RootingDepth, 8, 2);
+    line.AddInt(d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : -9, 7);
+    line.AddInt(rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : -9, 7);
+    line.AddReal(d.StressSenescence, 7, 0);
+    line.AddInt(RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : -9, 7);
+    line.AddInt(CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : -9, 7);
+    line.AddReal(100.0 * CanopyCover, 8, 1);
+    line.AddReal(100.0 * d.DayCCw, 8, 1);
 
     const double Ks = TranspirationColdStress(d.DayGDD);
     const long long coldStress = Ks < 1.0 ? rt::Round(100.0 * (1.0 - Ks)) : 0;
-    rt::AppendInt(line, coldStress, 7);
+    line.AddInt(coldStress, 7);
     // Below 100 % cold stress Ks is at least 0.005, so the division is safe.
     const double KcTr = (DayETo > 0.0 && DayTrx > 0.0 && coldStress < 100) ? DayTrx / (DayETo * Ks) : -9.0;
-    rt::AppendReal(line, KcTr, 9, 2);
-    rt::AppendReal(line, DayTrx, 9, 1);
-    rt::AppendReal(line, DayTr, 9, 1);
-    rt::AppendReal(line, DayTrW, 9, 1);
-    rt::AppendReal(line, PercentOf(DayTr, DayTrx), 6, 0);
-    rt::AppendReal(line, 100.0 * d.DayWP, 8, 1);
+    line.AddReal(KcTr, 9, 2);
+    line.AddReal(DayTrx, 9, 1);
+    line.AddReal(DayTr, 9, 1);
+    line.AddReal(DayTrW, 9, 1);
+    line.AddReal(PercentOf(DayTr, DayTrx), 6, 0);
+    line.AddReal(100.0 * d.DayWP, 8, 1);
 
-    rt::AppendReal(line, biomass, 10, 3);
-    rt::AppendReal(line, biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : -9.9, 8, 1);
-    rt::AppendReal(line, yield, 9, 3);
-    rt::AppendReal(line, Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : -9.0, 9,
-                   3);
+    line.AddReal(biomass, 10, 3);
+    line.AddReal(biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : -9.9, 8, 1);
+    line.AddReal(yield, 9, 3);
+    line.AddReal(Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : -9.0, 9, 3);
     long long relative = -9;
     if (rt::Round(1000.0 * biomass) > 0 && rt::Round(1000.0 * referenceBiomass) > 0 && green) {
         relative = rt::Round(100.0 * biomass / referenceBiomass);
         if (relative > 100) relative = 100;
     }
-    rt::AppendInt(line, relative, 9);
+    line.AddInt(relative, 9);
     const double water = sums[8] + sums[10]; // transpiration and soil evaporation of the cropping period
-    rt::AppendReal(line, water > 0.0 && yield > 0.0 ? 1000.0 * yield / (10.0 * water) : 0.0, 10, 2);
-    rt::AppendReal(line, d.DayBin, 9, 3);
-    rt::AppendReal(line, d.DayBout, 9, 3);
-    f.WriteLn(line);
+    line.AddReal(water > 0.0 && yield > 0.0 ? 1000.0 * yield / (10.0 * water) : 0.0, 10, 2);
+    line.AddReal(d.DayBin, 9, 3);
+    line.AddReal(d.DayBout, 9, 3);
+    f.WriteLn(line.Text());
 }
 
-void WriteInet(rt::TextWriter& f, std::string& buffer, const std::string& start, int dayNr) {
+void WriteInet(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, int dayNr) {
     const bool inCycle = Crop.FirstCropDay <= dayNr && dayNr <= Crop.LastCropDay;
-    std::string& line = StartLine(buffer, start);
-    rt::AppendReal(line, DayE, 11, 1);
-    rt::AppendReal(line, DayTrx, 10, 1);
-    rt::AppendReal(line, DayE + DayTrx, 10, 1);
-    rt::AppendReal(line, DayRain, 10, 1);
-    rt::AppendReal(line, inCycle ? DayIrrigation : 0.0, 10, 1);
-    f.WriteLn(line);
+    rt::NumberLine& line = StartLine(buffer, start);
+    line.AddReal(DayE, 11, 1);
+    line.AddReal(DayTrx, 10, 1);
+    line.AddReal(DayE + DayTrx, 10, 1);
+    line.AddReal(DayRain, 10, 1);
+    line.AddReal(inCycle ? DayIrrigation : 0.0, 10, 1);
+    f.WriteLn(line.Text());
 }
 
-void WriteSalt(rt::TextWriter& f, std::string& buffer, const std::string& start) {
+void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
     rep_RootZoneSalt& s = RootZoneSalt;
     if (RootingDepth <= 0.0) {
         s.ECe = -9.0;
@@ -300,30 +311,30 @@ void WriteSalt(rt::TextWriter& f, std::string& buffer, const std::string& start)
     }
     // A root zone too shallow for a salinity value (-9) has no salt content or stress to show either.
     const bool known = RootingDepth > 0.0 && s.ECe >= 0.0;
-    std::string& line = StartLine(buffer, start);
-    rt::AppendReal(line, DaySaltInflow, 10, 3);
-    rt::AppendReal(line, DayDrainage * DrainageEC * 0.64 / 100.0, 10, 3);
-    rt::AppendReal(line, DaySaltUp(), 10, 3);
-    rt::AppendReal(line, SaltTotals.TotalEnd, 10, 3);
-    rt::AppendReal(line, known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : -9.0, 10, 3);
-    rt::AppendReal(line, RootingDepth, 8, 2);
-    rt::AppendReal(line, s.ECe, 8, 2);
-    rt::AppendReal(line, s.ECsw, 8, 2);
-    rt::AppendReal(line, s.KsSalt >= 0.0 ? 100.0 * (1.0 - s.KsSalt) : -9.0, 7, 0);
-    rt::AppendReal(line, WaterTableDepth(), 8, 2);
-    rt::AppendReal(line, GroundWaterEC, 8, 2);
-    f.WriteLn(line);
+    rt::NumberLine& line = StartLine(buffer, start);
+    line.AddReal(DaySaltInflow, 10, 3);
+    line.AddReal(DayDrainage * DrainageEC * 0.64 / 100.0, 10, 3);
+    line.AddReal(DaySaltUp(), 10, 3);
+    line.AddReal(SaltTotals.TotalEnd, 10, 3);
+    line.AddReal(known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : -9.0, 10, 3);
+    line.AddReal(RootingDepth, 8, 2);
+    line.AddReal(s.ECe, 8, 2);
+    line.AddReal(s.ECsw, 8, 2);
+    line.AddReal(s.KsSalt >= 0.0 ? 100.0 * (1.0 - s.KsSalt) : -9.0, 7, 0);
+    line.AddReal(WaterTableDepth(), 8, 2);
+    line.AddReal(GroundWaterEC, 8, 2);
+    f.WriteLn(line.Text());
 }
 
-void WriteClim(rt::TextWriter& f, std::string& buffer, const std::string& start) {
-    std::string& line = StartLine(buffer, start);
-    rt::AppendReal(line, DayRain, 10, 1);
-    rt::AppendReal(line, DayETo, 10, 1);
-    rt::AppendReal(line, DayTmin, 10, 1);
-    rt::AppendReal(line, (DayTmin + DayTmax) / 2.0, 10, 1);
-    rt::AppendReal(line, DayTmax, 10, 1);
-    rt::AppendReal(line, RunCO2, 10, 2);
-    f.WriteLn(line);
+void WriteClim(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
+    rt::NumberLine& line = StartLine(buffer, start);
+    line.AddReal(DayRain, 10, 1);
+    line.AddReal(DayETo, 10, 1);
+    line.AddReal(DayTmin, 10, 1);
+    line.AddReal((DayTmin + DayTmax) / 2.0, 10, 1);
+    line.AddReal(DayTmax, 10, 1);
+    line.AddReal(RunCO2, 10, 2);
+    f.WriteLn(line.Text());
 }
 
 } // namespace
@@ -348,17 +359,9 @@ void WriteTimeStampLine(rt::TextWriter& File) {
 }
 
 std::string DailyLineStart(int DayNr, int DAP, int StageCode) {
-    int day = 0, month = 0, year = 0;
-    DayNumberToDate(DayNr, day, month, year);
-    if (ClimRecord.PeriodStartYear == 1901) year -= 1900;
-    std::string line;
-    line.reserve(32);
-    rt::AppendInt(line, day, 6);
-    rt::AppendInt(line, month, 6);
-    rt::AppendInt(line, year, 6);
-    rt::AppendInt(line, StageCode == 0 ? -9 : DAP, 6);
-    rt::AppendInt(line, StageCode, 5);
-    return line;
+    rt::NumberLine line;
+    AppendDailyLineStart(line, DayNr, DAP, StageCode);
+    return std::string(line.Text());
 }
 
 void OpenDailyOutputFiles(rep_DailyOutputFiles& Files, int RunNumber) {
@@ -372,9 +375,10 @@ void OpenDailyOutputFiles(rep_DailyOutputFiles& Files, int RunNumber) {
 }
 
 void WriteDailyOutput(const rep_OutputDay& Day, rep_DailyOutputFiles& Files) {
-    const std::string start = DailyLineStart(Day.CurrentDayNr, Day.DAP, Day.StageCode);
-    std::string buffer;
-    buffer.reserve(512);
+    rt::NumberLine& buffer = Files.Line;
+    buffer.Clear();
+    AppendDailyLineStart(buffer, Day.CurrentDayNr, Day.DAP, Day.StageCode);
+    const size_t start = buffer.Size();
     WriteCompWC(Files.OutCompWC, buffer, start);
     WriteCompEC(Files.OutCompEC, buffer, start);
     WriteProf(Files.OutProf, buffer, start);

@@ -23,6 +23,8 @@ struct rep_DailyOutputFiles {
     // The run in headers: RunNumber right-aligned in 3 characters in a project of more than one run,
     // else "  1". The run window shows it in the results and field-data viewers.
     std::string RunText = "  1";
+    // The daily line being built, kept from day to day so that its memory is taken once.
+    rt::NumberLine Line;
 };
 
 // The values of the day that the run module holds and the output lines show.

@@ -8,6 +8,7 @@
 #include "engine/Simul.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace simul;
@@ -68,6 +69,67 @@ void AddSaltToCell(rep_Compartment& compartment, int k, double amount) {
     }
 }
 
+namespace {
+
+// A compartment's cells as the water of the day finds them: how many hold water and the volumes they mix in.
+struct CellsOfDay {
+    int active = 0;            // cells that hold water (0 also for a compartment that holds nothing)
+    double thetaMax = 0.0;     // water content before today's water passed on
+    double normalVolume = 0.0; // mm
+    double lastCellWater = 0.0;
+};
+
+CellsOfDay CellsOfCompartment(const rep_Compartment& c) {
+    CellsOfDay cells;
+    const rep_SoilHorizon& hz = HorizonOf(c);
+    const double perTheta = MmPerTheta(c);
+    if (perTheta <= 0.0) return cells;
+    const double UL = hz.CellVolumeLimit;
+    const double sat = hz.SAT / 100.0;
+    cells.thetaMax = c.WaterContent + c.DrainFlux / perTheta;
+    cells.active = ActiveCellsAt(c, cells.thetaMax);
+    cells.normalVolume = NormalCellVolume(c);
+    cells.lastCellWater = cells.thetaMax > sat ? (cells.thetaMax - UL) * perTheta : (sat - UL) * perTheta;
+    return cells;
+}
+
+// Mixes the cell pairs (j, j + 1) of the compartment for j from `from` to `to`. Cell j + 1, once mixed with
+// cell j, is mixed with the cell below it: its salt is carried from one pair to the next in locals.
+void MixCellPairs(rep_Compartment& c, const CellsOfDay& cells, int from, int to) {
+    if (from > to) return;
+    const rep_SoilHorizon& hz = HorizonOf(c);
+    double salt = Dissolved(c, from);
+    double deposit = Deposited(c, from);
+    for (int j = from; j <= to; ++j) {
+        const double volumeNext = j < hz.SaltCellCount ? cells.normalVolume : cells.lastCellWater;
+        double saltNext = Dissolved(c, j + 1);
+        double depositNext = Deposited(c, j + 1);
+        MixSaltCells(salt, saltNext, deposit, depositNext, volumeNext, cells.normalVolume,
+                     hz.SaltMobility[j - 1]);
+        Dissolved(c, j) = salt;
+        Deposited(c, j) = deposit;
+        salt = saltNext;
+        deposit = depositNext;
+    }
+    Dissolved(c, to + 1) = salt;
+    Deposited(c, to + 1) = deposit;
+}
+
+// The pairs of cells above the last active one, in every compartment: the salt the day's water brings from
+// above enters the last active cell, so these pairs mix the same before as after it. Each compartment's
+// pairs wait one for the other (a chain of divisions), but the chains of different compartments do not:
+// taken side by side, a pair of each compartment in turn, the processor runs them at once.
+void MixPairsAboveTheLastCells(const std::array<CellsOfDay, MaxCompartments>& cells, int count) {
+    int deepest = 0;
+    for (int i = 0; i < count; ++i)
+        deepest = std::max(deepest, cells[i].active - 2);
+    for (int j = 1; j <= deepest; ++j)
+        for (int i = 0; i < count; ++i)
+            if (j <= cells[i].active - 2) MixCellPairs(SoilCompartments[i], cells[i], j, j);
+}
+
+} // namespace
+
 void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
     const double ECw = IrrigationWaterEC(dayNr);
     // The water from between the bunds enters at the EC it had on leaving them: rain that the root zone
@@ -77,15 +139,20 @@ void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
     double waterIn = rain + irrigation + storedWater;
     double saltOut = 0.0;
 
+    const int count = std::clamp(NrCompartments, 0, MaxCompartments);
+    std::array<CellsOfDay, MaxCompartments> cells;
+    for (int i = 0; i < count; ++i)
+        cells[i] = CellsOfCompartment(SoilCompartments[i]);
+    MixPairsAboveTheLastCells(cells, count);
+
     // Down the profile with the water that passed through each compartment today.
-    for (int i = 0; i < NrCompartments; ++i) {
+    for (int i = 0; i < count; ++i) {
         rep_Compartment& c = SoilCompartments[i];
         const rep_SoilHorizon& hz = HorizonOf(c);
         const double perTheta = MmPerTheta(c);
         const int last = hz.SaltCellCountPlusOne;
         const double Dx = hz.CellVolumeStep;
         const double UL = hz.CellVolumeLimit;
-        const double sat = hz.SAT / 100.0;
         saltOut = 0.0;
         if (perTheta <= 0.0) { // holds nothing: the salt goes on with the water
             saltOut = saltIn;
@@ -93,19 +160,13 @@ void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
             continue;
         }
         const double dThetaIn = waterIn / perTheta;
-        double thetaMax = c.WaterContent + c.DrainFlux / perTheta; // before today's water passed on
-        int n = ActiveCellsAt(c, thetaMax);
+        double thetaMax = cells[i].thetaMax;
+        int n = cells[i].active;
 
         if (dThetaIn > 0.0) Dissolved(c, std::max(n, 1)) += saltIn;
 
-        // Diffusion between the cells of the compartment.
-        const double normalVolume = NormalCellVolume(c);
-        const double lastCellWater = thetaMax > sat ? (thetaMax - UL) * perTheta : (sat - UL) * perTheta;
-        for (int j = 1; j <= n - 1; ++j) {
-            const double volumeNext = j < hz.SaltCellCount ? normalVolume : lastCellWater;
-            MixSaltCells(Dissolved(c, j), Dissolved(c, j + 1), Deposited(c, j), Deposited(c, j + 1),
-                         volumeNext, normalVolume, hz.SaltMobility[j - 1]);
-        }
+        // Diffusion between the cells of the compartment: the last pair, now that the salt is in.
+        if (n >= 2) MixCellPairs(c, cells[i], n - 1, n - 1);
 
         // Leaching: the draining water empties the wettest cells first.
         if (c.DrainFlux > 0.0) {

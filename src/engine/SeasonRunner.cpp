@@ -173,7 +173,11 @@ void SeasonRunner::StartRun() {
     GroundwaterWithinCompartments(SoilCompartments, inCompartments, GroundWaterDepth / 100.0);
     if (inCompartments) SaturateBelowWaterTable();
     gwt_ = rep_GwtInterval{};
-    if (!ProgramSettings.GroundwaterConstant) ReadGroundwaterOfDay(Simulation.FirstSimDay, gwt_);
+    gwtTable_ = GroundwaterTable{};
+    if (!ProgramSettings.GroundwaterConstant) {
+        gwtTable_ = LoadGroundwaterTable();
+        GroundwaterIntervalOfDay(Simulation.FirstSimDay, gwtTable_, gwt_);
+    }
 
     ResetCropAndSimulationForRun(Simulation, c);
     ReferenceCCxReached_ = 0.0;
@@ -700,7 +704,10 @@ void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
         revisionWater_ = 0.0;
     }
     if (!ProgramSettings.GroundwaterConstant) {
-        if (day > gwt_.Day2) ReadGroundwaterOfDay(day, gwt_);
+        if (day > gwt_.Day2) {
+            if (gwtTable_.Observations.empty()) gwtTable_ = LoadGroundwaterTable();
+            GroundwaterIntervalOfDay(day, gwtTable_, gwt_);
+        }
         InterpolateGroundwater(day, gwt_, GroundWaterDepth, GroundWaterEC);
         bool inCompartments = false;
         GroundwaterWithinCompartments(SoilCompartments, inCompartments, GroundWaterDepth / 100.0);

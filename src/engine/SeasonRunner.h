@@ -264,6 +264,7 @@ private:
     rep_RunSeasonValues season_;
     rep_DailyOutputFiles outputs_;
     rep_GwtInterval gwt_;
+    GroundwaterTable gwtTable_; // the varying table of the run, read at its start
     rt::TextWriter evalData_, evalInfo_;
     SalinityCalibration salinity_;
 

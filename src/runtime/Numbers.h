@@ -1,6 +1,7 @@
 #pragma once
 // Number rules of the file formats: Pascal-style rounding and truncation, and conversions between
 // text and numbers that always use "." whatever the locale.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,32 @@ std::string FormatInt(long long value, int width = 0);
 // The same texts added to the end of `out`: a line of many numbers is built without a string for each.
 void AppendReal(std::string& out, double value, int width, int decimals);
 void AppendInt(std::string& out, long long value, int width = 0);
+// A line of numbers in fixed widths built in place, each number as AppendReal / AppendInt writes it, for
+// files of many numbers a line: no number becomes a string of its own and the line's memory is kept from
+// one line to the next.
+class NumberLine {
+public:
+    void AddReal(double value, int width, int decimals);
+    void AddInt(long long value, int width = 0);
+    // Text as it stands (ASCII), right-aligned in width.
+    void AddText(std::string_view text, int width = 0);
+    // Keeps the first `size` characters: the start that the lines of a day share, say.
+    void Truncate(size_t size) { size_ = std::min(size, size_); }
+    void Clear() { size_ = 0; }
+    size_t Size() const { return size_; }
+    std::string_view Text() const { return {text_.data(), size_}; }
+
+private:
+    static constexpr int BlankBlock = 16;
+    std::string text_; // the memory; the line is its first size_ characters
+    size_t size_ = 0;
+    // Room for count characters at the end of the line (and a block of blanks beyond them).
+    char* Room(size_t count);
+    // Adds a field of the width (or of the text's length when wider) in blanks and returns where the text of
+    // that length ends in it; the text is written backwards from there.
+    char* Field(long long length, int width);
+};
+
 // Shortest text that reads back as the same real ("0.1", "12.5", "-3").
 std::string FloatToStr(double value);
 std::string IntToStr(long long value);

@@ -404,7 +404,8 @@ void TextWriter::Open(const std::string& path, Mode mode) {
     }
     if (file_) {
         buffer_ = Pool().Take();
-        std::setvbuf(file_, buffer_.get(), _IOFBF, WriteBufferSize);
+        used_ = 0;
+        std::setvbuf(file_, nullptr, _IONBF, 0);
     } else {
         temporary_.clear();
         throw InOutError(
@@ -414,7 +415,8 @@ void TextWriter::Open(const std::string& path, Mode mode) {
 
 void TextWriter::Close() {
     if (!file_) return;
-    bool failed = std::ferror(file_) != 0;
+    bool failed = !Drain();
+    failed = std::ferror(file_) != 0 || failed;
     failed = std::fclose(file_) != 0 || failed;
     file_ = nullptr;
     Pool().Give(std::move(buffer_));
@@ -435,19 +437,39 @@ TextWriter& TextWriter::Write(std::string_view text) {
     if (text.empty()) return *this;
     // Plain ASCII, the bulk of every output line, is the same in both encodings.
     if (AllAscii(text)) {
-        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
-            throw InOutError(path_, 0, "write error");
+        Put(text.data(), text.size());
         return *this;
     }
-    std::string bytes = Utf8ToCp1252(text);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-        throw InOutError(path_, 0, "write error");
+    const std::string bytes = Utf8ToCp1252(text);
+    Put(bytes.data(), bytes.size());
     return *this;
 }
 
 TextWriter& TextWriter::WriteLn(std::string_view text) {
     Write(text);
-    return Write("\r\n");
+    Put("\r\n", 2);
+    return *this;
+}
+
+void TextWriter::Put(const char* data, size_t size) {
+    if (size <= WriteBufferSize - used_) {
+        std::memcpy(buffer_.get() + used_, data, size);
+        used_ += size;
+        return;
+    }
+    if (!Drain()) throw InOutError(path_, 0, "write error");
+    if (size >= WriteBufferSize) {
+        if (std::fwrite(data, 1, size, file_) != size) throw InOutError(path_, 0, "write error");
+        return;
+    }
+    std::memcpy(buffer_.get(), data, size);
+    used_ = size;
+}
+
+bool TextWriter::Drain() {
+    if (used_ == 0) return true;
+    const size_t size = std::exchange(used_, 0);
+    return std::fwrite(buffer_.get(), 1, size, file_) == size;
 }
 
 TextWriter& TextWriter::Write(double value, int width, int decimals) {
@@ -465,7 +487,8 @@ TextWriter& TextWriter::Write(long long value, int width) {
 }
 
 void TextWriter::Flush() {
-    if (file_) std::fflush(file_);
+    // A refused write leaves the stream's error flag set, which Close reports.
+    if (file_) Drain();
 }
 
 } // namespace rt

@@ -151,8 +151,14 @@ private:
     std::string target_;    // the file that a Replace puts in place
     std::string temporary_; // non-empty while a Replace is open
     std::FILE* file_ = nullptr;
-    std::unique_ptr<char[]> buffer_; // the stream's buffer while open, from a pool the writers share
+    // The bytes not yet handed to the file (used_ of them), while open; from a pool the writers share. The
+    // writer keeps its own buffer so that a line costs a copy, not a call into a locked stream.
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = 0;
     int uncaught_ = 0;
+    void Put(const char* data, size_t size);
+    // Hands the buffered bytes to the file; false when the file refused them.
+    bool Drain();
 };
 
 } // namespace rt

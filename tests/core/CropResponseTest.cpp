@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -346,6 +348,33 @@ TEST_F(CropResponse, HIBuildUpOnDayRisesToHIoAndLowersTheFinalHIWhenTheCanopyDie
     const double HI20 = HIBuildUpOnDay(90, 0, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.05, 1.0);
     EXPECT_EQ(HIfinal, rt::Round(HI20));
     EXPECT_LE(HIBuildUpOnDay(120, 0, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.05, 1.0), HIfinal);
+}
+
+// Build-ups of different crops asked for in turn (the crop editor's chart between days of a run, runs of a
+// project) give each day the HI they give asked for one crop at a time, and different shapes differ.
+TEST_F(CropResponse, HIBuildUpsAskedForInTurnEachFollowTheirOwnShape) {
+    Crop.CropKind = CropKindFruitGrain;
+    struct Shape {
+        int HIo;
+        double dHIdt;
+    } shapes[] = {{50, 1.0}, {35, 0.7}, {50, 1.25}, {48, 1.0}};
+    const int days[] = {5, 20, 33, 45};
+    auto HIOf = [](const Shape& s, int t) {
+        int HIfinal = s.HIo, percent = -1;
+        return HIBuildUpOnDay(70 + t, 70, s.HIo, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, s.dHIdt);
+    };
+    std::vector<std::vector<double>> alone;
+    for (const Shape& s : shapes) {
+        alone.emplace_back();
+        for (int t : days)
+            alone.back().push_back(HIOf(s, t));
+    }
+    for (size_t a = 0; a < alone.size(); ++a)
+        for (size_t b = a + 1; b < alone.size(); ++b)
+            EXPECT_NE(alone[a], alone[b]) << "shapes " << a << " and " << b;
+    for (size_t d = 0; d < std::size(days); ++d)
+        for (size_t k = 0; k < std::size(shapes); ++k)
+            EXPECT_EQ(HIOf(shapes[k], days[d]), alone[k][d]) << "shape " << k << ", day " << days[d];
 }
 
 TEST_F(CropResponse, HIFactorBeforeFloweringPeaksAtTwoThirdsOfTheRange) {

@@ -68,11 +68,13 @@ protected:
 
     void UseTable(const std::string& text) { folder.Write("DATA/Field.GWT", text); }
 
-    // The groundwater step of the day loop from the first day of the simulation to Day.
+    // The groundwater step of the day loop from the first day of the simulation to Day, on the table read
+    // at the start of the run.
     void RunTo(int Day) {
-        ReadGroundwaterOfDay(Simulation.FirstSimDay, interval);
+        const GroundwaterTable table = LoadGroundwaterTable();
+        GroundwaterIntervalOfDay(Simulation.FirstSimDay, table, interval);
         for (int D = Simulation.FirstSimDay; D <= Day; ++D) {
-            if (D > interval.Day2) ReadGroundwaterOfDay(D, interval);
+            if (D > interval.Day2) GroundwaterIntervalOfDay(D, table, interval);
             InterpolateGroundwater(D, interval, GroundWaterDepth, GroundWaterEC);
         }
     }
@@ -136,6 +138,43 @@ TEST_F(GroundwaterOfDay, TableOf1901RepeatsEveryYearAcrossTheTurnOfTheYear) {
     RunTo(Day(1, 5, 2006));
     EXPECT_EQ(interval.Day1, Day(1, 3, 2006));
     EXPECT_EQ(interval.Day2, Day(1, 9, 2006));
+}
+
+// The run reads its table once: every interval of the season comes from the table read at the start, the
+// same as reading the file for each.
+TEST_F(GroundwaterOfDay, TheTableReadAtTheStartServesEveryIntervalOfTheRun) {
+    UseTable(GwtFile(1, 1, 2005,
+                     {"    10      1.50          2.0", "    40      1.00          4.0",
+                      "    70      1.20          1.0", "   100      0.90          3.0"}));
+    Simulation.FirstSimDay = Day(1, 1, 2005);
+    Simulation.LastSimDay = Day(30, 6, 2005);
+    std::vector<rep_GwtInterval> fromFile;
+    rep_GwtInterval read;
+    for (int D = Simulation.FirstSimDay; D <= Simulation.LastSimDay; ++D)
+        if (D == Simulation.FirstSimDay || D > read.Day2) {
+            ReadGroundwaterOfDay(D, read);
+            fromFile.push_back(read);
+        }
+    ASSERT_EQ(fromFile.size(), 5u);
+
+    const GroundwaterTable table = LoadGroundwaterTable();
+    folder.Remove("DATA/Field.GWT");
+    std::vector<rep_GwtInterval> fromTable;
+    rep_GwtInterval held;
+    for (int D = Simulation.FirstSimDay; D <= Simulation.LastSimDay; ++D)
+        if (D == Simulation.FirstSimDay || D > held.Day2) {
+            GroundwaterIntervalOfDay(D, table, held);
+            fromTable.push_back(held);
+        }
+    ASSERT_EQ(fromTable.size(), fromFile.size());
+    for (size_t k = 0; k < fromFile.size(); ++k) {
+        EXPECT_EQ(fromTable[k].Day1, fromFile[k].Day1) << k;
+        EXPECT_EQ(fromTable[k].Day2, fromFile[k].Day2) << k;
+        EXPECT_EQ(fromTable[k].Depth1, fromFile[k].Depth1) << k;
+        EXPECT_EQ(fromTable[k].Depth2, fromFile[k].Depth2) << k;
+        EXPECT_EQ(fromTable[k].EC1, fromFile[k].EC1) << k;
+        EXPECT_EQ(fromTable[k].EC2, fromFile[k].EC2) << k;
+    }
 }
 
 TEST_F(GroundwaterOfDay, SameObservationsLinkedToAYearHoldTheFirstBeforeIt) {

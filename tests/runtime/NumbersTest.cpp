@@ -71,6 +71,12 @@ TEST(AppendReal, AddsToTheLineWhatFormatWouldWrite) {
 // The text of every real is the exactly rounded decimal of its binary value, as std::to_chars gives it:
 // also for values a hair either side of a rounding tie, at every magnitude the outputs reach.
 TEST(FormatReal, MatchesTheExactlyRoundedDecimalNearTiesAndAtEveryMagnitude) {
+    // The same text from a line of numbers built in place.
+    auto InLine = [](double v, int d) {
+        NumberLine line;
+        line.AddReal(v, 0, d);
+        return std::string(line.Text());
+    };
     auto exact = [](double v, int d) {
         char buf[512];
         const char* first = buf;
@@ -93,13 +99,57 @@ TEST(FormatReal, MatchesTheExactlyRoundedDecimalNearTiesAndAtEveryMagnitude) {
             near = std::nextafter(near, -HUGE_VAL);
             for (int j = 0; j < 5; ++j, near = std::nextafter(near, HUGE_VAL)) {
                 ASSERT_EQ(FormatReal(near, 0, d), exact(near, d)) << near << " to " << d;
+                ASSERT_EQ(InLine(near, d), exact(near, d)) << near << " to " << d;
             }
             ASSERT_EQ(FormatReal(v, 0, d), exact(v, d)) << v << " to " << d;
+            ASSERT_EQ(InLine(v, d), exact(v, d)) << v << " to " << d;
         }
     }
     for (double v : {0.0, -0.0, -1e-300, 2147483647.5, -2147483648.4, 1e300, std::nan("")})
-        for (int d = 0; d <= 4; ++d)
+        for (int d = 0; d <= 4; ++d) {
             EXPECT_EQ(FormatReal(v, 0, d), exact(v, d)) << v;
+            EXPECT_EQ(InLine(v, d), exact(v, d)) << v;
+        }
+}
+
+// A line of numbers built in place holds what appending the same numbers to a string gives, whatever the
+// widths (none, blanks enough for a block or more, narrower than the number) and after a cut back to the
+// start that the lines of a day share.
+TEST(NumberLine, HoldsWhatAppendingGivesAndKeepsTheStartItIsCutBackTo) {
+    struct Field {
+        bool whole;
+        double value;
+        int width, decimals;
+    } fields[] = {
+        {false, 12.5, 8, 2},          {false, -0.04, 6, 1},      {true, -9, 7, 0},
+        {false, 123456.789, 6, 1},    {false, 3.25, 0, 3},       {false, -2.5, -4, 0},
+        {false, 0.5, 40, 1},          {false, 7.0, 17, 0},       {false, 1e300, 12, 2},
+        {false, std::nan(""), 9, 1},  {true, 1234567, 3, 0},     {true, INT64_MIN, 25, 0},
+        {false, 2147483647.4, 12, 0}, {false, 0.0000004, 10, 6}, {false, 42.0, 100, 1},
+    };
+    std::string expected = "     1     5  1992";
+    NumberLine line;
+    line.AddText("1", 6);
+    line.AddInt(5, 6);
+    line.AddText("1992", 6);
+    ASSERT_EQ(line.Text(), expected);
+    const size_t start = line.Size();
+    for (int round = 0; round < 3; ++round) {
+        line.Truncate(start);
+        std::string appended = expected;
+        for (const Field& f : fields) {
+            if (f.whole) {
+                line.AddInt(static_cast<long long>(f.value), f.width);
+                AppendInt(appended, static_cast<long long>(f.value), f.width);
+            } else {
+                line.AddReal(f.value, f.width, f.decimals);
+                AppendReal(appended, f.value, f.width, f.decimals);
+            }
+        }
+        EXPECT_EQ(line.Text(), appended) << "round " << round;
+    }
+    line.Clear();
+    EXPECT_EQ(line.Text(), "");
 }
 
 TEST(FormatInt, RightAlignsAndKeepsWideNumbersWhole) {

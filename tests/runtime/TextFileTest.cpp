@@ -150,6 +150,41 @@ TEST(TextWriter, AppendAddsAndRewriteEmpties) {
     EXPECT_THROW(TextWriter(dir / "no/such/folder/x.txt"), InOutError);
 }
 
+// The writer gathers what it is given and hands it to the file in blocks: what was written reaches the file
+// whole and in order, a flush puts it on disk before the file closes, and a line longer than a block goes
+// through unbroken.
+TEST(TextWriter, LinesReachTheFileWholeAndInOrderAndAFlushShowsThem) {
+    TempFolder dir;
+    std::string expected;
+    TextWriter w(dir / "days.out");
+    for (int k = 0; k < 5000; ++k) {
+        const std::string line = "day " + std::to_string(k) + " é";
+        w.WriteLn(line);
+        expected += "day " + std::to_string(k) + " \xE9\r\n";
+    }
+    w.Flush();
+    EXPECT_EQ(dir.ReadBytes("days.out"), expected);
+    const std::string wide(100000, 'x');
+    w.Write("a").WriteLn(wide).WriteLn("after");
+    expected += "a" + wide + "\r\nafter\r\n";
+    w.Close();
+    EXPECT_EQ(dir.ReadBytes("days.out"), expected);
+}
+
+// A disk that refuses the bytes: the writer reports it, whether the bytes went out at a full block or only
+// at Close.
+TEST(TextWriter, AWriteTheDiskRefusesRaises) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    {
+        TextWriter w("/dev/full", TextWriter::Mode::Append);
+        w.WriteLn("a short line");
+        w.Flush();
+        EXPECT_THROW(w.Close(), InOutError);
+    }
+    TextWriter w("/dev/full", TextWriter::Mode::Append);
+    EXPECT_THROW(w.WriteLn(std::string(100000, 'x')), InOutError);
+}
+
 TEST(Encoding, Utf8FilesStayUtf8AndCp1252IsConverted) {
     EXPECT_EQ(DecodeFileText("\xC2\xB0"), "°"); // valid UTF-8 kept
     EXPECT_EQ(DecodeFileText("\xB0"), "°");     // lone 0xB0 is Windows-1252
