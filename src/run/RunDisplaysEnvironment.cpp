@@ -117,7 +117,7 @@ void TRunDisplays::ShowEnvironment() {
     };
     for (size_t i = 0; i < Environment.size(); ++i) {
         Environment[i].Title->SetCaption(LangText(rows[i].en, rows[i].fr));
-        Environment[i].File->SetCaption(rows[i].file);
+        Environment[i].File->SetCaption(ShownFileName(rows[i].file));
         Environment[i].Description->SetCaption(!FileInUse(rows[i].file) ? "" : rows[i].description);
     }
     MultiplePanel.Visible = runCount_ > 1;

@@ -504,7 +504,7 @@ void TRunMenu::PrepareRun() {
     ToYearRunEdit.Visible = FileInUse(ClimDataSetName);
     const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
     LabelProject.SetCaption(LangText("Project: ", "Projet: ") +
-                            (multiple ? MultipleProjectFile : ProjectFile));
+                            ShownFileName(multiple ? MultipleProjectFile : ProjectFile));
     ShowStopDate(Simulation.LastSimDay);
     SetStopChoice();
     ShowRunNumber(1);

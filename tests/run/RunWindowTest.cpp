@@ -127,6 +127,23 @@ TEST_F(RunWindow, TypedClimateStartsWithTheDayStepAndRunsOneDayPerClick) {
     });
 }
 
+TEST_F(RunWindow, AnEmptyFileSlotReadsInTheUsersLanguage) {
+    // The current environment has no project, ETo or rain file: the stored name stays "(None)".
+    user.Show(*MainMenu);
+    for (int language : {0, 1}) {
+        Language = language;
+        const std::string none = language == 1 ? "(Aucun)" : "(None)";
+        test::RunInWindow(user, [&](TRunMenu& r) {
+            EXPECT_EQ(r.LabelProject.Caption(), (language == 1 ? "Projet: " : "Project: ") + none);
+            ASSERT_TRUE(r.Displays.PageControlOutput.SelectTab(r.Displays.TabSheetEnv.PageIndex()));
+            for (int row : {2, 3, 11}) // ETo, rain, project
+                EXPECT_EQ(r.Displays.Environment[row].File->Caption(), none)
+                    << r.Displays.Environment[row].Title->Caption();
+        });
+        EXPECT_EQ(ProjectFile, NoFileName);
+    }
+}
+
 TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
     user.Show(*MainMenu);
     SelectExampleProject();

@@ -10,6 +10,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "crop_annual/CropDisplayTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -414,8 +415,8 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
 
     WarningLabel.SetCaption(ClimRecord.RecordCount >= 1 ? std::string() : ClimDataSetDescription);
     RangePanel.Visible = FileInUse(ClimDataSetName);
-    FromToClimLabel.SetCaption(rt::Trim(ClimRecord.PeriodStartText) + " - " +
-                               rt::Trim(ClimRecord.PeriodEndText));
+    FromToClimLabel.SetCaption(rt::Trim(crop_display::RecordDateText(ClimRecord.PeriodStartText)) + " - " +
+                               rt::Trim(crop_display::RecordDateText(ClimRecord.PeriodEndText)));
 
     struct SeriesPage {
         bool HasFile;
@@ -451,8 +452,9 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
             p.Image.Picture.Clear();
             p.Scale.Picture.Clear();
         }
-        p.From.SetCaption(p.HasFile ? p.Record.PeriodStartText : std::string());
-        p.To.SetCaption(p.HasFile ? p.Record.PeriodEndText : std::string());
+        // A record keeps the month names of the language it was read in.
+        p.From.SetCaption(p.HasFile ? crop_display::RecordDateText(p.Record.PeriodStartText) : std::string());
+        p.To.SetCaption(p.HasFile ? crop_display::RecordDateText(p.Record.PeriodEndText) : std::string());
         p.Type.SetCaption(DataKindText(p.Record.SeriesKind));
         if (p.HasFile && p.Record.SeriesKind == SeriesDaily) p.Daily.Visible = false;
     }

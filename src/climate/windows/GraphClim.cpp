@@ -150,7 +150,14 @@ int PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain, 
     std::vector<AxisLabel> labels;
     for (int i = 1; i <= 4; ++i)
         labels.push_back({Px((1.0 - i / 5.0) * h), AxisValueText(i / 5.0 * axis, axis >= 10.0) + " mm"});
-    const int left = ClimLabelMargin(c, labels);
+    std::string unit = LangText("mm/day", "mm/jour");
+    if (IsRain && !DailyLine && record.SeriesKind == SeriesDecadal) unit = LangText("mm/decade", "mm/décade");
+    if (IsRain && !DailyLine && record.SeriesKind == SeriesMonthly) unit = LangText("mm/month", "mm/mois");
+    // The unit stands in the label margin above the highest label, where no bar can reach it.
+    c.Font.Style = ui::fsBold;
+    const int unitWidth = c.TextWidth(unit);
+    c.Font.Style = 0;
+    const int left = std::max(ClimLabelMargin(c, labels), unitWidth + 2 * LabelGap);
     FrameClimPlot(Image, left);
     // An axis of 0 or below (typed, or stepped down to 0) has no scale to draw values against.
     const bool hasScale = axis > 0.0;
@@ -190,12 +197,10 @@ int PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain, 
     }
     DrawClimAxisLabels(Image, left, labels);
 
-    std::string unit = LangText("mm/day", "mm/jour");
-    if (IsRain && !DailyLine && record.SeriesKind == SeriesDecadal) unit = LangText("mm/decade", "mm/décade");
-    if (IsRain && !DailyLine && record.SeriesKind == SeriesMonthly) unit = LangText("mm/month", "mm/mois");
     c.Font.Color = ui::clTeal;
     c.Font.Style = ui::fsBold;
-    c.TextOut(left + Px(0.02 * (w - left)), Px(0.03 * h), unit);
+    c.Brush.Style = ui::bsClear;
+    c.TextOut(left - LabelGap - unitWidth, LabelGap, unit);
     return left;
 }
 

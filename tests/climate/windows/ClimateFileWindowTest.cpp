@@ -72,6 +72,22 @@ void PickInSelection(test::ScriptedUser& user, const std::string& name, std::str
 
 } // namespace
 
+TEST(ClimateFileWindow, TheDatesOfAClimateReadInEnglishAreShownInFrench) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseClimateFile(folder, "Ghent.CLI",
+                   test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+    Language = 1;
+    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+        EXPECT_EQ(w.FromToClimLabel.Caption(), "1 Janvier 2000 - 31 Décembre 2000");
+        EXPECT_EQ(w.LabelFromRain.Caption(), " 1 Janvier 2000");
+        EXPECT_EQ(w.LabelToRain.Caption(), "31 Décembre 2000");
+        EXPECT_EQ(w.LabelToETo.Caption(), "31 Décembre 2001");
+        w.CancelButton.Click();
+    });
+}
+
 TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMainMenuRewritesTheFile) {
     test::ProgramFolder folder;
     test::ScriptedUser user;

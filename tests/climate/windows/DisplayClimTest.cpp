@@ -70,9 +70,15 @@ TEST(ReadOnlyClimateDisplay, ShowsEachSeriesWithItsPeriodAndTheCommonPeriodInBot
         const char* RainTab;
         const char* DailyKind;
         const char* MonthlyKind;
-    } cases[] = {{0, "  Display of climate characteristics", " Rainfall  ", "daily data", "monthly data"},
+        const char* Period; // the rain's, the common one
+        const char* RainFrom;
+        const char* RainTo;
+    } cases[] = {{0, "  Display of climate characteristics", " Rainfall  ", "daily data", "monthly data",
+                  "1 January 2000 - 31 December 2000", " 1 January 2000", "31 December 2000"},
+                 // The series were read in English: the French window writes their dates in French.
                  {1, "  Affichage des caractéristiques climatiques", " Précipitations  ",
-                  "données journalières", "données mensuelles"}};
+                  "données journalières", "données mensuelles", "1 Janvier 2000 - 31 Décembre 2000",
+                  " 1 Janvier 2000", "31 Décembre 2000"}};
     for (const Case& c : cases) {
         Language = c.Language;
         Show(user, [&c](TDisplayClimForm& d) {
@@ -92,13 +98,13 @@ TEST(ReadOnlyClimateDisplay, ShowsEachSeriesWithItsPeriodAndTheCommonPeriodInBot
                       d.RangeLabel.Width)
                 << "the range caption is not cut";
             EXPECT_EQ(d.WarningLabel.Caption(), "");
-            EXPECT_EQ(d.FromToClimLabel.Caption(), "1 January 2000 - 31 December 2000");
+            EXPECT_EQ(d.FromToClimLabel.Caption(), c.Period);
             EXPECT_EQ(ClimRecord.PeriodStartDayNumber, DateToDayNumber(1, 1, 2000));
             EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 2000));
 
             EXPECT_EQ(d.RainFileEditb.Text(), "Ghent.PLU");
-            EXPECT_EQ(d.LabelFromRain.Caption(), RainRecord.PeriodStartText);
-            EXPECT_EQ(d.LabelToRain.Caption(), RainRecord.PeriodEndText);
+            EXPECT_EQ(d.LabelFromRain.Caption(), c.RainFrom);
+            EXPECT_EQ(d.LabelToRain.Caption(), c.RainTo);
             EXPECT_EQ(d.LabelTypeR.Caption(), c.DailyKind);
             EXPECT_FALSE(d.CheckDailyR.Visible) << "a daily series has no daily line";
             EXPECT_EQ(d.LabelTypeE.Caption(), c.MonthlyKind);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,8 +148,10 @@ TEST(PlotRainEToData, DailyRainBarsStandOnTheAxisOfTheFirstLadderValueAboveTheLa
     const int left = PlotRainEToData(RainFileFull, p.image, true, false, axis);
     EXPECT_EQ(axis, 25.0); // 23.4 + 1 = 24.4
     ExpectFrame(p.image, left);
-    // The margin holds the widest value and a gap on each side of it.
-    EXPECT_EQ(left, TextWidth(test::OpsOf(p.image, DrawKind::TextOut)[3]) + 8);
+    const auto texts = test::OpsOf(p.image, DrawKind::TextOut);
+    ASSERT_EQ(texts.size(), 5u);
+    // The margin holds the widest of the values and the unit, with a gap on each side.
+    EXPECT_EQ(left, std::max(TextWidth(texts[3]), TextWidth(texts[4])) + 8);
     // One bar per record over a quarter of the data area, from its height down to the bottom.
     const auto x = [&](double share) { return left + test::Px(share * (180 - left)); };
     EXPECT_EQ(Bars(p.image, clBlue), (std::vector<TRect>{{x(0), 48, x(0.25), 50},
@@ -162,14 +165,12 @@ TEST(PlotRainEToData, DailyRainBarsStandOnTheAxisOfTheFirstLadderValueAboveTheLa
     EXPECT_EQ(grid[0].Points[0].Y, 40);
     EXPECT_EQ(grid[3].Points[0].Y, 10);
     EXPECT_EQ(grid[0].Pen.Style, psDot);
-    const auto texts = test::OpsOf(p.image, DrawKind::TextOut);
-    ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0].Text, "5 mm");
     EXPECT_EQ(texts[0].Font.Color, clNavy);
     EXPECT_EQ(texts[3].Text, "20 mm");
     ExpectScaleBesideTheData(p.image, left);
     EXPECT_EQ(texts[4].Text, "mm/day");
-    EXPECT_EQ(texts[4].Points[0], (TPoint{x(0.02), 2}));
+    EXPECT_EQ(texts[4].Points[0], (TPoint{left - 4 - TextWidth(texts[4]), 4})) << "in the margin";
     EXPECT_EQ(texts[4].Font.Color, clTeal);
     EXPECT_EQ(texts[4].Font.Style, static_cast<unsigned>(fsBold));
     EXPECT_TRUE(RedLines(p.image).empty()) << "a daily series has no daily line";
@@ -177,6 +178,29 @@ TEST(PlotRainEToData, DailyRainBarsStandOnTheAxisOfTheFirstLadderValueAboveTheLa
     const size_t ops = p.image.Picture.Ops.size();
     PlotRainEToData(RainFileFull, p.image, true, true, axis);
     EXPECT_EQ(p.image.Picture.Ops.size(), ops);
+}
+
+// A bar up to the top of the axis: the unit stands in the margin, clear of the bars and of the values.
+TEST(PlotRainEToData, TheUnitStandsInTheMarginAboveTheValuesWhereNoBarReachesIt) {
+    test::ProgramFolder folder;
+    for (int language : {0, 1}) {
+        Language = language;
+        UseRain(folder, 1, 1, 1, 2000, {"23.4", "2.0"}); // on an axis of 25
+        Picture p(520, 240);
+        double axis = AutomaticClimAxis;
+        const int left = PlotRainEToData(RainFileFull, p.image, true, false, axis);
+        const auto texts = test::OpsOf(p.image, DrawKind::TextOut);
+        ASSERT_EQ(texts.size(), 5u);
+        const DrawOp& unit = texts[4];
+        EXPECT_EQ(unit.Text, language == 1 ? "mm/jour" : "mm/day");
+        const int height = ui::App().CurrentDriver().TextHeight(unit.Font);
+        EXPECT_GE(unit.Points[0].X, 0);
+        EXPECT_LE(unit.Points[0].X + TextWidth(unit), left) << "the unit reaches into the data area";
+        EXPECT_LE(Bars(p.image, clBlue)[0].Top, unit.Points[0].Y + height) << "the tall bar is level with it";
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_LE(unit.Points[0].Y + height, texts[i].Points[0].Y) << "over the value " << texts[i].Text;
+        ExpectScaleBesideTheData(p.image, left);
+    }
 }
 
 // Over the data the scale stays readable: grid lines come after every bar, the values beside the data area

@@ -224,7 +224,7 @@ TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown
 
 // In French the slots without a file read "(Aucun)"; the project written names them "(None)" as every
 // project file does, and loads back without a file of those kinds.
-TEST_F(ProjectComposer, InFrenchTheEmptySlotsReadAucunAndTheProjectStillNamesNone) {
+TEST_F(ProjectComposer, InFrenchTheEmptySlotsReadAucunTheDatesAreFrenchAndTheProjectStillNamesNone) {
     Language = 1;
     Compose("PRO", [&] {
         const std::pair<const ui::Label*, const char*> rows[] = {
@@ -234,6 +234,9 @@ TEST_F(ProjectComposer, InFrenchTheEmptySlotsReadAucunAndTheProjectStillNamesNon
         };
         for (const auto& [label, french] : rows)
             EXPECT_EQ(label->Caption(), french) << label->Name;
+        // The climate was read in English; its dates read in French.
+        EXPECT_EQ(rt::Trim(w->LabelClim1.Caption()), "1 Janvier 1992");
+        EXPECT_EQ(rt::Trim(w->LabelToRain.Caption()), "31 Décembre 1999");
         SaveAs("Enfrancais", "Projet");
         w->CreateButton.Click();
     });
