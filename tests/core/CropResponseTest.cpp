@@ -361,7 +361,7 @@ TEST_F(CropResponse, HIBuildUpsAskedForInTurnEachFollowTheirOwnShape) {
     const int days[] = {5, 20, 33, 45};
     auto HIOf = [](const Shape& s, int t) {
         int HIfinal = s.HIo, percent = -1;
-        return HIBuildUpOnDay(70 + t, 70, s.HIo, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, s.dHIdt);
+        return HIBuildUpOnDay(70 + t, 0, 70, s.HIo, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, s.dHIdt);
     };
     std::vector<std::vector<double>> alone;
     for (const Shape& s : shapes) {
