@@ -95,13 +95,11 @@ FolderBatch::~FolderBatch() {
     if (FolderBatchAccess::active == this) FolderBatchAccess::active = outer_;
 }
 
-std::string FindFile(const std::string& path) {
-    if (path.empty()) return {};
+namespace {
+
+// The file `path` names in another spelling of case, for a path whose exact spelling names nothing.
+std::string FindOtherSpelling(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0) {
-        // The exact spelling names something: a file, or a folder (then no file has this name).
-        return S_ISREG(st.st_mode) ? path : std::string();
-    }
     std::error_code ec;
     fs::path p(path);
     // A folder spelled as it is on disk: only its own entries need a look.
@@ -131,6 +129,18 @@ std::string FindFile(const std::string& path) {
     }
     if (!fs::is_regular_file(current, ec)) return {};
     return current.string();
+}
+
+} // namespace
+
+std::string FindFile(const std::string& path) {
+    if (path.empty()) return {};
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        // The exact spelling names something: a file, or a folder (then no file has this name).
+        return S_ISREG(st.st_mode) ? path : std::string();
+    }
+    return FindOtherSpelling(path);
 }
 
 std::string PathForWriting(const std::string& path) {
@@ -163,7 +173,12 @@ void EraseFile(const std::string& path) {
 }
 
 bool EraseIfExists(const std::string& path) {
-    std::string found = FindFile(path);
+    if (path.empty()) return false;
+    // Most names are spelled as on disk: one unlink, and a look for another spelling only when it finds
+    // nothing under this one.
+    if (::unlink(path.c_str()) == 0) return true;
+    if (errno != ENOENT) return false;
+    std::string found = FindOtherSpelling(path);
     if (found.empty()) return false;
     std::error_code ec;
     return fs::remove(found, ec) && !ec;
@@ -193,13 +208,22 @@ void CreateDirectories(const std::string& path) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    std::string found = FindFile(path);
-    if (found.empty()) throw InOutError(path, 0, "file not found");
-    const int fd = ::open(found.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw InOutError(path, 0, "cannot open the file for reading");
+    // The exact spelling opened at once when it names a file; anything else takes the search by name.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st;
+    bool failed = false;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        std::string found = FindFile(path);
+        if (found.empty()) throw InOutError(path, 0, "file not found");
+        fd = ::open(found.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw InOutError(path, 0, "cannot open the file for reading");
+        failed = ::fstat(fd, &st) != 0;
+    }
     std::string bytes;
-    bool failed = ::fstat(fd, &st) != 0;
     if (!failed) {
         // Read to the end whatever the size said (a file may grow or shrink while it is read); the byte
         // beyond the size lets the read that finds the end need no larger buffer.
