@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -115,14 +116,22 @@ void SeasonRunner::Activate() {
     preparedFirstSimDay_ = Simulation.FirstSimDay;
     preparedLastSimDay_ = Simulation.LastSimDay;
     preparedCrop_ = Crop;
-    CreateRunFile();
-    RunNumber_ = 1;
-    ResetSeasonTotals(SeasonTotals);
-    try {
-        StartRun();
-    } catch (...) {
+    std::exception_ptr failed;
+    {
+        // The run file is made in the folder of the run's work files: one listing serves both.
+        const rt::FolderBatch simul(SimulPath);
+        CreateRunFile();
+        RunNumber_ = 1;
+        ResetSeasonTotals(SeasonTotals);
+        try {
+            StartRun();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    }
+    if (failed) {
         AbandonRun();
-        throw;
+        std::rethrow_exception(failed);
     }
     Obs().RunStarted(*this);
 }

@@ -157,7 +157,18 @@ std::string PathForWriting(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) {
-    std::string found = FindFile(path);
+    if (path.empty()) return false;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return false;
+        // A file of the user's own with the owner's read bit set is readable (the owner's bits decide for
+        // the owner, with or without access lists), which spares a second look-up of the path on every
+        // check. Any other file is asked about.
+        static const uid_t user = ::getuid();
+        if (st.st_uid == user && (st.st_mode & S_IRUSR)) return true;
+        return ::access(path.c_str(), R_OK) == 0;
+    }
+    std::string found = FindOtherSpelling(path);
     return !found.empty() && ::access(found.c_str(), R_OK) == 0;
 }
 
