@@ -30,9 +30,6 @@ protected:
         folder_.Write(name, text);
         return Path(name);
     }
-    std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
-        return WriteText(name, test::JoinCrLf(lines));
-    }
     std::string Bytes(const std::string& name) const {
         std::ifstream in(Path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -53,9 +50,9 @@ TEST_F(ClimateFiles, WritesAndReadsTheGoldenClimateFile) {
     EXPECT_EQ(Bytes("golden.CLI"), test::JoinCrLf(GoldenClimate));
 
     std::string description, temperature, eto, rain, co2;
-    LoadClimateFile(
-        Write("read.CLI", {"Dry site", " 6.0  : old", "(None)", "Dry.ETo", "Dry Rain.PLU", "Own.CO2"}),
-        description, temperature, eto, rain, co2);
+    LoadClimateFile(folder_.WriteLines("read.CLI", {"Dry site", " 6.0  : old", "(None)", "Dry.ETo",
+                                                    "Dry Rain.PLU", "Own.CO2"}),
+                    description, temperature, eto, rain, co2);
     EXPECT_EQ(description, "Dry site");
     EXPECT_EQ(temperature, "(None)");
     EXPECT_EQ(eto, "Dry.ETo");
@@ -89,7 +86,7 @@ TEST_F(ClimateFiles, ReadsASeriesHeaderAndCountsItsRecords) {
     EXPECT_EQ(record.PeriodEndText, " 3 January 2004");
 
     // A header without records.
-    LoadClimateHeader(Write("h.ETo", SeriesHeader("1", "1", "1", "2003")), description, record);
+    LoadClimateHeader(folder_.WriteLines("h.ETo", SeriesHeader("1", "1", "1", "2003")), description, record);
     EXPECT_EQ(record.RecordCount, 0);
 
     struct Case {
@@ -98,7 +95,8 @@ TEST_F(ClimateFiles, ReadsASeriesHeaderAndCountsItsRecords) {
     };
     for (Case c : {Case{"2", SeriesDecadal}, Case{"3", SeriesMonthly}, Case{"0", SeriesMonthly},
                    Case{"4", SeriesMonthly}}) {
-        LoadClimateHeader(Write("k.ETo", SeriesHeader(c.code, "1", "1", "2003")), description, record);
+        LoadClimateHeader(folder_.WriteLines("k.ETo", SeriesHeader(c.code, "1", "1", "2003")), description,
+                          record);
         EXPECT_EQ(record.SeriesKind, c.kind) << c.code;
     }
 }
@@ -107,18 +105,19 @@ TEST_F(ClimateFiles, RefusesAHeaderWithoutAValidFirstDate) {
     std::string description;
     rep_clim record;
     try {
-        LoadClimateHeader(Write("bad.PLU", SeriesHeader("1", "1", "13", "2003")), description, record);
+        LoadClimateHeader(folder_.WriteLines("bad.PLU", SeriesHeader("1", "1", "13", "2003")), description,
+                          record);
         FAIL() << "no error";
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.FileName(), testing::HasSubstr("bad.PLU"));
         EXPECT_EQ(e.Line(), 4);
     }
-    EXPECT_THROW(
-        LoadClimateHeader(Write("bad.PLU", SeriesHeader("1", "0", "1", "2003")), description, record),
-        rt::InOutError);
-    EXPECT_THROW(
-        LoadClimateHeader(Write("bad.PLU", SeriesHeader("1", "1", "May", "2003")), description, record),
-        rt::InOutError);
+    EXPECT_THROW(LoadClimateHeader(folder_.WriteLines("bad.PLU", SeriesHeader("1", "0", "1", "2003")),
+                                   description, record),
+                 rt::InOutError);
+    EXPECT_THROW(LoadClimateHeader(folder_.WriteLines("bad.PLU", SeriesHeader("1", "1", "May", "2003")),
+                                   description, record),
+                 rt::InOutError);
 }
 
 TEST_F(ClimateFiles, CompletesTheRecordOfEachKindOfSeries) {
@@ -298,8 +297,8 @@ TEST_F(ClimateFiles, TheTextsOfAMovedSeriesShowItsNewYear) {
 // ---- CO2 ----
 
 TEST_F(ClimateFiles, MeanCO2OfAPeriod) {
-    CO2FileFull = Write("test.CO2", {"Test table", "", "Year     CO2 (ppm by volume)", "  2000  369.70",
-                                     "  2001  371.30", "  2003  375.00", ""});
+    CO2FileFull = folder_.WriteLines("test.CO2", {"Test table", "", "Year     CO2 (ppm by volume)",
+                                                  "  2000  369.70", "  2001  371.30", "  2003  375.00", ""});
     EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 7, 2000), Day(30, 6, 2001)), 370.5, 1e-9);
     EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 3, 1995), Day(30, 6, 1995)), 369.7, 1e-9);   // before the table
     EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 3, 2002), Day(30, 6, 2002)), 373.15, 1e-9);  // between two lines
@@ -314,8 +313,8 @@ TEST_F(ClimateFiles, MeanCO2OfAPeriod) {
 }
 
 TEST_F(ClimateFiles, MeanCO2WithTwoLinesOfOneYear) {
-    CO2FileFull = Write("dup.CO2", {"Duplicates", "", "", "  2000  369.70", "  2001  371.00",
-                                    "  2001  372.00", "  2003  376.00"});
+    CO2FileFull = folder_.WriteLines("dup.CO2", {"Duplicates", "", "", "  2000  369.70", "  2001  371.00",
+                                                 "  2001  372.00", "  2003  376.00"});
     for (int year : {2000, 2001, 2002, 2003, 2004}) {
         double ppm = MeanCO2OfPeriod(Day(1, 1, year), Day(31, 12, year));
         EXPECT_TRUE(std::isfinite(ppm)) << year;
@@ -323,21 +322,23 @@ TEST_F(ClimateFiles, MeanCO2WithTwoLinesOfOneYear) {
         EXPECT_LE(ppm, 376.0) << year;
     }
     EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2002), Day(31, 12, 2002)), 374.0, 1e-9);
-    CO2FileFull = Write("same.CO2", {"One year twice", "", "", "  2005  380.00", "  2005  381.00"});
+    CO2FileFull =
+        folder_.WriteLines("same.CO2", {"One year twice", "", "", "  2005  380.00", "  2005  381.00"});
     EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2006), Day(31, 12, 2006)), 381.0, 1e-9);
-    CO2FileFull = Write("empty.CO2", {"Nothing", "", ""});
+    CO2FileFull = folder_.WriteLines("empty.CO2", {"Nothing", "", ""});
     EXPECT_THROW(MeanCO2OfPeriod(Day(1, 1, 2006), Day(31, 12, 2006)), rt::InOutError);
 }
 
 TEST_F(ClimateFiles, CO2Descriptions) {
     std::string description;
     CO2File = "MaunaLoa.CO2";
-    LoadCO2Description(Write("MaunaLoa.CO2", {"Measured at the observatory", "", ""}), description);
+    LoadCO2Description(folder_.WriteLines("MaunaLoa.CO2", {"Measured at the observatory", "", ""}),
+                       description);
     EXPECT_EQ(description, "Default atmospheric CO2 concentration from 1902 to 2099");
     CO2File = "Own.CO2";
-    LoadCO2Description(Write("Own.CO2", {"Own scenario", "", ""}), description);
+    LoadCO2Description(folder_.WriteLines("Own.CO2", {"Own scenario", "", ""}), description);
     EXPECT_EQ(description, "Own scenario");
-    LoadFileDescription(Write("any.OBS", {"Field data of 2004", "more"}), description);
+    LoadFileDescription(folder_.WriteLines("any.OBS", {"Field data of 2004", "more"}), description);
     EXPECT_EQ(description, "Field data of 2004");
 }
 
@@ -438,8 +439,9 @@ TEST_F(ClimateFitting, FitsTheSimulationPeriodToTheCrop) {
 
 TEST_F(ClimateFitting, ANewFirstDayReadsAVariableGroundwaterTableAgain) {
     // Groundwater edited without a file name lies in the program folder's work file.
-    Write("GroundWater.Svn", {"variable", "     7.1", "     2", "     1", "     1", "  2010", "", "heading",
-                              "====", "     1      2.00          1.0", "   365      0.40          4.0"});
+    folder_.WriteLines("GroundWater.Svn",
+                       {"variable", "     7.1", "     2", "     1", "     1", "  2010", "", "heading",
+                        "====", "     1      2.00          1.0", "   365      0.40          4.0"});
     ProgramSettings.GroundwaterConstant = false;
     GroundWaterFile = "(None)";
     rep_SoilHorizon& h = SoilHorizons[0];

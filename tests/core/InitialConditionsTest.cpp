@@ -22,14 +22,6 @@ protected:
         ProgramSettings.SaltSolubility = 100;
     }
 
-    std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + "\n";
-        folder_.Write(name, text);
-        return folder_.Path(name);
-    }
-
     // A horizon with its salt cells, as a loaded soil profile has it.
     static void SetHorizon(int nr, double thickness, double sat, double fc, double wp, double ksat) {
         rep_SoilHorizon& h = SoilHorizons[nr - 1];
@@ -118,7 +110,7 @@ const std::vector<std::string> Sw0Current = {
 TEST_F(InitialConditions, ReadsTheCurrentLayout) {
     rep_IniSWC profile;
     double water = -1;
-    LoadInitialConditionsFile(Write("now.SW0", Sw0Current), water, profile);
+    LoadInitialConditionsFile(folder_.WriteLines("now.SW0", Sw0Current), water, profile);
     EXPECT_EQ(SWCIniDescription, "Wet profile at depths");
     EXPECT_EQ(Simulation.StartCanopyCover, 25.0);
     EXPECT_EQ(Simulation.StartBiomass, 1.25);
@@ -157,7 +149,7 @@ TEST_F(InitialConditions, ReadsOlderLayouts) {
     Simulation.StartRootingDepth = 0.8;
     rep_IniSWC profile;
     double water = 0;
-    LoadInitialConditionsFile(Write("v40.SW0", v40), water, profile);
+    LoadInitialConditionsFile(folder_.WriteLines("v40.SW0", v40), water, profile);
     EXPECT_EQ(Simulation.StartCanopyCover, -9.0);
     EXPECT_EQ(Simulation.StartBiomass, 0.0);
     EXPECT_EQ(Simulation.StartRootingDepth, -9.0);
@@ -170,7 +162,7 @@ TEST_F(InitialConditions, ReadsOlderLayouts) {
     EXPECT_EQ(profile.PointECe[1], 2.4);
 
     profile.PointECe[0] = 7;
-    LoadInitialConditionsFile(Write("v31.SW0", v31), water, profile);
+    LoadInitialConditionsFile(folder_.WriteLines("v31.SW0", v31), water, profile);
     EXPECT_EQ(water, 8.0);
     EXPECT_EQ(SurfaceWaterEC, 0.0);
     EXPECT_EQ(Simulation.BundWaterECStart, 0.0);
@@ -191,7 +183,7 @@ TEST_F(InitialConditions, RefusesACountOfPointsThatDoesNotFit) {
         rep_IniSWC profile;
         double water = 0;
         try {
-            LoadInitialConditionsFile(Write("many.SW0", lines), water, profile);
+            LoadInitialConditionsFile(folder_.WriteLines("many.SW0", lines), water, profile);
             FAIL() << "no error";
         } catch (const rt::InOutError& e) {
             EXPECT_THAT(e.FileName(), testing::HasSubstr("many.SW0"));
@@ -205,10 +197,11 @@ TEST_F(InitialConditions, ReportsAPointLineWithoutItsNumbers) {
     lines[13] = "         0.60                22.50";
     rep_IniSWC profile;
     double water = 0;
-    EXPECT_THROW(LoadInitialConditionsFile(Write("short.SW0", lines), water, profile), rt::InOutError);
+    EXPECT_THROW(LoadInitialConditionsFile(folder_.WriteLines("short.SW0", lines), water, profile),
+                 rt::InOutError);
     lines[13] = "         0.60                wet                  3.50";
     try {
-        LoadInitialConditionsFile(Write("text.SW0", lines), water, profile);
+        LoadInitialConditionsFile(folder_.WriteLines("text.SW0", lines), water, profile);
         FAIL() << "no error";
     } catch (const rt::InOutError& e) {
         EXPECT_EQ(e.Line(), 14);
@@ -319,7 +312,7 @@ std::vector<std::string> VariableTable(int year, const std::vector<std::string>&
 TEST_F(InitialConditions, GroundwaterWithoutATableOrAtAConstantDepth) {
     int depth = 0;
     double ec = 0;
-    GetGwtForDay(Write("none.GWT", GwtNone), 40000, depth, ec);
+    GetGwtForDay(folder_.WriteLines("none.GWT", GwtNone), 40000, depth, ec);
     EXPECT_EQ(GroundWaterDescription, "none");
     EXPECT_EQ(depth, -9);
     EXPECT_EQ(ec, -9.0);
@@ -327,20 +320,21 @@ TEST_F(InitialConditions, GroundwaterWithoutATableOrAtAConstantDepth) {
 
     ProgramSettings.GroundwaterConstant = false;
     for (int day : {1, 40000, 70000}) {
-        GetGwtForDay(Write("const.GWT", GwtConstant), day, depth, ec);
+        GetGwtForDay(folder_.WriteLines("const.GWT", GwtConstant), day, depth, ec);
         EXPECT_EQ(depth, 12); // 12.5 cm: the half goes to the even neighbour
         EXPECT_EQ(ec, 2.0);
     }
     EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
 
-    GetGwtForDay(Write("one.GWT", VariableTable(2010, {"    50      1.37          0.8"})), 70000, depth, ec);
+    GetGwtForDay(folder_.WriteLines("one.GWT", VariableTable(2010, {"    50      1.37          0.8"})), 70000,
+                 depth, ec);
     EXPECT_EQ(depth, 137);
     EXPECT_EQ(ec, 0.8);
     EXPECT_FALSE(ProgramSettings.GroundwaterConstant);
 }
 
 TEST_F(InitialConditions, GroundwaterOfATableLinkedToAYear) {
-    const std::string file = Write(
+    const std::string file = folder_.WriteLines(
         "dated.GWT", VariableTable(2010, {"    10      1.00          1.0", "    30      2.00          3.0",
                                           "    60      1.50          2.0"}));
     struct Case {
@@ -370,9 +364,9 @@ TEST_F(InitialConditions, GroundwaterOfATableLinkedToAYear) {
 TEST_F(InitialConditions, GroundwaterOfATableRepeatingEveryYear) {
     // The table is read in the year of the day asked for; outside its observations the nearest one holds,
     // it is not joined across the turn of the year.
-    const std::string file =
-        Write("anyyear.GWT",
-              VariableTable(1901, {"   100      1.00          1.0", "   200      2.00          5.0"}));
+    const std::string file = folder_.WriteLines(
+        "anyyear.GWT",
+        VariableTable(1901, {"   100      1.00          1.0", "   200      2.00          5.0"}));
     struct Case {
         int day, month, year;
         int depth;
@@ -404,14 +398,14 @@ TEST_F(InitialConditions, AVariableTableWithoutObservationsIsAnError) {
     int depth = 0;
     double ec = 0;
     try {
-        GetGwtForDay(Write("empty.GWT", VariableTable(2010, {})), 40000, depth, ec);
+        GetGwtForDay(folder_.WriteLines("empty.GWT", VariableTable(2010, {})), 40000, depth, ec);
         FAIL() << "no error";
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.FileName(), testing::HasSubstr("empty.GWT"));
     }
-    EXPECT_THROW(
-        GetGwtForDay(Write("short.GWT", VariableTable(2010, {"    10      1.00"})), 40000, depth, ec),
-        rt::InOutError);
+    EXPECT_THROW(GetGwtForDay(folder_.WriteLines("short.GWT", VariableTable(2010, {"    10      1.00"})),
+                              40000, depth, ec),
+                 rt::InOutError);
 }
 
 // ---- Field capacity above a water table ----
@@ -492,21 +486,24 @@ TEST_F(InitialConditions, ReadsTheOnsetOfACalendar) {
     };
     bool generated = false, byTemperature = true;
     int onset = 777;
-    LoadCalendarOnset(Write("rain.CAL", calendar("         1", "        74", "         1    : Criterion Nr")),
-                      generated, byTemperature, 2014, onset);
+    LoadCalendarOnset(
+        folder_.WriteLines("rain.CAL", calendar("         1", "        74", "         1    : Criterion Nr")),
+        generated, byTemperature, 2014, onset);
     EXPECT_EQ(CalendarDescription, "onset");
     EXPECT_TRUE(generated);
     EXPECT_FALSE(byTemperature);
     EXPECT_EQ(onset, 777);
 
-    LoadCalendarOnset(Write("temp.CAL", calendar("         1", "        74", "        12    : Criterion Nr")),
-                      generated, byTemperature, 2014, onset);
+    LoadCalendarOnset(
+        folder_.WriteLines("temp.CAL", calendar("         1", "        74", "        12    : Criterion Nr")),
+        generated, byTemperature, 2014, onset);
     EXPECT_TRUE(generated);
     EXPECT_TRUE(byTemperature);
 
     // Day 60 of 1901 is 1 March, in whatever year it is placed.
-    LoadCalendarOnset(Write("fixed.CAL", calendar("         0", "        -9", "        60    : Day-number")),
-                      generated, byTemperature, 2016, onset);
+    LoadCalendarOnset(
+        folder_.WriteLines("fixed.CAL", calendar("         0", "        -9", "        60    : Day-number")),
+        generated, byTemperature, 2016, onset);
     EXPECT_FALSE(generated);
     EXPECT_FALSE(byTemperature);
     EXPECT_EQ(onset, DateToDayNumber(1, 3, 2016));

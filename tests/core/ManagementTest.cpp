@@ -26,10 +26,6 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return folder_.Path(name); }
-    std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
-        folder_.Write(name, test::JoinCrLf(lines));
-        return Path(name);
-    }
     std::string Bytes(const std::string& name) const {
         std::ifstream in(Path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -123,7 +119,7 @@ TEST_F(ManagementFiles, ReadsTheGoldenManagementFileWithItsFertilityEffects) {
     lines.push_back("   Day     Cutting"); // the list of cuttings that follows is not this reader's
     Simulation.BundWaterStart = 55;
     Simulation.BundWaterECStart = 1.5;
-    LoadFieldManagement(Write("golden.MAN", lines));
+    LoadFieldManagement(folder_.WriteLines("golden.MAN", lines));
 
     EXPECT_EQ(ManagementDescription, "Mulched field with bunds and cuttings");
     ExpectSameManagement(FieldManagement, GoldenRecord());
@@ -199,7 +195,7 @@ TEST_F(ManagementFiles, ReadsOlderLayoutsWithTheValuesTheyLack) {
     for (const Case& c : cases) {
         SCOPED_TRACE((*c.lines)[0]);
         FieldManagement = GoldenRecord(); // every value an older file lacks must be replaced
-        LoadFieldManagement(Write("old.MAN", *c.lines));
+        LoadFieldManagement(folder_.WriteLines("old.MAN", *c.lines));
         EXPECT_EQ(FieldManagement.MulchCoverSeason, c.mulch);
         EXPECT_EQ(FieldManagement.RunoffNotAffected, c.runoffNotAffected);
         EXPECT_EQ(FieldManagement.CNChange, c.cnChange);
@@ -221,7 +217,7 @@ TEST_F(ManagementFiles, ReadsOlderLayoutsWithTheValuesTheyLack) {
 TEST_F(ManagementFiles, ReadsAnUnknownCuttingCriterionAsNotApplicable) {
     std::vector<std::string> lines = GoldenManagement;
     lines[18] = "     9         : Time criterion: ?";
-    LoadFieldManagement(Write("odd.MAN", lines));
+    LoadFieldManagement(folder_.WriteLines("odd.MAN", lines));
     EXPECT_EQ(FieldManagement.CuttingCriterion, 0);
 }
 
@@ -234,7 +230,7 @@ TEST_F(ManagementFiles, RefusesCuttingDaysBeyondAnyDate) {
         std::vector<std::string> lines = GoldenManagement;
         lines[index] = text;
         try {
-            LoadFieldManagement(Write("far.MAN", lines));
+            LoadFieldManagement(folder_.WriteLines("far.MAN", lines));
             ADD_FAILURE() << text;
         } catch (const rt::InOutError& e) {
             EXPECT_EQ(e.Line(), index + 1);
@@ -247,7 +243,7 @@ TEST_F(ManagementFiles, ReportsTextWhereANumberBelongs) {
     std::vector<std::string> lines = GoldenManagement;
     lines[8] = "  many         : relative cover of weeds at canopy closure (%)";
     try {
-        LoadFieldManagement(Write("bad.MAN", lines));
+        LoadFieldManagement(folder_.WriteLines("bad.MAN", lines));
         FAIL() << "no error";
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.FileName(), testing::HasSubstr("bad.MAN"));
@@ -368,7 +364,7 @@ TEST_F(ManagementFiles, ReadsTheIrrigationHeaderOfEveryMode) {
         IrriTimeCriterion = 2;
         IrriDepthCriterion = 0;
         ProgramSettings.NetIrriDepletion = 50;
-        LoadIrrigationHeader(Write("x.IRR", c.lines));
+        LoadIrrigationHeader(folder_.WriteLines("x.IRR", c.lines));
         EXPECT_EQ(IrrigationDescription, c.lines[0]);
         EXPECT_EQ(IrrigationMethod, c.method);
         EXPECT_EQ(ProgramSettings.WettedSurfaceSeason, c.wetted);
@@ -446,7 +442,7 @@ TEST_F(ManagementFiles, WritesTheGoldenOffSeasonFile) {
 
 TEST_F(ManagementFiles, ReadsTheGoldenOffSeasonFile) {
     IrriBeforeSeason[4] = {99, 99}; // left over from an earlier file
-    LoadOffSeasonFile(Write("golden.OFF", GoldenOffSeason));
+    LoadOffSeasonFile(folder_.WriteLines("golden.OFF", GoldenOffSeason));
     EXPECT_EQ(OffSeasonDescription, GoldenOffSeason[0]);
     EXPECT_EQ(FieldManagement.MulchCoverBefore, 30);
     EXPECT_EQ(FieldManagement.MulchCoverAfter, 70);
@@ -480,7 +476,7 @@ TEST_F(ManagementFiles, ReadsAnOffSeasonFileOlderThanSalinity) {
     const std::vector<std::string> v31 = {"old",    "     3.1", "    10", "    20", "    50", "     1",
                                           "     0", "    80",   "",       " head",  " ===",   "     5  12.6"};
     IrriECwBeforeSeason = 3.0;
-    LoadOffSeasonFile(Write("old.OFF", v31));
+    LoadOffSeasonFile(folder_.WriteLines("old.OFF", v31));
     EXPECT_EQ(IrriECwBeforeSeason, 0.0);
     EXPECT_EQ(IrriECwAfterSeason, 0.0);
     EXPECT_EQ(ProgramSettings.WettedSurfaceOffSeason, 80);
@@ -494,7 +490,7 @@ TEST_F(ManagementFiles, RefusesMoreOffSeasonEventsThanThereArePlaces) {
     for (int i = 0; i < 5; ++i)
         lines.push_back("     8        10       after season");
     try {
-        LoadOffSeasonFile(Write("many.OFF", lines));
+        LoadOffSeasonFile(folder_.WriteLines("many.OFF", lines));
         FAIL() << "no error";
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.FileName(), testing::HasSubstr("many.OFF"));

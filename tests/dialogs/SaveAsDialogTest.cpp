@@ -8,6 +8,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -29,8 +30,8 @@ bool SaveAs(test::ScriptedUser& user, const std::string& ext, const std::string&
 // Types a name and a description and presses Save.
 std::function<void(TCopyMenu&)> TypeAndSave(const std::string& name, const std::string& description) {
     return [=](TCopyMenu& f) {
-        EXPECT_TRUE(f.EditNewName.TypeText(name));
-        EXPECT_TRUE(f.EditDescription.TypeText(description));
+        test::TypeOver(f.EditNewName, name);
+        test::TypeOver(f.EditDescription, description);
         EXPECT_TRUE(f.CopyButton.Click());
     };
 }
@@ -85,21 +86,21 @@ TEST(SaveAsDialog, ARefusedNameKeepsTheDialogOpenWithWhatWasTyped) {
     user.ExpectMessage("ERROR:\nillegal filename");
     const bool saved = SaveAs(user, "CRO", "Old.CRO", "Old crop", [](TCopyMenu& f) {
         // Another letter case names the same file.
-        f.EditNewName.TypeText("MAIZE");
+        test::TypeOver(f.EditNewName, "MAIZE");
         f.CopyButton.Click();
         EXPECT_TRUE(f.Showing());
         EXPECT_TRUE(f.EditNewName.Focused()) << "the focus returns to the name";
         EXPECT_EQ(f.EditNewName.Text(), "MAIZE") << "the message must not empty the field";
         EXPECT_FALSE(DialogAccepted);
 
-        f.EditNewName.TypeText("   ");
+        test::TypeOver(f.EditNewName, "   ");
         f.CopyButton.Click();
-        f.EditNewName.TypeText("../SIMUL/Crop");
+        test::TypeOver(f.EditNewName, "../SIMUL/Crop");
         f.CopyButton.Click();
         EXPECT_TRUE(f.Showing());
         EXPECT_EQ(CropFile, "Old.CRO");
 
-        f.EditNewName.TypeText("maize2");
+        test::TypeOver(f.EditNewName, "maize2");
         f.CopyButton.Click();
     });
     EXPECT_TRUE(saved);
@@ -120,7 +121,7 @@ TEST(SaveAsDialog, LeavingWithoutSavingChangesNothing) {
     for (const auto& act : leave) {
         CropFile = "Old.CRO";
         const bool saved = SaveAs(user, "CRO", "Old.CRO", "Old crop", [&](TCopyMenu& f) {
-            f.EditNewName.TypeText("newcrop");
+            test::TypeOver(f.EditNewName, "newcrop");
             act(f);
         });
         EXPECT_FALSE(saved);
@@ -144,7 +145,7 @@ TEST(SaveAsDialog, EachShowingStartsWithAnEmptyNameInTheLanguageChosen) {
         EXPECT_FALSE(f.EditExt.CanUserAct());
         EXPECT_FALSE(f.EditFullName.Visible);
         test::ExpectUsableLayout(f, "save as, English");
-        f.EditNewName.TypeText("half typed");
+        test::TypeOver(f.EditNewName, "half typed");
         f.CancelButton.Click();
     });
     Language = 1;
@@ -160,7 +161,7 @@ TEST(SaveAsDialog, EachShowingStartsWithAnEmptyNameInTheLanguageChosen) {
         EXPECT_EQ(f.LabelSaveAs.Caption(), " Enregistrer sous >>");
         EXPECT_EQ(f.LabelFileNameNew.Caption(), "Nom de fichier");
         test::ExpectUsableLayout(f, "save as, French");
-        f.EditNewName.TypeText("x");
+        test::TypeOver(f.EditNewName, "x");
         f.EditNewName.Click();
         EXPECT_EQ(f.EditNewName.SelLength, 1) << "a click selects the whole name";
         f.CloseByUser();

@@ -5,6 +5,7 @@
 #include "results/Evaluation.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
 
@@ -20,19 +21,11 @@ const char* const TimeStampStart = "Selvanor 7.1 (August 2023) - Output created 
 
 // Reference date 28 April 2010 (observation day 1), sampled depth 0.40 m.
 std::string ObsFile(const std::vector<std::string>& rows) {
-    std::string text = "Field data of the test plot\n"
-                       "     7.1   : Selvanor Version (August 2023)\n"
-                       "     0.40  : depth of sampled soil profile\n"
-                       "    28     : first day of observations\n"
-                       "     4     : first month of observations\n"
-                       "  2010     : first year of observations (1901 if not linked to a specific year)\n"
-                       "\n"
-                       "   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)\n"
-                       "            Mean     Std         Mean       Std           Mean      Std\n"
-                       "=============================================================================\n";
+    std::string text;
     for (const std::string& r : rows)
-        text += r + "\n";
-    return text;
+        text += r + "
+                    ";
+                return test::FieldDataFile("Field data of the test plot", 0.40, 28, 4, 2010, text);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "run/RunWindow.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -24,7 +25,7 @@ TEST(RunWindowCropDisplay, CropPictureShowsTheDisplayAndTheRunGoesOnAsItWas) {
     test::SelectExampleProject(user);
     test::RunInWindow(user, [&](TRunMenu& r) {
         ASSERT_TRUE(r.EditStep.Click());
-        ASSERT_TRUE(r.EditStep.TypeText("40"));
+        test::TypeOver(r.EditStep, "40");
         ASSERT_TRUE(r.ContinueButton.Click());
         const ModelState during = SharedState;
         const std::string tcrop = folder.Read("SIMUL/TCrop.SIM");

@@ -229,7 +229,7 @@ TEST_F(RunDisplays, TypedValuesOutOfRangeStopAtTheLimitAndTextThatIsNotANumberGi
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
             ASSERT_TRUE(r.EditETo.Click());
-            ASSERT_TRUE(r.EditETo.TypeText(c.typed));
+            test::TypeOver(r.EditETo, c.typed);
             if (c.message) user.ExpectMessage(HasSubstr(c.message));
             r.EditETo.Leave();
             EXPECT_EQ(rt::Trim(r.EditETo.Text()), c.shown);
@@ -243,7 +243,7 @@ TEST_F(RunDisplays, TypedValuesOutOfRangeStopAtTheLimitAndTextThatIsNotANumberGi
         // A value over the limit typed just before the run button: the day runs on the limit.
         Step(r, 1);
         ASSERT_TRUE(r.EditETo.Click());
-        ASSERT_TRUE(r.EditETo.TypeText("35"));
+        test::TypeOver(r.EditETo, "35");
         user.ExpectMessage(HasSubstr("Maximum (= 20.000)"));
         EXPECT_FALSE(r.ContinueButton.Click()) << "the message of the field stops the click";
         EXPECT_EQ(rt::Trim(r.EditETo.Text()), "20.0");
@@ -701,9 +701,9 @@ TEST_F(RunDisplays, OnTheDayAPondDriesTheSaltItLeavesIsTheDaysSaltInAsInTheSalin
             ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
             ASSERT_TRUE(r.EditIrri.Enabled);
             ASSERT_TRUE(r.EditIrri.Click());
-            ASSERT_TRUE(r.EditIrri.TypeText("12"));
+            test::TypeOver(r.EditIrri, "12");
             ASSERT_TRUE(r.EditECwIrri.Click());
-            ASSERT_TRUE(r.EditECwIrri.TypeText("4"));
+            test::TypeOver(r.EditECwIrri, "4");
             Step(r, 1);
             while (SaltLeftByPond <= 0.0 && days < 20) {
                 ASSERT_TRUE(r.ContinueButton.Click());

@@ -18,6 +18,7 @@
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -88,7 +89,7 @@ protected:
     }
     static void Step(TRunMenu& r, int days) {
         ASSERT_TRUE(r.EditStep.Click());
-        ASSERT_TRUE(r.EditStep.TypeText(std::to_string(days)));
+        test::TypeOver(r.EditStep, std::to_string(days));
         EXPECT_TRUE(r.RadioDay.Checked());
     }
 };
@@ -105,7 +106,7 @@ TEST_F(RunWindow, TypedClimateStartsWithTheDayStepAndRunsOneDayPerClick) {
         EXPECT_FALSE(r.OutputButton.Enabled) << "no day to show yet";
         const int first = Simulation.FirstSimDay;
         r.EditETo.Click();
-        r.EditETo.TypeText("18.5");
+        test::TypeOver(r.EditETo, "18.5");
         Step(r, 1);
         EXPECT_EQ(rt::Trim(r.EditETo.Text()), "18.5");
         ASSERT_TRUE(r.ContinueButton.Click());
@@ -166,7 +167,7 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
         // The end of run 3 asked for from run 2.
         {[&](TRunMenu& r) {
              ASSERT_TRUE(r.EditRunNrGo.Click());
-             ASSERT_TRUE(r.EditRunNrGo.TypeText("7"));
+             test::TypeOver(r.EditRunNrGo, "7");
              user.ExpectMessage(HasSubstr("la valeur est plus grande que le maximum (=         3)"));
              EXPECT_FALSE(r.EditRunNrGo.Leave()) << "the range message, and the box keeps the focus";
              EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), "3") << "at most the number of runs";
@@ -300,7 +301,7 @@ TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
         for (const Typed& t : typed) {
             SCOPED_TRACE(t.text);
             ASSERT_TRUE(r.EditRunNrGo.Click());
-            ASSERT_TRUE(r.EditRunNrGo.TypeText(t.text));
+            test::TypeOver(r.EditRunNrGo, t.text);
             if (t.message) user.ExpectMessage(HasSubstr(t.message));
             EXPECT_EQ(r.EditRunNrGo.Leave(), t.message == nullptr);
             EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), t.shown);
@@ -341,7 +342,7 @@ TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
         for (const Typed& t : typed) {
             SCOPED_TRACE(t.text);
             ASSERT_TRUE(r.EditStep.Click());
-            ASSERT_TRUE(r.EditStep.TypeText(t.text));
+            test::TypeOver(r.EditStep, t.text);
             if (t.message) user.ExpectMessage(HasSubstr(t.message));
             EXPECT_EQ(r.EditStep.Leave(), t.message == nullptr);
             EXPECT_EQ(rt::Trim(r.EditStep.Text()), t.shown);
@@ -350,7 +351,7 @@ TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
         ASSERT_TRUE(r.ContinueButton.Click());
         EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 12);
         ASSERT_TRUE(r.EditStep.Click());
-        ASSERT_TRUE(r.EditStep.TypeText("x"));
+        test::TypeOver(r.EditStep, "x");
         ASSERT_TRUE(r.ContinueButton.Click());
         EXPECT_EQ(rt::Trim(r.EditStep.Text()), "10");
         EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 22);

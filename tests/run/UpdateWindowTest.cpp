@@ -368,7 +368,7 @@ TEST_F(UpdateWindowOnAState, AValueOutOfRangeEndsAsTheSimulatedValue) {
             user.ExpectMessage(HasSubstr("value is larger than Maximum"));
             ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
             ASSERT_TRUE(u.EditCC.Click());
-            ASSERT_TRUE(u.EditCC.TypeText("140"));
+            test::TypeOver(u.EditCC, "140");
             u.EditCC.PressKey(ui::VK_RETURN);
             EXPECT_EQ(rt::Trim(u.EditCC.Text()), "40.0");
             EXPECT_FALSE(u.CCUpdated);

@@ -18,6 +18,7 @@
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/ProjectForms.h"
 #include "shell/ShellForms.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -60,7 +61,7 @@ TEST(ForageWindowsOnScreen, ACycleAcrossTheYearEndInBothLanguages) {
         ASSERT_TRUE(d.ComboBoxMonth.Pick(2));
         shoot(d, "CreateCropMenu" + lang);
         ASSERT_TRUE(d.EditFileName.Click());
-        ASSERT_TRUE(d.EditFileName.TypeText(language == 1 ? "Prairie" : "Meadow"));
+        test::TypeOver(d.EditFileName, language == 1 ? "Prairie" : "Meadow");
         d.Hide();
         // Create as the dialog does, without its modal editor.
         Crop = NewCropDefaults(Crop, d.New, true);
@@ -82,12 +83,12 @@ TEST(ForageWindowsOnScreen, ACycleAcrossTheYearEndInBothLanguages) {
         m.Show();
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.MulchSheet.PageIndex()));
         ASSERT_TRUE(m.EditProcentMulch.Click());
-        ASSERT_TRUE(m.EditProcentMulch.TypeText("50"));
+        test::TypeOver(m.EditProcentMulch, "50");
         ASSERT_TRUE(m.EditProcentMulch.Leave());
         shoot(m, "ManagementMenu-MulchSheet" + lang);
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
         ASSERT_TRUE(m.EditRC.Click());
-        ASSERT_TRUE(m.EditRC.TypeText("20"));
+        test::TypeOver(m.EditRC, "20");
         ASSERT_TRUE(m.EditRC.Leave());
         shoot(m, "ManagementMenu-WeedSheet" + lang);
         m.Hide();

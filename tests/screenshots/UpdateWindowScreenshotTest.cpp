@@ -10,6 +10,7 @@
 #include "project/ProjectLoading.h"
 #include "run/EngineForms.h"
 #include "run/UpdateWindow.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -69,14 +70,14 @@ TEST(UpdateWindowOnScreen, EveryPageInBothLanguages) {
             if (s.revise) {
                 ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetSWC.PageIndex()));
                 ASSERT_TRUE(u.EditSW(2).Click());
-                ASSERT_TRUE(u.EditSW(2).TypeText("20"));
+                test::TypeOver(u.EditSW(2), "20");
                 ASSERT_TRUE(u.EditSW(2).PressKey(ui::VK_RETURN));
                 ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
                 ASSERT_TRUE(u.EditCC.Click());
-                ASSERT_TRUE(u.EditCC.TypeText("30"));
+                test::TypeOver(u.EditCC, "30");
                 ASSERT_TRUE(u.EditCC.PressKey(ui::VK_RETURN));
                 ASSERT_TRUE(u.EditB.Click());
-                ASSERT_TRUE(u.EditB.TypeText("4"));
+                test::TypeOver(u.EditB, "4");
                 ASSERT_TRUE(u.EditB.PressKey(ui::VK_RETURN));
                 ASSERT_TRUE(u.PanelUpdate.Visible);
             }

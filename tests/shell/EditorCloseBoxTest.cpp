@@ -138,7 +138,7 @@ TEST_F(EditorCloseBox, AsksAsTheExitButtonAndEachAnswerDoesItsOwnThing) {
          [](ui::Form& f) {
              auto& g = static_cast<TGroundWaterMenu&>(f);
              ASSERT_TRUE(g.PageControlWT.SelectTab(1));
-             ASSERT_TRUE(g.EditDepth.TypeText("0.8"));
+             test::TypeOver(g.EditDepth, "0.8");
              ASSERT_TRUE(g.EditDepth.Leave());
          },
          [](ui::Form& f) { return rt::Trim(static_cast<TGroundWaterMenu&>(f).EditDepth.Text()) == "0.80"; },
@@ -258,9 +258,7 @@ TEST_F(EditorCloseBoxOfTheFieldEditors, InitialConditionsSoilFieldManagementOffS
              LoadOffSeasonFile(OffSeasonFileFull);
          },
          []() -> ui::Form& { return *OffSeasonForm; },
-         [](ui::Form& f) {
-             ASSERT_TRUE(static_cast<TOffSeasonForm&>(f).DescriptionEdit.TypeText("Plastic"));
-         },
+         [](ui::Form& f) { test::TypeOver(static_cast<TOffSeasonForm&>(f).DescriptionEdit, "Plastic"); },
          [](ui::Form& f) { return static_cast<TOffSeasonForm&>(f).DescriptionEdit.Text() == "Plastic"; },
          [] { return OffSeasonDescription == "Plastic"; }},
         {"irrigation", "Trial.IRR",
@@ -280,7 +278,7 @@ TEST_F(EditorCloseBoxOfTheFieldEditors, InitialConditionsSoilFieldManagementOffS
          },
          []() -> ui::Form& { return *IrrigationMenu; },
          [](ui::Form& f) {
-             ASSERT_TRUE(static_cast<TIrrigationMenu&>(f).IrriDescriptionEdit.TypeText("Drip trial"));
+             test::TypeOver(static_cast<TIrrigationMenu&>(f).IrriDescriptionEdit, "Drip trial");
          },
          [](ui::Form& f) {
              return static_cast<TIrrigationMenu&>(f).IrriDescriptionEdit.Text() == "Drip trial";

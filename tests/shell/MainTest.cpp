@@ -470,7 +470,7 @@ TEST_F(MainWindow, AProjectsSettingsStayInTheProjectAndUndoingItBringsBackTheUse
         user.OnModal("DefTempMenu", [](ui::Form& d) {
             auto& t = static_cast<TDefTempMenu&>(d);
             t.EditTmin.SelectAll();
-            t.EditTmin.TypeText("9.5");
+            test::TypeOver(t.EditTmin, "9.5");
             t.OKButton.Click();
         });
         w.SettingTempButton.Click();
@@ -1042,9 +1042,9 @@ TEST_F(MainWindow, ACreatedCropIsCurrentShownAndListed) {
     user.OnModal("CreateCropMenu", [](ui::Form& f) {
         auto& d = static_cast<TCreateCropMenu&>(f);
         ASSERT_TRUE(d.EditFileName.Click());
-        ASSERT_TRUE(d.EditFileName.TypeText("Fresh"));
+        test::TypeOver(d.EditFileName, "Fresh");
         ASSERT_TRUE(d.EditDescription.Click());
-        ASSERT_TRUE(d.EditDescription.TypeText("a fresh crop"));
+        test::TypeOver(d.EditDescription, "a fresh crop");
         ASSERT_TRUE(d.CreateButton.Click());
     });
     user.OnModal("CropNewMenu", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CancelButton")->Click()); });
@@ -1073,7 +1073,7 @@ TEST_F(MainWindow, AForageCycleAcrossTheYearEndKeepsItsSeasonAndItsSowingDay) {
     user.OnModal("CreateCropMenu", [&](ui::Form& f) {
         auto& d = static_cast<TCreateCropMenu&>(f);
         ASSERT_TRUE(d.EditFileName.Click());
-        ASSERT_TRUE(d.EditFileName.TypeText("Meadow"));
+        test::TypeOver(d.EditFileName, "Meadow");
         ASSERT_TRUE(d.RadioForage.Click());
         ASSERT_TRUE(d.ComboBoxMonth.Pick(2)); // the annual cycle starts in March
         EXPECT_EQ(rt::Trim(d.EditMonth.Text()), "February");

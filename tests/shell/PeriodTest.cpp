@@ -268,12 +268,12 @@ TEST_F(PeriodDialog, TypedYearsStayInsideTheClimateDataAndTheirRange) {
 
 TEST_F(PeriodDialog, EnterInAYearEditTakesTheYearWithoutClosingTheDialog) {
     test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
-        f.ToYearSimEdit.TypeText("2002");
+        test::TypeOver(f.ToYearSimEdit, "2002");
         f.ToYearSimEdit.PressKey(ui::VK_RETURN);
         EXPECT_TRUE(f.Showing());
         EXPECT_EQ(ShownLastDay(f), Day(31, 8, 2002));
         EXPECT_EQ(f.LabelSimN.Caption(), " 365 days after maturity");
-        f.ToYearSimEdit.TypeText("2003");
+        test::TypeOver(f.ToYearSimEdit, "2003");
         f.ToYearSimEdit.PressKey(ui::VK_RETURN);
         EXPECT_EQ(ShownLastDay(f), ClimEnd);
         f.OKButton.Click();

@@ -30,13 +30,13 @@ inline void SelectPage(ui::TabSheet& tab) {
 
 // Clicks the field and types over it, leaving the focus there: its checks run when the test leaves it,
 // presses a key in it or clicks elsewhere.
-inline void TypeOver(ui::Edit& e, const std::string& text) {
+inline void TypeOver(ui::Control& e, const std::string& text) {
     ASSERT_TRUE(e.Click()) << e.Name;
     ASSERT_TRUE(e.TypeText(text)) << e.Name;
 }
 
 // Types over the field and confirms with Enter (its OnKeyDown, then the window's default button).
-inline void TypeAndEnter(ui::Edit& e, const std::string& text) {
+inline void TypeAndEnter(ui::Control& e, const std::string& text) {
     TypeOver(e, text);
     ASSERT_TRUE(e.PressKey(ui::VK_RETURN)) << e.Name;
 }

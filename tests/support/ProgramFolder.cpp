@@ -79,6 +79,14 @@ void ProgramFolder::Write(const std::string& rel, const std::string& text) const
     if (!out) ADD_FAILURE() << "cannot write " << Path(rel);
 }
 
+std::string ProgramFolder::WriteLines(const std::string& rel, const std::vector<std::string>& lines) const {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    Write(rel, text);
+    return Path(rel);
+}
+
 std::string ProgramFolder::Read(const std::string& rel) const {
     return rt::ReadWholeFile(Path(rel));
 }

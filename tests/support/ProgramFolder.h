@@ -4,6 +4,7 @@
 // its folders there as it does beside its executable. Removed with everything in it at the end.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -21,6 +22,8 @@ public:
     std::string Path(const std::string& rel) const { return root_ + rel; }
     // Writes program text as the program's files are on disk: Windows-1252 with CRLF line ends.
     void Write(const std::string& rel, const std::string& text) const;
+    // Writes the lines, each ended as the program ends its lines; gives the file's path.
+    std::string WriteLines(const std::string& rel, const std::vector<std::string>& lines) const;
     // The file's text as the program reads it (decoded; line ends as on disk).
     std::string Read(const std::string& rel) const;
     // Whether the file exists, its name matched without regard to case.

@@ -16,6 +16,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/DisplayList.h"
+#include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -177,7 +178,7 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
     test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-        f.EditTotRain1.TypeText("2000");
+        test::TypeOver(f.EditTotRain1, "2000");
         f.EditTotRain1.Leave();
         EXPECT_EQ(f.EditTotRain1.Text(), "  1000");
         // Never reached: the onset falls on the window's last day, with both warning lines.
@@ -187,19 +188,19 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
         EXPECT_EQ(f.LabelMessageOnset2.Caption(),
                   "Onset day: The last day of time window is considered (29 April 2014)");
 
-        f.EditTotRain1.TypeText("22");
+        test::TypeOver(f.EditTotRain1, "22");
         f.EditTotRain1.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.OnsetDay(), Mar23);
         EXPECT_FALSE(f.GroupBoxMessageRain.Visible);
 
         user.ExpectMessage(HasSubstr("'abc' is not a valid number"));
-        f.EditTotRain1.TypeText("abc");
+        test::TypeOver(f.EditTotRain1, "abc");
         f.EditTotRain1.Leave();
         EXPECT_EQ(f.EditTotRain1.Text(), "    22") << "the last good value comes back";
         EXPECT_EQ(f.CriterionValues().CumulRain, 22);
 
         // Leaving a field of another criterion selects that criterion.
-        f.EditTotRain2.TypeText("10");
+        test::TypeOver(f.EditTotRain2, "10");
         f.EditTotRain2.Leave();
         EXPECT_EQ(f.CriterionNr(), 2);
         EXPECT_TRUE(f.RainPeriodRadio.Checked());
@@ -212,7 +213,7 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
         EXPECT_TRUE(f.TabSheetTempCriteriaOnset.TabVisible);
         EXPECT_FALSE(f.TabSheetRainCriteriaOnset.TabVisible);
         EXPECT_TRUE(f.PageControlCalendar.SelectTab(f.TabSheetTempCriteriaOnset.PageIndex()));
-        f.EditTmean.TypeText("10");
+        test::TypeOver(f.EditTmean, "10");
         f.EditTmean.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.CriterionNr(), 12);
         EXPECT_TRUE(f.RadioTmean.Checked());
@@ -262,7 +263,7 @@ TEST_F(CalendarEditor, AGeneratedDescriptionFollowsTheCriterionThatIsSaved) {
         std::string expected = description;
         test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
             f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
-            f.EditTotRain2.TypeText("10");
+            test::TypeOver(f.EditTotRain2, "10");
             f.EditTotRain2.Leave();
             ASSERT_EQ(f.CriterionNr(), 2);
             if (!ownWords) expected = f.DescribeOnsetCriterion();
@@ -283,7 +284,7 @@ TEST_F(CalendarEditor, CancelKeepsTheEditorOpenAndNoDiscards) {
     const std::string before = folder.Read("DATA/Test.CAL");
     test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         f.PageControlCalendar.SelectTab(f.TabSheetDescription.PageIndex());
-        f.CalendarDescriptionEdit.TypeText("Renamed");
+        test::TypeOver(f.CalendarDescriptionEdit, "Renamed");
         Answer([](TConfirmForm& c) { c.BitBtnCancel.Click(); });
         f.MainButton.Click();
         EXPECT_TRUE(f.Showing());
@@ -314,7 +315,7 @@ TEST_F(CalendarEditor, AFixedOnsetWithoutFileIsSavedOnDiskUnderANewName) {
         user.OnModal("CopyMenu", [](ui::Form& c) {
             auto& copy = static_cast<TCopyMenu&>(c);
             EXPECT_EQ(copy.EditDescription.Text(), "Onset: 15 May");
-            copy.EditNewName.TypeText("MyCal");
+            test::TypeOver(copy.EditNewName, "MyCal");
             copy.CopyButton.Click();
         });
         f.BitBtnSaveAs.Click();
@@ -354,7 +355,7 @@ TEST_F(CalendarEditor, AYearOutsideTheClimateIsRefused) {
         f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
         user.ExpectMessage("ERROR:\nThe ONSET search window is not covered by the available climatic data "
                            "(1 January 2014 - 31 December 2014)");
-        f.EditYear0.TypeText("2016");
+        test::TypeOver(f.EditYear0, "2016");
         f.EditYear0.Leave();
         EXPECT_EQ(f.EditYear0.Text(), "  2014");
         EXPECT_EQ(f.YearShown(), 2014);

@@ -12,6 +12,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -122,9 +123,9 @@ TEST_F(GrowingPeriodWindow, AGeneratedRestartStartsWithDegreeDaysAndAFixedDateKe
         EXPECT_EQ(f.Edit().Period.RestartCriterion, 2);
         ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(f.TabSheetTempCriteriaOnset.PageIndex()));
         // 30 degree-days within 3 days: 15 a day from 1 April, met on 2 April, restart on 3 April.
-        f.Restart.EditGDDSum.TypeText("30");
+        test::TypeOver(f.Restart.EditGDDSum, "30");
         f.Restart.EditDaysGDD.Click();
-        f.Restart.EditDaysGDD.TypeText("3");
+        test::TypeOver(f.Restart.EditDaysGDD, "3");
         f.Restart.EditDaysGDD.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(3, 4, 2014));
         EXPECT_EQ(rt::Trim(f.Restart.DateLabelTemp.Caption()), "3 April 2014");
@@ -132,7 +133,7 @@ TEST_F(GrowingPeriodWindow, AGeneratedRestartStartsWithDegreeDaysAndAFixedDateKe
 
         // Mean air temperature of 30 degC is never reached: the window's last day (15 March + 59), with a
         // warning.
-        f.Restart.EditTmean.TypeText("30");
+        test::TypeOver(f.Restart.EditTmean, "30");
         f.Restart.EditTmean.Leave();
         EXPECT_TRUE(f.Restart.RadioTmean.Checked());
         EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(13, 5, 2014));
@@ -140,7 +141,7 @@ TEST_F(GrowingPeriodWindow, AGeneratedRestartStartsWithDegreeDaysAndAFixedDateKe
         EXPECT_THAT(f.Restart.LabelMessageTemp2.Caption(), HasSubstr("(13 May 2014)"));
 
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-        f.Restart.EditTmean.TypeText("50");
+        test::TypeOver(f.Restart.EditTmean, "50");
         f.Restart.EditTmean.Leave();
         EXPECT_EQ(f.Restart.EditTmean.Text(), "    45.0");
 
@@ -158,7 +159,7 @@ TEST_F(GrowingPeriodWindow, AYearOutsideTheClimateIsRefusedAndThePreviousYearCom
     EditPerennialPeriod([&](TGrowingPeriodForm& f) {
         user.ExpectMessage(
             HasSubstr("The ONSET search window is not covered by the available climatic data"));
-        f.EditYearOnset.TypeText("2015");
+        test::TypeOver(f.EditYearOnset, "2015");
         f.EditYearOnset.Leave();
         EXPECT_EQ(rt::Trim(f.EditYearOnset.Text()), "2014");
         EXPECT_EQ(rt::Trim(f.EditYearOnset4.Text()), "2014");

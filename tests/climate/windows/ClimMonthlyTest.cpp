@@ -12,6 +12,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/DataFiles.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -20,23 +21,12 @@
 
 namespace {
 
-// A daily series from 1 January of `year`: one record per day of each value's year.
-std::string DailySeries(const std::string& description, int year, const std::vector<std::string>& yearValues,
-                        int days = 365) {
-    std::string text = description + "\n1  : daily\n1  : day\n1  : month\n" + std::to_string(year) +
-                       "  : year\n\n  title\n=======================\n";
-    for (const std::string& v : yearValues)
-        for (int d = 0; d < days; ++d)
-            text += v + "\n";
-    return text;
-}
-
 // Rain 1 mm a day in 2001 and 3 mm in 2002, ETo 4 mm a day, Tmin 12 and Tmax 20 degrees (6 degree-days a
 // day above Tbase 10).
 void WriteSeries(test::ProgramFolder& folder) {
-    folder.Write("DATA/Station.PLU", DailySeries("Rain", 2001, {"1.0", "3.0"}));
-    folder.Write("DATA/Station.ETo", DailySeries("ETo", 2001, {"4.0", "4.0"}));
-    folder.Write("DATA/Station.TMP", DailySeries("Temperature", 2001, {"12.0  20.0", "12.0  20.0"}));
+    folder.Write("DATA/Station.PLU", test::DailySeries("Rain", 2001, {"1.0", "3.0"}));
+    folder.Write("DATA/Station.ETo", test::DailySeries("ETo", 2001, {"4.0", "4.0"}));
+    folder.Write("DATA/Station.TMP", test::DailySeries("Temperature", 2001, {"12.0  20.0", "12.0  20.0"}));
 }
 
 void UseClimate(test::ProgramFolder& folder, const std::string& name, const std::string& temp,
@@ -293,7 +283,7 @@ TEST(ClimatePanel, ASingleYearIsNamedUnderTheMiddleOfItsBar) {
     for (const Case& c : cases) {
         test::ProgramFolder folder;
         test::ScriptedUser user;
-        folder.Write("DATA/One.PLU", DailySeries("Rain", c.year, {"2.0"}, c.days));
+        folder.Write("DATA/One.PLU", test::DailySeries("Rain", c.year, {"2.0"}, c.days));
         UseClimate(folder, "One.CLI", "(None)", "(None)", "One.PLU");
         LookThenCancel(user, [&c](TDisplayClimMenu& w) {
             TClimMonthlyPanel& p = w.GroupBoxRainEToTmpPlot;

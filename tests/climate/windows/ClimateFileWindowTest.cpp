@@ -14,6 +14,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -120,7 +121,7 @@ TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMain
         EXPECT_EQ(w.FromToClimLabel.Caption(), "1 July 2000 - 30 September 2000");
         EXPECT_TRUE(w.MainMenuButton.Enabled);
         w.PageControlClim.SelectTab(0);
-        EXPECT_TRUE(w.DescriptionEdit.TypeText("Ghent, other rain"));
+        test::TypeOver(w.DescriptionEdit, "Ghent, other rain");
         w.MainMenuButton.Click();
     });
     EXPECT_EQ(selectCaption, "   Select rain file");
@@ -172,7 +173,7 @@ TEST(ClimateFileWindow, CancelReadsTheComponentsBackFromTheClimateFileOfTheOpeni
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         w.PageControlClim.SelectTab(0);
-        EXPECT_TRUE(w.DescriptionEdit.TypeText("changed"));
+        test::TypeOver(w.DescriptionEdit, "changed");
         w.CancelButton.Click();
     });
     EXPECT_EQ(RainFile, "Ghent.PLU");
@@ -194,7 +195,7 @@ TEST(ClimateFileWindow, TheCloseBoxStoresTheNewRainFileAndTheTypedDescription) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         w.PageControlClim.SelectTab(0);
-        EXPECT_TRUE(w.DescriptionEdit.TypeText("closed by the box"));
+        test::TypeOver(w.DescriptionEdit, "closed by the box");
         w.CloseByUser();
     });
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
@@ -239,8 +240,8 @@ TEST(ClimateFileWindow, WithoutClimateFileNothingIsWrittenUnlessTheUserNamesANew
     PickInSelection(user, "Ghent.PLU");
     user.OnModal("CopyMenu", [](ui::Form& f) {
         auto& c = static_cast<TCopyMenu&>(f);
-        c.EditNewName.TypeText("New Rain");
-        c.EditDescription.TypeText("only rain");
+        test::TypeOver(c.EditNewName, "New Rain");
+        test::TypeOver(c.EditDescription, "only rain");
         c.CopyButton.Click();
     });
     test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
@@ -369,7 +370,7 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
 
         // Other CO2 years: the plot follows the edits.
         w.PageControlClim.SelectTab(4);
-        EXPECT_TRUE(w.EditFromCO2.TypeText("2010"));
+        test::TypeOver(w.EditFromCO2, "2010");
         EXPECT_TRUE(w.EditFromCO2.Leave());
         EXPECT_EQ(test::CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 6u);
         w.SpinButtonToCO2.ClickUp();

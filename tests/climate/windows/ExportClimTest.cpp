@@ -14,6 +14,8 @@
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 
+#include "support/DataFiles.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <filesystem>
@@ -22,16 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::string DailySeries(const std::string& description, int year,
-                        const std::vector<std::string>& yearValues) {
-    std::string text = description + "\n1  : daily\n1  : day\n1  : month\n" + std::to_string(year) +
-                       "  : year\n\n  title\n=======================\n";
-    for (const std::string& v : yearValues)
-        for (int d = 0; d < 365; ++d)
-            text += v + "\n";
-    return text;
-}
 
 // Two years of daily data: rain 1 mm a day in 2001 and 3 mm in 2002, ETo 4 mm a day, Tmin 12 and Tmax
 // 20 degrees (6 degree-days a day above Tbase 10), as the climate of "Station.CLI".
@@ -43,9 +35,9 @@ void UseStation(test::ProgramFolder& folder, bool withETo = true, bool withTempe
     CropFile = "Maize.CRO";
     ProgramSettings.GDDMethod = 1;
     ProgramSettings.GroundwaterConstant = true; // no groundwater file to read when the period moves
-    folder.Write("DATA/Station.PLU", DailySeries("Rain", 2001, {"1.0", "3.0"}));
-    folder.Write("DATA/Station.ETo", DailySeries("ETo", 2001, {"4.0", "4.0"}));
-    folder.Write("DATA/Station.TMP", DailySeries("Temperature", 2001, {"12.0  20.0", "12.0  20.0"}));
+    folder.Write("DATA/Station.PLU", test::DailySeries("Rain", 2001, {"1.0", "3.0"}));
+    folder.Write("DATA/Station.ETo", test::DailySeries("ETo", 2001, {"4.0", "4.0"}));
+    folder.Write("DATA/Station.TMP", test::DailySeries("Temperature", 2001, {"12.0  20.0", "12.0  20.0"}));
     ClimFile = "Station.CLI";
     LoadClimateComponent("PLU", "Station.PLU", ClimContentsNoFileTexts);
     LoadClimateComponent("ETo", withETo ? "Station.ETo" : "(None)", ClimContentsNoFileTexts);
@@ -262,15 +254,15 @@ TEST(ClimateExport, MessagesStopAnExportThatCannotBeDone) {
 
             a.CheckBoxMM.Click();
             a.CheckBoxY.Click();
-            a.EditFileNameMMExport.TypeText("Same");
-            a.EditFileNameYExport.TypeText("SAME");
+            test::TypeOver(a.EditFileNameMMExport, "Same");
+            test::TypeOver(a.EditFileNameYExport, "SAME");
             a.ButtonExport.Click();
             EXPECT_EQ(a.LabelExportMessage.Caption(),
                       fr ? "noms de fichiers identiques pour les données mensuelles et les totaux annuels"
                          : "identical file names for Mean monthly data and Yearly totals");
             EXPECT_EQ(a.ActiveControl(), &a.EditFileNameYExport);
 
-            a.EditFileNameMMExport.TypeText("a/b");
+            test::TypeOver(a.EditFileNameMMExport, "a/b");
             user.ExpectMessage(testing::HasSubstr(fr ? "ERREUR" : "ERROR"));
             a.ButtonExport.Click();
             EXPECT_EQ(a.LabelExportMessage.Caption(),
@@ -290,8 +282,8 @@ TEST(ClimateExport, EqualNamesAreFineForOneFileAndAnExistingFileIsReplaced) {
     folder.Write("OUTP/Same.OUT", "an older export\n");
     Export(user, [](TAggregateForm& a) {
         a.CheckBoxMM.Click();
-        a.EditFileNameMMExport.TypeText("Same");
-        a.EditFileNameYExport.TypeText("Same");
+        test::TypeOver(a.EditFileNameMMExport, "Same");
+        test::TypeOver(a.EditFileNameYExport, "Same");
         ASSERT_TRUE(a.ButtonExport.Click());
     });
     EXPECT_THAT(folder.Read("OUTP/Same.OUT"),

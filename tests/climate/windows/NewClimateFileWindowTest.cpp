@@ -13,6 +13,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -128,8 +129,8 @@ TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWi
         ASSERT_TRUE(w.ImageDataBase.Click());
         EXPECT_EQ(w.WarningLabel.Caption(), "");
         EXPECT_TRUE(w.CreateClimButton.Enabled);
-        w.EditFileName.TypeText("my climate");
-        w.EditDescription.TypeText("Ghent again");
+        test::TypeOver(w.EditFileName, "my climate");
+        test::TypeOver(w.EditDescription, "Ghent again");
         w.CreateClimButton.Click();
     });
     EXPECT_EQ(ClimFile, "myclimate.CLI");
@@ -146,7 +147,7 @@ TEST(ClimateFileCreation, AnExistingNameIsRefusedAndTheWindowStaysOpen) {
     Prepare(folder);
     user.ExpectMessage(HasSubstr("exists already"));
     test::ShowModal(user, *CreateClimMenu, [](TCreateClimMenu& w) {
-        w.EditFileName.TypeText("Ghent");
+        test::TypeOver(w.EditFileName, "Ghent");
         w.CreateClimButton.Click();
         EXPECT_TRUE(w.Showing());
         EXPECT_TRUE(w.EditFileName.Focused());

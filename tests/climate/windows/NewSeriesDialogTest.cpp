@@ -13,6 +13,7 @@
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -89,8 +90,8 @@ TEST(NewSeriesDialog, TheDefaultsGiveADailySeriesOf2000ThatTheEditorShowsWhole) 
         EXPECT_EQ(f.LabelFromD.Caption(), "Day");
         EXPECT_TRUE(f.EditFileName.Focused());
         test::ExpectUsableLayout(f, "new series dialog");
-        ASSERT_TRUE(f.EditFileName.TypeText("Tunis 2000"));
-        ASSERT_TRUE(f.EditDescription.TypeText("Tunis, daily ETo of 2000"));
+        test::TypeOver(f.EditFileName, "Tunis 2000");
+        test::TypeOver(f.EditDescription, "Tunis, daily ETo of 2000");
         f.CreateButton.Click();
     });
     EXPECT_FALSE(CreateMenu->Showing());
@@ -135,7 +136,7 @@ TEST(NewSeriesDialog, TheKindAndPeriodGiveTheRecordsOfTheSeries) {
              EXPECT_FALSE(f.BoxFromDay.Visible || f.BoxFromDec.Visible || f.LabelFromD.Visible);
              ASSERT_TRUE(f.BoxFromMonth.Pick(10));
              ASSERT_TRUE(f.BoxToMonth.Pick(1));
-             ASSERT_TRUE(f.EditToYear.TypeText("2001"));
+             test::TypeOver(f.EditToYear, "2001");
          },
          4, NewFile("d", Monthly, 1, 11, 2000, "  Tmin (C)   TMax (C)", "       0.0       0.0")},
     };
@@ -160,8 +161,8 @@ TEST(NewSeriesDialog, TheKindAndPeriodGiveTheRecordsOfTheSeries) {
             });
         OpenDialog(user, c.Kind, [&](TCreateMenu& f) {
             c.Choose(f);
-            ASSERT_TRUE(f.EditFileName.TypeText("s"));
-            ASSERT_TRUE(f.EditDescription.TypeText("d"));
+            test::TypeOver(f.EditFileName, "s");
+            test::TypeOver(f.EditDescription, "d");
             f.CreateButton.Click();
         });
         EXPECT_EQ(shown, c.Records);
@@ -183,7 +184,7 @@ TEST(NewSeriesDialog, A10DaySeriesEndsOnTheLastDayOfItsDecadeInALeapFebruary) {
             ASSERT_TRUE(f.RadioDecade.Click());
             ASSERT_TRUE(f.BoxToMonth.Pick(1));
             ASSERT_TRUE(f.BoxToDec.Pick(lastDecade));
-            ASSERT_TRUE(f.EditFileName.TypeText("feb"));
+            test::TypeOver(f.EditFileName, "feb");
             f.CreateButton.Click();
         });
         EXPECT_EQ(handedOver.PeriodEndDay, (lastDecade + 1) * 10 - (lastDecade == 2 ? 1 : 0));
@@ -199,7 +200,7 @@ TEST(NewSeriesDialog, ALastDateBeforeTheFirstOrAnExistingNameIsRefused) {
     user.ExpectMessage(StrEq("ERROR:\nCheck Date From/TO : TO is earlier than FROM ?"));
     user.ExpectMessage(HasSubstr("exists already"));
     OpenDialog(user, 1, [&](TCreateMenu& f) {
-        ASSERT_TRUE(f.EditFileName.TypeText("old"));
+        test::TypeOver(f.EditFileName, "old");
         // Decade 2 of February to decade 1 of the same February.
         ASSERT_TRUE(f.RadioDecade.Click());
         ASSERT_TRUE(f.BoxFromDec.Pick(1));
@@ -225,10 +226,10 @@ TEST(NewSeriesDialog, YearsAreCheckedAndTheDayFollowsTheLengthOfTheMonth) {
     test::ScriptedUser user;
     user.ExpectMessage(StrEq("ERROR:\nvalue is smaller than Minimum (=    1902)"));
     OpenDialog(user, 0, [&](TCreateMenu& f) {
-        ASSERT_TRUE(f.EditFromYear.TypeText("1850"));
+        test::TypeOver(f.EditFromYear, "1850");
         EXPECT_FALSE(f.EditToYear.Click());
         EXPECT_EQ(f.EditFromYear.Text(), "  1902");
-        ASSERT_TRUE(f.EditFromYear.TypeText("year"));
+        test::TypeOver(f.EditFromYear, "year");
         ASSERT_TRUE(f.EditFromYear.PressKey(ui::VK_RETURN));
         EXPECT_EQ(f.EditFromYear.Text(), "  2000");
 
@@ -241,7 +242,7 @@ TEST(NewSeriesDialog, YearsAreCheckedAndTheDayFollowsTheLengthOfTheMonth) {
             if (*c.Year == '\0')
                 ASSERT_TRUE(f.CheckBoxNOTYear.Click());
             else {
-                ASSERT_TRUE(f.EditFromYear.TypeText(c.Year));
+                test::TypeOver(f.EditFromYear, c.Year);
                 ASSERT_TRUE(f.EditFromYear.Leave());
             }
             ASSERT_TRUE(f.BoxFromMonth.Pick(0));
@@ -277,7 +278,7 @@ TEST(NewSeriesDialog, ASeriesTypedInFullIsSavedThroughTheQuestion) {
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.OnModal("ClimateMenu", [](ui::Form& f) {
         auto& e = static_cast<TClimateMenu&>(f);
-        ASSERT_TRUE(e.EditSet.TypeText("12"));
+        test::TypeOver(e.EditSet, "12");
         e.SetButton.Click();
         ASSERT_TRUE(e.ClimateGrid.EditCell(4, 1, "31.5"));
         e.SaveButton.Click(); // the file holds one record: the save question always comes
@@ -286,8 +287,8 @@ TEST(NewSeriesDialog, ASeriesTypedInFullIsSavedThroughTheQuestion) {
         ASSERT_TRUE(f.RadioMonth.Click());
         ASSERT_TRUE(f.CheckBoxNOTYear.Click());
         ASSERT_TRUE(f.BoxToMonth.Pick(2));
-        ASSERT_TRUE(f.EditFileName.TypeText("Q1"));
-        ASSERT_TRUE(f.EditDescription.TypeText("First quarter"));
+        test::TypeOver(f.EditFileName, "Q1");
+        test::TypeOver(f.EditDescription, "First quarter");
         f.CreateButton.Click();
     });
     EXPECT_EQ(user.ModalForms(), (std::vector<std::string>{"CreateMenu", "ClimateMenu", "ConfirmForm"}));

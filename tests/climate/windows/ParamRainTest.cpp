@@ -8,6 +8,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -136,7 +137,7 @@ TEST_F(RainFixture, ThePercentageIsCheckedWhenLeftOrConfirmed) {
     test::ShowModalClosedByScript(user, *RainSettings, [&](TRainSettings& w) {
         for (const Case& c : cases) {
             if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
-            w.EditM0.TypeText(c.Typed);
+            test::TypeOver(w.EditM0, c.Typed);
             if (c.Enter)
                 w.EditM0.PressKey(ui::VK_RETURN);
             else
@@ -159,7 +160,7 @@ TEST_F(RainFixture, OkAndTheCloseBoxStoreAndWriteRainfallPAR) {
         Set(0, 70, 2, 6);
         test::ShowModalClosedByScript(user, *RainSettings, [&](TRainSettings& w) {
             w.RadioPercentage.Click();
-            w.EditM0.TypeText("45");
+            test::TypeOver(w.EditM0, "45");
             w.ComboBoxShowers.Pick(3);
             w.ComboBoxRoot.Pick(6);
             finish(w);
@@ -188,7 +189,7 @@ TEST_F(RainFixture, CancelWritesNothingAndTheCloseBoxChecksAnUnleftPercentage) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         w.RadioPercentage.Click();
-        w.EditM0.TypeText("250");
+        test::TypeOver(w.EditM0, "250");
         w.CloseByUser();
     });
     EXPECT_EQ(ProgramSettings.EffectiveRainPercent, 100);

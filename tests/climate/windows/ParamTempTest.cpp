@@ -8,6 +8,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -141,25 +142,25 @@ TEST_F(TempFixture, TheDefaultTemperaturesKeepTheirLimits) {
     test::ShowModalClosedByScript(user, *DefTempMenu, [this](TDefTempMenu& w) {
         w.PageControl1.SelectTab(0); // the window keeps the page shown last
         user.ExpectMessage(HasSubstr("value is smaller than Minimum (=   -10.000)"));
-        w.EditTmin.TypeText("-15");
+        test::TypeOver(w.EditTmin, "-15");
         w.EditTmin.Leave();
         EXPECT_EQ(w.EditTmin.Text(), "   -10.0");
         user.ExpectMessage(HasSubstr("value is smaller than Minimum"));
-        w.EditTmin.TypeText("-15");
+        test::TypeOver(w.EditTmin, "-15");
         w.EditTmin.PressKey(ui::VK_RETURN);
         EXPECT_DOUBLE_EQ(w.EditedTmin(), -10.0);
         EXPECT_TRUE(w.Showing()) << "Enter in a field does not press OK";
 
-        w.EditTmin.TypeText("12.5");
+        test::TypeOver(w.EditTmin, "12.5");
         w.EditTmin.Leave();
         user.ExpectMessage(HasSubstr("value is smaller than Minimum (=    12.500)"));
-        w.EditTmax.TypeText("3");
+        test::TypeOver(w.EditTmax, "3");
         w.EditTmax.Leave();
         EXPECT_EQ(w.EditTmax.Text(), "    12.5") << "Tmax below Tmin becomes Tmin";
         user.ExpectMessage(HasSubstr("value is larger than Maximum (=    50.000)"));
-        w.EditTmax.TypeText("55");
+        test::TypeOver(w.EditTmax, "55");
         w.EditTmax.Leave();
-        w.EditTmax.TypeText("abc");
+        test::TypeOver(w.EditTmax, "abc");
         w.EditTmax.Leave();
         EXPECT_EQ(w.EditTmax.Text(), "    25.0") << "a text becomes the stored default";
         w.CancelButton.Click();
@@ -170,7 +171,7 @@ TEST_F(TempFixture, TheDefaultTemperaturesKeepTheirLimits) {
 TEST_F(TempFixture, TheExampleDayMovesWithinItsLimits) {
     test::ShowModalClosedByScript(user, *DefTempMenu, [this](TDefTempMenu& w) {
         w.PageControl1.SelectTab(1);
-        w.EditTminDay.TypeText("24.5");
+        test::TypeOver(w.EditTminDay, "24.5");
         w.EditTminDay.Leave();
         w.SpinTmin.ClickUp();
         EXPECT_DOUBLE_EQ(w.ExampleTmin(), 25.0) << "not above the example Tmax";
@@ -185,21 +186,21 @@ TEST_F(TempFixture, TheExampleDayMovesWithinItsLimits) {
         w.SpinTmax.ClickUp();
         EXPECT_EQ(w.EditTmaxDay.Text(), "    27.0");
         // A text that is not a number takes the stored default, not the previous example value.
-        w.EditTmaxDay.TypeText("warm");
+        test::TypeOver(w.EditTmaxDay, "warm");
         w.EditTmaxDay.PressKey(ui::VK_RETURN);
         EXPECT_EQ(w.EditTmaxDay.Text(), "    25.0");
 
-        w.EditTmaxDay.TypeText("49.5");
+        test::TypeOver(w.EditTmaxDay, "49.5");
         w.EditTmaxDay.Leave();
         w.SpinRange.ClickUp();
         EXPECT_DOUBLE_EQ(w.ExampleTmax(), 49.5) << "nothing once the example Tmax is above 49";
         EXPECT_DOUBLE_EQ(w.ExampleTmin(), -10.0);
         w.SpinTmax.ClickUp();
         EXPECT_EQ(w.EditTmaxDay.Text(), "    50.0");
-        w.EditTminDay.TypeText("9");
+        test::TypeOver(w.EditTminDay, "9");
         w.EditTminDay.Leave();
         user.ExpectMessage(HasSubstr("value is smaller than Minimum (=     9.000)"));
-        w.EditTmaxDay.TypeText("4");
+        test::TypeOver(w.EditTmaxDay, "4");
         w.EditTmaxDay.Leave();
         w.SpinRange.ClickDown();
         EXPECT_EQ(w.EditTminDay.Text(), "     8.0");
@@ -222,9 +223,9 @@ TEST_F(TempFixture, OkAndTheCloseBoxStoreAndWriteTemperaturePar) {
         ProgramSettings.GDDMethod = 3;
         test::ShowModalClosedByScript(user, *DefTempMenu, [&](TDefTempMenu& w) {
             w.PageControl1.SelectTab(0);
-            w.EditTmin.TypeText("8.46");
+            test::TypeOver(w.EditTmin, "8.46");
             w.EditTmin.Leave();
-            w.EditTmax.TypeText("31");
+            test::TypeOver(w.EditTmax, "31");
             w.PageControl1.SelectTab(1);
             w.ComboBoxGDD.Pick(1);
             finish(w);
@@ -241,7 +242,7 @@ TEST_F(TempFixture, CancelWritesNothingAndTheCloseBoxChecksAnUnleftDefault) {
     const std::string before = TemperaturePar();
     test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         w.PageControl1.SelectTab(0);
-        w.EditTmin.TypeText("9");
+        test::TypeOver(w.EditTmin, "9");
         w.EditTmin.Leave();
         w.CancelButton.PressKey(ui::VK_ESCAPE);
     });
@@ -251,7 +252,7 @@ TEST_F(TempFixture, CancelWritesNothingAndTheCloseBoxChecksAnUnleftDefault) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         w.PageControl1.SelectTab(0);
-        w.EditTmax.TypeText("70");
+        test::TypeOver(w.EditTmax, "70");
         w.CloseByUser();
     });
     EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmax, 50.0);
@@ -267,7 +268,7 @@ TEST_F(TempFixture, ResetTakesTheDefaultsSectionAtOnce) {
     folder.Write("SIMUL/Default.PAR", defaults);
     test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         w.PageControl1.SelectTab(0);
-        w.EditTmin.TypeText("7");
+        test::TypeOver(w.EditTmin, "7");
         w.EditTmin.Leave();
         ASSERT_TRUE(w.ResetButton.Click());
         EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, -2.4) << "Reset changes the settings at once";

@@ -13,6 +13,7 @@
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <cmath>
@@ -303,10 +304,10 @@ TEST(EToRainEditor, FillPutsTheCheckedFillValueIntoEmptyCellsOnly) {
     OpenEditor(user, [&](TClimateMenu& f) {
         ASSERT_TRUE(f.AddBox.Pick(1));
         f.AddButton.Click();
-        ASSERT_TRUE(f.EditSet.TypeText("20000"));
+        test::TypeOver(f.EditSet, "20000");
         EXPECT_FALSE(f.SetButton.Click()) << "the range message stops the click";
         EXPECT_EQ(f.EditSet.Text(), "10000.0");
-        ASSERT_TRUE(f.EditSet.TypeText("2.54"));
+        test::TypeOver(f.EditSet, "2.54");
         ASSERT_TRUE(f.SetButton.Click());
         EXPECT_EQ(f.EditSet.Text(), "    2.5");
         EXPECT_EQ(f.ClimateGrid.Cells(4, 1), "       4.2");
@@ -326,7 +327,7 @@ TEST(EToRainEditor, SaveAsksThenWritesTheSeriesAndStoresItsPeriod) {
         test::TypeCell(f.ClimateGrid, ValueColumn, 2, "6.04");
         f.AddButton.Click();
         test::TypeCell(f.ClimateGrid, ValueColumn, 4, "0");
-        ASSERT_TRUE(f.DescriptionEdit.TypeText("Tunis ETo, corrected"));
+        test::TypeOver(f.DescriptionEdit, "Tunis ETo, corrected");
         f.SaveButton.Click();
         EXPECT_TRUE(f.Showing()) << "Cancel keeps the window open";
         EXPECT_TRUE(ConfirmForm->BitBtnCancel.Enabled);
@@ -376,7 +377,7 @@ TEST(EToRainEditor, EveryExitWithoutWritingRestoresTheSeriesFromTheFile) {
             EXPECT_EQ(f.ClimGridRowCount, 5);
             EXPECT_EQ(f.ClimateGrid.Cells(4, 1), "       0.0");
             EXPECT_EQ(f.ClimateGrid.Cells(4, 5), "");
-            ASSERT_TRUE(f.EditSet.TypeText("1"));
+            test::TypeOver(f.EditSet, "1");
             f.SetButton.Click();
             if (exit == AnswerNo) f.SaveButton.Click();
             if (exit == CancelButton) f.CancelButton.Click();

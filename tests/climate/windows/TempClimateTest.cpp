@@ -13,6 +13,7 @@
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <cmath>
@@ -139,8 +140,8 @@ TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout)
         EXPECT_EQ(f.EditNumber.Text(), "     5");
         f.SaveButton.Click();
         EXPECT_TRUE(f.Showing()) << "empty cells cannot be saved";
-        ASSERT_TRUE(f.EditSetTmin.TypeText("50"));
-        ASSERT_TRUE(f.EditSetTmax.TypeText("abc")); // leaving Tmin takes 50, unchecked against the cells
+        test::TypeOver(f.EditSetTmin, "50");
+        test::TypeOver(f.EditSetTmax, "abc"); // leaving Tmin takes 50, unchecked against the cells
         ASSERT_TRUE(f.SetButton.Click());
         EXPECT_EQ(f.EditSetTmin.Text(), "   50.0");
         EXPECT_EQ(f.EditSetTmax.Text(), "  -40.0") << "text that is not a number becomes -40";
@@ -168,7 +169,7 @@ TEST(TemperatureEditor, TheCloseBoxAnsweredYesSavesButNeverAPartialSeries) {
     user.ExpectMessage(StrEq("ERREUR:\nDonnées manquantes"));
     user.ExpectMessage(StrEq(CloseQuestion), ui::mrYes);
     OpenEditor(user, [&](TClimateTmpMenu& f) {
-        ASSERT_TRUE(f.DescriptionEdit.TypeText("Renamed"));
+        test::TypeOver(f.DescriptionEdit, "Renamed");
         f.ClimateGrid.SelectCell(5, 3);
         f.ClimateGrid.PressKey(ui::VK_DELETE);
         EXPECT_FALSE(f.CloseByUser()) << "an empty cell keeps the window open";

@@ -272,7 +272,7 @@ TEST_F(ImportWindow, BothStationEditsNameTheOneStationAndItsSeriesDescriptions) 
         w.PageControlImport.SelectTab(4);
         EXPECT_THAT(w.EditTempDescription.Text(), testing::StartsWith("Uccle :"));
         // A description the person wrote goes into the file; it stays while nothing it speaks of changes.
-        ASSERT_TRUE(w.EditTempDescription.TypeText("Uccle, the garden screen"));
+        test::TypeOver(w.EditTempDescription, "Uccle, the garden screen");
         w.AltitudeEdit.SetText("100");
         w.AltitudeEdit.OnExit(w.AltitudeEdit);
         EXPECT_EQ(w.EditTempDescription.Text(), "Uccle, the garden screen");
@@ -742,7 +742,7 @@ TEST_F(ImportWindow, StationInDegreesAndMinutesNorthOrSouth) {
         w.RadioDecimal.Click();
         EXPECT_TRUE(w.LatDegDecEdit.Visible);
         EXPECT_EQ(w.LatDegDecEdit.Text(), "51.97");
-        EXPECT_TRUE(w.LatDegDecEdit.TypeText("12.5"));
+        test::TypeOver(w.LatDegDecEdit, "12.5");
         EXPECT_TRUE(w.LatDegDecEdit.PressKey(ui::VK_RETURN)) << "Enter takes the value";
         EXPECT_DOUBLE_EQ(ClimateFileImport.Latitude, -12.5);
         w.RadioDegMin.Click();
@@ -974,7 +974,7 @@ TEST_F(ImportWindow, ARefusedNameIsShownBesideCreateAndTheBoxesNameWhatTheyEstim
                 EXPECT_TRUE(w.EditTempFile.Focused());
                 test::ExpectUsableLayout(w, w.LabelErrorFileName.Caption());
             }
-            ASSERT_TRUE(w.EditTempFile.TypeText("ONE"));
+            test::TypeOver(w.EditTempFile, "ONE");
             EXPECT_FALSE(w.PanelErrorFileName.Visible) << "a new name takes the sign away";
             // The first language's round made the series: it is replaced when the user says so.
             if (c.Language == 1) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);

@@ -418,7 +418,7 @@ TEST_F(CropEditor, AProtectedFileIsSavedOnlyUnderAnotherName) {
     const std::string file = folder.Read("DATA/Crop.CRO");
     user.OnModal("CopyMenu", [](ui::Form& f) {
         auto& copy = static_cast<TCopyMenu&>(f);
-        copy.EditNewName.TypeText("Mine");
+        test::TypeOver(copy.EditNewName, "Mine");
         copy.CopyButton.Click();
     });
     test::EditCropClosedByScript(

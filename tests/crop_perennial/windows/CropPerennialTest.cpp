@@ -300,7 +300,7 @@ TEST_F(PerennialEditor, AProtectedCropIsSavedUnderAnotherNameWithItsCalendar) {
     folder.Write("DATA/Grass.CRO", text);
     user.OnModal("CopyMenu", [](ui::Form& f) {
         auto& copy = static_cast<TCopyMenu&>(f);
-        copy.EditNewName.TypeText("Meadow");
+        test::TypeOver(copy.EditNewName, "Meadow");
         copy.CopyButton.Click();
     });
     test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {

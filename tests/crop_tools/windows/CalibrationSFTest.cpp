@@ -348,7 +348,7 @@ TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOp
         EXPECT_EQ(m.ComboBoxbREL.Text(), "moderate");
         // The message box did not restart the window's observations.
         EXPECT_EQ(m.EditRedCCx.Text(), "  40");
-        m.EditRedCCx.TypeText("text");
+        test::TypeOver(m.EditRedCCx, "text");
         m.Step1Button.Click();
         EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 30);
         EXPECT_EQ(m.EditSFStress.Text(), "  30");

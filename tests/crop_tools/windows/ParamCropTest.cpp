@@ -298,7 +298,7 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
             w.PageControl1.SelectTab(c.Page);
             if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
             ui::Edit& field = w.*c.Field;
-            field.TypeText(c.Typed);
+            test::TypeOver(field, c.Typed);
             if (enter)
                 field.PressKey(ui::VK_RETURN);
             else
@@ -416,9 +416,9 @@ TEST_F(CropSettingsFixture, OkAndTheCloseBoxStoreAndWriteCropPAR) {
             w.ComboThicknessTopSoil.Pick(8);
             w.PageControl1.SelectTab(5);
             w.SpinButtonBeta.ClickUp();
-            w.EditExpFsen.TypeText("2.5");
+            test::TypeOver(w.EditExpFsen, "2.5");
             w.PageControl1.SelectTab(2);
-            w.EditTAW.TypeText("35"); // left unconfirmed: the close box checks it
+            test::TypeOver(w.EditTAW, "35"); // left unconfirmed: the close box checks it
             finish(w);
         });
         EXPECT_TRUE(DialogAccepted);
@@ -493,7 +493,7 @@ TEST_F(CropSettingsFixture, TheCloseBoxChecksAFieldThatWasNotLeft) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     CropSettings->EditTab.SetText("SE");
     test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
-        w.EditExpFsen.TypeText("9");
+        test::TypeOver(w.EditExpFsen, "9");
         w.CloseByUser();
     });
     EXPECT_DOUBLE_EQ(ProgramSettings.SenescenceExponent, 4.0);

@@ -95,7 +95,7 @@ TEST_F(Estimator, ShowsTheWarmestMonthInBothLanguagesAndOKHandsTheCoverBack) {
             EXPECT_LT(f.DaysToNearFull(), NeverReached);
             EXPECT_GT(f.Production().Biomass, 0.0);
             EXPECT_TRUE(f.OKButton.Focused());
-            f.EditCCcut.TypeText("30");
+            test::TypeOver(f.EditCCcut, "30");
             f.EditCCcut.PressKey(ui::VK_RETURN);
             EXPECT_EQ(f.CCcut(), 30);
             EXPECT_TRUE(f.OKButton.Click());

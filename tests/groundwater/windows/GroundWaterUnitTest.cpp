@@ -11,6 +11,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ModalWork.h"
@@ -114,7 +115,7 @@ TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
     UseFile("Field.GWT", ConstantFile);
     // Only the description changed; No closes and keeps the old description.
     test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.EditDescription.TypeText("Renamed");
+        test::TypeOver(f.EditDescription, "Renamed");
         test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         f.SaveButton.Click();
     });
@@ -124,7 +125,7 @@ TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
     // Cancel keeps the window open; Yes then stores the new depth and rewrites the file.
     test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
         f.PageControlWT.SelectTab(1);
-        f.EditDepth.TypeText("0.8");
+        test::TypeOver(f.EditDepth, "0.8");
         f.EditDepth.Leave();
         test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
         f.SaveButton.Click();
@@ -151,22 +152,22 @@ TEST_F(GroundwaterEditor, PresentAfterAbsentAndTheChecksOfTheDepthField) {
         EXPECT_EQ(f.EditSalinity.Text(), "    0.0");
         EXPECT_EQ(f.EditDescription.Text(), "constant groundwater table at 2.00 m");
 
-        f.EditDepth.TypeText("abc");
+        test::TypeOver(f.EditDepth, "abc");
         f.EditDepth.Leave();
         EXPECT_EQ(f.EditDepth.Text(), "  1.00");
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-        f.EditDepth.TypeText("35");
+        test::TypeOver(f.EditDepth, "35");
         f.EditDepth.Leave();
         EXPECT_EQ(f.EditDepth.Text(), " 30.00");
         EXPECT_EQ(f.WorkingDepth(), 3000);
 
-        f.EditDepth.TypeText("12");
+        test::TypeOver(f.EditDepth, "12");
         f.EditDepth.PressKey(ui::VK_RETURN);
         f.SpinDepth.ClickUp();
         EXPECT_EQ(f.EditDepth.Text(), " 12.00") << "the spin button stays within 10 m";
         f.SpinDepth.ClickDown();
         EXPECT_EQ(f.EditDepth.Text(), " 11.90");
-        f.EditDepth.TypeText("9.95");
+        test::TypeOver(f.EditDepth, "9.95");
         f.EditDepth.PressKey(ui::VK_RETURN);
         f.SpinDepth.ClickUp();
         EXPECT_EQ(f.EditDepth.Text(), " 10.00");
@@ -221,7 +222,7 @@ TEST_F(GroundwaterEditor, ObservationCellsAreCheckedAgainstTheirLimits) {
         UseFile("One.GWT", OneObservation(c.Linked ? 2005 : 1901));
         test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
             f.PageControlWT.SelectTab(1);
-            f.EditECw.TypeText("0.7");
+            test::TypeOver(f.EditECw, "0.7");
             f.EditECw.Leave();
             if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
             test::TypeCell(f.ObservationsGrid, c.Col, 1, c.Typed);
@@ -243,7 +244,7 @@ TEST_F(GroundwaterEditor, TheTableStaysCompactOrderedAndWithoutRepeatedDays) {
         EXPECT_EQ(f.ObservationsGrid.RowCount(), 5);
         EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "366"}));
         EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "30 January 2005");
-        f.EditECw.TypeText("0.7");
+        test::TypeOver(f.EditECw, "0.7");
         f.EditECw.Leave();
         test::TypeCell(f.ObservationsGrid, GwtColDay, 4, "50");
         EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}));
@@ -365,7 +366,7 @@ TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
         user.ExpectMessage(HasSubstr("Le nom de fichier n'est pas encore spécifié"));
         f.SaveButton.Click();
         EXPECT_TRUE(f.Showing());
-        f.EditFileName.TypeText("my delta");
+        test::TypeOver(f.EditFileName, "my delta");
         f.SaveButton.Click();
     });
     Language = 0;
@@ -394,8 +395,8 @@ TEST_F(GroundwaterEditor, SaveAsWritesTheNewFileAndReadsItBack) {
         f.RadioNoAquifer.Click();
         user.OnModal("CopyMenu", [](ui::Form& c) {
             auto& copy = static_cast<TCopyMenu&>(c);
-            copy.EditNewName.TypeText("dry");
-            copy.EditDescription.TypeText("No table here");
+            test::TypeOver(copy.EditNewName, "dry");
+            test::TypeOver(copy.EditDescription, "No table here");
             copy.CopyButton.Click();
         });
         f.SaveAsButton.Click();
@@ -427,7 +428,7 @@ TEST_F(GroundwaterEditor, ChartOfAbsentAndConstantTables) {
 
         f.PageControlWT.SelectTab(1);
         f.RadioAquifer.Click();
-        f.EditDepth.TypeText("1.5");
+        test::TypeOver(f.EditDepth, "1.5");
         f.EditDepth.Leave();
         f.PageControlWT.SelectTab(2);
         EXPECT_TRUE(f.Plot.PanelDepth.Visible);

@@ -14,6 +14,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilComp.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
@@ -135,7 +136,7 @@ TEST_F(IniCondEditor, AWaterContentAboveSaturationIsLoweredAndSavedOnYes) {
     test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
         m.IniPageControl.SelectTab(1);
         m.Rows[0]->EditSW.Click();
-        m.Rows[0]->EditSW.TypeText("60");
+        test::TypeOver(m.Rows[0]->EditSW, "60");
         m.Rows[0]->EditSW.Leave();
         EXPECT_EQ(Text(m.Rows[0]->EditSW), "45.00");
         // The working compartments of the loam layer are saturated now.
@@ -161,7 +162,7 @@ TEST_F(IniCondEditor, AnsweringNoRestoresTheWaterBetweenTheBunds) {
         EXPECT_EQ(m.LabelBundHeight.Caption(), "Bund height  0.20 m");
         EXPECT_EQ(m.GaugeBund.Progress(), 15);
         m.IniPageControl.SelectTab(2);
-        m.EditDepth.TypeText("100");
+        test::TypeOver(m.EditDepth, "100");
         m.EditDepth.Leave();
         EXPECT_EQ(m.GaugeBund.Progress(), 50);
         m.MainMenuButton.Click();
@@ -192,7 +193,7 @@ TEST_F(IniCondEditor, PercentTAWThenMainMenuAsksOnlyForAChangedProfile) {
         m.IniPageControl.SelectTab(1);
         m.pTAWButton.Click();
         EXPECT_TRUE(m.PanelpTAW.Visible);
-        m.EditpTAW.TypeText("-500");
+        test::TypeOver(m.EditpTAW, "-500");
         m.EditpTAW.PressKey(ui::VK_RETURN);
         EXPECT_FALSE(m.PanelpTAW.Visible);
         for (int i = 0; i < 6; ++i)
@@ -292,12 +293,12 @@ TEST_F(IniCondEditor, CreatingRefusesAnExistingNameAndWritesANewFile) {
     DialogAccepted = true;
     user.ExpectMessage(HasSubstr("Filename exists already"));
     test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        m.EditCreateName.TypeText("Taken");
+        test::TypeOver(m.EditCreateName, "Taken");
         m.MainMenuButton.Click();
         EXPECT_TRUE(m.EditCreateName.Focused());
         EXPECT_TRUE(m.Showing());
-        m.EditCreateName.TypeText("Fresh");
-        m.EditCreateDescription.TypeText("A fresh start");
+        test::TypeOver(m.EditCreateName, "Fresh");
+        test::TypeOver(m.EditCreateDescription, "A fresh start");
         m.MainMenuButton.Click();
     });
     EXPECT_EQ(SWCIniFile, "Fresh.SW0");
@@ -312,7 +313,7 @@ TEST_F(IniCondEditor, CreatingRefusesAnExistingNameAndWritesANewFile) {
 TEST_F(IniCondEditor, TheCloseBoxOfANewFileKeepsTheConditionsWithoutAFile) {
     DialogAccepted = true;
     test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        m.EditCreateName.TypeText("Fresh");
+        test::TypeOver(m.EditCreateName, "Fresh");
         m.IniPageControl.SelectTab(3);
         EXPECT_TRUE(m.SpinButtonBini.ClickUp());
         EXPECT_TRUE(m.CloseByUser());
@@ -329,7 +330,7 @@ TEST_F(IniCondEditor, SaveAsWritesUnderTheNewName) {
         auto& c = static_cast<TCopyMenu&>(f);
         EXPECT_EQ(c.EditExt.Text(), "SW0");
         EXPECT_EQ(c.EditDescription.Text(), "Moist layers");
-        c.EditNewName.TypeText("Copy");
+        test::TypeOver(c.EditNewName, "Copy");
         c.CopyButton.Click();
     });
     test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) { m.SaveButton.Click(); });

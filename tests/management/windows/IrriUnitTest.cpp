@@ -181,7 +181,7 @@ TEST(IrrigationEditor, AnEditedScheduleIsOrderedAndWrittenOnlyWhenTheUserSaysYes
         EXPECT_EQ(Trimmed(f.EventGrid.Cells(3, 2)), 40) << "the depth of the row it was typed under";
         EXPECT_EQ(f.EventGrid.Cells(4, 2), "   0.5");
         test::SelectPage(f.TabDescription);
-        f.IrriDescriptionEdit.TypeText("Trial schedule, third event");
+        test::TypeOver(f.IrriDescriptionEdit, "Trial schedule, third event");
         f.SaveButton.Click();
         EXPECT_TRUE(f.Showing()) << "Cancel keeps the window open";
         EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile);
@@ -302,7 +302,7 @@ TEST(IrrigationEditor, AnUnnamedScheduleIsKeptInTheWorkFile) {
         EXPECT_TRUE(f.RadioFurrow.Click());
         EXPECT_EQ(f.fwComboBox.ItemIndex(), 8) << "furrows wet 80 %";
         test::SelectPage(f.TabEvents);
-        f.EditECw.TypeText("2.5");
+        test::TypeOver(f.EditECw, "2.5");
         f.EditECw.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.ComboBoxECw.Text(), "poor");
         EXPECT_EQ(f.EditECwBis.Text(), "   2.5");
@@ -544,10 +544,10 @@ TEST(IrrigationEditor, NetRequirementStoresItsDepletionAndChecksIt) {
         test::SelectPage(f.TabInet);
         EXPECT_EQ(f.PercRAWEdit.Text(), "    50");
         user.ExpectMessage(testing::Eq("ERROR:\nvalue is larger than Maximum (=     100)"));
-        f.PercRAWEdit.TypeText("150");
+        test::TypeOver(f.PercRAWEdit, "150");
         f.PercRAWEdit.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.PercRAWEdit.Text(), "   100");
-        f.PercRAWEdit.TypeText("x");
+        test::TypeOver(f.PercRAWEdit, "x");
         f.PercRAWEdit.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.WorkAllowableDepletion, 50) << "text that is not a number becomes 50";
         f.SpinButton1.ClickDown();
@@ -595,7 +595,7 @@ TEST(IrrigationEditor, ANamedNetRequirementCountsOnlyDepletionAndDescriptionAsCh
     // Save as: the new file has its 6 lines.
     user.OnModal("CopyMenu", [](ui::Form& f) {
         auto& copy = static_cast<TCopyMenu&>(f);
-        copy.EditNewName.TypeText("net2");
+        test::TypeOver(copy.EditNewName, "net2");
         copy.CopyButton.Click();
     });
     OpenEditor(user, [&](TIrrigationMenu& f) {
@@ -666,8 +666,8 @@ TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {
             user.ExpectMessage(HasSubstr("FileName is not yet specified"));
             f.SaveButton.Click();
             EXPECT_TRUE(f.Showing());
-            f.EditFileName.TypeText("my trial");
-            f.EditDescription.TypeText("Maize 2014");
+            test::TypeOver(f.EditFileName, "my trial");
+            test::TypeOver(f.EditDescription, "Maize 2014");
             f.SaveButton.Click();
         },
         "Irrigation Schedule");
@@ -713,7 +713,7 @@ TEST(IrrigationEditor, AFixedDay1RedatesTheEventsAndTheGrowingPeriodDropsThoseBe
         EXPECT_EQ(f.ComboBoxDay1Month.ItemIndex(), 4) << "the first day of the crop, in May";
         f.ComboBoxDay1Day.Pick(30);
         f.ComboBoxDay1Month.Pick(3);
-        f.EditYear1Schedule.TypeText("2014");
+        test::TypeOver(f.EditYear1Schedule, "2014");
         f.CloseDButton.Click();
         const int day1 = DateToDayNumber(31, 4, 2014);
         EXPECT_EQ(f.WorkIrrigationDay1, day1) << "31 April is 1 May, without a check";
@@ -753,7 +753,7 @@ TEST(IrrigationEditor, WaterQualityFieldsSpinButtonsAndClassesAgree) {
         f.SpinButton2.ClickDown();
         EXPECT_EQ(f.EditECwBis.Text(), "   3.9");
         user.ExpectMessage(testing::Eq("ERROR:\nvalue is larger than Maximum (=  15.000)"));
-        f.EditECwBis.TypeText("20");
+        test::TypeOver(f.EditECwBis, "20");
         f.EditECwBis.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.EditECw.Text(), "  15.0");
         f.SpinButton2.ClickUp();

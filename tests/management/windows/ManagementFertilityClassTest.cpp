@@ -154,14 +154,14 @@ TEST(ManagementFertilityClasses, TheCreationDialogTurnsAClassOfBiomassIntoTheStr
     user.OnModal("CreateManagementMenu", [&](ui::Form& form) {
         auto& f = static_cast<TCreateManagementMenu&>(form);
         EXPECT_FALSE(f.PanelNoCalib.Visible);
-        ASSERT_TRUE(f.EditFileName.TypeText("poor"));
+        test::TypeOver(f.EditFileName, "poor");
         ASSERT_TRUE(f.ComboBoxSoilFertility.Pick(4));
         EXPECT_EQ(rt::Trim(f.EditBpot.Text()), "40");
         EXPECT_EQ(f.LabelSF.Caption(), rt::IntToStr(expected) + " %");
         EXPECT_EQ(f.EditDescription.Text(), "soil fertility stress");
         // The biomass is typed within 20..100: 10 becomes 20 with the range message.
         ASSERT_TRUE(f.EditBpot.Click());
-        ASSERT_TRUE(f.EditBpot.TypeText("10"));
+        test::TypeOver(f.EditBpot, "10");
         user.ExpectMessage(testing::HasSubstr("value is smaller than Minimum"));
         f.EditBpot.Leave();
         EXPECT_EQ(rt::Trim(f.EditBpot.Text()), "20");

@@ -42,7 +42,7 @@ TEST(ManagementForageCharts, TheMulchAndWeedChartsDrawTheSeasonOfAForageCrop) {
             user.OnModal("CreateCropMenu", [firstMonth](ui::Form& f) {
                 auto& d = static_cast<TCreateCropMenu&>(f);
                 ASSERT_TRUE(d.EditFileName.Click());
-                ASSERT_TRUE(d.EditFileName.TypeText("Meadow"));
+                test::TypeOver(d.EditFileName, "Meadow");
                 ASSERT_TRUE(d.RadioForage.Click());
                 ASSERT_TRUE(d.ComboBoxMonth.Pick(firstMonth));
                 ASSERT_TRUE(d.CreateButton.Click());

@@ -63,7 +63,7 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         ASSERT_TRUE(m.ComboDay1Schedule.Pick(14));
         ASSERT_TRUE(m.ComboMonth1Schedule.Pick(2));
         ASSERT_TRUE(m.EditYear1Schedule.Click());
-        ASSERT_TRUE(m.EditYear1Schedule.TypeText("2015"));
+        test::TypeOver(m.EditYear1Schedule, "2015");
         ASSERT_TRUE(m.CloseDButton.Click());
         EXPECT_FALSE(m.Day1SchedulePanel.Visible);
         EXPECT_EQ(m.EventGrid.Cells(1, 1), FixedDateText(DateToDayNumber(15, 3, 2015) + 29));

@@ -403,7 +403,7 @@ TEST(ManagementEditor, CreateWritesTheFileAndOpensTheEditorOnIt) {
     user.OnModal("CreateManagementMenu", [](ui::Form& form) {
         auto& f = static_cast<TCreateManagementMenu&>(form);
         EXPECT_EQ(f.LabelCoverMulch.Caption(), " soil surface cover ");
-        f.EditFileName.TypeText("straw");
+        test::TypeOver(f.EditFileName, "straw");
         f.ComboBoxMulches.Pick(2);
         f.RadioYesBunds.SetChecked(true);
         EXPECT_EQ(f.EditDescription.Text(), "organic mulches, soil bunds");

@@ -292,13 +292,13 @@ TEST(OffSeasonEditor, NoAndCancelAndTheCloseBoxOfANamedFile) {
     // No: nothing stored, nothing written.
     Answer(user, &TConfirmForm::BitBtnNo);
     OpenEditor(user, [&](TOffSeasonForm& f) {
-        f.DescriptionEdit.TypeText("Plastic");
+        test::TypeOver(f.DescriptionEdit, "Plastic");
         f.MainButton.Click();
     });
     EXPECT_EQ(OffSeasonDescription, "Straw and a pre-irrigation");
     // Cancel: no question at all.
     OpenEditor(user, [&](TOffSeasonForm& f) {
-        f.DescriptionEdit.TypeText("Plastic");
+        test::TypeOver(f.DescriptionEdit, "Plastic");
         f.CancelButton.Click();
     });
     EXPECT_EQ(user.ModalForms().size(), 3u);
@@ -308,7 +308,7 @@ TEST(OffSeasonEditor, NoAndCancelAndTheCloseBoxOfANamedFile) {
     bool cancelEnabled = false;
     Answer(user, &TConfirmForm::BitBtnNo, &cancelEnabled);
     OpenEditor(user, [&](TOffSeasonForm& f) {
-        f.DescriptionEdit.TypeText("Plastic");
+        test::TypeOver(f.DescriptionEdit, "Plastic");
         EXPECT_TRUE(f.CloseByUser());
     });
     EXPECT_TRUE(cancelEnabled);
@@ -414,11 +414,11 @@ TEST(OffSeasonEditor, MulchTypeAndEffect) {
         EXPECT_TRUE(f.EditEffectEvap.Visible);
         EXPECT_EQ(f.EditEffectEvap.Text(), "    75");
         EXPECT_EQ(f.LabelReductionBeforeValue.Caption(), "    30 %");
-        f.EditEffectEvap.TypeText("x");
+        test::TypeOver(f.EditEffectEvap, "x");
         f.EditEffectEvap.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.WorkEffect, 75) << "text that is not a number keeps the effect";
         user.ExpectMessage(Eq("ERROR:\nvalue is larger than Maximum (=     100)"));
-        f.EditEffectEvap.TypeText("120");
+        test::TypeOver(f.EditEffectEvap, "120");
         f.EditEffectEvap.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.WorkEffect, 100);
         EXPECT_EQ(f.ComboBoxTypeMulch.ItemIndex(), 1) << "100 % is a synthetic mulch";
@@ -445,7 +445,7 @@ TEST(OffSeasonEditor, WaterQualityFieldsSpinButtonsAndClasses) {
     IrriECwAfterSeason = 14.95;
     OpenEditor(user, [&](TOffSeasonForm& f) {
         test::SelectPage(f.TabSheetIrrigation);
-        f.EditECwPre.TypeText("abc");
+        test::TypeOver(f.EditECwPre, "abc");
         f.EditECwPre.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.EditECwPre.Text(), "   0.5");
         EXPECT_EQ(f.ComboBoxECwPre.Text(), "good");
@@ -514,8 +514,8 @@ TEST(OffSeasonEditor, SaveAsWritesTheNewFileAndStaysOpenWhenCancelled) {
     });
     user.OnModal("CopyMenu", [](ui::Form& f) {
         auto& c = static_cast<TCopyMenu&>(f);
-        c.EditNewName.TypeText("straw");
-        c.EditDescription.TypeText("Straw and a pre-irrigation");
+        test::TypeOver(c.EditNewName, "straw");
+        test::TypeOver(c.EditDescription, "Straw and a pre-irrigation");
         c.CopyButton.Click();
     });
     OpenEditor(user, [&](TOffSeasonForm& f) {

@@ -83,8 +83,8 @@ protected:
     void SaveAs(const std::string& Name, const std::string& Description) {
         user.OnModal("CopyMenu", [Name, Description](ui::Form& f) {
             auto& c = static_cast<TCopyMenu&>(f);
-            c.EditNewName.TypeText(Name);
-            c.EditDescription.TypeText(Description);
+            test::TypeOver(c.EditNewName, Name);
+            test::TypeOver(c.EditDescription, Description);
             c.CopyButton.Click();
         });
     }
@@ -306,7 +306,7 @@ TEST_F(ProjectComposer, AProjectThatCannotBeWrittenLeavesTheOldFileAndTheCurrent
         user.OnModal("CopyMenu", [](ui::Form& f) {
             auto& c = static_cast<TCopyMenu&>(f);
             // The dialog refuses an existing name; the writer is reached with one that then fails.
-            c.EditNewName.TypeText("Fresh");
+            test::TypeOver(c.EditNewName, "Fresh");
             c.CopyButton.Click();
         });
         std::filesystem::create_directory(folder.Path("DATA/Fresh.PRO.new~"));
@@ -404,7 +404,7 @@ TEST_F(ProjectComposer, AForageCropGetsAYearForEveryYearOfTheClimateAndKeepsTheN
                 ASSERT_TRUE(w->BitBtnModifyPerennials.Click());
                 ASSERT_TRUE(w->EditYearLifeTime.Click());
                 w->EditYearLifeTime.SelectAll();
-                ASSERT_TRUE(w->EditYearLifeTime.TypeText(std::to_string(c.lifetime)));
+                test::TypeOver(w->EditYearLifeTime, std::to_string(c.lifetime));
                 ASSERT_TRUE(w->EditYearLifeTime.Leave());
                 ASSERT_TRUE(w->ButtonAssign.Click());
             }

@@ -180,7 +180,7 @@ TEST_F(ProjectUpdate, CancelAndAnUnchangedMainMenuLeaveTheProjectFileAsItWas) {
     const std::string before = folder.Read("DATA/Wageningen.PRM");
     Show("PRM", [&] {
         w->EditDescription.SelectAll();
-        w->EditDescription.TypeText("Changed");
+        test::TypeOver(w->EditDescription, "Changed");
         ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
         Pick("Sprinkler.IRR");
         w->IrriButton.Click();
@@ -255,7 +255,7 @@ TEST_F(ProjectUpdate, EveryWayOutLeavesWhatLoadingTheProjectGives) {
     ModelState bySelection = SharedState;
     Show("PRO", [&] {
         w->EditDescription.SelectAll();
-        w->EditDescription.TypeText("One season, revised");
+        test::TypeOver(w->EditDescription, "One season, revised");
         Answer(&TConfirmForm::BitBtnYes);
         w->MainButton.Click();
     });
@@ -269,7 +269,7 @@ TEST_F(ProjectUpdate, TheCloseBoxAsksAndKeepsTheTypedDescription) {
     LoadExample();
     Show("PRM", [&] {
         w->EditDescription.SelectAll();
-        w->EditDescription.TypeText("Three seasons, revised");
+        test::TypeOver(w->EditDescription, "Three seasons, revised");
         // Cancel keeps the window open with what was typed.
         Answer(&TConfirmForm::BitBtnCancel);
         w->CloseByUser();
@@ -375,7 +375,7 @@ TEST_F(ProjectUpdate, ASingleRunSaveThatFailsLeavesTheFileAndTheWindowOpen) {
         EXPECT_FALSE(w->MultiplePanel.Visible);
         EXPECT_FALSE(w->CheckIrri.Visible);
         w->EditDescription.SelectAll();
-        w->EditDescription.TypeText("One revised season");
+        test::TypeOver(w->EditDescription, "One revised season");
         Answer(&TConfirmForm::BitBtnYes);
         user.ExpectMessage(HasSubstr("could not be saved"));
         w->MainButton.Click();
@@ -402,12 +402,12 @@ TEST_F(ProjectUpdate, AMultipleRunSaveThatFailsLeavesProjectAndSettingsAsTheyWer
         std::filesystem::create_directory(blocked);
         Show("PRM", [&] {
             w->EditDescription.SelectAll();
-            w->EditDescription.TypeText("Three seasons, warmer nights");
+            test::TypeOver(w->EditDescription, "Three seasons, warmer nights");
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetProg.PageIndex()));
             user.OnModal("DefTempMenu", [](ui::Form& f) {
                 auto& t = static_cast<TDefTempMenu&>(f);
                 t.EditTmin.SelectAll();
-                t.EditTmin.TypeText("9.5");
+                test::TypeOver(t.EditTmin, "9.5");
                 t.OKButton.Click();
             });
             w->SettingTempButton.Click();
@@ -662,7 +662,7 @@ TEST_F(ProjectUpdate, NoRunFitsTheClimate) {
             user.OnModal("UpdateCCCform", [lang, this](ui::Form& f) {
                 auto& x = static_cast<TUpdateCCCform&>(f);
                 x.EditCropYear.SelectAll();
-                x.EditCropYear.TypeText("1999");
+                test::TypeOver(x.EditCropYear, "1999");
                 x.EditCropYear.PressKey(ui::VK_RETURN);
                 x.ComboCropMonth.Pick(11); // 1 December 1999: the cycle ends after the climate's last day
                 user.ExpectMessage(HasSubstr(lang == 1 ? "Le calendrier ne peut pas être modifié"
@@ -878,7 +878,7 @@ TEST_F(ProjectUpdate, AChangedProgramSettingIsShownAskedForAndStored) {
             user.OnModal("DefTempMenu", [](ui::Form& f) {
                 auto& t = static_cast<TDefTempMenu&>(f);
                 t.EditTmin.SelectAll();
-                t.EditTmin.TypeText("6.5");
+                test::TypeOver(t.EditTmin, "6.5");
                 t.OKButton.Click();
             });
             w->SettingTempButton.Click();

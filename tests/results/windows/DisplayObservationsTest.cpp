@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ResultsForms.h"
+#include "support/DataFiles.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -12,18 +13,8 @@
 
 namespace {
 
-const std::string Heads = "\n"
-                          "   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)\n"
-                          "            Mean     Std         Mean       Std           Mean      Std\n"
-                          "=============================================================================\n";
-
 std::string ObsFile(int Day, int Month, int Year, const std::string& rows) {
-    return "Wheat, rainfed\n"
-           "     7.1   : Selvanor Version (August 2023)\n"
-           "     0.75  : depth of sampled soil profile\n" +
-           std::to_string(Day) + "     : first day of observations\n" + std::to_string(Month) +
-           "     : first month of observations\n" + std::to_string(Year) +
-           "     : first year of observations (1901 if not linked to a specific year)\n" + Heads + rows;
+    return test::FieldDataFile("Wheat, rainfed", 0.75, Day, Month, Year, rows);
 }
 
 class FieldDataDisplay : public testing::Test {

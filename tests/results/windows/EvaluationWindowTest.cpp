@@ -8,6 +8,8 @@
 #include "results/ObservationFile.h"
 #include "results/windows/ResultsForms.h"
 #include "runtime/Numbers.h"
+#include "support/DataFiles.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -32,16 +34,7 @@ const std::vector<Day> SixDays = {
 std::string ObsFile(int FirstDay, double Depth, const std::vector<Day>& days) {
     int d = 0, m = 0, y = 0;
     DayNumberToDate(FirstDay, d, m, y);
-    std::string text = "Wheat, rainfed\n"
-                       "     7.1   : Selvanor Version (August 2023)\n" +
-                       rt::FormatReal(Depth, 8, 2) + "  : depth of sampled soil profile\n" + rt::IntToStr(d) +
-                       "     : first day of observations\n" + rt::IntToStr(m) +
-                       "     : first month of observations\n" + rt::IntToStr(y) +
-                       "     : first year of observations (1901 if not linked to a specific year)\n"
-                       "\n"
-                       "   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)\n"
-                       "            Mean     Std         Mean       Std           Mean      Std\n"
-                       "=============================================================================\n";
+    std::string text;
     for (size_t i = 0; i < days.size(); ++i) {
         const Day& v = days[i];
         if (v.ccObs == N && v.bObs == N && v.swcObs == N) continue;
@@ -49,7 +42,7 @@ std::string ObsFile(int FirstDay, double Depth, const std::vector<Day>& days) {
                 rt::FormatReal(v.ccStd, 8, 1) + rt::FormatReal(v.bObs, 14, 3) + rt::FormatReal(v.bStd, 9, 3) +
                 rt::FormatReal(v.swcObs, 15, 1) + rt::FormatReal(v.swcStd, 9, 1) + "\n";
     }
-    return text;
+    return test::FieldDataFile("Wheat, rainfed", Depth, d, m, y, text);
 }
 
 struct Statistics {
@@ -300,7 +293,7 @@ TEST_F(EvaluationWindow, TopsPeriodsAndOriginsStayWithinTheirLimits) {
         EXPECT_EQ(w.ScaleButtonSWC.Caption(), "Assign");
         EXPECT_EQ(w.EditPlotSWCmax.Text(), "   480");
         user.ExpectMessage(testing::HasSubstr("560"));
-        w.EditPlotSWCmax.TypeText("600");
+        test::TypeOver(w.EditPlotSWCmax, "600");
         w.EditPlotSWCmax.Leave();
         EXPECT_EQ(w.SWCPlotMax, 560);
         EXPECT_TRUE(w.SpinButtonScaleSWC.ClickUp());
@@ -345,7 +338,7 @@ TEST_F(EvaluationWindow, TopsPeriodsAndOriginsStayWithinTheirLimits) {
         ASSERT_TRUE(w.ScaleButtonOcc.Click());
         // An origin of 30 for a top of 35 becomes 25 with the range message.
         user.ExpectMessage(testing::HasSubstr("25"));
-        w.EditCCmin.TypeText("30");
+        test::TypeOver(w.EditCCmin, "30");
         w.EditCCmin.Leave();
         EXPECT_EQ(w.CCScatterOrigin, 25);
         EXPECT_TRUE(w.SpinButtonOcc.ClickUp());

@@ -323,11 +323,11 @@ TEST_F(FieldDataEditor, FirstDayOfObservationsAndTheLinkToAYear) {
         EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 2014));
         EXPECT_EQ(Column(f, ObsColDate), Cells({"29 January 2014", "3 February 2014"}));
 
-        f.EditYear1Obs.TypeText("1850");
+        test::TypeOver(f.EditYear1Obs, "1850");
         user.ExpectMessage(HasSubstr("value is smaller than Minimum"));
         f.EditYear1Obs.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.EditYear1Obs.Text(), "  1902");
-        f.EditYear1Obs.TypeText("next");
+        test::TypeOver(f.EditYear1Obs, "next");
         f.EditYear1Obs.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.EditYear1Obs.Text(), "  2000");
         EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 2000));
@@ -342,16 +342,16 @@ TEST_F(FieldDataEditor, SampledDepthIsCheckedAndComparedToTheCentimetre) {
     UseFile("Trial.OBS", TrialFile);
     test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         f.PageObs.SelectTab(1);
-        f.EditZsoil.TypeText("x");
+        test::TypeOver(f.EditZsoil, "x");
         f.EditZsoil.Leave();
         EXPECT_EQ(f.EditZsoil.Text(), "  1.00");
         user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-        f.EditZsoil.TypeText("7");
+        test::TypeOver(f.EditZsoil, "7");
         f.EditZsoil.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.EditZsoil.Text(), "  5.00");
         f.SpinButtonZ.ClickUp();
         EXPECT_DOUBLE_EQ(ObsDepth, 5.0);
-        f.EditZsoil.TypeText("0.21");
+        test::TypeOver(f.EditZsoil, "0.21");
         f.EditZsoil.Leave();
         f.SpinButtonZ.ClickDown();
         f.SpinButtonZ.ClickDown();
@@ -360,7 +360,7 @@ TEST_F(FieldDataEditor, SampledDepthIsCheckedAndComparedToTheCentimetre) {
         EXPECT_EQ(f.EditZsoil.Text(), "  0.21");
 
         // 1.204 m is the stored 1.20 m to the centimetre: no question.
-        f.EditZsoil.TypeText("1.204");
+        test::TypeOver(f.EditZsoil, "1.204");
         f.EditZsoil.Leave();
         EXPECT_TRUE(f.MainMenuButton.Click());
     });
@@ -390,12 +390,12 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
     // Yes stores the description, first day, depth and rows and rewrites the file; a row without any
     // mean is left out.
     test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        f.ObsDescriptionEdit.TypeText("Maize trial, plot 3b");
+        test::TypeOver(f.ObsDescriptionEdit, "Maize trial, plot 3b");
         TypeObservation(f, ObsColCCStd, 3, "4.5");
         TypeObservation(f, ObsColDayNr, 4, "60");
         f.Day1Button.Click();
         f.ComboDay1Obs.Pick(0); // 1 April 2014
-        f.EditZsoil.TypeText("0.9");
+        test::TypeOver(f.EditZsoil, "0.9");
         f.EditZsoil.Leave();
         test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         f.MainMenuButton.Click();
@@ -497,14 +497,14 @@ TEST_F(FieldDataEditor, CreatesANewFile) {
         TypeObservation(f, ObsColDayNr, 1, "3");
         TypeObservation(f, ObsColBMean, 1, "1.5");
         TypeObservation(f, ObsColDayNr, 2, "10"); // no mean: left out of the file
-        f.EditFileName.TypeText("Taken");
-        f.EditDescriptionCreate.TypeText("New trial");
+        test::TypeOver(f.EditFileName, "Taken");
+        test::TypeOver(f.EditDescriptionCreate, "New trial");
         user.ExpectMessage(HasSubstr("existe déjà"));
         f.MainMenuButton.Click(); // the name is in use
         EXPECT_TRUE(f.Showing());
         EXPECT_TRUE(f.EditFileName.Focused());
 
-        f.EditFileName.TypeText("New trial");
+        test::TypeOver(f.EditFileName, "New trial");
         f.MainMenuButton.Click();
     });
     EXPECT_FALSE(ObsInputForm->Showing());
@@ -543,8 +543,8 @@ TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
             EXPECT_EQ(copy.EditOldName.Text(), "(None)");
             EXPECT_EQ(copy.EditExt.Text(), "OBS");
             EXPECT_EQ(copy.EditDescription.Text(), "");
-            copy.EditNewName.TypeText("Stored");
-            copy.EditDescription.TypeText("Stored on disk");
+            test::TypeOver(copy.EditNewName, "Stored");
+            test::TypeOver(copy.EditDescription, "Stored on disk");
             copy.CopyButton.Click();
         });
         f.SaveAsButton.Click();
@@ -582,7 +582,7 @@ TEST_F(FieldDataEditor, SaveAsWritesTheEditsUnderTheNewName) {
             auto& copy = static_cast<TCopyMenu&>(c);
             EXPECT_EQ(copy.EditOldName.Text(), "Trial.OBS");
             EXPECT_EQ(copy.EditDescription.Text(), "Maize trial, plot 3");
-            copy.EditNewName.TypeText("Copy");
+            test::TypeOver(copy.EditNewName, "Copy");
             copy.CopyButton.Click();
         });
         f.SaveAsButton.Click();

@@ -9,6 +9,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -200,7 +201,7 @@ TEST_F(OutputFilesDialog, AllNoneAndTheLineTextsChangeOnlyTheirBoxes) {
 TEST_F(OutputFilesDialog, AssignTakesANameWithoutBlanksAndKeepsAFileOfThatName) {
     folder.Write("OUTP/MyRun.OUT", "results of another day\n");
     Show([&](TOutputMenu& d) {
-        d.EditFileName.TypeText("My Run");
+        test::TypeOver(d.EditFileName, "My Run");
         EXPECT_TRUE(d.AcceptButton.Click());
         EXPECT_EQ(d.EditFileName.Text(), "MyRun");
         EXPECT_EQ(d.EditedPrefix, "MyRun");
@@ -222,7 +223,7 @@ TEST_F(OutputFilesDialog, ANameThatWouldLeaveTheOutputFolderIsRefused) {
             user.ExpectMessage(HasSubstr(language == 1 ? "ERREUR:" : "ERROR:"));
             Show([&](TOutputMenu& d) {
                 d.CheckBoxCrop.Click(); // work that a refused name must not undo
-                d.EditFileName.TypeText(bad);
+                test::TypeOver(d.EditFileName, bad);
                 EXPECT_TRUE(d.AcceptButton.Click());
                 EXPECT_EQ(d.EditFileName.Text(), "Project");
                 EXPECT_TRUE(d.EditFileName.Focused());
@@ -243,7 +244,7 @@ TEST_F(OutputFilesDialog, OKWithAChangedNameAsksWhetherToAssignIt) {
     AnswerConfirm(false);
     Show([](TOutputMenu& d) {
         d.CheckBoxWabal.Click();
-        d.EditFileName.TypeText("Trial");
+        test::TypeOver(d.EditFileName, "Trial");
         d.ReturnButton.Click();
     });
     EXPECT_EQ(OutputFilePrefix, "Project");
@@ -255,7 +256,7 @@ TEST_F(OutputFilesDialog, OKWithAChangedNameAsksWhetherToAssignIt) {
     Language = 1;
     AnswerConfirm(true);
     Show([](TOutputMenu& d) {
-        d.EditFileName.TypeText(" Trial 2 ");
+        test::TypeOver(d.EditFileName, " Trial 2 ");
         d.ReturnButton.Click();
     });
     EXPECT_EQ(ConfirmForm->LabelQuestion.Caption(), "Assigner 'Trial 2'");
@@ -267,7 +268,7 @@ TEST_F(OutputFilesDialog, OKWithAChangedNameAsksWhetherToAssignIt) {
     user.ExpectMessage(HasSubstr("nom de fichier illégal"));
     Show([](TOutputMenu& d) {
         d.CheckBoxProf.Click();
-        d.EditFileName.TypeText("x/y");
+        test::TypeOver(d.EditFileName, "x/y");
         d.ReturnButton.Click();
         EXPECT_TRUE(d.Showing());
         EXPECT_EQ(d.EditFileName.Text(), "Project");
@@ -281,7 +282,7 @@ TEST_F(OutputFilesDialog, TheCloseBoxKeepsAnAssignedNameButNotTheBoxes) {
     DialogAccepted = true;
     Show([](TOutputMenu& d) {
         d.CheckBoxRun.Click();
-        d.EditFileName.TypeText("Season");
+        test::TypeOver(d.EditFileName, "Season");
         d.AcceptButton.Click();
         d.CloseByUser();
     });
@@ -293,7 +294,7 @@ TEST_F(OutputFilesDialog, TheCloseBoxKeepsAnAssignedNameButNotTheBoxes) {
     Show([](TOutputMenu& d) {
         EXPECT_TRUE(d.CheckBoxRun.Checked());
         EXPECT_EQ(d.EditFileName.Text(), "Season");
-        d.EditFileName.TypeText("Other");
+        test::TypeOver(d.EditFileName, "Other");
         d.CancelButton.Click();
     });
     EXPECT_EQ(OutputFilePrefix, "Season");

@@ -9,6 +9,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -241,7 +242,7 @@ TEST_F(NumericalOutput, ScrollingToADateClampsItToTheRunAndKeepsTenDaysOnThePage
         EXPECT_EQ(v.TimeBox.Font.Color, ui::clSilver);
         // A year outside the run is brought back to its limit.
         user.ExpectMessage(HasSubstr("la valeur est plus grande que le maximum (="));
-        v.EditToYear.TypeText("2020");
+        test::TypeOver(v.EditToYear, "2020");
         EXPECT_TRUE(v.EditToYear.PressKey(13));
         EXPECT_EQ(v.EditToYear.Text(), "  2014");
         EXPECT_TRUE(v.PanelScrollTo.Visible) << "the message's closing keeps the panel";
@@ -259,7 +260,7 @@ TEST_F(NumericalOutput, ScrollingToADateClampsItToTheRunAndKeepsTenDaysOnThePage
 
         // A date before the run starts on its first day.
         v.ScrollToButton.Click();
-        v.EditToYear.TypeText("2013");
+        test::TypeOver(v.EditToYear, "2013");
         v.EditToYear.Leave();
         v.ComboBoxToMonth.Pick(0);
         v.ScrollToButton.Click();

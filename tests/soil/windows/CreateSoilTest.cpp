@@ -15,6 +15,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -59,8 +60,8 @@ TEST_F(CreateSoilFixture, OneHorizonWithoutClassIsALoamOfOneAndAHalfMetre) {
     test::ShowModalThenClose(user, *dialog, [](TCreateSoilMenu& d) {
         EXPECT_EQ(d.EditThickness1.Text(), "  1.50");
         EXPECT_FALSE(d.Layer2Button.Visible);
-        d.EditFileName.TypeText("my soil");
-        d.EditDescription.TypeText("Trial field");
+        test::TypeOver(d.EditFileName, "my soil");
+        test::TypeOver(d.EditDescription, "Trial field");
         EXPECT_TRUE(d.CreateButton.Click());
         EXPECT_FALSE(d.Showing());
     });
@@ -107,11 +108,11 @@ TEST_F(CreateSoilFixture, ChosenClassesGiveTheHorizonsTheirValuesUpToTheFirstWit
         EXPECT_TRUE(d.EditThickness1.Focused());
         ExpectPickerChoosing(11); // silty clay
         ASSERT_TRUE(d.Layer2Button.Click());
-        d.EditThickness2.TypeText("0.8");
+        test::TypeOver(d.EditThickness2, "0.8");
         ExpectPickerChoosing(12); // clay: horizon 4, after a horizon 3 without class
         ASSERT_TRUE(d.Layer4Button.Click());
         ExpectEditor();
-        d.EditFileName.TypeText("layers");
+        test::TypeOver(d.EditFileName, "layers");
         ASSERT_TRUE(d.CreateButton.Click());
     });
     ASSERT_EQ(SoilProfile.HorizonCount, 2) << "the profile ends above horizon 3, which has no class";
@@ -137,17 +138,17 @@ TEST_F(CreateSoilFixture, ChosenClassesGiveTheHorizonsTheirValuesUpToTheFirstWit
 TEST_F(CreateSoilFixture, ThicknessesAreCheckedAsTheFieldIsLeft) {
     test::ShowModalThenClose(user, *dialog, [this](TCreateSoilMenu& d) {
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-        d.EditThickness1.TypeText("150");
+        test::TypeOver(d.EditThickness1, "150");
         EXPECT_FALSE(d.EditThickness1.Leave()) << "the focus stays in the field";
         EXPECT_EQ(d.EditThickness1.Text(), "100.00");
 
-        d.EditThickness1.TypeText("abc");
+        test::TypeOver(d.EditThickness1, "abc");
         d.EditThickness1.PressKey(ui::VK_RETURN);
         EXPECT_EQ(d.EditThickness1.Text(), "  2.00") << "text that is not a number becomes 2.0";
         EXPECT_TRUE(d.Showing()) << "Enter checks the field and creates nothing";
 
         user.ExpectMessage(HasSubstr("value is smaller than Minimum (="));
-        d.EditThickness1.TypeText("0");
+        test::TypeOver(d.EditThickness1, "0");
         d.EditThickness1.Leave();
         EXPECT_EQ(d.EditThickness1.Text(), "  0.01");
     });
@@ -163,7 +164,7 @@ TEST_F(CreateSoilFixture, AnExistingOrMissingNameIsRefusedAndTheDialogStaysOpen)
         EXPECT_TRUE(d.EditFileName.Focused());
 
         user.ExpectMessage(HasSubstr("Filename exists already"));
-        d.EditFileName.TypeText("ta ken");
+        test::TypeOver(d.EditFileName, "ta ken");
         ASSERT_TRUE(d.CreateButton.Click());
         EXPECT_TRUE(d.Showing());
         d.CancelButton.Click();
@@ -180,12 +181,12 @@ TEST_F(CreateSoilFixture, SaveAsRightAfterCreateOffersToSaveIntoTheFileJustMade)
         const std::string name = lang == 1 ? "couches" : "layers";
         user.OnModal("SoilNewMenu", [&](ui::Form& f) {
             auto& editor = static_cast<TSoilNewMenu&>(f);
-            ASSERT_TRUE(editor.ProfDescriptionEdit.TypeText("river clay, drained"));
+            test::TypeOver(editor.ProfDescriptionEdit, "river clay, drained");
             editor.ProfDescriptionEdit.Leave();
             user.OnModal("CopyMenu", [&](ui::Form& c) {
                 auto& copy = static_cast<TCopyMenu&>(c);
                 EXPECT_EQ(copy.EditOldName.Text(), name + ".SOL");
-                copy.EditNewName.TypeText(name);
+                test::TypeOver(copy.EditNewName, name);
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
                 ASSERT_TRUE(copy.CopyButton.Click());
                 EXPECT_THAT(ConfirmForm->LabelQuestion.Caption(),
@@ -202,8 +203,8 @@ TEST_F(CreateSoilFixture, SaveAsRightAfterCreateOffersToSaveIntoTheFileJustMade)
             EXPECT_FALSE(editor.Showing());
         });
         test::ShowModalThenClose(user, *dialog, [&](TCreateSoilMenu& d) {
-            d.EditFileName.TypeText(name);
-            d.EditDescription.TypeText("a new soil");
+            test::TypeOver(d.EditFileName, name);
+            test::TypeOver(d.EditDescription, "a new soil");
             ASSERT_TRUE(d.CreateButton.Click());
         });
         EXPECT_EQ(SoilFile, name + ".SOL");
@@ -218,7 +219,7 @@ TEST_F(CreateSoilFixture, CancelCreatesNothingAndTheNextShowingStartsAfresh) {
         d.NumberBox.Pick(2);
         ExpectPickerChoosing(4);
         d.Layer1Button.Click();
-        d.EditFileName.TypeText("never");
+        test::TypeOver(d.EditFileName, "never");
         ASSERT_TRUE(d.CancelButton.Click());
         EXPECT_FALSE(d.Showing());
     });
@@ -304,7 +305,7 @@ TEST_F(CreateSoilFixture, CaptionsInBothLanguagesAndAUsableLayout) {
         });
         d.Layer1Button.Click();
         ExpectEditor();
-        d.EditFileName.TypeText("sable");
+        test::TypeOver(d.EditFileName, "sable");
         d.CreateButton.Click();
     });
     EXPECT_EQ(rt::Trim(SoilHorizons[0].HorizonName), "sable");

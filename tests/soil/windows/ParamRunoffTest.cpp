@@ -10,6 +10,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -92,17 +93,17 @@ TEST_F(RunoffFixture, EditsAndSpinButtonsKeepTheirLimits) {
         EXPECT_EQ(w.LabelI2.Caption(), "0.0");
         ASSERT_TRUE(w.PageControl1.SelectTab(1));
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-        w.EditDiff.TypeText("150");
+        test::TypeOver(w.EditDiff, "150");
         w.EditDiff.Leave();
         EXPECT_EQ(w.EditDiff.Text(), "  100");
         EXPECT_EQ(w.Diffusion, 100);
-        w.EditDiff.TypeText("abc");
+        test::TypeOver(w.EditDiff, "abc");
         w.EditDiff.PressKey(ui::VK_RETURN);
         EXPECT_EQ(w.EditDiff.Text(), "   20");
         w.SpinButtonDiff.ClickDown();
         EXPECT_EQ(w.EditDiff.Text(), "   19");
         user.ExpectMessage(HasSubstr("value is smaller than Minimum (="));
-        w.EditSolub.TypeText("0");
+        test::TypeOver(w.EditSolub, "0");
         w.EditSolub.Leave();
         EXPECT_EQ(w.EditSolub.Text(), "     1");
 
@@ -111,7 +112,7 @@ TEST_F(RunoffFixture, EditsAndSpinButtonsKeepTheirLimits) {
             w.SpinButtonCR.ClickUp();
         EXPECT_EQ(w.ShapeFactor, 30);
         EXPECT_EQ(w.EditCR.Text(), "  30");
-        w.EditCR.TypeText("x");
+        test::TypeOver(w.EditCR, "x");
         w.EditCR.Leave();
         EXPECT_EQ(w.ShapeFactor, 16);
         w.OKButton.Click();
@@ -156,7 +157,7 @@ TEST_F(RunoffFixture, TheCloseBoxStoresOnlyTheCurveNumberSettings) {
         w.ROBox.Pick(4);
         w.RadioNoAdjustCN.Click();
         w.PageControl1.SelectTab(1);
-        w.EditSolub.TypeText("50");
+        test::TypeOver(w.EditSolub, "50");
         w.EditSolub.Leave();
         w.CloseByUser();
     });
@@ -204,7 +205,7 @@ TEST_F(RunoffFixture, DrawingsFollowTheWorkingValues) {
         EXPECT_EQ(last.Points[0].Y, 0) << "at the macro end the whole salt diffuses: a bar to the top";
         EXPECT_EQ(last.Points[1].X, w.ImageDiff.Width);
         w.PageControl1.SelectTab(1);
-        w.EditDiff.TypeText("0");
+        test::TypeOver(w.EditDiff, "0");
         w.EditDiff.Leave();
         EXPECT_EQ(navyBars(), 0) << "no diffusion: no bars";
         const ui::DrawOp* curve = nullptr;

@@ -8,6 +8,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -131,19 +132,19 @@ TEST_F(SoilCompFixture, ThicknessEditsAreCheckedAndTheCommonThicknessIsApplied) 
     Compartments({0.2, 0.2, 0.2});
     test::ShowModalClosedByScript(user, *CompartmentsMenu, [this](TCompartmentsMenu& w) {
         ASSERT_TRUE(w.PageControl1.SelectTab(1));
-        w.Row(2).EditNr.TypeText("abc");
+        test::TypeOver(w.Row(2).EditNr, "abc");
         w.Row(2).EditNr.PressKey(ui::VK_RETURN);
         EXPECT_DOUBLE_EQ(w.Thickness[1], 0.10) << "text that is not a number becomes the default thickness";
         EXPECT_EQ(w.Row(3).SD.Caption(), "0.30 - 0.50 m");
 
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
         user.ExpectMessage(HasSubstr("Depth of soil profile")); // 10 m reaches below the profile
-        w.Row(1).EditNr.TypeText("20");
+        test::TypeOver(w.Row(1).EditNr, "20");
         EXPECT_FALSE(w.Row(1).EditNr.Leave());
         EXPECT_EQ(w.CompartmentCount, 1);
         EXPECT_NEAR(w.Thickness[0], 2.0, 1e-9);
 
-        w.EditCT.TypeText("0.25");
+        test::TypeOver(w.EditCT, "0.25");
         ASSERT_TRUE(w.SetCommonButton.Click());
         EXPECT_EQ(w.EditCT.Text(), "      0.25");
         ASSERT_TRUE(w.CompartmentBox.Pick(4));

@@ -292,7 +292,7 @@ TEST_F(SoilEditor, FieldChecksReplaceNonNumbersAndClampToTheLimits) {
         if (field.Parent() == &e->TabPenetrability) e->PageControlCharac.SetActivePage(&e->TabPenetrability);
         if (field.Parent() == &e->TabHydro) e->PageControlCharac.SetActivePage(&e->TabHydro);
         if (c.message) user.ExpectMessage(HasSubstr(c.message));
-        EXPECT_TRUE(field.TypeText(c.typed));
+        test::TypeOver(field, c.typed);
         EXPECT_TRUE(field.PressKey(ui::VK_RETURN));
         EXPECT_EQ(field.Text(), c.shown);
         e->CancelButton.Click();
@@ -480,8 +480,8 @@ TEST_F(SoilEditor, SaveAsWritesTheEditedProfileUnderTheNewName) {
         auto& copy = static_cast<TCopyMenu&>(f);
         EXPECT_EQ(copy.EditOldName.Text(), "Trial.SOL");
         EXPECT_EQ(copy.EditExt.Text(), "SOL");
-        copy.EditNewName.TypeText("deep loam");
-        copy.EditDescription.TypeText("Deep loam of the trial");
+        test::TypeOver(copy.EditNewName, "deep loam");
+        test::TypeOver(copy.EditDescription, "Deep loam of the trial");
         copy.CopyButton.Click();
     });
     OpenOnHorizons();

@@ -11,6 +11,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -82,20 +83,20 @@ TEST_F(ClassTableFixture, NewClassesAreCheckedAndSavedWithTheirNameAsTyped) {
         user.ExpectMessage(HasSubstr("Name soil layer is not yet specified"));
         w.DoButton.Click();
         user.ExpectMessage(HasSubstr("Name soil layer exists already"));
-        w.EditSoilLayer.TypeText("silty  clay   loam");
+        test::TypeOver(w.EditSoilLayer, "silty  clay   loam");
         w.DoButton.Click();
         EXPECT_EQ(w.EditSoilLayer.Text(), "");
         EXPECT_EQ(rt::Trim(w.SoilList.Cells(0, w.SoilList.Row())), "silty clay loam");
 
-        w.EditSoilLayer.TypeText("my own class with a name too long");
-        w.EditSAT.TypeText("40");
-        w.EditFC.TypeText("40");
+        test::TypeOver(w.EditSoilLayer, "my own class with a name too long");
+        test::TypeOver(w.EditSAT, "40");
+        test::TypeOver(w.EditFC, "40");
         user.ExpectMessage(HasSubstr("VERIFY IF : Saturation > Field Capacity > Wilting Point"));
         w.DoButton.Click();
         EXPECT_TRUE(w.SelectedPanel.Visible);
 
-        w.EditFC.TypeText("35");
-        w.EditRate.TypeText("abc");
+        test::TypeOver(w.EditFC, "35");
+        test::TypeOver(w.EditRate, "abc");
         ASSERT_TRUE(w.EditRate.Leave());
         EXPECT_EQ(w.EditRate.Text(), "    100.0");
         EXPECT_EQ(w.Labeltau.Caption(), "  0.43");
@@ -119,7 +120,7 @@ TEST_F(ClassTableFixture, UpdateAndDeleteWorkOnTheGridUntilSaved) {
         ASSERT_TRUE(w.UpdateButton.Click());
         EXPECT_TRUE(w.EditSAT.Focused());
         EXPECT_EQ(w.DoButton.Caption(), "Update");
-        w.EditSAT.TypeText("37");
+        test::TypeOver(w.EditSAT, "37");
         w.DoButton.Click();
         EXPECT_EQ(w.SoilList.Cells(1, sand), "  37.0");
 
@@ -154,8 +155,8 @@ TEST_F(ClassTableFixture, UserClassesSurviveTheNextStartWhateverBuiltInClassWasD
         test::ShowModalClosedByScript(user, *ListMenu, [](TListMenu& w) {
             for (const char* name : {"my class", "second class"}) {
                 w.AddButton.Click();
-                w.EditSoilLayer.TypeText(name);
-                w.EditSAT.TypeText("40");
+                test::TypeOver(w.EditSoilLayer, name);
+                test::TypeOver(w.EditSAT, "40");
                 ASSERT_TRUE(w.DoButton.Click());
             }
             w.SaveButton.Click();
@@ -187,7 +188,7 @@ TEST_F(ClassTableFixture, PickerOpensTheEditorAndShowsItsChanges) {
             auto& w = static_cast<TListMenu&>(f);
             EXPECT_EQ(rt::Trim(w.EditSoilLayer.Text()), "loam") << "the editor preselects the same class";
             w.AddButton.Click();
-            w.EditSoilLayer.TypeText("peat");
+            test::TypeOver(w.EditSoilLayer, "peat");
             w.DoButton.Click();
             w.SaveButton.Click();
         });
