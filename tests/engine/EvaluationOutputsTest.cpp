@@ -23,9 +23,8 @@ const char* const TimeStampStart = "Selvanor 7.1 (August 2023) - Output created 
 std::string ObsFile(const std::vector<std::string>& rows) {
     std::string text;
     for (const std::string& r : rows)
-        text += r + "
-                    ";
-                return test::FieldDataFile("Field data of the test plot", 0.40, 28, 4, 2010, text);
+        text += r + "\n";
+    return test::FieldDataFile("Field data of the test plot", 0.40, 28, 4, 2010, text);
 }
 
 // ---------------------------------------------------------------------------------------------------

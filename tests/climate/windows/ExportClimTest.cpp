@@ -281,9 +281,12 @@ TEST(ClimateExport, EqualNamesAreFineForOneFileAndAnExistingFileIsReplaced) {
     UseStation(folder);
     folder.Write("OUTP/Same.OUT", "an older export\n");
     Export(user, [](TAggregateForm& a) {
-        a.CheckBoxMM.Click();
-        test::TypeOver(a.EditFileNameMMExport, "Same");
+        // The yearly file takes the same name, then is left out: the one file written may keep it.
+        ASSERT_TRUE(a.CheckBoxY.Click());
         test::TypeOver(a.EditFileNameYExport, "Same");
+        ASSERT_TRUE(a.CheckBoxY.Click());
+        ASSERT_TRUE(a.CheckBoxMM.Click());
+        test::TypeOver(a.EditFileNameMMExport, "Same");
         ASSERT_TRUE(a.ButtonExport.Click());
     });
     EXPECT_THAT(folder.Read("OUTP/Same.OUT"),
