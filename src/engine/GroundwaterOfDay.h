@@ -1,15 +1,14 @@
 #pragma once
-// The groundwater table of a simulated day and the shift of the crop calendar after a late germination:
-// two adjustments the day loop makes to the state of a run before the day's budget. Window-less: the
-// run window keeps the interval of observations and the day after a lengthened simulation period, and
-// shows the texts built here.
+// The groundwater table of a simulated day: the adjustment the day loop makes to the state of a run before
+// the day's budget. Window-less: the season runner keeps the interval of observations and the table it read
+// for the run; the run window shows the texts built here.
 #include <string>
 #include <vector>
 
 #include "core/Global.h"
 
 // The two observations of a varying groundwater table that enclose the current day. Between Day1 and
-// Day2 the table is interpolated; the run window keeps it for one run.
+// Day2 the table is interpolated; the season runner keeps it for one run.
 struct rep_GwtInterval {
     int Day1 = 0;     // day number of the first observation
     int Day2 = 0;     // day number of the second observation
@@ -58,13 +57,3 @@ void SaturateBelowWaterTable();
 // dS/m with 2 decimals.
 std::string GroundwaterDepthText();
 std::string GroundwaterECText();
-
-// Moves the crop cycle to start on the germination day G after germination was delayed. A forage crop
-// keeps its last day (its cycle shortens); a degree-day crop gets new stage lengths in days when the
-// temperature data hold its degree-days from G; a calendar-day crop keeps its stage lengths. When the
-// crop now ends after the simulation period, the period is lengthened (its climate work files are
-// rewritten and reopened on G) and NextRunFirstDay receives the day after the crop's last day; otherwise
-// it receives -9. The fertility stress effects and the crop-cycle temperature file follow the new cycle,
-// and the development delay is cleared. Returns the messages the run window shows, in order: the
-// missing temperature file of the crop cycle, then the missing series of the lengthened period.
-std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay);

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "engine/ClimateWorkFiles.h"
+#include "engine/ShiftCropCalendar.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
