@@ -215,6 +215,7 @@ TEST_F(Cuttings, DaysBeforeTheCropCycleCountNothing) {
     EXPECT_EQ(CutDays(-29, 95), (std::vector<int>{30, 60, 90}));
     UseRules(2, {"     1               100.000"});
     EXPECT_EQ(CutDays(-29, 12, 12.5), std::vector<int>{8});
+    FieldManagement.CuttingsGenerated = false;
     UseList({"     1", "    20"});
     EXPECT_EQ(CutDays(-29, 30), (std::vector<int>{1, 20}));
 
