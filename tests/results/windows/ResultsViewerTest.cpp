@@ -243,8 +243,8 @@ TEST_F(NumericalOutput, PeriodsShowTheSeasonsRunningTotalsAsTheirLastLineLeftThe
         {23, "Y(dry)", LastLine}, {24, "Y(fresh)", LastLine}, {25, "Brelative", LastLine},
         {26, "WPet", LastLine},   {27, "Bin", Summed},        {28, "Bout", Summed},
     };
-    // 15 December 2013 to 10 January 2014; on line i (0 = the first) column c holds c + i.
-    const int lines = 27;
+    // 15 December 2013 to 11 January 2014; on line i (0 = the first) column c holds c + i.
+    const int lines = 28;
     std::string text = std::string(Header) + "** Run number:  1\n\n\n";
     for (int i = 0; i < lines; ++i) {
         text += LineStart(first + i, i + 1, 1);
@@ -270,14 +270,14 @@ TEST_F(NumericalOutput, PeriodsShowTheSeasonsRunningTotalsAsTheirLastLineLeftThe
                 EXPECT_EQ(rt::Trim(v.OutputGrid.Cells(col.column, 0)), col.symbol);
                 EXPECT_DOUBLE_EQ(cellValue(v, col.column, 2), expected(col.column, col.shown, 0, 16))
                     << "December";
-                EXPECT_DOUBLE_EQ(cellValue(v, col.column, 3), expected(col.column, col.shown, 17, 26))
+                EXPECT_DOUBLE_EQ(cellValue(v, col.column, 3), expected(col.column, col.shown, 17, 27))
                     << "January";
             }
             EXPECT_TRUE(v.RadioDecade.Click());
             EXPECT_DOUBLE_EQ(cellValue(v, 21, 2), 21 + 5) << "biomass on 20 December";
             EXPECT_TRUE(v.RadioYear.Click());
             EXPECT_DOUBLE_EQ(cellValue(v, 23, 2), 23 + 16) << "dry yield on 31 December";
-            EXPECT_DOUBLE_EQ(cellValue(v, 23, 3), 23 + 26) << "dry yield on the run's last day";
+            EXPECT_DOUBLE_EQ(cellValue(v, 23, 3), 23 + 27) << "dry yield on the run's last day";
         },
         first + lines - 1);
 }
