@@ -288,13 +288,15 @@ void TRunoffSetting::ShowSettings() {
 void TRunoffSetting::FormActivate(ui::Control&) {
     if (newShowing_) {
         newShowing_ = false;
+        // Before the curve number is read: one that is not a number must not leave Cancel disabled by a
+        // Reset of the last showing.
+        CancelButton.Enabled = true;
         CN = rt::StrToInt(rt::Trim(EditCN.Text()));
         CNforAMC(CN, CNdry, CNwet);
         AMCILabel.SetCaption(rt::FormatInt(CNdry, 3));
         AMCIILabel.SetCaption(rt::FormatInt(CN, 3));
         AMCIIILabel.SetCaption(rt::FormatInt(CNwet, 3));
         ShowSettings();
-        CancelButton.Enabled = true;
         SaveOnClose = true;
         PageControl1.SetActivePage(&TabSheetRunoff);
     }
