@@ -764,10 +764,10 @@ void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
         revisionWater_ = 0.0;
     }
     if (!ProgramSettings.GroundwaterConstant) {
-        if (day > gwt_.Day2) {
-            if (gwtTable_.Observations.empty()) gwtTable_ = LoadGroundwaterTable();
-            GroundwaterIntervalOfDay(day, gwtTable_, gwt_);
-        }
+        // Found afresh each day from the table in memory: a table that repeats every year reads the 29th
+        // of February as the 1st of March, so an interval found before it would be a day off after it.
+        if (gwtTable_.Observations.empty()) gwtTable_ = LoadGroundwaterTable();
+        GroundwaterIntervalOfDay(day, gwtTable_, gwt_);
         InterpolateGroundwater(day, gwt_, GroundWaterDepth, GroundWaterEC);
         bool inCompartments = false;
         GroundwaterWithinCompartments(SoilCompartments, inCompartments, GroundWaterDepth / 100.0);

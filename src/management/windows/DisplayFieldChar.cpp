@@ -740,7 +740,8 @@ void TDisplayFieldForm::FillCuttings() {
     if (!m.CuttingsGenerated) {
         const int count = CountCuttingsEntries(false);
         const std::vector<int> days = count > 0 ? ReadCuttingsDays(100) : std::vector<int>{};
-        EventGrid.SetRowCount(count == 0 ? 20 : std::min(count, 100) + 1);
+        // An empty schedule shows the 20 numbered rows the editor offers.
+        EventGrid.SetRowCount((count == 0 ? 20 : std::min(count, 100)) + 1);
         EventGrid.Cells(0, 0) = LangText("Event", "Appl.");
         EventGrid.Cells(1, 0) = "Date";
         EventGrid.Cells(2, 0) = LangText("     Day No.", "    Jour No.");

@@ -257,6 +257,22 @@ TEST(FieldManagementDisplay, MultipleHarvestsScheduleWithAFixedDay1) {
     });
 }
 
+TEST(FieldManagementDisplay, AnEmptyCuttingScheduleShowsTheTwentyRowsOfTheEditor) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetCrop();
+    ManagementFile = "(None)";
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = false;
+    FieldManagement.CuttingListDay1 = -9;
+    SaveCuttingsList({}, {});
+    ShowDisplay(user, [](TDisplayFieldForm& d) {
+        ASSERT_EQ(d.EventGrid.RowCount(), 21);
+        EXPECT_EQ(d.EventGrid.Cells(0, 20), "    20");
+        EXPECT_EQ(d.EventGrid.Cells(2, 20), "");
+    });
+}
+
 TEST(FieldManagementDisplay, MultipleHarvestsRulesWithAnEmptyListShowOnlyTheHeading) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
