@@ -79,7 +79,6 @@ std::function<int(double)> Reaching(std::vector<double> bounds) {
     };
 }
 
-// Flowering and yield formation.
 void AddFloweringFields(std::vector<CropFieldSpec>& f) {
     const char* days = "days";
     const char* jours = "jours";
@@ -191,7 +190,6 @@ void AddFloweringFields(std::vector<CropFieldSpec>& f) {
     });
 }
 
-// Roots.
 void AddRootFields(std::vector<CropFieldSpec>& f) {
     const char* days = "days";
     const char* jours = "jours";
@@ -315,7 +313,6 @@ void AddRootFields(std::vector<CropFieldSpec>& f) {
     });
 }
 
-// Evapotranspiration.
 void AddETFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditKcTop",
@@ -398,7 +395,6 @@ void AddETFields(std::vector<CropFieldSpec>& f) {
     });
 }
 
-// Water stress.
 void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditpLeafdefUL",
@@ -567,7 +563,7 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
     });
 }
 
-// Temperature. Text that is not a number gives the middle of a temperature's limits.
+// Text that is not a number gives the middle of a temperature's limits.
 void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditTbase",
@@ -659,7 +655,6 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
     });
 }
 
-// Salinity.
 void AddSalinityFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditECemin",
@@ -758,7 +753,6 @@ void AddSalinityFields(std::vector<CropFieldSpec>& f) {
     });
 }
 
-// Production.
 void AddProductionFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditWPgram",
@@ -917,7 +911,6 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
     });
 }
 
-// Soil fertility.
 void AddFertilityFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditSFStress",
