@@ -675,7 +675,7 @@ void TCropNewMenu::EditCCxExit(ui::Control&) {
     double ccx = RealOf(EditCCx, 85);
     CheckRealRange(ccx, 6, 0, 11, 100, EditCCx);
     Work.CCxPercent = ccx;
-    UpdateCropDevelopment();
+    ApplyCCxToCanopy();
 }
 
 void TCropNewMenu::StepCCx(int delta) {
@@ -683,14 +683,14 @@ void TCropNewMenu::StepCCx(int delta) {
     if (ccx < 11 || ccx > 100) return;
     Work.CCxPercent = ccx;
     EditCCx.SetText(rt::FormatReal(ccx, 6, 0));
-    UpdateCropDevelopment();
+    ApplyCCxToCanopy();
 }
 
 void TCropNewMenu::MaximumCanopyComboBoxChange(ui::Control&) {
     const int i = MaximumCanopyComboBox.ItemIndex();
     Work.CCxPercent = (i >= 0 && i < 5) ? CCxClassValue[i] : 85;
     EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));
-    UpdateCropDevelopment();
+    ApplyCCxToCanopy();
 }
 
 void TCropNewMenu::EditCDCExit(ui::Control&) {
@@ -708,6 +708,13 @@ void TCropNewMenu::FullCanopyFromCGC() {
     if (l12 > c.DaysToEmergence) c.DaysToCCx = l12;
     LimitCanopyGrowthToSenescence();
     UpdateCropDevelopment(false);
+}
+
+void TCropNewMenu::ApplyCCxToCanopy() {
+    if (Work.CGCInput == 1)
+        FullCanopyFromCGC();
+    else
+        UpdateCropDevelopment();
 }
 
 void TCropNewMenu::EditCGCExit(ui::Control&) {

@@ -1257,6 +1257,8 @@ protected:
     void StepCDC(int delta);
     void StepCGC(int delta);
     void FullCanopyFromCGC();
+    // After a new CCx: the time to full canopy follows a given CGC, or CGC follows the given days.
+    void ApplyCCxToCanopy();
     CropEditControls ControlStates() const;
     virtual void StoreAndWrite(const std::string& fileName);
     void FitSimulationToCrop();

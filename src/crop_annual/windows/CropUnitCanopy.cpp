@@ -453,7 +453,7 @@ void TCropNewMenu::EditL4Exit(ui::Control&) {
 void TCropNewMenu::StepL4(int delta) {
     const int days = DaysCanopyDecline(Work.CCxPercent / 100.0, Work.c.CDC);
     if (days < 0 || (delta < 0 && days <= 3) || (delta > 0 && days >= 200)) return;
-    ApplyCDC(CDCForDeclineDays(Work.CCxPercent / 100.0, days + delta));
+    ApplyCDC(CDCForDeclineStep(Work.CCxPercent / 100.0, days + delta));
 }
 
 void TCropNewMenu::EditGDDCDCExit(ui::Control&) {

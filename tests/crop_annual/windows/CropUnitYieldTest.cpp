@@ -667,9 +667,10 @@ TEST_F(CropEditorYield, EachCurveMarksItsThresholdsOnTheScale) {
 TEST_F(CropEditorYield, DeclineAndWPInYieldFormationSpinsStepByOne) {
     Crop.WPYieldFormation = 6;
     EditWithTimingsDerived([&](TCropNewMenu& m) {
-        for (int days : {20, 21}) {
-            SCOPED_TRACE(days);
-            EXPECT_TRUE(test::TypeInto(m.EditL4, std::to_string(days)));
+        for (const char* typed : {"20", "21"}) {
+            SCOPED_TRACE(typed);
+            EXPECT_TRUE(test::TypeInto(m.EditL4, typed));
+            const int days = rt::StrToInt(rt::Trim(m.EditL4.Text()));
             ASSERT_TRUE(m.SpinButtonL4.ClickDown());
             EXPECT_EQ(rt::Trim(m.EditL4.Text()), std::to_string(days - 1));
             ASSERT_TRUE(m.SpinButtonL4.ClickUp());
