@@ -216,10 +216,8 @@ void SeasonRunner::StartRun() {
 
     StartFertilityStressOfRun(biomass_);
 
-    GrowingTemperatures temperatures = GrowingTemperaturesOf(c);
-    temperatures.Cycle = cycle;
     biomass_.ReferenceSumKcTr =
-        SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), temperatures, RunCO2);
+        SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c, cycle), RunCO2);
     biomass_.ReferenceSumKcTrSF = biomass_.ReferenceSumKcTr * biomass_.FertilityBiomassRatio;
     biomass_.SumTrRelative = 0.0;
 
