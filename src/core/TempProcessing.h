@@ -105,8 +105,8 @@ GrowingTemperatures CropGrowingTemperatures(const rep_Crop& crop);
 // Writes those temperatures to SIMUL "TCrop.SIM", one line a day.
 void WriteTCropFile(const CycleTemperatures& cycle);
 // Writes the temperatures of the days FirstDay..LastDay to SIMUL "TCrop.SIM". Without the temperature
-// file it removes an old "TCrop.SIM" (which would otherwise be read as if it held this cycle) and returns
-// false; the window that asked shows MissingTemperatureFileText().
+// file it removes an old "TCrop.SIM" (which would otherwise stand for this cycle) and returns
+// false, which the run reports with MissingTemperatureFileText().
 bool WriteTCropFile(int FirstDay, int LastDay);
 
 // The error of a missing temperature file, in the language in use ("ERROR:" and "CANNOT find Climatic

@@ -192,7 +192,7 @@ void SeasonRunner::StartRun() {
     ReferenceCCxReached_ = 0.0;
 
     // The temperatures of the crop's cycle within the run, in memory for the calibrations of the run's
-    // start, and in "TCrop.SIM" for the run's charts.
+    // start, and in "TCrop.SIM", the run's own work file, which nothing in the program reads back.
     auto cycle = std::make_shared<CycleTemperatures>();
     if (FileInUse(TemperatureFile)) {
         const int last = std::min(c.LastCropDay, Simulation.LastSimDay);
