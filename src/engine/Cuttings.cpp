@@ -286,8 +286,7 @@ void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, 
                             SalinityCalibration& SalinityStressCoefficients,
                             const HeldCycleTemperatures& Cycle) {
     const rep_Crop& c = Crop;
-    TrialCrop trial = TrialCropOf(c, RunCO2);
-    trial.Cycle = Cycle;
+    const TrialCrop trial = TrialCropOf(c, RunCO2, Cycle);
     FertilityBiomassRatio = 1.0;
     FertilityStressCoefficients = {-9.0, -9.0, -9.0};
     if (c.FertilityResponseOn) {

@@ -213,7 +213,7 @@ void SeasonRunner::StartCropOfRun() {
 }
 
 // The temperatures of the crop's cycle within the run, in memory for the calibrations of the run's start,
-// and in "TCrop.SIM" for the run's charts.
+// and in "TCrop.SIM", the run's own work file, which nothing in the program reads back.
 HeldCycleTemperatures SeasonRunner::StartCycleTemperaturesOfRun() {
     const rep_Crop& c = Crop;
     const int day1 = c.FirstCropDay;
@@ -247,10 +247,8 @@ void SeasonRunner::StartStressesOfRun(const HeldCycleTemperatures& cycle) {
 
     StartFertilityStressOfRun(biomass_);
 
-    GrowingTemperatures temperatures = GrowingTemperaturesOf(c);
-    temperatures.Cycle = cycle;
     biomass_.ReferenceSumKcTr =
-        SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), temperatures, RunCO2);
+        SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c, cycle), RunCO2);
     biomass_.ReferenceSumKcTrSF = biomass_.ReferenceSumKcTr * biomass_.FertilityBiomassRatio;
     biomass_.SumTrRelative = 0.0;
 }

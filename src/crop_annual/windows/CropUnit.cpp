@@ -233,12 +233,10 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     CropFormActivating = true;
     Simulation.CanopyPlotActive = false;
     Simulation.DevelopmentDelay = 0;
-    // The degree-day plots read the temperatures of the crop's cycle.
-    tcropFirst_ = tcropLast_ = -9;
-    if (FileInUse(TemperatureFile) && WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay)) {
-        tcropFirst_ = Crop.FirstCropDay;
-        tcropLast_ = Crop.LastCropDay;
-    }
+    // The degree-day plots and trial seasons walk the temperatures of the crop's cycle.
+    tcropFirst_ = Crop.FirstCropDay;
+    tcropLast_ = Crop.LastCropDay;
+    cycle_ = HeldTemperaturesOfDays(tcropFirst_, tcropLast_);
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
     gddMissingReported_ = false;
     ComboBoxM1.SetItemIndex(0);
@@ -497,7 +495,7 @@ void TCropNewMenu::RefreshCycleTemperatures() {
     if (first == tcropFirst_ && last == tcropLast_) return;
     tcropFirst_ = first;
     tcropLast_ = last;
-    WriteTCropFile(first, last);
+    cycle_ = HeldTemperaturesOfDays(first, last);
 }
 
 void TCropNewMenu::KeepDegreeDaysAsAligned() {

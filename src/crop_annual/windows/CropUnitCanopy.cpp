@@ -245,7 +245,7 @@ void TCropNewMenu::PlotCanopy() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     int axisDays = c.DaysToMaturity;
     try {
-        PlotCanopyDevelopment(ImageCC, CanopyCycleOf(c), GrowingTemperaturesOf(c), false, rep_EffectStress{});
+        PlotCanopyDevelopment(ImageCC, CanopyCycleOf(c), Temperatures(c), false, rep_EffectStress{});
     } catch (const rt::InOutError&) {
         PlotTimeAxis(ImageCC, 0);
         axisDays = 0;

@@ -961,8 +961,8 @@ TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
 // when accepted.
 TEST_F(CropEditor, ProductionSummaryAndHarvestIndexAdjustment) {
     LoadCrop(true);
-    const CropProductionSummary expected =
-        SummarizeProduction(Crop, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+    const CropProductionSummary expected = SummarizeProduction(
+        Crop, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, CycleTemperaturesOfCrop(Crop));
     EXPECT_GT(expected.Biomass, 1.0);
     EXPECT_NEAR(expected.DryYield, expected.HI / 100 * expected.Biomass, 1e-9);
     for (bool accept : {false, true})
