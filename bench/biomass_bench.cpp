@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 // temperature file for it.
 struct GenericCropSetup {
     std::filesystem::path folder;
+    HeldCycleTemperatures cycle;
 
     explicit GenericCropSetup(bool withTemperatureFile) {
         folder = std::filesystem::temp_directory_path() / "selvanor-biomass-bench";
@@ -35,18 +37,21 @@ struct GenericCropSetup {
         TemperatureFile = NoFileName;
         if (withTemperatureFile) {
             TemperatureFile = "Bench.TMP";
-            rt::TextWriter tcrop(SimulPath + "TCrop.SIM");
+            auto days = std::make_shared<CycleTemperatures>();
             for (int i = 0; i < Crop.DaysToMaturity; ++i) {
-                tcrop.Write(10.0 + (i % 7), 10, 2).Write(24.0 + (i % 5), 10, 2).WriteLn();
+                days->Tmin.push_back(10.0 + (i % 7));
+                days->Tmax.push_back(24.0 + (i % 5));
             }
+            cycle = std::move(days);
         }
     }
     ~GenericCropSetup() { std::filesystem::remove_all(folder); }
 };
 
-void Calibrate(const rep_Crop& c, double& c0, double& c1, double& c2, std::array<double, 7>& RB) {
+void Calibrate(const rep_Crop& c, const HeldCycleTemperatures& cycle, double& c0, double& c1, double& c2,
+               std::array<double, 7>& RB) {
     MatchFertilityStressToBiomass(
-        TrialCropOf(c, 369.41),
+        TrialCropOf(c, 369.41, cycle),
         {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline}, c0, c1, c2,
         RB);
 }
@@ -81,7 +86,7 @@ void BM_TrialSeason(benchmark::State& state) {
     in.WPReduction = 20;
     in.CCDecline = 0.1;
     in.GradualWP = true;
-    const CycleTemperatures temperatures = ReadCycleTemperatures(in.L1234, in.TminDefault, in.TmaxDefault);
+    const CycleTemperatures temperatures = CycleTemperaturesOf(in, in.L1234);
     for (auto _ : state)
         benchmark::DoNotOptimize(SimulateBiomassTest(in, temperatures));
 }
@@ -92,12 +97,12 @@ void BM_FertilityCalibration(benchmark::State& state) {
     double c0, c1, c2;
     std::array<double, 7> RB{};
     for (auto _ : state) {
-        Calibrate(Crop, c0, c1, c2, RB);
+        Calibrate(Crop, setup.cycle, c0, c1, c2, RB);
         benchmark::DoNotOptimize(c0);
     }
     if (c0 == -9.0) state.SkipWithError("the calibration of the generic crop failed");
 }
-// 0: default temperatures; 1: the cycle's temperatures from "TCrop.SIM".
+// 0: default temperatures; 1: the temperatures of the cycle's days.
 BENCHMARK(BM_FertilityCalibration)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

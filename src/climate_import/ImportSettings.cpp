@@ -81,22 +81,19 @@ void SetRecordKind(RepClimateFile& s, int RecordKind) {
     StoreDates(s);
 }
 
+// The date the person chose stands; the other end follows it to a range of one record rather than
+// wandering off to a period they never named.
 void SetFirstDate(RepClimateFile& s, int Day, int Month, int Year) {
-    // The first date is what the person chose: a last date before it moves on with the range's length,
-    // rather than throwing the chosen date away.
-    const int span = std::max(0, s.LastDayNr - s.FirstDayNr);
     s.FirstDayNr = DateToDayNumber(PeriodStart(Day, s.RecordKind), Month, Year);
-    if (s.LastDayNr < s.FirstDayNr) s.LastDayNr = s.FirstDayNr + span;
+    if (s.LastDayNr < s.FirstDayNr) s.LastDayNr = s.FirstDayNr;
     StoreDates(s);
 }
 
 void SetLastDate(RepClimateFile& s, int Day, int Month, int Year) {
-    const int span = std::max(0, s.LastDayNr - s.FirstDayNr);
     s.LastDayNr = DateToDayNumber(Day, Month, Year);
-    // The last date is what the person chose: a first date after it moves back with the range's length.
     if (s.FirstDayNr > s.LastDayNr) {
         int d = 0, m = 0, y = 0;
-        DayNumberToDate(s.LastDayNr - span, d, m, y);
+        DayNumberToDate(s.LastDayNr, d, m, y);
         s.FirstDayNr = DateToDayNumber(PeriodStart(d, s.RecordKind), m, y);
     }
     StoreDates(s);

@@ -11,12 +11,11 @@ TransferBiomass TransferBiomassOf(const rep_Crop& c, const HeldCycleTemperatures
     const rep_AssimilateTransfer& t = c.AssimilateTransfer;
     const int first = c.FirstCropDay, last = first + c.DaysToMaturity - 1;
     const double CO2 = MeanCO2OfPeriod(first, last);
-    const TrialCrop crop = TrialCropOf(c, CO2);
+    const TrialCrop crop = TrialCropOf(c, CO2, Cycle);
     TrialSeasonInput in;
     static_cast<CanopyCycle&>(in) = crop;
     static_cast<CropTranspiration&>(in) = crop;
     static_cast<GrowingTemperatures&>(in) = crop;
-    in.Cycle = Cycle;
     in.WP = CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar) * c.WPStar;
     in.CO2 = CO2;
     TransferBiomass b;

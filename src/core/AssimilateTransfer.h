@@ -11,8 +11,8 @@ struct TransferBiomass {
     double Mobilized = 0.0; // ton/ha moved to the canopy next season
 };
 
-// For the crop's own first day, cycle, transfer values and the mean CO2 of its cycle. A degree-day crop
-// whose temperatures are missing raises rt::InOutError.
+// For the crop's own first day, cycle, transfer values and the mean CO2 of its cycle, on the temperatures of
+// Cycle (GrowingTemperatures).
 TransferBiomass TransferBiomassOf(const rep_Crop& crop, const HeldCycleTemperatures& Cycle = nullptr);
 
 // The first day of storage for StorageDays days before the end of a cycle, and the storage days for a

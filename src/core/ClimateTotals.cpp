@@ -246,9 +246,16 @@ void MonthlyClimateMeans(int Series, bool GDDNotStress, bool TemperatureMeans, b
     const rep_clim& rec = series.Record;
     int firstYear = 0, lastYear = 0;
     PeriodOfSeries(rec, firstYear, lastYear, NrYears, FirstYearIncomplete, LastYearIncomplete);
+    // A month is averaged over the years in which the series holds it: a series from November to the
+    // February two years on holds March once, not twice.
+    const int firstMonthNr = rec.PeriodStartYear * 12 + rec.PeriodStartMonth;
+    const int lastMonthNr = rec.PeriodEndYear * 12 + rec.PeriodEndMonth;
     for (int m = 1; m <= 12; ++m) {
-        YearCounts[m - 1] = NrYears;
-        if (NrYears > 1 && (m < rec.PeriodStartMonth || m > rec.PeriodEndMonth)) --YearCounts[m - 1];
+        YearCounts[m - 1] = 0;
+        for (int y = firstYear; y <= lastYear; ++y) {
+            const int monthNr = y * 12 + m;
+            if (monthNr >= firstMonthNr && monthNr <= lastMonthNr) ++YearCounts[m - 1];
+        }
     }
 
     const std::vector<SeriesEntry> entries = ReadSeries(series);

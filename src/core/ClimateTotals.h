@@ -49,7 +49,8 @@ ClimateTotals ClimateYearTotals(bool TemperatureMeans, bool WriteFile);
 // starts at 0): rain totals per month in B; ETo in A, per day (PerDay) or per month; temperature in means
 // mode the mean maximum in A and the mean minimum in B; in degree-day mode B holds the degree-days per
 // day, or per month when GDDNotStress and PerDay both hold, or (GDDNotStress false) the cold stress in %
-// against GDFullTranspiration. YearCounts gives the number of years each month is averaged over.
+// against GDFullTranspiration. YearCounts gives the number of years each month is averaged over: the
+// years in which the series holds that month.
 void MonthlyClimateMeans(int Series, bool GDDNotStress, bool TemperatureMeans, bool PerDay,
                          double GDFullTranspiration, double Tupper, double Tbase, MonthlyValues& A,
                          MonthlyValues& B, std::array<int, 12>& YearCounts, int& NrYears,

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/Global.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 namespace {
 
@@ -59,11 +59,12 @@ CropTranspiration CropTranspirationOf(const rep_Crop& c) {
             .GDtranspLow = c.TranspirationGDDMin};
 }
 
-GrowingTemperatures GrowingTemperaturesOf(const rep_Crop& c) {
+GrowingTemperatures GrowingTemperaturesOf(const rep_Crop& c, HeldCycleTemperatures Cycle) {
     return {.Tbase = c.Tbase,
             .Tupper = c.Tupper,
             .TminDefault = ProgramSettings.DefaultTmin,
-            .TmaxDefault = ProgramSettings.DefaultTmax};
+            .TmaxDefault = ProgramSettings.DefaultTmax,
+            .Cycle = std::move(Cycle)};
 }
 
 double CanopyGrowthCurve(int t, double CCo, double CGC, double CCx) {
@@ -236,37 +237,15 @@ int DaysCanopyDecline(double CCx, double CDC) {
     return static_cast<int>(rt::Round(std::log(21.0) * (CCx + 2.29) / (3.33 * CDC) + 0.5));
 }
 
-CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault) {
-    CycleTemperatures t;
-    const int n = std::max(NrDays, 0);
-    if (!FileInUse(TemperatureFile)) {
-        t.Tmin.assign(n, TminDefault);
-        t.Tmax.assign(n, TmaxDefault);
-        return t;
-    }
-    rt::TextReader tcrop(SimulPath + "TCrop.SIM");
-    t.Tmin.reserve(n);
-    t.Tmax.reserve(n);
-    for (int i = 0; i < n && !tcrop.Eof(); ++i) {
-        const auto values = tcrop.ReadReals(2);
-        t.Tmin.push_back(values[0]);
-        t.Tmax.push_back(values[1]);
-    }
-    t.Tmin.resize(n, TminDefault);
-    t.Tmax.resize(n, TmaxDefault);
-    return t;
-}
-
 CycleTemperatures CycleTemperaturesOf(const GrowingTemperatures& temperatures, int NrDays) {
-    if (!temperatures.Cycle)
-        return ReadCycleTemperatures(NrDays, temperatures.TminDefault, temperatures.TmaxDefault);
     const size_t n = static_cast<size_t>(std::max(NrDays, 0));
-    const CycleTemperatures& held = *temperatures.Cycle;
     CycleTemperatures t;
-    t.Tmin.assign(held.Tmin.begin(),
-                  held.Tmin.begin() + static_cast<std::ptrdiff_t>(std::min(n, held.Tmin.size())));
-    t.Tmax.assign(held.Tmax.begin(),
-                  held.Tmax.begin() + static_cast<std::ptrdiff_t>(std::min(n, held.Tmax.size())));
+    if (const HeldCycleTemperatures& held = temperatures.Cycle) {
+        t.Tmin.assign(held->Tmin.begin(),
+                      held->Tmin.begin() + static_cast<std::ptrdiff_t>(std::min(n, held->Tmin.size())));
+        t.Tmax.assign(held->Tmax.begin(),
+                      held->Tmax.begin() + static_cast<std::ptrdiff_t>(std::min(n, held->Tmax.size())));
+    }
     t.Tmin.resize(n, temperatures.TminDefault);
     t.Tmax.resize(n, temperatures.TmaxDefault);
     return t;

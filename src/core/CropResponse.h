@@ -43,19 +43,15 @@ using HeldCycleTemperatures = std::shared_ptr<const CycleTemperatures>;
 
 // The crop's base and upper temperature for growing degrees and the air temperatures (degC) of a day
 // when no temperature file is in use. Cycle, when given, holds the temperatures of the cycle's days (the
-// defaults after them); else they come from SIMUL "TCrop.SIM" when a temperature file is in use.
+// defaults after them); without it every day has the default temperatures. Nothing here reads a file:
+// the caller reads the cycle from the temperature record once and hands it on.
 struct GrowingTemperatures {
     double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0;
     HeldCycleTemperatures Cycle = nullptr;
 };
 
-// The first NrDays days of SIMUL "TCrop.SIM" when a temperature file is in use, else NrDays days of the
-// default temperatures. A run writes the file to the end of its simulation period, which may end before
-// the crop matures: the days after the file take the default temperatures. A missing file raises
-// rt::InOutError naming it.
-CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault);
-// The first NrDays days of the cycle of `temperatures`: those it holds, else those of the file as
-// ReadCycleTemperatures reads them; the defaults after them.
+// The first NrDays days of the cycle of `temperatures`: those it holds, the defaults after them (on every
+// day without a cycle).
 CycleTemperatures CycleTemperaturesOf(const GrowingTemperatures& temperatures, int NrDays);
 
 // Reductions (%) of CGC and CCx by soil fertility stress.
@@ -64,10 +60,11 @@ struct CanopyReductions {
 };
 
 struct rep_Crop;
-// The cycle, transpiration and temperatures of a crop; the default day temperatures are the program's.
+// The cycle, transpiration and temperatures of a crop; the default day temperatures are the program's,
+// and Cycle the temperatures of the crop's cycle (nullptr or empty: the defaults on every day).
 CanopyCycle CanopyCycleOf(const rep_Crop& crop);
 CropTranspiration CropTranspirationOf(const rep_Crop& crop);
-GrowingTemperatures GrowingTemperaturesOf(const rep_Crop& crop);
+GrowingTemperatures GrowingTemperaturesOf(const rep_Crop& crop, HeldCycleTemperatures Cycle);
 
 // A soil fertility stress on the canopy: full canopy on day L12SF (GDDL12SF), CGC and CCx reduced by
 // CGCred and CCxred %, and the maximum cover declining by dec % per day from full canopy on. r converts

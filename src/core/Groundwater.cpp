@@ -7,88 +7,149 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
+
+GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
+    rt::TextReader f(FileName);
+    f.SkipLines(3); // description, version, kind of table
+    const int day = f.InRange(f.ReadInt(), 1, 31, "the day of the first observation");
+    const int monthLine = f.LineNumber();
+    const int month = f.ReadInt();
+    const int year = f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the year of the first observation");
+    if (month < 1 || month > 12)
+        throw rt::InOutError(FileName, monthLine,
+                             "the month of the first observation must lie between 1 and 12");
+    GroundwaterTable table;
+    table.Reference = DateToDayNumber(day, month, year);
+    f.SkipLines(3); // empty line, heading, ruler
+
+    while (!f.Eof()) {
+        const int lineNr = f.LineNumber();
+        const std::string line = f.ReadLine();
+        if (rt::Trim(line).empty()) continue;
+        const double missing = std::numeric_limits<double>::quiet_NaN();
+        double d = missing, z = missing, ec = missing;
+        try {
+            rt::SplitLineIntoThreeValues(line, d, z, ec);
+        } catch (const rt::ConvertError& e) {
+            throw rt::InOutError(FileName, lineNr, rt::RefusedNumberText(e.Text()));
+        }
+        if (std::isnan(d) || std::isnan(z) || std::isnan(ec))
+            throw rt::InOutError(FileName, lineNr, "an observation needs its day, depth and salinity");
+        const int nr = rt::WholeInRange(d, -MaxDayNumber, MaxDayNumber, FileName, lineNr, "the day");
+        const int depth = rt::WholeInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
+                                           "the depth (cm)");
+        table.Observations.push_back({nr + table.Reference - 1, depth, ec});
+    }
+    // A variable table without observations would leave the interval with values never read.
+    if (table.Observations.empty())
+        throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
+    return table;
+}
+
+void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInterval& Interval) {
+    using Observation = GroundwaterTable::Observation;
+    const std::vector<Observation>& obs = Table.Observations;
+    auto set = [&](const Observation& a, const Observation& b, int shift) {
+        Interval = {a.Day + shift, b.Day + shift, a.Depth, b.Depth, a.EC, b.EC};
+    };
+    if (obs.size() == 1) {
+        set(obs[0], obs[0], 0);
+        Interval.Day1 = std::min(Simulation.FirstSimDay, D);
+        Interval.Day2 = std::max(Simulation.LastSimDay, D);
+        return;
+    }
+
+    // The day is read in the year of the table (the same day and month), and the interval found there is
+    // moved back by the same number of days.
+    int d, m, y;
+    DayNumberToDate(D, d, m, y);
+    int refDay, refMonth, refYear;
+    DayNumberToDate(Table.Reference, refDay, refMonth, refYear);
+    const bool linked = refYear != 1901;
+    int inTable = D;
+    if (linked && y == 1901) inTable = DateToDayNumber(d, m, refYear);
+    if (!linked && y != 1901)
+        inTable = (m == 2 && d == 29) ? DateToDayNumber(1, 3, 1901) : DateToDayNumber(d, m, 1901);
+    int shift = D - inTable;
+
+    const Observation& first = obs.front();
+    const Observation& last = obs.back();
+    if (linked) {
+        if (inTable <= first.Day) {
+            set(first, first, shift);
+            Interval.Day1 = std::min(Simulation.FirstSimDay, D);
+        } else if (inTable > last.Day) {
+            set(last, last, shift);
+            Interval.Day2 = std::max(Simulation.LastSimDay, D);
+        } else {
+            size_t k = 1;
+            while (obs[k].Day < inTable)
+                ++k;
+            set(obs[k - 1], obs[k], shift);
+        }
+        return;
+    }
+
+    // One year that repeats: the day is taken within the 365 days from the first observation on.
+    while (inTable < first.Day) {
+        inTable += 365;
+        shift -= 365;
+    }
+    while (inTable >= first.Day + 365) {
+        inTable -= 365;
+        shift += 365;
+    }
+    if (inTable > last.Day) {
+        Observation next = first;
+        next.Day += 365;
+        set(last, next, shift);
+        return;
+    }
+    size_t k = 1;
+    while (obs[k].Day < inTable)
+        ++k;
+    set(obs[k - 1], obs[k], shift);
+}
+
+void GroundwaterValuesOfDay(int D, const rep_GwtInterval& Interval, int& DepthCm, double& EC) {
+    DepthCm = Interval.Depth1;
+    EC = Interval.EC1;
+    if (Interval.Day2 == Interval.Day1) return;
+    const long long product = static_cast<long long>(Interval.Depth2 - Interval.Depth1) * (D - Interval.Day1);
+    DepthCm = static_cast<int>(rt::Round(static_cast<double>(product) / (Interval.Day2 - Interval.Day1))) +
+              Interval.Depth1;
+    EC = (Interval.EC2 - Interval.EC1) * (D - Interval.Day1) / (Interval.Day2 - Interval.Day1) + Interval.EC1;
+}
 
 void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& EC) {
     rt::TextReader f(FileName);
     GroundWaterDescription = f.ReadLine();
     f.SkipLine(); // version
-    int kind = f.ReadInt();
+    const int kind = f.ReadInt();
     if (kind <= 0) {
         DepthCm = -9;
         EC = -9.0;
         ProgramSettings.GroundwaterConstant = true;
         return;
     }
-    bool variable = kind >= 2;
-    ProgramSettings.GroundwaterConstant = !variable;
-    int refDay = 1, refMonth = 1, refYear = 1901, refDayNr = 1;
-    if (variable) {
-        refDay = f.InRange(f.ReadInt(), 1, 31, "the day of the first observation");
-        int monthLine = f.LineNumber();
-        refMonth = f.ReadInt();
-        refYear = f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the year of the first observation");
-        if (refMonth < 1 || refMonth > 12)
-            throw rt::InOutError(FileName, monthLine,
-                                 "the month of the first observation must lie between 1 and 12");
-        refDayNr = DateToDayNumber(refDay, refMonth, refYear);
-        // A table not linked to a year (1901) is read in the year of the day asked for, and a day not
-        // linked to a year in the year of the table.
-        int d, m, y;
-        DayNumberToDate(DayNr, d, m, y);
-        if ((refYear == 1901) != (y == 1901)) refDayNr = DateToDayNumber(refDay, refMonth, y);
-    }
-    f.SkipLines(3); // empty line, heading, ruler
-
-    struct Observation {
-        int day;
-        double depth;
-        double ec;
-    };
-    std::vector<Observation> obs;
-    // Linear between observation a on day da and b on day db; b's values when the days coincide.
-    auto between = [&](int day, const Observation& a, int da, const Observation& b, int db) {
-        if (db <= da) {
-            DepthCm = static_cast<int>(rt::Round(100 * b.depth));
-            EC = b.ec;
-        } else {
-            InterpolateGroundwaterValues(day, da, db, a.depth, a.ec, b.depth, b.ec, DepthCm, EC);
-        }
-    };
-    while (!f.Eof()) {
-        if (rt::Trim(f.PeekLine()).empty()) {
-            f.SkipLine();
-            continue;
-        }
-        std::vector<double> v = rt::ReadDataLine(f, 3);
-        const int day = f.WholeInRange(v[0], -MaxDayNumber, MaxDayNumber, "the day");
-        f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
-        obs.push_back({refDayNr + day - 1, v[1], v[2]});
-        if (!variable) break;
-    }
-    f.Close();
-    if (obs.empty()) throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
-
-    if (!variable || obs.size() == 1) {
-        DepthCm = static_cast<int>(rt::Round(100 * obs[0].depth));
-        EC = obs[0].ec;
+    if (kind >= 2) {
+        f.Close();
+        ProgramSettings.GroundwaterConstant = false;
+        rep_GwtInterval interval;
+        GroundwaterIntervalOfDay(DayNr, ReadGroundwaterTable(FileName), interval);
+        GroundwaterValuesOfDay(DayNr, interval, DepthCm, EC);
         return;
     }
-
-    const Observation& first = obs.front();
-    const Observation& last = obs.back();
-    if (DayNr <= first.day) {
-        DepthCm = static_cast<int>(rt::Round(100 * first.depth));
-        EC = first.ec;
-    } else if (DayNr > last.day) {
-        DepthCm = static_cast<int>(rt::Round(100 * last.depth));
-        EC = last.ec;
-    } else {
-        size_t k = 1;
-        while (obs[k].day < DayNr)
-            ++k;
-        between(DayNr, obs[k - 1], obs[k - 1].day, obs[k], obs[k].day);
-    }
+    ProgramSettings.GroundwaterConstant = true;
+    f.SkipLines(3); // empty line, heading, ruler
+    while (!f.Eof() && rt::Trim(f.PeekLine()).empty())
+        f.SkipLine();
+    if (f.Eof()) throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
+    std::vector<double> v = rt::ReadDataLine(f, 3);
+    DepthCm = f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
+    EC = v[2];
 }
 
 double CapillaryZoneHeight(double FC) {

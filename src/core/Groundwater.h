@@ -5,15 +5,52 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Depth (whole cm, -9 without a table) and salinity (dS/m, -9.0 without a table) of the groundwater on
 // day DayNr, from a ".GWT" file (or the groundwater work file of the same layout). Also sets
-// GroundWaterDescription and the groundwater-constant flag of ProgramSettings.
-// A table not linked to a year (first year 1901) stands for every year: its observations are placed in
-// the year of the day asked for. A table linked to a year is read for a day of 1901 at the same day and
-// month in the table's first year. In both, before the first observation the first holds and after the
-// last the last holds; nothing is interpolated across the turn of the year.
+// GroundWaterDescription and the groundwater-constant flag of ProgramSettings. A variable table gives
+// the value the run gives that day (GroundwaterIntervalOfDay and GroundwaterValuesOfDay), so that the
+// first day of a run, the days after it and the charts agree.
 void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& EC);
+
+// The two observations of a varying groundwater table that enclose a day. Between Day1 and Day2 the
+// table is interpolated; the season runner keeps it until its day passes Day2.
+struct rep_GwtInterval {
+    int Day1 = 0;     // day number of the first observation
+    int Day2 = 0;     // day number of the second observation
+    int Depth1 = 0;   // cm below the surface at Day1
+    int Depth2 = 0;   // cm below the surface at Day2
+    double EC1 = 0.0; // dS/m at Day1
+    double EC2 = 0.0; // dS/m at Day2
+};
+
+// The observations of a varying groundwater table as its file holds them.
+struct GroundwaterTable {
+    struct Observation {
+        int Day = 0;     // day number
+        int Depth = 0;   // cm
+        double EC = 0.0; // dS/m
+    };
+    std::vector<Observation> Observations; // never empty
+    int Reference = 0;                     // day number of the first day of observations
+};
+
+// The variable table of a groundwater file. A file without observations, or a line without three
+// numbers, raises rt::InOutError naming the file (and the line).
+GroundwaterTable ReadGroundwaterTable(const std::string& FileName);
+
+// The observations that enclose day D, in the day numbers of D. A single observation holds over the
+// simulation period. A table linked to a year holds its first observation before it and its last after
+// it; a day of 1901 is read at the same day and month in the table's first year. A table not linked to a
+// year (first year 1901) repeats every 365 days: D is read at its day and month in 1901 (29 February as
+// 1 March), and outside the observations the table runs from its last observation to its first one 365
+// days later.
+void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInterval& Interval);
+
+// Depth (whole cm) and salinity of the table on day D within Interval: the depth difference times the
+// days elapsed in whole numbers, divided and rounded half to even.
+void GroundwaterValuesOfDay(int D, const rep_GwtInterval& Interval, int& DepthCm, double& EC);
 
 // Height (m) of the capillary zone above a water table for a field capacity FC (vol %).
 double CapillaryZoneHeight(double FC);

@@ -1,5 +1,6 @@
 #include "core/ProgramSettings.h"
 
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -215,4 +216,19 @@ void LoadProgramSettings(const std::string& FileName) {
     ReadTemperatureSettings(f, p);
     ReadRainfallSettings(f, p);
     ProgramSettings = p;
+}
+
+double FitDefaultTemperaturesForGDD(rep_param& settings, double Tbase, double Tupper) {
+    rep_param s = settings;
+    double gdd = DailyGrowingDegrees(s.GDDMethod, Tbase, Tupper, s.DefaultTmin, s.DefaultTmax);
+    for (int round = 0; gdd <= 0.0 && round < MaxDefaultTemperatureRounds; ++round) {
+        if (s.DefaultTmin <= Tbase) s.DefaultTmax += 1.0;
+        if (s.DefaultTmax >= Tupper) s.DefaultTmin -= 1.0;
+        gdd = DailyGrowingDegrees(s.GDDMethod, Tbase, Tupper, s.DefaultTmin, s.DefaultTmax);
+    }
+    // Temperatures a search pushed to extremes that still give nothing are no defaults to keep.
+    if (gdd <= 0.0) return 0.0;
+    settings.DefaultTmin = s.DefaultTmin;
+    settings.DefaultTmax = s.DefaultTmax;
+    return gdd;
 }

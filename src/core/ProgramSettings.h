@@ -29,6 +29,14 @@ void ReadFieldPAR();
 // "Temperature.PAR": default Tmin and Tmax, and the degree-day method kept within 1..3.
 void ReadTemperaturePAR();
 
+// Moves the default day temperatures of `settings` until a day at them gives a crop with base Tbase and
+// upper temperature Tupper growing degrees (by settings.GDDMethod): the maximum rises by 1 degC a round
+// while the minimum is not above Tbase, and the minimum falls by 1 degC while the maximum reaches Tupper,
+// for at most MaxDefaultTemperatureRounds rounds. Returns the degree-days of a day at the defaults it ends
+// with. Where no round gives degree-days the defaults keep the values they had and the result is 0.
+double FitDefaultTemperaturesForGDD(rep_param& settings, double Tbase, double Tupper);
+inline constexpr int MaxDefaultTemperatureRounds = 200;
+
 // The settings of one file, read from a reader standing on their first value into `p`. Each settings file
 // holds one of these blocks (after its heading where it has one), and so do the sections of the shipped
 // defaults file and the program-parameter file.

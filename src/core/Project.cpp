@@ -556,14 +556,7 @@ void StoreProjectBaseName(const std::string& FileName) {
 }
 
 void CountProjectRuns(const std::string& FileName, int& Count) {
-    rt::TextReader f(FileName);
-    long long lines = 0;
-    while (!f.Eof()) {
-        f.SkipLine();
-        ++lines;
-    }
-    f.Close();
-    Count = std::max(CompleteProjectRuns(lines), 1);
+    Count = static_cast<int>(ReadProjectFile(FileName).Runs.size());
 }
 
 int CountProjectRuns(const std::string& FileName) {

@@ -143,7 +143,8 @@ void ReadFileDescription(const std::string& FileName, std::string& Description);
 // OutputFilePrefix := the trimmed project file name without its dot and extension (4 characters).
 void StoreProjectBaseName(const std::string& FileName);
 
-// 1 + the complete 47-line blocks after the first; a partial block at the end is not counted.
+// The runs of a project as ReadProjectFile reads them (a partial block at the end is no run); a file that
+// cannot be read as a project raises rt::InOutError naming it.
 void CountProjectRuns(const std::string& FileName, int& Count);
 int CountProjectRuns(const std::string& FileName);
 

@@ -15,7 +15,7 @@ int RoundToInt(double x) {
 
 // The relative transpiration of a cycle of year N of cultivation.
 double CycleSum(const rep_Crop& Work, int N, int Years, double Shape, int Days, int GDDays,
-                const HeldCycleTemperatures& Cycle = nullptr) {
+                const HeldCycleTemperatures& Cycle) {
     CanopyCycle cycle = CanopyCycleOf(Work);
     const double f = SelfThinningCCxFactor(N, Years, Shape);
     cycle.CCx *= f;
@@ -26,9 +26,8 @@ double CycleSum(const rep_Crop& Work, int N, int Years, double Shape, int Days, 
         cycle.DaysToCCini = Days;
         cycle.GDDaysToCCini = GDDays;
     }
-    GrowingTemperatures temperatures = GrowingTemperaturesOf(Work);
-    temperatures.Cycle = Cycle;
-    return SumKcTrOverCycle(cycle, CropTranspirationOf(Work), temperatures, ReferenceCO2);
+    return SumKcTrOverCycle(cycle, CropTranspirationOf(Work), GrowingTemperaturesOf(Work, Cycle),
+                            ReferenceCO2);
 }
 
 } // namespace
@@ -94,7 +93,7 @@ int FindYearOfRelativeBiomass(const rep_Crop& Work, double Percentage, int Years
 }
 
 void FitSelfThinningToBiomass(const rep_Crop& Work, int Year, double Percentage, int SpeedItem, int& Years,
-                              double& Shape) {
+                              double& Shape, const HeldCycleTemperatures& Cycle) {
     double s = SelfThinningShapeOfSpeed(SpeedItem);
     if (Year <= 3) {
         Years = 2;
@@ -108,14 +107,16 @@ void FitSelfThinningToBiomass(const rep_Crop& Work, int Year, double Percentage,
     double relative = 0.0;
     do {
         ++Y;
-        reference = CycleSum(Work, 2, Y, s, days, gdd);
-        relative = reference > 0.0 ? 100.0 * CycleSum(Work, Year - 1, Y, s, days, gdd) / reference : 0.0;
+        reference = CycleSum(Work, 2, Y, s, days, gdd, Cycle);
+        relative =
+            reference > 0.0 ? 100.0 * CycleSum(Work, Year - 1, Y, s, days, gdd, Cycle) / reference : 0.0;
     } while (Percentage > relative && Y < MaxSelfThinningYear);
     Years = Y;
     // The shape is lowered (a sharper decline) until year Year falls to the percentage; the year-2 sum of
     // the search above stays the reference.
     while (true) {
-        const double R = reference > 0.0 ? 100.0 * CycleSum(Work, Year, Y, s, days, gdd) / reference : 0.0;
+        const double R =
+            reference > 0.0 ? 100.0 * CycleSum(Work, Year, Y, s, days, gdd, Cycle) / reference : 0.0;
         if (Percentage >= R || RoundToInt(100.0 * s) <= 5) break;
         s -= 0.05;
     }

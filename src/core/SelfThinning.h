@@ -25,7 +25,7 @@ void DaysToRegrowthCanopy(const rep_Crop& Work, int& Days, int& GDDays);
 
 // Relative biomass (%) of year Year of cultivation for a decline of Years to 90 % and Shape: the cycle's
 // relative transpiration with CCx and CDC thinned, CCo thinned linearly, against year 2. Reference (if
-// given) receives the year-2 sum.
+// given) receives the year-2 sum. Cycle: the temperatures of the crop's cycle (GrowingTemperatures).
 double RelativeBiomassOfYear(const rep_Crop& Work, int Year, int Years, double Shape,
                              double* Reference = nullptr, const HeldCycleTemperatures& Cycle = nullptr);
 
@@ -41,4 +41,4 @@ int FindYearOfRelativeBiomass(const rep_Crop& Work, double Percentage, int Years
 // The decline (years to 90 % and shape, starting from the shape of SpeedItem) that brings the relative
 // biomass to Percentage in year Year.
 void FitSelfThinningToBiomass(const rep_Crop& Work, int Year, double Percentage, int SpeedItem, int& Years,
-                              double& Shape);
+                              double& Shape, const HeldCycleTemperatures& Cycle = nullptr);

@@ -459,6 +459,23 @@ std::optional<CycleTemperatures> CycleTemperaturesOfDays(int FirstDay, int LastD
     return SeriesDays(FirstDay, LastDay);
 }
 
+HeldCycleTemperatures HeldTemperaturesOfDays(int FirstDay, int LastDay) {
+    auto cycle = std::make_shared<CycleTemperatures>();
+    if (FileInUse(TemperatureFile)) {
+        if (std::optional<CycleTemperatures> held = CycleTemperaturesOfDays(FirstDay, LastDay))
+            *cycle = std::move(*held);
+    }
+    return cycle;
+}
+
+HeldCycleTemperatures CycleTemperaturesOfCrop(const rep_Crop& crop) {
+    return HeldTemperaturesOfDays(crop.FirstCropDay, crop.LastCropDay);
+}
+
+GrowingTemperatures CropGrowingTemperatures(const rep_Crop& crop) {
+    return GrowingTemperaturesOf(crop, CycleTemperaturesOfCrop(crop));
+}
+
 void WriteTCropFile(const CycleTemperatures& cycle) {
     rt::TextWriter out(SimulPath + "TCrop.SIM");
     out.Write(CycleTemperatureText(cycle));

@@ -93,11 +93,20 @@ void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, d
 // The minimum and maximum temperature of every day FirstDay..LastDay (at least FirstDay) of the temperature
 // series, as "TCrop.SIM" holds them (4 decimals); nothing when the temperature file cannot be found.
 std::optional<CycleTemperatures> CycleTemperaturesOfDays(int FirstDay, int LastDay);
+// The temperatures of the days FirstDay..LastDay, read once from the temperature record in use and held for
+// the values that carry them (GrowingTemperatures::Cycle); an empty cycle, the default temperatures on
+// every day, without a temperature file or when its file cannot be found (the caller that shows says so
+// with MissingTemperatureFileText()).
+HeldCycleTemperatures HeldTemperaturesOfDays(int FirstDay, int LastDay);
+// Those of the crop's cycle, FirstCropDay..LastCropDay.
+HeldCycleTemperatures CycleTemperaturesOfCrop(const rep_Crop& crop);
+// The temperatures of the crop with those of its cycle (GrowingTemperaturesOf with the cycle above).
+GrowingTemperatures CropGrowingTemperatures(const rep_Crop& crop);
 // Writes those temperatures to SIMUL "TCrop.SIM", one line a day.
 void WriteTCropFile(const CycleTemperatures& cycle);
 // Writes the temperatures of the days FirstDay..LastDay to SIMUL "TCrop.SIM". Without the temperature
-// file it removes an old "TCrop.SIM" (which would otherwise be read as if it held this cycle) and returns
-// false; the window that asked shows MissingTemperatureFileText().
+// file it removes an old "TCrop.SIM" (which would otherwise stand for this cycle) and returns
+// false, which the run reports with MissingTemperatureFileText().
 bool WriteTCropFile(int FirstDay, int LastDay);
 
 // The error of a missing temperature file, in the language in use ("ERROR:" and "CANNOT find Climatic

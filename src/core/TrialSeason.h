@@ -4,8 +4,7 @@
 // index that pollination reaches when only cold and heat act on the flowers. The flowering distribution
 // is shared with the simulation's pollination.
 //
-// Temperatures are those of the cycle held in the inputs, else those of SIMUL "TCrop.SIM" when a temperature
-// file is in use, else the defaults passed in.
+// Temperatures are those of the cycle held in the inputs, else the defaults passed in.
 #include "core/TrialSeasonBiomass.h"
 
 // Share (density per % of the flowering period) of the flowers that open n whole days after the start of
@@ -30,7 +29,7 @@ void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, d
                          double& Stored);
 
 // A flowering period of Days days whose first day is day FirstDay of the cycle, whose temperatures are
-// those of Cycle (when not given, those of "TCrop.SIM"; without a temperature file the defaults).
+// those of Cycle (the defaults after them, and on every day without it).
 struct PollinationPeriod {
     int FirstDay = 1, Days = 0;
     double TminDefault = 0.0, TmaxDefault = 0.0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
@@ -218,11 +219,11 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
     return B;
 }
 
-TrialCrop TrialCropOf(const rep_Crop& c, double CO2) {
+TrialCrop TrialCropOf(const rep_Crop& c, double CO2, HeldCycleTemperatures Cycle) {
     TrialCrop t;
     static_cast<CanopyCycle&>(t) = CanopyCycleOf(c);
     static_cast<CropTranspiration&>(t) = CropTranspirationOf(c);
-    static_cast<GrowingTemperatures&>(t) = GrowingTemperaturesOf(c);
+    static_cast<GrowingTemperatures&>(t) = GrowingTemperaturesOf(c, std::move(Cycle));
     t.Lflow = c.DaysToFloweringStart;
     t.LflowLen = c.FloweringDays;
     t.GDDLflow = c.GDDToFloweringStart;

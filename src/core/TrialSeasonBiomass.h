@@ -5,10 +5,9 @@
 // salinity stress level, and the calibration of both stresses as a quadratic function of the relative
 // biomass (fertility) or of the biomass reduction (salinity).
 //
-// Only the air temperature of the cycle enters: the cycle temperatures the crop's GrowingTemperatures hold,
-// or without them, with a temperature file in use ("(None)" otherwise), day i of the cycle is line i of
-// SIMUL "TCrop.SIM", which the caller writes for the crop's cycle first; else every day has the default
-// temperatures passed in. A calibration takes them once and runs all of its trial seasons on them.
+// Only the air temperature of the cycle enters: the cycle temperatures the crop's GrowingTemperatures hold
+// (the defaults after them), or without them the default temperatures on every day. A calibration takes
+// them once and runs all of its trial seasons on them.
 //
 // Stage lengths are in days from the first day of the cycle (L...) and in growing degree-days
 // (GDD...; -9 for calendar-day crops). Biomass of a trial season is in g/m2 (100 g/m2 = 1 ton/ha).
@@ -59,8 +58,9 @@ struct TrialCrop : CanopyCycle, CropTranspiration, GrowingTemperatures {
     bool FloweringDeterminancy = false;
 };
 
-// The crop c at CO2 with the program's default temperatures.
-TrialCrop TrialCropOf(const rep_Crop& c, double CO2);
+// The crop c at CO2 with the program's default temperatures and the temperatures of its cycle (Cycle, as
+// GrowingTemperaturesOf takes it).
+TrialCrop TrialCropOf(const rep_Crop& c, double CO2, HeldCycleTemperatures Cycle);
 
 // Shape factors of the soil fertility stress response of CGC, CCx, WP and the canopy decline.
 struct FertilityShapes {

@@ -22,9 +22,9 @@ int MaxCanopyClassIndex(double CCxPercent) {
 }
 
 int CGCClassIndex(double CGC) {
-    if (CGC <= 0.040001) return 0;
-    if (CGC <= 0.080001) return 1;
-    if (CGC <= 0.120001) return 2;
+    if (CGC < 0.040001) return 0;
+    if (CGC < 0.080001) return 1;
+    if (CGC < 0.120001) return 2;
     if (CGC <= 0.160001) return 3;
     return 4;
 }
@@ -79,6 +79,11 @@ const char* CDCClassText(int i) {
 }
 
 double CDCForDeclineDays(double CCx, int Days) {
+    if (Days <= 0) return 0.3;
+    return std::clamp(std::log(21.0) * CCx / Days, 0.03, 0.3);
+}
+
+double CDCForDeclineStep(double CCx, int Days) {
     if (Days <= 0) return 0.3;
     // The decline rounds ln(21) x (CCx + 2.29) / (3.33 x CDC) + 0.5: half a day less gives Days exactly.
     return std::clamp(std::log(21.0) * (CCx + 2.29) / (3.33 * (Days - 0.5)), 0.03, 0.3);

@@ -23,6 +23,11 @@ const char* CCxClassText(int i);
 const char* CGCClassText(int i);
 const char* CDCClassText(int i);
 
-// CDC (fraction per day) with which a canopy of CCx (fraction) declines to nothing in Days on the canopy
-// curve (DaysCanopyDecline gives Days back), held in 0.03 .. 0.3. Days of 0 or less give the upper limit.
+// CDC (fraction per day) for a decline of Days typed or chosen as a class: ln(21) x CCx / Days (CCx as a
+// fraction), held in 0.03 .. 0.3. This is not the inverse of DaysCanopyDecline, which shows the decline
+// of that CDC a little longer (20 days of a 90 % canopy show as 22). Days of 0 or less give the upper
+// limit.
 double CDCForDeclineDays(double CCx, int Days);
+// CDC for a step of the decline length: on the canopy curve itself, so that DaysCanopyDecline gives Days
+// back and a step moves the shown length by one day. Same limits.
+double CDCForDeclineStep(double CCx, int Days);

@@ -298,14 +298,9 @@ int SeasonsItemToShow(int m) {
     return m > 4 ? static_cast<int>(rt::Round((m - 5) / 4.0 - 0.01)) + 1 : 0;
 }
 
-double FitDefaultTemperaturesForGDD(rep_param& s, double Tbase, double Tupper) {
-    double gdd = DailyGrowingDegrees(s.GDDMethod, Tbase, Tupper, s.DefaultTmin, s.DefaultTmax);
-    for (int round = 0; gdd <= 0.0 && round < MaxDefaultTemperatureRounds; ++round) {
-        if (s.DefaultTmin <= Tbase) s.DefaultTmax += 1.0;
-        if (s.DefaultTmax >= Tupper) s.DefaultTmin -= 1.0;
-        gdd = DailyGrowingDegrees(s.GDDMethod, Tbase, Tupper, s.DefaultTmin, s.DefaultTmax);
-    }
-    return gdd;
+std::string DefaultDayGDDCaption(double gdd) {
+    if (gdd <= 0.0) return L("no degree-days can be reached", "aucun degré-jour ne peut être atteint");
+    return rt::Trim(rt::FormatReal(gdd, 10, 1)) + L(" °C day", " °C jour");
 }
 
 void CompleteYearsOfRecord(const rep_clim& r, int& Count, int& FirstYear) {

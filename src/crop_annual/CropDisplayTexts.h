@@ -62,11 +62,9 @@ int SeasonsItemForYears(int Y);
 int SeasonsItemToShow(int m);
 
 // ---- Calendar and temperatures ----
-// Raises the default maximum (while the minimum is not above Tbase) and lowers the default minimum
-// (while the maximum reaches Tupper) by 1 degC a round until a day at the defaults gives degree-days;
-// at most MaxRounds rounds. Returns the degree-days of the day at the defaults it ends with.
-double FitDefaultTemperaturesForGDD(rep_param& settings, double Tbase, double Tupper);
-inline constexpr int MaxDefaultTemperatureRounds = 200;
+// The degree-days of a day at the default temperatures ("12.5 °C day"), or, where no default temperatures
+// give any (gdd not above 0), that none can be reached.
+std::string DefaultDayGDDCaption(double gdd);
 // Complete calendar years of a temperature record (0 and first year -9 for one not linked to a year).
 void CompleteYearsOfRecord(const rep_clim& record, int& Count, int& FirstYear);
 // Position (days from the start of the bar) and parts of a crop cycle of n days starting on day d on the

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault, double TmaxDefault) {
+CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault, double TmaxDefault,
+                                          const HeldCycleTemperatures& Cycle) {
     CropProductionSummary s;
     const int first = c.FirstCropDay, last = c.FirstCropDay + c.DaysToMaturity - 1;
     s.CO2 = MeanCO2OfPeriod(first, last);
@@ -16,7 +17,7 @@ CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault,
     TrialSeasonInput in;
     static_cast<CanopyCycle&>(in) = CanopyCycleOf(c);
     static_cast<CropTranspiration&>(in) = CropTranspirationOf(c);
-    GrowingTemperatures t = GrowingTemperaturesOf(c);
+    GrowingTemperatures t = GrowingTemperaturesOf(c, Cycle);
     t.TminDefault = TminDefault;
     t.TmaxDefault = TmaxDefault;
     static_cast<GrowingTemperatures&>(in) = t;
@@ -43,10 +44,10 @@ CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault,
     }
     s.SumKcTr = SumKcTrOverCycle(in, in, in, s.CO2);
     in.SumKcTr = s.SumKcTr;
-    const CycleTemperatures temperatures = ReadCycleTemperatures(c.DaysToMaturity, TminDefault, TmaxDefault);
+    const CycleTemperatures temperatures = CycleTemperaturesOf(t, c.DaysToMaturity);
     s.Biomass = SimulateBiomassTest(in, temperatures) / 100.0;
 
-    const PollinationResult p = CropPollinationHI(c, TminDefault, TmaxDefault);
+    const PollinationResult p = CropPollinationHI(c, TminDefault, TmaxDefault, Cycle);
     s.HI = p.HI;
     s.ColdStress = p.ColdStress;
     s.HeatStress = p.HeatStress;

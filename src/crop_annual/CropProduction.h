@@ -17,13 +17,13 @@ struct CropProductionSummary {
     bool ColdStress = false, HeatStress = false; // at pollination
 };
 
-// The crop c (stored values: fractions, stage lengths, first day) with the default air temperatures.
-// Degree-day crops and crops in a cropping period with a temperature file read SIMUL "TCrop.SIM", which
-// the caller writes for the cycle first; a missing or short file raises rt::InOutError.
-CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault, double TmaxDefault);
+// The crop c (stored values: fractions, stage lengths, first day) on the temperatures of its cycle, Cycle
+// (GrowingTemperatures), and the default air temperatures after them.
+CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault, double TmaxDefault,
+                                          const HeldCycleTemperatures& Cycle);
 
 // The harvest index pollination leaves a fruit or grain crop after the cold and heat of its flowering days
-// within the cycle (HIo for other crops, or without flowering in the cycle). Line k of SIMUL "TCrop.SIM"
-// holds crop day k - 1, so flowering from crop day DaysToFloweringStart starts on the line after it.
+// within the cycle (HIo for other crops, or without flowering in the cycle). The flowering days are those
+// of Cycle (the defaults after them) from day DaysToFloweringStart + 1 of the cycle on.
 PollinationResult CropPollinationHI(const rep_Crop& c, double TminDefault, double TmaxDefault,
                                     const HeldCycleTemperatures& Cycle = nullptr);

@@ -79,11 +79,9 @@ std::function<int(double)> Reaching(std::vector<double> bounds) {
     };
 }
 
-std::vector<CropFieldSpec> MakeFields() {
-    std::vector<CropFieldSpec> f;
+void AddFloweringFields(std::vector<CropFieldSpec>& f) {
     const char* days = "days";
     const char* jours = "jours";
-    // Flowering and yield formation
     f.push_back({
         .Name = "EditFlowering",
         .En = "Days from sowing to flowering",
@@ -190,7 +188,11 @@ std::vector<CropFieldSpec> MakeFields() {
                 if (toFlowering >= 0 && toEnd >= 0) c.GDDHIBuildUp = toEnd - toFlowering;
             },
     });
-    // Roots
+}
+
+void AddRootFields(std::vector<CropFieldSpec>& f) {
+    const char* days = "days";
+    const char* jours = "jours";
     f.push_back({
         .Name = "EditZ1",
         .En = "Minimum effective rooting depth",
@@ -309,7 +311,9 @@ std::vector<CropFieldSpec> MakeFields() {
         .Get = [](const W& w) { return w.c.RootExpansionShape / 10.0; },
         .Set = [](W& w, double v) { w.c.RootExpansionShape = static_cast<int>(rt::Round(10 * v)); },
     });
-    // Evapotranspiration
+}
+
+void AddETFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditKcTop",
         .En = "Crop coefficient at full canopy (KcTr,x)",
@@ -389,7 +393,9 @@ std::vector<CropFieldSpec> MakeFields() {
         .Get = [](const W& w) { return w.c.ExtractionBottomQuarter; },
         .Set = extraction(false),
     });
-    // Water stress
+}
+
+void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditpLeafdefUL",
         .En = "Canopy expansion: upper threshold (p-exp)",
@@ -555,7 +561,10 @@ std::vector<CropFieldSpec> MakeFields() {
         .Get = [](const W& w) { return w.c.DormantEToSum; },
         .Set = [](W& w, double v) { w.c.DormantEToSum = static_cast<int>(v); },
     });
-    // Temperature. Text that is not a number gives the middle of a temperature's limits.
+}
+
+// Text that is not a number gives the middle of a temperature's limits.
+void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditTbase",
         .En = "Base temperature",
@@ -644,7 +653,9 @@ std::vector<CropFieldSpec> MakeFields() {
         .OnValue = 40,
         .FruitsOnly = true,
     });
-    // Salinity
+}
+
+void AddSalinityFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditECemin",
         .En = "ECe at which the crop starts to be affected",
@@ -740,7 +751,9 @@ std::vector<CropFieldSpec> MakeFields() {
                                          : v <= 130 ? 3
                                                     : 4; },
     });
-    // Production
+}
+
+void AddProductionFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditWPgram",
         .En = "Water productivity (WP*)",
@@ -896,7 +909,9 @@ std::vector<CropFieldSpec> MakeFields() {
         .Get = [](const W& w) { return 100.0 - w.c.FreshYieldDryMatter; },
         .Set = [](W& w, double v) { w.c.FreshYieldDryMatter = 100 - static_cast<int>(v); },
     });
-    // Soil fertility
+}
+
+void AddFertilityFields(std::vector<CropFieldSpec>& f) {
     f.push_back({
         .Name = "EditSFStress",
         .En = "Soil fertility stress of the calibration",
@@ -939,6 +954,13 @@ std::vector<CropFieldSpec> MakeFields() {
           &rep_Crop::FertilityShapeWP);
     shape("EditFertDecline", "Shape factor: decline of canopy cover",
           "Facteur de forme : déclin de la couverture", &rep_Crop::FertilityShapeDecline);
+}
+
+std::vector<CropFieldSpec> MakeFields() {
+    std::vector<CropFieldSpec> f;
+    for (auto add : {AddFloweringFields, AddRootFields, AddETFields, AddWaterStressFields,
+                     AddTemperatureFields, AddSalinityFields, AddProductionFields, AddFertilityFields})
+        add(f);
     return f;
 }
 

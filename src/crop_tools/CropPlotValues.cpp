@@ -45,27 +45,10 @@ double RootZoneScale(double Zmax) {
 std::vector<double> CycleDegrees(bool CalendarDays, int n, const GrowingTemperatures& temperatures) {
     std::vector<double> gd(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
     if (CalendarDays || n <= 0) return gd;
-    if (temperatures.Cycle) {
-        const CycleTemperatures days = CycleTemperaturesOf(temperatures, n);
-        for (int i = 1; i <= n; ++i)
-            gd[i] = DailyGrowingDegrees(ProgramSettings.GDDMethod, temperatures.Tbase, temperatures.Tupper,
-                                        days.Tmin[i - 1], days.Tmax[i - 1]);
-        return gd;
-    }
-    rt::TextReader tcrop;
-    const bool fromFile = FileInUse(TemperatureFile);
-    if (fromFile) tcrop.Open(SimulPath + "TCrop.SIM");
-    for (int i = 1; i <= n; ++i) {
-        double tmin = temperatures.TminDefault;
-        double tmax = temperatures.TmaxDefault;
-        if (fromFile) {
-            const auto v = tcrop.ReadReals(2);
-            tmin = v[0];
-            tmax = v[1];
-        }
-        gd[i] = DailyGrowingDegrees(ProgramSettings.GDDMethod, temperatures.Tbase, temperatures.Tupper, tmin,
-                                    tmax);
-    }
+    const CycleTemperatures days = CycleTemperaturesOf(temperatures, n);
+    for (int i = 1; i <= n; ++i)
+        gd[i] = DailyGrowingDegrees(ProgramSettings.GDDMethod, temperatures.Tbase, temperatures.Tupper,
+                                    days.Tmin[i - 1], days.Tmax[i - 1]);
     return gd;
 }
 

@@ -14,9 +14,8 @@ double RootZoneScale(double Zmax);
 double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto);
 
 // Growing degrees of the days 1..n of the cycle (index 0 unused): from the cycle temperatures held in
-// `temperatures` (the defaults after them), else from SIMUL "TCrop.SIM" when a temperature file is in
-// use, else from the default temperatures. Calendar-day crops need none (all 0). A missing or short
-// "TCrop.SIM" raises rt::InOutError.
+// `temperatures` (the defaults after them, and on every day without them). Calendar-day crops need none
+// (all 0).
 std::vector<double> CycleDegrees(bool CalendarDays, int n, const GrowingTemperatures& temperatures);
 
 // Time of a plotted day and the state of the degree-day sums after it.

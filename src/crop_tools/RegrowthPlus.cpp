@@ -63,8 +63,12 @@ void LoadMonthlyAirTemperature(MonthlyValues& Tmin, MonthlyValues& Tmax, int& Nr
     bool first = false, last = false;
     MonthlyClimateMeans(2, true, true, true, Crop.TranspirationGDDMin, Crop.Tupper, Crop.Tbase, a, b, counts,
                         NrYears, first, last);
-    Tmax = a;
-    Tmin = b;
+    // The estimate works on the means as they are shown, to 0.1 degC: two months that differ only below
+    // that are equally warm, and the earlier one is taken.
+    for (std::size_t k = 0; k < 12; ++k) {
+        Tmax[k] = rt::StrToFloat(rt::FormatReal(a[k], 10, 1));
+        Tmin[k] = rt::StrToFloat(rt::FormatReal(b[k], 10, 1));
+    }
 }
 
 int ChooseWarmestMonth(const MonthlyValues& Tmin, const MonthlyValues& Tmax) {

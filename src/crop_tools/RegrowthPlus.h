@@ -17,9 +17,9 @@ inline constexpr int NeverReached = 999; // days: the canopy does not reach 98 %
 int DaysToNearFullCanopy(bool CalendarDays, int CCcut, double CCo, double CCx, double CGCPerDay,
                          double CGCPerGDD, double Tbase, double Tupper, double Tmin, double Tmax);
 
-// Mean monthly minimum and maximum air temperature of the current temperature file (January first), and
-// the number of years averaged. Without a temperature file every month is -9.0. A file that cannot be
-// read raises rt::InOutError.
+// Mean monthly minimum and maximum air temperature of the current temperature file (January first, to
+// 0.1 degC), and the number of years averaged. Without a temperature file every month is -9.0. A file
+// that cannot be read raises rt::InOutError.
 void LoadMonthlyAirTemperature(MonthlyValues& Tmin, MonthlyValues& Tmax, int& NrYears);
 
 // The month (1..12) with the highest mean of minimum and maximum (the earlier one of equals); -9 when no

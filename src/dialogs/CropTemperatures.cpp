@@ -6,12 +6,19 @@
 #include "ui/Ui.h"
 
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
-bool WriteCropTemperaturesForWindow() {
+bool ReadCropTemperaturesForWindow(HeldCycleTemperatures& Cycle) {
+    Cycle = std::make_shared<const CycleTemperatures>();
     if (!FileInUse(TemperatureFile)) return true;
     try {
-        if (!WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        std::optional<CycleTemperatures> held = CycleTemperaturesOfDays(Crop.FirstCropDay, Crop.LastCropDay);
+        if (held)
+            Cycle = std::make_shared<const CycleTemperatures>(std::move(*held));
+        else
             ui::ShowMessage(MissingTemperatureFileText());
         return true;
     } catch (const std::exception& e) {

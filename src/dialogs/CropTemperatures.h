@@ -1,8 +1,10 @@
 #pragma once
 // The temperatures of the crop's cycle that the irrigation and field management windows plot and check
-// against, written before such a window fills itself.
+// against, read from the temperature record before such a window fills itself.
+#include "core/CropResponse.h"
 
-// Writes them (WriteTCropFile). Without a temperature file it says so and the window goes on; when the
-// crop's cycle runs past the temperature data it names both periods and returns false: the window
+// Reads them into Cycle (an empty cycle, the default temperatures on every day, without a temperature
+// file). When the temperature file cannot be found it says so, Cycle stays empty and the window goes on;
+// when the crop's cycle runs past the temperature data it names both periods and returns false: the window
 // closes rather than open half-built.
-bool WriteCropTemperaturesForWindow();
+bool ReadCropTemperaturesForWindow(HeldCycleTemperatures& Cycle);

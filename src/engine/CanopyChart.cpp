@@ -73,10 +73,12 @@ rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr)
 
     CycleTemperatures temperatures;
     if (!c.CalendarDaysMode) {
-        // "TCrop.SIM" holds the cycle up to the end of the simulation; later days take the defaults.
+        // The run holds the cycle up to the end of the simulation; later days take the defaults.
         const int held = std::clamp(std::min(c.LastCropDay, Simulation.LastSimDay) - c.FirstCropDay + 1, 0,
                                     c.DaysToMaturity);
-        temperatures = ReadCycleTemperatures(held, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+        const HeldCycleTemperatures cycle =
+            held > 0 ? HeldTemperaturesOfDays(c.FirstCropDay, c.FirstCropDay + held - 1) : nullptr;
+        temperatures = CycleTemperaturesOf(GrowingTemperaturesOf(c, cycle), held);
     }
     double sumGDD = 0.0;
     for (int i = 1; i <= c.DaysToMaturity; ++i) {

@@ -3,8 +3,8 @@
 // water stress, with the weeds of the field; and with the run's soil fertility stress and its decline) and
 // the canopy cover simulated so far, read back from the run's "Crop.OUT".
 //
-// Window-less: reads the shared state, SIMUL "TCrop.SIM" (degree-day crops with a temperature file) and
-// SIMUL "Crop.OUT"; a missing or malformed file raises rt::InOutError naming it.
+// Window-less: reads the shared state, the temperature record of the run's cycle (degree-day crops with a
+// temperature file) and SIMUL "Crop.OUT"; a missing or malformed file raises rt::InOutError naming it.
 #include <vector>
 
 struct rep_CanopyChart {

@@ -180,6 +180,9 @@ bool CuttingFallsToday(int DayNr, double DayGDD, double Biomass, double DryYield
                        rep_CuttingCounters& Counters, int& DAPcut) {
     bool cut = false;
     DAPcut = DayNr - Crop.FirstCropDay + 1;
+    // A run may start before the crop's cycle: there is nothing to cut then, and the interval to the first
+    // cutting runs from the cycle's first day, not from the run's.
+    if (DAPcut < 1) return false;
     Counters.DaysSinceCut += 1;
     Counters.GDDSinceCut += DayGDD;
     if (!FieldManagement.CuttingsGenerated) {
@@ -283,8 +286,7 @@ void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, 
                             SalinityCalibration& SalinityStressCoefficients,
                             const HeldCycleTemperatures& Cycle) {
     const rep_Crop& c = Crop;
-    TrialCrop trial = TrialCropOf(c, RunCO2);
-    trial.Cycle = Cycle;
+    const TrialCrop trial = TrialCropOf(c, RunCO2, Cycle);
     FertilityBiomassRatio = 1.0;
     FertilityStressCoefficients = {-9.0, -9.0, -9.0};
     if (c.FertilityResponseOn) {

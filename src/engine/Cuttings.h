@@ -1,5 +1,5 @@
 #pragma once
-// Crop logic of a run that the run window keeps apart from the daily budget: the multiple cuttings of a
+// Crop logic of a run that the day loop keeps apart from the daily budget: the multiple cuttings of a
 // forage crop (the list of cutting days or the rules that generate cuttings, read one entry ahead from the
 // cuttings part of the field management file), the share of the day's production that a perennial forage
 // crop remobilises from or stores in its below-ground organs, and the calibration of the soil fertility
@@ -29,10 +29,10 @@ extern ModuleState<CuttingRulesState> CuttingRules;
 inline constexpr rep_CutRule& CurrentCutRule = CuttingRules.Value.CurrentCutRule;
 inline constexpr rep_CutRule& NextCutRule = CuttingRules.Value.NextCutRule;
 
-// Cutting counts of a run, kept by the run window (reset at the start of every run).
+// Cutting counts of a run, kept by the season runner (reset at the start of every run).
 struct rep_CuttingCounters {
     int NrCut = 0;
-    int DaysSinceCut = 0;          // days since the last cutting (or the start of the run)
+    int DaysSinceCut = 0;          // days since the last cutting (or the crop's first day)
     double GDDSinceCut = 0.0;      // degC-day since the last cutting
     int LastCutDay = 0;            // day of the crop cycle of the last cutting
     double BiomassAtLastCut = 0.0; // season biomass at the last cutting, ton/ha
@@ -57,11 +57,12 @@ void ReadNextCuttingRule();
 // Closes the cuttings file (nothing happens when none is open).
 void CloseCuttingsFile();
 
-// The cuttings decision of a simulated day DayNr: counts the day in DaysSinceCut and DayGDD in
-// GDDSinceCut, moves on in the list or the rules, and tells whether the crop is cut today by the list or
-// by the time criterion of the rule in force (Biomass and DryYield: the season's dry above-ground biomass
-// and dry yield, ton/ha). DAPcut receives the day of the crop cycle. Only for a field management with
-// multiple cuttings; the caller makes the cutting and resets the counters.
+// The cuttings decision of a simulated day DayNr: from the crop's first day on, counts the day in
+// DaysSinceCut and DayGDD in GDDSinceCut (a day before the cycle counts nothing and cuts nothing), moves on
+// in the list or the rules, and tells whether the crop is cut today by the list or by the time criterion of
+// the rule in force (Biomass and DryYield: the season's dry above-ground biomass and dry yield, ton/ha).
+// DAPcut receives the day of the crop cycle. Only for a field management with multiple cuttings; the caller
+// makes the cutting and resets the counters.
 bool CuttingFallsToday(int DayNr, double DayGDD, double Biomass, double DryYield,
                        rep_CuttingCounters& Counters, int& DAPcut);
 

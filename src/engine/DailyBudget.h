@@ -6,7 +6,7 @@
 #include "engine/Biomass.h"
 #include "engine/CanopyRunState.h"
 #include "engine/Cuttings.h"
-#include "engine/SeasonOutputs.h"
+#include "engine/RunSeasonValues.h"
 #include "engine/Transpiration.h"
 
 // The state of the run the budget reads, as the day loop keeps it: the day's fertility stress, the days

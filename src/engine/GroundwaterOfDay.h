@@ -1,50 +1,25 @@
 #pragma once
-// The groundwater table of a simulated day and the shift of the crop calendar after a late germination:
-// two adjustments the day loop makes to the state of a run before the day's budget. Window-less: the
-// run window keeps the interval of observations and the day after a lengthened simulation period, and
-// shows the texts built here.
+// The groundwater table of a simulated day: the adjustment the day loop makes to the state of a run before
+// the day's budget. Window-less: the season runner keeps the interval of observations and the table it read
+// for the run; the run window shows the texts built here.
 #include <string>
 #include <vector>
 
 #include "core/Global.h"
-
-// The two observations of a varying groundwater table that enclose the current day. Between Day1 and
-// Day2 the table is interpolated; the run window keeps it for one run.
-struct rep_GwtInterval {
-    int Day1 = 0;     // day number of the first observation
-    int Day2 = 0;     // day number of the second observation
-    int Depth1 = 0;   // cm below the surface at Day1
-    int Depth2 = 0;   // cm below the surface at Day2
-    double EC1 = 0.0; // dS/m at Day1
-    double EC2 = 0.0; // dS/m at Day2
-};
+#include "core/Groundwater.h"
 
 // The groundwater file in use: the work file "GroundWater.Svn" of the program folder when the groundwater
 // has no file of its own, else GroundWaterFileFull.
 std::string GroundwaterFileInUse();
 
-// Reads the observations of the groundwater file that enclose day D into Interval. Before the first
-// observation of a table linked to years the first holds from the start of the simulation period, after
-// its last the last holds to the end; a table not linked to a year (first year 1901) repeats every year,
-// so around the turn of the year the interval joins the last observation of one year to the first of the
-// next. A single observation holds over the whole simulation period. A missing file, a file without
-// observations or a line without three numbers raises rt::InOutError naming the file.
+// Reads the observations of the groundwater file in use that enclose day D into Interval, as
+// GroundwaterIntervalOfDay finds them. A missing file, a file without observations or a line without
+// three numbers raises rt::InOutError naming the file.
 void ReadGroundwaterOfDay(int D, rep_GwtInterval& Interval);
 
-// The observations of a varying groundwater table as its file holds them, read once for a run.
-struct GroundwaterTable {
-    struct Observation {
-        int Day = 0;     // day number
-        int Depth = 0;   // cm
-        double EC = 0.0; // dS/m
-    };
-    std::vector<Observation> Observations; // never empty
-    int Reference = 0;                     // day number of the first day of observations
-};
-// Reads the groundwater file in use; raises as ReadGroundwaterOfDay.
+// The table of the groundwater file in use, read once for a run; raises as ReadGroundwaterOfDay. The
+// intervals of its days come from GroundwaterIntervalOfDay (core/Groundwater.h).
 GroundwaterTable LoadGroundwaterTable();
-// ReadGroundwaterOfDay from a table read before.
-void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInterval& Interval);
 
 // Depth (whole cm) and salinity of the table on day D within Interval. A depth that differs from the one
 // held refits the field capacity of the compartments to the new table.
@@ -58,13 +33,3 @@ void SaturateBelowWaterTable();
 // dS/m with 2 decimals.
 std::string GroundwaterDepthText();
 std::string GroundwaterECText();
-
-// Moves the crop cycle to start on the germination day G after germination was delayed. A forage crop
-// keeps its last day (its cycle shortens); a degree-day crop gets new stage lengths in days when the
-// temperature data hold its degree-days from G; a calendar-day crop keeps its stage lengths. When the
-// crop now ends after the simulation period, the period is lengthened (its climate work files are
-// rewritten and reopened on G) and NextRunFirstDay receives the day after the crop's last day; otherwise
-// it receives -9. The fertility stress effects and the crop-cycle temperature file follow the new cycle,
-// and the development delay is cleared. Returns the messages the run window shows, in order: the
-// missing temperature file of the crop cycle, then the missing series of the lengthened period.
-std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay);

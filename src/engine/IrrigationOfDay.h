@@ -22,7 +22,7 @@ struct rep_IrriRule {
     int DepthValue = -999;
 };
 
-// Values of the run kept between days (the run window resets them for every run).
+// Values of the run kept between days (the season runner resets them for every run).
 struct IrrigationOfDayState {
     bool OldScheduleFormat = true; // the file's version is below 3.2: its lines carry no water salinity
     bool ScheduleEnded = false;    // the schedule has no further event

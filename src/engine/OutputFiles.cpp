@@ -5,7 +5,6 @@
 #include "core/DayNumbers.h"
 #include "core/RootZone.h"
 #include "engine/Biomass.h"
-#include "engine/DailyBudget.h"
 #include "results/OutputDescriptions.h"
 #include "runtime/Clock.h"
 #include "runtime/Files.h"
@@ -302,7 +301,7 @@ void WriteInet(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, int dayN
     f.WriteLn(line.Text());
 }
 
-void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
+void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, double saltUp) {
     rep_RootZoneSalt& s = RootZoneSalt;
     if (RootingDepth <= 0.0) {
         s.ECe = -9.0;
@@ -314,7 +313,7 @@ void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
     rt::NumberLine& line = StartLine(buffer, start);
     line.AddReal(DaySaltInflow, 10, 3);
     line.AddReal(DayDrainage * DrainageEC * 0.64 / 100.0, 10, 3);
-    line.AddReal(DaySaltUp(), 10, 3);
+    line.AddReal(saltUp, 10, 3);
     line.AddReal(SaltTotals.TotalEnd, 10, 3);
     line.AddReal(known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : -9.0, 10, 3);
     line.AddReal(RootingDepth, 8, 2);
@@ -385,7 +384,7 @@ void WriteDailyOutput(const rep_OutputDay& Day, rep_DailyOutputFiles& Files) {
     WriteWabal(Files.OutWabal, buffer, start);
     WriteCrop(Files.OutCrop, buffer, start, Day);
     if (IrrigationMode == IrrigationNetRequirement) WriteInet(Files.OutInet, buffer, start, Day.CurrentDayNr);
-    WriteSalt(Files.OutSalt, buffer, start);
+    WriteSalt(Files.OutSalt, buffer, start, Day.SaltUp);
     WriteClim(Files.OutClim, buffer, start);
 }
 

@@ -40,6 +40,9 @@ struct rep_OutputDay {
     double DayCCw = 0.0;               // green cover of the crop alone in the weed-infested field
     double DayBin = 0.0;               // ton/ha
     double DayBout = 0.0;              // ton/ha
+    // Salt (ton/ha) the groundwater gave the profile on the day, as the day's budget counted it in its
+    // balance, so that the profile's salt follows from the salt in, out and up the file writes.
+    double SaltUp = 0.0;
 };
 
 // The file names of the daily files, in the order the files are opened and written.

@@ -66,8 +66,8 @@ void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double M
     long long level = rt::Round(a + b * S + c * S * S);
     if (level >= 0 && S > 0.1 && Simulation.SalinityConsidered) {
         int L = (level > 100 || S >= 99.9) ? 100 : static_cast<int>(level);
-        // The effects do not depend on the CO2 of the trial crop.
-        SalinityStressEffects(TrialCropOf(Crop, ReferenceCO2),
+        // The effects depend neither on the CO2 nor on the temperatures of the trial crop.
+        SalinityStressEffects(TrialCropOf(Crop, ReferenceCO2, nullptr),
                               {.Level = L, .Distortion = Crop.SalinityCCDistortion}, salinity);
     }
 

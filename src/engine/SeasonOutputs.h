@@ -1,28 +1,15 @@
 #pragma once
 // Output work files that summarise a run rather than its days, in the SIMUL folder: "Run.OUT" with one
 // line of seasonal results per run of the project, and "Harvest.OUT" with, per run, the biomass and yield
-// of every cutting of a forage crop and a closing line of season totals. The run window writes them,
-// reads them back for its plots and lists, and copies or erases them when it closes.
+// of every cutting of a forage crop and a closing line of season totals. The season runner writes them;
+// the run window reads them back for its plots and lists, and copies or erases them when it closes.
 //
 // Window-less: the run window redraws its harvest display after the lines it asks for here. Each file is
 // opened and closed around every write. Years of a period not linked to a year (1901) are written 9999.
 #include <string>
 
 #include "core/Global.h"
-
-// Values of a run that the day loop gathers for its seasonal line (reset at the start of every run).
-struct rep_RunSeasonValues {
-    double RunSumETo = 0.0;  // mm
-    double RunSumGDD = 0.0;  // degC-day
-    int DaysWithCanopy = -9; // days with green canopy; -9 before the first one
-    // Season means over the days with canopy, %.
-    double MeanSaltStress = 0.0;
-    double MeanColdStress = 0.0; // cold stress on transpiration
-    double MeanExpStress = 0.0;  // water stress on canopy expansion
-    double MeanStoStress = 0.0;  // water stress on the stomata
-    double MeanWeedStress = 0.0;
-    double SeasonBin = 0.0; // ton/ha brought into the season from the storage organs
-};
+#include "engine/RunSeasonValues.h"
 
 // The cutting number of the closing line of a run in "Harvest.OUT".
 inline constexpr int HarvestClosingNr = 9999;

@@ -24,6 +24,7 @@
 #include "engine/IrrigationOfDay.h"
 #include "engine/RootUnit.h"
 #include "engine/SaltStress.h"
+#include "engine/ShiftCropCalendar.h"
 #include "engine/Simul.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -166,18 +167,35 @@ void SeasonRunner::CheckClimateOfRun() {
     }
 }
 
+// The start of a run, in the order its steps depend on each other: the period and its climate files
+// first, then the crop and what is calibrated on it, the output files, and the first day's state.
 void SeasonRunner::StartRun() {
     const rt::FolderBatch simul(SimulPath); // the run's work and output files are made here
-    rep_Crop& c = Crop;
-    const int day1 = c.FirstCropDay;
+    StartPeriodOfRun();
+    StartGroundwaterOfRun();
+    StartCropOfRun();
+    const HeldCycleTemperatures cycle = StartCycleTemperaturesOfRun();
+    StartStressesOfRun(cycle);
+    StartCanopyParametersOfRun();
+    StartOutputFilesOfRun();
+    StartDayCounterOfRun();
+    StartClimateOfRun();
+    StartIrrigationOfRun();
+    StartGrowthOfRun();
+    StartCuttingsAndBundsOfRun();
+    StartStageOfRun();
+    StartYieldOfRun();
+}
 
+void SeasonRunner::StartPeriodOfRun() {
     // Soil water kept from the previous run: the run starts where a lengthened previous run stopped.
-    if (SWCIniFile == KeepSWCName && NextRunFirstDay_ != -9 && day1 >= NextRunFirstDay_)
+    if (SWCIniFile == KeepSWCName && NextRunFirstDay_ != -9 && Crop.FirstCropDay >= NextRunFirstDay_)
         Simulation.FirstSimDay = NextRunFirstDay_;
     NextRunFirstDay_ = -9;
     CheckClimateOfRun();
+}
 
-    // Groundwater of the first day.
+void SeasonRunner::StartGroundwaterOfRun() {
     bool inCompartments = false;
     GroundwaterWithinCompartments(SoilCompartments, inCompartments, GroundWaterDepth / 100.0);
     if (inCompartments) SaturateBelowWaterTable();
@@ -187,12 +205,18 @@ void SeasonRunner::StartRun() {
         gwtTable_ = LoadGroundwaterTable();
         GroundwaterIntervalOfDay(Simulation.FirstSimDay, gwtTable_, gwt_);
     }
+}
 
-    ResetCropAndSimulationForRun(Simulation, c);
+void SeasonRunner::StartCropOfRun() {
+    ResetCropAndSimulationForRun(Simulation, Crop);
     ReferenceCCxReached_ = 0.0;
+}
 
-    // The temperatures of the crop's cycle within the run, in memory for the calibrations of the run's
-    // start, and in "TCrop.SIM" for the run's charts.
+// The temperatures of the crop's cycle within the run, in memory for the calibrations of the run's start,
+// and in "TCrop.SIM", the run's own work file, which nothing in the program reads back.
+HeldCycleTemperatures SeasonRunner::StartCycleTemperaturesOfRun() {
+    const rep_Crop& c = Crop;
+    const int day1 = c.FirstCropDay;
     auto cycle = std::make_shared<CycleTemperatures>();
     if (FileInUse(TemperatureFile)) {
         const int last = std::min(c.LastCropDay, Simulation.LastSimDay);
@@ -204,6 +228,13 @@ void SeasonRunner::StartRun() {
             throw rt::InOutError(TemperatureFileFull, 0, "the climate file of the run cannot be found");
         }
     }
+    return cycle;
+}
+
+// The run's CO2, the stresses calibrated on the crop at it, and the crop's reference transpiration over
+// its cycle.
+void SeasonRunner::StartStressesOfRun(const HeldCycleTemperatures& cycle) {
+    const rep_Crop& c = Crop;
     SetRunCO2();
 
     Simulation.SalinityConsidered = c.ECeLower != -9 && c.ECeUpper != -9 && c.ECeLower < c.ECeUpper;
@@ -216,33 +247,35 @@ void SeasonRunner::StartRun() {
 
     StartFertilityStressOfRun(biomass_);
 
-    GrowingTemperatures temperatures = GrowingTemperaturesOf(c);
-    temperatures.Cycle = cycle;
     biomass_.ReferenceSumKcTr =
-        SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), temperatures, RunCO2);
+        SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c, cycle), RunCO2);
     biomass_.ReferenceSumKcTrSF = biomass_.ReferenceSumKcTr * biomass_.FertilityBiomassRatio;
     biomass_.SumTrRelative = 0.0;
+}
 
-    // Weeds and self-thinning fold into the run's canopy parameters.
-    {
-        const rep_RunCanopy run = CanopyOfRun(c, FieldManagement, Simulation.CultivationYear,
-                                              Simulation.FertilityEffects.CCxReduction);
-        Simulation.RunWeedCover = run.WeedCover;
-        RunWeedCCxFactor_ = run.WeedCCxFactor;
-        CCxTotal_ = run.CCxTotal;
-        budget_.RunCCx = run.CCx;
-        budget_.RunCDC = run.CDC;
-        budget_.RunCDCGDD = run.CDCGDD;
-        budget_.RunCCo = run.CCo;
-    }
+// Weeds and self-thinning fold into the run's canopy parameters.
+void SeasonRunner::StartCanopyParametersOfRun() {
+    const rep_RunCanopy run = CanopyOfRun(Crop, FieldManagement, Simulation.CultivationYear,
+                                          Simulation.FertilityEffects.CCxReduction);
+    Simulation.RunWeedCover = run.WeedCover;
+    RunWeedCCxFactor_ = run.WeedCCxFactor;
+    CCxTotal_ = run.CCxTotal;
+    budget_.RunCCx = run.CCx;
+    budget_.RunCDC = run.CDC;
+    budget_.RunCDCGDD = run.CDCGDD;
+    budget_.RunCCo = run.CCo;
+}
 
-    // Output files of the run.
+void SeasonRunner::StartOutputFilesOfRun() {
     filesOpen_ = true;
     outputsOpened_ = true;
     OpenDailyOutputFiles(outputs_, RunNumber_);
     WriteHarvestHeader(RunNumber_, outputs_.RunText);
     OpenEvaluationFiles(RunNumber_, evalData_, evalInfo_);
+}
 
+// No update of an earlier run carries over; the first day is the period's.
+void SeasonRunner::StartDayCounterOfRun() {
     FirstDayPending_ = true;
     UpdatePending_ = false;
     pendingUpdate_.reset();
@@ -251,8 +284,13 @@ void SeasonRunner::StartRun() {
     revisionWater_ = 0.0;
     PreviousDayValid = !Simulation.ResetProfileAtStart;
     CurrentDayNr_ = Simulation.FirstSimDay;
+}
 
-    // Climate of the run, and the first day's values.
+// Climate of the run, and the first day's values: its degree-days, and those the crop gathered before the
+// run when its cycle began earlier.
+void SeasonRunner::StartClimateOfRun() {
+    const rep_Crop& c = Crop;
+    const int day1 = c.FirstCropDay;
     WriteClimateDataFiles(Simulation.FirstSimDay, Simulation.LastSimDay);
     OpenClimateDataFiles(CurrentDayNr_);
 
@@ -275,10 +313,16 @@ void SeasonRunner::StartRun() {
     DayInputsOfNewDay();
     season_.RunSumETo = 0.0;
     season_.RunSumGDD = 0.0;
+}
 
+void SeasonRunner::StartIrrigationOfRun() {
     DaysSinceIrrigation = 1;
     OpenIrrigationSchedule(CurrentDayNr_);
+}
 
+// The canopy, the biomass a perennial crop starts with, its stored assimilates and the roots of the first
+// day.
+void SeasonRunner::StartGrowthOfRun() {
     StartCanopyOfRun(CurrentDayNr_, budget_, canopy_);
     if (rt::Round(1000.0 * Simulation.StartBiomass) > 0) {
         SeasonTotals[SeasonSum::Biomass] = Simulation.StartBiomass;
@@ -291,22 +335,27 @@ void SeasonRunner::StartRun() {
     season_.SeasonBin = biomass_.SeasonBin;
 
     RootingDepthPrev_ = StartRootingOfRun(CurrentDayNr_, Simulation.SumGDDFromDay1 - budget_.DayGDD);
+}
 
-    // Cuttings.
+void SeasonRunner::StartCuttingsAndBundsOfRun() {
     StartCuttingsOfRun(cuts_);
     cutYesterday_ = false;
-    budget_.SavedCGC = c.CGC;
-    budget_.SavedGDDCGC = c.CGCPerGDD;
+    budget_.SavedCGC = Crop.CGC;
+    budget_.SavedGDDCGC = Crop.CGCPerGDD;
     if (FieldManagement.BundHeight < 0.01) {
         SurfaceWater = 0.0;
         SurfaceWaterEC = 0.0;
     }
+}
 
+void SeasonRunner::StartStageOfRun() {
     CropStageName(CurrentDayNr_, StageCode_, StageText_, CanopyCoverPrev);
     if (RootingDepth > 0.0)
         RootZoneSalinity(RootZoneSalt.ECe, RootZoneSalt.ECsw, RootZoneSalt.ECswFC, RootZoneSalt.KsSalt,
                          RootingDepth);
+}
 
+void SeasonRunner::StartYieldOfRun() {
     StartHarvestIndexOfRun(biomass_);
 
     budget_.CanopyGDD = -9.0;
@@ -713,10 +762,10 @@ void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
         revisionWater_ = 0.0;
     }
     if (!ProgramSettings.GroundwaterConstant) {
-        if (day > gwt_.Day2) {
-            if (gwtTable_.Observations.empty()) gwtTable_ = LoadGroundwaterTable();
-            GroundwaterIntervalOfDay(day, gwtTable_, gwt_);
-        }
+        // Found afresh each day from the table in memory: a table that repeats every year reads the 29th
+        // of February as the 1st of March, so an interval found before it would be a day off after it.
+        if (gwtTable_.Observations.empty()) gwtTable_ = LoadGroundwaterTable();
+        GroundwaterIntervalOfDay(day, gwtTable_, gwt_);
         InterpolateGroundwater(day, gwt_, GroundWaterDepth, GroundWaterEC);
         bool inCompartments = false;
         GroundwaterWithinCompartments(SoilCompartments, inCompartments, GroundWaterDepth / 100.0);
@@ -783,6 +832,7 @@ void SeasonRunner::WriteOutputsOfDay(const rep_DayDone& done) {
     out.DayCCw = biomass_.DayCCw;
     out.DayBin = biomass_.DayBin;
     out.DayBout = biomass_.DayBout;
+    out.SaltUp = DaySaltUp();
     WriteDailyOutput(out, outputs_);
     if (ObservationsInUse()) WriteEvaluationDataLine(day, out.DAP, StageCode_, evalData_);
 }

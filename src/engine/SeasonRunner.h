@@ -8,6 +8,20 @@
 // window's labels used to set (typed ETo, rain and irrigation when no file supplies them) and the running
 // means of the stresses; the run window only shows what it is told through RunObserver.
 //
+// What lives where. The runner keeps the state of the loop itself: the run phase, run number, current and
+// stop day, a pending mid-run update, the period and crop a single run was prepared with (for REPEAT), the
+// run's values that no other code reads (the day's canopy age and degree-days, the adjusted canopy
+// parameters, the stresses of the day, the harvest-index and assimilate state, the cutting counters, the
+// season sums and stress means of the seasonal line, the salinity calibration, the groundwater interval
+// and table) and the open output and evaluation files. A day writes the program-wide model state that the
+// displays, the editors and the next day read: the soil compartments and the water between the bunds, the
+// day's inputs and flows (DayETo, DayRain, DayIrrigation, DayTmin, DayTmax, DayE, DayTr, DayDrainage ...),
+// the groundwater of the day, CanopyCover and CanopyCoverPrev, RootingDepth with RootZoneWater and
+// RootZoneSalt, SeasonTotals, WaterTotals and SaltTotals, the running sums and flags of Simulation
+// (SumGDD, germination, dormancy, and the period and development delay a late germination moves), Crop
+// (its cycle after a late germination, its canopy after a cutting), and the module states of the climate
+// work files, the irrigation schedule and the cuttings list it reads from.
+//
 // Window-less: failures raise rt::InOutError naming the file (or rt::ConvertError for a typed value that
 // is not a number); nothing is shown here.
 //
@@ -278,6 +292,21 @@ private:
     std::string StageText_;
 
     void StartRun();
+    // The steps of StartRun, in its order.
+    void StartPeriodOfRun();
+    void StartGroundwaterOfRun();
+    void StartCropOfRun();
+    HeldCycleTemperatures StartCycleTemperaturesOfRun();
+    void StartStressesOfRun(const HeldCycleTemperatures& cycle);
+    void StartCanopyParametersOfRun();
+    void StartOutputFilesOfRun();
+    void StartDayCounterOfRun();
+    void StartClimateOfRun();
+    void StartIrrigationOfRun();
+    void StartGrowthOfRun();
+    void StartCuttingsAndBundsOfRun();
+    void StartStageOfRun();
+    void StartYieldOfRun();
     void CheckClimateOfRun();
     void AdvanceRun(const rep_StopPoint& stop);
     void SimulateDay();

@@ -31,9 +31,9 @@ std::string FertilityClassName(int Item) {
     return LangText(en[i], fr[i]);
 }
 
-FertilityRelation FertilityRelationOf(const rep_Crop& c) {
+FertilityRelation FertilityRelationOf(const rep_Crop& c, const HeldCycleTemperatures& Cycle) {
     FertilityRelation r;
-    MatchFertilityStressToBiomass(TrialCropOf(c, ReferenceCO2),
+    MatchFertilityStressToBiomass(TrialCropOf(c, ReferenceCO2, Cycle),
                                   {.CGC = c.FertilityShapeCGC,
                                    .CCx = c.FertilityShapeCCx,
                                    .WP = c.FertilityShapeWP,
@@ -42,11 +42,12 @@ FertilityRelation FertilityRelationOf(const rep_Crop& c) {
     return r;
 }
 
-int RelativeBiomassUnderFertilityStress(const rep_Crop& c, int Stress) {
-    return RelativeBiomassUnderFertilityAndWeeds(c, Stress, 0, 0, -0.01);
+int RelativeBiomassUnderFertilityStress(const rep_Crop& c, int Stress, const HeldCycleTemperatures& Cycle) {
+    return RelativeBiomassUnderFertilityAndWeeds(c, Stress, 0, 0, -0.01, Cycle);
 }
 
-int RelativeBiomassUnderFertilityAndWeeds(const rep_Crop& c, int Stress, int RC, int Change, double Shape) {
+int RelativeBiomassUnderFertilityAndWeeds(const rep_Crop& c, int Stress, int RC, int Change, double Shape,
+                                          const HeldCycleTemperatures& Cycle) {
     rep_EffectStress E;
     FertilityStressEffects(c, Stress, E);
     const int L12SF = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), Stress, E);
@@ -54,13 +55,13 @@ int RelativeBiomassUnderFertilityAndWeeds(const rep_Crop& c, int Stress, int RC,
                              ? -9
                              : SumGDDOverDays(L12SF, c.FirstCropDay, c.Tbase, c.Tupper,
                                               ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
-    const double B = RelativeBiomassFertility(TrialCropOf(c, ReferenceCO2), {.S = Stress,
-                                                                             .Effects = E,
-                                                                             .L12SF = L12SF,
-                                                                             .GDDL12SF = GDDL12SF,
-                                                                             .W = RC,
-                                                                             .WeedChange = Change,
-                                                                             .WeedShape = Shape});
+    const double B = RelativeBiomassFertility(TrialCropOf(c, ReferenceCO2, Cycle), {.S = Stress,
+                                                                                    .Effects = E,
+                                                                                    .L12SF = L12SF,
+                                                                                    .GDDL12SF = GDDL12SF,
+                                                                                    .W = RC,
+                                                                                    .WeedChange = Change,
+                                                                                    .WeedShape = Shape});
     return static_cast<int>(rt::Round(100 * B));
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int HeaderLines = ProjectHeaderLines;
-
 const char* const KeepSWCNameLine = "   KeepSWC";
 const char* const KeepSWCFolderLine = "   Keep soil water profile of previous run";
 
@@ -154,25 +152,17 @@ void ProjectWork::ExtractDayNumbers() {
 }
 
 void ProjectWork::CopyProjectWithDescription(const std::string& Source, const std::string& Target) const {
-    rt::TextReader src(Source); // read whole: the target may be the source
-    src.SkipLine();
-    rt::TextWriter dst(Target, rt::TextWriter::Mode::Replace);
-    dst.WriteLn(SavedMultipleProjectDescription);
-    while (!src.Eof())
-        dst.WriteLn(src.ReadLine());
-    dst.Close();
+    ProjectContents project = ReadProjectFile(Source); // read whole: the target may be the source
+    project.DescriptionLine = SavedMultipleProjectDescription;
+    WriteProjectFile(Target, project);
 }
 
 void ProjectWork::StoreEditedProject(const std::string& Source, const std::string& Target) const {
-    rt::TextReader src(Source);
-    src.SkipLines(HeaderLines);
+    ProjectContents project = ReadProjectFile(Source);
+    project.DescriptionLine = SavedMultipleProjectDescription;
+    project.VersionLine = EditedProjectVersionLine;
     // The user's project is replaced only by a complete copy.
-    rt::TextWriter dst(Target, rt::TextWriter::Mode::Replace);
-    dst.WriteLn(SavedMultipleProjectDescription);
-    dst.WriteLn(EditedProjectVersionLine);
-    while (!src.Eof())
-        dst.WriteLn(src.ReadLine());
-    dst.Close();
+    WriteProjectFile(Target, project);
 }
 
 bool ProjectWork::SameFileInAllRuns(int Entry) const {

@@ -92,9 +92,11 @@ public:
     void BackupProject();
     // At opening: "DayNumbers.CCC" from the day lines of every run of the project.
     void ExtractDayNumbers();
-    // Target := SavedMultipleProjectDescription followed by the source from its line 2 on.
+    // Target := SavedMultipleProjectDescription followed by the source's version line and runs. A source
+    // that is not a project raises rt::InOutError naming it, and Target is left as it was.
     void CopyProjectWithDescription(const std::string& Source, const std::string& Target) const;
-    // Target := SavedMultipleProjectDescription, the 7.0 version line, then the source from its line 3 on.
+    // Target := SavedMultipleProjectDescription, the 7.0 version line, then the source's runs; as the copy,
+    // a source that is not a project leaves Target as it was.
     void StoreEditedProject(const std::string& Source, const std::string& Target) const;
     // Whether every run of "CopyA.PRM" names the same folder and file in entry Entry (0..13).
     bool SameFileInAllRuns(int Entry) const;

@@ -168,7 +168,9 @@ void TRunDisplays::SetSalinityCaptions() {
     GroupBoxSaltTop.SetCaption(LangText("between bunds", "entre diguettes"));
     LabelSaltIn.SetCaption(LangText("in (infiltration)", "entrée (infiltration)"));
     LabelSaltOut.SetCaption(LangText("out (drainage)", "sortie (drainage)"));
-    GroupBoxSaltCR.SetCaption(LangText("up (capillary rise)", "remontée capillaire"));
+    // All the salt the groundwater gives: what capillary rise carries up and what a water table inside the
+    // profile gives the compartments below it.
+    GroupBoxSaltCR.SetCaption(LangText("up (from groundwater)", "remontée de la nappe"));
     LabelSaltInProfile.SetCaption(LangText("in the soil profile", "dans le profil de sol"));
     BoxSaltZr.SetCaption(LangText("in the root zone", "dans la zone racinaire"));
     Labeltpha1.SetCaption(LangText("ton/ha", "tonne/ha"));

@@ -188,13 +188,14 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     const RootExpansion roots = RootExpansionOf(Crop);
     const int d0 = std::max(first, Crop.FirstCropDay);
     const int dEnd = std::min(Crop.LastCropDay, last);
-    // The degree-days of the crop's days: from the crop-cycle temperatures the run wrote (from the crop's
-    // first day to the end of the cycle or of the period) when a temperature file is in use.
+    // The degree-days of the crop's days: from the temperatures of the run's cycle (from the crop's first
+    // day to the end of the cycle or of the period) when a temperature file is in use.
     CycleTemperatures temperatures;
     const bool degreeDayClock = !Crop.CalendarDaysMode && dEnd >= d0;
     if (degreeDayClock)
-        temperatures = ReadCycleTemperatures(dEnd - Crop.FirstCropDay + 1, ProgramSettings.DefaultTmin,
-                                             ProgramSettings.DefaultTmax);
+        temperatures =
+            CycleTemperaturesOf(GrowingTemperaturesOf(Crop, HeldTemperaturesOfDays(Crop.FirstCropDay, dEnd)),
+                                dEnd - Crop.FirstCropDay + 1);
     auto degreeDays = [&](int d) {
         const size_t k = static_cast<size_t>(d - Crop.FirstCropDay);
         return DailyGrowingDegrees(ProgramSettings.GDDMethod, Crop.Tbase, Crop.Tupper, temperatures.Tmin[k],

@@ -582,9 +582,11 @@ void TRunMenu::ShowRunLabel(int RunNr) {
 }
 
 // A stop date behind the run now loaded can never be reached again: the boxes offer this run's last day,
-// as they do when the window opens.
+// as they do when the window opens. So they do when REPEAT starts the project again: the date of the
+// last run would stand beside the first runs as if it were theirs.
 void TRunMenu::KeepStopDateInReach() {
-    if (stopDate_ < Simulation.FirstSimDay) ShowStopDate(Simulation.LastSimDay);
+    if (stopDate_ < Simulation.FirstSimDay || repeating_) ShowStopDate(Simulation.LastSimDay);
+    repeating_ = false;
 }
 
 void TRunMenu::ShowStopDate(int DayNr) {
@@ -880,6 +882,7 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
         StopButton.SetFocus();
     }
     if (runFailed_) runFailed_ = false; // a click after a failure starts the project again
+    repeating_ = runner_->RunState() == RunPhase::AllRunsEnded;
     running_ = true;
     const bool done = Guarded([&] { runner_->Continue(stop); });
     running_ = false;

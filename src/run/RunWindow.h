@@ -247,8 +247,9 @@ private:
     bool newShowing_ = false;
     bool running_ = false;
     bool runFailed_ = false;
-    bool refused_ = false; // the run could not be prepared on these inputs
-    int stopDate_ = 0;     // day number of the stop date boxes
+    bool refused_ = false;   // the run could not be prepared on these inputs
+    int stopDate_ = 0;       // day number of the stop date boxes
+    bool repeating_ = false; // REPEAT clicked: the project starts again from its first run
 
     void PrepareRun();
     int LastDayReached() const;

@@ -40,7 +40,7 @@ TUpdateSimForm::CompartmentRow::CompartmentRow(ui::Control* parent, int i)
 TUpdateSimForm::TUpdateSimForm() : ui::Form("UpdateSimForm") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 800, 556);
+    SetBounds(0, 0, 800, 584);
 
     // ---- Day and project ----
     LabelDayResults.SetBounds(12, 14, 0, 0);
@@ -252,10 +252,13 @@ TUpdateSimForm::TUpdateSimForm() : ui::Form("UpdateSimForm") {
     PanelWeedInfo.Color = ui::clMoneyGreen;
     LabelWeedInfo.SetBounds(8, 6, 0, 0);
 
+    LabelOutsideBalance.SetBounds(12, 512, 0, 0);
+    LabelOutsideBalance.Font.Color = ui::clNavy;
+
     // ---- Buttons ----
-    ResetButton.SetBounds(8, 512, 200, 34);
-    CancelButton.SetBounds(456, 512, 150, 34);
-    SaveButton.SetBounds(614, 512, 178, 34);
+    ResetButton.SetBounds(8, 540, 200, 34);
+    CancelButton.SetBounds(456, 540, 150, 34);
+    SaveButton.SetBounds(614, 540, 178, 34);
     SaveButton.Font.Style = ui::fsBold;
     CancelButton.Cancel = true;
 
@@ -367,6 +370,10 @@ void TUpdateSimForm::SetUpdateCaptions() {
     LabelNoMoreCC.SetCaption(LangText(" no more crop", " plus de culture"));
     LabelNoMoreB.SetCaption(LabelNoMoreCC.Caption());
     LabelOutOfCycle.SetCaption(LangText("out of crop cycle", "hors du cycle de la culture"));
+    LabelOutsideBalance.SetCaption(LangText(
+        "Water revised here is your own change: it lies outside the day's water balance in Wabal.OUT.",
+        "L'eau révisée ici est votre propre changement : elle reste hors du bilan hydrique du jour "
+        "dans Wabal.OUT."));
 }
 
 // ------------------------------------------------------------------------------------------ Opening

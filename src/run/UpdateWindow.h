@@ -164,6 +164,9 @@ public:
     ui::Panel PanelWeedInfo{&PanelStress, "PanelWeedInfo"};
     ui::Label LabelWeedInfo{&PanelWeedInfo, "LabelWeedInfo"};
 
+    // The revision is the user's own change, not a flow of any day: the day's balance does not count it.
+    ui::Label LabelOutsideBalance{this, "LabelOutsideBalance"};
+
     // ---- Buttons ----
     ui::Button ResetButton{this, "ResetButton"};
     ui::Button CancelButton{this, "CancelButton"};

@@ -206,8 +206,12 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
 
     // The dialog may have switched between the two project kinds.
     const std::string chosen = SelectMenu->FileExtEdit.Text();
+    const std::string climateBefore = ClimFileFull;
+    const bool creation = DialogAccepted;
     if (DialogAccepted) CreateFileOfKind(chosen);
     DialogAccepted = false;
+    // An import or a climate creation left without a new climate file changed nothing to place anew.
+    const bool climateKept = creation && chosen == "CLI" && ClimFileFull == climateBefore;
 
     FileExtEdit.SetText(chosen);
     if (IsProject(chosen) && !ProjectLoaded()) {
@@ -247,7 +251,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     } else if (chosen == "GWT") {
         AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
         if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-    } else if (chosen == "CLI") {
+    } else if (chosen == "CLI" && !climateKept) {
         if (FileInUse(ClimFile))
             Simulation.OnsetYear = std::min(std::max(Simulation.OnsetYear, ClimRecord.PeriodStartYear),
                                             ClimRecord.PeriodEndYear);

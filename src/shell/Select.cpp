@@ -557,7 +557,9 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
 
 void TSelectMenu::CreateButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
-    for (const char* k : {"IRR", "GWT", "MAN", "SW0", "CLI", "OBS", "CAL"}) {
+    // The climate stays what it is while its import or creation window is open: only a climate file the
+    // user creates there replaces it.
+    for (const char* k : {"IRR", "GWT", "MAN", "SW0", "OBS", "CAL"}) {
         if (kind != k) continue;
         SelectedFileName = NoFileName;
         SelectedFile.SetText(NoFileName);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 namespace {
 
 class ImportSettingsTest : public testing::Test {
@@ -62,24 +65,47 @@ TEST_F(ImportSettingsTest, RecordCountsOfEveryKind) {
     }
 }
 
-TEST_F(ImportSettingsTest, DatesKeepTheirOrderAndPeriodStarts) {
-    SetFirstDate(s, 1, 1, 2015); // after the last date: kept, and the last date moves on with the range
-    EXPECT_EQ(s.FirstDay, 1);
-    EXPECT_EQ(s.FirstMonth, 1);
-    EXPECT_EQ(s.FirstYear, 2015);
-    EXPECT_EQ(s.LastDay, 31);
-    EXPECT_EQ(s.LastMonth, 12);
-    EXPECT_EQ(s.LastYear, 2015);
-    EXPECT_EQ(s.NrRecords, 365);
+TEST_F(ImportSettingsTest, ADateChosenPastTheOtherEndTakesItAlongToOneRecord) {
+    // From the range 1 March - 30 September 2005, one end is chosen; the other follows only when passed.
+    struct Case {
+        int kind;
+        bool first; // the first date is chosen, else the last
+        int d, m, y;
+        int d1, m1, y1, d2, m2, y2;
+        int count;
+    } cases[] = {
+        {ImportDaily, true, 15, 11, 2005, 15, 11, 2005, 15, 11, 2005, 1},
+        {ImportDaily, true, 1, 1, 2015, 1, 1, 2015, 1, 1, 2015, 1},
+        {ImportDaily, true, 30, 9, 2005, 30, 9, 2005, 30, 9, 2005, 1},
+        {ImportDaily, true, 1, 5, 2005, 1, 5, 2005, 30, 9, 2005, 153},
+        {ImportDaily, false, 10, 2, 2005, 10, 2, 2005, 10, 2, 2005, 1},
+        {ImportDaily, false, 31, 12, 2004, 31, 12, 2004, 31, 12, 2004, 1},
+        {ImportDaily, false, 31, 12, 2005, 1, 3, 2005, 31, 12, 2005, 306},
+        {ImportTenDaily, true, 15, 10, 2005, 11, 10, 2005, 11, 10, 2005, 1},
+        {ImportTenDaily, false, 25, 1, 2005, 21, 1, 2005, 25, 1, 2005, 1},
+        {ImportMonthly, true, 1, 12, 2005, 1, 12, 2005, 1, 12, 2005, 1},
+        {ImportMonthly, false, 28, 2, 2005, 1, 2, 2005, 28, 2, 2005, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.first ? " first " : " last ") + std::to_string(c.d) + "/" +
+                     std::to_string(c.m) + "/" + std::to_string(c.y));
+        ResetImportSettings(s);
+        SetRecordKind(s, c.kind);
+        SetFirstDate(s, 1, 3, 2005);
+        SetLastDate(s, 30, 9, 2005);
+        if (c.first)
+            SetFirstDate(s, c.d, c.m, c.y);
+        else
+            SetLastDate(s, c.d, c.m, c.y);
+        EXPECT_EQ((std::array{s.FirstDay, s.FirstMonth, s.FirstYear}), (std::array{c.d1, c.m1, c.y1}));
+        EXPECT_EQ((std::array{s.LastDay, s.LastMonth, s.LastYear}), (std::array{c.d2, c.m2, c.y2}));
+        EXPECT_EQ(s.FirstDayNr, DateToDayNumber(c.d1, c.m1, c.y1));
+        EXPECT_EQ(s.LastDayNr, DateToDayNumber(c.d2, c.m2, c.y2));
+        EXPECT_EQ(s.NrRecords, c.count);
+    }
+}
 
-    SetFirstDate(s, 1, 1, 2005);
-    SetLastDate(s, 31, 12, 2005);
-    SetLastDate(s, 31, 12, 2004); // before the first date: kept, the first date moves back with the range
-    EXPECT_EQ(s.LastYear, 2004);
-    EXPECT_EQ(s.FirstDay, 2); // 2004 has 366 days
-    EXPECT_EQ(s.FirstMonth, 1);
-    EXPECT_EQ(s.FirstYear, 2004);
-    EXPECT_EQ(s.NrRecords, 365);
+TEST_F(ImportSettingsTest, DatesRunOnAndSeriesStartAtTheirPeriodStarts) {
     SetFirstDate(s, 1, 1, 2005);
     SetLastDate(s, 1, 1, 2005);
 

@@ -362,27 +362,33 @@ TEST_F(InitialConditions, GroundwaterOfATableLinkedToAYear) {
 }
 
 TEST_F(InitialConditions, GroundwaterOfATableRepeatingEveryYear) {
-    // The table is read in the year of the day asked for; outside its observations the nearest one holds,
-    // it is not joined across the turn of the year.
-    const std::string file = folder_.WriteLines(
-        "anyyear.GWT",
-        VariableTable(1901, {"   100      1.00          1.0", "   200      2.00          5.0"}));
+    // The table is read at the day and month of the day asked for; outside its observations it runs from
+    // the last one to the first one 365 days later.
+    const std::string file =
+        folder_.WriteLines("anyyear.GWT",
+              VariableTable(1901, {"    30      1.00          1.0", "   200      2.00          5.0"}));
     struct Case {
         int day, month, year;
         int depth;
         double ec;
     };
+    // From day 200 to day 30 + 365: 195 days.
+    auto wrap = [](int daysAfter200) { return 1 + 4 * (195 - daysAfter200) / 195.0; };
     const Case cases[] = {
         // Between the observations: day 182 of 2005 and of 1901.
-        {1, 7, 2005, 182, 1 + 4 * 82.0 / 100},
-        {1, 7, 1901, 182, 1 + 4 * 82.0 / 100},
-        // In a leap year the days count from 1 January of that year: 1 July is day 183.
-        {1, 7, 2004, 183, 1 + 4 * 83.0 / 100},
-        // Before the first observation and after the last one.
-        {1, 2, 2005, 100, 1.0},
-        {10, 4, 2005, 100, 1.0},
-        {1, 12, 2005, 200, 5.0},
-        {31, 12, 1901, 200, 5.0},
+        {1, 7, 2005, 189, 1 + 4 * 152.0 / 170},
+        {1, 7, 1901, 189, 1 + 4 * 152.0 / 170},
+        // A leap year is read at the same day and month: 1 July is day 182 of the table.
+        {1, 7, 2004, 189, 1 + 4 * 152.0 / 170},
+        // 10 January lies between day 200 and day 30 + 365, at day 10 + 365.
+        {10, 1, 2005, 200 - 90, wrap(175)},
+        {10, 1, 1901, 200 - 90, wrap(175)},
+        {30, 1, 2005, 100, 1.0},
+        {31, 12, 2005, 200 - 85, wrap(165)},
+        {19, 7, 2005, 200, 5.0},
+        {20, 7, 2005, 199, wrap(1)},
+        // 29 February is read as 1 March (day 60).
+        {29, 2, 2004, 118, 1 + 4 * 30.0 / 170},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year));
@@ -391,6 +397,34 @@ TEST_F(InitialConditions, GroundwaterOfATableRepeatingEveryYear) {
         GetGwtForDay(file, DateToDayNumber(c.day, c.month, c.year), depth, ec);
         EXPECT_EQ(depth, c.depth);
         EXPECT_NEAR(ec, c.ec, 1e-9);
+    }
+}
+
+TEST_F(InitialConditions, GroundwaterOfATableRepeatingEveryYearFromAFirstDayInTheYear) {
+    // First day of observations 1 July: day 250 lies in March of the next year, and the table still runs
+    // on from there to its first observation a year later.
+    const std::string file = folder_.WriteLines("july.GWT", [] {
+        std::vector<std::string> lines =
+            VariableTable(1901, {"     1      1.00          1.0", "   250      2.00          2.0"});
+        lines[4] = "     7     : first month of observations";
+        return lines;
+    }());
+    struct Case {
+        int day, month, year;
+        int depth;
+    };
+    const Case cases[] = {
+        {1, 7, 2005, 100},      {1, 8, 2005, 100 + 12}, // Round(100 x 31 / 249)
+        {1, 1, 2006, 100 + 74},                         // Round(100 x 184 / 249)
+        {7, 3, 2006, 200},                              // day 250
+        {1, 5, 2006, 200 - 47}, // 55 of the 116 days back to 1 July: Round(100 x 55 / 116)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year));
+        int depth = 0;
+        double ec = 0;
+        GetGwtForDay(file, DateToDayNumber(c.day, c.month, c.year), depth, ec);
+        EXPECT_EQ(depth, c.depth);
     }
 }
 

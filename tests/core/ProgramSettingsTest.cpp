@@ -332,3 +332,33 @@ TEST_F(SettingsFiles, WithoutProgramParameterFileTheSettingsFilesButGeneralAreRe
     EXPECT_EQ(ProgramSettings.NetIrriDepletion, 50);
     EXPECT_DOUBLE_EQ(ProgramSettings.DefaultCompartmentThickness, 0.2);
 }
+
+TEST(DefaultTemperaturesForDegreeDays, MovedByADegreeUntilADayGrowsOrKeptWhereNoneCan) {
+    struct Case {
+        const char* what;
+        int method;
+        double tmin, tmax, tbase, tupper;
+        double expectTmin, expectTmax, expectGDD;
+    };
+    const Case cases[] = {
+        {"already growing: kept", 3, 15, 25, 8, 30, 15, 25, 12.0},
+        {"maximum raised to 17 (method 3)", 3, 0, 4, 8, 30, 0, 17, 0.5},
+        {"maximum raised to 11 (method 2)", 2, 0, 8, 10, 30, 0, 11, 0.5},
+        {"the mean stays below the base: kept", 1, 20, 10, 30, 35, 20, 10, 0.0},
+        {"upper temperature at the base: kept", 3, 10, 20, 25, 25, 10, 20, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rep_param s;
+        s.GDDMethod = c.method;
+        s.DefaultTmin = c.tmin;
+        s.DefaultTmax = c.tmax;
+        const rep_param before = s;
+        EXPECT_DOUBLE_EQ(FitDefaultTemperaturesForGDD(s, c.tbase, c.tupper), c.expectGDD);
+        EXPECT_DOUBLE_EQ(s.DefaultTmin, c.expectTmin);
+        EXPECT_DOUBLE_EQ(s.DefaultTmax, c.expectTmax);
+        s.DefaultTmin = before.DefaultTmin;
+        s.DefaultTmax = before.DefaultTmax;
+        EXPECT_TRUE(s == before) << "nothing but the two defaults moves";
+    }
+}

@@ -816,14 +816,18 @@ TEST_F(ProjectFiles, CountsOnlyCompleteRuns) {
         const char* name;
         std::vector<std::string> lines;
         int runs;
-    } cases[] = {{"one", one, 1},
-                 {"two", two, 2},
-                 {"two and a half", twoAndAHalf, 2},
-                 {"a partial first", partFirst, 1}};
+    } cases[] = {{"one", one, 1}, {"two", two, 2}, {"two and a half", twoAndAHalf, 2}};
     for (const Case& c : cases) {
         int count = -1;
         CountProjectRuns(Write("DATA/Count.PRM", c.lines), count);
         EXPECT_EQ(count, c.runs) << c.name;
+    }
+    // Without one whole run the file is no project, and the error says which file that is.
+    try {
+        CountProjectRuns(Write("DATA/Part.PRM", partFirst));
+        ADD_FAILURE() << "a partial first run was counted";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.FileName(), testing::HasSubstr("Part.PRM"));
     }
 }
 

@@ -356,7 +356,7 @@ TEST_F(TempProcessing, MessageWhenTheDataDoNotCoverTheCycle) {
     Language = 0;
 }
 
-TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {
+TEST_F(TempProcessing, SumKcTrOverCycleWalksTheCycleReadFromTheTemperatureRecord) {
     const CanopyCycle crop{.L0 = 5,
                            .L12 = 40,
                            .L123 = 80,
@@ -376,17 +376,23 @@ TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {
     const double withDefaults = SumKcTrOverCycle(
         crop, transpiration, {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 12.0, .TmaxDefault = 28.0},
         369.41);
-    // The same 10 degree-days a day from a temperature file, through "TCrop.SIM".
+    // The same 10 degree-days a day from a temperature file, read once for the cycle's days.
     WriteSeries(std::vector<std::string>(200, "12.0 28.0"), SeriesDaily, 1, 1, 2010);
     TemperatureRecord.PeriodStartDayNumber = DateToDayNumber(1, 1, 2010);
     TemperatureRecord.PeriodEndDayNumber = TemperatureRecord.PeriodStartDayNumber + 199;
-    ASSERT_TRUE(
-        WriteTCropFile(TemperatureRecord.PeriodStartDayNumber, TemperatureRecord.PeriodStartDayNumber + 109));
-    const double fromFile =
-        SumKcTrOverCycle(crop, transpiration,
-                         {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 0.0, .TmaxDefault = 0.0}, 369.41);
-    EXPECT_NEAR(fromFile, withDefaults, 1e-9);
-    EXPECT_GT(fromFile, 40.0);
+    const HeldCycleTemperatures cycle = HeldTemperaturesOfDays(TemperatureRecord.PeriodStartDayNumber,
+                                                               TemperatureRecord.PeriodStartDayNumber + 109);
+    ASSERT_EQ(cycle->Tmin.size(), 110u);
+    const double fromRecord = SumKcTrOverCycle(
+        crop, transpiration,
+        {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 0.0, .TmaxDefault = 0.0, .Cycle = cycle}, 369.41);
+    EXPECT_NEAR(fromRecord, withDefaults, 1e-9);
+    EXPECT_GT(fromRecord, 40.0);
+    // Without the temperature file the cycle is empty and every day has the defaults.
+    TemperatureFile = NoFileName;
+    EXPECT_TRUE(HeldTemperaturesOfDays(TemperatureRecord.PeriodStartDayNumber,
+                                       TemperatureRecord.PeriodStartDayNumber + 109)
+                    ->Tmin.empty());
 }
 
 // The running sums of a cycle are the sums of each length, wherever the data end or wrap.

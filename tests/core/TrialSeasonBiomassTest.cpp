@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -52,7 +53,7 @@ protected:
     static double SumKcTr(const TrialSeasonInput& in) { return SumKcTrOverCycle(in, in, in, in.CO2); }
 
     static double Biomass(const TrialSeasonInput& in) {
-        return SimulateBiomassTest(in, ReadCycleTemperatures(in.L1234, in.TminDefault, in.TmaxDefault));
+        return SimulateBiomassTest(in, CycleTemperaturesOf(in, in.L1234));
     }
 
     // The crop of a trial season with a flowering of LflowLen days, WP* in yield formation (% WPy), HIo
@@ -265,34 +266,37 @@ TEST_F(TrialSeason, CanopyClockOfACropStartingAtFullCanopyIsStretchedToSenescenc
     EXPECT_TRUE(seed.StartsToday());
 }
 
-TEST_F(TrialSeason, TemperaturesComeFromTheCropCycleFileWhenATemperatureFileIsUsed) {
+TEST_F(TrialSeason, TemperaturesComeFromTheCycleTheSeasonHolds) {
     test::ProgramFolder folder;
     SimulPath = folder.Path("SIMUL/");
     TemperatureFile = "Cold.TMP";
     TrialSeasonInput in = Season();
-    std::string cold;
-    for (int i = 0; i < in.L1234; ++i)
-        cold += "     2.0      9.0\n";
-    folder.Write("SIMUL/TCrop.SIM", cold);
     in.SumKcTr = 1.0;
+    const double defaults = Biomass(in);
+    auto cold = std::make_shared<CycleTemperatures>();
+    cold->Tmin.assign(static_cast<size_t>(in.L1234), 2.0);
+    cold->Tmax.assign(static_cast<size_t>(in.L1234), 9.0);
+    in.Cycle = cold;
     const double coldBiomass = Biomass(in);
-    TemperatureFile = NoFileName;
     // Cold days give few growing degrees, which holds transpiration back.
-    EXPECT_LT(coldBiomass, 0.8 * Biomass(in));
+    EXPECT_LT(coldBiomass, 0.8 * defaults);
 
-    // A file shorter than the cycle (a simulation period that ends before maturity): the default
+    // A cycle shorter than the season (a simulation period that ends before maturity): the default
     // temperatures stand in for the days after it.
-    TemperatureFile = "Cold.TMP";
-    std::string completed = "     2.0      9.0\n";
-    for (int i = 1; i < in.L1234; ++i)
-        completed += "    12.0     28.0\n";
-    folder.Write("SIMUL/TCrop.SIM", completed);
+    auto first = std::make_shared<CycleTemperatures>(CycleTemperatures{.Tmin = {2.0}, .Tmax = {9.0}});
+    auto completed = std::make_shared<CycleTemperatures>(*first);
+    completed->Tmin.resize(static_cast<size_t>(in.L1234), 12.0);
+    completed->Tmax.resize(static_cast<size_t>(in.L1234), 28.0);
+    in.Cycle = completed;
     const double withDefaults = Biomass(in);
-    folder.Write("SIMUL/TCrop.SIM", "     2.0      9.0\n");
+    in.Cycle = first;
     EXPECT_DOUBLE_EQ(Biomass(in), withDefaults);
     EXPECT_GT(withDefaults, coldBiomass);
-    folder.Remove("SIMUL/TCrop.SIM");
-    EXPECT_THROW(Biomass(in), rt::InOutError);
+
+    // Whatever a crop-cycle file in SIMUL holds, a season without a cycle has the defaults on every day.
+    in.Cycle = nullptr;
+    folder.Write("SIMUL/TCrop.SIM", "     2.0      9.0\n");
+    EXPECT_DOUBLE_EQ(Biomass(in), defaults);
 }
 
 // ---- Salinity stress effects ----

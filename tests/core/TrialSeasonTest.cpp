@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -40,10 +41,11 @@ protected:
         bool cold = true, heat = true;
     };
     static Pollination Pollinate(int FirstDay, int Days, int FruitExcess, int Tcold = -9, int Theat = -9,
-                                 double Tmin = 15.0, double Tmax = 28.0) {
-        const PollinationResult r =
-            TrialPollinationHI({.FirstDay = FirstDay, .Days = Days, .TminDefault = Tmin, .TmaxDefault = Tmax},
-                               {.HIo = 50, .Tcold = Tcold, .Theat = Theat, .FruitExcess = FruitExcess});
+                                 double Tmin = 15.0, double Tmax = 28.0,
+                                 HeldCycleTemperatures Cycle = nullptr) {
+        const PollinationResult r = TrialPollinationHI(
+            {.FirstDay = FirstDay, .Days = Days, .TminDefault = Tmin, .TmaxDefault = Tmax, .Cycle = Cycle},
+            {.HIo = 50, .Tcold = Tcold, .Theat = Theat, .FruitExcess = FruitExcess});
         return {.HI = r.HI, .cold = r.ColdStress, .heat = r.HeatStress};
     }
 };
@@ -90,25 +92,27 @@ TEST_F(TrialSeasonStorageAndPollination, ColdAndHeatHurtPollinationOnlyBeyondThe
     EXPECT_DOUBLE_EQ(Pollinate(1, 10, 0, -9, 35, 15.0, 45.0).HI, 0.0);
 }
 
-TEST_F(TrialSeasonStorageAndPollination, PollinationReadsTheFloweringDaysOfTheCropCycleFile) {
+TEST_F(TrialSeasonStorageAndPollination, PollinationTakesTheFloweringDaysOfTheCycleItIsGiven) {
     test::ProgramFolder folder;
     SimulPath = folder.Path("SIMUL/");
     TemperatureFile = "Field.TMP";
     // Three cold nights, then warm ones.
-    std::string lines;
-    for (int i = 0; i < 3; ++i)
-        lines += "     2.0     20.0\n";
-    for (int i = 0; i < 10; ++i)
-        lines += "    15.0     25.0\n";
-    folder.Write("SIMUL/TCrop.SIM", lines);
-    EXPECT_TRUE(Pollinate(1, 5, 0, 10).cold);
-    const Pollination warm = Pollinate(4, 10, 0, 10);
+    auto cycle = std::make_shared<CycleTemperatures>();
+    for (int i = 0; i < 13; ++i) {
+        cycle->Tmin.push_back(i < 3 ? 2.0 : 15.0);
+        cycle->Tmax.push_back(i < 3 ? 20.0 : 25.0);
+    }
+    // A crop-cycle file another window left behind holds nothing the pollination reads.
+    folder.Write("SIMUL/TCrop.SIM", "     2.0     20.0\n");
+    EXPECT_TRUE(Pollinate(1, 5, 0, 10, -9, 15.0, 28.0, cycle).cold);
+    const Pollination warm = Pollinate(4, 10, 0, 10, -9, 15.0, 28.0, cycle);
     EXPECT_FALSE(warm.cold);
     EXPECT_NEAR(warm.HI, 50.0 * 0.98646, 1e-3);
-    // Past the end of the file (a simulation period that ends before flowering does) the default
+    EXPECT_FALSE(Pollinate(1, 5, 0, 10).cold) << "without a cycle every day has the defaults";
+    // Past the end of the cycle held (a simulation period that ends before flowering does) the default
     // temperatures stand in: here a cold night.
-    EXPECT_FALSE(Pollinate(4, 10, 0, 10, -9, 2.0, 28.0).cold) << "every day in the file";
-    EXPECT_TRUE(Pollinate(5, 10, 0, 10, -9, 2.0, 28.0).cold) << "the last day is past the file";
+    EXPECT_FALSE(Pollinate(4, 10, 0, 10, -9, 2.0, 28.0, cycle).cold) << "every day held";
+    EXPECT_TRUE(Pollinate(5, 10, 0, 10, -9, 2.0, 28.0, cycle).cold) << "the last day is past the cycle";
 }
 
 TEST_F(TrialSeasonStorageAndPollination, StorageOnTheLastDayIsTheSetPercentage) {

@@ -202,29 +202,21 @@ TEST(CropDisplayCalendar, CycleOnTheOneYearBar) {
     EXPECT_LE(p.Length2, 365);
 }
 
-TEST(CropDisplayTemperatures, DefaultsMoveByADegreeUntilTheDayGrows) {
-    rep_param s;
-    s.GDDMethod = 3;
-    s.DefaultTmin = 0;
-    s.DefaultTmax = 4;
-    const double gdd = FitDefaultTemperaturesForGDD(s, 8.0, 30.0);
-    EXPECT_GT(gdd, 0.0);
-    EXPECT_EQ(s.DefaultTmin, 0.0);
-    EXPECT_GT(s.DefaultTmax, 4.0);
-    // Defaults that already give degree-days stay as they are.
-    rep_param warm;
-    warm.GDDMethod = 3;
-    warm.DefaultTmin = 15;
-    warm.DefaultTmax = 25;
-    FitDefaultTemperaturesForGDD(warm, 8.0, 30.0);
-    EXPECT_EQ(warm.DefaultTmin, 15.0);
-    EXPECT_EQ(warm.DefaultTmax, 25.0);
-    // A minimum above the base that still gives nothing cannot move: the rounds end.
-    rep_param stuck;
-    stuck.GDDMethod = 1;
-    stuck.DefaultTmin = 20;
-    stuck.DefaultTmax = 10;
-    EXPECT_NO_FATAL_FAILURE(FitDefaultTemperaturesForGDD(stuck, 30.0, 35.0));
+TEST(CropDisplayTemperatures, TheDegreeDaysOfADefaultDayOrThatNoneCanBeReached) {
+    struct Case {
+        int language;
+        double gdd;
+        const char* caption;
+    };
+    const Case cases[] = {{0, 12.04, "12.0 °C day"},
+                          {1, 12.04, "12.0 °C jour"},
+                          {0, 0.0, "no degree-days can be reached"},
+                          {1, 0.0, "aucun degré-jour ne peut être atteint"}};
+    for (const Case& c : cases) {
+        Language = c.language;
+        EXPECT_EQ(DefaultDayGDDCaption(c.gdd), c.caption);
+    }
+    Language = 0;
 }
 
 TEST(CropDisplayTemperatures, CompleteYearsOfARecord) {

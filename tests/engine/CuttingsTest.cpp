@@ -208,6 +208,31 @@ TEST_F(Cuttings, EachTimeCriterionCutsWhenItsQuantityIsReached) {
     EXPECT_EQ(CutDays(1, 12, 12.5, 0.25, 0.125), std::vector<int>{});
 }
 
+// A run that starts 30 days before the crop: nothing is cut or counted before the cycle, so a rule
+// "every 30 days" first cuts on crop day 30, and degree-days too count from the crop's first day.
+TEST_F(Cuttings, DaysBeforeTheCropCycleCountNothing) {
+    UseRules(1, {"     1                  30"});
+    EXPECT_EQ(CutDays(-29, 95), (std::vector<int>{30, 60, 90}));
+    UseRules(2, {"     1               100.000"});
+    EXPECT_EQ(CutDays(-29, 12, 12.5), std::vector<int>{8});
+    FieldManagement.CuttingsGenerated = false;
+    UseList({"     1", "    20"});
+    EXPECT_EQ(CutDays(-29, 30), (std::vector<int>{1, 20}));
+
+    UseRules(1, {"     1                  30"});
+    OpenCuttingsFile();
+    rep_CuttingCounters counters;
+    int DAPcut = 0;
+    for (int day = Crop.FirstCropDay - 30; day < Crop.FirstCropDay; ++day)
+        EXPECT_FALSE(CuttingFallsToday(day, 12.5, 0.0, 0.0, counters, DAPcut));
+    EXPECT_EQ(counters.DaysSinceCut, 0);
+    EXPECT_EQ(counters.GDDSinceCut, 0.0);
+    EXPECT_FALSE(CuttingFallsToday(Crop.FirstCropDay, 12.5, 0.0, 0.0, counters, DAPcut));
+    EXPECT_EQ(DAPcut, 1);
+    EXPECT_EQ(counters.DaysSinceCut, 1);
+    EXPECT_EQ(counters.GDDSinceCut, 12.5);
+}
+
 TEST_F(Cuttings, EmptyListOfRulesNeverCuts) {
     UseRules(1, {});
     EXPECT_EQ(CutDays(1, 150), std::vector<int>{});

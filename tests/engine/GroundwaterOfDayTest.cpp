@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "engine/ClimateWorkFiles.h"
+#include "engine/ShiftCropCalendar.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
@@ -72,9 +73,8 @@ protected:
     // at the start of the run.
     void RunTo(int Day) {
         const GroundwaterTable table = LoadGroundwaterTable();
-        GroundwaterIntervalOfDay(Simulation.FirstSimDay, table, interval);
         for (int D = Simulation.FirstSimDay; D <= Day; ++D) {
-            if (D > interval.Day2) GroundwaterIntervalOfDay(D, table, interval);
+            GroundwaterIntervalOfDay(D, table, interval);
             InterpolateGroundwater(D, interval, GroundWaterDepth, GroundWaterEC);
         }
     }
@@ -174,6 +174,41 @@ TEST_F(GroundwaterOfDay, TheTableReadAtTheStartServesEveryIntervalOfTheRun) {
         EXPECT_EQ(fromTable[k].Depth2, fromFile[k].Depth2) << k;
         EXPECT_EQ(fromTable[k].EC1, fromFile[k].EC1) << k;
         EXPECT_EQ(fromTable[k].EC2, fromFile[k].EC2) << k;
+    }
+}
+
+// The value of a single day (the first day of a run, the editor's and the display's) is the value the
+// day loop reaches on that day, whatever day the run starts on: a run's first day never disagrees with
+// the day after it.
+TEST_F(GroundwaterOfDay, TheValueOfADayIsTheOneTheDayLoopReaches) {
+    struct Table {
+        const char* name;
+        std::string text;
+    } tables[] = {
+        {"not linked, from 1 January",
+         GwtFile(1, 1, 1901, {"    30      1.00          1.0", "   200      2.37          5.0"})},
+        {"not linked, from 1 July", GwtFile(1, 7, 1901,
+                                            {"     1      1.00          1.0", "   100      1.73          2.5",
+                                             "   250      2.00          2.0"})},
+        {"linked", GwtFile(1, 3, 2004, {"    10      1.00          1.0", "   300      2.00          2.0"})},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.name);
+        UseTable(t.text);
+        for (int first : {Day(1, 1, 2004), Day(10, 1, 2005), Day(20, 12, 2005)}) {
+            Simulation.FirstSimDay = first;
+            Simulation.LastSimDay = first + 500;
+            const GroundwaterTable table = LoadGroundwaterTable();
+            for (int D = first; D <= Simulation.LastSimDay; ++D) {
+                GroundwaterIntervalOfDay(D, table, interval);
+                InterpolateGroundwater(D, interval, GroundWaterDepth, GroundWaterEC);
+                int depth = 0;
+                double ec = 0.0;
+                GetGwtForDay(GroundWaterFileFull, D, depth, ec);
+                ASSERT_EQ(depth, GroundWaterDepth) << "run from day " << first << ", day " << D;
+                ASSERT_NEAR(ec, GroundWaterEC, 1e-9) << "run from day " << first << ", day " << D;
+            }
+        }
     }
 }
 

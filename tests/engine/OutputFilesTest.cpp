@@ -263,7 +263,7 @@ protected:
         Crop.TranspirationGDDMin = -9.0;
         DaySaltInflow = 0.123;
         DrainageEC = 2.0;
-        DayExtraSalt = 1.5;
+        day.SaltUp = 0.015;
         SaltTotals.TotalEnd = 12.3456;
         Crop.FirstCropDay = day.CurrentDayNr - 44;
         Crop.LastCropDay = day.CurrentDayNr + 60;

@@ -670,6 +670,44 @@ TEST_F(SeasonRunnerTest, AfterADormantSpellTheAgeingCountsInDaysOfTheCycle) {
     runner.Close(false);
 }
 
+// A run that starts 30 days before sowing with a rule "every 30 days": the first cutting falls on day 30
+// of the crop's cycle and Harvest.OUT gives its interval from sowing, not from the start of the run.
+TEST_F(SeasonRunnerTest, CuttingsCountTheirIntervalFromTheFirstDayOfTheCycle) {
+    runenv::Run r = Season2014();
+    r.sim1 = r.crop1 - 30;
+    LoadProjectForRunning(Project("Forage.PRO", {r}));
+    std::string rules = "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
+    for (int line = 3; line <= 11; ++line)
+        rules += "     0         : setting " + std::to_string(line) + "\n";
+    rules += "\n Harvest Day\n==============\n     1        30\n";
+    folder_.Write("SIMUL/Cuttings.Svn", rules);
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = true;
+    FieldManagement.CuttingCriterion = 1;
+    const int day1 = Crop.FirstCropDay;
+    std::vector<int> cutDays;
+    Recorder rec;
+    rec.onDay = [&](const SeasonRunner&, const rep_DayDone& d) {
+        if (d.CutToday) cutDays.push_back(d.DayNr);
+    };
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    runner.Continue(rep_StopPoint{});
+    runner.CloseOutputsForViewing();
+    ASSERT_FALSE(cutDays.empty());
+    EXPECT_EQ(cutDays.front(), day1 + 29);
+    // Nr Day Month Year DAP Interval ...: the line of the first cutting.
+    std::vector<std::string> first;
+    for (const std::string& line : test::SplitLines(folder_.Read("SIMUL/Harvest.OUT"))) {
+        const std::vector<std::string> t = test::Tokens(line);
+        if (t.size() > 5 && t[0] == "1") first = t;
+    }
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[4], "30") << "DAP";
+    EXPECT_EQ(first[5], "30") << "interval";
+    runner.Close(false);
+}
+
 } // namespace
 
 namespace {

@@ -208,6 +208,62 @@ TEST_F(WorkFiles, BackupKeepsTheNamesAndCopiesTheProjectUnderItsDescription) {
     EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), expected);
 }
 
+// The copy and the stored project are the source with only the description (and, when stored, the version
+// line) replaced: the shipped example as its author wrote it, and a project of three runs the program wrote.
+// A source that is not a project is named in the error, and the target stays as it was.
+TEST_F(WorkFiles, CopiesAndStoredProjectsAreTheSourceByteForByte) {
+    folder_.CopyResource("DATA/Wageningen.PRM");
+    const std::string example = DataPath + "Wageningen.PRM";
+    const std::string written = WriteProject(ThreeRuns());
+    const std::string target = DataPath + "Stored.PRM";
+    work_.CopyAFileFull = SimulPath + "CopyA.PRM";
+    for (const std::string& source : {example, written}) {
+        SCOPED_TRACE(source);
+        const std::string bytes = test::ReadBytes(source);
+        const size_t line2 = bytes.find("\r\n") + 2;
+        const size_t line3 = bytes.find("\r\n", line2) + 2;
+
+        work_.SavedMultipleProjectDescription = bytes.substr(0, line2 - 2);
+        work_.CopyProjectWithDescription(source, work_.CopyAFileFull);
+        EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), bytes) << "the same description gives the same file";
+
+        work_.SavedMultipleProjectDescription = "Edited description";
+        work_.CopyProjectWithDescription(source, work_.CopyAFileFull);
+        EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), "Edited description\r\n" + bytes.substr(line2));
+        work_.StoreEditedProject(work_.CopyAFileFull, target);
+        EXPECT_EQ(test::ReadBytes(target),
+                  "Edited description\r\n" + Version70 + "\r\n" + bytes.substr(line3));
+        work_.CopyProjectWithDescription(work_.CopyAFileFull, work_.CopyAFileFull);
+        EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), "Edited description\r\n" + bytes.substr(line2))
+            << "a copy onto itself";
+    }
+
+    std::vector<std::string> cut = test::SplitCrLf(test::ReadBytes(written));
+    cut.resize(30); // the first run ends halfway
+    folder_.Write("DATA/Cut.PRM", test::JoinCrLf(cut));
+    std::vector<std::string> noVersion = test::SplitCrLf(test::ReadBytes(written));
+    noVersion[1] = "version seven";
+    folder_.Write("DATA/NoVersion.PRM", test::JoinCrLf(noVersion));
+    const std::string storedBefore = test::ReadBytes(target),
+                      copyBefore = test::ReadBytes(work_.CopyAFileFull);
+    for (const char* name : {"Cut.PRM", "NoVersion.PRM"}) {
+        SCOPED_TRACE(name);
+        const std::string source = DataPath + name;
+        const auto expectNamed = [&](const std::function<void()>& write) {
+            try {
+                write();
+                ADD_FAILURE() << "no error";
+            } catch (const rt::InOutError& e) {
+                EXPECT_THAT(e.FileName(), testing::HasSubstr(name));
+            }
+        };
+        expectNamed([&] { work_.CopyProjectWithDescription(source, work_.CopyAFileFull); });
+        EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), copyBefore);
+        expectNamed([&] { work_.StoreEditedProject(source, target); });
+        EXPECT_EQ(test::ReadBytes(target), storedBefore);
+    }
+}
+
 TEST_F(WorkFiles, SameFileInAllRunsComparesFolderAndNameExactly) {
     std::vector<RunFiles> runs = ThreeRuns();
     runs[2].soil = "claYLoam.SOL"; // another spelling is another entry

@@ -85,6 +85,7 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
         const char* cut1;       // LabelCut1
         const char* climate;    // BitBtnClimateFiles
         const char* tr;         // the transpiration plot of a crop without weeds
+        const char* saltUp;     // GroupBoxSaltCR: all the salt the groundwater gives
     };
     const Case cases[] = {
         {0,
@@ -118,7 +119,8 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
          "Rainfall",
          "Biomass/Yield",
          "Climate files",
-         " Crop transpiration "},
+         " Crop transpiration ",
+         "up (from groundwater)"},
         {1,
          " Climat-Culture-Eau du sol ",
          " Profil d'eau ",
@@ -150,7 +152,8 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
          "Precipitations",
          "",
          "Fichiers de climat",
-         " Transpiration de la culture "},
+         " Transpiration de la culture ",
+         "remontée de la nappe"},
     };
     SelectExampleProject();
     for (const Case& c : cases) {
@@ -205,6 +208,9 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
             EXPECT_EQ(d.LabelCut1.Caption(), c.cut1);
             EXPECT_EQ(d.BitBtnClimateFiles.Caption(), c.climate);
             EXPECT_EQ(d.LabelTr.Caption(), c.tr);
+            EXPECT_EQ(d.GroupBoxSaltCR.Caption(), c.saltUp);
+            EXPECT_LE(d.GroupBoxSaltCR.Left + d.GroupBoxSaltCR.Width, d.ImageSaltCR.Left)
+                << "the title stops short of the picture of the day's flow";
             EXPECT_EQ(d.YieldPanel.Caption(), " Production ") << "the same word in both languages";
             // The water stresses' rows stop short of the day's values their dots lead to.
             for (int i = 0; i < 3; ++i)

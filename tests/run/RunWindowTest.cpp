@@ -392,6 +392,15 @@ TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
             EXPECT_EQ(r.ToMonthRunBox.ItemIndex(), 11);
             EXPECT_EQ(rt::Trim(r.ToYearRunEdit.Text()), std::to_string(1991 + run));
         }
+        // REPEAT starts again from run 1: the boxes go with it, not with the last run.
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.LabelRunNr.Caption(), "Run 1 of 3 ended");
+        EXPECT_EQ(rt::Trim(r.ToYearRunEdit.Text()), "1992");
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.LabelRunNr.Caption(), "Run 2 of 3 ended");
+        EXPECT_EQ(rt::Trim(r.ToYearRunEdit.Text()), "1993");
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.ContinueButton.Caption(), "REPEAT");
         // A day the month chosen does not have becomes its last day, in that month.
         ASSERT_TRUE(r.ToMonthRunBox.Pick(5));
         EXPECT_EQ(r.ToMonthRunBox.ItemIndex(), 5);

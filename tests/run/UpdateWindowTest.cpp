@@ -241,6 +241,31 @@ TEST_F(UpdateWindow, OutOfTheCropCycleOnlyTheSoilWaterCanBeRevised) {
     }
 }
 
+// The water a user revises is no flow of the day: the window says that the day's balance in Wabal.OUT
+// does not count it, in a line of its own between the pages and the buttons.
+TEST_F(UpdateWindow, TheWindowSaysARevisionLiesOutsideTheDaysWaterBalance) {
+    for (int language : {0, 1}) {
+        Language = language;
+        test::RunInWindow(user, [&](TRunMenu& r) {
+            StopAt(r, test::Day(10, 4, 1992));
+            Update(r, [&](TUpdateSimForm& u) {
+                const ui::Label& l = u.LabelOutsideBalance;
+                EXPECT_TRUE(l.Visible);
+                EXPECT_EQ(l.Caption(),
+                          language == 1
+                              ? "L'eau révisée ici est votre propre changement : elle reste hors du "
+                                "bilan hydrique du jour dans Wabal.OUT."
+                              : "Water revised here is your own change: it lies outside the day's "
+                                "water balance in Wabal.OUT.");
+                EXPECT_GE(l.Top, u.PageControlUpdate.Top + u.PageControlUpdate.Height);
+                EXPECT_LE(l.Top + l.Height, u.ResetButton.Top);
+                EXPECT_LE(l.Left + l.Width, u.ClientWidth());
+                ASSERT_TRUE(u.CancelButton.Click());
+            });
+        });
+    }
+}
+
 TEST_F(UpdateWindow, CancelChangesNothing) {
     test::RunInWindow(user, [&](TRunMenu& r) {
         StopAt(r, test::Day(20, 6, 1992));

@@ -30,6 +30,12 @@ void ExpectUsable(TUpdateSimForm& u, const std::string& where) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&u.ResetButton, &u.CancelButton, &u.SaveButton})
         EXPECT_LE(ui::App().CurrentDriver().TextWidth(c->Font, c->Caption()) + 8, c->Width)
             << where << c->Name;
+    // The line that says a revision lies outside the day's balance, whole between the pages and the buttons.
+    const ui::Label& note = u.LabelOutsideBalance;
+    EXPECT_LE(note.Left + ui::App().CurrentDriver().TextWidth(note.Font, note.Caption()), u.ClientWidth() - 8)
+        << where;
+    EXPECT_GE(note.Top, u.PageControlUpdate.Top + u.PageControlUpdate.Height) << where;
+    EXPECT_LE(note.Top + ui::App().CurrentDriver().TextHeight(note.Font), u.ResetButton.Top) << where;
 }
 
 TEST(UpdateWindowOnScreen, EveryPageInBothLanguages) {

@@ -37,6 +37,8 @@
 
 #include "support/LayoutCheck.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -934,6 +936,70 @@ TEST_F(MainWindow, ANewFileAskedForInTheSelectionDialogOpensTheCreationWindowOfT
         EXPECT_FALSE(m->BackPanelSimul.Visible);
     }
     EXPECT_EQ(CalendarFile, NoFileName) << "a new calendar starts from none";
+}
+
+// A name typed in a creation window and its close box: nothing is written and the current files stay;
+// only "Create" makes a file.
+TEST_F(MainWindow, TheCloseBoxOfACreationWindowCreatesNothing) {
+    UseFixedCalendar();
+    struct Case {
+        std::function<void(TMainMenu&)> Open;
+        ui::RadioButton TSelectMenu::*Option; // nullptr: the kind has no options
+        const char *Form, *NameField;
+    };
+    auto select = [](TMainMenu& w) { w.SelectButton.Click(); };
+    const Case cases[] = {
+        {[&](TMainMenu& w) { w.PhreatButton.Click(), select(w); }, &TSelectMenu::RadioCreate2,
+         "GroundWaterMenu", "EditFileName"},
+        {[&](TMainMenu& w) { w.PhreatButton.Click(), select(w); }, &TSelectMenu::RadioCreate3,
+         "GroundWaterMenu", "EditFileName"},
+        {[&](TMainMenu& w) { w.IrrigationButton.Click(), select(w); }, &TSelectMenu::RadioCreate2,
+         "IrrigationMenu", "EditFileName"},
+        {[&](TMainMenu& w) { w.ClimateButton.Click(), select(w); }, &TSelectMenu::RadioCreate3,
+         "CreateClimMenu", "EditFileName"},
+        {[&](TMainMenu& w) { w.SoilButton.Click(), select(w); }, nullptr, "CreateSoilMenu", "EditFileName"},
+        {[&](TMainMenu& w) { w.CropButton.Click(), select(w); }, nullptr, "CreateCropMenu", "EditFileName"},
+        {[&](TMainMenu& w) { w.FieldButton.Click(), select(w); }, nullptr, "CreateManagementMenu",
+         "EditFileName"},
+        {[](TMainMenu& w) { w.InitialButton.Click(), w.SelectButtonBis.Click(); }, nullptr, "IniCondMenu",
+         "EditCreateName"},
+        {[](TMainMenu& w) { w.ObservationsButton.Click(), w.SelectButtonBis.Click(); }, nullptr,
+         "ObsInputForm", "EditFileName"},
+    };
+    auto files = [&] {
+        std::vector<std::string> names;
+        for (const char* dir : {"DATA", "OBS"})
+            if (std::filesystem::exists(folder.Path(dir)))
+                for (const auto& e : std::filesystem::directory_iterator(folder.Path(dir)))
+                    names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    user.AllowMessages();
+    user.Show(*m);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Form);
+        const std::vector<std::string> before = files();
+        user.OnModal("SelectMenu", [&](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            if (c.Option) {
+                ASSERT_TRUE((s.*c.Option).Click());
+            }
+            ASSERT_TRUE(s.CreateButton.Click());
+        });
+        user.OnModal(c.Form, [&](ui::Form& f) {
+            auto* name = dynamic_cast<ui::Edit*>(f.FindControl(c.NameField));
+            ASSERT_NE(name, nullptr);
+            ASSERT_TRUE(test::TypeInto(*name, "Closed"));
+            EXPECT_TRUE(f.CloseByUser());
+        });
+        c.Open(*m);
+        EXPECT_EQ(user.ModalForms().back(), c.Form);
+        EXPECT_EQ(files(), before);
+        for (const std::string* current : {&GroundWaterFile, &IrrigationFile, &SoilFile, &CropFile,
+                                           &ManagementFile, &SWCIniFile, &ObservationsFile})
+            EXPECT_EQ(current->find("Closed"), std::string::npos) << *current;
+    }
 }
 
 TEST_F(MainWindow, AnotherCropResetsTheCompartmentsAndTheCropAtTheStartButTheSameCropDoesNot) {

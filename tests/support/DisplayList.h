@@ -14,6 +14,24 @@ inline int Px(double x) {
     return static_cast<int>(rt::Round(x));
 }
 
+// Two images hold the same drawing: the same operations in the same order, with the same points, texts,
+// pens, brushes and fonts (pictures copied in are compared by their own drawings).
+inline bool SameDrawing(const ui::TPicture& a, const ui::TPicture& b) {
+    if (a.Ops.size() != b.Ops.size() || a.FileName != b.FileName) return false;
+    for (size_t i = 0; i < a.Ops.size(); ++i) {
+        const ui::DrawOp &x = a.Ops[i], &y = b.Ops[i];
+        if (x.Kind != y.Kind || x.Points != y.Points || x.Text != y.Text || !(x.Pen == y.Pen) ||
+            !(x.Brush == y.Brush) || !(x.Font == y.Font))
+            return false;
+        if ((x.Picture == nullptr) != (y.Picture == nullptr)) return false;
+        if (x.Picture && !SameDrawing(*x.Picture, *y.Picture)) return false;
+    }
+    return true;
+}
+inline bool SameDrawing(const ui::Image& a, const ui::Image& b) {
+    return SameDrawing(a.Picture, b.Picture);
+}
+
 // The operations of one kind, in drawing order.
 inline std::vector<ui::DrawOp> OpsOf(const ui::Image& image, ui::DrawKind kind) {
     std::vector<ui::DrawOp> out;

@@ -290,6 +290,12 @@ void TCalendarGrowingPeriodPage::PlotMeanClimateForCalendar() {
     const bool rain = FileInUse(RainFile);
     const bool eto = FileInUse(EToFile);
     const bool temperature = FileInUse(TemperatureFile);
+    // The monthly plot reads its series from ClimDataKind; the chart is drawn and the kind given back,
+    // as a calendar shown in the middle of a run leaves the model as it was.
+    struct Restore {
+        int Kind;
+        ~Restore() { ClimDataKind = Kind; }
+    } restore{ClimDataKind};
     ClimDataKind = choice.Kind;
 
     LabelTitelPlot.SetCaption(LangText(choice.TitleEN, choice.TitleFR));

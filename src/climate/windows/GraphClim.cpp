@@ -171,10 +171,35 @@ int PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain, 
             c.Pen = {ui::clNavy, 1, narrow ? ui::psClear : ui::psSolid};
             c.Brush = {ui::clBlue, ui::bsSolid};
         }
+        // Where records outnumber the pixel columns, one column stands for several of them and shows the
+        // largest: a heavy rain must not vanish behind the dry days that share its column. A record of no
+        // width joins the bar that starts where it stands; those at the right edge join the last bar, which
+        // is therefore drawn only once the next one begins.
+        struct Bar {
+            int Left = 0, Right = 0;
+            std::optional<double> Value;
+        };
+        const auto draw = [&](const Bar& b) {
+            if (b.Value) c.Rectangle(b.Left, Px((1.0 - *b.Value / axis) * h), b.Right, h);
+        };
+        const auto larger = [](std::optional<double> a, std::optional<double> b) {
+            return a && b ? std::max(*a, *b) : (a ? a : b);
+        };
+        std::optional<Bar> bar;
+        std::optional<double> carried;
+        int x0 = left;
         for (int i = 1; i <= n; ++i) {
-            const std::optional<double>& v = values[static_cast<size_t>(i - 1)];
-            if (v)
-                c.Rectangle(RecordX(i - 1, n, left, w), Px((1.0 - *v / axis) * h), RecordX(i, n, left, w), h);
+            carried = larger(carried, values[static_cast<size_t>(i - 1)]);
+            const int x1 = RecordX(i, n, left, w);
+            if (x1 == x0) continue;
+            if (bar) draw(*bar);
+            bar = Bar{x0, x1, carried};
+            carried.reset();
+            x0 = x1;
+        }
+        if (bar) {
+            bar->Value = larger(bar->Value, carried);
+            draw(*bar);
         }
     }
 

@@ -38,7 +38,8 @@ void DrawClimAxisLabels(ui::Image& Image, int PlotLeft, const std::vector<ClimAx
 // Automatic axis of the rain plot, asked for and shown in the scale edits.
 inline constexpr double AutomaticClimAxis = -9.0;
 
-// Rain (IsRain, described by RainRecord) or ETo (EToRecord) of FileName as one bar per record. With
+// Rain (IsRain, described by RainRecord) or ETo (EToRecord) of FileName as one bar per record; where the
+// records outnumber the pixel columns, a column of several records shows the largest of them. With
 // DailyLine a 10-daily or monthly series also gets the line of its daily values (a daily series has
 // none). AxisMaximum -9 asks for the automatic axis (the first of 0.5, 1, 2.5, 5, 10, 25 ... above the
 // largest value + 1, for rain with the daily line the largest value per day + 3 + 1); any other value is

@@ -156,6 +156,7 @@ void TCreateClimMenu::FormActivate(ui::Control&) {
     EditExtension.SetText("CLI");
     before_ = {Crop.FirstCropDay, Crop.LastCropDay, Simulation.PeriodFollowsCrop, Simulation.FirstSimDay,
                Simulation.LastSimDay};
+    stateBefore_ = SharedState;
     ResetClimateComponents();
     const std::pair<const char*, std::string*> offered[] = {
         {"PLU", &offeredRain_}, {"ETo", &offeredETo_}, {"TMP", &offeredTemperature_}};
@@ -269,42 +270,9 @@ void TCreateClimMenu::CancelButtonClick(ui::Control&) {
     RestoreOnClose = true;
 }
 
-void TCreateClimMenu::UpdateClimateComponent() {
-    const std::string kind = FileExtEdit.Text();
-    const std::string name = kind == "PLU"   ? RainFile
-                             : kind == "ETo" ? EToFile
-                             : kind == "TMP" ? TemperatureFile
-                             : kind == "CO2" ? CO2File
-                                             : std::string();
-    LoadClimateComponent(kind, name, CreateClimNoFileTexts);
-}
-
 void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!RestoreOnClose) return;
-    if (FileInUse(ClimFile)) {
-        ClimFileFull = DataPath + ClimFile;
-        LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
-    } else {
-        ClimFileFull = NoFileName;
-        // The climate without file has one description wherever it is shown, whichever window left it.
-        ClimDescription = LangText(ClimContentsNoFileTexts.ClimateEN, ClimContentsNoFileTexts.ClimateFR);
-        TemperatureFile = NoFileName;
-        EToFile = NoFileName;
-        RainFile = NoFileName;
-        CO2File = "MaunaLoa.CO2";
-        CO2FileFull = SimulPath + CO2File;
-        LoadCO2Description(CO2FileFull, CO2Description);
-    }
-    for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
-        FileExtEdit.SetText(kind);
-        UpdateClimateComponent();
-    }
-    // The climate is the one it was: so are the periods the user set in it.
-    Crop.FirstCropDay = before_.CropFirst;
-    Crop.LastCropDay = before_.CropLast;
-    Simulation.PeriodFollowsCrop = before_.FollowsCrop;
-    Simulation.FirstSimDay = before_.SimFirst;
-    Simulation.LastSimDay = before_.SimLast;
+    SharedState = stateBefore_;
 }
 
 void TCreateClimMenu::KeepPeriodsWithNewClimate() {

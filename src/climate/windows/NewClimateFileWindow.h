@@ -4,6 +4,7 @@
 // created anew (the new series file dialog). Opening it empties the four components of the shared climate;
 // writing the new file makes it the current climate file, and every other way out restores the
 // components of the climate file that was current.
+#include "core/Global.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -71,7 +72,6 @@ public:
     void ResetClimateComponents();
     void ShowSelectedClimateFiles();
     void EmphasizeKindRadio(ui::RadioButton& Chosen);
-    void UpdateClimateComponent();
 
 private:
     bool newShowing_ = false;
@@ -84,6 +84,9 @@ private:
         bool FollowsCrop = true;
         int SimFirst = 0, SimLast = 0;
     } before_;
+    // Everything as it was when the window was opened: left without a new file, the window has changed
+    // nothing, not even what the climate's reloading would place anew (the onset window, the chart kind).
+    ModelState stateBefore_;
     void KeepPeriodsWithNewClimate();
     void SetCreateClimMenuCaptions();
     void LabelKindButtons();

@@ -318,9 +318,7 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
 }
 
 GrowingTemperatures TCropDisplayBase::Temperatures() const {
-    GrowingTemperatures t = GrowingTemperaturesOf(crop_);
-    t.Cycle = cycle_;
-    return t;
+    return GrowingTemperaturesOf(crop_, cycle_);
 }
 
 void TCropDisplayBase::FormActivate(ui::Control&) {

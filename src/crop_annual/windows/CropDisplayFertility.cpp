@@ -285,7 +285,7 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     double B = 1;
     Guarded([&] {
         B = RelativeBiomassFertility(
-            WithCycle(TrialCropOf(c, ReferenceCO2), cycle_),
+            TrialCropOf(c, ReferenceCO2, cycle_),
             {.S = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .WeedShape = FieldManagement.WeedShape});
     });
     GaugeB.SetProgress(RoundInt(100 * B));
@@ -318,7 +318,7 @@ void TCropDisplayBase::DrawFertilityRelationship() {
     double a = -9, b = -9, cc = -9;
     std::array<double, 7> RB{};
     Guarded([&] {
-        MatchFertilityStressToBiomass(WithCycle(TrialCropOf(c, ReferenceCO2), cycle_),
+        MatchFertilityStressToBiomass(TrialCropOf(c, ReferenceCO2, cycle_),
                                       {.CGC = c.FertilityShapeCGC,
                                        .CCx = c.FertilityShapeCCx,
                                        .WP = c.FertilityShapeWP,

@@ -3,6 +3,7 @@
 // in use, the degree-days of every day of the record or of the cycle, and their variation between years.
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/ProgramSettings.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
@@ -106,10 +107,10 @@ void TCropDisplayBase::FillMode() {
     // choice of period.
     LabelTbasebis.SetCaption(LabelTbase.Caption());
     LabelTxbis.SetCaption(LabelTx.Caption());
-    const double gdd = crop_display::FitDefaultTemperaturesForGDD(p, c.Tbase, c.Tupper);
+    const double gdd = FitDefaultTemperaturesForGDD(p, c.Tbase, c.Tupper);
     TMinGSlabel1.SetCaption(" Tmin: " + R(p.DefaultTmin, 5, 1) + " °C ");
     TmaxGSlabel1.SetCaption(" Tmax: " + R(p.DefaultTmax, 5, 1) + " °C ");
-    GDDLabel1.SetCaption(R(gdd, 10, 1) + LangText(" °C day", " °C jour"));
+    GDDLabel1.SetCaption(crop_display::DefaultDayGDDCaption(gdd));
     GDDLabel2.SetCaption(GDDLabel1.Caption());
     LabelTempFile1.SetCaption(TemperatureFile);
     LabelFromTempFile1.SetCaption(LangText("From: ", "De: ") +

@@ -482,7 +482,7 @@ void TCropDisplayBase::ShowYieldPotential() {
     GroupBoxColdStress.Visible = !free;
     double Bpot = 0;
     Guarded([&] {
-        const TrialCrop crop = WithCycle(TrialCropOf(c, CO2), cycle_);
+        const TrialCrop crop = TrialCropOf(c, CO2, cycle_);
         TrialSeasonInput in;
         static_cast<CanopyCycle&>(in) = crop;
         static_cast<CropTranspiration&>(in) = crop;

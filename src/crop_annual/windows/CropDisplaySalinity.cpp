@@ -197,8 +197,8 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
     GaugeSaltStressBis.SetProgress(RoundInt(S));
     if (!saltFitted_) {
         Guarded([&] {
-            MatchSalinityStressToBiomass(WithCycle(TrialCropOf(c, ReferenceCO2), cycle_),
-                                         c.SalinityCCDistortion, saltB0_, saltB1_, saltB2_, saltPoints_);
+            MatchSalinityStressToBiomass(TrialCropOf(c, ReferenceCO2, cycle_), c.SalinityCCDistortion,
+                                         saltB0_, saltB1_, saltB2_, saltPoints_);
         });
         saltFitted_ = true;
         ui::Image& im = ImageCCxSalt;
@@ -236,7 +236,7 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
     }
     const int level = (L < 0 || S <= 0.1) ? 0 : (L > 100 || S >= 99.9) ? 100 : L;
     rep_EffectStress E;
-    SalinityStressEffects(WithCycle(TrialCropOf(c, ReferenceCO2), cycle_),
+    SalinityStressEffects(TrialCropOf(c, ReferenceCO2, cycle_),
                           {.Level = level, .Distortion = c.SalinityCCDistortion}, E);
     CanopyCycle cycle = Cycle(crop_);
     PlotFertility stress{

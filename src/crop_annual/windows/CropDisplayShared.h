@@ -98,10 +98,4 @@ inline void OnChangeDo(ui::Control& c, std::function<void()> f) {
     c.OnChange = [f = std::move(f)](ui::Control&) { f(); };
 }
 
-// A trial crop on the temperatures of the displayed cycle.
-inline TrialCrop WithCycle(TrialCrop crop, const HeldCycleTemperatures& cycle) {
-    crop.Cycle = cycle;
-    return crop;
-}
-
 } // namespace crop_display_window

@@ -233,12 +233,10 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     CropFormActivating = true;
     Simulation.CanopyPlotActive = false;
     Simulation.DevelopmentDelay = 0;
-    // The degree-day plots read the temperatures of the crop's cycle.
-    tcropFirst_ = tcropLast_ = -9;
-    if (FileInUse(TemperatureFile) && WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay)) {
-        tcropFirst_ = Crop.FirstCropDay;
-        tcropLast_ = Crop.LastCropDay;
-    }
+    // The degree-day plots and trial seasons walk the temperatures of the crop's cycle.
+    tcropFirst_ = Crop.FirstCropDay;
+    tcropLast_ = Crop.LastCropDay;
+    cycle_ = HeldTemperaturesOfDays(tcropFirst_, tcropLast_);
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
     gddMissingReported_ = false;
     ComboBoxM1.SetItemIndex(0);
@@ -497,7 +495,7 @@ void TCropNewMenu::RefreshCycleTemperatures() {
     if (first == tcropFirst_ && last == tcropLast_) return;
     tcropFirst_ = first;
     tcropLast_ = last;
-    WriteTCropFile(first, last);
+    cycle_ = HeldTemperaturesOfDays(first, last);
 }
 
 void TCropNewMenu::KeepDegreeDaysAsAligned() {
@@ -675,7 +673,7 @@ void TCropNewMenu::EditCCxExit(ui::Control&) {
     double ccx = RealOf(EditCCx, 85);
     CheckRealRange(ccx, 6, 0, 11, 100, EditCCx);
     Work.CCxPercent = ccx;
-    UpdateCropDevelopment();
+    ApplyCCxToCanopy();
 }
 
 void TCropNewMenu::StepCCx(int delta) {
@@ -683,14 +681,14 @@ void TCropNewMenu::StepCCx(int delta) {
     if (ccx < 11 || ccx > 100) return;
     Work.CCxPercent = ccx;
     EditCCx.SetText(rt::FormatReal(ccx, 6, 0));
-    UpdateCropDevelopment();
+    ApplyCCxToCanopy();
 }
 
 void TCropNewMenu::MaximumCanopyComboBoxChange(ui::Control&) {
     const int i = MaximumCanopyComboBox.ItemIndex();
     Work.CCxPercent = (i >= 0 && i < 5) ? CCxClassValue[i] : 85;
     EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));
-    UpdateCropDevelopment();
+    ApplyCCxToCanopy();
 }
 
 void TCropNewMenu::EditCDCExit(ui::Control&) {
@@ -708,6 +706,13 @@ void TCropNewMenu::FullCanopyFromCGC() {
     if (l12 > c.DaysToEmergence) c.DaysToCCx = l12;
     LimitCanopyGrowthToSenescence();
     UpdateCropDevelopment(false);
+}
+
+void TCropNewMenu::ApplyCCxToCanopy() {
+    if (Work.CGCInput == 1)
+        FullCanopyFromCGC();
+    else
+        UpdateCropDevelopment();
 }
 
 void TCropNewMenu::EditCGCExit(ui::Control&) {

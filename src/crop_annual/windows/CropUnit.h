@@ -5,6 +5,7 @@
 //
 // The editor works on a working copy filled once per showing: message boxes of the range checks
 // re-activate the window, and a refill then would throw away what the user typed.
+#include "core/CropResponse.h"
 #include "crop_annual/CropSheetFields.h"
 #include "crop_annual/CropWorkingCopy.h"
 #include "ui/Ui.h"
@@ -962,8 +963,11 @@ public:
     void ShowTemperatureFileOnModeSheet();
     // The growing degrees of a day at the default temperatures, which stand in for every day without a
     // temperature file: widened a degree at a time until such a day has growing degrees. The widened
-    // defaults stay with the editor and are kept in the settings when it closes.
+    // defaults stay with the editor and are kept in the settings when it closes; where no widening gives
+    // degree-days the defaults stay as they were and the labels say so.
     std::string DefaultDayGDDText();
+    // The temperatures of the cycle the degree-day charts and trial seasons walk.
+    const HeldCycleTemperatures& CycleTemperaturesShown() const { return cycle_; }
     void ComboBoxM1Change(ui::Control& sender);
     void ShowCropYearBarMonths(int FirstMonth);
     void ShowCycleOnYearBar(int FirstDay, int Length);
@@ -1229,10 +1233,13 @@ protected:
     void ApplyCDC(double cdc);
     void FullCanopyFromGDDCGC();
     bool newShowing_ = false;
-    // The period "TCrop.SIM" holds (-9 without a temperature file): the degree-day plots and trial seasons
-    // read the cycle's temperatures from it, so it follows the cycle.
+    // The temperatures of the cycle's days tcropFirst_..tcropLast_, read once from the temperature record
+    // (empty without a temperature file): the degree-day plots and trial seasons walk them, so they follow
+    // the cycle.
     int tcropFirst_ = -9, tcropLast_ = -9;
+    HeldCycleTemperatures cycle_ = std::make_shared<const CycleTemperatures>();
     void RefreshCycleTemperatures();
+    GrowingTemperatures Temperatures(const rep_Crop& c) const { return GrowingTemperaturesOf(c, cycle_); }
     // The calendar file generates the onset: a new first day is the onset it finds in the year chosen.
     bool onsetGenerated_ = false;
     bool onsetByTemperature_ = false;         // by a temperature criterion: new crop temperatures move it
@@ -1257,6 +1264,8 @@ protected:
     void StepCDC(int delta);
     void StepCGC(int delta);
     void FullCanopyFromCGC();
+    // After a new CCx: the time to full canopy follows a given CGC, or CGC follows the given days.
+    void ApplyCCxToCanopy();
     CropEditControls ControlStates() const;
     virtual void StoreAndWrite(const std::string& fileName);
     void FitSimulationToCrop();

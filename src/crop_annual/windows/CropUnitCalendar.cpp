@@ -7,6 +7,7 @@
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
+#include "core/ProgramSettings.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -448,7 +449,7 @@ std::string TCropNewMenu::DefaultDayGDDText() {
     rep_param s = ProgramSettings;
     s.DefaultTmin = Work.TminDefault;
     s.DefaultTmax = Work.TmaxDefault;
-    const double gdd = crop_display::FitDefaultTemperaturesForGDD(s, Work.c.Tbase, Work.c.Tupper);
+    const double gdd = FitDefaultTemperaturesForGDD(s, Work.c.Tbase, Work.c.Tupper);
     Work.TminDefault = s.DefaultTmin;
     Work.TmaxDefault = s.DefaultTmax;
     const std::string tmin = " Tmin: " + rt::Trim(rt::FormatReal(Work.TminDefault, 5, 1)) + " °C ";
@@ -457,9 +458,9 @@ std::string TCropNewMenu::DefaultDayGDDText() {
     TMinGSlabel2.SetCaption(tmin);
     TmaxGSlabel1.SetCaption(tmax);
     TmaxGSlabel2.SetCaption(tmax);
-    const std::string text = rt::FormatReal(gdd, 10, 1);
-    GDDLabel1.SetCaption(rt::Trim(text) + LangText(" °C day", " °C jour"));
-    GDDLabel2.SetCaption(GDDLabel1.Caption());
+    const std::string text = crop_display::DefaultDayGDDCaption(gdd);
+    GDDLabel1.SetCaption(text);
+    GDDLabel2.SetCaption(text);
     // Beside the range chart only without a temperature file: with one, the file gives the days.
     const bool shown = !FileInUse(TemperatureFile);
     for (ui::Label* l : {&TMinGSlabel2, &TmaxGSlabel2, &GDDLabel2})

@@ -245,7 +245,7 @@ void TCropNewMenu::PlotCanopy() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     int axisDays = c.DaysToMaturity;
     try {
-        PlotCanopyDevelopment(ImageCC, CanopyCycleOf(c), GrowingTemperaturesOf(c), false, rep_EffectStress{});
+        PlotCanopyDevelopment(ImageCC, CanopyCycleOf(c), Temperatures(c), false, rep_EffectStress{});
     } catch (const rt::InOutError&) {
         PlotTimeAxis(ImageCC, 0);
         axisDays = 0;
@@ -453,7 +453,7 @@ void TCropNewMenu::EditL4Exit(ui::Control&) {
 void TCropNewMenu::StepL4(int delta) {
     const int days = DaysCanopyDecline(Work.CCxPercent / 100.0, Work.c.CDC);
     if (days < 0 || (delta < 0 && days <= 3) || (delta > 0 && days >= 200)) return;
-    ApplyCDC(CDCForDeclineDays(Work.CCxPercent / 100.0, days + delta));
+    ApplyCDC(CDCForDeclineStep(Work.CCxPercent / 100.0, days + delta));
 }
 
 void TCropNewMenu::EditGDDCDCExit(ui::Control&) {

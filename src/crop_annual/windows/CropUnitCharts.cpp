@@ -526,8 +526,7 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
     const int Y = c.DaysToMaturity - F;
     bool drawn = false;
     if (Y >= 1) try {
-            PlotYieldFormationCanopy(ChartCCHI, CanopyCycleOf(c), GrowingTemperaturesOf(c), F,
-                                     rep_EffectStress{});
+            PlotYieldFormationCanopy(ChartCCHI, CanopyCycleOf(c), Temperatures(c), F, rep_EffectStress{});
             drawn = true;
         } catch (const rt::InOutError&) {
             drawn = false;

@@ -310,7 +310,7 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
                                " %");
     LabelSaltStressBis.SetCaption(LabelSaltStress.Caption());
     // The fit runs ten trial seasons: only again when the crop changed.
-    const TrialCrop trial = TrialCropOf(c, ReferenceCO2);
+    const TrialCrop trial = TrialCropOf(c, ReferenceCO2, cycle_);
     if (!saltFitted_ || !(saltFitCrop_ == c)) {
         saltFit_ = {-9, -9, -9};
         try {
@@ -379,7 +379,7 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
         }
     }
     try {
-        PlotStressedCanopyCover(ChartCCSS, CanopyCycleOf(c), GrowingTemperaturesOf(c), stress);
+        PlotStressedCanopyCover(ChartCCSS, CanopyCycleOf(c), Temperatures(c), stress);
     } catch (const rt::InOutError&) {
         EmptyChart(ChartCCSS);
     }

@@ -391,13 +391,13 @@ void TCropNewMenu::PlotSheets() {
     };
     LabelRootNote.Visible = LabelKcNote.Visible = false;
     try {
-        PlotRootZone(ImageRoot, RootExpansionOf(c), GrowingTemperaturesOf(c));
+        PlotRootZone(ImageRoot, RootExpansionOf(c), Temperatures(c));
     } catch (const rt::InOutError& e) {
         unread(ImageRoot, LabelRootNote, e);
     }
     SoilProfile.ProfileRootLimit = limit;
     try {
-        PlotCropCoefficients(ImageKc, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
+        PlotCropCoefficients(ImageKc, CanopyCycleOf(c), CropTranspirationOf(c), Temperatures(c),
                              PlotMulches{FieldManagement.MulchCoverSeason, FieldManagement.MulchEffect},
                              PlotFertility{});
     } catch (const rt::InOutError& e) {
@@ -639,7 +639,7 @@ void TCropNewMenu::ShowProductionSummary() {
     auto number = [](double v, int d) { return rt::Trim(rt::FormatReal(v, 8, d)); };
     CropProductionSummary s;
     try {
-        s = SummarizeProduction(c, Work.TminDefault, Work.TmaxDefault);
+        s = SummarizeProduction(c, Work.TminDefault, Work.TmaxDefault, cycle_);
     } catch (const rt::InOutError&) {
         LabelWPadj.SetCaption(LangText("The temperatures of the cycle are not available.",
                                        "Les températures du cycle ne sont pas disponibles."));
@@ -713,7 +713,7 @@ void TCropNewMenu::ShowCycleOfProduction(const rep_Crop& c) {
             PlotDailyColdStress(
                 ImageColdCycle,
                 {.FirstDay = first, .LastDay = last, .NoTemperatureFile = t.empty() || !FileInUse(t)},
-                GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
+                Temperatures(c), c.TranspirationGDDMin, free);
         } catch (const rt::InOutError&) {
             free = true;
         }
@@ -814,7 +814,7 @@ void TCropNewMenu::ShowFertilityRelation() {
     double b0 = -9, b1 = -9, b2 = -9;
     std::array<double, 7> relative{};
     try {
-        MatchFertilityStressToBiomass(TrialCropOf(c, 369.41),
+        MatchFertilityStressToBiomass(TrialCropOf(c, 369.41, cycle_),
                                       FertilityShapes{c.FertilityShapeCGC, c.FertilityShapeCCx,
                                                       c.FertilityShapeWP, c.FertilityShapeDecline},
                                       b0, b1, b2, relative);

@@ -333,7 +333,7 @@ bool TCropNewMenu::PlotHIBuildUpOn(ui::Image& chart, ui::Shape& marker, const re
                            ? static_cast<double>(c.HIo) / c.HIBuildUpDays
                            : 100.0;
     try {
-        PlotHIBuildUp(chart, c.FirstCropDay, CanopyCycleOf(c), GrowingTemperaturesOf(c),
+        PlotHIBuildUp(chart, c.FirstCropDay, CanopyCycleOf(c), Temperatures(c),
                       {.LF = F, .HIo = c.HIo, .dHI = dHI, .PlantingMethod = c.PlantingMethod},
                       rep_EffectStress{}, endPixel, reached);
     } catch (const rt::InOutError&) {
@@ -480,7 +480,7 @@ void TCropNewMenu::ShowDegreeDayRange() {
     bool drawn = true;
     try {
         PlotGDDRangeByFile(ChartGDD, {.FirstDay = first, .LastDay = last, .NoTemperatureFile = none},
-                           GrowingTemperaturesOf(c), top);
+                           Temperatures(c), top);
     } catch (const rt::InOutError&) {
         EmptyChart(ChartGDD);
         drawn = false;
@@ -539,7 +539,7 @@ void TCropNewMenu::ShowColdStressRange() {
     bool free = true;
     try {
         PlotDailyColdStress(ChartColdStress, {.FirstDay = first, .LastDay = last, .NoTemperatureFile = none},
-                            GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
+                            Temperatures(c), c.TranspirationGDDMin, free);
     } catch (const rt::InOutError&) {
         EmptyChart(ChartColdStress);
         LabelColdNote.SetCaption(LangText("The temperature file cannot be read.",
@@ -669,7 +669,7 @@ void TCropNewMenu::ShowFertilityEffects() {
                           LangText("  % per growing degree", "  % par degré-jour"));
     const PlotFertility stress{.Level = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .Ratio = ratio};
     try {
-        PlotStressedCanopyCover(ChartCCSF, CanopyCycleOf(c), GrowingTemperaturesOf(c), stress);
+        PlotStressedCanopyCover(ChartCCSF, CanopyCycleOf(c), Temperatures(c), stress);
     } catch (const rt::InOutError&) {
         EmptyChart(ChartCCSF);
     }
@@ -677,7 +677,7 @@ void TCropNewMenu::ShowFertilityEffects() {
     double B = 1;
     try {
         B = RelativeBiomassFertility(
-            TrialCropOf(c, ReferenceCO2),
+            TrialCropOf(c, ReferenceCO2, cycle_),
             {.S = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .WeedShape = FieldManagement.WeedShape});
     } catch (const rt::InOutError&) {
         B = 1;

@@ -297,7 +297,7 @@ void TCropPlusMenu::BiomassYearChanged(int year) {
     if (CropFormActivating || Work.c.SelfThinningYears == -9) return;
     int years = Work.c.SelfThinningYears;
     double shape = Work.c.SelfThinningShape;
-    FitSelfThinningToBiomass(Work.c, year, biomassPercent_, ComboSpeedBrel.ItemIndex(), years, shape);
+    FitSelfThinningToBiomass(Work.c, year, biomassPercent_, ComboSpeedBrel.ItemIndex(), years, shape, cycle_);
     Work.c.SelfThinningYears = years;
     Work.c.SelfThinningShape = shape;
     FitPlotYears(year, years);
@@ -355,11 +355,11 @@ void TCropPlusMenu::DisplaySelfThinning() {
         place(LabelY2, centre(2 * item + 3));
         place(LabelY3, centre(3 * item + 4));
         // The bars are the relative biomass the model gives each year, against year 2.
-        std::vector<double> ratios = RelativeBiomassOfYears(c, n, Y, c.SelfThinningShape);
+        std::vector<double> ratios = RelativeBiomassOfYears(c, n, Y, c.SelfThinningShape, cycle_);
         for (double& r : ratios)
             r /= 100.0;
         PlotRelativeBiomassBars(ImageBthin, ratios, biomassPercent_);
     }
-    biomassYear_ = FindYearOfRelativeBiomass(c, biomassPercent_, Y, c.SelfThinningShape);
+    biomassYear_ = FindYearOfRelativeBiomass(c, biomassPercent_, Y, c.SelfThinningShape, cycle_);
     EditYearBrel.SetText(rt::FormatInt(biomassYear_, 6));
 }

@@ -3,6 +3,7 @@
 // and the share mobilised next season, with the amounts a season without stress gives.
 #include "core/AssimilateTransfer.h"
 #include "core/DayNumbers.h"
+#include "core/TempProcessing.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/DateControls.h"
@@ -220,7 +221,7 @@ void TCropPlusMenu::DisplayAssimilateTransfer() {
     crop.AssimilateTransfer = t;
     TransferBiomass B;
     try {
-        B = TransferBiomassOf(crop);
+        B = TransferBiomassOf(crop, HeldTemperaturesOfDays(first, first + crop.DaysToMaturity - 1));
     } catch (const rt::InOutError&) {
         // A degree-day crop without its temperatures: nothing produced to show.
     }

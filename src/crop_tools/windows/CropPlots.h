@@ -15,11 +15,9 @@
 // emergence at which an unstressed canopy reaches it; -9: from full canopy). The plotted day is then
 // shifted forward and the mid-season compressed so that senescence still starts on day L123.
 //
-// Degree-day crops take the temperatures of each day from SIMUL "TCrop.SIM" (one line a day of the
-// cycle) when a temperature file is in use, else the default minimum and maximum of the
-// GrowingTemperatures passed in. A missing
-// or short "TCrop.SIM" raises rt::InOutError. The plots keep their degree-day sums to
-// themselves and leave the model as they found it.
+// Degree-day crops take the temperatures of each day from the cycle the GrowingTemperatures passed in
+// hold, and the default minimum and maximum after them (on every day without a cycle). The plots keep
+// their degree-day sums to themselves and leave the model as they found it.
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "crop_tools/CropPlotValues.h"

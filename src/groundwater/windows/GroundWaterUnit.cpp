@@ -64,7 +64,8 @@ int SharedGroundwaterKind() {
 
 TGroundWaterMenu::TGroundWaterMenu() : ui::Form("GroundWaterMenu") {
     CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
-    CloseBoxButton = &SaveButton; // the close box asks about unsaved edits as the exit button does
+    CloseBoxButton =
+        &SaveButton; // the close box asks about unsaved edits as the exit button does (see FormActivate)
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 800, 640);
@@ -324,6 +325,8 @@ void TGroundWaterMenu::FormActivate(ui::Control&) {
         EditFileName.SetText("");
         EditFileName.SetFocus();
     }
+    // A new file is made by "Create" only: its close box closes as Cancel would.
+    CloseBoxButton = creating_ ? &CancelButton : &SaveButton;
     closeWarning_ = true;
 }
 
@@ -361,7 +364,12 @@ void TGroundWaterMenu::InitialiseGroundWaterEditor() {
         SetUpObservationGrid(ObservationsGrid, GwtEmptyTableRows);
     }
     ComboBoxCount.SetItemIndex(0);
+    // Observations added next get the water of the table's first one, so that a table of saline water
+    // does not grow rows of fresh water unasked.
     ECwToAssign_ = 0.0;
+    if (!rt::Trim(ObservationsGrid.Cells(GwtColDay, 1)).empty() &&
+        !rt::TryStrToFloat(rt::Trim(ObservationsGrid.Cells(GwtColECw, 1)), ECwToAssign_))
+        ECwToAssign_ = 0.0;
     EditECw.SetText(rt::FormatReal(ECwToAssign_, 7, 1));
     ObservationsGrid.SetCol(GwtColDay);
     ObservationsGrid.SetRow(1);

@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/Groundwater.h"
 #include "core/TempProcessing.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
 TDisplayIniForm* DisplayIniForm = nullptr;
@@ -281,7 +282,7 @@ void TDisplayIniForm::FormActivate(ui::Control&) {
     if (!keep) ShowSoilWaterPage();
     ShowBundPage();
 
-    if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+    if (FileInUse(TemperatureFile) && !rt::FileExists(TemperatureFileFull))
         ui::ShowMessage(MissingTemperatureFileText());
     DrawInitialCanopyAndRoots();
     DescribeCropStageAtStart(crop_);
@@ -303,11 +304,10 @@ void TDisplayIniForm::FormActivate(ui::Control&) {
 }
 
 void TDisplayIniForm::ShowSoilWaterPage() {
-    // The profile spread over the compartments as a run would start (when runs start from it), or the
-    // compartments as they are with their ECe from their salt.
+    // The profile spread over a copy of the compartments: opened in the middle of a run, the display
+    // must leave the compartments of the day as they are.
     IniSoilWaterWork w;
     TakeIniSoilWaterWork(w);
-    if (Simulation.ResetProfileAtStart) SoilCompartments = w.CompartmentsWork;
     const rep_IniSWC& p = w.IniSWCWork;
     if (p.GivenAtDepths) {
         LabelSpecified.SetCaption(
@@ -344,7 +344,7 @@ void TDisplayIniForm::ShowBundPage() {
 
 void TDisplayIniForm::DrawInitialCanopyAndRoots() {
     TakeIniCropStateWork(crop_);
-    Charts.Show(crop_);
+    Charts.Show(crop_, CycleTemperaturesOfCrop(Crop));
 }
 
 void TDisplayIniForm::ShowCropTable() {

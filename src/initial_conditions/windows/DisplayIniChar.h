@@ -2,8 +2,8 @@
 // The read-only display of the initial conditions of the current run: the file and its description, the
 // soil water and salinity profile, the water between the soil bunds and the crop at the start of the
 // simulation period, with a check of the specified canopy cover and rooting depth against what the crop
-// can have on that day. Every activation recomputes everything from the shared state; when each run
-// starts from the initial conditions, the compartments are set from the profile.
+// can have on that day. Every activation recomputes everything from the shared state, on copies: opened
+// in the middle of a run it leaves the model and the work files of the run as they are.
 //
 // Calling it: DisplayIniForm->ShowModal();
 #include "initial_conditions/windows/IniCondNew.h"

@@ -9,6 +9,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "initial_conditions/InitialConditionsFile.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilComp.h"
 #include "soil/windows/SoilForms.h"
@@ -422,9 +423,9 @@ void TIniCondMenu::FormActivate(ui::Control&) {
     surfaceWaterECWork_ = SurfaceWaterEC;
     ShowBundWater();
 
-    if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+    if (FileInUse(TemperatureFile) && !rt::FileExists(TemperatureFileFull))
         ui::ShowMessage(MissingTemperatureFileText());
-    Charts.Show(crop_);
+    Charts.Show(crop_, CycleTemperaturesOfCrop(Crop));
     TakeIniCropStateWork(crop_);
     DescribeCropStageAtStart(crop_);
     DefaultRootingDepthAtStart(crop_);

@@ -11,6 +11,7 @@
 //   DialogAccepted = false;            // true: create a new file (the opener made the conditions nameless)
 //   IniCondMenu->ShowModal();
 #include "core/Compartments.h"
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "initial_conditions/windows/IniCropState.h"
 #include "initial_conditions/windows/IniSoilWater.h"
@@ -150,8 +151,9 @@ public:
     // Captions that do not depend on the crop.
     void SetCaptions();
     // The page for the crop and the simulation period: days to full canopy under fertility stress, the
-    // growing period, legends, chart frames, root axis (sets RootAxisMax), bar, start line and labels.
-    void Show(IniCropStateWork& w);
+    // growing period, legends, chart frames, root axis (sets RootAxisMax), bar, start line and labels;
+    // the canopy and the roots grow on the temperatures of the crop's cycle.
+    void Show(IniCropStateWork& w, const HeldCycleTemperatures& cycle);
     // The stage words above the start label.
     void ShowStage(const IniCropStateWork& w);
     void PlaceCCiniMarker(double cover);                     // % on the 0..110 % axis

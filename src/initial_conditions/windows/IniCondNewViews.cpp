@@ -458,7 +458,7 @@ void TIniCropCharts::SetCaptions() {
     Conflict2.LabelConflict.SetCaption(LangText("2  Conflict : ", "2  Conflit : "));
 }
 
-void TIniCropCharts::Show(IniCropStateWork& w) {
+void TIniCropCharts::Show(IniCropStateWork& w, const HeldCycleTemperatures& cycle) {
     FullCanopyFertilityStressAtStart(w);
     LabelGrowingPeriod.SetCaption(GrowingPeriodText());
 
@@ -491,14 +491,14 @@ void TIniCropCharts::Show(IniCropStateWork& w) {
                                   .L12SF = w.DaysToFullCanopySF,
                                   .GDDL12SF = w.GDDToFullCanopySF,
                                   .Ratio = w.DaysPerGDDRatio};
-    PlotIniCondCanopyCover(ImageCC, days, CanopyCycleOf(c), GrowingTemperaturesOf(c), fertility,
+    PlotIniCondCanopyCover(ImageCC, days, CanopyCycleOf(c), GrowingTemperaturesOf(c, cycle), fertility,
                            {.Cover = FieldManagement.WeedCoverClosure,
                             .Change = FieldManagement.WeedCoverChange,
                             .Shape = FieldManagement.WeedShape});
     const std::array<std::string, 4> depths = RootAxisLabels(w);
     for (int i = 0; i < 4; ++i)
         LabelRootDepth[i]->SetCaption(depths[i]);
-    PlotRootZoneIniCond(ImageZr, days, RootExpansionOf(c), GrowingTemperaturesOf(c));
+    PlotRootZoneIniCond(ImageZr, days, RootExpansionOf(c), GrowingTemperaturesOf(c, cycle));
 
     // The simulation period against the growing period.
     const int s = Simulation.FirstSimDay, e = Simulation.LastSimDay;

@@ -185,6 +185,10 @@ TCNadjustmentForm::TCNadjustmentForm() : ui::Form("CNadjustmentForm") {
         StringGridGeSG.RowHeights(r) = GeneralRowHeight;
     StringGridGeSG.Color = ui::clInfoBk;
 
+    // Tables to read from: no cell of theirs stands for a choice, so none is drawn selected.
+    for (ui::StringGrid* g : {&StringGridGeneral, &StringGridDetails, &StringGridDetailsSG, &StringGridGeSG})
+        g->HighlightSelection = false;
+
     GroupBoxSelected.SetBounds(8, 616, 560, 60);
     LabelBy.SetBounds(12, 28, 0, 0);
     LPro.SetBounds(100, 28, 0, 0);

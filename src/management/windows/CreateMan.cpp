@@ -6,6 +6,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "management/FertilityStressSearch.h"
 #include "management/windows/ManagementUnit.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -241,10 +242,10 @@ void TCreateManagementMenu::FormActivate(ui::Control&) {
     b0_ = b1_ = b2_ = 0.0;
     if (calibrated) {
         // The relation's trial seasons walk the crop's cycle on its own temperatures.
-        if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        if (FileInUse(TemperatureFile) && !rt::FileExists(TemperatureFileFull))
             ui::ShowMessage(MissingTemperatureFileText());
         try {
-            const FertilityRelation r = FertilityRelationOf(Crop);
+            const FertilityRelation r = FertilityRelationOf(Crop, CycleTemperaturesOfCrop(Crop));
             b0_ = r.b0, b1_ = r.b1, b2_ = r.b2;
         } catch (const rt::InOutError& e) {
             ui::ShowMessage(e.what());

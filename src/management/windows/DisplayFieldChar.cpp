@@ -448,7 +448,7 @@ void TDisplayFieldForm::FormActivate(ui::Control&) {
     SetCaptions();
     if (!newShowing_) return;
     newShowing_ = false;
-    if (!WriteCropTemperaturesForWindow()) {
+    if (!ReadCropTemperaturesForWindow(cycle_)) {
         ModalResult = ui::mrCancel;
         return;
     }
@@ -509,7 +509,7 @@ void TDisplayFieldForm::FillFertility() {
     LWP2.SetCaption(p.WP);
     LWPOut2.SetCaption(p.WPAdjRange);
 
-    PlotFertilityCanopy(ChartCC, f);
+    PlotFertilityCanopy(ChartCC, f, Temperatures());
     ShowFullCanopyColumn(CanopyColumn(), ChartCC, c, f, p.CCx, p.CCxAdjValue);
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
     PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, c.DaysToFloweringStart, c.WPStar, c.DaysToMaturity,
@@ -521,7 +521,7 @@ void TDisplayFieldForm::FillFertility() {
     if (calibrated) {
         FertilityRelation relation;
         try {
-            relation = FertilityRelationOf(c);
+            relation = FertilityRelationOf(c, cycle_);
         } catch (const rt::InOutError&) {
             // Without the crop's temperatures there is no relation to draw.
         }
@@ -537,7 +537,7 @@ void TDisplayFieldForm::FillFertility() {
         LabelBiomassStress.SetCaption(list);
         int r = 100;
         try {
-            r = RelativeBiomassUnderFertilityStress(c, stress);
+            r = RelativeBiomassUnderFertilityStress(c, stress, cycle_);
         } catch (const rt::InOutError&) {
             // As the relation.
         }
@@ -581,10 +581,8 @@ void TDisplayFieldForm::FillMulches() {
     const FertilityCanopy f = StoredFertilityCanopy();
     const rep_Crop& c = Crop;
     const PlotMulches covering{.Cover = cover, .Effect = effect};
-    PlotCropCoefficients(ChartKc, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
-                         covering, f);
-    PlotRelativeEvaporation(ImageErel, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
-                            covering, f);
+    PlotCropCoefficients(ChartKc, CanopyCycleOf(c), CropTranspirationOf(c), Temperatures(), covering, f);
+    PlotRelativeEvaporation(ImageErel, CanopyCycleOf(c), CropTranspirationOf(c), Temperatures(), covering, f);
     PlotTimeAxis(ChartGrSt, c.DaysToMaturity);
     PlotTimeAxis(ChartGrStEr, c.DaysToMaturity);
     // The biomass the soil fertility stress leaves, when the crop responds to it.
@@ -592,7 +590,7 @@ void TDisplayFieldForm::FillMulches() {
     if (c.FertilityResponseOn) {
         try {
             biomass = BiomassProductionText(
-                RelativeBiomassUnderFertilityStress(c, FieldManagement.FertilityStress));
+                RelativeBiomassUnderFertilityStress(c, FieldManagement.FertilityStress, cycle_));
         } catch (const rt::InOutError&) {
             // Without the crop's temperatures there is no biomass to name.
         }
@@ -664,7 +662,7 @@ void TDisplayFieldForm::FillWeeds() {
     // Crop and weeds over the cycle, with and without the fertility stress.
     const FertilityCanopy f = StoredFertilityCanopy();
     const rep_Crop& c = Crop;
-    PlotFertilityWeedCanopyCover(ChartCCTris, CanopyCycleOf(c), GrowingTemperaturesOf(c), f,
+    PlotFertilityWeedCanopyCover(ChartCCTris, CanopyCycleOf(c), Temperatures(), f,
                                  {.Cover = cover, .Change = m.WeedCoverChange, .Shape = m.WeedShape});
     PlotTimeAxis(ChartCCStagesTris, c.DaysToMaturity);
     ShowWeedCanopyLegend(CanopyLegend(), m.FertilityStress > 0, cover >= 1);
@@ -679,10 +677,10 @@ void TDisplayFieldForm::ShowWeedStress() {
     const bool fertility = stress >= 1 && Crop.FertilityResponseOn;
     int Bf = 100, B = 100;
     try {
-        Bf = RelativeBiomassUnderFertilityStress(Crop, stress);
-        B = cover < 1
-                ? Bf
-                : RelativeBiomassUnderFertilityAndWeeds(Crop, stress, cover, m.WeedCoverChange, m.WeedShape);
+        Bf = RelativeBiomassUnderFertilityStress(Crop, stress, cycle_);
+        B = cover < 1 ? Bf
+                      : RelativeBiomassUnderFertilityAndWeeds(Crop, stress, cover, m.WeedCoverChange,
+                                                              m.WeedShape, cycle_);
     } catch (const rt::InOutError&) {
         // Without the crop's temperatures the gauge stays full.
     }
@@ -740,7 +738,8 @@ void TDisplayFieldForm::FillCuttings() {
     if (!m.CuttingsGenerated) {
         const int count = CountCuttingsEntries(false);
         const std::vector<int> days = count > 0 ? ReadCuttingsDays(100) : std::vector<int>{};
-        EventGrid.SetRowCount(count == 0 ? 20 : std::min(count, 100) + 1);
+        // An empty schedule shows the 20 numbered rows the editor offers.
+        EventGrid.SetRowCount((count == 0 ? 20 : std::min(count, 100)) + 1);
         EventGrid.Cells(0, 0) = LangText("Event", "Appl.");
         EventGrid.Cells(1, 0) = "Date";
         EventGrid.Cells(2, 0) = LangText("     Day No.", "    Jour No.");

@@ -1,6 +1,8 @@
 #pragma once
 // The read-only display of the current field management: the pages of the field management editor,
 // filled from the shared state at every activation, with labels in place of the editor's fields.
+#include "core/CropResponse.h"
+#include "core/Global.h"
 #include "management/windows/FieldPanels.h"
 #include "ui/Ui.h"
 
@@ -249,6 +251,8 @@ public:
 
 private:
     bool newShowing_ = false;
+    HeldCycleTemperatures cycle_; // of the crop, read once per showing
+    GrowingTemperatures Temperatures() const { return GrowingTemperaturesOf(Crop, cycle_); }
     void SetCaptions();
     void FillDescription();
     void FillFertility();

@@ -260,7 +260,7 @@ void TDisplayIrriForm::SetDisplayIrriCaptions() {
 
 void TDisplayIrriForm::FormActivate(ui::Control&) {
     SetDisplayIrriCaptions();
-    if (!WriteCropTemperaturesForWindow()) {
+    if (!ReadCropTemperaturesForWindow(cycle_)) {
         ModalResult = ui::mrCancel;
         return;
     }
@@ -405,6 +405,6 @@ void TDisplayIrriForm::DrawThresholds() {
 }
 
 void TDisplayIrriForm::ShowCropPanels() {
-    CropPanel1.ShowCrop();
-    CropPanel2.ShowCrop();
+    CropPanel1.ShowCrop(GrowingTemperaturesOf(Crop, cycle_));
+    CropPanel2.ShowCrop(GrowingTemperaturesOf(Crop, cycle_));
 }

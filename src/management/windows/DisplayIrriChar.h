@@ -107,6 +107,7 @@ public:
     void ShowCropPanels();
 
 private:
+    HeldCycleTemperatures cycle_; // of the crop, read once per showing
     void CloseAllPanels();
     void FillEventGrid();
     void FillRuleGrid();

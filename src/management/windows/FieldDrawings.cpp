@@ -39,9 +39,9 @@ void DrawRunoffArrow(ui::Image& Image, bool Up, ui::TColor Colour, bool Shaft) {
                                  : ui::Rect(w / 2 - 3, 2, w / 2 + 3, h / 2));
 }
 
-void PlotFertilityCanopy(ui::Image& Chart, const FertilityCanopy& F) {
-    const rep_Crop& c = Crop;
-    PlotStressedCanopyCover(Chart, CanopyCycleOf(c), GrowingTemperaturesOf(c), F);
+void PlotFertilityCanopy(ui::Image& Chart, const FertilityCanopy& F,
+                         const GrowingTemperatures& Temperatures) {
+    PlotStressedCanopyCover(Chart, CanopyCycleOf(Crop), Temperatures, F);
 }
 
 void DrawFilePicture(ui::Image& Image) {

@@ -15,8 +15,8 @@ using FertilityCanopy = PlotFertility;
 
 // The canopy of the current crop under the stored field management's fertility stress.
 FertilityCanopy StoredFertilityCanopy();
-// The current crop's canopy over its cycle with and without that stress.
-void PlotFertilityCanopy(ui::Image& Chart, const FertilityCanopy& F);
+// The current crop's canopy over its cycle with and without that stress, on the temperatures of its cycle.
+void PlotFertilityCanopy(ui::Image& Chart, const FertilityCanopy& F, const GrowingTemperatures& Temperatures);
 
 // An arrow pointing up or down over the whole image, in one colour; with Shaft a stem below (above) the
 // head.

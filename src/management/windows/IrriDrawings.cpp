@@ -80,9 +80,9 @@ void ShowReferenceDays(const ReferenceDayLabels& Labels, const std::string& Fixe
         : Crop.PlantingMethod == PlantingRegrowth
             ? LangText(" Day No. 1 - day of regrowth: ", " Jour No. 1 - jour de repousse: ")
             : LangText(" Day No. 1 - day 1 after sowing: ", " Jour No. 1 - jour 1 après semis: ");
-    int length = 0;
-    for (int l : Crop.StageLengths)
-        length += l;
+    // Counted to the maturity date shown beside it: the stage lengths add up to less where the canopy has
+    // declined before maturity.
+    const int length = Crop.LastCropDay - Crop.FirstCropDay + 1;
     const std::string first = planting + rt::Trim(DayNumberToText(Crop.FirstCropDay)) + " ";
     const std::string second = std::string(LangText(" Day No. ", " Jour No. ")) + std::to_string(length) +
                                LangText(" - maturity: ", " - maturité: ") +

@@ -32,7 +32,8 @@ constexpr int FloweringBarHeight = 12;
 // The picture of a crop panel: the canopy chart on top, the flowering period below it (fruit or grain
 // crops) and the time axis of the cycle at the bottom. The chart and the axis are drawn apart and copied
 // in, as every plot paints the whole of its image.
-void DrawCropPicture(ui::Image& image, const FertilityCanopy& s, bool flowering) {
+void DrawCropPicture(ui::Image& image, const FertilityCanopy& s, bool flowering,
+                     const GrowingTemperatures& temperatures) {
     const rep_Crop& c = Crop;
     const int w = image.Width;
     const int h = image.Height;
@@ -46,7 +47,7 @@ void DrawCropPicture(ui::Image& image, const FertilityCanopy& s, bool flowering)
 
     ui::Image chart(nullptr, "ChartCC");
     chart.SetBounds(0, 0, w, chartHeight);
-    PlotFertilityCanopy(chart, s);
+    PlotFertilityCanopy(chart, s, temperatures);
     canvas.Draw(0, 0, chart.Picture);
 
     if (flowering) {
@@ -99,14 +100,14 @@ void TIrriCropPanel::SetCaptions() {
     CloseButton.SetCaption(LangText("Close", "Fermer"));
 }
 
-void TIrriCropPanel::ShowCrop() {
+void TIrriCropPanel::ShowCrop(const GrowingTemperatures& Temperatures) {
     LabelPlanting.SetCaption(PlantingWord());
     LabelFirstDay.SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay)));
     LabelLastDay.SetCaption(rt::Trim(DayNumberToText(Crop.LastCropDay)));
     const bool flowering = Crop.CropKind == CropKindFruitGrain && Crop.DaysToMaturity > 0;
     LabelFlowering.Visible = flowering;
     LabelFertility.Visible = FieldManagement.FertilityStress > 0;
-    DrawCropPicture(ImageCrop, StoredFertilityCanopy(), flowering);
+    DrawCropPicture(ImageCrop, StoredFertilityCanopy(), flowering, Temperatures);
 }
 
 // ---------------------------------------------------------------------------------------------------

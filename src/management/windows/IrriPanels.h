@@ -2,6 +2,7 @@
 // The panels the irrigation editor and its read-only display show alike, each with its layout, captions
 // and drawing, so that both windows show the same crop panels, thresholds panel and root zone reservoir.
 // The crop panels and the thresholds panel are laid over the table of their page while they are open.
+#include "core/CropResponse.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -24,8 +25,8 @@ public:
     ui::Button CloseButton;
 
     void SetCaptions();
-    // From the current crop and the stored field management.
-    void ShowCrop();
+    // From the current crop on the temperatures of its cycle, and the stored field management.
+    void ShowCrop(const GrowingTemperatures& Temperatures);
 };
 
 // The root zone reservoir between saturation and air-dry soil, with the crop's depletion thresholds

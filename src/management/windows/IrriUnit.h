@@ -286,6 +286,7 @@ public:
 
 private:
     bool newShowing_ = false;
+    HeldCycleTemperatures cycle_; // of the crop, read once per showing
     // While the window fills itself, buttons and lists set from code do nothing else.
     bool filling_ = false;
 

@@ -18,8 +18,8 @@ void TIrrigationMenu::DrawThresholds() {
 }
 
 void TIrrigationMenu::ShowCropPanels() {
-    CropPanel1.ShowCrop();
-    CropPanel2.ShowCrop();
+    CropPanel1.ShowCrop(GrowingTemperaturesOf(Crop, cycle_));
+    CropPanel2.ShowCrop(GrowingTemperaturesOf(Crop, cycle_));
 }
 
 void TIrrigationMenu::PlotButtonClick(ui::Control&) {

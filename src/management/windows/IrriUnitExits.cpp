@@ -47,7 +47,7 @@ void TIrrigationMenu::FormActivate(ui::Control&) {
     if (!newShowing_) return; // back from a dialog: keep what the user has typed
     newShowing_ = false;
     SetCaptions();
-    if (!WriteCropTemperaturesForWindow()) {
+    if (!ReadCropTemperaturesForWindow(cycle_)) {
         PendingExit = false;
         ModalResult = ui::mrCancel;
         return;

@@ -14,6 +14,7 @@
 #include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementUnitInput.h"
 #include "management/windows/ParamField.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -148,7 +149,8 @@ void TManagementMenu::FormActivate(ui::Control&) {
     newShowing_ = false;
     filling_ = true;
     // The charts and the biomass of the fertility page walk the crop's cycle on its own temperatures.
-    if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+    cycle_ = CycleTemperaturesOfCrop(Crop);
+    if (FileInUse(TemperatureFile) && !rt::FileExists(TemperatureFileFull))
         ui::ShowMessage(MissingTemperatureFileText());
     FindFertilityRelation();
     FillManagementMenu();
@@ -276,7 +278,7 @@ std::string TManagementMenu::FertilityClassShown() const {
     if (item >= 0) return rt::Trim(ComboBoxSoilFertility.Items[item]);
     int biomass = 100;
     try {
-        biomass = RelativeBiomassUnderFertilityStress(Crop, Work.FertilityStress);
+        biomass = RelativeBiomassUnderFertilityStress(Crop, Work.FertilityStress, cycle_);
     } catch (const rt::InOutError&) {
         // Without the crop's temperatures the class of the stress level alone cannot be found.
     }

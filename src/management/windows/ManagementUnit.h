@@ -501,7 +501,9 @@ private:
     std::string FertilityClassShown() const;
 
     // ---- soil fertility (ManagementUnitFertility.cpp) ----
-    FertilityRelation relation_; // of the crop, found once per showing
+    FertilityRelation relation_;  // of the crop, found once per showing
+    HeldCycleTemperatures cycle_; // the temperatures of the crop's cycle, read once per showing
+    GrowingTemperatures Temperatures(const rep_Crop& c) const { return GrowingTemperaturesOf(c, cycle_); }
     void BuildFertilityPage();
     void WireFertilityPage();
     void SetFertilityCaptions();

@@ -190,9 +190,10 @@ void TManagementMenu::StepRelativeBiomass(int Delta) {
     }
     if ((Delta > 0 && shown >= 100) || (Delta < 0 && shown <= 20)) return;
     try {
-        Work.FertilityStress = FertilityStressForBiomass(relation_, shown + Delta, Delta < 0, [](int stress) {
-            return RelativeBiomassUnderFertilityStress(Crop, stress);
-        });
+        Work.FertilityStress =
+            FertilityStressForBiomass(relation_, shown + Delta, Delta < 0, [this](int stress) {
+                return RelativeBiomassUnderFertilityStress(Crop, stress, cycle_);
+            });
     } catch (const rt::InOutError& e) {
         ui::ShowMessage(e.what());
     }
@@ -204,8 +205,8 @@ void TManagementMenu::ComboBoxSoilFertilityChange() {
     if (item < 0) return;
     const int target = FertilityClassTarget(item);
     try {
-        Work.FertilityStress = FertilityStressForBiomass(relation_, target, true, [](int stress) {
-            return RelativeBiomassUnderFertilityStress(Crop, stress);
+        Work.FertilityStress = FertilityStressForBiomass(relation_, target, true, [this](int stress) {
+            return RelativeBiomassUnderFertilityStress(Crop, stress, cycle_);
         });
     } catch (const rt::InOutError& e) {
         ui::ShowMessage(e.what());
@@ -221,7 +222,7 @@ void TManagementMenu::FindFertilityRelation() {
     relation_ = FertilityRelation{};
     if (!Crop.FertilityResponseOn) return;
     try {
-        relation_ = FertilityRelationOf(Crop);
+        relation_ = FertilityRelationOf(Crop, cycle_);
     } catch (const rt::InOutError& e) {
         ui::ShowMessage(e.what());
     }
@@ -313,7 +314,7 @@ PlotFertility TManagementMenu::WorkFertilityCanopy() const {
 void TManagementMenu::ShowFertilityCharts() {
     const rep_Crop& c = Crop;
     try {
-        const int r = RelativeBiomassUnderFertilityStress(c, Work.FertilityStress);
+        const int r = RelativeBiomassUnderFertilityStress(c, Work.FertilityStress, cycle_);
         const std::string p = rt::Trim(rt::FormatInt(r, 4)) + " %";
         EditBpot.SetText(rt::FormatInt(r, 4));
         GaugeB.SetProgress(r);
@@ -332,7 +333,7 @@ void TManagementMenu::ShowFertilityCharts() {
                            static_cast<int>(rt::Round((1.0 - r / 100.0) * ImageRelationship.Height)) -
                            ShapeBstress.Height / 2;
         const PlotFertility f = WorkFertilityCanopy();
-        PlotStressedCanopyCover(ChartCCSF, CanopyCycleOf(c), GrowingTemperaturesOf(c), f);
+        PlotStressedCanopyCover(ChartCCSF, CanopyCycleOf(c), Temperatures(c), f);
         PlotTimeAxis(ChartCCSFStages, c.DaysToMaturity);
         PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, c.DaysToFloweringStart, c.WPStar,
                                 c.DaysToMaturity, f.Effects.WPReduction);

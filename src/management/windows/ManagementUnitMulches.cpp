@@ -164,10 +164,10 @@ void TManagementMenu::PlotEvaporationCharts() {
     const PlotMulches mulches{.Cover = Work.MulchCover, .Effect = Work.MulchEffect};
     try {
         const PlotFertility fertility = WorkFertilityCanopy();
-        PlotCropCoefficients(ChartKc, CanopyCycleOf(Crop), CropTranspirationOf(Crop),
-                             GrowingTemperaturesOf(Crop), mulches, fertility);
-        PlotRelativeEvaporation(ChartErel, CanopyCycleOf(Crop), CropTranspirationOf(Crop),
-                                GrowingTemperaturesOf(Crop), mulches, fertility);
+        PlotCropCoefficients(ChartKc, CanopyCycleOf(Crop), CropTranspirationOf(Crop), Temperatures(Crop),
+                             mulches, fertility);
+        PlotRelativeEvaporation(ChartErel, CanopyCycleOf(Crop), CropTranspirationOf(Crop), Temperatures(Crop),
+                                mulches, fertility);
         PlotTimeAxis(ChartGrSt, Crop.DaysToMaturity);
         PlotTimeAxis(ChartGrStEr, Crop.DaysToMaturity);
     } catch (const rt::InOutError&) {

@@ -404,7 +404,7 @@ void TManagementMenu::ShowWeeds() {
     if (forage) PlotSelfThinningWeeds();
     try {
         PlotFertilityWeedCanopyCover(
-            ChartWeed, CanopyCycleOf(Crop), GrowingTemperaturesOf(Crop), WorkFertilityCanopy(),
+            ChartWeed, CanopyCycleOf(Crop), Temperatures(Crop), WorkFertilityCanopy(),
             {.Cover = Work.WeedCover, .Change = Work.WeedChange, .Shape = Work.WeedShape});
         PlotTimeAxis(ChartWeedStages, Crop.DaysToMaturity);
     } catch (const rt::InOutError&) {
@@ -416,11 +416,11 @@ void TManagementMenu::ShowWeedStress() {
     const bool fertility = Work.FertilityStress >= 1 && Crop.FertilityResponseOn;
     int Bf = 100, B = 100;
     try {
-        Bf = RelativeBiomassUnderFertilityStress(Crop, Work.FertilityStress);
+        Bf = RelativeBiomassUnderFertilityStress(Crop, Work.FertilityStress, cycle_);
         B = Work.WeedCover < 1
                 ? Bf
                 : RelativeBiomassUnderFertilityAndWeeds(Crop, Work.FertilityStress, Work.WeedCover,
-                                                        Work.WeedChange, Work.WeedShape);
+                                                        Work.WeedChange, Work.WeedShape, cycle_);
         LabelWeedBiomass.SetCaption(std::string(LangText("Relative biomass: ", "Biomasse relative: ")) +
                                     rt::IntToStr(B) + " %");
     } catch (const rt::InOutError&) {
@@ -459,7 +459,7 @@ void TManagementMenu::PlotSelfThinningWeeds() {
     y.Replacement = Work.WeedReplacement;
     y.Year = year;
     try {
-        PlotWeedInfestation(ImageCC4, cycle, GrowingTemperaturesOf(c), WorkFertilityCanopy(),
+        PlotWeedInfestation(ImageCC4, cycle, Temperatures(c), WorkFertilityCanopy(),
                             {.Cover = Work.WeedCover, .Change = Work.WeedChange, .Shape = Work.WeedShape}, y);
         PlotTimeAxis(ChartCCStages4, c.DaysToMaturity);
     } catch (const rt::InOutError&) {

@@ -770,8 +770,8 @@ void TCreateProjMMenu::ShowPage(ui::Control& sender) {
          &ShapeCalendarFile},
         {&ImageFieldData, &ObsButton, &TabSheetObs, &TabSheetFileObs, "Field data", "Données terrain",
          &ShapeObs},
-        {&ImageCalendar, &CalendarButton, &TabSheetCalendar, &TabSheetPeriod, "Calendar", "Calendrier",
-         &ShapeCal},
+        {&ImageCalendar, &CalendarButton, &TabSheetCalendar, &TabSheetPeriod, "Run calendar",
+         "Calendrier des exécutions", &ShapeCal},
     };
     for (const PageOf& p : pages) {
         if (&sender != p.Image && &sender != p.Button) continue;

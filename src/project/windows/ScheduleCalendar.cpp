@@ -79,13 +79,16 @@ void SetRunGridHeaders(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Cr
     }
     const bool forage = CropKind == CropKindForage;
     CropGrid.Cells(0, 0) = fr ? "  Année" : "   Year";
-    CropGrid.Cells(10, 0) = forage ? (fr ? "   N°" : "   Nr") : std::string();
+    // The year of cultivation is named in its own heading cell: a label over the grid would stand apart
+    // from the column it names.
+    CropGrid.Cells(10, 0) = forage ? (fr ? " Année N°" : " Year Nr") : std::string();
     SimGrid.Cells(0, 0) = CropGrid.Cells(0, 0);
     SimGrid.Cells(10, 0) = CropGrid.Cells(10, 0);
-    if (LabelYearGPP) {
-        LabelYearGPP->SetCaption(forage ? (fr ? "Année" : "Year") : "");
-        if (LabelYearSPP) LabelYearSPP->SetCaption(LabelYearGPP->Caption());
-    }
+    for (ui::Label* label : {LabelYearGPP, LabelYearSPP})
+        if (label) {
+            label->SetCaption("");
+            label->Visible = false;
+        }
 }
 
 void WriteGridDate(ui::StringGrid& Grid, int Col, int Row, int DayNr) {

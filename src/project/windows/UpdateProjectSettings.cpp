@@ -4,6 +4,7 @@
 #include "climate/windows/ParamRain.h"
 #include "climate/windows/ParamTemp.h"
 #include "core/Global.h"
+#include "core/SoilFile.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_tools/windows/ParamCrop.h"
 #include "dialogs/SettingsScope.h"
@@ -161,6 +162,8 @@ void TUpdateProjectForm::SettingButtonClick(ui::Control& sender) {
         FieldSettings->ShowModal();
     } else if (&sender == &SettingROButton) {
         RunoffSetting->EditCN.SetText(rt::FormatInt(SoilProfile.CurveNumber, 4));
+        RunoffSetting->LabelHydrologicSG.SetCaption(
+            HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat)));
         RunoffSetting->ShowModal();
     } else if (&sender == &SettingTempButton) {
         DefTempMenu->ShowModal();

@@ -183,8 +183,9 @@ void SetUpObservationsGrid(ui::StringGrid& Grid, bool Editing) {
 // ---------------------------------------------------------------------------------------------------
 
 TObsInputForm::TObsInputForm() : ui::Form("ObsInputForm") {
-    CloseWhenOpeningFails = true;     // a file it cannot read leaves nothing to edit
-    CloseBoxButton = &MainMenuButton; // the close box asks about unsaved edits as the exit button does
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
+    CloseBoxButton =
+        &MainMenuButton; // the close box asks about unsaved edits as the exit button does (see FormActivate)
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 800, 636);
@@ -331,6 +332,8 @@ void TObsInputForm::FormActivate(ui::Control&) {
     newShowing_ = false;
     Flag activating(ObsActivating);
     ObsCreateMode = DialogAccepted;
+    // A new file is made by "Create" only: its close box closes as Cancel would.
+    CloseBoxButton = ObsCreateMode ? &CancelButton : &MainMenuButton;
     SetObsInputCaptions();
     ObsWarnOnClose = true;
     GroupBoxDay1.Visible = false;

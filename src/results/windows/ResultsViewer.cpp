@@ -21,54 +21,73 @@ constexpr int FirstDataRow = 2;
 constexpr int FirstValueColumn = 5;
 
 // Headers (row 0) and units (row 1) of the value columns of a kind, from column 5 on.
+// How a period's row shows a column: the sum or the mean of its lines, or, for a column that holds a
+// running total of the season (or a ratio of such totals), the value its last line reached: a mean of a
+// running total is no quantity of the period.
+enum class PeriodValue { Mean, Sum, SeasonTotal };
+constexpr PeriodValue Mean = PeriodValue::Mean;
+constexpr PeriodValue Sum = PeriodValue::Sum;
+constexpr PeriodValue SeasonTotal = PeriodValue::SeasonTotal;
+
 struct ColumnHead {
     const char* Symbol;
     const char* Unit;
-    bool Summed;
+    PeriodValue Period;
 };
 
 const std::vector<ColumnHead>& KindColumns(int kind) {
     static const std::vector<ColumnHead> prof = {
-        {"    WCTot", "      mm", false}, {"   Wr(Zx)", "      mm", false}, {"        Z", "       m", false},
-        {"       Wr", "      mm", false}, {"  Wr(Sat)", "      mm", false}, {"   Wr(FC)", "      mm", false},
-        {"  Wr(exp)", "      mm", false}, {"  Wr(sto)", "      mm", false}, {"  Wr(sen)", "      mm", false},
-        {"  Wr(PWP)", "      mm", false}};
+        {"    WCTot", "      mm", Mean}, {"   Wr(Zx)", "      mm", Mean}, {"        Z", "       m", Mean},
+        {"       Wr", "      mm", Mean}, {"  Wr(Sat)", "      mm", Mean}, {"   Wr(FC)", "      mm", Mean},
+        {"  Wr(exp)", "      mm", Mean}, {"  Wr(sto)", "      mm", Mean}, {"  Wr(sen)", "      mm", Mean},
+        {"  Wr(PWP)", "      mm", Mean}};
     static const std::vector<ColumnHead> wabal = {
-        {"    WCTot", "      mm", false},   {"     Rain", "      mm", true},
-        {" Irrigation", "      mm", true},  {"Top Surface", "      mm", false},
-        {" Infiltrated", "      mm", true}, {"  Run Off", "      mm", true},
-        {"  Drained", "      mm", true},    {"       CR", "      mm", true},
-        {"     Zgwt", "       m", false},   {"       Ex", "      mm", true},
-        {"       E", "      mm", true},     {"     E/Ex", "       %", false},
-        {"      Trx", "      mm", true},    {"       Tr", "      mm", true},
-        {"   Tr/Trx", "       %", false},   {"     ETx", "      mm", true},
-        {"      ET", "      mm", true},     {"   ET/ETx", "       %", false}};
-    static const std::vector<ColumnHead> crop = {
-        {"      GD", "     °C", true},      {"       Z", "       m", false},
-        {"   StExp", "       %", false},    {"   StSto", "       %", false},
-        {"   StSen", "       %", false},    {"  StSalt", "       %", false},
-        {"  StWeed", "       %", false},    {"      CC", "       %", false},
-        {"     CCw", "       %", false},    {"   StTr", "       %", false},
-        {"   Kc(Tr)", "       -", false},   {"      Trx", "      mm", true},
-        {"       Tr", "      mm", true},    {"      TrW", "      mm", true},
-        {"  Tr/Trx", "       %", false},    {"     WP", "    g/m2", false},
-        {" Biomass", "  ton/ha", false},    {"     HI", "       %", false},
-        {"    Y(dry)", "  ton/ha", false},  {"  Y(fresh)", "  ton/ha", false},
-        {"  Brelative", "       %", false}, {"  WPet", "   kg/m3", false},
-        {"     Bin", "  ton/ha", true},     {"    Bout", "  ton/ha", true}};
+        {"    WCTot", "      mm", Mean},   {"     Rain", "      mm", Sum},
+        {" Irrigation", "      mm", Sum},  {"Top Surface", "      mm", Mean},
+        {" Infiltrated", "      mm", Sum}, {"  Run Off", "      mm", Sum},
+        {"  Drained", "      mm", Sum},    {"       CR", "      mm", Sum},
+        {"     Zgwt", "       m", Mean},   {"       Ex", "      mm", Sum},
+        {"       E", "      mm", Sum},     {"     E/Ex", "       %", Mean},
+        {"      Trx", "      mm", Sum},    {"       Tr", "      mm", Sum},
+        {"   Tr/Trx", "       %", Mean},   {"     ETx", "      mm", Sum},
+        {"      ET", "      mm", Sum},     {"   ET/ETx", "       %", Mean}};
+    static const std::vector<ColumnHead> crop = {{"      GD", "     °C", Sum},
+                                                 {"       Z", "       m", Mean},
+                                                 {"   StExp", "       %", Mean},
+                                                 {"   StSto", "       %", Mean},
+                                                 {"   StSen", "       %", Mean},
+                                                 {"  StSalt", "       %", Mean},
+                                                 {"  StWeed", "       %", Mean},
+                                                 {"      CC", "       %", Mean},
+                                                 {"     CCw", "       %", Mean},
+                                                 {"   StTr", "       %", Mean},
+                                                 {"   Kc(Tr)", "       -", Mean},
+                                                 {"      Trx", "      mm", Sum},
+                                                 {"       Tr", "      mm", Sum},
+                                                 {"      TrW", "      mm", Sum},
+                                                 {"  Tr/Trx", "       %", Mean},
+                                                 {"     WP", "    g/m2", Mean},
+                                                 {" Biomass", "  ton/ha", SeasonTotal},
+                                                 {"     HI", "       %", SeasonTotal},
+                                                 {"    Y(dry)", "  ton/ha", SeasonTotal},
+                                                 {"  Y(fresh)", "  ton/ha", SeasonTotal},
+                                                 {"  Brelative", "       %", SeasonTotal},
+                                                 {"  WPet", "   kg/m3", SeasonTotal},
+                                                 {"     Bin", "  ton/ha", Sum},
+                                                 {"    Bout", "  ton/ha", Sum}};
     static const std::vector<ColumnHead> salt = {
-        {"   SaltIn", "  ton/ha", true},  {"  SaltOut", "  ton/ha", true},  {"   SaltUp", "  ton/ha", true},
-        {"  SaltTot", "  ton/ha", false}, {"    SaltZ", "  ton/ha", false}, {"        Z", "       m", false},
-        {"      ECe", "    dS/m", false}, {"     ECsw", "    dS/m", false}, {"   StSalt", "       %", false},
-        {"     Zgwt", "       m", false}, {"     ECgw", "    dS/m", false}};
-    static const std::vector<ColumnHead> inet = {{"       E", "      mm", true},
-                                                 {"     Trx", "      mm", true},
-                                                 {"      ET", "      mm", true},
-                                                 {"    Rain", "      mm", true},
-                                                 {"    Inet", "      mm", true}};
+        {"   SaltIn", "  ton/ha", Sum},  {"  SaltOut", "  ton/ha", Sum},  {"   SaltUp", "  ton/ha", Sum},
+        {"  SaltTot", "  ton/ha", Mean}, {"    SaltZ", "  ton/ha", Mean}, {"        Z", "       m", Mean},
+        {"      ECe", "    dS/m", Mean}, {"     ECsw", "    dS/m", Mean}, {"   StSalt", "       %", Mean},
+        {"     Zgwt", "       m", Mean}, {"     ECgw", "    dS/m", Mean}};
+    static const std::vector<ColumnHead> inet = {{"       E", "      mm", Sum},
+                                                 {"     Trx", "      mm", Sum},
+                                                 {"      ET", "      mm", Sum},
+                                                 {"    Rain", "      mm", Sum},
+                                                 {"    Inet", "      mm", Sum}};
     static const std::vector<ColumnHead> clim = {
-        {"    Rain", "      mm", true},  {"     ETo", "      mm", false}, {"    Tmin", "      °C", false},
-        {"    Tavg", "      °C", false}, {"    Tmax", "      °C", false}, {"     CO2", "     ppm", false}};
+        {"    Rain", "      mm", Sum},  {"     ETo", "      mm", Mean}, {"    Tmin", "      °C", Mean},
+        {"    Tavg", "      °C", Mean}, {"    Tmax", "      °C", Mean}, {"     CO2", "     ppm", Mean}};
     static const std::vector<ColumnHead> none;
     switch (kind) {
     case OutputKindProf:
@@ -462,9 +481,12 @@ void TResultsMenu::SelectOutputKind() {
     }
     workFile_ = SimulPath + file;
     ColumnIsSummed.fill(false);
+    ColumnIsSeasonTotal.fill(false);
     const auto& columns = KindColumns(OutputKind);
-    for (size_t i = 0; i < columns.size(); ++i)
-        ColumnIsSummed[FirstValueColumn + i] = columns[i].Summed;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        ColumnIsSummed[FirstValueColumn + i] = columns[i].Period == Sum;
+        ColumnIsSeasonTotal[FirstValueColumn + i] = columns[i].Period == SeasonTotal;
+    }
 }
 
 void TResultsMenu::SetOutputColumnHeaders() {
@@ -528,6 +550,7 @@ void TResultsMenu::FillOutputPage(int StartLine) {
         const int calendarYear = CalendarYear(year);
         std::vector<double> sum(first.begin(), first.end());
         sum.resize(static_cast<size_t>(lastColumn + 1), 0.0);
+        std::vector<double> last = sum;
         int lines = 1;
 
         if (TimeStep > 1) {
@@ -550,8 +573,10 @@ void TResultsMenu::FillOutputPage(int StartLine) {
                 std::vector<double> v = LineValues(block, next++);
                 lastDayNr = DateToDayNumber(static_cast<int>(v[0]), static_cast<int>(v[1]),
                                             CalendarYear(static_cast<int>(v[2])));
-                for (int c = FirstValueColumn; c <= lastColumn && static_cast<size_t>(c) < v.size(); ++c)
+                for (int c = FirstValueColumn; c <= lastColumn && static_cast<size_t>(c) < v.size(); ++c) {
                     sum[static_cast<size_t>(c)] += v[static_cast<size_t>(c)];
+                    last[static_cast<size_t>(c)] = v[static_cast<size_t>(c)];
+                }
                 ++lines;
             }
             if (row == FirstDataRow) {
@@ -589,7 +614,10 @@ void TResultsMenu::FillOutputPage(int StartLine) {
         }
         for (int c = FirstValueColumn; c <= lastColumn; ++c) {
             double value = sum[static_cast<size_t>(c)];
-            if (!ColumnIsSummed[static_cast<size_t>(c)]) value /= lines;
+            if (ColumnIsSeasonTotal[static_cast<size_t>(c)])
+                value = last[static_cast<size_t>(c)];
+            else if (!ColumnIsSummed[static_cast<size_t>(c)])
+                value /= lines;
             OutputGrid.Cells(c, row) = CellText(c, value);
         }
     }

@@ -100,6 +100,9 @@ public:
     bool ViewerReady = false;
     // Grid columns 5..28: summed over a period (true) or averaged.
     std::array<bool, 29> ColumnIsSummed{};
+    // Grid columns 5..28 that hold a running total of the season (or a ratio of such totals): a period
+    // shows the value of its last line.
+    std::array<bool, 29> ColumnIsSeasonTotal{};
     // SimulPath + the file name of the kind.
     std::string WorkFile() const { return workFile_; }
 

@@ -149,6 +149,19 @@ TRunoffSetting::TRunoffSetting() : ui::Form("RunoffSetting") {
     SpinButtonCR.OnUpClick = [this](ui::Control& s) { SpinButtonCRUpClick(s); };
 }
 
+std::string HydrologicGroupText(int Group) {
+    switch (Group) {
+    case 1:
+        return " 'A' ";
+    case 2:
+        return " 'B' ";
+    case 3:
+        return " 'C' ";
+    default:
+        return " 'D' ";
+    }
+}
+
 void TRunoffSetting::SetRunoffCaptions() {
     const bool fr = Language == 1;
     SetCaption(fr ? "  Paramètres du programme: paramètres du sol" : "  Program settings: Soil parameters");
@@ -275,13 +288,15 @@ void TRunoffSetting::ShowSettings() {
 void TRunoffSetting::FormActivate(ui::Control&) {
     if (newShowing_) {
         newShowing_ = false;
+        // Before the curve number is read: one that is not a number must not leave Cancel disabled by a
+        // Reset of the last showing.
+        CancelButton.Enabled = true;
         CN = rt::StrToInt(rt::Trim(EditCN.Text()));
         CNforAMC(CN, CNdry, CNwet);
         AMCILabel.SetCaption(rt::FormatInt(CNdry, 3));
         AMCIILabel.SetCaption(rt::FormatInt(CN, 3));
         AMCIIILabel.SetCaption(rt::FormatInt(CNwet, 3));
         ShowSettings();
-        CancelButton.Enabled = true;
         SaveOnClose = true;
         PageControl1.SetActivePage(&TabSheetRunoff);
     }

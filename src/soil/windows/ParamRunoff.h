@@ -5,8 +5,13 @@
 // curve-number settings; Reset takes the defaults of "Default.PAR".
 //
 // The opener writes the curve number (AMC II) of the soil into the hidden EditCN before showing it, and
-// may set LabelHydrologicSG to the hydrologic soil group of the top horizon.
+// sets LabelHydrologicSG to the hydrologic soil group of the top horizon (HydrologicGroupText).
 #include "ui/Ui.h"
+
+#include <string>
+
+// The caption of a hydrologic soil group (1..4): " 'A' " to " 'D' ".
+std::string HydrologicGroupText(int Group);
 
 class TRunoffSetting : public ui::Form {
 public:

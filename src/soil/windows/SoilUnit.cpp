@@ -36,19 +36,6 @@ int IntOr(const ui::CustomEdit& edit, int fallback) {
     return v ? *v : fallback;
 }
 
-std::string GroupLetter(int group) {
-    switch (group) {
-    case 1:
-        return " 'A' ";
-    case 2:
-        return " 'B' ";
-    case 3:
-        return " 'C' ";
-    default:
-        return " 'D' ";
-    }
-}
-
 std::string BoxCaption(const std::string& name) {
     return " " + rt::Trim(name) + " ";
 }
@@ -701,8 +688,8 @@ void TSoilNewMenu::ShowSoilSurfaceEstimates() {
     rep_SoilWorkingCopy& w = work_;
     CNLabel.SetCaption("(CN =" + rt::FormatInt(EstimateCN(w.Ksat[0]), 3) + ")");
     w.HydrologicGroup = HydrologicSoilGroup(w.Ksat[0]);
-    LabelHydrologicGroup1.SetCaption(GroupLetter(w.HydrologicGroup));
-    LabelHydrologicGroup2.SetCaption(GroupLetter(w.HydrologicGroup));
+    LabelHydrologicGroup1.SetCaption(HydrologicGroupText(w.HydrologicGroup));
+    LabelHydrologicGroup2.SetCaption(HydrologicGroupText(w.HydrologicGroup));
     REWLabel.SetCaption("(" + std::to_string(EstimateREW(w.WP[0], w.FC[0])) + " mm)");
 }
 
@@ -1117,8 +1104,8 @@ void TSoilNewMenu::Lib1Click(ui::Control& sender) {
         EditCN.SetText(rt::FormatInt(cn, 4));
         CNLabel.SetCaption("(CN = " + std::to_string(cn) + ")");
         w.HydrologicGroup = HydrologicSoilGroup(w.Ksat[0]);
-        LabelHydrologicGroup1.SetCaption(GroupLetter(w.HydrologicGroup));
-        LabelHydrologicGroup2.SetCaption(GroupLetter(w.HydrologicGroup));
+        LabelHydrologicGroup1.SetCaption(HydrologicGroupText(w.HydrologicGroup));
+        LabelHydrologicGroup2.SetCaption(HydrologicGroupText(w.HydrologicGroup));
     }
     ShowHorizonCharacteristics();
 }
@@ -1127,7 +1114,7 @@ void TSoilNewMenu::ParamButtonClick(ui::Control&) {
     if (!RunoffSetting) return;
     // The settings dialog shows the initial abstraction of the curve number being edited.
     RunoffSetting->EditCN.SetText(EditCN.Text());
-    RunoffSetting->LabelHydrologicSG.SetCaption(GroupLetter(work_.HydrologicGroup));
+    RunoffSetting->LabelHydrologicSG.SetCaption(HydrologicGroupText(work_.HydrologicGroup));
     RunoffSetting->ShowModal();
 }
 

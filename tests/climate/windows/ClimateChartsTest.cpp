@@ -360,6 +360,64 @@ TEST_F(ClimateTotals, MonthlyRainLineOverIncompleteYears) {
               "      46.5      45.0      46.5       3     mm/month\r\n");
 }
 
+TEST_F(ClimateTotals, EachMonthIsAveragedOverTheYearsThatHoldIt) {
+    // Rain of 100 mm in every month held (daily: 1 mm a day, in years without 29 February), so a mean
+    // divided by a year the series does not hold shows up as a smaller value.
+    struct Case {
+        int code, firstMonth, firstYear, lastMonth, lastYear;
+        const char* counts; // years per month, January to December
+    } cases[] = {
+        {Monthly, 11, 2000, 2, 2002, "221111111122"},  {Monthly, 3, 2001, 10, 2001, "001111111100"},
+        {Monthly, 1, 2001, 12, 2002, "222222222222"},  {TenDaily, 6, 2001, 3, 2002, "111001111111"},
+        {TenDaily, 2, 2001, 11, 2003, "233333333332"}, {TenDaily, 8, 2001, 5, 2003, "222221122222"},
+        {Daily, 9, 2001, 4, 2003, "222211112222"},     {Daily, 5, 2002, 7, 2003, "111122211111"},
+    };
+    auto daysOf = [](int month, int year) {
+        return DateToDayNumber(1, month % 12 + 1, year + month / 12) - DateToDayNumber(1, month, year);
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> records;
+        int monthsHeld = 0;
+        for (int y = c.firstYear, m = c.firstMonth; y * 12 + m <= c.lastYear * 12 + c.lastMonth;
+             m = m % 12 + 1, y += m == 1 ? 1 : 0) {
+            ++monthsHeld;
+            if (c.code == Monthly) {
+                records.push_back("100");
+            } else if (c.code == TenDaily) {
+                records.insert(records.end(), {"30", "30", "40"});
+            } else {
+                records.insert(records.end(), daysOf(m, y), "1");
+            }
+        }
+        UseSeries(Rain, c.code, 1, c.firstMonth, c.firstYear, records);
+        ClimDataKind = Rain;
+        const Means m = MonthlyMeans(Rain, true, true, false);
+        const std::string where = std::to_string(c.code) + " from " + std::to_string(c.firstMonth) + "/" +
+                                  std::to_string(c.firstYear) + " to " + std::to_string(c.lastMonth) + "/" +
+                                  std::to_string(c.lastYear);
+        int monthsCounted = 0;
+        for (int i = 0; i < 12; ++i) {
+            const int years = c.counts[i] - '0';
+            monthsCounted += years;
+            EXPECT_EQ(m.YearCounts[i], years) << where << " month " << i + 1;
+            const double held = c.code != Daily ? 100.0 : daysOf(i + 1, 2003);
+            EXPECT_DOUBLE_EQ(m.B[i], years > 0 ? held : 0.0) << where << " month " << i + 1;
+        }
+        EXPECT_EQ(monthsCounted, monthsHeld) << where;
+    }
+
+    // The chart and the exported line carry the same means: November 2000 to February 2002 draws twelve
+    // bars of one height.
+    UseSeries(Rain, Monthly, 1, 11, 2000, std::vector<std::string>(16, "100"));
+    EXPECT_EQ(Plot(Rain, true, true, false).AxisMax, 120);
+    const std::vector<ui::DrawOp> bars = Bars();
+    ASSERT_EQ(bars.size(), 12u);
+    for (const ui::DrawOp& bar : bars)
+        EXPECT_EQ(bar.Points[0].Y, 40); // Round((1 - 100/120) x 240)
+    EXPECT_EQ(MonthlyLines(Rain, true, true, false),
+              "Rain" + test::Repeat("     100.0", 12) + "       3     mm/month\r\n");
+}
+
 TEST_F(ClimateTotals, MonthlyTemperatureLinesAreTminThenTmax) {
     UseSeries(Temperature, TenDaily, 11, 1, 2001, TemperaturesFromJanuary11());
     const std::string unit = "       2       °C\r\n"; // two years

@@ -237,6 +237,48 @@ TEST(PlotRainEToData, GridOverTheBarsAndItsValuesBesideThem) {
     EXPECT_EQ(lines, 4);
 }
 
+// Eight years of daily rain in a picture a few hundred pixels wide: each column stands for several days and
+// shows the wettest of them, so no heavy rain is lost between the columns and none is drawn higher than it
+// fell.
+TEST(PlotRainEToData, AColumnOfSeveralDaysShowsTheLargestOfThem) {
+    test::ProgramFolder folder;
+    std::vector<double> rain;
+    for (int d = 0; d < 2922; ++d)
+        rain.push_back(d % 97 == 13 ? 30.0 + d % 9 : (d * 37 % 113) / 10.0);
+    std::vector<std::string> records;
+    for (double r : rain)
+        records.push_back(rt::FormatReal(r, 6, 1));
+    UseRain(folder, 1, 1, 1, 1992, records);
+    Picture p(420, 200);
+    double axis = AutomaticClimAxis;
+    const int left = PlotRainEToData(RainFileFull, p.image, true, false, axis);
+    const auto bars = Bars(p.image, clBlue);
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars.front().Left, left);
+    EXPECT_EQ(bars.back().Right, 420);
+    const int n = static_cast<int>(rain.size());
+    const auto columnOf = [&](int record) {
+        return left + test::Px(static_cast<double>(record) / n * (420 - left));
+    };
+    const auto topOf = [&](double mm) { return test::Px((1.0 - mm / axis) * 200); };
+    int record = 0;
+    for (size_t b = 0; b < bars.size(); ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_LT(bars[b].Left, bars[b].Right) << "a bar of no width shows nothing";
+        if (b > 0) EXPECT_EQ(bars[b].Left, bars[b - 1].Right) << "side by side";
+        EXPECT_EQ(bars[b].Bottom, 200);
+        double largest = 0.0;
+        // A record belongs to the bar its left edge lies in; those at the right edge to the last bar.
+        for (; record < n && (columnOf(record) < bars[b].Right || b + 1 == bars.size()); ++record)
+            largest = std::max(largest, rain[static_cast<size_t>(record)]);
+        EXPECT_EQ(bars[b].Top, topOf(largest));
+    }
+    EXPECT_EQ(record, n);
+    const auto highest = std::min_element(bars.begin(), bars.end(),
+                                          [](const TRect& a, const TRect& b) { return a.Top < b.Top; });
+    EXPECT_EQ(highest->Top, topOf(38.0));
+}
+
 TEST(PlotRainEToData, AutomaticAxisFollowsTheLadder) {
     test::ProgramFolder folder;
     struct Case {

@@ -634,12 +634,12 @@ TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
         EXPECT_TRUE(w.AltitudeEdit.Focused());
         w.AltitudeEdit.SetText("1208");
 
-        // A first date after the default last date: kept, the last date follows with the range's length.
+        // A first date after the default last date: kept, and the last date follows it (one record).
         w.PageControlImport.SelectTab(1);
-        user.ExpectMessage(HasSubstr("last record moves to 31 December 2015"));
+        user.ExpectMessage(HasSubstr("last record moves to 1 January 2015"));
         test::TypeInto(w.FromYearEdit, "2015");
         EXPECT_EQ(ClimateFileImport.FirstYear, 2015);
-        EXPECT_EQ(ClimateFileImport.NrRecords, 365);
+        EXPECT_EQ(ClimateFileImport.NrRecords, 1);
     });
 }
 

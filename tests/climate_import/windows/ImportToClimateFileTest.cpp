@@ -17,6 +17,7 @@
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "ui/Ui.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -121,9 +122,22 @@ struct ComposedEnvironment : testing::Test {
         ASSERT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 4, 1992));
         ASSERT_LT(Simulation.FirstSimDay, Crop.FirstCropDay);
     }
+    // Climate, Select/Create Climate file, then the creation option `Option` in the selection dialog: the
+    // way a user reaches the import (option 2) and the climate creation (option 3).
+    void OpenClimateCreation(ui::RadioButton TSelectMenu::*Option) {
+        user.OnModal("SelectMenu", [Option](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            ASSERT_TRUE((s.*Option).Click());
+            ASSERT_TRUE(s.CreateButton.Click());
+        });
+        user.Show(*MainMenu);
+        MainMenu->ClimateButton.Click();
+        ASSERT_TRUE(MainMenu->SelectButton.Click());
+    }
     // Daily Tmax, Tmin and rain from 1 January 1992 for Days days, made into series and a climate file
-    // from the import window's climate file button, the series offered there as they were made.
-    void ImportAndCreateClimate(int Days) {
+    // from the import window's climate file button, the series offered there as they were made. The import
+    // is opened from the main window, or on its own.
+    void ImportAndCreateClimate(int Days, bool FromMainWindow = false) {
         std::string lines;
         for (int d = 0; d < Days; ++d)
             lines += "21.0 8.0 1.5\r\n";
@@ -164,7 +178,10 @@ struct ComposedEnvironment : testing::Test {
             ASSERT_TRUE(w.CreateButton.Click());
             ASSERT_TRUE(w.CreateCLIbutton.Click());
         });
-        ImportClimMenu->ShowModal();
+        if (FromMainWindow)
+            OpenClimateCreation(&TSelectMenu::RadioCreate2);
+        else
+            ImportClimMenu->ShowModal();
         ASSERT_EQ(ClimFile, "Field.CLI");
     }
 };
@@ -178,6 +195,77 @@ TEST_F(ComposedEnvironment, ANewClimateFromTheImportKeepsTheSimulationPeriodItHo
     EXPECT_EQ(Simulation.LastSimDay, last);
     EXPECT_EQ(Crop.FirstCropDay, cropFirst);
     EXPECT_EQ(OffSeasonFile, "straw.OFF");
+    EXPECT_TRUE(user.Messages().empty());
+}
+
+// The same from the main window, where the selection dialog leads to the import: the period the new data
+// hold stays as the user set it, without a word.
+TEST_F(ComposedEnvironment, ANewClimateFromTheImportOpenedInTheMainWindowKeepsThePeriodItHolds) {
+    const int cropFirst = Crop.FirstCropDay, last = Simulation.LastSimDay;
+    ImportAndCreateClimate(366, true);
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+    EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 4, 1992));
+    EXPECT_EQ(Simulation.LastSimDay, last);
+    EXPECT_EQ(Crop.FirstCropDay, cropFirst);
+    EXPECT_EQ(MainMenu->ClimateFileText.Caption(), "Field.CLI");
+    EXPECT_TRUE(user.Messages().empty()) << user.Messages().front().Text;
+}
+
+// Opening the import or the climate creation from the main window and leaving it without a climate file
+// changes nothing: the climate, the periods and the crop stay as they were, also with a calendar whose
+// onset waits for rain.
+TEST_F(ComposedEnvironment, LeavingTheImportOrTheClimateCreationWithoutAFileChangesNothing) {
+    struct Case {
+        ui::RadioButton TSelectMenu::*Option;
+        const char* Form;
+        const char* Leave; // a button, or nullptr for the close box
+    } cases[] = {
+        {&TSelectMenu::RadioCreate2, "ImportClimMenu", nullptr},
+        {&TSelectMenu::RadioCreate2, "ImportClimMenu", "CancelButton"},
+        {&TSelectMenu::RadioCreate3, "CreateClimMenu", "CancelButton"},
+        {&TSelectMenu::RadioCreate3, "CreateClimMenu", nullptr},
+    };
+    for (bool rainCalendar : {false, true}) {
+        SetUp();
+        if (rainCalendar) {
+            // The onset: 20 mm in 3 days, looked for from 1 April over 90 days.
+            folder.Write("DATA/Rain.CAL", "Onset by rain\n7.1\n1\n91\n90\n2\n20\n3\n1\n");
+            user.Show(*MainMenu);
+            ASSERT_TRUE(MainMenu->CallendarButton.Click());
+            ASSERT_TRUE(MainMenu->RadioCalFile.Click());
+            test::PickInSelectMenu(user, "Rain.CAL");
+            ASSERT_TRUE(MainMenu->SelectButton.Click());
+            ui::App().HideAll();
+            ASSERT_EQ(CalendarFile, "Rain.CAL");
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Form) + " " + (c.Leave ? c.Leave : "close box") +
+                         (rainCalendar ? ", rain onset calendar" : ""));
+            user.Show(*MainMenu);
+            MainMenu->ClimateButton.Click();
+            const ModelState before = SharedState;
+            const std::string from = MainMenu->FromSimLabel.Caption(), to = MainMenu->ToSimLabel.Caption();
+            ui::App().HideAll();
+            user.OnModal(c.Form, [&c](ui::Form& f) {
+                if (c.Leave)
+                    ASSERT_TRUE(f.FindControl(c.Leave)->Click());
+                else
+                    ASSERT_TRUE(f.CloseByUser());
+            });
+            OpenClimateCreation(c.Option);
+            EXPECT_EQ(user.ModalForms().back(), c.Form);
+            EXPECT_EQ(ClimFile, "Wageningen.CLI");
+            EXPECT_EQ(MainMenu->ClimateFileText.Caption(), "Wageningen.CLI");
+            EXPECT_EQ(MainMenu->FromSimLabel.Caption(), from);
+            EXPECT_EQ(MainMenu->ToSimLabel.Caption(), to);
+            EXPECT_EQ(Simulation.OnsetYear, 1992);
+            EXPECT_EQ(Simulation.FirstSimDay, before.Simulation.FirstSimDay);
+            EXPECT_EQ(Simulation.LastSimDay, before.Simulation.LastSimDay);
+            EXPECT_EQ(Crop.FirstCropDay, before.Crop.FirstCropDay);
+            EXPECT_TRUE(SharedState == before) << "the whole state as it was";
+            ui::App().HideAll();
+        }
+    }
     EXPECT_TRUE(user.Messages().empty());
 }
 

@@ -12,12 +12,14 @@
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/CropEditing.h"
+#include "support/DisplayList.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -144,9 +146,17 @@ TEST_F(CropEditorCharts, AChartWithoutWhatItNeedsKeepsItsFrameAndSaysWhy) {
     }
 }
 
-// A degree-day crop whose temperatures of the cycle turn unreadable while it is edited: the charts over
-// the cycle keep their frames and say why, and the editor goes on.
-TEST_F(CropEditorCharts, ChartsOverTheCycleSayWhenItsTemperaturesCannotBeRead) {
+// The pictures of every image of a form, by name.
+void CollectPictures(ui::Control& c, std::map<std::string, ui::TPicture>& pictures) {
+    if (c.Type() == ui::ControlType::Image) pictures[c.Name] = static_cast<ui::Image&>(c).Picture;
+    for (ui::Control* child : c.Controls())
+        CollectPictures(*child, pictures);
+}
+
+// A degree-day crop with a temperature file: every chart of the editor walks the temperatures of the
+// crop's own cycle, whatever a crop-cycle file in SIMUL holds (none, another crop's cycle, this one's), and
+// the editor writes no such file.
+TEST_F(CropEditorCharts, EveryChartOfADegreeDayCropIsTheSameWhateverTheCropCycleFileHolds) {
     folder.CopyResource("DATA/GenericGDD.CRO");
     folder.CopyResource("DATA/Wageningen.Tnx");
     ReadCropFile(DataPath + "GenericGDD.CRO");
@@ -157,22 +167,45 @@ TEST_F(CropEditorCharts, ChartsOverTheCycleSayWhenItsTemperaturesCannotBeRead) {
     Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
     UpdateCropDaysFromGDD(Crop.FirstCropDay);
     Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
-    EditWithTimingsDerived([&](TCropNewMenu& m) {
-        Show(m, m.ETSheet);
-        EXPECT_FALSE(OnlyFrame(m.ImageKc));
-        EXPECT_FALSE(m.LabelKcNote.Visible);
-        // The temperatures of the cycle, cut short after their first day.
-        const std::string cycle = folder.Read("SIMUL/TCrop.SIM");
-        folder.Write("SIMUL/TCrop.SIM", cycle.substr(0, cycle.find('\n') + 1));
-        ui::Edit& kc = *m.Row("EditKcTop")->Edit;
-        ASSERT_TRUE(test::TypeInto(kc, "1.05"));
-        for (auto [chart, note] : {std::pair{&m.ImageKc, &m.LabelKcNote}, {&m.ImageRoot, &m.LabelRootNote}}) {
-            SCOPED_TRACE(chart->Name);
-            EXPECT_TRUE(OnlyFrame(*chart));
-            EXPECT_TRUE(note->Visible);
-            EXPECT_THAT(note->Caption(), HasSubstr("TCrop.SIM"));
-        }
-    });
+    const rep_Crop crop = Crop;
+    const std::string tcrop = "SIMUL/TCrop.SIM";
+    auto drawings = [&] {
+        std::map<std::string, ui::TPicture> pictures;
+        Crop = crop;
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
+            for (int i = 0; i < m.CropPages.PageCount(); ++i) {
+                if (!m.CropPages.Pages(i).TabVisible) continue;
+                ASSERT_TRUE(m.CropPages.SelectTab(i));
+                CollectPictures(m.CropPages.Pages(i), pictures);
+            }
+            ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+            for (int i = 0; i < m.DevPageControl.PageCount(); ++i) {
+                if (!m.DevPageControl.Pages(i).TabVisible) continue;
+                ASSERT_TRUE(m.DevPageControl.SelectTab(i));
+                CollectPictures(m.DevPageControl.Pages(i), pictures);
+            }
+        });
+        return pictures;
+    };
+
+    if (folder.Exists(tcrop)) folder.Remove(tcrop);
+    const auto absent = drawings();
+    EXPECT_FALSE(folder.Exists(tcrop)) << "only a run writes the crop's cycle temperatures";
+    ASSERT_TRUE(WriteTCropFile(crop.FirstCropDay + 150, crop.LastCropDay + 150));
+    const auto other = drawings();
+    ASSERT_TRUE(WriteTCropFile(crop.FirstCropDay, crop.LastCropDay));
+    const auto own = drawings();
+
+    ASSERT_FALSE(absent.empty());
+    int drawn = 0;
+    for (const auto& [name, picture] : own) {
+        SCOPED_TRACE(name);
+        if (picture.Ops.size() > 2) ++drawn;
+        EXPECT_TRUE(test::SameDrawing(absent.at(name), picture)) << "without the file";
+        EXPECT_TRUE(test::SameDrawing(other.at(name), picture)) << "with another crop's cycle";
+    }
+    EXPECT_GT(drawn, 5) << "the charts over the cycle are drawn";
+    TemperatureFile = NoFileName;
 }
 
 // After flowering, water stress acts on vegetative growth for the days it can still go on (half the

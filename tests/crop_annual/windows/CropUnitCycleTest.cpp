@@ -450,6 +450,40 @@ TEST_F(CropEditorCycle, TheModeSheetShowsTheTemperatureFileAndTheDefaultDay) {
     });
 }
 
+// A crop whose base and upper temperature leave no default day any growing degrees: the search gives up,
+// the defaults stay as they were (in the editor and in the settings it saves) and the labels say why.
+TEST_F(CropEditorCycle, DefaultTemperaturesThatCanGiveNoDegreeDaysStayAsTheyWere) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        test::UseCropFile("Crop.CRO");
+        Crop.Tbase = 30.0;
+        Crop.Tupper = 35.0;
+        ProgramSettings.GDDMethod = 3;
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 10.0;
+        test::EditCrop(
+            user, *CropNewMenu,
+            [&](TCropNewMenu& m) {
+                test::ShowSheetsOf(m.GDDLabel1);
+                EXPECT_DOUBLE_EQ(m.Work.TminDefault, 5.0);
+                EXPECT_DOUBLE_EQ(m.Work.TmaxDefault, 10.0);
+                EXPECT_EQ(m.TMinGSlabel1.Caption(), " Tmin: 5.0 °C ");
+                EXPECT_EQ(m.TmaxGSlabel1.Caption(), " Tmax: 10.0 °C ");
+                EXPECT_EQ(m.GDDLabel1.Caption(), language == 0 ? "no degree-days can be reached"
+                                                               : "aucun degré-jour ne peut être atteint");
+                test::ExpectUsableLayout(m.SheetMode, "mode sheet");
+                m.SaveButton.Click();
+            },
+            true);
+        EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 5.0);
+        EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmax, 10.0);
+    }
+    Language = 0;
+}
+
 // The root sheet on a soil whose second horizon stops the roots: its mark beside the chart, the depth the
 // roots reach, and on the ET sheet the extraction through the whole root zone and through the zone the
 // soil leaves; a regrowing crop's root zone does not deepen.

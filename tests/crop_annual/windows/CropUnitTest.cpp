@@ -25,6 +25,7 @@
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -222,9 +223,10 @@ TEST_F(CropEditor, TextThatIsNotANumberGetsTheFieldsValue) {
         {&TCropNewMenu::EditL1234, "120", [](const CropWorkingCopy& k) { return k.c.DaysToMaturity; }, 120},
         {&TCropNewMenu::EditCoverSeedling, "5.00", [](const CropWorkingCopy& k) { return k.c.SeedlingCover; },
          5},
-        // A typed decline length comes back as typed.
-        {&TCropNewMenu::EditL4, "21",
-         [](const CropWorkingCopy& k) { return DaysCanopyDecline(k.CCxPercent / 100, k.c.CDC); }, 21},
+        // 21 days of decline of a canopy of 80 %: ln(21) x 0.8 / 21, which declines on the canopy curve in
+        // 25 days.
+        {&TCropNewMenu::EditL4, "25", [](const CropWorkingCopy& k) { return k.c.CDC; },
+         std::log(21.0) * 0.8 / 21},
     };
     LoadCrop(true);
     for (const Case& c : cases) {
@@ -508,16 +510,21 @@ TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
             m.StartCanopySizeComboBoxChange(m.StartCanopySizeComboBox);
             EXPECT_NEAR(m.Work.CCoPercent, 0.7, 0.01) << "CCo of the class, through the plant density";
             EXPECT_EQ(static_cast<int>(m.Work.c.SeedlingCover * 100), seedlingBefore);
+            // A class's days set ln(21) x CCx / days; the canopy (80 %) then declines in more days: the 28
+            // days of a slow decline show as 33, a very slow one, the 21 of a moderate one as 25, a slow one.
+            const struct { int Shown, Item; } declines[] = {{41, 0}, {33, 0}, {25, 1}, {17, 3}, {12, 4}};
             for (int i = 0; i < 5; ++i) {
+                SCOPED_TRACE(i);
                 test::ShowSheetsOf(m.CanopyDeclineComboBox);
                 ASSERT_TRUE(m.CanopyDeclineComboBox.Pick(i));
-                EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL4.Text())), CDCClassDays[i]) << i;
-                EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), i);
+                EXPECT_DOUBLE_EQ(m.Work.c.CDC, std::log(21.0) * 0.8 / CDCClassDays[static_cast<size_t>(i)]);
+                EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL4.Text())), declines[i].Shown);
+                EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), declines[i].Item);
             }
             EXPECT_TRUE(test::TypeInto(m.EditL4, "30"));
-            EXPECT_EQ(DaysCanopyDecline(m.Work.CCxPercent / 100, m.Work.c.CDC), 30);
+            EXPECT_EQ(rt::Trim(m.EditL4.Text()), "35");
             ASSERT_TRUE(m.SpinButtonL4.ClickDown());
-            EXPECT_EQ(rt::Trim(m.EditL4.Text()), "29");
+            EXPECT_EQ(rt::Trim(m.EditL4.Text()), "34");
             // CGC typed through its class: the days to full canopy follow the curve.
             test::ShowSheetsOf(m.CGCComboBox);
             ASSERT_TRUE(m.CGCComboBox.Pick(4));
@@ -530,6 +537,24 @@ TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
             ASSERT_TRUE(m.CGCComboBox.Pick(0));
             EXPECT_EQ(m.Work.c.DaysToCCx, m.Work.c.DaysToSenescenceStart);
             EXPECT_GT(m.Work.c.CGC, 0.03);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+// Twenty days of decline typed for a canopy of 90 %: CDC ln(21) x 0.9 / 20 = 13.7 % a day, with which the
+// canopy curve declines in 22 days, the length then shown.
+TEST_F(CropEditor, ADeclineTypedInDaysGivesItsCoefficientAndShowsTheCurvesLength) {
+    LoadCrop(true);
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            EXPECT_TRUE(test::TypeInto(m.EditCCx, "90"));
+            EXPECT_TRUE(test::TypeInto(m.EditL4, "20"));
+            EXPECT_DOUBLE_EQ(m.Work.c.CDC, std::log(21.0) * 0.9 / 20);
+            EXPECT_EQ(rt::Trim(m.EditCDC.Text()), "13.7");
+            EXPECT_EQ(rt::Trim(m.EditL4.Text()), "22");
+            EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), 2);
             ASSERT_TRUE(m.CancelButton.Click());
         },
         false);
@@ -936,8 +961,8 @@ TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
 // when accepted.
 TEST_F(CropEditor, ProductionSummaryAndHarvestIndexAdjustment) {
     LoadCrop(true);
-    const CropProductionSummary expected =
-        SummarizeProduction(Crop, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+    const CropProductionSummary expected = SummarizeProduction(
+        Crop, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, CycleTemperaturesOfCrop(Crop));
     EXPECT_GT(expected.Biomass, 1.0);
     EXPECT_NEAR(expected.DryYield, expected.HI / 100 * expected.Biomass, 1e-9);
     for (bool accept : {false, true})

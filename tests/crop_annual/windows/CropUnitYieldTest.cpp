@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -667,9 +668,10 @@ TEST_F(CropEditorYield, EachCurveMarksItsThresholdsOnTheScale) {
 TEST_F(CropEditorYield, DeclineAndWPInYieldFormationSpinsStepByOne) {
     Crop.WPYieldFormation = 6;
     EditWithTimingsDerived([&](TCropNewMenu& m) {
-        for (int days : {20, 21}) {
-            SCOPED_TRACE(days);
-            EXPECT_TRUE(test::TypeInto(m.EditL4, std::to_string(days)));
+        for (const char* typed : {"20", "21"}) {
+            SCOPED_TRACE(typed);
+            EXPECT_TRUE(test::TypeInto(m.EditL4, typed));
+            const int days = rt::StrToInt(rt::Trim(m.EditL4.Text()));
             ASSERT_TRUE(m.SpinButtonL4.ClickDown());
             EXPECT_EQ(rt::Trim(m.EditL4.Text()), std::to_string(days - 1));
             ASSERT_TRUE(m.SpinButtonL4.ClickUp());
@@ -711,11 +713,12 @@ TEST(CropPollination, FloweringStartsOnTheLineAfterItsDay) {
     c.PotentialFruitExcess = 0;
     TemperatureFile = "Hot.TMP";
     auto withHotLine = [&](int hot) {
-        std::string text;
-        for (int line = 1; line <= 10; ++line)
-            text += line == hot ? "  20.0  45.0\r\n" : "  10.0  25.0\r\n";
-        folder.Write("SIMUL/TCrop.SIM", text);
-        return CropPollinationHI(c, 5.0, 25.0);
+        auto cycle = std::make_shared<CycleTemperatures>();
+        for (int line = 1; line <= 10; ++line) {
+            cycle->Tmin.push_back(line == hot ? 20.0 : 10.0);
+            cycle->Tmax.push_back(line == hot ? 45.0 : 25.0);
+        }
+        return CropPollinationHI(c, 5.0, 25.0, cycle);
     };
     EXPECT_FALSE(withHotLine(3).HeatStress) << "line 3 is crop day 2, before flowering";
     EXPECT_TRUE(withHotLine(4).HeatStress) << "crop day 3, the first day of flowering";

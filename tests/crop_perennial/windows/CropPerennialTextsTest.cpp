@@ -444,9 +444,15 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
         {"EditL4", "1",
          [](const TCropPlusMenu& m) { return rt::IntToStr(DaysCanopyDecline(m.Work.CCxPercent / 100, 0.3)); },
          "", [](const TCropPlusMenu& m) { EXPECT_EQ(rt::Trim(m.EditCDC.Text()), "30.0"); }},
-        {"EditL4", "abc", is("21"), "",
+        // Text that is not a number stands for 21 days: CDC ln(21) x CCx / 21.
+        {"EditL4", "abc",
          [](const TCropPlusMenu& m) {
-             EXPECT_EQ(DaysCanopyDecline(m.Work.CCxPercent / 100, m.Work.c.CDC), 21);
+             const double ccx = m.Work.CCxPercent / 100;
+             return rt::IntToStr(DaysCanopyDecline(ccx, std::log(21.0) * ccx / 21));
+         },
+         "",
+         [](const TCropPlusMenu& m) {
+             EXPECT_DOUBLE_EQ(m.Work.c.CDC, std::log(21.0) * (m.Work.CCxPercent / 100) / 21);
          }},
         {"EditCGC", "abc", is("10.0"), ""},
         {"EditCoverSeedling", "abc", is("5.00"), ""},

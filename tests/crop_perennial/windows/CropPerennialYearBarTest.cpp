@@ -368,29 +368,29 @@ TEST_F(PerennialSeason, TheCyclesTemperaturesFollowTheGrowingPeriod) {
     std::string description;
     LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
     WriteGrass();
-    auto lines = [this] {
-        const std::string s = folder.Read("SIMUL/TCrop.SIM");
-        return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+    if (folder.Exists("SIMUL/TCrop.SIM")) folder.Remove("SIMUL/TCrop.SIM");
+    auto days = [](const TCropPlusMenu& m) {
+        return static_cast<int>(m.CycleTemperaturesShown()->Tmin.size());
     };
     test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
-        EXPECT_EQ(lines(), test::Day(31, 10, year) - test::Day(1, 4, year) + 1);
+        EXPECT_EQ(days(m), test::Day(31, 10, year) - test::Day(1, 4, year) + 1);
         ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
         ASSERT_TRUE(m.ComboMonth.Pick(4)); // May: the season runs from 1 May to its end
         ASSERT_EQ(m.Work.SowingDay, test::Day(1, 5, year));
-        EXPECT_EQ(lines(), test::Day(31, 10, year) - test::Day(1, 5, year) + 1);
+        EXPECT_EQ(days(m), test::Day(31, 10, year) - test::Day(1, 5, year) + 1);
         double tmin = 0, tmax = 0;
         TemperatureDays first(test::Day(1, 5, year));
         first.Next(tmin, tmax);
-        EXPECT_THAT(folder.Read("SIMUL/TCrop.SIM"),
-                    testing::StartsWith(rt::FormatReal(tmin, 10, 4) + rt::FormatReal(tmax, 10, 4)));
-        // A change that leaves the period as it is does not write the file again.
-        folder.Write("SIMUL/TCrop.SIM", "kept\n");
-        const std::string kept = folder.Read("SIMUL/TCrop.SIM");
+        EXPECT_NEAR(m.CycleTemperaturesShown()->Tmin[0], tmin, 5e-5);
+        EXPECT_NEAR(m.CycleTemperaturesShown()->Tmax[0], tmax, 5e-5);
+        // A change that leaves the period as it is does not read the temperatures again.
+        const HeldCycleTemperatures kept = m.CycleTemperaturesShown();
         ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
         ASSERT_TRUE(m.DevPageControl.SelectTab(m.CanopySheet.PageIndex()));
         ASSERT_TRUE(m.SpinButtonCCx.ClickDown());
-        EXPECT_EQ(folder.Read("SIMUL/TCrop.SIM"), kept);
+        EXPECT_EQ(m.CycleTemperaturesShown(), kept);
     });
+    EXPECT_FALSE(folder.Exists("SIMUL/TCrop.SIM")) << "only a run writes the crop's cycle temperatures";
 }
 
 // Default temperatures at which a day gives no degree-days are widened, a degree at a time, until it

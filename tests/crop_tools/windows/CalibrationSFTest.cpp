@@ -116,7 +116,7 @@ struct CalibrationFixture : testing::Test {
     // The trial season's relative biomass (%) of those effects, computed here from the model.
     static int RelativeBiomassPercent(int level, const rep_EffectStress& e, int L12SF) {
         const rep_Crop& c = Crop;
-        TrialCrop crop = TrialCropOf(c, 369.41);
+        TrialCrop crop = TrialCropOf(c, 369.41, nullptr);
         crop.DaysToCCini = 0;
         crop.GDDaysToCCini = 0;
         const double rb = RelativeBiomassFertility(

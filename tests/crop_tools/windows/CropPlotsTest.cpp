@@ -284,15 +284,21 @@ TEST(PlotCanopyDevelopment, DegreeDaysWithoutTemperatureFileUseTheDefaults) {
               "        10      8.24    100.00    100.00    100.00");
 }
 
-TEST(PlotCanopyDevelopment, MissingCycleTemperaturesAreReported) {
+// The plot walks the temperatures it is handed: a crop-cycle file some run left in SIMUL, shorter and
+// warmer than the defaults, is not read.
+TEST(PlotCanopyDevelopment, ACropCycleFileInSimulIsNeverRead) {
     test::ProgramFolder folder;
     TemperatureFile = "Station.TMP";
-    folder.Write("SIMUL/TCrop.SIM", "10.0 30.0\n");
-    Chart chart(417, 154);
     CanopyCrop crop;
     crop.Calendar = false;
     crop.G0 = 50, crop.G12 = 300, crop.G123 = 600, crop.G1234 = 800;
-    EXPECT_THROW(crop.Plot(chart.image), rt::InOutError);
+    Chart without(417, 154), with(417, 154);
+    crop.Plot(without.image);
+    folder.Write("SIMUL/TCrop.SIM", "20.0 30.0\n20.0 30.0\n");
+    crop.Plot(with.image);
+    EXPECT_GT(without.image.Picture.Ops.size(), 2u);
+    EXPECT_TRUE(test::SameDrawing(without.image, with.image));
+    TemperatureFile = NoFileName;
 }
 
 // ---- Evaporation and transpiration coefficients ----

@@ -45,12 +45,16 @@ protected:
 
     // 2014 with Tmin = Tmax = t(month).
     void Climate(const std::function<double(int)>& t) {
+        ClimateOfDays([t](int, int m) { return t(m); });
+    }
+    // 2014 with Tmin = Tmax = t(day, month).
+    void ClimateOfDays(const std::function<double(int, int)>& t) {
         std::string text = "test series\n     1  : daily\n     1  : first day\n     1  : first month\n"
                            "  2014  : first year\n\n  values\n=======================\n";
         for (int i = 0; i < 365; ++i) {
             int d = 0, m = 0, y = 0;
             DayNumberToDate(DateToDayNumber(1, 1, 2014) + i, d, m, y);
-            text += rt::FormatReal(t(m), 10, 1) + rt::FormatReal(t(m), 10, 1) + "\n";
+            text += rt::FormatReal(t(d, m), 10, 1) + rt::FormatReal(t(d, m), 10, 1) + "\n";
         }
         folder.Write("DATA/test.Tnx", text);
         TemperatureFile = "test.Tnx";
@@ -103,6 +107,24 @@ TEST_F(Estimator, ShowsTheWarmestMonthInBothLanguagesAndOKHandsTheCoverBack) {
         EXPECT_EQ(cc, 30);
     }
     Language = 0;
+}
+
+// July averages 22.02 degC and August 22.04: to the tenth of a degree the months are shown with, both are
+// 22.0, and of equally warm months the earlier one is taken.
+TEST_F(Estimator, MonthsEquallyWarmToATenthOfADegreeGiveTheEarlierOne) {
+    UseCrop(false);
+    ClimateOfDays([](int d, int m) {
+        if (m == 7) return d == 1 ? 22.6 : 22.0;
+        if (m == 8) return d == 1 ? 23.2 : 22.0;
+        return 10.0 + m / 2.0;
+    });
+    Simulation.CuttingEstimatorDays = 30;
+    Estimate(25, 0, [&](TFormRegrowthPlus& f) {
+        EXPECT_EQ(f.Month(), 7);
+        EXPECT_EQ(f.ComboMonth.ItemIndex(), 6);
+        EXPECT_DOUBLE_EQ(f.Temperature().Tmean, 22.0);
+        EXPECT_TRUE(f.OKButton.Click());
+    });
 }
 
 TEST_F(Estimator, FieldsAreCheckedAndCancelKeepsWhatTheOpenerGave) {

@@ -388,6 +388,29 @@ TEST_F(GroundwaterEditor, CancelInCreateModeDescribesNoTable) {
     EXPECT_EQ(GroundWaterDepth, -9);
 }
 
+TEST_F(GroundwaterEditor, NewObservationsTakeTheWaterOfTheTablesFirstOne) {
+    ProgramSettings.GroundwaterConstant = false;
+    UseFile("Saline.GWT", "Saline\n     7.1   : Selvanor Version (August 2023)\n     2     : variable\n"
+                          "     1\n     1\n  1901\n\n   Day    Depth (m)    ECw (dS/m)\n"
+                          "====================================\n"
+                          "    40      1.00          1.5\n   280      2.00          2.0\n");
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(1);
+        EXPECT_EQ(rt::Trim(f.EditECw.Text()), "1.5");
+        ASSERT_TRUE(f.AddButton.Click());
+        test::TypeCell(f.ObservationsGrid, GwtColDay, 3, "300");
+        EXPECT_EQ(rt::Trim(f.ObservationsGrid.Cells(GwtColECw, 3)), "1.5");
+        f.CancelButton.Click();
+    });
+    // An empty table offers fresh water.
+    UseFile("Field.GWT", ConstantFile);
+    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(1);
+        EXPECT_EQ(rt::Trim(f.EditECw.Text()), "0.0");
+        f.CancelButton.Click();
+    });
+}
+
 TEST_F(GroundwaterEditor, SaveAsWritesTheNewFileAndReadsItBack) {
     UseFile("Field.GWT", ConstantFile);
     test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
@@ -496,6 +519,12 @@ TEST_F(GroundwaterEditor, AnUnlinkedTableRunsOverTheYearEnd) {
         EXPECT_GT(blue[1]->Points[2].X, 432);
         EXPECT_LT(blue[2]->Points[1].X, 0);
         EXPECT_EQ(blue[2]->Points[2].X, x40);
+        // The groundwater of the run's first day (1 January) lies on the chart's line at its left end:
+        // 86 of the 125 days from 7 October to 9 February.
+        EXPECT_EQ(GroundWaterDepth, 200 - 69);
+        const ui::TPoint a = blue[2]->Points[1], b = blue[2]->Points[2];
+        const double yAtLeftEnd = a.Y + static_cast<double>(b.Y - a.Y) * (0 - a.X) / (b.X - a.X);
+        EXPECT_NEAR(yAtLeftEnd, f.Plot.ImageGwtDepth.Height * 1.31 / 4, 1.0);
         f.CancelButton.Click();
     });
 }

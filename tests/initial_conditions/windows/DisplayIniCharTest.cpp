@@ -103,13 +103,14 @@ TEST_F(IniCondDisplay, DescriptionPageForEachKindOfCurrentConditions) {
     }
 }
 
-TEST_F(IniCondDisplay, SoilWaterPageShowsTheProfileAndSetsTheCompartments) {
+TEST_F(IniCondDisplay, SoilWaterPageShowsTheProfileAndLeavesTheCompartmentsAsTheyAre) {
     rep_IniSWC& p = Simulation.InitialProfile;
     p.GivenAtDepths = true;
     p.PointCount = 2;
     p.PointDepth = {0.10, 1.10};
     p.PointWaterContent = {20, 40};
     p.PointECe = {1, 5.1};
+    const CompartmentArray before = SoilCompartments;
     Look([](TDisplayIniForm& d) {
         EXPECT_EQ(d.LabelSpecified.Caption(), "specified at particular depths");
         EXPECT_EQ(d.LabelCount.Caption(), "2");
@@ -125,14 +126,11 @@ TEST_F(IniCondDisplay, SoilWaterPageShowsTheProfileAndSetsTheCompartments) {
         EXPECT_TRUE(d.PanelSalt.Visible);
         EXPECT_FALSE(d.PanelWater.Visible);
     });
-    // Every run starts from these conditions: the compartments now hold the interpolated profile.
-    EXPECT_NEAR(SoilCompartments[0].WaterContent, 0.205, 1e-6);
-    EXPECT_GT(SoilCompartments[5].WaterContent, 0.38);
-    const CompartmentArray first = SoilCompartments;
-    Look([](TDisplayIniForm&) {});
+    // Every run starts from these conditions, but the display spreads the profile over a copy: the
+    // compartments of a run that is going on are its own.
+    ASSERT_TRUE(Simulation.ResetProfileAtStart);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(SoilCompartments[i].WaterContent, first[i].WaterContent)
-            << "opened twice, compartment " << i;
+        EXPECT_EQ(SoilCompartments[i].WaterContent, before[i].WaterContent) << "compartment " << i;
 }
 
 TEST_F(IniCondDisplay, WithoutFileInAProjectTheLayersAreAtFieldCapacity) {

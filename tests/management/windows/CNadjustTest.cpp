@@ -122,6 +122,9 @@ TEST(CNAdjustmentWindow, OpensOnSmallGrainWithTheOpenersChangeAndTheDetailsClose
         EXPECT_FALSE(f.PanelDetails.Visible);
         EXPECT_TRUE(f.OpenDetailButton.Enabled);
         EXPECT_FALSE(DialogAccepted);
+        for (const ui::StringGrid* g :
+             {&f.StringGridGeneral, &f.StringGridDetails, &f.StringGridDetailsSG, &f.StringGridGeSG})
+            EXPECT_FALSE(g->HighlightSelection) << g->Name << ": no cell is shown selected";
         // The general table of small grain, group letters over its columns.
         EXPECT_EQ(f.StringGridGeneral.Cells(0, 2), "   Poor");
         EXPECT_EQ(f.StringGridGeneral.Cells(0, 3), "   Good");

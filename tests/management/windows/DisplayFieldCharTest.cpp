@@ -257,6 +257,22 @@ TEST(FieldManagementDisplay, MultipleHarvestsScheduleWithAFixedDay1) {
     });
 }
 
+TEST(FieldManagementDisplay, AnEmptyCuttingScheduleShowsTheTwentyRowsOfTheEditor) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetCrop();
+    ManagementFile = "(None)";
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = false;
+    FieldManagement.CuttingListDay1 = -9;
+    SaveCuttingsList({}, {});
+    ShowDisplay(user, [](TDisplayFieldForm& d) {
+        ASSERT_EQ(d.EventGrid.RowCount(), 21);
+        EXPECT_EQ(d.EventGrid.Cells(0, 20), "    20");
+        EXPECT_EQ(d.EventGrid.Cells(2, 20), "");
+    });
+}
+
 TEST(FieldManagementDisplay, MultipleHarvestsRulesWithAnEmptyListShowOnlyTheHeading) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
@@ -508,7 +524,7 @@ TEST(FieldManagementDisplay, SoilFertilityPagesOfACalibratedCropInDegreeDays) {
     FieldManagement.FertilityStress = 30;
     ShowDisplay(user, [](TDisplayFieldForm& d) {
         EXPECT_EQ(d.SFPageControl.PageCount(), 6);
-        const FertilityRelation r = FertilityRelationOf(Crop);
+        const FertilityRelation r = FertilityRelationOf(Crop, CycleTemperaturesOfCrop(Crop));
         ASSERT_GT(r.RB[0], r.RB[6]) << "less stress, more biomass";
         std::string list = "Relative biomass at stress 10 .. 70 %:";
         for (double b : r.RB)
@@ -516,7 +532,7 @@ TEST(FieldManagementDisplay, SoilFertilityPagesOfACalibratedCropInDegreeDays) {
         EXPECT_EQ(d.LabelBiomassStress.Caption(), list);
         EXPECT_GT(d.ImageRelationship.Picture.Ops.size(), 7u) << "the relation and its seven seasons";
         EXPECT_GT(d.ImageWPSF.Picture.Ops.size(), 2u);
-        const int b = RelativeBiomassUnderFertilityStress(Crop, 30);
+        const int b = RelativeBiomassUnderFertilityStress(Crop, 30, CycleTemperaturesOfCrop(Crop));
         EXPECT_EQ(d.GaugeB.Progress(), b);
         EXPECT_EQ(d.LabelBred1.Caption(), std::to_string(b) + " %");
         EXPECT_EQ(d.LabelDropB.Caption(), std::to_string(100 - b) + " %");
@@ -559,8 +575,9 @@ TEST(FieldManagementDisplay, WeedGaugeMarksAndTheShapeFactorPanel) {
     FieldManagement.FertilityStress = 30;
     FieldManagement.WeedCoverClosure = 20;
     ShowDisplay(user, [](TDisplayFieldForm& d) {
-        const int Bf = RelativeBiomassUnderFertilityStress(Crop, 30);
-        const int B = RelativeBiomassUnderFertilityAndWeeds(Crop, 30, 20, 0, FieldManagement.WeedShape);
+        const int Bf = RelativeBiomassUnderFertilityStress(Crop, 30, CycleTemperaturesOfCrop(Crop));
+        const int B = RelativeBiomassUnderFertilityAndWeeds(Crop, 30, 20, 0, FieldManagement.WeedShape,
+                                                            CycleTemperaturesOfCrop(Crop));
         EXPECT_EQ(d.GaugeBsfW.Progress(), B);
         EXPECT_TRUE(d.PanelBweed.Visible) << "the share of the weeds under fertility stress";
         EXPECT_EQ(d.LabelBrelSF.Caption(),

@@ -2,6 +2,8 @@
 // rule tables, the typed fields, and every way of leaving with what is stored and written.
 #include "management/windows/IrriUnit.h"
 #include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
@@ -737,6 +739,31 @@ TEST(IrrigationEditor, AFixedDay1RedatesTheEventsAndTheGrowingPeriodDropsThoseBe
     EXPECT_THAT(test::WithoutCr(folder.Read("DATA/sched.IRR")),
                 HasSubstr(rt::FormatInt(DateToDayNumber(1, 5, 2014), 8) +
                           " : Reference DayNr for Day 1 (= 1 May 2014       )\n"));
+}
+
+// A crop whose canopy has declined before maturity: its stage lengths add up to less than its cycle,
+// and both texts name the day of maturity by the date they show.
+TEST(IrrigationEditor, TheMaturityTextCountsTheWholeCycle) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    CreateShellDialogs();
+    CreateManagementForms();
+    WriteDefaultCrop();
+    Crop.DaysToMaturity = 140;
+    DeriveCropTimings();
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 2014);
+    Crop.LastCropDay = Crop.FirstCropDay + 139;
+    ASSERT_LT(Crop.StageLengths[0] + Crop.StageLengths[1] + Crop.StageLengths[2] + Crop.StageLengths[3], 140);
+    DialogAccepted = false;
+    IrrigationMenu->LabelType.SetCaption("");
+    test::ShowModal(user, *IrrigationMenu, [](TIrrigationMenu& f) {
+        const std::string maturity =
+            " Day No. 140 - maturity: " + rt::Trim(DayNumberToText(Crop.LastCropDay)) + " ";
+        EXPECT_EQ(f.LabelMaturityParam.Caption(), maturity);
+        EXPECT_EQ(f.LabelMaturityEvents.Caption(), maturity);
+        f.SaveButton.Click();
+    });
 }
 
 TEST(IrrigationEditor, WaterQualityFieldsSpinButtonsAndClassesAgree) {

@@ -44,7 +44,8 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
         Language = language;
         user.OnModal("ManagementMenu", [&](ui::Form& f) {
             auto& m = static_cast<TManagementMenu&>(f);
-            EXPECT_TRUE(folder.Exists("SIMUL/TCrop.SIM")) << "the crop's cycle temperatures are written";
+            EXPECT_FALSE(folder.Exists("SIMUL/TCrop.SIM"))
+                << "only a run writes the crop's cycle temperatures";
             EXPECT_EQ(m.ComboBoxSoilFertility.Items[2], language ? "modérée" : "moderate");
             ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
             EXPECT_EQ(rt::Trim(m.EditBpot.Text()), "100");
@@ -148,7 +149,7 @@ TEST(ManagementFertilityClasses, TheCreationDialogTurnsAClassOfBiomassIntoTheStr
     LoadProjectRun(DataPath + "Wageningen.PRM", 1);
     ASSERT_TRUE(Crop.FertilityResponseOn);
     WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
-    const FertilityRelation r = FertilityRelationOf(Crop);
+    const FertilityRelation r = FertilityRelationOf(Crop, CycleTemperaturesOfCrop(Crop));
     const int expected = std::clamp(static_cast<int>(rt::Round(r.b0 + r.b1 * 40 + r.b2 * 1600)), 0, 80);
     ASSERT_GT(expected, 0);
     user.OnModal("CreateManagementMenu", [&](ui::Form& form) {

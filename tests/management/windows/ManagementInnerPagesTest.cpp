@@ -49,7 +49,7 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
         EXPECT_EQ(m.SFPages.ActivePage(), &m.TabSheetSFCC);
         EXPECT_FALSE(m.TabSheetParam.TabVisible) << "the parameters come with the effects";
         // The relation of the crop's trial seasons: its frame, the fitted line and seven points.
-        const FertilityRelation r = FertilityRelationOf(Crop);
+        const FertilityRelation r = FertilityRelationOf(Crop, CycleTemperaturesOfCrop(Crop));
         EXPECT_EQ(m.Labelb0.Caption(), rt::FormatReal(r.b0, 10, 6));
         EXPECT_EQ(m.Labelb2.Caption(), rt::FormatReal(r.b2, 10, 6));
         EXPECT_GE(m.ImageRelationship.Picture.Ops.size(), 9u);

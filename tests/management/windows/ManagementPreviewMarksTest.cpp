@@ -6,6 +6,7 @@
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "core/TempProcessing.h"
 #include "management/FertilityStressSearch.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
@@ -28,7 +29,7 @@ TEST(ManagementWeedPage, TheBiomassUnderFertilityStressAloneIsMarkedOnlyUnderTha
     FieldManagement.FertilityStress = 30;
     FieldManagement.WeedCoverClosure = 20;
     test::OpenManagementEditor(user, [&](TManagementMenu& m) {
-        const int Bf = RelativeBiomassUnderFertilityStress(Crop, 30); // on the cycle the editor wrote
+        const int Bf = RelativeBiomassUnderFertilityStress(Crop, 30, CycleTemperaturesOfCrop(Crop));
         ASSERT_LT(Bf, 100);
         test::SelectPage(m.WeedSheet);
         test::SelectPage(m.TabSheetBweed);

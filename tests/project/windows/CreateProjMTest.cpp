@@ -273,6 +273,21 @@ TEST_F(ProjectComposer, WithoutAClimateFileEveryRunLiesInAnyYearAndOnlyASingleRu
     EXPECT_FALSE(folder.Exists("DATA/Second.PRM"));
 }
 
+TEST_F(ProjectComposer, TheDarkHeadingNamesThePageShown) {
+    for (int language : {0, 1}) {
+        Language = language;
+        Compose("PRM1", [&] {
+            w->CalendarButton.Click();
+            EXPECT_EQ(w->PageControlFileManagement.ActivePage(), &w->TabSheetCalendar);
+            EXPECT_EQ(w->HidePanel.Caption(), language == 1 ? "Calendrier des exécutions" : "Run calendar");
+            w->CalendarFileButton.Click();
+            EXPECT_EQ(w->HidePanel.Caption(), language == 1 ? "Calendrier" : "Calendar");
+            w->CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
 TEST_F(ProjectComposer, AMessageOrDialogDoesNotWipeWhatWasComposed) {
     Compose("PRM1", [&] {
         w->EditNrRuns.SelectAll();

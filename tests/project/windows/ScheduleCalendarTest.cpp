@@ -230,19 +230,19 @@ TEST_F(ScheduleCalendar, ScrollingStaysWithinTheClimate) {
     EXPECT_FALSE(page.LabelMY5.Visible) << "starts in July 2017";
 }
 
-TEST_F(ScheduleCalendar, GridHeadersShowTheYearColumnOnlyForAForageCrop) {
+TEST_F(ScheduleCalendar, GridHeadersShowTheYearColumnOnlyForAForageCropWithinTheGrid) {
     ui::Label gpp{&page, "LabelYearGPP"}, spp{&page, "LabelYearSPP"};
     ui::StringGrid& crop = page.StringGridCropCalendarY;
     ui::StringGrid& sim = page.StringGridSimCalendarY;
     page.SetRuns({{Day(1, 5, 2014), Day(28, 8, 2014), Day(1, 4, 2014), Day(30, 9, 2014)}});
     struct Case {
         int language, kind;
-        const char *day, *year0, *nr, *label;
+        const char *day, *year0, *nr;
     };
     const Case cases[] = {
-        {0, CropKindForage, "  Day", "   Year", "   Nr", "Year"},
-        {1, CropKindForage, " Jour", "  Année", "   N°", "Année"},
-        {0, CropKindFruitGrain, "  Day", "   Year", "", ""},
+        {0, CropKindForage, "  Day", "   Year", " Year Nr"},
+        {1, CropKindForage, " Jour", "  Année", " Année N°"},
+        {0, CropKindFruitGrain, "  Day", "   Year", ""},
     };
     for (const Case& c : cases) {
         Language = c.language;
@@ -253,8 +253,9 @@ TEST_F(ScheduleCalendar, GridHeadersShowTheYearColumnOnlyForAForageCrop) {
             EXPECT_EQ(g->Cells(10, 0), c.nr);
         }
         EXPECT_EQ(crop.Cells(9, 0), c.language == 1 ? "  Jours" : "   Days");
-        EXPECT_EQ(gpp.Caption(), c.label);
-        EXPECT_EQ(spp.Caption(), c.label);
+        // No heading stands over the grids, outside them.
+        EXPECT_FALSE(gpp.Visible);
+        EXPECT_FALSE(spp.Visible);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "runtime/Numbers.h"
 #include "shell/DisplayPeriod.h"
 #include "shell/Main.h"
+#include "soil/windows/ParamRunoff.h"
 #include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
@@ -423,6 +424,22 @@ TEST_F(ProjectUpdate, AMultipleRunSaveThatFailsLeavesProjectAndSettingsAsTheyWer
         std::filesystem::remove(blocked);
         EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), project);
     }
+}
+
+TEST_F(ProjectUpdate, TheSoilSettingsNameTheHydrologicGroupOfTheTopHorizon) {
+    LoadExample();
+    RunoffSetting->LabelHydrologicSG.SetCaption("");
+    Show("PRM", [&] {
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetProg.PageIndex()));
+        user.OnModal("RunoffSetting", [](ui::Form& f) {
+            auto& r = static_cast<TRunoffSetting&>(f);
+            EXPECT_TRUE(r.LabelHydrologicSG.Visible);
+            EXPECT_EQ(rt::Trim(r.LabelHydrologicSG.Caption()), "'C'") << "the example's loam";
+            r.CancelButton.Click();
+        });
+        w->SettingROButton.Click();
+        w->MainButton.Click();
+    });
 }
 
 TEST_F(ProjectUpdate, EveryPageIsUsableInBothLanguages) {

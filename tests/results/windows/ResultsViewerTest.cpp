@@ -226,6 +226,63 @@ TEST_F(NumericalOutput, PeriodsSumTheSummedColumnsAndAverageTheOthers) {
         first + 129);
 }
 
+// A period's row of the crop file: the day's quantities summed, the states averaged, and the running
+// totals of the season (and the ratios of such totals) as the period's last line left them.
+TEST_F(NumericalOutput, PeriodsShowTheSeasonsRunningTotalsAsTheirLastLineLeftThem) {
+    enum Shown { Summed, Averaged, LastLine };
+    const struct {
+        int column;
+        const char* symbol;
+        Shown shown;
+    } columns[] = {
+        {5, "GD", Summed},        {6, "Z", Averaged},         {7, "StExp", Averaged},
+        {8, "StSto", Averaged},   {9, "StSen", Averaged},     {10, "StSalt", Averaged},
+        {11, "StWeed", Averaged}, {12, "CC", Averaged},       {13, "CCw", Averaged},
+        {14, "StTr", Averaged},   {15, "Kc(Tr)", Averaged},   {16, "Trx", Summed},
+        {17, "Tr", Summed},       {18, "TrW", Summed},        {19, "Tr/Trx", Averaged},
+        {20, "WP", Averaged},     {21, "Biomass", LastLine},  {22, "HI", LastLine},
+        {23, "Y(dry)", LastLine}, {24, "Y(fresh)", LastLine}, {25, "Brelative", LastLine},
+        {26, "WPet", LastLine},   {27, "Bin", Summed},        {28, "Bout", Summed},
+    };
+    // 15 December 2013 to 11 January 2014; on line i (0 = the first) column c holds c + i.
+    const int lines = 28;
+    std::string text = std::string(Header) + "** Run number:  1\n\n\n";
+    for (int i = 0; i < lines; ++i) {
+        text += LineStart(first + i, i + 1, 1);
+        for (int c = 5; c <= 28; ++c)
+            text += " " + std::to_string(c + i);
+        text += "\n";
+    }
+    folder.Write("SIMUL/Crop.OUT", text);
+    // Lines from..to of the file: the value of column c the period's row must show.
+    auto expected = [](int c, Shown shown, int from, int to) {
+        const int n = to - from + 1;
+        const double sum = n * c + (from + to) * n / 2.0;
+        return shown == Summed ? sum : shown == Averaged ? sum / n : c + to;
+    };
+    auto cellValue = [](const TResultsMenu& v, int c, int row) {
+        return std::stod(rt::Trim(v.OutputGrid.Cells(c, row)));
+    };
+    View(
+        [&](TResultsMenu& v) {
+            EXPECT_TRUE(v.RadioMonth.Click());
+            for (const auto& col : columns) {
+                SCOPED_TRACE(col.symbol);
+                EXPECT_EQ(rt::Trim(v.OutputGrid.Cells(col.column, 0)), col.symbol);
+                EXPECT_DOUBLE_EQ(cellValue(v, col.column, 2), expected(col.column, col.shown, 0, 16))
+                    << "December";
+                EXPECT_DOUBLE_EQ(cellValue(v, col.column, 3), expected(col.column, col.shown, 17, 27))
+                    << "January";
+            }
+            EXPECT_TRUE(v.RadioDecade.Click());
+            EXPECT_DOUBLE_EQ(cellValue(v, 21, 2), 21 + 5) << "biomass on 20 December";
+            EXPECT_TRUE(v.RadioYear.Click());
+            EXPECT_DOUBLE_EQ(cellValue(v, 23, 2), 23 + 16) << "dry yield on 31 December";
+            EXPECT_DOUBLE_EQ(cellValue(v, 23, 3), 23 + 27) << "dry yield on the run's last day";
+        },
+        first + lines - 1);
+}
+
 TEST_F(NumericalOutput, ScrollingToADateClampsItToTheRunAndKeepsTenDaysOnThePage) {
     Language = 1;
     View([&](TResultsMenu& v) {

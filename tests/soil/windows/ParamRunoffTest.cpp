@@ -241,6 +241,7 @@ TEST_F(RunoffFixture, CaptionsInBothLanguagesAndAUsableLayout) {
 }
 
 TEST_F(RunoffFixture, ACurveNumberThatIsNotAnIntegerIsReported) {
+    RunoffSetting->CancelButton.Enabled = false; // as a Reset of the last showing leaves it
     RunoffSetting->EditCN.SetText("7x");
     user.ExpectMessage(HasSubstr("7x"));
     user.OnModal("RunoffSetting", [](ui::Form& f) { static_cast<TRunoffSetting&>(f).CancelButton.Click(); });

@@ -1,0 +1,119 @@
+// The pictures of the run window's Environment page open their displays in the middle of a run; a season
+// in which the user looks at every one of them ends with the same files as one in which nobody looks.
+#include "RunWindowFixture.h"
+#include "core/Global.h"
+#include "results/windows/SelectDisplay.h"
+#include "run/RunWindow.h"
+#include "shell/Main.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files the run kept in OUTP, without the line that dates them; the folder is emptied for the next
+// season.
+std::map<std::string, std::string> TakeOutputs(test::ProgramFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.Path("OUTP"))) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string line, text;
+        while (std::getline(in, line))
+            if (line.find("Output created on") == std::string::npos) text += line + "\n";
+        files[entry.path().filename().string()] = text;
+    }
+    for (const auto& [name, text] : files)
+        fs::remove(folder.Path("OUTP/" + name));
+    return files;
+}
+
+// Clicks every picture of the Environment page, and each of the two displays behind the soil and the
+// management pictures, closing each display by its close box.
+void LookAtEveryPicture(test::ScriptedUser& user, TRunMenu& r) {
+    auto closes = [&user](const std::string& form) {
+        user.OnModal(form, [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+    };
+    struct Picture {
+        ui::Image* image;
+        std::string display;
+    };
+    const std::vector<Picture> direct = {{&r.ImageClim, "DisplayClimForm"},
+                                         {&r.ImageCrop, "DisplayCropForm"},
+                                         {&r.ImageCalendar, "DisplayTheCalendar"},
+                                         {&r.ImageIni, "DisplayIniForm"},
+                                         {&r.ImageOff, "DisplayOffForm"}};
+    for (const Picture& p : direct) {
+        SCOPED_TRACE(p.display);
+        closes(p.display);
+        ASSERT_TRUE(p.image->Click());
+    }
+    struct Chosen {
+        ui::Image* image;
+        ui::Image TSelectDisplayForm::*choice;
+        std::string display;
+    };
+    const std::vector<Chosen> chosen = {
+        {&r.ImageSoil, &TSelectDisplayForm::ImageSoil, "DisplaySoilForm"},
+        {&r.ImageSoil, &TSelectDisplayForm::ImagePhreat, "DisplayGwtForm"},
+        {&r.ImageManagement, &TSelectDisplayForm::ImageIrri, "DisplayIrriForm"},
+        {&r.ImageManagement, &TSelectDisplayForm::ImageField, "DisplayFieldForm"}};
+    for (const Chosen& c : chosen) {
+        SCOPED_TRACE(c.display);
+        closes(c.display);
+        user.OnModal("SelectDisplayForm", [c](ui::Form& f) {
+            ASSERT_TRUE((static_cast<TSelectDisplayForm&>(f).*c.choice).Click());
+            EXPECT_FALSE(f.Showing());
+        });
+        ASSERT_TRUE(c.image->Click());
+    }
+}
+
+// Run 1 of the example project in the run window, 40 days, then 90, then to its end, looking at every
+// picture after each of the first two steps when `look`; the outputs are kept.
+std::map<std::string, std::string> SeasonOfRunOne(test::ProgramFolder& folder, test::ScriptedUser& user,
+                                                  bool look) {
+    test::RunInWindow(
+        user,
+        [&](TRunMenu& r) {
+            for (const int days : {40, 90}) {
+                ASSERT_TRUE(test::TypeInto(r.EditStep, std::to_string(days)));
+                ASSERT_TRUE(r.ContinueButton.Click());
+                if (look) LookAtEveryPicture(user, r);
+            }
+            ASSERT_TRUE(test::TypeInto(r.EditStep, "400"));
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.ContinueButton.Caption(), "NEXT RUN");
+        },
+        true);
+    return TakeOutputs(folder);
+}
+
+TEST(RunWindowEnvironment, LookingAtEveryPictureDuringARunLeavesItsFilesAsTheyWere) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    test::PrepareRunWindow(folder);
+    user.Show(*MainMenu);
+    test::SelectExampleProject(user);
+    const auto unseen = SeasonOfRunOne(folder, user, false);
+    const auto seen = SeasonOfRunOne(folder, user, true);
+    ASSERT_FALSE(unseen.empty());
+    ASSERT_EQ(seen.size(), unseen.size());
+    for (const auto& [name, text] : unseen) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(seen.count(name), 1u);
+        EXPECT_TRUE(seen.at(name) == text) << "the outputs differ";
+    }
+    MainMenu->Close();
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// The soil settings' run-off page, the curve-number guide and the field management display's empty
+// cutting schedule drawn by the Qt front end in both languages, kept in the build tree (screenshots/) to be
+// looked at; the layout is checked with Qt's text metrics.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "core/SoilFile.h"
+#include "management/CuttingsFile.h"
+#include "management/windows/CNadjust.h"
+#include "management/windows/DisplayFieldChar.h"
+#include "management/windows/ManagementForms.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "soil/windows/ParamRunoff.h"
+#include "soil/windows/SoilForms.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+TEST(SmallWindowsOnScreen, RunoffSettingsCurveNumberGuideAndEmptyCuttingScheduleInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateShellDialogs();
+    CreateSoilForms();
+    CreateManagementForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    Crop.CropKind = CropKindForage;
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = false;
+    SaveCuttingsList({}, {});
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        const std::string lang = language ? "-fr" : "-en";
+        auto shoot = [&](ui::Form& f, const std::string& name) {
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(f, name);
+            driver.SavePng(f, out + "/" + name + lang + ".png");
+        };
+
+        TRunoffSetting& r = *RunoffSetting;
+        r.EditCN.SetText(rt::FormatInt(SoilProfile.CurveNumber, 4));
+        r.LabelHydrologicSG.SetCaption(HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat)));
+        r.Show();
+        shoot(r, "RunoffSetting-runoff");
+        r.Close();
+
+        TCNadjustmentForm& cn = *CNadjustmentForm;
+        cn.LabelTransfer.SetCaption("  0");
+        cn.Show();
+        shoot(cn, "CNadjustmentForm");
+        cn.Close();
+
+        TDisplayFieldForm& d = *DisplayFieldForm;
+        d.Show();
+        ASSERT_TRUE(d.ManagementPages.SelectTab(d.CutsSheet.PageIndex()));
+        if (d.TabSheetCalendarCuts.TabVisible)
+            ASSERT_TRUE(d.CutsPageControl.SelectTab(d.TabSheetCalendarCuts.PageIndex()));
+        shoot(d, "DisplayFieldForm-EmptySchedule");
+        d.Close();
+    }
+    Language = 0;
+}
+
+} // namespace
