@@ -182,7 +182,7 @@ void BM_Season150Days(benchmark::State& state) {
                 cycle.CalendarDays = true;
                 const double unstressed = CanopyCoverNoWaterStress(
                     cycle, day.CanopyDay + 1, Simulation.DevelopmentDelay, Simulation.SumGDD);
-                RootingDepth = AdjustRootingDepth(roots, i + 1,
+                RootingDepth = AdjustRootingDepth(roots, i + 1, Simulation.DevelopmentDelay,
                                                   {.CCprev = 100.0 * CanopyCoverPrev / Crop.CCx,
                                                    .CCwithoutWaterStress = 100.0 * unstressed / Crop.CCx,
                                                    .Trx = DayTrx,

@@ -568,7 +568,6 @@ void ReadCropFile(const std::string& FileName) {
     c.Zmin = ReadRealValue(f, "minimum rooting depth");
     c.Zmax = ReadRealValue(f, "maximum rooting depth");
     if (c.Zmin > c.Zmax) c.Zmin = c.Zmax;
-    c.ZminAfterFirstYear = c.Zmin;
     c.RootExpansionShape = ReadIntValue(f, "shape of root zone expansion");
     c.ExtractionTopQuarter = ReadRealValue(f, "root extraction in the top quarter");
     c.ExtractionBottomQuarter = ReadRealValue(f, "root extraction in the bottom quarter");
@@ -716,7 +715,6 @@ void WriteDefaultCrop() {
     c.Zmin = 0.30;
     c.Zmax = 1.00;
     c.FirstYearZmin = 0.30;
-    c.ZminAfterFirstYear = 0.30;
     c.RootExpansionShape = 15;
     c.ExtractionTopQuarter = 0.048;
     c.ExtractionBottomQuarter = 0.012;

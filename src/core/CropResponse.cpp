@@ -401,13 +401,63 @@ double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin,
     return std::max(Tavg - Tbase, 0.0);
 }
 
+double ShapeCurve(double x, double shape) {
+    // e^s - 1 vanishes with the shape: a neighbour 0.01 away keeps the division defined and the curve on
+    // the side of the straight line its sign gives (the weeds' usual -0.01 stays as it is).
+    const double s = (rt::Round(10.0 * shape) == 0) ? (shape < 0.0 ? -0.01 : 0.01) : shape;
+    return (std::exp(s * x) - 1.0) / (std::exp(s) - 1.0);
+}
+
 double StressCoefficient(double x, double pUpper, double pLower, double shape) {
     if (pLower - pUpper < 0.0001) pUpper = pLower - 0.0001;
     const double w = (x - pUpper) / (pLower - pUpper);
     if (w <= 0.0) return 1.0;
     if (w >= 1.0) return 0.0;
-    const double s = (rt::Round(10.0 * shape) == 0) ? 0.01 : shape;
-    return Clip01(1.0 - (std::exp(w * s) - 1.0) / (std::exp(s) - 1.0));
+    return Clip01(1.0 - ShapeCurve(w, shape));
+}
+
+double RootDeepeningUnderWaterStress(double TrRatio, int shape) {
+    if (shape == -9) return 1.0;
+    if (shape >= 0) return TrRatio;
+    return ShapeCurve(TrRatio, shape);
+}
+
+double PAdjustedForETo(double p, double ETo, double factor) {
+    return p + 0.04 * (5.0 - ETo) * std::log10(10.0 - 9.0 * p) * factor;
+}
+
+namespace {
+
+// -9: not considered; 0 would divide by zero and is taken alike.
+bool NoHIEffect(double coefficient) {
+    return rt::Round(coefficient) == -9 || coefficient == 0.0;
+}
+
+} // namespace
+
+double LeafExpansionHIMultiplier(double Ks, double a) {
+    if (NoHIEffect(a)) return 1.0;
+    return 1.0 + (1.0 - Ks) / a;
+}
+
+double StomatalClosureHIMultiplier(double Ks, double b) {
+    if (NoHIEffect(b)) return 1.0;
+    if (Ks <= 0.001) return 0.0;
+    return std::pow(Ks, 0.1) * (1.0 - (1.0 - Ks) / b);
+}
+
+double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto) {
+    if (nLeaf == 0 && nSto == 0) return 1.0;
+    if (nSto == 0) return fLeaf;
+    if (nLeaf == 0) return fSto;
+    double combined;
+    if (nSto >= nLeaf)
+        combined = (nLeaf * fLeaf + (nSto - nLeaf)) / static_cast<double>(nSto) * fSto;
+    else
+        combined = (nSto * fSto + (nLeaf - nSto)) / static_cast<double>(nLeaf) * fLeaf;
+    if (rt::Round(b) == -9) combined = fLeaf;
+    if (rt::Round(a) == -9) combined = fSto;
+    return combined;
 }
 
 double LogisticStressCurve(double A, double B, double X) {

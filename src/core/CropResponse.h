@@ -156,9 +156,33 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
 
 // ---- Stress coefficients ----
 
+// (e^(shape x) - 1) / (e^shape - 1): from 0 at x = 0 to 1 at x = 1, convex for a positive shape, concave
+// for a negative one. A shape that rounds to 0.0 at one decimal is taken as 0.01 (-0.01 when negative),
+// next to the straight line it tends to, so that every shaped response and its pictures give one answer.
+double ShapeCurve(double x, double shape);
 // 1 at or above the upper threshold, 0 at or below the lower one (x is a depletion: it grows from pUpper
-// to pLower); shape 0 (|shape| < 0.05) is a straight line.
+// to pLower): 1 - ShapeCurve of the share of the way.
 double StressCoefficient(double x, double pUpper, double pLower, double shape);
+// The share of the unstressed deepening the roots keep at a ratio Tr/Trx (0..1) of actual to maximum
+// transpiration, for the program's shape factor of water stress on root expansion (-9: not considered,
+// 1; 0 or more: the ratio itself).
+double RootDeepeningUnderWaterStress(double TrRatio, int shape);
+// The shape of the curves by which a forage crop stores assimilates and moves them back to its shoots.
+inline constexpr double AssimilateTransferShape = -5.0;
+
+// A threshold p of depletion moved by the day's ETo (mm/day): p + 0.04 (5 - ETo) log10(10 - 9p) x the
+// program's adjustment factor. Not kept within 0..1.
+double PAdjustedForETo(double p, double ETo, double factor);
+
+// The harvest index multipliers of a day of yield formation under water stress: restricted leaf expansion
+// (Ks of expansion, coefficient a) raises it, stomatal closure (Ks of the stomata, coefficient b) lowers
+// it; a coefficient of -9 (not considered) or 0 leaves it at 1. A Ks of 0.001 or less closes the stomata
+// for good (0).
+double LeafExpansionHIMultiplier(double Ks, double a);
+double StomatalClosureHIMultiplier(double Ks, double b);
+// Both multipliers over the periods in which they act, nLeaf and nSto days (fLeaf, fSto: their means): the
+// shorter effect is spread over the longer period.
+double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto);
 // 0 at X = A, 0.98 at X = B.
 double LogisticStressCurve(double A, double B, double X);
 // A is the bound of full stress, B the bound of no stress; -9 for either means "not considered" (1).

@@ -90,10 +90,7 @@ int FullCanopyDaysFertilityStress(const CanopyClosure& crop, int S, rep_EffectSt
 double WeedCCxFactor(int W, double CCx, double s) {
     if (W <= 0 || CCx >= 0.9999 || CCx <= 0.001) return 1.0;
     if (W == 100) return 1.0 / CCx;
-    // A shape of 0 is the straight line the curve tends to.
-    const double share =
-        (std::abs(s) < 1e-6) ? W / 100.0 : (std::exp(W * s / 100.0) - 1.0) / (std::exp(s) - 1.0);
-    const double f = 1.0 - share * (1.0 - 1.0 / CCx);
+    const double f = 1.0 - ShapeCurve(W / 100.0, s) * (1.0 - 1.0 / CCx);
     return std::min(f, 1.0 / CCx);
 }
 
@@ -184,7 +181,7 @@ void AdjustCropToCultivationYear(int Year, rep_Crop& crop) {
         crop.Zmin = crop.FirstYearZmin;
     } else {
         PlantingMethod = PlantingRegrowth;
-        crop.Zmin = crop.ZminAfterFirstYear;
+        crop.Zmin = crop.Zmax;
         if (rt::Round(100.0 * SeedlingCover) > rt::Round(100.0 * RegrowthPlantCover))
             RegrowthPlantCover = 10.0 * SeedlingCover;
         // A plant can never cover more than its share of a full canopy.

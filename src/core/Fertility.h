@@ -69,6 +69,6 @@ double SelfThinningLinearFactor(int Year, int N90, double s);
 
 // Sets the planting method, Zmin, the regrowth size of a plant, the initial canopy covers (CCo and
 // RegrowthCCo) and the days (degree-days) to the initial canopy of a perennial crop for its year of
-// cultivation: year 1 as planted in the first year with its own Zmin, later years regrowth from the crop
-// file's Zmin (ZminAfterFirstYear).
+// cultivation: year 1 as planted in the first year with its own Zmin, later years regrowth from the full
+// root system the stand kept (Zmin = Zmax).
 void AdjustCropToCultivationYear(int Year, rep_Crop& crop);

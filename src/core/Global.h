@@ -301,9 +301,6 @@ struct rep_Crop {
     int PotentialFruitExcess = -9; // %; -9 = not applicable
     int FreshYieldDryMatter = -9;  // %; -9 = not given
     double FirstYearZmin = 0.0;    // m
-    // m: the crop file's minimum rooting depth, which a perennial's Zmin takes in the years after its
-    // first; kept apart because Zmin holds the first year's value while year 1 is simulated.
-    double ZminAfterFirstYear = 0.0;
     bool FirstYearSown = true;
     int SelfThinningYears = -9;      // years; -9 = not applicable
     double SelfThinningShape = -9.0; // -9 = not applicable

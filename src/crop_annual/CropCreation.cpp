@@ -120,7 +120,6 @@ rep_Crop NewCropDefaults(const rep_Crop& current, const NewCropChoices& s, bool 
     c.Zmin = 0.30;
     c.Zmax = 1.00;
     c.FirstYearZmin = 0.30;
-    c.ZminAfterFirstYear = 0.30;
     DefaultRootExtraction(c);
     c.LateCanopyEvapEffect = 60;
     c.SeedlingCover = NewCropSeedlingCover(s.Planting);

@@ -120,7 +120,6 @@ rep_Crop StoredCrop(const CropWorkingCopy& w, const CropEditControls& controls) 
     c.CCx = w.CCxPercent / 100.0;
     // Regrowth: the roots start at their maximum depth.
     if (c.PlantingMethod == PlantingRegrowth) c.Zmin = c.Zmax;
-    c.ZminAfterFirstYear = c.Zmin; // what the crop file will hold
     SetInitialCanopyCovers(c);
     c.DaysSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx,
                                                      c.RegrowthPlantCover, c.SeedlingCover);

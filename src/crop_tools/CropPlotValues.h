@@ -1,17 +1,12 @@
 #pragma once
 // Values of the crop plots that the crop windows also compute with, without drawing: the scale of the
-// root zone plots, the harvest index multiplier of water stress in yield formation, and the day-by-day
-// crop time and growing degrees of the plotted cycle.
+// root zone plots and the day-by-day crop time and growing degrees of the plotted cycle.
 #include <vector>
 
 #include "core/CropResponse.h"
 
 // Depth scale of the root zone plots: the smallest multiple of 0.2 m not below Zmax (0.2 at least).
 double RootZoneScale(double Zmax);
-
-// Combined multiplier of the harvest index for water stress in yield formation: the effects on leaf
-// expansion (fLeaf, over nLeaf days) and on stomata (fSto, over nSto days); a or b of -9: no effect.
-double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto);
 
 // Growing degrees of the days 1..n of the cycle (index 0 unused): from the cycle temperatures held in
 // `temperatures` (the defaults after them, and on every day without them). Calendar-day crops need none

@@ -305,35 +305,20 @@ void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep
                 double pUpper, pLower;
                 AdjustExpansionThresholdsForETo(ETo, pUpper, pLower);
                 const double Ksexp = StressCoefficient(Dr, pUpper, pLower, c.ExpansionStressShape);
-                run.SumVegetativeGrowthFactor += (1.0 + (1.0 - Ksexp) / a) / tYield;
+                run.SumVegetativeGrowthFactor += LeafExpansionHIMultiplier(Ksexp, a) / tYield;
                 run.VegetativeGrowthFactor = run.SumVegetativeGrowthFactor * tYield / t;
             }
             // 16. Stomatal closure lowers it.
             if (run.PreFloweringHIFactor > 0.99 && t <= tHI && tHI > 0 && bApplies && CC > 0.001) {
                 const double Kssto =
                     StressCoefficient(Dr, AdjustThresholdForETo(ETo), 1.0, c.StomataStressShape);
-                const double daily = (Kssto > 0.001) ? std::pow(Kssto, 0.1) * (1.0 - (1.0 - Kssto) / b) : 0.0;
-                run.SumStomatalClosureFactor += daily / tHI;
+                run.SumStomatalClosureFactor += StomatalClosureHIMultiplier(Kssto, b) / tHI;
                 run.StomatalClosureFactor = run.SumStomatalClosureFactor * tHI / t;
             }
 
             // 17.
-            if (tHI == 0 && tYield == 0) {
-                run.YieldFormationHIFactor = 1.0;
-            } else if (tHI == 0) {
-                run.YieldFormationHIFactor = run.VegetativeGrowthFactor;
-            } else if (tYield == 0) {
-                run.YieldFormationHIFactor = run.StomatalClosureFactor;
-            } else {
-                if (tYield <= tHI)
-                    run.YieldFormationHIFactor = (tYield * run.VegetativeGrowthFactor + (tHI - tYield)) /
-                                                 tHI * run.StomatalClosureFactor;
-                else
-                    run.YieldFormationHIFactor = (tHI * run.StomatalClosureFactor + (tYield - tHI)) / tYield *
-                                                 run.VegetativeGrowthFactor;
-                if (rt::Round(b) == -9) run.YieldFormationHIFactor = run.VegetativeGrowthFactor;
-                if (rt::Round(a) == -9) run.YieldFormationHIFactor = run.StomatalClosureFactor;
-            }
+            run.YieldFormationHIFactor = CombineHIAdjustments(tYield, tHI, a, b, run.VegetativeGrowthFactor,
+                                                              run.StomatalClosureFactor);
 
             // 18, 19.
             const double HIadj = std::min(run.PreFloweringHIFactor * run.YieldFormationHIFactor,

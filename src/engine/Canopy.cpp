@@ -420,13 +420,18 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
 
 } // namespace
 
-double PAdjustedForETo(double p, double ETo) {
-    return p + 0.04 * (5.0 - ETo) * std::log10(10.0 - 9.0 * p) * ProgramSettings.PAdjustFactorETo;
+namespace {
+
+// The crop's threshold p as the day's ETo moves it, by the program's factor.
+double AdjustedForETo(double p, double ETo) {
+    return PAdjustedForETo(p, ETo, ProgramSettings.PAdjustFactorETo);
 }
+
+} // namespace
 
 double AdjustThresholdForETo(double ETo) {
     if (!Crop.PAdjustedToETo) return Crop.PStomataUpper;
-    return Clip01(PAdjustedForETo(Crop.PStomataUpper, ETo));
+    return Clip01(AdjustedForETo(Crop.PStomataUpper, ETo));
 }
 
 void AdjustExpansionThresholdsForETo(double ETo, double& pUpper, double& pLower) {
@@ -435,13 +440,13 @@ void AdjustExpansionThresholdsForETo(double ETo, double& pUpper, double& pLower)
         pLower = Crop.PExpansionLower;
         return;
     }
-    pUpper = Clip01(PAdjustedForETo(Crop.PExpansionUpper, ETo));
-    pLower = Clip01(PAdjustedForETo(Crop.PExpansionLower, ETo));
+    pUpper = Clip01(AdjustedForETo(Crop.PExpansionUpper, ETo));
+    pLower = Clip01(AdjustedForETo(Crop.PExpansionLower, ETo));
 }
 
 double AdjustSenescenceThresholdForETo(double ETo, bool earlySenescence, double time) {
     if (!Crop.PAdjustedToETo) return Crop.PSenescenceUpper;
-    double p = PAdjustedForETo(Crop.PSenescenceUpper, ETo);
+    double p = AdjustedForETo(Crop.PSenescenceUpper, ETo);
     if (earlySenescence && time > 0.0001) p *= 1.0 - ProgramSettings.PSenDecrease / 100.0;
     if (p < 0.0) p = 0.0;
     if (p >= 1.0) p = 0.98;

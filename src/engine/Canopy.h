@@ -10,10 +10,6 @@
 #include "core/Global.h"
 #include "engine/CanopyRunState.h"
 
-// The threshold p adjusted for the day's ETo (mm): p + 0.04 (5 - ETo) log10(10 - 9p) x the program's
-// adjustment factor. Not clipped.
-double PAdjustedForETo(double p, double ETo);
-
 // Stomatal closure threshold of the day: the crop's upper p, adjusted for ETo (clipped to 0..1) when the
 // crop asks for it.
 double AdjustThresholdForETo(double ETo);

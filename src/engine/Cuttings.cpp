@@ -242,7 +242,7 @@ void RemobiliseAssimilates(int DayNr, bool NoMoreCrop, bool CutYesterday, double
     if (run.MobilisingAssimilates) {
         if (run.SeasonBin > run.SeasonBinSoFar && run.SeasonBin > 0.0) {
             const double r = (run.SeasonBin - run.SeasonBinSoFar) / run.SeasonBin;
-            F = (std::exp(-5.0 * r) - 1.0) / (std::exp(-5.0) - 1.0);
+            F = ShapeCurve(r, AssimilateTransferShape);
             // Near full canopy the shoots draw less on the stores.
             if (CCxRun > 0.0 && CanopyCover > 0.9 * CCxRun) F *= (CCxRun - CanopyCover) / (0.1 * CCxRun);
             F = std::max(F, 0.0);
@@ -257,7 +257,8 @@ void RemobiliseAssimilates(int DayNr, bool NoMoreCrop, bool CutYesterday, double
             R = (CanopyCover - CCcut) / (CCxRun - CCcut);
         const double s = t - storageStart;
         const double n = transfer.StorageDays;
-        F = (1.0 - StressCoefficient(s / n, 0.0, 1.0, -5.0)) * (transfer.StoredPercent / 100.0) * R;
+        F = (1.0 - StressCoefficient(s / n, 0.0, 1.0, AssimilateTransferShape)) *
+            (transfer.StoredPercent / 100.0) * R;
     }
     run.AssimilateTransferFraction = std::clamp(F, 0.0, 1.0);
 }

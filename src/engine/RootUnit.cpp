@@ -19,8 +19,9 @@ double RootShapeFraction(int s, double t, double tmax, double t0) {
     return std::pow(ratio, 10.0 / s);
 }
 
-double RootDepthByDays(int day, int L0, int Lx, int DaysToMaturity, double Zmin, double Zmax, int s) {
-    int t = day - Simulation.DevelopmentDelay;
+double RootDepthByDays(int day, int delay, int L0, int Lx, int DaysToMaturity, double Zmin, double Zmax,
+                       int s) {
+    int t = day - delay;
     if (t < 1 || t > DaysToMaturity) return 0.0;
     if (t >= Lx || Zmin >= Zmax) return Zmax;
     double Zini = ProgramSettings.RootStartDepthPercent / 100.0 * Zmin;
@@ -35,9 +36,9 @@ double RootDepthByDays(int day, int L0, int Lx, int DaysToMaturity, double Zmin,
     return Z > Zmin ? Z : Zmin;
 }
 
-double RootDepthByGDD(int day, int DaysToMaturity, int GDDL0, int GDDLx, double SumGDD, double Zmin,
-                      double Zmax, int s) {
-    int t = day - Simulation.DevelopmentDelay;
+double RootDepthByGDD(int day, int delay, int DaysToMaturity, int GDDL0, int GDDLx, double SumGDD,
+                      double Zmin, double Zmax, int s) {
+    int t = day - delay;
     if (t < 1 || t > DaysToMaturity) return 0.0;
     if (GDDLx <= SumGDD || Zmin >= Zmax) return Zmax;
     double Zini = ProgramSettings.RootStartDepthPercent / 100.0 * Zmin;
@@ -66,15 +67,16 @@ RootExpansion RootExpansionOf(const rep_Crop& c) {
 }
 
 // The cycle is bounded in days in both modes: GDDMaturity is not used.
-double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD) {
+double RootingDepthOnDay(const RootExpansion& roots, int day, int delay, double SumGDD) {
     Simulation.RootZoneFactor = 1.0f;
-    return RootingDepthOnDay(roots, day, SumGDD, SoilProfile.ProfileRootLimit);
+    return RootingDepthOnDay(roots, day, delay, SumGDD, SoilProfile.ProfileRootLimit);
 }
 
-double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD, double ProfileRootLimit) {
+double RootingDepthOnDay(const RootExpansion& roots, int day, int delay, double SumGDD,
+                         double ProfileRootLimit) {
     const auto& [L0, Lx, DaysToMaturity, GDDL0, GDDLx, GDDMaturity, Zmin, Zmax, s, CalendarDays] = roots;
-    double Z = CalendarDays ? RootDepthByDays(day, L0, Lx, DaysToMaturity, Zmin, Zmax, s)
-                            : RootDepthByGDD(day, DaysToMaturity, GDDL0, GDDLx, SumGDD, Zmin, Zmax, s);
+    double Z = CalendarDays ? RootDepthByDays(day, delay, L0, Lx, DaysToMaturity, Zmin, Zmax, s)
+                            : RootDepthByGDD(day, delay, DaysToMaturity, GDDL0, GDDLx, SumGDD, Zmin, Zmax, s);
     // A restrictive horizon slows the roots from the day they reach it: the day's own depth is restricted
     // (0 outside the cycle stays 0), not the crop's maximum.
     if (rt::Round(1000 * Zmax) > rt::Round(1000.0 * ProfileRootLimit)) {
@@ -110,11 +112,11 @@ double DryFrontFactor(double Zfront) {
 
 } // namespace
 
-double AdjustRootingDepth(const RootExpansion& roots, int day, const RootingDay& today) {
+double AdjustRootingDepth(const RootExpansion& roots, int day, int delay, const RootingDay& today) {
     const double Zmax = roots.Zmax;
     const auto& [CCprev, CCwithoutWaterStress, Trx, Tr, KsExpansion, KsSenescence, SumGDDPrev, SumGDD,
                  Zprev] = today;
-    auto depthOn = [&](int d, double sum) { return RootingDepthOnDay(roots, d, sum); };
+    auto depthOn = [&](int d, double sum) { return RootingDepthOnDay(roots, d, delay, sum); };
     if (rt::Round(Zprev) == -9) return depthOn(day, SumGDD);
 
     // The depth the roots would reach if the profile did not hold them back.
@@ -125,14 +127,7 @@ double AdjustRootingDepth(const RootExpansion& roots, int day, const RootingDay&
 
     double dZ = depthOn(day, SumGDD) - depthOn(day - 1, SumGDDPrev);
 
-    int S = ProgramSettings.RootStressShape;
-    if (Trx > 0 && Tr < Trx && S != -9) {
-        double ratio = Tr / Trx;
-        if (S >= 0)
-            dZ *= ratio;
-        else
-            dZ *= (std::exp(S * ratio) - 1) / (std::exp(static_cast<double>(S)) - 1);
-    }
+    if (Trx > 0 && Tr < Trx) dZ *= RootDeepeningUnderWaterStress(Tr / Trx, ProgramSettings.RootStressShape);
     if (dZ > 0.001) dZ *= DryFrontFactor(Zprev + dZ);
     if (CCprev <= 0 && CCwithoutWaterStress > 50) dZ = 0;
     if (!Simulation.GerminationDone) dZ = 0;
@@ -160,7 +155,7 @@ double StartRootingOfRun(int FirstDayNr, double SumGDDBefore) {
     if (day1 >= FirstDayNr || c.LastCropDay < FirstDayNr) {
         prev = -9.0;
     } else {
-        prev = RootingDepthOnDay(RootExpansionOf(c), d0, SumGDDBefore);
+        prev = RootingDepthOnDay(RootExpansionOf(c), d0, Simulation.DevelopmentDelay, SumGDDBefore);
     }
     if (Simulation.StartRootingDepth > 0.0 && prev > 0.0 && Simulation.StartRootingDepth <= prev) {
         prev = std::clamp(Simulation.StartRootingDepth, c.Zmin, c.Zmax);
@@ -168,7 +163,8 @@ double StartRootingOfRun(int FirstDayNr, double SumGDDBefore) {
             prev = std::min(prev, static_cast<double>(SoilProfile.ProfileRootLimit));
         RootingDepth = prev;
     } else {
-        RootingDepth = RootingDepthOnDay(RootExpansionOf(c), d0 + 1, Simulation.SumGDDFromDay1);
+        RootingDepth = RootingDepthOnDay(RootExpansionOf(c), d0 + 1, Simulation.DevelopmentDelay,
+                                         Simulation.SumGDDFromDay1);
     }
 
     return prev;
@@ -190,7 +186,7 @@ void DeepenRootsOfDay(int DayNr, const rep_BudgetDay& budget, const rep_CanopyRu
                 RunCanopyCycle(c, budget), budget.CanopyDay + Simulation.DevelopmentDelay + 1,
                 Simulation.DevelopmentDelay, Simulation.SumGDD,
                 {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
-            RootingDepth = AdjustRootingDepth(RootExpansionOf(c), day - day1 + 1,
+            RootingDepth = AdjustRootingDepth(RootExpansionOf(c), day - day1 + 1, Simulation.DevelopmentDelay,
                                               {.CCprev = 100.0 * CanopyCoverPrev / CCxTotal,
                                                .CCwithoutWaterStress = 100.0 * unstressed / CCxTotal,
                                                .Trx = DayTrx,

@@ -5,11 +5,13 @@
 // ((t - t0) / (tmax - t0))^(10 / s): the share of the way from the start depth to Zmax.
 double RootShapeFraction(int s, double t, double tmax, double t0);
 
-// Unstressed rooting depth (m) on day `day` of the crop cycle (the development delay is subtracted).
-double RootDepthByDays(int day, int L0, int Lx, int DaysToMaturity, double Zmin, double Zmax, int s);
+// Unstressed rooting depth (m) on day `day` of the crop cycle of a crop whose development is `delay` days
+// late (a run's days without germination; 0 for a picture of the crop itself).
+double RootDepthByDays(int day, int delay, int L0, int Lx, int DaysToMaturity, double Zmin, double Zmax,
+                       int s);
 // The same against the degree-day sum SumGDD; `day` still bounds the cycle.
-double RootDepthByGDD(int day, int DaysToMaturity, int GDDL0, int GDDLx, double SumGDD, double Zmin,
-                      double Zmax, int s);
+double RootDepthByGDD(int day, int delay, int DaysToMaturity, int GDDL0, int GDDLx, double SumGDD,
+                      double Zmin, double Zmax, int s);
 
 struct rep_Crop;
 
@@ -25,11 +27,12 @@ struct RootExpansion {
 };
 RootExpansion RootExpansionOf(const rep_Crop& crop);
 
-// Unstressed depth on `day` of the cycle (degree-day sum SumGDD) by the cycle mode, limited to what the
-// soil profile allows. Sets the root zone factor of the simulation to 1.
-double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD);
+// Unstressed depth on `day` of the cycle (degree-day sum SumGDD, development `delay` days late) by the cycle
+// mode, limited to what the soil profile allows. Sets the root zone factor of the simulation to 1.
+double RootingDepthOnDay(const RootExpansion& roots, int day, int delay, double SumGDD);
 // The same depth where the profile lets roots reach ProfileRootLimit (m); changes nothing, for pictures.
-double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD, double ProfileRootLimit);
+double RootingDepthOnDay(const RootExpansion& roots, int day, int delay, double SumGDD,
+                         double ProfileRootLimit);
 
 // What the roots of a run meet on a day. CCprev and CCwithoutWaterStress are % of the run's total CCx;
 // Trx and Tr the day's maximum and actual transpiration; SumGDDPrev and SumGDD the degree-day sums of the
@@ -45,7 +48,7 @@ struct RootingDay {
 
 // The day's rooting depth of a run (m) on `day` of the cycle. Also sets the root zone factor of the
 // simulation, which raises the extraction at the bottom of a root zone held back by stress.
-double AdjustRootingDepth(const RootExpansion& roots, int day, const RootingDay& today);
+double AdjustRootingDepth(const RootExpansion& roots, int day, int delay, const RootingDay& today);
 
 struct rep_BudgetDay;
 struct rep_CanopyRunState;

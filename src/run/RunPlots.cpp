@@ -210,7 +210,8 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     for (int d = d0; d <= dEnd; ++d) {
         if (degreeDayClock) sumGDD += degreeDays(d);
         const double Z = d == Crop.FirstCropDay ? Crop.Zmin
-                                                : RootingDepthOnDay(roots, d - Crop.FirstCropDay + 1, sumGDD,
+                                                : RootingDepthOnDay(roots, d - Crop.FirstCropDay + 1,
+                                                                    Simulation.DevelopmentDelay, sumGDD,
                                                                     SoilProfile.ProfileRootLimit);
         rz = SumRootZone(std::max(Z, Crop.Zmin));
         lastX = R(g.PlotLeft + double(W - g.PlotLeft) * (d - first) / (last - first + 1.0));

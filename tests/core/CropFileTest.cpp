@@ -649,8 +649,8 @@ TEST_F(CropFileTest, ForageCropCarriesItsInternalCalendar) {
     EXPECT_EQ(p.EndOccurrences, 3);
 }
 
-// A forage crop file keeps a minimum rooting depth for its first year and one for the years after: each
-// year of cultivation takes its own, however often the year changes.
+// A forage crop file keeps the minimum rooting depth of its first year; the years after regrow from the
+// full root system whatever minimum depth the file holds, however often the year changes.
 TEST_F(CropFileTest, PerennialTakesTheMinimumRootingDepthOfItsYear) {
     SetGoldenCrop();
     Crop.CropKind = CropKindForage;
@@ -663,7 +663,7 @@ TEST_F(CropFileTest, PerennialTakesTheMinimumRootingDepthOfItsYear) {
     ReadCropFile(Path("forage.CRO"));
     for (int year : {2, 1, 2, 1, 5}) {
         AdjustCropToCultivationYear(year, Crop);
-        EXPECT_DOUBLE_EQ(Crop.Zmin, year == 1 ? 0.45 : 0.24) << "year " << year;
+        EXPECT_DOUBLE_EQ(Crop.Zmin, year == 1 ? 0.45 : 1.5) << "year " << year;
         EXPECT_DOUBLE_EQ(Crop.Zmax, 1.5);
     }
 }

@@ -1,5 +1,6 @@
 #include "core/CropResponse.h"
 
+#include "core/Fertility.h"
 #include "core/Global.h"
 #include "runtime/Numbers.h"
 
@@ -218,6 +219,99 @@ TEST_F(CropResponse, StressCoefficientEndsThresholdsAndShapes) {
               rt::Round(1e6 * StressCoefficient(0.5, 0.0, 1.0, 0.0)));
     EXPECT_NEAR(StressCoefficient(0.5, 0.0, 1.0, 0.04), 0.50125, 1e-5);
     EXPECT_NEAR(StressCoefficient(0.5, 0.0, 1.0, 0.06), 0.50750, 1e-5);
+}
+
+// One curve for every shaped response: the stress coefficients, the weeds' share of a closing canopy and
+// the roots' deepening under water stress give one answer for a shape, also next to 0, where the curve
+// takes the neighbouring shape 0.01 of the same sign.
+TEST_F(CropResponse, EveryShapedResponseFollowsTheOneShapeCurve) {
+    auto curve = [](double x, double s) { return (std::exp(s * x) - 1.0) / (std::exp(s) - 1.0); };
+    struct Case {
+        double shape, used;
+    };
+    for (const Case& c : {Case{-5.0, -5.0}, Case{-0.01, -0.01}, Case{-0.04, -0.01}, Case{0.0, 0.01},
+                          Case{0.04, 0.01}, Case{0.01, 0.01}, Case{3.0, 3.0}}) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape);
+        EXPECT_DOUBLE_EQ(ShapeCurve(0.0, c.shape), 0.0);
+        EXPECT_DOUBLE_EQ(ShapeCurve(1.0, c.shape), 1.0);
+        for (double x : {0.001, 0.25, 0.5, 0.999}) {
+            SCOPED_TRACE(testing::Message() << "x " << x);
+            const double share = curve(x, c.used);
+            EXPECT_NEAR(ShapeCurve(x, c.shape), share, 1e-12);
+            EXPECT_NEAR(StressCoefficient(x, 0.0, 1.0, c.shape), 1.0 - share, 1e-12);
+            EXPECT_NEAR(StressCoefficient(0.2 + 0.4 * x, 0.2, 0.6, c.shape), 1.0 - share, 1e-9);
+        }
+        for (int W : {10, 50, 90}) {
+            const double share = curve(W / 100.0, c.used);
+            EXPECT_NEAR(WeedCCxFactor(W, 0.8, c.shape), 1.0 - share * (1.0 - 1.0 / 0.8), 1e-12) << "W " << W;
+        }
+    }
+    // Roots: the program's shape is a whole number; 0 and above slow the deepening in proportion to the
+    // transpiration, below 0 along the curve, -9 not at all.
+    for (double ratio : {0.0, 0.001, 0.5, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "Tr/Trx " << ratio);
+        EXPECT_NEAR(RootDeepeningUnderWaterStress(ratio, -5), curve(ratio, -5.0), 1e-12);
+        EXPECT_DOUBLE_EQ(RootDeepeningUnderWaterStress(ratio, 0), ratio);
+        EXPECT_DOUBLE_EQ(RootDeepeningUnderWaterStress(ratio, 3), ratio);
+        EXPECT_DOUBLE_EQ(RootDeepeningUnderWaterStress(ratio, -9), 1.0);
+    }
+}
+
+// The harvest index multipliers of yield formation: a coefficient of -9 or 0 has no effect (0 would divide
+// by zero), stomata closed at a Ks of 0.001 or less give nothing.
+TEST_F(CropResponse, HarvestIndexMultipliersOfLeafExpansionAndStomatalClosure) {
+    struct Case {
+        double Ks, coefficient, leaf, stomata;
+    };
+    const Case cases[] = {
+        {1.0, 2.0, 1.0, 1.0},
+        {0.5, 2.0, 1.25, std::pow(0.5, 0.1) * 0.75},
+        {0.5, 5.0, 1.1, std::pow(0.5, 0.1) * 0.9},
+        {0.001, 5.0, 1 + 0.999 / 5, 0.0},
+        {0.0, 0.5, 3.0, 0.0},
+        {0.0, 5.0, 1.2, 0.0},
+        {0.5, -9.0, 1.0, 1.0},
+        {0.0, -9.0, 1.0, 1.0},
+        {0.5, 0.0, 1.0, 1.0},
+        {0.0, 0.0, 1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Ks " << c.Ks << " coefficient " << c.coefficient);
+        EXPECT_NEAR(LeafExpansionHIMultiplier(c.Ks, c.coefficient), c.leaf, 1e-12);
+        EXPECT_NEAR(StomatalClosureHIMultiplier(c.Ks, c.coefficient), c.stomata, 1e-12);
+    }
+}
+
+TEST_F(CropResponse, CombinedHarvestIndexMultiplierSpreadsTheShorterEffectOverTheLongerPeriod) {
+    struct Case {
+        int nLeaf, nSto;
+        double a, b, fLeaf, fSto, expected;
+    };
+    for (Case k :
+         {Case{0, 0, 3, 3, 1.2, 0.8, 1.0}, Case{10, 0, 3, 3, 1.2, 0.8, 1.2}, Case{0, 10, 3, 3, 1.2, 0.8, 0.8},
+          Case{5, 10, 3, 3, 1.2, 0.8, 0.88}, Case{10, 5, 3, 3, 1.2, 0.8, 1.08},
+          Case{5, 10, 3, -9, 1.2, 0.8, 1.2}, Case{5, 10, -9, -9, 1.2, 0.8, 0.8}}) {
+        EXPECT_NEAR(CombineHIAdjustments(k.nLeaf, k.nSto, k.a, k.b, k.fLeaf, k.fSto), k.expected, 1e-12)
+            << k.nLeaf << " " << k.nSto << " " << k.a << " " << k.b;
+    }
+}
+
+TEST_F(CropResponse, ThresholdsMoveWithTheDaysETo) {
+    struct Case {
+        double p, ETo, factor, expected;
+    };
+    const Case cases[] = {
+        {0.5, 5.0, 1.0, 0.5}, // the reference demand leaves p
+        {0.5, 10.0, 1.0, 0.5 - 0.2 * std::log10(5.5)},
+        {0.5, 1.0, 1.0, 0.5 + 0.16 * std::log10(5.5)},
+        {0.2, 1.0, 2.0, 0.2 + 0.32 * std::log10(8.2)},
+        {0.05, 10.0, 1.0, 0.05 - 0.2 * std::log10(9.55)}, // below 0: the callers keep it a fraction
+        {1.0, 0.0, 3.0, 1.0},                             // log10(1): the end of the scale stays
+        {0.3, 0.5, 0.0, 0.3},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(PAdjustedForETo(c.p, c.ETo, c.factor), c.expected, 1e-12)
+            << c.p << " " << c.ETo << " " << c.factor;
 }
 
 TEST_F(CropResponse, TemperatureStressFollowsTheLogisticBetweenItsBounds) {

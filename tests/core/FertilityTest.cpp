@@ -77,9 +77,11 @@ TEST_F(Fertility, WeedCCxFactor) {
     EXPECT_DOUBLE_EQ(WeedCCxFactor(100, 0.8, -0.01), 1.25); // crop and weeds close the canopy
     EXPECT_NEAR(WeedCCxFactor(50, 0.8, -0.01), 1.1253125, 1e-7);
     EXPECT_NEAR(WeedCCxFactor(50, 0.8, 2.0), 1.0672354, 1e-7);
-    // A shape of 0 is the straight line between no weeds and full closure.
-    EXPECT_NEAR(WeedCCxFactor(50, 0.8, 0.0), 1.125, 1e-12);
-    EXPECT_NEAR(WeedCCxFactor(50, 0.8, 1e-9), 1.125, 1e-6);
+    // Shapes next to 0 take 0.01 of their sign, next to the straight line between no weeds and full closure.
+    for (double s : {-1e-9, -0.04})
+        EXPECT_NEAR(WeedCCxFactor(50, 0.8, s), 1.1253125, 1e-7) << s;
+    for (double s : {0.0, 1e-9, 0.01})
+        EXPECT_NEAR(WeedCCxFactor(50, 0.8, s), 1.1246875, 1e-7) << s;
 }
 
 TEST_F(Fertility, WeedStressOnCanopyOfAThinningForageStand) {
@@ -197,7 +199,7 @@ TEST_F(Fertility, CropAdjustedToItsYearOfCultivation) {
     c.CGC = 0.1;
     c.CCx = 0.9;
     c.FirstYearZmin = 0.2;
-    c.Zmin = c.ZminAfterFirstYear = 0.5; // as read from the crop file
+    c.Zmin = 0.5; // as read from the crop file
     c.Zmax = 1.5;
 
     AdjustCropToCultivationYear(1, c);
@@ -207,11 +209,11 @@ TEST_F(Fertility, CropAdjustedToItsYearOfCultivation) {
     EXPECT_EQ(c.DaysSeedlingToRegrowthCC, 0);
     EXPECT_EQ(c.GDDSeedlingToRegrowthCC, -9);
 
-    // Later years regrow, their roots from the crop's own Zmin: from 0.1 to 0.4 cover with CGC 0.1 takes
-    // ln 4 / 0.1 days.
+    // Later years regrow from the full root system the stand kept: from 0.1 to 0.4 cover with CGC 0.1
+    // takes ln 4 / 0.1 days.
     AdjustCropToCultivationYear(3, c);
     EXPECT_EQ(c.PlantingMethod, PlantingRegrowth);
-    EXPECT_EQ(c.Zmin, 0.5);
+    EXPECT_EQ(c.Zmin, 1.5);
     EXPECT_EQ(c.RegrowthPlantCover, 20.0);
     EXPECT_DOUBLE_EQ(c.RegrowthCCo, 0.4);
     EXPECT_EQ(c.DaysSeedlingToRegrowthCC, 14);

@@ -37,11 +37,11 @@ protected:
         Simulation.GerminationDone = true;
     }
     static double Unstressed(int day, double Zmin = 0.3, double Zmax = 1.0) {
-        return RootingDepthOnDay(Roots(Zmin, Zmax), day, 0);
+        return RootingDepthOnDay(Roots(Zmin, Zmax), day, 0, 0);
     }
     static double Adjusted(int day, double Zprev, double Trx, double Tr, double CCprev = 50) {
         return AdjustRootingDepth(
-            Roots(0.3, 1.0), day,
+            Roots(0.3, 1.0), day, 0,
             {.CCprev = CCprev, .CCwithoutWaterStress = 60, .Trx = Trx, .Tr = Tr, .Zprev = Zprev});
     }
     // Emergence on day 10, maximum rooting on day 50, maturity on day 100 (degree-days 150, 600, 1500).
@@ -77,10 +77,22 @@ TEST_F(RootingDepth, FollowsTheExpansionCurveInCalendarDays) {
     EXPECT_FLOAT_EQ(Simulation.RootZoneFactor, 1.0f);
 }
 
+// The delay is the caller's: a picture of the crop passes none while a run stands delayed, the run passes
+// its own, in either cycle mode.
 TEST_F(RootingDepth, DevelopmentDelayShiftsTheCurve) {
-    double onTime = Unstressed(20);
-    Simulation.DevelopmentDelay = 4;
-    EXPECT_NEAR(Unstressed(24), onTime, 1e-12);
+    Simulation.DevelopmentDelay = 8; // a run waiting for germination
+    for (bool calendarDays : {true, false}) {
+        SCOPED_TRACE(calendarDays ? "calendar days" : "degree-days");
+        const RootExpansion roots = Roots(0.3, 1.0, calendarDays);
+        const double sum = calendarDays ? -9.0 : 300.0;
+        const double onTime = RootingDepthOnDay(roots, 20, 0, sum);
+        EXPECT_GT(onTime, 0.3);
+        EXPECT_NEAR(RootingDepthOnDay(roots, 24, 4, sum), onTime, 1e-12);
+        EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 1, 0, calendarDays ? sum : 0.0), 0.3);
+        EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 4, 4, sum), 0.0) << "not yet in the cycle";
+        EXPECT_GT(RootingDepthOnDay(roots, 104, 4, sum), 0.0) << "maturity comes 4 days late";
+        EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 105, 4, sum), 0.0);
+    }
 }
 
 TEST_F(RootingDepth, EqualZminAndZmaxGiveZmaxThroughoutTheCycle) {
@@ -91,10 +103,10 @@ TEST_F(RootingDepth, EqualZminAndZmaxGiveZmaxThroughoutTheCycle) {
 TEST_F(RootingDepth, DegreeDayCurveUsesTheUnroundedHalfOfEmergence) {
     // 150 degree-days to emergence: t0 = 75; 600 to maximum rooting.
     const RootExpansion roots = Roots(0.3, 1.0, false);
-    double Z = RootingDepthOnDay(roots, 20, 300);
+    double Z = RootingDepthOnDay(roots, 20, 0, 300);
     EXPECT_NEAR(Z, 0.21 + 0.79 * std::pow((300 - 75.0) / (600 - 75.0), 10.0 / 15.0), 1e-9);
-    EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 20, 600), 1.0);
-    EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 101, 600), 0.0);
+    EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 20, 0, 600), 1.0);
+    EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 101, 0, 600), 0.0);
 }
 
 // 0.40 m at full penetrability over 1.60 m at 50 %: the roots cross into the lower horizon at half pace,
@@ -133,12 +145,13 @@ TEST_F(RootingDepth, RestrictiveHorizonSlowsTheRootsFromTheDayTheyReachIt) {
         {126, 0.0},                               // after the cycle
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(RootingDepthOnDay(roots, c.day, 0), c.expected, 1e-9) << "day " << c.day;
+        EXPECT_NEAR(RootingDepthOnDay(roots, c.day, 0, 0), c.expected, 1e-9) << "day " << c.day;
     // The run's deepening follows the restricted curve: unstressed, a day adds what the curve adds.
-    const double Z29 = RootingDepthOnDay(roots, 29, 0);
-    EXPECT_NEAR(AdjustRootingDepth(
-                    roots, 30, {.CCprev = 50, .CCwithoutWaterStress = 60, .Trx = 5, .Tr = 5, .Zprev = Z29}),
-                0.4 + (unrestricted(30) - 0.4) / 2, 1e-9);
+    const double Z29 = RootingDepthOnDay(roots, 29, 0, 0);
+    EXPECT_NEAR(
+        AdjustRootingDepth(roots, 30, 0,
+                           {.CCprev = 50, .CCwithoutWaterStress = 60, .Trx = 5, .Tr = 5, .Zprev = Z29}),
+        0.4 + (unrestricted(30) - 0.4) / 2, 1e-9);
 }
 
 TEST_F(RootingDepth, WaterStressSlowsDeepening) {

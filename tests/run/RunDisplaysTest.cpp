@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "crop_annual/windows/CropDisplay.h"
 #include "engine/GroundwaterOfDay.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
@@ -1064,6 +1065,38 @@ TEST_F(RunDisplays, TheEnvironmentPageFollowsTheCropCycleALateGerminationMoved) 
             EXPECT_LT(std::abs(d.RedShape2.Top - d.LabelEsim.Top), 10);
         });
     }
+}
+
+// The crop picture shows the crop, not the run: while the crop waits for germination its root chart is the
+// one drawn before the first day, Zmin from day 1 on.
+TEST_F(RunDisplays, TheCropPictureDrawsTheRootsOfTheCropWhileTheRunWaitsForGermination) {
+    LoadLateGermination();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        auto rootChart = [&] {
+            std::vector<ui::DrawOp> ops;
+            user.OnModal("DisplayCropForm", [&](ui::Form& f) {
+                auto& d = static_cast<TCropDisplayBase&>(f);
+                ops = d.ChartRoot.Picture.Ops;
+                EXPECT_TRUE(d.OkButton.Click());
+            });
+            EXPECT_TRUE(r.ImageCrop.Click());
+            return ops;
+        };
+        auto fronts = [](const std::vector<ui::DrawOp>& ops) {
+            std::vector<ui::TPoint> points;
+            for (const ui::DrawOp& op : ops)
+                if (op.Kind == ui::DrawKind::LineTo || op.Kind == ui::DrawKind::Rectangle)
+                    points.insert(points.end(), op.Points.begin(), op.Points.end());
+            return points;
+        };
+        const std::vector<ui::TPoint> onTime = fronts(rootChart());
+        ASSERT_GT(onTime.size(), 100u) << "the roots deepen day by day";
+        Step(r, 8);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(Simulation.DevelopmentDelay, 8) << "the crop waits for germination";
+        EXPECT_EQ(fronts(rootChart()), onTime);
+        ASSERT_EQ(Simulation.DevelopmentDelay, 8);
+    });
 }
 
 TEST_F(RunDisplays, TheClimateFilesBoxOpensFromTheEnvironmentPageAndClosesWithIt) {

@@ -3,7 +3,6 @@
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
-#include "engine/Canopy.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -72,18 +71,7 @@ void SetVisible(bool visible, std::initializer_list<ui::Control*> controls) {
 } // namespace
 
 void AdjustPForETo(double& p, double ETo) {
-    p = std::clamp(PAdjustedForETo(p, ETo), 0.0, 1.0);
-}
-
-double LeafExpansionHIMultiplier(double Ks, double a) {
-    if (NoEffect(a)) return 1.0;
-    return 1.0 + (1.0 - Ks) / a;
-}
-
-double StomatalClosureHIMultiplier(double Ks, double b) {
-    if (NoEffect(b)) return 1.0;
-    if (Ks <= 0.001) return 0.0;
-    return std::exp(0.1 * std::log(Ks)) * (1.0 - (1.0 - Ks) / b);
+    p = std::clamp(PAdjustedForETo(p, ETo, ProgramSettings.PAdjustFactorETo), 0.0, 1.0);
 }
 
 THIadjustmentMenu::THIadjustmentMenu() : ui::Form("HIadjustmentMenu") {

@@ -15,20 +15,14 @@
 //   HIadjustmentMenu->ShowModal();
 //   if (DialogAccepted) a, b = <the texts of Edita and Editb>;
 //
-// The combined multiplier comes from CombineHIAdjustments, which the crop plots draw as well.
-#include "crop_tools/CropPlotValues.h"
+// The multipliers and their combination are the run's own (core/CropResponse), which the crop plots draw
+// as well.
 #include "ui/Ui.h"
 
 #include <array>
 
 // p := p + 0.04 F (5 - ETo) log10(10 - 9p), F the program's adjustment factor, kept within 0..1.
 void AdjustPForETo(double& p, double ETo);
-
-// Multiplier of HIo for a stress coefficient Ks of leaf expansion (a of -9: no effect, 1).
-double LeafExpansionHIMultiplier(double Ks, double a);
-// Multiplier of HIo for a stress coefficient Ks of stomatal closure (b of -9: no effect, 1; 0 once the
-// stomata are (nearly) closed).
-double StomatalClosureHIMultiplier(double Ks, double b);
 
 class THIadjustmentMenu : public ui::Form {
 public:

@@ -109,7 +109,6 @@ rep_Crop StoredPerennialCrop(const CropWorkingCopy& w, const CropEditControls& c
         c.GDDFlowering = 0;
     }
     if (c.PlantingMethod == PlantingRegrowth) c.Zmin = c.Zmax;
-    c.ZminAfterFirstYear = c.Zmin;
     if (!c.AssimilateTransfer.Considered) c.AssimilateTransfer = rep_AssimilateTransfer{};
     c.DaysSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx,
                                                      c.RegrowthPlantCover, c.SeedlingCover);

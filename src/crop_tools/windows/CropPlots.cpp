@@ -745,7 +745,8 @@ void DrawRootZone(ui::Image& Image, const RootExpansion& roots, const GrowingTem
                 sumGDD = -9.0;
             else
                 sumGDD += gd[i];
-            const double z = RootingDepthOnDay(roots, i, sumGDD, limit);
+            // A picture of the crop: its cycle as the crop file gives it, never a run's delay.
+            const double z = RootingDepthOnDay(roots, i, 0, sumGDD, limit);
             // A rectangle leaves the pen where it was: the front goes on from the previous day's point.
             c.Rectangle(DayX(i - 1, w, n), 0, DayX(i, w, n), y(z));
             c.Pen.Color = clBlack;
@@ -803,32 +804,36 @@ void PlotStressCurves(int Adjusted, int Kind, ui::Image& Image, double PStomata,
     }
     auto x = [w](int k) { return DayX(k, w, 100); };
     auto y = [h](double ks) { return Rnd((1.0 - ks) * h); };
-    auto ks = [&](int k, double shift) {
-        return StressCoefficient(k / 100.0, upper + shift, lower + shift, shape);
+    // The thresholds as a day of the given ETo (mm/day) moves them in a run; 5 mm/day leaves them.
+    auto ks = [&](int k, double ETo) {
+        auto moved = [&](double p) {
+            return Adjusted ? std::clamp(PAdjustedForETo(p, ETo, ProgramSettings.PAdjustFactorETo), 0.0, 1.0)
+                            : p;
+        };
+        return StressCoefficient(k / 100.0, moved(upper), moved(lower), shape);
     };
-    auto d = [&](int k) {
-        return Adjusted * ProgramSettings.PAdjustFactorETo * std::log10(10.0 - 9.0 * k / 100.0);
-    };
+    // The band between a low and a high evaporative demand.
+    constexpr double LowETo = 1.0, MeanETo = 5.0, HighETo = 10.0;
 
     if (Kind >= 1 && Kind <= 3) {
         c.Pen.Color = clGray;
         c.Pen.Width = 0;
         c.Brush.Color = dark;
         for (int k = 1; k <= 100; ++k)
-            c.Rectangle(x(k - 1), h, x(k), y(ks(k, 0.16 * d(k))));
+            c.Rectangle(x(k - 1), h, x(k), y(ks(k, LowETo)));
         c.Brush.Color = light;
         for (int k = 1; k <= 100; ++k)
-            c.Rectangle(x(k - 1), h, x(k), y(ks(k, 0.0)));
+            c.Rectangle(x(k - 1), h, x(k), y(ks(k, MeanETo)));
         c.Pen.Color = clSilver;
         c.Brush.Color = clSilver;
         for (int k = 1; k <= 100; ++k)
-            c.Rectangle(x(k - 1), h, x(k), y(ks(k, -0.2 * d(k))));
+            c.Rectangle(x(k - 1), h, x(k), y(ks(k, HighETo)));
     }
     c.Pen.Color = clBlack;
     c.Pen.Width = 6;
     c.MoveTo(0, 0);
     for (int k = 1; k <= 100; ++k) {
-        double v = ks(k, 0.0);
+        double v = ks(k, MeanETo);
         if (v >= 0.999) v = 0.99;
         c.LineTo(x(k), y(v));
     }

@@ -128,9 +128,9 @@ void PlotSelfThinningCanopy(ui::Image& Image, int NrYears, int Y90, double Shape
 
 namespace {
 
-// 1 - the stress coefficient of shape -5 at r (0..1): from 0 to 1, steeply at first.
+// The run's curve of storage and of remobilisation at r (0..1): from 0 to 1, steeply at first.
 double StorageShare(double r) {
-    return (std::exp(-5 * r) - 1) / (std::exp(-5.0) - 1);
+    return ShapeCurve(r, AssimilateTransferShape);
 }
 
 void GreenBars(ui::Image& im) {

@@ -30,10 +30,6 @@ int KsY(double K, int h, double limit = 0.999, double drawnAs = 0.98) {
     return Rnd((1.0 - K) * h);
 }
 
-bool NotGiven(double v) {
-    return rt::Round(v) == -9;
-}
-
 // The WP* of day d of a cycle with yield formation from day LF on: WPy % of it, reached gradually over
 // the first third of yield formation.
 double YieldFormationFactor(int d, int LF, int L1234, int WPy) {
@@ -272,10 +268,8 @@ void PlotFertilityWPResponse(ui::Image& Image, int WPy, int LF, double WPstar, i
 void PlotHIAdjustment(ui::Image& Image, int nLeaf, int nSto, double PStomataUpper, double PExpansionUpper,
                       double PExpansionLower, double ShapeExpansion, double ShapeStomata, int HIo, double a,
                       double b, double& AxisTop) {
-    // A coefficient of 0 would divide by zero; like -9 it leaves the harvest index alone.
-    const bool noLeafEffect = NotGiven(a) || a == 0.0;
-    const bool noStomataEffect = NotGiven(b) || b == 0.0;
-    const double fLeafMax = noLeafEffect ? 1.0 : 1.0 + 1.0 / a;
+    // The scale reaches the largest harvest index: leaf expansion stopped (Ks 0) and stomata open.
+    const double fLeafMax = LeafExpansionHIMultiplier(0.0, a);
     double T = CombineHIAdjustments(nLeaf, nSto, a, b, fLeafMax, 1.0) * HIo;
     if (T < 1.2 * HIo)
         T = 1.2 * HIo;
@@ -296,10 +290,9 @@ void PlotHIAdjustment(ui::Image& Image, int nLeaf, int nSto, double PStomataUppe
     for (int i = 0; i <= 100; ++i) {
         const double D = i / 100.0;
         const double KsLeaf = StressCoefficient(D, PExpansionUpper, PExpansionLower, ShapeExpansion);
-        const double fLeaf = noLeafEffect ? 1.0 : 1.0 + (1.0 - KsLeaf) / a;
+        const double fLeaf = LeafExpansionHIMultiplier(KsLeaf, a);
         const double KsSto = StressCoefficient(D, PStomataUpper, 1.0, ShapeStomata);
-        double fSto = KsSto <= 0.001 ? 0.0 : std::exp(0.1 * std::log(KsSto)) * (1.0 - (1.0 - KsSto) / b);
-        if (noStomataEffect) fSto = 1.0;
+        const double fSto = StomatalClosureHIMultiplier(KsSto, b);
         const double HI = CombineHIAdjustments(nLeaf, nSto, a, b, fLeaf, fSto) * HIo;
         const int x = DayX(i, w, 100);
         c.Rectangle(prevX, Rnd((T - HI) * h / T), x, h);

@@ -456,10 +456,8 @@ void TCropSettings::DrawRootExpansion(int shape) {
         c.LineTo(w, RoundInt(0.01 * h));
         return;
     }
-    const double s = shape;
-    auto f = [s](int i) {
-        return s == 0 ? i / 100.0 : (std::exp(s * i / 100.0) - 1.0) / (std::exp(s) - 1.0);
-    };
+    // The run's own response of the deepening to water stress, so that the picture shows what a run does.
+    auto f = [shape](int i) { return RootDeepeningUnderWaterStress(i / 100.0, shape); };
     std::vector<ui::TPoint> line{{0, h}};
     int previous = 0;
     for (int i = 1; i <= 100; ++i) {
@@ -501,7 +499,7 @@ void TCropSettings::DrawEToChart() {
     const bool adjusted = !LabelNoAdjusted.Visible;
     auto p = [&](double eto) {
         if (!adjusted) return pRef_;
-        return pRef_ + std::log10(10.0 - 9.0 * pRef_) * (5.0 - eto) * 0.04 * pAdjust_;
+        return PAdjustedForETo(pRef_, eto, pAdjust_);
     };
     auto x = [w](double eto) { return RoundInt(w * eto / 10.0); };
     Imagep.Picture.Clear();

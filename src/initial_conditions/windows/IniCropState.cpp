@@ -194,7 +194,6 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
 
 void DefaultRootingDepthAtStart(IniCropStateWork& w) {
     const rep_Crop& c = Crop;
-    Simulation.DevelopmentDelay = 0;
     const int s = Simulation.FirstSimDay;
     const int t = s - c.FirstCropDay;
     const int g = (!c.CalendarDaysMode && c.FirstCropDay < s) ? GDDOfDays(t) : 0;
@@ -209,7 +208,7 @@ void DefaultRootingDepthAtStart(IniCropStateWork& w) {
     double z = 0.0;
     if (!w.NoCropAtStart) {
         if (s > c.FirstCropDay)
-            z = RootingDepthOnDay(RootExpansionOf(c), t, g);
+            z = RootingDepthOnDay(RootExpansionOf(c), t, 0, g);
         else
             z = deepestMinimum();
     }

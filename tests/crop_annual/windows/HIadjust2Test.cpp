@@ -66,25 +66,6 @@ struct HIAdjustmentFixture : testing::Test {
     }
 };
 
-TEST(HIMultipliers, FollowTheStressOfEachEffect) {
-    struct Case {
-        double Ks, coefficient, leaf, stomata;
-    };
-    const Case cases[] = {
-        {1.0, 2.0, 1.0, 1.0},
-        {0.4, 2.0, 1.3, std::pow(0.4, 0.1) * (1 - 0.6 / 2.0)},
-        {0.0, 0.5, 3.0, 0.0}, // stomata shut: nothing is harvested
-        {0.0005, 5.0, 1 + 0.9995 / 5, 0.0},
-        {0.3, -9.0, 1.0, 1.0}, // no effect whatever the stress
-        {0.0, -9.0, 1.0, 1.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Ks " << c.Ks << " coefficient " << c.coefficient);
-        EXPECT_NEAR(LeafExpansionHIMultiplier(c.Ks, c.coefficient), c.leaf, 1e-12);
-        EXPECT_NEAR(StomatalClosureHIMultiplier(c.Ks, c.coefficient), c.stomata, 1e-12);
-    }
-}
-
 TEST(AdjustPForETo, ScalesWithTheProgramFactorAndStaysAFraction) {
     struct Case {
         double factor, p, ETo, expected;

@@ -3,6 +3,7 @@
 // growing period it sets.
 #include "crop_perennial/windows/CropPerennial.h"
 #include "calendar/PerennialCalendar.h"
+#include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/GrowingPeriod.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
@@ -12,11 +13,14 @@
 #include "core/SelfThinning.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropDisplay.h"
 #include "crop_perennial/windows/ForageCrop.h"
+#include "crop_tools/CropPlotValues.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "engine/RootUnit.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
@@ -29,6 +33,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -477,8 +482,87 @@ TEST_F(PerennialEditor, SaveWithoutChangeReadjustsTheCropToTheSimulationsYear) {
         ASSERT_TRUE(m.SaveButton.Click());
     });
     EXPECT_EQ(Crop.PlantingMethod, PlantingRegrowth);
-    EXPECT_DOUBLE_EQ(Crop.Zmin, 0.30); // the roots of a later year start from the file's minimum depth
+    EXPECT_DOUBLE_EQ(Crop.Zmin, Crop.Zmax); // a later year regrows from the full root system
     EXPECT_EQ(Simulation.CultivationYear, 3);
+}
+
+// The depths (m) at which the root chart draws the front: the thick line along the bottom of the zone.
+std::set<double> RootFrontDepths(const ui::Image& chart, double Zmax) {
+    std::set<double> depths;
+    for (const ui::DrawOp& op : chart.Picture.Ops)
+        if (op.Kind == ui::DrawKind::LineTo && op.Pen.Width == 4)
+            depths.insert(rt::Round(100.0 * op.Points.back().Y * RootZoneScale(Zmax) / chart.Height) / 100.0);
+    return depths;
+}
+
+// Whichever year the editor showed at its last save, and a growing period stored in the year of sowing,
+// the years after the first regrow from the full root system: the run's depth on day 1 and the root
+// charts of the editor and of the display all stand at Zmax.
+TEST_F(PerennialEditor, ALaterYearRootsFromItsMaximumDepthWhateverWasSavedLast) {
+    CreateCropDisplayForms();
+    CreateCalendarForms();
+    const std::pair<std::string, std::function<void()>> saves[] = {
+        {"editor showing year 1",
+         [this] {
+             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+             test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+                 EXPECT_EQ(m.ComboBoxYear.ItemIndex(), 0);
+                 EXPECT_TRUE(test::TypeInto(*m.Row("EditZ1")->Edit, "0.25"));
+                 ASSERT_TRUE(m.SaveButton.Click());
+             });
+         }},
+        {"editor showing a later year",
+         [this] {
+             Simulation.CultivationYear = 2;
+             AdjustCropToCultivationYear(2, Crop);
+             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+             test::EditCropClosedByScript(user, *CropPlusMenu, [](TCropPlusMenu& m) {
+                 EXPECT_EQ(m.ComboBoxYear.ItemIndex(), 1);
+                 EXPECT_TRUE(test::TypeInto(*m.Row("EditKcTop")->Edit, "1.20"));
+                 ASSERT_TRUE(m.SaveButton.Click());
+             });
+         }},
+        {"growing period stored in year 1",
+         [this] {
+             AdjustCropToCultivationYear(1, Crop);
+             user.OnModal("GrowingPeriodForm", [this](ui::Form& form) {
+                 auto& f = static_cast<TGrowingPeriodForm&>(form);
+                 EXPECT_TRUE(f.ComboMonth.Pick(4)) << "pick month";
+                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                 EXPECT_TRUE(f.ReturnButton.Click());
+             });
+             EditPerennialCalendar(Crop.Tbase, Crop.Tupper, 0.0, true, 2014);
+             EXPECT_EQ(PerennialPeriod.RestartMonth, 5) << "the growing period was stored";
+         }},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        Simulation.CultivationYear = 1;
+        // The first year's roots start shallower than the file's own minimum depth.
+        test::WriteForageCrop(folder, 2014, true, [] { Crop.FirstYearZmin = 0.20; });
+        save();
+        Reload();
+        Simulation.CultivationYear = 2;
+        AdjustCropToCultivationYear(2, Crop);
+        DeriveCropTimings();
+        const double Zmax = Crop.Zmax;
+        EXPECT_DOUBLE_EQ(Crop.Zmin, Zmax);
+        EXPECT_DOUBLE_EQ(RootingDepthOnDay(RootExpansionOf(Crop), 1, 0, 0.0, Zmax), Zmax);
+
+        const std::set<double> atZmax{rt::Round(100.0 * Zmax) / 100.0};
+        test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+            EXPECT_EQ(m.ComboBoxYear.ItemIndex(), 1);
+            test::ShowSheetsOf(m.ImageRoot);
+            EXPECT_EQ(RootFrontDepths(m.ImageRoot, Zmax), atZmax) << "editor";
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+        user.OnModal("DisplayCropPlusMenu", [&](ui::Form& f) {
+            auto& d = static_cast<TCropDisplayBase&>(f);
+            EXPECT_EQ(RootFrontDepths(d.ChartRoot, Zmax), atZmax) << "display";
+            ASSERT_TRUE(d.OkButton.Click());
+        });
+        ShowCropDisplay();
+    }
 }
 
 } // namespace

@@ -662,6 +662,34 @@ TEST(PlotStressCurves, AdjustmentOpensABandThatClosesAtTheRightEnd) {
     EXPECT_EQ(test::OpsOf(chart.image, DrawKind::Rectangle).size(), 1u);
 }
 
+// The band's edges are the curves of a day of 1 and of 10 mm ETo: each threshold moved as a run moves it.
+TEST(PlotStressCurves, TheBandIsTheCurveOfALowAndOfAHighDemandAsARunSeesThem) {
+    for (double factor : {1.0, 2.0}) {
+        SCOPED_TRACE(factor);
+        ProgramSettings.PAdjustFactorETo = factor;
+        Chart chart(200, 100);
+        PlotStressCurves(1, 1, chart.image, 0.5, 0.2, 0.6, 3.0, 0.7, 0.85);
+        std::vector<DrawOp> low, high;
+        for (const DrawOp& op : test::OpsOf(chart.image, DrawKind::Rectangle)) {
+            if (op.Brush.Color == clGreen) low.push_back(op);
+            if (op.Brush.Color == clSilver && op.Pen.Color == clSilver) high.push_back(op);
+        }
+        ASSERT_EQ(low.size(), 100u);
+        ASSERT_GE(high.size(), 100u);
+        high.erase(high.begin(), high.end() - 100); // the bars drawn last, over the silver background
+        auto top = [factor](int k, double ETo) {
+            auto moved = [&](double p) { return std::clamp(PAdjustedForETo(p, ETo, factor), 0.0, 1.0); };
+            return test::Px((1.0 - StressCoefficient(k / 100.0, moved(0.2), moved(0.6), 3.0)) * 100);
+        };
+        for (int k = 1; k <= 100; ++k) {
+            EXPECT_EQ(std::min(low[k - 1].Points[0].Y, low[k - 1].Points[1].Y), top(k, 1.0)) << "low, " << k;
+            EXPECT_EQ(std::min(high[k - 1].Points[0].Y, high[k - 1].Points[1].Y), top(k, 10.0))
+                << "high, " << k;
+        }
+    }
+    ProgramSettings.PAdjustFactorETo = 1.0;
+}
+
 // ---- Canopy during yield formation ----
 
 TEST(PlotYieldFormationCanopy, StretchesTheCycleFromFloweringToMaturity) {
