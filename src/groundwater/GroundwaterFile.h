@@ -4,7 +4,7 @@
 // depth and salinity (one data line), 2 a variable table of dated observations (first day of observations
 // on lines 4 to 6, then one line per observation).
 //
-// The groundwater of a day is read by GetGwtForDay (core/InitialConditions.h) and, during a run, by
+// The groundwater of a day is read by GetGwtForDay (core/Groundwater.h) and, during a run, by
 // engine/GroundwaterOfDay (GroundwaterFileInUse tells which file is in use); this module writes the file
 // and reads the observation table for the groundwater editor and display.
 #include "core/Global.h"

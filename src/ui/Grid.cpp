@@ -86,6 +86,11 @@ bool StringGrid::SetRow(int row) {
     return MoveTo(col_, row);
 }
 
+bool StringGrid::DrawsSelection() const {
+    if (!HighlightSelection) return false;
+    return HasOption(goEditing) || HasOption(goRowSelect) || OnClick || OnDblClick || OnSelectCell;
+}
+
 bool StringGrid::SelectCell(int col, int row) {
     return Act([&] {
         if (col < FixedCols || row < FixedRows || col >= colCount_ || row >= rowCount_) return false;

@@ -42,6 +42,9 @@ public:
     // Whether the selected cell (its row with goRowSelect) is drawn highlighted. A list whose selected cell
     // does not stand for what is chosen hides it; the cell stays selected for the keys and a click.
     bool HighlightSelection = true;
+    // Whether a selection is drawn at all: a grid to read only, whose cells take no typing and answer no
+    // click, has nothing a highlighted cell could stand for, so none is drawn whatever HighlightSelection.
+    bool DrawsSelection() const;
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }

@@ -708,7 +708,7 @@ protected:
                 QString text = ToQString(grid_.Cells(c, r));
                 if (item->text() != text) item->setText(text);
             }
-        if (!grid_.HighlightSelection) {
+        if (!grid_.DrawsSelection()) {
             // Neither the selection colour nor the focus frame of a current cell: nothing looks chosen.
             if (table_->selectionModel()->currentIndex().isValid())
                 table_->selectionModel()->clearCurrentIndex();

@@ -87,3 +87,33 @@ TEST_F(Grid, ResizingKeepsCellsAndWidths) {
 }
 
 } // namespace
+
+// A grid only to read draws no selected cell (nothing it could stand for); typing, a chosen row or a
+// handler of clicks gives the selection a meaning, and HighlightSelection can still hide it.
+TEST_F(Grid, OnlyAGridWhoseCellsCanBeActedOnDrawsItsSelection) {
+    struct Case {
+        const char* what;
+        std::function<void(ui::StringGrid&)> set;
+        bool drawn;
+    };
+    const std::vector<Case> cases = {
+        {"to read only", [](ui::StringGrid&) {}, false},
+        {"editable", [](ui::StringGrid& g) { g.Options |= ui::goEditing; }, true},
+        {"row select", [](ui::StringGrid& g) { g.Options |= ui::goRowSelect; }, true},
+        {"click", [](ui::StringGrid& g) { g.OnClick = [](ui::Control&) {}; }, true},
+        {"double click", [](ui::StringGrid& g) { g.OnDblClick = [](ui::Control&) {}; }, true},
+        {"select cell", [](ui::StringGrid& g) { g.OnSelectCell = [](ui::Control&, int, int, bool&) {}; },
+         true},
+        {"editable but hidden",
+         [](ui::StringGrid& g) {
+             g.Options |= ui::goEditing;
+             g.HighlightSelection = false;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        ui::StringGrid g{&w, "Probe"};
+        c.set(g);
+        EXPECT_EQ(g.DrawsSelection(), c.drawn) << c.what;
+    }
+}

@@ -289,7 +289,10 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
         auto reorder = [this, events] { events ? CompactEvents() : CompactRules(); };
         g->OnExit = [this, events](ui::Control& s) { events ? EventGridEdit(s) : ParamGridEdit(s); };
         g->OnDblClick = [check](ui::Control&) { check(); };
-        g->OnSelectCell = [g, check, reorder](ui::Control&, int col, int row, bool& canSelect) {
+        // An opening puts the cursor back on the first row of a table filled from its file: the cell the
+        // last session left is not the user's edit in this one, and checking it would grow the table.
+        g->OnSelectCell = [this, g, check, reorder](ui::Control&, int col, int row, bool& canSelect) {
+            if (filling_) return;
             check();
             ReorderWhenRowIsLeft(*g, col, row, canSelect, reorder);
         };

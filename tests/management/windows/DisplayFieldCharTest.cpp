@@ -270,6 +270,8 @@ TEST(FieldManagementDisplay, AnEmptyCuttingScheduleShowsTheTwentyRowsOfTheEditor
         ASSERT_EQ(d.EventGrid.RowCount(), 21);
         EXPECT_EQ(d.EventGrid.Cells(0, 20), "    20");
         EXPECT_EQ(d.EventGrid.Cells(2, 20), "");
+        for (const ui::StringGrid* g : {&d.EventGrid, &d.ParamGrid})
+            EXPECT_FALSE(g->DrawsSelection()) << g->Name << ": a table to read shows no cell selected";
     });
 }
 

@@ -766,6 +766,43 @@ TEST(IrrigationEditor, TheMaturityTextCountsTheWholeCycle) {
     });
 }
 
+// A row added and typed into, then cancelled, is gone when the editor opens again: each opening shows
+// the file's events and nothing the cancelled session left in the table.
+TEST(IrrigationEditor, ACancelledAddedRowDoesNotComeBackOnTheNextOpening) {
+    const char* const FourEvents = "Four events\n"
+                                   "   7.1   : Selvanor Version (August 2023)\n"
+                                   "   1     : Sprinkler irrigation\n"
+                                   " 100     : Percentage of soil surface wetted by irrigation\n"
+                                   "   1     : Irrigation schedule\n"
+                                   "      -9 : Day 1 is first day of growing period\n"
+                                   "   Day    Depth (mm)   ECw (dS/m)\n"
+                                   "====================================\n"
+                                   "     5        30          0.5\n"
+                                   "    15        30          0.5\n"
+                                   "    25        30          0.5\n"
+                                   "    35        30          0.5\n";
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "four.IRR", FourEvents);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        test::SelectPage(f.TabEvents);
+        ASSERT_EQ(f.EventGrid.RowCount(), 5);
+        f.AddButton.Click();
+        ASSERT_EQ(f.EventGrid.RowCount(), 6);
+        ASSERT_TRUE(f.EventGrid.EditCell(2, 5, "30"));
+        f.CancelButton.Click();
+    });
+    EXPECT_FALSE(IrrigationMenu->Showing());
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/four.IRR")), FourEvents);
+    for (int opening = 1; opening <= 2; ++opening)
+        OpenEditor(user, [&](TIrrigationMenu& f) {
+            EXPECT_EQ(f.EventGrid.RowCount(), 5) << "opening " << opening << ": a row for each event only";
+            EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 4)), 35) << "opening " << opening;
+            EXPECT_EQ(f.EventGrid.Row(), 1);
+            f.CancelButton.Click();
+        });
+}
+
 TEST(IrrigationEditor, WaterQualityFieldsSpinButtonsAndClassesAgree) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
