@@ -657,7 +657,7 @@ void TProjectCharMenu::LoadProgramSettingsForDisplay(const std::string& ProjectF
         LabelEffRain.SetCaption("100 %");
         break;
     case 1:
-        LabelEffRain.SetCaption(LangText("empirical", "empirique"));
+        LabelEffRain.SetCaption("USDA");
         break;
     case 2:
         LabelEffRain.SetCaption("Fixed %");

@@ -221,7 +221,7 @@ TEST_F(ProjectDisplay, PreviewOfAMultipleRunProjectMovesBetweenRunsAndMarksMissi
             EXPECT_TRUE(d->PageControlProj.SelectTab(2));
             EXPECT_EQ(d->StaticTextPP.Caption(), " Seq.PPn ");
             EXPECT_EQ(d->LabelTmin.Caption(), "         7.5");
-            EXPECT_EQ(d->LabelEffRain.Caption(), "empirical");
+            EXPECT_EQ(d->LabelEffRain.Caption(), "USDA");
             EXPECT_EQ(d->LabelCN.Caption(), current.CNAdjustedToAMC ? "no" : "yes");
         });
     EXPECT_EQ(ProgramSettings.DefaultTmin, current.DefaultTmin) << "a display changes no settings";
