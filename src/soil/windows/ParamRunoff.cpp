@@ -275,15 +275,18 @@ void TRunoffSetting::ShowSettings() {
 void TRunoffSetting::FormActivate(ui::Control&) {
     if (newShowing_) {
         newShowing_ = false;
+        // A curve number that cannot be read stops the activation with its message: the window must still
+        // close by Cancel and write nothing, whatever its last showing left (a Reset disables Cancel).
+        CancelButton.Enabled = true;
+        SaveOnClose = false;
+        PageControl1.SetActivePage(&TabSheetRunoff);
         CN = rt::StrToInt(rt::Trim(EditCN.Text()));
         CNforAMC(CN, CNdry, CNwet);
         AMCILabel.SetCaption(rt::FormatInt(CNdry, 3));
         AMCIILabel.SetCaption(rt::FormatInt(CN, 3));
         AMCIIILabel.SetCaption(rt::FormatInt(CNwet, 3));
         ShowSettings();
-        CancelButton.Enabled = true;
         SaveOnClose = true;
-        PageControl1.SetActivePage(&TabSheetRunoff);
     }
     SetRunoffCaptions();
 }
