@@ -301,7 +301,7 @@ TEST_F(ProjectDisplay, WithoutAProjectOnlyTheCurrentProgramSettingsAreOffered) {
                         EXPECT_FALSE(d->FileInfoPanel.Visible || d->ReturnButton.Visible);
                         EXPECT_EQ(d->PageControlProj.ActivePage(), &d->TabSheetProg);
                         EXPECT_TRUE(d->PanelPP.Visible);
-                        EXPECT_EQ(d->StaticTextPP.Caption(), " (None) ");
+                        EXPECT_EQ(d->StaticTextPP.Caption(), lang == 1 ? " (Aucun) " : " (None) ");
                         EXPECT_EQ(d->LabelSoilFile.Caption(), SoilFile) << "the current files";
                         EXPECT_EQ(d->TabSheetProg.Caption(),
                                   lang == 1 ? "  Paramètres du programme  " : "  Program settings  ");
