@@ -74,7 +74,7 @@ struct rep_param {
     double DefaultTupper = 0.0;               // degC: upper temperature of a newly created crop
     int WettedSurfaceSeason = 0;              // % soil surface wetted by irrigation in the season
     int WettedSurfaceOffSeason = 0;           // % soil surface wetted by off-season irrigation
-    int EffectiveRainMethod = 0;      // 0 100 % effective, 1 empirical monthly formula, 2 fixed percentage
+    int EffectiveRainMethod = 0;      // 0 100 % effective, 1 USDA-SCS procedure, 2 fixed percentage of it
     int EffectiveRainPercent = 0;     // % effective rain for method 2
     int ShowersPerDecade = 0;         // showers in a 10-day period, for the runoff estimate
     int EvapReductionParam = 0;       // reduction of soil evaporation (10-day or monthly rain)

@@ -179,9 +179,8 @@ void SaveProgramSettings(const std::string& FileName) {
             "rainfall)");
         break;
     case 1:
-        f.WriteLn(
-            "      1         : Daily rainfall is estimated by the empirical monthly formula (when input is "
-            "10-day/monthly rainfall)");
+        f.WriteLn("      1         : Daily rainfall is estimated by USDA-SCS procedure (when input is "
+                  "10-day/monthly rainfall)");
         break;
     default:
         f.WriteLn("      2         : Daily rainfall is a fixed percentage (when input is 10-day/monthly "

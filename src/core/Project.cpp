@@ -222,6 +222,10 @@ double CropFileZmax(const std::string& fileName) {
 
 } // namespace
 
+std::string KeptSoilWaterDescription() {
+    return LangText(KeepSWCFolderText, "Garder le profil d'eau du sol de la simulation précédente");
+}
+
 int CompleteProjectRuns(long long LineCount) {
     const long long body = LineCount - ProjectHeaderLines;
     return body > 0 ? static_cast<int>(body / ProjectRunLines) : 0;

@@ -164,7 +164,7 @@ void WriteRainfallSettings() {
         procedure = "   0   : Procedure for effective rainfall (100 % effective rainfall)";
         break;
     case 1:
-        procedure = "   1   : Procedure for effective rainfall (empirical monthly formula)";
+        procedure = "   1   : Procedure for effective rainfall (USDA-SCS method)";
         break;
     default:
         procedure = "   2   : Procedure for effective rainfall (fraction of 10-day or monthly rainfall)";

@@ -63,7 +63,7 @@ TConfirmForm::TConfirmForm() : ui::Form("ConfirmForm") {
 void TConfirmForm::SetCaptions() {
     SetCaption(LangText("  Confirm", "  Confirmer"));
     BitBtnYes.SetCaption(LangText("Yes", "Oui"));
-    BitBtnNo.SetCaption("No"); // as it reads in both languages
+    BitBtnNo.SetCaption(LangText("No", "Non"));
     BitBtnCancel.SetCaption(LangText("Cancel", "Annuler"));
 }
 

@@ -170,7 +170,8 @@ void TSelectSimpleMenu::FormActivate(ui::Control&) {
     FileListBox1.SetDirectory(FolderOfKind(kind));
     if (std::string mask = MaskOfKind(kind); !mask.empty()) FileListBox1.SetMask(mask);
     selectedName_ = rt::Trim(SelectedFile.Text());
-    SelectedFile.SetText(selectedName_);
+    if (selectedName_ == ShownFileName(NoFileName)) selectedName_ = NoFileName;
+    SelectedFile.SetText(ShownFileName(selectedName_));
     FillList();
     ShowNoFileInfo();
 }
@@ -200,7 +201,7 @@ void TSelectSimpleMenu::TakeRow(int row) {
     if (row < 1 || row >= StringGrid1.RowCount()) return;
     const std::string kind = FileExtEdit.Text();
     selectedName_ = StringGrid1.Cells(0, row);
-    SelectedFile.SetText(selectedName_);
+    SelectedFile.SetText(ShownFileName(selectedName_));
     LabelDescription.SetCaption(StringGrid1.Cells(1, row));
     LabelFleFull.SetCaption(FullNameOf(selectedName_, kind));
     ShowNoFileInfo();
@@ -230,7 +231,7 @@ void TSelectSimpleMenu::CancelButtonClick(ui::Control&) {
 void TSelectSimpleMenu::UndoClimateButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     selectedName_ = kind == "CO2" ? "MaunaLoa.CO2" : NoFileName;
-    SelectedFile.SetText(selectedName_);
+    SelectedFile.SetText(ShownFileName(selectedName_));
     LabelFleFull.SetCaption(FullNameOf(selectedName_, kind));
     LabelDescription.SetCaption(NoFileDescription(kind));
     ShowNoFileInfo();

@@ -11,8 +11,8 @@
 //   Shape1Undo, Shape2Undo and NoClimateText (with what "no file" means) made visible; UndoClimateButton
 //   visible only when a file is chosen.
 //   DialogAccepted = false; SelectSimpleMenu->ShowModal();
-//   if (DialogAccepted): rt::Trim(SelectedFile.Text()) is the choice, LabelFleFull and LabelDescription
-//   its full path and description.
+//   if (DialogAccepted): SelectedName() is the choice ("(None)" for none, whatever the language the box
+//   shows it in), LabelFleFull and LabelDescription its full path and description.
 #include "ui/Ui.h"
 
 #include <string>
@@ -46,10 +46,11 @@ public:
     void OkButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
     void UndoClimateButtonClick(ui::Control& sender);
+    const std::string& SelectedName() const { return selectedName_; }
 
 private:
     bool newShowing_ = false;
-    std::string selectedName_; // the trimmed text of SelectedFile while the dialog is open
+    std::string selectedName_; // the chosen name; SelectedFile shows it in the window's language
     bool listFilled_ = false;  // clicks on the list are ignored while it is being filled
     void SetCaptions();
     void FillList();

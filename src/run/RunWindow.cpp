@@ -416,7 +416,7 @@ void TRunMenu::SetRunCaptions() {
     LabelX1.SetCaption(LangText("Exit simulation run", "Sortie de simulation"));
     LabelExit.SetCaption(LangText(" Save output on disk ? ", " Enregistrer résultats sur disque? "));
     RadioButtonSave.SetCaption(LangText("Yes", "Oui "));
-    RadioButtonNoSave.SetCaption(LangText("No", "No "));
+    RadioButtonNoSave.SetCaption(LangText("No", "Non "));
     ButtonOutputFiles.SetCaption(LangText("Output files", "Fichiers Output"));
     BitBtnExitS.SetCaption(LangText("Exit run", "Sortie de simulation"));
     BitBtnExitNOS.SetCaption(BitBtnExitS.Caption());

@@ -188,14 +188,14 @@ template <class PeriodWindow> void ShowClimatePeriod(PeriodWindow& w) {
         w.ToClimLabel.SetCaption(ClimRecord.PeriodEndText);
         w.FromClimLabel.Visible = true;
         w.ToClimLabel.Visible = true;
-        w.LabelFileName.SetCaption(ClimFile);
+        w.LabelFileName.SetCaption(ShownFileName(ClimFile));
     } else {
         w.FromClimLabel.Visible = false;
         w.ToClimLabel.Visible = false;
         w.LabelClimFrom.SetCaption(LangText("   specify climatic data", "spécifier les données climatiques"));
         w.LabelClimTo.SetCaption(
             LangText("when running a simulation", "lors de l'exécution d'une simulation"));
-        w.LabelFileName.SetCaption(ClimDataSetName);
+        w.LabelFileName.SetCaption(ShownFileName(ClimDataSetName));
     }
 }
 

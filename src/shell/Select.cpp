@@ -333,7 +333,7 @@ void TSelectMenu::FormActivate(ui::Control&) {
         if (IsProject(kind)) RadioCreate3.Enabled = false;
     }
     DeleteButton.Enabled = FileInUse(SelectedFileName) && !IsBuiltInDefault(SelectedFileName);
-    SelectedFile.SetText(SelectedFileName);
+    SelectedFile.SetText(ShownFileName(SelectedFileName));
     FillFileGrid();
     if (StringGrid1.RowCount() > 1)
         StringGrid1.SetFocus();
@@ -362,7 +362,7 @@ void TSelectMenu::ShowNoFileInfo() {
     // the selected file.
     const int row = StringGrid1.Row();
     StringGrid1.HighlightSelection = row >= StringGrid1.FixedRows && row < StringGrid1.RowCount() &&
-                                     SameFileName(StringGrid1.Cells(0, row), SelectedFile.Text());
+                                     SameFileName(StringGrid1.Cells(0, row), SelectedFileName);
     const bool none = !FileInUse(SelectedFileName);
     NoFileInfoLabel.Visible = none;
     NoFileInfoShape.Visible = none;
@@ -410,7 +410,7 @@ void TSelectMenu::TakeGridRow() {
     if (row < 1 || row >= StringGrid1.RowCount()) return;
     SelectedFileName = StringGrid1.Cells(0, row);
     if (IsProject(FileExtEdit.Text())) ShowProjectKind(SelectedFileName);
-    SelectedFile.SetText(SelectedFileName);
+    SelectedFile.SetText(ShownFileName(SelectedFileName));
     ShowNoFileInfo();
     UpdateButton.Enabled = !IsSeries(FileExtEdit.Text());
     UndoClimateButton.Visible = true;
@@ -430,7 +430,6 @@ void TSelectMenu::StringGrid1DblClick(ui::Control&) {
 }
 
 void TSelectMenu::OkButtonClick(ui::Control&) {
-    SelectedFileName = rt::Trim(SelectedFile.Text());
     if (!LoadSelection()) return;
     DialogAccepted = false;
     ModalResult = ui::mrOk;
@@ -443,7 +442,7 @@ void TSelectMenu::CancelButtonClick(ui::Control&) {
 void TSelectMenu::UndoClimateButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     SelectedFileName = DefaultOfKind(kind);
-    SelectedFile.SetText(SelectedFileName);
+    SelectedFile.SetText(ShownFileName(SelectedFileName));
     ShowNoFileInfo();
     UpdateButton.Enabled = SelectedFileName == "DEFAULT.SOL" || SelectedFileName == "DEFAULT.CRO";
     DisplayButton.Enabled = false;
@@ -496,7 +495,7 @@ void TSelectMenu::DeleteButtonClick(ui::Control&) {
         SelectedFileName = CurrentFileOfKind();
     }
     FillFileGrid();
-    SelectedFile.SetText(SelectedFileName);
+    SelectedFile.SetText(ShownFileName(SelectedFileName));
     DeleteButton.Enabled = FileInUse(SelectedFileName) && !IsBuiltInDefault(SelectedFileName);
     ShowNoFileInfo();
 }
@@ -562,7 +561,7 @@ void TSelectMenu::CreateButtonClick(ui::Control&) {
     for (const char* k : {"IRR", "GWT", "MAN", "SW0", "OBS", "CAL"}) {
         if (kind != k) continue;
         SelectedFileName = NoFileName;
-        SelectedFile.SetText(NoFileName);
+        SelectedFile.SetText(ShownFileName(NoFileName));
         if (!LoadSelection()) return;
         if (kind == "IRR") SetIrrigationToNone();
     }
@@ -573,7 +572,7 @@ void TSelectMenu::CreateButtonClick(ui::Control&) {
 // A preview of the project being chosen: its runs' files, those that are missing marked, and its
 // settings. Nothing is loaded, and the selection stays open.
 void TSelectMenu::DisplayButtonClick(ui::Control&) {
-    const std::string name = rt::Trim(SelectedFile.Text());
+    const std::string name = SelectedFileName;
     if (!FileInUse(name)) return;
     ShowProjectKind(name);
     if (!ProjectCharMenu) return;

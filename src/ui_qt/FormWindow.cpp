@@ -1,4 +1,5 @@
 #include "ui_qt/FormWindow.h"
+#include "ui_qt/Placement.h"
 
 #include "ui_qt/Painting.h"
 #include "ui_qt/QtDriver.h"
@@ -200,16 +201,43 @@ void FormWindow::PrepareShowing() {
     size_.reset();
     Sync();
     const QRect area = driver_.ScreenArea();
-    const QSize frame = driver_.FrameAllowance(*this);
-    QRect r(QPoint(0, 0), size() + frame);
+    QRect r(QPoint(0, 0), size() + driver_.FrameAllowance(*this));
     if (form_.Position == ui::poDesigned)
         r.moveTopLeft(QPoint(form_.Left, form_.Top));
     else
         r.moveCenter(area.center());
     // Where the designed place would put part of the window off the screen, it moves in as far as it can.
-    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
-    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
-    move(r.topLeft());
+    move(KeptWithin(area, r).topLeft());
+    // A window manager may frame a window shown again otherwise than Qt expected from the last showing
+    // (the title bar left above the screen): the frame is checked again once it is known.
+    framePending_ = true;
+}
+
+QRect FormWindow::FrameRect() const {
+    if (frameGeometry().size() != size()) return frameGeometry();
+    return QRect(pos(), size() + driver_.FrameAllowance(*this));
+}
+
+void FormWindow::KeepWithinScreen() {
+    if (isHidden()) return;
+    const QRect frame = FrameRect();
+    const QRect kept = KeptWithin(driver_.ScreenArea(), frame);
+    if (kept.topLeft() != frame.topLeft()) move(kept.topLeft());
+}
+
+bool FormWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    const QEvent::Type type = event->type();
+    if (framePending_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+        frameGeometry().size() != size()) {
+        framePending_ = false;
+        // The room was measured with a guessed frame: the window takes its size for the real one now,
+        // not at the next change of its form.
+        size_.reset();
+        SyncSize();
+        KeepWithinScreen();
+    }
+    return handled;
 }
 
 void FormWindow::SyncSize() {
@@ -236,6 +264,9 @@ void FormWindow::SyncSize() {
         setMaximumSize(size.expandedTo(shown));
         resize(shown);
     }
+    // A form that grows while it shows (a panel opened) would push its bottom, and its buttons, below the
+    // screen.
+    KeepWithinScreen();
 }
 
 void FormWindow::Sync() {

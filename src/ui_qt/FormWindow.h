@@ -126,6 +126,7 @@ public:
     ui::Control* ControlOf(const QWidget* widget) const;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
@@ -146,11 +147,18 @@ private:
     const ui::Control* focus_ = nullptr;
     bool focusSynced_ = false;
     bool retired_ = false;
+    // The frame of a new showing is still to be checked against the screen once the window manager has
+    // framed the window.
+    bool framePending_ = false;
 
     void Build(ui::Control& parent, Mirror* parentMirror, QWidget* host);
     std::vector<std::pair<const ui::Control*, ui::ControlType>> CurrentShape() const;
     void SyncFocus();
     void SyncSize();
+    // The window's frame on the screen: as the window manager reports it, or as expected before it has.
+    QRect FrameRect() const;
+    // Moves the frame within the screen's work area where it has left it.
+    void KeepWithinScreen();
 };
 
 } // namespace ui_qt::detail

@@ -275,6 +275,7 @@ QRect QtDriver::ScreenArea() const {
 
 void QtDriver::SetScreenArea(std::optional<QRect> area) {
     screenArea_ = area;
+    DropWindowsOfDestroyedForms();
     for (auto& [form, window] : windows_)
         SyncWindow(*window);
 }

@@ -235,7 +235,7 @@ TEST_F(SettingsFiles, ProgramParameterFileIsWrittenLineByLine) {
         "      7.5       : Default minimum temperature (°C) if no temperature file is specified",
         "     29.5       : Default maximum temperature (°C) if no temperature file is specified",
         "      2         : Default method for the calculation of growing degree days",
-        "      1         : Daily rainfall is estimated by the empirical monthly formula (when input is "
+        "      1         : Daily rainfall is estimated by USDA-SCS procedure (when input is "
         "10-day/monthly "
         "rainfall)",
         "     73         : Percentage of effective rainfall (when input is 10-day/monthly rainfall)",

@@ -193,7 +193,7 @@ TEST_F(SettingsFilesTest, RainfallPARNamesTheProcedureOnItsSecondLine) {
     };
     for (const Case& c : {
              Case{0, "   0   : Procedure for effective rainfall (100 % effective rainfall)"},
-             Case{1, "   1   : Procedure for effective rainfall (empirical monthly formula)"},
+             Case{1, "   1   : Procedure for effective rainfall (USDA-SCS method)"},
              Case{2, "   2   : Procedure for effective rainfall (fraction of 10-day or monthly rainfall)"},
          }) {
         ProgramSettings.EffectiveRainMethod = c.method;

@@ -123,7 +123,7 @@ TEST(ConfirmDialog, CaptionsInBothLanguagesAndTheCancelButtonOnlyForThreeWayQues
     Ask(user, "Enregistrer les modifications", "au Fichier de Culture ?", false, look);
     EXPECT_EQ(seen.Window, "  Confirmer");
     EXPECT_EQ(seen.Yes, "Oui");
-    EXPECT_EQ(seen.No, "No") << "the same in both languages";
+    EXPECT_EQ(seen.No, "Non");
     EXPECT_EQ(seen.Cancel, "Annuler");
     EXPECT_FALSE(seen.CancelShown);
 }

@@ -35,8 +35,7 @@ Choice Select(test::ScriptedUser& user, const std::string& kind, const std::stri
     DialogAccepted = false;
     user.OnModal("SelectSimpleMenu", [act](ui::Form& f) { act(static_cast<TSelectSimpleMenu&>(f)); });
     s.ShowModal();
-    return {DialogAccepted, rt::Trim(s.SelectedFile.Text()), s.LabelFleFull.Caption(),
-            s.LabelDescription.Caption()};
+    return {DialogAccepted, s.SelectedName(), s.LabelFleFull.Caption(), s.LabelDescription.Caption()};
 }
 
 TEST(SimpleSelection, ListsTheFilesOfTheKindWithTheirDescriptionsAndFindsTheCurrentOne) {
@@ -142,6 +141,26 @@ TEST(SimpleSelection, ClickingARowChoosesItAndOnlyAcceptingHandsItBack) {
         EXPECT_FALSE(c.Accepted);
         EXPECT_EQ(GroundWaterFile, "a.GWT") << "the dialog loads nothing";
     }
+}
+
+// A French window shows no file as "(Aucun)"; what it hands back is the name the files store.
+TEST(SimpleSelection, NoFileReadsAucunInFrenchAndIsHandedBackAsStored) {
+    test::ProgramFolder folder;
+    folder.Write("DATA/a.GWT", "Table A\n");
+    test::ScriptedUser user;
+    Language = 1;
+    struct English {
+        ~English() { Language = 0; }
+    } english;
+    Choice c = Select(user, "GWT", "(None)", [](TSelectSimpleMenu& s) {
+        EXPECT_EQ(s.SelectedFile.Text(), "(Aucun)");
+        s.StringGrid1.SelectCell(0, 1);
+        s.UndoClimateButton.Click();
+        EXPECT_EQ(s.SelectedFile.Text(), "(Aucun)") << "undone";
+        s.OkButton.Click();
+    });
+    EXPECT_TRUE(c.Accepted);
+    EXPECT_EQ(c.Name, "(None)");
 }
 
 TEST(SimpleSelection, CropsAndSoilsCannotBeUndoneFromTheList) {

@@ -138,7 +138,7 @@ TEST_F(DisplayPeriod, CaptionsInBothLanguages) {
         // Without climate data: the note in place of the dates, and a hatched bar over the whole axis.
         EXPECT_FALSE(f.FromClimLabel.Visible);
         EXPECT_EQ(f.LabelClimFrom.Caption(), "spécifier les données climatiques");
-        EXPECT_EQ(f.LabelFileName.Caption(), "(None)");
+        EXPECT_EQ(f.LabelFileName.Caption(), "(Aucun)");
         EXPECT_EQ(f.TimeShape.Brush.Style, ui::bsBDiagonal);
         EXPECT_EQ(f.TimeShape.Left, 100);
         EXPECT_EQ(f.TimeShape.Width, 499);

@@ -5,10 +5,15 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "project/windows/ProjectCharact.h"
+#include "project/windows/UpdateProject.h"
 #include "run/UpdateWindow.h"
 #include "shell/AllForms.h"
+#include "shell/Main.h"
 #include "shell/OpenUnit.h"
+#include "shell/Select.h"
 #include "support/ProgramFolder.h"
 #include "ui/Ui.h"
 
@@ -47,9 +52,18 @@ std::string Where(const ui::Control& c) {
     return (form && form != &c ? form->Name + "." : std::string()) + c.Name;
 }
 
-void Collect(const ui::Control& c, Texts& texts) {
+void Collect(const ui::Control& c, Texts& texts, Texts& fileSlots) {
     using ui::ControlType;
     const std::string at = Where(c);
+    // Every text that can show an empty file slot, boxes and cells included.
+    if (const auto* edit = dynamic_cast<const ui::CustomEdit*>(&c)) fileSlots[at] = edit->Text();
+    if (c.Type() == ControlType::ComboBox) fileSlots[at] = static_cast<const ui::ComboBox&>(c).Text();
+    if (c.Type() == ControlType::StringGrid) {
+        const auto& grid = static_cast<const ui::StringGrid&>(c);
+        for (int r = 0; r < grid.RowCount(); ++r)
+            for (int col = 0; col < grid.ColCount(); ++col)
+                fileSlots[at + " cell " + std::to_string(col) + "," + std::to_string(r)] = grid.Cells(col, r);
+    }
     switch (c.Type()) {
     case ControlType::Form:
     case ControlType::Label:
@@ -84,8 +98,9 @@ void Collect(const ui::Control& c, Texts& texts) {
     default:
         break;
     }
+    if (!texts.count(at) && !c.Caption().empty()) fileSlots[at] = c.Caption();
     for (const ui::Control* child : c.Controls())
-        if (child->Visible) Collect(*child, texts);
+        if (child->Visible) Collect(*child, texts, fileSlots);
 }
 
 std::string Trimmed(const std::string& s) {
@@ -94,10 +109,31 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// What the window's opener sets before it shows the window (as the main window does): a window shown
+// without it keeps what the last opener left, which in a program of one language is never another
+// language's text. False for a window its opener offers only with a project loaded, when there is none.
+bool PrepareAsItsOpenerDoes(ui::Form& form) {
+    const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
+    const bool project = FileInUse(ProjectFile) || FileInUse(MultipleProjectFile);
+    if (&form == ProjectCharMenu) {
+        if (FileInUse(multiple ? MultipleProjectFile : ProjectFile))
+            ProjectCharMenu->PrepareForProject(multiple ? "PRM" : "PRO",
+                                               multiple ? MultipleProjectFile : ProjectFile, false);
+        else
+            ProjectCharMenu->PrepareForProgramSettings(false);
+    } else if (&form == UpdateProjectForm) {
+        if (!project) return false;
+        UpdateProjectForm->FileExtEdit.SetText(multiple ? "PRM" : "PRO");
+    }
+    return true;
+}
+
 // What a person reads on every window in one language, and the texts that the user's files give (their
 // descriptions and horizon names), which read as written in any language.
 struct Sweep {
     std::map<std::string, Texts> Windows;
+    // The other texts of the windows (boxes, grid cells, captions not swept above).
+    std::map<std::string, Texts> OtherTexts;
     std::set<std::string> FileTexts;
 };
 
@@ -130,12 +166,27 @@ Sweep ReadEveryWindow(int language, bool example) {
         for (const rep_SoilHorizon& horizon : SoilHorizons)
             sweep.FileTexts.insert(Trimmed(horizon.HorizonName));
     }
+    // The question and the file selection take their texts from whoever asks: they are read as their
+    // openers show them.
+    UnattendedUser& user = dynamic_cast<UnattendedUser&>(ui::App().CurrentDriver());
+    user.OnModalForm = [&](ui::Form& f) {
+        if (&f == ConfirmForm || &f == SelectMenu)
+            Collect(f, sweep.Windows[f.Name], sweep.OtherTexts[f.Name]);
+    };
+    AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+               LangText("to Crop File ?", "au Fichier de Culture ?"), true);
+    MainMenu->FileExtEdit.SetText("CRO");
+    MainMenu->SelectButtonClick(*MainMenu);
+    user.OnModalForm = nullptr;
+    Language = language;
     for (ui::Form* form : ui::App().Forms()) {
+        if (form == ConfirmForm || form == SelectMenu) continue;
+        if (!PrepareAsItsOpenerDoes(*form)) continue;
         form->Show();
         // The start window takes the language from its own list, where the person picks it.
         if (form == OpenMenu && form->Showing()) OpenMenu->ComboBoxLanguage.Pick(language);
         Language = language;
-        if (form->Showing()) Collect(*form, sweep.Windows[form->Name]);
+        if (form->Showing()) Collect(*form, sweep.Windows[form->Name], sweep.OtherTexts[form->Name]);
         // The start window relabels itself only when the language is picked, never on showing: it is left
         // in English, as the program starts it, for the tests that come after.
         if (form == OpenMenu && form->Showing()) {
@@ -166,7 +217,9 @@ const std::set<std::string>& SharedWords() {
         "A", "B", "D",
         // The program's name, the first caption of the run button and the run window's word for a day
         // without stress, the same in both languages.
-        "Selvanor", "START", "none"};
+        "Selvanor", "START", "none",
+        // The effective-rainfall method as the program settings name it in both languages.
+        "USDA"};
     return words;
 }
 
@@ -214,11 +267,15 @@ TEST(AllWindows, EveryTextAPersonReadsFollowsTheLanguage) {
                 auto other = fr->second.find(at);
                 if (other == fr->second.end() || other->second != text) continue;
                 if (SharedByBothLanguages(text) || english.FileTexts.count(Trimmed(text))) continue;
-                // The question's No button reads "No" in both languages.
-                if (at == "ConfirmForm.BitBtnNo") continue;
                 ADD_FAILURE() << at << " reads \"" << text << "\" in French too";
             }
         }
+        // "(None)" is what the files store for no file; a French window shows "(Aucun)".
+        for (const auto* texts : {&french.Windows, &french.OtherTexts})
+            for (const auto& [window, shown] : *texts)
+                for (const auto& [at, text] : shown)
+                    if (text.find(NoFileName) != std::string::npos)
+                        ADD_FAILURE() << at << " shows the empty file slot as \"" << text << "\" in French";
     }
 }
 
@@ -237,7 +294,7 @@ ui::Form* FindForm(const std::string& name) {
 }
 
 // Texts a French window once showed in English (or cut), each where a person reads it, in a program
-// started in French. The save question's No button reads "No" in both languages.
+// started in French.
 TEST(AllWindows, TextsOnceLeftInEnglishReadInFrench) {
     UnattendedUser user;
     struct Installed {
@@ -256,7 +313,9 @@ TEST(AllWindows, TextsOnceLeftInEnglishReadInFrench) {
     };
     const Row rows[] = {
         {"ConfirmForm", "BitBtnYes", "Oui"},
-        {"ConfirmForm", "BitBtnNo", "No"},
+        {"ConfirmForm", "BitBtnNo", "Non"},
+        {"RunMenu", "RadioButtonSave", "Oui "},
+        {"RunMenu", "RadioButtonNoSave", "Non "},
         {"ConfirmForm", "BitBtnCancel", "Annuler"},
         {"UpdateSimForm", "LabelPWP", "PFP"},
         {"UpdateSimForm", "LabelFC", "CC"},

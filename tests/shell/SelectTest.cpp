@@ -120,6 +120,22 @@ TEST_F(SelectDialog, OnlyTheRowOfTheSelectedFileIsHighlighted) {
     });
 }
 
+// A French window shows no file as "(Aucun)"; OK then loads no file, as the files store it.
+TEST_F(SelectDialog, NoFileReadsAucunInFrenchAndOkKeepsNoFile) {
+    folder.Write("DATA/a.GWT", "Table A\n");
+    Language = 1;
+    Select("GWT", [](TSelectMenu& s) {
+        EXPECT_EQ(s.SelectedFile.Text(), "(Aucun)");
+        s.StringGrid1.SelectCell(0, RowOf(s, "a.GWT"));
+        EXPECT_EQ(s.SelectedFile.Text(), "a.GWT");
+        s.UndoClimateButton.Click();
+        EXPECT_EQ(s.SelectedFile.Text(), "(Aucun)") << "undone";
+        s.OkButton.Click();
+    });
+    Language = 0;
+    EXPECT_EQ(GroundWaterFile, "(None)");
+}
+
 TEST_F(SelectDialog, ListsTheFilesOfTheKindWithTheirDescriptionsAndMarksTheCurrentOne) {
     folder.Write("DATA/alpha.TMP", "Temperature Alpha\n");
     folder.Write("DATA/Beta.Tnx", "Temperature Beta\n");

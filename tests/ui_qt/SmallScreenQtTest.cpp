@@ -161,6 +161,40 @@ TEST_F(SmallScreen, AWindowThatFitsTheScreenShowsItsWholeFormWithoutScrollBars) 
     }
 }
 
+// A window whose form grows while it shows (a panel opened) moves up as far as its frame needs, and once
+// it is taller than the screen keeps its title bar on the screen and scrolls; shown again after a person
+// moved it partly off the screen, it comes back within it.
+TEST_F(SmallScreen, AWindowStaysWithinTheScreenAsItGrowsAndWhenShownAgain) {
+    driver.SetScreenArea(laptop);
+    ui::Form form("Growing");
+    form.SetCaption("Growing");
+    form.Position = ui::poDesigned;
+    form.SetBounds(100, 400, 500, 280);
+    form.Show();
+    driver.Synchronise();
+    ExpectWithinScreen(form, laptop);
+    QWidget* window = driver.WindowOf(form);
+    const int designedTop = window->pos().y();
+    form.Height = 560;
+    driver.Synchronise();
+    ExpectWithinScreen(form, laptop);
+    EXPECT_LT(window->pos().y(), designedTop) << "moved up to keep its bottom on the screen";
+    form.Height = 900;
+    driver.Synchronise();
+    ExpectWithinScreen(form, laptop);
+    EXPECT_EQ(window->pos(), QPoint(100, 0));
+    EXPECT_TRUE(Scroller(form)->verticalScrollBar()->isVisible());
+    form.Hide();
+    driver.Synchronise();
+
+    form.Height = 280;
+    window->move(40, -30); // the title bar above the screen
+    form.Show();
+    driver.Synchronise();
+    ExpectWithinScreen(form, laptop);
+    form.Hide();
+}
+
 // The start window is its picture: a window stretched beyond it (maximised on a laptop screen) showed the
 // bare form beside and under the picture. A window of fixed size is one the window manager does not
 // maximise.

@@ -166,7 +166,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
 }
 
 void TCalendarForm::ShowSaveButtons() {
-    FileNameEdit.SetText(CalendarFile);
+    FileNameEdit.SetText(ShownFileName(CalendarFile));
     CalendarDescriptionEdit.SetText(CalendarDescription);
     const bool named = FileInUse(CalendarFile);
     BitBtnSaveAs.SetCaption(named ? LangText("Save as", "Enregistrer sous")

@@ -488,14 +488,14 @@ bool TCalendarClimatePage::DescribeClimateForCalendar(int Year) {
          FromTempLabel, ToTempLabel, LabelTypeTemperatureRecord},
     };
     for (const Series& s : series) {
-        s.FileLabel.SetCaption(s.File);
+        s.FileLabel.SetCaption(ShownFileName(s.File));
         const bool present = FileInUse(s.File);
         s.DescriptionLabel.SetCaption(present ? s.Description : std::string());
         s.From.SetCaption(present ? LangText("From: ", "Du: ") + s.Record.PeriodStartText : std::string());
         s.To.SetCaption(present ? LangText("to: ", "au: ") + s.Record.PeriodEndText : std::string());
         s.Kind.SetCaption(present ? RecordKindText(s.Record.SeriesKind) : std::string());
     }
-    ClimNameEdit.SetText(ClimFile);
+    ClimNameEdit.SetText(ShownFileName(ClimFile));
     ClimDescriptionEdit.SetText(ClimDescription);
 
     const bool climate = FileInUse(ClimDataSetName);

@@ -268,7 +268,7 @@ void TDisplayTheCalendar::FormActivate(ui::Control&) {
 }
 
 void TDisplayTheCalendar::ShowDisplayFileNames() {
-    FileNameEdit.SetText(CalendarFile);
+    FileNameEdit.SetText(ShownFileName(CalendarFile));
     CalendarDescriptionEdit.SetText(CalendarDescription);
     GroupBoxNoFile.Visible = !FileInUse(CalendarFile);
     LabelNoCalendarFile1.Visible = !FileInUse(CalendarFile);

@@ -393,20 +393,20 @@ void TClimatePagesForm::ShowCO2YearRange() {
 }
 
 void TClimatePagesForm::DisplayClimateCharacteristics() {
-    RainfFileText.SetCaption(RainFile);
-    RainFileEditb.SetText(RainFile);
+    RainfFileText.SetCaption(ShownFileName(RainFile));
+    RainFileEditb.SetText(ShownFileName(RainFile));
     RainNameText.SetCaption(RainDescription);
     RainNameb.SetText(RainDescription);
-    EToFileText.SetCaption(EToFile);
-    EToFileEditb.SetText(EToFile);
+    EToFileText.SetCaption(ShownFileName(EToFile));
+    EToFileEditb.SetText(ShownFileName(EToFile));
     EToNameText.SetCaption(EToDescription);
     EToNameb.SetText(EToDescription);
-    TempFileText.SetCaption(TemperatureFile);
-    TempFileEditb.SetText(TemperatureFile);
+    TempFileText.SetCaption(ShownFileName(TemperatureFile));
+    TempFileEditb.SetText(ShownFileName(TemperatureFile));
     TempNameText.SetCaption(TemperatureDescription);
     TempNameb.SetText(TemperatureDescription);
-    CO2FileText.SetCaption(CO2File);
-    CO2FileEditb.SetText(CO2File);
+    CO2FileText.SetCaption(ShownFileName(CO2File));
+    CO2FileEditb.SetText(ShownFileName(CO2File));
     CO2NameText.SetCaption(CO2Description);
     CO2Nameb.SetText(CO2Description);
 
@@ -649,7 +649,7 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     // climate or the file on disk.
     SavedClimFile = ClimFile;
     SaveOnClose = false;
-    FileEdit.SetText(ClimFile);
+    FileEdit.SetText(ShownFileName(ClimFile));
     DescriptionEdit.SetText(ClimDescription);
     const SharedStateSnapshot before;
     try {
@@ -759,7 +759,7 @@ void TDisplayClimMenu::SelectButtonClick(ui::Control&) {
     s.ShowModal();
     if (DialogAccepted) {
         DialogAccepted = false;
-        const std::string chosen = rt::Trim(s.SelectedFile.Text());
+        const std::string chosen = s.SelectedName();
         if (kind == "PLU") ResetRainAxisMaximum();
         LoadClimateComponent(kind, chosen, ClimContentsNoFileTexts);
     }
@@ -812,9 +812,7 @@ bool TDisplayClimMenu::ComposedClimateIsEmpty() const {
 }
 
 void TDisplayClimMenu::WriteShownClimateFile() {
-    SaveClimateFile(ClimFileFull, ClimDescription, rt::Trim(TempFileText.Caption()),
-                    rt::Trim(EToFileText.Caption()), rt::Trim(RainfFileText.Caption()),
-                    rt::Trim(CO2FileText.Caption()));
+    SaveClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
 }
 
 void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {

@@ -26,7 +26,7 @@ void TDisplayClimForm::FormActivate(ui::Control&) {
     SetDisplayClimFormCaptions();
     if (!newShowing_) return;
     newShowing_ = false;
-    FileEdit.SetText(ClimFile);
+    FileEdit.SetText(ShownFileName(ClimFile));
     DescriptionEdit.SetText(ClimDescription);
     ResetRainAxisMaximum();
     GroupBoxRainScale.Visible = false;

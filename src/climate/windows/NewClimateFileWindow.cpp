@@ -232,13 +232,13 @@ void TCreateClimMenu::CreateButtonClick(ui::Control&) {
 }
 
 void TCreateClimMenu::ShowSelectedClimateFiles() {
-    RainFileEdit.SetText(RainFile);
+    RainFileEdit.SetText(ShownFileName(RainFile));
     RainName.SetText(RainDescription);
-    EToFileEdit.SetText(EToFile);
+    EToFileEdit.SetText(ShownFileName(EToFile));
     EToName.SetText(EToDescription);
-    TempFileEdit.SetText(TemperatureFile);
+    TempFileEdit.SetText(ShownFileName(TemperatureFile));
     TempName.SetText(TemperatureDescription);
-    CO2FileEdit.SetText(CO2File);
+    CO2FileEdit.SetText(ShownFileName(CO2File));
     CO2Name.SetText(CO2Description);
     const bool overlap = ClimRecord.RecordCount >= 1;
     WarningLabel.SetCaption(overlap ? std::string() : ClimDataSetDescription);
@@ -253,9 +253,7 @@ void TCreateClimMenu::CreateClimButtonClick(ui::Control&) {
     }
     // Written first: the new file becomes the current one only once it exists.
     const std::string file = name + "." + "CLI";
-    SaveClimateFile(DataPath + file, EditDescription.Text(), rt::Trim(TempFileEdit.Text()),
-                    rt::Trim(EToFileEdit.Text()), rt::Trim(RainFileEdit.Text()),
-                    rt::Trim(CO2FileEdit.Text()));
+    SaveClimateFile(DataPath + file, EditDescription.Text(), TemperatureFile, EToFile, RainFile, CO2File);
     ClimFile = file;
     ClimFileFull = DataPath + ClimFile;
     ClimDescription = EditDescription.Text();

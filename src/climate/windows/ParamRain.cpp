@@ -49,7 +49,7 @@ TRainSettings::TRainSettings() : ui::Form("RainSettings") {
     Label50.SetBounds(12, 52, 0, 0);
     Label50.Font.Style = ui::fsBold;
     Radio100.SetBounds(24, 72, 340, 17);
-    RadioFormula.SetBounds(24, 94, 340, 17);
+    RadioUSDA.SetBounds(24, 94, 340, 17);
     RadioPercentage.SetBounds(24, 116, 340, 17);
     // The frame round the percentage tells whether it counts: navy with the fixed fraction, else grey.
     ShapeM0.SetBounds(372, 110, 88, 31);
@@ -99,7 +99,7 @@ TRainSettings::TRainSettings() : ui::Form("RainSettings") {
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     Radio100.OnClick = [this](ui::Control& s) { Radio100Click(s); };
-    RadioFormula.OnClick = [this](ui::Control& s) { RadioFormulaClick(s); };
+    RadioUSDA.OnClick = [this](ui::Control& s) { RadioUSDAClick(s); };
     RadioPercentage.OnClick = [this](ui::Control& s) { RadioPercentageClick(s); };
     EditM0.OnClick = [this](ui::Control& s) { EditM0Click(s); };
     EditM0.OnKeyDown = [this](ui::Control& s, int& key) { EditM0KeyDown(s, key); };
@@ -122,7 +122,7 @@ void TRainSettings::SetRainCaptions() {
     Label8.SetCaption(LangText(" Calculation procedures ", " Méthodes de calcul "));
     Label50.SetCaption(LangText("Effective rainfall", "Précipitations effectives"));
     Radio100.SetCaption(LangText("100 Percent effective rainfall", "100 pourcent Précipitations effectives"));
-    RadioFormula.SetCaption(LangText("Empirical monthly formula", "Formule mensuelle empirique"));
+    RadioUSDA.SetCaption(LangText("USDA-SCS procedure", "Méthode d'USDA-SCS"));
     RadioPercentage.SetCaption(LangText("Fixed fraction of 10-day/Monthly rainfall",
                                         "Fraction fixe de précipitations (10 jours/mensuelles)"));
     Label1.SetCaption(LangText("Surface runoff", "Ruissellement de surface"));
@@ -147,7 +147,7 @@ void TRainSettings::EnablePercentage(bool enabled) {
 
 void TRainSettings::ShowRainSettings() {
     const rep_param& s = ProgramSettings;
-    ui::RadioButton* const procedures[3] = {&Radio100, &RadioFormula, &RadioPercentage};
+    ui::RadioButton* const procedures[3] = {&Radio100, &RadioUSDA, &RadioPercentage};
     if (s.EffectiveRainMethod >= 0 && s.EffectiveRainMethod <= 2)
         procedures[s.EffectiveRainMethod]->SetChecked(true);
     else
@@ -176,7 +176,7 @@ void TRainSettings::Radio100Click(ui::Control&) {
     EnablePercentage(false);
 }
 
-void TRainSettings::RadioFormulaClick(ui::Control&) {
+void TRainSettings::RadioUSDAClick(ui::Control&) {
     EnablePercentage(false);
 }
 
@@ -214,7 +214,7 @@ void TRainSettings::StoreAndWrite() {
     rep_param& s = ProgramSettings;
     if (Radio100.Checked())
         s.EffectiveRainMethod = 0;
-    else if (RadioFormula.Checked())
+    else if (RadioUSDA.Checked())
         s.EffectiveRainMethod = 1;
     else if (RadioPercentage.Checked())
         s.EffectiveRainMethod = 2;

@@ -18,7 +18,7 @@ public:
 
     ui::Label Label50{&TabSheet2, "Label50"};
     ui::RadioButton Radio100{&TabSheet2, "Radio100"};
-    ui::RadioButton RadioFormula{&TabSheet2, "RadioFormula"};
+    ui::RadioButton RadioUSDA{&TabSheet2, "RadioUSDA"};
     ui::RadioButton RadioPercentage{&TabSheet2, "RadioPercentage"};
     ui::Shape ShapeM0{&TabSheet2, "ShapeM0"};
     ui::Edit EditM0{&TabSheet2, "EditM0"};
@@ -49,7 +49,7 @@ public:
     void FormActivate(ui::Control& sender);
     void FormClose(ui::Control& sender, ui::TCloseAction& action);
     void Radio100Click(ui::Control& sender);
-    void RadioFormulaClick(ui::Control& sender);
+    void RadioUSDAClick(ui::Control& sender);
     void RadioPercentageClick(ui::Control& sender);
     void EditM0Click(ui::Control& sender);
     void EditM0KeyDown(ui::Control& sender, int& key);

@@ -289,7 +289,7 @@ void TClimateMenu::FormActivate(ui::Control&) {
     restoreOnClose_ = true;
     SetClimateMenuCaptions();
     if (IsRain()) {
-        FileNameEdit.SetText(RainFile);
+        FileNameEdit.SetText(ShownFileName(RainFile));
         fullName_ = RainFileFull;
         description_ = RainDescription;
         record_ = RainRecord;
@@ -297,7 +297,7 @@ void TClimateMenu::FormActivate(ui::Control&) {
             LangText(" Display/Update Rainfall data", " Afficher/Editer des données de Précipitations"));
         ClimTitelPanel.SetCaption(LangText("Rain", "Précipitations"));
     } else {
-        FileNameEdit.SetText(EToFile);
+        FileNameEdit.SetText(ShownFileName(EToFile));
         fullName_ = EToFileFull;
         description_ = EToDescription;
         record_ = EToRecord;

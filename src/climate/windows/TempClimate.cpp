@@ -77,7 +77,7 @@ void TClimateTmpMenu::FormActivate(ui::Control&) {
     newShowing_ = false;
     filling_ = true;
     SetClimateTmpMenuCaptions();
-    FileNameEdit.SetText(TemperatureFile);
+    FileNameEdit.SetText(ShownFileName(TemperatureFile));
     fullName_ = TemperatureFileFull;
     description_ = TemperatureDescription;
     record_ = TemperatureRecord;

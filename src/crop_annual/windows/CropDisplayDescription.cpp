@@ -39,7 +39,7 @@ void TCropDisplayBase::WireDescription() {
 
 void TCropDisplayBase::FillDescription() {
     const rep_Crop& c = crop_;
-    FileNameEdit.SetText(CropFile);
+    FileNameEdit.SetText(ShownFileName(CropFile));
     CropDescriptionEdit.SetText(CropDescription);
     const char* methods[] = {LangText("Crop is sown", "Semis direct"),
                              LangText("Crop is transplanted", "Repiquage"), LangText("Regrowth", "Repousse")};

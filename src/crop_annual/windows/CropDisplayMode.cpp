@@ -112,7 +112,7 @@ void TCropDisplayBase::FillMode() {
     TmaxGSlabel1.SetCaption(" Tmax: " + R(p.DefaultTmax, 5, 1) + " °C ");
     GDDLabel1.SetCaption(crop_display::DefaultDayGDDCaption(gdd));
     GDDLabel2.SetCaption(GDDLabel1.Caption());
-    LabelTempFile1.SetCaption(TemperatureFile);
+    LabelTempFile1.SetCaption(ShownFileName(TemperatureFile));
     LabelFromTempFile1.SetCaption(LangText("From: ", "De: ") +
                                   rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodStartText)));
     LabelToTempFile1.SetCaption(LangText("To  : ", "A  : ") +
@@ -123,8 +123,8 @@ void TCropDisplayBase::FillMode() {
     TMinGSlabel3.SetCaption(TMinGSlabel1.Caption());
     TmaxGSlabel3.SetCaption(TmaxGSlabel1.Caption());
     GDDLabel3.SetCaption(GDDLabel1.Caption());
-    LabelTempFile2.SetCaption(TemperatureFile);
-    LabelTempFile3.SetCaption(rt::Trim(TemperatureFile) + " ");
+    LabelTempFile2.SetCaption(ShownFileName(TemperatureFile));
+    LabelTempFile3.SetCaption(ShownFileName(rt::Trim(TemperatureFile)) + " ");
     for (ui::Label* l : {&LabelFromTempFile2, &LabelFromTempFile3})
         l->SetCaption(LabelFromTempFile1.Caption());
     for (ui::Label* l : {&LabelToTempFile2, &LabelToTempFile3})

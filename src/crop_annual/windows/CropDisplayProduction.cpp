@@ -440,7 +440,7 @@ void TCropDisplayBase::FillDryMatter() {
 void TCropDisplayBase::ShowYieldPotential() {
     const rep_Crop& c = crop_;
     const int D1 = c.FirstCropDay, M = c.DaysToMaturity, E = c.DaysToEmergence, Dn = D1 + M - 1;
-    LabelFileCli.SetCaption(ClimFile);
+    LabelFileCli.SetCaption(ShownFileName(ClimFile));
     int day, month, year;
     DayNumberToDate(D1, day, month, year);
     LabelWpadjCO2.SetCaption(year != 1901 ? LangText(" adjusted to CO2 concentration (year: ",

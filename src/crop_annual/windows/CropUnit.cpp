@@ -382,7 +382,7 @@ void TCropNewMenu::SetCropFormLanguage() {
 }
 
 void TCropNewMenu::FillControls() {
-    FileNameEdit.SetText(CropFile);
+    FileNameEdit.SetText(ShownFileName(CropFile));
     CropDescriptionEdit.SetText(CropDescription);
     // Radio buttons set from code run their handlers; the flag keeps them from re-deriving values.
     RadioCalendarDays.SetChecked(Work.c.CalendarDaysMode);

@@ -99,7 +99,7 @@ void TDisplayGwtForm::FormActivate(ui::Control&) {
 }
 
 void TDisplayGwtForm::ShowDisplayGwtFile() {
-    LabelFileName.SetCaption(GroundWaterFile);
+    LabelFileName.SetCaption(ShownFileName(GroundWaterFile));
     LabelDescriptionText.SetCaption(GroundWaterDescription);
     ImageFile.Visible = FileInUse(GroundWaterFile);
     kind_ = SharedGroundwaterKind();

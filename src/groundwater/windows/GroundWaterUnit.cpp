@@ -331,7 +331,7 @@ void TGroundWaterMenu::FormActivate(ui::Control&) {
 }
 
 void TGroundWaterMenu::ShowGroundWaterFile() {
-    EditFile.SetText(GroundWaterFile);
+    EditFile.SetText(ShownFileName(GroundWaterFile));
     EditDescription.SetText(GroundWaterDescription);
     EditCreateDescription.SetText(GroundWaterDescription);
     ImageFile.Visible = FileInUse(GroundWaterFile);

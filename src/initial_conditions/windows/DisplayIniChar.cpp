@@ -263,7 +263,7 @@ void TDisplayIniForm::FormActivate(ui::Control&) {
     SetDisplayIniCaptions();
 
     // Description page
-    EditFile.SetText(SWCIniFile);
+    EditFile.SetText(ShownFileName(SWCIniFile));
     const bool none = !FileInUse(SWCIniFile), keep = SWCIniFile == KeepSWC;
     LabelDescription.Visible = !none && !keep;
     ImageOpenFile.Visible = !none && !keep;

@@ -506,7 +506,7 @@ void TIniCondMenu::ShowSoilWaterProfile() {
 }
 
 void TIniCondMenu::ShowIniCondFile() {
-    EditFile.SetText(SWCIniFile);
+    EditFile.SetText(ShownFileName(SWCIniFile));
     const bool named = !WithoutFile();
     LabelDescription.Visible = named;
     EditDescription.Visible = named;

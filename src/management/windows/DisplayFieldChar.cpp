@@ -465,7 +465,7 @@ void TDisplayFieldForm::FormActivate(ui::Control&) {
 }
 
 void TDisplayFieldForm::FillDescription() {
-    FileNameEdit.SetText(ManagementFile);
+    FileNameEdit.SetText(ShownFileName(ManagementFile));
     ManDescriptionEdit.SetText(ManagementDescription);
     const bool named = FileInUse(ManagementFile);
     LabelDescription.Visible = named;

@@ -269,7 +269,7 @@ void TDisplayIrriForm::FormActivate(ui::Control&) {
     const int mode = IrrigationMode >= IrrigationRainfed && IrrigationMode <= IrrigationGeneration
                          ? IrrigationMode
                          : IrrigationNetRequirement;
-    EditIrriFile.SetText(IrrigationFile);
+    EditIrriFile.SetText(ShownFileName(IrrigationFile));
     IrriDescriptionEdit.SetText(IrrigationDescription);
     LabelIrriMode.SetCaption(IrrigationModeText(mode));
     if (mode == 1) {

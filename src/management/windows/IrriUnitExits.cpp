@@ -129,7 +129,7 @@ void TIrrigationMenu::CloseAllPanels() {
 }
 
 void TIrrigationMenu::ShowIrrigationModeAndMethod() {
-    EditIrriFile.SetText(IrrigationFile);
+    EditIrriFile.SetText(ShownFileName(IrrigationFile));
     IrriDescriptionEdit.SetText(IrrigationDescription);
     LabelIrriMode.SetCaption(IrrigationModeText(IrrigationMode));
     if (IrrigationMode == ModeRainfed) {

@@ -162,7 +162,7 @@ void TManagementMenu::FormActivate(ui::Control&) {
 
 void TManagementMenu::FillManagementMenu() {
     const rep_FieldManagement& F = FieldManagement;
-    FileNameEdit.SetText(ManagementFile);
+    FileNameEdit.SetText(ShownFileName(ManagementFile));
     ManDescriptionEdit.SetText(ManagementDescription);
     Work.FertilityStress = std::clamp(F.FertilityStress, 0, MaxFertilityStress);
     Work.MulchCover = F.MulchCoverSeason;

@@ -403,7 +403,7 @@ template <class Form> void SetSharedOffSeasonCaptions(Form& F) {
 
 template <class Form> void ShowSharedOffSeasonState(Form& F) {
     const bool named = FileInUse(OffSeasonFile);
-    F.EditFile.SetText(OffSeasonFile);
+    F.EditFile.SetText(ShownFileName(OffSeasonFile));
     F.DescriptionEdit.SetText(OffSeasonDescription);
     F.LabelDescription.Visible = F.DescriptionEdit.Visible = F.ImageOpenFile.Visible = named;
 

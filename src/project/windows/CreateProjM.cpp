@@ -1055,7 +1055,7 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
     s.ShowModal();
     if (!DialogAccepted) return;
     DialogAccepted = false;
-    ComposerFile chosen{s.SelectedFile.Text(), s.LabelFleFull.Caption(), s.LabelDescription.Caption()};
+    ComposerFile chosen{s.SelectedName(), s.LabelFleFull.Caption(), s.LabelDescription.Caption()};
     if (kind == "CLI" || kind == "CRO" || kind == "IRR") {
         chosen.Name = rt::Trim(chosen.Name);
         chosen.Full = rt::Trim(chosen.Full);

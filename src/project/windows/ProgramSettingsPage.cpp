@@ -70,7 +70,7 @@ void ShowProgramSettingValues(const std::array<ui::Label*, ProgramSettingCount>&
     real(19, p.DefaultTmax, 12, 1);
     integer(20, p.GDDMethod);
     if (p.EffectiveRainMethod == 0) Values[21]->SetCaption(FullyEffective);
-    if (p.EffectiveRainMethod == 1) Values[21]->SetCaption(LangText("empirical", "empirique"));
+    if (p.EffectiveRainMethod == 1) Values[21]->SetCaption("USDA");
     if (p.EffectiveRainMethod == 2) Values[21]->SetCaption("Fixed %");
     integer(22, p.EffectiveRainPercent);
     integer(23, p.ShowersPerDecade);

@@ -494,12 +494,11 @@ void TProjectCharMenu::ShowRunFileEntry(const FileRow& Row, const std::string& N
                                         const std::string& FullName, const std::string& NoneText,
                                         bool& AllFound) {
     Row.File.Color = ui::clSilver;
-    Row.File.SetCaption(Name);
+    Row.File.SetCaption(ShownFileName(Name));
     if (!FileInUse(Name)) {
         Row.Description.SetCaption(NoneText);
     } else if (Name == KeepSWCName) {
-        Row.Description.SetCaption(L("Keep soil water profile of previous run",
-                                     "Garder le profil d'eau du sol de la simulation précédente"));
+        Row.Description.SetCaption(KeptSoilWaterDescription());
     } else if (!FullName.empty() && FileExists(FullName)) {
         std::string description;
         ReadFileDescription(FullName, description);
@@ -600,7 +599,7 @@ void TProjectCharMenu::ShowCurrentEnvironmentFiles() {
     const auto rows = FileRows();
     for (int k = 0; k < ProjectFileEntries; ++k) {
         rows[k].File.Color = ui::clSilver;
-        rows[k].File.SetCaption(*files[k].first);
+        rows[k].File.SetCaption(ShownFileName(*files[k].first));
         rows[k].Description.SetCaption(*files[k].second);
     }
     LabelTypeYear.SetCaption(ShowCropTypeAndYear(Simulation.CultivationYear, Crop.CropKind));
@@ -657,7 +656,7 @@ void TProjectCharMenu::LoadProgramSettingsForDisplay(const std::string& ProjectF
         LabelEffRain.SetCaption("100 %");
         break;
     case 1:
-        LabelEffRain.SetCaption(LangText("empirical", "empirique"));
+        LabelEffRain.SetCaption("USDA");
         break;
     case 2:
         LabelEffRain.SetCaption("Fixed %");
@@ -670,7 +669,7 @@ void TProjectCharMenu::LoadProgramSettingsForDisplay(const std::string& ProjectF
 }
 
 void TProjectCharMenu::ShowCurrentProgramSettings() {
-    StaticTextPP.SetCaption(" (None) ");
+    StaticTextPP.SetCaption(" " + ShownFileName(NoFileName) + " ");
     const auto rows = SettingRows();
     std::array<ui::Label*, ProgramSettingCount> values{};
     for (size_t k = 0; k < values.size(); ++k)

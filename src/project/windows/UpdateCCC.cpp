@@ -646,12 +646,12 @@ void TUpdateCCCform::LoadNewCropHeader() {
 }
 
 void TUpdateCCCform::ShowExchangeFiles() {
-    ClimateFileText.SetCaption(ClimFile);
+    ClimateFileText.SetCaption(ShownFileName(ClimFile));
     ClimateDescrText.SetCaption(ClimDescription);
     PanelNoClimate.Visible = !FileInUse(ClimFile);
-    CalendarFileText.SetCaption(NewCalendarFile);
+    CalendarFileText.SetCaption(ShownFileName(NewCalendarFile));
     CalendarFileDescrText.SetCaption(NewCalendarDescription);
-    CropFileTextA.SetCaption(NewCropFile);
+    CropFileTextA.SetCaption(ShownFileName(NewCropFile));
     CropDescrTextA.SetCaption(CropHeader.Description);
     ShowSeedingYear();
 }
@@ -730,7 +730,7 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
     PanelSelect.Visible = false;
     if (!DialogAccepted) return;
     DialogAccepted = false;
-    const std::string name = rt::Trim(s.SelectedFile.Text()), full = rt::Trim(s.LabelFleFull.Caption());
+    const std::string name = s.SelectedName(), full = rt::Trim(s.LabelFleFull.Caption());
     if (climate) {
         ClimFile = name;
         ClimFileFull = full;
@@ -740,7 +740,7 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         LoadClimateForProject();
         DeriveOnsetFromClimate();
     } else if (calendar) {
-        NewCalendarFile = s.SelectedFile.Text();
+        NewCalendarFile = name;
         NewCalendarFileFull = s.LabelFleFull.Caption();
         NewCalendarDescription = s.LabelDescription.Caption();
     } else {

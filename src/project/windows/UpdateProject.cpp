@@ -543,8 +543,9 @@ void TUpdateProjectForm::ShowRunFiles() {
         {&OffSeasonFile, &OffSeasonDescription},
         {&ObservationsFile, &ObservationsDescription}};
     for (size_t k = 0; k < std::size(labels); ++k) {
-        labels[k].first->SetCaption(*files[k].first);
-        labels[k].second->SetCaption(*files[k].second);
+        labels[k].first->SetCaption(ShownFileName(*files[k].first));
+        labels[k].second->SetCaption(*files[k].first == KeepSWCName ? KeptSoilWaterDescription()
+                                                                    : *files[k].second);
     }
     ShowGrowingCycle();
     const bool fr = Language == 1;
@@ -676,7 +677,7 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
     // file chosen; a file that cannot be read leaves everything as it was.
     const ModelState before = SharedState;
     try {
-        *kind.Name = rt::Trim(s.SelectedFile.Text());
+        *kind.Name = s.SelectedName();
         *kind.Full = full;
         *kind.Description = s.LabelDescription.Caption();
         LoadChosenFile(static_cast<int>(k));

@@ -82,7 +82,7 @@ void TDisplayObsMenu::FormActivate(ui::Control&) {
 
 void TDisplayObsMenu::ShowDisplayObsFileName() {
     const bool withFile = FileInUse(ObservationsFile);
-    FileNameEdit.SetText(ObservationsFile);
+    FileNameEdit.SetText(ShownFileName(ObservationsFile));
     ObsDescriptionEdit.SetText(ObservationsDescription);
     LabelObsDescription.SetCaption(ObservationsDescription);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDescription, &ObsDescriptionEdit,

@@ -681,7 +681,7 @@ void TObsMenu::PrepareEvaluationWindow() {
     int dayNr = 0;
     if (!rt::TryStrToInt(rt::Trim(EditDayNr.Text()), dayNr)) dayNr = Simulation.FirstSimDay;
     LastSimulatedDay = dayNr - 1;
-    FileNameEdit.SetText(ObservationsFile);
+    FileNameEdit.SetText(ShownFileName(ObservationsFile));
     ObsDescriptionEdit.SetText(ObservationsDescription);
     const bool withFile = FileInUse(ObservationsFile);
     for (ui::Control* c :

@@ -67,11 +67,19 @@ std::string CellText(int Col, double Value) {
     }
 }
 
+const std::array<std::string, 12>& ShownMonths() {
+    return Language == 1 ? MonthNamesFR : MonthNamesEN;
+}
+
+// A date cell in the window's language, as the evaluation window shows the same dates.
+std::string DateCell(int DayNr) {
+    return ObservationDateText(DayNr, ShownMonths());
+}
+
 // The date cell of every row with a day number, counted from FirstDay.
 void RewriteDateCells(ui::StringGrid& Grid, int FirstDay) {
     for (int r = 1; r < Grid.RowCount(); ++r)
-        if (HasDayNumber(Grid, r))
-            Grid.Cells(ObsColDate, r) = ObservationDateText(FirstDay + DayNumberOf(Grid, r) - 1);
+        if (HasDayNumber(Grid, r)) Grid.Cells(ObsColDate, r) = DateCell(FirstDay + DayNumberOf(Grid, r) - 1);
 }
 
 // Sets a flag for as long as it lives, also when a reader raises.
@@ -355,7 +363,7 @@ void TObsInputForm::FormActivate(ui::Control&) {
 
 void TObsInputForm::ShowObsFileName() {
     const bool withFile = FileInUse(ObservationsFile);
-    FileNameEdit.SetText(ObservationsFile);
+    FileNameEdit.SetText(ShownFileName(ObservationsFile));
     ObsDescriptionEdit.SetText(ObservationsDescription);
     LabelObsDescription.SetCaption(ObservationsDescription);
     for (ui::Control* c :
@@ -375,7 +383,7 @@ void TObsInputForm::LoadObservations() {
         ObsDepthStored = Crop.Zmax;
     }
     PrepareObservationsGrid(ObservationsGrid, rows);
-    if (withFile) LoadObservationsIntoGrid(ObservationsGrid, ObsDay1Stored);
+    if (withFile) LoadObservationsIntoGrid(ObservationsGrid, ObsDay1Stored, ShownMonths());
     ObservationsGrid.SetCol(ObsColDayNr);
     ObservationsGrid.SetRow(1);
     ObsDay1 = ObsDay1Stored;
@@ -470,7 +478,7 @@ void TObsInputForm::FoldObservationDays() {
         while (day > DaysInFoldedYear)
             day -= DaysInFoldedYear;
         g.Cells(ObsColDayNr, r) = rt::FormatInt(day, 10);
-        g.Cells(ObsColDate, r) = ObservationDateText(ObsDay1 + day - 1);
+        g.Cells(ObsColDate, r) = DateCell(ObsDay1 + day - 1);
     }
     int n = 0;
     CompactObservationsGrid(g, n);
@@ -615,7 +623,7 @@ void TObsInputForm::CheckObservationCell() {
     value = ClampObservationCell(value, minimum, maximum);
     g.Cells(col, row) = CellText(col, value);
     if (col == ObsColDayNr)
-        g.Cells(ObsColDate, row) = ObservationDateText(ObsDay1 + static_cast<int>(rt::Round(value)) - 1);
+        g.Cells(ObsColDate, row) = DateCell(ObsDay1 + static_cast<int>(rt::Round(value)) - 1);
     if (row == g.RowCount() - 1 && g.RowCount() <= AutoRowLimit) AddObservationRow();
 }
 

@@ -509,7 +509,7 @@ void TDisplaySoilForm::FormActivate(ui::Control&) {
     const bool fr = Language == 1;
     ComboBoxPlotSelection.Items = {fr ? "l'eau du sol" : "soil water",
                                    fr ? "pénétrabilité" : "penetrability"};
-    FileNameEdit.SetText(SoilFile);
+    FileNameEdit.SetText(ShownFileName(SoilFile));
     ProfDescriptionEdit.SetText(SoilDescription);
     PageControlSoilProfile.SetActivePage(&TabSheetDescr);
     PanelProf.Visible = false;

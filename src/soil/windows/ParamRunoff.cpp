@@ -288,9 +288,11 @@ void TRunoffSetting::ShowSettings() {
 void TRunoffSetting::FormActivate(ui::Control&) {
     if (newShowing_) {
         newShowing_ = false;
-        // Before the curve number is read: one that is not a number must not leave Cancel disabled by a
-        // Reset of the last showing.
+        // A curve number that cannot be read stops the activation with its message: the window must still
+        // close by Cancel and write nothing, whatever its last showing left (a Reset disables Cancel).
         CancelButton.Enabled = true;
+        SaveOnClose = false;
+        PageControl1.SetActivePage(&TabSheetRunoff);
         CN = rt::StrToInt(rt::Trim(EditCN.Text()));
         CNforAMC(CN, CNdry, CNwet);
         AMCILabel.SetCaption(rt::FormatInt(CNdry, 3));
@@ -298,7 +300,6 @@ void TRunoffSetting::FormActivate(ui::Control&) {
         AMCIIILabel.SetCaption(rt::FormatInt(CNwet, 3));
         ShowSettings();
         SaveOnClose = true;
-        PageControl1.SetActivePage(&TabSheetRunoff);
     }
     SetRunoffCaptions();
 }

@@ -562,7 +562,7 @@ void TSoilNewMenu::FillWorkingCopy() {
     rep_SoilWorkingCopy& w = work_;
     ComboBoxPlotSelection.Items = {LangText("soil water", "l'eau du sol"),
                                    LangText("penetrability", "pénétrabilité")};
-    FileNameEdit.SetText(SoilFile);
+    FileNameEdit.SetText(ShownFileName(SoilFile));
     ProfDescriptionEdit.SetText(SoilDescription);
     PageControlSoilProfile.SetActivePage(&TabSheetDescr);
     ComboBoxPlotSelection.SetItemIndex(0);
@@ -998,7 +998,7 @@ void TSoilNewMenu::CancelButtonClick(ui::Control&) {
 void TSoilNewMenu::SaveAsButtonClick(ui::Control&) {
     if (!AskSaveAs(SoilFile, "SOL", ProfDescriptionEdit.Text())) return;
     ProfDescriptionEdit.SetText(SoilDescription);
-    FileNameEdit.SetText(SoilFile);
+    FileNameEdit.SetText(ShownFileName(SoilFile));
     WriteSoilFile();
     Close();
 }

@@ -90,7 +90,7 @@ TEST(ReadOnlyClimateDisplay, ShowsEachSeriesWithItsPeriodAndTheCommonPeriodInBot
             EXPECT_EQ(d.RainfFileText.Caption(), "Ghent.PLU");
             EXPECT_EQ(d.RainNameText.Caption(), "Rain at Ghent");
             EXPECT_EQ(d.EToFileText.Caption(), "Ghent.ETo");
-            EXPECT_EQ(d.TempFileText.Caption(), "(None)");
+            EXPECT_EQ(d.TempFileText.Caption(), c.Language == 1 ? "(Aucun)" : "(None)");
             EXPECT_EQ(d.CO2FileText.Caption(), "MaunaLoa.CO2");
             // Rain covers all of 2000, ETo its first 24 months: the common period is the year 2000.
             EXPECT_TRUE(d.RangePanel.Visible);

@@ -65,9 +65,9 @@ TEST(ClimateFileCreation, OpensEmptyInBothLanguagesAndCancelRestoresTheCurrentCl
         test::ShowModal(user, *CreateClimMenu, [&c](TCreateClimMenu& w) {
             EXPECT_EQ(w.Caption(), c.Caption);
             EXPECT_EQ(w.SelectButton.Caption(), c.Select);
-            EXPECT_EQ(w.RainFileEdit.Text(), "(None)");
+            EXPECT_EQ(w.RainFileEdit.Text(), c.Language == 1 ? "(Aucun)" : "(None)");
             EXPECT_EQ(w.RainName.Text(), c.RainNone);
-            EXPECT_EQ(w.EToFileEdit.Text(), "(None)");
+            EXPECT_EQ(w.EToFileEdit.Text(), c.Language == 1 ? "(Aucun)" : "(None)");
             EXPECT_EQ(w.CO2FileEdit.Text(), "MaunaLoa.CO2");
             EXPECT_EQ(ClimFile, "Ghent.CLI")
                 << "the climate file stays named while its components are emptied";
@@ -108,14 +108,20 @@ TEST(ClimateFileCreation, CancelWithoutClimateFileLeavesTheOneDescriptionOfNoCli
     EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution de Selvanor");
 }
 
+// In French too: the window shows no temperature file as "(Aucun)", the file stores "(None)".
 TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWithoutBlanks) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
+    Language = 1;
+    struct English {
+        ~English() { Language = 0; }
+    } english;
     test::PickInSelectMenu(user, "Ghent.PLU");
     test::PickInSelectMenu(user, "Late.ETo");
     test::PickInSelectMenu(user, "Ghent.ETo");
     test::ShowModal(user, *CreateClimMenu, [](TCreateClimMenu& w) {
+        EXPECT_EQ(w.TempFileEdit.Text(), "(Aucun)");
         ASSERT_TRUE(w.SelectButton.Click());
         EXPECT_EQ(w.RainFileEdit.Text(), "Ghent.PLU");
         EXPECT_EQ(w.RainName.Text(), "Rain at Ghent");

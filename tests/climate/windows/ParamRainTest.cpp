@@ -52,7 +52,7 @@ TEST_F(RainFixture, ShowsTheSettingsWithTheirGauges) {
     };
     const Case cases[] = {
         {0, 70, 1, 1, &TRainSettings::Radio100, false, 83, 90},
-        {1, 60, 3, 5, &TRainSettings::RadioFormula, false, 50, 52},
+        {1, 60, 3, 5, &TRainSettings::RadioUSDA, false, 50, 52},
         {2, 100, 5, 10, &TRainSettings::RadioPercentage, true, 17, 5},
     };
     for (const Case& c : cases) {
@@ -94,6 +94,7 @@ TEST_F(RainFixture, CaptionsInBothLanguagesAndAUsableLayout) {
     test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         EXPECT_EQ(w.Caption(), " Program settings: 10-day or monthly rainfall");
         EXPECT_EQ(w.TabSheet2.Caption(), " Program settings ");
+        EXPECT_EQ(w.RadioUSDA.Caption(), "USDA-SCS procedure");
         EXPECT_EQ(w.RadioPercentage.Caption(), "Fixed fraction of 10-day/Monthly rainfall");
         EXPECT_EQ(w.GroupBox1.Caption(), " relative runoff ");
         EXPECT_EQ(w.Label9.Caption(), "high");
@@ -106,6 +107,7 @@ TEST_F(RainFixture, CaptionsInBothLanguagesAndAUsableLayout) {
     test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         EXPECT_EQ(w.Caption(), " Paramètres du programme: Précipitations de 10 jours/mensuelles");
         EXPECT_EQ(w.Label5.Caption(), "Données de pluies de 10 jours/mensuelles");
+        EXPECT_EQ(w.RadioUSDA.Caption(), "Méthode d'USDA-SCS");
         EXPECT_EQ(w.RadioPercentage.Caption(), "Fraction fixe de précipitations (10 jours/mensuelles)");
         EXPECT_EQ(w.Label12.Caption(), "numéro de racine");
         EXPECT_EQ(w.GroupBox2.Caption(), " réduction  ");
@@ -236,15 +238,14 @@ TEST_F(RainFixture, ResetWithTheShippedDefaultsAndWithAShortFile) {
     Set(0, 10, 1, 1);
     test::ShowModalClosedByScript(user, *RainSettings, [](TRainSettings& w) {
         w.ResetButton.Click();
-        EXPECT_TRUE(w.RadioFormula.Checked());
+        EXPECT_TRUE(w.RadioUSDA.Checked());
         EXPECT_EQ(w.EditM0.Text(), "    70");
         EXPECT_EQ(w.GaugeRelRO.Progress(), 50);
         EXPECT_EQ(w.GaugeEvap.Progress(), 52);
         w.CloseByUser();
     });
     EXPECT_EQ(ProgramSettings.EvapReductionParam, 5);
-    EXPECT_THAT(RainfallPar(),
-                HasSubstr("   1   : Procedure for effective rainfall (empirical monthly formula)\r\n"));
+    EXPECT_THAT(RainfallPar(), HasSubstr("   1   : Procedure for effective rainfall (USDA-SCS method)\r\n"));
 
     folder.Write("SIMUL/Default.PAR", "title\r\n 4 : x\r\n");
     Set(0, 10, 1, 1);

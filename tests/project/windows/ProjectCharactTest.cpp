@@ -221,7 +221,7 @@ TEST_F(ProjectDisplay, PreviewOfAMultipleRunProjectMovesBetweenRunsAndMarksMissi
             EXPECT_TRUE(d->PageControlProj.SelectTab(2));
             EXPECT_EQ(d->StaticTextPP.Caption(), " Seq.PPn ");
             EXPECT_EQ(d->LabelTmin.Caption(), "         7.5");
-            EXPECT_EQ(d->LabelEffRain.Caption(), "empirical");
+            EXPECT_EQ(d->LabelEffRain.Caption(), "USDA");
             EXPECT_EQ(d->LabelCN.Caption(), current.CNAdjustedToAMC ? "no" : "yes");
         });
     EXPECT_EQ(ProgramSettings.DefaultTmin, current.DefaultTmin) << "a display changes no settings";
@@ -301,7 +301,7 @@ TEST_F(ProjectDisplay, WithoutAProjectOnlyTheCurrentProgramSettingsAreOffered) {
                         EXPECT_FALSE(d->FileInfoPanel.Visible || d->ReturnButton.Visible);
                         EXPECT_EQ(d->PageControlProj.ActivePage(), &d->TabSheetProg);
                         EXPECT_TRUE(d->PanelPP.Visible);
-                        EXPECT_EQ(d->StaticTextPP.Caption(), " (None) ");
+                        EXPECT_EQ(d->StaticTextPP.Caption(), lang == 1 ? " (Aucun) " : " (None) ");
                         EXPECT_EQ(d->LabelSoilFile.Caption(), SoilFile) << "the current files";
                         EXPECT_EQ(d->TabSheetProg.Caption(),
                                   lang == 1 ? "  Paramètres du programme  " : "  Program settings  ");

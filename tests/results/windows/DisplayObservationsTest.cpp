@@ -111,7 +111,7 @@ TEST_F(FieldDataDisplay, WithoutAFileSaysThereAreNoFieldData) {
     Language = 1;
     Display([](TDisplayObsMenu& d) {
         EXPECT_EQ(d.PageObs.ActivePage(), &d.TabDescription);
-        EXPECT_EQ(d.FileNameEdit.Text(), "(None)");
+        EXPECT_EQ(d.FileNameEdit.Text(), "(Aucun)");
         EXPECT_FALSE(d.ObsDescriptionEdit.Visible);
         EXPECT_FALSE(d.FileImage.Visible);
         EXPECT_FALSE(d.PanelObservations.Visible);

@@ -131,12 +131,13 @@ TEST_F(FieldDataEditor, ShowsTheCurrentFileInBothLanguagesAndClosesUnchangedWith
             EXPECT_TRUE(f.MainMenuButton.Focused());
             EXPECT_EQ(f.FileNameEdit.Text(), "Trial.OBS");
             EXPECT_EQ(f.ObsDescriptionEdit.Text(), "Maize trial, plot 3");
-            // Three observation rows; dates in English whatever the language.
+            // Three observation rows; dates in the window's language.
             EXPECT_EQ(f.ObservationsGrid.RowCount(), 4);
             EXPECT_EQ(Cells({f.ObservationsGrid.Cells(0, 2), f.ObservationsGrid.Cells(1, 2),
                              f.ObservationsGrid.Cells(2, 2), f.ObservationsGrid.Cells(3, 2),
                              f.ObservationsGrid.Cells(5, 2), f.ObservationsGrid.Cells(6, 2)}),
-                      Cells({"   2", "26 April 2014", "        12", "", "     2.350", "     0.125"}));
+                      Cells({"   2", fr ? "26 Avril 2014" : "26 April 2014", "        12", "", "     2.350",
+                             "     0.125"}));
             EXPECT_EQ(f.ComboDay1Obs.ItemIndex(), 14);
             EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");
             EXPECT_FALSE(f.LinkCheckBox.Checked());
@@ -194,7 +195,7 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
         TypeObservation(f, ObsColDayNr, 1, "400");
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 1), "       365");
         TypeObservation(f, ObsColDayNr, 1, "20");
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "24 March ");
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "24 Mars ");
         f.CancelButton.Click();
     });
 }
@@ -448,7 +449,8 @@ TEST_F(FieldDataEditor, DatesShowWholeAndHeadingsLieOverTheirColumns) {
         const std::string where = language == 1 ? "French" : "English";
         test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
             ASSERT_TRUE(f.PageObs.SelectTab(1));
-            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 4), "17 September 2014");
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 4),
+                      language == 1 ? "17 Septembre 2014" : "17 September 2014");
             test::ExpectUsableLayout(f, where);
             // The longest date of every month, in both languages.
             for (const auto* names : {&MonthNamesEN, &MonthNamesFR})

@@ -240,12 +240,19 @@ TEST_F(RunoffFixture, CaptionsInBothLanguagesAndAUsableLayout) {
     });
 }
 
+// Also after a showing that a Reset left with Cancel disabled: the window still closes by Cancel and
+// writes nothing.
 TEST_F(RunoffFixture, ACurveNumberThatIsNotAnIntegerIsReported) {
-    RunoffSetting->CancelButton.Enabled = false; // as a Reset of the last showing leaves it
+    ShowWithCN(" 72", [](TRunoffSetting& w) {
+        ASSERT_TRUE(w.ResetButton.Click());
+        w.OKButton.Click();
+    });
+    folder.Remove("SIMUL/Soil.PAR");
     RunoffSetting->EditCN.SetText("7x");
     user.ExpectMessage(HasSubstr("7x"));
     user.OnModal("RunoffSetting", [](ui::Form& f) { static_cast<TRunoffSetting&>(f).CancelButton.Click(); });
     RunoffSetting->ShowModal();
+    EXPECT_FALSE(folder.Exists("SIMUL/Soil.PAR"));
 }
 
 } // namespace
