@@ -208,34 +208,36 @@ TEST_F(CropEditor, ReactivationAfterAMessageKeepsTheTyping) {
     EXPECT_EQ(user.Messages().size(), 1u);
 }
 
-// Text that is not a number becomes the value fixed for its field; no other typed value moves.
-TEST_F(CropEditor, TextThatIsNotANumberGetsTheFieldsValue) {
+// Text that is not a number is refused by the field's name in every field, also in those whose value
+// follows others: the field shows its value again and nothing moves.
+TEST_F(CropEditor, TextThatIsNotANumberIsRefusedAndTheValueStays) {
     struct Case {
         ui::Edit TCropNewMenu::*Field;
-        const char* Shown;
+        const char* Name;
         std::function<double(const CropWorkingCopy&)> Value;
-        double Expected;
     };
     const Case cases[] = {
-        {&TCropNewMenu::EditCCx, "85", [](const CropWorkingCopy& k) { return k.CCxPercent; }, 85},
-        {&TCropNewMenu::EditCDC, "7.5", [](const CropWorkingCopy& k) { return k.c.CDC; }, 0.075},
-        {&TCropNewMenu::EditL1234, "120", [](const CropWorkingCopy& k) { return k.c.DaysToMaturity; }, 120},
-        {&TCropNewMenu::EditCoverSeedling, "5.00", [](const CropWorkingCopy& k) { return k.c.SeedlingCover; },
-         5},
-        // A typed decline length comes back as typed.
-        {&TCropNewMenu::EditL4, "21",
-         [](const CropWorkingCopy& k) { return DaysCanopyDecline(k.CCxPercent / 100, k.c.CDC); }, 21},
+        {&TCropNewMenu::EditCCx, "CCx", [](const CropWorkingCopy& k) { return k.CCxPercent; }},
+        {&TCropNewMenu::EditCDC, "CDC", [](const CropWorkingCopy& k) { return k.c.CDC; }},
+        {&TCropNewMenu::EditL1234, "maturity", [](const CropWorkingCopy& k) { return k.c.DaysToMaturity; }},
+        {&TCropNewMenu::EditCoverSeedling, "seedling",
+         [](const CropWorkingCopy& k) { return k.c.SeedlingCover; }},
+        {&TCropNewMenu::EditL4, "decline",
+         [](const CropWorkingCopy& k) { return DaysCanopyDecline(k.CCxPercent / 100, k.c.CDC); }},
     };
     LoadCrop(true);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Shown);
+        SCOPED_TRACE(c.Name);
         test::EditCropClosedByScript(
             user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 const rep_Crop before = m.Work.c;
-                EXPECT_TRUE(test::TypeInto(m.*c.Field, "abc"));
-                EXPECT_EQ(rt::Trim((m.*c.Field).Text()), c.Shown);
-                EXPECT_DOUBLE_EQ(c.Value(m.Work), c.Expected);
+                const std::string shown = (m.*c.Field).Text();
+                const double value = c.Value(m.Work);
+                user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
+                EXPECT_FALSE(test::TypeInto(m.*c.Field, "abc"));
+                EXPECT_EQ((m.*c.Field).Text(), shown);
+                EXPECT_DOUBLE_EQ(c.Value(m.Work), value);
                 EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
                 EXPECT_EQ(m.Work.c.DaysToEmergence, before.DaysToEmergence);
                 ASSERT_TRUE(m.CancelButton.Click());
@@ -305,9 +307,14 @@ TEST_F(CropEditor, TextInASalinityThresholdLeavesBothThresholds) {
             EXPECT_EQ(m.Work.c.ECeUpper, 12);
             EXPECT_EQ(lower.Text(), lowText);
             EXPECT_EQ(upper.Text(), highText);
-            // A number still meets the range check.
+            // A number too long for the field gets the range message and leaves the threshold; a number
+            // out of range becomes the limit.
             user.ExpectMessage(HasSubstr("larger than Maximum"));
             test::TypeInto(lower, "99999999999");
+            EXPECT_EQ(m.Work.c.ECeLower, low);
+            EXPECT_EQ(lower.Text(), lowText);
+            user.ExpectMessage(HasSubstr("larger than Maximum"));
+            test::TypeInto(lower, "500");
             EXPECT_EQ(m.Work.c.ECeLower, 15);
             ASSERT_TRUE(m.CancelButton.Click());
         },
