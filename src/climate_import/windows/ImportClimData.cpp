@@ -952,8 +952,9 @@ bool TImportClimMenu::ReadField(ImportField Field, ui::Edit& Edit, const char* N
         }
         return true;
     }
-    ui::ShowMessage(Lang("ERROR: the ", "ERREUR : ") + Lang(NameEN, NameFR) + " \"" + Edit.Text() + "\"" +
-                    Lang(" is not a number", " n'est pas un nombre"));
+    // Refused as in every numeric field: by the field's name, and the field shows its value again.
+    ShowNotANumber(Lang(NameEN, NameFR), rt::WithoutBlanks(Edit.Text()));
+    Edit.SetText(Edit.ProgramText());
     Edit.SetFocus();
     return false;
 }

@@ -228,9 +228,10 @@ TEST(NewSeriesDialog, YearsAreCheckedAndTheDayFollowsTheLengthOfTheMonth) {
         ASSERT_TRUE(f.EditFromYear.TypeText("1850"));
         EXPECT_FALSE(f.EditToYear.Click());
         EXPECT_EQ(f.EditFromYear.Text(), "  1902");
+        user.ExpectMessage(HasSubstr("\"year\" is not a number"));
         ASSERT_TRUE(f.EditFromYear.TypeText("year"));
         ASSERT_TRUE(f.EditFromYear.PressKey(ui::VK_RETURN));
-        EXPECT_EQ(f.EditFromYear.Text(), "  2000");
+        EXPECT_EQ(f.EditFromYear.Text(), "  1902") << "text that is not a number leaves the year";
 
         struct Case {
             const char* Year; // "" not linked

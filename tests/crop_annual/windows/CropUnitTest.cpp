@@ -462,9 +462,10 @@ TEST_F(CropEditor, ATypedCGCGivesTheTimeToFullCanopy) {
         EXPECT_EQ(m.Work.c.DaysToCCx,
                   DaysToCanopyCover(m.Work.c.DaysToEmergence, 0.98 * m.Work.CCxPercent / 100,
                                     m.Work.CCoPercent / 100, m.Work.CCxPercent / 100, 0.20));
-        EXPECT_TRUE(test::TypeInto(m.EditCGC, "fast"));
-        EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.10);
-        EXPECT_EQ(rt::Trim(m.EditCGC.Text()), "10.0");
+        user.ExpectMessage(HasSubstr("\"fast\" is not a number"));
+        EXPECT_FALSE(test::TypeInto(m.EditCGC, "fast"));
+        EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.20) << "text that is not a number leaves CGC";
+        EXPECT_EQ(rt::Trim(m.EditCGC.Text()), "20.0");
         ASSERT_TRUE(m.CancelButton.Click());
     });
     OpenCropEditor(false);
@@ -1135,7 +1136,8 @@ TEST_F(CropEditor, TheCO2AxisRunsTo550Or800Ppm) {
 }
 
 // The fresh yield's water content is its dry matter typed the other way round: either field sets both and
-// the gauge, text that is not a number gives 25 % water, and without a dry matter content neither shows.
+// the gauge, text that is not a number is refused and leaves both, and without a dry matter content neither
+// shows.
 TEST_F(CropEditor, TheWaterContentOfTheFreshYieldIsTheRestOfItsDryMatter) {
     LoadCrop(true);
     test::EditCropClosedByScript(
@@ -1150,9 +1152,11 @@ TEST_F(CropEditor, TheWaterContentOfTheFreshYieldIsTheRestOfItsDryMatter) {
                 const char* Typed;
                 int DryMatter;
             };
-            for (const Case& k : {Case{&water, "80", 20}, Case{&dry, "35", 35}, Case{&water, "wet", 75}}) {
+            for (const Case& k : {Case{&water, "80", 20}, Case{&dry, "35", 35}, Case{&water, "wet", 35}}) {
                 SCOPED_TRACE(k.Typed);
-                EXPECT_TRUE(test::TypeInto(*k.Field, k.Typed));
+                const bool number = std::string(k.Typed) != "wet";
+                if (!number) user.ExpectMessage(HasSubstr("\"wet\" is not a number"));
+                EXPECT_EQ(test::TypeInto(*k.Field, k.Typed), number);
                 EXPECT_EQ(m.Work.c.FreshYieldDryMatter, k.DryMatter);
                 EXPECT_EQ(rt::Trim(dry.Text()), std::to_string(k.DryMatter));
                 EXPECT_EQ(rt::Trim(water.Text()), std::to_string(100 - k.DryMatter));

@@ -349,6 +349,9 @@ TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOp
         // The message box did not restart the window's observations.
         EXPECT_EQ(m.EditRedCCx.Text(), "  40");
         m.EditRedCCx.TypeText("text");
+        user.ExpectMessage(testing::HasSubstr("\"text\" is not a number"));
+        EXPECT_FALSE(m.Step1Button.Click()) << "refused text stops the step";
+        EXPECT_EQ(m.EditRedCCx.Text(), "  40");
         m.Step1Button.Click();
         EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 30);
         EXPECT_EQ(m.EditSFStress.Text(), "  30");

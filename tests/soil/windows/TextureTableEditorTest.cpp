@@ -95,8 +95,11 @@ TEST_F(ClassTableFixture, NewClassesAreCheckedAndSavedWithTheirNameAsTyped) {
         EXPECT_TRUE(w.SelectedPanel.Visible);
 
         w.EditFC.TypeText("35");
+        const std::string rate = w.EditRate.Text();
         w.EditRate.TypeText("abc");
-        ASSERT_TRUE(w.EditRate.Leave());
+        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
+        ASSERT_FALSE(w.EditRate.Leave());
+        EXPECT_EQ(w.EditRate.Text(), rate) << "text that is not a number leaves the rate";
         EXPECT_EQ(w.EditRate.Text(), "    100.0");
         EXPECT_EQ(w.Labeltau.Caption(), "  0.43");
         EXPECT_EQ(w.LabelTAW.Caption(), "  250");
