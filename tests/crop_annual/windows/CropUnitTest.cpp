@@ -451,7 +451,7 @@ namespace {
 // With the full set in calendar days CGC is typed and the time to full canopy follows from it.
 TEST_F(CropEditor, ATypedCGCGivesTheTimeToFullCanopy) {
     LoadCrop(true);
-    user.OnModal("CropNewMenu", [](ui::Form& f) {
+    user.OnModal("CropNewMenu", [this](ui::Form& f) {
         auto& m = static_cast<TCropNewMenu&>(f);
         ASSERT_TRUE(m.EditCGC.Visible);
         EXPECT_TRUE(m.EditL12.ReadOnly) << "the days to full canopy follow from CGC";
@@ -653,8 +653,8 @@ TEST_F(CropEditor, ThePlantDensityEstimatorSetsThePlants) {
 
 namespace {
 
-// Fields of the other sheets at the edges of their ranges: the limit with a message, and text that is not
-// a number gets the field's value (itself range-checked).
+// Fields of the other sheets at the edges of their ranges: the limit with a message; text that is not a
+// number is refused by the field's name and the field keeps what it showed.
 TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
     struct Case {
         const char* Field;
@@ -692,19 +692,24 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
     Crop.Tupper = 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " " + c.Typed);
-        if (c.Message) user.ExpectMessage(HasSubstr("ERROR:"));
+        const bool refused = !rt::ParseReal(rt::WithoutBlanks(c.Typed));
+        if (refused)
+            user.ExpectMessage(HasSubstr("is not a number"));
+        else if (c.Message)
+            user.ExpectMessage(HasSubstr("ERROR:"));
         test::EditCropClosedByScript(
             user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 ui::Edit& e = *m.Row(c.Field)->Edit;
                 ASSERT_TRUE(e.Visible);
                 test::ShowSheetsOf(e);
-                EXPECT_EQ(test::TypeInto(e, c.Typed), !c.Message)
+                const std::string shown = refused ? rt::Trim(e.Text()) : std::string(c.Shown);
+                EXPECT_EQ(test::TypeInto(e, c.Typed), !(c.Message || refused))
                     << "after a message the field keeps the focus";
-                EXPECT_EQ(rt::Trim(e.Text()), c.Shown);
+                EXPECT_EQ(rt::Trim(e.Text()), shown);
                 EXPECT_EQ(
                     rt::Trim(CropFieldText(*FindCropField(c.Field), FindCropField(c.Field)->Get(m.Work))),
-                    c.Shown)
+                    shown)
                     << "the working copy holds what is shown";
                 ASSERT_TRUE(m.CancelButton.Click());
             },

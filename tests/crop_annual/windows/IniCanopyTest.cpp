@@ -211,7 +211,8 @@ TEST_F(PlantDensityFixture, TypedValuesAreLimitedAndReEstimated) {
         {&TInitialCanopyMenu::EditGerminationRate, "120", "     100",
          "value is larger than Maximum (=       100)", "    50 000"},
         {&TInitialCanopyMenu::EditRowSpace, "0.25", "    0.25", "", "    80 000"},
-        {&TInitialCanopyMenu::EditRowSpace, "wide", "    0.50", "", "    40 000"},
+        // Text that is not a number is refused: the field and the density stay (nullptr: as shown before).
+        {&TInitialCanopyMenu::EditRowSpace, "wide", nullptr, "\"wide\" is not a number", nullptr},
         {&TInitialCanopyMenu::EditRowSpace, "0", "    0.01", "value is smaller than Minimum (=    0.0100)",
          " 2 000 000"},
         {&TInitialCanopyMenu::EditPlantM, "20", "   10.00", "value is larger than Maximum (=   10.0000)",
@@ -224,10 +225,12 @@ TEST_F(PlantDensityFixture, TypedValuesAreLimitedAndReEstimated) {
         const size_t messagesBefore = user.Messages().size();
         OpenForPlanting(Planting::Sown, "40000", "  1.00", [&](TInitialCanopyMenu& w) {
             ui::Edit& field = w.*c.Field;
+            const std::string shown = c.Shown ? c.Shown : field.Text();
+            const std::string density = c.Density ? c.Density : w.LabelPlantDens.Caption();
             test::TypeOver(field, c.Typed);
             EXPECT_EQ(field.Leave(), !reported);
-            EXPECT_EQ(field.Text(), c.Shown);
-            EXPECT_EQ(w.LabelPlantDens.Caption(), c.Density);
+            EXPECT_EQ(field.Text(), shown);
+            EXPECT_EQ(w.LabelPlantDens.Caption(), density);
             EXPECT_EQ(user.Messages().size() - messagesBefore, reported ? 1u : 0u);
             // The limited value is a valid one: the user can go on.
             EXPECT_TRUE(w.CancelButton.Click());

@@ -341,7 +341,7 @@ TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBot
 
 TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOpenerWrote) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
+    test::ShowModalClosedByScript(user, *w, [this](TCalibrateSFMenu& m) {
         test::TypeInto(m.EditBrel, "99");
         EXPECT_EQ(m.EditBrel.Text(), "  95");
         test::TypeInto(m.EditBrel, "70");

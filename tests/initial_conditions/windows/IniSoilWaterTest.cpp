@@ -371,11 +371,16 @@ TEST_F(IniSoilWater, TypedValuesAreLimitedAndApplied) {
     ReadIniWaterContent(w, 2, form.Field);
     EXPECT_TRUE(w.IniSWCWork.ProfileAtFC);
 
-    // Text that is not a number.
-    form.Field.SetText("wet");
+    // Text that is not a number, typed over what a field shows, is refused and leaves the value.
+    form.Field.SetText("  30.00");
+    ASSERT_TRUE(form.Field.TypeText("wet"));
+    user.ExpectMessage(HasSubstr("\"wet\" is not a number"));
     ReadIniWaterContent(w, 1, form.Field);
-    EXPECT_EQ(w.IniSWCWork.PointWaterContent[0], 0);
-    form.Field.SetText("?");
+    EXPECT_EQ(w.IniSWCWork.PointWaterContent[0], 30);
+    EXPECT_EQ(form.Field.Text(), "  30.00");
+    form.Field.SetText(" 0.30");
+    ASSERT_TRUE(form.Field.TypeText("?"));
+    user.ExpectMessage(HasSubstr("\"?\" is not a number"));
     ReadIniDepth(w, 1, form.Field);
     EXPECT_EQ(w.IniSWCWork.PointDepth[0], 0.30);
     EXPECT_EQ(form.Field.Text(), " 0.30");
