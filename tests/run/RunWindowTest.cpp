@@ -294,7 +294,7 @@ TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
         const Typed typed[] = {
             {"7", "value is larger than Maximum (=         3)", "3"},
             {"0", "value is smaller than Minimum (=         1)", "1"},
-            {"run", nullptr, "1"}, // not a number: the current run
+            {"run", "\"run\" is not a number", "1"}, // refused: the run shown stays
             {"3", nullptr, "3"},
         };
         for (const Typed& t : typed) {
@@ -337,7 +337,7 @@ TEST_F(RunWindow, TheStepBoxRefusesTextAndTakesAtMostFourHundredDays) {
             {"400", nullptr, "366"},
             {"12", nullptr, "12"},
             // Text, or a number no step reaches, leaves the step as it was.
-            {"abc", "ERROR:\n\"abc\" is not a number", "12"},
+            {"abc", "\"abc\" is not a number", "12"},
             {"1e13", "value is larger than Maximum (=     400)", "12"},
         };
         for (const Typed& t : typed) {

@@ -890,7 +890,7 @@ TEST_F(ImportWindow, TypedLimitsAreTakenLikeTheArrowsAndTheDefaultStationIsNamed
         user.ExpectMessage(HasSubstr("from 1 to 90"));
         EXPECT_FALSE(test::TypeInto(l.EditRHmin, "95"));
         EXPECT_EQ(rt::Trim(l.EditRHmin.Text()), rt::IntToStr(RepClimateFile().Limits.RHminLimit));
-        user.ExpectMessage(HasSubstr("from 0 to 25"));
+        user.ExpectMessage(HasSubstr("\"x\" is not a number"));
         EXPECT_FALSE(test::TypeInto(l.EditUP, "x"));
         l.MainButton.Click();
     });

@@ -205,7 +205,7 @@ TEST_F(PlantDensityFixture, TypedValuesAreLimitedAndReEstimated) {
         {&TInitialCanopyMenu::EditSeedMass, "6000", " 5000.00", "value is larger than Maximum (= 5000.0000)",
          "       400"},
         {&TInitialCanopyMenu::EditGerminationRate, "50", "      50", "", "    25 000"},
-        {&TInitialCanopyMenu::EditGerminationRate, "half", "      80", "", "    40 000"},
+        {&TInitialCanopyMenu::EditGerminationRate, "half", nullptr, "\"half\" is not a number", nullptr},
         {&TInitialCanopyMenu::EditGerminationRate, "0", "       1",
          "value is smaller than Minimum (=         1)", "       500"},
         {&TInitialCanopyMenu::EditGerminationRate, "120", "     100",

@@ -400,9 +400,10 @@ TEST_F(IniSoilWater, TypedValuesAreLimitedAndApplied) {
     ReadPercentTAW(w, form.Field);
     EXPECT_EQ(w.PercentTAWWork, -500);
     EXPECT_EQ(w.CompartmentsWork[0].WaterContent, 0.001);
-    form.Field.SetText("half");
+    ASSERT_TRUE(form.Field.TypeText("half"));
+    user.ExpectMessage(HasSubstr("\"half\" is not a number"));
     ReadPercentTAW(w, form.Field);
-    EXPECT_EQ(w.PercentTAWWork, 50);
+    EXPECT_EQ(w.PercentTAWWork, -500) << "text that is not a number leaves the value";
 }
 
 TEST_F(IniSoilWater, AtDepthsATypedDepthKeepsThePointsInOrder) {

@@ -100,6 +100,8 @@ TEST_F(ClassTableFixture, NewClassesAreCheckedAndSavedWithTheirNameAsTyped) {
         user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
         ASSERT_FALSE(w.EditRate.Leave());
         EXPECT_EQ(w.EditRate.Text(), rate) << "text that is not a number leaves the rate";
+        w.EditRate.TypeText("100");
+        ASSERT_TRUE(w.EditRate.Leave());
         EXPECT_EQ(w.EditRate.Text(), "    100.0");
         EXPECT_EQ(w.Labeltau.Caption(), "  0.43");
         EXPECT_EQ(w.LabelTAW.Caption(), "  250");
