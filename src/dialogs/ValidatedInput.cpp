@@ -6,11 +6,15 @@
 #include "runtime/TextFile.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/Grid.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <type_traits>
 
 int FieldWidth = 0, FieldDecimals = 0;
 double MinimumReal = 0.0, MaximumReal = 0.0;
@@ -57,6 +61,18 @@ template <typename T> Violation Compare(T value, T minimum, T maximum) {
     return Violation::None;
 }
 
+std::string SmallerText(const std::string& limit) {
+    return std::string(
+               LangText("value is smaller than Minimum (=", "la valeur est plus petite que le minimum (=")) +
+           limit + ")";
+}
+
+std::string LargerText(const std::string& limit) {
+    return std::string(
+               LangText("value is larger than Maximum (=", "la valeur est plus grande que le maximum (=")) +
+           limit + ")";
+}
+
 // Replaces an out-of-range value by the violated limit and reports it; `formatLimit` writes a limit for
 // the message, `formatValue` the value for the field.
 template <typename T, typename LimitText, typename ValueText>
@@ -69,19 +85,99 @@ void CheckRange(T& value, T minimum, T maximum, ui::Edit& edit, LimitText format
     }
     std::string message;
     if (violation == Violation::TooSmall) {
-        message = std::string(LangText("value is smaller than Minimum (=",
-                                       "la valeur est plus petite que le minimum (=")) +
-                  formatLimit(minimum) + ")";
+        message = SmallerText(formatLimit(minimum));
         value = minimum;
     } else {
-        message = std::string(LangText("value is larger than Maximum (=",
-                                       "la valeur est plus grande que le maximum (=")) +
-                  formatLimit(maximum) + ")";
+        message = LargerText(formatLimit(maximum));
         value = maximum;
     }
     ShowError(message);
     edit.SetText(formatValue(value));
     edit.SetFocus();
+}
+
+// What the text of a field as it is left holds: a number the field's type can take, a number too long for
+// it (positive or negative), or no number at all.
+enum class Typed { Number, TooLarge, TooSmall, NotANumber };
+
+Typed ReadTyped(const std::string& text, double limit) {
+    const std::string digits = rt::WithoutBlanks(text);
+    if (rt::NumberBeyond(digits, limit))
+        return rt::Trim(digits).starts_with('-') ? Typed::TooSmall : Typed::TooLarge;
+    const std::optional<double> value = rt::ParseReal(digits);
+    if (!value || !std::isfinite(*value)) return Typed::NotANumber;
+    return Typed::Number;
+}
+
+// Refuses text that is not a number the field can take: its message, then the field and Value back to
+// what the program last showed. False when the text was refused.
+template <typename T, typename LimitText>
+bool TakeTyped(T& value, T minimum, T maximum, double typeLimit, ui::Edit& edit, LimitText formatLimit) {
+    const Typed typed = ReadTyped(edit.Text(), typeLimit);
+    if (typed == Typed::Number) return true;
+    if (typed == Typed::NotANumber)
+        ShowNotANumber(FieldCaption(edit), rt::WithoutBlanks(edit.Text()));
+    else
+        ShowError(typed == Typed::TooLarge ? LargerText(formatLimit(maximum))
+                                           : SmallerText(formatLimit(minimum)));
+    const std::string shown = edit.ProgramText();
+    if (const std::optional<double> held = rt::ParseReal(rt::WithoutBlanks(shown));
+        held && std::isfinite(*held)) {
+        if constexpr (std::is_integral_v<T>)
+            value = static_cast<T>(std::clamp<long long>(rt::Round(*held), std::numeric_limits<T>::min(),
+                                                         std::numeric_limits<T>::max()));
+        else
+            value = *held;
+    }
+    edit.SetText(shown);
+    edit.SetFocus();
+    return false;
+}
+
+const ui::Control* NamedByOf(const ui::Control& field) {
+    const auto* edit = dynamic_cast<const ui::CustomEdit*>(&field);
+    return edit ? edit->NamedBy : nullptr;
+}
+
+bool IsInput(const ui::Control& c) {
+    switch (c.Type()) {
+    case ui::ControlType::Edit:
+    case ui::ControlType::MaskEdit:
+    case ui::ControlType::Memo:
+    case ui::ControlType::ComboBox:
+    case ui::ControlType::SpinButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a control lies on the line through the middle of Field.
+bool OnLineOf(const ui::Control& c, const ui::Control& field) {
+    const int middle = field.Top + field.Height / 2;
+    return c.Visible && c.Top <= middle && c.Top + std::max(c.Height, 1) >= middle;
+}
+
+// The label before Field on its line: the nearest, unless a field stands between them or the label
+// follows another field (then it is that field's unit), or it holds a number (a row's number).
+const ui::Control* LabelBefore(const ui::Control& Field) {
+    const ui::Control* parent = Field.Parent();
+    if (!parent) return nullptr;
+    const ui::Control* best = nullptr;
+    for (const ui::Control* c : parent->Controls()) {
+        if (c->Type() != ui::ControlType::Label || c->Caption().empty() || !OnLineOf(*c, Field)) continue;
+        if (rt::ParseReal(rt::Trim(c->Caption()))) continue;
+        if (c->Left + c->Width > Field.Left + 2) continue;
+        if (!best || c->Left + c->Width > best->Left + best->Width) best = c;
+    }
+    if (!best) return nullptr;
+    for (const ui::Control* c : parent->Controls()) {
+        if (c == &Field || !IsInput(*c) || !OnLineOf(*c, Field)) continue;
+        const int right = c->Left + c->Width;
+        if (c->Left >= best->Left + best->Width && right <= Field.Left) return nullptr;
+        if (right <= best->Left && best->Left - right <= 12) return nullptr;
+    }
+    return best;
 }
 
 // A new file name loses tabs as well as spaces.
@@ -92,21 +188,69 @@ std::string WithoutSpacesAndTabs(std::string text) {
 
 } // namespace
 
-void CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit) {
-    CheckRange(
-        Value, Minimum, Maximum, Edit,
-        [&](double limit) { return rt::FormatReal(limit, Width + 2, Decimals + 2); },
-        [&](double value) { return rt::FormatReal(value, Width, Decimals); });
+bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit) {
+    const auto limitText = [&](double limit) { return rt::FormatReal(limit, Width + 2, Decimals + 2); };
+    if (!TakeTyped(Value, Minimum, Maximum, rt::MaxReal, Edit, limitText)) return false;
+    CheckRange(Value, Minimum, Maximum, Edit, limitText,
+               [&](double value) { return rt::FormatReal(value, Width, Decimals); });
+    return true;
 }
 
-void CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width) {
-    CheckRange(
-        Value, Minimum, Maximum, Edit, [&](int limit) { return rt::FormatInt(limit, Width + 2); },
-        [&](int value) { return rt::FormatInt(value, Width); });
+bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width) {
+    const auto limitText = [&](int limit) { return rt::FormatInt(limit, Width + 2); };
+    if (!TakeTyped(Value, Minimum, Maximum, std::numeric_limits<int>::max(), Edit, limitText)) return false;
+    CheckRange(Value, Minimum, Maximum, Edit, limitText,
+               [&](int value) { return rt::FormatInt(value, Width); });
+    return true;
 }
 
-void CheckByteRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width) {
-    CheckIntegerRange(Value, Minimum, Maximum, Edit, Width);
+bool CheckByteRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width) {
+    return CheckIntegerRange(Value, Minimum, Maximum, Edit, Width);
+}
+
+std::optional<double> TypedNumber(const std::string& Text, double Limit) {
+    if (ReadTyped(Text, Limit) != Typed::Number) return std::nullopt;
+    return rt::ParseReal(rt::WithoutBlanks(Text));
+}
+
+bool FieldHoldsNumber(ui::Edit& Edit) {
+    if (ReadTyped(Edit.Text(), rt::MaxReal) != Typed::NotANumber) return true;
+    ShowNotANumber(FieldCaption(Edit), rt::WithoutBlanks(Edit.Text()));
+    Edit.SetText(Edit.ProgramText());
+    Edit.SetFocus();
+    return false;
+}
+
+bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
+                     const std::function<void(bool TooLarge)>& ReportRange) {
+    const std::string& text = Grid.Cells(Col, Row);
+    if (rt::Trim(text).empty()) return true;
+    const Typed typed = ReadTyped(text, rt::MaxReal);
+    if (typed == Typed::Number) return true;
+    if (typed == Typed::NotANumber) {
+        const std::string heading = Grid.FixedRows > 0 ? rt::Trim(Grid.Cells(Col, 0)) : std::string();
+        ShowNotANumber(heading, rt::WithoutBlanks(text));
+    } else {
+        ReportRange(typed == Typed::TooLarge);
+    }
+    Grid.Cells(Col, Row) = Grid.TextBeforeTyping(Col, Row);
+    return false;
+}
+
+std::string FieldCaption(const ui::Control& Field) {
+    const ui::Control* best = NamedByOf(Field);
+    if (!best) best = LabelBefore(Field);
+    if (!best) return {};
+    std::string name = rt::Trim(best->Caption());
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+        name.pop_back();
+    return name;
+}
+
+void ShowNotANumber(const std::string& Field, const std::string& Text) {
+    const std::string why = "\"" + Text + "\"" + LangText(" is not a number", " n'est pas un nombre");
+    ShowError(Field.empty() ? why : Field + LangText(": ", " : ") + why);
 }
 
 bool ValidNewFileName(const std::string& Folder, std::string& Name, const std::string& Extension,

@@ -2,11 +2,15 @@
 // Checking what a user types: numbers against their limits as a field is left, and new file names before
 // anything is written; plus the file existence test and the version number of a parameter file.
 #include "runtime/Numbers.h"
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace ui {
+class Control;
 class Edit;
+class StringGrid;
 } // namespace ui
 
 // Window plumbing, not model state: the format and limits of the field a range check acts on, and the
@@ -17,15 +21,48 @@ extern int MinimumInt, MaximumInt;         // limits of the field an integer ran
 extern bool DialogAccepted;                // set by a small dialog's accepting button
 extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialog edits
 
-// Range checks. A value outside [Minimum, Maximum] is replaced by the violated limit, reported in a
-// message box ("ERROR:" and "value is smaller than Minimum (=" ... ")" or "value is larger than Maximum
-// (=" ... ")", in the current language, the limit written with width Width + 2 and, for reals, Decimals + 2
-// decimals), written back into the edit and the edit gets the focus. A value in range is only written back
-// in the field's format. When Minimum > Maximum a value above Maximum counts as too large.
-void CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit);
-void CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
+// Range checks of a field as it is left. The edit's text decides first, the same way in every window:
+// - text that is not a number (blanks are digit-group separators) is refused with "ERROR:" and
+//   "<field>: \"abc\" is not a number" (in the current language; the field is named by the label beside
+//   it, where it has one);
+// - a number too long for the field's type (a real beyond rt::MaxReal, a whole number beyond the int
+//   range) gets the range message of the limit it passes;
+// in both cases the edit shows again what the program last put in it (CustomEdit::ProgramText), Value
+// becomes that value (Value stays when that text is no number either), the edit gets the focus, and the
+// check gives false. Otherwise Value, which the caller read from the text, is checked: a value outside
+// [Minimum, Maximum] is replaced by the violated limit, reported in a message box ("ERROR:" and "value is
+// smaller than Minimum (=" ... ")" or "value is larger than Maximum (=" ... ")", in the current language,
+// the limit written with width Width + 2 and, for reals, Decimals + 2 decimals), written back into the
+// edit and the edit gets the focus. A value in range is only written back in the field's format. When
+// Minimum > Maximum a value above Maximum counts as too large. True unless the text was refused.
+bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit);
+bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
 // As CheckIntegerRange, for fields whose limits lie within -128..127.
-void CheckByteRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
+bool CheckByteRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
+
+// The number a field's text holds as the range checks read it (blanks dropped), or none for text that is
+// not a number or a number beyond Limit (at most rt::MaxReal): what a caller that acts before the check
+// may take from it.
+std::optional<double> TypedNumber(const std::string& Text, double Limit = rt::MaxReal);
+
+// For a field whose caller keeps the value within its limits itself: text that is not a number is refused
+// as the range checks refuse it (the message, the field shows again what the program last put in it, and
+// gets the focus), and false is given; a number, however long, gives true.
+bool FieldHoldsNumber(ui::Edit& Edit);
+
+// The same for a grid cell as it is checked: text that is not a number is refused ("<column heading>:
+// \"abc\" is not a number"); a number beyond rt::MaxReal gets the range message of its limit, which
+// ReportRange(TooLarge) shows in the grid's own words. Either way the cell shows again what it held
+// before it was typed over (StringGrid::TextBeforeTyping) and false is given. An empty cell passes.
+bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
+                     const std::function<void(bool TooLarge)>& ReportRange);
+
+// The name a message gives the field: the caption of the label that stands before it on its line (its
+// colon dropped), or an empty text when none does. A label that follows another field on the line is that
+// field's unit, not this one's name.
+std::string FieldCaption(const ui::Control& Field);
+// "ERROR:" and "<field>: \"<text>\" is not a number" (without a field name when Field is empty).
+void ShowNotANumber(const std::string& Field, const std::string& Text);
 
 // The message box for degree-days the temperature data do not hold ("ERROR:" and "Degree-days exceed range of
 // temperature file", in the current language).

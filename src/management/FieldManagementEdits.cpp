@@ -26,6 +26,30 @@ void DescribeFieldManagement(const std::string& FertilityClass) {
     ManagementDescription = d;
 }
 
+std::string ProposedManagementDescription(const rep_FieldManagement& F, int RelativeBiomass) {
+    const bool bunds = rt::Round(100.0 * F.BundHeight) >= 1;
+    const bool cnChanged = F.CNChange >= 1 || F.CNChange <= -1;
+    if (RelativeBiomass >= 98 && F.MulchCoverSeason == 0 && F.WeedCoverClosure == 0 && F.RunoffNotAffected &&
+        !bunds && !cnChanged && !F.CuttingsOn)
+        return LangText("No specific field management", "Pas de gestion du champ spécifique");
+    std::string d;
+    auto add = [&d](const char* t) { d += (d.empty() ? "" : ", ") + std::string(t); };
+    if (RelativeBiomass < 98) add(LangText("soil fertility stress", "stress de fertilité"));
+    if (F.MulchCoverSeason > 0)
+        add(F.MulchEffect == 50    ? LangText("organic mulches", "paillis organique")
+            : F.MulchEffect == 100 ? LangText("synthetic mulches", "paillis plastique")
+                                   : LangText("mulches", "paillis"));
+    if (bunds)
+        add(LangText("soil bunds", "diguettes de sol"));
+    else if (!F.RunoffNotAffected)
+        add(LangText("practices preventing runoff", "pratiques empêchant ruissellement"));
+    if (F.CNChange >= 1) add(LangText("runoff increased", "ruissellement augmenté"));
+    if (F.CNChange <= -1) add(LangText("runoff reduced", "ruissellement réduit"));
+    if (F.WeedCoverClosure > 0) add(LangText("presence of weeds", "mauvaises herbes"));
+    if (F.CuttingsOn) add(LangText("multiple cuttings", "coupes multiples"));
+    return d;
+}
+
 std::string CuttingsListProblem(bool Generated, const std::vector<int>& Days,
                                 const std::vector<rep_CuttingsRule>& Rules) {
     const size_t count = Generated ? Rules.size() : Days.size();

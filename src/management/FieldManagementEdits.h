@@ -19,6 +19,11 @@ std::string AppendToDescription(const std::string& Description, const std::strin
 // is named by FertilityClass, the class of relative biomass the editor's list shows for it.
 void DescribeFieldManagement(const std::string& FertilityClass);
 
+// The description the creation dialog proposes for a file holding F: what it holds, in words of the current
+// language, or "No specific field management". A fertility stress counts once it leaves less than 98 % of
+// the biomass (RelativeBiomass, %).
+std::string ProposedManagementDescription(const rep_FieldManagement& F, int RelativeBiomass);
+
 // An empty text when the list of the mode fits the file, else a message naming the limit. The list of
 // the other mode is not looked at.
 std::string CuttingsListProblem(bool Generated, const std::vector<int>& Days,

@@ -200,6 +200,27 @@ rep_FieldManagement FieldManagementFromWork(const ManagementWorkingCopy& Work,
     return F;
 }
 
+ManagementWorkingCopy WorkOfFieldManagement(const rep_FieldManagement& F, const ManagementWorkingCopy& Rest) {
+    ManagementWorkingCopy Work = Rest;
+    Work.FertilityStress = std::clamp(F.FertilityStress, 0, MaxFertilityStress);
+    Work.MulchCover = F.MulchCoverSeason;
+    Work.MulchEffect = F.MulchEffect;
+    Work.CNChange = F.CNChange;
+    Work.WeedCover = F.WeedCoverClosure;
+    Work.WeedChange = F.WeedCoverChange;
+    Work.WeedShape = F.WeedShape;
+    Work.WeedReplacement = F.WeedReplacement;
+    Work.CuttingsOn = F.CuttingsOn;
+    Work.CCAfterCutting = F.CCAfterCutting;
+    Work.CuttingsGenerated = F.CuttingsGenerated;
+    Work.CuttingListDay1 = F.CuttingListDay1;
+    Work.CutWindowStart = F.CuttingWindowStart;
+    Work.CutWindowLength = F.CuttingWindowLength;
+    Work.FinalHarvest = F.FinalHarvestAtMaturity;
+    Work.CuttingCriterion = F.CuttingsGenerated ? std::clamp(F.CuttingCriterion, 1, 5) : F.CuttingCriterion;
+    return Work;
+}
+
 bool FieldManagementDiffers(const rep_FieldManagement& Was, const rep_FieldManagement& Now) {
     const auto asSeen = [&Now](rep_FieldManagement m) {
         m.WeedShape = static_cast<double>(rt::Round(100.0 * m.WeedShape));

@@ -86,6 +86,11 @@ inline constexpr int MaxCNChange = 65;
 rep_FieldManagement FieldManagementFromWork(const ManagementWorkingCopy& Work,
                                             const rep_FieldManagement& Stored, int SurfaceChoice,
                                             double BundHeight);
+// The working copy that editing F starts from: every member FieldManagementFromWork stores comes from F
+// (a listed schedule keeps its time criterion as F holds it, a generated one at most 1..5); what the
+// editor keeps beside the field management (the fertility effects, the direction of a change of the curve
+// number, the year of the self-thinning preview) stays as Rest has it.
+ManagementWorkingCopy WorkOfFieldManagement(const rep_FieldManagement& F, const ManagementWorkingCopy& Rest);
 // Whether storing Now over Was changes the field management as the user sees it, which is what leaving
 // asks to save: the weed shape as the file keeps it (two decimals), and for a schedule of cuttings only
 // what it uses (a generated schedule: not the first day of a list; a listed schedule: neither the time

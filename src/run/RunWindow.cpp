@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 TRunMenu* RunMenu = nullptr;
@@ -671,11 +672,15 @@ void TRunMenu::EditStepClick(ui::Control&) {
 
 void TRunMenu::CheckStepEdit() {
     const int shown = DayStep;
-    DayStep = rt::ParseInt(rt::Trim(EditStep.Text())).value_or(10);
-    // Leaving the box with the step cut to the days left in it keeps the step chosen for the next run. The
-    // choice is taken before the range message, whose closing shows the window's values again.
-    const int typed = std::clamp(DayStep, 1, 400);
-    if (!(typed == shown && shown < chosenStep_)) chosenStep_ = typed;
+    // Text that is not a number is refused by the range check below, and the step stays.
+    const std::optional<double> number = TypedNumber(EditStep.Text(), std::numeric_limits<int>::max());
+    if (number) {
+        DayStep = static_cast<int>(rt::Round(*number));
+        // Leaving the box with the step cut to the days left in it keeps the step chosen for the next run.
+        // The choice is taken before the range message, whose closing shows the window's values again.
+        const int typed = std::clamp(DayStep, 1, 400);
+        if (!(typed == shown && shown < chosenStep_)) chosenStep_ = typed;
+    }
     CheckIntegerRange(DayStep, 1, 400, EditStep, 6);
     // A step longer than the simulation period would only run to its end.
     const int period = std::max(1, Simulation.LastSimDay - Simulation.FirstSimDay + 1);
@@ -720,7 +725,9 @@ void TRunMenu::ToYearRunEditClick(ui::Control&) {
 }
 
 void TRunMenu::ToYearRunEditExit(ui::Control&) {
-    const int year = std::clamp(rt::StrToInt(rt::Trim(ToYearRunEdit.Text())), MinYear, MaxYear);
+    if (!FieldHoldsNumber(ToYearRunEdit)) return;
+    const double typed = TypedNumber(ToYearRunEdit.Text()).value_or(rt::MaxReal);
+    const int year = static_cast<int>(rt::Round(std::clamp<double>(typed, MinYear, MaxYear)));
     ToYearRunEdit.SetText(rt::FormatInt(year, 6));
     if (ToDayRunBox.ItemIndex() < 0 || ToMonthRunBox.ItemIndex() < 0) return;
     DateControlsToDayNumber(ToDayRunBox, ToMonthRunBox, ToYearRunEdit, stopDate_);

@@ -667,11 +667,11 @@ void TUpdateSimForm::ShowUpdateState() {
 
 // ------------------------------------------------------------------------------------------ Revisions
 
-double TUpdateSimForm::ValidateUpdateEdit(ui::Edit& edit, int width, int decimals, double fallback,
-                                          double minimum, double maximum) {
-    double value = rt::ParseReal(rt::Trim(edit.Text())).value_or(fallback);
+std::optional<double> TUpdateSimForm::ValidateUpdateEdit(ui::Edit& edit, int width, int decimals,
+                                                         double fallback, double minimum, double maximum) {
+    double value = TypedNumber(edit.Text()).value_or(fallback);
     const bool out = !(value >= minimum && value <= maximum);
-    CheckRealRange(value, width, decimals, minimum, maximum, edit);
+    if (!CheckRealRange(value, width, decimals, minimum, maximum, edit)) return std::nullopt;
     // A value out of range ends as the simulated value, not as the limit.
     if (out) {
         value = fallback;
@@ -689,9 +689,10 @@ void TUpdateSimForm::EditSWExit(ui::Control& sender) {
         if (&Row(i).EditSW != &sender) continue;
         const size_t k = static_cast<size_t>(i);
         const double SAT = SoilHorizons[static_cast<size_t>(SoilCompartments[k].HorizonNr - 1)].SAT;
-        const double value =
+        const std::optional<double> value =
             ValidateUpdateEdit(Row(i).EditSW, 10, 2, 100.0 * SoilCompartments[k].WaterContent, 0.01, SAT);
-        UpdatedCompartments[k].WaterContent = value / 100.0;
+        if (!value) return;
+        UpdatedCompartments[k].WaterContent = *value / 100.0;
         ShowUpdateState();
         DrawSoilWaterProfile(ImageSWProfile, UpdatedCompartments);
         return;
@@ -712,16 +713,18 @@ void TUpdateSimForm::MirrorDirectEntry(bool canopy) {
 }
 
 void TUpdateSimForm::EditCCExit(ui::Control&) {
-    UpdatedCC = ValidateUpdateEdit(EditCC, 10, 1, SimulatedCC, 0.0, 100.0);
-    UpdatedCC = rt::ParseReal(rt::Trim(EditCC.Text())).value_or(UpdatedCC);
+    const std::optional<double> typed = ValidateUpdateEdit(EditCC, 10, 1, SimulatedCC, 0.0, 100.0);
+    if (!typed) return;
+    UpdatedCC = rt::ParseReal(rt::Trim(EditCC.Text())).value_or(*typed);
     CCUpdated = true;
     MirrorDirectEntry(true);
     ShowUpdateState();
 }
 
 void TUpdateSimForm::EditBExit(ui::Control&) {
-    UpdatedB = ValidateUpdateEdit(EditB, 10, 3, SimulatedB, 0.0, 1000.0);
-    UpdatedB = rt::ParseReal(rt::Trim(EditB.Text())).value_or(UpdatedB);
+    const std::optional<double> typed = ValidateUpdateEdit(EditB, 10, 3, SimulatedB, 0.0, 1000.0);
+    if (!typed) return;
+    UpdatedB = rt::ParseReal(rt::Trim(EditB.Text())).value_or(*typed);
     BUpdated = true;
     MirrorDirectEntry(false);
     ShowUpdateState();
@@ -799,7 +802,9 @@ void TUpdateSimForm::TypedPercent(bool canopy) {
     const bool atMaximum = canopy ? Round(10.0 * SimulatedCC) >= 1000 : SimulatedB >= 1000.0;
     int P = 0;
     if (!(increase && atMaximum)) {
-        const double typed = rt::ParseReal(rt::Trim(edit.Text())).value_or(0.0);
+        if (!FieldHoldsNumber(edit)) return;
+        // A number beyond the largest real asks for the largest change.
+        const double typed = TypedNumber(edit.Text()).value_or(1000.0);
         P = static_cast<int>(std::clamp(Round(typed), 0LL, 1000LL));
     }
     if (P > 0 && increase && (1.0 + P / 100.0) * simulated > maximum)

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Global.h"
@@ -234,8 +235,10 @@ private:
     void TypedPercent(bool canopy);
     void ChangeDirection(bool canopy);
     void SizeCCGauge(double cc);
-    double ValidateUpdateEdit(ui::Edit& edit, int width, int decimals, double fallback, double minimum,
-                              double maximum);
+    // The revised value typed into `edit`, or none when its text is refused (the field shows its value
+    // again).
+    std::optional<double> ValidateUpdateEdit(ui::Edit& edit, int width, int decimals, double fallback,
+                                             double minimum, double maximum);
 };
 
 extern TUpdateSimForm* UpdateSimForm; // created by CreateEngineForms()

@@ -239,6 +239,11 @@ CustomEdit::CustomEdit(Control* parent, std::string name) : Control(parent, std:
 }
 
 void CustomEdit::SetText(std::string text) {
+    programText_ = text;
+    Replace(std::move(text));
+}
+
+void CustomEdit::Replace(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     SelStart = CodePoints(text_);
@@ -260,9 +265,9 @@ bool CustomEdit::TypeText(std::string_view text) {
             std::string next = replaced ? text_ + ch : ch;
             if (MaxLength > 0 && CodePoints(next) > MaxLength) return;
             replaced = true;
-            SetText(std::move(next));
+            Replace(std::move(next));
         });
-        if (text.empty()) SetText({});
+        if (text.empty()) Replace({});
         return true;
     });
 }
@@ -293,7 +298,7 @@ void Memo::AddLine(const std::string& line) {
 
 void Memo::KeyAction(int key) {
     if (key == VK_RETURN && WantReturns && !ReadOnly)
-        SetText(text_ + "\n");
+        Replace(text_ + "\n");
     else
         CustomEdit::KeyAction(key);
 }

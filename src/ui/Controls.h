@@ -189,6 +189,12 @@ public:
     const std::string& Text() const { return text_; }
     // Runs OnChange only when the text differs.
     void SetText(std::string text);
+    // The text the program last put in with SetText; what the user types does not change it, so a field
+    // whose typed text is refused can show again the value it held.
+    const std::string& ProgramText() const { return programText_; }
+    // The label that names the field in messages, where it is not the label before it on its line (the
+    // heading of a column of fields).
+    const Control* NamedBy = nullptr;
     bool ReadOnly = false;
     int MaxLength = 0; // 0: no limit (counted in characters)
     int SelStart = 0;
@@ -198,7 +204,10 @@ public:
 
 protected:
     bool TakesFocus() const override { return true; }
+    // Replaces the text without touching ProgramText (the user's typing); runs OnChange as SetText does.
+    void Replace(std::string text);
     std::string text_;
+    std::string programText_;
 };
 
 class Edit : public CustomEdit {

@@ -103,6 +103,9 @@ bool StringGrid::SelectCell(int col, int row) {
 
 bool StringGrid::EditCell(int col, int row, std::string_view text) {
     if (!HasOption(goEditing) || !SelectCell(col, row)) return false;
+    // Typing again into the cell just typed keeps what it held before the first typing.
+    if (typed_.Col != col || typed_.Row != row || typed_.Typed != Cells(col, row))
+        typed_ = {col, row, Cells(col, row), {}};
     return Act([&] {
         std::string value;
         for (char c : text) {
@@ -120,8 +123,15 @@ bool StringGrid::EditCell(int col, int row, std::string_view text) {
             Cells(col, row).clear();
             if (OnSetEditText) OnSetEditText(*this, col, row, value);
         }
+        if (col < colCount_ && row < rowCount_) typed_.Typed = Cells(col, row);
         return true;
     });
+}
+
+std::string StringGrid::TextBeforeTyping(int col, int row) const {
+    const std::string& now = Cells(col, row);
+    if (typed_.Col == col && typed_.Row == row && typed_.Typed == now) return typed_.Before;
+    return now;
 }
 
 void StringGrid::KeyAction(int key) {

@@ -75,6 +75,9 @@ public:
     // User: selects the cell and types `text` over its content; only with goEditing. Each character
     // passes OnKeyPress, then the cell changes and OnSetEditText runs.
     bool EditCell(int col, int row, std::string_view text);
+    // What the cell held before the user typed over it, while it still holds what was typed (its text
+    // otherwise): a cell whose typed text is refused shows it again.
+    std::string TextBeforeTyping(int col, int row) const;
 
 protected:
     bool TakesFocus() const override { return true; }
@@ -88,6 +91,11 @@ private:
     std::vector<std::vector<std::string>> cells_; // [row][col]
     std::vector<int> colWidths_;
     std::vector<int> rowHeights_;
+    struct TypedCell {
+        int Col = -1, Row = -1;
+        std::string Before, Typed;
+    };
+    TypedCell typed_; // the cell the user last typed into
     void Resize();
     bool MoveTo(int col, int row); // runs OnSelectCell
     void CheckCell(int col, int row) const;

@@ -3,11 +3,15 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/FieldInput.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -77,6 +81,7 @@ TEST_F(ValidatedInput, RealRangeReplacesTheViolatedLimitAndFormatsTheField) {
         driver.messages.clear();
         form.Other.SetFocus();
         double value = c.value;
+        form.Field.SetText(rt::FormatReal(c.value, 1, 5)); // the text the value was read from
         CheckRealRange(value, 6, 2, c.minimum, c.maximum, form.Field);
         EXPECT_DOUBLE_EQ(value, c.corrected);
         EXPECT_EQ(form.Field.Text(), c.field);
@@ -93,6 +98,7 @@ TEST_F(ValidatedInput, RealRangeReplacesTheViolatedLimitAndFormatsTheField) {
 
 TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
     int value = 15;
+    form.Field.SetText("15");
     CheckIntegerRange(value, 1, 12, form.Field, 3);
     EXPECT_EQ(value, 12);
     EXPECT_EQ(LastMessage(), "ERROR:\nvalue is larger than Maximum (=   12)");
@@ -100,6 +106,7 @@ TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
     EXPECT_TRUE(form.Field.Focused());
 
     value = 0;
+    form.Field.SetText("0");
     CheckIntegerRange(value, 1, 12, form.Field, 3);
     EXPECT_EQ(value, 1);
     EXPECT_EQ(LastMessage(), "ERROR:\nvalue is smaller than Minimum (=    1)");
@@ -108,6 +115,7 @@ TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
     driver.messages.clear();
     form.Other.SetFocus();
     value = 7;
+    form.Field.SetText("7");
     CheckIntegerRange(value, 1, 12, form.Field, 3);
     EXPECT_EQ(form.Field.Text(), "  7");
     EXPECT_TRUE(driver.messages.empty());
@@ -115,21 +123,116 @@ TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
 
     Language = 1;
     value = -5;
+    form.Field.SetText("-5");
     CheckByteRange(value, 0, 100, form.Field, 4);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(LastMessage(), "ERREUR:\nla valeur est plus petite que le minimum (=     0)");
     EXPECT_EQ(form.Field.Text(), "   0");
 }
 
-TEST_F(ValidatedInput, TextThatIsNotANumberIsCheckedAsTheCallersFallback) {
-    // As the editors do: a failed conversion takes the field's fixed value, which is then checked.
-    form.Field.SetText("abc");
-    double value = 0;
-    if (!rt::TryStrToFloat(rt::Trim(form.Field.Text()), value)) value = 50.0;
-    CheckRealRange(value, 8, 1, 0.0, 40.0, form.Field);
-    EXPECT_DOUBLE_EQ(value, 40.0);
-    EXPECT_EQ(form.Field.Text(), "    40.0");
-    EXPECT_EQ(LastMessage(), "ERROR:\nvalue is larger than Maximum (=    40.000)");
+// What the user typed decides before the caller's value: letters, and numbers too long for the field's
+// type, are refused and the field and its value go back to what the program showed; a number in any
+// spelling of blanks goes on to the range check.
+TEST_F(ValidatedInput, TextThatIsNoNumberTheFieldTakesIsRefusedAndTheValueStays) {
+    ui::Label label{&form, "Label"};
+    label.SetCaption("Ksat :");
+    label.SetBounds(10, 42, 60, 16);
+    form.Field.SetBounds(80, 40, 80, 22);
+    struct Case {
+        int Language;
+        bool Whole;
+        const char* Typed;
+        const char* Message; // empty: accepted
+        double Value;        // the caller's value after the check
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {0, false, "abc", "ERROR:\nKsat: \"abc\" is not a number", 1200.0, "1200.0"},
+        {1, false, "abc", "ERREUR:\nKsat : \"abc\" n'est pas un nombre", 1200.0, "1200.0"},
+        {0, false, "  ", "ERROR:\nKsat: \"\" is not a number", 1200.0, "1200.0"},
+        {0, false, "12x", "ERROR:\nKsat: \"12x\" is not a number", 1200.0, "1200.0"},
+        {0, false, "99999999999999", "ERROR:\nvalue is larger than Maximum (=50000.000)", 1200.0, "1200.0"},
+        {0, false, "-1e300", "ERROR:\nvalue is smaller than Minimum (=    0.000)", 1200.0, "1200.0"},
+        {0, false, "1 250.5", "", 1250.5, " 1250.5"},
+        {0, true, "abc", "ERROR:\nKsat: \"abc\" is not a number", 1200, "1200.0"},
+        {0, true, "3000000000", "ERROR:\nvalue is larger than Maximum (=  50000)", 1200, "1200.0"},
+        {0, true, "45", "", 45, "   45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Typed) + (c.Whole ? " (whole)" : ""));
+        Language = c.Language;
+        driver.messages.clear();
+        form.Field.SetText("1200.0"); // what the window shows
+        form.Field.SetFocus();
+        test::TypeOver(form.Field, c.Typed);
+        form.Other.SetFocus();
+        // As the windows read it: what is no number stands for something else.
+        double value = TypedNumber(c.Typed).value_or(250.0);
+        bool accepted = false;
+        if (c.Whole) {
+            int whole = static_cast<int>(std::clamp(value, -1e9, 1e9));
+            accepted = CheckIntegerRange(whole, 0, 50000, form.Field, 5);
+            value = whole;
+        } else {
+            accepted = CheckRealRange(value, 7, 1, 0.0, 50000.0, form.Field);
+        }
+        EXPECT_EQ(accepted, !*c.Message);
+        EXPECT_DOUBLE_EQ(value, c.Value);
+        EXPECT_EQ(form.Field.Text(), c.Shown);
+        if (*c.Message) {
+            EXPECT_EQ(driver.messages, std::vector<std::string>{c.Message});
+            EXPECT_TRUE(form.Field.Focused());
+        } else {
+            EXPECT_TRUE(driver.messages.empty());
+        }
+    }
+    Language = 0;
+}
+
+// A field is named by the label before it on its line, or by the label the window names it by (the heading
+// of a column of fields); a label that follows another field is that field's unit, a number a row's.
+TEST_F(ValidatedInput, AFieldIsNamedByItsLabel) {
+    ui::Label name{&form, "Name"}, unit{&form, "Unit"}, heading{&form, "Heading"}, row{&form, "Row"};
+    ui::Edit first{&form, "First"}, second{&form, "Second"}, below{&form, "Below"};
+    name.SetCaption("Depth:");
+    name.SetBounds(10, 12, 50, 16);
+    first.SetBounds(70, 10, 60, 22);
+    unit.SetCaption("m");
+    unit.SetBounds(134, 12, 20, 16);
+    second.SetBounds(170, 10, 60, 22); // only the unit of the field before it stands on its left
+    heading.SetCaption("Ksat");
+    heading.SetBounds(310, 40, 40, 16);
+    row.SetCaption("2");
+    row.SetBounds(270, 90, 10, 16);
+    below.SetBounds(290, 86, 60, 22);
+    EXPECT_EQ(FieldCaption(first), "Depth");
+    EXPECT_EQ(FieldCaption(second), "");
+    EXPECT_EQ(FieldCaption(below), "");
+    below.NamedBy = &heading;
+    EXPECT_EQ(FieldCaption(below), "Ksat");
+}
+
+// A grid cell typed over with what is no number shows again what it held; a number passes.
+TEST_F(ValidatedInput, AGridCellRefusesTextThatIsNoNumber) {
+    ui::StringGrid grid{&form, "Grid"};
+    grid.Options |= ui::goEditing;
+    grid.Cells(1, 0) = "   Day No.";
+    grid.Cells(1, 1) = "30";
+    int ranges = 0;
+    const auto range = [&ranges](bool tooLarge) { ranges += tooLarge ? 1 : 100; };
+    ASSERT_TRUE(grid.EditCell(1, 1, "3"));
+    ASSERT_TRUE(grid.EditCell(1, 1, "3x")); // typing on keeps what the cell held before
+    EXPECT_FALSE(CellHoldsNumber(grid, 1, 1, range));
+    EXPECT_EQ(grid.Cells(1, 1), "30");
+    EXPECT_EQ(driver.messages, std::vector<std::string>{"ERROR:\nDay No.: \"3x\" is not a number"});
+    ASSERT_TRUE(grid.EditCell(1, 2, "1e40"));
+    EXPECT_FALSE(CellHoldsNumber(grid, 1, 2, range));
+    EXPECT_EQ(grid.Cells(1, 2), "");
+    EXPECT_EQ(ranges, 1) << "the grid's own range message";
+    ASSERT_TRUE(grid.EditCell(1, 1, "4 5"));
+    EXPECT_TRUE(CellHoldsNumber(grid, 1, 1, range));
+    EXPECT_EQ(grid.Cells(1, 1), "4 5");
+    EXPECT_EQ(driver.messages.size(), 1u);
 }
 
 TEST(TypedWholeNumber, ReadsWithoutBlanksRoundsHalvesToEvenAndLeavesTheValueOnText) {

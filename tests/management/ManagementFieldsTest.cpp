@@ -98,4 +98,67 @@ TEST(ManagementFields, TheCurveNumberChangeFromAnAdjustedValue) {
     EXPECT_EQ(AdjustedCurveNumber(95, 65), 100) << "never above 100";
 }
 
+// What the editor starts from and what it stores are one field management: each member comes back where
+// it was (every case gives each member a value of its own, so that two members swapped show), and what
+// the editor keeps beside the field management stays.
+TEST(ManagementFields, TheWorkingCopyOfAFieldManagementStoresItBack) {
+    auto field = [](int base, bool generated, bool listed, double bunds, bool runoffPrevented, int cn) {
+        rep_FieldManagement F;
+        F.MulchCoverSeason = base + 1;
+        F.MulchCoverBefore = base + 2; // of the off-season: the editor does not show it
+        F.MulchCoverAfter = base + 3;
+        F.OffSeasonMulchEffect = base + 4;
+        F.MulchEffect = base + 5;
+        F.FertilityStress = base + 6;
+        F.BundHeight = bunds;
+        F.RunoffNotAffected = !runoffPrevented && bunds < 0.01;
+        F.CNChange = cn;
+        F.WeedCoverClosure = base + 7;
+        F.WeedCoverChange = base + 8;
+        F.WeedShape = 0.01 * (base + 9);
+        F.WeedReplacement = base + 10;
+        F.CuttingsOn = generated || listed;
+        F.CCAfterCutting = base + 11;
+        F.CuttingWindowStart = base + 12;
+        F.CuttingWindowLength = base + 13;
+        F.CuttingsGenerated = generated;
+        F.CuttingCriterion = generated ? 4 : 0;
+        F.FinalHarvestAtMaturity = generated;
+        F.CuttingListDay1 = generated ? -9 : 30000 + base;
+        return F;
+    };
+    // The practice the surface page shows for a field management.
+    auto surface = [](const rep_FieldManagement& F) {
+        return F.BundHeight >= 0.01 ? 3 : !F.RunoffNotAffected ? 2 : F.CNChange != 0 ? 1 : 0;
+    };
+    const rep_FieldManagement cases[] = {
+        field(0, false, false, 0.0, false, 0),  field(20, true, false, 0.0, false, -15),
+        field(40, false, true, 0.35, false, 0), field(50, false, false, 0.0, true, 0),
+        field(60, true, false, 0.0, false, 25),
+    };
+    ManagementWorkingCopy rest;
+    rest.Effects = {.CGCReduction = 5, .CCxReduction = 6, .WPReduction = 7, .CCDecline = 0.5};
+    rest.CNReduced = true;
+    rest.SelfThinningYear = 9;
+    for (const rep_FieldManagement& F : cases) {
+        SCOPED_TRACE(F.MulchCoverSeason);
+        const ManagementWorkingCopy w = WorkOfFieldManagement(F, rest);
+        EXPECT_EQ(FieldManagementFromWork(w, F, surface(F), F.BundHeight), F);
+        EXPECT_EQ(w.Effects, rest.Effects);
+        EXPECT_TRUE(w.CNReduced);
+        EXPECT_EQ(w.SelfThinningYear, 9);
+        // The off-season's mulches are not the editor's: storing over another management keeps those.
+        rep_FieldManagement other = F;
+        other.MulchCoverBefore = 99;
+        EXPECT_EQ(FieldManagementFromWork(w, other, surface(F), F.BundHeight).MulchCoverBefore, 99);
+    }
+    // What the editor cannot show is brought within its limits.
+    rep_FieldManagement odd = field(0, true, false, 0.0, false, 0);
+    odd.FertilityStress = 95;
+    odd.CuttingCriterion = 9;
+    const ManagementWorkingCopy w = WorkOfFieldManagement(odd, rest);
+    EXPECT_EQ(w.FertilityStress, MaxFertilityStress);
+    EXPECT_EQ(w.CuttingCriterion, 5);
+}
+
 } // namespace

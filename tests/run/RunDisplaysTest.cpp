@@ -227,7 +227,7 @@ TEST_F(RunDisplays, TypedValuesOutOfRangeStopAtTheLimitAndTextThatIsNotANumberGi
         const char* shown;
         const char* message; // nullptr: no message
     };
-    const Case cases[] = {{"abc", "0.0", nullptr},
+    const Case cases[] = {{"abc", "5.0", "\"abc\" is not a number"}, // refused: the value stays
                           {"25", "20.0", "larger than Maximum (= 20.000)"},
                           {"-1", "0.0", "smaller than Minimum (=  0.000)"},
                           {" 7.25 ", "7.2", nullptr}};

@@ -295,7 +295,7 @@ TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
         const Typed typed[] = {
             {"7", "value is larger than Maximum (=         3)", "3"},
             {"0", "value is smaller than Minimum (=         1)", "1"},
-            {"run", nullptr, "1"}, // not a number: the current run
+            {"run", "\"run\" is not a number", "1"}, // refused: the run shown stays
             {"3", nullptr, "3"},
         };
         for (const Typed& t : typed) {
@@ -321,7 +321,7 @@ TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
     });
 }
 
-TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
+TEST_F(RunWindow, TheStepBoxRefusesTextAndTakesAtMostFourHundredDays) {
     user.Show(*MainMenu);
     SelectExampleProject();
     test::RunInWindow(user, [&](TRunMenu& r) {
@@ -333,11 +333,13 @@ TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
         };
         // Run 1 is the year 1992: a step longer than its 366 days is cut to them.
         const Typed typed[] = {
-            {"abc", nullptr, "10"},
             {"0", "value is smaller than Minimum (=       1)", "1"},
             {"500", "value is larger than Maximum (=     400)", "366"},
             {"400", nullptr, "366"},
             {"12", nullptr, "12"},
+            // Text, or a number no step reaches, leaves the step as it was.
+            {"abc", "\"abc\" is not a number", "12"},
+            {"1e13", "value is larger than Maximum (=     400)", "12"},
         };
         for (const Typed& t : typed) {
             SCOPED_TRACE(t.text);
@@ -352,11 +354,14 @@ TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
         EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 12);
         ASSERT_TRUE(r.EditStep.Click());
         test::TypeOver(r.EditStep, "x");
+        user.ExpectMessage(HasSubstr("\"x\" is not a number"));
+        EXPECT_FALSE(r.ContinueButton.Click()) << "no day runs on a refused step";
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 12);
+        EXPECT_EQ(rt::Trim(r.EditStep.Text()), "12");
         ASSERT_TRUE(r.ContinueButton.Click());
-        EXPECT_EQ(rt::Trim(r.EditStep.Text()), "10");
-        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 22);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 24);
         // The label names the day the run will stand at after the step.
-        EXPECT_EQ(r.StepToLabel.Caption(), " to " + rt::Trim(DayNumberToText(first + 32)));
+        EXPECT_EQ(r.StepToLabel.Caption(), " to " + rt::Trim(DayNumberToText(first + 36)));
         // Four days before the end a step of 10 is cut to the four days left, and the label names the day
         // after the last one; the click runs exactly those days and nothing of run 2.
         const int last = Simulation.LastSimDay;

@@ -222,6 +222,23 @@ TEST_F(UpdateWindow, ACompartmentIsRevisedOnlyWhenItsWholeVolumePercentChanges) 
     });
 }
 
+// Letters typed over a revision are refused by name and the revision typed before stays.
+TEST_F(UpdateWindow, LettersOverARevisionAreRefusedAndTheRevisionStays) {
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        StopAt(r, test::Day(20, 6, 1992));
+        Update(r, [&](TUpdateSimForm& u) {
+            ASSERT_TRUE(test::TypeInto(u.EditSW(1), "30.00"));
+            user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
+            EXPECT_FALSE(test::TypeInto(u.EditSW(1), "abc"));
+            EXPECT_EQ(rt::Trim(u.EditSW(1).Text()), "30.00");
+            EXPECT_TRUE(u.CompartmentUpdated[0]);
+            ASSERT_TRUE(u.SaveButton.Click());
+        });
+        EXPECT_EQ(test::SplitLines(Exchange())[3], rt::FormatReal(30.0, 10, 4) + " 1");
+        r.Runner()->SetUpdatePending(false);
+    });
+}
+
 TEST_F(UpdateWindow, OutOfTheCropCycleOnlyTheSoilWaterCanBeRevised) {
     for (int language : {0, 1}) {
         Language = language;
@@ -344,6 +361,7 @@ struct PercentCase {
     const char* typed;
     const char* percentShown;
     const char* ccShown;
+    const char* message = nullptr;
 };
 
 TEST_F(UpdateWindowOnAState, PercentagesOfTheCanopyCoverStayWithinItsLimits) {
@@ -351,7 +369,7 @@ TEST_F(UpdateWindowOnAState, PercentagesOfTheCanopyCoverStayWithinItsLimits) {
         {"a 20 % increase from 90 % is capped at 11 %", "   90.0000", 1, "20", "  11", "99.9"},
         {"no increase from 99.95 %", "   99.9500", 1, "5", "   0", "100.0"},
         {"a reduction is at most 100 %", "   40.0000", 0, "150", " 100", "0.0"},
-        {"text is no percentage", "   40.0000", 0, "abc", "   0", "40.0"},
+        {"text is no percentage", "   40.0000", 0, "abc", "   0", "40.0", "\"abc\" is not a number"},
         {"a 25 % reduction", "   40.0000", 0, "25", "  25", "30.0"},
     };
     test::RunInWindow(user, [&](TRunMenu&) {
@@ -361,6 +379,7 @@ TEST_F(UpdateWindowOnAState, PercentagesOfTheCanopyCoverStayWithinItsLimits) {
             ShowWithOutputsClosed([&](TUpdateSimForm& u) {
                 ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
                 ASSERT_TRUE(u.ComboBoxCCupdate.Pick(c.direction));
+                if (c.message) user.ExpectMessage(HasSubstr(c.message));
                 test::TypeInto(u.EditCCupdate, c.typed);
                 EXPECT_EQ(u.EditCCupdate.Text(), c.percentShown);
                 EXPECT_EQ(rt::Trim(u.EditCC.Text()), c.ccShown);
@@ -397,8 +416,10 @@ TEST_F(UpdateWindowOnAState, AValueOutOfRangeEndsAsTheSimulatedValue) {
             u.EditCC.PressKey(ui::VK_RETURN);
             EXPECT_EQ(rt::Trim(u.EditCC.Text()), "40.0");
             EXPECT_FALSE(u.CCUpdated);
+            user.ExpectMessage(HasSubstr("\"lots\" is not a number"));
             test::TypeInto(u.EditB, "lots");
-            EXPECT_EQ(rt::Trim(u.EditB.Text()), "2.000") << "text that is not a number: the simulated value";
+            EXPECT_EQ(rt::Trim(u.EditB.Text()), "2.000")
+                << "text that is not a number: the value shown stays";
             EXPECT_FALSE(u.BUpdated);
             ASSERT_TRUE(u.CancelButton.Click());
         });

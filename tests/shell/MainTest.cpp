@@ -635,9 +635,10 @@ TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
     m->SpinYforage.ClickUp();
     EXPECT_EQ(Simulation.CultivationYear, 125);
     EXPECT_EQ(m->EditYforage.Text(), "  125");
+    user.ExpectMessage(testing::HasSubstr("\"abc\" is not a number"));
     test::TypeInto(m->EditYforage, "abc");
-    EXPECT_EQ(Simulation.CultivationYear, 2);
-    EXPECT_EQ(m->LabelYforage.Caption(), "2");
+    EXPECT_EQ(Simulation.CultivationYear, 125) << "text that is not a number leaves the year";
+    EXPECT_EQ(m->EditYforage.Text(), "  125");
 }
 
 TEST_F(MainWindow, APerennialOnsetTooCloseToTheEndOfItsGrowingPeriodIsReplaced) {

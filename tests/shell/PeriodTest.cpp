@@ -248,7 +248,7 @@ TEST_F(PeriodDialog, TypedYearsStayInsideTheClimateDataAndTheirRange) {
         {"2002", nullptr, Day(1, 4, 2002), Day(1, 4, 2002)},
         {"1999", nullptr, ClimStart, CN},
         {"2005", nullptr, ClimEnd, ClimEnd},
-        {"abc", nullptr, ClimStart, CN}, // 2000
+        {"abc", "\"abc\" is not a number", C1, CN}, // refused: the period stays
         {"2150", "value is larger than Maximum (=    2099)", ClimEnd, ClimEnd},
         {"1800", "value is smaller than Minimum (=    1902)", ClimStart, CN},
     };

@@ -581,24 +581,17 @@ void TCalendarForm::ComboDayChange(ui::Control&) {
 }
 
 void TCalendarForm::ReadIntegerField(ui::Edit& Edit, int& Value, int Minimum, int Maximum) {
-    const std::string text = rt::Trim(Edit.Text());
-    int v = 0;
-    if (!rt::TryStrToInt(text, v)) {
-        Edit.SetText(Int6(Value));
-        throw rt::ConvertError(text);
-    }
-    CheckIntegerRange(v, Minimum, Maximum, Edit, 6);
+    // Text that is not a number is refused by the range check, and the value stays.
+    int v = Value;
+    if (!rt::TryStrToInt(rt::Trim(Edit.Text()), v)) v = Value;
+    if (!CheckIntegerRange(v, Minimum, Maximum, Edit, 6)) return;
     Value = v;
 }
 
 void TCalendarForm::ReadRealField(ui::Edit& Edit, double& Value, double Minimum, double Maximum) {
-    const std::string text = rt::Trim(Edit.Text());
-    double v = 0.0;
-    if (!rt::TryStrToFloat(text, v)) {
-        Edit.SetText(Real1(Value));
-        throw rt::ConvertError(text);
-    }
-    CheckRealRange(v, 8, 1, Minimum, Maximum, Edit);
+    double v = Value;
+    if (!rt::TryStrToFloat(rt::Trim(Edit.Text()), v)) v = Value;
+    if (!CheckRealRange(v, 8, 1, Minimum, Maximum, Edit)) return;
     Value = v;
 }
 

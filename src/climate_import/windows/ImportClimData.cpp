@@ -952,8 +952,16 @@ bool TImportClimMenu::ReadField(ImportField Field, ui::Edit& Edit, const char* N
         }
         return true;
     }
-    ui::ShowMessage(Lang("ERROR: the ", "ERREUR : ") + Lang(NameEN, NameFR) + " \"" + Edit.Text() + "\"" +
-                    Lang(" is not a number", " n'est pas un nombre"));
+    // Refused as in every numeric field: by the field's name, or a number too long for it with the range
+    // message; the field shows its value again.
+    const ImportFieldRule& rule = ImportFieldRuleOf(Field);
+    if (rt::NumberBeyond(rt::WithoutBlanks(Edit.Text()))) {
+        double held = 0.0;
+        CheckRealRange(held, rule.Width, rule.Decimals, rule.Minimum, rule.Maximum, Edit);
+        return false;
+    }
+    ShowNotANumber(Lang(NameEN, NameFR), rt::WithoutBlanks(Edit.Text()));
+    Edit.SetText(Edit.ProgramText());
     Edit.SetFocus();
     return false;
 }

@@ -1,5 +1,7 @@
 #include "climate_import/windows/LimitsForm.h"
 
+#include "dialogs/ValidatedInput.h"
+
 #include "climate_import/GlobalEToCalc.h"
 #include "climate_import/ImportSettings.h"
 #include "core/Global.h"
@@ -223,6 +225,7 @@ void TLimitsForm::FormActivate(ui::Control&) {
 
 void TLimitsForm::TypedLimit(ui::Edit& Edit, ClimLimit Which) {
     const int kind = CBoxRain.ItemIndex();
+    if (!FieldHoldsNumber(Edit)) return;
     int value = 0;
     if (rt::TryStrToInt(rt::Trim(Edit.Text()), value) && SetClimLimit(Limits, Which, kind, value)) {
         ShowLimits();

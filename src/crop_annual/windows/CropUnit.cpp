@@ -655,7 +655,7 @@ void TCropNewMenu::EditPlantDensExit(ui::Control&) {
 
 void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
     double cover = RealOf(EditCoverSeedling, 5.0);
-    CheckRealRange(cover, 10, 2, 0.05, 50, EditCoverSeedling);
+    if (!CheckRealRange(cover, 10, 2, 0.05, 50, EditCoverSeedling)) return;
     // CCo within 0.1 .. 10 %: the seedling cover just typed gives way, not the plant density.
     const int plants = Work.c.PlantsPerHa;
     if (plants > 0) {
@@ -671,7 +671,7 @@ void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
 
 void TCropNewMenu::EditCCxExit(ui::Control&) {
     double ccx = RealOf(EditCCx, 85);
-    CheckRealRange(ccx, 6, 0, 11, 100, EditCCx);
+    if (!CheckRealRange(ccx, 6, 0, 11, 100, EditCCx)) return;
     Work.CCxPercent = ccx;
     ApplyCCxToCanopy();
 }
@@ -693,7 +693,7 @@ void TCropNewMenu::MaximumCanopyComboBoxChange(ui::Control&) {
 
 void TCropNewMenu::EditCDCExit(ui::Control&) {
     double cdc = RealOf(EditCDC, 7.5);
-    CheckRealRange(cdc, 7, 1, 3, 30, EditCDC);
+    if (!CheckRealRange(cdc, 7, 1, 3, 30, EditCDC)) return;
     Work.c.CDC = cdc / 100.0;
     UpdateCropDevelopment(false, false);
 }
@@ -717,7 +717,7 @@ void TCropNewMenu::ApplyCCxToCanopy() {
 
 void TCropNewMenu::EditCGCExit(ui::Control&) {
     double cgc = RealOf(EditCGC, 10);
-    CheckRealRange(cgc, 7, 1, 2, 40, EditCGC);
+    if (!CheckRealRange(cgc, 7, 1, 2, 40, EditCGC)) return;
     Work.c.CGC = cgc / 100.0;
     FullCanopyFromCGC();
 }
@@ -755,7 +755,7 @@ void TCropNewMenu::StageEditExit(ui::Control& sender) {
     const int buildUpShare = HIBuildUpPercent(c);
     const int maturityBefore = c.DaysToMaturity;
     int days = IntOf(edit, 120);
-    CheckIntegerRange(days, 0, 500, edit, 6);
+    if (!CheckIntegerRange(days, 0, 500, edit, 6)) return;
     if (&edit == &EditL0) {
         const int old = c.DaysToEmergence;
         c.DaysToEmergence = days;

@@ -483,8 +483,8 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
     const CropFieldSpec& f = *row.Spec;
     temperaturesBefore_ = {Work.c.Tbase, Work.c.Tupper};
     if (!CropFieldConsidered(f, Work)) return;
-    if (!f.NotANumber) {
-        // A field whose partner follows it takes no stand-in for text that is not a number: both stay.
+    {
+        // Text that is not a number is refused by the field's name, and the value stays.
         const std::string text = rt::WithoutBlanks(row.Edit->Text());
         if (!rt::ParseReal(text)) {
             RefuseTypedNumber(LangText(f.En, f.Fr), text, rt::MaxReal);
@@ -500,15 +500,16 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
         for (char ch : row.Edit->Text())
             if (ch != ' ' && !(ch == '+' && digits.empty())) digits += ch;
         int v = rt::ParseInt(digits).value_or(static_cast<int>(rt::Round(fallback)));
-        // A number too large for a whole number still meets the range check, not the stand-in.
-        if (!f.NotANumber && !rt::ParseInt(digits)) rt::ReadTypedWhole(digits, v);
-        CheckIntegerRange(v, static_cast<int>(std::ceil(f.Min(Work) - 1e-9)),
-                          static_cast<int>(std::floor(f.Max(Work) + 1e-9)), *row.Edit, f.Width);
+        // A real is rounded; a number too large for a whole number meets the range check.
+        if (!rt::ParseInt(digits)) rt::ReadTypedWhole(digits, v);
+        if (!CheckIntegerRange(v, static_cast<int>(std::ceil(f.Min(Work) - 1e-9)),
+                               static_cast<int>(std::floor(f.Max(Work) + 1e-9)), *row.Edit, f.Width))
+            return;
         ApplyCropField(f, Work, v);
     } else {
-        double v = rt::ParseReal(rt::Trim(row.Edit->Text())).value_or(fallback);
+        double v = rt::ParseReal(rt::WithoutBlanks(row.Edit->Text())).value_or(fallback);
         if (f.Correct) v = f.Correct(Work, v);
-        CheckRealRange(v, f.Width, f.Decimals, f.Min(Work), f.Max(Work), *row.Edit);
+        if (!CheckRealRange(v, f.Width, f.Decimals, f.Min(Work), f.Max(Work), *row.Edit)) return;
         ApplyCropField(f, Work, v);
     }
     AfterFieldChange(f);

@@ -5,6 +5,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/FertilityStressSearch.h"
+#include "management/FieldManagementEdits.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -290,33 +291,15 @@ void TCreateManagementMenu::ShowChoices() {
 }
 
 void TCreateManagementMenu::Describe() {
-    const bool bunds = rt::Round(100.0 * BundHeight) >= 1;
     // The new file also keeps what the dialog does not ask for (the runoff adjustment and the cuttings of
-    // the management in use): the description names those too, as the editor's automatic one does.
-    const rep_FieldManagement& F = FieldManagement;
-    const bool cnChanged = F.CNChange >= 1 || F.CNChange <= -1;
-    if (RelativeBiomass >= 100 && MulchCover == 0 && WeedCover == 0 && NoRunoffPractices && !bunds &&
-        !cnChanged && !F.CuttingsOn) {
-        EditDescription.SetText(
-            LangText("No specific field management", "Pas de gestion du champ spécifique"));
-        return;
-    }
-    std::string d;
-    auto add = [&d](const char* t) { d += (d.empty() ? "" : ", ") + std::string(t); };
-    if (RelativeBiomass < 98) add(LangText("soil fertility stress", "stress de fertilité"));
-    if (MulchCover > 0)
-        add(MulchEffect == 50    ? LangText("organic mulches", "paillis organique")
-            : MulchEffect == 100 ? LangText("synthetic mulches", "paillis plastique")
-                                 : LangText("mulches", "paillis"));
-    if (bunds)
-        add(LangText("soil bunds", "diguettes de sol"));
-    else if (!NoRunoffPractices)
-        add(LangText("practices preventing runoff", "pratiques empêchant ruissellement"));
-    if (F.CNChange >= 1) add(LangText("runoff increased", "ruissellement augmenté"));
-    if (F.CNChange <= -1) add(LangText("runoff reduced", "ruissellement réduit"));
-    if (WeedCover > 0) add(LangText("presence of weeds", "mauvaises herbes"));
-    if (F.CuttingsOn) add(LangText("multiple cuttings", "coupes multiples"));
-    EditDescription.SetText(d);
+    // the management in use): the description names those too.
+    rep_FieldManagement F = FieldManagement;
+    F.MulchCoverSeason = MulchCover;
+    F.MulchEffect = MulchEffect;
+    F.BundHeight = BundHeight;
+    F.RunoffNotAffected = NoRunoffPractices;
+    F.WeedCoverClosure = WeedCover;
+    EditDescription.SetText(ProposedManagementDescription(F, RelativeBiomass));
 }
 
 void TCreateManagementMenu::CreateButtonClick(ui::Control&) {

@@ -101,6 +101,11 @@ int CompactSchedule(ui::StringGrid& Grid) {
 }
 
 void CheckScheduleCell(ui::StringGrid& Grid, int Col, int Row, int MaxDay, const DateText& DateOf) {
+    if (Row >= 1 && Row < Grid.RowCount() && Col == 2 &&
+        !CellHoldsNumber(Grid, Col, Row, [MaxDay](bool TooLarge) {
+            ShowRangeError(TooLarge ? LargerText(rt::FormatInt(MaxDay)) : SmallerText("1", true));
+        }))
+        return;
     if (Row >= 1 && Row < Grid.RowCount() && Col == 2 && !rt::Trim(Grid.Cells(Col, Row)).empty()) {
         double day = CellNumber(Grid.Cells(Col, Row), 1.0);
         const long long tenths = rt::Round(10.0 * day);
@@ -116,6 +121,9 @@ void CheckScheduleCell(ui::StringGrid& Grid, int Col, int Row, int MaxDay, const
         Grid.Cells(1, Row) = DateOf(d);
         if (Row == Grid.RowCount() - 1 && Grid.RowCount() <= MaxRowsForAutoAdd) AddRow(Grid, true);
     }
+}
+
+void OrderSchedule(ui::StringGrid& Grid) {
     const int count = CompactSchedule(Grid);
     if (count >= 2) {
         TwoPassSort(Grid, count, 2, {1, 2});
@@ -151,6 +159,15 @@ int CompactRules(ui::StringGrid& Grid) {
 void CheckRuleCell(ui::StringGrid& Grid, int Col, int Row, int Criterion, int CycleLength,
                    const DateText& DateOf) {
     const int decimals = Criterion >= 3 ? 3 : 0;
+    const int limitDecimals = Col == 2 ? decimals : 0;
+    const double lo = Col == 1 ? 1.0 : Criterion <= 2 ? 1.0 : 0.001;
+    const double hi = Col == 1 ? std::max(CycleLength, 1) : RuleMaximum(Criterion);
+    if (Row >= 1 && Row < Grid.RowCount() && (Col == 1 || Col == 2) &&
+        !CellHoldsNumber(Grid, Col, Row, [&](bool TooLarge) {
+            ShowRangeError(TooLarge ? LargerText(rt::Trim(rt::FormatReal(hi, 1, limitDecimals)))
+                                    : SmallerText(rt::Trim(rt::FormatReal(lo, 1, limitDecimals)), false));
+        }))
+        return;
     if (Row >= 1 && Row < Grid.RowCount() && (Col == 1 || Col == 2) &&
         !rt::Trim(Grid.Cells(Col, Row)).empty()) {
         const double fallback = Col == 1         ? 1.0
@@ -159,9 +176,6 @@ void CheckRuleCell(ui::StringGrid& Grid, int Col, int Row, int Criterion, int Cy
                                 : Criterion == 5 ? 2.0
                                                  : 1.0;
         double v = CellNumber(Grid.Cells(Col, Row), fallback);
-        const double lo = Col == 1 ? 1.0 : Criterion <= 2 ? 1.0 : 0.001;
-        const double hi = Col == 1 ? std::max(CycleLength, 1) : RuleMaximum(Criterion);
-        const int limitDecimals = Col == 2 ? decimals : 0;
         if (v < lo) {
             v = lo;
             ShowRangeError(SmallerText(rt::Trim(rt::FormatReal(lo, 1, limitDecimals)), false));
@@ -178,6 +192,9 @@ void CheckRuleCell(ui::StringGrid& Grid, int Col, int Row, int Criterion, int Cy
         }
         if (Row == Grid.RowCount() - 1 && Grid.RowCount() <= MaxRowsForAutoAdd) AddRow(Grid, false);
     }
+}
+
+void OrderRules(ui::StringGrid& Grid) {
     const int count = CompactRules(Grid);
     if (count >= 2) {
         TwoPassSort(Grid, count, 1, {0, 1, 2});

@@ -205,9 +205,6 @@ void TIrrigationMenu::EditEventGrid() {
     const int c = EventGrid.Col();
     const int r = EventGrid.Row();
     if (r >= 1 && c >= ColDay && !Empty(EventGrid.Cells(c, r))) {
-        double value = 0.0;
-        if (!rt::TryStrToFloat(rt::Trim(EventGrid.Cells(c, r)), value))
-            value = c == ColECw ? WorkIrriECw : 1.0;
         double minimum = 0.0, maximum = 500.0;
         if (c == ColDay) {
             minimum = 1.0;
@@ -215,6 +212,13 @@ void TIrrigationMenu::EditEventGrid() {
         } else if (c == ColECw) {
             maximum = 50.0;
         }
+        if (!CellHoldsNumber(EventGrid, c, r, [&](bool TooLarge) {
+                ui::ShowMessage(RangeMessage(!TooLarge, TooLarge ? maximum : minimum));
+            }))
+            return;
+        double value = 0.0;
+        if (!rt::TryStrToFloat(rt::Trim(EventGrid.Cells(c, r)), value))
+            value = c == ColECw ? WorkIrriECw : 1.0;
         std::string message;
         if (rt::Round(10.0 * value) < rt::Round(10.0 * minimum)) {
             value = minimum;
@@ -456,9 +460,6 @@ void TIrrigationMenu::EditParamGrid() {
     const int c = ParamGrid.Col();
     const int r = ParamGrid.Row();
     if (r >= 1 && c >= RColFrom && !Empty(ParamGrid.Cells(c, r))) {
-        double value = 0.0;
-        if (!rt::TryStrToFloat(rt::Trim(ParamGrid.Cells(c, r)), value))
-            value = c == RColECw ? WorkIrriECw : 0.0;
         double minimum = 0.0, maximum = 500.0;
         if (c == RColFrom) {
             minimum = 1.0;
@@ -470,6 +471,13 @@ void TIrrigationMenu::EditParamGrid() {
         } else {
             maximum = 50.0;
         }
+        if (!CellHoldsNumber(ParamGrid, c, r, [&](bool TooLarge) {
+                ui::ShowMessage(RangeMessage(!TooLarge, TooLarge ? maximum : minimum));
+            }))
+            return;
+        double value = 0.0;
+        if (!rt::TryStrToFloat(rt::Trim(ParamGrid.Cells(c, r)), value))
+            value = c == RColECw ? WorkIrriECw : 0.0;
         std::string message;
         if (value < minimum) {
             value = minimum;

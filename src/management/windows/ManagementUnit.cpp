@@ -164,23 +164,9 @@ void TManagementMenu::FillManagementMenu() {
     const rep_FieldManagement& F = FieldManagement;
     FileNameEdit.SetText(ShownFileName(ManagementFile));
     ManDescriptionEdit.SetText(ManagementDescription);
-    Work.FertilityStress = std::clamp(F.FertilityStress, 0, MaxFertilityStress);
-    Work.MulchCover = F.MulchCoverSeason;
-    Work.MulchEffect = F.MulchEffect;
-    Work.CNChange = F.CNChange;
-    Work.WeedCover = F.WeedCoverClosure;
-    Work.WeedChange = F.WeedCoverChange;
-    Work.WeedShape = F.WeedShape;
-    Work.WeedReplacement = F.WeedReplacement;
+    proposedAtOpening_ = ProposedDescription(F);
+    Work = WorkOfFieldManagement(F, Work);
     Work.SelfThinningYear = std::clamp(Simulation.CultivationYear, 1, MaxSelfThinningYear);
-    Work.CuttingsOn = F.CuttingsOn;
-    Work.CCAfterCutting = F.CCAfterCutting;
-    Work.CuttingsGenerated = F.CuttingsGenerated;
-    Work.CuttingListDay1 = F.CuttingListDay1;
-    Work.CutWindowStart = F.CuttingWindowStart;
-    Work.CutWindowLength = F.CuttingWindowLength;
-    Work.FinalHarvest = F.FinalHarvestAtMaturity;
-    Work.CuttingCriterion = F.CuttingsGenerated ? std::clamp(F.CuttingCriterion, 1, 5) : F.CuttingCriterion;
     // Every showing starts with the pop-up panels closed.
     PanelfShape.Visible = false;
     GroupBoxShape.Visible = false;
@@ -215,8 +201,11 @@ void TManagementMenu::PrepareManagementMenu() {
 // ---------------------------------------------------------------------------------------------------
 
 void TManagementMenu::StoreManagementEdits() {
-    ManagementDescription = ManDescriptionEdit.Text();
+    const bool proposed = ManDescriptionEdit.Text() == proposedAtOpening_;
     FieldManagement = FieldManagementFromWork(Work, FieldManagement, SurfaceChoice(), BundHeightToStore());
+    ManagementDescription = proposed ? ProposedDescription(FieldManagement) : ManDescriptionEdit.Text();
+    // Not the stomatal reduction: the fertility relation never gives one (it is the effect of soil salinity,
+    // which a run sets in the same record), so a copy would only wipe what the salinity stress put there.
     Simulation.FertilityEffects.CGCReduction = Work.Effects.CGCReduction;
     Simulation.FertilityEffects.CCxReduction = Work.Effects.CCxReduction;
     Simulation.FertilityEffects.WPReduction = Work.Effects.WPReduction;
@@ -271,6 +260,18 @@ bool TManagementMenu::SaveBeforeLeaving() {
     DescribeFieldManagement(FertilityClassShown());
     if (FieldManagement.CuttingsOn) SaveCuttingsList(days, rules);
     return true;
+}
+
+std::string TManagementMenu::ProposedDescription(const rep_FieldManagement& F) const {
+    int biomass = 100;
+    if (F.FertilityStress > 0) {
+        try {
+            biomass = RelativeBiomassUnderFertilityStress(Crop, F.FertilityStress);
+        } catch (const rt::InOutError&) {
+            biomass = 0; // without the crop's temperatures a stress still counts
+        }
+    }
+    return ProposedManagementDescription(F, biomass);
 }
 
 std::string TManagementMenu::FertilityClassShown() const {

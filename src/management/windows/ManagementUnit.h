@@ -499,6 +499,11 @@ private:
     void Leave();
     // The class of relative biomass that names the soil fertility stress in the description.
     std::string FertilityClassShown() const;
+    // The description the creation dialog would propose for the file with the given fertility stress.
+    std::string ProposedDescription(const rep_FieldManagement& F) const;
+    // The proposed description of the file as it was opened: while the description still reads it, the
+    // description follows what the file holds when it is saved.
+    std::string proposedAtOpening_;
 
     // ---- soil fertility (ManagementUnitFertility.cpp) ----
     FertilityRelation relation_;  // of the crop, found once per showing

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "crop_tools/windows/RegrowthPlus.h"
+#include "dialogs/GridRows.h"
 #include "management/FieldManagementEdits.h"
 #include "management/IrrigationFile.h"
 #include "management/windows/CuttingsGrids.h"
@@ -43,15 +44,25 @@ void ClearGrid(ui::StringGrid& Grid) {
 }
 
 // A cell is checked as it is left: for another cell, out of the grid, or with Enter; Delete empties it.
-void CheckCellOnLeave(ui::StringGrid& Grid, std::function<void()> Check) {
-    Grid.OnSelectCell = [Check](ui::Control&, int, int, bool&) { Check(); };
-    Grid.OnExit = [Check](ui::Control&) { Check(); };
+// The rows are put in order only when the cursor leaves its row, or with Enter, which the cursor follows:
+// what the user types next in a row must land in that row's entry.
+void CheckCellOnLeave(ui::StringGrid& Grid, std::function<void()> Check, std::function<void()> Order) {
+    Grid.OnSelectCell = [&Grid, Check, Order](ui::Control&, int col, int row, bool& canSelect) {
+        Check();
+        ReorderWhenRowIsLeft(Grid, col, row, canSelect, Order);
+    };
+    Grid.OnExit = [Check, Order](ui::Control&) {
+        Check();
+        Order();
+    };
     Grid.OnDblClick = [Check](ui::Control&) { Check(); };
-    Grid.OnKeyDown = [&Grid, Check](ui::Control&, int& key) {
-        if (key == ui::VK_DELETE)
+    Grid.OnKeyDown = [&Grid, Check, Order](ui::Control&, int& key) {
+        if (key == ui::VK_DELETE) {
             Grid.Cells(Grid.Col(), Grid.Row()).clear();
-        else if (key == ui::VK_RETURN)
+        } else if (key == ui::VK_RETURN) {
             Check();
+            ReorderFollowingCursor(Grid, Order);
+        }
     };
 }
 
@@ -179,7 +190,8 @@ void TManagementMenu::WireHarvestPage() {
     WireField(EditCCcut, &SpinCCcut, &TManagementMenu::ShowCuts);
     EstimateButton.OnClick = [this](ui::Control&) { EstimateButtonClick(); };
     // The schedule
-    CheckCellOnLeave(EventGrid, [this] { CheckScheduleCell(); });
+    CheckCellOnLeave(
+        EventGrid, [this] { CheckScheduleCell(); }, [this] { cuttings_grid::OrderSchedule(EventGrid); });
     AddButton.OnClick = [this](ui::Control&) { AddButtonClick(); };
     ClearButtonSchedule.OnClick = [this](ui::Control&) { ClearButtonScheduleClick(); };
     Day1ScheduleButton.OnClick = [this](ui::Control&) { Day1ScheduleButtonClick(); };
@@ -192,7 +204,8 @@ void TManagementMenu::WireHarvestPage() {
     RadioBdry.OnClick = [this](ui::Control&) { ChooseCriterion(3); };
     RadioYield.OnClick = [this](ui::Control&) { ChooseCriterion(YieldCriterion()); };
     ComboBoxYield.OnChange = [this](ui::Control&) { ChooseCriterion(YieldCriterion()); };
-    CheckCellOnLeave(ParamGrid, [this] { CheckRuleCell(); });
+    CheckCellOnLeave(
+        ParamGrid, [this] { CheckRuleCell(); }, [this] { cuttings_grid::OrderRules(ParamGrid); });
     ClearButtonGenerate.OnClick = [this](ui::Control&) { ClearButtonGenerateClick(); };
     CheckBoxFinalCut.OnClick = [this](ui::Control&) { CheckBoxFinalCutClick(); };
     // The window of harvests

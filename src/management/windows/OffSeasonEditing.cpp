@@ -307,9 +307,13 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
     const int r = Grid.Row();
     std::string message;
     if (r >= 1 && r <= MaxIrriEvents && (c == ColDay || c == ColDepth) && !EmptyCell(Grid.Cells(c, r))) {
-        int value = WholeNumber(Grid.Cells(c, r));
         const int minimum = c == ColDay ? 1 : 0;
         const int maximum = c == ColDay ? OffSeasonLastDay(before) : MaxDepth;
+        if (!CellHoldsNumber(Grid, c, r, [&](bool TooLarge) {
+                ui::ShowMessage(LimitMessage(!TooLarge, TooLarge ? maximum : minimum));
+            }))
+            return;
+        int value = WholeNumber(Grid.Cells(c, r));
         if (value < minimum) {
             value = minimum;
             message = LimitMessage(true, minimum);

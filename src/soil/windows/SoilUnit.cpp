@@ -159,6 +159,14 @@ TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
         EditFC[k].SetBounds(110, top, 64, 21);
         EditSAT[k].SetBounds(180, top, 64, 21);
         EditKsat[k].SetBounds(250, top, 110, 21);
+        // The fields of a horizon stand in columns: their messages name them by the column's heading.
+        EditWP[k].NamedBy = &LabelPWP;
+        EditFC[k].NamedBy = &LabelFC;
+        EditSAT[k].NamedBy = &LabelSAT;
+        EditKsat[k].NamedBy = &LabelKsat;
+        EditG[k].NamedBy = &LabelGravel;
+        EditZexp[k].NamedBy = &LabelExpansionRate;
+        EditD[k].NamedBy = &LabelThicknessHead;
         LabelTau[k].SetBounds(366, top + 4, 0, 13);
         EditG[k].SetBounds(40, top, 64, 21);
         GaugeFineSoil[k].SetBounds(140, top, 150, 21);
@@ -757,7 +765,7 @@ void TSoilNewMenu::ReadDepthField(ui::Control& sender) {
     if (!filled_) return;
     const int k = Idx(HorizonOfSender(sender));
     double v = RealOr(EditD[k], 0.1);
-    CheckRealRange(v, 6, 2, 0.01, 10.0, EditD[k]);
+    if (!CheckRealRange(v, 6, 2, 0.01, 10.0, EditD[k])) return;
     work_.Thickness[k] = v;
     DrawSoilProfile(work_.TotalDepth);
     ShowHorizonCharacteristics();
@@ -789,7 +797,7 @@ void TSoilNewMenu::ReadWaterContent(ui::Control& sender) {
     hi = rt::Round(hi * 10.0) / 10.0;
     ui::Edit& edit = static_cast<ui::Edit&>(sender);
     double v = RealOr(edit, (lo + hi) / 2.0);
-    CheckRealRange(v, 7, 1, lo, hi, edit);
+    if (!CheckRealRange(v, 7, 1, lo, hi, edit)) return;
     *value = v;
     EstimateAfresh(horizon, true);
     ShowHorizonCharacteristics();
@@ -800,7 +808,8 @@ void TSoilNewMenu::ReadKsatField(ui::Control& sender) {
     const int horizon = HorizonOfSender(sender);
     const int k = Idx(horizon);
     double v = RealOr(EditKsat[k], 250.0);
-    CheckRealRange(v, 18, 1, 0.0, 50000.0, EditKsat[k]);
+    // Refused text leaves Ksat, and what is estimated from it, as they were.
+    if (!CheckRealRange(v, 18, 1, 0.0, 50000.0, EditKsat[k])) return;
     work_.Ksat[k] = v;
     // The soil class stays the one of the last retention check, textural class or file.
     EstimateAfresh(horizon, false);
@@ -812,7 +821,7 @@ void TSoilNewMenu::ReadPenetrability(ui::Control& sender) {
     const int horizon = HorizonOfSender(sender);
     const int k = Idx(horizon);
     int v = IntOr(EditZexp[k], 100);
-    CheckIntegerRange(v, horizon == 1 ? 20 : 0, 100, EditZexp[k], 6);
+    if (!CheckIntegerRange(v, horizon == 1 ? 20 : 0, 100, EditZexp[k], 6)) return;
     work_.Penetrability[k] = v;
     ShowHorizonCharacteristics();
 }
@@ -821,7 +830,7 @@ void TSoilNewMenu::ReadGravelMass(ui::Control& sender) {
     if (!filled_) return;
     const int k = Idx(HorizonOfSender(sender));
     int v = IntOr(EditG[k], 0);
-    CheckIntegerRange(v, 0, 80, EditG[k], 6);
+    if (!CheckIntegerRange(v, 0, 80, EditG[k], 6)) return;
     work_.GravelMass[k] = v;
     ShowHorizonCharacteristics();
 }
@@ -835,7 +844,7 @@ void TSoilNewMenu::ReadCurveNumber(ui::Control&) {
 void TSoilNewMenu::EditDGWTExit(ui::Control&) {
     if (!filled_) return;
     double v = RealOr(EditDGWT, 0.1);
-    CheckRealRange(v, 6, 2, 0.01, 10.0, EditDGWT);
+    if (!CheckRealRange(v, 6, 2, 0.01, 10.0, EditDGWT)) return;
     work_.GwtDepthForPlot = v;
     PlaceWaterTableMarks();
     RedrawCapillaryRise();

@@ -193,7 +193,7 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
         EXPECT_EQ(f.OnsetDay(), Mar23);
         EXPECT_FALSE(f.GroupBoxMessageRain.Visible);
 
-        user.ExpectMessage(HasSubstr("'abc' is not a valid number"));
+        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
         test::TypeOver(f.EditTotRain1, "abc");
         f.EditTotRain1.Leave();
         EXPECT_EQ(f.EditTotRain1.Text(), "    22") << "the last good value comes back";

@@ -229,9 +229,10 @@ TEST(NewSeriesDialog, YearsAreCheckedAndTheDayFollowsTheLengthOfTheMonth) {
         test::TypeOver(f.EditFromYear, "1850");
         EXPECT_FALSE(f.EditToYear.Click());
         EXPECT_EQ(f.EditFromYear.Text(), "  1902");
+        user.ExpectMessage(HasSubstr("\"year\" is not a number"));
         test::TypeOver(f.EditFromYear, "year");
         ASSERT_TRUE(f.EditFromYear.PressKey(ui::VK_RETURN));
-        EXPECT_EQ(f.EditFromYear.Text(), "  2000");
+        EXPECT_EQ(f.EditFromYear.Text(), "  1902") << "text that is not a number leaves the year";
 
         struct Case {
             const char* Year; // "" not linked

@@ -129,8 +129,9 @@ TEST_F(RainFixture, ThePercentageIsCheckedWhenLeftOrConfirmed) {
         const char* Shown;
     };
     const Case cases[] = {
-        {"abc", false, nullptr, "    70"},
-        {"", true, nullptr, "    70"},
+        // Text that is not a number is refused and leaves the percentage shown.
+        {"abc", false, "\"abc\" is not a number", "    50"},
+        {"", true, "\"\" is not a number", "    50"},
         {"150", false, "value is larger than Maximum (=     100)", "   100"},
         {"-5", true, "value is smaller than Minimum (=       0)", "     0"},
         {" 35 ", false, nullptr, "    35"},

@@ -160,9 +160,10 @@ TEST_F(TempFixture, TheDefaultTemperaturesKeepTheirLimits) {
         user.ExpectMessage(HasSubstr("value is larger than Maximum (=    50.000)"));
         test::TypeOver(w.EditTmax, "55");
         w.EditTmax.Leave();
+        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
         test::TypeOver(w.EditTmax, "abc");
         w.EditTmax.Leave();
-        EXPECT_EQ(w.EditTmax.Text(), "    25.0") << "a text becomes the stored default";
+        EXPECT_EQ(w.EditTmax.Text(), "    50.0") << "a text leaves the value";
         w.CancelButton.Click();
     });
     EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 5.0);
@@ -185,10 +186,11 @@ TEST_F(TempFixture, TheExampleDayMovesWithinItsLimits) {
         w.SpinTmax.ClickUp();
         w.SpinTmax.ClickUp();
         EXPECT_EQ(w.EditTmaxDay.Text(), "    27.0");
-        // A text that is not a number takes the stored default, not the previous example value.
+        // A text that is not a number is refused and leaves the example value.
+        user.ExpectMessage(HasSubstr("\"warm\" is not a number"));
         test::TypeOver(w.EditTmaxDay, "warm");
         w.EditTmaxDay.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(w.EditTmaxDay.Text(), "    25.0");
+        EXPECT_EQ(w.EditTmaxDay.Text(), "    27.0");
 
         test::TypeOver(w.EditTmaxDay, "49.5");
         w.EditTmaxDay.Leave();

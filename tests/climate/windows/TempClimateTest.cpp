@@ -142,9 +142,12 @@ TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout)
         EXPECT_TRUE(f.Showing()) << "empty cells cannot be saved";
         test::TypeOver(f.EditSetTmin, "50");
         test::TypeOver(f.EditSetTmax, "abc"); // leaving Tmin takes 50, unchecked against the cells
+        user.ExpectMessage(testing::HasSubstr("\"abc\" is not a number"));
+        EXPECT_FALSE(f.SetButton.Click()) << "text that is not a number is refused before anything is set";
+        test::TypeOver(f.EditSetTmax, "-40");
         ASSERT_TRUE(f.SetButton.Click());
         EXPECT_EQ(f.EditSetTmin.Text(), "   50.0");
-        EXPECT_EQ(f.EditSetTmax.Text(), "  -40.0") << "text that is not a number becomes -40";
+        EXPECT_EQ(f.EditSetTmax.Text(), "  -40.0");
         EXPECT_EQ(f.ClimateGrid.Cells(4, 4), "      50.0");
         EXPECT_EQ(f.ClimateGrid.Cells(5, 5), "     -40.0");
         EXPECT_EQ(f.ClimateGrid.Cells(4, 1), "       2.0");

@@ -628,11 +628,11 @@ TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
         test::TypeInto(w.AltitudeEdit, "1208.5");
         EXPECT_EQ(ClimateFileImport.Altitude, 1208);
         EXPECT_EQ(w.AltitudeEdit.Text(), "1208");
-        user.ExpectMessage(HasSubstr("not a number"));
+        user.ExpectMessage("ERROR:\naltitude: \"high\" is not a number");
         test::TypeInto(w.AltitudeEdit, "high");
         EXPECT_EQ(ClimateFileImport.Altitude, 1208) << "no default in place of a typed value";
         EXPECT_TRUE(w.AltitudeEdit.Focused());
-        w.AltitudeEdit.SetText("1208");
+        EXPECT_EQ(w.AltitudeEdit.Text(), "1208") << "the field shows its value again";
 
         // A first date after the default last date: kept, and the last date follows it (one record).
         w.PageControlImport.SelectTab(1);
@@ -890,7 +890,7 @@ TEST_F(ImportWindow, TypedLimitsAreTakenLikeTheArrowsAndTheDefaultStationIsNamed
         user.ExpectMessage(HasSubstr("from 1 to 90"));
         EXPECT_FALSE(test::TypeInto(l.EditRHmin, "95"));
         EXPECT_EQ(rt::Trim(l.EditRHmin.Text()), rt::IntToStr(RepClimateFile().Limits.RHminLimit));
-        user.ExpectMessage(HasSubstr("from 0 to 25"));
+        user.ExpectMessage(HasSubstr("\"x\" is not a number"));
         EXPECT_FALSE(test::TypeInto(l.EditUP, "x"));
         l.MainButton.Click();
     });

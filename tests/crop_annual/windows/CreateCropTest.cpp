@@ -144,7 +144,8 @@ TEST_F(CreateCrop, TypedCycleLengthsAreHeldInTheirRange) {
         int Length;
         bool Message;
     };
-    for (const Case& c : {Case{"abc", 140, false}, Case{"20", 30, true}, Case{"20000", 15000, true}}) {
+    // Text that is not a number is refused and leaves the proposed 150 days.
+    for (const Case& c : {Case{"abc", 150, true}, Case{"20", 30, true}, Case{"20000", 15000, true}}) {
         SCOPED_TRACE(c.Typed);
         if (c.Message) user.ExpectMessage(testing::HasSubstr("ERROR:"));
         Create(

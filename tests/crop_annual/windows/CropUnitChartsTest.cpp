@@ -522,7 +522,7 @@ TEST_F(CropEditorCharts, ACropWithEverythingGetsEveryChart) {
 }
 
 // The preview starts a quarter of the way between the thresholds (2 and 12 dS/m: 4.5 dS/m, stress 25 %);
-// text that is not a number is the middle of the thresholds; steps of 0.2 stop at 0.
+// text that is not a number is refused and leaves the salinity; steps of 0.2 stop at 0.
 TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
     Crop.ECeLower = 2;
     Crop.ECeUpper = 12;
@@ -531,7 +531,9 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
         test::ShowSheetsOf(m.EditECe);
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "4.5");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 25);
-        ASSERT_TRUE(test::TypeInto(m.EditECe, "x"));
+        ASSERT_TRUE(test::TypeInto(m.EditECe, "7"));
+        user.ExpectMessage(HasSubstr("\"x\" is not a number"));
+        EXPECT_FALSE(test::TypeInto(m.EditECe, "x"));
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "7.0");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 50);
         EXPECT_THAT(m.LabelSaltStress.Caption(), HasSubstr("50 %"));

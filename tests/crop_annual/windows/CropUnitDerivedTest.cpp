@@ -391,8 +391,8 @@ TEST_F(CropEditorDerived, TheBuildUpInDegreeDaysIsHeldInItsRange) {
                    [&](TCropNewMenu& m) { EXPECT_FALSE(m.Row("EditGDDaysToHIo")->Edit->Visible); });
 }
 
-// The yield formation and root fields at the edges of their ranges: the limit (with the range message)
-// or the value fixed for text that is not a number, then the rules that keep the cycle in line.
+// The yield formation and root fields at the edges of their ranges: the limit (with the range message),
+// then the rules that keep the cycle in line; text that is not a number is refused and leaves the value.
 TEST_F(CropEditorDerived, YieldFormationAndRootFieldsAreHeldInTheirRanges) {
     struct Case {
         const char* Field;
@@ -411,9 +411,9 @@ TEST_F(CropEditorDerived, YieldFormationAndRootFieldsAreHeldInTheirRanges) {
         {"EditYDuration", "0", true, [](const rep_Crop& c) { return c.FloweringDays; }},
         {"EditYDuration", "999", true,
          [](const rep_Crop& c) { return c.DaysToMaturity - c.DaysToFloweringStart; }},
-        {"EditTZmax", "abc", false, [](const rep_Crop& c) { return c.DaysToCCx; }},
+        {"EditTZmax", "abc", true, nullptr},
         {"EditTZmax", "999", true, [](const rep_Crop& c) { return c.DaysToMaturity; }},
-        {"EditDistortion", "abc", false, [](const rep_Crop&) { return 40; }},
+        {"EditDistortion", "abc", true, nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
@@ -423,9 +423,11 @@ TEST_F(CropEditorDerived, YieldFormationAndRootFieldsAreHeldInTheirRanges) {
         if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
         test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
             ui::Edit& e = *m.Row(k.Field)->Edit;
+            const int before = static_cast<int>(FindCropField(k.Field)->Get(m.Work));
             test::TypeInto(e, k.Typed);
-            EXPECT_EQ(FindCropField(k.Field)->Get(m.Work), k.Expected(m.Work.c));
-            EXPECT_EQ(Shown(e), k.Expected(m.Work.c));
+            const int expected = k.Expected ? k.Expected(m.Work.c) : before;
+            EXPECT_EQ(FindCropField(k.Field)->Get(m.Work), expected);
+            EXPECT_EQ(Shown(e), expected);
         });
     }
 }

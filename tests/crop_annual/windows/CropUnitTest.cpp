@@ -209,35 +209,36 @@ TEST_F(CropEditor, ReactivationAfterAMessageKeepsTheTyping) {
     EXPECT_EQ(user.Messages().size(), 1u);
 }
 
-// Text that is not a number becomes the value fixed for its field; no other typed value moves.
-TEST_F(CropEditor, TextThatIsNotANumberGetsTheFieldsValue) {
+// Text that is not a number is refused by the field's name in every field, also in those whose value
+// follows others: the field shows its value again and nothing moves.
+TEST_F(CropEditor, TextThatIsNotANumberIsRefusedAndTheValueStays) {
     struct Case {
         ui::Edit TCropNewMenu::*Field;
-        const char* Shown;
+        const char* Name;
         std::function<double(const CropWorkingCopy&)> Value;
-        double Expected;
     };
     const Case cases[] = {
-        {&TCropNewMenu::EditCCx, "85", [](const CropWorkingCopy& k) { return k.CCxPercent; }, 85},
-        {&TCropNewMenu::EditCDC, "7.5", [](const CropWorkingCopy& k) { return k.c.CDC; }, 0.075},
-        {&TCropNewMenu::EditL1234, "120", [](const CropWorkingCopy& k) { return k.c.DaysToMaturity; }, 120},
-        {&TCropNewMenu::EditCoverSeedling, "5.00", [](const CropWorkingCopy& k) { return k.c.SeedlingCover; },
-         5},
-        // 21 days of decline of a canopy of 80 %: ln(21) x 0.8 / 21, which declines on the canopy curve in
-        // 25 days.
-        {&TCropNewMenu::EditL4, "25", [](const CropWorkingCopy& k) { return k.c.CDC; },
-         std::log(21.0) * 0.8 / 21},
+        {&TCropNewMenu::EditCCx, "CCx", [](const CropWorkingCopy& k) { return k.CCxPercent; }},
+        {&TCropNewMenu::EditCDC, "CDC", [](const CropWorkingCopy& k) { return k.c.CDC; }},
+        {&TCropNewMenu::EditL1234, "maturity", [](const CropWorkingCopy& k) { return k.c.DaysToMaturity; }},
+        {&TCropNewMenu::EditCoverSeedling, "seedling",
+         [](const CropWorkingCopy& k) { return k.c.SeedlingCover; }},
+        {&TCropNewMenu::EditL4, "decline",
+         [](const CropWorkingCopy& k) { return DaysCanopyDecline(k.CCxPercent / 100, k.c.CDC); }},
     };
     LoadCrop(true);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Shown);
+        SCOPED_TRACE(c.Name);
         test::EditCropClosedByScript(
             user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 const rep_Crop before = m.Work.c;
-                EXPECT_TRUE(test::TypeInto(m.*c.Field, "abc"));
-                EXPECT_EQ(rt::Trim((m.*c.Field).Text()), c.Shown);
-                EXPECT_DOUBLE_EQ(c.Value(m.Work), c.Expected);
+                const std::string shown = (m.*c.Field).Text();
+                const double value = c.Value(m.Work);
+                user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
+                EXPECT_FALSE(test::TypeInto(m.*c.Field, "abc"));
+                EXPECT_EQ((m.*c.Field).Text(), shown);
+                EXPECT_DOUBLE_EQ(c.Value(m.Work), value);
                 EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
                 EXPECT_EQ(m.Work.c.DaysToEmergence, before.DaysToEmergence);
                 ASSERT_TRUE(m.CancelButton.Click());
@@ -307,9 +308,14 @@ TEST_F(CropEditor, TextInASalinityThresholdLeavesBothThresholds) {
             EXPECT_EQ(m.Work.c.ECeUpper, 12);
             EXPECT_EQ(lower.Text(), lowText);
             EXPECT_EQ(upper.Text(), highText);
-            // A number still meets the range check.
+            // A number too long for the field gets the range message and leaves the threshold; a number
+            // out of range becomes the limit.
             user.ExpectMessage(HasSubstr("larger than Maximum"));
             test::TypeInto(lower, "99999999999");
+            EXPECT_EQ(m.Work.c.ECeLower, low);
+            EXPECT_EQ(lower.Text(), lowText);
+            user.ExpectMessage(HasSubstr("larger than Maximum"));
+            test::TypeInto(lower, "500");
             EXPECT_EQ(m.Work.c.ECeLower, 15);
             ASSERT_TRUE(m.CancelButton.Click());
         },
@@ -446,7 +452,7 @@ namespace {
 // With the full set in calendar days CGC is typed and the time to full canopy follows from it.
 TEST_F(CropEditor, ATypedCGCGivesTheTimeToFullCanopy) {
     LoadCrop(true);
-    user.OnModal("CropNewMenu", [](ui::Form& f) {
+    user.OnModal("CropNewMenu", [this](ui::Form& f) {
         auto& m = static_cast<TCropNewMenu&>(f);
         ASSERT_TRUE(m.EditCGC.Visible);
         EXPECT_TRUE(m.EditL12.ReadOnly) << "the days to full canopy follow from CGC";
@@ -457,9 +463,10 @@ TEST_F(CropEditor, ATypedCGCGivesTheTimeToFullCanopy) {
         EXPECT_EQ(m.Work.c.DaysToCCx,
                   DaysToCanopyCover(m.Work.c.DaysToEmergence, 0.98 * m.Work.CCxPercent / 100,
                                     m.Work.CCoPercent / 100, m.Work.CCxPercent / 100, 0.20));
-        EXPECT_TRUE(test::TypeInto(m.EditCGC, "fast"));
-        EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.10);
-        EXPECT_EQ(rt::Trim(m.EditCGC.Text()), "10.0");
+        user.ExpectMessage(HasSubstr("\"fast\" is not a number"));
+        EXPECT_FALSE(test::TypeInto(m.EditCGC, "fast"));
+        EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.20) << "text that is not a number leaves CGC";
+        EXPECT_EQ(rt::Trim(m.EditCGC.Text()), "20.0");
         ASSERT_TRUE(m.CancelButton.Click());
     });
     OpenCropEditor(false);
@@ -670,8 +677,8 @@ TEST_F(CropEditor, ThePlantDensityEstimatorSetsThePlants) {
 
 namespace {
 
-// Fields of the other sheets at the edges of their ranges: the limit with a message, and text that is not
-// a number gets the field's value (itself range-checked).
+// Fields of the other sheets at the edges of their ranges: the limit with a message; text that is not a
+// number is refused by the field's name and the field keeps what it showed.
 TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
     struct Case {
         const char* Field;
@@ -709,19 +716,24 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
     Crop.Tupper = 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " " + c.Typed);
-        if (c.Message) user.ExpectMessage(HasSubstr("ERROR:"));
+        const bool refused = !rt::ParseReal(rt::WithoutBlanks(c.Typed));
+        if (refused)
+            user.ExpectMessage(HasSubstr("is not a number"));
+        else if (c.Message)
+            user.ExpectMessage(HasSubstr("ERROR:"));
         test::EditCropClosedByScript(
             user, *CropNewMenu,
             [&](TCropNewMenu& m) {
                 ui::Edit& e = *m.Row(c.Field)->Edit;
                 ASSERT_TRUE(e.Visible);
                 test::ShowSheetsOf(e);
-                EXPECT_EQ(test::TypeInto(e, c.Typed), !c.Message)
+                const std::string shown = refused ? rt::Trim(e.Text()) : std::string(c.Shown);
+                EXPECT_EQ(test::TypeInto(e, c.Typed), !(c.Message || refused))
                     << "after a message the field keeps the focus";
-                EXPECT_EQ(rt::Trim(e.Text()), c.Shown);
+                EXPECT_EQ(rt::Trim(e.Text()), shown);
                 EXPECT_EQ(
                     rt::Trim(CropFieldText(*FindCropField(c.Field), FindCropField(c.Field)->Get(m.Work))),
-                    c.Shown)
+                    shown)
                     << "the working copy holds what is shown";
                 ASSERT_TRUE(m.CancelButton.Click());
             },
@@ -1153,7 +1165,8 @@ TEST_F(CropEditor, TheCO2AxisRunsTo550Or800Ppm) {
 }
 
 // The fresh yield's water content is its dry matter typed the other way round: either field sets both and
-// the gauge, text that is not a number gives 25 % water, and without a dry matter content neither shows.
+// the gauge, text that is not a number is refused and leaves both, and without a dry matter content neither
+// shows.
 TEST_F(CropEditor, TheWaterContentOfTheFreshYieldIsTheRestOfItsDryMatter) {
     LoadCrop(true);
     test::EditCropClosedByScript(
@@ -1168,9 +1181,11 @@ TEST_F(CropEditor, TheWaterContentOfTheFreshYieldIsTheRestOfItsDryMatter) {
                 const char* Typed;
                 int DryMatter;
             };
-            for (const Case& k : {Case{&water, "80", 20}, Case{&dry, "35", 35}, Case{&water, "wet", 75}}) {
+            for (const Case& k : {Case{&water, "80", 20}, Case{&dry, "35", 35}, Case{&water, "wet", 35}}) {
                 SCOPED_TRACE(k.Typed);
-                EXPECT_TRUE(test::TypeInto(*k.Field, k.Typed));
+                const bool number = std::string(k.Typed) != "wet";
+                if (!number) user.ExpectMessage(HasSubstr("\"wet\" is not a number"));
+                EXPECT_EQ(test::TypeInto(*k.Field, k.Typed), number);
                 EXPECT_EQ(m.Work.c.FreshYieldDryMatter, k.DryMatter);
                 EXPECT_EQ(rt::Trim(dry.Text()), std::to_string(k.DryMatter));
                 EXPECT_EQ(rt::Trim(water.Text()), std::to_string(100 - k.DryMatter));

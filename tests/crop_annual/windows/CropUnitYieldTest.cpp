@@ -115,19 +115,21 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
     const Case cases[] = {
         {"0", 0, false, "(at 0 % of the cycle)"},       {"5", 5, false, "(at 4 % of the cycle)"},
         {"300", 300, false, "(at 100 % of the cycle)"}, {"400", 400, false, "(at 100 % of the cycle)"},
-        {"500", 400, true, "(at 100 % of the cycle)"},  {"abc", 20, false, "(at 14 % of the cycle)"}};
+        {"500", 400, true, "(at 100 % of the cycle)"},  {"abc", -1, true, nullptr}}; // -1: as it was
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Typed);
         if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
         EditWithTimingsDerived([&](TCropNewMenu& m) {
             ui::Edit& e = Field(m, "EditDaysToHIo");
             test::ShowSheetsOf(e);
+            const int days = k.Days < 0 ? m.Work.c.HIBuildUpDays : k.Days;
+            const std::string share = k.Share ? k.Share : m.LabelPercCycle.Caption();
             EXPECT_EQ(test::TypeInto(e, k.Typed), !k.Message);
-            EXPECT_EQ(m.Work.c.HIBuildUpDays, k.Days);
-            EXPECT_EQ(test::ShownInt(e), k.Days);
-            EXPECT_EQ(m.LabelPercCycle.Caption(), k.Share);
+            EXPECT_EQ(m.Work.c.HIBuildUpDays, days);
+            EXPECT_EQ(test::ShownInt(e), days);
+            EXPECT_EQ(m.LabelPercCycle.Caption(), share);
             EXPECT_THAT(m.LabelHIreached.Caption(),
-                        HasSubstr(k.Days > 140 ? "not reached before maturity" : "day "));
+                        HasSubstr(days > 140 ? "not reached before maturity" : "day "));
         });
     }
 }
@@ -159,7 +161,7 @@ TEST_F(CropEditorYield, TypedValuesShowTheClassOfTheirBand) {
     });
 }
 
-// Pollination temperatures are shown with their sign; letters in Theat give 38. The ECe spins step within
+// Pollination temperatures are shown with their sign; letters in Theat leave it. The ECe spins step within
 // 0..10 and 5..55, beyond what may be typed for the upper threshold.
 TEST_F(CropEditorYield, TemperatureSignsAndSalinitySpinLimits) {
     Crop.CropKind = CropKindFruitGrain;
@@ -170,8 +172,10 @@ TEST_F(CropEditorYield, TemperatureSignsAndSalinitySpinLimits) {
     EditWithTimingsDerived([&](TCropNewMenu& m) {
         EXPECT_EQ(Field(m, "EditTcold").Text(), " +5");
         EXPECT_EQ(Field(m, "EditTheat").Text(), "+35");
-        EXPECT_TRUE(test::TypeInto(Field(m, "EditTheat"), "xx"));
-        EXPECT_EQ(m.Work.c.PollinationHeatLimit, 38);
+        user.ExpectMessage(HasSubstr("\"xx\" is not a number"));
+        EXPECT_FALSE(test::TypeInto(Field(m, "EditTheat"), "xx"));
+        EXPECT_EQ(m.Work.c.PollinationHeatLimit, 35);
+        EXPECT_EQ(Field(m, "EditTheat").Text(), "+35");
         EXPECT_TRUE(test::TypeInto(Field(m, "EditTcold"), "+10"));
         EXPECT_EQ(m.Work.c.PollinationColdLimit, 10);
         ui::SpinButton& low = *m.Row("EditECemin")->Spin;

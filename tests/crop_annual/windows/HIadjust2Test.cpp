@@ -267,34 +267,38 @@ TEST_F(HIAdjustmentFixture, SteppingTheCoefficients) {
 }
 
 TEST_F(HIAdjustmentFixture, TypedValuesOutOfRangeAreHeldAndTheRestStays) {
-    user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-    user.ExpectMessage(HasSubstr("value is smaller than Minimum"));
-    user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-    OpenWithInputs({}, [](THIadjustmentMenu& w) {
+    OpenWithInputs({}, [&](THIadjustmentMenu& w) {
         w.SpinButtonDr.ClickUp();
+        user.ExpectMessage(HasSubstr("value is larger than Maximum"));
         test::TypeAndEnter(w.Edita, "50");
         EXPECT_EQ(w.Edita.Text(), "  40.0");
         // The message box re-activates the window: what the user set stays.
         EXPECT_EQ(w.EditDr.Text(), "    51");
         EXPECT_EQ(w.ComboBoxHIleaf.ItemIndex(), 1);
+        // Text that is not a number is refused and leaves the value.
+        user.ExpectMessage(HasSubstr("\"many\" is not a number"));
         test::TypeAndEnter(w.Edita, "many");
-        EXPECT_EQ(w.Edita.Text(), "   3.0");
+        EXPECT_EQ(w.Edita.Text(), "  40.0");
         ASSERT_TRUE(w.PageControlHI.SelectTab(1));
+        user.ExpectMessage(HasSubstr("value is smaller than Minimum"));
         test::TypeAndEnter(w.Editb, "0.5");
         EXPECT_EQ(w.Editb.Text(), "   1.0");
+        user.ExpectMessage(HasSubstr("\"?\" is not a number"));
         test::TypeAndEnter(w.Editb, "?");
-        EXPECT_EQ(w.Editb.Text(), "   2.0");
+        EXPECT_EQ(w.Editb.Text(), "   1.0");
+        user.ExpectMessage(HasSubstr("value is larger than Maximum"));
         test::TypeAndEnter(w.EditDrTris, "120");
         EXPECT_EQ(w.EditDrTris.Text(), "   100");
         EXPECT_EQ(w.ActiveControl(), &w.EditDrTris); // the field in front of the user, not the first page's
         EXPECT_EQ(w.EditDr.Text(), "   100");
         EXPECT_EQ(w.EditDrBis.Text(), "   100");
+        user.ExpectMessage(HasSubstr("\"deep\" is not a number"));
         test::TypeAndEnter(w.EditDrTris, "deep");
-        EXPECT_EQ(w.EditDrBis.Text(), "    50");
-        EXPECT_EQ(w.Edita.Text(), "   3.0");
+        EXPECT_EQ(w.EditDrBis.Text(), "   100");
+        EXPECT_EQ(w.Edita.Text(), "  40.0");
     });
-    EXPECT_EQ(HIadjustmentMenu->Edita.Text(), "   3.0");
-    EXPECT_EQ(HIadjustmentMenu->Editb.Text(), "   2.0");
+    EXPECT_EQ(HIadjustmentMenu->Edita.Text(), "  40.0");
+    EXPECT_EQ(HIadjustmentMenu->Editb.Text(), "   1.0");
 }
 
 TEST_F(HIAdjustmentFixture, EToIsSteppedWithinItsRangeAndMovesTheThresholds) {

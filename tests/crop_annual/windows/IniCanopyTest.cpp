@@ -193,25 +193,26 @@ TEST_F(PlantDensityFixture, TypedValuesAreLimitedAndReEstimated) {
     // Sown crop, fitted to 40 000 plants: 2.50 kg/ha, 50 g, 80 %; rows 0.5 x 0.5 m.
     const Case cases[] = {
         {&TInitialCanopyMenu::EditSeedHa, "5", "    5.00", "", "    80 000"},
-        {&TInitialCanopyMenu::EditSeedHa, "lots", "   30.00", "", "   480 000"},
+        // Text that is not a number is refused: the field and the density stay (nullptr: as shown before).
+        {&TInitialCanopyMenu::EditSeedHa, "lots", nullptr, "\"lots\" is not a number", nullptr},
         {&TInitialCanopyMenu::EditSeedHa, "0", "    0.01", "value is smaller than Minimum (=    0.0100)",
          "       160"},
         {&TInitialCanopyMenu::EditSeedHa, "1000", "  999.00", "value is larger than Maximum (=  999.0000)",
          "15 984 000"},
         {&TInitialCanopyMenu::EditSeedMass, "100", "  100.00", "", "    20 000"},
-        {&TInitialCanopyMenu::EditSeedMass, "?", "   50.00", "", "    40 000"},
+        {&TInitialCanopyMenu::EditSeedMass, "?", nullptr, "\"?\" is not a number", nullptr},
         {&TInitialCanopyMenu::EditSeedMass, "0.1", "    0.50", "value is smaller than Minimum (=    0.5000)",
          " 4 000 000"},
         {&TInitialCanopyMenu::EditSeedMass, "6000", " 5000.00", "value is larger than Maximum (= 5000.0000)",
          "       400"},
         {&TInitialCanopyMenu::EditGerminationRate, "50", "      50", "", "    25 000"},
-        {&TInitialCanopyMenu::EditGerminationRate, "half", "      80", "", "    40 000"},
+        {&TInitialCanopyMenu::EditGerminationRate, "half", nullptr, "\"half\" is not a number", nullptr},
         {&TInitialCanopyMenu::EditGerminationRate, "0", "       1",
          "value is smaller than Minimum (=         1)", "       500"},
         {&TInitialCanopyMenu::EditGerminationRate, "120", "     100",
          "value is larger than Maximum (=       100)", "    50 000"},
         {&TInitialCanopyMenu::EditRowSpace, "0.25", "    0.25", "", "    80 000"},
-        {&TInitialCanopyMenu::EditRowSpace, "wide", "    0.50", "", "    40 000"},
+        {&TInitialCanopyMenu::EditRowSpace, "wide", nullptr, "\"wide\" is not a number", nullptr},
         {&TInitialCanopyMenu::EditRowSpace, "0", "    0.01", "value is smaller than Minimum (=    0.0100)",
          " 2 000 000"},
         {&TInitialCanopyMenu::EditPlantM, "20", "   10.00", "value is larger than Maximum (=   10.0000)",
@@ -224,10 +225,12 @@ TEST_F(PlantDensityFixture, TypedValuesAreLimitedAndReEstimated) {
         const size_t messagesBefore = user.Messages().size();
         OpenForPlanting(Planting::Sown, "40000", "  1.00", [&](TInitialCanopyMenu& w) {
             ui::Edit& field = w.*c.Field;
+            const std::string shown = c.Shown ? c.Shown : field.Text();
+            const std::string density = c.Density ? c.Density : w.LabelPlantDens.Caption();
             test::TypeOver(field, c.Typed);
             EXPECT_EQ(field.Leave(), !reported);
-            EXPECT_EQ(field.Text(), c.Shown);
-            EXPECT_EQ(w.LabelPlantDens.Caption(), c.Density);
+            EXPECT_EQ(field.Text(), shown);
+            EXPECT_EQ(w.LabelPlantDens.Caption(), density);
             EXPECT_EQ(user.Messages().size() - messagesBefore, reported ? 1u : 0u);
             // The limited value is a valid one: the user can go on.
             EXPECT_TRUE(w.CancelButton.Click());

@@ -71,22 +71,25 @@ TEST_F(SeedlingSizeFixture, TypedSizesStayWithinTheRangeOfTheNewMethod) {
         {false, " 12.00", "3.25", "  3.25", ""},
         {false, " 12.00", "12.5", " 12.00", "value is larger than Maximum (= 12.0000)"},
         {false, " 12.00", "0.05", "  0.10", "value is smaller than Minimum (=  0.1000)"},
-        {false, " 12.00", "small", "  5.00", ""},
+        // Text that is not a number is refused: the proposal stays.
+        {false, " 12.00", "small", nullptr, "\"small\" is not a number"},
         {true, " 10.00", "9", " 10.00", "value is smaller than Minimum (= 10.0000)"},
         {true, " 10.00", "55", " 50.00", "value is larger than Maximum (= 50.0000)"},
-        {true, " 10.00", "big", " 15.00", ""},
+        {true, " 10.00", "big", nullptr, "\"big\" is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
         const bool reported = *c.Message != 0;
         if (reported) user.ExpectMessage(HasSubstr(c.Message));
+        std::string proposed;
         const std::string result = OpenForNewMethod(c.ToTransplanting, c.Given, [&](TFormSize& w) {
+            proposed = w.EditSize.Text();
             test::TypeOver(w.EditSize, c.Typed);
             EXPECT_EQ(w.EditSize.Leave(), !reported);
             // After the message the window is active again: the proposal is not made again.
-            EXPECT_EQ(w.EditSize.Text(), c.Result);
+            EXPECT_EQ(w.EditSize.Text(), c.Result ? c.Result : proposed);
         });
-        EXPECT_EQ(result, c.Result);
+        EXPECT_EQ(result, c.Result ? c.Result : proposed);
     }
 }
 

@@ -1003,14 +1003,16 @@ TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
         }
 }
 
-// The build-up typed in days (within 0..400, 20 for text that is not a number) or, for a degree-day crop,
+// The build-up typed in days (within 0..400, text that is not a number refused) or, for a degree-day crop,
 // in degree-days; the reached button tells when HIo is reached.
 TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     test::EditCropClosedByScript(user, *CropPlusMenu, [this](TCropPlusMenu& m) {
         rep_Crop& c = m.Work.c;
         EXPECT_FALSE(m.EditGDDaysToHIo.Visible) << "calendar days";
-        EXPECT_TRUE(test::TypeInto(m.EditDaysToHIo, "x"));
+        EXPECT_TRUE(test::TypeInto(m.EditDaysToHIo, "20"));
+        user.ExpectMessage(HasSubstr("\"x\" is not a number"));
+        EXPECT_FALSE(test::TypeInto(m.EditDaysToHIo, "x"));
         EXPECT_EQ(c.HIBuildUpDays, 20);
         EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 9 % of the growing cycle)");
         const int width = m.Shape2NrDaysHI.Width;

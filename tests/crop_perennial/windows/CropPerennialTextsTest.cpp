@@ -421,8 +421,8 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
 }
 
 // What each field of a forage crop makes of text that is not a number and of a value beyond its limits:
-// the value it falls back to or the limit, the text shown, and the range message only for a value beyond
-// the limits (a fallback within them is taken silently); the salinity thresholds refuse text.
+// text is refused by the field's name and leaves the crop and the field as they were; a value beyond the
+// limits becomes the limit, with the range message.
 TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
     struct Case {
         const char* Field;
@@ -490,7 +490,11 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " \"" + c.Typed + "\"");
-        if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
+        const bool refused = std::string(c.Typed) == "abc" || !*c.Typed;
+        if (refused)
+            user.ExpectMessage(HasSubstr("\"" + std::string(c.Typed) + "\" is not a number"));
+        else if (*c.Message)
+            user.ExpectMessage(HasSubstr(c.Message));
         test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
             auto& e = dynamic_cast<ui::Edit&>(Find(m, c.Field));
             // The adjustments of WP* are typed in the boxes their buttons open.
@@ -500,9 +504,16 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
                     test::ShowSheetsOf(*button);
                     ASSERT_TRUE(button->Click());
                 }
+            const std::string before = e.Text();
+            const rep_Crop crop = m.Work.c;
             test::TypeInto(e, c.Typed);
-            EXPECT_EQ(rt::Trim(e.Text()), c.Shown(m));
-            if (c.Also) c.Also(m);
+            if (refused) {
+                EXPECT_EQ(e.Text(), before);
+                EXPECT_TRUE(m.Work.c == crop) << "the crop moved";
+            } else {
+                EXPECT_EQ(rt::Trim(e.Text()), c.Shown(m));
+                if (c.Also) c.Also(m);
+            }
             ASSERT_TRUE(m.CancelButton.Click());
         });
     }

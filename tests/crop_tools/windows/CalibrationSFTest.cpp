@@ -341,7 +341,7 @@ TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBot
 
 TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOpenerWrote) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
+    test::ShowModalClosedByScript(user, *w, [this](TCalibrateSFMenu& m) {
         test::TypeInto(m.EditBrel, "99");
         EXPECT_EQ(m.EditBrel.Text(), "  95");
         test::TypeInto(m.EditBrel, "70");
@@ -349,6 +349,9 @@ TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOp
         // The message box did not restart the window's observations.
         EXPECT_EQ(m.EditRedCCx.Text(), "  40");
         test::TypeOver(m.EditRedCCx, "text");
+        user.ExpectMessage(testing::HasSubstr("\"text\" is not a number"));
+        EXPECT_FALSE(m.Step1Button.Click()) << "refused text stops the step";
+        EXPECT_EQ(m.EditRedCCx.Text(), "  40");
         m.Step1Button.Click();
         EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 30);
         EXPECT_EQ(m.EditSFStress.Text(), "  30");

@@ -282,13 +282,14 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
         const char* Shown;
     };
     const Case cases[] = {
-        {&TCropSettings::EditHIthreshold, 1, "abc", nullptr, "    70"},
+        // Text that is not a number is refused and the field keeps its value (nullptr: as shown before).
+        {&TCropSettings::EditHIthreshold, 1, "abc", "\"abc\" is not a number", nullptr},
         {&TCropSettings::EditHIthreshold, 1, "0", "value is smaller than Minimum (=       1)", "     1"},
         {&TCropSettings::EditHIthreshold, 1, "96", "value is larger than Maximum (=      95)", "    95"},
-        {&TCropSettings::EditTAW, 2, "x", nullptr, "    15"},
+        {&TCropSettings::EditTAW, 2, "x", "\"x\" is not a number", nullptr},
         {&TCropSettings::EditTAW, 2, "5", "value is smaller than Minimum (=      10)", "    10"},
         {&TCropSettings::EditTAW, 2, "101", "value is larger than Maximum (=     100)", "   100"},
-        {&TCropSettings::EditExpFsen, 5, "steep", nullptr, "    1.00"},
+        {&TCropSettings::EditExpFsen, 5, "steep", "\"steep\" is not a number", nullptr},
         {&TCropSettings::EditExpFsen, 5, "5", "value is larger than Maximum (=    4.0000)", "    4.00"},
         {&TCropSettings::EditExpFsen, 5, "0", "value is smaller than Minimum (=    0.1000)", "    0.10"},
     };
@@ -298,13 +299,14 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
             w.PageControl1.SelectTab(c.Page);
             if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
             ui::Edit& field = w.*c.Field;
+            const std::string shown = c.Shown ? c.Shown : field.Text();
             test::TypeOver(field, c.Typed);
             if (enter)
                 field.PressKey(ui::VK_RETURN);
             else
                 field.Leave();
             enter = !enter;
-            EXPECT_EQ(field.Text(), c.Shown) << c.Typed;
+            EXPECT_EQ(field.Text(), shown) << c.Typed;
         }
         EXPECT_TRUE(w.Showing()) << "Enter in a field does not press OK";
         // The spin buttons keep the same limits.

@@ -140,6 +140,7 @@ TEST_F(Estimator, FieldsAreCheckedAndCancelKeepsWhatTheOpenerGave) {
         EXPECT_GT(f.Production().Biomass, before) << "a longer interval produces more";
         f.SpinButtonLength.ClickUp();
         EXPECT_EQ(f.IntervalLength(), 150) << "the spin button stops at the limit";
+        user.ExpectMessage(testing::HasSubstr("\"abc\" is not a number"));
         test::TypeInto(f.EditCCcut, "abc");
         EXPECT_EQ(f.CCcut(), 25) << "text that is not a number keeps the value";
         f.SpinCCcut.ClickDown();

@@ -152,9 +152,10 @@ TEST_F(GroundwaterEditor, PresentAfterAbsentAndTheChecksOfTheDepthField) {
         EXPECT_EQ(f.EditSalinity.Text(), "    0.0");
         EXPECT_EQ(f.EditDescription.Text(), "constant groundwater table at 2.00 m");
 
+        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
         test::TypeOver(f.EditDepth, "abc");
         f.EditDepth.Leave();
-        EXPECT_EQ(f.EditDepth.Text(), "  1.00");
+        EXPECT_EQ(f.EditDepth.Text(), "  2.00") << "text that is not a number leaves the depth";
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
         test::TypeOver(f.EditDepth, "35");
         f.EditDepth.Leave();

@@ -151,6 +151,24 @@ TEST_F(IniCondEditor, AWaterContentAboveSaturationIsLoweredAndSavedOnYes) {
                 HasSubstr("         0.40                45.00                  1.00"));
 }
 
+// Letters in an ECe are refused: the layer keeps its ECe, and leaving asks nothing.
+TEST_F(IniCondEditor, LettersInAnECeLeaveTheLayersECe) {
+    OpenNamedFile();
+    user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
+    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
+        m.IniPageControl.SelectTab(1);
+        ASSERT_EQ(Text(m.Rows[1]->EditEC), "2.00");
+        m.Rows[1]->EditEC.Click();
+        test::TypeOver(m.Rows[1]->EditEC, "abc");
+        EXPECT_FALSE(m.Rows[1]->EditEC.Leave());
+        EXPECT_EQ(Text(m.Rows[1]->EditEC), "2.00");
+        EXPECT_NEAR(m.SoilWaterWork().CompartmentECeWork[3], 2.0, 1e-9);
+        m.MainMenuButton.Click();
+    });
+    EXPECT_TRUE(user.ModalForms().size() == 1) << "no question: nothing changed";
+    EXPECT_EQ(folder.Read("DATA/Moist.SW0"), NamedFile);
+}
+
 TEST_F(IniCondEditor, AnsweringNoRestoresTheWaterBetweenTheBunds) {
     OpenNamedFile();
     FieldManagement.BundHeight = 0.20;

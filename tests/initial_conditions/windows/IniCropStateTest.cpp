@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "support/ScriptedUser.h"
+#include "support/FieldInput.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
@@ -303,13 +304,20 @@ TEST_F(IniCropState, TypedValuesAreLimited) {
     ReadCCini(w, form.Field);
     EXPECT_EQ(w.CCiniWork, 50.97);
     user.ExpectMessage(HasSubstr("value is smaller than Minimum (=   5.0000)"));
-    form.Field.SetText("none");
+    form.Field.SetText("1");
+    ReadCCini(w, form.Field);
+    EXPECT_EQ(w.CCiniWork, 5.0);
+    // Text that is not a number, typed over what the field shows, is refused and leaves the value.
+    test::TypeOver(form.Field, "none");
+    user.ExpectMessage(HasSubstr("\"none\" is not a number"));
     ReadCCini(w, form.Field);
     EXPECT_EQ(w.CCiniWork, 5.0);
 
-    form.Field.SetText("x");
+    form.Field.SetText("  0.40");
+    test::TypeOver(form.Field, "x");
+    user.ExpectMessage(HasSubstr("\"x\" is not a number"));
     ReadZrini(w, form.Field);
-    EXPECT_EQ(w.ZriniWork, 0.30);
+    EXPECT_EQ(w.ZriniWork, 0.40);
     user.ExpectMessage(HasSubstr("value is larger than Maximum (=999.99900)"));
     form.Field.SetText("1200");
     ReadBini(w, form.Field);

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "support/ScriptedUser.h"
+#include "support/FieldInput.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
@@ -371,11 +372,16 @@ TEST_F(IniSoilWater, TypedValuesAreLimitedAndApplied) {
     ReadIniWaterContent(w, 2, form.Field);
     EXPECT_TRUE(w.IniSWCWork.ProfileAtFC);
 
-    // Text that is not a number.
-    form.Field.SetText("wet");
+    // Text that is not a number, typed over what a field shows, is refused and leaves the value.
+    form.Field.SetText("  30.00");
+    test::TypeOver(form.Field, "wet");
+    user.ExpectMessage(HasSubstr("\"wet\" is not a number"));
     ReadIniWaterContent(w, 1, form.Field);
-    EXPECT_EQ(w.IniSWCWork.PointWaterContent[0], 0);
-    form.Field.SetText("?");
+    EXPECT_EQ(w.IniSWCWork.PointWaterContent[0], 30);
+    EXPECT_EQ(form.Field.Text(), "  30.00");
+    form.Field.SetText(" 0.30");
+    test::TypeOver(form.Field, "?");
+    user.ExpectMessage(HasSubstr("\"?\" is not a number"));
     ReadIniDepth(w, 1, form.Field);
     EXPECT_EQ(w.IniSWCWork.PointDepth[0], 0.30);
     EXPECT_EQ(form.Field.Text(), " 0.30");
@@ -395,9 +401,10 @@ TEST_F(IniSoilWater, TypedValuesAreLimitedAndApplied) {
     ReadPercentTAW(w, form.Field);
     EXPECT_EQ(w.PercentTAWWork, -500);
     EXPECT_EQ(w.CompartmentsWork[0].WaterContent, 0.001);
-    form.Field.SetText("half");
+    test::TypeOver(form.Field, "half");
+    user.ExpectMessage(HasSubstr("\"half\" is not a number"));
     ReadPercentTAW(w, form.Field);
-    EXPECT_EQ(w.PercentTAWWork, 50);
+    EXPECT_EQ(w.PercentTAWWork, -500) << "text that is not a number leaves the value";
 }
 
 TEST_F(IniSoilWater, AtDepthsATypedDepthKeepsThePointsInOrder) {

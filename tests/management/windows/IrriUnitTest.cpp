@@ -217,7 +217,7 @@ TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
     const Case cases[] = {
         {3, 2, "1000", 2, "       500", "ERROR:\nvalue is larger than Maximum (=500)"},
         {3, 2, "-3", 2, "         0", "ERROR:\nvalue is smaller than Minimum (= 0)"},
-        {3, 2, "abc", 2, "         1", ""},
+        {3, 2, "abc", 2, "         0", "ERROR:\nNet application (mm): \"abc\" is not a number"},
         {4, 2, "60", 2, "  50.0", "ERROR:\nvalue is larger than Maximum (=50)"},
         // Day 1 is there already: the new row with that day goes.
         {2, 3, "0.04", 1, "         1", "ERROR:\nvalue is smaller than Minimum (= 1)"},
@@ -549,16 +549,19 @@ TEST(IrrigationEditor, NetRequirementStoresItsDepletionAndChecksIt) {
         test::TypeOver(f.PercRAWEdit, "150");
         f.PercRAWEdit.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.PercRAWEdit.Text(), "   100");
+        user.ExpectMessage(
+            testing::Eq("ERROR:\nroot zone depletion may not drop below: \"x\" is not a number"));
         test::TypeOver(f.PercRAWEdit, "x");
         f.PercRAWEdit.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(f.WorkAllowableDepletion, 50) << "text that is not a number becomes 50";
+        EXPECT_EQ(f.WorkAllowableDepletion, 100) << "text that is not a number leaves the depletion";
+        EXPECT_EQ(f.PercRAWEdit.Text(), "   100");
         f.SpinButton1.ClickDown();
-        EXPECT_EQ(f.PercRAWEdit.Text(), "    49");
-        EXPECT_EQ(f.Reservoir.InetGauge.Progress(), 51);
+        EXPECT_EQ(f.PercRAWEdit.Text(), "    99");
+        EXPECT_EQ(f.Reservoir.InetGauge.Progress(), 1);
         f.SaveButton.Click();
     });
     EXPECT_EQ(IrrigationMode, 3);
-    EXPECT_EQ(ProgramSettings.NetIrriDepletion, 49);
+    EXPECT_EQ(ProgramSettings.NetIrriDepletion, 99);
     EXPECT_EQ(IrrigationDescription, "Determination of Net irrigation water requirement");
     EXPECT_FALSE(folder.Exists("IrriSchedule.Svn"));
 }

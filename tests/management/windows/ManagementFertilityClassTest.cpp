@@ -124,9 +124,9 @@ TEST(ManagementFertilityClasses, ForageCropsSeeTheWeedsOfAYearOfTheirSelfThinnin
         ASSERT_TRUE(m.SpinButtonYearSelfTh.ClickUp());
         EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), "3");
         EXPECT_GT(m.ImageCC4.Picture.Ops.size(), 2u);
-        // Years 1..127; text that is not a number shows year 10.
+        // Years 1..127; text that is not a number leaves the year.
         for (const auto& [typed, shown] :
-             {std::pair{"0", "1"}, {"128", "127"}, {"x", "10"}, {"127", "127"}}) {
+             {std::pair{"0", "1"}, {"128", "127"}, {"x", "127"}, {"127", "127"}}) {
             test::TypeInto(m.EditYearSelfTh, typed);
             EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), shown) << typed;
         }

@@ -199,11 +199,14 @@ TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
         int Language;
         const char* Smaller;
         const char* Larger;
+        const char* NotANumber;
     };
     const Lang langs[] = {
-        {0, "ERROR:\nvalue is smaller than Minimum (=", "ERROR:\nvalue is larger than Maximum (="},
+        {0, "ERROR:\nvalue is smaller than Minimum (=", "ERROR:\nvalue is larger than Maximum (=",
+         "ERROR:\nDay No.: \"x\" is not a number"},
         {1, "ERREUR:\nla valeur est plus petite que le minimum (=",
-         "ERREUR:\nla valeur est plus grande que le maximum (="},
+         "ERREUR:\nla valeur est plus grande que le maximum (=",
+         "ERREUR:\nJour No. : \"x\" n'est pas un nombre"},
     };
     for (const Lang& l : langs) {
         SCOPED_TRACE(l.Language);
@@ -222,6 +225,7 @@ TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
         const std::string smaller = l.Smaller, larger = l.Larger;
         user.ExpectMessage(testing::Eq(smaller + " 1)"));
         user.ExpectMessage(testing::Eq(larger + "120)"));
+        user.ExpectMessage(testing::Eq(std::string(l.NotANumber)));
         user.ExpectMessage(testing::Eq(smaller + "0.001)"));
         user.ExpectMessage(testing::Eq(larger + "100)"));
         user.OnModal("ManagementMenu", [&](ui::Form& form) {
@@ -237,7 +241,7 @@ TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
             };
             test::TypeCell(g, 2, 1, "0");
             test::TypeCell(g, 2, 2, "500");
-            test::TypeCell(g, 2, 3, "x"); // not a number: day 1, already in the list
+            test::TypeCell(g, 2, 3, "x"); // not a number: refused, the row stays empty
             EXPECT_EQ(days(), (std::vector<std::string>{"1", "120"}));
             test::TypeCell(g, 2, 3, "60.4");
             EXPECT_EQ(days(), (std::vector<std::string>{"1", "60", "120"}));
@@ -279,6 +283,56 @@ TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
         ManagementMenu->ShowModal();
     }
     Language = 0;
+}
+
+// A rule typed out of order moves only when its row is left (or with Enter, which the cursor follows), so
+// that the value typed next in the row goes into that rule.
+TEST(ManagementHarvests, RulesMoveIntoOrderOnlyWhenTheirRowIsLeft) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    Crop.CropKind = CropKindForage;
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    SetFieldManagementToNone();
+    FieldManagement.CuttingsOn = true;
+    ManagementFile = NoFileName;
+    user.OnModal("ManagementMenu", [&](ui::Form& form) {
+        auto& m = static_cast<TManagementMenu&>(form);
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+        ASSERT_TRUE(m.RadioGenereateCuttings.Click());
+        ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetGenerateCuts.PageIndex()));
+        ASSERT_TRUE(m.RadioBdry.Click());
+        ui::StringGrid& p = m.ParamGrid;
+        auto rules = [&p] {
+            std::vector<std::pair<std::string, std::string>> out;
+            for (int r = 1; r < p.RowCount() && !rt::Trim(p.Cells(1, r)).empty(); ++r)
+                out.emplace_back(rt::Trim(p.Cells(1, r)), rt::Trim(p.Cells(2, r)));
+            return out;
+        };
+        ASSERT_EQ(rt::Trim(p.Cells(1, 1)), "1") << "the default first rule";
+        const std::string first = rt::Trim(p.Cells(2, 1));
+        ASSERT_TRUE(p.EditCell(1, 2, "60"));
+        ASSERT_TRUE(p.EditCell(2, 2, "3"));
+        ASSERT_TRUE(p.EditCell(1, 3, "30"));
+        p.PressKey(ui::VK_RIGHT); // on to the rule's value, in the same row
+        EXPECT_EQ(p.Row(), 3);
+        EXPECT_EQ(rt::Trim(p.Cells(1, 3)), "30") << "no row moves while it is typed";
+        ASSERT_TRUE(p.EditCell(2, 3, "1.5"));
+        ASSERT_TRUE(p.SelectCell(1, 4)); // the row is left
+        using Rules = std::vector<std::pair<std::string, std::string>>;
+        EXPECT_EQ(rules(), (Rules{{"1", first}, {"30", "1.500"}, {"60", "3.000"}}));
+        // Enter puts the row in order at once, and the cursor goes with it.
+        test::TypeCell(p, 1, 4, "20");
+        EXPECT_EQ(p.Row(), 2);
+        EXPECT_EQ(p.Col(), 1);
+        ASSERT_TRUE(p.EditCell(2, 2, "0.5"));
+        p.Leave();
+        EXPECT_EQ(rules(), (Rules{{"1", first}, {"20", "0.500"}, {"30", "1.500"}, {"60", "3.000"}}));
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    ManagementMenu->ShowModal();
 }
 
 // The window lives on between showings: filling it selects the criterion's controls without touching the

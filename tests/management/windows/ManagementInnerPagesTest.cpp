@@ -154,8 +154,9 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         EXPECT_EQ(m.Work.WeedReplacement, 0);
         test::TypeAndEnter(m.EditWeedAdj, "60");
         EXPECT_EQ(m.ComboBoxReplacement.ItemIndex(), 2);
+        user.ExpectMessage(testing::HasSubstr("\"x\" is not a number"));
         test::TypeAndEnter(m.EditWeedAdj, "x");
-        EXPECT_EQ(m.Work.WeedReplacement, 100) << "text that is not a number";
+        EXPECT_EQ(m.Work.WeedReplacement, 60) << "text that is not a number leaves the share";
         test::TypeAndEnter(m.EditWeedAdj, "60");
         ASSERT_TRUE(m.ComboBoxDeltaRC.Pick(2));
         EXPECT_EQ(m.Work.WeedChange, 75);

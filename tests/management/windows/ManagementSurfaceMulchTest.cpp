@@ -111,8 +111,9 @@ TEST(ManagementSurfacePage, TheChangeFollowsTheDirectionTheSizeAndTheAdjustedCur
         EXPECT_EQ(f.Work.CNChange, 0);
         EXPECT_EQ(f.LabelPlusMin.Caption(), "not affected");
         EXPECT_EQ(f.ComboBoxAdjustCN.Text(), "reduced") << "the list keeps its item at 0";
+        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
         test::TypeInto(f.EditAdjustCNProc, "abc");
-        EXPECT_EQ(f.Work.CNChange, -10) << "text that is not a number proposes 10 %";
+        EXPECT_EQ(f.Work.CNChange, 0) << "text that is not a number leaves the change";
         // The adjusted curve number typed: 100 stops at 95 and the change follows from it.
         user.ExpectMessage(HasSubstr("Maximum (=      95)"));
         test::TypeInto(f.EditAdjustCNVal, "100");
@@ -121,8 +122,9 @@ TEST(ManagementSurfacePage, TheChangeFollowsTheDirectionTheSizeAndTheAdjustedCur
         EXPECT_EQ(f.ComboBoxAdjustCN.Text(), "increased");
         ASSERT_TRUE(f.SpinButtonValCN.ClickDown());
         EXPECT_EQ(f.Work.CNChange, 18); // 94 -> round(117.5) - 100
+        user.ExpectMessage("ERROR:\nadjusted curve number: \"x\" is not a number");
         test::TypeInto(f.EditAdjustCNVal, "x");
-        EXPECT_EQ(f.Work.CNChange, 0) << "the soil's own curve number";
+        EXPECT_EQ(f.Work.CNChange, 18) << "text that is not a number leaves the change";
         f.CancelButton.Click();
     });
 }
@@ -160,7 +162,7 @@ TEST(ManagementSurfacePage, TheGuideToAdjustmentsOpensAndItsChoiceComesBack) {
     }
 }
 
-TEST(ManagementSurfacePage, BundsProposeThirtyCentimetresAndUnreadableTextGivesTen) {
+TEST(ManagementSurfacePage, BundsProposeThirtyCentimetresAndUnreadableTextLeavesTheirHeight) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     NoFileOnSoil(72);
@@ -171,6 +173,8 @@ TEST(ManagementSurfacePage, BundsProposeThirtyCentimetresAndUnreadableTextGivesT
         EXPECT_TRUE(f.StorageGroup.Visible);
         EXPECT_TRUE(f.BoxStorage.Enabled);
         EXPECT_EQ(f.LabelNA2.Hint, "N/A : not applicable");
+        test::TypeInto(f.EditBundHeight, "0.10");
+        user.ExpectMessage("ERROR:\nbund height: \"high\" is not a number");
         test::TypeInto(f.EditBundHeight, "high");
         EXPECT_EQ(f.EditBundHeight.Text(), "  0.10");
         f.MainMenuButton.Click();

@@ -421,10 +421,60 @@ TEST(ManagementEditor, CreateWritesTheFileAndOpensTheEditorOnIt) {
     CreateManagementMenu->ShowModal();
     SetFieldManagementToNone();
     LoadFieldManagement(folder.Path("DATA/straw.MAN"));
-    EXPECT_EQ(ManagementDescription, "organic mulches, soil bunds");
+    EXPECT_EQ(ManagementDescription, "organic mulches, soil bunds, presence of weeds")
+        << "the proposed description follows the weeds added in the editor";
     EXPECT_EQ(FieldManagement.MulchCoverSeason, 50);
     EXPECT_DOUBLE_EQ(FieldManagement.BundHeight, 0.25);
     EXPECT_EQ(FieldManagement.WeedCoverClosure, 20);
+}
+
+// A file created with the description the dialog proposed keeps describing what it holds when the editor
+// gives it cuttings; a description the user wrote is kept as written.
+TEST(ManagementEditor, TheProposedDescriptionFollowsWhatTheFileHoldsWhenSaved) {
+    struct Case {
+        int Language;
+        const char* Typed; // nullptr: the description is left as proposed
+        const char* Stored;
+    };
+    const Case cases[] = {
+        {0, nullptr, "multiple cuttings"},
+        {1, nullptr, "coupes multiples"},
+        {0, "Cut in spring", "Cut in spring"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = c.Language;
+        SetFieldManagementToNone();
+        ManagementFile = NoFileName;
+        Crop.CropKind = CropKindForage;
+        Crop.LastCropDay = Crop.FirstCropDay + 364;
+        CreateShellDialogs();
+        CreateManagementForms();
+        user.OnModal("CreateManagementMenu", [](ui::Form& form) {
+            auto& f = static_cast<TCreateManagementMenu&>(form);
+            test::TypeOver(f.EditFileName, "cuts");
+            f.CreateButton.Click();
+        });
+        user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+        user.OnModal("ManagementMenu", [&c](ui::Form& form) {
+            auto& f = static_cast<TManagementMenu&>(form);
+            EXPECT_EQ(f.ManDescriptionEdit.Text(),
+                      Language == 1 ? "Pas de gestion du champ spécifique" : "No specific field management");
+            if (c.Typed) ASSERT_TRUE(test::TypeInto(f.ManDescriptionEdit, c.Typed));
+            ASSERT_TRUE(f.ManagementPages.SelectTab(f.CutsSheet.PageIndex()));
+            ASSERT_TRUE(f.RadioCuttingsON.Click());
+            ASSERT_TRUE(f.MainMenuButton.Click());
+        });
+        CreateManagementMenu->ShowModal();
+        EXPECT_EQ(ManagementDescription, c.Stored) << "as the main window shows it";
+        SetFieldManagementToNone();
+        LoadFieldManagement(folder.Path("DATA/cuts.MAN"));
+        EXPECT_EQ(ManagementDescription, c.Stored);
+        EXPECT_TRUE(FieldManagement.CuttingsOn);
+    }
+    Language = 0;
 }
 
 TEST(ManagementEditor, EveryPageIsLaidOutInBothLanguages) {

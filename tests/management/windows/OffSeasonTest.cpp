@@ -197,7 +197,11 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
         // Day 20 typed in a new row 3 goes, the earlier row stays.
         {2, 3, "20", {8, 20, 0, 0, 0}, ""},
         {2, 3, "0", {1, 8, 20, 0, 0}, small.c_str()},
-        {2, 4, "abc", {1, 8, 20, 0, 0}, small.c_str()}, // becomes 1 and repeats day 1
+        {2,
+         4,
+         "abc",
+         {1, 8, 20, 0, 0},
+         "ERROR:\nDay No.: \"abc\" is not a number"}, // refused, the row stays empty
         {2, 4, "75", {1, 8, 20, 61, 0}, large.c_str()},
         {2, 2, "", {1, 20, 61, 0, 0}, ""}, // the emptied row 2 is dropped, the rows below move up
     };
@@ -225,6 +229,7 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
         // Depths: checked against 0..500 mm, and carried with their day.
         user.ExpectMessage(Eq("ERROR:\nvalue is larger than Maximum (=         500)"));
         test::TypeCell(f.BeforeGrid, 3, 3, "650");
+        user.ExpectMessage(Eq("ERROR:\nApplication depth (mm): \"abc\" is not a number"));
         test::TypeCell(f.BeforeGrid, 3, 1, "abc");
         test::TypeCell(f.BeforeGrid, 3, 2, "35");
         EXPECT_EQ(f.BeforeGrid.Cells(3, 3), "       500");
@@ -414,6 +419,7 @@ TEST(OffSeasonEditor, MulchTypeAndEffect) {
         EXPECT_TRUE(f.EditEffectEvap.Visible);
         EXPECT_EQ(f.EditEffectEvap.Text(), "    75");
         EXPECT_EQ(f.LabelReductionBeforeValue.Caption(), "    30 %");
+        user.ExpectMessage(testing::HasSubstr("\"x\" is not a number"));
         test::TypeOver(f.EditEffectEvap, "x");
         f.EditEffectEvap.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.WorkEffect, 75) << "text that is not a number keeps the effect";
@@ -445,10 +451,11 @@ TEST(OffSeasonEditor, WaterQualityFieldsSpinButtonsAndClasses) {
     IrriECwAfterSeason = 14.95;
     OpenEditor(user, [&](TOffSeasonForm& f) {
         test::SelectPage(f.TabSheetIrrigation);
+        user.ExpectMessage(testing::HasSubstr("\"abc\" is not a number"));
         test::TypeOver(f.EditECwPre, "abc");
         f.EditECwPre.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(f.EditECwPre.Text(), "   0.5");
-        EXPECT_EQ(f.ComboBoxECwPre.Text(), "good");
+        EXPECT_EQ(f.EditECwPre.Text(), "   0.0") << "text that is not a number leaves the quality";
+        EXPECT_EQ(f.ComboBoxECwPre.Text(), "excellent");
         user.ExpectMessage(Eq("ERROR:\nvalue is larger than Maximum (=  15.000)"));
         test::TypeInto(f.EditECwPre, "20");
         EXPECT_EQ(f.WorkECwBefore, 15.0);

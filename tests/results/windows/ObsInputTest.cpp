@@ -328,10 +328,11 @@ TEST_F(FieldDataEditor, FirstDayOfObservationsAndTheLinkToAYear) {
         user.ExpectMessage(HasSubstr("value is smaller than Minimum"));
         f.EditYear1Obs.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.EditYear1Obs.Text(), "  1902");
+        user.ExpectMessage(HasSubstr("\"next\" is not a number"));
         test::TypeOver(f.EditYear1Obs, "next");
         f.EditYear1Obs.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(f.EditYear1Obs.Text(), "  2000");
-        EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 2000));
+        EXPECT_EQ(f.EditYear1Obs.Text(), "  1902") << "text that is not a number leaves the year";
+        EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 1902));
 
         f.CloseDButton.Click();
         EXPECT_FALSE(f.GroupBoxDay1.Visible);
@@ -343,9 +344,11 @@ TEST_F(FieldDataEditor, SampledDepthIsCheckedAndComparedToTheCentimetre) {
     UseFile("Trial.OBS", TrialFile);
     test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
         f.PageObs.SelectTab(1);
+        const std::string depth = f.EditZsoil.Text();
+        user.ExpectMessage(HasSubstr("\"x\" is not a number"));
         test::TypeOver(f.EditZsoil, "x");
         f.EditZsoil.Leave();
-        EXPECT_EQ(f.EditZsoil.Text(), "  1.00");
+        EXPECT_EQ(f.EditZsoil.Text(), depth) << "text that is not a number leaves the depth";
         user.ExpectMessage(HasSubstr("value is larger than Maximum"));
         test::TypeOver(f.EditZsoil, "7");
         f.EditZsoil.PressKey(ui::VK_RETURN);

@@ -142,9 +142,10 @@ TEST_F(CreateSoilFixture, ThicknessesAreCheckedAsTheFieldIsLeft) {
         EXPECT_FALSE(d.EditThickness1.Leave()) << "the focus stays in the field";
         EXPECT_EQ(d.EditThickness1.Text(), "100.00");
 
+        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
         test::TypeOver(d.EditThickness1, "abc");
         d.EditThickness1.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(d.EditThickness1.Text(), "  2.00") << "text that is not a number becomes 2.0";
+        EXPECT_EQ(d.EditThickness1.Text(), "100.00") << "text that is not a number leaves the thickness";
         EXPECT_TRUE(d.Showing()) << "Enter checks the field and creates nothing";
 
         user.ExpectMessage(HasSubstr("value is smaller than Minimum (="));

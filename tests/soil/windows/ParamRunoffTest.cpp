@@ -97,11 +97,12 @@ TEST_F(RunoffFixture, EditsAndSpinButtonsKeepTheirLimits) {
         w.EditDiff.Leave();
         EXPECT_EQ(w.EditDiff.Text(), "  100");
         EXPECT_EQ(w.Diffusion, 100);
+        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
         test::TypeOver(w.EditDiff, "abc");
         w.EditDiff.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(w.EditDiff.Text(), "   20");
+        EXPECT_EQ(w.EditDiff.Text(), "  100") << "text that is not a number leaves the diffusion";
         w.SpinButtonDiff.ClickDown();
-        EXPECT_EQ(w.EditDiff.Text(), "   19");
+        EXPECT_EQ(w.EditDiff.Text(), "   99");
         user.ExpectMessage(HasSubstr("value is smaller than Minimum (="));
         test::TypeOver(w.EditSolub, "0");
         w.EditSolub.Leave();
@@ -112,21 +113,22 @@ TEST_F(RunoffFixture, EditsAndSpinButtonsKeepTheirLimits) {
             w.SpinButtonCR.ClickUp();
         EXPECT_EQ(w.ShapeFactor, 30);
         EXPECT_EQ(w.EditCR.Text(), "  30");
+        user.ExpectMessage(HasSubstr("\"x\" is not a number"));
         test::TypeOver(w.EditCR, "x");
         w.EditCR.Leave();
-        EXPECT_EQ(w.ShapeFactor, 16);
+        EXPECT_EQ(w.ShapeFactor, 30) << "text that is not a number leaves the shape factor";
         w.OKButton.Click();
     });
-    EXPECT_EQ(ProgramSettings.SaltDiffusion, 19);
+    EXPECT_EQ(ProgramSettings.SaltDiffusion, 99);
     EXPECT_EQ(ProgramSettings.SaltSolubility, 1);
-    EXPECT_EQ(ProgramSettings.CRShapeFactor, 16);
+    EXPECT_EQ(ProgramSettings.CRShapeFactor, 30);
     EXPECT_EQ(SoilPar(),
               "     0.30   : considered depth (m) of soil profile for calculation of mean soil water "
               "content for CN adjustment\r\n"
               "     1      : CN is adjusted to Antecedent Moisture Class\r\n"
-              "    19      : salt diffusion factor (capacity for salt diffusion in micro pores) [%]\r\n"
+              "    99      : salt diffusion factor (capacity for salt diffusion in micro pores) [%]\r\n"
               "     1      : salt solubility [g/liter]\r\n"
-              "    16      : shape factor for effect of soil water content gradient on capillary rise\r\n"
+              "    30      : shape factor for effect of soil water content gradient on capillary rise\r\n"
               "     5      : initial abstraction (% of S) for estimation of surface runoff: fixed at 5\r\n");
 }
 

@@ -132,10 +132,11 @@ TEST_F(SoilCompFixture, ThicknessEditsAreCheckedAndTheCommonThicknessIsApplied) 
     Compartments({0.2, 0.2, 0.2});
     test::ShowModalClosedByScript(user, *CompartmentsMenu, [this](TCompartmentsMenu& w) {
         ASSERT_TRUE(w.PageControl1.SelectTab(1));
+        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
         test::TypeOver(w.Row(2).EditNr, "abc");
         w.Row(2).EditNr.PressKey(ui::VK_RETURN);
-        EXPECT_DOUBLE_EQ(w.Thickness[1], 0.10) << "text that is not a number becomes the default thickness";
-        EXPECT_EQ(w.Row(3).SD.Caption(), "0.30 - 0.50 m");
+        EXPECT_DOUBLE_EQ(w.Thickness[1], 0.20) << "text that is not a number leaves the thickness";
+        EXPECT_EQ(w.Row(3).SD.Caption(), "0.40 - 0.60 m");
 
         user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
         user.ExpectMessage(HasSubstr("Depth of soil profile")); // 10 m reaches below the profile

@@ -248,7 +248,8 @@ TEST_F(SoilEditor, YesStoresTheCopyWritesTheFileAndPutsTheSoilWaterAtTheNewField
     EXPECT_EQ(SoilProfile.REW, 7);
 }
 
-TEST_F(SoilEditor, FieldChecksReplaceNonNumbersAndClampToTheLimits) {
+// Letters are refused by the field's name and leave its value; a number out of range becomes its limit.
+TEST_F(SoilEditor, FieldChecksRefuseNonNumbersAndClampToTheLimits) {
     struct Case {
         const char* what;
         std::function<ui::Edit&(TSoilNewMenu&)> field;
@@ -257,8 +258,8 @@ TEST_F(SoilEditor, FieldChecksReplaceNonNumbersAndClampToTheLimits) {
         const char* message; // nullptr: no message
     };
     const Case cases[] = {
-        {"PWP letters: middle of 0.1 .. FC-0.1", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditWP[0]; },
-         "abc", "   15.5", nullptr},
+        {"PWP letters", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditWP[0]; }, "abc", "   15.0",
+         "ERROR:\nPWP: \"abc\" is not a number"},
         {"PWP above FC", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditWP[0]; }, "35", "   30.9",
          "value is larger than Maximum (="},
         {"FC below PWP", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditFC[1]; }, "20", "   39.1",
@@ -266,7 +267,9 @@ TEST_F(SoilEditor, FieldChecksReplaceNonNumbersAndClampToTheLimits) {
         {"SAT above 60", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditSAT[0]; }, "75", "   60.0",
          "value is larger than Maximum (="},
         {"Ksat letters", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditKsat[1]; }, "x",
-         "             250.0", nullptr},
+         "              35.0", "ERROR:\nKsat: \"x\" is not a number"},
+        {"Ksat over-long", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditKsat[1]; }, "1e15",
+         "              35.0", "value is larger than Maximum (="},
         {"penetrability 10 in horizon 1", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditZexp[0]; }, "10",
          "    20", "value is smaller than Minimum (="},
         {"penetrability 10 in horizon 2", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditZexp[1]; }, "10",
@@ -275,12 +278,12 @@ TEST_F(SoilEditor, FieldChecksReplaceNonNumbersAndClampToTheLimits) {
          "value is larger than Maximum (="},
         {"thickness above 10 m", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditD[0]; }, "12", " 10.00",
          "value is larger than Maximum (="},
-        {"thickness letters", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditD[1]; }, "?", "  0.10",
-         nullptr},
+        {"thickness letters", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditD[1]; }, "?", "  0.80",
+         "ERROR:\nthickness: \"?\" is not a number"},
         {"CN below 10", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditCN; }, "5", "  10",
          "value is smaller than Minimum (="},
         {"CN letters: the stored CN", [](TSoilNewMenu& m) -> ui::Edit& { return m.EditCN; }, "many", "  72",
-         nullptr},
+         "\"many\" is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,6 +300,25 @@ TEST_F(SoilEditor, FieldChecksReplaceNonNumbersAndClampToTheLimits) {
         EXPECT_EQ(field.Text(), c.shown);
         e->CancelButton.Click();
     }
+}
+
+// Letters in Ksat leave Ksat and the drainage that follows from it as they were, in both languages.
+TEST_F(SoilEditor, LettersInKsatLeaveKsatAndTau) {
+    for (int language : {0, 1}) {
+        Language = language;
+        OpenOnHorizons();
+        ASSERT_TRUE(test::TypeInto(e->EditKsat[0], "1200"));
+        const std::string tau = e->LabelTau[0].Caption();
+        ASSERT_EQ(rt::Trim(tau), "1.00");
+        user.ExpectMessage(language == 1 ? "ERREUR:\nKsat : \"abc\" n'est pas un nombre"
+                                         : "ERROR:\nKsat: \"abc\" is not a number");
+        EXPECT_FALSE(test::TypeInto(e->EditKsat[0], "abc")) << "the field keeps the focus";
+        EXPECT_EQ(rt::Trim(e->EditKsat[0].Text()), "1200.0");
+        EXPECT_DOUBLE_EQ(e->WorkingCopy().Ksat[0], 1200.0);
+        EXPECT_EQ(e->LabelTau[0].Caption(), tau);
+        e->CancelButton.Click();
+    }
+    Language = 0;
 }
 
 TEST_F(SoilEditor, KsatKeepsTheSoilClassUntilTheNextRetentionCheck) {

@@ -96,7 +96,12 @@ TEST_F(ClassTableFixture, NewClassesAreCheckedAndSavedWithTheirNameAsTyped) {
         EXPECT_TRUE(w.SelectedPanel.Visible);
 
         test::TypeOver(w.EditFC, "35");
+        const std::string rate = w.EditRate.Text();
         test::TypeOver(w.EditRate, "abc");
+        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
+        ASSERT_FALSE(w.EditRate.Leave());
+        EXPECT_EQ(w.EditRate.Text(), rate) << "text that is not a number leaves the rate";
+        test::TypeOver(w.EditRate, "100");
         ASSERT_TRUE(w.EditRate.Leave());
         EXPECT_EQ(w.EditRate.Text(), "    100.0");
         EXPECT_EQ(w.Labeltau.Caption(), "  0.43");
