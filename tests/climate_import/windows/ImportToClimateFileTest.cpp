@@ -149,7 +149,7 @@ struct ComposedEnvironment : testing::Test {
             auto& c = static_cast<TCreateClimMenu&>(f);
             EXPECT_EQ(c.RainFileEdit.Text(), "FIELD.PLU") << "the series just made are offered";
             EXPECT_EQ(c.TempFileEdit.Text(), "FIELD.Tnx");
-            EXPECT_EQ(c.EToFileEdit.Text(), "(None)") << "no ETo series was made";
+            EXPECT_EQ(c.EToFileEdit.Text(), Language == 1 ? "(Aucun)" : "(None)") << "no ETo series was made";
             EXPECT_EQ(c.WarningLabel.Caption(), "");
             test::TypeInto(c.EditFileName, "Field");
             test::TypeInto(c.EditDescription, "Field station");
