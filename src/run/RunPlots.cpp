@@ -41,12 +41,17 @@ void Bar(ui::TCanvas& c, int x1, int x2, int H, double v, double top) {
     c.Rectangle(x1, H, x2, R((1.0 - v / top) * H));
 }
 
-// Text at (x, y) moved as little as needed to lie wholly inside the picture; returns its top.
-int FitText(ui::TCanvas& c, int W, int H, int x, int y, const std::string& text) {
+// Text at (x, y) moved as little as needed to lie wholly inside the picture; returns its top-left corner.
+ui::TPoint FitText(ui::TCanvas& c, int W, int H, int x, int y, const std::string& text) {
     const int left = std::clamp(x, 0, std::max(0, W - c.TextWidth(text) - 1));
     const int top = std::clamp(y, 0, std::max(0, H - c.TextHeight(text) - 1));
     c.TextOut(left, top, text);
-    return top;
+    return {left, top};
+}
+
+void WriteLineName(ui::TCanvas& c, int W, int H, rep_PlotGeometry& g, int x, int y, const std::string& text) {
+    const ui::TPoint at = FitText(c, W, H, x, y, text);
+    g.LineNames.push_back({at.X, at.Y, text});
 }
 
 // Where the chart writes the names of its field-capacity and wilting-point lines: "FC" at the right
@@ -159,7 +164,8 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     c.MoveTo(tickLeft, g.PlotFCLine);
     c.LineTo(W, g.PlotFCLine);
     const int textH = c.TextHeight();
-    FitText(c, W, H, R(0.94 * W), FcNameY(g, textH), LangText("FC", "CC"));
+    g.LineNames.clear();
+    WriteLineName(c, W, H, g, R(0.94 * W), FcNameY(g, textH), LangText("FC", "CC"));
 
     // Depletion scale: each value right-aligned against its tick and centred on it; a value that would
     // run into the one above it at the bottom edge is left out.
@@ -179,8 +185,7 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
         const std::string text = D == 0 ? " 0 mm  " : rt::Trim(rt::FormatReal(D, 5, 0));
         const int top = std::clamp(y - textH / 2, 0, std::max(0, H - textH - 1));
         if (top < freeFrom) continue;
-        FitText(c, W, H, tickLeft - 3 - c.TextWidth(text), top, text);
-        freeFrom = top + textH;
+        freeFrom = FitText(c, W, H, tickLeft - 3 - c.TextWidth(text), top, text).Y + textH;
     }
 
     // PWP curve over the crop's days in the period.
@@ -222,10 +227,11 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
             c.LineTo(lastX, lastY);
     }
     c.Pen = ui::TPen{ui::clNavy};
-    if (dEnd >= d0) FitText(c, W, H, PwpNameX(g, lastX, W), lastY - textH - 1, LangText("PWP", "PFP"));
+    if (dEnd >= d0)
+        WriteLineName(c, W, H, g, PwpNameX(g, lastX, W), lastY - textH - 1, LangText("PWP", "PFP"));
     c.MoveTo(g.PlotLeft, 0);
     c.LineTo(W, 0);
-    FitText(c, W, H, R(0.94 * W), 1, " SAT ");
+    WriteLineName(c, W, H, g, R(0.94 * W), 1, " SAT ");
 
     // The start point: the root zone of the day.
     rz = SumRootZone(RootingDepth > 0.0 ? RootingDepth : Crop.Zmin);
@@ -249,12 +255,21 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
         g.PlotDepletionValue += -DayInfiltration + (DayRain - DayRunoff);
     const int refillY = DepletionY(g, g.PlotDepletionValue, H);
     c.LineTo(g.PlotX, refillY);
+    // The rows the day's drawing spans, to find the names of the lines it reaches into.
+    int reachTop = std::min(g.PlotY, refillY), reachBottom = std::max(g.PlotY, refillY);
+    const auto reach = [&](int y) {
+        reachTop = std::min(reachTop, y);
+        reachBottom = std::max(reachBottom, y);
+    };
     g.PlotDepletionValue = rz.WrFC - rz.Wr;
     g.PlotY = DepletionY(g, g.PlotDepletionValue, H);
     const int x2 = DayRightEdge(DayNr, W, g.PlotLeft);
     c.LineTo(x2, g.PlotY);
+    reach(g.PlotY);
     const int pwpY = DepletionY(g, rz.WrFC - rz.WrWP, H);
     if (RootingDepth > 1e-6) {
+        reach(g.PlotFCLine);
+        reach(pwpY);
         c.Pen = ui::TPen{ui::clNavy};
         c.Brush = ui::TBrush{ui::clNavy, ui::bsClear};
         c.Rectangle(g.PlotX, g.PlotFCLine, x2, pwpY);
@@ -270,6 +285,7 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
     if (DayNr >= Crop.FirstCropDay && DayNr <= Crop.LastCropDay + 1) {
         auto threshold = [&](double water, ui::TColor colour) {
             const int y = DepletionY(g, rz.WrFC - water, H);
+            reach(y);
             c.Pen = ui::TPen{colour};
             c.MoveTo(g.PlotX, y);
             c.LineTo(x2, y);
@@ -290,9 +306,14 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
             // drawn, so that the days still to come do not cover them.
             const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
             const int curveEnd = std::min(Crop.LastCropDay, last);
-            const int ownPwpX = PwpNameX(
+            int ownPwpX = PwpNameX(
                 g, R(g.PlotLeft + double(W - g.PlotLeft) * (curveEnd - first) / (last - first + 1.0)), W);
-            const int ownPwpY = DepletionY(g, rz.WrFC - rz.WrWP, H) - textH - 1;
+            int ownPwpY = DepletionY(g, rz.WrFC - rz.WrWP, H) - textH - 1;
+            for (const rep_PlotGeometry::LineName& name : g.LineNames)
+                if (name.Text == ownPwp) {
+                    ownPwpX = name.X;
+                    ownPwpY = name.Y;
+                }
             const int ownFcX = R(0.94 * W), ownFcY = FcNameY(g, textH);
             const auto apart = [&](int ax, int ay, const std::string& a, int bx, int by,
                                    const std::string& b) {
@@ -310,14 +331,16 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
                 FitText(c, W, H, ownPwpX, ownPwpY, ownPwp);
         }
     }
-    // The chart's own "FC" and "SAT" at the right edge, covered by the days drawn since the frame (water
-    // above field capacity fills up to saturation).
-    if (DayNr == Simulation.LastSimDay) {
-        c.Font.Color = ui::clNavy;
-        c.Font.Size = 8;
-        c.Brush = ui::TBrush{ui::clBtnFace};
-        FitText(c, W, H, R(0.94 * W), FcNameY(g, c.TextHeight()), LangText("FC", "CC"));
-        FitText(c, W, H, R(0.94 * W), 1, " SAT ");
+    // Water above field capacity rises to saturation past "FC" and "SAT", and each day's frame runs
+    // through the wilting-point name: a name the day reaches into is written again on its own background,
+    // so that it reads clear wherever the run is stopped.
+    c.Font.Color = ui::clNavy;
+    c.Font.Size = 8;
+    c.Brush = ui::TBrush{ui::clBtnFace};
+    for (const rep_PlotGeometry::LineName& name : g.LineNames) {
+        const int right = name.X + c.TextWidth(name.Text), bottom = name.Y + c.TextHeight(name.Text);
+        if (g.PlotX < right && x2 >= name.X && reachTop < bottom && reachBottom >= name.Y)
+            c.TextOut(name.X, name.Y, name.Text);
     }
     g.PlotX = x2;
 }

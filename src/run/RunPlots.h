@@ -10,6 +10,7 @@
 // so a run looks the same to the model with or without the window.
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ui {
 class Image;
@@ -24,6 +25,13 @@ struct rep_PlotGeometry {
     int PlotX = 0;                   // right end of the last day drawn
     int PlotY = 0;                   // y of the last point of the depletion line
     double PlotDepletionValue = 0.0; // mm, root-zone depletion of that point
+    // The names of the water lines where the frame wrote them (top-left corner), written again over any
+    // day that reaches into them.
+    struct LineName {
+        int X = 0, Y = 0;
+        std::string Text;
+    };
+    std::vector<LineName> LineNames;
 };
 
 // Right edge of day DayNr on a day axis of image width W with the left axis at PlotLeft.

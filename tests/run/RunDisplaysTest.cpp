@@ -30,6 +30,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1269,9 +1271,92 @@ TEST_F(RunDisplays, DrawingTheDepletionPlotLeavesTheModelAsItWas) {
     });
 }
 
-// The names of the saturation, field-capacity and wilting-point lines stay readable once the run has
-// ended: the last time each is written, no day's frame or fill drawn afterwards lies over it, also when a
-// wet December fills the chart up to saturation under "SAT".
+// Where `name` is written on a chart (its letters without the blanks around them): the index of each
+// writing and the rectangle of the letters.
+std::vector<std::pair<size_t, ui::TRect>> Writings(const ui::TPicture& picture, const std::string& name) {
+    ui::Driver& driver = ui::App().CurrentDriver();
+    std::vector<std::pair<size_t, ui::TRect>> out;
+    for (size_t i = 0; i < picture.Ops.size(); ++i) {
+        const ui::DrawOp& op = picture.Ops[i];
+        const size_t first = op.Text.find_first_not_of(' ');
+        if (op.Kind != ui::DrawKind::TextOut || first == std::string::npos ||
+            op.Text.substr(first, op.Text.find_last_not_of(' ') - first + 1) != name)
+            continue;
+        const int x = op.Points[0].X + driver.TextWidth(op.Font, op.Text.substr(0, first));
+        out.push_back({i,
+                       {x, op.Points[0].Y, x + driver.TextWidth(op.Font, name),
+                        op.Points[0].Y + driver.TextHeight(op.Font)}});
+    }
+    return out;
+}
+
+bool Inside(const ui::TRect& box, int x, int y) {
+    return box.Left <= x && x < box.Right && box.Top <= y && y < box.Bottom;
+}
+
+// Whether what `op` paints reaches into `box`: a fill over any of it, a line through any of its pixels. A
+// day's frame is a rectangle of a pixel or two: side by side they cover as a fill does.
+bool ReachesInto(const ui::DrawOp& op, const ui::TRect& box) {
+    if (op.Kind == ui::DrawKind::LineTo) {
+        const ui::TPoint a = op.Points[0], b = op.Points[1];
+        if (std::max(a.X, b.X) < box.Left || std::min(a.X, b.X) >= box.Right ||
+            std::max(a.Y, b.Y) < box.Top || std::min(a.Y, b.Y) >= box.Bottom)
+            return false;
+        const int n = 2 * std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
+        for (int k = 0; k <= n; ++k) {
+            const double t = n == 0 ? 0.0 : double(k) / n;
+            if (Inside(box, static_cast<int>(std::lround(a.X + t * (b.X - a.X))),
+                       static_cast<int>(std::lround(a.Y + t * (b.Y - a.Y)))))
+                return true;
+        }
+        return false;
+    }
+    const bool painted = op.Kind == ui::DrawKind::FillRect || op.Kind == ui::DrawKind::Rectangle ||
+                         op.Kind == ui::DrawKind::Polygon;
+    if (!painted || op.Points.empty()) return false;
+    ui::TRect over{op.Points[0].X, op.Points[0].Y, op.Points[0].X, op.Points[0].Y};
+    for (const ui::TPoint& p : op.Points) {
+        over.Left = std::min(over.Left, p.X);
+        over.Right = std::max(over.Right, p.X);
+        over.Top = std::min(over.Top, p.Y);
+        over.Bottom = std::max(over.Bottom, p.Y);
+    }
+    if (op.Kind == ui::DrawKind::Polygon) { // its outline takes in the last column and row
+        ++over.Right;
+        ++over.Bottom;
+    }
+    return !(over.Right <= box.Left || box.Right <= over.Left || over.Bottom <= box.Top ||
+             box.Bottom <= over.Top);
+}
+
+// The first operation that paints into a writing of `name` after the last time it was written there;
+// empty when none does.
+std::string CrossingOfName(const ui::TPicture& picture, const std::string& name) {
+    const auto writings = Writings(picture, name);
+    if (writings.empty()) return "\"" + name + "\" is not written";
+    for (size_t w = 0; w < writings.size(); ++w) {
+        const size_t at = writings[w].first;
+        const ui::TRect box = writings[w].second;
+        const bool writtenAgain = std::any_of(writings.begin() + w + 1, writings.end(),
+                                              [&](const auto& later) { return later.second == box; });
+        if (writtenAgain) continue;
+        for (size_t i = at + 1; i < picture.Ops.size(); ++i) {
+            const ui::DrawOp& op = picture.Ops[i];
+            if (!ReachesInto(op, box)) continue;
+            std::ostringstream out;
+            out << "\"" << name << "\" at (" << box.Left << "," << box.Top << ")-(" << box.Right << ","
+                << box.Bottom << ") is crossed by operation " << static_cast<int>(op.Kind) << " from ("
+                << op.Points[0].X << "," << op.Points[0].Y << ")";
+            if (op.Points.size() > 1) out << " to (" << op.Points[1].X << "," << op.Points[1].Y << ")";
+            return out.str();
+        }
+    }
+    return "";
+}
+
+// The names of the saturation, field-capacity and wilting-point lines stay readable wherever the run
+// stops: no line or fill of a day drawn after a name was last written lies over it, also when a wet
+// December fills the chart up to saturation past "SAT" and the field-capacity name.
 TEST_F(RunDisplays, TheNamesOfTheWaterLinesAreNotCoveredByTheDaysDrawnAfterThem) {
     std::istringstream rain(folder.Read("DATA/Wageningen.PLU"));
     std::string wet;
@@ -1284,47 +1369,27 @@ TEST_F(RunDisplays, TheNamesOfTheWaterLinesAreNotCoveredByTheDaysDrawnAfterThem)
         Language = language;
         LoadProjectRun(DataPath + "Wageningen.PRM", 1);
         test::RunInWindow(user, [&](TRunMenu& r) {
-            ASSERT_TRUE(r.ContinueButton.Click());
-            ASSERT_GE(r.Runner()->RunState(), RunPhase::RunEnded);
-            const ui::TPicture& picture = r.Displays.PlotChart.Picture;
-            ui::Driver& driver = ui::App().CurrentDriver();
-            for (const std::string name : {LangText("FC", "CC"), LangText("PWP", "PFP"), "SAT"}) {
-                SCOPED_TRACE(name);
-                size_t at = picture.Ops.size();
-                ui::TRect box{};
-                for (size_t i = 0; i < picture.Ops.size(); ++i) {
-                    const ui::DrawOp& op = picture.Ops[i];
-                    const size_t first = op.Text.find_first_not_of(' ');
-                    if (op.Kind != ui::DrawKind::TextOut || first == std::string::npos ||
-                        op.Text.substr(first, op.Text.find_last_not_of(' ') - first + 1) != name)
-                        continue;
-                    at = i;
-                    const int x = op.Points[0].X + driver.TextWidth(op.Font, op.Text.substr(0, first));
-                    box = {x, op.Points[0].Y, x + driver.TextWidth(op.Font, name),
-                           op.Points[0].Y + driver.TextHeight(op.Font)};
-                }
-                ASSERT_LT(at, picture.Ops.size()) << "the name is written";
-                for (size_t i = at + 1; i < picture.Ops.size(); ++i) {
-                    const ui::DrawOp& op = picture.Ops[i];
-                    // A day's frame is a rectangle of a pixel or two: side by side they cover as a fill does.
-                    const bool filled = op.Kind == ui::DrawKind::FillRect ||
-                                        op.Kind == ui::DrawKind::Rectangle ||
-                                        (op.Kind == ui::DrawKind::Polygon && op.Brush.Style != ui::bsClear);
-                    if (!filled || op.Points.empty()) continue;
-                    ui::TRect over{op.Points[0].X, op.Points[0].Y, op.Points[0].X, op.Points[0].Y};
-                    for (const ui::TPoint& p : op.Points) {
-                        over.Left = std::min(over.Left, p.X);
-                        over.Right = std::max(over.Right, p.X);
-                        over.Top = std::min(over.Top, p.Y);
-                        over.Bottom = std::max(over.Bottom, p.Y);
+            const std::vector<std::string> names = {LangText("FC", "CC"), LangText("PWP", "PFP"), "SAT"};
+            const TRunDisplays& d = r.Displays;
+            bool wetAtTheName = false;
+            Step(r, 1);
+            // A run can be stopped on any day: each stop shows the names clear of the days.
+            while (r.Runner()->RunState() < RunPhase::RunEnded) {
+                ASSERT_TRUE(r.ContinueButton.Click());
+                const int day = r.Runner()->CurrentDayNr();
+                for (const ui::Image* chart : {&d.PlotChart, &d.PlotChart2})
+                    for (const std::string& name : names) {
+                        const std::string crossing = CrossingOfName(chart->Picture, name);
+                        ASSERT_EQ(crossing, "") << "stopped before day " << day << " on " << chart->Name;
                     }
-                    EXPECT_TRUE(over.Right <= box.Left || box.Right <= over.Left || over.Bottom <= box.Top ||
-                                box.Bottom <= over.Top)
-                        << "\"" << name << "\" at (" << box.Left << "," << box.Top
-                        << ") is covered by a fill at (" << over.Left << "," << over.Top << ")-("
-                        << over.Right << "," << over.Bottom << ")";
-                }
+                // The stops that matter most: the days have come under the name with the soil above
+                // field capacity.
+                const ui::TRect fc = Writings(d.PlotChart.Picture, names[0]).front().second;
+                const rep_PlotGeometry& g = d.Geometry();
+                wetAtTheName = wetAtTheName ||
+                               (g.PlotX >= fc.Left && g.PlotY < g.PlotFCLine && g.PlotX <= fc.Right + 10);
             }
+            EXPECT_TRUE(wetAtTheName) << "the run has stopped where the wet days reach the name";
         });
     }
     Language = 0;

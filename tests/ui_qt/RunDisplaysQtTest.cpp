@@ -10,11 +10,13 @@
 #include "engine/SeasonRunner.h"
 #include "project/ProjectLoading.h"
 #include "run/EngineForms.h"
+#include "run/RunPlots.h"
 #include "run/RunWindow.h"
 #include "shell/Main.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "ui_qt/Painting.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <cstdlib>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -274,6 +277,70 @@ INSTANTIATE_TEST_SUITE_P(RunDisplaysOnScreen, EachKindOfRun, testing::ValuesIn(k
                                  if (c == '-') c = '_';
                              return name;
                          });
+
+// A wet December fills the water chart above field capacity up to saturation. The run is stopped on the
+// first day drawn under the chart's field-capacity name: every column of the name still shows the chart's
+// background between its letters, so no day's line or fill runs through it.
+TEST_F(RunDisplaysOnScreen, AWetDayStoppedUnderTheFieldCapacityNameLeavesItReadable) {
+    std::istringstream rain(folder.Read("DATA/Wageningen.PLU"));
+    std::string wet;
+    int line = 0;
+    for (std::string text; std::getline(rain, text); ++line)
+        wet += (line >= 8 + 335 && line < 8 + 366 ? std::string("      80.0") : text) + "\n";
+    folder.Write("DATA/Wageningen.PLU", wet);
+    ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string tag = language == 1 ? "fr" : "en";
+        TRunMenu& r = *RunMenu;
+        When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+             [&] {
+                 TRunDisplays& d = r.Displays;
+                 const ui::Image& chart = d.PlotChart;
+                 const std::string name = LangText("FC", "CC");
+                 QRect box;
+                 for (const ui::DrawOp& op : chart.Picture.Ops)
+                     if (op.Kind == ui::DrawKind::TextOut && op.Text == name && box.isNull())
+                         box = QRect(op.Points[0].X, op.Points[0].Y, driver.TextWidth(op.Font, name),
+                                     driver.TextHeight(op.Font));
+                 ASSERT_FALSE(box.isNull()) << "the chart names its field-capacity line";
+                 int day = Simulation.FirstSimDay;
+                 while (DayRightEdge(day, chart.Width, d.Geometry().PlotLeft) < box.left() + 3)
+                     ++day;
+                 driver.Dispatch([&] {
+                     test::TypeInto(r.EditStep, std::to_string(day - Simulation.FirstSimDay + 1));
+                     r.ContinueButton.Click();
+                 });
+                 ASSERT_EQ(r.Runner()->CurrentDayNr(), day + 1);
+                 ASSERT_LT(d.Geometry().PlotY, d.Geometry().PlotFCLine)
+                     << "the soil is wetter than field capacity";
+                 driver.Dispatch([&] { d.PageControlOutput.SelectTab(d.TabSheetContinuum.PageIndex()); });
+                 Save(r, "run-window-wet-december-" + tag + ".png");
+                 const QImage picture = ui_qt::RenderPicture(chart.Picture);
+                 picture.save(QString::fromStdString(folder.Path("OUTP/water-chart-" + tag + ".png")));
+                 if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
+                     picture.save(QString::fromStdString(std::string(dir) + "/water-chart-" + tag + ".png"));
+                 const QColor background = ui_qt::ToQColor(ui::clBtnFace);
+                 for (int x = box.left(); x <= box.right(); ++x) {
+                     bool clear = false;
+                     for (int y = box.top(); y <= box.bottom() && !clear; ++y)
+                         clear = picture.pixelColor(x, y) == background;
+                     EXPECT_TRUE(clear) << "column " << x << " of \"" << name << "\" is painted over";
+                 }
+                 driver.Dispatch([&] {
+                     r.ExitButton.Click();
+                     r.RadioButtonNoSave.Click();
+                     r.BitBtnExitNOS.Click();
+                 });
+                 When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+             });
+        When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+             [&] { driver.Dispatch([] { MainMenu->SimulationButton.Click(); }); });
+        driver.Run(*MainMenu);
+        EXPECT_FALSE(RunMenu->Showing());
+    }
+}
 
 TEST_F(RunDisplaysOnScreen,
        TheLegendsOfCropAndWeedsTheTuberWordingAndTheStepOfTheThresholdLineInBothLanguages) {
