@@ -266,7 +266,7 @@ std::string TManagementMenu::ProposedDescription(const rep_FieldManagement& F) c
     int biomass = 100;
     if (F.FertilityStress > 0) {
         try {
-            biomass = RelativeBiomassUnderFertilityStress(Crop, F.FertilityStress);
+            biomass = RelativeBiomassUnderFertilityStress(Crop, F.FertilityStress, cycle_);
         } catch (const rt::InOutError&) {
             biomass = 0; // without the crop's temperatures a stress still counts
         }
