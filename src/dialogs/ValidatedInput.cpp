@@ -221,6 +221,12 @@ bool FieldHoldsNumber(ui::Edit& Edit) {
     return false;
 }
 
+bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width) {
+    int value = 0;
+    return TakeTyped(value, Minimum, Maximum, std::numeric_limits<int>::max(), Edit,
+                     [Width](int limit) { return rt::FormatInt(limit, Width + 2); });
+}
+
 bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
                      const std::function<void(bool TooLarge)>& ReportRange) {
     const std::string& text = Grid.Cells(Col, Row);

@@ -49,6 +49,9 @@ std::optional<double> TypedNumber(const std::string& Text, double Limit = rt::Ma
 // as the range checks refuse it (the message, the field shows again what the program last put in it, and
 // gets the focus), and false is given; a number, however long, gives true.
 bool FieldHoldsNumber(ui::Edit& Edit);
+// The same for a whole-number field: a number beyond the int range is refused too, with the range message
+// of Minimum or Maximum (written with width Width + 2).
+bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width);
 
 // The same for a grid cell as it is checked: text that is not a number is refused ("<column heading>:
 // \"abc\" is not a number"); a number beyond rt::MaxReal gets the range message of its limit, which

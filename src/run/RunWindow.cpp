@@ -725,8 +725,8 @@ void TRunMenu::ToYearRunEditClick(ui::Control&) {
 }
 
 void TRunMenu::ToYearRunEditExit(ui::Control&) {
-    if (!FieldHoldsNumber(ToYearRunEdit)) return;
-    const double typed = TypedNumber(ToYearRunEdit.Text()).value_or(rt::MaxReal);
+    if (!FieldHoldsWholeNumber(ToYearRunEdit, MinYear, MaxYear, 6)) return;
+    const double typed = TypedNumber(ToYearRunEdit.Text()).value_or(MaxYear);
     const int year = static_cast<int>(rt::Round(std::clamp<double>(typed, MinYear, MaxYear)));
     ToYearRunEdit.SetText(rt::FormatInt(year, 6));
     if (ToDayRunBox.ItemIndex() < 0 || ToMonthRunBox.ItemIndex() < 0) return;

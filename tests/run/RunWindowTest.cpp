@@ -321,6 +321,35 @@ TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
     });
 }
 
+// The year of the stop date: a year beyond the climate's years is brought within them, but text or a number
+// too long for a year is refused and the year shown stays.
+TEST_F(RunWindow, TheStopYearRefusesTextAndNumbersTooLongForAYear) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        struct Typed {
+            const char* text;
+            const char* message; // nullptr: none
+            const char* shown;
+        };
+        const Typed typed[] = {
+            {"1993", nullptr, "1993"},
+            {"1e200", "value is larger than Maximum (=    2099)", "1993"},
+            {"-1e99", "value is smaller than Minimum (=    1902)", "1993"},
+            {"year", "\"year\" is not a number", "1993"},
+        };
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(t.text);
+            ASSERT_TRUE(r.ToYearRunEdit.Click());
+            test::TypeOver(r.ToYearRunEdit, t.text);
+            if (t.message) user.ExpectMessage(HasSubstr(t.message));
+            EXPECT_EQ(r.ToYearRunEdit.Leave(), t.message == nullptr);
+            EXPECT_EQ(rt::Trim(r.ToYearRunEdit.Text()), t.shown);
+        }
+        EXPECT_TRUE(r.RadioDate.Checked());
+    });
+}
+
 TEST_F(RunWindow, TheStepBoxRefusesTextAndTakesAtMostFourHundredDays) {
     user.Show(*MainMenu);
     SelectExampleProject();

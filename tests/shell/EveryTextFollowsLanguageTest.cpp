@@ -7,10 +7,9 @@
 #include "core/Project.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
-#include "project/windows/ProjectCharact.h"
-#include "project/windows/UpdateProject.h"
 #include "run/UpdateWindow.h"
 #include "shell/AllForms.h"
+#include "shell/AsOpened.h"
 #include "shell/Main.h"
 #include "shell/OpenUnit.h"
 #include "shell/Select.h"
@@ -109,25 +108,6 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// What the window's opener sets before it shows the window (as the main window does): a window shown
-// without it keeps what the last opener left, which in a program of one language is never another
-// language's text. False for a window its opener offers only with a project loaded, when there is none.
-bool PrepareAsItsOpenerDoes(ui::Form& form) {
-    const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
-    const bool project = FileInUse(ProjectFile) || FileInUse(MultipleProjectFile);
-    if (&form == ProjectCharMenu) {
-        if (FileInUse(multiple ? MultipleProjectFile : ProjectFile))
-            ProjectCharMenu->PrepareForProject(multiple ? "PRM" : "PRO",
-                                               multiple ? MultipleProjectFile : ProjectFile, false);
-        else
-            ProjectCharMenu->PrepareForProgramSettings(false);
-    } else if (&form == UpdateProjectForm) {
-        if (!project) return false;
-        UpdateProjectForm->FileExtEdit.SetText(multiple ? "PRM" : "PRO");
-    }
-    return true;
-}
-
 // What a person reads on every window in one language, and the texts that the user's files give (their
 // descriptions and horizon names), which read as written in any language.
 struct Sweep {
@@ -181,7 +161,7 @@ Sweep ReadEveryWindow(int language, bool example) {
     Language = language;
     for (ui::Form* form : ui::App().Forms()) {
         if (form == ConfirmForm || form == SelectMenu) continue;
-        if (!PrepareAsItsOpenerDoes(*form)) continue;
+        if (!test::PrepareAsItsOpenerDoes(*form)) continue;
         form->Show();
         // The start window takes the language from its own list, where the person picks it.
         if (form == OpenMenu && form->Showing()) OpenMenu->ComboBoxLanguage.Pick(language);

@@ -571,33 +571,43 @@ void TGroundWaterMenu::ObservationCellEdited() {
     const int col = g.Col();
     const int row = g.Row();
     if (col < GwtColDay || col > GwtColECw || row < 1 || row >= g.RowCount()) return;
+    double minimum = 0.0, maximum = 0.0;
+    switch (col) {
+    case GwtColDay:
+        minimum = 1;
+        maximum = firstDayNr_ < 366 ? 365 : 3650;
+        break;
+    case GwtColDepth:
+        maximum = 10;
+        break;
+    default:
+        maximum = 50;
+    }
+    const auto smaller = [&] {
+        return ErrorText(std::string(LangText("value is smaller than Minimum (= ",
+                                              "la valeur est plus petite que le minimum (= ")) +
+                         rt::FormatInt(rt::Round(minimum)) + ")");
+    };
+    const auto larger = [&] {
+        return ErrorText(std::string(LangText("value is larger than Maximum (=",
+                                              "la valeur est plus grande que le maximum (=")) +
+                         rt::FormatInt(rt::Round(maximum)) + ")");
+    };
+    if (!CellHoldsNumber(g, col, row,
+                         [&](bool TooLarge) { ui::ShowMessage(TooLarge ? larger() : smaller()); }))
+        return;
     const std::string text = rt::Trim(g.Cells(col, row));
     if (!text.empty()) {
         double v = 0.0;
-        if (!rt::TryStrToFloat(text, v)) v = col == GwtColECw ? ECwToAssign_ : TextNotNumber;
-        double minimum = 0.0, maximum = 0.0;
-        switch (col) {
-        case GwtColDay:
-            minimum = 1;
-            maximum = firstDayNr_ < 366 ? 365 : 3650;
-            break;
-        case GwtColDepth:
-            maximum = 10;
-            break;
-        default:
-            maximum = 50;
-        }
+        if (!rt::TryStrToFloat(rt::WithoutBlanks(text), v))
+            v = col == GwtColECw ? ECwToAssign_ : TextNotNumber;
         // Compared in tenths: 10.04 m passes, 10.2 m does not.
         if (rt::Round(10 * v) < rt::Round(10 * minimum)) {
             v = minimum;
-            ui::ShowMessage(ErrorText(std::string(LangText("value is smaller than Minimum (= ",
-                                                           "la valeur est plus petite que le minimum (= ")) +
-                                      rt::FormatInt(rt::Round(minimum)) + ")"));
+            ui::ShowMessage(smaller());
         } else if (rt::Round(10 * v) > rt::Round(10 * maximum)) {
             v = maximum;
-            ui::ShowMessage(ErrorText(std::string(LangText("value is larger than Maximum (=",
-                                                           "la valeur est plus grande que le maximum (=")) +
-                                      rt::FormatInt(rt::Round(maximum)) + ")"));
+            ui::ShowMessage(larger());
         }
         if (col == GwtColDay) {
             const int day = static_cast<int>(rt::Round(v));

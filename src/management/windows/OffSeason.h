@@ -168,9 +168,10 @@ public:
 
     // ---- routines of the editor ----
     void SetOffSeasonCaptions();
-    // Checks the current cell of an event table against the limits of its side, then compacts, orders
-    // and removes repeated days.
+    // Checks the current cell of an event table against the limits of its side.
     void EditOffSeasonEventGrid(ui::StringGrid& Grid);
+    // Compacts an event table, orders it by day and removes repeated days.
+    void OrderOffSeasonEvents(ui::StringGrid& Grid);
     // The working copy and the controls into the shared state.
     void StoreOffSeasonEdits();
     // Whether the window holds anything else than the shared state.
@@ -180,6 +181,8 @@ private:
     bool newShowing_ = false;
     bool filling_ = false;
 
+    void EventGridSelectCell(ui::StringGrid& Grid, int col, int row, bool& canSelect);
+    void EventGridExit(ui::StringGrid& Grid);
     void ShowMulchEffect();
     void SetECw(bool Before, double Value);
     void ReadECwField(bool Before);

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/Management.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/IrriUnit.h"
@@ -324,32 +325,48 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
         Grid.Cells(c, r) = rt::FormatInt(value, 10);
         if (c == ColDay) Grid.Cells(ColDate, r) = OffSeasonDateText(before, value);
     }
+    if (!message.empty()) ui::ShowMessage(message);
+}
+
+void TOffSeasonForm::OrderOffSeasonEvents(ui::StringGrid& Grid) {
     const int n = CompactEvents(Grid);
     if (n >= 2) {
         OrderEvents(Grid, n);
         RemoveRepeatedDays(Grid, n);
     }
-    if (!message.empty()) ui::ShowMessage(message);
 }
 
-void TOffSeasonForm::BeforeGridSelectCell(ui::Control&, int, int, bool&) {
-    if (!filling_) EditOffSeasonEventGrid(BeforeGrid);
+// The rows are put in order only when the cursor leaves its row, or with Enter, which the cursor follows:
+// what the user types next in a row must land in that row's event.
+void TOffSeasonForm::EventGridSelectCell(ui::StringGrid& Grid, int col, int row, bool& canSelect) {
+    if (filling_) return;
+    EditOffSeasonEventGrid(Grid);
+    ReorderWhenRowIsLeft(Grid, col, row, canSelect, [this, &Grid] { OrderOffSeasonEvents(Grid); });
+}
+
+void TOffSeasonForm::EventGridExit(ui::StringGrid& Grid) {
+    EditOffSeasonEventGrid(Grid);
+    OrderOffSeasonEvents(Grid);
+}
+
+void TOffSeasonForm::BeforeGridSelectCell(ui::Control&, int col, int row, bool& canSelect) {
+    EventGridSelectCell(BeforeGrid, col, row, canSelect);
 }
 
 void TOffSeasonForm::BeforeGridExit(ui::Control&) {
-    EditOffSeasonEventGrid(BeforeGrid);
+    EventGridExit(BeforeGrid);
 }
 
 void TOffSeasonForm::BeforeGridDblClick(ui::Control&) {
     EditOffSeasonEventGrid(BeforeGrid);
 }
 
-void TOffSeasonForm::AfterGridSelectCell(ui::Control&, int, int, bool&) {
-    if (!filling_) EditOffSeasonEventGrid(AfterGrid);
+void TOffSeasonForm::AfterGridSelectCell(ui::Control&, int col, int row, bool& canSelect) {
+    EventGridSelectCell(AfterGrid, col, row, canSelect);
 }
 
 void TOffSeasonForm::AfterGridExit(ui::Control&) {
-    EditOffSeasonEventGrid(AfterGrid);
+    EventGridExit(AfterGrid);
 }
 
 void TOffSeasonForm::AfterGridDblClick(ui::Control&) {
@@ -363,6 +380,7 @@ void GridKey(TOffSeasonForm& w, ui::StringGrid& g, int key) {
         if (g.Row() >= 1 && (g.Col() == ColDay || g.Col() == ColDepth)) g.Cells(g.Col(), g.Row()).clear();
     } else if (key == ui::VK_RETURN) {
         w.EditOffSeasonEventGrid(g);
+        ReorderFollowingCursor(g, [&w, &g] { w.OrderOffSeasonEvents(g); });
     }
 }
 
@@ -387,8 +405,8 @@ void TOffSeasonForm::ClearAfterButtonClick(ui::Control&) {
 }
 
 void TOffSeasonForm::CheckCurrentCells() {
-    if (BeforePresent) EditOffSeasonEventGrid(BeforeGrid);
-    if (AfterPresent) EditOffSeasonEventGrid(AfterGrid);
+    if (BeforePresent) EventGridExit(BeforeGrid);
+    if (AfterPresent) EventGridExit(AfterGrid);
 }
 
 // ---------------------------------------------------------------------------------------------------

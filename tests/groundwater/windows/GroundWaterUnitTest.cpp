@@ -213,8 +213,10 @@ TEST_F(GroundwaterEditor, ObservationCellsAreCheckedAgainstTheirLimits) {
         {false, GwtColDay, "0", "         1", "value is smaller than Minimum (= 1)"},
         {false, GwtColDepth, "10.04", "     10.04", nullptr},
         {false, GwtColDepth, "10.2", "     10.00", "value is larger than Maximum (=10)"},
-        {false, GwtColDepth, "x", "      1.00", nullptr},
-        {false, GwtColECw, "abc", "      0.7", nullptr}, // the ECw to assign
+        // Text, or a number too long for any cell, is refused and the observation keeps its value.
+        {false, GwtColDepth, "x", "      2.50", "meter: \"x\" is not a number"},
+        {false, GwtColDepth, "1e200", "      2.50", "value is larger than Maximum (=10)"},
+        {false, GwtColECw, "abc", "      3.0", "dS/m: \"abc\" is not a number"},
         {false, GwtColECw, "-1", "      0.0", "value is smaller than Minimum (= 0)"},
     };
     ProgramSettings.GroundwaterConstant = false;

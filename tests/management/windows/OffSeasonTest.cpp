@@ -247,6 +247,40 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
     EXPECT_EQ(IrriBeforeSeason[3].EventDay, 0);
 }
 
+// An event typed out of order moves only when its row is left (or with Enter, which the cursor follows), so
+// that the depth typed next in the row goes with that event's day.
+TEST(OffSeasonEditor, EventsMoveIntoOrderOnlyWhenTheirRowIsLeft) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetPeriods();
+    SetOffSeasonToNone();
+    NoFile();
+    OpenEditor(user, [&](TOffSeasonForm& f) {
+        test::SelectPage(f.TabSheetIrrigation);
+        ui::StringGrid& g = f.BeforeGrid;
+        test::TypeCell(g, 2, 1, "30");
+        ASSERT_TRUE(g.EditCell(2, 2, "10"));
+        g.PressKey(ui::VK_RIGHT); // on to the event's depth, in the same row
+        EXPECT_EQ(g.Row(), 2);
+        EXPECT_EQ(Days(g), (std::vector<int>{30, 10, 0, 0, 0})) << "no row moves while it is typed";
+        ASSERT_TRUE(g.EditCell(3, 2, "40"));
+        ASSERT_TRUE(g.SelectCell(2, 3)); // the row is left
+        EXPECT_EQ(Days(g), (std::vector<int>{10, 30, 0, 0, 0}));
+        EXPECT_EQ(Depths(g), (std::vector<int>{40, 0, 0, 0, 0}));
+        EXPECT_EQ(g.Row(), 3) << "the cursor goes where it was headed";
+        // Enter puts the row in order at once, and the cursor goes with it.
+        test::TypeCell(g, 2, 3, "20");
+        EXPECT_EQ(Days(g), (std::vector<int>{10, 20, 30, 0, 0}));
+        EXPECT_EQ(g.Row(), 2);
+        EXPECT_EQ(g.Col(), 2);
+        ASSERT_TRUE(g.EditCell(3, 2, "25"));
+        g.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(Depths(g), (std::vector<int>{40, 25, 0, 0, 0})) << "the depth lands in the typed event";
+        EXPECT_EQ(g.Cells(1, 2), DayNumberToText(Simulation.FirstSimDay + 19));
+        f.MainButton.Click();
+    });
+}
+
 TEST(OffSeasonEditor, AChangedNamedFileIsWrittenOnlyWhenTheUserSaysYes) {
     test::ProgramFolder folder;
     test::ScriptedUser user;

@@ -1,0 +1,186 @@
+// Every numeric field and grid cell of every window, each window opened as its opener prepares it with the
+// example project loaded: letters typed into it are refused with "… is not a number" and the field shows
+// its value again; a number too long for any field gets the range message and the field shows its value
+// again. A window added to CreateAllForms() is swept without a change here.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "dialogs/ValidatedInput.h"
+#include "shell/AllForms.h"
+#include "shell/AsOpened.h"
+#include "support/ProgramFolder.h"
+#include "ui/Ui.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Windows opened one after the other without a person: every message is recorded and answered with its
+// most cautious button, and a window another one opens modally closes at once.
+class RecordingUser : public ui::Driver {
+public:
+    void RunModal(ui::Form&) override {}
+    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
+        Messages.push_back(box.Text);
+        if (box.Buttons & ui::mbCancel) return ui::mrCancel;
+        if (box.Buttons & ui::mbNo) return ui::mrNo;
+        return ui::mrOk;
+    }
+    std::vector<std::string> Messages;
+};
+
+std::string Where(const ui::Control& c) {
+    return c.OwnerForm()->Name + "." + c.Name;
+}
+
+bool Shown(ui::Control& c) {
+    if (!c.Visible) return false;
+    return c.Type() != ui::ControlType::TabSheet || static_cast<ui::TabSheet&>(c).TabVisible;
+}
+
+// The fields a person can type a number into: shown with a number in them, editable, checked as they are
+// left; and the grids that take typing.
+void NumericControls(ui::Control& c, std::vector<ui::Edit*>& fields, std::vector<ui::StringGrid*>& grids) {
+    if (!Shown(c)) return;
+    if (c.Type() == ui::ControlType::Edit) {
+        auto& e = static_cast<ui::Edit&>(c);
+        if (!e.ReadOnly && e.Enabled && e.OnExit && TypedNumber(e.Text())) fields.push_back(&e);
+    }
+    if (c.Type() == ui::ControlType::StringGrid) {
+        auto& g = static_cast<ui::StringGrid&>(c);
+        if (g.Enabled && g.HasOption(ui::goEditing)) grids.push_back(&g);
+    }
+    for (ui::Control* child : c.Controls())
+        NumericControls(*child, fields, grids);
+}
+
+void ShowSheetsOf(ui::Control& control) {
+    std::vector<ui::TabSheet*> chain;
+    for (ui::Control* c = &control; c; c = c->Parent())
+        if (c->Type() == ui::ControlType::TabSheet)
+            chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
+    for (ui::TabSheet* s : chain)
+        if (s->Owner().ActivePage() != s) s->Owner().SelectTab(s->PageIndex());
+}
+
+bool Holds(const std::vector<std::string>& messages, const std::string& part) {
+    for (const std::string& m : messages)
+        if (m.find(part) != std::string::npos) return true;
+    return false;
+}
+
+std::string Said(const std::vector<std::string>& messages) {
+    std::string all;
+    for (const std::string& m : messages)
+        all += "[" + m + "] ";
+    return all.empty() ? "nothing" : all;
+}
+
+struct Typed {
+    const char* Text;
+    const char* Message;
+};
+const Typed typed[] = {{"abc", "\"abc\" is not a number"}, {"1e200", "value is larger than Maximum"}};
+
+void SweepFields(RecordingUser& user, std::vector<ui::Edit*> const& fields, int& checked) {
+    for (ui::Edit* field : fields) {
+        ShowSheetsOf(*field);
+        if (!field->CanUserAct()) continue;
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(Where(*field) + " \"" + t.Text + "\"");
+            const std::string shown = field->Text();
+            if (!field->Click()) continue; // the field before it kept the focus
+            user.Messages.clear();
+            ASSERT_TRUE(field->TypeText(t.Text));
+            const std::string typedShown = field->Text();
+            field->Leave();
+            EXPECT_TRUE(Holds(user.Messages, t.Message))
+                << "no message says so: " << Said(user.Messages) << " typed " << (typedShown);
+            EXPECT_EQ(field->Text(), shown) << "the field lost its value";
+            ++checked;
+        }
+    }
+}
+
+void SweepGrids(RecordingUser& user, std::vector<ui::StringGrid*> const& grids, int& checked) {
+    for (ui::StringGrid* grid : grids) {
+        ShowSheetsOf(*grid);
+        if (!grid->CanUserAct()) continue;
+        for (int r = grid->FixedRows; r < grid->RowCount(); ++r)
+            for (int c = grid->FixedCols; c < grid->ColCount(); ++c) {
+                if (grid->ColWidths(c) <= 0 || grid->RowHeights(r) <= 0) continue;
+                if (!TypedNumber(grid->Cells(c, r))) continue;
+                for (const Typed& t : typed) {
+                    SCOPED_TRACE(Where(*grid) + " cell " + std::to_string(c) + "," + std::to_string(r) +
+                                 " \"" + t.Text + "\"");
+                    const std::string shown = grid->Cells(c, r);
+                    user.Messages.clear();
+                    if (!grid->EditCell(c, r, t.Text)) continue; // a cell that takes no typing
+                    const std::string typedShown = grid->Cells(c, r);
+                    grid->PressKey(ui::VK_RETURN);
+                    EXPECT_TRUE(Holds(user.Messages, t.Message))
+                        << "no message says so: " << Said(user.Messages) << " typed " << (typedShown);
+                    EXPECT_EQ(grid->Cells(c, r), shown) << "the cell lost its value";
+                    ++checked;
+                }
+            }
+    }
+}
+
+TEST(AllWindows, EveryNumericFieldRefusesWhatIsNoNumberItCanTake) {
+    RecordingUser user;
+    struct Installed {
+        ui::Driver* previous;
+        ~Installed() {
+            ui::App().HideAll();
+            ui::App().SetDriver(previous);
+            Language = 0;
+        }
+    } installed{ui::App().SetDriver(&user)};
+    std::vector<std::string> names;
+    {
+        test::ProgramFolder folder;
+        CreateAllForms();
+        for (const ui::Form* form : ui::App().Forms())
+            names.push_back(form->Name);
+    }
+    int checked = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        // Each window on the program as it stands after a fresh start with the example project, whatever
+        // the window before it changed.
+        test::ProgramFolder folder;
+        Language = 0;
+        CreateAllForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        LoadProjectRun(folder.Path("DATA/Wageningen.PRM"), 1);
+        ui::Form* form = nullptr;
+        for (ui::Form* f : ui::App().Forms())
+            if (f->Name == name) form = f;
+        ASSERT_NE(form, nullptr);
+        if (!test::PrepareAsItsOpenerDoes(*form)) continue;
+        // The window keeps its focused control from one showing to the next: it is given back, so that
+        // the next opening starts where it would have without this sweep.
+        ui::Control* focusedBefore = form->ActiveControl();
+        form->Show();
+        if (form->Showing()) {
+            std::vector<ui::Edit*> fields;
+            std::vector<ui::StringGrid*> grids;
+            NumericControls(*form, fields, grids);
+            SweepFields(user, fields, checked);
+            SweepGrids(user, grids, checked);
+            form->SetActiveControl(focusedBefore);
+            // Closed as a person leaves it without keeping anything: the questions answered by Cancel or
+            // No, then whatever still stands hidden.
+            if (form->Showing()) form->CloseByUser();
+        }
+        ui::App().HideAll();
+    }
+    EXPECT_GT(checked, 100) << "the fields were not reached";
+}
+
+} // namespace
