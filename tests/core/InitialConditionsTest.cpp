@@ -364,9 +364,9 @@ TEST_F(InitialConditions, GroundwaterOfATableLinkedToAYear) {
 TEST_F(InitialConditions, GroundwaterOfATableRepeatingEveryYear) {
     // The table is read at the day and month of the day asked for; outside its observations it runs from
     // the last one to the first one 365 days later.
-    const std::string file =
-        folder_.WriteLines("anyyear.GWT",
-              VariableTable(1901, {"    30      1.00          1.0", "   200      2.00          5.0"}));
+    const std::string file = folder_.WriteLines(
+        "anyyear.GWT",
+        VariableTable(1901, {"    30      1.00          1.0", "   200      2.00          5.0"}));
     struct Case {
         int day, month, year;
         int depth;

@@ -2,8 +2,8 @@
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "support/ProgramFolder.h"
 #include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "initial_conditions/windows/IniCropState.h"
 
 #include "core/Global.h"
-#include "support/ScriptedUser.h"
 #include "support/FieldInput.h"
+#include "support/ScriptedUser.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>

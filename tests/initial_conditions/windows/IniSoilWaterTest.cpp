@@ -3,8 +3,8 @@
 #include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
-#include "support/ScriptedUser.h"
 #include "support/FieldInput.h"
+#include "support/ScriptedUser.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
