@@ -90,8 +90,9 @@ std::string SimStartRelation(int S1, int C1, int PlantingMethod) {
     const std::string word = PlantingWord(PlantingMethod);
     if (S1 > C1) return " " + rt::IntToStr(S1 - C1 + 1) + LangText(" days after ", " jours après ") + word;
     if (S1 == C1) return LangText(" day 1 after ", " jour après ") + word;
-    if (S1 == C1 - 1) return LangText(" at ", " à ") + word;
-    return " " + rt::IntToStr(C1 - S1 - 1) + LangText(" days before ", " jours avant ") + word;
+    // Every day before the crop's first day counts, as the days after maturity do: a period from 1 January
+    // to a sowing on 1 May starts 121 days before it.
+    return " " + rt::IntToStr(C1 - S1) + LangText(" days before ", " jours avant ") + word;
 }
 
 std::string SimEndRelation(int SN, int CN) {

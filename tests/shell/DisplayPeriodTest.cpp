@@ -70,7 +70,7 @@ TEST_F(DisplayPeriod, DatesWithTheYearOnlyWhenTheClimateIsLinkedToOne) {
             EXPECT_EQ(f.LabelFirstDaySim.Caption(), c.First);
             EXPECT_EQ(f.LabelLastDaySim.Caption(), c.Last);
             EXPECT_EQ(f.FromMonthYearCropLabel.Caption(), c.CropMonth);
-            EXPECT_EQ(f.LabelSim1.Caption(), " 30 days before transplanting");
+            EXPECT_EQ(f.LabelSim1.Caption(), " 31 days before transplanting");
             EXPECT_EQ(f.LabelSimN.Caption(), " 30 days after maturity");
             EXPECT_EQ(f.LabelSimLength.Caption(), "214 days");
             EXPECT_EQ(f.LengthLabel.Caption(), "153 days");
@@ -132,7 +132,7 @@ TEST_F(DisplayPeriod, CaptionsInBothLanguages) {
         EXPECT_EQ(f.GroupBoxClim.Caption(), " Données climatiques disponibles ");
         EXPECT_EQ(f.LabelMaturity.Caption(), " maturité");
         EXPECT_EQ(f.LabelPlType.Caption(), "répiquage");
-        EXPECT_EQ(f.LabelSim1.Caption(), " 30 jours avant répiquage");
+        EXPECT_EQ(f.LabelSim1.Caption(), " 31 jours avant répiquage");
         EXPECT_EQ(f.LabelSimN.Caption(), " 30 jours àpres maturité");
         EXPECT_EQ(f.LabelFirstDaySim.Caption(), "1 Mars");
         // Without climate data: the note in place of the dates, and a hatched bar over the whole axis.

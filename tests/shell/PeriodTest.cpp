@@ -93,11 +93,11 @@ TEST_F(PeriodDialog, TextsRelateThePeriodToTheCropAsTheUserPicksDates) {
             const char* Sim1;
         };
         // Picking the first day in April (the list holds 1..31); 1 April is the crop's first day.
-        f.FromMonthSimBox.Pick(2); // March: 1 March
-        EXPECT_EQ(f.LabelSim1.Caption(), " 30 days before sowing");
+        f.FromMonthSimBox.Pick(2); // March: 1 March, the 31 days of March before the crop
+        EXPECT_EQ(f.LabelSim1.Caption(), " 31 days before sowing");
         EXPECT_FALSE(f.LinkCheckBox.Checked());
         EXPECT_TRUE(f.ImageNoLink.Visible);
-        const Case march[] = {{30, " at sowing"}, {29, " 1 days before sowing"}};
+        const Case march[] = {{30, " 1 days before sowing"}, {29, " 2 days before sowing"}};
         for (const Case& c : march) {
             f.FromDaySimBox.Pick(c.DayIndex);
             EXPECT_EQ(f.LabelSim1.Caption(), c.Sim1) << c.DayIndex + 1 << " March";
@@ -172,7 +172,7 @@ TEST_F(PeriodDialog, FrenchCaptionsAndTexts) {
         EXPECT_EQ(f.FromMonthSimBox.Items.front(), "Janvier");
         EXPECT_EQ(f.FromMonthSimBox.Text(), "Mars");
         EXPECT_EQ(f.FromMonthYearCropLabel.Caption(), " Avril 2001");
-        EXPECT_EQ(f.LabelSim1.Caption(), " 2 jours avant semis");
+        EXPECT_EQ(f.LabelSim1.Caption(), " 3 jours avant semis");
         EXPECT_EQ(f.LabelSimN.Caption(), " 3 jours àpres maturité");
         EXPECT_EQ(f.LabelSimLength.Caption(), "159 jours");
         EXPECT_EQ(f.LengthLabel.Caption(), "153 jours");
