@@ -245,6 +245,19 @@ void EstimateCapillaryRiseParameters(int soilClass, double Ksat, double& a, doub
     }
 }
 
+std::string HydrologicGroupText(int Group) {
+    switch (Group) {
+    case 1:
+        return " 'A' ";
+    case 2:
+        return " 'B' ";
+    case 3:
+        return " 'C' ";
+    default:
+        return " 'D' ";
+    }
+}
+
 int HydrologicSoilGroup(double Ksat) {
     if (Ksat > 864.0) return 1;
     if (Ksat >= 347.0) return 2;

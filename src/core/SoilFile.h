@@ -39,6 +39,8 @@ int DetermineSoilClass(double SAT, double FC, double WP, double Ksat);
 void EstimateCapillaryRiseParameters(int soilClass, double Ksat, double& a, double& b);
 // 1..4 for the hydrologic groups A..D.
 int HydrologicSoilGroup(double Ksat);
+// The caption of a hydrologic soil group (1..4): " 'A' " to " 'D' ", as the soil windows show it.
+std::string HydrologicGroupText(int Group);
 
 // Depth Z (m) that roots reach when they would reach Zmax in an unrestricted profile.
 void RestrictedRootingDepth(int horizonCount, const HorizonArray& horizons, double& Z, double Zmax);

@@ -21,19 +21,6 @@ namespace {
 constexpr double ProposedBundHeight = 0.30;
 constexpr double UnreadableBundHeight = 0.10;
 
-const char* HydrologicGroupText(int Group) {
-    switch (Group) {
-    case 1:
-        return " 'A' ";
-    case 2:
-        return " 'B' ";
-    case 3:
-        return " 'C' ";
-    default:
-        return " 'D' ";
-    }
-}
-
 } // namespace
 
 void TManagementMenu::BuildSurfacePage() {
@@ -209,7 +196,7 @@ void TManagementMenu::FillSurfacePage() {
     else
         RadioROsoil.SetChecked(true);
     ShowCNChange();
-    const char* group = HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat));
+    const std::string group = HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat));
     for (ui::Label* l : {&LabelHydroSG, &LabelHydroSGbis, &LabelHydroSGtris})
         l->SetCaption(group);
     if (CNadjustmentForm) CNadjustmentForm->LabelHydroSG2.SetCaption(group);

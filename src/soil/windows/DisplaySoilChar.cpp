@@ -36,19 +36,6 @@ std::string DepthText(double depth) {
     return " " + rt::Trim(rt::FormatReal(depth, 5, 2)) + " m ";
 }
 
-const char* HydrologicGroupText(int group) {
-    switch (group) {
-    case 1:
-        return " 'A' ";
-    case 2:
-        return " 'B' ";
-    case 3:
-        return " 'C' ";
-    default:
-        return " 'D' ";
-    }
-}
-
 } // namespace
 
 TDisplayHorizon::TDisplayHorizon(ui::Control& table, ui::Control& hydro, ui::Control& gravel,
@@ -519,7 +506,7 @@ void TDisplaySoilForm::FormActivate(ui::Control&) {
     HorizonColour = DefaultHorizonColours;
 
     LabelCN.SetCaption(rt::IntToStr(SoilProfile.CurveNumber));
-    const char* group = HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat));
+    const std::string group = HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat));
     LabelHSG1.SetCaption(group);
     LabelHSG2.SetCaption(group);
 

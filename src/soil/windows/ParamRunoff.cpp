@@ -149,19 +149,6 @@ TRunoffSetting::TRunoffSetting() : ui::Form("RunoffSetting") {
     SpinButtonCR.OnUpClick = [this](ui::Control& s) { SpinButtonCRUpClick(s); };
 }
 
-std::string HydrologicGroupText(int Group) {
-    switch (Group) {
-    case 1:
-        return " 'A' ";
-    case 2:
-        return " 'B' ";
-    case 3:
-        return " 'C' ";
-    default:
-        return " 'D' ";
-    }
-}
-
 void TRunoffSetting::SetRunoffCaptions() {
     const bool fr = Language == 1;
     SetCaption(fr ? "  Paramètres du programme: paramètres du sol" : "  Program settings: Soil parameters");

@@ -10,9 +10,6 @@
 
 #include <string>
 
-// The caption of a hydrologic soil group (1..4): " 'A' " to " 'D' ".
-std::string HydrologicGroupText(int Group);
-
 class TRunoffSetting : public ui::Form {
 public:
     TRunoffSetting();
