@@ -85,6 +85,27 @@ struct Typed {
 };
 const Typed typed[] = {{"abc", "\"abc\" is not a number"}, {"1e200", "value is larger than Maximum"}};
 
+// Controls whose range message is their own rather than the shared one: a number too long for them gets
+// that message instead.
+struct OwnRangeMessage {
+    const char* Where;
+    const char* Message;
+};
+const OwnRangeMessage ownRangeMessages[] = {
+    // The climate series editors answer any value outside a column's limits with one message that names
+    // both limits; a number too long for any value is such a value.
+    {"ClimateMenu.ClimateGrid", "Value smaller than Minimum or larger than Maximum"},
+    {"ClimateTmpMenu.ClimateGrid", "Value smaller than Minimum or larger than Maximum"},
+};
+
+// The message that must follow typing t into the control at `where`.
+const char* Expected(const std::string& where, const Typed& t) {
+    if (&t == &typed[1])
+        for (const OwnRangeMessage& own : ownRangeMessages)
+            if (where == own.Where) return own.Message;
+    return t.Message;
+}
+
 void SweepFields(RecordingUser& user, std::vector<ui::Edit*> const& fields, int& checked) {
     for (ui::Edit* field : fields) {
         ShowSheetsOf(*field);
@@ -97,7 +118,7 @@ void SweepFields(RecordingUser& user, std::vector<ui::Edit*> const& fields, int&
             ASSERT_TRUE(field->TypeText(t.Text));
             const std::string typedShown = field->Text();
             field->Leave();
-            EXPECT_TRUE(Holds(user.Messages, t.Message))
+            EXPECT_TRUE(Holds(user.Messages, Expected(Where(*field), t)))
                 << "no message says so: " << Said(user.Messages) << " typed " << (typedShown);
             EXPECT_EQ(field->Text(), shown) << "the field lost its value";
             ++checked;
@@ -121,7 +142,7 @@ void SweepGrids(RecordingUser& user, std::vector<ui::StringGrid*> const& grids, 
                     if (!grid->EditCell(c, r, t.Text)) continue; // a cell that takes no typing
                     const std::string typedShown = grid->Cells(c, r);
                     grid->PressKey(ui::VK_RETURN);
-                    EXPECT_TRUE(Holds(user.Messages, t.Message))
+                    EXPECT_TRUE(Holds(user.Messages, Expected(Where(*grid), t)))
                         << "no message says so: " << Said(user.Messages) << " typed " << (typedShown);
                     EXPECT_EQ(grid->Cells(c, r), shown) << "the cell lost its value";
                     ++checked;

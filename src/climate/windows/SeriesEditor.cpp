@@ -173,6 +173,11 @@ std::optional<double> ClimCellValue(const std::string& Cell) {
     return v;
 }
 
+bool ClimCellHoldsNumber(ui::StringGrid& Grid, int Col, int Row) {
+    return CellHoldsNumber(Grid, Col, Row,
+                           [](bool) { ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR)); });
+}
+
 std::string ClimErrorText(const char* en, const char* fr) {
     return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + LangText(en, fr);
 }
@@ -368,6 +373,7 @@ bool TClimateMenu::CheckClimGridCell() {
     curCol_ = ClimateGrid.Col();
     curRow_ = ClimateGrid.Row();
     if (curCol_ != ValueCol || curRow_ < 1 || curRow_ > ClimGridRowCount) return true;
+    if (!ClimCellHoldsNumber(ClimateGrid, curCol_, curRow_)) return false;
     std::string& cell = ClimateGrid.Cells(curCol_, curRow_);
     const std::optional<double> value = ClimCellValue(cell);
     if (!value) return true;

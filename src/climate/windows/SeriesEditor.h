@@ -57,6 +57,11 @@ void RefreshClimatePeriod();
 std::string ClimCellText(double Value);
 std::optional<double> ClimCellValue(const std::string& Cell);
 
+// A value cell as it is left: letters are refused by the column's name, a number too long for any value
+// gets the editors' range message; either way the cell shows again what it held before it was typed over
+// and false is given. An empty cell passes: it is a record still without a value.
+bool ClimCellHoldsNumber(ui::StringGrid& Grid, int Col, int Row);
+
 // The error message of a series editor: the word for error, then the message.
 std::string ClimErrorText(const char* en, const char* fr);
 

@@ -135,6 +135,7 @@ bool TClimateTmpMenu::CheckTemperatureGridCell() {
     curCol_ = ClimateGrid.Col();
     curRow_ = ClimateGrid.Row();
     if ((curCol_ != TminCol && curCol_ != TmaxCol) || curRow_ < 1 || curRow_ > ClimGridRowCount) return true;
+    if (!ClimCellHoldsNumber(ClimateGrid, curCol_, curRow_)) return false;
     std::string& cell = ClimateGrid.Cells(curCol_, curRow_);
     const std::optional<double> value = ClimCellValue(cell);
     if (!value) return true;

@@ -225,18 +225,14 @@ void TLimitsForm::FormActivate(ui::Control&) {
 
 void TLimitsForm::TypedLimit(ui::Edit& Edit, ClimLimit Which) {
     const int kind = CBoxRain.ItemIndex();
-    if (!FieldHoldsNumber(Edit)) return;
-    int value = 0;
-    if (rt::TryStrToInt(rt::Trim(Edit.Text()), value) && SetClimLimit(Limits, Which, kind, value)) {
-        ShowLimits();
-        return;
-    }
     int lowest = 0, highest = 0;
     ClimLimitRange(Which, kind, lowest, highest);
+    int value = 0;
+    rt::ReadTypedWhole(Edit.Text(), value);
+    // A typed limit stops where the arrows stop, with the range message every other field gives.
+    if (!CheckIntegerRange(value, lowest, highest, Edit, Which == ClimLimit::Rain ? 6 : 4)) return;
+    SetClimLimit(Limits, Which, kind, value);
     ShowLimits();
-    ui::ShowMessage(Lang("ERROR:\nGive a whole number from ", "ERREUR :\nDonnez un nombre entier de ") +
-                    rt::IntToStr(lowest) + Lang(" to ", " à ") + rt::IntToStr(highest));
-    Edit.SetFocus();
 }
 
 void TLimitsForm::ShowLimits() {

@@ -183,26 +183,63 @@ TEST(EToRainEditor, TypedValuesAreWrittenBackWithOneDecimalAndCheckedAgainstTheL
     struct Case {
         int Kind;
         const char* Typed;
-        const char* Shown; // the cell afterwards
-        bool Refused;
+        const char* Shown;   // the cell afterwards
+        const char* Message; // the message, or none
     };
+    const char* const notANumber = "ERROR:\nmm/day: \"abc\" is not a number";
     const Case cases[] = {
-        {0, "abc", "       0.0", false}, {0, "20", "      20.0", false},    {0, "20.05", "", true},
-        {0, "-0.1", "", true},           {0, "3.46", "       3.5", false},  {1, "9999", "    9999.0", false},
-        {1, "9999.1", "", true},         {1, "  12 ", "      12.0", false},
+        {0, "abc", "       5.0", notANumber},
+        {0, "1e200", "       5.0", RangeMessage},
+        {0, "20", "      20.0", nullptr},
+        {0, "20.05", "", RangeMessage},
+        {0, "-0.1", "", RangeMessage},
+        {0, "3.46", "       3.5", nullptr},
+        {1, "9999", "    9999.0", nullptr},
+        {1, "9999.1", "", RangeMessage},
+        {1, "  12 ", "      12.0", nullptr},
+        {1, "-1e200", "       5.0", RangeMessage},
+        {0, "", "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
         test::ProgramFolder folder;
         test::ScriptedUser user;
         UseSeries(folder, c.Kind, c.Kind == 1 ? "x.PLU" : "x.ETo", EToText);
-        if (c.Refused) user.ExpectMessage(StrEq(RangeMessage));
+        if (c.Message) user.ExpectMessage(StrEq(c.Message));
         OpenEditor(user, [&](TClimateMenu& f) {
             test::TypeCell(f.ClimateGrid, ValueColumn, 2, c.Typed);
             EXPECT_EQ(f.ClimateGrid.Cells(4, 2), c.Shown);
             f.CancelButton.Click();
         });
     }
+}
+
+// Letters typed into a cell are refused however the cell is left: another cell clicked or reached by the
+// arrows, the grid left for another control; each time the cell shows its value again and a save finds
+// nothing changed.
+TEST(EToRainEditor, LettersAreRefusedHoweverTheCellIsLeft) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseSeries(folder, 0, "x.ETo", EToText);
+    Language = 1;
+    const std::vector<std::function<bool(TClimateMenu&)>> leaves = {
+        [](TClimateMenu& f) { return f.ClimateGrid.SelectCell(4, 3); },
+        [](TClimateMenu& f) { return f.ClimateGrid.PressKey(ui::VK_DOWN); },
+        [](TClimateMenu& f) { return f.EditSet.Click(); },
+    };
+    OpenEditor(user, [&](TClimateMenu& f) {
+        for (size_t i = 0; i < leaves.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(f.ClimateGrid.EditCell(4, 2, "4,x"));
+            user.ExpectMessage(StrEq("ERREUR:\nmm/jour : \"4,x\" n'est pas un nombre"));
+            leaves[i](f);
+            EXPECT_EQ(f.ClimateGrid.Cells(4, 2), "       5.0");
+            EXPECT_EQ(f.ClimateGrid.Row(), 2) << "the current cell stays on the refused one";
+        }
+        f.SaveButton.Click();
+    });
+    EXPECT_FALSE(ClimateMenu->Showing()) << "nothing changed: no question";
+    EXPECT_EQ(folder.Read("DATA/x.ETo"), EToText);
 }
 
 TEST(EToRainEditor, ARefusedValueKeepsTheCurrentCellOnItAndDeleteEmptiesACell) {

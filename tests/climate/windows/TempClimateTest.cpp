@@ -103,17 +103,27 @@ TEST(TemperatureEditor, EachColumnHasItsOwnLimits) {
         int Col;
         const char* Typed;
         const char* Shown;
+        const char* Message; // the message, or none
     };
-    const Case cases[] = {{4, "-40", "     -40.0"}, {4, "40", "      40.0"}, {4, "41", ""},
-                          {4, "-40.1", ""},         {5, "60", "      60.0"}, {5, "-20", "     -20.0"},
-                          {5, "-21", ""},           {5, "x", "       0.0"}};
+    const char* const range = "ERROR:\nValue smaller than Minimum or larger than Maximum";
+    const Case cases[] = {
+        {4, "-40", "     -40.0", nullptr},
+        {4, "40", "      40.0", nullptr},
+        {4, "41", "", range},
+        {4, "-40.1", "", range},
+        {5, "60", "      60.0", nullptr},
+        {5, "-20", "     -20.0", nullptr},
+        {5, "-21", "", range},
+        {5, "x", "      12.5", "ERROR:\n° (Celsius): \"x\" is not a number"},
+        {4, "1e200", "       2.0", range},
+        {5, "", "", nullptr},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
         test::ProgramFolder folder;
         test::ScriptedUser user;
         UseTemperature(folder, ThreeMonths);
-        if (*c.Shown == '\0')
-            user.ExpectMessage(StrEq("ERROR:\nValue smaller than Minimum or larger than Maximum"));
+        if (c.Message) user.ExpectMessage(StrEq(c.Message));
         OpenEditor(user, [&](TClimateTmpMenu& f) {
             test::TypeCell(f.ClimateGrid, c.Col, 1, c.Typed);
             EXPECT_EQ(f.ClimateGrid.Cells(c.Col, 1), c.Shown);

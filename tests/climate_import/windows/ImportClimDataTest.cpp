@@ -29,6 +29,7 @@
 #include <vector>
 
 using testing::HasSubstr;
+using testing::StrEq;
 
 namespace {
 
@@ -873,7 +874,8 @@ TEST_F(ImportWindow, LimitsWindowShowsTheBoundsInTheUnitsOfTheFile) {
 }
 
 // Each limit the arrows step can be typed: within the arrows' range and keeping the same order; a value
-// outside is refused with its range. The station's default coordinates are named as such.
+// outside stops at the limit the arrows stop at, with the range message; letters and a number too long
+// for any limit are refused and the limit stays. The station's default coordinates are named as such.
 TEST_F(ImportWindow, TypedLimitsAreTakenLikeTheArrowsAndTheDefaultStationIsNamed) {
     RepClimateFile& s = ClimateFileImport;
     ResetImportSettings(s);
@@ -887,11 +889,20 @@ TEST_F(ImportWindow, TypedLimitsAreTakenLikeTheArrowsAndTheDefaultStationIsNamed
         EXPECT_TRUE(test::TypeInto(l.EditTmaxC, "-22"));        // Tmin follows 5 below
         EXPECT_EQ(rt::Trim(l.EditTminC.Text()), "-27");
         EXPECT_TRUE(test::TypeInto(l.EditRain, "1500")); // a day's bound above the 10-day bound raises it
-        user.ExpectMessage(HasSubstr("from 1 to 90"));
+        user.ExpectMessage(StrEq("ERROR:\nvalue is larger than Maximum (=    90)"));
         EXPECT_FALSE(test::TypeInto(l.EditRHmin, "95"));
-        EXPECT_EQ(rt::Trim(l.EditRHmin.Text()), rt::IntToStr(RepClimateFile().Limits.RHminLimit));
+        EXPECT_EQ(rt::Trim(l.EditRHmin.Text()), "90");
+        user.ExpectMessage(StrEq("ERROR:\nvalue is smaller than Minimum (=       1)"));
+        EXPECT_FALSE(test::TypeInto(l.EditRain, "0"));
+        EXPECT_EQ(rt::Trim(l.EditRain.Text()), "1");
+        EXPECT_TRUE(test::TypeInto(l.EditRain, "1500"));
+        const std::string deviation = l.EditUP.Text();
         user.ExpectMessage(HasSubstr("\"x\" is not a number"));
         EXPECT_FALSE(test::TypeInto(l.EditUP, "x"));
+        EXPECT_EQ(l.EditUP.Text(), deviation);
+        user.ExpectMessage(HasSubstr("value is larger than Maximum"));
+        EXPECT_FALSE(test::TypeInto(l.EditUP, "1e200"));
+        EXPECT_EQ(l.EditUP.Text(), deviation);
         l.MainButton.Click();
     });
     LimitsForm->ShowModal();
@@ -901,7 +912,8 @@ TEST_F(ImportWindow, TypedLimitsAreTakenLikeTheArrowsAndTheDefaultStationIsNamed
     EXPECT_EQ(s.Limits.RainMaxDay, 1500);
     EXPECT_EQ(s.Limits.RainMaxDecade, 1500);
     EXPECT_EQ(s.Limits.RainMaxMonth, 2000);
-    EXPECT_EQ(s.Limits.RHminLimit, RepClimateFile().Limits.RHminLimit);
+    EXPECT_EQ(s.Limits.RHminLimit, 90);
+    EXPECT_EQ(s.Limits.Deviation, RepClimateFile().Limits.Deviation);
 
     s.Latitude = 51.97;
     s.Altitude = 7;
