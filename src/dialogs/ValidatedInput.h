@@ -56,7 +56,8 @@ bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width);
 
 // The same for a grid cell as it is checked: text that is not a number is refused ("<column heading>:
 // \"abc\" is not a number"); a number beyond rt::MaxReal gets the range message of its limit, which
-// ReportRange(TooLarge) shows in the grid's own words. Either way the cell shows again what it held
+// ReportRange(TooLarge) shows in the grid's own words, led by the column's heading (ColumnHeading) as every
+// range message of a cell is. Either way the cell shows again what it held
 // before it was typed over (StringGrid::TextBeforeTyping) and false is given. An empty cell passes.
 bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
                      const std::function<void(bool TooLarge)>& ReportRange);
