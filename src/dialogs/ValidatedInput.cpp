@@ -91,7 +91,7 @@ void CheckRange(T& value, T minimum, T maximum, ui::Edit& edit, LimitText format
         message = LargerText(formatLimit(maximum));
         value = maximum;
     }
-    ShowError(message);
+    ShowError(NamedMessage(FieldCaption(edit), message));
     edit.SetText(formatValue(value));
     edit.SetFocus();
 }
@@ -118,8 +118,9 @@ bool TakeTyped(T& value, T minimum, T maximum, double typeLimit, ui::Edit& edit,
     if (typed == Typed::NotANumber)
         ShowNotANumber(FieldCaption(edit), rt::WithoutBlanks(edit.Text()));
     else
-        ShowError(typed == Typed::TooLarge ? LargerText(formatLimit(maximum))
-                                           : SmallerText(formatLimit(minimum)));
+        ShowError(NamedMessage(FieldCaption(edit), typed == Typed::TooLarge
+                                                       ? LargerText(formatLimit(maximum))
+                                                       : SmallerText(formatLimit(minimum))));
     const std::string shown = edit.ProgramText();
     if (const std::optional<double> held = rt::ParseReal(rt::WithoutBlanks(shown));
         held && std::isfinite(*held)) {
@@ -234,8 +235,7 @@ bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
     const Typed typed = ReadTyped(text, rt::MaxReal);
     if (typed == Typed::Number) return true;
     if (typed == Typed::NotANumber) {
-        const std::string heading = Grid.FixedRows > 0 ? rt::Trim(Grid.Cells(Col, 0)) : std::string();
-        ShowNotANumber(heading, rt::WithoutBlanks(text));
+        ShowNotANumber(ColumnHeading(Grid, Col), rt::WithoutBlanks(text));
     } else {
         ReportRange(typed == Typed::TooLarge);
     }
@@ -254,9 +254,19 @@ std::string FieldCaption(const ui::Control& Field) {
     return name;
 }
 
+std::string ColumnHeading(const ui::StringGrid& Grid, int Col) {
+    if (Grid.FixedRows <= 0) return {};
+    std::string heading = rt::Trim(Grid.Cells(Col, 0));
+    std::replace(heading.begin(), heading.end(), '\n', ' ');
+    return heading;
+}
+
+std::string NamedMessage(const std::string& Field, const std::string& Text) {
+    return Field.empty() ? Text : Field + LangText(": ", " : ") + Text;
+}
+
 void ShowNotANumber(const std::string& Field, const std::string& Text) {
-    const std::string why = "\"" + Text + "\"" + LangText(" is not a number", " n'est pas un nombre");
-    ShowError(Field.empty() ? why : Field + LangText(": ", " : ") + why);
+    ShowError(NamedMessage(Field, "\"" + Text + "\"" + LangText(" is not a number", " n'est pas un nombre")));
 }
 
 bool ValidNewFileName(const std::string& Folder, std::string& Name, const std::string& Extension,

@@ -32,6 +32,7 @@ extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialo
 // check gives false. Otherwise Value, which the caller read from the text, is checked: a value outside
 // [Minimum, Maximum] is replaced by the violated limit, reported in a message box ("ERROR:" and "value is
 // smaller than Minimum (=" ... ")" or "value is larger than Maximum (=" ... ")", in the current language,
+// led by "<field>: " as the "not a number" message names the field,
 // the limit written with width Width + 2 and, for reals, Decimals + 2 decimals), written back into the
 // edit and the edit gets the focus. A value in range is only written back in the field's format. When
 // Minimum > Maximum a value above Maximum counts as too large. True unless the text was refused.
@@ -55,7 +56,8 @@ bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width);
 
 // The same for a grid cell as it is checked: text that is not a number is refused ("<column heading>:
 // \"abc\" is not a number"); a number beyond rt::MaxReal gets the range message of its limit, which
-// ReportRange(TooLarge) shows in the grid's own words. Either way the cell shows again what it held
+// ReportRange(TooLarge) shows in the grid's own words, led by the column's heading (ColumnHeading) as every
+// range message of a cell is. Either way the cell shows again what it held
 // before it was typed over (StringGrid::TextBeforeTyping) and false is given. An empty cell passes.
 bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
                      const std::function<void(bool TooLarge)>& ReportRange);
@@ -64,6 +66,11 @@ bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
 // colon dropped), or an empty text when none does. A label that follows another field on the line is that
 // field's unit, not this one's name.
 std::string FieldCaption(const ui::Control& Field);
+// The name a grid cell's messages give it: its column heading on one line, or an empty text in a grid
+// without a heading row.
+std::string ColumnHeading(const ui::StringGrid& Grid, int Col);
+// A message about a field, led by the field's name ("<field>: <text>") where it has one.
+std::string NamedMessage(const std::string& Field, const std::string& Text);
 // "ERROR:" and "<field>: \"<text>\" is not a number" (without a field name when Field is empty).
 void ShowNotANumber(const std::string& Field, const std::string& Text);
 

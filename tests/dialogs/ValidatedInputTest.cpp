@@ -151,11 +151,12 @@ TEST_F(ValidatedInput, TextThatIsNoNumberTheFieldTakesIsRefusedAndTheValueStays)
         {1, false, "abc", "ERREUR:\nKsat : \"abc\" n'est pas un nombre", 1200.0, "1200.0"},
         {0, false, "  ", "ERROR:\nKsat: \"\" is not a number", 1200.0, "1200.0"},
         {0, false, "12x", "ERROR:\nKsat: \"12x\" is not a number", 1200.0, "1200.0"},
-        {0, false, "99999999999999", "ERROR:\nvalue is larger than Maximum (=50000.000)", 1200.0, "1200.0"},
-        {0, false, "-1e300", "ERROR:\nvalue is smaller than Minimum (=    0.000)", 1200.0, "1200.0"},
+        {0, false, "99999999999999", "ERROR:\nKsat: value is larger than Maximum (=50000.000)", 1200.0,
+         "1200.0"},
+        {0, false, "-1e300", "ERROR:\nKsat: value is smaller than Minimum (=    0.000)", 1200.0, "1200.0"},
         {0, false, "1 250.5", "", 1250.5, " 1250.5"},
         {0, true, "abc", "ERROR:\nKsat: \"abc\" is not a number", 1200, "1200.0"},
-        {0, true, "3000000000", "ERROR:\nvalue is larger than Maximum (=  50000)", 1200, "1200.0"},
+        {0, true, "3000000000", "ERROR:\nKsat: value is larger than Maximum (=  50000)", 1200, "1200.0"},
         {0, true, "45", "", 45, "   45"},
     };
     for (const Case& c : cases) {

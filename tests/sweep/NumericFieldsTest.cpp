@@ -5,13 +5,22 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ValidatedInput.h"
+#include "management/windows/OffSeason.h"
+#include "run/RunWindow.h"
 #include "shell/AllForms.h"
 #include "shell/AsOpened.h"
+#include "soil/windows/SoilUnit.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui/Ui.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -202,6 +211,65 @@ TEST(AllWindows, EveryNumericFieldRefusesWhatIsNoNumberItCanTake) {
         ui::App().HideAll();
     }
     EXPECT_GT(checked, 100) << "the fields were not reached";
+}
+
+// The range message of a field left with a value beyond its limits starts with the field's name: the label
+// before a field, the heading of a grid cell's column, in the window's language.
+TEST(AllWindows, ARangeMessageNamesTheField) {
+    struct Case {
+        const char* Form;
+        int Language;
+        std::function<void(ui::Form&)> Type; // types into the field and leaves it
+        const char* Message;
+    };
+    const auto typeInto = [](auto field, const char* text) {
+        return [field, text](ui::Form& f) {
+            ui::Edit& e = field(f);
+            ShowSheetsOf(e);
+            test::TypeInto(e, text);
+        };
+    };
+    const auto dayCell = [](const char* text) {
+        return [text](ui::Form& f) {
+            ui::StringGrid& g = static_cast<TOffSeasonForm&>(f).BeforeGrid;
+            ShowSheetsOf(g);
+            ASSERT_TRUE(g.EditCell(2, 1, text));
+            g.PressKey(ui::VK_RETURN);
+        };
+    };
+    const auto ksat = [](ui::Form& f) -> ui::Edit& { return static_cast<TSoilNewMenu&>(f).EditKsat[0]; };
+    const auto step = [](ui::Form& f) -> ui::Edit& { return static_cast<TRunMenu&>(f).EditStep; };
+    const auto density = [](ui::Form& f) -> ui::Edit& { return static_cast<TCropNewMenu&>(f).EditPlantDens; };
+    const Case cases[] = {
+        {"SoilNewMenu", 0, typeInto(ksat, "1e15"), "ERROR:\nKsat: value is larger than Maximum (="},
+        {"SoilNewMenu", 1, typeInto(ksat, "-5"),
+         "ERREUR:\nKsat : la valeur est plus petite que le minimum (="},
+        {"RunMenu", 0, typeInto(step, "999"), "ERROR:\nadvance: value is larger than Maximum (="},
+        {"OffSeasonForm", 0, dayCell("0"), "ERROR:\nDay No.: value is smaller than Minimum (="},
+        {"OffSeasonForm", 1, dayCell("1e200"),
+         "ERREUR:\nJour Nr. : la valeur est plus grande que le Maximum (="},
+        {"CropNewMenu", 0, typeInto(density, "1e200"),
+         "ERROR:\nPlant density: value is larger than Maximum (="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Form) + " " + c.Message);
+        test::ProgramFolder folder;
+        Language = c.Language;
+        CreateAllForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        LoadProjectRun(folder.Path("DATA/Wageningen.PRM"), 1);
+        ui::Form* form = nullptr;
+        for (ui::Form* f : ui::App().Forms())
+            if (f->Name == c.Form) form = f;
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(test::PrepareAsItsOpenerDoes(*form));
+        test::ScriptedUser user;
+        user.Show(*form);
+        user.ExpectMessage(testing::StartsWith(c.Message));
+        c.Type(*form);
+    }
+    Language = 0;
 }
 
 } // namespace

@@ -52,19 +52,13 @@ void Arrange(ui::Label& label, ui::Edit& edit, ui::Label* unit, int top, int lab
 
 } // namespace
 
-void RefuseTypedNumber(const std::string& field, const std::string& text, double limit) {
-    // The readers' one wording for a refused number, here with the field it was typed into.
-    const std::string typed = rt::Trim(text);
-    std::string why;
-    if (rt::NumberBeyond(typed, limit))
-        why = LangText("the number ", "le nombre ") + typed +
-              LangText(" lies outside the range of its field", " est hors de la plage de son champ");
-    else
-        why = "\"" + typed + "\"" + LangText(" is not a number", " n'est pas un nombre");
+void RefuseTypedNumber(const std::string& field, const std::string& text) {
     std::string name = rt::Trim(field);
     while (!name.empty() && (name.back() == ':' || name.back() == ' '))
         name.pop_back();
-    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" + name + LangText(": ", " : ") + why);
+    const std::string why =
+        "\"" + rt::Trim(text) + "\"" + LangText(" is not a number", " n'est pas un nombre");
+    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" + NamedMessage(name, why));
 }
 
 // Inputs derived in the present mode are shown in silver and cannot be typed; their text stays readable.
@@ -628,9 +622,10 @@ void TCropNewMenu::EditPlantDensExit(ui::Control&) {
     const std::string digits = rt::WithoutBlanks(EditPlantDens.Text());
     constexpr double MostPlants = std::numeric_limits<int>::max();
     int plants = c.PlantsPerHa;
-    if (rt::NumberBeyond(digits, MostPlants) || !rt::ReadTypedWhole(digits, plants)) {
-        // Letters, or a number no plant count reaches: the density (and CCo with it) stays.
-        RefuseTypedNumber(LabelPlantDens.Caption(), digits, MostPlants);
+    // A number no plant count reaches is left to the range check, which keeps the density as well.
+    if (!rt::NumberBeyond(digits, MostPlants) && !rt::ReadTypedWhole(digits, plants)) {
+        // Letters: the density (and CCo with it) stays.
+        RefuseTypedNumber(LabelPlantDens.Caption(), digits);
         EditPlantDens.SetText(PlantsText(c.PlantsPerHa));
         EditPlantDens.SetFocus();
         return;
@@ -639,13 +634,15 @@ void TCropNewMenu::EditPlantDensExit(ui::Control&) {
         // Regrowing plants are counted by their size: from a cover of 0.1 % to no more than CCx on the
         // first day of regrowth.
         const double size = c.RegrowthPlantCover;
-        CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / size)),
-                          static_cast<int>(rt::Trunc(Work.CCxPercent * 100 / (size / 10000))), EditPlantDens,
-                          10);
+        if (!CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / size)),
+                               static_cast<int>(rt::Trunc(Work.CCxPercent * 100 / (size / 10000))),
+                               EditPlantDens, 10))
+            return;
     } else {
         const double cover = c.SeedlingCover > 0 ? c.SeedlingCover : 5.0;
-        CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / cover)),
-                          static_cast<int>(rt::Trunc(1e7 / cover)), EditPlantDens, 10);
+        if (!CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / cover)),
+                               static_cast<int>(rt::Trunc(1e7 / cover)), EditPlantDens, 10))
+            return;
     }
     Work.c.PlantsPerHa = plants;
     EditPlantDens.SetText(PlantsText(plants));

@@ -1273,9 +1273,9 @@ protected:
 
 // Shows an input that the present mode derives in silver, read-only, or gives it back to the user.
 void ShowDerived(ui::Edit& e, bool derived);
-// The error that `text`, typed into the field captioned `field`, is not a number (or a number beyond `limit`
-// that no value of the field reaches); the caller keeps the field's value.
-void RefuseTypedNumber(const std::string& field, const std::string& text, double limit);
+// The error that `text`, typed into the field captioned `field`, is not a number; the caller keeps the
+// field's value.
+void RefuseTypedNumber(const std::string& field, const std::string& text);
 
 extern TCropNewMenu* CropNewMenu; // created by CreateCropAnnualForms()
 

@@ -21,6 +21,7 @@
 #include "engine/RootUnit.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -484,10 +485,11 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
     temperaturesBefore_ = {Work.c.Tbase, Work.c.Tupper};
     if (!CropFieldConsidered(f, Work)) return;
     {
-        // Text that is not a number is refused by the field's name, and the value stays.
+        // Text that is not a number is refused by the field's name, and the value stays; a number too
+        // long for any field meets the range check below, which keeps the value too.
         const std::string text = rt::WithoutBlanks(row.Edit->Text());
-        if (!rt::ParseReal(text)) {
-            RefuseTypedNumber(LangText(f.En, f.Fr), text, rt::MaxReal);
+        if (!rt::ParseReal(text) && !rt::NumberBeyond(text)) {
+            RefuseTypedNumber(LangText(f.En, f.Fr), text);
             row.Edit->SetText(CropFieldText(f, f.Get(Work)));
             row.Edit->SetFocus();
             return;

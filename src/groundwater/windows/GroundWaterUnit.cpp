@@ -584,14 +584,16 @@ void TGroundWaterMenu::ObservationCellEdited() {
         maximum = 50;
     }
     const auto smaller = [&] {
-        return ErrorText(std::string(LangText("value is smaller than Minimum (= ",
-                                              "la valeur est plus petite que le minimum (= ")) +
-                         rt::FormatInt(rt::Round(minimum)) + ")");
+        return ErrorText(NamedMessage(ColumnHeading(g, col),
+                                      std::string(LangText("value is smaller than Minimum (= ",
+                                                           "la valeur est plus petite que le minimum (= ")) +
+                                          rt::FormatInt(rt::Round(minimum)) + ")"));
     };
     const auto larger = [&] {
-        return ErrorText(std::string(LangText("value is larger than Maximum (=",
-                                              "la valeur est plus grande que le maximum (=")) +
-                         rt::FormatInt(rt::Round(maximum)) + ")");
+        return ErrorText(NamedMessage(ColumnHeading(g, col),
+                                      std::string(LangText("value is larger than Maximum (=",
+                                                           "la valeur est plus grande que le maximum (=")) +
+                                          rt::FormatInt(rt::Round(maximum)) + ")"));
     };
     if (!CellHoldsNumber(g, col, row,
                          [&](bool TooLarge) { ui::ShowMessage(TooLarge ? larger() : smaller()); }))

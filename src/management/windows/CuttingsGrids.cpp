@@ -21,8 +21,9 @@ double CellNumber(const std::string& text, double Fallback) {
     return std::clamp(v, -1.0e9, 1.0e9);
 }
 
-void ShowRangeError(const std::string& Text) {
-    ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\n" + Text);
+void ShowRangeError(const ui::StringGrid& Grid, int Col, const std::string& Text) {
+    ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\n" +
+                    NamedMessage(ColumnHeading(Grid, Col), Text));
 }
 
 std::string SmallerText(const std::string& Limit, bool Spaced) {
@@ -102,8 +103,8 @@ int CompactSchedule(ui::StringGrid& Grid) {
 
 void CheckScheduleCell(ui::StringGrid& Grid, int Col, int Row, int MaxDay, const DateText& DateOf) {
     if (Row >= 1 && Row < Grid.RowCount() && Col == 2 &&
-        !CellHoldsNumber(Grid, Col, Row, [MaxDay](bool TooLarge) {
-            ShowRangeError(TooLarge ? LargerText(rt::FormatInt(MaxDay)) : SmallerText("1", true));
+        !CellHoldsNumber(Grid, Col, Row, [&Grid, Col, MaxDay](bool TooLarge) {
+            ShowRangeError(Grid, Col, TooLarge ? LargerText(rt::FormatInt(MaxDay)) : SmallerText("1", true));
         }))
         return;
     if (Row >= 1 && Row < Grid.RowCount() && Col == 2 && !rt::Trim(Grid.Cells(Col, Row)).empty()) {
@@ -111,10 +112,10 @@ void CheckScheduleCell(ui::StringGrid& Grid, int Col, int Row, int MaxDay, const
         const long long tenths = rt::Round(10.0 * day);
         if (tenths < 10) {
             day = 1;
-            ShowRangeError(SmallerText("1", true));
+            ShowRangeError(Grid, Col, SmallerText("1", true));
         } else if (tenths > 10LL * MaxDay) {
             day = MaxDay;
-            ShowRangeError(LargerText(rt::FormatInt(MaxDay)));
+            ShowRangeError(Grid, Col, LargerText(rt::FormatInt(MaxDay)));
         }
         const int d = static_cast<int>(rt::Round(day));
         Grid.Cells(2, Row) = rt::FormatInt(d, 10);
@@ -164,7 +165,8 @@ void CheckRuleCell(ui::StringGrid& Grid, int Col, int Row, int Criterion, int Cy
     const double hi = Col == 1 ? std::max(CycleLength, 1) : RuleMaximum(Criterion);
     if (Row >= 1 && Row < Grid.RowCount() && (Col == 1 || Col == 2) &&
         !CellHoldsNumber(Grid, Col, Row, [&](bool TooLarge) {
-            ShowRangeError(TooLarge ? LargerText(rt::Trim(rt::FormatReal(hi, 1, limitDecimals)))
+            ShowRangeError(Grid, Col,
+                           TooLarge ? LargerText(rt::Trim(rt::FormatReal(hi, 1, limitDecimals)))
                                     : SmallerText(rt::Trim(rt::FormatReal(lo, 1, limitDecimals)), false));
         }))
         return;
@@ -178,10 +180,10 @@ void CheckRuleCell(ui::StringGrid& Grid, int Col, int Row, int Criterion, int Cy
         double v = CellNumber(Grid.Cells(Col, Row), fallback);
         if (v < lo) {
             v = lo;
-            ShowRangeError(SmallerText(rt::Trim(rt::FormatReal(lo, 1, limitDecimals)), false));
+            ShowRangeError(Grid, Col, SmallerText(rt::Trim(rt::FormatReal(lo, 1, limitDecimals)), false));
         } else if (v > hi) {
             v = hi;
-            ShowRangeError(LargerText(rt::Trim(rt::FormatReal(hi, 1, limitDecimals))));
+            ShowRangeError(Grid, Col, LargerText(rt::Trim(rt::FormatReal(hi, 1, limitDecimals))));
         }
         if (Col == 1) {
             const int d = static_cast<int>(rt::Round(v));

@@ -313,6 +313,9 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
             if (key == ui::VK_RETURN && e->OnExit) e->OnExit(*e);
         };
     }
+    // "EC" with its subscript "w" in a label of its own: the group names the water's EC in messages.
+    EditECw.NamedBy = &ECwGroup;
+    EditECwBis.NamedBy = &ECwGroupBis;
     EditECw.OnExit = [this](ui::Control& s) { ECwEditExit(s); };
     EditECwBis.OnExit = [this](ui::Control& s) { ECwEditExit(s); };
     SpinECw.OnUpClick = [this](ui::Control& s) { ECwSpinUp(s); };

@@ -38,15 +38,15 @@ int CellInt(const std::string& text) {
     return static_cast<int>(rt::Round(v));
 }
 
-std::string RangeMessage(bool tooSmall, double limit) {
+std::string RangeMessage(const std::string& column, bool tooSmall, double limit) {
     const std::string value = rt::Trim(rt::FormatReal(limit, 10, 0));
-    if (tooSmall)
-        return std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
-               LangText("value is smaller than Minimum (= ", "la valeur est plus petite que le minimum (= ") +
-               value + ")";
-    return std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
-           LangText("value is larger than Maximum (=", "la valeur est plus grande que le maximum (=") +
-           value + ")";
+    const std::string why =
+        tooSmall
+            ? LangText("value is smaller than Minimum (= ", "la valeur est plus petite que le minimum (= ") +
+                  value + ")"
+            : LangText("value is larger than Maximum (=", "la valeur est plus grande que le maximum (=") +
+                  value + ")";
+    return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + NamedMessage(column, why);
 }
 
 void SwapRows(ui::StringGrid& g, int a, int b, int firstCol) {
@@ -213,7 +213,8 @@ void TIrrigationMenu::EditEventGrid() {
             maximum = 50.0;
         }
         if (!CellHoldsNumber(EventGrid, c, r, [&](bool TooLarge) {
-                ui::ShowMessage(RangeMessage(!TooLarge, TooLarge ? maximum : minimum));
+                ui::ShowMessage(
+                    RangeMessage(ColumnHeading(EventGrid, c), !TooLarge, TooLarge ? maximum : minimum));
             }))
             return;
         double value = 0.0;
@@ -222,10 +223,10 @@ void TIrrigationMenu::EditEventGrid() {
         std::string message;
         if (rt::Round(10.0 * value) < rt::Round(10.0 * minimum)) {
             value = minimum;
-            message = RangeMessage(true, minimum);
+            message = RangeMessage(ColumnHeading(EventGrid, c), true, minimum);
         } else if (rt::Round(10.0 * value) > rt::Round(10.0 * maximum)) {
             value = maximum;
-            message = RangeMessage(false, maximum);
+            message = RangeMessage(ColumnHeading(EventGrid, c), false, maximum);
         }
         EventGrid.Cells(c, r) =
             c == ColECw ? rt::FormatReal(value, 6, 1) : rt::FormatInt(rt::Round(value), 10);
@@ -472,7 +473,8 @@ void TIrrigationMenu::EditParamGrid() {
             maximum = 50.0;
         }
         if (!CellHoldsNumber(ParamGrid, c, r, [&](bool TooLarge) {
-                ui::ShowMessage(RangeMessage(!TooLarge, TooLarge ? maximum : minimum));
+                ui::ShowMessage(
+                    RangeMessage(ColumnHeading(ParamGrid, c), !TooLarge, TooLarge ? maximum : minimum));
             }))
             return;
         double value = 0.0;
@@ -481,10 +483,10 @@ void TIrrigationMenu::EditParamGrid() {
         std::string message;
         if (value < minimum) {
             value = minimum;
-            message = RangeMessage(true, minimum);
+            message = RangeMessage(ColumnHeading(ParamGrid, c), true, minimum);
         } else if (value > maximum) {
             value = maximum;
-            message = RangeMessage(false, maximum);
+            message = RangeMessage(ColumnHeading(ParamGrid, c), false, maximum);
         }
         ParamGrid.Cells(c, r) =
             c == RColECw ? rt::FormatReal(value, 6, 1) : rt::FormatInt(rt::Round(value), 10);

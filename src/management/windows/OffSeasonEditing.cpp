@@ -81,13 +81,14 @@ void RemoveRepeatedDays(ui::StringGrid& g, int n) {
     }
 }
 
-std::string LimitMessage(bool TooSmall, int Limit) {
+std::string LimitMessage(const std::string& Column, bool TooSmall, int Limit) {
     return std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
-           (TooSmall
-                ? LangText("value is smaller than Minimum (=", "la valeur est plus petite que le Minimum (=")
-                : LangText("value is larger than Maximum (=",
-                           "la valeur est plus grande que le Maximum (=")) +
-           rt::FormatInt(Limit, 12) + ")";
+           NamedMessage(Column,
+                        std::string(TooSmall ? LangText("value is smaller than Minimum (=",
+                                                        "la valeur est plus petite que le Minimum (=")
+                                             : LangText("value is larger than Maximum (=",
+                                                        "la valeur est plus grande que le Maximum (=")) +
+                            rt::FormatInt(Limit, 12) + ")");
 }
 
 // The events of a table as the writer wants them: from the first row until the first without a day.
@@ -311,16 +312,17 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
         const int minimum = c == ColDay ? 1 : 0;
         const int maximum = c == ColDay ? OffSeasonLastDay(before) : MaxDepth;
         if (!CellHoldsNumber(Grid, c, r, [&](bool TooLarge) {
-                ui::ShowMessage(LimitMessage(!TooLarge, TooLarge ? maximum : minimum));
+                ui::ShowMessage(
+                    LimitMessage(ColumnHeading(Grid, c), !TooLarge, TooLarge ? maximum : minimum));
             }))
             return;
         int value = WholeNumber(Grid.Cells(c, r));
         if (value < minimum) {
             value = minimum;
-            message = LimitMessage(true, minimum);
+            message = LimitMessage(ColumnHeading(Grid, c), true, minimum);
         } else if (value > maximum) {
             value = maximum;
-            message = LimitMessage(false, maximum);
+            message = LimitMessage(ColumnHeading(Grid, c), false, maximum);
         }
         Grid.Cells(c, r) = rt::FormatInt(value, 10);
         if (c == ColDay) Grid.Cells(ColDate, r) = OffSeasonDateText(before, value);

@@ -594,17 +594,20 @@ int TObsInputForm::CompareWithLimits(double Value, double Minimum, double Maximu
     return 0;
 }
 
-double TObsInputForm::ClampObservationCell(double Value, double Minimum, double Maximum) {
+double TObsInputForm::ClampObservationCell(const std::string& Column, double Value, double Minimum,
+                                           double Maximum) {
     switch (CompareWithLimits(Value, Minimum, Maximum)) {
     case -1:
-        ui::ShowMessage(ErrorText(std::string(LangText("value is smaller than Minimum (= ",
-                                                       "la valeur est plus petite que le Minimum (= ")) +
-                                  rt::FormatInt(rt::Round(Minimum)) + ")"));
+        ui::ShowMessage(ErrorText(
+            NamedMessage(Column, std::string(LangText("value is smaller than Minimum (= ",
+                                                      "la valeur est plus petite que le Minimum (= ")) +
+                                     rt::FormatInt(rt::Round(Minimum)) + ")")));
         return Minimum;
     case 1:
-        ui::ShowMessage(ErrorText(std::string(LangText("value is larger than Maximum (=",
-                                                       "la valeur est plus grande que le Maximum (=")) +
-                                  rt::FormatInt(rt::Round(Maximum)) + ")"));
+        ui::ShowMessage(ErrorText(
+            NamedMessage(Column, std::string(LangText("value is larger than Maximum (=",
+                                                      "la valeur est plus grande que le Maximum (=")) +
+                                     rt::FormatInt(rt::Round(Maximum)) + ")")));
         return Maximum;
     default:
         return Value;
@@ -620,7 +623,7 @@ void TObsInputForm::CheckObservationCell() {
         value = col == ObsColSWCMean || col == ObsColSWCStd ? 100.0 : 10.0;
     double minimum = 0.0, maximum = 0.0;
     ColumnLimits(col, minimum, maximum);
-    value = ClampObservationCell(value, minimum, maximum);
+    value = ClampObservationCell(ColumnHeading(g, col), value, minimum, maximum);
     g.Cells(col, row) = CellText(col, value);
     if (col == ObsColDayNr)
         g.Cells(ObsColDate, row) = DateCell(ObsDay1 + static_cast<int>(rt::Round(value)) - 1);

@@ -180,7 +180,8 @@ private:
     bool newShowing_ = false;
     // The limits of a grid column: Minimum, Maximum, and how a value is written back.
     void ColumnLimits(int Col, double& Minimum, double& Maximum) const;
-    double ClampObservationCell(double Value, double Minimum, double Maximum);
+    // A value beyond its limits becomes the limit, with a message naming the column.
+    double ClampObservationCell(const std::string& Column, double Value, double Minimum, double Maximum);
     // -1 below the minimum, 1 above the maximum, 0 within; compared in tenths.
     static int CompareWithLimits(double Value, double Minimum, double Maximum);
     bool NoObservationsLeft(int& N);

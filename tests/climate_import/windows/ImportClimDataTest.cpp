@@ -660,13 +660,14 @@ TEST_F(ImportWindow, AValueBeyondItsLimitsIsReportedAndTheLimitTaken) {
         };
         RepClimateFile& s = ClimateFileImport;
         const Case cases[] = {
-            {3, &w.AltitudeEdit, "6000", "value is larger than Maximum (=    5000)", "5000",
+            {3, &w.AltitudeEdit, "6000", "Altitude (m): value is larger than Maximum (=    5000)", "5000",
              [&] { return double(s.Altitude); }, 5000},
-            {3, &w.AltitudeEdit, "-900", "value is smaller than Minimum (=    -500)", "-500",
+            {3, &w.AltitudeEdit, "-900", "Altitude (m): value is smaller than Minimum (=    -500)", "-500",
              [&] { return double(s.Altitude); }, -500},
             {3, &w.LatDegEdit, "75", "value is larger than Maximum (=   69)", "69",
              [&] { return std::floor(s.Latitude); }, 69},
-            {3, &w.EditU2height, "50", "value is larger than Maximum (=  30.000)", "30.0",
+            {3, &w.EditU2height, "50",
+             "Height of wind measurement (m): value is larger than Maximum (=  30.000)", "30.0",
              [&] { return s.WindHeight; }, 30},
             {1, &w.FromYearEdit, "1850", "value is smaller than Minimum (=    1902)", "1902",
              [&] { return double(s.FirstYear); }, 1902},

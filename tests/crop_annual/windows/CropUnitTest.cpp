@@ -248,7 +248,7 @@ TEST_F(CropEditor, TextThatIsNotANumberIsRefusedAndTheValueStays) {
 }
 
 // The plant density: its plants per square metre follow what is typed; letters, or a number no count of
-// plants reaches, are refused by the field's name, and the density and CCo stay.
+// plants reaches (with the range message), are refused by the field's name, and the density and CCo stay.
 TEST_F(CropEditor, ThePlantDensityRefusesWhatIsNoCountAndItsPlantsPerSquareMetreFollow) {
     for (int language : {0, 1}) {
         Language = language;
@@ -262,17 +262,19 @@ TEST_F(CropEditor, ThePlantDensityRefusesWhatIsNoCountAndItsPlantsPerSquareMetre
                 EXPECT_EQ(m.LabelPlperm2.Caption(), fr ? "20.0 plantes/m2" : "20.0 plants/m2");
                 const double cco = m.Work.CCoPercent;
                 const std::string ccoText = m.EditCCo.Text();
-                const std::string name = fr ? "ERREUR:\rDensité de plantation : " : "ERROR:\rPlant density: ";
+                const std::string name = fr ? "Densité de plantation : " : "Plant density: ";
+                const std::string error = fr ? "ERREUR:" : "ERROR:";
+                // Letters are no number; a number no count reaches gets the range message.
+                const std::string larger =
+                    fr ? "la valeur est plus grande que le maximum (=" : "value is larger than Maximum (=";
                 const std::pair<const char*, std::string> refused[] = {
-                    {"abc", fr ? "\"abc\" n'est pas un nombre" : "\"abc\" is not a number"},
-                    {"99999999999", fr ? "le nombre 99999999999 est hors de la plage de son champ"
-                                       : "the number 99999999999 lies outside the range of its field"},
-                    {"2 000 000 000 000",
-                     fr ? "le nombre 2000000000000 est hors de la plage de son champ"
-                        : "the number 2000000000000 lies outside the range of its field"}};
-                for (const auto& [typed, why] : refused) {
+                    {"abc",
+                     error + "\r" + name + (fr ? "\"abc\" n'est pas un nombre" : "\"abc\" is not a number")},
+                    {"99999999999", error + "\n" + name + larger},
+                    {"2 000 000 000 000", error + "\n" + name + larger}};
+                for (const auto& [typed, said] : refused) {
                     SCOPED_TRACE(typed);
-                    user.ExpectMessage(name + why);
+                    user.ExpectMessage(testing::StartsWith(said));
                     test::TypeInto(m.EditPlantDens, typed);
                     EXPECT_EQ(m.Work.c.PlantsPerHa, 200000);
                     EXPECT_EQ(rt::Trim(m.EditPlantDens.Text()), "200 000");

@@ -215,14 +215,14 @@ TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
     };
     // Events on days 1 and 10; a new day is typed in row 3.
     const Case cases[] = {
-        {3, 2, "1000", 2, "       500", "ERROR:\nvalue is larger than Maximum (=500)"},
-        {3, 2, "-3", 2, "         0", "ERROR:\nvalue is smaller than Minimum (= 0)"},
+        {3, 2, "1000", 2, "       500", "ERROR:\nNet application (mm): value is larger than Maximum (=500)"},
+        {3, 2, "-3", 2, "         0", "ERROR:\nNet application (mm): value is smaller than Minimum (= 0)"},
         {3, 2, "abc", 2, "         0", "ERROR:\nNet application (mm): \"abc\" is not a number"},
-        {4, 2, "60", 2, "  50.0", "ERROR:\nvalue is larger than Maximum (=50)"},
+        {4, 2, "60", 2, "  50.0", "ERROR:\ndS/m: value is larger than Maximum (=50)"},
         // Day 1 is there already: the new row with that day goes.
-        {2, 3, "0.04", 1, "         1", "ERROR:\nvalue is smaller than Minimum (= 1)"},
+        {2, 3, "0.04", 1, "         1", "ERROR:\nDay No.: value is smaller than Minimum (= 1)"},
         {2, 3, "0.96", 1, "         1", ""},
-        {2, 3, "121", 3, "       120", "ERROR:\nvalue is larger than Maximum (=120)"},
+        {2, 3, "121", 3, "       120", "ERROR:\nDay No.: value is larger than Maximum (=120)"},
     };
     test::ProgramFolder folder;
     test::ScriptedUser user;
@@ -265,7 +265,8 @@ TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
         EXPECT_EQ(f.EventGrid.Cells(3, 0), "Dose nette (mm)");
         EXPECT_EQ(f.ComboBoxECwBis.Items[2], "modérée");
         test::SelectPage(f.TabEvents);
-        user.ExpectMessage(testing::Eq("ERREUR:\nla valeur est plus grande que le maximum (=500)"));
+        user.ExpectMessage(
+            testing::Eq("ERREUR:\nDose nette (mm) : la valeur est plus grande que le maximum (=500)"));
         test::TypeCell(f.EventGrid, 3, 1, "900");
         f.CancelButton.Click();
     });
@@ -545,7 +546,8 @@ TEST(IrrigationEditor, NetRequirementStoresItsDepletionAndChecksIt) {
         EXPECT_TRUE(f.TabInet.TabVisible);
         test::SelectPage(f.TabInet);
         EXPECT_EQ(f.PercRAWEdit.Text(), "    50");
-        user.ExpectMessage(testing::Eq("ERROR:\nvalue is larger than Maximum (=     100)"));
+        user.ExpectMessage(testing::Eq(
+            "ERROR:\nroot zone depletion may not drop below: value is larger than Maximum (=     100)"));
         test::TypeOver(f.PercRAWEdit, "150");
         f.PercRAWEdit.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.PercRAWEdit.Text(), "   100");
@@ -819,7 +821,8 @@ TEST(IrrigationEditor, WaterQualityFieldsSpinButtonsAndClassesAgree) {
         EXPECT_EQ(f.ComboBoxECw.ItemIndex(), 4);
         f.SpinButton2.ClickDown();
         EXPECT_EQ(f.EditECwBis.Text(), "   3.9");
-        user.ExpectMessage(testing::Eq("ERROR:\nvalue is larger than Maximum (=  15.000)"));
+        user.ExpectMessage(
+            testing::Eq("ERROR:\nIrrigation water quality: value is larger than Maximum (=  15.000)"));
         test::TypeOver(f.EditECwBis, "20");
         f.EditECwBis.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.EditECw.Text(), "  15.0");

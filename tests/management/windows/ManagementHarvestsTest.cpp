@@ -197,16 +197,21 @@ TEST(ManagementHarvests, EachShowingStartsInTheFirstCellOfTheLists) {
 TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
     struct Lang {
         int Language;
+        const char* Error;
+        const char* Separator;
         const char* Smaller;
         const char* Larger;
+        const char* Day;
+        const char* Yield;
+        const char* Interval;
         const char* NotANumber;
     };
     const Lang langs[] = {
-        {0, "ERROR:\nvalue is smaller than Minimum (=", "ERROR:\nvalue is larger than Maximum (=",
-         "ERROR:\nDay No.: \"x\" is not a number"},
-        {1, "ERREUR:\nla valeur est plus petite que le minimum (=",
-         "ERREUR:\nla valeur est plus grande que le maximum (=",
-         "ERREUR:\nJour No. : \"x\" n'est pas un nombre"},
+        {0, "ERROR:\n", ": ", "value is smaller than Minimum (=", "value is larger than Maximum (=",
+         "Day No.", "dry Yield (ton/ha)", "Interval (days)", "ERROR:\nDay No.: \"x\" is not a number"},
+        {1, "ERREUR:\n", " : ", "la valeur est plus petite que le minimum (=",
+         "la valeur est plus grande que le maximum (=", "Jour No.", "Rendement sec (tonne/ha)",
+         "Interval (jours)", "ERREUR:\nJour No. : \"x\" n'est pas un nombre"},
     };
     for (const Lang& l : langs) {
         SCOPED_TRACE(l.Language);
@@ -222,12 +227,15 @@ TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
         SetFieldManagementToNone();
         FieldManagement.CuttingsOn = true;
         ManagementFile = NoFileName;
-        const std::string smaller = l.Smaller, larger = l.Larger;
-        user.ExpectMessage(testing::Eq(smaller + " 1)"));
-        user.ExpectMessage(testing::Eq(larger + "120)"));
+        // Each range message names the column of the cell.
+        const auto said = [&l](const char* column, const char* why, const char* limit) {
+            return std::string(l.Error) + column + l.Separator + why + limit;
+        };
+        user.ExpectMessage(testing::Eq(said(l.Day, l.Smaller, " 1)")));
+        user.ExpectMessage(testing::Eq(said(l.Day, l.Larger, "120)")));
         user.ExpectMessage(testing::Eq(std::string(l.NotANumber)));
-        user.ExpectMessage(testing::Eq(smaller + "0.001)"));
-        user.ExpectMessage(testing::Eq(larger + "100)"));
+        user.ExpectMessage(testing::Eq(said(l.Yield, l.Smaller, "0.001)")));
+        user.ExpectMessage(testing::Eq(said(l.Interval, l.Larger, "100)")));
         user.OnModal("ManagementMenu", [&](ui::Form& form) {
             auto& m = static_cast<TManagementMenu&>(form);
             ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));

@@ -163,16 +163,16 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
         const char* Message; // empty: none
     };
     const Case cases[] = {
-        {ObsColDayNr, "4000", "      3650", "ERROR:\nvalue is larger than Maximum (=3650)"},
-        {ObsColDayNr, "0", "         1", "ERROR:\nvalue is smaller than Minimum (= 1)"},
+        {ObsColDayNr, "4000", "      3650", "ERROR:\nday number: value is larger than Maximum (=3650)"},
+        {ObsColDayNr, "0", "         1", "ERROR:\nday number: value is smaller than Minimum (= 1)"},
         {ObsColDayNr, "7.4", "         7", ""},
-        {ObsColCCMean, "-5", "      0.0", "ERROR:\nvalue is smaller than Minimum (= 0)"},
+        {ObsColCCMean, "-5", "      0.0", "ERROR:\nmean: value is smaller than Minimum (= 0)"},
         {ObsColCCMean, "100.04", "    100.0", ""}, // within the limit at a tenth
         {ObsColCCStd, "abc", "     10.0", ""},     // text: the field's fixed value
-        {ObsColBMean, "600", "   500.000", "ERROR:\nvalue is larger than Maximum (=500)"},
+        {ObsColBMean, "600", "   500.000", "ERROR:\nmean: value is larger than Maximum (=500)"},
         {ObsColBStd, "0.1254", "     0.125", ""},
         {ObsColSWCMean, "x", "    100.0", ""},
-        {ObsColSWCStd, "3000.2", "   3000.0", "ERROR:\nvalue is larger than Maximum (=3000)"},
+        {ObsColSWCStd, "3000.2", "   3000.0", "ERROR:\nst dev: value is larger than Maximum (=3000)"},
     };
     UseNoFile(); // first day 1 January 2014: days up to 3650
     test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
@@ -191,7 +191,8 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
     Language = 1;
     UseFile("Any.OBS", AnyYearFile);
     test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        user.ExpectMessage(testing::StrEq("ERREUR:\nla valeur est plus grande que le Maximum (=365)"));
+        user.ExpectMessage(
+            testing::StrEq("ERREUR:\nnuméro jour : la valeur est plus grande que le Maximum (=365)"));
         TypeObservation(f, ObsColDayNr, 1, "400");
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 1), "       365");
         TypeObservation(f, ObsColDayNr, 1, "20");
