@@ -224,7 +224,7 @@ TEST(NewSeriesDialog, ALastDateBeforeTheFirstOrAnExistingNameIsRefused) {
 TEST(NewSeriesDialog, YearsAreCheckedAndTheDayFollowsTheLengthOfTheMonth) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    user.ExpectMessage(StrEq("ERROR:\nvalue is smaller than Minimum (=    1902)"));
+    user.ExpectMessage(StrEq("ERROR:\nYear: value is smaller than Minimum (=    1902)"));
     OpenDialog(user, 0, [&](TCreateMenu& f) {
         test::TypeOver(f.EditFromYear, "1850");
         EXPECT_FALSE(f.EditToYear.Click());

@@ -890,7 +890,8 @@ TEST_F(ImportWindow, TypedLimitsAreTakenLikeTheArrowsAndTheDefaultStationIsNamed
         EXPECT_TRUE(test::TypeInto(l.EditTmaxC, "-22"));        // Tmin follows 5 below
         EXPECT_EQ(rt::Trim(l.EditTminC.Text()), "-27");
         EXPECT_TRUE(test::TypeInto(l.EditRain, "1500")); // a day's bound above the 10-day bound raises it
-        user.ExpectMessage(StrEq("ERROR:\nvalue is larger than Maximum (=    90)"));
+        user.ExpectMessage(
+            StrEq("ERROR:\nlowest relative humidity (%): value is larger than Maximum (=    90)"));
         EXPECT_FALSE(test::TypeInto(l.EditRHmin, "95"));
         EXPECT_EQ(rt::Trim(l.EditRHmin.Text()), "90");
         user.ExpectMessage(StrEq("ERROR:\nvalue is smaller than Minimum (=       1)"));
