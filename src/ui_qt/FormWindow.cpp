@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -226,8 +227,11 @@ void FormWindow::KeepWithinScreen() {
 }
 
 bool FormWindow::event(QEvent* event) {
-    const bool handled = QDialog::event(event);
+    // The base handling may delete this window (a deferred delete): nothing of it is touched after that.
+    const QPointer<FormWindow> alive(this);
     const QEvent::Type type = event->type();
+    const bool handled = QDialog::event(event);
+    if (!alive) return handled;
     if (framePending_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
         frameGeometry().size() != size()) {
         framePending_ = false;
