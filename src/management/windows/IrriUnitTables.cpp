@@ -49,6 +49,13 @@ std::string RangeMessage(const std::string& column, bool tooSmall, double limit)
     return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + NamedMessage(column, why);
 }
 
+// Whether the cell holds a number; one too long for the cell gets the column's range message.
+bool CellHoldsNumberWithin(ui::StringGrid& grid, int c, int r, double minimum, double maximum) {
+    return CellHoldsNumber(grid, c, r, [&](bool TooLarge) {
+        ui::ShowMessage(RangeMessage(ColumnHeading(grid, c), !TooLarge, TooLarge ? maximum : minimum));
+    });
+}
+
 void SwapRows(ui::StringGrid& g, int a, int b, int firstCol) {
     for (int c = firstCol; c < g.ColCount(); ++c)
         std::swap(g.Cells(c, a), g.Cells(c, b));
@@ -212,11 +219,7 @@ void TIrrigationMenu::EditEventGrid() {
         } else if (c == ColECw) {
             maximum = 50.0;
         }
-        if (!CellHoldsNumber(EventGrid, c, r, [&](bool TooLarge) {
-                ui::ShowMessage(
-                    RangeMessage(ColumnHeading(EventGrid, c), !TooLarge, TooLarge ? maximum : minimum));
-            }))
-            return;
+        if (!CellHoldsNumberWithin(EventGrid, c, r, minimum, maximum)) return;
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(EventGrid.Cells(c, r)), value))
             value = c == ColECw ? WorkIrriECw : 1.0;
@@ -472,11 +475,7 @@ void TIrrigationMenu::EditParamGrid() {
         } else {
             maximum = 50.0;
         }
-        if (!CellHoldsNumber(ParamGrid, c, r, [&](bool TooLarge) {
-                ui::ShowMessage(
-                    RangeMessage(ColumnHeading(ParamGrid, c), !TooLarge, TooLarge ? maximum : minimum));
-            }))
-            return;
+        if (!CellHoldsNumberWithin(ParamGrid, c, r, minimum, maximum)) return;
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(ParamGrid.Cells(c, r)), value))
             value = c == RColECw ? WorkIrriECw : 0.0;
