@@ -81,21 +81,21 @@ void SetRecordKind(RepClimateFile& s, int RecordKind) {
     StoreDates(s);
 }
 
-// The date the person chose stands; the other end follows it to a range of one record rather than
-// wandering off to a period they never named.
+// A date chosen past the other end goes back to that end, a range of one record: the end already set
+// stays as it was, and the range never turns over.
 void SetFirstDate(RepClimateFile& s, int Day, int Month, int Year) {
     s.FirstDayNr = DateToDayNumber(PeriodStart(Day, s.RecordKind), Month, Year);
-    if (s.LastDayNr < s.FirstDayNr) s.LastDayNr = s.FirstDayNr;
-    StoreDates(s);
-}
-
-void SetLastDate(RepClimateFile& s, int Day, int Month, int Year) {
-    s.LastDayNr = DateToDayNumber(Day, Month, Year);
     if (s.FirstDayNr > s.LastDayNr) {
         int d = 0, m = 0, y = 0;
         DayNumberToDate(s.LastDayNr, d, m, y);
         s.FirstDayNr = DateToDayNumber(PeriodStart(d, s.RecordKind), m, y);
     }
+    StoreDates(s);
+}
+
+void SetLastDate(RepClimateFile& s, int Day, int Month, int Year) {
+    s.LastDayNr = DateToDayNumber(Day, Month, Year);
+    if (s.LastDayNr < s.FirstDayNr) s.LastDayNr = s.FirstDayNr;
     StoreDates(s);
 }
 

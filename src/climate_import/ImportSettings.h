@@ -71,9 +71,9 @@ void CountRecords(RepClimateFile& Settings);
 // series of that kind starts there.
 void SetRecordKind(RepClimateFile& Settings, int RecordKind);
 // A new first or last date (day, month, year as chosen; an impossible day such as 31 April runs on into
-// the next month). The chosen date is kept: when it leaves the other date on the wrong side, the other
-// date moves to it (the first date to the start of the record period), a range of one record. The record
-// count follows.
+// the next month). A first date chosen after the last date is put back on the last date (at the start of
+// its record period), a last date chosen before the first date on the first date: a range of one record.
+// The record count follows.
 void SetFirstDate(RepClimateFile& Settings, int Day, int Month, int Year);
 void SetLastDate(RepClimateFile& Settings, int Day, int Month, int Year);
 // Not linked to a year: both dates keep day and month and take 1901; linked again, they take 2005.

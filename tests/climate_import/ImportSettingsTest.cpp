@@ -65,42 +65,48 @@ TEST_F(ImportSettingsTest, RecordCountsOfEveryKind) {
     }
 }
 
-TEST_F(ImportSettingsTest, ADateChosenPastTheOtherEndTakesItAlongToOneRecord) {
-    // From the range 1 March - 30 September 2005, one end is chosen; the other follows only when passed.
+TEST_F(ImportSettingsTest, ADateChosenPastTheOtherEndGoesBackToThatEnd) {
+    // One end of a range is chosen: past the other end it is put back on that end (the first date at the
+    // start of its record period), a range of one record; within the range it stands and the other end
+    // stays where it was.
     struct Case {
         int kind;
-        bool first; // the first date is chosen, else the last
-        int d, m, y;
-        int d1, m1, y1, d2, m2, y2;
+        std::array<int, 6> range; // d1, m1, y1, d2, m2, y2 before the choice
+        bool first;               // the first date is chosen, else the last
+        std::array<int, 3> chosen;
+        std::array<int, 6> after;
         int count;
     } cases[] = {
-        {ImportDaily, true, 15, 11, 2005, 15, 11, 2005, 15, 11, 2005, 1},
-        {ImportDaily, true, 1, 1, 2015, 1, 1, 2015, 1, 1, 2015, 1},
-        {ImportDaily, true, 30, 9, 2005, 30, 9, 2005, 30, 9, 2005, 1},
-        {ImportDaily, true, 1, 5, 2005, 1, 5, 2005, 30, 9, 2005, 153},
-        {ImportDaily, false, 10, 2, 2005, 10, 2, 2005, 10, 2, 2005, 1},
-        {ImportDaily, false, 31, 12, 2004, 31, 12, 2004, 31, 12, 2004, 1},
-        {ImportDaily, false, 31, 12, 2005, 1, 3, 2005, 31, 12, 2005, 306},
-        {ImportTenDaily, true, 15, 10, 2005, 11, 10, 2005, 11, 10, 2005, 1},
-        {ImportTenDaily, false, 25, 1, 2005, 21, 1, 2005, 25, 1, 2005, 1},
-        {ImportMonthly, true, 1, 12, 2005, 1, 12, 2005, 1, 12, 2005, 1},
-        {ImportMonthly, false, 28, 2, 2005, 1, 2, 2005, 28, 2, 2005, 1},
+        {ImportDaily, {15, 8, 1965, 27, 11, 1967}, true, {6, 7, 1994}, {27, 11, 1967, 27, 11, 1967}, 1},
+        {ImportDaily, {15, 8, 1965, 27, 11, 1967}, false, {3, 2, 1960}, {15, 8, 1965, 15, 8, 1965}, 1},
+        {ImportDaily, {1, 3, 2005, 30, 9, 2005}, true, {1, 10, 2005}, {30, 9, 2005, 30, 9, 2005}, 1},
+        {ImportDaily, {1, 3, 2005, 30, 9, 2005}, false, {28, 2, 2005}, {1, 3, 2005, 1, 3, 2005}, 1},
+        {ImportDaily, {1, 3, 2005, 30, 9, 2005}, true, {30, 9, 2005}, {30, 9, 2005, 30, 9, 2005}, 1},
+        {ImportDaily, {1, 3, 2005, 30, 9, 2005}, true, {1, 5, 2005}, {1, 5, 2005, 30, 9, 2005}, 153},
+        {ImportDaily, {1, 3, 2005, 30, 9, 2005}, false, {31, 12, 2005}, {1, 3, 2005, 31, 12, 2005}, 306},
+        {ImportDaily, {1, 3, 2005, 30, 9, 2005}, false, {1, 3, 2005}, {1, 3, 2005, 1, 3, 2005}, 1},
+        {ImportTenDaily, {1, 3, 2005, 30, 9, 2005}, true, {15, 10, 2005}, {21, 9, 2005, 30, 9, 2005}, 1},
+        {ImportTenDaily, {1, 3, 2005, 30, 9, 2005}, false, {25, 1, 2005}, {1, 3, 2005, 1, 3, 2005}, 1},
+        {ImportTenDaily, {1, 3, 2005, 30, 9, 2005}, true, {15, 4, 2005}, {11, 4, 2005, 30, 9, 2005}, 17},
+        {ImportMonthly, {1, 3, 2005, 30, 9, 2005}, true, {1, 12, 2005}, {1, 9, 2005, 30, 9, 2005}, 1},
+        {ImportMonthly, {1, 3, 2005, 30, 9, 2005}, false, {28, 2, 2005}, {1, 3, 2005, 1, 3, 2005}, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.kind) + (c.first ? " first " : " last ") + std::to_string(c.d) + "/" +
-                     std::to_string(c.m) + "/" + std::to_string(c.y));
+        SCOPED_TRACE(std::to_string(c.kind) + (c.first ? " first " : " last ") + std::to_string(c.chosen[0]) +
+                     "/" + std::to_string(c.chosen[1]) + "/" + std::to_string(c.chosen[2]));
         ResetImportSettings(s);
         SetRecordKind(s, c.kind);
-        SetFirstDate(s, 1, 3, 2005);
-        SetLastDate(s, 30, 9, 2005);
+        SetLastDate(s, 31, 12, 2099);
+        SetFirstDate(s, c.range[0], c.range[1], c.range[2]);
+        SetLastDate(s, c.range[3], c.range[4], c.range[5]);
         if (c.first)
-            SetFirstDate(s, c.d, c.m, c.y);
+            SetFirstDate(s, c.chosen[0], c.chosen[1], c.chosen[2]);
         else
-            SetLastDate(s, c.d, c.m, c.y);
-        EXPECT_EQ((std::array{s.FirstDay, s.FirstMonth, s.FirstYear}), (std::array{c.d1, c.m1, c.y1}));
-        EXPECT_EQ((std::array{s.LastDay, s.LastMonth, s.LastYear}), (std::array{c.d2, c.m2, c.y2}));
-        EXPECT_EQ(s.FirstDayNr, DateToDayNumber(c.d1, c.m1, c.y1));
-        EXPECT_EQ(s.LastDayNr, DateToDayNumber(c.d2, c.m2, c.y2));
+            SetLastDate(s, c.chosen[0], c.chosen[1], c.chosen[2]);
+        EXPECT_EQ((std::array{s.FirstDay, s.FirstMonth, s.FirstYear, s.LastDay, s.LastMonth, s.LastYear}),
+                  c.after);
+        EXPECT_EQ(s.FirstDayNr, DateToDayNumber(c.after[0], c.after[1], c.after[2]));
+        EXPECT_EQ(s.LastDayNr, DateToDayNumber(c.after[3], c.after[4], c.after[5]));
         EXPECT_EQ(s.NrRecords, c.count);
     }
 }

@@ -786,32 +786,40 @@ void TImportClimMenu::CheckNotLinkedClick(ui::Control&) {
     ShowAll();
 }
 
+// A year typed past the other end is put back there; the field then shows another year than the one
+// typed, which a message explains.
 void TImportClimMenu::FromDateChange(ui::Control& sender) {
     RepClimateFile& s = ClimateFileImport;
     double year = s.FirstYear;
     if (!IsNotLinkedToYear(s) && !ReadField(ImportField::Year, FromYearEdit, "year of the first record",
                                             "année de la première donnée", year))
         return;
-    const int lastBefore = s.LastDayNr;
-    SetFirstDate(s, FromDayCombo.ItemIndex() + 1, FromMonthCombo.ItemIndex() + 1,
-                 IsNotLinkedToYear(s) ? NotLinkedYear : ToInt(year));
+    const int chosenYear = IsNotLinkedToYear(s) ? NotLinkedYear : ToInt(year);
+    SetFirstDate(s, FromDayCombo.ItemIndex() + 1, FromMonthCombo.ItemIndex() + 1, chosenYear);
     ShowAll();
-    if (s.LastDayNr != lastBefore && &sender == &FromYearEdit)
-        ui::ShowMessage(Lang("The last record moves to ", "La dernière donnée passe au ") +
-                        rt::FormatInt(s.LastDay) + " " +
-                        FromMonthCombo.Items[static_cast<size_t>(s.LastMonth - 1)] + " " +
-                        rt::FormatInt(s.LastYear));
+    if (s.FirstYear != chosenYear && &sender == &FromYearEdit)
+        ui::ShowMessage(Lang("The first record is put back on the last one, ",
+                             "La première donnée est ramenée à la dernière, ") +
+                        rt::FormatInt(s.FirstDay) + " " +
+                        FromMonthCombo.Items[static_cast<size_t>(s.FirstMonth - 1)] + " " +
+                        rt::FormatInt(s.FirstYear));
 }
 
-void TImportClimMenu::ToDateChange(ui::Control&) {
+void TImportClimMenu::ToDateChange(ui::Control& sender) {
     RepClimateFile& s = ClimateFileImport;
     double year = s.LastYear;
     if (!IsNotLinkedToYear(s) && !ReadField(ImportField::Year, ToYearEdit, "year of the last record",
                                             "année de la dernière donnée", year))
         return;
-    SetLastDate(s, ToDayCombo.ItemIndex() + 1, ToMonthCombo.ItemIndex() + 1,
-                IsNotLinkedToYear(s) ? NotLinkedYear : ToInt(year));
+    const int chosenYear = IsNotLinkedToYear(s) ? NotLinkedYear : ToInt(year);
+    SetLastDate(s, ToDayCombo.ItemIndex() + 1, ToMonthCombo.ItemIndex() + 1, chosenYear);
     ShowAll();
+    if (s.LastYear != chosenYear && &sender == &ToYearEdit)
+        ui::ShowMessage(Lang("The last record is put back on the first one, ",
+                             "La dernière donnée est ramenée à la première, ") +
+                        rt::FormatInt(s.LastDay) + " " +
+                        ToMonthCombo.Items[static_cast<size_t>(s.LastMonth - 1)] + " " +
+                        rt::FormatInt(s.LastYear));
 }
 
 void TImportClimMenu::StationEditChange(ui::Control& sender) {

@@ -6,6 +6,7 @@
 #include "climate_import/ImportScan.h"
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/LimitsForm.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SelectSimple.h"
@@ -62,14 +63,27 @@ struct ImportWindow : testing::Test {
             ASSERT_FALSE(w.GroupBoxCode.Visible) << "the choice closes the box";
         }
     }
+    // A date chosen past the other end is put back there: a range later than the one set gets its last
+    // date first, as a person would set it.
     static void Range(TImportClimMenu& w, int d1, int m1, int y1, int d2, int m2, int y2) {
         w.PageControlImport.SelectTab(1);
-        w.FromDayCombo.Pick(d1 - 1);
-        w.FromMonthCombo.Pick(m1 - 1);
-        test::TypeInto(w.FromYearEdit, rt::FormatInt(y1));
-        w.ToDayCombo.Pick(d2 - 1);
-        w.ToMonthCombo.Pick(m2 - 1);
-        test::TypeInto(w.ToYearEdit, rt::FormatInt(y2));
+        auto first = [&] {
+            w.FromDayCombo.Pick(d1 - 1);
+            w.FromMonthCombo.Pick(m1 - 1);
+            test::TypeInto(w.FromYearEdit, rt::FormatInt(y1));
+        };
+        auto last = [&] {
+            w.ToDayCombo.Pick(d2 - 1);
+            w.ToMonthCombo.Pick(m2 - 1);
+            test::TypeInto(w.ToYearEdit, rt::FormatInt(y2));
+        };
+        if (DateToDayNumber(d1, m1, y1) > ClimateFileImport.LastDayNr) {
+            last();
+            first();
+        } else {
+            first();
+            last();
+        }
     }
     // The values of a series file, after its header.
     std::vector<double> Values(const std::string& rel) const {
@@ -635,12 +649,27 @@ TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
         EXPECT_TRUE(w.AltitudeEdit.Focused());
         EXPECT_EQ(w.AltitudeEdit.Text(), "1208") << "the field shows its value again";
 
-        // A first date after the default last date: kept, and the last date follows it (one record).
+        // A year that takes one end past the other is put back on that end (one record), and the message
+        // says why the field shows another year than the one typed.
         w.PageControlImport.SelectTab(1);
-        user.ExpectMessage(HasSubstr("last record moves to 1 January 2015"));
-        test::TypeInto(w.FromYearEdit, "2015");
-        EXPECT_EQ(ClimateFileImport.FirstYear, 2015);
+        Range(w, 15, 8, 1965, 27, 11, 1967);
+        user.ExpectMessage("The first record is put back on the last one, 27 November 1967");
+        test::TypeInto(w.FromYearEdit, "1994");
+        EXPECT_EQ(rt::Trim(w.FromYearEdit.Text()), "1967");
+        EXPECT_EQ(w.FromDayCombo.ItemIndex(), 26);
+        EXPECT_EQ(w.FromMonthCombo.ItemIndex(), 10);
+        EXPECT_EQ(ClimateFileImport.LastDayNr, DateToDayNumber(27, 11, 1967));
         EXPECT_EQ(ClimateFileImport.NrRecords, 1);
+        Range(w, 15, 8, 1965, 27, 11, 1967);
+        user.ExpectMessage("The last record is put back on the first one, 15 August 1965");
+        test::TypeInto(w.ToYearEdit, "1960");
+        EXPECT_EQ(rt::Trim(w.ToYearEdit.Text()), "1965");
+        EXPECT_EQ(ClimateFileImport.FirstDayNr, DateToDayNumber(15, 8, 1965));
+        EXPECT_EQ(ClimateFileImport.LastDayNr, DateToDayNumber(15, 8, 1965));
+        // Within the range a year stands, without a word.
+        test::TypeInto(w.ToYearEdit, "1970");
+        EXPECT_EQ(ClimateFileImport.LastDayNr, DateToDayNumber(15, 8, 1970));
+        EXPECT_EQ(ClimateFileImport.FirstDayNr, DateToDayNumber(15, 8, 1965));
     });
 }
 
