@@ -148,6 +148,15 @@ void StringGrid::KeyAction(int key) {
     case VK_DOWN:
         if (row_ + 1 < rowCount_) MoveTo(col_, row_ + 1);
         break;
+    case VK_TAB:
+        // With goTabs Tab walks the cells along the row and on to the next row, through OnSelectCell as
+        // any move; without it, or from the last cell, the selection stays.
+        if (!HasOption(goTabs)) break;
+        if (col_ + 1 < colCount_)
+            MoveTo(col_ + 1, row_);
+        else if (row_ + 1 < rowCount_)
+            MoveTo(FixedCols, row_ + 1);
+        break;
     default:
         Control::KeyAction(key);
     }

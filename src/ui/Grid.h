@@ -81,7 +81,7 @@ public:
 
 protected:
     bool TakesFocus() const override { return true; }
-    void KeyAction(int key) override; // arrow keys move the selection
+    void KeyAction(int key) override; // arrow keys, and Tab with goTabs, move the selection
 
 private:
     int colCount_ = 5;

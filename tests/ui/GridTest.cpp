@@ -65,6 +65,24 @@ TEST_F(Grid, EditingOnlyWhereTheOptionsAllow) {
     EXPECT_THAT(edits, ElementsAre("2,2=1", "2,2=12"));
 }
 
+TEST_F(Grid, TabWalksTheCellsRowByRowOnlyWithItsOption) {
+    std::vector<std::string> seen;
+    w.Grid.OnSelectCell = [&](ui::Control&, int col, int row, bool&) {
+        seen.push_back(std::to_string(col) + "," + std::to_string(row));
+    };
+    ASSERT_TRUE(w.Grid.SelectCell(2, 4));
+    w.Grid.PressKey(ui::VK_TAB);
+    EXPECT_EQ(w.Grid.Col(), 2) << "without goTabs the selection stays";
+    w.Grid.Options |= ui::goTabs;
+    w.Grid.PressKey(ui::VK_TAB);
+    w.Grid.PressKey(ui::VK_TAB);
+    EXPECT_THAT(seen, ElementsAre("2,4", "3,4", "1,5")) << "past the last column: the next row's first cell";
+    ASSERT_TRUE(w.Grid.SelectCell(3, 5));
+    w.Grid.PressKey(ui::VK_TAB);
+    EXPECT_EQ(w.Grid.Col(), 3);
+    EXPECT_EQ(w.Grid.Row(), 5) << "the last cell";
+}
+
 TEST_F(Grid, TheDeleteKeyReachesOnKeyDown) {
     std::vector<int> keys;
     w.Grid.OnKeyDown = [&](ui::Control&, int& key) { keys.push_back(key); };

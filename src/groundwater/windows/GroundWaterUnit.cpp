@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -191,7 +192,7 @@ TGroundWaterMenu::TGroundWaterMenu() : ui::Form("GroundWaterMenu") {
         ObservationsGridSelectCell(s, c, r, ok);
     };
     ObservationsGrid.OnExit = [this](ui::Control&) { ObservationCellEdited(); };
-    ObservationsGrid.OnDblClick = [this](ui::Control&) { ObservationCellEdited(); };
+    ObservationsGrid.OnDblClick = [this](ui::Control&) { CheckObservationCell(); };
     ObservationsGrid.OnKeyDown = [this](ui::Control& s, int& k) { ObservationsGridKeyDown(s, k); };
     AddButton.OnClick = [this](ui::Control& s) { AddButtonClick(s); };
     ClearButton.OnClick = [this](ui::Control& s) { ClearButtonClick(s); };
@@ -553,8 +554,13 @@ void TGroundWaterMenu::SpinECwDownClick(ui::Control&) {
 // Observation table
 // ---------------------------------------------------------------------------------------------------
 
-void TGroundWaterMenu::ObservationsGridSelectCell(ui::Control&, int, int, bool&) {
-    if (!filling_) ObservationCellEdited();
+// The rows are put in order only when the cursor leaves its row, or with Enter, which the cursor follows:
+// the depth and salinity typed after a day must land in that day's observation.
+void TGroundWaterMenu::ObservationsGridSelectCell(ui::Control&, int col, int row, bool& canSelect) {
+    if (filling_) return;
+    CheckObservationCell();
+    ReorderWhenRowIsLeft(ObservationsGrid, col, row, canSelect,
+                         [this] { OrderObservationRows(ObservationsGrid); });
 }
 
 void TGroundWaterMenu::ObservationsGridKeyDown(ui::Control&, int& key) {
@@ -562,11 +568,18 @@ void TGroundWaterMenu::ObservationsGridKeyDown(ui::Control&, int& key) {
         if (ObservationsGrid.Col() >= GwtColDay)
             ObservationsGrid.Cells(ObservationsGrid.Col(), ObservationsGrid.Row()).clear();
     } else if (key == ui::VK_RETURN) {
-        ObservationCellEdited();
+        CheckObservationCell();
+        ReorderFollowingCursor(ObservationsGrid, [this] { OrderObservationRows(ObservationsGrid); });
     }
 }
 
+// Leaving the grid leaves the row as well.
 void TGroundWaterMenu::ObservationCellEdited() {
+    CheckObservationCell();
+    OrderObservationRows(ObservationsGrid);
+}
+
+void TGroundWaterMenu::CheckObservationCell() {
     ui::StringGrid& g = ObservationsGrid;
     const int col = g.Col();
     const int row = g.Row();
@@ -622,8 +635,6 @@ void TGroundWaterMenu::ObservationCellEdited() {
             g.Cells(col, row) = col == GwtColDepth ? rt::FormatReal(v, 10, 2) : rt::FormatReal(v, 9, 1);
         }
     }
-    const int n = CompactObservationRows(g);
-    if (n >= 2) OrderObservationsByDay(g, n);
 }
 
 void TGroundWaterMenu::AddObservationRows(int Count) {
@@ -763,9 +774,35 @@ void TGroundWaterMenu::SaveGroundWaterFile(const std::string& FullName) {
     ::SaveGroundWaterFile(FullName, kind_, firstDayNr_, obs);
 }
 
-// A variable table needs an observation with a day, a depth and a salinity.
+// A variable table needs an observation with a day, a depth and a salinity. A day typed without its depth
+// or salinity is refused, and the cursor put on the empty cell, rather than left out of the file.
 bool TGroundWaterMenu::ObservationsMissing() {
-    if (kind_ != GwtVariable || RemoveIncompleteObservations(ObservationsGrid) > 0) return false;
+    if (kind_ != GwtVariable) return false;
+    ui::StringGrid& g = ObservationsGrid;
+    OrderObservationRows(g);
+    int emptyCol = 0;
+    if (const int row = IncompleteObservation(g, emptyCol); row > 0) {
+        PageControlWT.SetActivePage(&TabSheetTable);
+        {
+            Filling filling(filling_);
+            g.SetRow(row);
+            g.SetCol(emptyCol);
+        }
+        g.SetFocus();
+        const std::string observation = std::string(LangText("Observation ", "Observation ")) +
+                                        rt::IntToStr(row) + " (" + LangText("day ", "jour ") +
+                                        rt::Trim(g.Cells(GwtColDay, row)) + ")";
+        const std::string missing = emptyCol == GwtColDepth
+                                        ? LangText("the depth of the water table is not given",
+                                                   "la profondeur de la nappe n'est pas donnée")
+                                        : LangText("the salinity of the groundwater is not given",
+                                                   "la salinité de l'aquifère n'est pas donnée");
+        ui::ShowMessage(ErrorText(NamedMessage(observation, missing) + "\n" +
+                                  LangText("Give it, or empty the day to leave the observation out",
+                                           "Donnez-la, ou effacez le jour pour omettre l'observation")));
+        return true;
+    }
+    if (CompactObservationRows(g) > 0) return false;
     PageControlWT.SetActivePage(&TabSheetTable);
     ui::ShowMessage(ErrorText(
         std::string(LangText("Groundwater table varying in depth and/or water quality",

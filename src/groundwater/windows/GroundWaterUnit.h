@@ -21,8 +21,9 @@
 // Observation table
 // ---------------------------------------------------------------------------------------------------
 // Columns: 0 row number and 1 date (both fixed), 2 day counted from the first day of observations,
-// 3 depth (m), 4 ECw (dS/m). An observation row is a row whose day cell is not empty; the checks keep
-// the observation rows first, without gaps, in ascending order of day and without repeated days.
+// 3 depth (m), 4 ECw (dS/m). An observation row is a row whose day cell is not empty. Once the row being
+// typed is left, the observation rows stand first, without gaps, in ascending order of day and without
+// repeated days.
 inline constexpr int GwtColDate = 1;
 inline constexpr int GwtColDay = 2;
 inline constexpr int GwtColDepth = 3;
@@ -48,8 +49,13 @@ std::string ObservationDateText(int DayNr);
 int CompactObservationRows(ui::StringGrid& Grid);
 // Keeps the first N observation rows in order of day and removes the lower of two rows of one day.
 void OrderObservationsByDay(ui::StringGrid& Grid, int N);
-// Drops the rows without a depth or a salinity; the number of observations left.
-int RemoveIncompleteObservations(ui::StringGrid& Grid);
+// Closes the gaps, then puts the observations in order of day.
+void OrderObservationRows(ui::StringGrid& Grid);
+// Whether the observation row holds a depth and a salinity besides its day.
+bool ObservationComplete(const ui::StringGrid& Grid, int Row);
+// The first observation row without a depth or without a salinity, and the column that is empty (the
+// depth's when both are); 0 when every observation is complete.
+int IncompleteObservation(const ui::StringGrid& Grid, int& EmptyCol);
 // Folds every day into one year of 365 days (a table not linked to a year), then orders the table.
 void FoldObservationDays(ui::StringGrid& Grid, int FirstDayNr);
 void AddObservationRow(ui::StringGrid& Grid);
@@ -289,6 +295,7 @@ public:
     bool GroundWaterFileChanged();
     void SaveGroundWaterFile(const std::string& FullName);
     bool CreateGroundWaterFile();
+    void CheckObservationCell();
     void ObservationCellEdited();
     void AddObservationRows(int Count);
     void ShowFirstDayControls(int FirstDayNr);

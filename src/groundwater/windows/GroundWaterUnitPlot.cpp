@@ -418,14 +418,26 @@ void TGwtPlot::DrawGroundWaterPlot() {
         pts.push_back({0, v.DepthCm / 100.0, v.ECw});
         firstDepth = v.DepthCm / 100.0;
     } else if (v.Grid) {
-        n = RemoveIncompleteObservations(*v.Grid);
-        for (int r = 1; r <= n; ++r) {
+        // The chart only reads the table: an observation still missing its depth or salinity is not drawn
+        // but stays for the user to complete, and a row being typed out of order is drawn in its place.
+        struct Observation {
+            int Day;
+            double Depth, ECw;
+        };
+        std::vector<Observation> obs;
+        for (int r = 1; r < v.Grid->RowCount(); ++r) {
+            if (rt::Trim(v.Grid->Cells(GwtColDay, r)).empty() || !ObservationComplete(*v.Grid, r)) continue;
             double day = 0.0, depth = 0.0, ecw = 0.0;
             rt::TryStrToFloat(rt::Trim(v.Grid->Cells(GwtColDay, r)), day);
             rt::TryStrToFloat(rt::Trim(v.Grid->Cells(GwtColDepth, r)), depth);
             rt::TryStrToFloat(rt::Trim(v.Grid->Cells(GwtColECw, r)), ecw);
-            pts.push_back({x(static_cast<int>(rt::Round(day))), depth, ecw});
+            obs.push_back({static_cast<int>(rt::Round(day)), depth, ecw});
         }
+        std::stable_sort(obs.begin(), obs.end(),
+                         [](const Observation& a, const Observation& b) { return a.Day < b.Day; });
+        for (const Observation& o : obs)
+            pts.push_back({x(o.Day), o.Depth, o.ECw});
+        n = static_cast<int>(pts.size());
         if (n > 0) firstDepth = pts.front().Depth;
     }
     const int firstX = pts.empty() ? 0 : pts.front().X;

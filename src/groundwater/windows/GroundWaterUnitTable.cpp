@@ -142,10 +142,23 @@ void OrderObservationsByDay(ui::StringGrid& Grid, int N) {
     }
 }
 
-int RemoveIncompleteObservations(ui::StringGrid& Grid) {
-    for (int r = 1; r < Grid.RowCount(); ++r)
-        if (Empty(Grid, GwtColDepth, r) || Empty(Grid, GwtColECw, r)) Grid.Cells(GwtColDay, r).clear();
-    return CompactObservationRows(Grid);
+void OrderObservationRows(ui::StringGrid& Grid) {
+    const int n = CompactObservationRows(Grid);
+    if (n >= 2) OrderObservationsByDay(Grid, n);
+}
+
+bool ObservationComplete(const ui::StringGrid& Grid, int Row) {
+    return !Empty(Grid, GwtColDepth, Row) && !Empty(Grid, GwtColECw, Row);
+}
+
+int IncompleteObservation(const ui::StringGrid& Grid, int& EmptyCol) {
+    for (int r = 1; r < Grid.RowCount(); ++r) {
+        if (Empty(Grid, GwtColDay, r) || ObservationComplete(Grid, r)) continue;
+        EmptyCol = Empty(Grid, GwtColDepth, r) ? GwtColDepth : GwtColECw;
+        return r;
+    }
+    EmptyCol = 0;
+    return 0;
 }
 
 void FoldObservationDays(ui::StringGrid& Grid, int FirstDayNr) {

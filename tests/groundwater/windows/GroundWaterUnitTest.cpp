@@ -257,11 +257,13 @@ TEST_F(GroundwaterEditor, TheTableStaysCompactOrderedAndWithoutRepeatedDays) {
         // A depth typed into a row without a day goes at the next check.
         test::TypeCell(f.ObservationsGrid, GwtColDepth, 5, "3");
         EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 5)).empty());
-        // Delete empties one cell; drawing the chart drops that row and the one never given a depth.
+        // Delete empties one cell; drawing the chart leaves that row, and the one never given a depth,
+        // for the user to complete.
         f.ObservationsGrid.SelectCell(GwtColDepth, 2);
         f.ObservationsGrid.PressKey(ui::VK_DELETE);
         f.PageControlWT.SelectTab(2);
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "366"}));
+        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}));
+        EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 2)).empty());
         f.CancelButton.Click();
     });
 }
@@ -326,27 +328,117 @@ TEST_F(GroundwaterEditor, AVariableTableWithoutNameGoesToTheWorkFile) {
               "    21      3.00          0.0\r\n");
 }
 
-TEST_F(GroundwaterEditor, AVariableTableNeedsACompleteObservation) {
-    UseFile("Field.GWT", ConstantFile);
+// A day typed without its depth, or whose salinity was deleted, is refused by name, with the cursor on the
+// empty cell; neither the chart nor the exits drop it.
+TEST_F(GroundwaterEditor, AVariableTableNeedsCompleteObservations) {
+    struct Case {
+        int Language;
+        bool DeleteSalinity; // else the depth is never typed
+        int EmptyCol;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {0, false, GwtColDepth,
+         "ERROR:\nObservation 1 (day 50): the depth of the water table is not given\n"
+         "Give it, or empty the day to leave the observation out"},
+        {1, false, GwtColDepth,
+         "ERREUR:\nObservation 1 (jour 50) : la profondeur de la nappe n'est pas donnée\n"
+         "Donnez-la, ou effacez le jour pour omettre l'observation"},
+        {0, true, GwtColECw,
+         "ERROR:\nObservation 1 (day 50): the salinity of the groundwater is not given\n"
+         "Give it, or empty the day to leave the observation out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        Language = c.Language;
+        UseFile("Field.GWT", ConstantFile);
+        test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
+            ui::StringGrid& g = f.ObservationsGrid;
+            f.PageControlWT.SelectTab(1);
+            f.RadioVariable.Click();
+            test::TypeCell(g, GwtColDay, 1, "200");
+            test::TypeCell(g, GwtColDepth, 1, "1");
+            test::TypeCell(g, GwtColDay, 2, "50");
+            if (c.DeleteSalinity) {
+                test::TypeCell(g, GwtColDepth, 1, "1.5");
+                ASSERT_TRUE(g.SelectCell(GwtColECw, 1));
+                g.PressKey(ui::VK_DELETE);
+            }
+            f.PageControlWT.SelectTab(2);
+            f.PageControlWT.SelectTab(0);
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200"})) << "the chart drops nothing";
+            user.ExpectMessage(c.Message);
+            f.SaveButton.Click();
+            EXPECT_TRUE(f.Showing());
+            EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
+            EXPECT_EQ(g.Row(), 1);
+            EXPECT_EQ(g.Col(), c.EmptyCol);
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200"}));
+            user.ExpectMessage(c.Message);
+            EXPECT_FALSE(f.CloseByUser()) << "the close box goes through the same check";
+            user.ExpectMessage(c.Message);
+            f.SaveAsButton.Click();
+            EXPECT_TRUE(f.Showing());
+            // An empty table is refused as a table without observations; Cancel leaves without a word.
+            f.ClearButton.Click();
+            user.ExpectMessage(HasSubstr(c.Language == 1 ? "mais aucune observation n'est spécifiée"
+                                                         : "but no observations are specified"));
+            f.SaveButton.Click();
+            EXPECT_TRUE(f.Showing());
+            f.CancelButton.Click();
+        });
+        EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
+        EXPECT_EQ(GroundWaterDepth, 150);
+        EXPECT_THAT(folder.Read("DATA/Field.GWT"), HasSubstr("     1   1.5   2")) << "not rewritten";
+    }
+    Language = 0;
+}
+
+// A day typed out of order stays in its row while the row is typed, so that the depth and salinity typed
+// after it land in its observation; leaving the row, or Enter, puts it in order, and the cursor goes with
+// the row Enter confirmed.
+TEST_F(GroundwaterEditor, AnObservationTypedOutOfOrderKeepsWhatIsTypedAfterIt) {
+    GroundWaterFile = GroundWaterFileFull = "(None)";
+    GroundWaterDescription = "variable groundwater table";
+    GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
+    DialogAccepted = true;
     test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(1);
-        f.RadioVariable.Click();
-        test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "5"); // a day and a salinity, no depth
-        f.PageControlWT.SelectTab(0);
-        user.ExpectMessage("ERROR:\nGroundwater table varying in depth and/or water quality\n"
-                           "but no observations are specified");
+        ui::StringGrid& g = f.ObservationsGrid;
+        auto type = [&g](int col, int row, const std::string& text) {
+            ASSERT_TRUE(g.EditCell(col, row, text));
+        };
+        auto at = [&g](int col, int row) { return std::pair{g.Col(), g.Row()} == std::pair{col, row}; };
+        type(GwtColDay, 1, "200");
+        g.PressKey(ui::VK_TAB);
+        type(GwtColDepth, 1, "1.00");
+        g.PressKey(ui::VK_TAB);
+        type(GwtColECw, 1, "2.0");
+        g.PressKey(ui::VK_RETURN);
+        type(GwtColDay, 2, "50");
+        g.PressKey(ui::VK_TAB);
+        EXPECT_TRUE(at(GwtColDepth, 2));
+        EXPECT_EQ(Days(f), (std::vector<std::string>{"200", "50"})) << "no row moves while it is typed";
+        type(GwtColDepth, 2, "1.50");
+        g.PressKey(ui::VK_TAB);
+        type(GwtColECw, 2, "3.0");
+        // Enter in a day typed in row 3: the row takes its place and the cursor goes with it.
+        type(GwtColDay, 3, "100");
+        EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200", "100"})) << "row 2 was left";
+        g.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "100", "200"}));
+        EXPECT_TRUE(at(GwtColDay, 2));
+        g.PressKey(ui::VK_TAB);
+        type(GwtColDepth, 2, "1.2");
+        g.PressKey(ui::VK_TAB);
+        type(GwtColECw, 2, "2.5");
+        test::TypeOver(f.EditFileName, "delta");
         f.SaveButton.Click();
-        EXPECT_TRUE(f.Showing());
-        EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
-        EXPECT_TRUE(Days(f).empty());
-        // The close box goes through the same check; Cancel leaves without a word.
-        user.ExpectMessage(HasSubstr("but no observations are specified"));
-        EXPECT_FALSE(f.CloseByUser());
-        EXPECT_TRUE(f.Showing());
-        f.CancelButton.Click();
     });
-    EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
-    EXPECT_EQ(GroundWaterDepth, 150);
+    EXPECT_FALSE(GroundWaterMenu->Showing());
+    EXPECT_THAT(folder.Read("DATA/delta.GWT"), testing::EndsWith("====================================\r\n"
+                                                                 "    50      1.50          3.0\r\n"
+                                                                 "   100      1.20          2.5\r\n"
+                                                                 "   200      1.00          2.0\r\n"));
 }
 
 TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
