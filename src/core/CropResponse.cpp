@@ -402,10 +402,10 @@ double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin,
 }
 
 double ShapeCurve(double x, double shape) {
-    // e^s - 1 vanishes with the shape: a neighbour 0.01 away keeps the division defined and the curve on
-    // the side of the straight line its sign gives (the weeds' usual -0.01 stays as it is).
-    const double s = (rt::Round(10.0 * shape) == 0) ? (shape < 0.0 ? -0.01 : 0.01) : shape;
-    return (std::exp(s * x) - 1.0) / (std::exp(s) - 1.0);
+    // e^s - 1 vanishes with the shape: at 0 the curve is the straight line it tends to. Any other shape,
+    // however small, is taken as it is; a response that wants its own rule near 0 applies it first.
+    if (shape == 0.0) return x;
+    return (std::exp(shape * x) - 1.0) / (std::exp(shape) - 1.0);
 }
 
 double StressCoefficient(double x, double pUpper, double pLower, double shape) {
@@ -413,7 +413,10 @@ double StressCoefficient(double x, double pUpper, double pLower, double shape) {
     const double w = (x - pUpper) / (pLower - pUpper);
     if (w <= 0.0) return 1.0;
     if (w >= 1.0) return 0.0;
-    return Clip01(1.0 - ShapeCurve(w, shape));
+    // A shape that shows as 0.0 (whatever its sign) is the slightly convex 0.01, which every stress
+    // response and its pictures share.
+    const double s = rt::Round(10.0 * shape) == 0 ? 0.01 : shape;
+    return Clip01(1.0 - ShapeCurve(w, s));
 }
 
 double RootDeepeningUnderWaterStress(double TrRatio, int shape) {

@@ -157,11 +157,12 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
 // ---- Stress coefficients ----
 
 // (e^(shape x) - 1) / (e^shape - 1): from 0 at x = 0 to 1 at x = 1, convex for a positive shape, concave
-// for a negative one. A shape that rounds to 0.0 at one decimal is taken as 0.01 (-0.01 when negative),
-// next to the straight line it tends to, so that every shaped response and its pictures give one answer.
+// for a negative one; a shape of exactly 0 gives the straight line x, the curve's limit. Every other shape
+// is used as given: the responses with a rule of their own near 0 apply it before they call.
 double ShapeCurve(double x, double shape);
 // 1 at or above the upper threshold, 0 at or below the lower one (x is a depletion: it grows from pUpper
-// to pLower): 1 - ShapeCurve of the share of the way.
+// to pLower): 1 - ShapeCurve of the share of the way, with a shape that rounds to 0.0 at one decimal
+// taken as 0.01 whatever its sign.
 double StressCoefficient(double x, double pUpper, double pLower, double shape);
 // The share of the unstressed deepening the roots keep at a ratio Tr/Trx (0..1) of actual to maximum
 // transpiration, for the program's shape factor of water stress on root expansion (-9: not considered,

@@ -34,7 +34,9 @@ int FullCanopyDaysFertilityStress(const CanopyClosure& crop, int S, rep_EffectSt
 // ---- Weeds ----
 
 // Factor by which the maximum cover of crop and weeds together exceeds the crop's CCx, for a relative
-// weed cover W (%) at canopy closure and the shape factor s of canopy expansion with weeds.
+// weed cover W (%) at canopy closure and the shape factor s of canopy expansion with weeds. The shape is
+// used as given, however near 0; only at 0 itself, where the curve divides 0 by 0, the straight line
+// it tends to stands in.
 double WeedCCxFactor(int W, double CCx, double s);
 // CCx factor for weeds at the start of a run. For a forage crop after its first year the weeds also
 // take (R %) the part of the canopy lost by self-thinning (fST: the self-thinning CCx factor).

@@ -30,7 +30,7 @@ double PercentOf(double part, double whole) {
 
 // Depth of the water table (m); -9.90 without one.
 double WaterTableDepth() {
-    return GroundWaterDepth < 0 ? -9.9 : GroundWaterDepth / 100.0;
+    return GroundWaterDepth < 0 ? OutputNoValueTenths : GroundWaterDepth / 100.0;
 }
 
 // Cold stress coefficient on transpiration of the day: the same curve the potential transpiration uses,
@@ -176,7 +176,7 @@ void AppendDailyLineStart(rt::NumberLine& line, int DayNr, int DAP, int StageCod
     line.AddInt(day, 6);
     line.AddInt(month, 6);
     line.AddInt(year, 6);
-    line.AddInt(StageCode == 0 ? -9 : DAP, 6);
+    line.AddInt(StageCode == 0 ? OutputNoValue : DAP, 6);
     line.AddInt(StageCode, 5);
 }
 
@@ -201,14 +201,14 @@ void WriteProf(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
     if (RootingDepth > 0.0)
         SumRootZoneWater(Simulation.TopSoilDecides, MaxEffectiveRootDepth());
     else
-        r.Wr = -9.9;
+        r.Wr = OutputNoValueTenths;
     line.AddReal(r.Wr, 9, 1);
     line.AddReal(RootingDepth, 8, 2);
     if (RootingDepth > 0.0) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
     } else {
-        r.Wr = r.WrFC = r.WrWP = r.WrSAT = -9.9;
-        r.WrExp = r.WrSto = r.WrSen = -9.9;
+        r.Wr = r.WrFC = r.WrWP = r.WrSAT = OutputNoValueTenths;
+        r.WrExp = r.WrSto = r.WrSen = OutputNoValueTenths;
     }
     line.AddReal(r.Wr, 9, 1);
     line.AddReal(r.WrSAT, 10, 1);
@@ -253,11 +253,12 @@ void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const re
     rt::NumberLine& line = StartLine(buffer, start);
     line.AddReal(d.DayGDD, 8, 1);
     line.AddReal(RootingDepth, 8, 2);
-    line.AddInt(d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : -9, 7);
-    line.AddInt(rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : -9, 7);
+    line.AddInt(d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : OutputNoValue, 7);
+    line.AddInt(rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : OutputNoValue, 7);
     line.AddReal(d.StressSenescence, 7, 0);
-    line.AddInt(RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : -9, 7);
-    line.AddInt(CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : -9, 7);
+    line.AddInt(RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : OutputNoValue,
+                7);
+    line.AddInt(CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : OutputNoValue, 7);
     line.AddReal(100.0 * CanopyCover, 8, 1);
     line.AddReal(100.0 * d.DayCCw, 8, 1);
 
@@ -265,7 +266,8 @@ void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const re
     const long long coldStress = Ks < 1.0 ? rt::Round(100.0 * (1.0 - Ks)) : 0;
     line.AddInt(coldStress, 7);
     // Below 100 % cold stress Ks is at least 0.005, so the division is safe.
-    const double KcTr = (DayETo > 0.0 && DayTrx > 0.0 && coldStress < 100) ? DayTrx / (DayETo * Ks) : -9.0;
+    const double KcTr =
+        (DayETo > 0.0 && DayTrx > 0.0 && coldStress < 100) ? DayTrx / (DayETo * Ks) : OutputNoValue;
     line.AddReal(KcTr, 9, 2);
     line.AddReal(DayTrx, 9, 1);
     line.AddReal(DayTr, 9, 1);
@@ -274,10 +276,11 @@ void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const re
     line.AddReal(100.0 * d.DayWP, 8, 1);
 
     line.AddReal(biomass, 10, 3);
-    line.AddReal(biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : -9.9, 8, 1);
+    line.AddReal(biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : OutputNoValueTenths, 8, 1);
     line.AddReal(yield, 9, 3);
-    line.AddReal(Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : -9.0, 9, 3);
-    long long relative = -9;
+    line.AddReal(Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : OutputNoValue,
+                 9, 3);
+    long long relative = OutputNoValue;
     if (rt::Round(1000.0 * biomass) > 0 && rt::Round(1000.0 * referenceBiomass) > 0 && green) {
         relative = rt::Round(100.0 * biomass / referenceBiomass);
         if (relative > 100) relative = 100;
@@ -304,8 +307,8 @@ void WriteInet(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, int dayN
 void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, double saltUp) {
     rep_RootZoneSalt& s = RootZoneSalt;
     if (RootingDepth <= 0.0) {
-        s.ECe = -9.0;
-        s.ECsw = -9.0;
+        s.ECe = OutputNoValue;
+        s.ECsw = OutputNoValue;
         s.KsSalt = 1.0;
     }
     // A root zone too shallow for a salinity value (-9) has no salt content or stress to show either.
@@ -315,11 +318,11 @@ void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, double s
     line.AddReal(DayDrainage * DrainageEC * 0.64 / 100.0, 10, 3);
     line.AddReal(saltUp, 10, 3);
     line.AddReal(SaltTotals.TotalEnd, 10, 3);
-    line.AddReal(known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : -9.0, 10, 3);
+    line.AddReal(known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : OutputNoValue, 10, 3);
     line.AddReal(RootingDepth, 8, 2);
     line.AddReal(s.ECe, 8, 2);
     line.AddReal(s.ECsw, 8, 2);
-    line.AddReal(s.KsSalt >= 0.0 ? 100.0 * (1.0 - s.KsSalt) : -9.0, 7, 0);
+    line.AddReal(s.KsSalt >= 0.0 ? 100.0 * (1.0 - s.KsSalt) : OutputNoValue, 7, 0);
     line.AddReal(WaterTableDepth(), 8, 2);
     line.AddReal(GroundWaterEC, 8, 2);
     f.WriteLn(line.Text());

@@ -5,6 +5,8 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <cmath>
+
 namespace {
 
 std::string L(const char* en, const char* fr) {
@@ -234,6 +236,12 @@ std::string Depth2(double depth) {
 }
 
 } // namespace
+
+bool IsOutputNoValue(double Value) {
+    // The marks come back exactly as written; half a unit of the finest decimal written (3) still tells
+    // them from any true value of the columns that hold them, which are never negative.
+    return std::abs(Value - OutputNoValue) < 0.0005 || std::abs(Value - OutputNoValueTenths) < 0.0005;
+}
 
 double CompartmentsDepth() {
     double depth = 0.0;

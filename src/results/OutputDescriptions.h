@@ -31,6 +31,17 @@ inline constexpr int OutputKindEvalData = 11;
 inline constexpr int OutputKindClim = 12;
 inline constexpr int OutputKindHarvest = 13;
 
+// A column of a daily output file that has no value on a day holds a mark instead: -9 (written with the
+// column's decimals: -9, -9.00, -9.000) for a stress, Kc(Tr), a yield ratio or a root-zone salinity that does
+// not apply, and -9.9 (-9.90) for an absent water table, the root zone's water before roots exist, and a
+// harvest index before there is a yield. The writers put these marks; whatever reads the files back skips
+// them.
+inline constexpr int OutputNoValue = -9;
+inline constexpr double OutputNoValueTenths = -9.9;
+// True when a number read back from a daily output file is one of the two marks. Only a column that can hold
+// a mark may be asked: elsewhere -9 can be a true value (a minimum temperature).
+bool IsOutputNoValue(double Value);
+
 // Depth (m) of the bottom of the compartments in use: the sum of the thicknesses of compartments
 // 1..NrCompartments.
 double CompartmentsDepth();

@@ -221,28 +221,51 @@ TEST_F(CropResponse, StressCoefficientEndsThresholdsAndShapes) {
     EXPECT_NEAR(StressCoefficient(0.5, 0.0, 1.0, 0.06), 0.50750, 1e-5);
 }
 
-// One curve for every shaped response: the stress coefficients, the weeds' share of a closing canopy and
-// the roots' deepening under water stress give one answer for a shape, also next to 0, where the curve
-// takes the neighbouring shape 0.01 of the same sign.
-TEST_F(CropResponse, EveryShapedResponseFollowsTheOneShapeCurve) {
-    auto curve = [](double x, double s) { return (std::exp(s * x) - 1.0) / (std::exp(s) - 1.0); };
-    struct Case {
-        double shape, used;
+// Next to shape 0 each stress coefficient keeps its own rule: a shape that shows as 0.0, whatever its sign,
+// is 0.01 for StressCoefficient (slightly convex), and the straight line for the salinity coefficient.
+TEST_F(CropResponse, StressCoefficientsNextToShapeZero) {
+    const struct {
+        double shape;
+        double Ks;         // StressCoefficient halfway between its thresholds
+        double salinityKs; // SalinityStressCoefficient halfway between ECn 2 and ECx 12
+    } cases[] = {
+        {-0.06, 0.4925006, 0.4925006}, {-0.05, 0.5012500, 0.5},      {-0.03, 0.5012500, 0.5},
+        {-0.01, 0.5012500, 0.5},       {0.0, 0.5012500, 0.5},        {0.03, 0.5012500, 0.5},
+        {0.05, 0.5012500, 0.5},        {0.06, 0.5074994, 0.5074994},
     };
-    for (const Case& c : {Case{-5.0, -5.0}, Case{-0.01, -0.01}, Case{-0.04, -0.01}, Case{0.0, 0.01},
-                          Case{0.04, 0.01}, Case{0.01, 0.01}, Case{3.0, 3.0}}) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape);
+        EXPECT_NEAR(StressCoefficient(0.5, 0.0, 1.0, c.shape), c.Ks, 1e-7);
+        EXPECT_NEAR(StressCoefficient(0.4, 0.3, 0.5, c.shape), c.Ks, 1e-7);
+        EXPECT_NEAR(SalinityStressCoefficient(true, 2, 12, 7.0, c.shape), c.salinityKs, 1e-7);
+    }
+}
+
+// One curve for every shaped response: the stress coefficients, the weeds' share of a closing canopy and
+// the roots' deepening under water stress give one answer for the shape each of them uses. Next to 0 a
+// stress coefficient uses 0.01; the weeds use their shape as it is, and the straight line at 0 itself.
+TEST_F(CropResponse, EveryShapedResponseFollowsTheOneShapeCurve) {
+    auto curve = [](double x, double s) {
+        return s == 0.0 ? x : (std::exp(s * x) - 1.0) / (std::exp(s) - 1.0);
+    };
+    struct Case {
+        double shape, stressUses, weedsUse;
+    };
+    for (const Case& c :
+         {Case{-5.0, -5.0, -5.0}, Case{-0.04, 0.01, -0.04}, Case{-0.01, 0.01, -0.01}, Case{0.0, 0.01, 0.0},
+          Case{0.01, 0.01, 0.01}, Case{0.04, 0.01, 0.04}, Case{3.0, 3.0, 3.0}}) {
         SCOPED_TRACE(testing::Message() << "shape " << c.shape);
         EXPECT_DOUBLE_EQ(ShapeCurve(0.0, c.shape), 0.0);
         EXPECT_DOUBLE_EQ(ShapeCurve(1.0, c.shape), 1.0);
         for (double x : {0.001, 0.25, 0.5, 0.999}) {
             SCOPED_TRACE(testing::Message() << "x " << x);
-            const double share = curve(x, c.used);
-            EXPECT_NEAR(ShapeCurve(x, c.shape), share, 1e-12);
+            EXPECT_NEAR(ShapeCurve(x, c.shape), curve(x, c.weedsUse), 1e-12);
+            const double share = curve(x, c.stressUses);
             EXPECT_NEAR(StressCoefficient(x, 0.0, 1.0, c.shape), 1.0 - share, 1e-12);
             EXPECT_NEAR(StressCoefficient(0.2 + 0.4 * x, 0.2, 0.6, c.shape), 1.0 - share, 1e-9);
         }
         for (int W : {10, 50, 90}) {
-            const double share = curve(W / 100.0, c.used);
+            const double share = curve(W / 100.0, c.weedsUse);
             EXPECT_NEAR(WeedCCxFactor(W, 0.8, c.shape), 1.0 - share * (1.0 - 1.0 / 0.8), 1e-12) << "W " << W;
         }
     }

@@ -36,6 +36,9 @@ TEST_F(Fertility, StressEffectsFromTheFourShapes) {
     EXPECT_EQ(e.CCxReduction, 40);
     EXPECT_EQ(e.WPReduction, 30);
     EXPECT_NEAR(e.CCDecline, 1.0 - 0.8175745, 1e-7); // a fraction, not multiplied by 100
+    // A stored shape that shows as 0.0 is the slightly convex 0.01, whatever its sign.
+    FertilityStressEffects(2.16, 0.79, 1.67, -0.03, 50, e);
+    EXPECT_NEAR(e.CCDecline, 1.0 - 0.50125, 1e-7);
 
     // A shape above 24.9 (response not considered) gives practically no reduction.
     Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = Crop.FertilityShapeDecline =
@@ -77,11 +80,14 @@ TEST_F(Fertility, WeedCCxFactor) {
     EXPECT_DOUBLE_EQ(WeedCCxFactor(100, 0.8, -0.01), 1.25); // crop and weeds close the canopy
     EXPECT_NEAR(WeedCCxFactor(50, 0.8, -0.01), 1.1253125, 1e-7);
     EXPECT_NEAR(WeedCCxFactor(50, 0.8, 2.0), 1.0672354, 1e-7);
-    // Shapes next to 0 take 0.01 of their sign, next to the straight line between no weeds and full closure.
-    for (double s : {-1e-9, -0.04})
-        EXPECT_NEAR(WeedCCxFactor(50, 0.8, s), 1.1253125, 1e-7) << s;
-    for (double s : {0.0, 1e-9, 0.01})
-        EXPECT_NEAR(WeedCCxFactor(50, 0.8, s), 1.1246875, 1e-7) << s;
+    // A shape next to 0 is used as it is; at 0 itself the factor is the straight line between no weeds and
+    // full closure, which the shapes around it approach.
+    const struct {
+        double shape, f;
+    } nearZero[] = {{-0.03, 1.1259375}, {-0.01, 1.1253125}, {-1e-6, 1.125},   {0.0, 1.125},
+                    {1e-6, 1.125},      {0.01, 1.1246875},  {0.03, 1.1240625}};
+    for (const auto& c : nearZero)
+        EXPECT_NEAR(WeedCCxFactor(50, 0.8, c.shape), c.f, 1e-7) << "shape " << c.shape;
 }
 
 TEST_F(Fertility, WeedStressOnCanopyOfAThinningForageStand) {

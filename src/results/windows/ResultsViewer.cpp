@@ -29,57 +29,80 @@ constexpr PeriodValue Mean = PeriodValue::Mean;
 constexpr PeriodValue Sum = PeriodValue::Sum;
 constexpr PeriodValue SeasonTotal = PeriodValue::SeasonTotal;
 
+// A column whose days may carry the writers' "no value" mark in place of a value (see OutputDescriptions.h).
+constexpr bool NoValueMark = true;
+
 struct ColumnHead {
     const char* Symbol;
     const char* Unit;
     PeriodValue Period;
+    bool MayHaveNoValue = false;
 };
 
 const std::vector<ColumnHead>& KindColumns(int kind) {
-    static const std::vector<ColumnHead> prof = {
-        {"    WCTot", "      mm", Mean}, {"   Wr(Zx)", "      mm", Mean}, {"        Z", "       m", Mean},
-        {"       Wr", "      mm", Mean}, {"  Wr(Sat)", "      mm", Mean}, {"   Wr(FC)", "      mm", Mean},
-        {"  Wr(exp)", "      mm", Mean}, {"  Wr(sto)", "      mm", Mean}, {"  Wr(sen)", "      mm", Mean},
-        {"  Wr(PWP)", "      mm", Mean}};
-    static const std::vector<ColumnHead> wabal = {
-        {"    WCTot", "      mm", Mean},   {"     Rain", "      mm", Sum},
-        {" Irrigation", "      mm", Sum},  {"Top Surface", "      mm", Mean},
-        {" Infiltrated", "      mm", Sum}, {"  Run Off", "      mm", Sum},
-        {"  Drained", "      mm", Sum},    {"       CR", "      mm", Sum},
-        {"     Zgwt", "       m", Mean},   {"       Ex", "      mm", Sum},
-        {"       E", "      mm", Sum},     {"     E/Ex", "       %", Mean},
-        {"      Trx", "      mm", Sum},    {"       Tr", "      mm", Sum},
-        {"   Tr/Trx", "       %", Mean},   {"     ETx", "      mm", Sum},
-        {"      ET", "      mm", Sum},     {"   ET/ETx", "       %", Mean}};
+    static const std::vector<ColumnHead> prof = {{"    WCTot", "      mm", Mean},
+                                                 {"   Wr(Zx)", "      mm", Mean, NoValueMark},
+                                                 {"        Z", "       m", Mean},
+                                                 {"       Wr", "      mm", Mean, NoValueMark},
+                                                 {"  Wr(Sat)", "      mm", Mean, NoValueMark},
+                                                 {"   Wr(FC)", "      mm", Mean, NoValueMark},
+                                                 {"  Wr(exp)", "      mm", Mean, NoValueMark},
+                                                 {"  Wr(sto)", "      mm", Mean, NoValueMark},
+                                                 {"  Wr(sen)", "      mm", Mean, NoValueMark},
+                                                 {"  Wr(PWP)", "      mm", Mean, NoValueMark}};
+    static const std::vector<ColumnHead> wabal = {{"    WCTot", "      mm", Mean},
+                                                  {"     Rain", "      mm", Sum},
+                                                  {" Irrigation", "      mm", Sum},
+                                                  {"Top Surface", "      mm", Mean},
+                                                  {" Infiltrated", "      mm", Sum},
+                                                  {"  Run Off", "      mm", Sum},
+                                                  {"  Drained", "      mm", Sum},
+                                                  {"       CR", "      mm", Sum},
+                                                  {"     Zgwt", "       m", Mean, NoValueMark},
+                                                  {"       Ex", "      mm", Sum},
+                                                  {"       E", "      mm", Sum},
+                                                  {"     E/Ex", "       %", Mean},
+                                                  {"      Trx", "      mm", Sum},
+                                                  {"       Tr", "      mm", Sum},
+                                                  {"   Tr/Trx", "       %", Mean},
+                                                  {"     ETx", "      mm", Sum},
+                                                  {"      ET", "      mm", Sum},
+                                                  {"   ET/ETx", "       %", Mean}};
     static const std::vector<ColumnHead> crop = {{"      GD", "     °C", Sum},
                                                  {"       Z", "       m", Mean},
-                                                 {"   StExp", "       %", Mean},
-                                                 {"   StSto", "       %", Mean},
-                                                 {"   StSen", "       %", Mean},
-                                                 {"  StSalt", "       %", Mean},
-                                                 {"  StWeed", "       %", Mean},
+                                                 {"   StExp", "       %", Mean, NoValueMark},
+                                                 {"   StSto", "       %", Mean, NoValueMark},
+                                                 {"   StSen", "       %", Mean, NoValueMark},
+                                                 {"  StSalt", "       %", Mean, NoValueMark},
+                                                 {"  StWeed", "       %", Mean, NoValueMark},
                                                  {"      CC", "       %", Mean},
                                                  {"     CCw", "       %", Mean},
                                                  {"   StTr", "       %", Mean},
-                                                 {"   Kc(Tr)", "       -", Mean},
+                                                 {"   Kc(Tr)", "       -", Mean, NoValueMark},
                                                  {"      Trx", "      mm", Sum},
                                                  {"       Tr", "      mm", Sum},
                                                  {"      TrW", "      mm", Sum},
                                                  {"  Tr/Trx", "       %", Mean},
                                                  {"     WP", "    g/m2", Mean},
                                                  {" Biomass", "  ton/ha", SeasonTotal},
-                                                 {"     HI", "       %", SeasonTotal},
+                                                 {"     HI", "       %", SeasonTotal, NoValueMark},
                                                  {"    Y(dry)", "  ton/ha", SeasonTotal},
-                                                 {"  Y(fresh)", "  ton/ha", SeasonTotal},
-                                                 {"  Brelative", "       %", SeasonTotal},
+                                                 {"  Y(fresh)", "  ton/ha", SeasonTotal, NoValueMark},
+                                                 {"  Brelative", "       %", SeasonTotal, NoValueMark},
                                                  {"  WPet", "   kg/m3", SeasonTotal},
                                                  {"     Bin", "  ton/ha", Sum},
                                                  {"    Bout", "  ton/ha", Sum}};
-    static const std::vector<ColumnHead> salt = {
-        {"   SaltIn", "  ton/ha", Sum},  {"  SaltOut", "  ton/ha", Sum},  {"   SaltUp", "  ton/ha", Sum},
-        {"  SaltTot", "  ton/ha", Mean}, {"    SaltZ", "  ton/ha", Mean}, {"        Z", "       m", Mean},
-        {"      ECe", "    dS/m", Mean}, {"     ECsw", "    dS/m", Mean}, {"   StSalt", "       %", Mean},
-        {"     Zgwt", "       m", Mean}, {"     ECgw", "    dS/m", Mean}};
+    static const std::vector<ColumnHead> salt = {{"   SaltIn", "  ton/ha", Sum},
+                                                 {"  SaltOut", "  ton/ha", Sum},
+                                                 {"   SaltUp", "  ton/ha", Sum},
+                                                 {"  SaltTot", "  ton/ha", Mean},
+                                                 {"    SaltZ", "  ton/ha", Mean, NoValueMark},
+                                                 {"        Z", "       m", Mean},
+                                                 {"      ECe", "    dS/m", Mean, NoValueMark},
+                                                 {"     ECsw", "    dS/m", Mean, NoValueMark},
+                                                 {"   StSalt", "       %", Mean, NoValueMark},
+                                                 {"     Zgwt", "       m", Mean, NoValueMark},
+                                                 {"     ECgw", "    dS/m", Mean, NoValueMark}};
     static const std::vector<ColumnHead> inet = {{"       E", "      mm", Sum},
                                                  {"     Trx", "      mm", Sum},
                                                  {"      ET", "      mm", Sum},
@@ -482,10 +505,12 @@ void TResultsMenu::SelectOutputKind() {
     workFile_ = SimulPath + file;
     ColumnIsSummed.fill(false);
     ColumnIsSeasonTotal.fill(false);
+    ColumnMayHaveNoValue.fill(false);
     const auto& columns = KindColumns(OutputKind);
     for (size_t i = 0; i < columns.size(); ++i) {
         ColumnIsSummed[FirstValueColumn + i] = columns[i].Period == Sum;
         ColumnIsSeasonTotal[FirstValueColumn + i] = columns[i].Period == SeasonTotal;
+        ColumnMayHaveNoValue[FirstValueColumn + i] = columns[i].MayHaveNoValue;
     }
 }
 
@@ -548,10 +573,21 @@ void TResultsMenu::FillOutputPage(int StartLine) {
         const int month = static_cast<int>(first[1]);
         const int year = static_cast<int>(first[2]);
         const int calendarYear = CalendarYear(year);
-        std::vector<double> sum(first.begin(), first.end());
-        sum.resize(static_cast<size_t>(lastColumn + 1), 0.0);
-        std::vector<double> last = sum;
-        int lines = 1;
+        // Per value column: the sum and the number of the period's lines that have a value, and the value
+        // of its last line. A day marked "no value" is no zero: it stays out of the sum and the count.
+        const auto columns = static_cast<size_t>(lastColumn + 1);
+        std::vector<double> sum(columns, 0.0);
+        std::vector<double> last(columns, 0.0);
+        std::vector<int> valued(columns, 0);
+        auto add = [&](const std::vector<double>& v) {
+            for (size_t c = FirstValueColumn; c < columns && c < v.size(); ++c) {
+                last[c] = v[c];
+                if (ColumnMayHaveNoValue[c] && IsOutputNoValue(v[c])) continue;
+                sum[c] += v[c];
+                ++valued[c];
+            }
+        };
+        add(first);
 
         if (TimeStep > 1) {
             // The last day of the period of the first line.
@@ -573,11 +609,7 @@ void TResultsMenu::FillOutputPage(int StartLine) {
                 std::vector<double> v = LineValues(block, next++);
                 lastDayNr = DateToDayNumber(static_cast<int>(v[0]), static_cast<int>(v[1]),
                                             CalendarYear(static_cast<int>(v[2])));
-                for (int c = FirstValueColumn; c <= lastColumn && static_cast<size_t>(c) < v.size(); ++c) {
-                    sum[static_cast<size_t>(c)] += v[static_cast<size_t>(c)];
-                    last[static_cast<size_t>(c)] = v[static_cast<size_t>(c)];
-                }
-                ++lines;
+                add(v);
             }
             if (row == FirstDataRow) {
                 const int dayNr = DateToDayNumber(day, month, calendarYear);
@@ -613,12 +645,17 @@ void TResultsMenu::FillOutputPage(int StartLine) {
             OutputGrid.Cells(4, row) = stage < -1 ? "" : rt::FormatInt(stage, 5);
         }
         for (int c = FirstValueColumn; c <= lastColumn; ++c) {
-            double value = sum[static_cast<size_t>(c)];
-            if (ColumnIsSeasonTotal[static_cast<size_t>(c)])
-                value = last[static_cast<size_t>(c)];
-            else if (!ColumnIsSummed[static_cast<size_t>(c)])
-                value /= lines;
-            OutputGrid.Cells(c, row) = CellText(c, value);
+            const auto i = static_cast<size_t>(c);
+            std::string text;
+            if (TimeStep == 1)
+                text = CellText(c, last[i]); // the day as written, marks and all
+            else if (ColumnIsSeasonTotal[i])
+                text = ColumnMayHaveNoValue[i] && IsOutputNoValue(last[i]) ? "" : CellText(c, last[i]);
+            else if (valued[i] == 0)
+                text = ""; // no day of the period has a value
+            else
+                text = CellText(c, ColumnIsSummed[i] ? sum[i] : sum[i] / valued[i]);
+            OutputGrid.Cells(c, row) = text;
         }
     }
     MoreLines = next < block.Data.size();

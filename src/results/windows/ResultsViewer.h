@@ -103,6 +103,9 @@ public:
     // Grid columns 5..28 that hold a running total of the season (or a ratio of such totals): a period
     // shows the value of its last line.
     std::array<bool, 29> ColumnIsSeasonTotal{};
+    // Grid columns 5..28 that hold a "no value" mark on days without a value: a period's mean leaves
+    // those days out, and a period none of whose days has a value shows an empty cell.
+    std::array<bool, 29> ColumnMayHaveNoValue{};
     // SimulPath + the file name of the kind.
     std::string WorkFile() const { return workFile_; }
 

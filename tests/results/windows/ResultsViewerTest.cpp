@@ -12,7 +12,9 @@
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 using rt::FormatInt;
@@ -279,6 +281,107 @@ TEST_F(NumericalOutput, PeriodsShowTheSeasonsRunningTotalsAsTheirLastLineLeftThe
             EXPECT_TRUE(v.RadioYear.Click());
             EXPECT_DOUBLE_EQ(cellValue(v, 23, 2), 23 + 16) << "dry yield on 31 December";
             EXPECT_DOUBLE_EQ(cellValue(v, 23, 3), 23 + 27) << "dry yield on the run's last day";
+        },
+        first + lines - 1);
+}
+
+// A column that holds the writers' "no value" mark on some days: a period's mean is that of the days with a
+// value, a running total shows its last line, and a period without any value shows an empty cell, in every
+// kind of file. A true value of -9 in a column without marks (a minimum temperature) still counts.
+TEST_F(NumericalOutput, PeriodsLeaveOutTheDaysWithoutAValue) {
+    enum Shown { Mean, LastLine, TrueValue };
+    const struct {
+        const char* file;
+        int column;
+        const char* symbol;
+        const char* mark; // as the writer puts it on a day without a value
+        Shown shown;
+    } columns[] = {
+        {"Crop.OUT", 7, "StExp", "-9", Mean},          {"Crop.OUT", 8, "StSto", "-9", Mean},
+        {"Crop.OUT", 9, "StSen", "-9", Mean},          {"Crop.OUT", 10, "StSalt", "-9", Mean},
+        {"Crop.OUT", 11, "StWeed", "-9", Mean},        {"Crop.OUT", 15, "Kc(Tr)", "-9.00", Mean},
+        {"Crop.OUT", 22, "HI", "-9.9", LastLine},      {"Crop.OUT", 24, "Y(fresh)", "-9.000", LastLine},
+        {"Crop.OUT", 25, "Brelative", "-9", LastLine}, {"Prof.OUT", 6, "Wr(Zx)", "-9.9", Mean},
+        {"Prof.OUT", 8, "Wr", "-9.9", Mean},           {"Prof.OUT", 9, "Wr(Sat)", "-9.9", Mean},
+        {"Prof.OUT", 10, "Wr(FC)", "-9.9", Mean},      {"Prof.OUT", 11, "Wr(exp)", "-9.9", Mean},
+        {"Prof.OUT", 12, "Wr(sto)", "-9.9", Mean},     {"Prof.OUT", 13, "Wr(sen)", "-9.9", Mean},
+        {"Prof.OUT", 14, "Wr(PWP)", "-9.9", Mean},     {"Wabal.OUT", 13, "Zgwt", "-9.90", Mean},
+        {"Salt.OUT", 9, "SaltZ", "-9.000", Mean},      {"Salt.OUT", 11, "ECe", "-9.00", Mean},
+        {"Salt.OUT", 12, "ECsw", "-9.00", Mean},       {"Salt.OUT", 13, "StSalt", "-9", Mean},
+        {"Salt.OUT", 14, "Zgwt", "-9.90", Mean},       {"Salt.OUT", 15, "ECgw", "-9.00", Mean},
+        {"Clim.OUT", 7, "Tmin", "-9.0", TrueValue},
+    };
+    const struct {
+        const char* file;
+        int lastColumn;
+        std::function<void(TResultsMenu&)> choose;
+    } files[] = {
+        {"Crop.OUT", 28, [](TResultsMenu& v) { v.RadioCrop.Click(); }},
+        {"Prof.OUT", 14,
+         [](TResultsMenu& v) {
+             v.ComboBoxProf.Pick(0);
+             v.RadioLayer.Click();
+         }},
+        {"Wabal.OUT", 22, [](TResultsMenu& v) { v.RadioWabal.Click(); }},
+        {"Salt.OUT", 15, [](TResultsMenu& v) { v.ComboBoxProf.Pick(1); }},
+        {"Clim.OUT", 10, [](TResultsMenu& v) { v.RadioClimate.Click(); }},
+    };
+    // 15 to 24 December 2013: 10-day period 2 (15-20) has a value on its last three days only (2, 4, 6),
+    // period 3 (21-24) on none. Every other column holds 1 throughout.
+    const int lines = 10;
+    auto hasValue = [](int i) { return i >= 3 && i <= 5; };
+    for (const auto& f : files) {
+        std::string text = std::string(Header) + "** Run number:  1\n\n\n";
+        for (int i = 0; i < lines; ++i) {
+            text += LineStart(first + i, i + 1, 1);
+            for (int c = 5; c <= f.lastColumn; ++c) {
+                std::string cell = "1";
+                for (const auto& col : columns)
+                    if (col.file == std::string(f.file) && col.column == c)
+                        cell = hasValue(i) ? std::to_string(2 * (i - 2)) : col.mark;
+                text += " " + cell;
+            }
+            text += "\n";
+        }
+        folder.Write(std::string("SIMUL/") + f.file, text);
+    }
+    // What period 2, period 3 and the month must show; none: an empty cell.
+    using Cells = std::array<std::optional<double>, 3>;
+    auto expected = [](Shown shown) {
+        switch (shown) {
+        case Mean:
+            return Cells{4.0, std::nullopt, 4.0};
+        case LastLine:
+            return Cells{6.0, std::nullopt, std::nullopt};
+        default:
+            return Cells{-2.5, -9.0, -5.1};
+        }
+    };
+    auto expectCell = [](const TResultsMenu& v, int c, int row, std::optional<double> want) {
+        const std::string cell = rt::Trim(v.OutputGrid.Cells(c, row));
+        if (!want) {
+            EXPECT_EQ(cell, "");
+        } else {
+            ASSERT_FALSE(cell.empty());
+            EXPECT_DOUBLE_EQ(std::stod(cell), *want);
+        }
+    };
+    View(
+        [&](TResultsMenu& v) {
+            for (const auto& col : columns) {
+                SCOPED_TRACE(std::string(col.file) + " " + col.symbol);
+                for (const auto& f : files)
+                    if (f.file == std::string(col.file)) f.choose(v);
+                EXPECT_EQ(rt::Trim(v.OutputGrid.Cells(col.column, 0)), col.symbol);
+                const Cells want = expected(col.shown);
+                EXPECT_TRUE(v.RadioDecade.Click());
+                SCOPED_TRACE("10-day periods, then the month");
+                expectCell(v, col.column, 2, want[0]);
+                expectCell(v, col.column, 3, want[1]);
+                EXPECT_TRUE(v.RadioMonth.Click());
+                expectCell(v, col.column, 2, want[2]);
+                EXPECT_TRUE(v.RadioDay.Click());
+            }
         },
         first + lines - 1);
 }
