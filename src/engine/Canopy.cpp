@@ -155,7 +155,7 @@ double ExpansionEnd(const DayClock& c, const rep_BudgetDay& day) {
     return tEnd;
 }
 
-// Growth rate of the day under water stress (step 5b), with the stress in %.
+// Growth rate of the day under water stress (step 5), with the stress in %.
 double ExpansionUnderWaterStress(const RootZoneState& rz, double CGCSF, double pUpper, double pLower,
                                  double& stress) {
     if (rz.Wr >= rz.FC || rz.Dr <= pUpper) {
@@ -171,7 +171,7 @@ double ExpansionUnderWaterStress(const RootZoneState& rz, double CGCSF, double p
     return CGCSF * Ks;
 }
 
-// Decline coefficient of the day under early senescence (step 7c), with the stress in %.
+// Decline coefficient of the day under early senescence (step 7), with the stress in %.
 double SenescenceUnderWaterStress(const DayClock& c, const rep_BudgetDay& day, const RootZoneState& rz,
                                   double CCxSFday, double& stress) {
     const double pSen = AdjustSenescenceThresholdForETo(DayETo, false, 0.0);
@@ -259,7 +259,7 @@ CanopyWalk StartCanopyWalk(const DayClock& c, const rep_BudgetDay& day, rep_Cano
     return w;
 }
 
-// Step 5a: the first days of growth follow the exponential start of the curve.
+// Step 5, first days: growth follow the exponential start of the curve.
 double CanopyOfStartUp(const CanopyWalk& w) {
     const DayClock& c = w.c;
     if (Simulation.SeedlingFlag) {
@@ -272,8 +272,8 @@ double CanopyOfStartUp(const CanopyWalk& w) {
     return Crop.CCoAdjusted * std::exp(k * w.CGCSF);
 }
 
-// Step 5b: growth at the rate water stress leaves, towards the largest canopy that rate can still reach by
-// the end of expansion.
+// Step 5, under water stress: growth at the rate water stress leaves, towards the largest canopy that rate
+// can still reach by the end of expansion.
 void ExpandUnderWaterStress(CanopyWalk& w, rep_CanopyRunState& state) {
     const DayClock& c = w.c;
     const double prev = w.prev;
@@ -300,7 +300,8 @@ void ExpandUnderWaterStress(CanopyWalk& w, rep_CanopyRunState& state) {
     }
 }
 
-// Step 5.
+// Step 5: expansion, from the exponential start or at the pace water stress leaves, never beyond the
+// largest canopy soil fertility allows today.
 void ExpandCanopy(CanopyWalk& w, rep_CanopyRunState& state) {
     const DayClock& c = w.c;
     const double prev = w.prev;
@@ -323,7 +324,7 @@ void ExpandCanopy(CanopyWalk& w, rep_CanopyRunState& state) {
     Crop.CCxAdjusted = w.canopy;
 }
 
-// Step 6b: after senescence starts the canopy declines from the maximum it reached, and a fertility-stressed
+// Step 6, from senescence on: the canopy declines from the maximum it reached, and a fertility-stressed
 // maximum declines further, quadratic in the time since full canopy.
 double DecliningCanopy(const CanopyWalk& w) {
     const DayClock& c = w.c;
@@ -348,7 +349,7 @@ double DecliningCanopy(const CanopyWalk& w) {
     return 0.0;
 }
 
-// Step 6.
+// Step 6: after expansion the canopy keeps to the maximum it reached until senescence starts, then declines.
 void CanopyAfterExpansion(CanopyWalk& w, rep_CanopyRunState& state) {
     const DayClock& c = w.c;
     state.StressLeafExpansion = CanopyExpandsNoMore;
@@ -367,8 +368,8 @@ void CanopyAfterExpansion(CanopyWalk& w, rep_CanopyRunState& state) {
     }
 }
 
-// Step 7a: the canopy that early senescence leaves, held at the dormant remnant once the decline has gone too
-// far.
+// Step 7, under stress: the canopy that early senescence leaves, held at the dormant remnant once the decline
+// has gone too far.
 double EarlySenescenceCanopy(const CanopyWalk& w, const rep_CanopyRunState& state, double CDCw) {
     const DayClock& c = w.c;
     const double D = DormantRemnant();
@@ -392,7 +393,7 @@ double EarlySenescenceCanopy(const CanopyWalk& w, const rep_CanopyRunState& stat
     return CCsen;
 }
 
-// Step 7b: the day's water stress brings senescence forward.
+// Step 7, under stress: the day's water stress brings senescence forward.
 void SenesceEarly(CanopyWalk& w, rep_CanopyRunState& state) {
     const DayClock& c = w.c;
     Simulation.LimitSoilEvaporation = true;
@@ -412,7 +413,7 @@ void SenesceEarly(CanopyWalk& w, rep_CanopyRunState& state) {
     if (sen <= 500 || sen <= rt::Round(10000.0 * Crop.CCo)) Simulation.SumEToDormant += DayETo;
 }
 
-// Step 7c: recovery after the stress re-anchors the normal decline on yesterday's canopy.
+// Step 7, after the stress: recovery re-anchors the normal decline on yesterday's canopy.
 void RecoverFromEarlySenescence(CanopyWalk& w, rep_CanopyRunState& state) {
     const DayClock& c = w.c;
     const bool recover = c.gdd ? state.EarlySenescenceTime > 0.0 && c.now > c.L123
