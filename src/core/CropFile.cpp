@@ -92,19 +92,19 @@ void SetProfileRootLimit() {
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
 }
 
-void WriteCropLines(rt::TextWriter& f) {
-    const rep_Crop& c = Crop;
-    const int kind = c.CropKind;
-    const int planting = c.PlantingMethod;
-    const bool forage = kind == CropKindForage;
-    const bool rootTuber = kind == CropKindRootTuber;
-
+// Lines 1-3: description, version and protection.
+void WriteHeadingLines(rt::TextWriter& f) {
     f.WriteLn(CropDescription);
     f.Write(CropFileVersion, 8, 1);
     f.WriteLn(Gap(8) + "Selvanor Version (August 2023)");
     IntLine(f, 1, "File not protected");
+}
 
-    // 4-7: kind, planting, cycle mode, p adjustment
+// Lines 4-7: kind, planting, cycle mode, p adjustment.
+void WriteKindLines(rt::TextWriter& f, const rep_Crop& c) {
+    const int kind = c.CropKind;
+    const int planting = c.PlantingMethod;
+    const bool forage = c.CropKind == CropKindForage;
     static const char* const kindTexts[] = {"leafy vegetable crop", "fruit/grain producing crop",
                                             "root/tuber crop", "forage crop"};
     IntLine(f, kind + 1, kindTexts[std::clamp(kind, 0, 3)]);
@@ -127,43 +127,61 @@ void WriteCropLines(rt::TextWriter& f) {
         IntLine(f, 1, "Soil water depletion factors (p) are adjusted by ETo");
     else
         IntLine(f, 0, "No adjustment by ETo of soil water depletion factors (p)");
+}
 
-    // 8-10: temperatures and cycle length in degree-days
+// Lines 8-10: temperatures and cycle length in degree-days.
+void WriteTemperatureLines(rt::TextWriter& f, const rep_Crop& c) {
     RealLine(f, c.Tbase, 8, 1, "Base temperature (°C) below which crop development does not progress");
     RealLine(f, c.Tupper, 8, 1,
-             "Upper temperature (°C) above which crop development no longer increases with an increase in "
+             "Upper temperature (°C) above which crop development no longer "
+             "increases with an increase in "
              "temperature");
     IntLine(f, c.GDDToMaturity, "Total length of crop cycle in growing degree-days");
+}
 
-    // 11-19: water stress
+// Lines 11-20: water stress and aeration.
+void WriteWaterStressLines(rt::TextWriter& f, const rep_Crop& c) {
     RealLine(f, c.PExpansionUpper, 9, 2,
-             "Soil water depletion factor for canopy expansion (p-exp) - Upper threshold");
+             "Soil water depletion factor for canopy expansion (p-exp) - Upper "
+             "threshold");
     RealLine(f, c.PExpansionLower, 9, 2,
-             "Soil water depletion factor for canopy expansion (p-exp) - Lower threshold");
+             "Soil water depletion factor for canopy expansion (p-exp) - Lower "
+             "threshold");
     RealLine(f, c.ExpansionStressShape, 8, 1,
-             "Shape factor for water stress coefficient for canopy expansion (0.0 = straight line)");
+             "Shape factor for water stress coefficient for canopy expansion "
+             "(0.0 = straight line)");
     RealLine(f, c.PStomataUpper, 9, 2,
-             "Soil water depletion fraction for stomatal control (p - sto) - Upper threshold");
+             "Soil water depletion fraction for stomatal control (p - sto) - "
+             "Upper threshold");
     RealLine(f, c.StomataStressShape, 8, 1,
-             "Shape factor for water stress coefficient for stomatal control (0.0 = straight line)");
+             "Shape factor for water stress coefficient for stomatal control "
+             "(0.0 = straight line)");
     RealLine(f, c.PSenescenceUpper, 9, 2,
-             "Soil water depletion factor for canopy senescence (p - sen) - Upper threshold");
+             "Soil water depletion factor for canopy senescence (p - sen) - "
+             "Upper threshold");
     RealLine(f, c.SenescenceStressShape, 8, 1,
-             "Shape factor for water stress coefficient for canopy senescence (0.0 = straight line)");
+             "Shape factor for water stress coefficient for canopy senescence "
+             "(0.0 = straight line)");
     IntLine(f, c.DormantEToSum,
-            "Sum(ETo) during dormant period to be exceeded before crop is permanently wilted");
+            "Sum(ETo) during dormant period to be exceeded before crop is "
+            "permanently wilted");
     if (IsNotApplicable(c.PPollinationUpper))
         RealLine(f, c.PPollinationUpper, 9, 2,
                  "Soil water depletion factor for pollination - Not Applicable");
     else
         RealLine(f, c.PPollinationUpper, 9, 2,
-                 "Soil water depletion factor for pollination (p - pol) - Upper threshold");
+                 "Soil water depletion factor for pollination (p - pol) - Upper "
+                 "threshold");
     IntLine(f, c.AnaerobicPoint,
-            "Vol% for Anaerobiotic point (* (SAT - [vol%]) at which deficient aeration occurs *)");
+            "Vol% for Anaerobiotic point (* (SAT - [vol%]) at which deficient "
+            "aeration occurs *)");
+}
 
-    // 21-26: soil fertility stress
+// Lines 21-26: soil fertility stress.
+void WriteFertilityStressLines(rt::TextWriter& f, const rep_Crop& c) {
     IntLine(f, c.FertilityCalibrationStress,
-            "Considered soil fertility stress for calibration of stress response (%)");
+            "Considered soil fertility stress for calibration of stress response "
+            "(%)");
     auto shapeLine = [&f](double shape, const std::string& what) {
         if (shape > 24.9)
             RealLine(f, shape, 9, 2, "Response of " + what + " is not considered");
@@ -176,80 +194,112 @@ void WriteCropLines(rt::TextWriter& f) {
     shapeLine(c.FertilityShapeWP, "crop Water Productivity");
     shapeLine(c.FertilityShapeDecline, "decline of canopy cover");
     f.WriteLn("    -9         : dummy - Parameter no Longer required");
+}
 
-    // 27-29: temperature stress
+// Lines 27-29: temperature stress.
+void WriteTemperatureStressLines(rt::TextWriter& f, const rep_Crop& c) {
     if (c.PollinationColdLimit == -9)
         IntLine(f, c.PollinationColdLimit,
                 "Cold (air temperature) stress affecting pollination - not considered");
     else
         IntLine(f, c.PollinationColdLimit,
-                "Minimum air temperature below which pollination starts to fail (cold stress) (°C)");
+                "Minimum air temperature below which pollination starts to fail "
+                "(cold stress) (°C)");
     if (c.PollinationHeatLimit == -9)
         IntLine(f, c.PollinationHeatLimit,
                 "Heat (air temperature) stress affecting pollination - not considered");
     else
         IntLine(f, c.PollinationHeatLimit,
-                "Maximum air temperature above which pollination starts to fail (heat stress) (°C)");
+                "Maximum air temperature above which pollination starts to fail "
+                "(heat stress) (°C)");
     if (IsNotApplicable(c.TranspirationGDDMin))
         RealLine(f, c.TranspirationGDDMin, 8, 1,
                  "Cold (air temperature) stress on crop transpiration not considered");
     else
         RealLine(f, c.TranspirationGDDMin, 8, 1,
-                 "Minimum growing degrees required for full crop transpiration (°C - day)");
+                 "Minimum growing degrees required for full crop transpiration (°C "
+                 "- day)");
+}
 
-    // 30-34: salinity stress
+// Lines 30-34: salinity stress.
+void WriteSalinityStressLines(rt::TextWriter& f, const rep_Crop& c) {
     IntLine(f, c.ECeLower,
-            "Electrical Conductivity of soil saturation extract at which crop starts to be affected by soil "
+            "Electrical Conductivity of soil saturation extract at which crop "
+            "starts to be affected by soil "
             "salinity (dS/m)");
     IntLine(f, c.ECeUpper,
-            "Electrical Conductivity of soil saturation extract at which crop can no longer grow (dS/m)");
+            "Electrical Conductivity of soil saturation extract at which crop "
+            "can no longer grow (dS/m)");
     f.WriteLn("    -9         : Dummy - no longer applicable");
     IntLine(f, c.SalinityCCDistortion,
-            "Calibrated distortion (%) of CC due to salinity stress (Range: 0 (none) to +100 (very strong))");
+            "Calibrated distortion (%) of CC due to salinity stress (Range: 0 "
+            "(none) to +100 (very strong))");
     IntLine(f, c.StomataECswResponse,
-            "Calibrated response (%) of stomata stress to ECsw (Range: 0 (none) to +200 (extreme))");
+            "Calibrated response (%) of stomata stress to ECsw (Range: 0 (none) "
+            "to +200 (extreme))");
+}
 
-    // 35-42: transpiration and roots
-    RealLine(f, c.KcTrx, 9, 2, "Crop coefficient when canopy is complete but prior to senescence (KcTr,x)");
+// Lines 35-42: transpiration and roots.
+void WriteTranspirationAndRootLines(rt::TextWriter& f, const rep_Crop& c) {
+    RealLine(f, c.KcTrx, 9, 2,
+             "Crop coefficient when canopy is complete but prior to senescence "
+             "(KcTr,x)");
     RealLine(f, c.KcAgeingDecline, 10, 3,
-             "Decline of crop coefficient (%/day) as a result of ageing, nitrogen deficiency, etc.");
+             "Decline of crop coefficient (%/day) as a result of ageing, "
+             "nitrogen deficiency, etc.");
     RealLine(f, c.Zmin, 9, 2, "Minimum effective rooting depth (m)");
     RealLine(f, c.Zmax, 9, 2, "Maximum effective rooting depth (m)");
     IntLine(f, c.RootExpansionShape, "Shape factor describing root zone expansion");
     RealLine(f, c.ExtractionTopQuarter, 10, 3,
-             "Maximum root water extraction (m3water/m3soil.day) in top quarter of root zone");
+             "Maximum root water extraction (m3water/m3soil.day) in top quarter "
+             "of root zone");
     RealLine(f, c.ExtractionBottomQuarter, 10, 3,
-             "Maximum root water extraction (m3water/m3soil.day) in bottom quarter of root zone");
+             "Maximum root water extraction (m3water/m3soil.day) in bottom "
+             "quarter of root zone");
     IntLine(f, c.LateCanopyEvapEffect,
-            "Effect of canopy cover in reducing soil evaporation in late season stage");
+            "Effect of canopy cover in reducing soil evaporation in late season "
+            "stage");
+}
 
-    // 43-51: canopy
+// Lines 43-51: canopy.
+void WriteCanopyLines(rt::TextWriter& f, const rep_Crop& c) {
     RealLine(f, c.SeedlingCover, 9, 2,
              "Soil surface covered by an individual seedling at 90 % emergence (cm2)");
     RealLine(f, c.RegrowthPlantCover, 9, 2, "Canopy size of individual plant (re-growth) at 1st day (cm2)");
     IntLine(f, c.PlantsPerHa, "Number of plants per hectare", 9);
     RealLine(f, c.CGC, 12, 5,
-             "Canopy growth coefficient (CGC): Increase in canopy cover (fraction soil cover per day)");
+             "Canopy growth coefficient (CGC): Increase in canopy cover "
+             "(fraction soil cover per day)");
     if (c.SelfThinningYears == -9)
         IntLine(f, c.SelfThinningYears,
-                "Number of years at which CCx declines to 90 % of its value due to self-thinning - Not "
+                "Number of years at which CCx declines to 90 % of its value due to "
+                "self-thinning - Not "
                 "Applicable");
     else
         IntLine(f, c.SelfThinningYears,
-                "Number of years at which CCx declines to 90 % of its value due to self-thinning - for "
+                "Number of years at which CCx declines to 90 % of its value due to "
+                "self-thinning - for "
                 "Perennials");
     if (IsNotApplicable(c.SelfThinningShape))
         RealLine(f, c.SelfThinningShape, 9, 2,
-                 "Shape factor of the decline of CCx over the years due to self-thinning - Not Applicable");
+                 "Shape factor of the decline of CCx over the years due to "
+                 "self-thinning - Not Applicable");
     else
         RealLine(f, c.SelfThinningShape, 9, 2,
-                 "Shape factor of the decline of CCx over the years due to self-thinning - for Perennials");
+                 "Shape factor of the decline of CCx over the years due to "
+                 "self-thinning - for Perennials");
     f.WriteLn("    -9         : dummy - Parameter no Longer required");
     RealLine(f, c.CCx, 9, 2, "Maximum canopy cover (CCx) in fraction soil cover");
     RealLine(f, c.CDC, 12, 5,
-             "Canopy decline coefficient (CDC): Decrease in canopy cover (in fraction per day)");
+             "Canopy decline coefficient (CDC): Decrease in canopy cover (in "
+             "fraction per day)");
+}
 
-    // 52-60: timing in calendar days
+// Lines 52-60: timing in calendar days.
+void WriteCalendarDayLines(rt::TextWriter& f, const rep_Crop& c) {
+    const int kind = c.CropKind;
+    const int planting = c.PlantingMethod;
+    const bool rootTuber = c.CropKind == CropKindRootTuber;
     const std::string from = "from " + StartWord(planting) + " to ";
     IntLine(f, c.DaysToEmergence, "Calendar Days: " + EmergenceText(planting));
     IntLine(f, c.DaysToMaxRootDepth, "Calendar Days: " + from + "maximum rooting depth");
@@ -273,36 +323,52 @@ void WriteCropLines(rt::TextWriter& f) {
     else if (LeafyOrForage(kind))
         IntLine(f, c.HIBuildUpDays, "Building up of Harvest Index starting at sowing/transplanting (days)");
     else if (rootTuber)
-        IntLine(f, c.HIBuildUpDays, "Building up of Harvest Index starting at root/tuber enlargement (days)");
+        IntLine(f, c.HIBuildUpDays,
+                "Building up of Harvest Index starting at root/tuber enlargement "
+                "(days)");
     else
         IntLine(f, c.HIBuildUpDays, "Building up of Harvest Index starting at flowering (days)");
+}
 
-    // 61-68: water productivity and harvest index
+// Lines 61-68: water productivity and harvest index.
+void WriteProductivityLines(rt::TextWriter& f, const rep_Crop& c) {
+    const bool rootTuber = c.CropKind == CropKindRootTuber;
     RealLine(f, c.WPStar, 8, 1, "Water Productivity normalized for ETo and CO2 (WP*) (gram/m2)");
     IntLine(f, c.WPYieldFormation,
-            "Water Productivity normalized for ETo and CO2 during yield formation (as % WP*)");
+            "Water Productivity normalized for ETo and CO2 during yield "
+            "formation (as % WP*)");
     IntLine(f, c.CO2SinkStrength,
-            "Sink strength (%) quatifying biomass response to elevated atmospheric CO2 concentration");
+            "Sink strength (%) quatifying biomass response to elevated "
+            "atmospheric CO2 concentration");
     IntLine(f, c.HIo, "Reference Harvest Index (HIo) (%)");
     IntLine(f, c.HIIncreaseBeforeFlowering,
-            rootTuber ? "Possible increase (%) of HI due to water stress before start of yield formation"
+            rootTuber ? "Possible increase (%) of HI due to water stress before start of "
+                        "yield formation"
                       : "Possible increase (%) of HI due to water stress before flowering");
     if (IsNotApplicable(c.HIRestrictedGrowthCoeff))
         RealLine(f, c.HIRestrictedGrowthCoeff, 8, 1,
-                 "No impact on HI of restricted vegetative growth during yield formation ");
+                 "No impact on HI of restricted vegetative growth during yield "
+                 "formation ");
     else
         RealLine(f, c.HIRestrictedGrowthCoeff, 8, 1,
-                 "Coefficient describing positive impact on HI of restricted vegetative growth during yield "
+                 "Coefficient describing positive impact on HI of restricted "
+                 "vegetative growth during yield "
                  "formation");
     if (IsNotApplicable(c.HIStomatalClosureCoeff))
         RealLine(f, c.HIStomatalClosureCoeff, 8, 1,
                  "No effect on HI of stomatal closure during yield formation");
     else
         RealLine(f, c.HIStomatalClosureCoeff, 8, 1,
-                 "Coefficient describing negative impact on HI of stomatal closure during yield formation");
+                 "Coefficient describing negative impact on HI of stomatal closure "
+                 "during yield formation");
     IntLine(f, c.HIAllowableIncrease, "Allowable maximum increase (%) of specified HI");
+}
 
-    // 69-77: timing in growing degree-days
+// Lines 69-77: timing in growing degree-days.
+void WriteDegreeDayLines(rt::TextWriter& f, const rep_Crop& c) {
+    const int planting = c.PlantingMethod;
+    const bool rootTuber = c.CropKind == CropKindRootTuber;
+    const std::string from = "from " + StartWord(planting) + " to ";
     IntLine(f, c.GDDToEmergence, "GDDays: " + EmergenceText(planting));
     IntLine(f, c.GDDToMaxRootDepth, "GDDays: " + from + "maximum rooting depth");
     IntLine(f, c.GDDToSenescenceStart, "GDDays: " + from + "start senescence");
@@ -315,19 +381,27 @@ void WriteCropLines(rt::TextWriter& f) {
         IntLine(f, c.GDDToFloweringStart, "GDDays: from sowing to start tuber formation");
     IntLine(f, c.GDDFlowering, "Length of the flowering stage (growing degree days)");
     RealLine(f, c.CGCPerGDD, 13, 6,
-             "CGC for GGDays: Increase in canopy cover (in fraction soil cover per growing-degree day)");
+             "CGC for GGDays: Increase in canopy cover (in fraction soil cover "
+             "per growing-degree day)");
     RealLine(f, c.CDCPerGDD, 13, 6,
-             "CDC for GGDays: Decrease in canopy cover (in fraction per growing-degree day)");
+             "CDC for GGDays: Decrease in canopy cover (in fraction per "
+             "growing-degree day)");
     IntLine(f, c.GDDHIBuildUp, "GDDays: building-up of Harvest Index during yield formation");
+}
 
-    // 78-84: dry matter, first year of a perennial, assimilate transfer
+// Lines 78-84: dry matter, first year of a perennial, assimilate transfer.
+void WritePerennialLines(rt::TextWriter& f, const rep_Crop& c) {
+    const int planting = c.PlantingMethod;
+    const bool forage = c.CropKind == CropKindForage;
+    const std::string from = "from " + StartWord(planting) + " to ";
     IntLine(f, c.FreshYieldDryMatter, "dry matter content (%) of fresh yield");
     if (forage)
         RealLine(f, c.FirstYearZmin, 9, 2,
                  "Minimum effective rooting depth (m) in first year (for perennials)");
     else
         RealLine(f, c.FirstYearZmin, 9, 2,
-                 "Minimum effective rooting depth (m) in first year - required only in case of regrowth");
+                 "Minimum effective rooting depth (m) in first year - required "
+                 "only in case of regrowth");
     if (forage)
         IntLine(f, c.FirstYearSown ? 1 : 0,
                 c.FirstYearSown ? "Crop is sown in 1st year (for perennials)"
@@ -335,18 +409,44 @@ void WriteCropLines(rt::TextWriter& f) {
     else
         IntLine(f, c.FirstYearSown ? 1 : 0,
                 c.FirstYearSown ? "Crop is sown in 1st year - required only in case of regrowth"
-                                : "Crop is transplanted in 1st year - required only in case of regrowth");
+                                : "Crop is transplanted in 1st year - required only in case of "
+                                  "regrowth");
     const rep_AssimilateTransfer& t = c.AssimilateTransfer;
     if (t.Considered)
-        IntLine(f, 1, "Transfer of assimilates from above ground parts to root system is considered");
+        IntLine(f, 1,
+                "Transfer of assimilates from above ground parts to root system is "
+                "considered");
     else
-        IntLine(f, 0, "Transfer of assimilates from above ground parts to root system is NOT considered");
+        IntLine(f, 0,
+                "Transfer of assimilates from above ground parts to root system is "
+                "NOT considered");
     IntLine(f, t.Considered ? t.StorageDays : 0,
-            "Number of days at end of season during which assimilates are stored in root system");
+            "Number of days at end of season during which assimilates are stored "
+            "in root system");
     IntLine(f, t.Considered ? t.StoredPercent : 0,
-            "Percentage of assimilates transferred to root system at last day of season");
+            "Percentage of assimilates transferred to root system at last day of "
+            "season");
     IntLine(f, t.Considered ? t.MobilizedPercent : 0,
-            "Percentage of stored assimilates transferred to above ground parts in next season");
+            "Percentage of stored assimilates transferred to above ground parts "
+            "in next season");
+}
+
+// The crop file, one group of lines after the other in the order the readers expect them.
+void WriteCropLines(rt::TextWriter& f) {
+    const rep_Crop& c = Crop;
+    WriteHeadingLines(f);
+    WriteKindLines(f, c);
+    WriteTemperatureLines(f, c);
+    WriteWaterStressLines(f, c);
+    WriteFertilityStressLines(f, c);
+    WriteTemperatureStressLines(f, c);
+    WriteSalinityStressLines(f, c);
+    WriteTranspirationAndRootLines(f, c);
+    WriteCanopyLines(f, c);
+    WriteCalendarDayLines(f, c);
+    WriteProductivityLines(f, c);
+    WriteDegreeDayLines(f, c);
+    WritePerennialLines(f, c);
 }
 
 // The calendar section of a forage crop, after the three heading lines.
@@ -448,7 +548,8 @@ void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPer
         IntLine(f, RestartMonth, "First Month for the time window (Restart of growth)");
         IntLine(f, RestartWindow, "Length (days) of the time window (Restart of growth)");
         RealLine(f, RestartThreshold, 8, 1,
-                 RestartCode == 12 ? "Threshold for the Restart criterion: Average air temperature (°C)"
+                 RestartCode == 12 ? "Threshold for the Restart criterion: Average air "
+                                     "temperature (°C)"
                                    : "Threshold for the Restart criterion: Growing-degree days");
         IntLine(f, RestartSuccessiveDays, "Number of successive days for the Restart criterion");
         IntLine(f, std::min(RestartOccurrences, 3),
@@ -457,12 +558,15 @@ void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPer
         IntLine(f, 0, "The Restart of growth is fixed on a specific date");
         IntLine(f, RestartDay, "First Day of growth");
         IntLine(f, RestartMonth, "First Month of growth");
-        IntLine(f, RestartWindow, "Length (days) for the time window (Restart of growth): Not Applicable");
+        IntLine(f, RestartWindow,
+                "Length (days) for the time window (Restart of growth): Not "
+                "Applicable");
         RealLine(f, RestartThreshold, 8, 1, "Threshold for the Restart criterion: Not Applicable");
         IntLine(f, RestartSuccessiveDays,
                 "Number of successive days for the Restart criterion: Not Applicable");
         IntLine(f, RestartOccurrences,
-                "Number of occurrences before the Restart criterion applies: Not Applicable");
+                "Number of occurrences before the Restart criterion applies: Not "
+                "Applicable");
     }
 
     if (endGenerated) {
@@ -486,23 +590,27 @@ void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPer
         IntLine(f, EndWindow, "Length (days) for the time window (End of growth): Not Applicable");
         RealLine(f, EndThreshold, 8, 1, "Threshold for the End criterion: Not Applicable");
         IntLine(f, EndSuccessiveDays, "Number of successive days for the End criterion: Not Applicable");
-        IntLine(f, EndOccurrences, "Number of occurrences before the End criterion applies: Not Applicable");
+        IntLine(f, EndOccurrences,
+                "Number of occurrences before the End criterion applies: Not "
+                "Applicable");
     }
     f.Close();
 }
 
-void ReadCropFile(const std::string& FileName) {
-    rt::TextReader f(FileName);
-    rep_Crop& c = Crop;
+namespace {
 
-    // 1-3: description, version, protection
+// Lines 1-3: description, version and protection; returns the version times ten.
+long long ReadHeadingLines(rt::TextReader& f) {
     if (f.Eof()) f.Fail("unexpected end of file, expected the crop description");
     CropDescription = f.ReadLine();
     const long long version = rt::Round(10 * ReadRealValue(f, "version"));
     SkipValueLine(f, "protection");
+    return version;
+}
 
-    // 4-7. A crop kind or p-adjustment code outside its range would otherwise leave the value of the
-    // crop read before, so the file is refused.
+// Lines 4-7: kind, planting, cycle mode, p adjustment. A crop kind or p-adjustment code outside its range
+// would otherwise leave the value of the crop read before, so the file is refused.
+void ReadKindLines(rt::TextReader& f, rep_Crop& c) {
     const int kindCode = ReadIntValue(f, "crop kind");
     if (kindCode < 1 || kindCode > 4)
         throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
@@ -518,8 +626,10 @@ void ReadCropFile(const std::string& FileName) {
         throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
                              "adjustment of p to ETo: " + std::to_string(adjustCode) + " is neither 0 nor 1");
     c.PAdjustedToETo = adjustCode == 1;
+}
 
-    // 8-25
+// Lines 8-25: temperatures, water stress, aeration and the response to soil fertility stress.
+void ReadStressLines(rt::TextReader& f, rep_Crop& c, long long version) {
     c.Tbase = ReadRealValue(f, "base temperature");
     c.Tupper = ReadRealValue(f, "upper temperature");
     c.GDDToMaturity = ReadIntValue(f, "degree-days of the crop cycle");
@@ -541,8 +651,10 @@ void ReadCropFile(const std::string& FileName) {
     if (version >= 40) SkipValueLine(f, "a line no longer used");
     c.FertilityResponseOn = c.FertilityShapeCGC <= 24.9 || c.FertilityShapeCCx <= 24.9 ||
                             c.FertilityShapeWP <= 24.9 || c.FertilityShapeDecline <= 24.9;
+}
 
-    // 27-34
+// Lines 27-34: temperature and salinity stress; an older file lacks some and gets the values of its time.
+void ReadTemperatureAndSalinityLines(rt::TextReader& f, rep_Crop& c, long long version) {
     c.PollinationColdLimit = ReadIntValue(f, "cold limit of pollination");
     c.PollinationHeatLimit = ReadIntValue(f, "heat limit of pollination");
     c.TranspirationGDDMin = ReadRealValue(f, "minimum growing degrees for full transpiration");
@@ -561,8 +673,10 @@ void ReadCropFile(const std::string& FileName) {
         c.SalinityCCDistortion = ReadIntValue(f, "canopy distortion by salinity");
         c.StomataECswResponse = ReadIntValue(f, "stomatal response to ECsw");
     }
+}
 
-    // 35-45
+// Lines 35-45: transpiration, roots and the initial canopy.
+void ReadRootAndSeedlingLines(rt::TextReader& f, rep_Crop& c, long long version) {
     c.KcTrx = ReadRealValue(f, "KcTr,x");
     c.KcAgeingDecline = ReadRealValue(f, "decline of the crop coefficient");
     c.Zmin = ReadRealValue(f, "minimum rooting depth");
@@ -581,8 +695,10 @@ void ReadCropFile(const std::string& FileName) {
         c.RegrowthPlantCover = ReadRealValue(f, "plant cover at regrowth");
     c.PlantsPerHa = ReadIntValue(f, "plants per hectare");
     SetInitialCanopyCovers(c);
+}
 
-    // 46-59
+// Lines 46-59: canopy and timing in calendar days.
+void ReadCanopyAndCalendarDayLines(rt::TextReader& f, rep_Crop& c) {
     c.CGC = ReadRealValue(f, "CGC");
     c.SelfThinningYears = ReadIntValue(f, "years of self-thinning");
     c.SelfThinningShape = ReadRealValue(f, "shape of self-thinning");
@@ -606,8 +722,10 @@ void ReadCropFile(const std::string& FileName) {
     } else {
         c.PotentialFruitExcess = ReadIntValue(f, "excess of potential fruits");
     }
+}
 
-    // 60-68
+// Lines 60-68: water productivity and harvest index.
+void ReadProductivityLines(rt::TextReader& f, rep_Crop& c, long long version) {
     c.HIBuildUpDays = ReadIntValue(f, "days of HI build-up");
     c.WPStar = ReadRealValue(f, "WP*");
     c.WPYieldFormation = ReadIntValue(f, "WP in yield formation");
@@ -621,8 +739,10 @@ void ReadCropFile(const std::string& FileName) {
     c.HIStomatalClosureCoeff = ReadRealValue(f, "HI coefficient of stomatal closure");
     c.HIAllowableIncrease = ReadIntValue(f, "allowable HI increase");
     if (version == 30 && LeafyOrForage(c.CropKind) && c.HIo == -9) c.HIo = 85;
+}
 
-    // 69-77
+// Lines 69-77: timing in growing degree-days.
+void ReadDegreeDayLines(rt::TextReader& f, rep_Crop& c) {
     c.GDDToEmergence = ReadIntValue(f, "degree-days to emergence");
     c.GDDToMaxRootDepth = ReadIntValue(f, "degree-days to maximum rooting depth");
     c.GDDToSenescenceStart = ReadIntValue(f, "degree-days to senescence");
@@ -636,8 +756,11 @@ void ReadCropFile(const std::string& FileName) {
         c.GDDToFloweringStart = 0;
         c.GDDFlowering = 0;
     }
+}
 
-    // 78-84
+// Lines 78-84: dry matter, first year of a perennial, assimilate transfer; a file before 6.2 has none of
+// them.
+void ReadDryMatterAndTransferLines(rt::TextReader& f, rep_Crop& c, long long version) {
     rep_AssimilateTransfer& t = c.AssimilateTransfer;
     if (version < 62) {
         c.FreshYieldDryMatter = -9;
@@ -653,6 +776,22 @@ void ReadCropFile(const std::string& FileName) {
         t.StoredPercent = ReadIntValue(f, "assimilates transferred to the roots");
         t.MobilizedPercent = ReadIntValue(f, "assimilates moved to the canopy");
     }
+}
+
+} // namespace
+
+void ReadCropFile(const std::string& FileName) {
+    rt::TextReader f(FileName);
+    rep_Crop& c = Crop;
+    const long long version = ReadHeadingLines(f);
+    ReadKindLines(f, c);
+    ReadStressLines(f, c, version);
+    ReadTemperatureAndSalinityLines(f, c, version);
+    ReadRootAndSeedlingLines(f, c, version);
+    ReadCanopyAndCalendarDayLines(f, c);
+    ReadProductivityLines(f, c, version);
+    ReadDegreeDayLines(f, c);
+    ReadDryMatterAndTransferLines(f, c, version);
 
     if (c.CropKind == CropKindForage) {
         SkipValueLine(f, "the empty line before the internal calendar");

@@ -136,205 +136,246 @@ void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double&
     if (DayETo > 0.0) ReferenceBiomass += WPref * TrRef / DayETo;
 }
 
-void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep_SeasonTotals& Totals,
-                            double& BinSoFar, double& DayWP) {
-    const int DayNr = day.DayNr, CanopyDay = day.CanopyDay;
-    const double ETo = day.ETo, Tmin = day.Tmin, Tmax = day.Tmax, CO2 = day.CO2, Tr = day.Tr, CC = day.CC,
-                 CanopyGDD = day.CanopyGDD;
+namespace {
+
+// The day on which yield formation starts: flowering, or the start of tuber formation.
+int StartOfYieldFormation() {
+    return Simulation.DevelopmentDelay + Crop.FirstCropDay + Crop.DaysToFloweringStart;
+}
+
+// Step 2: the harvest index of the day, and how far the lag phase of its build-up has come (%). A leafy or
+// forage crop regrowing has its whole HI from the start.
+double HarvestIndexOfDay(const BiomassDay& day, int& percentLagPhase) {
     const rep_Crop& c = Crop;
-    double& biomass = Totals[SeasonSum::Biomass];
-    double& dryYield = Totals[SeasonSum::Yield];
-    double& potentialBiomass = Totals[SeasonSum::PotentialBiomass];
-    double& referenceBiomass = Totals[SeasonSum::ReferenceBiomass];
-    double& biomassWithoutWeeds = Totals[SeasonSum::BiomassWithoutWeeds];
     const int kind = c.CropKind;
-    const int Lflow = c.DaysToFloweringStart;
-    const int startOfYieldFormation = Simulation.DevelopmentDelay + c.FirstCropDay + Lflow;
+    if ((kind == CropKindLeafy || kind == CropKindForage) && c.PlantingMethod == PlantingRegrowth)
+        return c.HIo;
+    return HIBuildUpOnDay(day.DayNr - c.FirstCropDay, Simulation.DevelopmentDelay, c.DaysToFloweringStart,
+                          c.HIo, Simulation.ReachableHI, percentLagPhase, c.PlantingMethod,
+                          ProgramSettings.CCThresholdHI, c.CCxReached, day.CC, c.HIDailyIncrease);
+}
 
-    BinSoFar = -9.0;
+// Step 3: the water productivity of a day with ETo, lowered while the yield forms, and the effect of CO2.
+void AdjustWPForYieldFormationAndCO2(const BiomassDay& day, const rep_BiomassRunState& run,
+                                     int percentLagPhase, double& DayWP) {
+    const rep_Crop& c = Crop;
+    const int tmax = YieldFormationDays(c.HIo, c.HIDailyIncrease);
+    if (YieldFromFlowersOrTubers(c.CropKind) && run.DayHI > 0.0 && tmax > 0) {
+        double f;
+        if (c.FloweringDeterminancy) {
+            f = percentLagPhase / 100.0;
+        } else {
+            const int t = day.DayNr - StartOfYieldFormation();
+            f = (t < tmax / 3.0) ? t / (tmax / 3.0) : 1.0;
+        }
+        DayWP *= 1.0 - (1.0 - c.WPYieldFormation / 100.0) * f;
+    }
+    if (rt::Round(100.0 * day.CO2) != ReferenceCO2x100)
+        DayWP *= CO2WaterProductivityFactor(c.CO2SinkStrength, day.CO2, c.WPStar);
+}
 
-    // 2. Harvest index of the day.
-    int percentLagPhase = 0;
-    if ((kind == CropKindLeafy || kind == CropKindForage) && c.PlantingMethod == PlantingRegrowth) {
-        run.DayHI = c.HIo;
+// Step 4: soil fertility on WP. The reduction grows with the season's transpiration up to the reference of
+// the stressed field. Without any reference transpiration (a fully stressed field) that reference is reached
+// from the start.
+void AdjustWPForFertility(const BiomassDay& day, rep_BiomassRunState& run, double& DayWP) {
+    const int WPReduction = Simulation.FertilityEffects.WPReduction;
+    if (WPReduction > 0) {
+        const double reference = run.ReferenceSumKcTrSF;
+        if (reference <= 0.0 || run.SumTrRelative / reference >= 1.0) {
+            DayWP *= 1.0 - WPReduction / 100.0;
+        } else {
+            run.SumTrRelative += day.Tr / day.ETo;
+            if (run.SumTrRelative > 0.0) {
+                const double share = run.SumTrRelative / reference;
+                DayWP *= 1.0 - (WPReduction / 100.0) * share * share;
+            }
+        }
     } else {
-        run.DayHI = HIBuildUpOnDay(DayNr - c.FirstCropDay, Simulation.DevelopmentDelay, Lflow, c.HIo,
-                                   Simulation.ReachableHI, percentLagPhase, c.PlantingMethod,
-                                   ProgramSettings.CCThresholdHI, c.CCxReached, CC, c.HIDailyIncrease);
+        run.SumTrRelative += day.Tr / day.ETo;
+    }
+}
+
+// Step 5: weeds take their share of the transpiration; returns the crop's own.
+double TranspirationLeftByWeeds(const BiomassDay& day, rep_BiomassRunState& run) {
+    const rep_Crop& c = Crop;
+    const double CC = day.CC;
+    if (!(Simulation.RunWeedCover > 0 && rt::Round(10000.0 * CC) > 0)) {
+        run.WeedRelativeCover = 0.0;
+        run.DayCCw = CC;
+        return day.Tr;
+    }
+    if (FieldManagement.WeedCoverChange != 0) {
+        const double fST =
+            (c.CropKind == CropKindForage)
+                ? SelfThinningCCxFactor(Simulation.CultivationYear, c.SelfThinningYears, c.SelfThinningShape)
+                : 1.0;
+        run.WeedRelativeCover = WeedCoverOnDay({.W = Simulation.RunWeedCover,
+                                                .Change = FieldManagement.WeedCoverChange,
+                                                .R = FieldManagement.WeedReplacement},
+                                               {.CalendarDays = c.CalendarDaysMode,
+                                                .L12SF = c.DaysToCCxFertility,
+                                                .L123 = c.DaysToSenescenceStart,
+                                                .GDDL12SF = c.GDDToCCxFertility,
+                                                .GDDL123 = c.GDDToSenescenceStart},
+                                               day.CanopyDay, day.CanopyGDD, fST);
+    } else {
+        run.WeedRelativeCover = Simulation.RunWeedCover;
+    }
+    run.DayCCw = CC * (1.0 - run.WeedRelativeCover / 100.0);
+    const double CCstar = std::clamp(1.72 * CC - CC * CC + 0.3 * CC * CC * CC, 0.0, 1.0);
+    const double CCwStar = (run.DayCCw > 0.0001) ? CCstar - CC + run.DayCCw : 0.0;
+    return (CCstar > 0.0001) ? CCwStar / CCstar * day.Tr : 0.0;
+}
+
+// Step 6: assimilates moved between the roots and the shoots of a forage crop.
+void MoveAssimilates(double ETo, double DayWP, rep_BiomassRunState& run) {
+    if (run.MobilisingAssimilates) {
+        run.DayBin = run.AssimilateTransferFraction * DayWP * DayTrW / ETo;
+        run.DayBin = std::max(std::min(run.DayBin, run.SeasonBin - run.SeasonBinSoFar), 0.0);
+        run.SeasonBinSoFar += run.DayBin;
+        if (rt::Round(1000.0 * run.SeasonBinSoFar) >= rt::Round(1000.0 * run.SeasonBin))
+            run.MobilisingAssimilates = false;
+    }
+    if (run.StoringAssimilates) {
+        run.DayBout = run.AssimilateTransferFraction * DayWP * DayTrW / ETo;
+        Simulation.Storage.StoredBiomass += run.DayBout;
+    }
+}
+
+// Step 11: water stress before flowering changes the HI, decided once, on the first day of yield formation.
+void HIFactorOfPreFloweringStress(const BiomassDay& day, rep_BiomassRunState& run, double biomass,
+                                  double potentialBiomass) {
+    const rep_Crop& c = Crop;
+    if (potentialBiomass < 0.0001) {
+        run.PreFloweringHIFactor = 1.0;
+    } else {
+        const double ratio = std::min(biomass / potentialBiomass, 1.0);
+        run.PreFloweringHIFactor = HIFactorBeforeFlowering(c.HIIncreaseBeforeFlowering, ratio,
+                                                           HIIncreaseRange(c.HIIncreaseBeforeFlowering));
+    }
+    if (day.CC <= 0.01) run.PreFloweringHIFactor = (c.CCxReached > 0.0 && day.CC < c.CCxReached) ? 0.0 : 1.0;
+}
+
+// Step 13: the flowers pollinated today under water, cold and heat stress raise the HI the crop can reach.
+void PollinateFlowers(const BiomassDay& day, rep_BiomassRunState& run, double Dr) {
+    const rep_Crop& c = Crop;
+    if (c.CropKind != CropKindFruitGrain) {
+        run.PollinationHI = c.HIo;
+        return;
+    }
+    if (day.DayNr <= StartOfYieldFormation() + c.FloweringDays &&
+        100.0 * day.CC > ProgramSettings.CCThresholdHI) {
+        const double F = FloweringFractionOfDay(day.DayNr);
+        const double Kspol = StressCoefficient(Dr, c.PPollinationUpper, 1.0, 0.0);
+        const double Kscold =
+            TemperatureStressCoefficient(c.PollinationColdLimit - 5.0, c.PollinationColdLimit, day.Tmin);
+        const double Ksheat =
+            TemperatureStressCoefficient(c.PollinationHeatLimit + 5.0, c.PollinationHeatLimit, day.Tmax);
+        const double Ks = std::min({Kspol, Kscold, Ksheat});
+        run.PollinationHI =
+            std::min(run.PollinationHI + (1.0 + c.PotentialFruitExcess / 100.0) * Ks * F * c.HIo,
+                     static_cast<double>(c.HIo));
+    }
+}
+
+// Steps 14 to 17: water stress during yield formation. Restricted vegetative growth raises the HI, stomatal
+// closure lowers it.
+void HIFactorOfYieldFormation(const BiomassDay& day, rep_BiomassRunState& run, double Dr, int tYield) {
+    const rep_Crop& c = Crop;
+    const double CC = day.CC;
+    const double ETo = day.ETo;
+    const int tHI = HIBuildUpDays(c.HIo, c.HIDailyIncrease);
+    const int t = day.DayNr - StartOfYieldFormation();
+    const double a = c.HIRestrictedGrowthCoeff;
+    const double b = c.HIStomatalClosureCoeff;
+    // A coefficient of 0 would divide by zero; it is taken as "no effect", as -9 is.
+    const bool aApplies = rt::Round(a) != -9 && a != 0.0;
+    const bool bApplies = rt::Round(b) != -9 && b != 0.0;
+
+    if (run.PreFloweringHIFactor > 0.99 && t <= tYield && tYield > 0 && aApplies && CC > 0.001) {
+        double pUpper, pLower;
+        AdjustExpansionThresholdsForETo(ETo, pUpper, pLower);
+        const double Ksexp = StressCoefficient(Dr, pUpper, pLower, c.ExpansionStressShape);
+        run.SumVegetativeGrowthFactor += LeafExpansionHIMultiplier(Ksexp, a) / tYield;
+        run.VegetativeGrowthFactor = run.SumVegetativeGrowthFactor * tYield / t;
+    }
+    if (run.PreFloweringHIFactor > 0.99 && t <= tHI && tHI > 0 && bApplies && CC > 0.001) {
+        const double Kssto = StressCoefficient(Dr, AdjustThresholdForETo(ETo), 1.0, c.StomataStressShape);
+        run.SumStomatalClosureFactor += StomatalClosureHIMultiplier(Kssto, b) / tHI;
+        run.StomatalClosureFactor = run.SumStomatalClosureFactor * tHI / t;
     }
 
-    // 3. Water productivity of the day.
-    DayWP = c.WPStar / 100.0;
-    if (ETo > 0.0) {
-        const int tmax = YieldFormationDays(c.HIo, c.HIDailyIncrease);
-        if (YieldFromFlowersOrTubers(kind) && run.DayHI > 0.0 && tmax > 0) {
-            double f;
-            if (c.FloweringDeterminancy) {
-                f = percentLagPhase / 100.0;
-            } else {
-                const int t = DayNr - startOfYieldFormation;
-                f = (t < tmax / 3.0) ? t / (tmax / 3.0) : 1.0;
-            }
-            DayWP *= 1.0 - (1.0 - c.WPYieldFormation / 100.0) * f;
-        }
-        if (rt::Round(100.0 * CO2) != ReferenceCO2x100)
-            DayWP *= CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar);
+    run.YieldFormationHIFactor =
+        CombineHIAdjustments(tYield, tHI, a, b, run.VegetativeGrowthFactor, run.StomatalClosureFactor);
+}
 
-        // 4. Soil fertility on WP: the reduction grows with the season's transpiration up to the reference
-        // of the stressed field. Without any reference transpiration (a fully stressed field) that
-        // reference is reached from the start.
-        const int WPReduction = Simulation.FertilityEffects.WPReduction;
-        if (WPReduction > 0) {
-            const double reference = run.ReferenceSumKcTrSF;
-            if (reference <= 0.0 || run.SumTrRelative / reference >= 1.0) {
-                DayWP *= 1.0 - WPReduction / 100.0;
-            } else {
-                run.SumTrRelative += Tr / ETo;
-                if (run.SumTrRelative > 0.0) {
-                    const double share = run.SumTrRelative / reference;
-                    DayWP *= 1.0 - (WPReduction / 100.0) * share * share;
-                }
-            }
-        } else {
-            run.SumTrRelative += Tr / ETo;
-        }
+// Steps 11 to 19: the yield of a fruit, grain, root or tuber crop, the biomass times the HI the day's
+// build-up, the pollination and the stresses before and during yield formation allow.
+void YieldOfFlowersOrTubers(const BiomassDay& day, rep_BiomassRunState& run, const rep_SeasonTotals& Totals,
+                            double& dryYield) {
+    const rep_Crop& c = Crop;
+    const double biomass = Totals[SeasonSum::Biomass];
+    const int tYield = (c.FloweringDeterminancy) ? RoundInt(c.FloweringDays / 2.0)
+                                                 : c.DaysToSenescenceStart - c.DaysToFloweringStart;
+    if (run.PreFloweringHIFactor < -0.1)
+        HIFactorOfPreFloweringStress(day, run, biomass, Totals[SeasonSum::PotentialBiomass]);
+    const double Dr = RelativeDepletion();
+    PollinateFlowers(day, run, Dr);
+    HIFactorOfYieldFormation(day, run, Dr, tYield);
+    const double HIadj =
+        std::min(run.PreFloweringHIFactor * run.YieldFormationHIFactor, 1.0 + c.HIAllowableIncrease / 100.0);
+    dryYield = biomass * HIadj * std::min(run.DayHI, run.PollinationHI) / 100.0;
+}
 
-        // 5. Weeds take their share of the transpiration.
-        if (Simulation.RunWeedCover > 0 && rt::Round(10000.0 * CC) > 0) {
-            if (FieldManagement.WeedCoverChange != 0) {
-                const double fST = (kind == CropKindForage)
-                                       ? SelfThinningCCxFactor(Simulation.CultivationYear,
-                                                               c.SelfThinningYears, c.SelfThinningShape)
-                                       : 1.0;
-                run.WeedRelativeCover = WeedCoverOnDay({.W = Simulation.RunWeedCover,
-                                                        .Change = FieldManagement.WeedCoverChange,
-                                                        .R = FieldManagement.WeedReplacement},
-                                                       {.CalendarDays = c.CalendarDaysMode,
-                                                        .L12SF = c.DaysToCCxFertility,
-                                                        .L123 = c.DaysToSenescenceStart,
-                                                        .GDDL12SF = c.GDDToCCxFertility,
-                                                        .GDDL123 = c.GDDToSenescenceStart},
-                                                       CanopyDay, CanopyGDD, fST);
-            } else {
-                run.WeedRelativeCover = Simulation.RunWeedCover;
-            }
-            run.DayCCw = CC * (1.0 - run.WeedRelativeCover / 100.0);
-            const double CCstar = std::clamp(1.72 * CC - CC * CC + 0.3 * CC * CC * CC, 0.0, 1.0);
-            const double CCwStar = (run.DayCCw > 0.0001) ? CCstar - CC + run.DayCCw : 0.0;
-            DayTrW = (CCstar > 0.0001) ? CCwStar / CCstar * Tr : 0.0;
-        } else {
-            run.WeedRelativeCover = 0.0;
-            run.DayCCw = CC;
-            DayTrW = Tr;
-        }
-        biomass += DayTrW / ETo * DayWP;
-
-        // 6. Assimilates moved between the roots and the shoots of a forage crop.
-        if (run.MobilisingAssimilates) {
-            run.DayBin = run.AssimilateTransferFraction * DayWP * DayTrW / ETo;
-            run.DayBin = std::max(std::min(run.DayBin, run.SeasonBin - run.SeasonBinSoFar), 0.0);
-            run.SeasonBinSoFar += run.DayBin;
-            if (rt::Round(1000.0 * run.SeasonBinSoFar) >= rt::Round(1000.0 * run.SeasonBin))
-                run.MobilisingAssimilates = false;
-        }
-        if (run.StoringAssimilates) {
-            run.DayBout = run.AssimilateTransferFraction * DayWP * DayTrW / ETo;
-            Simulation.Storage.StoredBiomass += run.DayBout;
-        }
-        if (kind == CropKindForage) BinSoFar = run.SeasonBinSoFar;
-
-        // 7 - 9.
-        biomass += run.DayBin - run.DayBout;
-        biomassWithoutWeeds += Tr / ETo * DayWP + run.DayBin - run.DayBout;
-        referenceBiomass += run.DayBin - run.DayBout;
-    }
-    // 10.
-    potentialBiomass = FertilityRatio(run) * referenceBiomass;
-
-    // Harvest index and yield.
-    const int tYield =
-        (c.FloweringDeterminancy) ? RoundInt(c.FloweringDays / 2.0) : c.DaysToSenescenceStart - Lflow;
-    if (YieldFromFlowersOrTubers(kind)) {
-        if (DayNr > startOfYieldFormation) {
-            // 11. Water stress before flowering, once.
-            if (run.PreFloweringHIFactor < -0.1) {
-                if (potentialBiomass < 0.0001) {
-                    run.PreFloweringHIFactor = 1.0;
-                } else {
-                    const double ratio = std::min(biomass / potentialBiomass, 1.0);
-                    run.PreFloweringHIFactor = HIFactorBeforeFlowering(
-                        c.HIIncreaseBeforeFlowering, ratio, HIIncreaseRange(c.HIIncreaseBeforeFlowering));
-                }
-                if (CC <= 0.01)
-                    run.PreFloweringHIFactor = (c.CCxReached > 0.0 && CC < c.CCxReached) ? 0.0 : 1.0;
-            }
-
-            // 12.
-            const double Dr = RelativeDepletion();
-
-            // 13. Pollination.
-            if (kind == CropKindFruitGrain) {
-                if (DayNr <= startOfYieldFormation + c.FloweringDays &&
-                    100.0 * CC > ProgramSettings.CCThresholdHI) {
-                    const double F = FloweringFractionOfDay(DayNr);
-                    const double Kspol = StressCoefficient(Dr, c.PPollinationUpper, 1.0, 0.0);
-                    const double Kscold = TemperatureStressCoefficient(c.PollinationColdLimit - 5.0,
-                                                                       c.PollinationColdLimit, Tmin);
-                    const double Ksheat = TemperatureStressCoefficient(c.PollinationHeatLimit + 5.0,
-                                                                       c.PollinationHeatLimit, Tmax);
-                    const double Ks = std::min({Kspol, Kscold, Ksheat});
-                    run.PollinationHI =
-                        std::min(run.PollinationHI + (1.0 + c.PotentialFruitExcess / 100.0) * Ks * F * c.HIo,
-                                 static_cast<double>(c.HIo));
-                }
-            } else {
-                run.PollinationHI = c.HIo;
-            }
-
-            // 14.
-            const int tHI = HIBuildUpDays(c.HIo, c.HIDailyIncrease);
-            const int t = DayNr - startOfYieldFormation;
-            const double a = c.HIRestrictedGrowthCoeff;
-            const double b = c.HIStomatalClosureCoeff;
-            // A coefficient of 0 would divide by zero; it is taken as "no effect", as -9 is.
-            const bool aApplies = rt::Round(a) != -9 && a != 0.0;
-            const bool bApplies = rt::Round(b) != -9 && b != 0.0;
-
-            // 15. Restricted vegetative growth raises the HI.
-            if (run.PreFloweringHIFactor > 0.99 && t <= tYield && tYield > 0 && aApplies && CC > 0.001) {
-                double pUpper, pLower;
-                AdjustExpansionThresholdsForETo(ETo, pUpper, pLower);
-                const double Ksexp = StressCoefficient(Dr, pUpper, pLower, c.ExpansionStressShape);
-                run.SumVegetativeGrowthFactor += LeafExpansionHIMultiplier(Ksexp, a) / tYield;
-                run.VegetativeGrowthFactor = run.SumVegetativeGrowthFactor * tYield / t;
-            }
-            // 16. Stomatal closure lowers it.
-            if (run.PreFloweringHIFactor > 0.99 && t <= tHI && tHI > 0 && bApplies && CC > 0.001) {
-                const double Kssto =
-                    StressCoefficient(Dr, AdjustThresholdForETo(ETo), 1.0, c.StomataStressShape);
-                run.SumStomatalClosureFactor += StomatalClosureHIMultiplier(Kssto, b) / tHI;
-                run.StomatalClosureFactor = run.SumStomatalClosureFactor * tHI / t;
-            }
-
-            // 17.
-            run.YieldFormationHIFactor = CombineHIAdjustments(tYield, tHI, a, b, run.VegetativeGrowthFactor,
-                                                              run.StomatalClosureFactor);
-
-            // 18, 19.
-            const double HIadj = std::min(run.PreFloweringHIFactor * run.YieldFormationHIFactor,
-                                          1.0 + c.HIAllowableIncrease / 100.0);
-            dryYield = biomass * HIadj * std::min(run.DayHI, run.PollinationHI) / 100.0;
-        }
-    } else if (DayNr >= startOfYieldFormation && rt::Round(100.0 * ETo) > 0) {
-        // Leafy vegetables and forage: the harvestable part of each day's growth.
-        dryYield += (DayTrW / ETo * DayWP + run.DayBin - run.DayBout) * run.DayHI / 100.0;
-    }
-
-    // 20, 21. Soil fertility stress for the following days.
+// Steps 20 and 21: soil fertility stress for the following days.
+void FertilityStressForNextDays(int DayNr, rep_BiomassRunState& run, const rep_SeasonTotals& Totals) {
     const int stress = FertilityStressOfDay(DayNr, run, Totals);
     run.DayFertilityStress = stress;
     run.PrevFertilityStress = stress;
     run.ReferenceSumKcTrSF = run.ReferenceSumKcTr * (1.0 - stress / 100.0);
+}
+
+} // namespace
+
+void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep_SeasonTotals& Totals,
+                            double& BinSoFar, double& DayWP) {
+    const double ETo = day.ETo;
+    const rep_Crop& c = Crop;
+    double& biomass = Totals[SeasonSum::Biomass];
+    double& referenceBiomass = Totals[SeasonSum::ReferenceBiomass];
+    double& biomassWithoutWeeds = Totals[SeasonSum::BiomassWithoutWeeds];
+    const int kind = c.CropKind;
+
+    BinSoFar = -9.0;
+    int percentLagPhase = 0;
+    run.DayHI = HarvestIndexOfDay(day, percentLagPhase);
+
+    DayWP = c.WPStar / 100.0;
+    if (ETo > 0.0) {
+        AdjustWPForYieldFormationAndCO2(day, run, percentLagPhase, DayWP);
+        AdjustWPForFertility(day, run, DayWP);
+        DayTrW = TranspirationLeftByWeeds(day, run);
+        biomass += DayTrW / ETo * DayWP;
+        MoveAssimilates(ETo, DayWP, run);
+        if (kind == CropKindForage) BinSoFar = run.SeasonBinSoFar;
+
+        // Steps 7 to 9.
+        biomass += run.DayBin - run.DayBout;
+        biomassWithoutWeeds += day.Tr / ETo * DayWP + run.DayBin - run.DayBout;
+        referenceBiomass += run.DayBin - run.DayBout;
+    }
+    // Step 10.
+    Totals[SeasonSum::PotentialBiomass] = FertilityRatio(run) * referenceBiomass;
+
+    if (YieldFromFlowersOrTubers(kind)) {
+        if (day.DayNr > StartOfYieldFormation())
+            YieldOfFlowersOrTubers(day, run, Totals, Totals[SeasonSum::Yield]);
+    } else if (day.DayNr >= StartOfYieldFormation() && rt::Round(100.0 * ETo) > 0) {
+        // Leafy vegetables and forage: the harvestable part of each day's growth.
+        Totals[SeasonSum::Yield] += (DayTrW / ETo * DayWP + run.DayBin - run.DayBout) * run.DayHI / 100.0;
+    }
+
+    FertilityStressForNextDays(day.DayNr, run, Totals);
 }
 
 void StartHarvestIndexOfRun(rep_BiomassRunState& run) {

@@ -155,7 +155,7 @@ double ExpansionEnd(const DayClock& c, const rep_BudgetDay& day) {
     return tEnd;
 }
 
-// Growth rate of the day under water stress (step 5b), with the stress in %.
+// Growth rate of the day under water stress (step 5), with the stress in %.
 double ExpansionUnderWaterStress(const RootZoneState& rz, double CGCSF, double pUpper, double pLower,
                                  double& stress) {
     if (rz.Wr >= rz.FC || rz.Dr <= pUpper) {
@@ -171,7 +171,7 @@ double ExpansionUnderWaterStress(const RootZoneState& rz, double CGCSF, double p
     return CGCSF * Ks;
 }
 
-// Decline coefficient of the day under early senescence (step 7c), with the stress in %.
+// Decline coefficient of the day under early senescence (step 7), with the stress in %.
 double SenescenceUnderWaterStress(const DayClock& c, const rep_BudgetDay& day, const RootZoneState& rz,
                                   double CCxSFday, double& stress) {
     const double pSen = AdjustSenescenceThresholdForETo(DayETo, false, 0.0);
@@ -201,6 +201,264 @@ double DormantRemnant() {
     return Crop.CCo;
 }
 
+// The day's canopy as its steps hand it on: the clock, the largest canopies that soil fertility allows, the
+// end of expansion, the thresholds and the root zone of the day, yesterday's canopy and today's so far.
+struct CanopyWalk {
+    rep_BudgetDay day;
+    DayClock c;
+    double RunCCo = 0.0;
+    double RunCCx = 0.0;
+    double CGCSF = 0.0;
+    double CCxSF = 0.0;
+    double CCxSFday = 0.0;
+    double tEnd = 0.0;
+    double pExpLower = 1.0;
+    RootZoneState rz{};
+    double prev = 0.0;
+    double nearMax = 0.0;
+    double canopy = 0.0;
+    bool stressedExpansion = false;
+    double CGCw = 0.0;
+};
+
+// Step 1: no canopy before emergence or after the end of the cycle.
+bool OutsideCycle(const DayClock& c, const rep_BudgetDay& day) {
+    if (!c.gdd)
+        return day.CanopyDay < Crop.DaysToEmergence || day.CanopyDay > Crop.LastCropDay - Crop.FirstCropDay;
+    return !(c.L0 < c.now && rt::Round(c.now) <= c.L1234);
+}
+
+// Steps 2 to 4: the maximum canopy of the day under soil fertility stress, emergence, the end of expansion,
+// the thresholds of the day and the root zone they apply to.
+CanopyWalk StartCanopyWalk(const DayClock& c, const rep_BudgetDay& day, rep_CanopyRunState& state) {
+    const rep_EffectStress& fx = Simulation.FertilityEffects;
+    CanopyWalk w;
+    w.day = day;
+    w.c = c;
+    w.RunCCo = day.RunCCo;
+    w.RunCCx = day.RunCCx;
+    w.CGCSF = c.CGC * ReductionFactor(fx.CGCReduction);
+    w.CCxSF = w.RunCCx * ReductionFactor(fx.CCxReduction);
+    w.CCxSFday = FertilityLimitedCCx(c, day, w.CCxSF);
+
+    state.StressLeafExpansion = -9.0;
+    if (!c.gdd) {
+        if (day.CanopyDay == Crop.DaysToEmergence) CanopyCoverPrev = w.RunCCo;
+    } else if (c.now == c.L0 && Crop.DaysSeedlingToRegrowthCC == 0) {
+        CanopyCoverPrev = w.RunCCo;
+    }
+
+    w.tEnd = ExpansionEnd(c, day);
+    AdjustExpansionThresholdsForETo(DayETo, Crop.PExpansionWorking, w.pExpLower);
+    Crop.PSenescenceWorking = AdjustSenescenceThresholdForETo(DayETo, true, state.EarlySenescenceTime);
+
+    w.rz = CurrentRootZone();
+    w.prev = CanopyCoverPrev;
+    w.nearMax = 0.97999 * w.CCxSF;
+    w.CGCw = w.CGCSF;
+    return w;
+}
+
+// Step 5, first days: growth follow the exponential start of the curve.
+double CanopyOfStartUp(const CanopyWalk& w) {
+    const DayClock& c = w.c;
+    if (Simulation.SeedlingFlag) {
+        const double canopy = StandardCurve(c, w.day);
+        if (canopy > 1.25 * w.RunCCo) Simulation.SeedlingFlag = false;
+        return canopy;
+    }
+    if (c.gdd) return Crop.CCoAdjusted * std::exp(w.CGCSF * c.step);
+    const double k = w.day.CanopyDay == 1 ? 2.0 : 1.0;
+    return Crop.CCoAdjusted * std::exp(k * w.CGCSF);
+}
+
+// Step 5, under water stress: growth at the rate water stress leaves, towards the largest canopy that rate
+// can still reach by the end of expansion.
+void ExpandUnderWaterStress(CanopyWalk& w, rep_CanopyRunState& state) {
+    const DayClock& c = w.c;
+    const double prev = w.prev;
+    w.stressedExpansion = true;
+    w.CGCw = ExpansionUnderWaterStress(w.rz, w.CGCSF, Crop.PExpansionWorking, w.pExpLower,
+                                       state.StressLeafExpansion);
+    if (w.CGCw <= 1e-8) {
+        w.canopy = prev;
+        Crop.CCoAdjusted = w.canopy <= Crop.CCoAdjusted ? w.canopy : w.RunCCo;
+        return;
+    }
+    const double tReq = TimeToReachCanopy(prev, Crop.CCoAdjusted, w.CCxSF, w.CGCw);
+    const double left = c.gdd ? (w.tEnd - c.now) + c.step : w.tEnd - c.now;
+    Crop.CCxAdjusted =
+        tReq > 0.0 ? CanopyGrowthCurveGDD(tReq + left, Crop.CCoAdjusted, w.CGCw, w.CCxSF) : -9.9;
+    if (Crop.CCxAdjusted < 0.0) {
+        w.canopy = prev;
+    } else if (std::abs(prev - w.nearMax) < 0.001) {
+        w.canopy = StandardCurve(c, w.day);
+    } else {
+        const double t = TimeToReachCanopy(prev, Crop.CCoAdjusted, Crop.CCxAdjusted, w.CGCw);
+        w.canopy =
+            t < 0.0 ? prev : CanopyGrowthCurveGDD(t + c.step, Crop.CCoAdjusted, w.CGCw, Crop.CCxAdjusted);
+    }
+}
+
+// Step 5: expansion, from the exponential start or at the pace water stress leaves, never beyond the
+// largest canopy soil fertility allows today.
+void ExpandCanopy(CanopyWalk& w, rep_CanopyRunState& state) {
+    const DayClock& c = w.c;
+    const double prev = w.prev;
+    const bool startUp = c.gdd ? c.now <= c.step : w.day.CanopyDay <= 1;
+    if (prev <= Crop.CCoAdjusted || startUp || (Simulation.SeedlingFlag && prev <= 1.25 * w.RunCCo)) {
+        w.canopy = CanopyOfStartUp(w);
+    } else {
+        if (prev < w.nearMax) {
+            ExpandUnderWaterStress(w, state);
+        } else {
+            w.canopy = StandardCurve(c, w.day);
+            Crop.CCoAdjusted = w.RunCCo;
+            state.StressLeafExpansion = CanopyExpandsNoMore;
+        }
+        if (w.canopy > w.CCxSFday) {
+            w.canopy = w.CCxSFday;
+            state.StressLeafExpansion = CanopyExpandsNoMore;
+        }
+    }
+    Crop.CCxAdjusted = w.canopy;
+}
+
+// Step 6, from senescence on: the canopy declines from the maximum it reached, and a fertility-stressed
+// maximum declines further, quadratic in the time since full canopy.
+double DecliningCanopy(const CanopyWalk& w) {
+    const DayClock& c = w.c;
+    const rep_EffectStress& fx = Simulation.FertilityEffects;
+    const int delay = Simulation.DevelopmentDelay;
+    Crop.CCxAdjusted = std::min(Crop.CCxAdjusted, w.CCxSFday);
+    if (Crop.CCxAdjusted < 0.01) return 0.0;
+    // Without a stretch between full canopy and senescence there is no extra decline.
+    double CCxSFdecl = w.CCxSF;
+    if (c.L123 > c.L12SF) {
+        const double since = c.gdd ? c.now - c.L12SF : w.day.CanopyDay + 1 + delay - c.L12SF;
+        CCxSFdecl = w.CCxSF - c.r * (fx.CCDecline / 100.0) * since * since / (c.L123 - c.L12SF);
+    }
+    if (CCxSFdecl < 0.0) return 0.0;
+    const double CCxA = Crop.CCxAdjusted;
+    const double CDCadj = DeclineForCCx(c.runCDC, CCxA, w.RunCCx);
+    const double elapsed = c.gdd ? c.now - c.L123 : w.day.CanopyDay + 1 + delay - c.L123;
+    // A crop without decline keeps its maximum.
+    if (CDCadj <= 0.0) return std::min(CCxA, CCxSFdecl);
+    const int n = DaysCanopyDecline(CCxA, CDCadj);
+    if (n > elapsed) return std::min(CanopyDeclineCurve(CCxA, CDCadj, elapsed), CCxSFdecl);
+    return 0.0;
+}
+
+// Step 6: after expansion the canopy keeps to the maximum it reached until senescence starts, then declines.
+void CanopyAfterExpansion(CanopyWalk& w, rep_CanopyRunState& state) {
+    const DayClock& c = w.c;
+    state.StressLeafExpansion = CanopyExpandsNoMore;
+    if (Crop.CCxAdjusted < 0.0) Crop.CCxAdjusted = w.prev;
+    if (c.now < c.L123) {
+        if (Crop.CCxAdjusted <= w.nearMax) {
+            w.canopy = StandardCurveReachingCCx(c, w.day, Crop.CCxAdjusted, c.runCDC);
+        } else {
+            w.canopy = StandardCurve(c, w.day);
+            Crop.CCxAdjusted = w.canopy;
+        }
+        w.canopy = std::min(w.canopy, w.CCxSFday);
+    } else {
+        state.StressSenescence = -9.0;
+        w.canopy = DecliningCanopy(w);
+    }
+}
+
+// Step 7, under stress: the canopy that early senescence leaves, held at the dormant remnant once the decline
+// has gone too far.
+double EarlySenescenceCanopy(const CanopyWalk& w, const rep_CanopyRunState& state, double CDCw) {
+    const DayClock& c = w.c;
+    const double D = DormantRemnant();
+    const double M = CanopyCoverMaxReached;
+    if (M < 0.001) return D;
+    double CCsen;
+    const double overflowRate = c.gdd ? CDCw : w.day.RunCDC;
+    if (state.EarlySenescenceTime * overflowRate * 3.33 / (M + 2.29) > 100.0 || w.prev >= 1.05 * M) {
+        CCsen = D;
+    } else {
+        if (CDCw > 0.0) {
+            const double tSen = TimeOnDeclineCurve(w.prev, M, CDCw);
+            CCsen = CanopyDeclineCurve(M, CDCw, tSen + c.step);
+        } else {
+            CCsen = w.prev; // a crop without decline does not senesce
+        }
+    }
+    CCsen = std::max(CCsen, 0.0);
+    const double limit = Crop.DormantEToSum;
+    if (limit > 0.0 && limit >= Simulation.SumEToDormant && (CCsen < Crop.CCo || CCsen < 0.05)) CCsen = D;
+    return CCsen;
+}
+
+// Step 7, under stress: the day's water stress brings senescence forward.
+void SenesceEarly(CanopyWalk& w, rep_CanopyRunState& state) {
+    const DayClock& c = w.c;
+    Simulation.LimitSoilEvaporation = true;
+    if (state.EarlySenescenceTime == 0.0) CanopyCoverMaxReached = w.canopy;
+    state.EarlySenescenceTime += c.step;
+    const double CDCw = SenescenceUnderWaterStress(c, w.day, w.rz, w.CCxSFday, state.StressSenescence);
+    double CCsen = EarlySenescenceCanopy(w, state, CDCw);
+    if (c.now < c.L123) {
+        CCsen = std::min(CCsen, w.CCxSFday);
+        w.canopy = std::min(CCsen, w.prev);
+        Crop.CCxAdjusted = w.canopy;
+        Crop.CCoAdjusted = w.canopy < w.RunCCo ? w.canopy : w.RunCCo;
+    } else {
+        w.canopy = std::min(w.canopy, CCsen);
+    }
+    const long long sen = rt::Round(10000.0 * CCsen);
+    if (sen <= 500 || sen <= rt::Round(10000.0 * Crop.CCo)) Simulation.SumEToDormant += DayETo;
+}
+
+// Step 7, after the stress: recovery re-anchors the normal decline on yesterday's canopy.
+void RecoverFromEarlySenescence(CanopyWalk& w, rep_CanopyRunState& state) {
+    const DayClock& c = w.c;
+    const bool recover = c.gdd ? state.EarlySenescenceTime > 0.0 && c.now > c.L123
+                               : false; // the calendar-day crop decides after the reset
+    auto backCalculate = [&](double elapsed) {
+        // Without a canopy, or past the end of the normal decline, there is no maximum to go back to.
+        if (!(w.CCxSF > 0.0)) return;
+        const double fall = CanopyDeclineCurve(w.CCxSF, c.runCDC, elapsed) / w.CCxSF;
+        if (fall <= 0.0) return;
+        Crop.CCxAdjusted = w.prev / fall;
+        const double CDCr = DeclineForCCx(c.runCDC, Crop.CCxAdjusted, w.CCxSF);
+        w.canopy = StandardCurveReachingCCx(c, w.day, Crop.CCxAdjusted, CDCr);
+    };
+    if (recover) backCalculate((c.now - c.step) - c.L123);
+    state.EarlySenescenceTime = 0.0;
+    state.StressSenescence = 0.0;
+    Simulation.SumEToDormant = 0.0;
+    if (!c.gdd && c.now > c.L123 && w.canopy > w.prev) backCalculate(c.now - c.L123);
+}
+
+// Step 7: early senescence under water stress before the crop's own senescence, and its end.
+void EarlySenescence(CanopyWalk& w, rep_CanopyRunState& state) {
+    state.StressSenescence = 0.0;
+    Crop.PSenescenceWorking = AdjustSenescenceThresholdForETo(DayETo, true, state.EarlySenescenceTime);
+    const RootZoneState& rz = w.rz;
+    const bool inForce =
+        rz.Wr < rz.FC - Crop.PSenescenceWorking * (rz.FC - rz.WP) && !Simulation.SeedlingFlag;
+    if (inForce)
+        SenesceEarly(w, state);
+    else
+        RecoverFromEarlySenescence(w, state);
+}
+
+// Step 8: the canopy declines no more than it did yesterday after senescence starts, and a canopy gone ends
+// the crop.
+void CloseCanopyDay(const CanopyWalk& w, rep_CanopyRunState& state, double& CanopyCover) {
+    const DayClock& c = w.c;
+    double canopy = w.canopy;
+    Crop.CCxReached = std::max(Crop.CCxReached, canopy);
+    if (c.now > c.L123) canopy = std::min(canopy, w.prev);
+    if (rt::Round(1000.0 * canopy) <= 0) state.NoMoreCrop = true;
+    if (!c.gdd) state.DayCGC = w.stressedExpansion ? w.CGCw : w.CGCSF;
+    CanopyCover = canopy;
+}
+
 void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, const rep_BudgetDay& dayIn,
                    rep_CanopyRunState& state) {
     // The run's CCo and CCx come as arguments; the rest of the day's run values from the record.
@@ -208,214 +466,17 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
     day.RunCCo = RunCCo;
     day.RunCCx = RunCCx;
     const DayClock c = MakeClock(gdd, day);
-    const rep_EffectStress& fx = Simulation.FertilityEffects;
-    const int delay = Simulation.DevelopmentDelay;
-
-    // 1. Outside the cycle.
-    if (!gdd) {
-        if (day.CanopyDay < Crop.DaysToEmergence || day.CanopyDay > Crop.LastCropDay - Crop.FirstCropDay) {
-            CanopyCover = 0.0;
-            return;
-        }
-    } else if (!(c.L0 < c.now && rt::Round(c.now) <= c.L1234)) {
+    if (OutsideCycle(c, day)) {
         CanopyCover = 0.0;
         return;
     }
-
-    const double CGCSF = c.CGC * ReductionFactor(fx.CGCReduction);
-    const double CCxSF = RunCCx * ReductionFactor(fx.CCxReduction);
-
-    // 2. Maximum canopy of the day under soil fertility stress.
-    const double CCxSFday = FertilityLimitedCCx(c, day, CCxSF);
-
-    // 3. Emergence.
-    state.StressLeafExpansion = -9.0;
-    if (!gdd) {
-        if (day.CanopyDay == Crop.DaysToEmergence) CanopyCoverPrev = RunCCo;
-    } else if (c.now == c.L0 && Crop.DaysSeedlingToRegrowthCC == 0) {
-        CanopyCoverPrev = RunCCo;
-    }
-
-    // 4. End of expansion and the thresholds of the day.
-    const double tEnd = ExpansionEnd(c, day);
-    double pExpLower = 1.0;
-    AdjustExpansionThresholdsForETo(DayETo, Crop.PExpansionWorking, pExpLower);
-    Crop.PSenescenceWorking = AdjustSenescenceThresholdForETo(DayETo, true, state.EarlySenescenceTime);
-
-    const RootZoneState rz = CurrentRootZone();
-    const double prev = CanopyCoverPrev;
-    const double nearMax = 0.97999 * CCxSF;
-    double canopy = 0.0;
-    bool stressedExpansion = false;
-    double CGCw = CGCSF;
-
-    if (c.now < tEnd) {
-        // 5. Expansion.
-        const bool startUp = gdd ? c.now <= c.step : day.CanopyDay <= 1;
-        if (prev <= Crop.CCoAdjusted || startUp || (Simulation.SeedlingFlag && prev <= 1.25 * RunCCo)) {
-            if (Simulation.SeedlingFlag) {
-                canopy = StandardCurve(c, day);
-                if (canopy > 1.25 * RunCCo) Simulation.SeedlingFlag = false;
-            } else if (gdd) {
-                canopy = Crop.CCoAdjusted * std::exp(CGCSF * c.step);
-            } else {
-                const double k = day.CanopyDay == 1 ? 2.0 : 1.0;
-                canopy = Crop.CCoAdjusted * std::exp(k * CGCSF);
-            }
-        } else {
-            if (prev < nearMax) {
-                stressedExpansion = true;
-                CGCw = ExpansionUnderWaterStress(rz, CGCSF, Crop.PExpansionWorking, pExpLower,
-                                                 state.StressLeafExpansion);
-                if (CGCw <= 1e-8) {
-                    canopy = prev;
-                    Crop.CCoAdjusted = canopy <= Crop.CCoAdjusted ? canopy : RunCCo;
-                } else {
-                    // The largest canopy the stressed growth rate can still reach by the end of expansion.
-                    const double tReq = TimeToReachCanopy(prev, Crop.CCoAdjusted, CCxSF, CGCw);
-                    const double left = gdd ? (tEnd - c.now) + c.step : tEnd - c.now;
-                    Crop.CCxAdjusted =
-                        tReq > 0.0 ? CanopyGrowthCurveGDD(tReq + left, Crop.CCoAdjusted, CGCw, CCxSF) : -9.9;
-                    if (Crop.CCxAdjusted < 0.0) {
-                        canopy = prev;
-                    } else if (std::abs(prev - nearMax) < 0.001) {
-                        canopy = StandardCurve(c, day);
-                    } else {
-                        const double t = TimeToReachCanopy(prev, Crop.CCoAdjusted, Crop.CCxAdjusted, CGCw);
-                        canopy = t < 0.0 ? prev
-                                         : CanopyGrowthCurveGDD(t + c.step, Crop.CCoAdjusted, CGCw,
-                                                                Crop.CCxAdjusted);
-                    }
-                }
-            } else {
-                canopy = StandardCurve(c, day);
-                Crop.CCoAdjusted = RunCCo;
-                state.StressLeafExpansion = -33.0;
-            }
-            if (canopy > CCxSFday) {
-                canopy = CCxSFday;
-                state.StressLeafExpansion = -33.0;
-            }
-        }
-        Crop.CCxAdjusted = canopy;
-    } else {
-        // 6. After expansion.
-        state.StressLeafExpansion = -33.0;
-        if (Crop.CCxAdjusted < 0.0) Crop.CCxAdjusted = prev;
-        if (c.now < c.L123) {
-            if (Crop.CCxAdjusted <= nearMax) {
-                canopy = StandardCurveReachingCCx(c, day, Crop.CCxAdjusted, c.runCDC);
-            } else {
-                canopy = StandardCurve(c, day);
-                Crop.CCxAdjusted = canopy;
-            }
-            canopy = std::min(canopy, CCxSFday);
-        } else {
-            state.StressSenescence = -9.0;
-            Crop.CCxAdjusted = std::min(Crop.CCxAdjusted, CCxSFday);
-            if (Crop.CCxAdjusted < 0.01) {
-                canopy = 0.0;
-            } else {
-                // Extra decline of a fertility-stressed maximum, quadratic in the time since full canopy.
-                // Without a stretch between full canopy and senescence there is none.
-                double CCxSFdecl = CCxSF;
-                if (c.L123 > c.L12SF) {
-                    const double since = gdd ? c.now - c.L12SF : day.CanopyDay + 1 + delay - c.L12SF;
-                    CCxSFdecl = CCxSF - c.r * (fx.CCDecline / 100.0) * since * since / (c.L123 - c.L12SF);
-                }
-                if (CCxSFdecl < 0.0) {
-                    canopy = 0.0;
-                } else {
-                    const double CCxA = Crop.CCxAdjusted;
-                    const double CDCadj = DeclineForCCx(c.runCDC, CCxA, RunCCx);
-                    const double elapsed = gdd ? c.now - c.L123 : day.CanopyDay + 1 + delay - c.L123;
-                    if (CDCadj <= 0.0) {
-                        // A crop without decline keeps its maximum.
-                        canopy = std::min(CCxA, CCxSFdecl);
-                    } else {
-                        const int n = DaysCanopyDecline(CCxA, CDCadj);
-                        if (n > elapsed) {
-                            canopy = std::min(CanopyDeclineCurve(CCxA, CDCadj, elapsed), CCxSFdecl);
-                        } else {
-                            canopy = 0.0;
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    // 7. Early senescence and its end.
-    if (c.now < c.L123 || state.EarlySenescenceTime > 0.0) {
-        state.StressSenescence = 0.0;
-        Crop.PSenescenceWorking = AdjustSenescenceThresholdForETo(DayETo, true, state.EarlySenescenceTime);
-        const bool inForce =
-            rz.Wr < rz.FC - Crop.PSenescenceWorking * (rz.FC - rz.WP) && !Simulation.SeedlingFlag;
-        if (inForce) {
-            Simulation.LimitSoilEvaporation = true;
-            if (state.EarlySenescenceTime == 0.0) CanopyCoverMaxReached = canopy;
-            state.EarlySenescenceTime += c.step;
-            const double CDCw = SenescenceUnderWaterStress(c, day, rz, CCxSFday, state.StressSenescence);
-            const double D = DormantRemnant();
-            const double M = CanopyCoverMaxReached;
-            double CCsen;
-            if (M < 0.001) {
-                CCsen = D;
-            } else {
-                const double overflowRate = gdd ? CDCw : day.RunCDC;
-                if (state.EarlySenescenceTime * overflowRate * 3.33 / (M + 2.29) > 100.0 ||
-                    prev >= 1.05 * M) {
-                    CCsen = D;
-                } else {
-                    if (CDCw > 0.0) {
-                        const double tSen = TimeOnDeclineCurve(prev, M, CDCw);
-                        CCsen = CanopyDeclineCurve(M, CDCw, tSen + c.step);
-                    } else {
-                        CCsen = prev; // a crop without decline does not senesce
-                    }
-                }
-                CCsen = std::max(CCsen, 0.0);
-                const double limit = Crop.DormantEToSum;
-                if (limit > 0.0 && limit >= Simulation.SumEToDormant && (CCsen < Crop.CCo || CCsen < 0.05))
-                    CCsen = D;
-            }
-            if (c.now < c.L123) {
-                CCsen = std::min(CCsen, CCxSFday);
-                canopy = std::min(CCsen, prev);
-                Crop.CCxAdjusted = canopy;
-                Crop.CCoAdjusted = canopy < RunCCo ? canopy : RunCCo;
-            } else {
-                canopy = std::min(canopy, CCsen);
-            }
-            const long long sen = rt::Round(10000.0 * CCsen);
-            if (sen <= 500 || sen <= rt::Round(10000.0 * Crop.CCo)) Simulation.SumEToDormant += DayETo;
-        } else {
-            // Recovery after the stress: re-anchor the normal decline on yesterday's canopy.
-            const bool recover = gdd ? state.EarlySenescenceTime > 0.0 && c.now > c.L123
-                                     : false; // the calendar-day crop decides after the reset
-            auto backCalculate = [&](double elapsed) {
-                // Without a canopy, or past the end of the normal decline, there is no maximum to go back to.
-                if (!(CCxSF > 0.0)) return;
-                const double fall = CanopyDeclineCurve(CCxSF, c.runCDC, elapsed) / CCxSF;
-                if (fall <= 0.0) return;
-                Crop.CCxAdjusted = prev / fall;
-                const double CDCr = DeclineForCCx(c.runCDC, Crop.CCxAdjusted, CCxSF);
-                canopy = StandardCurveReachingCCx(c, day, Crop.CCxAdjusted, CDCr);
-            };
-            if (recover) backCalculate((c.now - c.step) - c.L123);
-            state.EarlySenescenceTime = 0.0;
-            state.StressSenescence = 0.0;
-            Simulation.SumEToDormant = 0.0;
-            if (!gdd && c.now > c.L123 && canopy > prev) backCalculate(c.now - c.L123);
-        }
-    }
-
-    // 8. Closing the day.
-    Crop.CCxReached = std::max(Crop.CCxReached, canopy);
-    if (c.now > c.L123) canopy = std::min(canopy, prev);
-    if (rt::Round(1000.0 * canopy) <= 0) state.NoMoreCrop = true;
-    if (!gdd) state.DayCGC = stressedExpansion ? CGCw : CGCSF;
-    CanopyCover = canopy;
+    CanopyWalk w = StartCanopyWalk(c, day, state);
+    if (c.now < w.tEnd)
+        ExpandCanopy(w, state);
+    else
+        CanopyAfterExpansion(w, state);
+    if (c.now < c.L123 || state.EarlySenescenceTime > 0.0) EarlySenescence(w, state);
+    CloseCanopyDay(w, state, CanopyCover);
 }
 
 } // namespace

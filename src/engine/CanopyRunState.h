@@ -22,9 +22,13 @@ struct rep_BudgetDay {
     double TransplantTimeFactorGDD = 1.0;
 };
 
+// The expansion stress of a day on which the canopy expands no more (it is full, or past its expansion): no
+// water stress can slow it, and the run window leaves out the expansion threshold of its depletion picture.
+inline constexpr double CanopyExpandsNoMore = -33.0;
+
 // Canopy state of the run that the budget updates day after day; the day loop keeps it between days.
 struct rep_CanopyRunState {
-    double StressLeafExpansion = -9.0; // %; -9 undefined, -33 the canopy expands no more
+    double StressLeafExpansion = -9.0; // %; -9 undefined, or CanopyExpandsNoMore
     double StressSenescence = -9.0;    // %; -9 undefined
     double EarlySenescenceTime = 0.0;  // days (degree-days) since early senescence began; 0 none
     bool NoMoreCrop = false;           // the canopy has died; stays set for the run

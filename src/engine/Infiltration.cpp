@@ -240,167 +240,190 @@ double KsatDrainageFactor(int h, int i) {
     return 1.0;
 }
 
-void InfiltrateWater() {
-    const bool daily = DailyRainSeries();
-    double A;  // mm to infiltrate from the top
-    double Rs; // mm for the root zone (10-day or monthly rain)
-    if (daily) {
-        A = InfiltratedRain + InfiltratedIrrigation + InfiltratedSurfaceWater;
-        Rs = 0.0;
+namespace {
+
+// What enters from the top (rain of a daily series, irrigation and the water between the bunds), and what
+// 10-day or monthly rain brings straight to the root zone.
+struct WaterToInfiltrate {
+    double fromTop = 0.0;  // mm
+    double rootZone = 0.0; // mm
+};
+
+WaterToInfiltrate WaterToInfiltrateToday() {
+    if (DailyRainSeries())
+        return {.fromTop = InfiltratedRain + InfiltratedIrrigation + InfiltratedSurfaceWater,
+                .rootZone = 0.0};
+    return {.fromTop = InfiltratedIrrigation + InfiltratedSurfaceWater,
+            .rootZone = InfiltratedRain - SubDrain};
+}
+
+// One compartment of the top-down pass: it fills up to the water content at which it drains what comes in,
+// passes on at most what it can drain, and pushes the rest up. Returns what passes on.
+double InfiltrateIntoCompartment(int i, double A) {
+    rep_Compartment& c = SoilCompartments[i];
+    const int h = c.HorizonNr;
+    const rep_SoilHorizon& hz = Horizon(h);
+    const double sat = hz.SAT / 100.0;
+    const double fc = hz.FC / 100.0;
+    const double perTheta = MmPerTheta(c);
+    if (perTheta <= 0.0) return A; // holds nothing: everything passes on
+
+    const double f = KsatDrainageFactor(h, i + 1);
+    double r = A / perTheta;
+    const double rS = DrainageRate(h, sat, fc);
+    double theta0;
+    if (r < rS) {
+        theta0 = ThetaForDrainageRate(h, r, fc);
+        if (FcAdjOf(c) >= theta0) {
+            theta0 = FcAdjOf(c);
+            r = DrainageRate(h, theta0, fc);
+        }
+        theta0 = std::min(theta0, sat);
     } else {
-        A = InfiltratedIrrigation + InfiltratedSurfaceWater;
-        Rs = InfiltratedRain - SubDrain;
+        theta0 = sat;
+        r = rS;
     }
+    double Dmax = f * r * perTheta;
+    if (c.DrainFlux + Dmax > hz.Ksat) Dmax = hz.Ksat - c.DrainFlux;
+    Dmax = std::max(Dmax, 0.0); // a flux already at Ksat lets nothing more through
 
-    // Top-down pass.
-    if (A > 0.0) {
-        const double runoff0 = DayRunoff;
-        for (int i = 0; i < NrCompartments && A > 0.0; ++i) {
-            rep_Compartment& c = SoilCompartments[i];
-            const int h = c.HorizonNr;
-            const rep_SoilHorizon& hz = Horizon(h);
-            const double sat = hz.SAT / 100.0;
-            const double fc = hz.FC / 100.0;
-            const double perTheta = MmPerTheta(c);
-            if (perTheta <= 0.0) continue; // holds nothing: everything passes on
-
-            const double f = KsatDrainageFactor(h, i + 1);
-            double r = A / perTheta;
-            const double rS = DrainageRate(h, sat, fc);
-            double theta0;
-            if (r < rS) {
-                theta0 = ThetaForDrainageRate(h, r, fc);
-                if (FcAdjOf(c) >= theta0) {
-                    theta0 = FcAdjOf(c);
-                    r = DrainageRate(h, theta0, fc);
-                }
-                theta0 = std::min(theta0, sat);
-            } else {
-                theta0 = sat;
-                r = rS;
-            }
-            double Dmax = f * r * perTheta;
-            if (c.DrainFlux + Dmax > hz.Ksat) Dmax = hz.Ksat - c.DrainFlux;
-            Dmax = std::max(Dmax, 0.0); // a flux already at Ksat lets nothing more through
-
-            if (theta0 > c.WaterContent) {
-                c.WaterContent += A / perTheta;
-                if (c.WaterContent > theta0) {
-                    A = (c.WaterContent - theta0) * perTheta;
-                    c.WaterContent = theta0;
-                } else {
-                    A = 0.0;
-                }
-            }
-            c.DrainFlux += A;
-            const double excess = std::max(A - Dmax, 0.0);
-            A -= excess;
-            if (excess > 0.0) DayRunoff += PushWaterUp(i, excess, true);
-        }
-        if (A > 0.0) DayDrainage += A;
-
-        // Water that could not enter.
-        if (DayRunoff > runoff0) {
-            const double rise = DayRunoff - runoff0;
-            if (HasBunds()) {
-                SurfaceWater += rise;
-                InfiltratedSurfaceWater -= rise;
-                DayRunoff = runoff0;
-                SpillOverBunds();
-            } else {
-                InfiltratedRain -= rise;
-                if (InfiltratedRain < 0.0) {
-                    InfiltratedIrrigation += InfiltratedRain;
-                    InfiltratedRain = 0.0;
-                }
-            }
+    if (theta0 > c.WaterContent) {
+        c.WaterContent += A / perTheta;
+        if (c.WaterContent > theta0) {
+            A = (c.WaterContent - theta0) * perTheta;
+            c.WaterContent = theta0;
+        } else {
+            A = 0.0;
         }
     }
+    c.DrainFlux += A;
+    const double excess = std::max(A - Dmax, 0.0);
+    A -= excess;
+    if (excess > 0.0) DayRunoff += PushWaterUp(i, excess, true);
+    return A;
+}
 
+// Water that could not enter (the runoff above runoff0) stays between the bunds, or runs off and is taken
+// from the rain first.
+void KeepWaterThatCouldNotEnter(double runoff0) {
+    const double rise = DayRunoff - runoff0;
+    if (HasBunds()) {
+        SurfaceWater += rise;
+        InfiltratedSurfaceWater -= rise;
+        DayRunoff = runoff0;
+        SpillOverBunds();
+    } else {
+        InfiltratedRain -= rise;
+        if (InfiltratedRain < 0.0) {
+            InfiltratedIrrigation += InfiltratedRain;
+            InfiltratedRain = 0.0;
+        }
+    }
+}
+
+void InfiltrateFromTheTop(double A) {
+    const double runoff0 = DayRunoff;
+    for (int i = 0; i < NrCompartments && A > 0.0; ++i)
+        A = InfiltrateIntoCompartment(i, A);
+    if (A > 0.0) DayDrainage += A;
+    if (DayRunoff > runoff0) KeepWaterThatCouldNotEnter(runoff0);
+}
+
+// Non-effective rain enters below the root zone; what the compartments there cannot pass on goes back to the
+// root zone's share (Rs).
+void SubDrainBelowRootZone(double Z, double& Rs) {
+    int k = 0;
+    double cumulative = 0.0;
+    for (k = 0; k < NrCompartments; ++k) {
+        cumulative += SoilCompartments[k].Thickness;
+        if (cumulative >= Z) break;
+    }
+    k = std::min(k, NrCompartments - 1);
+    double part = std::max(cumulative - Z, 0.0); // m of compartment k below the root zone
+    double amount = SubDrain;
+    while (amount > 0.0 && (part > 0.0 || k < NrCompartments - 1)) {
+        if (part <= 0.0) {
+            ++k;
+            part = SoilCompartments[k].Thickness;
+        }
+        rep_Compartment& c = SoilCompartments[k];
+        const double perTheta = MmPerTheta(c);
+        const double room = std::max((SatOf(c) - c.WaterContent) * 1000.0 * part * GravelFactor(c), 0.0);
+        if (room > amount) {
+            c.WaterContent += ThetaOfMm(c, amount);
+            amount = 0.0;
+        } else if (perTheta > 0.0) {
+            amount -= room;
+            c.WaterContent += room / perTheta;
+        }
+        part = 0.0;
+        const double ksat = HorizonOf(c).Ksat;
+        if (amount > ksat) {
+            const double back = amount - ksat;
+            SubDrain -= back;
+            amount -= back;
+            Rs += back;
+        }
+    }
+    if (amount > 0.0) DayDrainage += amount;
+}
+
+// What the root zone cannot hold of the effective rain joins the pond or runs off.
+void ShedRainTheRootZoneCannotHold(double amount) {
+    if (InfiltratedRain > 0.0) InfiltratedRain -= amount;
+    if (HasBunds()) {
+        // Rain water joins the pond: the pond's salt is shared over more water, none is made.
+        const double pond = SurfaceWater;
+        SurfaceWater += amount;
+        SurfaceWaterEC *= pond / SurfaceWater;
+        SpillOverBunds();
+    } else {
+        DayRunoff += amount;
+    }
+}
+
+// Effective 10-day or monthly rain fills the root zone: first up to field capacity going down, then
+// up to saturation going back up.
+void FillRootZoneWithRain(double Z, double Rs) {
+    double amount = Rs;
+    auto take = [&](rep_Compartment& c, double part, double limit) {
+        const double perTheta = MmPerTheta(c);
+        if (perTheta <= 0.0) return;
+        const double room = std::max((limit - c.WaterContent) * 1000.0 * part * GravelFactor(c), 0.0);
+        if (room > amount) {
+            c.WaterContent += amount / perTheta;
+            amount = 0.0;
+        } else {
+            c.WaterContent += room / perTheta;
+            amount -= room;
+        }
+    };
+    auto partAbove = [&](const rep_Compartment& c, double bottom) {
+        return bottom > Z ? c.Thickness - (bottom - Z) : c.Thickness;
+    };
+    double c = 0.0; // depth of the bottom of compartment i
+    int i = 0;
+    for (;; ++i) {
+        rep_Compartment& comp = SoilCompartments[i];
+        c += comp.Thickness;
+        take(comp, partAbove(comp, c), FcAdjOf(comp));
+        if (c >= Z || i == NrCompartments - 1 || amount <= 0.0) break;
+    }
+    for (; i >= 0 && amount > 0.0; --i) {
+        rep_Compartment& comp = SoilCompartments[i];
+        take(comp, partAbove(comp, c), SatOf(comp));
+        c -= comp.Thickness;
+    }
+    if (amount > 0.0) ShedRainTheRootZoneCannotHold(amount);
+}
+
+} // namespace
+
+void InfiltrateWater() {
+    const WaterToInfiltrate water = WaterToInfiltrateToday();
+    double Rs = water.rootZone;
+    if (water.fromTop > 0.0) InfiltrateFromTheTop(water.fromTop);
     const double Z = RootZoneOrEvaporationDepth();
-
-    // Non-effective rain enters below the root zone.
-    if (SubDrain > 0.0) {
-        int k = 0;
-        double cumulative = 0.0;
-        for (k = 0; k < NrCompartments; ++k) {
-            cumulative += SoilCompartments[k].Thickness;
-            if (cumulative >= Z) break;
-        }
-        k = std::min(k, NrCompartments - 1);
-        double part = std::max(cumulative - Z, 0.0); // m of compartment k below the root zone
-        double amount = SubDrain;
-        while (amount > 0.0 && (part > 0.0 || k < NrCompartments - 1)) {
-            if (part <= 0.0) {
-                ++k;
-                part = SoilCompartments[k].Thickness;
-            }
-            rep_Compartment& c = SoilCompartments[k];
-            const double perTheta = MmPerTheta(c);
-            const double room = std::max((SatOf(c) - c.WaterContent) * 1000.0 * part * GravelFactor(c), 0.0);
-            if (room > amount) {
-                c.WaterContent += ThetaOfMm(c, amount);
-                amount = 0.0;
-            } else if (perTheta > 0.0) {
-                amount -= room;
-                c.WaterContent += room / perTheta;
-            }
-            part = 0.0;
-            const double ksat = HorizonOf(c).Ksat;
-            if (amount > ksat) {
-                const double back = amount - ksat;
-                SubDrain -= back;
-                amount -= back;
-                Rs += back;
-            }
-        }
-        if (amount > 0.0) DayDrainage += amount;
-    }
-
-    // Effective 10-day or monthly rain fills the root zone: first up to field capacity going down, then
-    // up to saturation going back up.
-    if (Rs > 0.0) {
-        double amount = Rs;
-        auto take = [&](rep_Compartment& c, double part, double limit) {
-            const double perTheta = MmPerTheta(c);
-            if (perTheta <= 0.0) return;
-            const double room = std::max((limit - c.WaterContent) * 1000.0 * part * GravelFactor(c), 0.0);
-            if (room > amount) {
-                c.WaterContent += amount / perTheta;
-                amount = 0.0;
-            } else {
-                c.WaterContent += room / perTheta;
-                amount -= room;
-            }
-        };
-        auto partAbove = [&](const rep_Compartment& c, double bottom) {
-            return bottom > Z ? c.Thickness - (bottom - Z) : c.Thickness;
-        };
-        double c = 0.0; // depth of the bottom of compartment i
-        int i = 0;
-        for (;; ++i) {
-            rep_Compartment& comp = SoilCompartments[i];
-            c += comp.Thickness;
-            take(comp, partAbove(comp, c), FcAdjOf(comp));
-            if (c >= Z || i == NrCompartments - 1 || amount <= 0.0) break;
-        }
-        for (; i >= 0 && amount > 0.0; --i) {
-            rep_Compartment& comp = SoilCompartments[i];
-            take(comp, partAbove(comp, c), SatOf(comp));
-            c -= comp.Thickness;
-        }
-        // What the root zone cannot hold.
-        if (amount > 0.0) {
-            if (InfiltratedRain > 0.0) InfiltratedRain -= amount;
-            if (HasBunds()) {
-                // Rain water joins the pond: the pond's salt is shared over more water, none is made.
-                const double pond = SurfaceWater;
-                SurfaceWater += amount;
-                SurfaceWaterEC *= pond / SurfaceWater;
-                SpillOverBunds();
-            } else {
-                DayRunoff += amount;
-            }
-        }
-    }
+    if (SubDrain > 0.0) SubDrainBelowRootZone(Z, Rs);
+    if (Rs > 0.0) FillRootZoneWithRain(Z, Rs);
 }

@@ -130,29 +130,64 @@ void MixPairsAboveTheLastCells(const std::array<CellsOfDay, MaxCompartments>& ce
 
 } // namespace
 
-void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
-    const double ECw = IrrigationWaterEC(dayNr);
-    // The water from between the bunds enters at the EC it had on leaving them: rain that the root zone
-    // could not hold may since have joined the pond and thinned what stands there now.
-    double saltIn = 0.64 * irrigation * ECw + 0.64 * storedWater * SurfaceWaterInflowEC; // g/m2
-    DaySaltInflow = saltIn / 100.0;
-    double waterIn = rain + irrigation + storedWater;
-    double saltOut = 0.0;
+namespace {
 
+// Leaching of one compartment: the draining water empties the wettest cells first, from the last active cell
+// n (of water content up to thetaMax) upwards. Returns the salt the water carries out.
+double LeachCompartment(rep_Compartment& c, const rep_SoilHorizon& hz, double perTheta, double thetaMax,
+                        int n) {
+    const int last = hz.SaltCellCountPlusOne;
+    const double Dx = hz.CellVolumeStep;
+    const double UL = hz.CellVolumeLimit;
+    double saltOut = 0.0;
+    double dThetaOut = c.DrainFlux / perTheta;
+    while (dThetaOut > 0.0 && n >= 1) {
+        const double thetaLow = n < last ? (n - 1) * Dx : UL;
+        if (thetaMax - dThetaOut < thetaLow) {
+            saltOut += Dissolved(c, n) + Deposited(c, n);
+            Dissolved(c, n) = 0.0;
+            const double Vn = (thetaMax - thetaLow) * perTheta;
+            if (saltOut > Solubility() * Vn) {
+                Deposited(c, n) = saltOut - Solubility() * Vn;
+                saltOut = Solubility() * Vn;
+            } else {
+                Deposited(c, n) = 0.0;
+            }
+            dThetaOut -= thetaMax - thetaLow;
+            thetaMax = thetaLow;
+            --n;
+        } else {
+            const double f = dThetaOut / (thetaMax - thetaLow);
+            saltOut += f * (Dissolved(c, n) + Deposited(c, n));
+            Dissolved(c, n) *= 1.0 - f;
+            Deposited(c, n) *= 1.0 - f;
+            const double Vout = dThetaOut * perTheta;
+            if (saltOut > Solubility() * Vout) {
+                Deposited(c, n) += saltOut - Solubility() * Vout;
+                saltOut = Solubility() * Vout;
+            }
+            dThetaOut = 0.0;
+            LimitSaltToSolubility(Dissolved(c, n), Deposited(c, n), CellVolume(c, n));
+        }
+    }
+    return saltOut;
+}
+
+// Down the profile with the water that passed through each compartment today: the salt that comes in enters
+// the last active cell, mixes with the cell above it and leaves with the drainage. Returns the salt that
+// leaves the bottom of the profile.
+double LeachDownTheProfile(double saltIn, double waterIn) {
+    double saltOut = 0.0;
     const int count = std::clamp(NrCompartments, 0, MaxCompartments);
     std::array<CellsOfDay, MaxCompartments> cells;
     for (int i = 0; i < count; ++i)
         cells[i] = CellsOfCompartment(SoilCompartments[i]);
     MixPairsAboveTheLastCells(cells, count);
 
-    // Down the profile with the water that passed through each compartment today.
     for (int i = 0; i < count; ++i) {
         rep_Compartment& c = SoilCompartments[i];
         const rep_SoilHorizon& hz = HorizonOf(c);
         const double perTheta = MmPerTheta(c);
-        const int last = hz.SaltCellCountPlusOne;
-        const double Dx = hz.CellVolumeStep;
-        const double UL = hz.CellVolumeLimit;
         saltOut = 0.0;
         if (perTheta <= 0.0) { // holds nothing: the salt goes on with the water
             saltOut = saltIn;
@@ -160,59 +195,33 @@ void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
             continue;
         }
         const double dThetaIn = waterIn / perTheta;
-        double thetaMax = cells[i].thetaMax;
-        int n = cells[i].active;
+        const int n = cells[i].active;
 
         if (dThetaIn > 0.0) Dissolved(c, std::max(n, 1)) += saltIn;
 
         // Diffusion between the cells of the compartment: the last pair, now that the salt is in.
         if (n >= 2) MixCellPairs(c, cells[i], n - 1, n - 1);
 
-        // Leaching: the draining water empties the wettest cells first.
-        if (c.DrainFlux > 0.0) {
-            double dThetaOut = c.DrainFlux / perTheta;
-            while (dThetaOut > 0.0 && n >= 1) {
-                const double thetaLow = n < last ? (n - 1) * Dx : UL;
-                if (thetaMax - dThetaOut < thetaLow) {
-                    saltOut += Dissolved(c, n) + Deposited(c, n);
-                    Dissolved(c, n) = 0.0;
-                    const double Vn = (thetaMax - thetaLow) * perTheta;
-                    if (saltOut > Solubility() * Vn) {
-                        Deposited(c, n) = saltOut - Solubility() * Vn;
-                        saltOut = Solubility() * Vn;
-                    } else {
-                        Deposited(c, n) = 0.0;
-                    }
-                    dThetaOut -= thetaMax - thetaLow;
-                    thetaMax = thetaLow;
-                    --n;
-                } else {
-                    const double f = dThetaOut / (thetaMax - thetaLow);
-                    saltOut += f * (Dissolved(c, n) + Deposited(c, n));
-                    Dissolved(c, n) *= 1.0 - f;
-                    Deposited(c, n) *= 1.0 - f;
-                    const double Vout = dThetaOut * perTheta;
-                    if (saltOut > Solubility() * Vout) {
-                        Deposited(c, n) += saltOut - Solubility() * Vout;
-                        saltOut = Solubility() * Vout;
-                    }
-                    dThetaOut = 0.0;
-                    LimitSaltToSolubility(Dissolved(c, n), Deposited(c, n), CellVolume(c, n));
-                }
-            }
-        }
+        if (c.DrainFlux > 0.0) saltOut += LeachCompartment(c, hz, perTheta, cells[i].thetaMax, n);
         waterIn = c.DrainFlux;
         saltIn = saltOut;
     }
+    return saltOut;
+}
+
+// The salt of the drainage gives its EC; too little water left the profile to carry salt out, and what it
+// took stays in the last compartment.
+void SaltOfTheDrainage(double saltOut) {
     if (DayDrainage > 0.001) {
         DrainageEC = saltOut / (0.64 * DayDrainage);
     } else if (saltOut > 0.0 && NrCompartments > 0) {
-        // Too little water left the profile to carry salt out: what it took stays in the last compartment.
         rep_Compartment& lastComp = SoilCompartments[NrCompartments - 1];
         AddSaltToCell(lastComp, std::max(CountActiveSaltCells(lastComp), 1), saltOut);
     }
+}
 
-    // Diffusion between neighbouring compartments.
+// Diffusion between neighbouring compartments.
+void DiffuseBetweenCompartments() {
     for (int i = 1; i < NrCompartments; ++i) {
         rep_Compartment& p = SoilCompartments[i - 1];
         rep_Compartment& q = SoilCompartments[i];
@@ -240,36 +249,50 @@ void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
             }
         }
     }
+}
 
-    // Non-effective rain takes up salt of the root zone on its way below it.
-    if (SubDrain > 0.0) {
-        const double Z = RootZoneOrEvaporationDepth();
-        double ECsub = 0.0;
-        double cumulative = 0.0;
-        int i = 0;
-        for (; i < NrCompartments && cumulative < Z; ++i) {
-            rep_Compartment& c = SoilCompartments[i];
-            cumulative += c.Thickness;
-            const double p =
-                cumulative > Z && c.Thickness > 0.0 ? (c.Thickness - (cumulative - Z)) / c.Thickness : 1.0;
-            const int n = CountActiveSaltCells(c);
-            const double Vn = n >= 1 ? CellVolume(c, n) : 0.0;
-            if (Vn <= 0.0) continue; // a dry compartment passes the water on unchanged
-            const double ECn = Dissolved(c, n) / (0.64 * Vn);
-            ECsub = (ECn * Vn * p + ECsub * SubDrain) / (p * Vn + SubDrain);
-            Dissolved(c, n) = (1.0 - p) * Dissolved(c, n) + p * ECsub * Vn * 0.64;
-            LimitSaltToSolubility(Dissolved(c, n), Deposited(c, n), Vn);
-        }
-        const double saltSub = 0.64 * ECsub * SubDrain;
-        if (i < NrCompartments) {
-            rep_Compartment& next = SoilCompartments[i];
-            AddSaltToCell(next, std::max(CountActiveSaltCells(next), 1), saltSub);
-        } else if (DayDrainage > 0.0) {
-            DrainageEC = (0.64 * DayDrainage * DrainageEC + saltSub) / (0.64 * DayDrainage);
-        } else {
-            // Nothing drained out of the bottom today: the salt stays in the last compartment.
-            rep_Compartment& lastComp = SoilCompartments[NrCompartments - 1];
-            AddSaltToCell(lastComp, std::max(CountActiveSaltCells(lastComp), 1), saltSub);
-        }
+// Non-effective rain takes up salt of the root zone on its way below it.
+void SaltTakenUpBelowTheRootZone() {
+    const double Z = RootZoneOrEvaporationDepth();
+    double ECsub = 0.0;
+    double cumulative = 0.0;
+    int i = 0;
+    for (; i < NrCompartments && cumulative < Z; ++i) {
+        rep_Compartment& c = SoilCompartments[i];
+        cumulative += c.Thickness;
+        const double p =
+            cumulative > Z && c.Thickness > 0.0 ? (c.Thickness - (cumulative - Z)) / c.Thickness : 1.0;
+        const int n = CountActiveSaltCells(c);
+        const double Vn = n >= 1 ? CellVolume(c, n) : 0.0;
+        if (Vn <= 0.0) continue; // a dry compartment passes the water on unchanged
+        const double ECn = Dissolved(c, n) / (0.64 * Vn);
+        ECsub = (ECn * Vn * p + ECsub * SubDrain) / (p * Vn + SubDrain);
+        Dissolved(c, n) = (1.0 - p) * Dissolved(c, n) + p * ECsub * Vn * 0.64;
+        LimitSaltToSolubility(Dissolved(c, n), Deposited(c, n), Vn);
     }
+    const double saltSub = 0.64 * ECsub * SubDrain;
+    if (i < NrCompartments) {
+        rep_Compartment& next = SoilCompartments[i];
+        AddSaltToCell(next, std::max(CountActiveSaltCells(next), 1), saltSub);
+    } else if (DayDrainage > 0.0) {
+        DrainageEC = (0.64 * DayDrainage * DrainageEC + saltSub) / (0.64 * DayDrainage);
+    } else {
+        // Nothing drained out of the bottom today: the salt stays in the last compartment.
+        rep_Compartment& lastComp = SoilCompartments[NrCompartments - 1];
+        AddSaltToCell(lastComp, std::max(CountActiveSaltCells(lastComp), 1), saltSub);
+    }
+}
+
+} // namespace
+
+void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
+    const double ECw = IrrigationWaterEC(dayNr);
+    // The water from between the bunds enters at the EC it had on leaving them: rain that the root zone
+    // could not hold may since have joined the pond and thinned what stands there now.
+    const double saltIn = 0.64 * irrigation * ECw + 0.64 * storedWater * SurfaceWaterInflowEC; // g/m2
+    DaySaltInflow = saltIn / 100.0;
+    const double saltOut = LeachDownTheProfile(saltIn, rain + irrigation + storedWater);
+    SaltOfTheDrainage(saltOut);
+    DiffuseBetweenCompartments();
+    if (SubDrain > 0.0) SaltTakenUpBelowTheRootZone();
 }

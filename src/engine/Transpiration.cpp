@@ -111,82 +111,97 @@ void AerationStressCompartment(rep_Compartment& compartment, double& Ks) {
     Ks = std::min(Ks, K);
 }
 
-void ExtractRootWater(double& Tr, double Trx, const SalinityCalibration& calibration) {
-    Tr = 0.0;
-    if (Trx <= 0.0) return;
-    const bool net = NetRequirementMode();
-    const double pSto = Crop.PStomataWorking;
-    const double openStomata = 1.0 - Simulation.FertilityEffects.StomatalReduction / 100.0;
-    const bool salinity = Simulation.SalinityConsidered && !net;
-    const StomatalSalinityResponse response{.ECn = Crop.ECeLower,
-                                            .ECx = Crop.ECeUpper,
-                                            .ResponseECsw = Crop.StomataECswResponse,
-                                            .a = calibration.a,
-                                            .b = calibration.b,
-                                            .c = calibration.c};
+namespace {
 
-    // Demand of the day.
-    double demand;
-    if (net) {
-        demand = Trx;
+// What limits the uptake of a day: the stomatal threshold, the stomata left open by soil fertility stress and
+// the salinity response. The net irrigation requirement knows no stress.
+struct UptakeLimits {
+    bool net = false;
+    double pSto = 0.0;
+    double openStomata = 1.0;
+    bool salinity = false;
+    StomatalSalinityResponse response;
+};
+
+UptakeLimits UptakeLimitsOfDay(const SalinityCalibration& calibration) {
+    UptakeLimits u;
+    u.net = NetRequirementMode();
+    u.pSto = Crop.PStomataWorking;
+    u.openStomata = 1.0 - Simulation.FertilityEffects.StomatalReduction / 100.0;
+    u.salinity = Simulation.SalinityConsidered && !u.net;
+    u.response = {.ECn = Crop.ECeLower,
+                  .ECx = Crop.ECeUpper,
+                  .ResponseECsw = Crop.StomataECswResponse,
+                  .a = calibration.a,
+                  .b = calibration.b,
+                  .c = calibration.c};
+    return u;
+}
+
+// The root zone decides how much of the crop's demand the stomata let through.
+double DemandOfRootZone(double Trx, const UptakeLimits& u) {
+    if (u.net) return Trx;
+    SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
+    const rep_RootZoneWater& rz = RootZoneWater;
+    const double Dr = rz.WrFC - rz.WrWP > 0.0 ? (rz.WrFC - rz.Wr) / (rz.WrFC - rz.WrWP) : 0.0;
+    double Ks;
+    if (Simulation.TopSoilDecides) {
+        const double Dtop =
+            rz.WrTopFC - rz.WrTopWP > 0.0 ? (rz.WrTopFC - rz.WrTop) / (rz.WrTopFC - rz.WrTopWP) : 0.0;
+        Ks = rz.WrTop < 0.999 * rz.WrTopSto ? StressCoefficient(Dtop, u.pSto, 1.0, 0.0) * u.openStomata
+                                            : u.openStomata;
     } else {
-        SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
-        const rep_RootZoneWater& rz = RootZoneWater;
-        const double Dr = rz.WrFC - rz.WrWP > 0.0 ? (rz.WrFC - rz.Wr) / (rz.WrFC - rz.WrWP) : 0.0;
-        double Ks;
-        if (Simulation.TopSoilDecides) {
-            const double Dtop =
-                rz.WrTopFC - rz.WrTopWP > 0.0 ? (rz.WrTopFC - rz.WrTop) / (rz.WrTopFC - rz.WrTopWP) : 0.0;
-            Ks = rz.WrTop < 0.999 * rz.WrTopSto ? StressCoefficient(Dtop, pSto, 1.0, 0.0) * openStomata
-                                                : openStomata;
-        } else {
-            Ks = rz.Wr < 0.999 * rz.WrSto ? StressCoefficient(Dr, pSto, 1.0, 0.0) * openStomata : openStomata;
-        }
-        Ks = std::clamp(Ks, 0.0, 1.0);
-        if (salinity)
-            Ks = StomatalSalinityCoefficient(response,
-                                             {.ECe = RootZoneSalt.ECe,
-                                              .ECsw = RootZoneSalt.ECsw,
-                                              .ECswFC = RootZoneSalt.ECswFC,
-                                              .KsSalt = Dr},
-                                             Ks);
-        double Ka = 1.0;
-        AerationStressRootZone(Ka, RootingDepth, Crop.AnaerobicPoint, rz.Wr, rz.WrSAT);
-        demand = Ks * Trx * Ka;
+        Ks = rz.Wr < 0.999 * rz.WrSto ? StressCoefficient(Dr, u.pSto, 1.0, 0.0) * u.openStomata
+                                      : u.openStomata;
     }
+    Ks = std::clamp(Ks, 0.0, 1.0);
+    if (u.salinity)
+        Ks = StomatalSalinityCoefficient(
+            u.response,
+            {.ECe = RootZoneSalt.ECe, .ECsw = RootZoneSalt.ECsw, .ECswFC = RootZoneSalt.ECswFC, .KsSalt = Dr},
+            Ks);
+    double Ka = 1.0;
+    AerationStressRootZone(Ka, RootingDepth, Crop.AnaerobicPoint, rz.Wr, rz.WrSAT);
+    return Ks * Trx * Ka;
+}
 
-    RootZoneShares(RootingDepth);
-    SetRootExtractionMax(RootingDepth);
+// Each compartment's own water and salt decide how much of the demand its roots may take.
+double CompartmentStressCoefficient(rep_Compartment& c, const UptakeLimits& u) {
+    const double theta = c.WaterContent;
+    const double fc = FcOf(c);
+    const double wp = WpOf(c);
+    const double thetaS = StomatalThresholdTheta(c.HorizonNr);
+    double Kc;
+    if (u.net) {
+        Kc = 1.0;
+    } else {
+        if (theta >= thetaS)
+            Kc = u.openStomata;
+        else if (theta <= wp)
+            Kc = 0.0;
+        else if (wp >= thetaS)
+            Kc = u.openStomata;
+        else
+            Kc = StressCoefficient(RelativeDepletion(fc, wp, theta), u.pSto, 1.0, Crop.StomataStressShape) *
+                 u.openStomata;
+        if (u.salinity)
+            Kc = StomatalSalinityCoefficient(u.response,
+                                             {.ECe = CompartmentECe(c),
+                                              .ECsw = CompartmentECsw(c, false),
+                                              .ECswFC = CompartmentECsw(c, true),
+                                              .KsSalt = RelativeDepletion(fc, wp, theta)},
+                                             Kc);
+    }
+    if (Crop.AnaerobicPoint > 0) AerationStressCompartment(c, Kc);
+    return Kc;
+}
 
+// The demand is taken from the top down until it is met or the root zone gives no more.
+void TakeDemandFromCompartments(double demand, double& Tr, const UptakeLimits& u) {
     double left = demand;
     for (int i = 0; i < NrCompartments && left > 0.0; ++i) {
         rep_Compartment& c = SoilCompartments[i];
-        const double theta = c.WaterContent;
-        const double fc = FcOf(c);
-        const double wp = WpOf(c);
-        const double thetaS = StomatalThresholdTheta(c.HorizonNr);
-        double Kc;
-        if (net) {
-            Kc = 1.0;
-        } else {
-            if (theta >= thetaS)
-                Kc = openStomata;
-            else if (theta <= wp)
-                Kc = 0.0;
-            else if (wp >= thetaS)
-                Kc = openStomata;
-            else
-                Kc = StressCoefficient(RelativeDepletion(fc, wp, theta), pSto, 1.0, Crop.StomataStressShape) *
-                     openStomata;
-            if (salinity)
-                Kc = StomatalSalinityCoefficient(response,
-                                                 {.ECe = CompartmentECe(c),
-                                                  .ECsw = CompartmentECsw(c, false),
-                                                  .ECswFC = CompartmentECsw(c, true),
-                                                  .KsSalt = RelativeDepletion(fc, wp, theta)},
-                                                 Kc);
-        }
-        if (Crop.AnaerobicPoint > 0) AerationStressCompartment(c, Kc);
+        const double Kc = CompartmentStressCoefficient(c, u);
 
         const double perTheta = MmPerTheta(c);
         if (perTheta <= 0.0) continue;
@@ -199,24 +214,36 @@ void ExtractRootWater(double& Tr, double Trx, const SalinityCalibration& calibra
         Tr += available;
         left -= available;
     }
+}
 
-    // Net requirement: the root zone is topped up to the allowable depletion, counted as irrigation.
-    if (net) {
-        SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
-        const rep_RootZoneWater& rz = RootZoneWater;
-        const double depletion = ProgramSettings.NetIrriDepletion / 100.0;
-        const double target = rz.WrFC - (rz.WrFC - rz.WrSto) * depletion;
-        if (rz.Wr < target) {
-            for (int i = 0; i < NrCompartments; ++i) {
-                rep_Compartment& c = SoilCompartments[i];
-                const double fc = FcOf(c);
-                const double thetaT = fc - (fc - StomatalThresholdTheta(c.HorizonNr)) * depletion;
-                const double added = (thetaT - c.WaterContent) * c.DepthWeight * MmPerTheta(c);
-                c.WaterContent += ThetaOfMm(c, added);
-                DayIrrigation += added;
-            }
-        }
+// Net requirement: the root zone is topped up to the allowable depletion, counted as irrigation.
+void TopUpToNetRequirement() {
+    SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
+    const rep_RootZoneWater& rz = RootZoneWater;
+    const double depletion = ProgramSettings.NetIrriDepletion / 100.0;
+    const double target = rz.WrFC - (rz.WrFC - rz.WrSto) * depletion;
+    if (rz.Wr >= target) return;
+    for (int i = 0; i < NrCompartments; ++i) {
+        rep_Compartment& c = SoilCompartments[i];
+        const double fc = FcOf(c);
+        const double thetaT = fc - (fc - StomatalThresholdTheta(c.HorizonNr)) * depletion;
+        const double added = (thetaT - c.WaterContent) * c.DepthWeight * MmPerTheta(c);
+        c.WaterContent += ThetaOfMm(c, added);
+        DayIrrigation += added;
     }
+}
+
+} // namespace
+
+void ExtractRootWater(double& Tr, double Trx, const SalinityCalibration& calibration) {
+    Tr = 0.0;
+    if (Trx <= 0.0) return;
+    const UptakeLimits u = UptakeLimitsOfDay(calibration);
+    const double demand = DemandOfRootZone(Trx, u);
+    RootZoneShares(RootingDepth);
+    SetRootExtractionMax(RootingDepth);
+    TakeDemandFromCompartments(demand, Tr, u);
+    if (u.net) TopUpToNetRequirement();
 }
 
 void TranspirePonded(const SalinityCalibration& calibration) {

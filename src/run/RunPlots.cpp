@@ -7,6 +7,7 @@
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "dialogs/ValidatedInput.h"
+#include "engine/CanopyRunState.h"
 #include "engine/DailyBudget.h"
 #include "engine/RootUnit.h"
 #include "results/OutputDescriptions.h"
@@ -290,7 +291,7 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
             c.MoveTo(g.PlotX, y);
             c.LineTo(x2, y);
         };
-        if (StressLeafExpansion > -33) threshold(rz.WrExp, ui::clLime);
+        if (StressLeafExpansion > CanopyExpandsNoMore) threshold(rz.WrExp, ui::clLime);
         threshold(rz.WrSto, ui::clRed);
         threshold(rz.WrSen, ui::clYellow);
         threshold(rz.WrWP, ui::clBlue);

@@ -2,9 +2,16 @@
 #include "support/TextHelpers.h"
 
 #include "RunEnvironment.h"
+#include "climate/ClimateSeriesFiles.h"
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/Management.h"
+#include "crop_annual/CropCreation.h"
 #include "engine/OutputFiles.h"
+#include "management/CuttingsFile.h"
+#include "management/IrrigationFile.h"
 #include "project/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -30,6 +37,101 @@ bool Number(const std::string& token, double& value, double& unit) {
     const size_t dot = token.find('.');
     unit = dot == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(token.size() - dot - 1));
     return true;
+}
+
+// A forage crop as the crop creation makes one (sown, C3, growing from 1 April to 31 October each year) and
+// its field management: cut every 40 days of the growth cycle, 30 % canopy left after a cut.
+void WriteForageFiles() {
+    ReadCropFile(DataPath + "Generic.CRO");
+    NewCropChoices s;
+    s.Kind = CropKindForage;
+    s.Planting = PlantingSown;
+    s.FirstDay = DateToDayNumber(1, 4, 1993);
+    s.Length = DateToDayNumber(31, 10, 1993) - s.FirstDay + 1;
+    SplitCycleLength(s);
+    DeriveCreationStages(s);
+    SetDormancyCalendar(s, false);
+    s.Calendar.RestartDay = 1;
+    s.Calendar.RestartMonth = 4;
+    s.Calendar.EndDay = 31;
+    s.Calendar.EndMonth = 10;
+    s.Calendar.EndYearsToAdd = 0;
+    Crop = NewCropDefaults(Crop, s, true);
+    CropDescription = "a forage crop growing from 1 April to 31 October";
+    WriteCropFile(DataPath + "Forage.CRO");
+    AppendPerennialCalendar(DataPath + "Forage.CRO", s.Calendar);
+
+    SetFieldManagementToNone();
+    ManagementDescription = "cut every 40 days";
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = true;
+    FieldManagement.CuttingCriterion = 1;
+    SaveFieldManagement(DataPath + "Cuttings.MAN");
+    AppendCuttingsList(DataPath + "Cuttings.MAN", {}, {{.FromDay = 1, .Value = 40.0}});
+}
+
+// A field with weeds and soil fertility stress, and the net irrigation requirement.
+void WriteFieldFiles() {
+    SetFieldManagementToNone();
+    ManagementDescription = "weeds at 30 % of the cover, moderate soil fertility stress";
+    FieldManagement.FertilityStress = 20;
+    FieldManagement.WeedCoverClosure = 30;
+    FieldManagement.WeedCoverChange = 10;
+    FieldManagement.WeedShape = -1.5;
+    SaveFieldManagement(DataPath + "Weeds.MAN");
+
+    IrrigationMode = 3;
+    IrrigationDescription = "net irrigation requirement: 50 % of RAW";
+    rep_IrriEditorSettings edits;
+    edits.AllowableDepletion = 50;
+    SaveIrrigationFile(DataPath + "NetRequirement.IRR", edits, {}, {});
+}
+
+// The example's daily weather of 1992-1999 as 10-day series: ETo and temperatures the mean of the days of
+// each 10 days (the last of a month holds the days from the 21st to the month's end), rain their total.
+void WriteTenDayClimate() {
+    const std::vector<std::optional<double>> eto = LoadClimSeriesValues(DataPath + "Wageningen.ETo");
+    const std::vector<std::optional<double>> rain = LoadClimSeriesValues(DataPath + "Wageningen.PLU");
+    const std::vector<TemperatureRecordValues> tnx = LoadTemperatureSeriesValues(DataPath + "Wageningen.Tnx");
+    const int first = DateToDayNumber(1, 1, 1992);
+    const int last = DateToDayNumber(31, 12, 1999);
+    if (eto.size() != static_cast<size_t>(last - first + 1) || rain.size() != eto.size() ||
+        tnx.size() != eto.size())
+        throw std::runtime_error("the example's weather does not cover 1992-1999");
+    std::vector<double> eto10, rain10;
+    std::vector<TemperatureRecordValues> tnx10;
+    double sumETo = 0, sumRain = 0, sumTmin = 0, sumTmax = 0;
+    int n = 0;
+    for (int day = first; day <= last; ++day) {
+        const size_t i = static_cast<size_t>(day - first);
+        sumETo += eto[i].value();
+        sumRain += rain[i].value();
+        sumTmin += tnx[i].Tmin.value();
+        sumTmax += tnx[i].Tmax.value();
+        ++n;
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(day + 1, d, m, y);
+        if (d == 1 || d == 11 || d == 21) {
+            eto10.push_back(sumETo / n);
+            rain10.push_back(sumRain);
+            tnx10.push_back({sumTmin / n, sumTmax / n});
+            sumETo = sumRain = sumTmin = sumTmax = 0;
+            n = 0;
+        }
+    }
+    rep_clim record;
+    record.SeriesKind = SeriesDecadal;
+    record.PeriodStartDay = 1;
+    record.PeriodStartMonth = 1;
+    record.PeriodStartYear = 1992;
+    const std::string about = "Wageningen: 10-day means of the daily records of 1992-1999";
+    SaveClimSeriesFile(DataPath + "Wageningen10.ETo", ClimSeries::ETo, about + ", ETo", record, eto10);
+    SaveClimSeriesFile(DataPath + "Wageningen10.PLU", ClimSeries::Rain,
+                       "Wageningen: 10-day rain totals of 1992-1999", record, rain10);
+    SaveTemperatureSeriesFile(DataPath + "Wageningen10.Tnx", about + ", temperatures", record, tnx10);
+    SaveClimateFile(DataPath + "Wageningen10.CLI",
+                    "Wageningen: the daily weather of 1992-1999 as 10-day series", "Wageningen10.Tnx",
+                    "Wageningen10.ETo", "Wageningen10.PLU", "MaunaLoa.CO2");
 }
 
 } // namespace
@@ -65,23 +167,54 @@ void WriteTestOnlyFiles() {
         out << text;
         if (!out) throw std::runtime_error("cannot write " + DataPath + name);
     }
+    WriteForageFiles();
+    WriteFieldFiles();
+    runenv::WriteGroundwater(DataPath + "AnyYear.GWT");
+    WriteTenDayClimate();
+}
+
+std::string ProjectName(const Season& s) {
+    return std::string(s.name) + (s.years > 1 ? ".PRM" : ".PRO");
 }
 
 std::string WriteSeasonProject(const Season& s) {
     WriteTestOnlyFiles();
-    const int sowing = DateToDayNumber(1, 5, s.year);
-    const std::string project = DataPath + s.name + ".PRO";
-    auto write = [&](int last) {
-        runenv::Run r = runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last);
-        r.files[EntryClimate] = {"Wageningen.CLI", DataPath};
-        r.files[EntryTemperature] = {"Wageningen.Tnx", DataPath};
-        r.files[EntryETo] = {"Wageningen.ETo", DataPath};
-        r.files[EntryRain] = {"Wageningen.PLU", DataPath};
+    const int sowing = DateToDayNumber(1, s.sowingMonth, s.year);
+    const std::string project = DataPath + ProjectName(s);
+    const std::string climate = s.climate;
+    auto run = [&](int year, int sim1, int sim2, int crop1, int crop2) {
+        runenv::Run r = runenv::DefaultRun(DataPath, year, sim1, sim2, crop1, crop2);
+        r.files[EntryClimate] = {climate + ".CLI", DataPath};
+        r.files[EntryTemperature] = {climate + ".Tnx", DataPath};
+        r.files[EntryETo] = {climate + ".ETo", DataPath};
+        r.files[EntryRain] = {climate + ".PLU", DataPath};
         r.files[EntryCrop] = {s.crop, DataPath};
         r.files[EntrySoil] = {s.soil, DataPath};
         if (s.irrigation[0] != '\0') r.files[EntryIrrigation] = {s.irrigation, DataPath};
         if (s.groundwater[0] != '\0') r.files[EntryGroundwater] = {s.groundwater, DataPath};
-        runenv::WriteProject(project, std::string("Reference season ") + s.name, {r});
+        if (s.management[0] != '\0') r.files[EntryManagement] = {s.management, DataPath};
+        return r;
+    };
+    const std::string description = std::string("Reference season ") + s.name;
+    if (s.years > 1) {
+        // The stand's growing periods are its crop's calendar; no first draft is needed.
+        std::vector<runenv::Run> runs;
+        for (int y = 0; y < s.years; ++y) {
+            const int first = DateToDayNumber(1, s.sowingMonth, s.year + y);
+            const int last = DateToDayNumber(31, 10, s.year + y);
+            runs.push_back(run(y + 1, first, last, first, last));
+        }
+        runenv::WriteProject(project, description, runs);
+        return project;
+    }
+    auto write = [&](int last) {
+        int end = last;
+        if (s.toYearEnd) {
+            int d = 0, m = 0, y = 0;
+            DayNumberToDate(last, d, m, y);
+            end = DateToDayNumber(31, 12, y);
+        }
+        runenv::WriteProject(project, description, {run(1, sowing - s.daysBeforeSowing, end, sowing, last)});
     };
     // The cropping period ends at the crop's maturity in this year's weather.
     write(sowing + 120);

@@ -6,10 +6,12 @@
 // SELVANOR_REGENERATE_GOLDEN=1 in the environment, look at the differences (yields, water balance) and
 // commit them with the change.
 #include "ReferenceSeasons.h"
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "engine/SeasonRunner.h"
 #include "project/ProjectLoading.h"
+#include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,61 @@ TEST_F(ReferenceSeasons, TheThreeRunProjectKeepingTheSoilWater) {
     ASSERT_EQ(atSeasonEnd.size(), 3u);
     EXPECT_LT(atSeasonEnd[0], atSeasonEnd[1]);
     EXPECT_LT(atSeasonEnd[1], atSeasonEnd[2]);
+}
+
+// What the later seasons are there to cover, read from their references, so that a reference written anew
+// after a change of the model still covers it.
+TEST_F(ReferenceSeasons, TheLaterSeasonsCoverTheirPaths) {
+    // Harvest.OUT: Nr Day Month Year DAP Interval ...; a forage crop cut every 40 days in each of its years.
+    const std::string forage = reference::ReadReference("ForageCuttings");
+    for (int year : {1993, 1994, 1995}) {
+        SCOPED_TRACE(year);
+        std::vector<double> intervals;
+        for (const std::vector<double>& v : DataLinesOf(forage, "Harvest.OUT"))
+            if (v[3] == year) intervals.push_back(v[5]);
+        ASSERT_FALSE(intervals.empty()) << "no cutting";
+        for (double interval : intervals)
+            EXPECT_EQ(interval, 40.0);
+    }
+
+    // Wabal.OUT: Day Month Year ... Zgwt (column 14); the table of any year holds 0.95 m on its last day and
+    // 0.90 m on its first, and the leap day of 1996 is simulated.
+    std::map<std::string, double> depth;
+    for (const std::vector<double>& v :
+         DataLinesOf(reference::ReadReference("AnyYearGroundwater"), "Wabal.OUT"))
+        depth[std::to_string(static_cast<int>(v[0])) + "/" + std::to_string(static_cast<int>(v[1])) + "/" +
+              std::to_string(static_cast<int>(v[2]))] = v[13];
+    EXPECT_EQ(depth["31/12/1995"], 0.95);
+    EXPECT_EQ(depth["1/1/1996"], 0.90);
+    EXPECT_TRUE(depth.count("29/2/1996"));
+
+    // Crop.OUT: Day Month Year DAP Stage GD ... CC (column 13); the degree-day crop keeps its canopy up to
+    // the last day whose degree-days stay within the 1294 of its cycle, and the run goes on to 31 December
+    // without it. The degree-days of each day come from the temperatures of Clim.OUT (Day Month Year DAP
+    // Stage Rain ETo Tmin Tavg Tmax), which the output of the day rounds.
+    const std::string cool = reference::ReadReference("DegreeDaysCoolYear");
+    const std::vector<std::vector<double>> days = DataLinesOf(cool, "Crop.OUT");
+    const std::vector<std::vector<double>> climate = DataLinesOf(cool, "Clim.OUT");
+    ASSERT_EQ(days.size(), climate.size());
+    ASSERT_FALSE(days.empty());
+    EXPECT_EQ(days.back()[0], 31.0);
+    EXPECT_EQ(days.back()[1], 12.0);
+    size_t last = 0;
+    for (size_t i = 0; i < days.size(); ++i)
+        if (days[i][3] >= 1 && days[i][12] > 0.0) last = i;
+    ASSERT_LT(last + 1, days.size());
+    double sum = 0.0;
+    for (size_t i = 0; i <= last + 1; ++i) {
+        if (days[i][3] < 1) continue;
+        const double gdd =
+            DailyGrowingDegrees(ProgramSettings.GDDMethod, 5.5, 30.0, climate[i][7], climate[i][9]);
+        if (i == last + 1) {
+            EXPECT_GT(rt::Round(sum + gdd), 1294) << "the crop ends before its degree-days are reached";
+        } else {
+            sum += gdd;
+        }
+    }
+    EXPECT_LE(rt::Round(sum), 1294) << "the crop outlives its degree-days";
 }
 
 } // namespace

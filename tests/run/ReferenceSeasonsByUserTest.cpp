@@ -39,7 +39,7 @@ TEST(ReferenceSeasonsByUser, ProjectsChosenInTheMainWindowRunToTheReferenceSeaso
     };
     std::vector<Case> cases = {{"Wageningen.PRM", reference::ThreeRuns, 3}};
     for (const reference::Season& s : reference::Seasons)
-        cases.push_back({std::string(s.name) + ".PRO", s.name, 1});
+        cases.push_back({reference::ProjectName(s), s.name, s.years});
 
     test::ScriptedUser user;
     user.Show(*OpenMenu);
