@@ -463,3 +463,24 @@ rep_clim NoSeriesRecord() {
     record.PeriodStartText = record.PeriodEndText = LangText("any date", "toute date");
     return record;
 }
+
+std::string RecordDateText(const std::string& text) {
+    const std::string trimmed = rt::Trim(text);
+    if (trimmed == "any date" || trimmed == "toute date") return LangText("any date", "toute date");
+    const auto& names = Language == 1 ? MonthNamesFR : MonthNamesEN;
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            out += text[i++];
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        std::string word = text.substr(i, end - i);
+        for (std::size_t m = 0; m < names.size(); ++m)
+            if (word == MonthNamesEN[m] || word == MonthNamesFR[m]) word = names[m];
+        out += word;
+        i = end;
+    }
+    return out;
+}

@@ -25,6 +25,10 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
 // Derives the last day, both day numbers and both texts of a series from its kind, its first day and
 // its number of records.
 void CompleteClimRecord(rep_clim& Record);
+// A date text of a climate record ("1 January 1992", "any date") in the language now chosen: the
+// record keeps the words of the language it was read in.
+std::string RecordDateText(const std::string& text);
+
 // The record of a series without file: no records, not linked to a year, "any date" at both ends in the
 // current language.
 rep_clim NoSeriesRecord();

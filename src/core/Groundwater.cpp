@@ -10,6 +10,10 @@
 #include <limits>
 #include <vector>
 
+std::string GroundwaterFileInUse() {
+    return NamesNoFile(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
+}
+
 GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
     rt::TextReader f(FileName);
     f.SkipLines(3); // description, version, kind of table

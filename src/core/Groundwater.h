@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The groundwater file in use: the work file "GroundWater.Svn" of the program folder when the groundwater
+// has no file of its own, else GroundWaterFileFull.
+std::string GroundwaterFileInUse();
+
 // Depth (whole cm, -9 without a table) and salinity (dS/m, -9.0 without a table) of the groundwater on
 // day DayNr, from a ".GWT" file (or the groundwater work file of the same layout). Also sets
 // GroundWaterDescription and the groundwater-constant flag of ProgramSettings. A variable table gives

@@ -47,34 +47,34 @@ const char* Pick(const char* const* en, const char* const* fr, int i) {
 } // namespace
 
 const char* CCoClassText(int i) {
-    static const char* en[] = {"very small cover", "small canopy cover", "good canopy cover",
-                               "high canopy cover", "very high cover"};
-    static const char* fr[] = {"très petite couverture", "petite couverture", "bonne couverture",
-                               "couverture élevée", "couverture très élevée"};
+    static const char* const en[] = {"very small cover", "small canopy cover", "good canopy cover",
+                                     "high canopy cover", "very high cover"};
+    static const char* const fr[] = {"très petite couverture", "petite couverture", "bonne couverture",
+                                     "couverture élevée", "couverture très élevée"};
     return Pick(en, fr, i);
 }
 
 const char* CCxClassText(int i) {
-    static const char* en[] = {"very thinly covered", "fairly covered", "well covered",
-                               "almost entirely covered", "entirely covered"};
-    static const char* fr[] = {"très finement recouvert", "assez couvert", "bien couvert",
-                               "presque entièrement", "entièrement couvert"};
+    static const char* const en[] = {"very thinly covered", "fairly covered", "well covered",
+                                     "almost entirely covered", "entirely covered"};
+    static const char* const fr[] = {"très finement recouvert", "assez couvert", "bien couvert",
+                                     "presque entièrement", "entièrement couvert"};
     return Pick(en, fr, i);
 }
 
 const char* CGCClassText(int i) {
-    static const char* en[] = {"very slow expansion", "slow expansion", "moderate expansion",
-                               "fast expansion", "very fast expansion"};
-    static const char* fr[] = {"expansion très lente", "expansion lente", "expansion modérée",
-                               "expansion rapide", "expansion très rapide"};
+    static const char* const en[] = {"very slow expansion", "slow expansion", "moderate expansion",
+                                     "fast expansion", "very fast expansion"};
+    static const char* const fr[] = {"expansion très lente", "expansion lente", "expansion modérée",
+                                     "expansion rapide", "expansion très rapide"};
     return Pick(en, fr, i);
 }
 
 const char* CDCClassText(int i) {
-    static const char* en[] = {"very slow decline", "slow decline", "moderate decline", "fast decline",
-                               "very fast decline"};
-    static const char* fr[] = {"déclin très lent", "déclin lent", "déclin modéré", "déclin rapide",
-                               "déclin très rapide"};
+    static const char* const en[] = {"very slow decline", "slow decline", "moderate decline", "fast decline",
+                                     "very fast decline"};
+    static const char* const fr[] = {"déclin très lent", "déclin lent", "déclin modéré", "déclin rapide",
+                                     "déclin très rapide"};
     return Pick(en, fr, i);
 }
 

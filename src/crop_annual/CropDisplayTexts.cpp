@@ -388,27 +388,6 @@ int BuildUpShareWidth(int B, int M, int F, int scale) {
     return std::min(RoundPixels(r * scale) + 1, scale);
 }
 
-std::string RecordDateText(const std::string& text) {
-    const std::string trimmed = rt::Trim(text);
-    if (trimmed == "any date" || trimmed == "toute date") return L("any date", "toute date");
-    const auto& names = Language == 1 ? MonthNamesFR : MonthNamesEN;
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ') {
-            out += text[i++];
-            continue;
-        }
-        const std::size_t end = std::min(text.find(' ', i), text.size());
-        std::string word = text.substr(i, end - i);
-        for (std::size_t m = 0; m < names.size(); ++m)
-            if (word == MonthNamesEN[m] || word == MonthNamesFR[m]) word = names[m];
-        out += word;
-        i = end;
-    }
-    return out;
-}
-
 int HILagPhasePixels(int HIo, double dHIdt, int range, int width) {
     if (dHIdt <= 0.0 || dHIdt > 99.0 || range <= 0) return 0;
     int tSwitch = 0;

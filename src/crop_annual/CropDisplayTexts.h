@@ -79,10 +79,6 @@ CalendarBarParts CalendarBar(int FirstMonthIndex, int d, int n);
 // Which calendar months (0 = January) a crop cycle from day D1 to day Dn touches.
 std::array<bool, 12> MonthsOfCycle(int D1, int Dn);
 
-// A date text of a climate record ("1 January 1992", "any date") in the language now chosen: the
-// record keeps the words of the language it was read in.
-std::string RecordDateText(const std::string& text);
-
 // ---- Marks on the charts ----
 // A chart of `scale` pixels spans a crop cycle of M days. Width of the bar from the start of the cycle
 // to day `days`: the whole scale once the stage reaches the end of the cycle (or the cycle has no days).

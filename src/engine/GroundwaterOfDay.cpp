@@ -17,10 +17,6 @@
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
-std::string GroundwaterFileInUse() {
-    return NamesNoFile(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
-}
-
 GroundwaterTable LoadGroundwaterTable() {
     return ReadGroundwaterTable(GroundwaterFileInUse());
 }

@@ -8,10 +8,6 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 
-// The groundwater file in use: the work file "GroundWater.Svn" of the program folder when the groundwater
-// has no file of its own, else GroundWaterFileFull.
-std::string GroundwaterFileInUse();
-
 // Reads the observations of the groundwater file in use that enclose day D into Interval, as
 // GroundwaterIntervalOfDay finds them. A missing file, a file without observations or a line without
 // three numbers raises rt::InOutError naming the file.

@@ -1,38 +1,7 @@
 #pragma once
-// Rooting depth of a day: the unstressed depth along the root expansion curve, and the day-by-day depth of
-// a run, held back by water stress at the root front and by the lack of transpiration.
-
-// ((t - t0) / (tmax - t0))^(10 / s): the share of the way from the start depth to Zmax.
-double RootShapeFraction(int s, double t, double tmax, double t0);
-
-// Unstressed rooting depth (m) on day `day` of the crop cycle of a crop whose development is `delay` days
-// late (a run's days without germination; 0 for a picture of the crop itself).
-double RootDepthByDays(int day, int delay, int L0, int Lx, int DaysToMaturity, double Zmin, double Zmax,
-                       int s);
-// The same against the degree-day sum SumGDD; `day` still bounds the cycle.
-double RootDepthByGDD(int day, int delay, int DaysToMaturity, int GDDL0, int GDDLx, double SumGDD,
-                      double Zmin, double Zmax, int s);
-
-struct rep_Crop;
-
-// The root expansion of a crop: emergence (L0), maximum rooting (Lx) and maturity in days of the cycle and
-// in degree-days (-9 for calendar-day crops), the minimum and maximum rooting depth (m) and the shape of
-// the expansion curve.
-struct RootExpansion {
-    int L0 = 0, Lx = 0, DaysToMaturity = 0;
-    int GDDL0 = -9, GDDLx = -9, GDDMaturity = -9;
-    double Zmin = 0.0, Zmax = 0.0;
-    int Shape = 15;
-    bool CalendarDays = true;
-};
-RootExpansion RootExpansionOf(const rep_Crop& crop);
-
-// Unstressed depth on `day` of the cycle (degree-day sum SumGDD, development `delay` days late) by the cycle
-// mode, limited to what the soil profile allows. Sets the root zone factor of the simulation to 1.
-double RootingDepthOnDay(const RootExpansion& roots, int day, int delay, double SumGDD);
-// The same depth where the profile lets roots reach ProfileRootLimit (m); changes nothing, for pictures.
-double RootingDepthOnDay(const RootExpansion& roots, int day, int delay, double SumGDD,
-                         double ProfileRootLimit);
+// Rooting depth of a run's day: the unstressed depth along the root expansion curve (core/RootExpansion.h)
+// held back by water stress at the root front and by the lack of transpiration.
+#include "core/RootExpansion.h"
 
 // What the roots of a run meet on a day. CCprev and CCwithoutWaterStress are % of the run's total CCx;
 // Trx and Tr the day's maximum and actual transpiration; SumGDDPrev and SumGDD the degree-day sums of the

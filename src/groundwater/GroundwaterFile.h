@@ -5,8 +5,8 @@
 // on lines 4 to 6, then one line per observation).
 //
 // The groundwater of a day is read by GetGwtForDay (core/Groundwater.h) and, during a run, by
-// engine/GroundwaterOfDay (GroundwaterFileInUse tells which file is in use); this module writes the file
-// and reads the observation table for the groundwater editor and display.
+// engine/GroundwaterOfDay (GroundwaterFileInUse of core/Groundwater.h tells which file is in use); this
+// module writes the file and reads the observation table for the groundwater editor and display.
 #include "core/Global.h"
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "run/DisplayHarvestMenu.h"
 #include "run/RunIrrigationList.h"
 #include "run/RunWindow.h"
+#include "run/SelectDisplay.h"
 #include "run/UpdateWindow.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
@@ -16,6 +17,7 @@ void CreateEngineForms() {
     if (!HarvestMenu) HarvestMenu = new THarvestMenu;
     if (!DisplayIrriMenu) DisplayIrriMenu = new TDisplayIrriMenu;
     if (!UpdateSimForm) UpdateSimForm = new TUpdateSimForm;
+    if (!SelectDisplayForm) SelectDisplayForm = new TSelectDisplayForm;
     if (!RunMenu) {
         // The run window opens the viewers and the displays of the input files.
         CreateResultsForms();

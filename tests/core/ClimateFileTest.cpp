@@ -171,6 +171,28 @@ TEST_F(ClimateFiles, SeriesTextsFollowTheLanguage) {
     EXPECT_EQ(r.PeriodEndText, "28 Février 2003");
 }
 
+TEST_F(ClimateFiles, RecordDatesReadInTheLanguageNowChosen) {
+    struct Case {
+        int Language;
+        std::string Stored, Want;
+    };
+    const std::vector<Case> cases = {
+        {1, " 1 January 1992", " 1 Janvier 1992"},
+        {0, " 1 Janvier 1992", " 1 January 1992"},
+        {1, "31 December ", "31 Décembre "}, // a record not linked to a year
+        {0, "15 Août 2001", "15 August 2001"},
+        {1, "15 Août 2001", "15 Août 2001"},
+        {1, "any date", "toute date"},
+        {0, "toute date", "any date"},
+        {1, "1 Mayday 1992", "1 Mayday 1992"}, // only whole words are month names
+    };
+    for (const Case& c : cases) {
+        Language = c.Language;
+        EXPECT_EQ(RecordDateText(c.Stored), c.Want) << c.Stored << " in language " << c.Language;
+    }
+    Language = 0;
+}
+
 // ---- Combining the series ----
 
 rep_clim Daily(int d1, int m1, int y1, int d2, int m2, int y2) {

@@ -292,28 +292,6 @@ TEST(CropDisplayMarks, CropCycleOnAPeriodAndItsMonths) {
     EXPECT_EQ(months(1, 6, 1901, 1, 6, 1903), "xxxxxxxxxxxx");
 }
 
-TEST(CropDisplayTemperatures, RecordDatesReadInTheLanguageNowChosen) {
-    struct Case {
-        int Language;
-        std::string Stored, Want;
-    };
-    const std::vector<Case> cases = {
-        {1, " 1 January 1992", " 1 Janvier 1992"},
-        {0, " 1 Janvier 1992", " 1 January 1992"},
-        {1, "31 December ", "31 Décembre "}, // a record not linked to a year
-        {0, "15 Août 2001", "15 August 2001"},
-        {1, "15 Août 2001", "15 Août 2001"},
-        {1, "any date", "toute date"},
-        {0, "toute date", "any date"},
-        {1, "1 Mayday 1992", "1 Mayday 1992"}, // only whole words are month names
-    };
-    for (const Case& c : cases) {
-        Language = c.Language;
-        EXPECT_EQ(RecordDateText(c.Stored), c.Want) << c.Stored << " in language " << c.Language;
-    }
-    Language = 0;
-}
-
 TEST(CropDisplayMarks, LagPhaseEndsWhereTheModelTurnsTheBuildUpLinear) {
     const rep_Crop saved = Crop;
     Crop.CropKind = CropKindFruitGrain;

@@ -37,7 +37,7 @@ protected:
         Simulation.GerminationDone = true;
     }
     static double Unstressed(int day, double Zmin = 0.3, double Zmax = 1.0) {
-        return RootingDepthOnDay(Roots(Zmin, Zmax), day, 0, 0);
+        return RootingDepthOnDayResettingRootZone(Roots(Zmin, Zmax), day, 0, 0);
     }
     static double Adjusted(int day, double Zprev, double Trx, double Tr, double CCprev = 50) {
         return AdjustRootingDepth(
@@ -85,13 +85,14 @@ TEST_F(RootingDepth, DevelopmentDelayShiftsTheCurve) {
         SCOPED_TRACE(calendarDays ? "calendar days" : "degree-days");
         const RootExpansion roots = Roots(0.3, 1.0, calendarDays);
         const double sum = calendarDays ? -9.0 : 300.0;
-        const double onTime = RootingDepthOnDay(roots, 20, 0, sum);
+        const double onTime = RootingDepthOnDayResettingRootZone(roots, 20, 0, sum);
         EXPECT_GT(onTime, 0.3);
-        EXPECT_NEAR(RootingDepthOnDay(roots, 24, 4, sum), onTime, 1e-12);
-        EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 1, 0, calendarDays ? sum : 0.0), 0.3);
-        EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 4, 4, sum), 0.0) << "not yet in the cycle";
-        EXPECT_GT(RootingDepthOnDay(roots, 104, 4, sum), 0.0) << "maturity comes 4 days late";
-        EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 105, 4, sum), 0.0);
+        EXPECT_NEAR(RootingDepthOnDayResettingRootZone(roots, 24, 4, sum), onTime, 1e-12);
+        EXPECT_DOUBLE_EQ(RootingDepthOnDayResettingRootZone(roots, 1, 0, calendarDays ? sum : 0.0), 0.3);
+        EXPECT_DOUBLE_EQ(RootingDepthOnDayResettingRootZone(roots, 4, 4, sum), 0.0) << "not yet in the cycle";
+        EXPECT_GT(RootingDepthOnDayResettingRootZone(roots, 104, 4, sum), 0.0)
+            << "maturity comes 4 days late";
+        EXPECT_DOUBLE_EQ(RootingDepthOnDayResettingRootZone(roots, 105, 4, sum), 0.0);
     }
 }
 
@@ -103,10 +104,10 @@ TEST_F(RootingDepth, EqualZminAndZmaxGiveZmaxThroughoutTheCycle) {
 TEST_F(RootingDepth, DegreeDayCurveUsesTheUnroundedHalfOfEmergence) {
     // 150 degree-days to emergence: t0 = 75; 600 to maximum rooting.
     const RootExpansion roots = Roots(0.3, 1.0, false);
-    double Z = RootingDepthOnDay(roots, 20, 0, 300);
+    double Z = RootingDepthOnDayResettingRootZone(roots, 20, 0, 300);
     EXPECT_NEAR(Z, 0.21 + 0.79 * std::pow((300 - 75.0) / (600 - 75.0), 10.0 / 15.0), 1e-9);
-    EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 20, 0, 600), 1.0);
-    EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 101, 0, 600), 0.0);
+    EXPECT_DOUBLE_EQ(RootingDepthOnDayResettingRootZone(roots, 20, 0, 600), 1.0);
+    EXPECT_DOUBLE_EQ(RootingDepthOnDayResettingRootZone(roots, 101, 0, 600), 0.0);
 }
 
 // 0.40 m at full penetrability over 1.60 m at 50 %: the roots cross into the lower horizon at half pace,
@@ -145,9 +146,10 @@ TEST_F(RootingDepth, RestrictiveHorizonSlowsTheRootsFromTheDayTheyReachIt) {
         {126, 0.0},                               // after the cycle
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(RootingDepthOnDay(roots, c.day, 0, 0), c.expected, 1e-9) << "day " << c.day;
+        EXPECT_NEAR(RootingDepthOnDayResettingRootZone(roots, c.day, 0, 0), c.expected, 1e-9)
+            << "day " << c.day;
     // The run's deepening follows the restricted curve: unstressed, a day adds what the curve adds.
-    const double Z29 = RootingDepthOnDay(roots, 29, 0, 0);
+    const double Z29 = RootingDepthOnDayResettingRootZone(roots, 29, 0, 0);
     EXPECT_NEAR(
         AdjustRootingDepth(roots, 30, 0,
                            {.CCprev = 50, .CCwithoutWaterStress = 60, .Trx = 5, .Tr = 5, .Zprev = Z29}),

@@ -2,8 +2,8 @@
 // in which the user looks at every one of them ends with the same files as one in which nobody looks.
 #include "RunWindowFixture.h"
 #include "core/Global.h"
-#include "results/windows/SelectDisplay.h"
 #include "run/RunWindow.h"
+#include "run/SelectDisplay.h"
 #include "shell/Main.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"

@@ -25,7 +25,7 @@
 #include "project/ProjectLoading.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateProject.h"
-#include "results/windows/SelectDisplay.h"
+#include "run/SelectDisplay.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"

@@ -10,7 +10,6 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "crop_annual/CropDisplayTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -415,8 +414,8 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
 
     WarningLabel.SetCaption(ClimRecord.RecordCount >= 1 ? std::string() : ClimDataSetDescription);
     RangePanel.Visible = FileInUse(ClimDataSetName);
-    FromToClimLabel.SetCaption(rt::Trim(crop_display::RecordDateText(ClimRecord.PeriodStartText)) + " - " +
-                               rt::Trim(crop_display::RecordDateText(ClimRecord.PeriodEndText)));
+    FromToClimLabel.SetCaption(rt::Trim(RecordDateText(ClimRecord.PeriodStartText)) + " - " +
+                               rt::Trim(RecordDateText(ClimRecord.PeriodEndText)));
 
     struct SeriesPage {
         bool HasFile;
@@ -453,8 +452,8 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
             p.Scale.Picture.Clear();
         }
         // A record keeps the month names of the language it was read in.
-        p.From.SetCaption(p.HasFile ? crop_display::RecordDateText(p.Record.PeriodStartText) : std::string());
-        p.To.SetCaption(p.HasFile ? crop_display::RecordDateText(p.Record.PeriodEndText) : std::string());
+        p.From.SetCaption(p.HasFile ? RecordDateText(p.Record.PeriodStartText) : std::string());
+        p.To.SetCaption(p.HasFile ? RecordDateText(p.Record.PeriodEndText) : std::string());
         p.Type.SetCaption(DataKindText(p.Record.SeriesKind));
         if (p.HasFile && p.Record.SeriesKind == SeriesDaily) p.Daily.Visible = false;
     }

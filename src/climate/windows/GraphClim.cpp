@@ -1,7 +1,6 @@
 #include "climate/windows/GraphClim.h"
 
 #include "climate/ClimateSeriesFiles.h"
-#include "climate/windows/SeriesEditor.h"
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
 #include "core/CropResponse.h"
@@ -35,6 +34,16 @@ constexpr int LabelGap = 4;
 using AxisLabel = ClimAxisLabel;
 
 } // namespace
+
+double ClimAxisMaximum(double Largest) {
+    double axis = 0.5;
+    int step = 0;
+    while (Largest > axis) {
+        ++step;
+        axis *= (step % 3 == 2) ? 2.5 : 2.0;
+    }
+    return axis;
+}
 
 // The labels are written bare in a margin of their own, since over the bars they would be lost (and on a
 // box of their own they would hide the data).

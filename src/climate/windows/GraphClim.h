@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// Axis maximum of a series plot: the first of 0.5, 1, 2.5, 5, 10, 25, 50 ... not below Largest.
+double ClimAxisMaximum(double Largest);
+
 // A value of a chart's scale (Text), written beside the data area at the height Y of its grid line.
 struct ClimAxisLabel {
     int Y;

@@ -143,16 +143,6 @@ int ClimGridPeriodEnd(const rep_clim& Record, int N, int Row, int Period) {
     return r;
 }
 
-double ClimAxisMaximum(double Largest) {
-    double axis = 0.5;
-    int step = 0;
-    while (Largest > axis) {
-        ++step;
-        axis *= (step % 3 == 2) ? 2.5 : 2.0;
-    }
-    return axis;
-}
-
 void RefreshClimatePeriod() {
     CombineClimateRecords();
     MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);

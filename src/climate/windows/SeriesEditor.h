@@ -46,9 +46,6 @@ int CutAddCount(const rep_clim& Record, int LastDayNr, int Count);
 // The last row of the period of kind Period that starts at row Row + 1 of a grid of N records.
 int ClimGridPeriodEnd(const rep_clim& Record, int N, int Row, int Period);
 
-// Axis maximum of a series plot: the first of 0.5, 1, 2.5, 5, 10, 25, 50 ... not below Largest.
-double ClimAxisMaximum(double Largest);
-
 // After a series changed: the climate period, the crop moved into the climate's year, an any-year
 // climate of 365 days extended to the crop's end, the simulation period fitted to the crop.
 void RefreshClimatePeriod();

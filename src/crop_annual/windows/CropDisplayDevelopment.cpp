@@ -6,12 +6,12 @@
 #include "core/CropResponse.h"
 #include "core/CropStageGDD.h"
 #include "core/Global.h"
+#include "core/RootExpansion.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_annual/windows/CropDisplayShared.h"
 #include "crop_tools/windows/CropPlots.h"
-#include "engine/RootUnit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 // The mode page of the crop characteristics displays: the mode of development (calendar days or growing
 // degree-days), the base and upper temperatures, the default air temperatures when no temperature file is
 // in use, the degree-days of every day of the record or of the cycle, and their variation between years.
+#include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
@@ -114,9 +115,9 @@ void TCropDisplayBase::FillMode() {
     GDDLabel2.SetCaption(GDDLabel1.Caption());
     LabelTempFile1.SetCaption(ShownFileName(TemperatureFile));
     LabelFromTempFile1.SetCaption(LangText("From: ", "De: ") +
-                                  rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodStartText)));
+                                  rt::Trim(RecordDateText(TemperatureRecord.PeriodStartText)));
     LabelToTempFile1.SetCaption(LangText("To  : ", "A  : ") +
-                                rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodEndText)));
+                                rt::Trim(RecordDateText(TemperatureRecord.PeriodEndText)));
     // The temperature pages repeat the source of the temperatures.
     TMinGSlabel2.SetCaption(TMinGSlabel1.Caption());
     TmaxGSlabel2.SetCaption(TmaxGSlabel1.Caption());

@@ -2,12 +2,12 @@
 // time to reach it, the shape and mean rate of the expansion, the horizons that slow the roots down and a
 // soil profile that stops them, with the explanations of Zmin, of the shape factor and of the expansion.
 #include "core/Global.h"
+#include "core/RootExpansion.h"
 #include "core/SoilFile.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_annual/windows/CropDisplayShared.h"
 #include "crop_tools/windows/CropPlots.h"
-#include "engine/RootUnit.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,6 +4,7 @@
 // onset its criterion finds in the year chosen.
 #include "calendar/OnsetProcessing.h"
 #include "calendar/windows/DisplayCalendar.h"
+#include "core/ClimateFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
@@ -437,11 +438,10 @@ void TCropNewMenu::ShowTemperatureFileOnModeSheet() {
                                     "températures par défaut")));
     LabelFromTempFile1.Visible = LabelToTempFile1.Visible = file;
     if (file) {
-        LabelFromTempFile1.SetCaption(
-            std::string(LangText("From: ", "De: ")) +
-            rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodStartText)));
+        LabelFromTempFile1.SetCaption(std::string(LangText("From: ", "De: ")) +
+                                      rt::Trim(RecordDateText(TemperatureRecord.PeriodStartText)));
         LabelToTempFile1.SetCaption(std::string(LangText("To  : ", "A : ")) +
-                                    rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodEndText)));
+                                    rt::Trim(RecordDateText(TemperatureRecord.PeriodEndText)));
     }
 }
 

@@ -20,8 +20,8 @@
 // their degree-day sums to themselves and leave the model as they found it.
 #include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/RootExpansion.h"
 #include "crop_tools/CropPlotValues.h"
-#include "engine/RootUnit.h"
 #include "ui/Colors.h"
 
 #include <vector>

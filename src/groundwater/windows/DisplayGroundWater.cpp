@@ -2,7 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "engine/GroundwaterOfDay.h"
+#include "core/Groundwater.h"
 #include "management/windows/FieldDrawings.h"
 #include "runtime/Numbers.h"
 

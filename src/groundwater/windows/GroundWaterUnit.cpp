@@ -11,7 +11,6 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
-#include "engine/GroundwaterOfDay.h"
 #include "management/windows/FieldDrawings.h"
 #include "runtime/Numbers.h"
 

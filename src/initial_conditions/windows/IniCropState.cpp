@@ -5,10 +5,10 @@
 #include "core/Fertility.h"
 #include "core/FieldCanopy.h"
 #include "core/Global.h"
+#include "core/RootExpansion.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ValidatedInput.h"
-#include "engine/RootUnit.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 
@@ -208,7 +208,7 @@ void DefaultRootingDepthAtStart(IniCropStateWork& w) {
     double z = 0.0;
     if (!w.NoCropAtStart) {
         if (s > c.FirstCropDay)
-            z = RootingDepthOnDay(RootExpansionOf(c), t, 0, g);
+            z = RootingDepthOnDayResettingRootZone(RootExpansionOf(c), t, 0, g);
         else
             z = deepestMinimum();
     }

@@ -5,7 +5,6 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "crop_annual/CropDisplayTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
@@ -817,8 +816,8 @@ void TCreateProjMMenu::PageControlSubChange(ui::Control& sender) {
 void TCreateProjMMenu::ShowProjectFiles() {
     ClimateFileText.SetCaption(ShownFileName(ClimFile));
     ClimateDescrText.SetCaption(ClimDescription);
-    LabelClim1.SetCaption(crop_display::RecordDateText(ClimRecord.PeriodStartText));
-    LabelClimN.SetCaption(crop_display::RecordDateText(ClimRecord.PeriodEndText));
+    LabelClim1.SetCaption(RecordDateText(ClimRecord.PeriodStartText));
+    LabelClimN.SetCaption(RecordDateText(ClimRecord.PeriodEndText));
     const std::initializer_list<std::array<const std::string*, 2>> series = {
         {&RainFile, &RainDescription},
         {&EToFile, &EToDescription},
@@ -961,8 +960,8 @@ void TCreateProjMMenu::PlotComposerClimate() {
                                      : PlotRainEToData(p.Full, p.Image, p.Kind == 2, false, axis);
         // The first date under the start of the data, right of the chart's scale.
         p.From.Left = p.Image.Left + left;
-        p.From.SetCaption(crop_display::RecordDateText(p.Record.PeriodStartText));
-        p.To.SetCaption(crop_display::RecordDateText(p.Record.PeriodEndText));
+        p.From.SetCaption(RecordDateText(p.Record.PeriodStartText));
+        p.To.SetCaption(RecordDateText(p.Record.PeriodEndText));
         p.Type.SetCaption(kindText(p.Record));
     }
     const bool noCO2 = !FileInUse(CO2File);

@@ -5,7 +5,6 @@
 #include "results/windows/ObsInput.h"
 #include "results/windows/OutputFilesDialog.h"
 #include "results/windows/ResultsViewer.h"
-#include "results/windows/SelectDisplay.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateResultsForms() {
@@ -14,5 +13,4 @@ void CreateResultsForms() {
     if (!ObsMenu) ObsMenu = new TObsMenu;
     if (!ResultsMenu) ResultsMenu = new TResultsMenu;
     if (!OutputMenu) OutputMenu = new TOutputMenu;
-    if (!SelectDisplayForm) SelectDisplayForm = new TSelectDisplayForm;
 }

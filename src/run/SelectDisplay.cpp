@@ -1,4 +1,4 @@
-#include "results/windows/SelectDisplay.h"
+#include "run/SelectDisplay.h"
 
 #include "core/Global.h"
 #include "dialogs/Pictures.h"

@@ -1,11 +1,11 @@
 // The display choice dialog: the topic set by the caller picks the pair of displays, in both languages,
 // and the choice (or a click on a picture) opens the right one, after which the dialog closes.
-#include "results/windows/SelectDisplay.h"
+#include "run/SelectDisplay.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "management/windows/ManagementForms.h"
-#include "results/windows/ResultsForms.h"
+#include "run/EngineForms.h"
 #include "soil/windows/SoilForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -26,7 +26,7 @@ struct DisplayChoice : testing::Test {
         CreateSoilForms();
         CreateManagementForms();
         CreateGroundwaterForms();
-        CreateResultsForms();
+        CreateEngineForms();
         LoadInitialSettings();
     }
 

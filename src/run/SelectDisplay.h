@@ -1,6 +1,7 @@
 #pragma once
 // The display choice dialog: which of two related read-only displays to open, the soil profile or the
-// groundwater table, or else the irrigation management or the field management.
+// groundwater table, or else the irrigation management or the field management. It opens displays of three
+// subsystems, so it sits with the run window above them rather than in any one of them.
 //
 // Calling it: set the hidden LabelTitle to "Management" (the management pair) or "Soil characteristics"
 // (any other text gives the soil pair), then ShowModal. Nothing is read back.
@@ -35,4 +36,4 @@ private:
     void OpenDisplay(ui::Form* display);
 };
 
-extern TSelectDisplayForm* SelectDisplayForm; // created by CreateResultsForms()
+extern TSelectDisplayForm* SelectDisplayForm; // created by CreateEngineForms()
