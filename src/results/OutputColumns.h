@@ -128,6 +128,8 @@ enum Column : int {
 }
 // A cutting line of "Harvest.OUT", from its first column on. The line of the crop's first day and the
 // closing line of a run hold the number, the date and the season's sums only, each sum under its column.
+// The number of the closing line of a run in "Harvest.OUT".
+inline constexpr int HarvestClosingLineNr = 9999;
 namespace HarvestOut {
 enum Column : int {
     Nr,

@@ -114,7 +114,7 @@ std::optional<rep_HarvestRun> ReadHarvestRun(const std::string& Path, int RunNum
         if (rt::Trim(line).empty() || IsRunLine(line)) break;
         const rep_OutputLine v = NumbersOf(line);
         using namespace HarvestOut;
-        if (v.Has(ColumnNr(Nr)) && static_cast<int>(v(ColumnNr(Nr))) == 9999) break; // the closing line
+        if (v.Has(ColumnNr(Nr)) && static_cast<int>(v(ColumnNr(Nr))) == HarvestClosingLineNr) break;
         if (!v.Has(ColumnNr(SumDryYield)))
             in.Fail("a harvest event was expected (number, date, DAP, interval, biomass and yield)");
         rep_HarvestCutting c;
