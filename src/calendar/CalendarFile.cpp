@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/CalendarReader.h"
 #include "core/DayNumbers.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr const char* VersionLine = "         7.1  : Selvanor Version (August 2023)";
 constexpr int DefaultWindowLength = 60;
-constexpr int MaxOccurrences = 3;
 
 std::string Int(int value) {
     return rt::FormatInt(value, 10);
@@ -143,23 +143,19 @@ void LoadCalendarFile(const std::string& FileName, rep_CalendarOnset& Settings, 
     ResetOnsetFields(onset);
     rep_OnsetCriteria v = Values;
 
-    rt::TextReader f(FileName);
-    const std::string description = f.ReadLine();
-    f.SkipLine(); // version: every version has this layout
-    const int mode = f.ReadInt();
-    if (mode != 0) {
+    const rep_CalendarFileContents file = ReadCalendarFile(FileName);
+    const std::string& description = file.Description;
+    if (file.Generated) {
         onset.OnsetGenerated = true;
-        onset.WindowFirstDay =
-            f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the window");
-        onset.WindowLength = f.InRange(f.ReadInt(), 0, MaxDayNumber, "the length of the window");
+        onset.WindowFirstDay = file.WindowFirstDay;
+        onset.WindowLength = file.WindowLength;
         onset.WindowLastDay = onset.WindowFirstDay + onset.WindowLength - 1;
-        s.CriterionNr = f.ReadInt();
+        s.CriterionNr = file.CriterionNr;
         onset.OnsetByTemperature = s.CriterionNr > 10;
-        s.Value = f.ReadReal();
-        const int rounded =
-            f.WholeInRange(s.Value, -MaxDayNumber, MaxDayNumber, "the value of the criterion");
-        s.SuccessiveDays = f.ReadInt();
-        s.Occurrences = std::min(f.ReadInt(), MaxOccurrences);
+        s.Value = file.Value;
+        const int rounded = static_cast<int>(rt::Round(s.Value));
+        s.SuccessiveDays = file.SuccessiveDays;
+        s.Occurrences = file.Occurrences;
         switch (s.CriterionNr) {
         case 1:
             onset.Criterion = 0;
@@ -201,10 +197,8 @@ void LoadCalendarFile(const std::string& FileName, rep_CalendarOnset& Settings, 
             break;
         }
     } else {
-        f.SkipLines(2);
-        s.FixedOnsetDay = f.ReadInt();
+        s.FixedOnsetDay = file.FixedOnsetDay;
     }
-    f.Close();
 
     CalendarDescription = description;
     Onset = onset;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/CalendarReader.h"
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
 #include "core/CropResponse.h"
@@ -691,23 +692,18 @@ void DetermineOnsetDay(const std::string& CalendarFileName, int Year, int& Day, 
     int occurrences = 1;
     int criterion = -9;
 
-    rt::TextReader f(CalendarFileName);
-    f.SkipLines(2); // description and version
-    const bool generated = f.ReadInt() != 0;
+    const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileName);
+    const bool generated = file.Generated;
     // The file decides, whatever calendar the shared Onset was last loaded from.
     Onset.OnsetGenerated = generated;
     if (generated) {
-        Onset.WindowFirstDay = MoveIntoYear(f.ReadInt(), Year);
-        Onset.WindowLength = f.ReadInt();
+        Onset.WindowFirstDay = MoveIntoYear(file.WindowFirstDay, Year);
+        Onset.WindowLength = file.WindowLength;
         Onset.WindowLastDay = Onset.WindowFirstDay + Onset.WindowLength - 1;
-        criterion = f.ReadInt();
+        criterion = file.CriterionNr;
         Onset.OnsetByTemperature = criterion > 10;
-        const double value = f.ReadReal();
-        int days = -9;
-        if (criterion == 2 || criterion == 11 || criterion == 12 || criterion == 13)
-            days = f.ReadInt();
-        else
-            f.SkipLine();
+        const double value = file.Value;
+        const int days = file.SuccessiveDays;
         switch (criterion) {
         case 1:
             Onset.Criterion = 0;
@@ -748,14 +744,11 @@ void DetermineOnsetDay(const std::string& CalendarFileName, int Year, int& Day, 
         default:
             break;
         }
-        // The file's own text says at most 3, as the calendar editor reads it.
-        occurrences = std::min(f.ReadInt(), MaxOccurrences);
+        occurrences = file.Occurrences;
     } else {
         Onset.OnsetByTemperature = false;
-        f.SkipLines(2);
-        Day = MoveIntoYear(f.ReadInt(), Year);
+        Day = MoveIntoYear(file.FixedOnsetDay, Year);
     }
-    f.Close();
 
     if (!generated) return;
     OnsetDate(criterion, occurrences, values, Onset, Tbase, Tupper, Day, Message);

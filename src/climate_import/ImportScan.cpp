@@ -138,6 +138,14 @@ void SelectImportFile(const std::string& FileName) {
     ClearColumnStatistics();
 }
 
+std::vector<ImportLine> ReadImportLines(const std::string& FileName, int Count) {
+    std::vector<ImportLine> lines;
+    rt::TextReader f(FileName);
+    while (!f.Eof() && static_cast<int>(lines.size()) < Count)
+        lines.push_back(ParseImportLine(f.ReadLine()));
+    return lines;
+}
+
 ImportLine ParseImportLine(std::string_view Line) {
     ImportLine result;
     const std::string_view text = Line.substr(0, std::min<size_t>(Line.size(), MaxImportLineLength));

@@ -62,6 +62,9 @@ struct ImportLine {
     std::array<double, MaxImportColumns> Values{};
 };
 ImportLine ParseImportLine(std::string_view Line);
+// The first `Count` lines of an input file (fewer when the file ends), each split as ParseImportLine splits
+// it. A file that cannot be opened raises rt::InOutError.
+std::vector<ImportLine> ReadImportLines(const std::string& FileName, int Count);
 
 struct ImportScanResult {
     int Status = ifsGood;

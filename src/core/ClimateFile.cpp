@@ -3,6 +3,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Groundwater.h"
+#include "core/SeriesReaders.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -309,13 +310,9 @@ void LoadFileDescription(const std::string& FullName, std::string& Description) 
     f.Close();
 }
 
-double MeanCO2OfPeriod(int FirstDay, int LastDay) {
-    int firstYear = YearOf(FirstDay);
-    int lastYear = YearOf(LastDay);
-    if (firstYear == 1901 || lastYear == 1901) return ReferenceCO2;
-
-    std::vector<std::pair<int, double>> table; // year, ppm
-    rt::TextReader f(CO2FileFull);
+std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
+    std::vector<rep_CO2Point> table;
+    rt::TextReader f(FileName);
     f.SkipLines(3);
     while (!f.Eof()) {
         int line = f.LineNumber();
@@ -325,14 +322,25 @@ double MeanCO2OfPeriod(int FirstDay, int LastDay) {
         try {
             rt::SplitLineIntoTwoValues(text, year, ppm);
         } catch (const rt::ConvertError& e) {
-            throw rt::InOutError(CO2FileFull, line, rt::RefusedNumberText(e.Text()));
+            throw rt::InOutError(FileName, line, rt::RefusedNumberText(e.Text()));
         }
         if (rt::ScanReals(text).size() < 2)
-            throw rt::InOutError(CO2FileFull, line, "a year and its CO2 concentration were expected");
-        table.emplace_back(f.WholeInRange(year, MinFileYear, MaxFileYear, "the year"), ppm);
+            throw rt::InOutError(FileName, line, "a year and its CO2 concentration were expected");
+        table.push_back({f.WholeInRange(year, MinFileYear, MaxFileYear, "the year"), ppm});
     }
-    f.Close();
-    if (table.empty()) throw rt::InOutError(CO2FileFull, 0, "the file holds no CO2 concentration");
+    if (table.empty()) throw rt::InOutError(FileName, 0, "the file holds no CO2 concentration");
+    return table;
+}
+
+double MeanCO2OfPeriod(int FirstDay, int LastDay) {
+    int firstYear = YearOf(FirstDay);
+    int lastYear = YearOf(LastDay);
+    if (firstYear == 1901 || lastYear == 1901) return ReferenceCO2;
+
+    const std::vector<rep_CO2Point> points = ReadCO2Table(CO2FileFull);
+    std::vector<std::pair<int, double>> table; // year, ppm
+    for (const rep_CO2Point& p : points)
+        table.emplace_back(p.Year, p.PPM);
 
     auto concentration = [&](int year) {
         if (year <= table.front().first) return table.front().second;

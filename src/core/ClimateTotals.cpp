@@ -437,3 +437,18 @@ MonthlyClimateChart MonthlyClimateChartValues(bool GDDNotStress, bool Temperatur
 
     return r;
 }
+
+std::vector<rep_YearTotalLine> ReadYearTotalsFile(const std::string& FileName, bool TwoValues) {
+    std::vector<rep_YearTotalLine> lines;
+    rt::TextReader f(FileName);
+    while (!f.Eof()) {
+        const int lineNr = f.LineNumber();
+        const std::string text = f.ReadLine();
+        if (rt::Trim(text).empty()) continue;
+        const std::vector<double> v = rt::ScanReals(text);
+        if (v.size() < (TwoValues ? 3u : 2u))
+            throw rt::InOutError(FileName, lineNr, "a year and its value were expected");
+        lines.push_back({lineNr, static_cast<int>(rt::Round(v[0])), v[1], TwoValues ? v[2] : 0.0});
+    }
+    return lines;
+}

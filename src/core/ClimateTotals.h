@@ -45,6 +45,18 @@ struct ClimateTotals {
 // AxisMax is raised from there until it covers every year.
 ClimateTotals ClimateYearTotals(bool TemperatureMeans, bool WriteFile);
 
+// A line of those year files: its line number, the year and its value (the mean minimum temperature of
+// "TotalTmp.OUT", which holds the mean maximum as Second).
+struct rep_YearTotalLine {
+    int LineNr = 0;
+    int Year = 0;
+    double Value = 0.0;
+    double Second = 0.0;
+};
+// The lines of a year file in file order, blank lines left out; TwoValues for "TotalTmp.OUT". A line
+// without its year and value(s) raises rt::InOutError naming the file and the line.
+std::vector<rep_YearTotalLine> ReadYearTotalsFile(const std::string& FileName, bool TwoValues);
+
 // Monthly means of one series (Series 0 ETo, 1 rain, 2 temperature), added to A and B (which the caller
 // starts at 0): rain totals per month in B; ETo in A, per day (PerDay) or per month; temperature in means
 // mode the mean maximum in A and the mean minimum in B; in degree-day mode B holds the degree-days per

@@ -1,5 +1,6 @@
 #include "core/InitialConditions.h"
 
+#include "core/CalendarReader.h"
 #include "core/DayNumbers.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -93,24 +94,13 @@ void SetCalendarToNone() {
 
 void LoadCalendarOnset(const std::string& FileName, bool& Generated, bool& ByTemperature, int Year,
                        int& OnsetDayNr) {
-    Generated = false;
-    ByTemperature = false;
-    rt::TextReader f(FileName);
-    CalendarDescription = f.ReadLine();
-    f.SkipLine(); // version
-    if (f.ReadInt() != 0) {
-        Generated = true;
-        f.SkipLines(2); // window start and length
-        ByTemperature = f.ReadInt() > 10;
-    } else {
-        f.SkipLines(2); // not applicable for a fixed onset
-        int dayLine = f.LineNumber();
-        int dayOfYear = f.ReadInt();
-        if (dayOfYear < 1 || dayOfYear > 366)
-            throw rt::InOutError(FileName, dayLine, "the onset day must lie between 1 and 366");
+    const rep_CalendarFileContents c = ReadCalendarFile(FileName);
+    CalendarDescription = c.Description;
+    Generated = c.Generated;
+    ByTemperature = c.Generated && c.CriterionNr > 10;
+    if (!c.Generated) {
         int d, m, y;
-        DayNumberToDate(dayOfYear, d, m, y);
+        DayNumberToDate(c.FixedOnsetDay, d, m, y);
         OnsetDayNr = DateToDayNumber(d, m, Year);
     }
-    f.Close();
 }

@@ -206,15 +206,19 @@ void LoadProgramSettings(const std::string& FileName) {
         ReadTemperaturePAR();
         return;
     }
+    ProgramSettings = ReadProgramSettingsFile(FileName, ProgramSettings);
+}
+
+rep_param ReadProgramSettingsFile(const std::string& FileName, const rep_param& Base) {
     rt::TextReader f(FileName);
-    rep_param p = ProgramSettings;
+    rep_param p = Base;
     // The blocks follow each other without headings, and without the line of the initial abstraction.
     ReadCropSettings(f, p); // lines 1-12
     ReadFieldSettings(f, p);
     ReadSoilSettings(f, p);
     ReadTemperatureSettings(f, p);
     ReadRainfallSettings(f, p);
-    ProgramSettings = p;
+    return p;
 }
 
 double FitDefaultTemperaturesForGDD(rep_param& settings, double Tbase, double Tupper) {

@@ -60,6 +60,9 @@ void GetSettingsFileName(const std::string& ProjectFileName, std::string& Settin
 
 // The 25-line program-parameter file of a project.
 void SaveProgramSettings(const std::string& FileName);
+// The settings of a program-parameter file, read over a copy of `Base` (which keeps what the file leaves,
+// such as an effective-rain method outside 0..2), without changing ProgramSettings.
+rep_param ReadProgramSettingsFile(const std::string& FileName, const rep_param& Base);
 // Reads a program-parameter file; when there is none, the settings files of the SIMUL folder (all but
 // "General.PAR") are read instead.
 void LoadProgramSettings(const std::string& FileName);

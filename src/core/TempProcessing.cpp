@@ -1,4 +1,5 @@
 #include "core/TempProcessing.h"
+#include "core/SeriesReaders.h"
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +44,21 @@ int RoundInt(double x) {
 }
 
 } // namespace
+
+std::vector<rep_TemperatureRecord> ReadTemperatureRecords(const std::string& FileName) {
+    std::vector<rep_TemperatureRecord> records;
+    rt::TextReader file(FileName);
+    file.SkipLines(HeaderLines);
+    while (!file.Eof()) {
+        if (rt::Trim(file.PeekLine()).empty()) {
+            file.SkipLine();
+            continue;
+        }
+        const std::vector<double> v = file.ReadReals(2);
+        records.push_back({v[0], v[1]});
+    }
+    return records;
+}
 
 TemperatureDays::TemperatureDays(int FirstDay, AtEnd atEnd) : day_(FirstDay), atEnd_(atEnd) {
     if (TemperatureRecord.SeriesKind != SeriesDaily) return;

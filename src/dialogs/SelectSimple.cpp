@@ -1,16 +1,11 @@
 #include "dialogs/SelectSimple.h"
 
+#include "core/FileHeads.h"
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 TSelectSimpleMenu* SelectSimpleMenu = nullptr;
-
-std::string ReadFirstLine(const std::string& path) {
-    rt::TextReader f(path);
-    return f.Eof() ? std::string() : f.ReadLine();
-}
 
 int ListFilesWithDescriptions(ui::FileListBox& FileList, ui::StringGrid& Grid, ui::Label& LabelDo,
                               const std::string& Folder, const std::string& CurrentName) {
@@ -21,7 +16,7 @@ int ListFilesWithDescriptions(ui::FileListBox& FileList, ui::StringGrid& Grid, u
     for (int i = 1; i <= n; ++i) {
         const std::string& name = files[static_cast<size_t>(i - 1)];
         Grid.Cells(0, i) = name;
-        Grid.Cells(1, i) = ReadFirstLine(Folder + name);
+        Grid.Cells(1, i) = FileDescriptionLine(Folder + name);
     }
     if (n > 0) {
         LabelDo.Visible = true;

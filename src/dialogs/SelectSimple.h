@@ -62,8 +62,6 @@ extern TSelectSimpleMenu* SelectSimpleMenu; // created by CreateDialogs()
 
 // ---- Shared with the file selection dialog of the shell ----
 
-// The first line of a text file; empty for an empty file.
-std::string ReadFirstLine(const std::string& path);
 // Lists the files of FileList, read afresh, in the two columns of Grid: the name and, as its description,
 // the first line of the file in Folder. The row of CurrentName becomes current (whatever its letter
 // case; a name not listed leaves the last row). With no files the grid is disabled and LabelDo hidden.

@@ -300,9 +300,3 @@ std::string NewFileNameProblem(const std::string& Folder, std::string& Name, con
         return LangText("Filename exists already", "Le nom de fichier existe déjà");
     return {};
 }
-
-double ReadFileVersion(const std::string& FileName) {
-    rt::TextReader f(FileName);
-    f.SkipLine();
-    return f.ReadReal();
-}

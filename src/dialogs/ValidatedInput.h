@@ -97,7 +97,3 @@ bool ValidNewFileName(const std::string& Folder, std::string& Name, const std::s
 // when the name is valid. Name loses its blanks as above.
 std::string NewFileNameProblem(const std::string& Folder, std::string& Name, const std::string& Extension,
                                bool AllowExisting);
-
-// The number at the start of line 2 of a parameter file. A missing file or a line 2 without a number
-// raises rt::InOutError.
-double ReadFileVersion(const std::string& FileName);

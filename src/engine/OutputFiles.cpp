@@ -5,6 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/RootZone.h"
 #include "engine/Biomass.h"
+#include "results/OutputColumns.h"
 #include "results/OutputDescriptions.h"
 #include "runtime/Clock.h"
 #include "runtime/Files.h"
@@ -221,26 +222,27 @@ void WriteProf(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
 }
 
 void WriteWabal(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
-    rt::NumberLine& line = StartLine(buffer, start);
-    line.AddReal(WaterTotals.TotalEnd, 11, 1);
-    line.AddReal(DayRain, 8, 1);
-    line.AddReal(DayIrrigation, 9, 1);
-    line.AddReal(SurfaceWater, 7, 1);
-    line.AddReal(DayInfiltration, 7, 1);
-    line.AddReal(DayRunoff, 7, 1);
-    line.AddReal(DayDrainage, 9, 1);
-    line.AddReal(DayCapillaryRise, 9, 1);
-    line.AddReal(WaterTableDepth(), 8, 2);
-    line.AddReal(DayEx, 9, 1);
-    line.AddReal(DayE, 9, 1);
-    line.AddReal(PercentOf(DayE, DayEx), 6, 0);
-    line.AddReal(DayTrx, 9, 1);
-    line.AddReal(DayTr, 9, 1);
-    line.AddReal(PercentOf(DayTr, DayTrx), 6, 0);
-    line.AddReal(DayEx + DayTrx, 9, 1);
-    line.AddReal(DayE + DayTr, 8, 1);
-    line.AddReal(PercentOf(DayE + DayTr, DayEx + DayTrx), 7, 0);
-    f.WriteLn(line.Text());
+    using namespace WabalOut;
+    OutputColumnLine line(StartLine(buffer, start), WabalColumns());
+    line.Put(WCTot, WaterTotals.TotalEnd);
+    line.Put(Rain, DayRain);
+    line.Put(Irri, DayIrrigation);
+    line.Put(Surf, SurfaceWater);
+    line.Put(Infilt, DayInfiltration);
+    line.Put(RO, DayRunoff);
+    line.Put(Drain, DayDrainage);
+    line.Put(CR, DayCapillaryRise);
+    line.Put(Zgwt, WaterTableDepth());
+    line.Put(Ex, DayEx);
+    line.Put(E, DayE);
+    line.Put(EEx, PercentOf(DayE, DayEx));
+    line.Put(Trx, DayTrx);
+    line.Put(Tr, DayTr);
+    line.Put(TrTrx, PercentOf(DayTr, DayTrx));
+    line.Put(ETx, DayEx + DayTrx);
+    line.Put(ET, DayE + DayTr);
+    line.Put(ETETx, PercentOf(DayE + DayTr, DayEx + DayTrx));
+    f.WriteLn(buffer.Text());
 }
 
 void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const rep_OutputDay& d) {
@@ -250,47 +252,45 @@ void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const re
     const double referenceBiomass = sums[15];
     const bool green = rt::Round(1000.0 * CanopyCover) > 0;
 
-    rt::NumberLine& line = StartLine(buffer, start);
-    line.AddReal(d.DayGDD, 8, 1);
-    line.AddReal(RootingDepth, 8, 2);
-    line.AddInt(d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : OutputNoValue, 7);
-    line.AddInt(rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : OutputNoValue, 7);
-    line.AddReal(d.StressSenescence, 7, 0);
-    line.AddInt(RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : OutputNoValue,
-                7);
-    line.AddInt(CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : OutputNoValue, 7);
-    line.AddReal(100.0 * CanopyCover, 8, 1);
-    line.AddReal(100.0 * d.DayCCw, 8, 1);
+    using namespace CropOut;
+    OutputColumnLine line(StartLine(buffer, start), CropColumns());
+    line.Put(GD, d.DayGDD);
+    line.Put(Z, RootingDepth);
+    line.Put(StExp, d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : OutputNoValue);
+    line.Put(StSto, rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : OutputNoValue);
+    line.Put(StSen, d.StressSenescence);
+    line.Put(StSalt, RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : OutputNoValue);
+    line.Put(StWeed, CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : OutputNoValue);
+    line.Put(CC, 100.0 * CanopyCover);
+    line.Put(CCw, 100.0 * d.DayCCw);
 
     const double Ks = TranspirationColdStress(d.DayGDD);
     const long long coldStress = Ks < 1.0 ? rt::Round(100.0 * (1.0 - Ks)) : 0;
-    line.AddInt(coldStress, 7);
+    line.Put(StTr, static_cast<double>(coldStress));
     // Below 100 % cold stress Ks is at least 0.005, so the division is safe.
-    const double KcTr =
-        (DayETo > 0.0 && DayTrx > 0.0 && coldStress < 100) ? DayTrx / (DayETo * Ks) : OutputNoValue;
-    line.AddReal(KcTr, 9, 2);
-    line.AddReal(DayTrx, 9, 1);
-    line.AddReal(DayTr, 9, 1);
-    line.AddReal(DayTrW, 9, 1);
-    line.AddReal(PercentOf(DayTr, DayTrx), 6, 0);
-    line.AddReal(100.0 * d.DayWP, 8, 1);
+    const double kcTr = (DayETo > 0.0 && DayTrx > 0.0 && coldStress < 100) ? DayTrx / (DayETo * Ks) : OutputNoValue;
+    line.Put(KcTr, kcTr);
+    line.Put(Trx, DayTrx);
+    line.Put(Tr, DayTr);
+    line.Put(TrW, DayTrW);
+    line.Put(TrTrx, PercentOf(DayTr, DayTrx));
+    line.Put(WP, 100.0 * d.DayWP);
 
-    line.AddReal(biomass, 10, 3);
-    line.AddReal(biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : OutputNoValueTenths, 8, 1);
-    line.AddReal(yield, 9, 3);
-    line.AddReal(Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : OutputNoValue,
-                 9, 3);
+    line.Put(Biomass, biomass);
+    line.Put(HI, biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : OutputNoValueTenths);
+    line.Put(YDry, yield);
+    line.Put(YFresh, Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : OutputNoValue);
     long long relative = OutputNoValue;
     if (rt::Round(1000.0 * biomass) > 0 && rt::Round(1000.0 * referenceBiomass) > 0 && green) {
         relative = rt::Round(100.0 * biomass / referenceBiomass);
         if (relative > 100) relative = 100;
     }
-    line.AddInt(relative, 9);
+    line.Put(Brelative, static_cast<double>(relative));
     const double water = sums[8] + sums[10]; // transpiration and soil evaporation of the cropping period
-    line.AddReal(water > 0.0 && yield > 0.0 ? 1000.0 * yield / (10.0 * water) : 0.0, 10, 2);
-    line.AddReal(d.DayBin, 9, 3);
-    line.AddReal(d.DayBout, 9, 3);
-    f.WriteLn(line.Text());
+    line.Put(WPet, water > 0.0 && yield > 0.0 ? 1000.0 * yield / (10.0 * water) : 0.0);
+    line.Put(Bin, d.DayBin);
+    line.Put(Bout, d.DayBout);
+    f.WriteLn(buffer.Text());
 }
 
 void WriteInet(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, int dayNr) {
@@ -313,19 +313,20 @@ void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, double s
     }
     // A root zone too shallow for a salinity value (-9) has no salt content or stress to show either.
     const bool known = RootingDepth > 0.0 && s.ECe >= 0.0;
-    rt::NumberLine& line = StartLine(buffer, start);
-    line.AddReal(DaySaltInflow, 10, 3);
-    line.AddReal(DayDrainage * DrainageEC * 0.64 / 100.0, 10, 3);
-    line.AddReal(saltUp, 10, 3);
-    line.AddReal(SaltTotals.TotalEnd, 10, 3);
-    line.AddReal(known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : OutputNoValue, 10, 3);
-    line.AddReal(RootingDepth, 8, 2);
-    line.AddReal(s.ECe, 8, 2);
-    line.AddReal(s.ECsw, 8, 2);
-    line.AddReal(s.KsSalt >= 0.0 ? 100.0 * (1.0 - s.KsSalt) : OutputNoValue, 7, 0);
-    line.AddReal(WaterTableDepth(), 8, 2);
-    line.AddReal(GroundWaterEC, 8, 2);
-    f.WriteLn(line.Text());
+    using namespace SaltOut;
+    OutputColumnLine line(StartLine(buffer, start), SaltColumns());
+    line.Put(SaltIn, DaySaltInflow);
+    line.Put(SaltOut::SaltOut, DayDrainage * DrainageEC * 0.64 / 100.0);
+    line.Put(SaltUp, saltUp);
+    line.Put(SaltTot, SaltTotals.TotalEnd);
+    line.Put(SaltZ, known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : OutputNoValue);
+    line.Put(Z, RootingDepth);
+    line.Put(ECe, s.ECe);
+    line.Put(ECsw, s.ECsw);
+    line.Put(StSalt, s.KsSalt >= 0.0 ? 100.0 * (1.0 - s.KsSalt) : OutputNoValue);
+    line.Put(Zgwt, WaterTableDepth());
+    line.Put(ECgw, GroundWaterEC);
+    f.WriteLn(buffer.Text());
 }
 
 void WriteClim(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {

@@ -2,6 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "engine/OutputFiles.h"
+#include "results/OutputColumns.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -42,6 +43,22 @@ void OpenForAppending(TextWriter& out, const std::string& name) {
     out.Open(name, TextWriter::Mode::Append);
 }
 
+// The line of the crop's first day and the closing line of a run in "Harvest.OUT": the number, the date and
+// the season's sums, each under its column.
+std::string SumsLine(int Nr, int Day, int Month, int Year, double Biomass, double Yield) {
+    using namespace HarvestOut;
+    rt::NumberLine numbers;
+    OutputColumnLine line(numbers, HarvestColumns());
+    line.Put(HarvestOut::Nr, Nr);
+    line.Put(HarvestOut::Day, Day);
+    line.Put(HarvestOut::Month, Month);
+    line.Put(HarvestOut::Year, Year);
+    line.PutSpanning(HarvestOut::DAP, SumBiomass, Biomass);
+    line.PutSpanning(HarvestOut::DryYield, SumDryYield, Yield);
+    if (FreshYieldGiven()) line.PutSpanning(FreshYield, SumFreshYield, FreshOf(Yield));
+    return std::string(numbers.Text());
+}
+
 } // namespace
 
 void CreateRunFile() {
@@ -75,59 +92,72 @@ void WriteSeasonalLine(int RunNumber, const rep_RunSeasonValues& Run) {
         yearN = 9999;
     }
 
-    TextWriter out;
-    OpenForAppending(out, RunFileName());
-    out.Write(RunNumber, 9).Write(day1, 9).Write(month1, 9).Write(year1, 9);
-    out.Write(Sum(SeasonSum::Rain), 9, 0)
-        .Write(Run.RunSumETo, 9, 0)
-        .Write(Run.RunSumGDD, 9, 0)
-        .Write(RunCO2, 9, 2);
-    out.Write(Sum(SeasonSum::Irrigation), 9, 0)
-        .Write(Sum(SeasonSum::Infiltrated), 9, 0)
-        .Write(Sum(SeasonSum::Runoff), 9, 0)
-        .Write(Sum(SeasonSum::Drainage), 9, 0)
-        .Write(Sum(SeasonSum::CapillaryRise), 9, 0);
-    out.Write(Sum(SeasonSum::Evaporation), 9, 0);
-    out.Write(Sum(SeasonSum::Ex) > 0.0
-                  ? static_cast<int>(rt::Round(100.0 * Sum(SeasonSum::Evaporation) / Sum(SeasonSum::Ex)))
-                  : -9,
-              9);
-    out.Write(Sum(SeasonSum::Transpiration), 9, 0).Write(Sum(SeasonSum::TrW), 9, 0);
-    out.Write(Sum(SeasonSum::Trx) > 0.0
-                  ? static_cast<int>(rt::Round(100.0 * Sum(SeasonSum::Transpiration) / Sum(SeasonSum::Trx)))
-                  : -9,
-              9);
-    out.Write(Sum(SeasonSum::SaltIn), 10, 3)
-        .Write(Sum(SeasonSum::SaltOut), 10, 3)
-        .Write(Sum(SeasonSum::SaltUp), 10, 3)
-        .Write(SaltTotals.TotalEnd, 10, 3);
-    out.Write(Run.DaysWithCanopy, 9);
-    out.Write(Run.MeanSaltStress, 9, 0);
-    out.Write(FieldManagement.FertilityStress, 9);
-    out.Write(Run.MeanWeedStress, 9, 0).Write(Run.MeanColdStress, 9, 0);
-    out.Write(Run.MeanExpStress, 9, 0).Write(Run.MeanStoStress, 9, 0);
+    using namespace RunOut;
+    rt::NumberLine text;
+    OutputColumnLine line(text, RunColumns());
+    line.Put(RunNr, RunNumber);
+    line.Put(Day1, day1);
+    line.Put(Month1, month1);
+    line.Put(Year1, year1);
+    line.Put(Rain, Sum(SeasonSum::Rain));
+    line.Put(ETo, Run.RunSumETo);
+    line.Put(GD, Run.RunSumGDD);
+    line.Put(CO2, RunCO2);
+    line.Put(Irri, Sum(SeasonSum::Irrigation));
+    line.Put(Infilt, Sum(SeasonSum::Infiltrated));
+    line.Put(Runoff, Sum(SeasonSum::Runoff));
+    line.Put(Drain, Sum(SeasonSum::Drainage));
+    line.Put(Upflow, Sum(SeasonSum::CapillaryRise));
+    line.Put(E, Sum(SeasonSum::Evaporation));
+    line.Put(EEx,
+             Sum(SeasonSum::Ex) > 0.0
+                 ? static_cast<double>(rt::Round(100.0 * Sum(SeasonSum::Evaporation) / Sum(SeasonSum::Ex)))
+                 : -9.0);
+    line.Put(Tr, Sum(SeasonSum::Transpiration));
+    line.Put(TrW, Sum(SeasonSum::TrW));
+    line.Put(TrTrx,
+             Sum(SeasonSum::Trx) > 0.0
+                 ? static_cast<double>(rt::Round(100.0 * Sum(SeasonSum::Transpiration) / Sum(SeasonSum::Trx)))
+                 : -9.0);
+    line.Put(SaltIn, Sum(SeasonSum::SaltIn));
+    line.Put(RunOut::SaltOut, Sum(SeasonSum::SaltOut));
+    line.Put(SaltUp, Sum(SeasonSum::SaltUp));
+    line.Put(SaltProf, SaltTotals.TotalEnd);
+    line.Put(Cycle, Run.DaysWithCanopy);
+    line.Put(SaltStr, Run.MeanSaltStress);
+    line.Put(FertStr, FieldManagement.FertilityStress);
+    line.Put(WeedStr, Run.MeanWeedStress);
+    line.Put(TempStr, Run.MeanColdStress);
+    line.Put(ExpStr, Run.MeanExpStress);
+    line.Put(StoStr, Run.MeanStoStress);
 
     double biomass = Sum(SeasonSum::Biomass), yield = Sum(SeasonSum::Yield);
-    out.Write(biomass, 10, 3);
+    line.Put(Biomass, biomass);
     int relative = -9;
     if (biomass > 0.0 && Sum(SeasonSum::ReferenceBiomass) > 0.0) {
         relative = static_cast<int>(rt::Round(100.0 * biomass / Sum(SeasonSum::ReferenceBiomass)));
         if (relative > 100) relative = 100;
     }
-    out.Write(relative, 9);
+    line.Put(Brelative, relative);
     bool canopyLeft = rt::Round(1000.0 * CanopyCover) > 0;
-    out.Write(biomass > 0.0 && yield > 0.0 && canopyLeft ? 100.0 * yield / biomass : -9.9, 9, 1);
-    out.Write(yield, 9, 3);
+    line.Put(HI, biomass > 0.0 && yield > 0.0 && canopyLeft ? 100.0 * yield / biomass : -9.9);
+    line.Put(YDry, yield);
     int dm = Crop.FreshYieldDryMatter;
-    out.Write(dm != -9 && dm != 0 ? yield / (dm / 100.0) : -9.9, 9, 3);
+    line.Put(YFresh, dm != -9 && dm != 0 ? yield / (dm / 100.0) : -9.9);
     double water = Sum(SeasonSum::Transpiration) + Sum(SeasonSum::CropEvaporation);
-    out.Write((Sum(SeasonSum::Transpiration) > 0.0 || Sum(SeasonSum::CropEvaporation) > 0.0) && yield > 0.0
-                  ? 1000.0 * yield / (10.0 * water)
-                  : 0.0,
-              9, 2);
-    out.Write(Run.SeasonBin, 9, 3).Write(Simulation.Storage.StoredBiomass, 9, 3);
-    out.Write(dayN, 9).Write(monthN, 9).Write(yearN, 9);
-    out.WriteLn();
+    line.Put(WPet,
+             (Sum(SeasonSum::Transpiration) > 0.0 || Sum(SeasonSum::CropEvaporation) > 0.0) && yield > 0.0
+                 ? 1000.0 * yield / (10.0 * water)
+                 : 0.0);
+    line.Put(Bin, Run.SeasonBin);
+    line.Put(Bout, Simulation.Storage.StoredBiomass);
+    line.Put(DayN, dayN);
+    line.Put(MonthN, monthN);
+    line.Put(YearN, yearN);
+
+    TextWriter out;
+    OpenForAppending(out, RunFileName());
+    out.WriteLn(text.Text());
     out.Close();
 }
 
@@ -158,10 +188,7 @@ void WriteHarvestHeader(int RunNumber, const std::string& RunText) {
         year = 9999;
         if (day == 0) day = 1;
     }
-    out.Write(0, 6).Write(day, 6).Write(month, 6).Write(year, 6);
-    out.Write(Sum(SeasonSum::Biomass), 34, 3).Write(Sum(SeasonSum::Yield), 20, 3);
-    if (FreshYieldGiven()) out.Write(FreshOf(Sum(SeasonSum::Yield)), 20, 3);
-    out.WriteLn();
+    out.WriteLn(SumsLine(0, day, month, year, Sum(SeasonSum::Biomass), Sum(SeasonSum::Yield)));
     out.Close();
 }
 
@@ -172,19 +199,32 @@ void WriteHarvestLine(int Nr, int DayNr, int DAP, int DaysSinceCut, double Bioma
     DayNumberToDate(Crop.FirstCropDay, cropDay, cropMonth, cropYear);
     if (cropYear == 1901) year = 9999;
 
+    double biomass = Sum(SeasonSum::Biomass), yield = Sum(SeasonSum::Yield);
+    std::string text;
+    if (Nr == HarvestClosingNr) {
+        text = SumsLine(Nr, day, month, year, biomass, yield);
+    } else {
+        using namespace HarvestOut;
+        rt::NumberLine numbers;
+        OutputColumnLine line(numbers, HarvestColumns());
+        line.Put(HarvestOut::Nr, Nr);
+        line.Put(Day, day);
+        line.Put(Month, month);
+        line.Put(Year, year);
+        line.Put(HarvestOut::DAP, DAP);
+        line.Put(Interval, DaysSinceCut);
+        line.Put(Biomass, biomass - BiomassAtLastCut);
+        line.Put(SumBiomass, biomass);
+        line.Put(DryYield, yield - YieldAtLastCut);
+        line.Put(SumDryYield, yield);
+        if (FreshYieldGiven()) {
+            line.Put(FreshYield, FreshOf(yield - YieldAtLastCut));
+            line.Put(SumFreshYield, FreshOf(yield));
+        }
+        text = numbers.Text();
+    }
     TextWriter out;
     OpenForAppending(out, HarvestFileName());
-    out.Write(Nr, 6).Write(day, 6).Write(month, 6).Write(year, 6);
-    double biomass = Sum(SeasonSum::Biomass), yield = Sum(SeasonSum::Yield);
-    if (Nr == HarvestClosingNr) {
-        out.Write(biomass, 34, 3).Write(yield, 20, 3);
-        if (FreshYieldGiven()) out.Write(FreshOf(yield), 20, 3);
-    } else {
-        out.Write(DAP, 6).Write(DaysSinceCut, 6);
-        out.Write(biomass - BiomassAtLastCut, 12, 3).Write(biomass, 10, 3);
-        out.Write(yield - YieldAtLastCut, 10, 3).Write(yield, 10, 3);
-        if (FreshYieldGiven()) out.Write(FreshOf(yield - YieldAtLastCut), 10, 3).Write(FreshOf(yield), 10, 3);
-    }
-    out.WriteLn();
+    out.WriteLn(text);
     out.Close();
 }

@@ -10,9 +10,10 @@
 
 #include "core/Global.h"
 #include "engine/RunSeasonValues.h"
+#include "results/OutputColumns.h"
 
 // The cutting number of the closing line of a run in "Harvest.OUT".
-inline constexpr int HarvestClosingNr = 9999;
+inline constexpr int HarvestClosingNr = HarvestClosingLineNr;
 
 // Creates SIMUL "Run.OUT" with its header (time stamp, title, column headers and units) and closes it.
 void CreateRunFile();

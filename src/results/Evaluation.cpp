@@ -194,6 +194,18 @@ int EvaluationDataFirstDay(const std::string& RunText) {
     return Simulation.FirstSimDay;
 }
 
+std::vector<double> ReadSimulatedOfDays(int Kind, int FirstDay, int LastDay, const std::string& RunText) {
+    rt::TextReader data(EvaluationDataFileName(RunText));
+    data.SkipLines(EvaluationHeaderLines);
+    const int skip = FirstDay - EvaluationDataFirstDay(RunText);
+    if (skip > 0) data.SkipLines(skip);
+    const int column = 3 + NumbersBefore(Kind); // after day, month and year
+    std::vector<double> simulated;
+    for (int day = FirstDay; day <= LastDay; ++day)
+        simulated.push_back(data.ReadReals(column + 1).back());
+    return simulated;
+}
+
 void ReadEvaluationPairs(int Kind, int FirstDay, int LastDay, const std::string& RunText,
                          std::vector<EvaluationPair>& Pairs, int& n, double& AverageObserved,
                          double& AverageSimulated) {

@@ -32,6 +32,11 @@ std::string EvaluationDataFileName(const std::string& RunText);
 // run text that holds a run number, else (or when that line is missing) the first day of the simulation.
 int EvaluationDataFirstDay(const std::string& RunText);
 
+// The simulated values of one variable for every day FirstDay..LastDay (day numbers) of the run's evaluation
+// data file, in day order. A missing file, or a day without its line or its value, raises rt::InOutError
+// naming the file.
+std::vector<double> ReadSimulatedOfDays(int Kind, int FirstDay, int LastDay, const std::string& RunText);
+
 // The pairs of one variable for the days FirstDay..LastDay (day numbers) of the run's evaluation data file:
 // days whose observed value rounds to -9 give no pair; at most MaxEvaluationPairs pairs. The averages stay
 // 0 without pairs. A missing or malformed file raises rt::InOutError naming it.

@@ -1,6 +1,7 @@
 #include "results/OutputDescriptions.h"
 
 #include "core/Global.h"
+#include "results/OutputColumns.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -39,95 +40,6 @@ const Column ProfColumns[] = {
      "Teneur en eau dans la zone racinaire efficace au point de flétrissement permanent"},
 };
 
-const Column WabalColumns[] = {
-    {"WCTot", "Water content in total soil profile", "Teneur en eau dans le profil total"},
-    {"Rain", "Rainfall", "Pluie"},
-    {"Irri", "Water applied by irrigation", "Eau appliquée par l'irrigation"},
-    {"Surf", "Stored water on soil surface between bunds",
-     "Eau stockée sur la surface du sol entre les diguettes"},
-    {"Infilt", "Infiltrated water in soil profile", "Eau infiltrée dans le profil du sol"},
-    {"RO", "Surface runoff", "Ruissellement de surface"},
-    {"Drain", "Water drained out of the soil profile", "Eau drainée hors du profil du sol"},
-    {"CR", "Water moved upward by capillary rise", "Eau remontée par ascension capillaire"},
-    {"Zgwt", "Depth of the groundwater table (-9.90 if absent)",
-     "Profondeur de la nappe phréatique (-9.90 si absente)"},
-    {"Ex", "Maximum soil evaporation", "Evaporation maximale du sol"},
-    {"E", "Soil evaporation", "Évaporation du sol"},
-    {"E/Ex", "Relative soil evaporation (100 E/Ex)", "Evaporation relative du sol (100 E/Ex)"},
-    {"Trx", "Maximum crop transpiration", "Transpiration maximale de la culture"},
-    {"Tr", "Total transpiration of crop and weeds",
-     "Transpiration totale de la culture et des mauvaises herbes"},
-    {"Tr/Trx", "Relative transpiration (100 Tr/Trx)", "Transpiration relative (100 Tr/Trx)"},
-    {"ETx", "Maximum evapotranspiration", "Evapotranspiration maximale"},
-    {"ET", "Evapotranspiration", "Evapotranspiration"},
-    {"ET/ETx", "Relative evapotranspriation (100 ET/ETx)", "Evapotranspiration relative (100 ET/ETx)"},
-};
-
-const Column CropColumns[] = {
-    {"GD", "Growing degrees", "Degrés de croissance"},
-    {"Z", "Effective rooting depth", "Profondeur d'enracinement efficace"},
-    {"StExp", "Percent water stress reducing leaf expansion",
-     "Pourcentage de stress hydrique réduisant l'expansion des feuilles"},
-    {"StSto", "Percent water stress inducing stomatal closure",
-     "Pourcentage de stress hydrique induisant la fermeture stomatique"},
-    {"StSen", "Percent water stress triggering early canopy senescence",
-     "Pourcentage de stress hydrique déclenchant la sénescence précoce"},
-    {"StSalt", "Percent salinity stress", "Pourcentage de stress de salinité"},
-    {"StWeed", "Relative cover of weeds", "Couverture relative des mauvaises herbes"},
-    {"CC", "Green total Canopy Cover of crop and weeds",
-     "Couverture totale verte de la culture et des mauvaises herbes"},
-    {"CCw", "Green crop Canopy Cover in weed infested field",
-     "Couverture végétale de la culture dans le champ infesté de mauvaises herbes"},
-    {"StTr", "Percent temperature stress affecting crop transpiration",
-     "Pourcentage de stress de température affectant la transpiration de la culture"},
-    {"Kc(Tr)", "Crop coefficient for transpiration", "Coefficient de transpiration de la culture"},
-    {"Trx", "Maximum total transpiration of crop and weeds",
-     "Transpiration totale maximale de la culture et des mauvaises herbes"},
-    {"Tr", "Total transpiration of crop and weeds",
-     "Transpiration totale de la culture et des mauvaises herbes"},
-    {"TrW", "Crop transpiration in weed infested field",
-     "Transpiration de la culture dans le champ infesté de mauvaises herbes"},
-    {"Tr/Trx", "Relative total transpiration of crop and weeds (100 Tr/Trx)",
-     "Transpiration totale relative de la culture et des mauvaises herbes (100 Tr/Trx)"},
-    {"WP", "Crop water productivity adjusted for CO2, soil fertility and products synthesized",
-     "Productivité de l'eau ajustée pour le CO2, la fertilité du sol et les produits synthétisés"},
-    {"Biomass", "Total above-ground dry biomass", "Biomasse sèche totale au-dessus de la surface du sol"},
-    {"HI", "Harvest Index adjusted for failure of pollination, inadequate photosynthesis and water stress",
-     "Indice de récolte ajusté pour l'échec de la pollinisation, la photosynthèse inadéquate et le stress "
-     "hydrique"},
-    {"Y(dry)", "Dry crop yield (HI x Biomass)", "Rendement sec de la culture (HI x Biomass)"},
-    {"Y(fresh)", "Fresh crop yield", "Rendement frais de la culture"},
-    {"Brelative",
-     "Relative biomass (Reference: no water, no soil fertility, no soil salinity stress, no weed "
-     "infestation)",
-     "Biomasse relative (Référence: pas de stress hydrique, de fertilité du sol et de salinité du sol, et "
-     "pas "
-     "d'infestation de mauvaises herbes)"},
-    {"WPet", "ET Water productivity for yield part (kg yield produced per m3 water evapotranspired)",
-     "Productivité de l'eau pour la partie rendement (kg de rendement produit par m3 d'eau évapotranspirée)"},
-    {"Bin", "Daily mass of assimilates remobilized from below-ground organs at start of season",
-     "Masse journalière d'assimilats remobilisés des organes souterrains en début de saison"},
-    {"Bout", "Daily mass of assimilates stored in below-ground organs at end of season",
-     "Masse journalière d'assimilats stockés dans des organes souterrains en fin de saison"},
-};
-
-const Column SaltColumns[] = {
-    {"SaltIn", "Salt infiltrated in the soil profile", "Sel infiltré dans le profil du sol"},
-    {"SaltOut", "Salt drained out of the soil profile", "Sel drainé du profil du sol"},
-    {"SaltUp", "Salt moved upward from the groundwater table", "Sel remonté de la nappe phréatique"},
-    {"SaltTot", nullptr, nullptr},
-    {"SaltZ", "Salt content in the effective root zone", "Teneur en sel dans la zone racinaire effective"},
-    {"Z", "Effective rooting depth", "Profondeur d'enracinement efficace"},
-    {"ECe", "Electrical conductivity of the saturated soil-paste extract from the root zone",
-     "Conductivité électrique de l'extrait saturé de la zone racinaire"},
-    {"ECsw", "Electrical conductivity of the soil water in the root zone",
-     "Conductivité électrique de l'eau du sol dans la zone racinaire"},
-    {"StSalt", "Salinity stress", "Stress de salinité"},
-    {"Zgwt", "Depth of the groundwater table (-9.90 if absent)",
-     "Profondeur de la nappe phréatique (-9.90 si absente)"},
-    {"ECgw", "Electrical conductivity of the groundwater", "Conductivité électrique de l'eau de la nappe"},
-};
-
 const Column InetColumns[] = {
     {"E", "Soil evaporation", "Evaporation du sol"},
     {"Trx", "Maximum crop transpiration", "Transpiration maximale de la culture"},
@@ -164,67 +76,18 @@ const Column ClimColumns[] = {
     {"CO2", "Atmospheric CO2 concentration", "Concentration atmosphérique de CO2"},
 };
 
-const Column SeasonalColumns[] = {
-    {"RunNr", "Number simulation run", "Numéro de la simulation"},
-    {"Day1", "First day of simulation run", "Premier jour de la simulation"},
-    {"Month1", "First month of simulation run", "Premier mois de simulation"},
-    {"Year1", "First year of simulation run", "Première année de simulation"},
-    {"Rain", "Rainfall", "Pluie"},
-    {"ETo", "Reference evapotranspiration", "Evapotranspiration de référence"},
-    {"GD", "Growing degrees", "Degrés de croissance"},
-    {"CO2", "Atmospheric CO2 concentration", "Concentration atmosphérique de CO2"},
-    {"Irri", "Water applied by irrigation OR Net irrigation requirement",
-     "Eau appliquée par l'irrigation OU Besoin net en eau d'irrigation"},
-    {"Infilt", "Infiltrated water in soil profile", "Eau infiltrée dans le profil du sol"},
-    {"Runoff", "Water lost by surface runoff", "Eau perdue par ruissellement de surface"},
-    {"Drain", "Water drained out of the soil profile", "Eau drainée hors du profil du sol"},
-    {"Upflow", "Water moved upward by capillary rise", "Eau remonté par remontée capillaire"},
-    {"E", "Soil evaporation", "Evaporation de sol"},
-    {"E/Ex", "Relative soil evaporation (100 E/Ex)", "Evaporation relative de sol (100 E/Ex)"},
-    {"Tr", "Total transpiration of crop and weeds",
-     "Transpiration totale de la culture et des mauvaises herbes"},
-    {"TrW", "Crop transpiration in weed infested field",
-     "Transpiration de la culture dans le champ infesté de mauvaises herbes"},
-    {"Tr/Trx", "Relative total transpiration (100 Tr/Trx)", "Transpiration totale relative (100 Tr/Trx)"},
-    {"SaltIn", "Salt infiltrated in the soil profile", "Sel infiltré dans le profil du sol"},
-    {"SaltOut", "Salt drained out of the soil profile", "Sel drainé du profil du sol"},
-    {"SaltUp", "Salt moved upward from the groundwater table", "Sel remonté de la nappe phréatique"},
-    {"SaltProf", "Salt stored in the soil profile", "Sel accumulé dans le profil du sol"},
-    {"Cycle", "Length of crop cycle: from germination to maturity (or early senescence)",
-     "Durée du cycle de culture: de la germination à la maturité (ou sénescence précoce)"},
-    {"SaltStr", "Average soil salinity stress", "Stress moyen de salinité du sol"},
-    {"FertStr", "Average soil fertility stress", "Stress moyen de fertilité du sol"},
-    {"WeedStr", "Average relative cover of weeds", "Couverture relative moyenne des mauvaises herbes"},
-    {"TempStr", "Average temperature stress (affecting crop transpiration)",
-     "Stress moyen thermique (affectant la transpiration de la culture)"},
-    {"ExpStr", "Average leaf expansion stress", "Stress moyen d'expansion des feuilles"},
-    {"StoStr", "Average stomatal stress", "Stress moyen stomatique"},
-    {"Biomass", "Total above-ground dry biomass", "Biomasse sèche totale au-dessus de la surface du sol"},
-    {"Brelative",
-     "Relative biomass (Reference: no water, no soil fertility, no soil salinity stress, no weed "
-     "infestation)",
-     "Biomasse relative (Référence: pas de stress hydrique, de fertilité du sol et de salinité du sol, et "
-     "pas "
-     "d'infestation de mauvaises herbes)"},
-    {"HI", "Harvest Index adjusted for failure of pollination, inadequate photosynthesis and water stress",
-     "Indice de récolte ajusté pour l'échec de la pollinisation, la photosynthèse inadéquate et le stress "
-     "hydrique"},
-    {"Y(dry)", "Dry crop yield (HI x Biomass)", "Rendement sec de la culture (HI x Biomass)"},
-    {"Y(fresh)", "Fresh crop yield", "Rendement frais de la culture"},
-    {"WPet", "ET Water Productivity for yield part (kg yield produced per m3 water evapotranspired)",
-     "Productivité de l'eau pour la partie rendement (kg de rendement produit par m3 d'eau évapotranspirée)"},
-    {"Bin", "Total mass of assimilates remobilized from below-ground organs at start of season",
-     "Masse totale d'assimilats remobilisés des organes souterrains en début de saison"},
-    {"Bout", "Total mass of assimilates stored in below-ground organs at end of season",
-     "Masse totale d'assimilats stockés dans des organes souterrains en fin de saison"},
-    {"DayN", "Last day of simulation run", "Dernier jour de la simulation"},
-    {"MonthN", "Last month of simulation run", "Dernier mois de simulation"},
-    {"YearN", "Last year of simulation run", "Dernière année de simulation"},
-};
-
 template <size_t N> void FillFromRow7(const Column (&columns)[N], rep_Legend& Legend) {
     static_assert(N <= LegendRowCount - 6);
     for (size_t i = 0; i < N; ++i) {
+        SymDescrRec& row = Legend[6 + i];
+        row.Symbol = columns[i].Symbol;
+        if (columns[i].En != nullptr) row.Description = L(columns[i].En, columns[i].Fr);
+    }
+}
+
+// The files whose columns are read back keep them in their column tables.
+void FillFromRow7(std::span<const rep_OutputColumn> columns, rep_Legend& Legend) {
+    for (size_t i = 0; i < columns.size() && 6 + i < Legend.size(); ++i) {
         SymDescrRec& row = Legend[6 + i];
         row.Symbol = columns[i].Symbol;
         if (columns[i].En != nullptr) row.Description = L(columns[i].En, columns[i].Fr);
@@ -289,13 +152,13 @@ void DescribeDailyOutputs(int Kind, rep_Legend& Legend) {
         break;
     }
     case OutputKindWabal:
-        FillFromRow7(WabalColumns, Legend);
+        FillFromRow7(WabalColumns(), Legend);
         break;
     case OutputKindCrop:
-        FillFromRow7(CropColumns, Legend);
+        FillFromRow7(CropColumns(), Legend);
         break;
     case OutputKindSalt:
-        FillFromRow7(SaltColumns, Legend);
+        FillFromRow7(SaltColumns(), Legend);
         Legend[9].Description = L("Salt content in the total soil profile (layer: 0.00 - ",
                                   "Teneur en sel dans le profil total du sol (couche: 0.00 - ") +
                                 thickness + " m)";
@@ -345,7 +208,7 @@ void DescribeSeasonalOutputs(const std::string& FileName) {
     f.WriteLn();
     f.WriteLn(L("Legend", "Légende"));
     f.WriteLn();
-    for (const Column& c : SeasonalColumns)
+    for (const rep_OutputColumn& c : RunColumns())
         f.WriteLn(rt::PadRight(c.Symbol, 11) + L(c.En, c.Fr));
     f.Close();
 }
@@ -369,102 +232,120 @@ struct PlotRow {
 };
 
 const PlotRow PlotRows[50] = {
-    {0, "CR", nullptr, "Capillary rise", "Ascension capillaire (CR)", nullptr, nullptr, 500, 1, 13, false},
+    {0, "CR", nullptr, "Capillary rise", "Ascension capillaire (CR)", nullptr, nullptr, 500, 1,
+     ColumnNr(WabalOut::CR), false},
     {1, "Sum(CR)", "Somme(CR)", "Capillary rise (cumulative)", "Ascension capillaire (cumulative)", "mm",
-     nullptr, 9000, 100, 13, true},
-    {2, "Drain", "Drainage", "Deep percolation", "Percolation profonde", nullptr, nullptr, 500, 1, 12, false},
+     nullptr, 9000, 100, ColumnNr(WabalOut::CR), true},
+    {2, "Drain", "Drainage", "Deep percolation", "Percolation profonde", nullptr, nullptr, 500, 1,
+     ColumnNr(WabalOut::Drain), false},
     {3, "Sum(Drain)", "Somme(Drain)", "Deep percolation (cumulative)", "Percolation profonde (cumulative)",
-     "mm", nullptr, 9000, 100, 12, true},
+     "mm", nullptr, 9000, 100, ColumnNr(WabalOut::Drain), true},
     {4, "Zgwt", "Aquifère", "Depth groundwater table", "Profondeur de la nappe phréatique", "m", nullptr, 10,
-     1, 14, false},
+     1, ColumnNr(WabalOut::Zgwt), false},
     {5, "ET", nullptr, "Evapotranspiration (Soil evaporation and Crop transpiration)",
-     "Evapotranspiration (Evaporation du sol et transpiration de la culture)", nullptr, nullptr, 20, 1, 22,
-     false},
+     "Evapotranspiration (Evaporation du sol et transpiration de la culture)", nullptr, nullptr, 20, 1,
+     ColumnNr(WabalOut::ET), false},
     {6, "Sum(ET)", "Somme(ET)", "Evapotranspiration (cumulative)", "Evapotranspiration (cumulative)", "mm",
-     nullptr, 9000, 100, 22, true},
+     nullptr, 9000, 100, ColumnNr(WabalOut::ET), true},
     {7, "ETx", nullptr, "Maximum evapotranspiration (well watered soil and wet soil surface)",
-     "Evapotranspiration maximale (sol bien arrosé et surface de sol humide)", nullptr, nullptr, 20, 1, 21,
-     false},
+     "Evapotranspiration maximale (sol bien arrosé et surface de sol humide)", nullptr, nullptr, 20, 1,
+     ColumnNr(WabalOut::ETx), false},
     {8, "ET/ETx", nullptr, "Evapotranspriation (relative)", "Evapotranspiration (relative)", "%", nullptr,
-     100, 1, 23, false},
+     100, 1, ColumnNr(WabalOut::ETETx), false},
     {9, "Inf", nullptr, "Infiltrated water in soil profile", "Eau infiltrée dans le profil du sol", nullptr,
-     nullptr, 500, 1, 10, false},
+     nullptr, 500, 1, ColumnNr(WabalOut::Infilt), false},
     {10, "Sum(Inf)", "Somme(Inf)", "Infiltrated water (cumulative)", "Eau infiltrée (cumulative)", "mm",
-     nullptr, 9000, 100, 10, true},
-    {11, "Irri", nullptr, "Irrigation", "Irrigation", nullptr, nullptr, 500, 10, 8, false},
+     nullptr, 9000, 100, ColumnNr(WabalOut::Infilt), true},
+    {11, "Irri", nullptr, "Irrigation", "Irrigation", nullptr, nullptr, 500, 10, ColumnNr(WabalOut::Irri),
+     false},
     {12, "Sum(Irri)", "Somme(Irri)", "Irrigation (cumulative)", "Irrigation (cumulative)", "mm", nullptr,
-     9000, 100, 8, true},
-    {13, "Rain", "Pluie", "Rainfall", "Précipitations", nullptr, nullptr, 500, 10, 7, false},
+     9000, 100, ColumnNr(WabalOut::Irri), true},
+    {13, "Rain", "Pluie", "Rainfall", "Précipitations", nullptr, nullptr, 500, 10, ColumnNr(WabalOut::Rain),
+     false},
     {14, "Sum(Rain)", "Somme(Pluie)", "Rainfall (cumulative)", "Précipitations (cumulatives)", "mm", nullptr,
-     9000, 100, 7, true},
-    {15, "Evap", nullptr, "Soil evaporation", "Evaporation du sol", nullptr, nullptr, 20, 1, 16, false},
+     9000, 100, ColumnNr(WabalOut::Rain), true},
+    {15, "Evap", nullptr, "Soil evaporation", "Evaporation du sol", nullptr, nullptr, 20, 1,
+     ColumnNr(WabalOut::E), false},
     {16, "Sum(E)", "Somme(E)", "Soil evaporation (cumulative)", "Evaporation du sol (cumulative)", "mm",
-     nullptr, 9000, 100, 16, true},
+     nullptr, 9000, 100, ColumnNr(WabalOut::E), true},
     {17, "Ex", nullptr, "Maximum soil evaporation (wet soil surface)",
-     "Evaporation maximale du sol (surface du sol humide)", nullptr, nullptr, 20, 1, 15, false},
+     "Evaporation maximale du sol (surface du sol humide)", nullptr, nullptr, 20, 1, ColumnNr(WabalOut::Ex),
+     false},
     {18, "E/Ex", nullptr, "Soil evaporation (relative)", "Evaporation du sol (relative)", "%", nullptr, 100,
-     1, 17, false},
-    {19, "Runoff", "RO", "Surface runoff", "Ruissellement de surface", nullptr, nullptr, 500, 10, 11, false},
+     1, ColumnNr(WabalOut::EEx), false},
+    {19, "Runoff", "RO", "Surface runoff", "Ruissellement de surface", nullptr, nullptr, 500, 10,
+     ColumnNr(WabalOut::RO), false},
     {20, "Sum(RO)", "Somme(RO)", "Surface runoff (cumulative)", "Ruissellement de surface (cumulatif)", "mm",
-     nullptr, 9000, 100, 11, true},
+     nullptr, 9000, 100, ColumnNr(WabalOut::RO), true},
     {0, "Biomass", "Biomasse", "Total above-ground dry biomass",
-     "Biomasse sèche totale au-dessus de la surface du sol", "ton/ha", "tonne/ha", 100, 1, 22, false},
+     "Biomasse sèche totale au-dessus de la surface du sol", "ton/ha", "tonne/ha", 100, 1,
+     ColumnNr(CropOut::Biomass), false},
     {1, "B(rel)", nullptr, "Biomass produced (relative)", "Biomasse produite (relative)", "%", nullptr, 100,
-     1, 26, false},
+     1, ColumnNr(CropOut::Brelative), false},
     // Rows 23 and 24 take their names from the weeds of the field (below).
-    {2, "Sum(Tr)", "Somme(Tr)", nullptr, nullptr, "mm", nullptr, 9000, 100, 18, true},
-    {3, "Tr/Trx", nullptr, nullptr, nullptr, "%", nullptr, 100, 1, 20, false},
+    {2, "Sum(Tr)", "Somme(Tr)", nullptr, nullptr, "mm", nullptr, 9000, 100, ColumnNr(CropOut::Tr), true},
+    {3, "Tr/Trx", nullptr, nullptr, nullptr, "%", nullptr, 100, 1, ColumnNr(CropOut::TrTrx), false},
     {4, "GDD", nullptr, "Growing degrees per day", "Degrés de croissance par jour", "°C-day", "°C-jour", 100,
-     1, 6, false},
-    {5, "HI", nullptr, "Harvest Index", "Indice de récolte", "%", nullptr, 100, 1, 23, false},
+     1, ColumnNr(CropOut::GD), false},
+    {5, "HI", nullptr, "Harvest Index", "Indice de récolte", "%", nullptr, 100, 1, ColumnNr(CropOut::HI),
+     false},
     {6, "Z", nullptr, "Effective rooting depth", "Profondeur d'enracinement (efficace)", "m", nullptr, 10, 1,
-     7, false},
-    {7, "WP", nullptr, "Water productivity", "Productivité de l'eau ", "g/m2", nullptr, 40, 1, 21, false},
-    {8, "Y(dry)", "Y(sec)", "Dry crop yield ", "Rendement sec", "ton/ha", "tonne/ha", 200, 2, 24, false},
+     ColumnNr(CropOut::Z), false},
+    {7, "WP", nullptr, "Water productivity", "Productivité de l'eau ", "g/m2", nullptr, 40, 1,
+     ColumnNr(CropOut::WP), false},
+    {8, "Y(dry)", "Y(sec)", "Dry crop yield ", "Rendement sec", "ton/ha", "tonne/ha", 200, 2,
+     ColumnNr(CropOut::YDry), false},
     // Row 30 depends on the dry matter content of the fresh yield (below).
     {9, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, false},
     {10, "Bin", nullptr, "daily mass of assimilates remobilized from below-ground organs",
-     "masse journalière d'assimilats remobilisés des organes souterrains", "kg/ha", nullptr, 2000, 50, 28,
-     false},
+     "masse journalière d'assimilats remobilisés des organes souterrains", "kg/ha", nullptr, 2000, 50,
+     ColumnNr(CropOut::Bin), false},
     {11, "Bout", nullptr, "daily mass of assimilates stored in below-ground organs",
-     "masse journalière d'assimilats stockés dans les organes souterrains", "kg/ha", nullptr, 2000, 50, 29,
-     false},
+     "masse journalière d'assimilats stockés dans les organes souterrains", "kg/ha", nullptr, 2000, 50,
+     ColumnNr(CropOut::Bout), false},
     {0, "SaltIn", "SelIn", "Salt infiltrated in the soil profile", "Sel infiltré dans le profil", "ton/ha",
-     "tonne/ha", 50, 1, 6, false},
+     "tonne/ha", 50, 1, ColumnNr(SaltOut::SaltIn), false},
     {1, "Sum(Sin)", "Somme(Sin)", "Salt infiltrated in the soil profile (cumulative)",
-     "Sel infiltré dans le profil (cumulatif)", "ton/ha", "tonne/ha", 100, 5, 6, true},
+     "Sel infiltré dans le profil (cumulatif)", "ton/ha", "tonne/ha", 100, 5, ColumnNr(SaltOut::SaltIn),
+     true},
     {2, "SaltOut", "SelOut", "Salt drained out of the soil profile", "Sel drainé hors du profil", "ton/ha",
-     "tonne/ha", 50, 1, 7, false},
+     "tonne/ha", 50, 1, ColumnNr(SaltOut::SaltOut), false},
     {3, "Sum(Sout)", "Somme(Sout)", "Salt drained out of the soil profile (cumulative)",
-     "Sel drainé hors du profil (cumulatif)", "ton/ha", "tonne/ha", 100, 5, 7, true},
+     "Sel drainé hors du profil (cumulatif)", "ton/ha", "tonne/ha", 100, 5, ColumnNr(SaltOut::SaltOut), true},
     {4, "SaltUp", "SelUp", "Salt moved upward from groundwater table", "Sel provenant de la nappe phréatique",
-     "ton/ha", "tonne/ha", 50, 1, 8, false},
+     "ton/ha", "tonne/ha", 50, 1, ColumnNr(SaltOut::SaltUp), false},
     {5, "Sum(Sup)", "Somme(Sup)", "Salt moved upward from groundwater table (cumulative)",
-     "Sel déplacé vers le haut (cumulatif)", "ton/ha", "tonne/ha", 100, 5, 8, true},
+     "Sel déplacé vers le haut (cumulatif)", "ton/ha", "tonne/ha", 100, 5, ColumnNr(SaltOut::SaltUp), true},
     {6, "SaltTot", "SelTot", "Salt stored in total soil profile", "Sel stocké dans le profil du sol",
-     "ton/ha", "tonne/ha", 100, 2, 9, false},
+     "ton/ha", "tonne/ha", 100, 2, ColumnNr(SaltOut::SaltTot), false},
     {7, "SaltZ", "SelZ", "Salt stored in effective root zone", "Sel stocké dans la zone racinaire", "ton/ha",
-     "tonne/ha", 100, 2, 10, false},
+     "tonne/ha", 100, 2, ColumnNr(SaltOut::SaltZ), false},
     {8, "ECe", nullptr, "EC of the saturated soil-paste extract from the root zone",
      "Conductivité électrique de l'extrait de saturation du sol de la zone racinaire", "dS/m", nullptr, 100,
-     1, 12, false},
+     1, ColumnNr(SaltOut::ECe), false},
     {9, "ECsw", nullptr, "EC of the soil water in the root zone",
-     "Conductivité électrique de l'eau du sol dans la zone racinaire", "dS/m", nullptr, 200, 2, 13, false},
+     "Conductivité électrique de l'eau du sol dans la zone racinaire", "dS/m", nullptr, 200, 2,
+     ColumnNr(SaltOut::ECsw), false},
     {10, "ECgw", "ECnappe", "EC of the groundwater", "Conductivité électrique de la nappe phréatique", "dS/m",
-     nullptr, 200, 1, 16, false},
+     nullptr, 200, 1, ColumnNr(SaltOut::ECgw), false},
     {0, "StExp", nullptr, "Water stress reducing canopy expansion",
-     "Stress hydrique réduisant l'expansion de la canopée", "%", nullptr, 100, 1, 8, false},
+     "Stress hydrique réduisant l'expansion de la canopée", "%", nullptr, 100, 1, ColumnNr(CropOut::StExp),
+     false},
     {1, "StSto", nullptr, "Water stress inducing stomatal closure",
-     "Stress hydrique induisant la fermeture stomatique", "%", nullptr, 100, 1, 9, false},
+     "Stress hydrique induisant la fermeture stomatique", "%", nullptr, 100, 1, ColumnNr(CropOut::StSto),
+     false},
     {2, "StSen", nullptr, "Water stress triggering early canopy senescence",
-     "Stress hydrique déclenchant la sénescence précoce de la canopée", "%", nullptr, 100, 1, 10, false},
+     "Stress hydrique déclenchant la sénescence précoce de la canopée", "%", nullptr, 100, 1,
+     ColumnNr(CropOut::StSen), false},
     {3, "StTr", nullptr, "Cold stress affecting crop transpiration",
-     "Stress du froid affectant la transpiration de la culture", "%", nullptr, 100, 1, 15, false},
+     "Stress du froid affectant la transpiration de la culture", "%", nullptr, 100, 1,
+     ColumnNr(CropOut::StTr), false},
     {4, "StSalt", "StSel", "Salinity stress affecting development and production",
-     "Stress de salinité affectant le développement et la production", "%", nullptr, 100, 1, 11, false},
+     "Stress de salinité affectant le développement et la production", "%", nullptr, 100, 1,
+     ColumnNr(CropOut::StSalt), false},
     {5, "StWeed", "StHerb", "Weed infestation (Relative cover)",
      "Infestation par les mauvaises herbes (couverture relative des mauvaises herbes)", "%", nullptr, 100, 1,
-     12, false},
+     ColumnNr(CropOut::StWeed), false},
 };
 
 const char* Either(const char* en, const char* fr) {
@@ -558,7 +439,7 @@ void PlotParameterTable(int Index, bool& WaterGroup, bool& SaltGroup, int& Colum
             Name = L("Fresh crop yield", "Rendement frais");
             ScaleLimit = static_cast<int>(rt::Round(200.0 / (dryMatter / 100.0)));
             ScaleStep = dryMatter < 50 ? 5 : 2;
-            Column = 25;
+            Column = ColumnNr(CropOut::YFresh);
         } else {
             // Without a dry matter content (-9) only the dry yield exists.
             Symbol = L("Y(dry)", "Y(sec)");
@@ -566,7 +447,7 @@ void PlotParameterTable(int Index, bool& WaterGroup, bool& SaltGroup, int& Colum
                      "Rendement sec (teneur en matière sèche pas spécifée)");
             ScaleLimit = 200;
             ScaleStep = 2;
-            Column = 24;
+            Column = ColumnNr(CropOut::YDry);
         }
         return;
     }
@@ -588,6 +469,10 @@ void PlotParameterTable(int Index, bool& WaterGroup, bool& SaltGroup, int& Colum
     ScaleStep = row.ScaleStep;
     Column = row.Column;
     if (row.Cumulative) Cumulative = true;
+}
+
+int SeasonalParameterColumn(int Index) {
+    return ColumnNr(RunOut::Rain) + Index;
 }
 
 void SeasonalParameterTable(int Index, std::string& Symbol, std::string& Description, std::string& Unit) {

@@ -76,6 +76,9 @@ void PlotParameterTable(int Index, bool& WaterGroup, bool& SaltGroup, int& Colum
                         int& ScaleLimit, std::string& Name, std::string& Unit, std::string& Symbol,
                         int& ListPosition, bool& Cumulative, bool& StressGroup);
 
+// The column of "Run.OUT" that holds seasonal result Index (0..30).
+int SeasonalParameterColumn(int Index);
+
 // Symbol, name and unit of the seasonal result of column Index (0..30) of "Run.OUT" after the run
 // number and first date. An index outside 0..30 assigns nothing.
 void SeasonalParameterTable(int Index, std::string& Symbol, std::string& Description, std::string& Unit);

@@ -2,10 +2,9 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "results/OutputReaders.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
-
-#include <string_view>
 
 THarvestMenu* HarvestMenu = nullptr;
 
@@ -13,40 +12,6 @@ namespace {
 
 constexpr int DataRows = 11;
 constexpr int ColumnCount = 5;
-
-bool FreshYieldGiven() {
-    return Crop.FreshYieldDryMatter != -9;
-}
-
-// One cutting line of "Harvest.OUT": Nr, Day, Month, Year, DAP, Interval, then the biomass of the cutting
-// and of the season, the dry yield of the cutting and of the season and, when the crop gives a dry matter
-// content, the fresh yield of the cutting.
-struct HarvestEvent {
-    int Nr = 0, Day = 0, Month = 0, Year = 0, DAP = 0, Interval = 0;
-    double Biomass = 0.0, DryYield = 0.0, FreshYield = 0.0;
-};
-
-HarvestEvent ReadHarvestEvent(rt::TextReader& file) {
-    const std::string line = file.PeekLine();
-    if (file.Eof()) file.Fail("unexpected end of file, expected a harvest event");
-    std::string_view rest = line;
-    HarvestEvent e;
-    for (int* field : {&e.Nr, &e.Day, &e.Month, &e.Year, &e.DAP, &e.Interval}) {
-        size_t n = rt::ScanInt(rest, *field);
-        if (n == 0) file.Fail("a harvest event was expected (number, date, DAP and interval)");
-        rest.remove_prefix(n);
-    }
-    double skipped = 0.0;
-    std::vector<double*> reals = {&e.Biomass, &skipped, &e.DryYield, &skipped};
-    if (FreshYieldGiven()) reals.push_back(&e.FreshYield);
-    for (double* field : reals) {
-        size_t n = rt::ScanReal(rest, *field);
-        if (n == 0) file.Fail("the biomass and yield of a harvest event were expected");
-        rest.remove_prefix(n);
-    }
-    file.SkipLine();
-    return e;
-}
 
 // The trimmed text of a hidden input; a text that is not an integer raises rt::ConvertError.
 int IntegerOf(const ui::Edit& edit) {
@@ -155,18 +120,17 @@ void THarvestMenu::FillHarvestGrid(int First, int Last) {
             StringGridCuts.Cells(c, r).clear();
     if (First > Last) return;
 
-    rt::TextReader file(SimulPath + "Harvest.OUT");
-    file.SkipLines(3); // time stamp, title, empty line
-    int runsPassed = 0;
-    while (runsPassed < HarvestRunNr) {
-        if (file.Eof()) file.Fail("the block of run " + rt::IntToStr(HarvestRunNr) + " was expected");
-        if (file.ReadLine().substr(0, 2) == "**") ++runsPassed;
-    }
-    file.SkipLines(3); // column headers, units, the line of the crop's first day
-    file.SkipLines(First - 1);
+    const std::string path = SimulPath + "Harvest.OUT";
+    const auto run = ReadHarvestRun(path, HarvestRunNr);
+    if (!run)
+        throw rt::InOutError(path, 0, "the block of run " + rt::IntToStr(HarvestRunNr) + " was expected");
 
     for (int k = First, r = 1; k <= Last && r <= DataRows; ++k, ++r) {
-        HarvestEvent e = ReadHarvestEvent(file);
+        if (k < 1 || k > static_cast<int>(run->Cuttings.size()))
+            throw rt::InOutError(path, run->FirstLineNr + k - 1,
+                                 "the harvest event " + rt::IntToStr(k) + " of run " +
+                                     rt::IntToStr(HarvestRunNr) + " was expected");
+        const rep_HarvestCutting& e = run->Cuttings[static_cast<size_t>(k - 1)];
         // A period not linked to a year is written with the year 9999.
         int year = e.Year == 9999 ? 1901 : e.Year;
         StringGridCuts.Cells(0, r) = rt::FormatInt(e.Nr, 4);
@@ -175,7 +139,7 @@ void THarvestMenu::FillHarvestGrid(int First, int Last) {
         StringGridCuts.Cells(3, r) = rt::FormatInt(e.Interval, 16);
         std::string value;
         if (RadioYfresh.Checked())
-            value = FreshYieldGiven() ? rt::FormatReal(e.FreshYield, 16, 3) : " (not specified)";
+            value = e.FreshGiven ? rt::FormatReal(e.FreshYield, 16, 3) : " (not specified)";
         else if (RadioYdry.Checked())
             value = rt::FormatReal(e.DryYield, 16, 3);
         else

@@ -11,8 +11,8 @@
 #include "engine/CanopyRunState.h"
 #include "engine/DailyBudget.h"
 #include "results/OutputDescriptions.h"
+#include "results/OutputReaders.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 #include "ui/Ui.h"
 
 #include <algorithm>
@@ -72,51 +72,6 @@ void Note(ui::Image& image, const std::string& text) {
     c.Font.Size = 8;
     c.Brush.Color = ui::clBtnFace;
     c.TextOut(R(0.15 * image.Width), R(0.4 * image.Height), text);
-}
-
-// The numbers of a line, as far as they read as numbers.
-std::vector<double> Numbers(std::string_view line) {
-    std::vector<double> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t')
-            ++j;
-        if (j == i) break;
-        const auto v = rt::ParseReal(line.substr(i, j - i));
-        if (!v) break;
-        out.push_back(*v);
-        i = j;
-    }
-    return out;
-}
-
-// Positions `in` after the header lines of run RunText's block (the "**" line whose run text matches);
-// false when the file or the block is not there.
-bool FindRunBlock(rt::TextReader& in, const std::string& file, const std::string& RunText) {
-    const std::string path = SimulPath + file;
-    if (!FileExists(path)) return false;
-    in.Open(path);
-    const std::string want = rt::Trim(RunText);
-    while (!in.Eof()) {
-        const std::string line = in.ReadLine();
-        if (line.size() >= 2 && line.compare(0, 2, "**") == 0) {
-            // "** Run number:  2" in a multiple-run project, else the single block.
-            const auto colon = line.find(':');
-            std::string nr = colon == std::string::npos ? "1" : rt::Trim(line.substr(colon + 1));
-            nr = nr.substr(0, nr.find(' ')); // Salt.OUT goes on after the run text
-            if (nr == want || (want == "1" && nr.empty())) {
-                if (in.Eof()) return false;
-                in.SkipLine();
-                if (in.Eof()) return false;
-                in.SkipLine();
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -497,22 +452,24 @@ bool ReplotParameter(ui::Image& image, int PlotLeft, const std::string& RunText)
                        cumulative, stress);
     const char* file = water ? "Wabal.OUT" : (salt ? "Salt.OUT" : "Crop.OUT");
     ClearDayPlot(image, PlotLeft);
-    rt::TextReader in;
-    if (!FindRunBlock(in, file, RunText)) {
+    const auto lines = ReadDailyOutputRun(SimulPath + file, RunText);
+    if (!lines) {
         Note(image, LangText("No output of this run in ", "Pas de résultats de cette simulation dans ") +
                         std::string(file));
         return false;
     }
+    // The file holds the daily mass of assimilates in ton/ha; the plot shows kg/ha.
+    const bool tons =
+        !water && !salt && (column == ColumnNr(CropOut::Bin) || column == ColumnNr(CropOut::Bout));
     const int days = Simulation.LastSimDay - Simulation.FirstSimDay + 1;
     const int W = image.Width;
     int i = 0, x = PlotLeft;
     double sum = 0.0;
-    while (!in.Eof()) {
-        const std::vector<double> v = Numbers(in.ReadLineView());
-        if (static_cast<int>(v.size()) < column) break;
+    for (const rep_OutputLine& line : *lines) {
+        if (!line.Has(column)) break;
         ++i;
-        double value = v[column - 1];
-        if (!water && !salt && (column == 28 || column == 29)) value *= 1000.0;
+        double value = line(column);
+        if (tons) value *= 1000.0;
         const int j = i - Simulation.DevelopmentDelay;
         if (j <= 0) continue;
         if (cumulative) {
@@ -528,8 +485,8 @@ bool ReplotParameter(ui::Image& image, int PlotLeft, const std::string& RunText)
 
 bool ReplotTranspiration(ui::Image& image, int PlotLeft, const std::string& RunText) {
     ClearDayPlot(image, PlotLeft);
-    rt::TextReader in;
-    if (!FindRunBlock(in, "Crop.OUT", RunText)) {
+    const auto lines = ReadDailyOutputRun(SimulPath + "Crop.OUT", RunText);
+    if (!lines) {
         Note(image, LangText("No output of this run in Crop.OUT",
                              "Pas de résultats de cette simulation dans Crop.OUT"));
         return false;
@@ -537,14 +494,14 @@ bool ReplotTranspiration(ui::Image& image, int PlotLeft, const std::string& RunT
     const int days = Simulation.LastSimDay - Simulation.FirstSimDay + 1;
     const int W = image.Width;
     int i = 0, x = PlotLeft;
-    while (!in.Eof()) {
-        const std::vector<double> v = Numbers(in.ReadLineView());
-        if (v.size() < 19) break;
+    for (const rep_OutputLine& line : *lines) {
+        using namespace CropOut;
+        if (!line.Has(ColumnNr(TrW))) break;
         ++i;
         const int j = i - Simulation.DevelopmentDelay;
         if (j <= 0) continue;
         const int x2 = R(PlotLeft + double(j) * (W - PlotLeft) / days);
-        DrawClimateBar(image, x, x2, v[18], v[16], v[17]);
+        DrawClimateBar(image, x, x2, line(ColumnNr(TrW)), line(ColumnNr(Trx)), line(ColumnNr(Tr)));
         x = x2;
     }
     return true;
@@ -665,20 +622,13 @@ double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
 
 void PlotHarvests(bool IsBiomass, bool IsDry, ui::Image& image, int RunNumber, int NrCut,
                   std::array<std::string, 4>& Labels) {
-    rt::TextReader in(SimulPath + "Harvest.OUT");
-    in.SkipLines(3);
-    int count = 0;
-    while (count < RunNumber && !in.Eof()) {
-        const std::string line = in.ReadLine();
-        if (line.size() >= 2 && line.compare(0, 2, "**") == 0) ++count;
-    }
-    in.SkipLines(3);
-    const int index = IsBiomass ? 6 : (IsDry ? 8 : 10);
+    const auto run = ReadHarvestRun(SimulPath + "Harvest.OUT", RunNumber);
     std::vector<double> values;
-    for (int i = 0; i < NrCut && !in.Eof(); ++i) {
-        const std::vector<double> v = Numbers(in.ReadLineView());
-        values.push_back(static_cast<int>(v.size()) > index ? v[index] : 0.0);
-    }
+    if (run)
+        for (const rep_HarvestCutting& cut : run->Cuttings) {
+            if (static_cast<int>(values.size()) >= NrCut) break;
+            values.push_back(IsBiomass ? cut.Biomass : (IsDry ? cut.DryYield : cut.FreshYield));
+        }
     double largest = 1.0;
     for (double v : values)
         largest = std::max(largest, v);
@@ -758,15 +708,9 @@ rep_RunAxis RunResultsAxis(double Largest, int Parameter) {
 
 double LargestRunResult(int Parameter) {
     double largest = -9.0;
-    const std::string path = SimulPath + "Run.OUT";
-    if (!FileExists(path)) return largest;
-    rt::TextReader in(path);
-    in.SkipLines(5);
-    while (!in.Eof()) {
-        const std::vector<double> v = Numbers(in.ReadLineView());
-        if (static_cast<int>(v.size()) <= Parameter + 4) continue;
-        largest = std::max(largest, v[Parameter + 4]);
-    }
+    const int column = SeasonalParameterColumn(Parameter);
+    for (const rep_OutputLine& run : ReadRunLines(SimulPath + "Run.OUT"))
+        largest = std::max(largest, run(column));
     return largest;
 }
 
@@ -779,18 +723,16 @@ void PlotRunResults(ui::Image& image, int Parameter, double Maximum, int RunCoun
     c.Pen = ui::TPen{ui::clNavy};
     c.Brush = ui::TBrush{ui::clSilver};
     c.Rectangle(0, 0, W, H);
-    const std::string path = SimulPath + "Run.OUT";
-    if (Maximum <= 0 || RunCount < 1 || !FileExists(path)) return;
-    rt::TextReader in(path);
-    in.SkipLines(5);
+    if (Maximum <= 0 || RunCount < 1) return;
+    const std::vector<rep_OutputLine> runs = ReadRunLines(SimulPath + "Run.OUT");
+    const int column = SeasonalParameterColumn(Parameter);
     c.Brush = ui::TBrush{ui::clNavy};
     int k = 0, left = 0;
-    while (!in.Eof() && k < RunCount) {
-        const std::vector<double> v = Numbers(in.ReadLineView());
-        if (static_cast<int>(v.size()) <= Parameter + 4) continue;
+    for (const rep_OutputLine& run : runs) {
+        if (k >= RunCount) break;
         ++k;
         const int right = R(double(k) * W / RunCount);
-        const double value = v[Parameter + 4];
+        const double value = run(column);
         if (value > 0) c.Rectangle(left, H, right, R((1.0 - std::min(value, Maximum) / Maximum) * H));
         left = right;
     }

@@ -6,6 +6,7 @@
 
 #include "calendar/OnsetProcessing.h"
 #include "calendar/windows/DisplayCalendar.h"
+#include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
@@ -15,7 +16,6 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 namespace {
 
@@ -181,16 +181,8 @@ void TMainMenu::CheckOnsetAgainstEnd(int FallbackDay) {
 void TMainMenu::CheckCalendarAgainstEnd(int Year) {
     int onset = Crop.FirstCropDay;
     if (FileInUse(CalendarFile)) {
-        rt::TextReader f(CalendarFileFull);
-        f.SkipLines(3);
-        if (Onset.OnsetGenerated) {
-            const int windowStart = f.ReadInt();
-            const int windowLength = f.ReadInt();
-            onset = windowStart + windowLength - 1;
-        } else {
-            f.SkipLines(2);
-            onset = f.ReadInt();
-        }
+        const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
+        onset = file.Generated ? file.WindowFirstDay + file.WindowLength - 1 : file.FixedOnsetDay;
         int day, month, year;
         DayNumberToDate(onset, day, month, year);
         onset = DateToDayNumber(day, month, Year);

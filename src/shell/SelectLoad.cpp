@@ -6,6 +6,7 @@
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/FileHeads.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -16,41 +17,15 @@
 #include "core/TempProcessing.h"
 #include "dialogs/SelectSimple.h"
 #include "project/ProjectLoading.h"
+#include "project/RunCalendar.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 #include <algorithm>
 #include <array>
 #include <exception>
 
 namespace {
-
-// The header values of a crop file that decide whether its cycle fits the temperature data.
-struct CropCycleHeader {
-    bool Sown = false;
-    bool Transplanted = false;
-    bool CalendarDays = true;
-    double Tbase = 0.0;
-    double Tupper = 0.0;
-    int GDDCycle = 0;
-};
-
-CropCycleHeader ReadCropCycleHeader(const std::string& cropFileName) {
-    const std::string path = (cropFileName == "DEFAULT.CRO" ? SimulPath : DataPath) + cropFileName;
-    rt::TextReader f(path);
-    CropCycleHeader h;
-    f.SkipLines(4);
-    const int planting = f.ReadInt(); // 1 sown, 0 transplanted, -9 regrowth
-    h.Sown = planting == 1;
-    h.Transplanted = planting == 0;
-    h.CalendarDays = f.ReadInt() != 0;
-    f.SkipLine();
-    h.Tbase = f.ReadReal();
-    h.Tupper = f.ReadReal();
-    h.GDDCycle = f.ReadInt();
-    return h;
-}
 
 std::string ClimateNoneDescription() {
     return LangText("Specify climatic data when Running Selvanor",
@@ -196,13 +171,14 @@ void TSelectMenu::LoadSelectedFile() {
         }
     } else if (kind == "CRO") {
         if (name == CropFile) return;
-        const CropCycleHeader h = ReadCropCycleHeader(name);
-        if (!h.CalendarDays) {
+        CropFileHeader h;
+        ReadCropFileHeader((name == "DEFAULT.CRO" ? SimulPath : DataPath) + name, h);
+        if (h.CycleInGDD) {
             const double available =
                 GDDRemainingInData(Crop.FirstCropDay, h.Tbase, h.Tupper, ProgramSettings.DefaultTmin,
                                    ProgramSettings.DefaultTmax);
-            if (h.GDDCycle > available) {
-                ui::ShowMessage(GDDShortageText(h.GDDCycle, TemperatureRecord.PeriodStartText,
+            if (h.CycleLength > available) {
+                ui::ShowMessage(GDDShortageText(h.CycleLength, TemperatureRecord.PeriodStartText,
                                                 TemperatureRecord.PeriodEndText, Crop.FirstCropDay,
                                                 available));
                 return;
@@ -267,7 +243,7 @@ void TSelectMenu::LoadSelectedFile() {
         ObservationsFile = name;
         ObservationsFileFull = full(ObsPath);
         if (!none)
-            ObservationsDescription = ReadFirstLine(ObservationsFileFull);
+            ObservationsDescription = FileDescriptionLine(ObservationsFileFull);
         else
             ObservationsDescription = LangText("No field observations", "Pas des données de terrain");
     } else if (kind == "CAL") {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/CalendarReader.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
@@ -131,6 +132,71 @@ TEST_F(CalendarFile, FixedOnsetIsWrittenAsADayOf1901) {
     LoadCalendarOnset(folder.Path("DATA/x.CAL"), generated, byTemperature, 2016, day);
     EXPECT_FALSE(generated);
     EXPECT_EQ(day, DateToDayNumber(1, 3, 2016));
+}
+
+TEST_F(CalendarFile, TheReaderReturnsEveryLineTheWriterWrote) {
+    struct Case {
+        const char* what;
+        int criterion; // -9: a fixed onset
+        int occurrences;
+        double value;
+        int days;
+    };
+    const Case cases[] = {
+        {"fixed onset", -9, 1, -9.0, -9},
+        {"rain over successive days", 2, 3, 25.0, 4},
+        {"rain of a 10-day period", 3, 1, 40.0, -9},
+        {"mean temperature over successive days", 12, 2, 12.5, 6},
+        {"cumulated degree-days", 14, 1, 150.5, -9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalendarDescription = std::string("Onset by ") + c.what;
+        rep_CalendarOnset s;
+        s.CriterionNr = c.criterion;
+        s.Occurrences = c.occurrences;
+        s.FixedOnsetDay = DateToDayNumber(29, 4, 2016);
+        rep_OnsetCriteria v;
+        v.RainSuccessive = 25;
+        v.RainSuccessiveDays = 4;
+        v.DecadeRain = 40;
+        v.Tmean = 12.5;
+        v.TmeanDays = 6;
+        v.CumulGDD = 150.5;
+        rep_Onset window;
+        window.WindowFirstDay = DateToDayNumber(2, 5, 2016);
+        window.WindowLength = 33;
+        SaveCalendarFile(folder.Path("DATA/x.CAL"), s, v, window);
+
+        const rep_CalendarFileContents read = ReadCalendarFile(folder.Path("DATA/x.CAL"));
+        EXPECT_EQ(read.Description, CalendarDescription);
+        EXPECT_EQ(read.Generated, c.criterion != -9);
+        if (c.criterion == -9) {
+            EXPECT_EQ(read.FixedOnsetDay, DateToDayNumber(29, 4, 1901));
+            continue;
+        }
+        EXPECT_EQ(read.WindowFirstDay, DateToDayNumber(2, 5, 1901));
+        EXPECT_EQ(read.WindowLength, 33);
+        EXPECT_EQ(read.CriterionNr, c.criterion);
+        EXPECT_DOUBLE_EQ(read.Value, c.value);
+        EXPECT_EQ(read.SuccessiveDays, c.days);
+        EXPECT_EQ(read.Occurrences, c.occurrences);
+    }
+}
+
+TEST_F(CalendarFile, TheReaderRefusesAFixedOnsetOutsideTheYearAndKeepsThreeOccurrences) {
+    WriteGenerated("7.1", 74, 45, 2, "25", 4, 7);
+    EXPECT_EQ(ReadCalendarFile(folder.Path("DATA/x.CAL")).Occurrences, 3);
+    auto line = [](int v) { return std::to_string(v) + "    : some text"; };
+    folder.Write("DATA/x.CAL", test::JoinCrLf({"Fixed", "7.1", line(0), line(-9), line(-9), line(367),
+                                               line(-9), line(-9)}));
+    try {
+        ReadCalendarFile(folder.Path("DATA/x.CAL"));
+        ADD_FAILURE() << "day 367 was read";
+    } catch (const rt::InOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("x.CAL"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("between 1 and 366"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(CalendarFile, WritingRefusesWhatNoReaderUnderstands) {

@@ -3,6 +3,7 @@
 
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
+#include "core/SeriesReaders.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
@@ -349,6 +350,20 @@ TEST_F(ClimateFiles, MeanCO2WithTwoLinesOfOneYear) {
     EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2006), Day(31, 12, 2006)), 381.0, 1e-9);
     CO2FileFull = folder_.WriteLines("empty.CO2", {"Nothing", "", ""});
     EXPECT_THROW(MeanCO2OfPeriod(Day(1, 1, 2006), Day(31, 12, 2006)), rt::InOutError);
+}
+
+TEST_F(ClimateFiles, TheCO2TableIsReadInTheOrderOfTheFile) {
+    // The chart of the climate window draws these points as they come; the means above take them too.
+    const std::string path =
+        folder_.WriteLines("order.CO2", {"Order", "", "", "  2000  369.70", "", "  1999.6  368.25"});
+    const std::vector<rep_CO2Point> points = ReadCO2Table(path);
+    ASSERT_EQ(points.size(), 2u) << "a blank line is no point";
+    EXPECT_EQ(points[0].Year, 2000);
+    EXPECT_DOUBLE_EQ(points[0].PPM, 369.7);
+    EXPECT_EQ(points[1].Year, 2000) << "a year rounds to the nearest";
+    EXPECT_DOUBLE_EQ(points[1].PPM, 368.25);
+    EXPECT_THROW(ReadCO2Table(folder_.WriteLines("far.CO2", {"Far", "", "", "  99999  400.0"})),
+                 rt::InOutError);
 }
 
 TEST_F(ClimateFiles, CO2Descriptions) {

@@ -507,12 +507,15 @@ TEST_F(InitialConditions, NoCalendar) {
 }
 
 TEST_F(InitialConditions, ReadsTheOnsetOfACalendar) {
+    // A generated onset has a window of some length; a fixed one has none.
     auto calendar = [](const char* mode, const char* start, const char* criterion) {
+        const bool fixed = std::string(mode).find('0') != std::string::npos;
         return std::vector<std::string>{"onset",
                                         "         7.1  : Selvanor Version (August 2023)",
                                         mode,
                                         start,
-                                        "        -9    : Length (days)",
+                                        fixed ? "        -9    : Length (days)"
+                                              : "        45    : Length (days)",
                                         criterion,
                                         "        -9",
                                         "        -9",

@@ -288,6 +288,22 @@ TEST_F(SettingsFiles, ProgramParameterFileRoundTripsEveryField) {
     EXPECT_EQ(p.NetIrriDepletion, 44);
 }
 
+TEST_F(SettingsFiles, AProgramParameterFileIsReadForADisplayWithoutChangingTheSettingsInUse) {
+    SetDistinctProgramSettings();
+    SaveProgramSettings(SimulPath + "Shown.PP1");
+    const rep_param written = ProgramSettings;
+    ProgramSettings = rep_param{};
+    const rep_param inUse = ProgramSettings;
+    const rep_param shown = ReadProgramSettingsFile(SimulPath + "Shown.PP1", ProgramSettings);
+    EXPECT_DOUBLE_EQ(shown.KeX, written.KeX);
+    EXPECT_EQ(shown.SaltSolubility, written.SaltSolubility);
+    EXPECT_DOUBLE_EQ(shown.DefaultTmax, written.DefaultTmax);
+    EXPECT_EQ(shown.EvapReductionParam, written.EvapReductionParam);
+    EXPECT_DOUBLE_EQ(ProgramSettings.KeX, inUse.KeX) << "the settings in use stay";
+    EXPECT_EQ(ProgramSettings.SaltSolubility, inUse.SaltSolubility);
+    EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmax, inUse.DefaultTmax);
+}
+
 TEST_F(SettingsFiles, HandWrittenProgramParameterFileIsReadWithItsLimits) {
     // Lines: 3.0 root expansion, CN not adjusted, method 0 for degree days, rain method 9.
     Write("Hand.PP1",

@@ -1,4 +1,6 @@
 #include "dialogs/ValidatedInput.h"
+
+#include "core/FileHeads.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"

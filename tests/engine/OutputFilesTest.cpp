@@ -3,12 +3,17 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "engine/OutputFiles.h"
+#include "results/OutputColumns.h"
+#include "results/OutputReaders.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <span>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -291,6 +296,82 @@ TEST_F(DailyLinesTest, EveryFileGetsItsColumnsWithTheirWidthsAndDecimals) {
               start + "     0.123     0.072     0.015    12.346     5.184    0.60    3.00    6.00"
                       "     10    1.50    1.20");
     EXPECT_EQ(DayLine("Clim.OUT"), start + "      12.5       5.0       8.0      14.5      21.0    415.32");
+}
+
+// The symbols of a heading line after its leading columns, upper-cased (the heading and the legend spell
+// a few symbols with other capitals).
+std::vector<std::string> HeadingSymbols(const std::string& line, size_t skip) {
+    std::vector<std::string> out;
+    for (std::string_view piece : rt::SplitPieces(line))
+        out.push_back(rt::UpperCase(std::string(piece)));
+    out.erase(out.begin(), out.begin() + static_cast<long>(std::min(skip, out.size())));
+    return out;
+}
+std::vector<std::string> TableSymbols(std::span<const rep_OutputColumn> columns) {
+    std::vector<std::string> out;
+    for (const rep_OutputColumn& c : columns)
+        out.push_back(rt::UpperCase(c.Symbol));
+    return out;
+}
+
+TEST_F(DailyLinesTest, EachColumnIsHeadedAndReadBackUnderItsTableEntry) {
+    WriteOneDay(day);
+    struct File {
+        const char* name;
+        std::span<const rep_OutputColumn> columns;
+    };
+    for (const File& f : {File{"Wabal.OUT", WabalColumns()}, File{"Crop.OUT", CropColumns()},
+                          File{"Salt.OUT", SaltColumns()}}) {
+        SCOPED_TRACE(f.name);
+        const std::vector<std::string> lines = LinesAfterStamp(f.name);
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(HeadingSymbols(lines[3], DailyLeadingColumns), TableSymbols(f.columns));
+        const auto days = ReadDailyOutputRun(SimulPath + f.name, "  1");
+        ASSERT_TRUE(days.has_value());
+        ASSERT_EQ(days->size(), 1u);
+        EXPECT_EQ(days->front().Numbers.size(), DailyLeadingColumns + f.columns.size());
+    }
+    struct Case {
+        const char* file;
+        int column;
+        double expected;
+    };
+    const Case cases[] = {
+        {"Wabal.OUT", ColumnNr(WabalOut::Rain), 12.5},  {"Wabal.OUT", ColumnNr(WabalOut::Zgwt), 1.5},
+        {"Wabal.OUT", ColumnNr(WabalOut::Tr), 3.0},     {"Wabal.OUT", ColumnNr(WabalOut::ETx), 6.0},
+        {"Crop.OUT", ColumnNr(CropOut::StExp), 20.0},   {"Crop.OUT", ColumnNr(CropOut::KcTr), 0.8},
+        {"Crop.OUT", ColumnNr(CropOut::Trx), 4.0},      {"Crop.OUT", ColumnNr(CropOut::Tr), 3.0},
+        {"Crop.OUT", ColumnNr(CropOut::TrW), 2.5},      {"Crop.OUT", ColumnNr(CropOut::Biomass), 4.568},
+        {"Crop.OUT", ColumnNr(CropOut::YFresh), 4.8},   {"Crop.OUT", ColumnNr(CropOut::Bout), 0.012},
+        {"Salt.OUT", ColumnNr(SaltOut::SaltUp), 0.015}, {"Salt.OUT", ColumnNr(SaltOut::SaltTot), 12.346},
+        {"Salt.OUT", ColumnNr(SaltOut::ECe), 3.0},      {"Salt.OUT", ColumnNr(SaltOut::ECgw), 1.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " column " + std::to_string(c.column));
+        const auto days = ReadDailyOutputRun(SimulPath + c.file, "1");
+        ASSERT_TRUE(days.has_value());
+        ASSERT_TRUE(days->front().Has(c.column));
+        EXPECT_DOUBLE_EQ(days->front()(c.column), c.expected);
+    }
+    EXPECT_FALSE(ReadDailyOutputRun(SimulPath + "Crop.OUT", "  2").has_value()) << "no block of run 2";
+    EXPECT_FALSE(ReadDailyOutputRun(SimulPath + "Missing.OUT", "  1").has_value());
+}
+
+TEST(OutputColumnLine, RefusesAColumnOutOfTheOrderOfItsTable) {
+    rt::NumberLine text;
+    OutputColumnLine line(text, WabalColumns());
+    line.Put(WabalOut::WCTot, 230.0);
+    EXPECT_THROW(line.Put(WabalOut::Irri, 30.0), std::logic_error) << "Rain left out";
+    EXPECT_THROW(line.Put(WabalOut::WCTot, 230.0), std::logic_error) << "a column twice";
+    line.Put(WabalOut::Rain, 12.5);
+    EXPECT_EQ(text.Text(), "      230.0    12.5");
+    rt::NumberLine harvest;
+    OutputColumnLine sums(harvest, HarvestColumns());
+    EXPECT_THROW(sums.PutSpanning(HarvestOut::DAP, HarvestOut::SumBiomass, 1.0), std::logic_error);
+    EXPECT_THROW(OutputColumnLine(harvest, HarvestColumns(), HarvestOut::SumFreshYield)
+                     .PutSpanning(HarvestOut::SumFreshYield, HarvestOut::Count, 1.0),
+                 std::logic_error)
+        << "past the last column";
 }
 
 TEST_F(DailyLinesTest, DayWithoutRootsOrDemandWritesNotApplicableColumns) {

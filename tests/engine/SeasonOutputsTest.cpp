@@ -1,8 +1,13 @@
 #include "engine/SeasonOutputs.h"
 
+#include "results/OutputColumns.h"
+#include "results/OutputDescriptions.h"
+#include "results/OutputReaders.h"
+
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
+#include "runtime/TextFile.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
 
@@ -100,6 +105,104 @@ TEST_F(SeasonOutputs, SeasonalLineOfAHandSetRun) {
               "       51       89       13      121       60      300      280       75     1.234     0.567"
               "     0.089    12.346      140       12       25        3        2       21        8     8.123"
               "       81     42.5    3.456   13.824     0.96    0.250    0.500       30        9     2005");
+}
+
+std::vector<std::string> UpperPieces(const std::string& line) {
+    std::vector<std::string> out;
+    for (std::string_view piece : rt::SplitPieces(line))
+        out.push_back(rt::UpperCase(std::string(piece)));
+    return out;
+}
+
+TEST_F(SeasonOutputs, RunLinesAreHeadedAndReadBackUnderTheirTableEntries) {
+    CreateRunFile();
+    WriteSeasonalLine(1, run);
+    run.DaysWithCanopy = 99;
+    WriteSeasonalLine(2, run);
+    // The heading and the legend spell the biomass with other capitals.
+    std::vector<std::string> symbols;
+    for (const rep_OutputColumn& c : RunColumns())
+        symbols.push_back(rt::UpperCase(c.Symbol));
+    EXPECT_EQ(UpperPieces(RunFile()[3]), symbols);
+
+    const std::vector<rep_OutputLine> runs = ReadRunLines(SimulPath + "Run.OUT");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].Numbers.size(), RunColumns().size());
+    struct Case {
+        int column;
+        double expected;
+    };
+    const Case cases[] = {
+        {ColumnNr(RunOut::RunNr), 2},    {ColumnNr(RunOut::Year1), 2005},      {ColumnNr(RunOut::Rain), 321},
+        {ColumnNr(RunOut::CO2), 379.5},  {ColumnNr(RunOut::SaltProf), 12.346}, {ColumnNr(RunOut::Cycle), 99},
+        {ColumnNr(RunOut::FertStr), 25}, {ColumnNr(RunOut::Biomass), 8.123},   {ColumnNr(RunOut::WPet), 0.96},
+        {ColumnNr(RunOut::Bout), 0.5},   {ColumnNr(RunOut::MonthN), 9},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(runs[1](c.column), c.expected) << "column " << c.column;
+    // The run window's seasonal results name their columns through the same table.
+    EXPECT_EQ(SeasonalParameterColumn(0), ColumnNr(RunOut::Rain));
+    EXPECT_EQ(SeasonalParameterColumn(18), ColumnNr(RunOut::Cycle));
+    EXPECT_EQ(SeasonalParameterColumn(25), ColumnNr(RunOut::Biomass));
+    EXPECT_EQ(SeasonalParameterColumn(30), ColumnNr(RunOut::WPet));
+    EXPECT_TRUE(ReadRunLines(SimulPath + "Missing.OUT").empty());
+}
+
+TEST_F(SeasonOutputs, HarvestCuttingsAreReadBackUnderTheirTableEntries) {
+    SeasonTotals = rep_SeasonTotals{};
+    WriteHarvestHeader(1, "  1");
+    SeasonTotals[SeasonSum::Biomass] = 2.5;
+    SeasonTotals[SeasonSum::Yield] = 1.25;
+    WriteHarvestLine(1, DateToDayNumber(15, 5, 2005), 45, 45, 0.0, 0.0);
+    WriteHarvestLine(HarvestClosingNr, DateToDayNumber(1, 10, 2005), 184, 139, 2.5, 1.25);
+    Crop.FreshYieldDryMatter = -9;
+    WriteHarvestHeader(2, "  2");
+    SeasonTotals[SeasonSum::Biomass] = 4.0;
+    SeasonTotals[SeasonSum::Yield] = 2.0;
+    WriteHarvestLine(1, DateToDayNumber(10, 5, 2006), 40, 40, 0.0, 0.0);
+    WriteHarvestLine(2, DateToDayNumber(14, 6, 2006), 75, 35, 1.5, 0.5);
+
+    // The heading holds the table's symbols, each sum under its column.
+    std::vector<std::string> symbols;
+    for (const rep_OutputColumn& c : HarvestColumns())
+        symbols.push_back(rt::UpperCase(c.Symbol));
+    EXPECT_EQ(UpperPieces(HarvestFile()[4]), symbols);
+
+    const auto first = ReadHarvestRun(SimulPath + "Harvest.OUT", 1);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_EQ(first->Cuttings.size(), 1u) << "the closing line is no cutting";
+    const rep_HarvestCutting& a = first->Cuttings[0];
+    EXPECT_EQ((std::vector<int>{a.Nr, a.Day, a.Month, a.Year, a.DAP, a.Interval}),
+              (std::vector<int>{1, 15, 5, 2005, 45, 45}));
+    EXPECT_EQ((std::vector<double>{a.Biomass, a.SumBiomass, a.DryYield, a.SumDryYield, a.FreshYield,
+                                   a.SumFreshYield}),
+              (std::vector<double>{2.5, 2.5, 1.25, 1.25, 5.0, 5.0}));
+    EXPECT_TRUE(a.FreshGiven);
+
+    const auto second = ReadHarvestRun(SimulPath + "Harvest.OUT", 2);
+    ASSERT_TRUE(second.has_value());
+    ASSERT_EQ(second->Cuttings.size(), 2u);
+    const rep_HarvestCutting& b = second->Cuttings[1];
+    EXPECT_EQ((std::vector<double>{b.Biomass, b.SumBiomass, b.DryYield, b.SumDryYield}),
+              (std::vector<double>{2.5, 4.0, 1.5, 2.0}));
+    EXPECT_FALSE(b.FreshGiven) << "a crop without the dry matter of its fresh yield";
+    EXPECT_FALSE(ReadHarvestRun(SimulPath + "Harvest.OUT", 3).has_value());
+}
+
+TEST_F(SeasonOutputs, AHarvestLineWithoutItsYieldsIsRefusedNamingTheFile) {
+    {
+        rt::TextWriter out(SimulPath + "Harvest.OUT");
+        out.WriteLn("stamp").WriteLn("title").WriteLn().WriteLn("** Run number:  1").WriteLn("heads");
+        out.WriteLn("units").WriteLn("     0     1     4  2005      0.000     0.000");
+        out.WriteLn("     1    15     5  2005    45    45       2.500");
+    }
+    try {
+        ReadHarvestRun(SimulPath + "Harvest.OUT", 1);
+        ADD_FAILURE() << "a cutting line without its yields was read";
+    } catch (const rt::InOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("Harvest.OUT"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("harvest event"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(SeasonOutputs, SeasonalLineSentinels) {

@@ -9,6 +9,7 @@
 #include "core/Project.h"
 #include "engine/GroundwaterOfDay.h"
 #include "engine/RunEnvironment.h"
+#include "engine/SeasonOutputs.h"
 #include "engine/SeasonRunner.h"
 #include "engine/Simul.h"
 #include "project/ProjectLoading.h"
@@ -162,6 +163,40 @@ TEST(RunDisplayTexts, StressPercentages) {
     EXPECT_EQ(StressPercentText(0), "none") << "the same word in both languages";
     EXPECT_EQ(StressPercentText(12.4), "12 %");
     Language = 0;
+}
+
+TEST_F(RunDisplays, RunResultBarsShowTheColumnOfTheResultChosen) {
+    // Two runs written by the season's writer, each total distinct: the plot of a result reads its own
+    // column of "Run.OUT", whatever columns stand before it.
+    SeasonTotals = rep_SeasonTotals{};
+    rep_RunSeasonValues values;
+    CreateRunFile();
+    const double biomass[] = {6.25, 3.5};
+    for (int run = 1; run <= 2; ++run) {
+        SeasonTotals[SeasonSum::Rain] = 300.0 * run;
+        SeasonTotals[SeasonSum::Drainage] = 40.0 + run;
+        SeasonTotals[SeasonSum::Biomass] = biomass[run - 1];
+        values.DaysWithCanopy = 100 + 20 * run;
+        WriteSeasonalLine(run, values);
+    }
+    struct Case {
+        int parameter; // as the run window's list of seasonal results numbers them
+        double largest;
+    };
+    const Case cases[] = {{0, 600.0}, {7, 42.0}, {18, 140.0}, {25, 6.25}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(LargestRunResult(c.parameter), c.largest) << "result " << c.parameter;
+
+    // The bar of each run stands as high as its value in that column.
+    ui::Image image(MainMenu, "TestRuns");
+    image.SetBounds(0, 0, 200, 100);
+    PlotRunResults(image, 25, 10.0, 2);
+    std::vector<ui::DrawOp> bars;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clNavy) bars.push_back(op);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].Points[0].Y, static_cast<int>(rt::Round((1.0 - 6.25 / 10.0) * 100)));
+    EXPECT_EQ(bars[1].Points[0].Y, static_cast<int>(rt::Round((1.0 - 3.5 / 10.0) * 100)));
 }
 
 TEST_F(RunDisplays, HarvestBarsOfTheRunAskedFor) {

@@ -1,10 +1,10 @@
 #include "calendar/windows/DisplayCalendar.h"
 
+#include "core/CalendarReader.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/Pictures.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 TDisplayTheCalendar* DisplayTheCalendar = nullptr;
 
@@ -345,15 +345,13 @@ void TDisplayTheCalendar::DescribeOnsetOfCalendar() {
         DetailsOnsetButton.Enabled = false;
         return;
     }
-    rt::TextReader f(CalendarFileFull);
-    f.SkipLines(3);
-    int start = f.ReadInt();
-    const int length = f.ReadInt();
-    const int nr = f.ReadInt();
-    const double value = f.ReadReal();
-    const int days = f.ReadInt();
-    const int occurrences = f.ReadInt();
-    f.Close();
+    const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
+    int start = file.WindowFirstDay;
+    const int length = file.WindowLength;
+    const int nr = file.CriterionNr;
+    const double value = file.Value;
+    const int days = file.SuccessiveDays;
+    const int occurrences = file.Occurrences;
 
     int year = Simulation.OnsetYear < 1901 ? 1901 : Simulation.OnsetYear;
     int end = start + length - 1;
@@ -548,10 +546,7 @@ void TDisplayTheCalendar::ShowProjectCalendar() {
     DateLabelEndBis.SetCaption(DateText(Crop.LastCropDay));
     bool generated = false;
     if (FileInUse(CalendarFile)) {
-        rt::TextReader f(CalendarFileFull);
-        f.SkipLines(2);
-        generated = f.ReadInt() != 0;
-        f.Close();
+        generated = ReadCalendarFile(CalendarFileFull).Generated;
     }
     GroupBoxPr1Window.Visible = generated;
     GroupBoxPr1Criterion.Visible = generated;

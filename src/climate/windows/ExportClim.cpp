@@ -45,35 +45,27 @@ std::string CreatedLine() {
            "   at (time) : " + rt::CurrentTimeText();
 }
 
-// One column of the table of yearly totals: the lines of its work file, read one year at a time.
+// One column of the table of yearly totals: the lines of its work file, taken one year at a time.
 struct Column {
     YearlySeries Series;
     std::string File;
-    std::vector<std::pair<int, std::string>> Lines; // line number, text
+    std::vector<rep_YearTotalLine> Lines;
     size_t Next = 0;
     int Width() const { return Series == YearlySeries::Temperature ? 20 : 10; }
     bool Finished() const { return Next >= Lines.size(); }
 
     // The year of the next line, and its values as written in the table.
     int NextYear(std::string& Values) const {
-        const auto& [lineNr, text] = Lines[Next];
-        const std::vector<double> v = rt::ScanReals(text);
-        const size_t needed = Series == YearlySeries::Temperature ? 3 : 2;
-        if (v.size() < needed) throw rt::InOutError(File, lineNr, "a year and its value were expected");
-        Values = rt::FormatReal(v[1], 10, 1);
-        if (Series == YearlySeries::Temperature) Values += rt::FormatReal(v[2], 10, 1);
-        return static_cast<int>(rt::Round(v[0]));
+        const rep_YearTotalLine& line = Lines[Next];
+        Values = rt::FormatReal(line.Value, 10, 1);
+        if (Series == YearlySeries::Temperature) Values += rt::FormatReal(line.Second, 10, 1);
+        return line.Year;
     }
 };
 
 Column ReadColumn(YearlySeries s) {
     Column c{s, WorkFileOf(s), {}, 0};
-    rt::TextReader f(c.File);
-    while (!f.Eof()) {
-        const int lineNr = f.LineNumber();
-        std::string text = f.ReadLine();
-        if (!rt::Trim(text).empty()) c.Lines.emplace_back(lineNr, std::move(text));
-    }
+    c.Lines = ReadYearTotalsFile(c.File, s == YearlySeries::Temperature);
     return c;
 }
 
@@ -154,7 +146,7 @@ void WriteAggregatedClimateFiles(const std::string& FileName, const std::vector<
             if (!c.Finished()) {
                 const int y = c.NextYear(values);
                 // A year left behind would never be written: the loop would not end.
-                if (y < year) throw rt::InOutError(c.File, c.Lines[c.Next].first, "the years do not ascend");
+                if (y < year) throw rt::InOutError(c.File, c.Lines[c.Next].LineNr, "the years do not ascend");
                 if (y == year) {
                     line += values;
                     ++c.Next;

@@ -5,9 +5,9 @@
 #include "core/ClimateFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/SeriesReaders.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -353,27 +353,17 @@ int PlotTemperatureData(const std::string& FileName, ui::Image& Image, bool Dail
 int PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui::Image& PlotImage,
                 ui::Image& StripImage) {
     // The range of the concentrations over the years shown, from the points of the table.
-    rt::TextReader f(CO2FileName);
-    f.SkipLines(3);
-    const auto next = [&f](double& year, double& ppm) {
-        while (!f.Eof()) {
-            const int line = f.LineNumber();
-            const std::string text = f.ReadLine();
-            if (rt::Trim(text).empty()) continue;
-            try {
-                rt::SplitLineIntoTwoValues(text, year, ppm);
-            } catch (const rt::ConvertError& e) {
-                throw rt::InOutError(f.FileName(), line, rt::RefusedNumberText(e.Text()));
-            }
-            if (rt::ScanReals(text).size() < 2)
-                throw rt::InOutError(f.FileName(), line, "a year and its CO2 concentration were expected");
-            year = static_cast<double>(rt::Round(year));
-            return true;
-        }
-        return false;
+    const std::vector<rep_CO2Point> table = ReadCO2Table(CO2FileName);
+    size_t nextPoint = 0;
+    const auto next = [&](double& year, double& ppm) {
+        if (nextPoint >= table.size()) return false;
+        year = table[nextPoint].Year;
+        ppm = table[nextPoint].PPM;
+        ++nextPoint;
+        return true;
     };
     double y0 = 0.0, c0 = 0.0, y1 = 0.0, c1 = 0.0;
-    if (!next(y0, c0)) throw rt::InOutError(f.FileName(), 0, "the file holds no CO2 concentration");
+    next(y0, c0);
     double low = c0;
     double high = c0;
     const auto widen = [&](double ppm) {
@@ -395,7 +385,6 @@ int PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui:
         y0 = y1;
         c0 = c1;
     }
-    f.Close();
 
     const int years = LastYear - FirstYear + 1;
     std::vector<double> bars;

@@ -74,15 +74,6 @@ std::string VerdictInformation(const ColumnVerdict& v) {
     }
 }
 
-// The first lines of the input file as the scan splits them, one grid row each.
-std::vector<ImportLine> FirstLines(const std::string& path, int count) {
-    std::vector<ImportLine> lines;
-    rt::TextReader f(path);
-    while (!f.Eof() && static_cast<int>(lines.size()) < count)
-        lines.push_back(ParseImportLine(f.ReadLine()));
-    return lines;
-}
-
 } // namespace
 
 TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
@@ -1144,7 +1135,7 @@ void TImportClimMenu::ShowColumns() {
             StringGridNrCol.Cells(c, r).clear();
     }
     if (columns > 0) {
-        const std::vector<ImportLine> lines = FirstLines(ImportFileFull, PreviewLines);
+        const std::vector<ImportLine> lines = ReadImportLines(ImportFileFull, PreviewLines);
         for (size_t r = 0; r < lines.size(); ++r)
             for (int c = 1; c <= std::min(columns, lines[r].NrFields); ++c)
                 StringGridNrCol.Cells(c, static_cast<int>(r) + 1) =

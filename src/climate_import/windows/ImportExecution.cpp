@@ -7,7 +7,6 @@
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,17 +161,18 @@ std::string CheckSeriesFileName(const std::string& NameText, const std::string& 
 
 void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, const ImportTargets& Targets,
                          bool EToDirect) {
-    rt::TextReader input(InputFile);
     const int columns = std::min(s.NrColumns, MaxImportColumns);
-    if (columns < 1) throw rt::InOutError(input.FileName(), 0, "no columns of the file are known");
+    if (columns < 1) throw rt::InOutError(InputFile, 0, "no columns of the file are known");
+    const std::vector<ImportLine> lines = ReadImportLines(InputFile, s.NrRecords);
 
     std::vector<double> rain, eto;
     std::vector<TemperatureRecordValues> temperature;
     for (int i = 1; i <= s.NrRecords; ++i) {
-        if (input.Eof()) throw rt::InOutError(input.FileName(), i, "the file ends before the last record");
-        const ImportLine line = ParseImportLine(input.ReadLine());
+        if (i > static_cast<int>(lines.size()))
+            throw rt::InOutError(InputFile, i, "the file ends before the last record");
+        const ImportLine& line = lines[static_cast<size_t>(i - 1)];
         if (line.Status != ifsGood || line.NrFields < columns)
-            throw rt::InOutError(input.FileName(), i,
+            throw rt::InOutError(InputFile, i,
                                  "the line does not hold " + rt::IntToStr(columns) + " numbers");
         RepClimateDay day = UndefinedClimateDay();
         for (int c = 0; c < columns; ++c) {
@@ -184,7 +184,7 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
         // the range any reader takes) stops the import before anything is written.
         const auto held = [&](double value, const char* what) {
             if (!(std::fabs(value) <= rt::MaxReal))
-                throw rt::InOutError(input.FileName(), i,
+                throw rt::InOutError(InputFile, i,
                                      std::string("the ") + what + " " + rt::FloatToStr(value) +
                                          " lies outside the range of its field");
             return value;
@@ -214,7 +214,6 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
             }
         }
     }
-    input.Close();
 
     const rep_clim record = SeriesRecord(s);
     if (Targets.Rain.Checked)

@@ -2,10 +2,10 @@
 #include "core/ClimProcessing.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/SeriesReaders.h"
 #include "core/TempProcessing.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 #include "ui/Controls.h"
 
 #include <array>
@@ -16,8 +16,6 @@ using namespace crop_plots;
 
 namespace {
 
-constexpr int HeaderLines = 8;
-
 double Degrees(double Tbase, double Tupper, double Tmin, double Tmax) {
     return DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper, Tmin, Tmax);
 }
@@ -25,15 +23,8 @@ double Degrees(double Tbase, double Tupper, double Tmin, double Tmax) {
 // The smallest multiple of 10 (at least 10) above the degree-days of every record of the file.
 double DegreeDayScale(double Tbase, double Tupper) {
     double scale = 10.0;
-    rt::TextReader file(TemperatureFileFull);
-    file.SkipLines(HeaderLines);
-    while (!file.Eof()) {
-        if (rt::Trim(file.PeekLine()).empty()) {
-            file.SkipLine();
-            continue;
-        }
-        const auto v = file.ReadReals(2);
-        const double G = Degrees(Tbase, Tupper, v[0], v[1]);
+    for (const rep_TemperatureRecord& r : ReadTemperatureRecords(TemperatureFileFull)) {
+        const double G = Degrees(Tbase, Tupper, r.Tmin, r.Tmax);
         while (G >= scale)
             scale += 10.0;
     }

@@ -2,6 +2,7 @@
 #include "management/windows/IrriUnit.h"
 
 #include "core/DayNumbers.h"
+#include "core/FileHeads.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"

@@ -12,7 +12,6 @@
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 #include <algorithm>
 #include <vector>
@@ -633,48 +632,24 @@ void TProjectCharMenu::LoadProgramSettingsForDisplay(const std::string& ProjectF
         DefaultTmax = ProgramSettings.DefaultTmax;
         return;
     }
-    std::array<double, 25> v{};
-    rt::TextReader f(ShownSettingsFileFull);
-    for (double& x : v)
-        x = f.ReadReal();
-    f.Close();
-
+    const rep_param p = ReadProgramSettingsFile(ShownSettingsFileFull, ProgramSettings);
     StaticTextPP.SetCaption(" " + rt::ExtractFileName(ShownSettingsFileFull) + " ");
-    const auto rows = SettingRows();
-    // Line number (1-based) -> width and decimals; 0 width marks the two worded values.
-    const std::array<std::pair<int, int>, 25> formats{{
-        {10, 0}, {13, 2}, {10, 0}, {10, 0}, {13, 2}, {10, 0}, {10, 0}, {12, 1}, {10, 0},
-        {13, 2}, {10, 0}, {10, 0}, {10, 0}, {13, 2}, {0, 0},  {10, 0}, {10, 0}, {10, 0},
-        {12, 1}, {12, 1}, {10, 0}, {0, 0},  {10, 0}, {10, 0}, {10, 0},
-    }};
-    for (size_t k = 0; k < rows.size(); ++k)
-        if (formats[k].first > 0)
-            rows[k].Value.SetCaption(rt::FormatReal(v[k], formats[k].first, formats[k].second));
-    LabelCN.SetCaption(rt::Round(v[14]) == 1 ? LangText("yes", "oui") : LangText("no", "non"));
-    switch (rt::Round(v[21])) {
-    case 0:
-        LabelEffRain.SetCaption("100 %");
-        break;
-    case 1:
-        LabelEffRain.SetCaption("USDA");
-        break;
-    case 2:
-        LabelEffRain.SetCaption("Fixed %");
-        break;
-    default:
-        break; // another method leaves the label as it was
-    }
-    DefaultTmin = v[18];
-    DefaultTmax = v[19];
+    ShowSettingValues(p, "100 %");
+    DefaultTmin = p.DefaultTmin;
+    DefaultTmax = p.DefaultTmax;
 }
 
 void TProjectCharMenu::ShowCurrentProgramSettings() {
     StaticTextPP.SetCaption(" " + ShownFileName(NoFileName) + " ");
+    ShowSettingValues(ProgramSettings, "100%");
+}
+
+void TProjectCharMenu::ShowSettingValues(const rep_param& Settings, const char* FullyEffective) {
     const auto rows = SettingRows();
     std::array<ui::Label*, ProgramSettingCount> values{};
     for (size_t k = 0; k < values.size(); ++k)
         values[k] = &rows[k].Value;
-    ShowProgramSettingValues(values, ProgramSettings, "100%");
+    ShowProgramSettingValues(values, Settings, FullyEffective);
 }
 
 // ------------------------------------------------------------------------------------------- Calendar

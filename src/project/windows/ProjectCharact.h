@@ -236,6 +236,8 @@ public:
     void SetProjectCharCaptions();
     void LoadProgramSettingsForDisplay(const std::string& ProjectFileFull);
     void ShowCurrentProgramSettings();
+    // The settings shown on the program-parameter page; FullyEffective names effective-rain method 0.
+    void ShowSettingValues(const rep_param& Settings, const char* FullyEffective);
     void PrepareRunSelector(const std::string& ProjectFileFull);
     void LoadProjectRunForDisplay(const std::string& ProjectFileFull, int RunNr, bool& AllFound);
     void ShowRunFileEntry(const FileRow& Row, const std::string& Name, const std::string& FullName,

@@ -16,7 +16,6 @@
 #include "results/windows/ObsInput.h"
 #include "results/windows/ObservationGrid.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 TObsMenu* ObsMenu = nullptr;
 
@@ -31,7 +30,6 @@ constexpr int VarSWC = 2;
 struct VariableTraits {
     int Kind;
     int MeanColumn;    // of the observation grid
-    int NumbersBefore; // numbers of a data line before the simulated value
     int ValueDecimals; // simulated value in the grid, width 9
     int AverageWidth, AverageDecimals;
     int ScatterStart, ScatterStep, ScatterFactor;
@@ -40,9 +38,9 @@ struct VariableTraits {
 };
 
 const VariableTraits Traits[3] = {
-    {EvalCanopyCover, ObsColCCMean, 5, 1, 6, 1, 10, 5, 10, 10, ui::clLime},
-    {EvalBiomass, ObsColBMean, 8, 3, 8, 3, 1, 1, 1000, 1, ui::clLime},
-    {EvalSoilWater, ObsColSWCMean, 11, 1, 6, 1, 10, 10, 10, 10, ui::clBlue},
+    {EvalCanopyCover, ObsColCCMean, 1, 6, 1, 10, 5, 10, 10, ui::clLime},
+    {EvalBiomass, ObsColBMean, 3, 8, 3, 1, 1, 1000, 1, ui::clLime},
+    {EvalSoilWater, ObsColSWCMean, 1, 6, 1, 10, 10, 10, 10, ui::clBlue},
 };
 
 const ui::TColor GradeGreen = ui::RGB(0x00, 0xFF, 0x00);
@@ -925,10 +923,7 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
     const double span = ToDay - FromDay;
 
     const std::string runText = RunText();
-    rt::TextReader data(EvaluationDataFileName(runText));
-    data.SkipLines(5);
-    const int skip = FromDay - EvaluationDataFirstDay(runText);
-    if (skip > 0) data.SkipLines(skip);
+    const std::vector<double> simulatedOfDays = ReadSimulatedOfDays(t.Kind, FromDay, ToDay, runText);
 
     const int n = ObservedRows[v];
     auto dateOfRow = [&](int r) {
@@ -951,7 +946,7 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
     int nameEnd = -4; // where the last month name ends
     std::vector<std::pair<int, std::string>> monthNames;
     for (int d = FromDay; d <= ToDay; ++d) {
-        const double simulated = data.ReadReals(t.NumbersBefore + 1).back();
+        const double simulated = simulatedOfDays[static_cast<size_t>(d - FromDay)];
         const int x = R((d - FromDay) * W / span);
         const int y = yOf(simulated);
         if (d == FromDay) y0 = y;
@@ -988,7 +983,6 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
         x0 = x;
         y0 = y;
     }
-    data.Close();
 
     if (v == VarSWC) {
         double reached = 0.0, fc = 0.0, wp = 0.0, sat = 0.0;

@@ -5,10 +5,10 @@
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
 #include "results/OutputDescriptions.h"
+#include "results/OutputReaders.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 #include <algorithm>
 
@@ -168,59 +168,6 @@ int MonthLength(int month, int year) {
 // arithmetic uses the calendar year.
 int CalendarYear(int year) {
     return year < 1901 ? year + 1900 : year;
-}
-
-// The lines of the run's block of a daily work file: its two lines after the "**" line and its data
-// lines, up to the end of the file or of the run. Empty when the file holds no block of that run.
-struct RunBlock {
-    std::string FileName;
-    int FirstLineNr = 0;  // line number in the file of the first data line
-    std::string HeadLine; // the line after the "**" line
-    std::vector<std::string> Data;
-};
-
-RunBlock ReadRunBlock(const std::string& fileName, int run) {
-    RunBlock block;
-    block.FileName = fileName;
-    rt::TextReader f(fileName);
-    for (int i = 0; i < 3 && !f.Eof(); ++i)
-        f.SkipLine();
-    int count = 0;
-    while (count < run && !f.Eof())
-        if (f.ReadLine().rfind("**", 0) == 0) ++count;
-    if (count < run || f.Eof()) return block;
-    block.HeadLine = f.ReadLine();
-    if (f.Eof()) return block;
-    f.SkipLine();
-    block.FirstLineNr = f.LineNumber();
-    // A later run's block (its empty line and "**" line) ends the run's days.
-    while (!f.Eof()) {
-        std::string line = f.ReadLine();
-        if (rt::Trim(line).empty() || line.rfind("**", 0) == 0) break;
-        block.Data.push_back(std::move(line));
-    }
-    return block;
-}
-
-// Day, month, year, DAP, stage and the values of a data line.
-std::vector<double> LineValues(const RunBlock& block, size_t index) {
-    std::vector<double> v = rt::ScanReals(block.Data[index]);
-    if (v.size() < FirstValueColumn)
-        throw rt::InOutError(block.FileName, block.FirstLineNr + static_cast<int>(index),
-                             "a daily line needs day, month, year, DAP and stage");
-    return v;
-}
-
-// Skips the first `count` characters (not bytes) of a UTF-8 text.
-std::string SkipCharacters(const std::string& text, int count) {
-    size_t i = 0;
-    while (i < text.size() && count > 0) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            ++i;
-        --count;
-    }
-    return text.substr(i);
 }
 
 } // namespace
@@ -562,13 +509,13 @@ void TResultsMenu::FillOutputPage(int StartLine) {
     PreviousPageStart = StartLine;
     EmptyDataRows();
     MoreLines = false;
-    const RunBlock block = ReadRunBlock(workFile_, RunNumber());
+    const rep_OutputRunBlock block = ReadOutputRunBlock(workFile_, RunNumber());
     if (block.Data.empty()) return;
-    const int lastColumn = std::min(static_cast<int>(LineValues(block, 0).size()) - 1, columnCount_ - 1);
+    const int lastColumn = std::min(static_cast<int>(block.LineValues(0).size()) - 1, columnCount_ - 1);
 
     size_t next = static_cast<size_t>(std::max(StartLine, 1) - 1);
     for (int row = FirstDataRow; row < GridRows && next < block.Data.size(); ++row) {
-        std::vector<double> first = LineValues(block, next++);
+        std::vector<double> first = block.LineValues(next++);
         const int day = static_cast<int>(first[0]);
         const int month = static_cast<int>(first[1]);
         const int year = static_cast<int>(first[2]);
@@ -606,7 +553,7 @@ void TResultsMenu::FillOutputPage(int StartLine) {
             }
             int lastDayNr = DateToDayNumber(day, month, calendarYear);
             while (lastDayNr < endDayNr && next < block.Data.size()) {
-                std::vector<double> v = LineValues(block, next++);
+                std::vector<double> v = block.LineValues(next++);
                 lastDayNr = DateToDayNumber(static_cast<int>(v[0]), static_cast<int>(v[1]),
                                             CalendarYear(static_cast<int>(v[2])));
                 add(v);
@@ -771,8 +718,8 @@ void TResultsMenu::FillViewerLegend(int Kind) {
     switch (Kind) {
     case OutputKindCompWC:
     case OutputKindCompEC: {
-        const RunBlock block = ReadRunBlock(workFile_, RunNumber());
-        const std::vector<double> depths = rt::ScanReals(SkipCharacters(block.HeadLine, 30));
+        const rep_OutputRunBlock block = ReadOutputRunBlock(workFile_, RunNumber());
+        const std::vector<double> depths = block.CompartmentDepths();
         for (int n = 1; n <= 12; ++n) {
             std::string text;
             if (static_cast<size_t>(n) <= depths.size()) {

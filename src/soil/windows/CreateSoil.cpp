@@ -6,8 +6,8 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "soil/SoilTextureTable.h"
 #include "soil/windows/NewSoilTexturePicker.h"
-#include "soil/windows/SoilTextureTable.h"
 #include "soil/windows/SoilUnit.h"
 
 std::array<double, 5> NewThickness{}, NewSAT{}, NewFC{}, NewWP{}, NewTau{}, NewKsat{};

@@ -2,8 +2,8 @@
 
 #include "core/Global.h"
 #include "runtime/Numbers.h"
+#include "soil/SoilTextureTable.h"
 #include "soil/windows/CreateSoil.h"
-#include "soil/windows/SoilTextureTable.h"
 
 TSoilTypeMenu* SoilTypeMenu = nullptr;
 

@@ -10,9 +10,9 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "soil/SoilTextureTable.h"
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/ProfileTexturePicker.h"
-#include "soil/windows/SoilTextureTable.h"
 #include "soil/windows/SoilUnitPanels.h"
 #include "soil/windows/TextureTableEditor.h"
 

@@ -5,8 +5,8 @@
 #include "core/SoilFile.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "soil/SoilTextureTable.h"
 #include "soil/SoilTextures.h"
-#include "soil/windows/SoilTextureTable.h"
 #include "soil/windows/SoilUnit.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
-// The textural class table "Soils.dir" as the soil windows read it: every line after the two header lines
-// is a class (SAT, FC, PWP and Ksat as free-format numbers, a two-character separator, then a name of up to
-// 25 characters with its trailing blanks).
+// The one reader of the textural class table "Soils.dir", which the soil windows show: every line after the
+// two header lines is a class (SAT, FC, PWP and Ksat as free-format numbers, a two-character separator,
+// then a name of up to 25 characters with its trailing blanks).
 
 #include <string>
 #include <vector>

@@ -1,9 +1,8 @@
-#include "soil/windows/SoilTextureTable.h"
-
-#include "dialogs/ValidatedInput.h"
+#include "soil/SoilTextureTable.h"
 
 #include "core/Global.h"
 #include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 #include <string_view>
@@ -72,5 +71,5 @@ std::string FirstChars(const std::string& text, int count) {
 }
 
 std::string SoilTextureKey(const std::string& name) {
-    return WithoutBlanks(FirstChars(name, MaxHorizonNameLength));
+    return rt::WithoutBlanks(FirstChars(name, MaxHorizonNameLength));
 }
