@@ -244,6 +244,7 @@ TEST_F(ComposedEnvironment, LeavingTheImportOrTheClimateCreationWithoutAFileChan
             user.Show(*MainMenu);
             MainMenu->ClimateButton.Click();
             const ModelState before = SharedState;
+            const SharedStateSnapshot whole;
             const std::string from = MainMenu->FromSimLabel.Caption(), to = MainMenu->ToSimLabel.Caption();
             ui::App().HideAll();
             user.OnModal(c.Form, [&c](ui::Form& f) {
@@ -262,7 +263,7 @@ TEST_F(ComposedEnvironment, LeavingTheImportOrTheClimateCreationWithoutAFileChan
             EXPECT_EQ(Simulation.FirstSimDay, before.Simulation.FirstSimDay);
             EXPECT_EQ(Simulation.LastSimDay, before.Simulation.LastSimDay);
             EXPECT_EQ(Crop.FirstCropDay, before.Crop.FirstCropDay);
-            EXPECT_TRUE(SharedState == before) << "the whole state as it was";
+            EXPECT_TRUE(SharedStateSnapshot() == whole) << "the whole state as it was";
             ui::App().HideAll();
         }
     }
