@@ -15,6 +15,7 @@
 inline constexpr double DefaultUndefinedValue = -999.0;
 struct MissingMarkerState {
     double UndefinedValue = DefaultUndefinedValue;
+    bool operator==(const MissingMarkerState&) const = default;
 };
 extern ModuleState<MissingMarkerState> MissingMarker;
 inline constexpr double& UndefinedValue = MissingMarker.Value.UndefinedValue;

@@ -23,6 +23,7 @@ struct ImportColumnScan {
     double DataMin = 0.0, DataMax = 0.0; // UndefinedValue while the column has no present value
     int NrMissing = 0;
     bool OutOfLimits = false;
+    bool operator==(const ImportColumnScan&) const = default;
 };
 
 struct ImportScanState {
@@ -30,6 +31,7 @@ struct ImportScanState {
     std::array<ImportColumnScan, MaxImportColumns> ImportColumnsScan;
     std::string ImportFileName = NoFileSelected; // "(none)" when no file is selected
     std::string ImportFileFull;
+    bool operator==(const ImportScanState&) const = default;
 };
 extern ModuleState<ImportScanState> ImportScan;
 inline constexpr int& NrLines = ImportScan.Value.NrLines;

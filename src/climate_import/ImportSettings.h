@@ -47,6 +47,7 @@ struct RepClimateFile {
     rep_ClimLimits Limits;
 
     RepClimateFile() { ColumnCodes.fill(NoColumnCode); }
+    bool operator==(const RepClimateFile&) const = default;
 };
 
 extern ModuleState<RepClimateFile> ClimateFileImportState;

@@ -19,6 +19,7 @@ struct rep_ClimLimits {
     int RainMaxDay = 300;     // mm (1..2000)
     int RainMaxDecade = 1000; // mm (1..5000), at least RainMaxDay
     int RainMaxMonth = 2000;  // mm (1..30000), at least RainMaxDecade
+    bool operator==(const rep_ClimLimits&) const = default;
 };
 
 // Fills Upper and Lower for a parameter code for day J of the year; a code without bounds (999, or one

@@ -2,6 +2,8 @@
 
 #include "runtime/Numbers.h"
 
+#include <utility>
+
 ModelState SharedState;
 
 const std::array<std::string, 12> MonthNamesEN = {"January",   "February", "March",    "April",
@@ -90,9 +92,19 @@ void ResetSharedState() {
         module->Reset();
 }
 
-SharedStateSnapshot::SharedStateSnapshot() : model_(SharedState) {
+SharedStateSnapshot::SharedStateSnapshot() : SharedStateSnapshot(SharedState) {}
+
+SharedStateSnapshot::SharedStateSnapshot(ModelState model) : model_(std::move(model)) {
     for (const ModuleStateBase* module : RegisteredModuleStates())
         modules_.push_back(module->Save());
+}
+
+bool SharedStateSnapshot::operator==(const SharedStateSnapshot& other) const {
+    if (!(model_ == other.model_)) return false;
+    const std::vector<ModuleStateBase*>& modules = RegisteredModuleStates();
+    for (size_t i = 0; i < modules.size(); ++i)
+        if (!modules[i]->SavedEqual(modules_[i].get(), other.modules_[i].get())) return false;
+    return true;
 }
 
 void SharedStateSnapshot::Restore() const {

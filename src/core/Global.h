@@ -809,11 +809,16 @@ inline const char* LangText(const char* en, const char* fr) {
 void ResetSharedState();
 
 // A copy of the whole model state, modules' shares included. A load that can fail takes one first and
-// puts it back on failure, so that it either succeeds or changes nothing.
+// puts it back on failure, so that it either succeeds or changes nothing. Two snapshots are equal when the
+// model state and every module's share are: "nothing changed" means nothing of either.
 class SharedStateSnapshot {
 public:
     SharedStateSnapshot();
+    // The given model state with the modules' shares as they are now: the state expected after an action
+    // that is meant to write only the model state's values `model` already holds.
+    explicit SharedStateSnapshot(ModelState model);
     void Restore() const;
+    bool operator==(const SharedStateSnapshot& other) const;
 
 private:
     ModelState model_;

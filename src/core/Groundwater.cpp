@@ -128,32 +128,36 @@ void GroundwaterValuesOfDay(int D, const rep_GwtInterval& Interval, int& DepthCm
 }
 
 void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& EC) {
+    const GroundwaterOfFile g = GroundwaterOfFileOnDay(FileName, DayNr);
+    GroundWaterDescription = g.Description;
+    ProgramSettings.GroundwaterConstant = g.Constant;
+    DepthCm = g.DepthCm;
+    EC = g.EC;
+}
+
+GroundwaterOfFile GroundwaterOfFileOnDay(const std::string& FileName, int DayNr) {
+    GroundwaterOfFile g;
     rt::TextReader f(FileName);
-    GroundWaterDescription = f.ReadLine();
+    g.Description = f.ReadLine();
     f.SkipLine(); // version
     const int kind = f.ReadInt();
-    if (kind <= 0) {
-        DepthCm = -9;
-        EC = -9.0;
-        ProgramSettings.GroundwaterConstant = true;
-        return;
-    }
+    if (kind <= 0) return g;
     if (kind >= 2) {
         f.Close();
-        ProgramSettings.GroundwaterConstant = false;
+        g.Constant = false;
         rep_GwtInterval interval;
         GroundwaterIntervalOfDay(DayNr, ReadGroundwaterTable(FileName), interval);
-        GroundwaterValuesOfDay(DayNr, interval, DepthCm, EC);
-        return;
+        GroundwaterValuesOfDay(DayNr, interval, g.DepthCm, g.EC);
+        return g;
     }
-    ProgramSettings.GroundwaterConstant = true;
     f.SkipLines(3); // empty line, heading, ruler
     while (!f.Eof() && rt::Trim(f.PeekLine()).empty())
         f.SkipLine();
     if (f.Eof()) throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
     std::vector<double> v = rt::ReadDataLine(f, 3);
-    DepthCm = f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
-    EC = v[2];
+    g.DepthCm = f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
+    g.EC = v[2];
+    return g;
 }
 
 double CapillaryZoneHeight(double FC) {

@@ -18,6 +18,16 @@ std::string GroundwaterFileInUse();
 // first day of a run, the days after it and the charts agree.
 void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& EC);
 
+// What GetGwtForDay reads from a groundwater file for day DayNr, returned without changing the model
+// state: a window that shows another day's table than the run's reads it here.
+struct GroundwaterOfFile {
+    int DepthCm = -9; // cm; -9 without a table
+    double EC = -9.0; // dS/m; -9 without a table
+    std::string Description;
+    bool Constant = true; // no table, or one that holds over the whole period
+};
+GroundwaterOfFile GroundwaterOfFileOnDay(const std::string& FileName, int DayNr);
+
 // The two observations of a varying groundwater table that enclose a day. Between Day1 and Day2 the
 // table is interpolated; the season runner keeps it until its day passes Day2.
 struct rep_GwtInterval {

@@ -183,6 +183,7 @@ struct WorkFile {
     rt::TextReader reader;
     bool written = false;
     std::string text;
+    bool operator==(const WorkFile&) const = default;
 };
 ModuleState<std::array<WorkFile, 3>> workFileState;
 constexpr std::array<WorkFile, 3>& workFiles = workFileState.Value;

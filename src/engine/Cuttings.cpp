@@ -19,6 +19,7 @@ namespace {
 struct CuttingsReading {
     rt::TextReader List;
     bool FirstRuleRead = false; // the next read of generation rules is the first one of the file
+    bool operator==(const CuttingsReading&) const = default;
 };
 ModuleState<CuttingsReading> reading;
 constexpr rt::TextReader& CuttingsList = reading.Value.List;

@@ -19,11 +19,13 @@ struct rep_CutRule {
     int IntervalDays = 0;     // criterion 1
     double IntervalGDD = 0.0; // criterion 2, degC-day
     double Threshold = 0.0;   // criteria 3 to 5, ton/ha
+    bool operator==(const rep_CutRule&) const = default;
 };
 
 // The rule in force and the rule read ahead; reset by the start of a run and kept by ReadNextCuttingRule.
 struct CuttingRulesState {
     rep_CutRule CurrentCutRule, NextCutRule;
+    bool operator==(const CuttingRulesState&) const = default;
 };
 extern ModuleState<CuttingRulesState> CuttingRules;
 inline constexpr rep_CutRule& CurrentCutRule = CuttingRules.Value.CurrentCutRule;

@@ -27,6 +27,7 @@ struct ObservationCursorState {
     int ObsDay1Nr = 0;         // day number of the observations' reference date (their day 1)
     int ObsNextLine = -9;      // line of the next observation to evaluate; -9 when none is left
     int ObsNextDayNr = 0;      // day number of that observation
+    bool operator==(const ObservationCursorState&) const = default;
 };
 extern ModuleState<ObservationCursorState> ObservationCursor;
 inline constexpr double& ObsSoilDepth = ObservationCursor.Value.ObsSoilDepth;

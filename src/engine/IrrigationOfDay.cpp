@@ -23,12 +23,14 @@ struct PendingEvent {
     int Depth = 0;
     double ECw = 0.0;
     bool HasECw = false;
+    bool operator==(const PendingEvent&) const = default;
 };
 
 // Water salinity of a rule held (a file of an old version has none).
 struct RuleSalinity {
     double ECw = 0.0;
     bool HasECw = false;
+    bool operator==(const RuleSalinity&) const = default;
 };
 
 // Where the run is in its irrigation file: model state, so that a reset closes the file and a snapshot
@@ -38,6 +40,7 @@ struct ScheduleReading {
     PendingEvent Pending;
     RuleSalinity CurrentRuleECw, NextRuleECw; // of the two rules held
     bool NextRuleHeld = false; // NextIrriRule holds a rule read from the file that is not current yet
+    bool operator==(const ScheduleReading&) const = default;
 };
 ModuleState<ScheduleReading> reading;
 constexpr rt::TextReader& scheduleFile = reading.Value.File;

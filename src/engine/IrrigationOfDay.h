@@ -20,6 +20,7 @@ struct rep_IrriRule {
     int LastDay = 1;
     int TimeValue = -999;
     int DepthValue = -999;
+    bool operator==(const rep_IrriRule&) const = default;
 };
 
 // Values of the run kept between days (the season runner resets them for every run).
@@ -33,6 +34,7 @@ struct IrrigationOfDayState {
     // a run, one more every day, 0 after a day on which the budget irrigated by the rule (IrriTimeValue =
     // 1). Kept by the day loop.
     int DaysSinceIrrigation = 1;
+    bool operator==(const IrrigationOfDayState&) const = default;
 };
 extern ModuleState<IrrigationOfDayState> IrrigationOfDay;
 inline constexpr bool& OldScheduleFormat = IrrigationOfDay.Value.OldScheduleFormat;

@@ -22,6 +22,7 @@ struct BudgetDayState {
     double WaterAddedBeforeDay = 0.0;     // mm the saturation below the day's water table added before the
     double SaltAddedBeforeDay = 0.0;      // day's tally, and ton/ha of salt; the tally counts both in the day
     bool GroundwaterInProfile = false;    // the water table lies at or above the middle of a compartment
+    bool operator==(const BudgetDayState&) const = default;
 };
 extern ModuleState<BudgetDayState> BudgetDay;
 inline constexpr double& InfiltratedRain = BudgetDay.Value.InfiltratedRain;

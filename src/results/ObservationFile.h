@@ -27,6 +27,7 @@ struct ObservationHeaderState {
     int ObsDay1 = 1;             // first day of observations as edited
     double ObsDepthStored = 1.0; // sampled soil depth (m)
     double ObsDepth = 1.0;       // sampled soil depth as edited (m)
+    bool operator==(const ObservationHeaderState&) const = default;
 };
 extern ModuleState<ObservationHeaderState> ObservationHeader;
 inline constexpr int& ObsDay1Stored = ObservationHeader.Value.ObsDay1Stored;

@@ -50,6 +50,10 @@ public:
     int LineNumber() const { return static_cast<int>(next_) + 1; }
     const std::string& FileName() const { return path_; }
 
+    // The same file's text, read to the same line: a reader kept in the model state is compared with
+    // the one a snapshot took.
+    bool operator==(const TextReader&) const = default;
+
     [[noreturn]] void Fail(const std::string& what) const;
 
     // A field of the line just read, checked against the range the program works in before any arithmetic

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 TEST(SharedState, ResetGivesTheDocumentedInitialValues) {
     SimulPath = "/prog/SIMUL/";
     Language = 1;
@@ -163,13 +167,50 @@ void ExpectModulesAtTheirInitialValues() {
 TEST(SharedState, ResetPutsBackTheWholeStateAndTheModulesSharesButKeepsTheFolders) {
     SimulPath = "/prog/SIMUL/";
     ResetSharedState();
-    const ModelState initial = SharedState;
+    const SharedStateSnapshot initial;
 
     ChangeValuesOfEveryKind();
     ResetSharedState();
-    EXPECT_TRUE(SharedState == initial);
+    EXPECT_TRUE(SharedStateSnapshot() == initial);
     EXPECT_EQ(SimulPath, "/prog/SIMUL/");
     ExpectModulesAtTheirInitialValues();
+}
+
+// "Nothing changed" holds only when nothing of the model state and nothing of any module's share changed.
+TEST(SharedState, SnapshotsAreEqualOnlyWhenTheModelAndEveryModulesShareAre) {
+    ResetSharedState();
+    const SharedStateSnapshot initial;
+    EXPECT_TRUE(SharedStateSnapshot() == initial);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"model state", [] { Crop.CCx = 0.9; }},
+        {"irrigation of the day", [] { DaysSinceIrrigation = 9; }},
+        {"rule read ahead", [] { NextIrriRule.DepthValue = 25; }},
+        {"budget of the day", [] { GroundwaterInProfile = true; }},
+        {"observation cursor", [] { ObsNextLine = 12; }},
+        {"cutting rules", [] { CurrentCutRule.Threshold = 0.5; }},
+        {"observation header", [] { ObsDepth = 0.6; }},
+        {"import scan", [] { ImportColumnsScan[9].NrMissing = 3; }},
+        {"import settings", [] { ClimateFileImport.Limits.RainMaxDay = 20; }},
+        {"missing marker", [] { UndefinedValue = -99.0; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_FALSE(SharedStateSnapshot() == initial);
+        EXPECT_FALSE(initial == SharedStateSnapshot());
+        initial.Restore();
+        EXPECT_TRUE(SharedStateSnapshot() == initial);
+    }
+
+    // The state expected after a write of the model state: equal once the write is made, and only then.
+    ModelState written = SharedState;
+    written.Crop.CCx = 0.9;
+    const SharedStateSnapshot expected(written);
+    EXPECT_FALSE(SharedStateSnapshot() == expected);
+    Crop.CCx = 0.9;
+    EXPECT_TRUE(SharedStateSnapshot() == expected);
+    DaysSinceIrrigation = 9;
+    EXPECT_FALSE(SharedStateSnapshot() == expected) << "a module changed beside the write";
 }
 
 TEST(SharedState, ASnapshotPutsBackWhatChangedSinceItWasTaken) {
@@ -179,9 +220,9 @@ TEST(SharedState, ASnapshotPutsBackWhatChangedSinceItWasTaken) {
 
     ChangeValuesOfEveryKind();
     DataPath = "/moved/DATA/";
-    ASSERT_FALSE(SharedState == initial);
+    ASSERT_FALSE(SharedStateSnapshot() == snapshot);
     snapshot.Restore();
-    EXPECT_TRUE(SharedState == initial);
+    EXPECT_TRUE(SharedStateSnapshot() == snapshot);
     ExpectModulesAtTheirInitialValues();
 
     // It can be put back more than once.

@@ -608,9 +608,9 @@ TEST_F(ProjectFiles, AFileThatProvesUnreadableHalfWayLeavesTheWholeStateAsItWas)
     RunSpec run = FullRun();
     run.files[EntrySoil] = {"Torn.SOL", DataPath};
     const std::string file = Write("DATA/Torn.PRO", ProjectLines("torn", Version71, {run}));
-    const ModelState before = SharedState;
+    const SharedStateSnapshot before;
     EXPECT_THROW(LoadProjectRun(file, 1), rt::InOutError);
-    EXPECT_TRUE(SharedState == before);
+    EXPECT_TRUE(SharedStateSnapshot() == before);
     EXPECT_EQ(ClimFile, "(None)");
     EXPECT_EQ(CropFile, "DEFAULT.CRO");
 }
@@ -788,12 +788,12 @@ TEST_F(ProjectFiles, ARunLoadsTheSameFromTheFileAndFromTheProjectReadOnce) {
         Write("DATA/Twice.PRM",
               ProjectLines("twice", Version71, {FullRun(), BareRun(2, "Barley.CRO", "Sand.SOL")}));
     const ProjectContents project = ReadProjectFile(file);
-    const ModelState start = SharedState;
+    const SharedStateSnapshot start;
     LoadProjectRun(file, 2);
-    const ModelState fromFile = SharedState;
-    SharedState = start;
+    const SharedStateSnapshot fromFile;
+    start.Restore();
     LoadProjectRun(project, file, 2);
-    EXPECT_TRUE(SharedState == fromFile);
+    EXPECT_TRUE(SharedStateSnapshot() == fromFile);
     EXPECT_EQ(CropFile, "Barley.CRO");
     try {
         LoadProjectRun(project, file, 3);
@@ -802,7 +802,7 @@ TEST_F(ProjectFiles, ARunLoadsTheSameFromTheFileAndFromTheProjectReadOnce) {
         EXPECT_EQ(e.FileName(), file);
         EXPECT_EQ(e.Line(), ProjectHeaderLines + 2 * ProjectRunLines + 1);
     }
-    EXPECT_TRUE(SharedState == fromFile);
+    EXPECT_TRUE(SharedStateSnapshot() == fromFile);
 }
 
 TEST_F(ProjectFiles, CountsOnlyCompleteRuns) {

@@ -89,11 +89,11 @@ TEST_F(RootZone, RootZoneWaterCountsThePartOfACompartmentAboveTheRoots) {
 // A picture takes the sums for a crop of its own and leaves those of the run as they were.
 TEST_F(RootZone, RootZoneWaterOfAGivenCropLeavesTheSharedSumsAlone) {
     SoilCompartments[0].WaterContent = 0.28;
-    const ModelState before = SharedState;
+    const SharedStateSnapshot before;
     rep_Crop drier = Crop;
     drier.PStomataWorking = 0.7;
     const RootZoneSums sums = RootZoneWaterOf(drier, 0.25);
-    EXPECT_TRUE(SharedState == before);
+    EXPECT_TRUE(SharedStateSnapshot() == before);
     EXPECT_NEAR(sums.Water.WrSto, 40.0, 1e-9); // FC - 0.7 x (FC - WP) = 16 vol % over 0.25 m
     EXPECT_NEAR(sums.Water.Wr, 28.0 + 25.0 + 12.5, 1e-9);
     EXPECT_TRUE(sums.TopSoilDecides);

@@ -320,7 +320,7 @@ TEST_F(ExchangeData, AMissingOrMalformedFileNamesItAndLeavesTheRunAsItWas) {
             folder_.Remove("SIMUL/ExchangeData.SIM");
         else
             folder_.Write("SIMUL/ExchangeData.SIM", text);
-        const ModelState state = SharedState;
+        const SharedStateSnapshot state;
         const int day = runner_.CurrentDayNr();
         runner_.SetUpdatePending(true);
         try {
@@ -331,7 +331,7 @@ TEST_F(ExchangeData, AMissingOrMalformedFileNamesItAndLeavesTheRunAsItWas) {
             EXPECT_THAT(std::string(e.what()), HasSubstr("ExchangeData.SIM"));
             EXPECT_THAT(std::string(e.what()), HasSubstr(c.message));
         }
-        EXPECT_TRUE(SharedState == state) << "nothing of the shared state changed";
+        EXPECT_TRUE(SharedStateSnapshot() == state) << "nothing of the shared state changed";
         EXPECT_EQ(runner_.CurrentDayNr(), day);
         EXPECT_EQ(runner_.RunState(), RunPhase::Running);
         EXPECT_FALSE(runner_.OutputsIncomplete());

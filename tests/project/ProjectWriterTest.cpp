@@ -193,9 +193,9 @@ TEST_F(Composer, TheComposedProjectIsLeftAsLoadingItsFileGivesIt) {
         ComposedProject p = Project(c.type, c.runs);
         p.KeepSWC = c.keep;
         WriteComposedProject(p);
-        const ModelState composed = SharedState;
+        const SharedStateSnapshot composed;
         ASSERT_EQ(LoadProject(DataPath + c.name), ProjectLoadResult::Loaded);
-        EXPECT_TRUE(composed == SharedState);
+        EXPECT_TRUE(SharedStateSnapshot() == composed);
         EXPECT_EQ(Simulation.AnyRunKeepsProfile, c.keep);
     }
 }
@@ -206,14 +206,14 @@ TEST_F(Composer, AComposedProjectNamingAMissingFileLeavesTheProgramAsItWas) {
     Name("Gone.PRO", "Gone");
     ComposedProject p = Project(ProjectTypeSingleRun, 1);
     p.Irrigation = Data("Nowhere.IRR");
-    const ModelState before = SharedState;
+    const SharedStateSnapshot before;
     try {
         WriteComposedProject(p);
         ADD_FAILURE() << "a project naming a missing file was loaded";
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.what(), testing::HasSubstr("Run 1: the irrigation file \"Nowhere.IRR\""));
     }
-    EXPECT_TRUE(before == SharedState);
+    EXPECT_TRUE(SharedStateSnapshot() == before);
 }
 
 TEST_F(Composer, FailedWriteLeavesAnOldProjectOfThatNameAsItWas) {

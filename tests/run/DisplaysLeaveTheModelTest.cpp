@@ -1,6 +1,10 @@
-// Every display of the program, opened in the middle of a run and closed again, leaves the whole model and
-// the DATA and SIMUL folders as they were; the one write a display is meant to make is a row of its own
-// with the change it makes.
+// Every display reachable from the run window, opened in the middle of a season and looked at through and
+// through (every page, every choice, every picture it opens) before it is closed, leaves the whole model,
+// each module's share of it included, and the DATA, SIMUL and OUTP folders as they were; the one write a
+// display is meant to make is a row of its own with the change it makes. The season is stopped in the states
+// a display could trip over: before germination, while germination waits, with water ponded between bunds,
+// with the water table in the profile, right after a cutting, and between two runs of a project.
+#include "RunDisplaysFixture.h"
 #include "RunWindowFixture.h"
 #include "calendar/windows/DisplayCalendar.h"
 #include "calendar/windows/DisplayGrowingPeriod.h"
@@ -8,9 +12,11 @@
 #include "climate/windows/DisplayClim.h"
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
+#include "core/Project.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "crop_tools/windows/RegrowthPlus.h"
+#include "engine/Simul.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "management/windows/DisplayFieldChar.h"
@@ -23,6 +29,7 @@
 #include "shell/DisplayPeriod.h"
 #include "shell/Main.h"
 #include "soil/windows/DisplaySoilChar.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -32,11 +39,14 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using run_displays_test::LoadLateGermination;
 
 // Everything in a folder, file by file.
 std::map<std::string, std::string> Files(const std::string& folder) {
@@ -51,6 +61,105 @@ std::map<std::string, std::string> Files(const std::string& folder) {
     return files;
 }
 
+void CollectControls(ui::Control& c, std::vector<ui::Control*>& out) {
+    out.push_back(&c);
+    for (ui::Control* child : c.Controls())
+        CollectControls(*child, out);
+}
+
+// A button that leaves the window: pressing it is the close that follows the looking. The export of the
+// climate display writes the file the user asks for, and the climate window's other buttons open its
+// editors and the file selections: that is editing, not looking.
+bool Leaves(const ui::Form& form, const ui::Control& c) {
+    if (c.Type() != ui::ControlType::Button && c.Type() != ui::ControlType::SpeedButton) return false;
+    const auto& b = static_cast<const ui::Button&>(c);
+    static const std::set<std::string> closing = {
+        "OKButton",          "OkButton",          "MainMenuButton",    "CloseButton",
+        "CancelButton",      "ExportDataButton",  "SaveAsButton",      "SelectCO2Button",
+        "SelectEToButton",   "SelectRainButton",  "SelectTempButton",  "DisplayEToButton",
+        "DisplayRainButton", "DisplayTempButton", "TempSettingsButton"};
+    return b.ModalResult != ui::mrNone || b.Default || b.Cancel || &b == form.CloseBoxButton ||
+           closing.count(b.Name) > 0;
+}
+
+// The buttons of a display that open another display, and the display they open.
+const std::map<std::string, std::string>& OpensADisplay() {
+    static const std::map<std::string, std::string> opens = {{"DisplayButtonGP", "DisplayGPform"},
+                                                             {"DisplayClimButton", "DisplayClimForm"},
+                                                             {"EstimateButton", "FormDisplayRegrowthPlus"}};
+    return opens;
+}
+
+void LookAtEverything(test::ScriptedUser& user, ui::Form& form);
+
+// Every choice a person can make on what the form shows now, each one made: radio buttons, each item of
+// every list, check boxes (twice), spin buttons (up and down), and the buttons and pictures that show
+// something more, the displays they open looked at through and through in turn. The form must stay open
+// through all of it.
+void MakeEveryChoice(test::ScriptedUser& user, ui::Form& form) {
+    std::vector<ui::Control*> controls;
+    CollectControls(form, controls);
+    for (ui::Control* c : controls) {
+        if (!form.Showing()) return;
+        if (c == &form || !c->CanUserAct() || Leaves(form, *c)) continue;
+        SCOPED_TRACE(c->Name);
+        switch (c->Type()) {
+        case ui::ControlType::RadioButton:
+            c->Click();
+            break;
+        case ui::ControlType::CheckBox:
+            c->Click();
+            c->Click();
+            break;
+        case ui::ControlType::ComboBox:
+        case ui::ControlType::ListBox:
+        case ui::ControlType::RadioGroup: {
+            auto& list = static_cast<ui::ItemsControl&>(*c);
+            for (int i = 0; i < static_cast<int>(list.Items.size()) && form.Showing(); ++i)
+                list.Pick(i);
+            break;
+        }
+        case ui::ControlType::SpinButton:
+            static_cast<ui::SpinButton&>(*c).ClickUp();
+            static_cast<ui::SpinButton&>(*c).ClickDown();
+            break;
+        case ui::ControlType::Button:
+        case ui::ControlType::SpeedButton:
+        case ui::ControlType::Image: {
+            if (!c->OnClick) break;
+            const auto opens = OpensADisplay().find(c->Name);
+            if (opens != OpensADisplay().end())
+                user.OnModal(opens->second, [&user](ui::Form& f) {
+                    LookAtEverything(user, f);
+                    if (f.Showing()) EXPECT_TRUE(f.CloseByUser());
+                });
+            c->Click();
+            break;
+        }
+        default:
+            break;
+        }
+        EXPECT_TRUE(form.Showing()) << c->Name << " closed " << form.Name;
+    }
+}
+
+// Every page of every page control, with every choice on each.
+void LookAtEverything(test::ScriptedUser& user, ui::Form& form) {
+    std::vector<ui::Control*> controls;
+    CollectControls(form, controls);
+    MakeEveryChoice(user, form);
+    for (ui::Control* c : controls) {
+        if (c->Type() != ui::ControlType::PageControl) continue;
+        auto& pages = static_cast<ui::PageControl&>(*c);
+        for (int i = 0; i < pages.PageCount() && form.Showing(); ++i) {
+            if (!pages.Pages(i).TabVisible || !pages.CanUserAct()) continue;
+            SCOPED_TRACE(pages.Pages(i).Name);
+            ASSERT_TRUE(pages.SelectTab(i));
+            MakeEveryChoice(user, form);
+        }
+    }
+}
+
 struct Display {
     const char* Name;
     std::function<ui::Form*()> Form;
@@ -62,17 +171,8 @@ struct Display {
     const char* Trace = nullptr;
 };
 
-TEST(Displays, EachLeavesTheModelAndTheFoldersOfARunningSeasonAsTheyWere) {
-    test::ProgramFolder folder;
-    test::ScriptedUser user;
-    test::PrepareRunWindow(folder);
-    CreateCropToolsForms();
-    CreateCropDisplayForms();
-    user.Show(*MainMenu);
-    test::SelectExampleProject(user);
-    user.AllowMessages(); // a display may say what it cannot show; that changes nothing
-
-    const std::vector<Display> displays = {
+const std::vector<Display>& Displays() {
+    static const std::vector<Display> displays = {
         {"DisplayClimForm", [] { return DisplayClimForm; }},
         {"DisplayClimMenu", [] { return DisplayClimMenu; }},
         {"DisplayCropForm", [] { return DisplayCropForm; }, [] {}, [](ModelState&) {}, "Test.OUT"},
@@ -102,28 +202,53 @@ TEST(Displays, EachLeavesTheModelAndTheFoldersOfARunningSeasonAsTheyWere) {
          },
          "Test.OUT"},
     };
+    return displays;
+}
 
-    test::RunInWindow(user, [&](TRunMenu& r) {
-        ASSERT_TRUE(test::TypeInto(r.EditStep, "40"));
+class DisplaysLeaveTheModel : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        test::PrepareRunWindow(folder);
+        CreateCropToolsForms();
+        CreateCropDisplayForms();
+        user.Show(*MainMenu);
+    }
+    void TearDown() override { MainMenu->Close(); }
+
+    static void Step(TRunMenu& r, int days) {
+        ASSERT_TRUE(test::TypeInto(r.EditStep, std::to_string(days)));
         ASSERT_TRUE(r.ContinueButton.Click());
-        for (const Display& d : displays) {
+    }
+
+    // Opens every display at the stop the run has reached, looks at everything in it and closes it.
+    void LookAtEveryDisplay() {
+        user.AllowMessages(); // a display may say what it cannot show; that changes nothing
+        for (const Display& d : Displays()) {
             SCOPED_TRACE(d.Name);
             ui::Form* form = d.Form();
             ASSERT_NE(form, nullptr);
             d.Prepare();
-            ModelState expected = SharedState;
-            d.Writes(expected);
+            ModelState written = SharedState;
+            d.Writes(written);
+            const SharedStateSnapshot expected(written);
             const auto data = Files(folder.Path("DATA"));
+            const auto outp = Files(folder.Path("OUTP"));
             auto simul = Files(folder.Path("SIMUL"));
             bool shown = false;
-            user.OnModal(d.Name, [&shown](ui::Form& f) {
+            user.OnModal(d.Name, [this, &shown](ui::Form& f) {
                 shown = true;
-                EXPECT_TRUE(f.CloseByUser());
+                LookAtEverything(user, f);
+                if (f.Showing()) EXPECT_TRUE(f.CloseByUser());
             });
             form->ShowModal();
             EXPECT_TRUE(shown);
-            EXPECT_TRUE(SharedState == expected) << "the model changed";
+            EXPECT_TRUE(SharedState == written) << "the model changed";
+            EXPECT_TRUE(SharedStateSnapshot() == expected) << "the model or a module's share changed";
             EXPECT_TRUE(Files(folder.Path("DATA")) == data) << "a file in DATA changed";
+            EXPECT_TRUE(Files(folder.Path("OUTP")) == outp) << "a file in OUTP changed";
             auto after = Files(folder.Path("SIMUL"));
             if (d.Trace) {
                 EXPECT_EQ(after.count(d.Trace), 1u) << "the trace is written";
@@ -132,8 +257,84 @@ TEST(Displays, EachLeavesTheModelAndTheFoldersOfARunningSeasonAsTheyWere) {
             }
             EXPECT_TRUE(after == simul) << "a file in SIMUL changed";
         }
+    }
+};
+
+TEST_F(DisplaysLeaveTheModel, BeforeGermination) {
+    test::SelectExampleProject(user);
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        Step(r, 40);
+        ASSERT_LT(r.Runner()->CurrentDayNr(), Crop.FirstCropDay) << "the crop is not sown yet";
+        LookAtEveryDisplay();
     });
-    MainMenu->Close();
+}
+
+TEST_F(DisplaysLeaveTheModel, WhileGerminationWaits) {
+    LoadLateGermination();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        Step(r, 6);
+        ASSERT_GT(Simulation.DevelopmentDelay, 0) << "the crop waits for germination";
+        LookAtEveryDisplay();
+    });
+}
+
+TEST_F(DisplaysLeaveTheModel, WithWaterPondedBetweenBunds) {
+    // Irrigation between bunds over a topsoil that lets almost nothing through.
+    FieldManagement.BundHeight = 0.10;
+    SoilHorizons[0].Ksat = 0.01;
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        ASSERT_TRUE(r.EditIrri.Click());
+        test::TypeOver(r.EditIrri, "30");
+        ASSERT_TRUE(r.EditECwIrri.Click());
+        test::TypeOver(r.EditECwIrri, "2");
+        Step(r, 1);
+        ASSERT_GT(SurfaceWater, 0.0) << "no water between the bunds";
+        LookAtEveryDisplay();
+    });
+}
+
+TEST_F(DisplaysLeaveTheModel, WithTheWaterTableInTheProfile) {
+    // The example's table, raised into the profile.
+    folder.Write(
+        "DATA/Shallow.GWT",
+        "shallow water table\n     7.1   : Selvanor Version (August 2023)\n"
+        "     2     : variable groundwater table\n     1     : first day of observations\n"
+        "     1     : first month of observations\n"
+        "  1992     : first year of observations (1901 if not linked to a specific year)\n\n"
+        "   Day    Depth (m)    ECw (dS/m)\n====================================\n"
+        "     1      0.60          1.5\n   183      0.40          3.0\n  2000      0.50          2.0\n");
+    test::SelectExampleProject(user);
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        Step(r, 150);
+        ASSERT_GE(GroundWaterDepth, 0);
+        ASSERT_TRUE(GroundwaterInProfile) << "the water table lies below the profile";
+        LookAtEveryDisplay();
+    });
+}
+
+TEST_F(DisplaysLeaveTheModel, RightAfterACuttingOfAForageCrop) {
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    std::string list = "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
+    for (int line = 3; line <= 11; ++line)
+        list += "     0         : setting " + std::to_string(line) + "\n";
+    list += "\n Harvest Day\n==============\n    40\n    80\n";
+    folder.Write("SIMUL/Cuttings.Svn", list);
+    Crop.CropKind = CropKindForage;
+    FieldManagement.CuttingsOn = true;
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        Step(r, Crop.FirstCropDay + 40 - r.Runner()->CurrentDayNr());
+        ASSERT_EQ(r.Runner()->Cuttings().NrCut, 1) << "the crop was cut on its 40th day";
+        LookAtEveryDisplay();
+    });
+}
+
+TEST_F(DisplaysLeaveTheModel, BetweenTwoRunsOfAProject) {
+    test::SelectExampleProject(user);
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.ContinueButton.Caption(), "NEXT RUN") << "run 1 has ended, run 2 waits";
+        LookAtEveryDisplay();
+    });
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(RunWindowCropDisplay, CropPictureShowsTheDisplayAndTheRunGoesOnAsItWas) {
         ASSERT_TRUE(r.EditStep.Click());
         test::TypeOver(r.EditStep, "40");
         ASSERT_TRUE(r.ContinueButton.Click());
-        const ModelState during = SharedState;
+        const SharedStateSnapshot during;
         const std::string tcrop = folder.Read("SIMUL/TCrop.SIM");
         bool shown = false;
         user.OnModal("DisplayCropForm", [&](ui::Form& d) {
@@ -37,7 +37,7 @@ TEST(RunWindowCropDisplay, CropPictureShowsTheDisplayAndTheRunGoesOnAsItWas) {
         });
         ASSERT_TRUE(r.ImageCrop.Click());
         EXPECT_TRUE(shown);
-        EXPECT_TRUE(SharedState == during);
+        EXPECT_TRUE(SharedStateSnapshot() == during);
         EXPECT_EQ(folder.Read("SIMUL/TCrop.SIM"), tcrop);
         const int day = r.Runner()->CurrentDayNr();
         ASSERT_TRUE(r.ContinueButton.Click());

@@ -2,7 +2,10 @@
 // The run window's displays as a user drives them: the example environment, the main window shown, the run
 // window opened from it; shared by the test files of the displays.
 #include "RunWindowFixture.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "engine/RunEnvironment.h"
+#include "project/ProjectLoading.h"
 #include "run/RunDisplays.h"
 #include "run/RunWindow.h"
 #include "runtime/Numbers.h"
@@ -68,6 +71,33 @@ protected:
         return files;
     }
 };
+
+// A sown crop on a soil at wilting point in a dry spell: germination waits for the rain of its 13th day, and
+// the crop cycle moves there. The simulation ends with the crop, or `extraDays` after it. Returns the day of
+// sowing.
+inline int LoadLateGermination(int extraDays = 0) {
+    const int maturity = Crop.DaysToMaturity;
+    const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
+    const int rainDay = sowing + 12;
+    runenv::WriteWeather(DataPath);
+    std::vector<std::string> rain = runenv::SeriesHeader("Dry spell", "  Total Rain (mm)");
+    const int first = DateToDayNumber(1, 1, runenv::WeatherYear);
+    for (int i = 0; i < runenv::WeatherDays; ++i) {
+        const int day = first + i;
+        const double mm =
+            day == rainDay ? 40.0 : (day >= sowing && day < rainDay ? 0.0 : runenv::RainOfDay(i));
+        rain.push_back(rt::FormatReal(mm, 9, 1));
+    }
+    runenv::WriteLines(DataPath + "Test.PLU", rain);
+    const int last = sowing + maturity - 1;
+    runenv::WriteProject(DataPath + "Late.PRO", "Late germination",
+                         {runenv::DefaultRun(DataPath, 1, sowing, last + extraDays, sowing, last)});
+    LoadProjectForRunning(DataPath + "Late.PRO");
+    Simulation.ResetProfileAtStart = false;
+    for (int i = 0; i < NrCompartments; ++i)
+        SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
+    return sowing;
+}
 
 inline bool HasText(const ui::TPicture& picture, const std::string& text) {
     for (const ui::DrawOp& op : picture.Ops)

@@ -14,6 +14,7 @@
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "engine/Simul.h"
+#include "initial_conditions/windows/DisplayIniChar.h"
 #include "project/ProjectLoading.h"
 #include "run/EngineForms.h"
 #include "run/RunPlots.h"
@@ -50,6 +51,7 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 using run_displays_test::HasText;
+using run_displays_test::LoadLateGermination;
 using run_displays_test::RunDisplays;
 
 TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
@@ -953,34 +955,6 @@ TEST_F(RunDisplays, TheIrrigationOfTheDayIsPlottedOnTheDayItWasGiven) {
     });
 }
 
-// A sown crop on a soil at wilting point in a dry spell: germination waits for the rain of its 13th day, and
-// the crop cycle moves there. Returns the day of sowing.
-// A sown crop whose germination waits for rain 12 days after sowing; the simulation ends with the crop, or
-// `extraDays` after it.
-int LoadLateGermination(int extraDays = 0) {
-    const int maturity = Crop.DaysToMaturity;
-    const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
-    const int rainDay = sowing + 12;
-    runenv::WriteWeather(DataPath);
-    std::vector<std::string> rain = runenv::SeriesHeader("Dry spell", "  Total Rain (mm)");
-    const int first = DateToDayNumber(1, 1, runenv::WeatherYear);
-    for (int i = 0; i < runenv::WeatherDays; ++i) {
-        const int day = first + i;
-        const double mm =
-            day == rainDay ? 40.0 : (day >= sowing && day < rainDay ? 0.0 : runenv::RainOfDay(i));
-        rain.push_back(rt::FormatReal(mm, 9, 1));
-    }
-    runenv::WriteLines(DataPath + "Test.PLU", rain);
-    const int last = sowing + maturity - 1;
-    runenv::WriteProject(DataPath + "Late.PRO", "Late germination",
-                         {runenv::DefaultRun(DataPath, 1, sowing, last + extraDays, sowing, last)});
-    LoadProjectForRunning(DataPath + "Late.PRO");
-    Simulation.ResetProfileAtStart = false;
-    for (int i = 0; i < NrCompartments; ++i)
-        SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
-    return sowing;
-}
-
 TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
     // The plots are redrawn from the output files when the crop cycle moves, while the run is writing them.
     const int sowing = LoadLateGermination();
@@ -1099,6 +1073,41 @@ TEST_F(RunDisplays, TheCropPictureDrawsTheRootsOfTheCropWhileTheRunWaitsForGermi
         EXPECT_EQ(fronts(rootChart()), onTime);
         ASSERT_EQ(Simulation.DevelopmentDelay, 8);
     });
+}
+
+// The initial conditions, opened while the crop waits to germinate, leave the wait to the run: the season
+// ends with the files of one in which nobody looked.
+TEST_F(RunDisplays, TheInitialConditionsOpenedWhileTheCropWaitsLeaveTheSeasonAsItWas) {
+    std::map<std::string, std::string> outputs[2];
+    for (const bool look : {false, true}) {
+        SCOPED_TRACE(look);
+        LoadLateGermination();
+        test::RunInWindow(
+            user,
+            [&](TRunMenu& r) {
+                Step(r, 6);
+                ASSERT_TRUE(r.ContinueButton.Click());
+                ASSERT_EQ(Simulation.DevelopmentDelay, 6) << "the crop waits for germination";
+                if (look) {
+                    user.OnModal("DisplayIniForm", [](ui::Form& f) {
+                        EXPECT_TRUE(static_cast<TDisplayIniForm&>(f).OKButton.Click());
+                    });
+                    ASSERT_TRUE(r.ImageIni.Click());
+                    EXPECT_EQ(Simulation.DevelopmentDelay, 6);
+                }
+                ASSERT_TRUE(r.RadioRun.Click());
+                ASSERT_TRUE(r.ContinueButton.Click());
+                EXPECT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
+            },
+            true);
+        outputs[look] = KeptOutputs();
+    }
+    ASSERT_FALSE(outputs[0].empty());
+    ASSERT_EQ(outputs[1].size(), outputs[0].size());
+    for (const auto& [name, text] : outputs[0]) {
+        ASSERT_EQ(outputs[1].count(name), 1u) << name;
+        EXPECT_TRUE(outputs[1].at(name) == text) << name << " differs";
+    }
 }
 
 TEST_F(RunDisplays, TheClimateFilesBoxOpensFromTheEnvironmentPageAndClosesWithIt) {
@@ -1260,6 +1269,7 @@ TEST_F(RunDisplays, DrawingTheDepletionPlotLeavesTheModelAsItWas) {
         ASSERT_GT(RootingDepth, Crop.Zmin);
         Simulation.RootZoneFactor = 0.5f; // a value no drawing would give
         const ModelState before = SharedState;
+        const SharedStateSnapshot whole;
         ui::Image image(MainMenu, "TestDepletion");
         image.SetBounds(0, 0, 400, 200);
         rep_PlotGeometry g;
@@ -1267,7 +1277,7 @@ TEST_F(RunDisplays, DrawingTheDepletionPlotLeavesTheModelAsItWas) {
         PlotDepletion(image, r.Runner()->CurrentDayNr(), g, 10.0);
         EXPECT_TRUE(RootZoneWater == before.RootZoneWater);
         EXPECT_TRUE(Simulation == before.Simulation);
-        EXPECT_TRUE(SharedState == before);
+        EXPECT_TRUE(SharedStateSnapshot() == whole);
     });
 }
 

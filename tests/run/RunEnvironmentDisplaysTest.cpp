@@ -2,6 +2,7 @@
 // in which the user looks at every one of them ends with the same files as one in which nobody looks.
 #include "RunWindowFixture.h"
 #include "core/Global.h"
+#include "initial_conditions/windows/DisplayIniChar.h"
 #include "run/RunWindow.h"
 #include "run/SelectDisplay.h"
 #include "shell/Main.h"
@@ -113,6 +114,34 @@ TEST(RunWindowEnvironment, LookingAtEveryPictureDuringARunLeavesItsFilesAsTheyWe
         ASSERT_EQ(seen.count(name), 1u);
         EXPECT_TRUE(seen.at(name) == text) << "the outputs differ";
     }
+    MainMenu->Close();
+}
+
+// Opened in the middle of a run, the initial conditions show the water table of the first day of the
+// period, the day their heading names, and not the table of the day the run has reached.
+TEST(RunWindowEnvironment, TheInitialConditionsShowTheWaterTableOfTheFirstDay) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    test::PrepareRunWindow(folder);
+    user.Show(*MainMenu);
+    test::SelectExampleProject(user);
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        ASSERT_TRUE(test::TypeInto(r.EditStep, "149"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        // Shallow.GWT: 1.20 m and 1.5 dS/m on 1 January, 1.00 m and 1.5 dS/m on 1 April, then deeper.
+        ASSERT_NE(GroundWaterDepth, 120) << "the table has not moved: the test shows nothing";
+        bool shown = false;
+        user.OnModal("DisplayIniForm", [&shown](ui::Form& f) {
+            auto& d = static_cast<TDisplayIniForm&>(f);
+            shown = true;
+            EXPECT_EQ(d.LabelDate.Caption(), "1 January 1992");
+            EXPECT_EQ(d.LabelGwtDepthValue.Caption(), "1.20 m below soil surface");
+            EXPECT_EQ(d.LabelGwtECValue.Caption(), "1.50 dS/m");
+            EXPECT_TRUE(d.OKButton.Click());
+        });
+        ASSERT_TRUE(r.ImageIni.Click());
+        EXPECT_TRUE(shown);
+    });
     MainMenu->Close();
 }
 

@@ -287,7 +287,7 @@ TEST_F(UpdateWindow, CancelChangesNothing) {
     test::RunInWindow(user, [&](TRunMenu& r) {
         StopAt(r, test::Day(20, 6, 1992));
         const std::string state = Exchange();
-        const ModelState before = SharedState;
+        const SharedStateSnapshot before;
         Update(r, [&](TUpdateSimForm& u) {
             test::TypeInto(u.EditCC, "3");
             test::TypeInto(u.EditB, "9");
@@ -298,7 +298,7 @@ TEST_F(UpdateWindow, CancelChangesNothing) {
         EXPECT_EQ(Exchange(), state);
         EXPECT_FALSE(r.Runner()->UpdatePending());
         EXPECT_FALSE(DialogAccepted);
-        EXPECT_TRUE(SharedState == before);
+        EXPECT_TRUE(SharedStateSnapshot() == before);
     });
 }
 

@@ -598,7 +598,14 @@ TDisplayClimMenu::TDisplayClimMenu() : TClimatePagesForm("DisplayClimMenu") {
     FileExtEdit.SetBounds(200, 500, 40, 24);
     GroupBoxRainScale.Visible = false;
 
-    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnShow = [this](ui::Control&) {
+        newShowing_ = true;
+        kindAtShow_ = ClimDataKind;
+    };
+    // The pages choose the series the plots and the series windows opened from here read (ClimDataKind);
+    // the kind of the program is given back when the window closes, as a window opened in the middle of a
+    // run only to look leaves the model as it was.
+    OnHide = [this](ui::Control&) { ClimDataKind = kindAtShow_; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     PageControlClim.OnChange = [this](ui::Control& s) { PageControlClimChange(s); };

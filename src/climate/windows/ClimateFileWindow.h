@@ -256,6 +256,7 @@ public:
 
 private:
     bool newShowing_ = false;
+    int kindAtShow_ = 0; // ClimDataKind when the window was shown
     void SetDisplayClimMenuCaptions();
     // The climate file with the four names shown on the description page.
     void WriteShownClimateFile();

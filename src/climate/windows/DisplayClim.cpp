@@ -8,7 +8,14 @@ TDisplayClimForm::TDisplayClimForm() : TClimatePagesForm("DisplayClimForm") {
     OkButton.Default = true;
     DescriptionEdit.ReadOnly = true;
     // The years are read by the spin buttons only: a typed year counts from the next spin click on.
-    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnShow = [this](ui::Control&) {
+        newShowing_ = true;
+        kindAtShow_ = ClimDataKind;
+    };
+    // The pages choose the series the plots read (ClimDataKind) while the display shows; the kind of the
+    // program is given back when it closes, as a display opened in the middle of a run leaves the model
+    // as it was.
+    OnHide = [this](ui::Control&) { ClimDataKind = kindAtShow_; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     PageControlClim.OnChange = [this](ui::Control& s) { PageControlClimChange(s); };
 }

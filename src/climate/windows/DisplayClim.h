@@ -15,6 +15,7 @@ public:
 
 private:
     bool newShowing_ = false;
+    int kindAtShow_ = 0; // ClimDataKind when the display was shown
     void SetDisplayClimFormCaptions();
 };
 

@@ -315,6 +315,12 @@ void TFormRegrowthPlus::InitialiseRegrowthWindow() {
 void TFormRegrowthPlus::ShowMonthlyAirTemperature() {
     LoadMonthlyAirTemperature(tmin_, tmax_, nrYears_);
     if (!FileInUse(TemperatureFile)) return;
+    // The monthly plot reads its series from ClimDataKind; the kind is given back once the chart is drawn,
+    // as a display opened in the middle of a run leaves the model as it was.
+    struct Restore {
+        int Kind;
+        ~Restore() { ClimDataKind = Kind; }
+    } restore{ClimDataKind};
     ClimDataKind = 2;
     bool last = false, first = false;
     int years = 0, axisMin = 0, axisMax = 0;

@@ -3,7 +3,9 @@
 #include "core/DayNumbers.h"
 #include "core/Groundwater.h"
 #include "core/TempProcessing.h"
+#include "engine/GroundwaterOfDay.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 TDisplayIniForm* DisplayIniForm = nullptr;
@@ -69,6 +71,24 @@ IniCropConflict DisplayConflict(double value, double minimum, double maximum, do
         r.DefaultLabel = " " + Trimmed(defaultValue, 6, 2) + t.Unit;
     }
     return r;
+}
+
+// The water table of the first day of the simulation period. In the middle of a run the model holds the
+// table of the day the run has reached, which a varying table has moved since.
+IniWaterTable FirstDayWaterTable() {
+    IniWaterTable t = WaterTableOfModel();
+    const std::string file = GroundwaterFileInUse();
+    if (!ProgramSettings.GroundwaterConstant && rt::FileExists(file)) {
+        try {
+            const GroundwaterOfFile g = GroundwaterOfFileOnDay(file, Simulation.FirstSimDay);
+            t.DepthCm = g.DepthCm;
+            t.EC = g.EC;
+        } catch (const rt::InOutError&) {
+            // A file spoilt since the run read it: the table the model holds is the one left to show.
+        }
+    }
+    GroundwaterWithinCompartments(SoilCompartments, t.InProfile, t.DepthCm / 100.0);
+    return t;
 }
 
 // The value in force is shown in bold.
@@ -274,10 +294,10 @@ void TDisplayIniForm::FormActivate(ui::Control&) {
     LabelDate.SetCaption(date);
     LabelDate.Left = LabelIniCond.Left + LabelIniCond.Width;
 
-    GroundwaterWithinCompartments(SoilCompartments, groundwaterInProfile_, GroundWaterDepth / 100.0);
+    waterTable_ = FirstDayWaterTable();
     ShowGroundwaterInProfile({PanelGwtDepth, LabelGwtDepthValue, PanelGwtEC, LabelGwtECValue,
                               LabelGwtInProfile1, LabelGwtInProfile2},
-                             groundwaterInProfile_);
+                             waterTable_);
     TabSoilWater.TabVisible = !keep;
     if (!keep) ShowSoilWaterPage();
     ShowBundPage();
@@ -321,13 +341,13 @@ void TDisplayIniForm::ShowSoilWaterPage() {
     LabelCount.SetCaption(rt::Trim(rt::FormatInt(std::clamp(p.PointCount, 1, MaxIniSWCPoints), 2)));
     LabelConsidered.Left = LabelCount.Left + LabelCount.Width + 6;
     ShowProfileTable(Rows, PanelProfile, {LabelConsidered, LabelPosition, LabelFromTo, LabelFromToUnit}, p,
-                     groundwaterInProfile_);
-    DrawSoilWaterProfile(ImageSW, p, w.CompartmentsWork, groundwaterInProfile_);
+                     waterTable_);
+    DrawSoilWaterProfile(ImageSW, p, w.CompartmentsWork, waterTable_);
     LabelSaltSolubilityECe.SetCaption(SaltSolubilityText());
-    eceAxisMax_ = ECeAxisMaximum(w.CompartmentECeWork, groundwaterInProfile_);
+    eceAxisMax_ = ECeAxisMaximum(w.CompartmentECeWork, waterTable_);
     DrawSalinityScale(ImageECScale, eceAxisMax_);
-    PanelSaltSolubility.Visible = DrawSalinityProfile(ImageEC, p, w.CompartmentsWork, w.CompartmentECeWork,
-                                                      eceAxisMax_, groundwaterInProfile_);
+    PanelSaltSolubility.Visible =
+        DrawSalinityProfile(ImageEC, p, w.CompartmentsWork, w.CompartmentECeWork, eceAxisMax_, waterTable_);
     DrawSoilWaterScale(ImageSWScale);
 }
 

@@ -104,12 +104,12 @@ public:
 
     // What the last activation derived, for the window's tests.
     const IniCropStateWork& CropState() const { return crop_; }
-    bool GroundwaterInProfile() const { return groundwaterInProfile_; }
+    bool GroundwaterInProfile() const { return waterTable_.InProfile; }
     int ECeAxisMax() const { return eceAxisMax_; }
 
 private:
     IniCropStateWork crop_;
-    bool groundwaterInProfile_ = false;
+    IniWaterTable waterTable_;
     int eceAxisMax_ = 2;
 
     void SetDisplayIniCaptions();

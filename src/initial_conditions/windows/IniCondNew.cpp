@@ -411,7 +411,7 @@ void TIniCondMenu::FormActivate(ui::Control&) {
 
     filling_ = true;
     TakeIniSoilWaterWork(sw_);
-    ShowGroundwaterInProfile(GroundwaterLabels(), sw_.GroundwaterInProfile);
+    ShowGroundwaterInProfile(GroundwaterLabels(), WaterTableOfModel());
     ShowModeAndCount();
     ShowSoilWaterViews();
     EditpTAW.SetText(rt::FormatInt(sw_.PercentTAWWork, 5));
@@ -480,7 +480,8 @@ void TIniCondMenu::ShowModeAndCount() {
 }
 
 void TIniCondMenu::ShowSoilWaterViews() {
-    const bool gw = sw_.GroundwaterInProfile;
+    const IniWaterTable gw{
+        .DepthCm = GroundWaterDepth, .EC = GroundWaterEC, .InProfile = sw_.GroundwaterInProfile};
     ShowProfileTable(Rows, PanelProfile, ProfileCaptions(), sw_.IniSWCWork, gw);
     DrawSoilWaterProfile(ImageSW, sw_.IniSWCWork, sw_.CompartmentsWork, gw);
     eceAxisMax_ = ECeAxisMaximum(sw_.CompartmentECeWork, gw);
@@ -497,7 +498,7 @@ void TIniCondMenu::ShowSoilWaterProfile() {
     // The compartments may have moved relative to the water table.
     GroundwaterWithinCompartments(SoilCompartments, sw_.GroundwaterInProfile, GroundWaterDepth / 100.0);
     FillCompartmentsWork(sw_);
-    ShowGroundwaterInProfile(GroundwaterLabels(), sw_.GroundwaterInProfile);
+    ShowGroundwaterInProfile(GroundwaterLabels(), WaterTableOfModel());
     ShowModeAndCount();
     ShowSoilWaterViews();
     EditpTAW.SetText(rt::FormatInt(sw_.PercentTAWWork, 5));
@@ -967,6 +968,9 @@ void TIniCondMenu::StoreIniCondEdits() {
         }
     }
     IniPercentTAW = sw_.PercentTAWWork;
+    // The crop starts again from the conditions stored: a germination delay counted from the former ones
+    // no longer holds.
+    Simulation.DevelopmentDelay = 0;
     Simulation.StartCanopyCover = crop_.CCiniWork;
     Simulation.StartBiomass = crop_.BiniWork;
     Simulation.StartRootingDepth = crop_.ZriniWork;

@@ -51,23 +51,32 @@ struct TIniProfileCaptions {
     ui::Label& FromToUnit; // "m", per layer only
 };
 
+// The water table the initial conditions are shown with: that of the first day of the simulation period.
+struct IniWaterTable {
+    int DepthCm = -9;       // cm below the surface; -9 without a table
+    double EC = -9.0;       // dS/m
+    bool InProfile = false; // the table lies at or above the middle of a compartment
+};
+// The table of the model state (GroundWaterDepth, GroundWaterEC) among the compartments in use.
+IniWaterTable WaterTableOfModel();
+
 // Rows 1..n visible; the table panel sized to them (24 n + 1 pixels).
 void ShowProfileRows(TIniProfileRows& rows, ui::Control& table, int n);
 // The captions and the values of every row for the profile's mode; a row's "groundwater" mark is shown
 // (over its water content) when the water table lies in the profile at or above the row's upper bound.
 void ShowProfileTable(TIniProfileRows& rows, ui::Control& table, const TIniProfileCaptions& captions,
-                      const rep_IniSWC& profile, bool groundwaterInProfile);
+                      const rep_IniSWC& profile, const IniWaterTable& water);
 
 // Soil water chart: horizon bands, the water content of the compartments (saturated below a water table
 // in the profile) and the specified profile in aqua. The depth of the profile is that of the compartments.
 void DrawSoilWaterProfile(ui::Image& image, const rep_IniSWC& profile, const CompartmentArray& compartments,
-                          bool groundwaterInProfile);
+                          const IniWaterTable& table);
 // Salinity chart with the ECe axis running to axisMax; true when a compartment exceeds the solubility.
 bool DrawSalinityProfile(ui::Image& image, const rep_IniSWC& profile, const CompartmentArray& compartments,
-                         const CompartmentValues& compartmentECe, int axisMax, bool groundwaterInProfile);
+                         const CompartmentValues& compartmentECe, int axisMax, const IniWaterTable& table);
 // The smallest power of two (at least 2) not below the largest compartment ECe, raised to the water
 // table's salinity when the table lies in the profile.
-int ECeAxisMaximum(const CompartmentValues& compartmentECe, bool groundwaterInProfile);
+int ECeAxisMaximum(const CompartmentValues& compartmentECe, const IniWaterTable& table);
 void DrawSoilWaterScale(ui::Image& image);
 void DrawSalinityScale(ui::Image& image, int axisMax);
 // "ECe > " and the ECe at which salt no longer dissolves.
@@ -83,7 +92,7 @@ struct TIniGroundwaterLabels {
     ui::Label& Banner1;
     ui::Label& Banner2;
 };
-void ShowGroundwaterInProfile(const TIniGroundwaterLabels& labels, bool groundwaterInProfile);
+void ShowGroundwaterInProfile(const TIniGroundwaterLabels& labels, const IniWaterTable& table);
 
 // ---------------------------------------------------------------------------------------------------
 // Crop development page

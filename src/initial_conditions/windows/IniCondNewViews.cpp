@@ -3,6 +3,7 @@
 #include "initial_conditions/windows/IniCondNew.h"
 
 #include "core/DayNumbers.h"
+#include "core/Groundwater.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 
@@ -46,8 +47,8 @@ struct DepthAxis {
 };
 
 // A compartment lies below the water table when the table is at or above its middle.
-bool BelowWaterTable(double bottom, double thickness, bool groundwaterInProfile) {
-    return groundwaterInProfile && GroundWaterDepth / 100.0 <= bottom - thickness / 2;
+bool BelowWaterTable(double bottom, double thickness, const IniWaterTable& table) {
+    return table.InProfile && table.DepthCm / 100.0 <= bottom - thickness / 2;
 }
 
 // Steps 1 and 2 of both charts: the silver background and a band per horizon in the colour of its rank.
@@ -162,7 +163,7 @@ void ShowProfileRows(TIniProfileRows& rows, ui::Control& table, int n) {
 }
 
 void ShowProfileTable(TIniProfileRows& rows, ui::Control& table, const TIniProfileCaptions& captions,
-                      const rep_IniSWC& p, bool groundwaterInProfile) {
+                      const rep_IniSWC& p, const IniWaterTable& water) {
     const int n = PointCount(p);
     ShowProfileRows(rows, table, n);
     const bool atDepths = p.GivenAtDepths;
@@ -173,7 +174,7 @@ void ShowProfileTable(TIniProfileRows& rows, ui::Control& table, const TIniProfi
     captions.FromTo.SetCaption(LangText("from - to", "de - à"));
     captions.FromTo.Visible = !atDepths;
     captions.FromToUnit.Visible = !atDepths;
-    const double zgw = GroundWaterDepth / 100.0;
+    const double zgw = water.DepthCm / 100.0;
     double top = 0;
     for (int i = 0; i < n; ++i) {
         TIniProfileRow& r = *rows[i];
@@ -192,7 +193,7 @@ void ShowProfileTable(TIniProfileRows& rows, ui::Control& table, const TIniProfi
         r.EditSW.SetText(Fixed(p.PointWaterContent[i], 7, 2));
         r.EditEC.SetText(Fixed(p.PointECe[i], 6, 2));
         // Water below the table is saturated whatever was given: the mark takes the field's place.
-        const bool marked = groundwaterInProfile && zgw <= upper + 1e-9;
+        const bool marked = water.InProfile && zgw <= upper + 1e-9;
         r.LabelGroundwater.SetCaption(LangText("groundwater", "nappe phréatique"));
         r.LabelGroundwater.Visible = marked;
         r.EditSW.Visible = !marked;
@@ -202,7 +203,7 @@ void ShowProfileTable(TIniProfileRows& rows, ui::Control& table, const TIniProfi
 // ---- Charts ----
 
 void DrawSoilWaterProfile(ui::Image& image, const rep_IniSWC& p, const CompartmentArray& comps,
-                          bool groundwaterInProfile) {
+                          const IniWaterTable& table) {
     ui::TCanvas& c = image.Canvas;
     const int W = image.Width;
     const DepthAxis axis{ProfileDepth(comps), image.Height};
@@ -217,8 +218,7 @@ void DrawSoilWaterProfile(ui::Image& image, const rep_IniSWC& p, const Compartme
         const double SAT = HorizonOf(comp).SAT;
         c.Brush = {ui::clSilver, ui::bsSolid};
         c.Rectangle(Px(W / 4.0), axis.Y(top), x(SAT), axis.Y(bottom));
-        const double water =
-            BelowWaterTable(bottom, comp.Thickness, groundwaterInProfile) ? SAT : 100 * comp.WaterContent;
+        const double water = BelowWaterTable(bottom, comp.Thickness, table) ? SAT : 100 * comp.WaterContent;
         c.Brush.Color = ui::clNavy;
         c.Rectangle(Px(W / 4.0), axis.Y(top), x(water), axis.Y(bottom));
         top = bottom;
@@ -228,7 +228,7 @@ void DrawSoilWaterProfile(ui::Image& image, const rep_IniSWC& p, const Compartme
     DrawSpecifiedProfile(c, axis, p, p.PointWaterContent, x);
 }
 
-int ECeAxisMaximum(const CompartmentValues& ece, bool groundwaterInProfile) {
+int ECeAxisMaximum(const CompartmentValues& ece, const IniWaterTable& table) {
     const auto powerOfTwoFor = [](double value) {
         int m = 2;
         while (m < value && m < (1 << 20))
@@ -239,7 +239,7 @@ int ECeAxisMaximum(const CompartmentValues& ece, bool groundwaterInProfile) {
     for (int i = 0; i < CompartmentCount(); ++i)
         largest = std::max(largest, ece[i]);
     int m = powerOfTwoFor(largest);
-    if (groundwaterInProfile && m < GroundWaterEC) m = powerOfTwoFor(GroundWaterEC);
+    if (table.InProfile && m < table.EC) m = powerOfTwoFor(table.EC);
     return m;
 }
 
@@ -248,7 +248,7 @@ std::string SaltSolubilityText() {
 }
 
 bool DrawSalinityProfile(ui::Image& image, const rep_IniSWC& p, const CompartmentArray& comps,
-                         const CompartmentValues& ece, int axisMax, bool groundwaterInProfile) {
+                         const CompartmentValues& ece, int axisMax, const IniWaterTable& table) {
     ui::TCanvas& c = image.Canvas;
     const int W = image.Width;
     const DepthAxis axis{ProfileDepth(comps), image.Height};
@@ -266,8 +266,7 @@ bool DrawSalinityProfile(ui::Image& image, const rep_IniSWC& p, const Compartmen
         const double bottom = top + comps[i].Thickness;
         c.Brush = {ui::clSilver, ui::bsSolid};
         c.Rectangle(Px(W / 4.0), axis.Y(top), W, axis.Y(bottom));
-        const double e =
-            BelowWaterTable(bottom, comps[i].Thickness, groundwaterInProfile) ? GroundWaterEC : ece[i];
+        const double e = BelowWaterTable(bottom, comps[i].Thickness, table) ? table.EC : ece[i];
         c.Brush.Color = ui::clGray;
         c.Rectangle(Px(W / 4.0), axis.Y(top), x(e), axis.Y(bottom));
         if (ece[i] > solubleECe) exceeded = true;
@@ -313,16 +312,22 @@ void DrawSalinityScale(ui::Image& image, int axisMax) {
     }
 }
 
-void ShowGroundwaterInProfile(const TIniGroundwaterLabels& l, bool groundwaterInProfile) {
-    const bool table = GroundWaterDepth != -9;
+IniWaterTable WaterTableOfModel() {
+    IniWaterTable t{.DepthCm = GroundWaterDepth, .EC = GroundWaterEC};
+    GroundwaterWithinCompartments(SoilCompartments, t.InProfile, t.DepthCm / 100.0);
+    return t;
+}
+
+void ShowGroundwaterInProfile(const TIniGroundwaterLabels& l, const IniWaterTable& t) {
+    const bool table = t.DepthCm != -9;
     l.DepthPanel.Visible = table;
     l.ECPanel.Visible = table;
-    l.Banner1.Visible = table && groundwaterInProfile;
-    l.Banner2.Visible = table && groundwaterInProfile;
+    l.Banner1.Visible = table && t.InProfile;
+    l.Banner2.Visible = table && t.InProfile;
     if (!table) return;
-    l.DepthValue.SetCaption(rt::Trim(Fixed(GroundWaterDepth / 100.0, 8, 2)) +
+    l.DepthValue.SetCaption(rt::Trim(Fixed(t.DepthCm / 100.0, 8, 2)) +
                             LangText(" m below soil surface", " m sous surface sol"));
-    l.ECValue.SetCaption(rt::Trim(Fixed(GroundWaterEC, 8, 2)) + " dS/m");
+    l.ECValue.SetCaption(rt::Trim(Fixed(t.EC, 8, 2)) + " dS/m");
 }
 
 // ---- Crop development page ----

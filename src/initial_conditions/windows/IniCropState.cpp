@@ -98,9 +98,11 @@ void TakeIniCropStateWork(IniCropStateWork& w) {
 
 void FullCanopyFertilityStressAtStart(IniCropStateWork& w) {
     const rep_Crop& c = Crop;
-    rep_EffectStress& effects = Simulation.FertilityEffects;
-    w.DaysToFullCanopySF =
-        FullCanopyDaysFertilityStress(CanopyClosureInDays(c), FieldManagement.FertilityStress, effects);
+    // Fitted on a copy: the windows of the initial conditions also open in the middle of a run, whose
+    // effects they must leave as the run has them.
+    w.FertilityEffects = Simulation.FertilityEffects;
+    w.DaysToFullCanopySF = FullCanopyDaysFertilityStress(CanopyClosureInDays(c),
+                                                         FieldManagement.FertilityStress, w.FertilityEffects);
     w.DaysPerGDDRatio = 1.0;
     if (c.CalendarDaysMode) {
         w.GDDToFullCanopySF = -9;
@@ -115,8 +117,7 @@ void FullCanopyFertilityStressAtStart(IniCropStateWork& w) {
 void DescribeCropStageAtStart(IniCropStateWork& w) {
     const rep_Crop& c = Crop;
     const rep_FieldManagement& fm = FieldManagement;
-    const rep_EffectStress& effects = Simulation.FertilityEffects;
-    Simulation.DevelopmentDelay = 0;
+    const rep_EffectStress& effects = w.FertilityEffects;
     w.NoCropAtStart = false;
 
     const double wf = WeedCCxFactorOfField(fm.WeedCoverClosure, fm.FertilityStress, c.CCx, fm.WeedShape);

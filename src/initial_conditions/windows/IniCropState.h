@@ -6,6 +6,8 @@
 //
 // Inputs are the shared Crop, FieldManagement, Simulation (first day of the simulation period, soil
 // fertility effects), ProgramSettings (default temperatures), SoilProfile and SoilHorizons.
+#include "core/Global.h"
+
 #include <array>
 #include <string>
 
@@ -15,9 +17,10 @@ class Edit;
 
 struct IniCropStateWork {
     // Full canopy under the field's soil fertility stress, from the crop's first day.
-    int DaysToFullCanopySF = 0;   // days
-    int GDDToFullCanopySF = -9;   // degC-day; -9 for a crop timed in calendar days
-    double DaysPerGDDRatio = 1.0; // converts the canopy decline per day into one per degree-day
+    int DaysToFullCanopySF = 0;        // days
+    int GDDToFullCanopySF = -9;        // degC-day; -9 for a crop timed in calendar days
+    double DaysPerGDDRatio = 1.0;      // converts the canopy decline per day into one per degree-day
+    rep_EffectStress FertilityEffects; // the simulation's effects, with the reductions fitted to full canopy
 
     bool NoCropAtStart = false; // the simulation period starts before or after the crop's cycle
     std::string StageText;      // the crop stage at the start, in the chosen language
@@ -44,14 +47,14 @@ struct IniCropConflict {
 // CCiniWork, BiniWork and ZriniWork from Simulation.
 void TakeIniCropStateWork(IniCropStateWork& w);
 
-// Days (and degree-days) to full canopy under the soil fertility stress of FieldManagement; may adjust
-// the reductions of Simulation's fertility effects.
+// Days (and degree-days) to full canopy under the soil fertility stress of FieldManagement, and the
+// fertility effects of Simulation with their reductions fitted to it (in w; Simulation keeps its own).
 void FullCanopyFertilityStressAtStart(IniCropStateWork& w);
 // The stage text, NoCropAtStart, CCiniDefault, CCiniMin and CCiniMax for the first day of the simulation
-// period. Clears the development delay of the simulation.
+// period (needs the fertility effects of FullCanopyFertilityStressAtStart). The crop's start is that of
+// the period as planned: a germination delay a run has counted so far plays no part, and stays the run's.
 void DescribeCropStageAtStart(IniCropStateWork& w);
-// ZriniDefault, ZriniMin and ZriniMax (needs NoCropAtStart from DescribeCropStageAtStart). Clears the
-// development delay of the simulation.
+// ZriniDefault, ZriniMin and ZriniMax (needs NoCropAtStart from DescribeCropStageAtStart).
 void DefaultRootingDepthAtStart(IniCropStateWork& w);
 
 // The conflict of a specified canopy cover (CCiniWork) or rooting depth (ZriniWork) with its limits;

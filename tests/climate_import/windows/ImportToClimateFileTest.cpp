@@ -3,7 +3,9 @@
 // the new climate file is the current one, covering the imported days.
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/NewClimateFileWindow.h"
+#include "climate_import/GlobalEToCalc.h"
 #include "climate_import/ImportScan.h"
+#include "climate_import/ImportSettings.h"
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
@@ -243,7 +245,14 @@ TEST_F(ComposedEnvironment, LeavingTheImportOrTheClimateCreationWithoutAFileChan
                          (rainCalendar ? ", rain onset calendar" : ""));
             user.Show(*MainMenu);
             MainMenu->ClimateButton.Click();
+            // The import sets its own workspace afresh at every opening (no other window reads it): the
+            // state compared is the one it starts from.
+            ClimateFileImport.Station.clear();
+            ResetImportSettings(ClimateFileImport);
+            ResetImportScan();
+            UndefinedValue = DefaultUndefinedValue;
             const ModelState before = SharedState;
+            const SharedStateSnapshot whole;
             const std::string from = MainMenu->FromSimLabel.Caption(), to = MainMenu->ToSimLabel.Caption();
             ui::App().HideAll();
             user.OnModal(c.Form, [&c](ui::Form& f) {
@@ -262,7 +271,7 @@ TEST_F(ComposedEnvironment, LeavingTheImportOrTheClimateCreationWithoutAFileChan
             EXPECT_EQ(Simulation.FirstSimDay, before.Simulation.FirstSimDay);
             EXPECT_EQ(Simulation.LastSimDay, before.Simulation.LastSimDay);
             EXPECT_EQ(Crop.FirstCropDay, before.Crop.FirstCropDay);
-            EXPECT_TRUE(SharedState == before) << "the whole state as it was";
+            EXPECT_TRUE(SharedStateSnapshot() == whole) << "the whole state as it was";
             ui::App().HideAll();
         }
     }

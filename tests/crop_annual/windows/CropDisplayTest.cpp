@@ -421,6 +421,7 @@ TEST_F(CropDisplay, OpeningAndClosingLeavesTheModelAsItWas) {
         Simulation.SalinityConsidered = !Simulation.SalinityConsidered;
         Simulation.RootZoneFactor = 0.5f;
         const ModelState before = SharedState;
+        const SharedStateSnapshot whole;
         const auto data = Files(folder.Path("DATA"));
         auto simul = Files(folder.Path("SIMUL"));
         Look(forage ? "DisplayCropPlusMenu" : "DisplayCropForm", [](TCropDisplayBase& d) {
@@ -441,7 +442,7 @@ TEST_F(CropDisplay, OpeningAndClosingLeavesTheModelAsItWas) {
         EXPECT_TRUE(Crop == before.Crop);
         EXPECT_TRUE(Simulation == before.Simulation);
         EXPECT_TRUE(SoilProfile == before.SoilProfile);
-        EXPECT_TRUE(SharedState == before);
+        EXPECT_TRUE(SharedStateSnapshot() == whole);
         EXPECT_EQ(Files(folder.Path("DATA")), data) << "no crop or other file is written";
         auto after = Files(folder.Path("SIMUL"));
         after.erase("Test.OUT"); // the canopy plot's trace

@@ -1,5 +1,5 @@
 // The read-only display of the initial conditions: what each page shows of the shared state, the conflict
-// checks of the specified crop state, and what it stores back at activation.
+// checks of the specified crop state, and the water table of the first day it shows in the middle of a run.
 #include "initial_conditions/windows/DisplayIniChar.h"
 
 #include "core/Compartments.h"

@@ -482,7 +482,7 @@ TEST_F(IniCondEditor, DepthLinesFollowTheDepthOfTheProfile) {
         NrCompartments = c.Compartments;
         for (int i = 0; i < c.Compartments; ++i)
             SoilCompartments[i].Thickness = c.Thickness;
-        DrawSoilWaterProfile(image, profile, SoilCompartments, false);
+        DrawSoilWaterProfile(image, profile, SoilCompartments, IniWaterTable{});
         const Lines l = DottedLines(image);
         EXPECT_EQ(l.Labels, c.Labels) << c.Compartments;
         const double D = c.Compartments * c.Thickness;
@@ -495,13 +495,12 @@ TEST_F(IniCondEditor, ScalesAndAxisOfTheSalinityChart) {
     ui::Image scale(&form, "Scale");
     scale.SetBounds(0, 0, 249, 25);
     CompartmentValues ece{};
-    EXPECT_EQ(ECeAxisMaximum(ece, false), 2);
+    EXPECT_EQ(ECeAxisMaximum(ece, IniWaterTable{}), 2);
     ece[2] = 5.1;
-    EXPECT_EQ(ECeAxisMaximum(ece, false), 8);
+    EXPECT_EQ(ECeAxisMaximum(ece, IniWaterTable{}), 8);
     ece[2] = 3.9;
-    GroundWaterEC = 12;
-    EXPECT_EQ(ECeAxisMaximum(ece, true), 16);
-    EXPECT_EQ(ECeAxisMaximum(ece, false), 4);
+    EXPECT_EQ(ECeAxisMaximum(ece, {.DepthCm = 50, .EC = 12, .InProfile = true}), 16);
+    EXPECT_EQ(ECeAxisMaximum(ece, IniWaterTable{}), 4);
 
     DrawSalinityScale(scale, 8);
     EXPECT_EQ(ScaleLabels(scale), (std::vector<std::string>{"0.0", "2.0", "4.0", "6.0", "8.0"}));
@@ -518,13 +517,13 @@ TEST_F(IniCondEditor, SoilWaterChartDrawsSaturationBelowTheTableAndTheProfileInA
     image.SetBounds(0, 0, 249, 249);
     for (int i = 0; i < 6; ++i)
         SoilCompartments[i].WaterContent = 0.20;
-    GroundWaterDepth = 50; // exactly at the middle of compartment 3
+    const IniWaterTable table{.DepthCm = 50, .EC = 2.0, .InProfile = true}; // at the middle of compartment 3
     rep_IniSWC p;
     p.GivenAtDepths = true;
     p.PointCount = 1;
     p.PointDepth[0] = 0.40;
     p.PointWaterContent[0] = 35;
-    DrawSoilWaterProfile(image, p, SoilCompartments, true);
+    DrawSoilWaterProfile(image, p, SoilCompartments, table);
     const auto x = [](double v) { return static_cast<int>(rt::Round(249 / 4.0 + 3 * 249 / 4.0 * v / 70)); };
     std::vector<int> navyRight;
     std::vector<ui::TPoint> aqua;

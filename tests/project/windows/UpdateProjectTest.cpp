@@ -165,13 +165,13 @@ TEST_F(ProjectUpdate, TheRunFollowsTheFileChosenOrStaysAsItWas) {
         w->SoilButton.Click();
         EXPECT_EQ(SoilProfile.CurveNumber, 61);
         EXPECT_EQ(w->LabelSoilDescr.Caption(), "deep loamy soil profile");
-        const ModelState before = SharedState;
+        const SharedStateSnapshot before;
         user.ExpectMessage(testing::AllOf(HasSubstr("ERROR:"), HasSubstr("Broken.SOL")));
         Pick("Broken.SOL");
         w->SoilButton.Click();
         EXPECT_EQ(SoilFile, "DeepLoam.SOL");
         EXPECT_EQ(SoilProfile.CurveNumber, 61);
-        EXPECT_TRUE(SharedState == before);
+        EXPECT_TRUE(SharedStateSnapshot() == before);
         w->CancelButton.Click();
     });
 }
@@ -199,9 +199,9 @@ TEST_F(ProjectUpdate, CancelAndAnUnchangedMainMenuLeaveTheProjectFileAsItWas) {
 // the run that the user runs next is the one LoadProject certifies.
 TEST_F(ProjectUpdate, EveryWayOutLeavesWhatLoadingTheProjectGives) {
     const auto expectAsLoaded = [](const std::string& file) {
-        const ModelState after = SharedState;
+        const SharedStateSnapshot after;
         ASSERT_EQ(LoadProject(file), ProjectLoadResult::Loaded);
-        EXPECT_TRUE(after == SharedState);
+        EXPECT_TRUE(SharedStateSnapshot() == after);
     };
     struct Case {
         const char* what;
