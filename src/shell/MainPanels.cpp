@@ -245,9 +245,7 @@ void TMainMenu::ProjectButtonClick(ui::Control&) {
 // ---- Buttons of the side panels ----
 
 void TMainMenu::PathButtonClick(ui::Control&) {
-    PathDialogObs = FileExtEdit.Text() == "OBS";
-    PathDialogData = !PathDialogObs;
-    PathMenu->ShowModal();
+    OpenPathMenu(FileExtEdit.Text() == "OBS" ? ProgramFolderKind::Observations : ProgramFolderKind::Data);
 }
 
 // The editors and displays of the initial conditions see the compartments the run will have.

@@ -1096,15 +1096,11 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
 }
 
 void TCreateProjMMenu::PathButtonClick(ui::Control&) {
-    PathDialogData = true;
-    PathDialogObs = false;
-    PathMenu->ShowModal();
+    OpenPathMenu(ProgramFolderKind::Data);
 }
 
 void TCreateProjMMenu::PathButtonFieldDataClick(ui::Control&) {
-    PathDialogData = false;
-    PathDialogObs = true;
-    PathMenu->ShowModal();
+    OpenPathMenu(ProgramFolderKind::Observations);
 }
 
 // ---------------------------------------------------------------------------------------------- Leaving
