@@ -256,7 +256,7 @@ TEST_F(GrowingPeriodWindow, TheDisplayTellsEachSideInBothLanguages) {
             c.check(static_cast<TDisplayGPform&>(f));
             EXPECT_TRUE(static_cast<TDisplayGPform&>(f).BitBtnOK.Click());
         });
-        DisplayGPform->ShowModal();
+        OpenGrowingPeriodDisplay();
         SetUp(); // the fixed calendar again for the next case
     }
     Language = 0;
