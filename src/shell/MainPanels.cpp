@@ -34,13 +34,13 @@
 #include "project/windows/UpdateProject.h"
 #include "results/windows/DisplayObservations.h"
 #include "results/windows/ObsInput.h"
-#include "results/windows/SelectDisplay.h"
 #include "run/RunWindow.h"
 #include "runtime/Numbers.h"
 #include "shell/DisplayPeriod.h"
 #include "shell/Period.h"
 #include "soil/windows/DisplaySoilChar.h"
 #include "soil/windows/SoilUnit.h"
+#include "run/DisplayChoice.h"
 
 namespace {
 
@@ -272,10 +272,7 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "MAN") {
         ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
-        for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
-                              &DisplayClimMenu->SelectTempButton, &DisplayClimMenu->SelectCO2Button})
-            b->Visible = true;
-        DisplayClimMenu->ShowModal();
+        OpenClimateFileWindow();
     } else if (kind == "CAL") {
         // The editor opens on the current calendar.
         DialogAccepted = false;
@@ -301,8 +298,7 @@ void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
         ObsInputForm->ShowModal();
     } else if ((kind == "PRO" || kind == "PRM") && ProjectLoaded()) {
         const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
-        UpdateProjectForm->FileExtEdit.SetText(multiple ? "PRM" : "PRO");
-        UpdateProjectForm->ShowModal();
+        OpenUpdateProject();
         // The update window leaves a multiple-run project with its first run loaded.
         if (multiple) {
             runNr_ = 1;
@@ -337,14 +333,7 @@ void TMainMenu::ImagePeriodClick(ui::Control&) {
 }
 
 void TMainMenu::DisplayProjectClick(ui::Control&) {
-    if (FileInUse(ShownProjectFile())) {
-        const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
-        ProjectCharMenu->PrepareForProject(multiple ? "PRM" : "PRO",
-                                           multiple ? MultipleProjectFile : ProjectFile, false);
-    } else {
-        ProjectCharMenu->PrepareForProgramSettings(false);
-    }
-    ProjectCharMenu->ShowModal();
+    OpenProjectCharMenu(ProjectCharView::ProjectInUse);
 }
 
 void TMainMenu::DisplayClimateClick(ui::Control&) {
@@ -368,13 +357,11 @@ void TMainMenu::DisplayObservationsClick(ui::Control&) {
 }
 
 void TMainMenu::ImageMSoilClick(ui::Control&) {
-    SelectDisplayForm->LabelTitle.SetCaption("Soil characteristics");
-    SelectDisplayForm->ShowModal();
+    OpenDisplayChoice(DisplayPair::Soil);
 }
 
 void TMainMenu::ImageMManagClick(ui::Control&) {
-    SelectDisplayForm->LabelTitle.SetCaption("Management");
-    SelectDisplayForm->ShowModal();
+    OpenDisplayChoice(DisplayPair::Management);
 }
 
 // ---- Simulation period, project run, exit ----

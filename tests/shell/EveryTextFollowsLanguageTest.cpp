@@ -142,18 +142,18 @@ Sweep ReadEveryWindow(int language, bool example) {
     Language = language;
     for (ui::Form* form : ui::App().Forms()) {
         if (form == ConfirmForm || form == SelectMenu) continue;
-        if (!test::PrepareAsItsOpenerDoes(*form)) continue;
-        form->Show();
-        // The start window takes the language from its own list, where the person picks it.
-        if (form == OpenMenu && form->Showing()) OpenMenu->ComboBoxLanguage.Pick(language);
-        Language = language;
-        if (form->Showing()) Collect(*form, sweep.Windows[form->Name], sweep.OtherTexts[form->Name]);
-        // The start window relabels itself only when the language is picked, never on showing: it is left
-        // in English, as the program starts it, for the tests that come after.
-        if (form == OpenMenu && form->Showing()) {
-            OpenMenu->ComboBoxLanguage.Pick(0);
+        test::OpenAsTheProgramDoes(user, *form, [&](ui::Form& shown) {
+            // The start window takes the language from its own list, where the person picks it.
+            if (&shown == OpenMenu) OpenMenu->ComboBoxLanguage.Pick(language);
             Language = language;
-        }
+            if (shown.Showing()) Collect(shown, sweep.Windows[shown.Name], sweep.OtherTexts[shown.Name]);
+            // The start window relabels itself only when the language is picked, never on showing: it is
+            // left in English, as the program starts it, for the tests that come after.
+            if (&shown == OpenMenu && shown.Showing()) {
+                OpenMenu->ComboBoxLanguage.Pick(0);
+                Language = language;
+            }
+        });
         ui::App().HideAll();
     }
     return sweep;

@@ -102,4 +102,11 @@ template <class F, class Act> void ShowModal(ScriptedUser& user, F& form, Act ac
     form.ShowModal();
 }
 
+// Opens `form` as the program does, by its opener `open`, with the user's work in it: `act` gets the form
+// as its own class and must close it.
+template <class F, class Open, class Act> void OpenModal(ScriptedUser& user, F& form, Open open, Act act) {
+    user.OnModal(form.Name, [act](ui::Form& f) { act(static_cast<F&>(f)); });
+    open();
+}
+
 } // namespace test

@@ -174,22 +174,20 @@ TEST(AllWindows, EveryNumericFieldRefusesWhatIsNoNumberItCanTake) {
         for (ui::Form* f : ui::App().Forms())
             if (f->Name == name) form = f;
         ASSERT_NE(form, nullptr);
-        if (!test::PrepareAsItsOpenerDoes(*form)) continue;
         // The window keeps its focused control from one showing to the next: it is given back, so that
         // the next opening starts where it would have without this sweep.
         ui::Control* focusedBefore = form->ActiveControl();
-        form->Show();
-        if (form->Showing()) {
+        test::OpenAsTheProgramDoes(user, *form, [&](ui::Form& shown) {
             std::vector<ui::Edit*> fields;
             std::vector<ui::StringGrid*> grids;
-            NumericControls(*form, fields, grids);
+            NumericControls(shown, fields, grids);
             SweepFields(user, fields, checked);
             SweepGrids(user, grids, checked);
-            form->SetActiveControl(focusedBefore);
+            shown.SetActiveControl(focusedBefore);
             // Closed as a person leaves it without keeping anything: the questions answered by Cancel or
             // No, then whatever still stands hidden.
-            if (form->Showing()) form->CloseByUser();
-        }
+            if (shown.Showing()) shown.CloseByUser();
+        });
         ui::App().HideAll();
     }
     EXPECT_GT(checked, 100) << "the fields were not reached";
@@ -245,11 +243,9 @@ TEST(AllWindows, ARangeMessageNamesTheField) {
         for (ui::Form* f : ui::App().Forms())
             if (f->Name == c.Form) form = f;
         ASSERT_NE(form, nullptr);
-        ASSERT_TRUE(test::PrepareAsItsOpenerDoes(*form));
         test::ScriptedUser user;
-        user.Show(*form);
         user.ExpectMessage(testing::StartsWith(c.Message));
-        c.Type(*form);
+        EXPECT_TRUE(test::OpenAsTheProgramDoes(user, *form, c.Type));
     }
     Language = 0;
 }

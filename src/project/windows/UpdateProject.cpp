@@ -1064,3 +1064,13 @@ void TUpdateProjectForm::FormCloseQuery(ui::Control&, bool& CanClose) {
 void TUpdateProjectForm::FormClose(ui::Control&, ui::TCloseAction&) {
     Work.EraseWorkFiles();
 }
+
+void OpenUpdateProject(const std::string& kind) {
+    if (!UpdateProjectForm) return;
+    if (kind != NoFileName)
+        UpdateProjectForm->FileExtEdit.SetText(kind);
+    else
+        UpdateProjectForm->FileExtEdit.SetText(
+            Simulation.IsMultipleRun && FileInUse(MultipleProjectFile) ? "PRM" : "PRO");
+    UpdateProjectForm->ShowModal();
+}

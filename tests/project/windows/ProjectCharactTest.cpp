@@ -180,8 +180,7 @@ TEST_F(ProjectDisplay, PreviewOfAMultipleRunProjectMovesBetweenRunsAndMarksMissi
 
     ShowDisplay(
         [this] {
-            d->PrepareForProject("PRM", "Seq.PRM", true);
-            d->ShowModal();
+            OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Seq.PRM");
         },
         [this, &current] {
             EXPECT_TRUE(d->ReturnButton.Visible);
@@ -329,8 +328,7 @@ TEST_F(ProjectDisplay, FrenchTextsAndARunWithoutClimateFoldsItsDaysIntoTheFirstY
     Language = 1;
     ShowDisplay(
         [this] {
-            d->PrepareForProject("PRO", "NoClim.PRO", true);
-            d->ShowModal();
+            OpenProjectCharMenu(ProjectCharView::Preview, "PRO", "NoClim.PRO");
         },
         [this] {
             EXPECT_EQ(d->Caption(), "  Affichage des caractéristiques du projet");
@@ -403,8 +401,7 @@ TEST_F(ProjectDisplay, AProjectCutShortIsReportedNamingTheFile) {
     user.ExpectMessage(testing::HasSubstr("Short.PRM"));
     ShowDisplay(
         [this] {
-            d->PrepareForProject("PRM", "Short.PRM", true);
-            d->ShowModal();
+            OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Short.PRM");
         },
         [] {});
 }
@@ -442,8 +439,7 @@ TEST_F(ProjectDisplay, AForageProjectShowsItsOwnPeriodsWithTheirYears) {
     Crop.CropKind = CropKindFruitGrain;
     ShowDisplay(
         [this] {
-            d->PrepareForProject("PRM", "Meadow.PRM", true);
-            d->ShowModal();
+            OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Meadow.PRM");
         },
         [this] {
             EXPECT_EQ(d->GrowingPeriodlabel.Caption(),
