@@ -5,6 +5,6 @@
 void OpenDisplayChoice(DisplayPair pair) {
     if (!SelectDisplayForm) return;
     SelectDisplayForm->LabelTitle.SetCaption(pair == DisplayPair::Management ? "Management"
-                                                                              : "Soil characteristics");
+                                                                             : "Soil characteristics");
     SelectDisplayForm->ShowModal();
 }

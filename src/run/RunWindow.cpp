@@ -21,6 +21,7 @@
 #include "results/windows/OutputFilesDialog.h"
 #include "results/windows/ResultsForms.h"
 #include "results/windows/ResultsViewer.h"
+#include "run/DisplayChoice.h"
 #include "run/DisplayHarvestMenu.h"
 #include "run/RunIrrigationList.h"
 #include "run/UpdateWindow.h"
@@ -28,7 +29,6 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
-#include "run/DisplayChoice.h"
 
 #include <algorithm>
 #include <cmath>

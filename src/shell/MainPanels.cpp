@@ -34,13 +34,13 @@
 #include "project/windows/UpdateProject.h"
 #include "results/windows/DisplayObservations.h"
 #include "results/windows/ObsInput.h"
+#include "run/DisplayChoice.h"
 #include "run/RunWindow.h"
 #include "runtime/Numbers.h"
 #include "shell/DisplayPeriod.h"
 #include "shell/Period.h"
 #include "soil/windows/DisplaySoilChar.h"
 #include "soil/windows/SoilUnit.h"
-#include "run/DisplayChoice.h"
 
 namespace {
 

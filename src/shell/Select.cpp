@@ -567,5 +567,6 @@ void TSelectMenu::DisplayButtonClick(ui::Control&) {
     const std::string name = SelectedFileName;
     if (!FileInUse(name)) return;
     ShowProjectKind(name);
-    OpenProjectCharMenu(ProjectCharView::Preview, FileExtEdit.Text() == "PRO" ? "PRO" : "PRM", SelectedFileName);
+    OpenProjectCharMenu(ProjectCharView::Preview, FileExtEdit.Text() == "PRO" ? "PRO" : "PRM",
+                        SelectedFileName);
 }

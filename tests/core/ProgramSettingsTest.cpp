@@ -2,8 +2,8 @@
 #include "core/Global.h"
 #include "runtime/Encoding.h"
 #include "runtime/InOutError.h"
-#include "support/TextHelpers.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

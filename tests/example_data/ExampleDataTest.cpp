@@ -13,8 +13,8 @@
 #include "groundwater/GroundwaterFile.h"
 #include "management/IrrigationFile.h"
 #include "runtime/InOutError.h"
-#include "support/TextHelpers.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

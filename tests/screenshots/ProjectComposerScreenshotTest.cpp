@@ -85,7 +85,8 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
         user.OnModal("UpdateProjectForm", [&](ui::Form&) {
-            for (ui::TabSheet* t : {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar, &w.TabSheetProg}) {
+            for (ui::TabSheet* t :
+                 {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar, &w.TabSheetProg}) {
                 ASSERT_TRUE(w.PageControlProj.SelectTab(t->PageIndex()));
                 const std::string name = t->Name + (language == 1 ? "-fr" : "-en");
                 SCOPED_TRACE(name);

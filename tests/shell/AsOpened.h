@@ -15,7 +15,8 @@ namespace test {
 // with an opener of its own is shown modally by it and whatever `work` leaves open is closed as the user
 // closes it; any other is shown as it stands and left showing. False for a window its opener offers only
 // with a project loaded, when there is none.
-inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form, const std::function<void(ui::Form&)>& work) {
+inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
+                                 const std::function<void(ui::Form&)>& work) {
     const auto modal = [&](const std::function<void()>& open) {
         user.OnModal(form.Name, [work](ui::Form& f) {
             work(f);

@@ -134,7 +134,8 @@ Sweep ReadEveryWindow(int language, bool example) {
     // openers show them.
     test::ScriptedUser& user = dynamic_cast<test::ScriptedUser&>(ui::App().CurrentDriver());
     for (ui::Form* asker : {static_cast<ui::Form*>(ConfirmForm), static_cast<ui::Form*>(SelectMenu)})
-        user.OnModal(asker->Name, [&](ui::Form& f) { Collect(f, sweep.Windows[f.Name], sweep.OtherTexts[f.Name]); });
+        user.OnModal(asker->Name,
+                     [&](ui::Form& f) { Collect(f, sweep.Windows[f.Name], sweep.OtherTexts[f.Name]); });
     AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
                LangText("to Crop File ?", "au Fichier de Culture ?"), true);
     MainMenu->FileExtEdit.SetText("CRO");

@@ -86,7 +86,8 @@ void ScriptedUser::RunModal(ui::Form& form) {
     Script script = std::move(it->second.front());
     it->second.pop_front();
     script(form);
-    if (form.Showing() && !unattended_) ADD_FAILURE() << "the script for \"" << form.Name << "\" left it open";
+    if (form.Showing() && !unattended_)
+        ADD_FAILURE() << "the script for \"" << form.Name << "\" left it open";
 }
 
 int ScriptedUser::ShowMessageBox(const ui::MessageBoxRequest& box) {

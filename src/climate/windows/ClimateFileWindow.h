@@ -8,8 +8,8 @@
 // and fills them from the shared state.
 //
 // Opened through OpenClimateFileWindow, which shows it modally with SelectRainButton, SelectEToButton,
-// SelectTempButton and SelectCO2Button visible. The shared climate changes as soon as a component is chosen; Cancel
-// restores it from the climate file named when the window opened.
+// SelectTempButton and SelectCO2Button visible. The shared climate changes as soon as a component is chosen;
+// Cancel restores it from the climate file named when the window opened.
 #include "climate/windows/ClimMonthly.h"
 #include "core/Global.h"
 #include "ui/Ui.h"

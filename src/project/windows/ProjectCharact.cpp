@@ -738,7 +738,8 @@ void TProjectCharMenu::SpinY1MYUpClick(ui::Control&) {
     if (StepCalendarYearOn(CalendarView())) DrawProjectCalendar();
 }
 
-void OpenProjectCharMenu(ProjectCharView view, const std::string& previewKind, const std::string& previewFile) {
+void OpenProjectCharMenu(ProjectCharView view, const std::string& previewKind,
+                         const std::string& previewFile) {
     if (!ProjectCharMenu) return;
     const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
     const std::string kind = multiple ? "PRM" : "PRO";

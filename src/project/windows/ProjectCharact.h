@@ -7,10 +7,10 @@
 // program settings are offered.
 //
 // Every caller opens it through OpenProjectCharMenu, which prepares it through its hidden controls
-// (PrepareForProject or PrepareForProgramSettings do that) before showing it modally: EditTypeProject ("PRO", "PRM" or "(None)"), LabelProjFile (the
-// project file name in the DATA folder), CheckBoxPrelimView (checked: a preview, no calendar page), the
-// visibility of TabSheetContent, ReturnButton and FileInfoPanel, and the window caption. Nothing is
-// handed back and nothing is written; the shared state is left as it was.
+// (PrepareForProject or PrepareForProgramSettings do that) before showing it modally: EditTypeProject ("PRO",
+// "PRM" or "(None)"), LabelProjFile (the project file name in the DATA folder), CheckBoxPrelimView (checked:
+// a preview, no calendar page), the visibility of TabSheetContent, ReturnButton and FileInfoPanel, and the
+// window caption. Nothing is handed back and nothing is written; the shared state is left as it was.
 #include "core/Global.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "ui/Ui.h"

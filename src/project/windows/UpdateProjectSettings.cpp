@@ -161,7 +161,8 @@ void TUpdateProjectForm::SettingButtonClick(ui::Control& sender) {
     } else if (&sender == &SettingFieldButton) {
         FieldSettings->ShowModal();
     } else if (&sender == &SettingROButton) {
-        OpenRunoffSetting(rt::FormatInt(SoilProfile.CurveNumber, 4), HydrologicSoilGroup(SoilHorizons[0].Ksat));
+        OpenRunoffSetting(rt::FormatInt(SoilProfile.CurveNumber, 4),
+                          HydrologicSoilGroup(SoilHorizons[0].Ksat));
     } else if (&sender == &SettingTempButton) {
         DefTempMenu->ShowModal();
     } else if (&sender == &SettingRainButton) {

@@ -67,7 +67,8 @@ protected:
 
     // The confirm dialog's answer: its button pressed when it is shown.
     void Answer(bool yes, bool* cancelEnabled = nullptr) {
-        test::AnswerConfirm(user, yes ? &TConfirmForm::BitBtnYes : &TConfirmForm::BitBtnNo, {}, cancelEnabled);
+        test::AnswerConfirm(user, yes ? &TConfirmForm::BitBtnYes : &TConfirmForm::BitBtnNo, {},
+                            cancelEnabled);
     }
 };
 

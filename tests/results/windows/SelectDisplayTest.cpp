@@ -1,5 +1,5 @@
-// The display choice dialog: the pair it is opened on gives its heading, choices and pictures, in both languages,
-// and the choice (or a click on a picture) opens the right one, after which the dialog closes.
+// The display choice dialog: the pair it is opened on gives its heading, choices and pictures, in both
+// languages, and the choice (or a click on a picture) opens the right one, after which the dialog closes.
 #include "results/windows/SelectDisplay.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -56,8 +56,8 @@ TEST_F(DisplayChoice, ThePairGivesHeadingChoicesAndPicturesInBothLanguages) {
     const Case cases[] = {
         {DisplayPair::Management, 0, "  Select display", "Display Management", "Irrigation management",
          "Field management", true},
-        {DisplayPair::Management, 1, "  Sélectionner l'affichage", "Afficher les caractéristiques de la gestion",
-         "Gestion de l'irrigation", "Gestion de champ", true},
+        {DisplayPair::Management, 1, "  Sélectionner l'affichage",
+         "Afficher les caractéristiques de la gestion", "Gestion de l'irrigation", "Gestion de champ", true},
         {DisplayPair::Soil, 0, "  Select display", "Display Soil characteristics", "Soil profile",
          "Groundwater table", false},
         {DisplayPair::Soil, 1, "  Sélectionner l'affichage", "Afficher les caractéristiques du sol",
@@ -110,7 +110,8 @@ TEST_F(DisplayChoice, OKOpensTheCheckedChoiceAndEveryOpeningStartsOnTheFirst) {
     }
     // Enter presses OK.
     ExpectDisplay("DisplayIrriForm");
-    Choose(DisplayPair::Management, [](TSelectDisplayForm& d) { EXPECT_TRUE(d.RadioSelection1.PressKey(13)); });
+    Choose(DisplayPair::Management,
+           [](TSelectDisplayForm& d) { EXPECT_TRUE(d.RadioSelection1.PressKey(13)); });
     EXPECT_EQ(user.ModalForms().back(), "DisplayIrriForm");
 }
 

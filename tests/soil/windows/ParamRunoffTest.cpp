@@ -33,10 +33,12 @@ struct RunoffFixture : testing::Test {
     }
     // The window opens on the curve number of the soil being edited (a soil of group 'C').
     void ShowWithCN(const std::string& cn, std::function<void(TRunoffSetting&)> work) {
-        test::OpenModal(user, *RunoffSetting, [cn] { OpenRunoffSetting(cn, 3); }, [work](TRunoffSetting& w) {
-            work(w);
-            EXPECT_FALSE(w.Showing()) << "the script ends with the window closed";
-        });
+        test::OpenModal(
+            user, *RunoffSetting, [cn] { OpenRunoffSetting(cn, 3); },
+            [work](TRunoffSetting& w) {
+                work(w);
+                EXPECT_FALSE(w.Showing()) << "the script ends with the window closed";
+            });
     }
     std::string SoilPar() const { return folder.Read("SIMUL/Soil.PAR"); }
 };
