@@ -36,8 +36,9 @@ protected:
     std::vector<std::string> Messages() const { return user.MessageTexts(); }
     std::string LastMessage() const { return Messages().empty() ? "" : Messages().back(); }
 
-    test::ScriptedUser user;
     FieldForm form;
+    // Destroyed first: the form is hidden before it goes.
+    test::ScriptedUser user;
 };
 
 } // namespace
