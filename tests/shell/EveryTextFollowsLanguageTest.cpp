@@ -306,11 +306,10 @@ TEST(AllWindows, TextsOnceLeftInEnglishReadInFrench) {
         EXPECT_EQ(record->PeriodEndText, "toute date");
     }
     bool oldNameShown = false;
-    user.OnModalForm = [&](ui::Form& f) {
-        if (f.Name != "CopyMenu") return;
+    user.OnModal("CopyMenu", [&](ui::Form& f) {
         EXPECT_EQ(static_cast<TCopyMenu&>(f).EditOldName.Text(), "(Aucun)");
         oldNameShown = true;
-    };
+    });
     Language = 1;
     EXPECT_FALSE(AskSaveAs(NoFileName, "CRO", ""));
     EXPECT_TRUE(oldNameShown);
