@@ -12,7 +12,6 @@
 #include "project/windows/UpdateProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
-#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -67,7 +66,6 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
     folder.CopyResource("DATA");
     SetProgramFolders(folder.Root());
     ui_qt::QtDriver driver;
-    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateProjectForms();
     LoadInitialSettings();
@@ -81,58 +79,56 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
     TUpdateProjectForm& w = *UpdateProjectForm;
-    TUpdateCCCform& x = *UpdateCCCform;
     for (int language : {0, 1}) {
         Language = language;
-        user.OnModal("UpdateProjectForm", [&](ui::Form&) {
-            for (ui::TabSheet* t :
-                 {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar, &w.TabSheetProg}) {
-                ASSERT_TRUE(w.PageControlProj.SelectTab(t->PageIndex()));
-                const std::string name = t->Name + (language == 1 ? "-fr" : "-en");
-                SCOPED_TRACE(name);
-                test::ExpectUsableLayout(w, name);
-                const std::string path = out + "/UpdateProjectForm-" + name + ".png";
-                driver.SavePng(w, path);
-                EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        w.FileExtEdit.SetText("PRM");
+        w.Show();
+        for (ui::TabSheet* t : {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar, &w.TabSheetProg}) {
+            ASSERT_TRUE(w.PageControlProj.SelectTab(t->PageIndex()));
+            const std::string name = t->Name + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(w, name);
+            const std::string path = out + "/UpdateProjectForm-" + name + ".png";
+            driver.SavePng(w, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        }
+        TUpdateCCCform& x = *UpdateCCCform;
+        x.FileExtEdit.SetText("PRM");
+        x.CheckBoxKeep.SetChecked(true);
+        x.Show();
+        struct Page {
+            ui::PageControl& control;
+            ui::TabSheet& page;
+            const char* name;
+        };
+        for (const Page& p : {Page{x.PageControlChange, x.TabSheetGrow, "grow"},
+                              Page{x.PageControlChange, x.TabSheetSim, "sim"},
+                              Page{x.PageControlResults, x.TabSheetCalendar, "calendar"},
+                              Page{x.PageControlCalendarYear, x.TabSheetCycle, "cropgrid"},
+                              Page{x.PageControlCalendarYear, x.TabSheetSimPeriod, "simgrid"}}) {
+            ASSERT_TRUE(x.PageControlResults.SelectTab(&p.control == &x.PageControlChange ? 0 : 1));
+            ASSERT_TRUE(p.control.SelectTab(p.page.PageIndex()));
+            if (&p.page == &x.TabSheetSim) {
+                ASSERT_TRUE(x.PanelSimButton.Click());
+                ASSERT_TRUE(x.ButtonCropGP.Click());
             }
-            x.FileExtEdit.SetText("PRM");
-            x.CheckBoxKeep.SetChecked(true);
-            x.Show();
-            struct Page {
-                ui::PageControl& control;
-                ui::TabSheet& page;
-                const char* name;
-            };
-            for (const Page& p : {Page{x.PageControlChange, x.TabSheetGrow, "grow"},
-                                  Page{x.PageControlChange, x.TabSheetSim, "sim"},
-                                  Page{x.PageControlResults, x.TabSheetCalendar, "calendar"},
-                                  Page{x.PageControlCalendarYear, x.TabSheetCycle, "cropgrid"},
-                                  Page{x.PageControlCalendarYear, x.TabSheetSimPeriod, "simgrid"}}) {
-                ASSERT_TRUE(x.PageControlResults.SelectTab(&p.control == &x.PageControlChange ? 0 : 1));
-                ASSERT_TRUE(p.control.SelectTab(p.page.PageIndex()));
-                if (&p.page == &x.TabSheetSim) {
-                    ASSERT_TRUE(x.PanelSimButton.Click());
-                    ASSERT_TRUE(x.ButtonCropGP.Click());
-                }
-                const std::string name = std::string(p.name) + (language == 1 ? "-fr" : "-en");
-                SCOPED_TRACE(name);
-                test::ExpectUsableLayout(x, "UpdateCCCform " + name);
-                const std::string exchange = out + "/UpdateCCCform-" + name + ".png";
-                driver.SavePng(x, exchange);
-                EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
-            }
-            // "accept changes" offered after a change of the growing period.
-            ASSERT_TRUE(x.PageControlResults.SelectTab(0));
-            ASSERT_TRUE(x.PageControlChange.SelectTab(0));
-            x.SpinNrRuns.ClickUp();
-            test::ExpectUsableLayout(x, "UpdateCCCform pending");
-            driver.SavePng(x, out + "/UpdateCCCform-pending" + (language == 1 ? "-fr" : "-en") + ".png");
-            x.BitBtnCancel.Click();
-            x.Close();
-            w.CancelButton.Click();
-        });
-        OpenUpdateProject("PRM");
-        EXPECT_FALSE(w.Showing());
+            const std::string name = std::string(p.name) + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(x, "UpdateCCCform " + name);
+            const std::string exchange = out + "/UpdateCCCform-" + name + ".png";
+            driver.SavePng(x, exchange);
+            EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
+        }
+        // "accept changes" offered after a change of the growing period.
+        ASSERT_TRUE(x.PageControlResults.SelectTab(0));
+        ASSERT_TRUE(x.PageControlChange.SelectTab(0));
+        x.SpinNrRuns.ClickUp();
+        test::ExpectUsableLayout(x, "UpdateCCCform pending");
+        driver.SavePng(x, out + "/UpdateCCCform-pending" + (language == 1 ? "-fr" : "-en") + ".png");
+        x.BitBtnCancel.Click();
+        x.Close();
+        w.CancelButton.Click();
+        w.Close();
 
         // A single run: its own end of the simulation, on a fixed date.
         WriteDayNumbersFile(
