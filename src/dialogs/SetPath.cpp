@@ -71,3 +71,24 @@ void TPathMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (Folder && !accepted_) return;
     EditedFolder() = rt::IncludeTrailingSeparator(DirectoryListBox1.Directory());
 }
+
+void OpenPathMenu(ProgramFolderKind kind) {
+    if (!PathMenu) return;
+    PathDialogData = kind == ProgramFolderKind::Data;
+    PathDialogObs = kind == ProgramFolderKind::Observations;
+    PathMenu->ShowModal();
+}
+
+bool OpenPathMenu(std::string& folder) {
+    if (!PathMenu) return false;
+    const std::string was = folder;
+    PathMenu->Folder = &folder;
+    try {
+        PathMenu->ShowModal();
+    } catch (...) {
+        PathMenu->Folder = nullptr;
+        throw;
+    }
+    PathMenu->Folder = nullptr;
+    return folder != was;
+}

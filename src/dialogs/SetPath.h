@@ -1,11 +1,12 @@
 #pragma once
 // The folder dialog: changes the data folder (PathDialogData), else the field-observation folder
-// (PathDialogObs), else the output folder. The caller sets the two flags and shows it modally; closing
-// it by OK or by the close box alike stores the folder shown.
+// (PathDialogObs), else the output folder; closing it by OK or by the close box alike stores the folder
+// shown.
 //
-// A caller that edits a folder of its own sets Folder instead: the dialog opens on it, offers Cancel, and
-// only OK stores the folder shown in it; Cancel and the close box leave it as it was. The caller sets
-// Folder back to null afterwards.
+// On a folder of a caller's own (Folder set), it opens on that folder, offers Cancel, and only OK stores
+// the folder shown in it; Cancel and the close box leave it as it was.
+//
+// Every caller opens it through OpenPathMenu, which sets the flags or Folder.
 #include "ui/Ui.h"
 
 #include <string>
@@ -31,3 +32,11 @@ private:
 };
 
 extern TPathMenu* PathMenu; // created by CreateDialogs()
+
+// The program's folders the dialog can change.
+enum class ProgramFolderKind { Data, Observations, Output };
+
+// Shows the folder dialog on one of the program's folders.
+void OpenPathMenu(ProgramFolderKind kind);
+// Shows the folder dialog on `folder`, a folder of the caller's own. True when OK stored another folder.
+bool OpenPathMenu(std::string& folder);

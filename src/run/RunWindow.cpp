@@ -21,6 +21,7 @@
 #include "results/windows/OutputFilesDialog.h"
 #include "results/windows/ResultsForms.h"
 #include "results/windows/ResultsViewer.h"
+#include "run/DisplayChoice.h"
 #include "run/DisplayHarvestMenu.h"
 #include "run/RunIrrigationList.h"
 #include "run/SelectDisplay.h"
@@ -1004,13 +1005,7 @@ void TRunMenu::UpdateButtonClick(ui::Control&) {
 }
 
 void TRunMenu::ProgSettingsButtonClick(ui::Control&) {
-    const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
-    const std::string project = multiple ? MultipleProjectFile : ProjectFile;
-    if (FileInUse(project))
-        ProjectCharMenu->PrepareForProgramSettings(true, multiple ? "PRM" : "PRO", project);
-    else
-        ProjectCharMenu->PrepareForProgramSettings(true);
-    ProjectCharMenu->ShowModal();
+    OpenProjectCharMenu(ProjectCharView::RunSettings);
 }
 
 void TRunMenu::ImageCropClick(ui::Control&) {
@@ -1022,13 +1017,11 @@ void TRunMenu::ImageClimClick(ui::Control&) {
 }
 
 void TRunMenu::ImageSoilClick(ui::Control&) {
-    SelectDisplayForm->LabelTitle.SetCaption("Soil characteristics");
-    SelectDisplayForm->ShowModal();
+    OpenDisplayChoice(DisplayPair::Soil);
 }
 
 void TRunMenu::ImageManagementClick(ui::Control&) {
-    SelectDisplayForm->LabelTitle.SetCaption("Management");
-    SelectDisplayForm->ShowModal();
+    OpenDisplayChoice(DisplayPair::Management);
 }
 
 void TRunMenu::ImageIniClick(ui::Control&) {

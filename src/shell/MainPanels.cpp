@@ -34,6 +34,7 @@
 #include "project/windows/UpdateProject.h"
 #include "results/windows/DisplayObservations.h"
 #include "results/windows/ObsInput.h"
+#include "run/DisplayChoice.h"
 #include "run/RunWindow.h"
 #include "run/SelectDisplay.h"
 #include "runtime/Numbers.h"
@@ -245,9 +246,7 @@ void TMainMenu::ProjectButtonClick(ui::Control&) {
 // ---- Buttons of the side panels ----
 
 void TMainMenu::PathButtonClick(ui::Control&) {
-    PathDialogObs = FileExtEdit.Text() == "OBS";
-    PathDialogData = !PathDialogObs;
-    PathMenu->ShowModal();
+    OpenPathMenu(FileExtEdit.Text() == "OBS" ? ProgramFolderKind::Observations : ProgramFolderKind::Data);
 }
 
 // The editors and displays of the initial conditions see the compartments the run will have.
@@ -274,10 +273,7 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "MAN") {
         ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
-        for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
-                              &DisplayClimMenu->SelectTempButton, &DisplayClimMenu->SelectCO2Button})
-            b->Visible = true;
-        DisplayClimMenu->ShowModal();
+        OpenClimateFileWindow();
     } else if (kind == "CAL") {
         // The editor opens on the current calendar.
         DialogAccepted = false;
@@ -303,8 +299,7 @@ void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
         ObsInputForm->ShowModal();
     } else if ((kind == "PRO" || kind == "PRM") && ProjectLoaded()) {
         const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
-        UpdateProjectForm->FileExtEdit.SetText(multiple ? "PRM" : "PRO");
-        UpdateProjectForm->ShowModal();
+        OpenUpdateProject();
         // The update window leaves a multiple-run project with its first run loaded.
         if (multiple) {
             runNr_ = 1;
@@ -339,14 +334,7 @@ void TMainMenu::ImagePeriodClick(ui::Control&) {
 }
 
 void TMainMenu::DisplayProjectClick(ui::Control&) {
-    if (FileInUse(ShownProjectFile())) {
-        const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
-        ProjectCharMenu->PrepareForProject(multiple ? "PRM" : "PRO",
-                                           multiple ? MultipleProjectFile : ProjectFile, false);
-    } else {
-        ProjectCharMenu->PrepareForProgramSettings(false);
-    }
-    ProjectCharMenu->ShowModal();
+    OpenProjectCharMenu(ProjectCharView::ProjectInUse);
 }
 
 void TMainMenu::DisplayClimateClick(ui::Control&) {
@@ -370,13 +358,11 @@ void TMainMenu::DisplayObservationsClick(ui::Control&) {
 }
 
 void TMainMenu::ImageMSoilClick(ui::Control&) {
-    SelectDisplayForm->LabelTitle.SetCaption("Soil characteristics");
-    SelectDisplayForm->ShowModal();
+    OpenDisplayChoice(DisplayPair::Soil);
 }
 
 void TMainMenu::ImageMManagClick(ui::Control&) {
-    SelectDisplayForm->LabelTitle.SetCaption("Management");
-    SelectDisplayForm->ShowModal();
+    OpenDisplayChoice(DisplayPair::Management);
 }
 
 // ---- Simulation period, project run, exit ----

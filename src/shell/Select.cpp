@@ -521,21 +521,13 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
     } else if (kind == "MAN") {
         if (ManagementMenu) ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
-        if (DisplayClimMenu) {
-            for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
-                                  &DisplayClimMenu->SelectTempButton, &DisplayClimMenu->SelectCO2Button})
-                b->Visible = true;
-            DisplayClimMenu->ShowModal();
-        }
+        OpenClimateFileWindow();
     } else if (kind == "OBS") {
         if (ObsInputForm) ObsInputForm->ShowModal();
     } else if (kind == "CAL") {
         if (CalendarForm) CalendarForm->ShowModal();
     } else if (IsProject(kind)) {
-        if (UpdateProjectForm && (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile))) {
-            UpdateProjectForm->FileExtEdit.SetText(kind);
-            UpdateProjectForm->ShowModal();
-        }
+        if (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile)) OpenUpdateProject(kind);
     } else if (kind == "SW0") {
         // The editor shows the conditions of the file spread over the compartments.
         if (FileInUse(SWCIniFile))
@@ -575,7 +567,6 @@ void TSelectMenu::DisplayButtonClick(ui::Control&) {
     const std::string name = SelectedFileName;
     if (!FileInUse(name)) return;
     ShowProjectKind(name);
-    if (!ProjectCharMenu) return;
-    ProjectCharMenu->PrepareForProject(FileExtEdit.Text() == "PRO" ? "PRO" : "PRM", SelectedFileName, true);
-    ProjectCharMenu->ShowModal();
+    OpenProjectCharMenu(ProjectCharView::Preview, FileExtEdit.Text() == "PRO" ? "PRO" : "PRM",
+                        SelectedFileName);
 }

@@ -8,8 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,10 +24,7 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return folder_.Path(name); }
-    std::string Bytes(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Bytes(const std::string& name) const { return test::ReadBytes(Path(name)); }
 
     test::ProgramFolder folder_;
 };

@@ -3,11 +3,10 @@
 #include "runtime/Encoding.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -36,12 +35,7 @@ protected:
     }
 
     void Write(const std::string& name, const std::string& text) { folder.Write("SIMUL/" + name, text); }
-    std::string ReadBytes(const std::string& name) {
-        std::ifstream in(folder.Path("SIMUL/" + name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string ReadBytes(const std::string& name) { return test::ReadBytes(folder.Path("SIMUL/" + name)); }
 
     test::ProgramFolder folder;
 };

@@ -9,6 +9,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/ProjectHeadings.h"
 #include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
@@ -26,23 +27,6 @@ double CompartmentsDepthOf() {
         depth += SoilCompartments[i].Thickness;
     return depth;
 }
-
-const char* const Headings[ProjectFileEntries] = {
-    "-- 1. Climate (CLI) file",
-    "   1.1 Temperature (Tnx or TMP) file",
-    "   1.2 Reference ET (ETo) file",
-    "   1.3 Rain (PLU) file",
-    "   1.4 Atmospheric CO2 concentration (CO2) file",
-    "-- 2. Calendar (CAL) file",
-    "-- 3. Crop (CRO) file",
-    "-- 4. Irrigation management (IRR) file",
-    "-- 5. Field management (MAN) file",
-    "-- 6. Soil profile (SOL) file",
-    "-- 7. Groundwater table (GWT) file",
-    "-- 8. Initial conditions (SW0) file",
-    "-- 9. Off-season conditions (OFF) file",
-    "-- 10. Field data (OBS) file",
-};
 
 // One run as a project holds it: name and folder of every entry ("(None)" folders for no file).
 struct RunSpec {
@@ -63,7 +47,7 @@ std::vector<std::string> BlockLines(const RunSpec& r) {
         day(r.crop2, "         : Last day of cropping period - "),
     };
     for (int k = 0; k < ProjectFileEntries; ++k) {
-        lines.push_back(Headings[k]);
+        lines.push_back(test::ProjectHeadings[k]);
         lines.push_back("   " + r.files[k].first);
         lines.push_back("   " + r.files[k].second);
     }

@@ -7,8 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,10 +26,7 @@ protected:
         folder_.Write(name, test::JoinCrLf(lines));
         return Path(name);
     }
-    std::string ReadBytes(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string ReadBytes(const std::string& name) const { return test::ReadBytes(Path(name)); }
 
     test::ProgramFolder folder_;
 };

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "runtime/Files.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui/Application.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Records every message box and answers OK.
-class RecordingDriver : public ui::Driver {
-public:
-    void RunModal(ui::Form&) override { ADD_FAILURE() << "no modal form expected"; }
-    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
-        messages.push_back(box.Text);
-        return ui::mrOk;
-    }
-    std::vector<std::string> messages;
-};
 
 constexpr double Tbase = 10.0, Tupper = 30.0;
 
@@ -37,9 +27,8 @@ protected:
         ProgramSettings.DefaultTmax = 28.0;
         TemperatureFile = NoFileName;
         TemperatureFileFull = NoFileName;
-        previous_ = ui::App().SetDriver(&driver_);
+        user_.AllowMessages();
     }
-    void TearDown() override { ui::App().SetDriver(previous_); }
 
     // Degree-days of record i (0-based) of the test series: 8, 9, 10, 11, 12, 8, ...
     static int GddOfRecord(int i) { return 8 + i % 5; }
@@ -81,8 +70,7 @@ protected:
     int Days(int gdd, int from) { return DaysToAccumulateGDD(gdd, from, Tbase, Tupper, 12.0, 28.0); }
 
     test::ProgramFolder folder_;
-    RecordingDriver driver_;
-    ui::Driver* previous_ = nullptr;
+    test::ScriptedUser user_;
 };
 
 } // namespace
@@ -324,7 +312,7 @@ TEST_F(TempProcessing, TCropFileHoldsOneLinePerDay) {
         expected += "   10.0000" + std::string(10 - tmax.size(), ' ') + tmax + "\r\n";
     }
     EXPECT_EQ(text, expected);
-    EXPECT_TRUE(driver_.messages.empty());
+    EXPECT_TRUE(user_.Messages().empty());
 }
 
 TEST_F(TempProcessing, TCropFileWithoutTemperatureFileRemovesTheOldOne) {
@@ -333,7 +321,7 @@ TEST_F(TempProcessing, TCropFileWithoutTemperatureFileRemovesTheOldOne) {
     TemperatureFileFull = SimulPath + "gone.TMP";
     EXPECT_FALSE(WriteTCropFile(40000, 40010));
     EXPECT_FALSE(rt::FileExists(SimulPath + "TCrop.SIM"));
-    EXPECT_TRUE(driver_.messages.empty()); // the window that asked shows the error
+    EXPECT_TRUE(user_.Messages().empty()); // the window that asked shows the error
     EXPECT_EQ(MissingTemperatureFileText(), "ERROR:\nCANNOT find Climatic File");
 }
 

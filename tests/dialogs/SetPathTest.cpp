@@ -13,11 +13,10 @@
 
 namespace {
 
-void ChooseFolder(test::ScriptedUser& user, bool data, bool obs, std::function<void(TPathMenu&)> act) {
+void ChooseFolder(test::ScriptedUser& user, ProgramFolderKind kind, std::function<void(TPathMenu&)> act) {
     CreateShellDialogs();
-    PathDialogData = data;
-    PathDialogObs = obs;
-    test::ShowModal(user, *PathMenu, act);
+    user.OnModal("PathMenu", [act](ui::Form& f) { act(static_cast<TPathMenu&>(f)); });
+    OpenPathMenu(kind);
 }
 
 int IndexOf(const ui::DirectoryListBox& list, const std::string& item) {
@@ -27,24 +26,23 @@ int IndexOf(const ui::DirectoryListBox& list, const std::string& item) {
     return 0;
 }
 
-TEST(FolderDialog, TheFlagsChooseTheFolderEditedAndOnlyThatOneChanges) {
+TEST(FolderDialog, TheKindChoosesTheFolderEditedAndOnlyThatOneChanges) {
     struct Case {
-        bool Data, Obs;
+        ProgramFolderKind Kind;
         std::string* Edited;
         const char* Start;
     };
     const Case cases[] = {
-        {true, false, &DataPath, "DATA/"},
-        {true, true, &DataPath, "DATA/"},
-        {false, true, &ObsPath, "OBS/"},
-        {false, false, &OutputPath, "OUTP/"},
+        {ProgramFolderKind::Data, &DataPath, "DATA/"},
+        {ProgramFolderKind::Observations, &ObsPath, "OBS/"},
+        {ProgramFolderKind::Output, &OutputPath, "OUTP/"},
     };
     test::ProgramFolder folder;
     test::ScriptedUser user;
     for (const Case& c : cases) {
         const std::string data = DataPath, obs = ObsPath, out = OutputPath;
         std::filesystem::create_directories(folder.Path(std::string(c.Start) + "Trial 2024"));
-        ChooseFolder(user, c.Data, c.Obs, [&](TPathMenu& f) {
+        ChooseFolder(user, c.Kind, [&](TPathMenu& f) {
             EXPECT_EQ(f.DirectoryListBox1.Directory(), folder.Path(c.Start));
             EXPECT_EQ(f.PathNameLabel.Caption(), folder.Path(c.Start));
             EXPECT_TRUE(f.DirectoryListBox1.OpenItem(IndexOf(f.DirectoryListBox1, "Trial 2024")));
@@ -64,10 +62,10 @@ TEST(FolderDialog, TheCloseBoxStoresTheFolderShownWithOneSeparator) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     const std::string before = DataPath;
-    ChooseFolder(user, true, false, [](TPathMenu& f) { f.CloseByUser(); });
+    ChooseFolder(user, ProgramFolderKind::Data, [](TPathMenu& f) { f.CloseByUser(); });
     EXPECT_EQ(DataPath, before) << "closing without choosing keeps the folder";
 
-    ChooseFolder(user, false, true, [](TPathMenu& f) {
+    ChooseFolder(user, ProgramFolderKind::Observations, [](TPathMenu& f) {
         EXPECT_TRUE(f.DriveComboBox1.Pick(0));
         EXPECT_EQ(f.PathNameLabel.Caption(), "/");
         f.CloseByUser();
@@ -78,13 +76,13 @@ TEST(FolderDialog, TheCloseBoxStoresTheFolderShownWithOneSeparator) {
 TEST(FolderDialog, CaptionInBothLanguagesAndLayout) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    ChooseFolder(user, true, false, [](TPathMenu& f) {
+    ChooseFolder(user, ProgramFolderKind::Data, [](TPathMenu& f) {
         EXPECT_EQ(f.Caption(), " Set Path");
         test::ExpectUsableLayout(f, "folder dialog");
         f.OkButton.Click();
     });
     Language = 1;
-    ChooseFolder(user, true, false, [](TPathMenu& f) {
+    ChooseFolder(user, ProgramFolderKind::Data, [](TPathMenu& f) {
         EXPECT_EQ(f.Caption(), "  Sélection du dossier");
         f.OkButton.PressKey(ui::VK_RETURN);
     });

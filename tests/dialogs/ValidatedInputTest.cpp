@@ -6,6 +6,7 @@
 #include "runtime/Numbers.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Records every message box and answers OK.
-class RecordingDriver : public ui::Driver {
-public:
-    void RunModal(ui::Form&) override { ADD_FAILURE() << "no modal form expected"; }
-    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
-        messages.push_back(box.Text);
-        return ui::mrOk;
-    }
-    std::vector<std::string> messages;
-};
-
 class FieldForm : public ui::Form {
 public:
     FieldForm() : ui::Form("FieldForm") {}
@@ -41,19 +31,16 @@ class ValidatedInput : public testing::Test {
 protected:
     void SetUp() override {
         ResetSharedState();
-        previous = ui::App().SetDriver(&driver);
+        user.AllowMessages();
         form.Show();
         form.Other.SetFocus();
     }
-    void TearDown() override {
-        ui::App().HideAll();
-        ui::App().SetDriver(previous);
-    }
-    std::string LastMessage() const { return driver.messages.empty() ? "" : driver.messages.back(); }
+    std::vector<std::string> Messages() const { return user.MessageTexts(); }
+    std::string LastMessage() const { return Messages().empty() ? "" : Messages().back(); }
 
-    RecordingDriver driver;
-    ui::Driver* previous = nullptr;
     FieldForm form;
+    // Destroyed first: the form is hidden before it goes.
+    test::ScriptedUser user;
 };
 
 } // namespace
@@ -80,7 +67,7 @@ TEST_F(ValidatedInput, RealRangeReplacesTheViolatedLimitAndFormatsTheField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         Language = c.language;
-        driver.messages.clear();
+        user.ForgetMessages();
         form.Other.SetFocus();
         double value = c.value;
         form.Field.SetText(rt::FormatReal(c.value, 1, 5)); // the text the value was read from
@@ -88,11 +75,11 @@ TEST_F(ValidatedInput, RealRangeReplacesTheViolatedLimitAndFormatsTheField) {
         EXPECT_DOUBLE_EQ(value, c.corrected);
         EXPECT_EQ(form.Field.Text(), c.field);
         if (*c.message) {
-            ASSERT_EQ(driver.messages.size(), 1u);
-            EXPECT_EQ(driver.messages[0], c.message);
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0], c.message);
             EXPECT_TRUE(form.Field.Focused());
         } else {
-            EXPECT_TRUE(driver.messages.empty());
+            EXPECT_TRUE(Messages().empty());
             EXPECT_TRUE(form.Other.Focused());
         }
     }
@@ -114,13 +101,13 @@ TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
     EXPECT_EQ(LastMessage(), "ERROR:\nvalue is smaller than Minimum (=    1)");
     EXPECT_EQ(form.Field.Text(), "  1");
 
-    driver.messages.clear();
+    user.ForgetMessages();
     form.Other.SetFocus();
     value = 7;
     form.Field.SetText("7");
     CheckIntegerRange(value, 1, 12, form.Field, 3);
     EXPECT_EQ(form.Field.Text(), "  7");
-    EXPECT_TRUE(driver.messages.empty());
+    EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(form.Other.Focused());
 
     Language = 1;
@@ -164,7 +151,7 @@ TEST_F(ValidatedInput, TextThatIsNoNumberTheFieldTakesIsRefusedAndTheValueStays)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Typed) + (c.Whole ? " (whole)" : ""));
         Language = c.Language;
-        driver.messages.clear();
+        user.ForgetMessages();
         form.Field.SetText("1200.0"); // what the window shows
         form.Field.SetFocus();
         test::TypeOver(form.Field, c.Typed);
@@ -183,10 +170,10 @@ TEST_F(ValidatedInput, TextThatIsNoNumberTheFieldTakesIsRefusedAndTheValueStays)
         EXPECT_DOUBLE_EQ(value, c.Value);
         EXPECT_EQ(form.Field.Text(), c.Shown);
         if (*c.Message) {
-            EXPECT_EQ(driver.messages, std::vector<std::string>{c.Message});
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.Message});
             EXPECT_TRUE(form.Field.Focused());
         } else {
-            EXPECT_TRUE(driver.messages.empty());
+            EXPECT_TRUE(Messages().empty());
         }
     }
     Language = 0;
@@ -227,7 +214,7 @@ TEST_F(ValidatedInput, AGridCellRefusesTextThatIsNoNumber) {
     ASSERT_TRUE(grid.EditCell(1, 1, "3x")); // typing on keeps what the cell held before
     EXPECT_FALSE(CellHoldsNumber(grid, 1, 1, range));
     EXPECT_EQ(grid.Cells(1, 1), "30");
-    EXPECT_EQ(driver.messages, std::vector<std::string>{"ERROR:\nDay No.: \"3x\" is not a number"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ERROR:\nDay No.: \"3x\" is not a number"});
     ASSERT_TRUE(grid.EditCell(1, 2, "1e40"));
     EXPECT_FALSE(CellHoldsNumber(grid, 1, 2, range));
     EXPECT_EQ(grid.Cells(1, 2), "");
@@ -235,7 +222,7 @@ TEST_F(ValidatedInput, AGridCellRefusesTextThatIsNoNumber) {
     ASSERT_TRUE(grid.EditCell(1, 1, "4 5"));
     EXPECT_TRUE(CellHoldsNumber(grid, 1, 1, range));
     EXPECT_EQ(grid.Cells(1, 1), "4 5");
-    EXPECT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST(TypedWholeNumber, ReadsWithoutBlanksRoundsHalvesToEvenAndLeavesTheValueOnText) {
@@ -282,7 +269,7 @@ TEST_F(NewFileNames, AcceptedNamesLoseTheirBlanksAndNothingIsWritten) {
     std::string name = " my  new crop ";
     EXPECT_TRUE(ValidNewFileName(dir, name, " CRO", false));
     EXPECT_EQ(name, "mynewcrop");
-    EXPECT_TRUE(driver.messages.empty());
+    EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(FileCount(), 1);
 }
 
@@ -307,7 +294,7 @@ TEST_F(NewFileNames, RefusedNamesAreReportedAndTouchNothing) {
         {"nul.old", "ERROR:\nillegal filename"},
     };
     for (const auto& c : cases) {
-        driver.messages.clear();
+        user.ForgetMessages();
         std::string name = c.name;
         EXPECT_FALSE(ValidNewFileName(dir, name, "CRO", false)) << c.name;
         EXPECT_EQ(LastMessage(), c.message) << c.name;

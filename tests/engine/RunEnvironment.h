@@ -15,6 +15,7 @@
 #include "core/Project.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
+#include "support/ProjectHeadings.h"
 
 namespace runenv {
 
@@ -105,22 +106,6 @@ inline Run DefaultRun(const std::string& dataFolder, int year, int sim1, int sim
 
 inline void WriteProject(const std::string& path, const std::string& description,
                          const std::vector<Run>& runs) {
-    static const char* const headings[ProjectFileEntries] = {
-        "-- 1. Climate (CLI) file",
-        "   1.1 Temperature (Tnx or TMP) file",
-        "   1.2 Reference ET (ETo) file",
-        "   1.3 Rain (PLU) file",
-        "   1.4 Atmospheric CO2 concentration (CO2) file",
-        "-- 2. Calendar (CAL) file",
-        "-- 3. Crop (CRO) file",
-        "-- 4. Irrigation management (IRR) file",
-        "-- 5. Field management (MAN) file",
-        "-- 6. Soil profile (SOL) file",
-        "-- 7. Groundwater table (GWT) file",
-        "-- 8. Initial conditions (SW0) file",
-        "-- 9. Off-season conditions (OFF) file",
-        "-- 10. Field data (OBS) file",
-    };
     std::vector<std::string> lines = {description, ProjectVersionLine};
     for (const Run& r : runs) {
         auto day = [](int d, const char* text) { return rt::FormatInt(d, 7) + text + DayNumberToText(d); };
@@ -130,7 +115,7 @@ inline void WriteProject(const std::string& path, const std::string& description
         lines.push_back(day(r.crop1, "         : First day of cropping period - "));
         lines.push_back(day(r.crop2, "         : Last day of cropping period - "));
         for (int k = 0; k < ProjectFileEntries; ++k) {
-            lines.push_back(headings[k]);
+            lines.push_back(test::ProjectHeadings[k]);
             lines.push_back("   " + r.files[k].first);
             lines.push_back("   " + r.files[k].second);
         }

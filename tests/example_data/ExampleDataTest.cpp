@@ -14,6 +14,7 @@
 #include "management/IrrigationFile.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <numeric>
 
 namespace {
@@ -30,9 +30,8 @@ namespace {
 const std::string Resources = std::string(SELVANOR_RESOURCES_DIR) + "/";
 
 std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in.good()) << path;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    return test::ReadBytes(path);
 }
 
 // The first line at which two texts differ, for a readable failure.

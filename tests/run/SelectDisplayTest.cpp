@@ -1,10 +1,11 @@
-// The display choice dialog: the topic set by the caller picks the pair of displays, in both languages,
-// and the choice (or a click on a picture) opens the right one, after which the dialog closes.
+// The display choice dialog: the pair it is opened on gives its heading, choices and pictures, in both
+// languages, and the choice (or a click on a picture) opens the right one, after which the dialog closes.
 #include "run/SelectDisplay.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "management/windows/ManagementForms.h"
+#include "run/DisplayChoice.h"
 #include "run/EngineForms.h"
 #include "soil/windows/SoilForms.h"
 #include "support/ProgramFolder.h"
@@ -30,15 +31,14 @@ struct DisplayChoice : testing::Test {
         LoadInitialSettings();
     }
 
-    // Shows the selector for a topic; `act` works in it.
-    void Choose(const std::string& topic, std::function<void(TSelectDisplayForm&)> act) {
+    // Opens the selector on a pair of displays; `act` works in it.
+    void Choose(DisplayPair pair, std::function<void(TSelectDisplayForm&)> act) {
         user.OnModal("SelectDisplayForm", [act](ui::Form& f) {
             act(static_cast<TSelectDisplayForm&>(f));
             EXPECT_FALSE(f.Showing()) << "the selector closes after its display";
             if (f.Showing()) f.CloseByUser();
         });
-        SelectDisplayForm->LabelTitle.SetCaption(topic);
-        SelectDisplayForm->ShowModal();
+        OpenDisplayChoice(pair);
     }
     // The display the next action is expected to open.
     void ExpectDisplay(const std::string& name) {
@@ -46,31 +46,28 @@ struct DisplayChoice : testing::Test {
     }
 };
 
-TEST_F(DisplayChoice, TheTopicGivesHeadingChoicesAndPicturesInBothLanguages) {
+TEST_F(DisplayChoice, ThePairGivesHeadingChoicesAndPicturesInBothLanguages) {
     struct Case {
-        std::string topic;
+        DisplayPair pair;
         int language;
         const char *caption, *heading, *first, *second;
         bool management;
     };
     const Case cases[] = {
-        {"Management", 0, "  Select display", "Display Management", "Irrigation management",
+        {DisplayPair::Management, 0, "  Select display", "Display Management", "Irrigation management",
          "Field management", true},
-        {"Management", 1, "  Sélectionner l'affichage", "Afficher les caractéristiques de la gestion",
-         "Gestion de l'irrigation", "Gestion de champ", true},
-        {"Soil characteristics", 0, "  Select display", "Display Soil characteristics", "Soil profile",
+        {DisplayPair::Management, 1, "  Sélectionner l'affichage",
+         "Afficher les caractéristiques de la gestion", "Gestion de l'irrigation", "Gestion de champ", true},
+        {DisplayPair::Soil, 0, "  Select display", "Display Soil characteristics", "Soil profile",
          "Groundwater table", false},
-        {"Soil characteristics", 1, "  Sélectionner l'affichage", "Afficher les caractéristiques du sol",
+        {DisplayPair::Soil, 1, "  Sélectionner l'affichage", "Afficher les caractéristiques du sol",
          "Profil de sol", "Nappe phréatique", false},
-        {"", 0, "  Select display", "Display Soil characteristics", "Soil profile", "Groundwater table",
-         false},
-        {"management", 0, "  Select display", "Display Soil characteristics", "Soil profile",
-         "Groundwater table", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("topic '" + c.topic + "' language " + std::to_string(c.language));
+        SCOPED_TRACE(std::string(c.management ? "management" : "soil") + " language " +
+                     std::to_string(c.language));
         Language = c.language;
-        Choose(c.topic, [&](TSelectDisplayForm& d) {
+        Choose(c.pair, [&](TSelectDisplayForm& d) {
             EXPECT_EQ(d.Caption(), c.caption);
             EXPECT_FALSE(d.LabelTitle.Visible);
             EXPECT_EQ(d.DisplayLabel.Caption(), c.heading);
@@ -91,18 +88,18 @@ TEST_F(DisplayChoice, TheTopicGivesHeadingChoicesAndPicturesInBothLanguages) {
 
 TEST_F(DisplayChoice, OKOpensTheCheckedChoiceAndEveryOpeningStartsOnTheFirst) {
     struct Case {
-        std::string topic;
+        DisplayPair pair;
         bool second;
         std::string display;
     };
-    const Case cases[] = {{"Soil characteristics", false, "DisplaySoilForm"},
-                          {"Soil characteristics", true, "DisplayGwtForm"},
-                          {"Management", false, "DisplayIrriForm"},
-                          {"Management", true, "DisplayFieldForm"}};
+    const Case cases[] = {{DisplayPair::Soil, false, "DisplaySoilForm"},
+                          {DisplayPair::Soil, true, "DisplayGwtForm"},
+                          {DisplayPair::Management, false, "DisplayIrriForm"},
+                          {DisplayPair::Management, true, "DisplayFieldForm"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.display);
         ExpectDisplay(c.display);
-        Choose(c.topic, [&](TSelectDisplayForm& d) {
+        Choose(c.pair, [&](TSelectDisplayForm& d) {
             EXPECT_TRUE(d.RadioSelection1.Checked()) << "the choice of the time before is forgotten";
             if (c.second) {
                 EXPECT_TRUE(d.RadioSelection2.Click());
@@ -113,22 +110,23 @@ TEST_F(DisplayChoice, OKOpensTheCheckedChoiceAndEveryOpeningStartsOnTheFirst) {
     }
     // Enter presses OK.
     ExpectDisplay("DisplayIrriForm");
-    Choose("Management", [](TSelectDisplayForm& d) { EXPECT_TRUE(d.RadioSelection1.PressKey(13)); });
+    Choose(DisplayPair::Management,
+           [](TSelectDisplayForm& d) { EXPECT_TRUE(d.RadioSelection1.PressKey(13)); });
     EXPECT_EQ(user.ModalForms().back(), "DisplayIrriForm");
 }
 
 TEST_F(DisplayChoice, APictureOpensItsDisplayWhateverIsChecked) {
     ExpectDisplay("DisplayGwtForm");
-    Choose("Soil characteristics", [](TSelectDisplayForm& d) { EXPECT_TRUE(d.ImagePhreat.Click()); });
+    Choose(DisplayPair::Soil, [](TSelectDisplayForm& d) { EXPECT_TRUE(d.ImagePhreat.Click()); });
     ExpectDisplay("DisplaySoilForm");
-    Choose("Soil characteristics", [](TSelectDisplayForm& d) {
+    Choose(DisplayPair::Soil, [](TSelectDisplayForm& d) {
         d.RadioSelection2.Click();
         EXPECT_TRUE(d.ImageSoil.Click());
     });
     ExpectDisplay("DisplayFieldForm");
-    Choose("Management", [](TSelectDisplayForm& d) { EXPECT_TRUE(d.ImageField.Click()); });
+    Choose(DisplayPair::Management, [](TSelectDisplayForm& d) { EXPECT_TRUE(d.ImageField.Click()); });
     ExpectDisplay("DisplayIrriForm");
-    Choose("Management", [](TSelectDisplayForm& d) {
+    Choose(DisplayPair::Management, [](TSelectDisplayForm& d) {
         d.RadioSelection2.Click();
         EXPECT_TRUE(d.ImageIrri.Click());
     });

@@ -2,6 +2,7 @@
 #include "runtime/Encoding.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 using namespace rt;
 namespace fs = std::filesystem;
@@ -31,12 +31,7 @@ public:
     void WriteBytes(const std::string& name, const std::string& bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
-    std::string ReadBytes(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string ReadBytes(const std::string& name) const { return test::ReadBytes(path_ / name); }
 
 private:
     fs::path path_;

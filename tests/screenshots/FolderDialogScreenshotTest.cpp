@@ -5,6 +5,7 @@
 #include "dialogs/SetPath.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -16,23 +17,24 @@ namespace {
 TEST(FolderDialogOnScreen, ARunsFolderWithCancelInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
     std::string runFolder = DataPath;
-    TPathMenu& p = *PathMenu;
     for (int language : {0, 1}) {
         Language = language;
-        p.Folder = &runFolder;
-        p.Show();
-        EXPECT_TRUE(p.CancelButton.Visible);
         const std::string name = std::string("PathMenu-run-") + (language == 1 ? "fr" : "en");
         SCOPED_TRACE(name);
-        test::ExpectUsableLayout(p, name);
-        driver.SavePng(p, out + "/" + name + ".png");
-        EXPECT_FALSE(QImage(QString::fromStdString(out + "/" + name + ".png")).isNull());
-        p.Close();
-        p.Folder = nullptr;
+        user.OnModal("PathMenu", [&](ui::Form& f) {
+            auto& p = static_cast<TPathMenu&>(f);
+            EXPECT_TRUE(p.CancelButton.Visible);
+            test::ExpectUsableLayout(p, name);
+            driver.SavePng(p, out + "/" + name + ".png");
+            EXPECT_FALSE(QImage(QString::fromStdString(out + "/" + name + ".png")).isNull());
+            p.CloseByUser();
+        });
+        EXPECT_FALSE(OpenPathMenu(runFolder));
     }
     EXPECT_EQ(runFolder, DataPath) << "closed without OK";
     Language = 0;

@@ -21,6 +21,7 @@
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -34,6 +35,7 @@ namespace {
 TEST(ForageWindowsOnScreen, ACycleAcrossTheYearEndInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateShellDialogs();
     CreateCropAnnualForms();
@@ -117,12 +119,13 @@ TEST(ForageWindowsOnScreen, ACycleAcrossTheYearEndInBothLanguages) {
         writeRun(2, 2, DateToDayNumber(19, 10, 1992), DateToDayNumber(22, 10, 1993),
                  DateToDayNumber(1, 4, 1993), DateToDayNumber(18, 10, 1993));
         ClimFile = ClimDataSetName = ClimFileFull = NoFileName;
-        TProjectCharMenu& x = *ProjectCharMenu;
-        x.PrepareForProject("PRM", "Meadow.PRM", true);
-        x.Show();
-        ASSERT_TRUE(x.SpinButton1.ClickUp());
-        shoot(x, "ProjectCharMenu-run2" + lang);
-        x.Hide();
+        user.OnModal("ProjectCharMenu", [&](ui::Form& f) {
+            auto& x = static_cast<TProjectCharMenu&>(f);
+            EXPECT_TRUE(x.SpinButton1.ClickUp());
+            shoot(x, "ProjectCharMenu-run2" + lang);
+            x.CloseByUser();
+        });
+        OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Meadow.PRM");
     }
     Language = 0;
 }

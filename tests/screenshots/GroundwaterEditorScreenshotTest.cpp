@@ -11,6 +11,7 @@
 #include "shell/ShellForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -20,18 +21,6 @@
 #include <vector>
 
 namespace {
-
-// A message the editor shows on closing is answered with its most cautious button and kept.
-class AnsweringDriver : public ui_qt::QtDriver {
-public:
-    std::vector<std::string> Messages;
-    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
-        Messages.push_back(box.Text);
-        if (box.Buttons & ui::mbCancel) return ui::mrCancel;
-        if (box.Buttons & ui::mbNo) return ui::mrNo;
-        return ui::mrOk;
-    }
-};
 
 // Every page of `pages` (and of the page controls on them) shot under `prefix`.
 void ShootPages(ui_qt::QtDriver& driver, ui::Form& form, ui::PageControl& pages, const std::string& prefix) {
@@ -48,7 +37,10 @@ void ShootPages(ui_qt::QtDriver& driver, ui::Form& form, ui::PageControl& pages,
 
 TEST(GroundwaterEditorOnScreen, ShallowGroundwaterInBothLanguages) {
     test::ProgramFolder folder;
-    AnsweringDriver driver;
+    ui_qt::QtDriver driver;
+    // A message the editor shows on closing is answered with its most cautious button.
+    test::ScriptedUser user(driver);
+    user.Unattended();
     folder.CopyResource("DATA");
     SetProgramFolders(folder.Root());
     CreateShellDialogs();

@@ -1,27 +1,37 @@
 #pragma once
-// What a window's opener sets before it shows the window (as the main window does), for the tests that
-// open every window in turn.
+// Opening each window as the program opens it, for the tests that open every window in turn: a window
+// whose opener prepares it is opened through that opener, as the main window opens it.
 #include "core/Global.h"
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
+#include "support/ScriptedUser.h"
 #include "ui/Ui.h"
+
+#include <functional>
 
 namespace test {
 
-// A window shown without its opener's preparation keeps what the last opener left. False for a window its
-// opener offers only with a project loaded, when there is none.
-inline bool PrepareAsItsOpenerDoes(ui::Form& form) {
-    const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
-    const bool project = FileInUse(ProjectFile) || FileInUse(MultipleProjectFile);
+// Opens `form` and runs `work` in it while it shows (not when it closed itself while opening). A window
+// with an opener of its own is shown modally by it and whatever `work` leaves open is closed as the user
+// closes it; any other is shown as it stands and left showing. False for a window its opener offers only
+// with a project loaded, when there is none.
+inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
+                                 const std::function<void(ui::Form&)>& work) {
+    const auto modal = [&](const std::function<void()>& open) {
+        user.OnModal(form.Name, [work](ui::Form& f) {
+            work(f);
+            if (f.Showing()) f.CloseByUser();
+        });
+        open();
+    };
     if (&form == ProjectCharMenu) {
-        if (FileInUse(multiple ? MultipleProjectFile : ProjectFile))
-            ProjectCharMenu->PrepareForProject(multiple ? "PRM" : "PRO",
-                                               multiple ? MultipleProjectFile : ProjectFile, false);
-        else
-            ProjectCharMenu->PrepareForProgramSettings(false);
+        modal([] { OpenProjectCharMenu(ProjectCharView::ProjectInUse); });
     } else if (&form == UpdateProjectForm) {
-        if (!project) return false;
-        UpdateProjectForm->FileExtEdit.SetText(multiple ? "PRM" : "PRO");
+        if (!FileInUse(ProjectFile) && !FileInUse(MultipleProjectFile)) return false;
+        modal([] { OpenUpdateProject(); });
+    } else {
+        form.Show();
+        if (form.Showing()) work(form);
     }
     return true;
 }

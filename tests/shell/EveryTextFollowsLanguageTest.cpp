@@ -14,11 +14,11 @@
 #include "shell/OpenUnit.h"
 #include "shell/Select.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -26,22 +26,6 @@
 #include <utility>
 
 namespace {
-
-// Windows opened one after the other without a person: messages are answered with their most cautious
-// button and a window that another one opens modally closes at once.
-class UnattendedUser : public ui::Driver {
-public:
-    // Runs when a window is shown modally (which then closes at once).
-    std::function<void(ui::Form&)> OnModalForm;
-    void RunModal(ui::Form& form) override {
-        if (OnModalForm) OnModalForm(form);
-    }
-    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
-        if (box.Buttons & ui::mbCancel) return ui::mrCancel;
-        if (box.Buttons & ui::mbNo) return ui::mrNo;
-        return ui::mrOk;
-    }
-};
 
 // What a person reads on a window, by where it stands ("Form.Control", with the item or cell).
 using Texts = std::map<std::string, std::string>;
@@ -148,31 +132,29 @@ Sweep ReadEveryWindow(int language, bool example) {
     }
     // The question and the file selection take their texts from whoever asks: they are read as their
     // openers show them.
-    UnattendedUser& user = dynamic_cast<UnattendedUser&>(ui::App().CurrentDriver());
-    user.OnModalForm = [&](ui::Form& f) {
-        if (&f == ConfirmForm || &f == SelectMenu)
-            Collect(f, sweep.Windows[f.Name], sweep.OtherTexts[f.Name]);
-    };
+    test::ScriptedUser& user = dynamic_cast<test::ScriptedUser&>(ui::App().CurrentDriver());
+    for (ui::Form* asker : {static_cast<ui::Form*>(ConfirmForm), static_cast<ui::Form*>(SelectMenu)})
+        user.OnModal(asker->Name,
+                     [&](ui::Form& f) { Collect(f, sweep.Windows[f.Name], sweep.OtherTexts[f.Name]); });
     AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
                LangText("to Crop File ?", "au Fichier de Culture ?"), true);
     MainMenu->FileExtEdit.SetText("CRO");
     MainMenu->SelectButtonClick(*MainMenu);
-    user.OnModalForm = nullptr;
     Language = language;
     for (ui::Form* form : ui::App().Forms()) {
         if (form == ConfirmForm || form == SelectMenu) continue;
-        if (!test::PrepareAsItsOpenerDoes(*form)) continue;
-        form->Show();
-        // The start window takes the language from its own list, where the person picks it.
-        if (form == OpenMenu && form->Showing()) OpenMenu->ComboBoxLanguage.Pick(language);
-        Language = language;
-        if (form->Showing()) Collect(*form, sweep.Windows[form->Name], sweep.OtherTexts[form->Name]);
-        // The start window relabels itself only when the language is picked, never on showing: it is left
-        // in English, as the program starts it, for the tests that come after.
-        if (form == OpenMenu && form->Showing()) {
-            OpenMenu->ComboBoxLanguage.Pick(0);
+        test::OpenAsTheProgramDoes(user, *form, [&](ui::Form& shown) {
+            // The start window takes the language from its own list, where the person picks it.
+            if (&shown == OpenMenu) OpenMenu->ComboBoxLanguage.Pick(language);
             Language = language;
-        }
+            if (shown.Showing()) Collect(shown, sweep.Windows[shown.Name], sweep.OtherTexts[shown.Name]);
+            // The start window relabels itself only when the language is picked, never on showing: it is
+            // left in English, as the program starts it, for the tests that come after.
+            if (&shown == OpenMenu && shown.Showing()) {
+                OpenMenu->ComboBoxLanguage.Pick(0);
+                Language = language;
+            }
+        });
         ui::App().HideAll();
     }
     return sweep;
@@ -227,14 +209,11 @@ bool SharedByBothLanguages(const std::string& text) {
 }
 
 TEST(AllWindows, EveryTextAPersonReadsFollowsTheLanguage) {
-    UnattendedUser user;
+    test::ScriptedUser user;
+    user.Unattended();
     struct Installed {
-        ui::Driver* previous;
-        ~Installed() {
-            ui::App().SetDriver(previous);
-            Language = 0;
-        }
-    } installed{ui::App().SetDriver(&user)};
+        ~Installed() { Language = 0; }
+    } installed;
     for (bool example : {false, true}) {
         SCOPED_TRACE(example ? "example project" : "fresh program");
         const Sweep english = ReadEveryWindow(0, example);
@@ -276,14 +255,11 @@ ui::Form* FindForm(const std::string& name) {
 // Texts a French window once showed in English (or cut), each where a person reads it, in a program
 // started in French.
 TEST(AllWindows, TextsOnceLeftInEnglishReadInFrench) {
-    UnattendedUser user;
+    test::ScriptedUser user;
+    user.Unattended();
     struct Installed {
-        ui::Driver* previous;
-        ~Installed() {
-            ui::App().SetDriver(previous);
-            Language = 0;
-        }
-    } installed{ui::App().SetDriver(&user)};
+        ~Installed() { Language = 0; }
+    } installed;
     ReadEveryWindow(1, false); // every window shown once, in a program started in French
     UpdateSimForm->SetUpdateCaptions();
     struct Row {
@@ -330,11 +306,10 @@ TEST(AllWindows, TextsOnceLeftInEnglishReadInFrench) {
         EXPECT_EQ(record->PeriodEndText, "toute date");
     }
     bool oldNameShown = false;
-    user.OnModalForm = [&](ui::Form& f) {
-        if (f.Name != "CopyMenu") return;
+    user.OnModal("CopyMenu", [&](ui::Form& f) {
         EXPECT_EQ(static_cast<TCopyMenu&>(f).EditOldName.Text(), "(Aucun)");
         oldNameShown = true;
-    };
+    });
     Language = 1;
     EXPECT_FALSE(AskSaveAs(NoFileName, "CRO", ""));
     EXPECT_TRUE(oldNameShown);

@@ -39,6 +39,8 @@ class HideFormsAfterEachTest : public testing::EmptyTestEventListener {
 
 ScriptedUser::ScriptedUser() : previous_(ui::App().SetDriver(this)) {}
 
+ScriptedUser::ScriptedUser(ui::Driver& toolkit) : toolkit_(&toolkit), previous_(ui::App().SetDriver(this)) {}
+
 ScriptedUser::~ScriptedUser() {
     ui::App().SetDriver(previous_);
     ui::App().HideAll();
@@ -76,6 +78,7 @@ void ScriptedUser::RunModal(ui::Form& form) {
     modalForms_.push_back(form.Name);
     auto it = scripts_.find(form.Name);
     if (it == scripts_.end() || it->second.empty()) {
+        if (unattended_) return;
         ADD_FAILURE() << "unexpected modal window \"" << form.Name << "\"";
         form.CloseByUser();
         return;
@@ -83,7 +86,8 @@ void ScriptedUser::RunModal(ui::Form& form) {
     Script script = std::move(it->second.front());
     it->second.pop_front();
     script(form);
-    if (form.Showing()) ADD_FAILURE() << "the script for \"" << form.Name << "\" left it open";
+    if (form.Showing() && !unattended_)
+        ADD_FAILURE() << "the script for \"" << form.Name << "\" left it open";
 }
 
 int ScriptedUser::ShowMessageBox(const ui::MessageBoxRequest& box) {
@@ -109,7 +113,7 @@ int ScriptedUser::ShowMessageBox(const ui::MessageBoxRequest& box) {
         if (!answers_.empty()) {
             answer = answers_.front();
             answers_.pop_front();
-        } else if (!failed) {
+        } else if (!failed && !unattended_) {
             ADD_FAILURE() << "nobody answered the question \"" << box.Text << "\"";
         }
     }
@@ -117,6 +121,30 @@ int ScriptedUser::ShowMessageBox(const ui::MessageBoxRequest& box) {
     shown.Answer = answer;
     messages_.push_back(shown);
     return answer;
+}
+
+int ScriptedUser::TextWidth(const ui::TFont& font, std::string_view text) {
+    return toolkit_ ? toolkit_->TextWidth(font, text) : ui::Driver::TextWidth(font, text);
+}
+
+int ScriptedUser::TextHeight(const ui::TFont& font) {
+    return toolkit_ ? toolkit_->TextHeight(font) : ui::Driver::TextHeight(font);
+}
+
+void ScriptedUser::ProcessMessages() {
+    if (toolkit_) toolkit_->ProcessMessages();
+}
+
+void ScriptedUser::FormShown(ui::Form& form) {
+    if (toolkit_) toolkit_->FormShown(form);
+}
+
+void ScriptedUser::FormHidden(ui::Form& form) {
+    if (toolkit_) toolkit_->FormHidden(form);
+}
+
+void ScriptedUser::CursorChanged(ui::TCursor cursor) {
+    if (toolkit_) toolkit_->CursorChanged(cursor);
 }
 
 } // namespace test

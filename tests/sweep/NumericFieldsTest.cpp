@@ -27,20 +27,6 @@
 
 namespace {
 
-// Windows opened one after the other without a person: every message is recorded and answered with its
-// most cautious button, and a window another one opens modally closes at once.
-class RecordingUser : public ui::Driver {
-public:
-    void RunModal(ui::Form&) override {}
-    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
-        Messages.push_back(box.Text);
-        if (box.Buttons & ui::mbCancel) return ui::mrCancel;
-        if (box.Buttons & ui::mbNo) return ui::mrNo;
-        return ui::mrOk;
-    }
-    std::vector<std::string> Messages;
-};
-
 std::string Where(const ui::Control& c) {
     return c.OwnerForm()->Name + "." + c.Name;
 }
@@ -115,7 +101,7 @@ const char* Expected(const std::string& where, const Typed& t) {
     return t.Message;
 }
 
-void SweepFields(RecordingUser& user, std::vector<ui::Edit*> const& fields, int& checked) {
+void SweepFields(test::ScriptedUser& user, std::vector<ui::Edit*> const& fields, int& checked) {
     for (ui::Edit* field : fields) {
         ShowSheetsOf(*field);
         if (!field->CanUserAct()) continue;
@@ -123,19 +109,19 @@ void SweepFields(RecordingUser& user, std::vector<ui::Edit*> const& fields, int&
             SCOPED_TRACE(Where(*field) + " \"" + t.Text + "\"");
             const std::string shown = field->Text();
             if (!field->Click()) continue; // the field before it kept the focus
-            user.Messages.clear();
+            user.ForgetMessages();
             ASSERT_TRUE(field->TypeText(t.Text));
             const std::string typedShown = field->Text();
             field->Leave();
-            EXPECT_TRUE(Holds(user.Messages, Expected(Where(*field), t)))
-                << "no message says so: " << Said(user.Messages) << " typed " << (typedShown);
+            EXPECT_TRUE(Holds(user.MessageTexts(), Expected(Where(*field), t)))
+                << "no message says so: " << Said(user.MessageTexts()) << " typed " << (typedShown);
             EXPECT_EQ(field->Text(), shown) << "the field lost its value";
             ++checked;
         }
     }
 }
 
-void SweepGrids(RecordingUser& user, std::vector<ui::StringGrid*> const& grids, int& checked) {
+void SweepGrids(test::ScriptedUser& user, std::vector<ui::StringGrid*> const& grids, int& checked) {
     for (ui::StringGrid* grid : grids) {
         ShowSheetsOf(*grid);
         if (!grid->CanUserAct()) continue;
@@ -147,12 +133,12 @@ void SweepGrids(RecordingUser& user, std::vector<ui::StringGrid*> const& grids, 
                     SCOPED_TRACE(Where(*grid) + " cell " + std::to_string(c) + "," + std::to_string(r) +
                                  " \"" + t.Text + "\"");
                     const std::string shown = grid->Cells(c, r);
-                    user.Messages.clear();
+                    user.ForgetMessages();
                     if (!grid->EditCell(c, r, t.Text)) continue; // a cell that takes no typing
                     const std::string typedShown = grid->Cells(c, r);
                     grid->PressKey(ui::VK_RETURN);
-                    EXPECT_TRUE(Holds(user.Messages, Expected(Where(*grid), t)))
-                        << "no message says so: " << Said(user.Messages) << " typed " << (typedShown);
+                    EXPECT_TRUE(Holds(user.MessageTexts(), Expected(Where(*grid), t)))
+                        << "no message says so: " << Said(user.MessageTexts()) << " typed " << (typedShown);
                     EXPECT_EQ(grid->Cells(c, r), shown) << "the cell lost its value";
                     ++checked;
                 }
@@ -161,15 +147,11 @@ void SweepGrids(RecordingUser& user, std::vector<ui::StringGrid*> const& grids, 
 }
 
 TEST(AllWindows, EveryNumericFieldRefusesWhatIsNoNumberItCanTake) {
-    RecordingUser user;
+    test::ScriptedUser user;
+    user.Unattended();
     struct Installed {
-        ui::Driver* previous;
-        ~Installed() {
-            ui::App().HideAll();
-            ui::App().SetDriver(previous);
-            Language = 0;
-        }
-    } installed{ui::App().SetDriver(&user)};
+        ~Installed() { Language = 0; }
+    } installed;
     std::vector<std::string> names;
     {
         test::ProgramFolder folder;
@@ -192,22 +174,20 @@ TEST(AllWindows, EveryNumericFieldRefusesWhatIsNoNumberItCanTake) {
         for (ui::Form* f : ui::App().Forms())
             if (f->Name == name) form = f;
         ASSERT_NE(form, nullptr);
-        if (!test::PrepareAsItsOpenerDoes(*form)) continue;
         // The window keeps its focused control from one showing to the next: it is given back, so that
         // the next opening starts where it would have without this sweep.
         ui::Control* focusedBefore = form->ActiveControl();
-        form->Show();
-        if (form->Showing()) {
+        test::OpenAsTheProgramDoes(user, *form, [&](ui::Form& shown) {
             std::vector<ui::Edit*> fields;
             std::vector<ui::StringGrid*> grids;
-            NumericControls(*form, fields, grids);
+            NumericControls(shown, fields, grids);
             SweepFields(user, fields, checked);
             SweepGrids(user, grids, checked);
-            form->SetActiveControl(focusedBefore);
+            shown.SetActiveControl(focusedBefore);
             // Closed as a person leaves it without keeping anything: the questions answered by Cancel or
             // No, then whatever still stands hidden.
-            if (form->Showing()) form->CloseByUser();
-        }
+            if (shown.Showing()) shown.CloseByUser();
+        });
         ui::App().HideAll();
     }
     EXPECT_GT(checked, 100) << "the fields were not reached";
@@ -263,11 +243,9 @@ TEST(AllWindows, ARangeMessageNamesTheField) {
         for (ui::Form* f : ui::App().Forms())
             if (f->Name == c.Form) form = f;
         ASSERT_NE(form, nullptr);
-        ASSERT_TRUE(test::PrepareAsItsOpenerDoes(*form));
         test::ScriptedUser user;
-        user.Show(*form);
         user.ExpectMessage(testing::StartsWith(c.Message));
-        c.Type(*form);
+        EXPECT_TRUE(test::OpenAsTheProgramDoes(user, *form, c.Type));
     }
     Language = 0;
 }

@@ -87,6 +87,53 @@ TEST(ScriptedUser, AnswersQuestionsInOrderAndRecordsEveryMessage) {
     EXPECT_EQ(user.Messages()[2].Type, ui::mtWarning);
 }
 
+// Unattended, nothing fails the test: questions get their most cautious button, a window nobody scripted
+// and one its script leaves open close without asking, and every message is kept.
+TEST(ScriptedUser, UnattendedAnswersCautiouslyAndClosesWhatItIsShown) {
+    Dialog d;
+    bool asked = false;
+    d.OnCloseQuery = [&asked](ui::Control&, bool&) { asked = true; };
+    test::ScriptedUser user;
+    user.Unattended();
+    EXPECT_EQ(ui::MessageDlg("keep?", ui::mtConfirmation, ui::mbYesNoCancel), ui::mrCancel);
+    EXPECT_EQ(ui::MessageDlg("overwrite?", ui::mtConfirmation, ui::mbYesNo), ui::mrNo);
+    ui::ShowMessage("done");
+    EXPECT_EQ(d.ShowModal(), ui::mrCancel);
+    user.OnModal("Dialog", [](ui::Form&) {});
+    EXPECT_EQ(d.ShowModal(), ui::mrCancel);
+    EXPECT_FALSE(d.Showing());
+    EXPECT_FALSE(asked);
+    EXPECT_THAT(user.MessageTexts(), ElementsAre("keep?", "overwrite?", "done"));
+    user.ForgetMessages();
+    EXPECT_TRUE(user.Messages().empty());
+}
+
+// At a real front end the toolkit measures the texts and sees the windows come and go.
+TEST(ScriptedUser, LeavesDrawingAndMeasuringToTheToolkit) {
+    struct Toolkit : ui::Driver {
+        void RunModal(ui::Form&) override { ADD_FAILURE() << "the user works in modal windows"; }
+        int ShowMessageBox(const ui::MessageBoxRequest&) override {
+            ADD_FAILURE() << "the user answers messages";
+            return ui::mrNone;
+        }
+        int TextWidth(const ui::TFont&, std::string_view text) override { return 100 * int(text.size()); }
+        int TextHeight(const ui::TFont&) override { return 77; }
+        void FormShown(ui::Form& f) override { events.push_back("shown " + f.Name); }
+        void FormHidden(ui::Form& f) override { events.push_back("hidden " + f.Name); }
+        std::vector<std::string> events;
+    } toolkit;
+    Dialog d;
+    {
+        test::ScriptedUser user(toolkit);
+        EXPECT_EQ(ui::App().CurrentDriver().TextWidth(d.Font, "abc"), 300);
+        EXPECT_EQ(ui::App().CurrentDriver().TextHeight(d.Font), 77);
+        user.ExpectMessage("saved");
+        ui::ShowMessage("saved");
+        test::ShowModal(user, d, [](Dialog& w) { w.OKButton.Click(); });
+    }
+    EXPECT_THAT(toolkit.events, ElementsAre("shown Dialog", "hidden Dialog"));
+}
+
 TEST(ScriptedUser, RestoresThePreviousDriver) {
     test::ScriptedUser outer;
     {

@@ -7,6 +7,7 @@
 #include "shell/AllForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QDir>
@@ -18,21 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Windows shown one after the other without a person: a message a window shows while it opens is kept
-// (and answered with its most cautious button), and a window that another one opens modally closes at
-// once.
-class UnattendedDriver : public ui_qt::QtDriver {
-public:
-    std::vector<std::string> Messages;
-    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
-        Messages.push_back(box.Text);
-        if (box.Buttons & ui::mbCancel) return ui::mrCancel;
-        if (box.Buttons & ui::mbNo) return ui::mrNo;
-        return ui::mrOk;
-    }
-    void RunModal(ui::Form&) override {}
-};
 
 void CollectPageControls(ui::Control& parent, std::vector<ui::PageControl*>& found) {
     for (ui::Control* c : parent.Controls()) {
@@ -60,7 +46,10 @@ void ExpectHidesThePages(ui_qt::QtDriver& driver, ui::Form& form, ui::Control& o
 
 TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
     test::ProgramFolder folder;
-    UnattendedDriver driver;
+    ui_qt::QtDriver driver;
+    // Windows shown one after the other without a person.
+    test::ScriptedUser user(driver);
+    user.Unattended();
     CreateAllForms();
     LoadInitialSettings();
     const char* env = std::getenv("SELVANOR_PNG_DIR");

@@ -1,5 +1,6 @@
 #include "calendar/windows/DisplayGrowingPeriod.h"
 
+#include "calendar/windows/CalendarForms.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "runtime/Numbers.h"
@@ -194,4 +195,9 @@ void TDisplayGPform::DescribeEndCriterion() {
     int first = DateToDayNumber(p.EndDay, p.EndMonth, 1901) - p.EndWindow + 1;
     if (first < 1) first += 365;
     Label2Start.SetCaption(DateOf(first));
+}
+
+void OpenGrowingPeriodDisplay() {
+    CreateCalendarForms();
+    DisplayGPform->ShowModal();
 }

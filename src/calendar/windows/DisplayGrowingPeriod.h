@@ -63,3 +63,6 @@ private:
 };
 
 extern TDisplayGPform* DisplayGPform;
+
+// Shows the display modally, as the crop windows open it (the calendar windows made when missing).
+void OpenGrowingPeriodDisplay();

@@ -893,3 +893,11 @@ void TDisplayClimMenu::EditFromCO2KeyDown(ui::Control& sender, int& key) {
 void TDisplayClimMenu::EditToCO2KeyDown(ui::Control& sender, int& key) {
     if (key == 13) EditToCO2Exit(sender);
 }
+
+void OpenClimateFileWindow() {
+    if (!DisplayClimMenu) return;
+    for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
+                          &DisplayClimMenu->SelectTempButton, &DisplayClimMenu->SelectCO2Button})
+        b->Visible = true;
+    DisplayClimMenu->ShowModal();
+}

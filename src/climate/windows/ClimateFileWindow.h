@@ -7,9 +7,9 @@
 // (climate/windows/DisplayClim.h): both windows derive from TClimatePagesForm, which holds the page controls
 // and fills them from the shared state.
 //
-// Calling it: SelectRainButton, SelectEToButton, SelectTempButton and SelectCO2Button made visible, then
-// DisplayClimMenu->ShowModal(). The shared climate changes as soon as a component is chosen; Cancel
-// restores it from the climate file named when the window opened.
+// Opened through OpenClimateFileWindow, which shows it modally with SelectRainButton, SelectEToButton,
+// SelectTempButton and SelectCO2Button visible. The shared climate changes as soon as a component is chosen;
+// Cancel restores it from the climate file named when the window opened.
 #include "climate/windows/ClimMonthly.h"
 #include "core/Global.h"
 #include "ui/Ui.h"
@@ -264,3 +264,6 @@ private:
 };
 
 extern TDisplayClimMenu* DisplayClimMenu; // created by CreateClimateForms()
+
+// Shows the window modally with the choice of every component offered.
+void OpenClimateFileWindow();

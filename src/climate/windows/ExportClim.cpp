@@ -331,9 +331,7 @@ void TAggregateForm::CheckBoxYrainClick(ui::Control&) {
 }
 
 void TAggregateForm::PathButtonClick(ui::Control&) {
-    PathDialogData = false;
-    PathDialogObs = false;
-    PathMenu->ShowModal();
+    OpenPathMenu(ProgramFolderKind::Output);
     LabelPath.SetCaption(OutputPath);
 }
 

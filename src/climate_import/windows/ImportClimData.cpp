@@ -1057,9 +1057,7 @@ void TImportClimMenu::OKButtonClick(ui::Control&) {
 
 void TImportClimMenu::PathButtonClick(ui::Control&) {
     const std::string before = rt::Trim(DataPath);
-    PathDialogData = true;
-    PathDialogObs = false;
-    PathMenu->ShowModal();
+    OpenPathMenu(ProgramFolderKind::Data);
     // The files listed were created in the folder left behind.
     if (rt::Trim(DataPath) != before) {
         created_.Clear();

@@ -1,7 +1,6 @@
 // The calendar page of the crop characteristics displays: the date of every stage of the cycle, the cycle
 // as a bar over a year that starts in a month the user picks, the corresponding ZEM-56 stages, and for a
 // perennial crop the way to its internal calendar.
-#include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/DisplayGrowingPeriod.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -141,10 +140,7 @@ void TCropDisplayBase::LayoutCalendar() {
 
 void TCropDisplayBase::WireCalendar() {
     OnChangeDo(ComboBoxM1, [this] { DrawCalendarBar(); });
-    OnClickDo(DisplayButtonGP, [] {
-        CreateCalendarForms();
-        DisplayGPform->ShowModal();
-    });
+    OnClickDo(DisplayButtonGP, [] { OpenGrowingPeriodDisplay(); });
 }
 
 void TCropDisplayBase::ShowStageDates() {

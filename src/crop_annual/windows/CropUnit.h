@@ -1152,6 +1152,8 @@ public:
     void CalibrationSFButtonClick(ui::Control& sender);
     void FillCalibrationWindow();
     void ReadCalibrationResult();
+    // The calibration window opened on the crop, and its result taken back.
+    void Calibrate();
     void ShowFertilityRelation();
     // The response charts of the sheet in front (CropUnitStressCharts.cpp).
     void PlotStressCharts();

@@ -442,9 +442,7 @@ void TCropNewMenu::RadioSFOnOffClick(bool on) {
         return;
     }
     // Switched on: the response is what the calibration makes of it, and so is the relation shown.
-    FillCalibrationWindow();
-    CalibrateSFMenu->ShowModal();
-    ReadCalibrationResult();
+    Calibrate();
     ShowParameterSet();
     ShowSheetFields();
     ShowFertilityRelation();

@@ -787,6 +787,12 @@ void TCropNewMenu::FillCalibrationWindow() {
     k.CheckBoxDeterminant.SetChecked(CheckBoxDeterminancy.Checked());
 }
 
+void TCropNewMenu::Calibrate() {
+    FillCalibrationWindow();
+    CalibrateSFMenu->ShowModal();
+    ReadCalibrationResult();
+}
+
 // The calibrated level and shape factors; a cancelled calibration gives back what was written.
 void TCropNewMenu::ReadCalibrationResult() {
     const TCalibrateSFMenu& k = *CalibrateSFMenu;
@@ -803,9 +809,7 @@ void TCropNewMenu::ReadCalibrationResult() {
 }
 
 void TCropNewMenu::CalibrationSFButtonClick(ui::Control&) {
-    FillCalibrationWindow();
-    CalibrateSFMenu->ShowModal();
-    ReadCalibrationResult();
+    Calibrate();
     ShowSheetFields();
     ShowFertilityRelation();
 }

@@ -1,7 +1,6 @@
 #include "crop_perennial/windows/CropPerennial.h"
 
 #include "calendar/PerennialCalendar.h"
-#include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/DisplayGrowingPeriod.h"
 #include "calendar/windows/GrowingPeriod.h"
 #include "core/CropFile.h"
@@ -169,10 +168,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     UpdateButtonGP.SetBounds(10, 40, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     DisplayButtonGP.SetBounds(10, 76, 130, 28);
-    DisplayButtonGP.OnClick = [](ui::Control&) {
-        CreateCalendarForms();
-        DisplayGPform->ShowModal();
-    };
+    DisplayButtonGP.OnClick = [](ui::Control&) { OpenGrowingPeriodDisplay(); };
     BuildDateSpins();
     BuildYearBar();
     // The stages sit beside the internal calendar, their panel right of the year bar: the rows above and

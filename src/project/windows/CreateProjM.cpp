@@ -1095,15 +1095,11 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
 }
 
 void TCreateProjMMenu::PathButtonClick(ui::Control&) {
-    PathDialogData = true;
-    PathDialogObs = false;
-    PathMenu->ShowModal();
+    OpenPathMenu(ProgramFolderKind::Data);
 }
 
 void TCreateProjMMenu::PathButtonFieldDataClick(ui::Control&) {
-    PathDialogData = false;
-    PathDialogObs = true;
-    PathMenu->ShowModal();
+    OpenPathMenu(ProgramFolderKind::Observations);
 }
 
 // ---------------------------------------------------------------------------------------------- Leaving

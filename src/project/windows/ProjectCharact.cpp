@@ -712,3 +712,29 @@ void TProjectCharMenu::SpinY1MYDownClick(ui::Control&) {
 void TProjectCharMenu::SpinY1MYUpClick(ui::Control&) {
     if (StepCalendarYearOn(CalendarView())) DrawProjectCalendar();
 }
+
+void OpenProjectCharMenu(ProjectCharView view, const std::string& previewKind,
+                         const std::string& previewFile) {
+    if (!ProjectCharMenu) return;
+    const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
+    const std::string kind = multiple ? "PRM" : "PRO";
+    const std::string project = multiple ? MultipleProjectFile : ProjectFile;
+    switch (view) {
+    case ProjectCharView::ProjectInUse:
+        if (FileInUse(project))
+            ProjectCharMenu->PrepareForProject(kind, project, false);
+        else
+            ProjectCharMenu->PrepareForProgramSettings(false);
+        break;
+    case ProjectCharView::Preview:
+        ProjectCharMenu->PrepareForProject(previewKind, previewFile, true);
+        break;
+    case ProjectCharView::RunSettings:
+        if (FileInUse(project))
+            ProjectCharMenu->PrepareForProgramSettings(true, kind, project);
+        else
+            ProjectCharMenu->PrepareForProgramSettings(true);
+        break;
+    }
+    ProjectCharMenu->ShowModal();
+}

@@ -6,11 +6,11 @@
 // stored with the project (or the current ones when it has none). Without a project only the current
 // program settings are offered.
 //
-// Callers prepare it through its hidden controls before showing it modally (PrepareForProject or
-// PrepareForProgramSettings do that): EditTypeProject ("PRO", "PRM" or "(None)"), LabelProjFile (the
-// project file name in the DATA folder), CheckBoxPrelimView (checked: a preview, no calendar page), the
-// visibility of TabSheetContent, ReturnButton and FileInfoPanel, and the window caption. Nothing is
-// handed back and nothing is written; the shared state is left as it was.
+// Every caller opens it through OpenProjectCharMenu, which prepares it through its hidden controls
+// (PrepareForProject or PrepareForProgramSettings do that) before showing it modally: EditTypeProject ("PRO",
+// "PRM" or "(None)"), LabelProjFile (the project file name in the DATA folder), CheckBoxPrelimView (checked:
+// a preview, no calendar page), the visibility of TabSheetContent, ReturnButton and FileInfoPanel, and the
+// window caption. Nothing is handed back and nothing is written; the shared state is left as it was.
 #include "core/Global.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "ui/Ui.h"
@@ -292,3 +292,19 @@ std::string ProjectDateText(int DayNr, bool WithYear);
 std::string ProjectYearText(int YearNr);
 
 extern TProjectCharMenu* ProjectCharMenu; // created by CreateProjectForms()
+
+// What the window shows, by the window it is reached from.
+enum class ProjectCharView {
+    // The main window's: the project in use (the multiple-run one when runs are set up from it), else
+    // the current program settings.
+    ProjectInUse,
+    // The file selection's preview of a project file not loaded.
+    Preview,
+    // The run window's: the program settings only, those stored with the project in use.
+    RunSettings,
+};
+
+// Prepares the window for `view` and shows it modally. A preview shows `previewFile`, a project file of
+// the DATA folder of `previewKind` ("PRO" or "PRM"); the other views take the project in use.
+void OpenProjectCharMenu(ProjectCharView view, const std::string& previewKind = NoFileName,
+                         const std::string& previewFile = NoFileName);

@@ -223,11 +223,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     OnCloseQuery = [this](ui::Control& s, bool& c) { FormCloseQuery(s, c); };
     SelectFileButton.OnClick = [this](ui::Control& s) { SelectFileButtonClick(s); };
-    PathButton.OnClick = [](ui::Control&) {
-        PathDialogData = true;
-        PathDialogObs = false;
-        PathMenu->ShowModal();
-    };
+    PathButton.OnClick = [](ui::Control&) { OpenPathMenu(ProgramFolderKind::Data); };
     for (ui::ComboBox* box : {&ComboCropDay, &ComboCropMonth})
         box->OnChange = [this](ui::Control&) {
             if (Activating || settingDates_) return;

@@ -723,15 +723,7 @@ void TUpdateProjectForm::PathButtonClick(ui::Control& sender) {
                              ? fileFull.substr(0, fileFull.size() - name.size())
                              : FolderOfKind(static_cast<int>(k));
     const std::string was = folder;
-    PathMenu->Folder = &folder;
-    try {
-        PathMenu->ShowModal();
-    } catch (...) {
-        PathMenu->Folder = nullptr;
-        throw;
-    }
-    PathMenu->Folder = nullptr;
-    if (folder == was) return; // Cancel, or the same folder
+    if (!OpenPathMenu(folder)) return; // Cancel, or the same folder
     FolderOfKind(static_cast<int>(k)) = folder;
     if (!inUse) return;
     if (!rt::FileExists(folder + name)) {
@@ -1071,4 +1063,14 @@ void TUpdateProjectForm::FormCloseQuery(ui::Control&, bool& CanClose) {
 
 void TUpdateProjectForm::FormClose(ui::Control&, ui::TCloseAction&) {
     Work.EraseWorkFiles();
+}
+
+void OpenUpdateProject(const std::string& kind) {
+    if (!UpdateProjectForm) return;
+    if (kind != NoFileName)
+        UpdateProjectForm->FileExtEdit.SetText(kind);
+    else
+        UpdateProjectForm->FileExtEdit.SetText(
+            Simulation.IsMultipleRun && FileInUse(MultipleProjectFile) ? "PRM" : "PRO");
+    UpdateProjectForm->ShowModal();
 }

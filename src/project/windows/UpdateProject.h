@@ -5,8 +5,9 @@
 // A multiple-run project is edited in its work copy in the SIMUL folder; the project file changes only
 // when the person saves, and a save that fails leaves it as it was.
 //
-// Callers load the project (names, run 1, the number of runs of a multiple-run project), set the hidden
-// FileExtEdit to "PRO" (single run; any other text is a multiple-run project) and show it modally.
+// Callers load the project (names, run 1, the number of runs of a multiple-run project) and open it through
+// OpenUpdateProject, which sets the hidden FileExtEdit to "PRO" (single run; any other text is a
+// multiple-run project) and shows it modally.
 #include "project/ProjectWorkFiles.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "ui/Ui.h"
@@ -241,6 +242,10 @@ private:
 };
 
 extern TUpdateProjectForm* UpdateProjectForm; // created by CreateProjectForms()
+
+// Shows the window modally on the loaded project, of `kind` ("PRO" or "PRM"); "(None)": the kind of the
+// project in use (the multiple-run one when runs are set up from it).
+void OpenUpdateProject(const std::string& kind = NoFileName);
 
 namespace project_windows {
 

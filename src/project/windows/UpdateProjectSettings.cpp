@@ -161,10 +161,8 @@ void TUpdateProjectForm::SettingButtonClick(ui::Control& sender) {
     } else if (&sender == &SettingFieldButton) {
         FieldSettings->ShowModal();
     } else if (&sender == &SettingROButton) {
-        RunoffSetting->EditCN.SetText(rt::FormatInt(SoilProfile.CurveNumber, 4));
-        RunoffSetting->LabelHydrologicSG.SetCaption(
-            HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat)));
-        RunoffSetting->ShowModal();
+        OpenRunoffSetting(rt::FormatInt(SoilProfile.CurveNumber, 4),
+                          HydrologicSoilGroup(SoilHorizons[0].Ksat));
     } else if (&sender == &SettingTempButton) {
         DefTempMenu->ShowModal();
     } else if (&sender == &SettingRainButton) {

@@ -277,9 +277,7 @@ void TOutputMenu::StoreOutputPrefix() {
 }
 
 void TOutputMenu::PathButtonClick(ui::Control&) {
-    PathDialogData = false;
-    PathDialogObs = false;
-    if (PathMenu) PathMenu->ShowModal();
+    OpenPathMenu(ProgramFolderKind::Output);
     LabelPathName.SetCaption(OutputPath);
 }
 

@@ -379,3 +379,10 @@ void TRunoffSetting::FormClose(ui::Control&, ui::TCloseAction&) {
     ProgramSettings.CNAdjustedToAMC = Adjust == 1;
     if (SettingsDialogsWriteSimulFiles()) SaveSoilSettings();
 }
+
+void OpenRunoffSetting(const std::string& curveNumber, int hydrologicGroup) {
+    if (!RunoffSetting) return;
+    RunoffSetting->EditCN.SetText(curveNumber);
+    RunoffSetting->LabelHydrologicSG.SetCaption(HydrologicGroupText(hydrologicGroup));
+    RunoffSetting->ShowModal();
+}

@@ -4,8 +4,8 @@
 // capillary rise. OK stores them in ProgramSettings and writes "Soil.PAR"; the close box stores only the
 // curve-number settings; Reset takes the defaults of "Default.PAR".
 //
-// The opener writes the curve number (AMC II) of the soil into the hidden EditCN before showing it, and
-// sets LabelHydrologicSG to the hydrologic soil group of the top horizon (HydrologicGroupText).
+// OpenRunoffSetting writes the curve number (AMC II) of the soil into the hidden EditCN before showing it,
+// and sets LabelHydrologicSG to the hydrologic soil group of the top horizon (HydrologicGroupText).
 #include "ui/Ui.h"
 
 #include <string>
@@ -114,3 +114,7 @@ double SaltDiffusionCurve(int F, double x);
 double InitialAbstractionMM(int curveNumber, int percentOfS);
 
 extern TRunoffSetting* RunoffSetting; // created by CreateSoilForms()
+
+// Shows the window modally for a soil of curve number `curveNumber` (as its field shows it) whose top
+// horizon is of the hydrologic soil group `hydrologicGroup` (1 to 4).
+void OpenRunoffSetting(const std::string& curveNumber, int hydrologicGroup);

@@ -1120,11 +1120,8 @@ void TSoilNewMenu::Lib1Click(ui::Control& sender) {
 }
 
 void TSoilNewMenu::ParamButtonClick(ui::Control&) {
-    if (!RunoffSetting) return;
     // The settings dialog shows the initial abstraction of the curve number being edited.
-    RunoffSetting->EditCN.SetText(EditCN.Text());
-    RunoffSetting->LabelHydrologicSG.SetCaption(HydrologicGroupText(work_.HydrologicGroup));
-    RunoffSetting->ShowModal();
+    OpenRunoffSetting(EditCN.Text(), work_.HydrologicGroup);
 }
 
 void TSoilNewMenu::UpdateButtonClick(ui::Control&) {

@@ -15,6 +15,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/DisplayList.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
@@ -90,9 +91,7 @@ protected:
         CalendarDescription = "Rains of March";
     }
 
-    void Answer(void (*press)(TConfirmForm&)) {
-        user.OnModal("ConfirmForm", [press](ui::Form& f) { press(static_cast<TConfirmForm&>(f)); });
-    }
+    void Answer(ui::Button TConfirmForm::*button) { test::AnswerConfirm(user, button); }
 
     std::vector<std::string> CalendarLines(const std::string& rel) const {
         std::vector<std::string> lines;
@@ -219,7 +218,7 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
         EXPECT_TRUE(f.RadioTmean.Checked());
         EXPECT_EQ(rt::Trim(f.DateLabelTemp.Caption()), "15 April 2014");
 
-        Answer([](TConfirmForm& c) { c.BitBtnYes.Click(); });
+        Answer(&TConfirmForm::BitBtnYes);
         f.MainButton.Click();
     });
     EXPECT_FALSE(CalendarForm->Showing());
@@ -267,7 +266,7 @@ TEST_F(CalendarEditor, AGeneratedDescriptionFollowsTheCriterionThatIsSaved) {
             f.EditTotRain2.Leave();
             ASSERT_EQ(f.CriterionNr(), 2);
             if (!ownWords) expected = f.DescribeOnsetCriterion();
-            Answer([](TConfirmForm& c) { c.BitBtnYes.Click(); });
+            Answer(&TConfirmForm::BitBtnYes);
             f.MainButton.Click();
         });
         ASSERT_FALSE(CalendarForm->Showing());
@@ -285,11 +284,11 @@ TEST_F(CalendarEditor, CancelKeepsTheEditorOpenAndNoDiscards) {
     test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
         f.PageControlCalendar.SelectTab(f.TabSheetDescription.PageIndex());
         test::TypeOver(f.CalendarDescriptionEdit, "Renamed");
-        Answer([](TConfirmForm& c) { c.BitBtnCancel.Click(); });
+        Answer(&TConfirmForm::BitBtnCancel);
         f.MainButton.Click();
         EXPECT_TRUE(f.Showing());
         EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "to Calendar File ?");
-        Answer([](TConfirmForm& c) { c.BitBtnNo.Click(); });
+        Answer(&TConfirmForm::BitBtnNo);
         f.CloseByUser();
     });
     EXPECT_FALSE(CalendarForm->Showing());

@@ -12,6 +12,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
@@ -71,9 +72,7 @@ protected:
         EditPerennialCalendar(5.0, 30.0, 0.0, true, year);
     }
 
-    void Answer(void (*press)(TConfirmForm&)) {
-        user.OnModal("ConfirmForm", [press](ui::Form& f) { press(static_cast<TConfirmForm&>(f)); });
-    }
+    void Answer(ui::Button TConfirmForm::*button) { test::AnswerConfirm(user, button); }
 };
 
 } // namespace
@@ -178,11 +177,11 @@ TEST_F(GrowingPeriodWindow, SavingAsksAndWritesTheCalendarIntoTheCropFile) {
             EXPECT_TRUE(f.ComboDay.Pick(0)) << "pick day";
             EXPECT_TRUE(f.ComboMonth.Pick(month - 1)) << "pick month";
             EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(1, month, 2014));
-            Answer([](TConfirmForm& c) { c.BitBtnCancel.Click(); });
+            Answer(&TConfirmForm::BitBtnCancel);
             leave();
             EXPECT_TRUE(f.Showing()) << "Cancel keeps the window with its edits";
             EXPECT_EQ(f.ComboMonth.ItemIndex(), month - 1);
-            Answer([](TConfirmForm& c) { c.BitBtnYes.Click(); });
+            Answer(&TConfirmForm::BitBtnYes);
             EXPECT_TRUE(leave());
         });
         EXPECT_EQ(PerennialPeriod.RestartDay, 1);
@@ -257,7 +256,7 @@ TEST_F(GrowingPeriodWindow, TheDisplayTellsEachSideInBothLanguages) {
             c.check(static_cast<TDisplayGPform&>(f));
             EXPECT_TRUE(static_cast<TDisplayGPform&>(f).BitBtnOK.Click());
         });
-        DisplayGPform->ShowModal();
+        OpenGrowingPeriodDisplay();
         SetUp(); // the fixed calendar again for the next case
     }
     Language = 0;

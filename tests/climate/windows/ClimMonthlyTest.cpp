@@ -56,7 +56,7 @@ void LookThenCancel(test::ScriptedUser& user, std::function<void(TDisplayClimMen
         act(w);
         w.CancelButton.Click();
     });
-    DisplayClimMenu->ShowModal();
+    OpenClimateFileWindow();
 }
 
 enum Page { Rain = 1, ETo = 2, Temperature = 3 };

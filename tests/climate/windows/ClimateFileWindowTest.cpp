@@ -80,7 +80,7 @@ TEST(ClimateFileWindow, TheDatesOfAClimateReadInEnglishAreShownInFrench) {
     UseClimateFile(folder, "Ghent.CLI",
                    test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     Language = 1;
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         EXPECT_EQ(w.FromToClimLabel.Caption(), "1 Janvier 2000 - 31 Décembre 2000");
         EXPECT_EQ(w.LabelFromRain.Caption(), " 1 Janvier 2000");
         EXPECT_EQ(w.LabelToRain.Caption(), "31 Décembre 2000");
@@ -97,7 +97,7 @@ TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMain
                    test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     std::string selectCaption;
     PickInSelection(user, "Other.PLU", &selectCaption);
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         EXPECT_EQ(w.Caption(), " Climatic data");
         EXPECT_EQ(w.RainfFileText.Caption(), "Ghent.PLU");
         EXPECT_EQ(w.FromToClimLabel.Caption(), "1 January 2000 - 31 December 2000");
@@ -143,7 +143,7 @@ TEST(ClimateFileWindow, SeriesThatDoNotOverlapBlockEveryWayToStoreTheClimate) {
     std::string selectCaption;
     PickInSelection(user, "Late.PLU", &selectCaption);
     PickInSelection(user, "Ghent.PLU");
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         EXPECT_EQ(w.Caption(), " Données climatiques");
         EXPECT_EQ(w.SelectRainButton.Caption(), "Sélectionner un autre fichier Pluie");
         w.PageControlClim.SelectTab(1);
@@ -169,7 +169,7 @@ TEST(ClimateFileWindow, CancelReadsTheComponentsBackFromTheClimateFileOfTheOpeni
     UseClimateFile(folder, "Ghent.CLI", onDisk);
     const rep_clim rainBefore = RainRecord;
     PickInSelection(user, "Other.PLU");
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         w.PageControlClim.SelectTab(0);
@@ -191,7 +191,7 @@ TEST(ClimateFileWindow, TheCloseBoxStoresTheNewRainFileAndTheTypedDescription) {
     UseClimateFile(folder, "Ghent.CLI",
                    test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     PickInSelection(user, "Other.PLU");
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         w.PageControlClim.SelectTab(0);
@@ -210,7 +210,7 @@ TEST(ClimateFileWindow, WithoutClimateFileNothingIsWrittenUnlessTheUserNamesANew
     CreateClimateForms();
     UseNoClimate();
     // Nothing chosen: Main Menu writes nothing.
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         EXPECT_FALSE(w.RangePanel.Visible);
         w.MainMenuButton.Click();
     });
@@ -226,7 +226,7 @@ TEST(ClimateFileWindow, WithoutClimateFileNothingIsWrittenUnlessTheUserNamesANew
         shownDescription = c.EditDescription.Text();
         c.CancelButton.Click();
     });
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         EXPECT_EQ(RainFile, "Ghent.PLU");
@@ -244,7 +244,7 @@ TEST(ClimateFileWindow, WithoutClimateFileNothingIsWrittenUnlessTheUserNamesANew
         test::TypeOver(c.EditDescription, "only rain");
         c.CopyButton.Click();
     });
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         w.MainMenuButton.Click();
@@ -267,7 +267,7 @@ TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
         s.UndoClimateButton.Click();
         s.OkButton.Click();
     });
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         EXPECT_FALSE(w.DisplayRainButton.Visible);
@@ -282,7 +282,7 @@ TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
         s.UndoClimateButton.Click();
         s.OkButton.Click();
     });
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         EXPECT_EQ(RainRecord.SeriesKind, SeriesDecadal);
@@ -320,7 +320,7 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
     // 10-daily rain of 20 mm from July to September 2000, monthly ETo of 2000 and 2001.
     UseClimateFile(folder, "Ghent.CLI",
                    test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clBlue), 9u);
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    25");
         EXPECT_TRUE(w.ImageRScale.Visible);
@@ -390,7 +390,7 @@ TEST(ClimateFileWindow, GivingUpARainFileWhoseDailyLineIsShownLeavesTheRainPageE
         s.UndoClimateButton.Click();
         s.OkButton.Click();
     });
-    test::ShowModal(user, *DisplayClimMenu, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.CheckDailyR.Click();
         ASSERT_TRUE(w.SelectRainButton.Click());
@@ -416,7 +416,7 @@ TEST(ClimateFileWindow, AnUnreadableSeriesClosesTheWindowAndKeepsTheClimate) {
     UseClimateFile(folder, "Broken.CLI", onDisk);
     const std::string description = ClimDescription, rainDescription = RainDescription;
     user.ExpectMessage(testing::HasSubstr("Broken.PLU"));
-    DisplayClimMenu->ShowModal();
+    OpenClimateFileWindow();
     EXPECT_EQ(user.Messages().size(), 1u);
     EXPECT_EQ(ClimFile, "Broken.CLI");
     EXPECT_EQ(ClimFileFull, DataPath + "Broken.CLI");

@@ -14,6 +14,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilComp.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ModalWork.h"
@@ -66,11 +67,8 @@ protected:
 
     // The confirm dialog's answer: its button pressed when it is shown.
     void Answer(bool yes, bool* cancelEnabled = nullptr) {
-        user.OnModal("ConfirmForm", [yes, cancelEnabled](ui::Form& f) {
-            auto& c = static_cast<TConfirmForm&>(f);
-            if (cancelEnabled) *cancelEnabled = c.BitBtnCancel.Enabled;
-            (yes ? c.BitBtnYes : c.BitBtnNo).Click();
-        });
+        test::AnswerConfirm(user, yes ? &TConfirmForm::BitBtnYes : &TConfirmForm::BitBtnNo, {},
+                            cancelEnabled);
     }
 };
 

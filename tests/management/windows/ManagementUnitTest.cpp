@@ -14,6 +14,7 @@
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/LayoutCheck.h"
@@ -31,12 +32,7 @@ using testing::HasSubstr;
 namespace {
 
 void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
-    user.OnModal("ConfirmForm", [button](ui::Form& f) {
-        auto& c = static_cast<TConfirmForm&>(f);
-        EXPECT_EQ(c.LabelQuestion.Caption(), "Save changes");
-        EXPECT_EQ(c.LabelFileType.Caption(), "to Management File ?");
-        (c.*button).Click();
-    });
+    test::AnswerConfirm(user, button, {"Save changes", "to Management File ?"});
 }
 
 // A named file "field.MAN" written by the program's own writer, with a schedule of cuttings when Days

@@ -9,6 +9,7 @@
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
@@ -90,13 +91,7 @@ void OpenEditor(test::ScriptedUser& user, Act act) {
 }
 
 void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button, bool* cancelEnabled = nullptr) {
-    user.OnModal("ConfirmForm", [button, cancelEnabled](ui::Form& f) {
-        auto& c = static_cast<TConfirmForm&>(f);
-        EXPECT_EQ(c.LabelQuestion.Caption(), "Save changes");
-        EXPECT_EQ(c.LabelFileType.Caption(), "to Off-Season File ?");
-        if (cancelEnabled) *cancelEnabled = c.BitBtnCancel.Enabled;
-        (c.*button).Click();
-    });
+    test::AnswerConfirm(user, button, {"Save changes", "to Off-Season File ?"}, cancelEnabled);
 }
 
 std::vector<int> Days(const ui::StringGrid& g) {

@@ -178,52 +178,49 @@ TEST_F(ProjectDisplay, PreviewOfAMultipleRunProjectMovesBetweenRunsAndMarksMissi
     ProgramSettings = current;
     ProgramParametersFileFull = NoFileName;
 
-    ShowDisplay(
-        [this] {
-            d->PrepareForProject("PRM", "Seq.PRM", true);
-            d->ShowModal();
-        },
-        [this, &current] {
-            EXPECT_TRUE(d->ReturnButton.Visible);
-            EXPECT_TRUE(d->MultiplePanel.Visible);
-            EXPECT_FALSE(d->TabSheetCalendar.TabVisible) << "a preview has no calendar page";
-            EXPECT_EQ(d->LabelRunTot.Caption(), "out of 3");
-            EXPECT_EQ(d->EditNri.Text(), "       1");
-            EXPECT_FALSE(d->PanelError.Visible);
-            EXPECT_EQ(d->LabelTempDescription.Caption(),
-                      "Default temperature data: Tmin = 7.5 and Tmax = " +
-                          rt::Trim(rt::FormatReal(current.DefaultTmax, 8, 1)) + " °C")
-                << "the project's default temperatures";
+    ShowDisplay([] { OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Seq.PRM"); },
+                [this, &current] {
+                    EXPECT_TRUE(d->ReturnButton.Visible);
+                    EXPECT_TRUE(d->MultiplePanel.Visible);
+                    EXPECT_FALSE(d->TabSheetCalendar.TabVisible) << "a preview has no calendar page";
+                    EXPECT_EQ(d->LabelRunTot.Caption(), "out of 3");
+                    EXPECT_EQ(d->EditNri.Text(), "       1");
+                    EXPECT_FALSE(d->PanelError.Visible);
+                    EXPECT_EQ(d->LabelTempDescription.Caption(),
+                              "Default temperature data: Tmin = 7.5 and Tmax = " +
+                                  rt::Trim(rt::FormatReal(current.DefaultTmax, 8, 1)) + " °C")
+                        << "the project's default temperatures";
 
-            EXPECT_TRUE(d->SpinButton1.ClickDown());
-            EXPECT_EQ(d->EditNri.Text(), "       1") << "stops at run 1";
+                    EXPECT_TRUE(d->SpinButton1.ClickDown());
+                    EXPECT_EQ(d->EditNri.Text(), "       1") << "stops at run 1";
 
-            EXPECT_TRUE(d->SpinButton1.ClickUp());
-            EXPECT_EQ(d->EditNri.Text(), "       2");
-            EXPECT_EQ(d->LabelTypeYear.Caption(), "2nd year (Not a Seeding/Planting year)");
-            EXPECT_EQ(d->FromSimLabel.Caption(), "From: 1 April 2015");
-            EXPECT_EQ(d->LabelSWCiniFile.Caption(), "KeepSWC");
-            EXPECT_EQ(d->LabelSWCiniFile.Color, ui::clSilver) << "kept soil water is not missing";
-            EXPECT_EQ(d->LabelSWCiniDescription.Caption(), "Keep soil water profile of previous run");
-            EXPECT_EQ(d->LabelCropFile.Color, ui::clFuchsia);
-            EXPECT_EQ(d->LabelCropDescription.Caption(), "File not found");
-            EXPECT_EQ(d->LabelSoilDescription.Caption(), "Loam profile") << "the other files still show";
-            EXPECT_TRUE(d->PanelError.Visible);
+                    EXPECT_TRUE(d->SpinButton1.ClickUp());
+                    EXPECT_EQ(d->EditNri.Text(), "       2");
+                    EXPECT_EQ(d->LabelTypeYear.Caption(), "2nd year (Not a Seeding/Planting year)");
+                    EXPECT_EQ(d->FromSimLabel.Caption(), "From: 1 April 2015");
+                    EXPECT_EQ(d->LabelSWCiniFile.Caption(), "KeepSWC");
+                    EXPECT_EQ(d->LabelSWCiniFile.Color, ui::clSilver) << "kept soil water is not missing";
+                    EXPECT_EQ(d->LabelSWCiniDescription.Caption(), "Keep soil water profile of previous run");
+                    EXPECT_EQ(d->LabelCropFile.Color, ui::clFuchsia);
+                    EXPECT_EQ(d->LabelCropDescription.Caption(), "File not found");
+                    EXPECT_EQ(d->LabelSoilDescription.Caption(), "Loam profile")
+                        << "the other files still show";
+                    EXPECT_TRUE(d->PanelError.Visible);
 
-            EXPECT_TRUE(d->SpinButton1.ClickUp());
-            EXPECT_EQ(d->LabelTypeYear.Caption(), "3rd year (Not a Seeding/Planting year)");
-            EXPECT_EQ(d->LabelCropFile.Color, ui::clSilver);
-            EXPECT_EQ(d->LabelCropDescription.Caption(), "Maize, Tunis");
-            EXPECT_FALSE(d->PanelError.Visible);
-            EXPECT_TRUE(d->SpinButton1.ClickUp());
-            EXPECT_EQ(d->EditNri.Text(), "       3") << "stops at the last run of the file";
+                    EXPECT_TRUE(d->SpinButton1.ClickUp());
+                    EXPECT_EQ(d->LabelTypeYear.Caption(), "3rd year (Not a Seeding/Planting year)");
+                    EXPECT_EQ(d->LabelCropFile.Color, ui::clSilver);
+                    EXPECT_EQ(d->LabelCropDescription.Caption(), "Maize, Tunis");
+                    EXPECT_FALSE(d->PanelError.Visible);
+                    EXPECT_TRUE(d->SpinButton1.ClickUp());
+                    EXPECT_EQ(d->EditNri.Text(), "       3") << "stops at the last run of the file";
 
-            EXPECT_TRUE(d->PageControlProj.SelectTab(2));
-            EXPECT_EQ(d->StaticTextPP.Caption(), " Seq.PPn ");
-            EXPECT_EQ(d->LabelTmin.Caption(), "         7.5");
-            EXPECT_EQ(d->LabelEffRain.Caption(), "USDA");
-            EXPECT_EQ(d->LabelCN.Caption(), current.CNAdjustedToAMC ? "no" : "yes");
-        });
+                    EXPECT_TRUE(d->PageControlProj.SelectTab(2));
+                    EXPECT_EQ(d->StaticTextPP.Caption(), " Seq.PPn ");
+                    EXPECT_EQ(d->LabelTmin.Caption(), "         7.5");
+                    EXPECT_EQ(d->LabelEffRain.Caption(), "USDA");
+                    EXPECT_EQ(d->LabelCN.Caption(), current.CNAdjustedToAMC ? "no" : "yes");
+                });
     EXPECT_EQ(ProgramSettings.DefaultTmin, current.DefaultTmin) << "a display changes no settings";
     EXPECT_EQ(ProgramParametersFileFull, NoFileName) << "nor the loaded project's settings file";
 }
@@ -327,25 +324,21 @@ TEST_F(ProjectDisplay, FrenchTextsAndARunWithoutClimateFoldsItsDaysIntoTheFirstY
     WriteRun("NoClim.PRO", 1, r);
     UseClimateYears(2014, 2016); // the current climate has years; the run's dates still fold
     Language = 1;
-    ShowDisplay(
-        [this] {
-            d->PrepareForProject("PRO", "NoClim.PRO", true);
-            d->ShowModal();
-        },
-        [this] {
-            EXPECT_EQ(d->Caption(), "  Affichage des caractéristiques du projet");
-            EXPECT_EQ(d->TabSheetContent.Caption(),
-                      "  Fichiers de l'environnement, des cultures et de la simulation  ");
-            EXPECT_EQ(d->LabelClimDescription.Caption(),
-                      "Spécifier les données climatiques lors de l'exécution de Selvanor");
-            EXPECT_EQ(d->LabelTypeYear.Caption(), "2e année (Pas une année de Semis/Repiquage");
-            EXPECT_EQ(d->LabelErrorFiles.Caption(), "Fichier(s) non trouvé(s)");
-            EXPECT_EQ(d->LabelCropDescription.Caption(), "Fichier introuvable");
-            EXPECT_EQ(d->LabelSWCiniDescription.Caption(),
-                      "Garder le profil d'eau du sol de la simulation précédente");
-            EXPECT_EQ(rt::Trim(d->ToSimLabel.Caption()), "-  à: 4 Février")
-                << "day 400 of a run without climate is 4 February, in no year of its own";
-        });
+    ShowDisplay([] { OpenProjectCharMenu(ProjectCharView::Preview, "PRO", "NoClim.PRO"); },
+                [this] {
+                    EXPECT_EQ(d->Caption(), "  Affichage des caractéristiques du projet");
+                    EXPECT_EQ(d->TabSheetContent.Caption(),
+                              "  Fichiers de l'environnement, des cultures et de la simulation  ");
+                    EXPECT_EQ(d->LabelClimDescription.Caption(),
+                              "Spécifier les données climatiques lors de l'exécution de Selvanor");
+                    EXPECT_EQ(d->LabelTypeYear.Caption(), "2e année (Pas une année de Semis/Repiquage");
+                    EXPECT_EQ(d->LabelErrorFiles.Caption(), "Fichier(s) non trouvé(s)");
+                    EXPECT_EQ(d->LabelCropDescription.Caption(), "Fichier introuvable");
+                    EXPECT_EQ(d->LabelSWCiniDescription.Caption(),
+                              "Garder le profil d'eau du sol de la simulation précédente");
+                    EXPECT_EQ(rt::Trim(d->ToSimLabel.Caption()), "-  à: 4 Février")
+                        << "day 400 of a run without climate is 4 February, in no year of its own";
+                });
     EXPECT_EQ(ClimDataSetName, "EToRainTempFile") << "restored after the dates are written";
 }
 
@@ -401,12 +394,7 @@ TEST_F(ProjectDisplay, AProjectCutShortIsReportedNamingTheFile) {
     const std::string text = folder.Read("DATA/Seq.PRM");
     folder.Write("DATA/Short.PRM", text.substr(0, text.size() / 2));
     user.ExpectMessage(testing::HasSubstr("Short.PRM"));
-    ShowDisplay(
-        [this] {
-            d->PrepareForProject("PRM", "Short.PRM", true);
-            d->ShowModal();
-        },
-        [] {});
+    ShowDisplay([] { OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Short.PRM"); }, [] {});
 }
 
 } // namespace
@@ -440,23 +428,20 @@ TEST_F(ProjectDisplay, AForageProjectShowsItsOwnPeriodsWithTheirYears) {
     ClimFile = ClimDataSetName = NoFileName;
     ClimRecord = rep_clim{};
     Crop.CropKind = CropKindFruitGrain;
-    ShowDisplay(
-        [this] {
-            d->PrepareForProject("PRM", "Meadow.PRM", true);
-            d->ShowModal();
-        },
-        [this] {
-            EXPECT_EQ(d->GrowingPeriodlabel.Caption(),
-                      "Growing period:  Sowing: 1 May 1992  -  End: 18 October 1992");
-            EXPECT_EQ(d->FromSimLabel.Caption(), "From: 1 May 1992");
-            EXPECT_EQ(d->ToSimLabel.Caption(), "-  To: 18 October 1992");
-            EXPECT_TRUE(d->SpinButton1.ClickUp());
-            EXPECT_EQ(d->GrowingPeriodlabel.Caption(),
-                      "Growing period:  Start: 1 April 1993  -  End: 18 October 1993")
-                << "a regrowth year starts, it is not sown";
-            EXPECT_EQ(d->FromSimLabel.Caption(), "From: 19 October 1992");
-            EXPECT_EQ(d->ToSimLabel.Caption(), "-  To: 22 October 1993") << "the period crosses a year end";
-        });
+    ShowDisplay([] { OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Meadow.PRM"); },
+                [this] {
+                    EXPECT_EQ(d->GrowingPeriodlabel.Caption(),
+                              "Growing period:  Sowing: 1 May 1992  -  End: 18 October 1992");
+                    EXPECT_EQ(d->FromSimLabel.Caption(), "From: 1 May 1992");
+                    EXPECT_EQ(d->ToSimLabel.Caption(), "-  To: 18 October 1992");
+                    EXPECT_TRUE(d->SpinButton1.ClickUp());
+                    EXPECT_EQ(d->GrowingPeriodlabel.Caption(),
+                              "Growing period:  Start: 1 April 1993  -  End: 18 October 1993")
+                        << "a regrowth year starts, it is not sown";
+                    EXPECT_EQ(d->FromSimLabel.Caption(), "From: 19 October 1992");
+                    EXPECT_EQ(d->ToSimLabel.Caption(), "-  To: 22 October 1993")
+                        << "the period crosses a year end";
+                });
 }
 
 } // namespace

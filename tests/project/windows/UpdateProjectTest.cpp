@@ -84,9 +84,8 @@ protected:
     }
 
     void Show(const std::string& Kind, const std::function<void()>& Work) {
-        w->FileExtEdit.SetText(Kind);
         user.OnModal("UpdateProjectForm", [Work](ui::Form&) { Work(); });
-        w->ShowModal();
+        OpenUpdateProject(Kind);
         EXPECT_FALSE(w->Showing());
         EXPECT_FALSE(folder.Exists("SIMUL/CopyA.PRM"));
         EXPECT_FALSE(folder.Exists("SIMUL/DayNumbers.CCC"));

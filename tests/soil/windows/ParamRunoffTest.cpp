@@ -6,7 +6,6 @@
 #include "core/SoilFile.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilForms.h"
-#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -32,10 +31,14 @@ struct RunoffFixture : testing::Test {
         ProgramSettings.CRShapeFactor = 16;
         ProgramSettings.InitialAbstraction = 5;
     }
-    // The window opens on the curve number of the soil being edited.
+    // The window opens on the curve number of the soil being edited (a soil of group 'C').
     void ShowWithCN(const std::string& cn, std::function<void(TRunoffSetting&)> work) {
-        RunoffSetting->EditCN.SetText(cn);
-        test::ShowModalClosedByScript(user, *RunoffSetting, work);
+        test::OpenModal(
+            user, *RunoffSetting, [cn] { OpenRunoffSetting(cn, 3); },
+            [work](TRunoffSetting& w) {
+                work(w);
+                EXPECT_FALSE(w.Showing()) << "the script ends with the window closed";
+            });
     }
     std::string SoilPar() const { return folder.Read("SIMUL/Soil.PAR"); }
 };
@@ -250,10 +253,9 @@ TEST_F(RunoffFixture, ACurveNumberThatIsNotAnIntegerIsReported) {
         w.OKButton.Click();
     });
     folder.Remove("SIMUL/Soil.PAR");
-    RunoffSetting->EditCN.SetText("7x");
     user.ExpectMessage(HasSubstr("7x"));
     user.OnModal("RunoffSetting", [](ui::Form& f) { static_cast<TRunoffSetting&>(f).CancelButton.Click(); });
-    RunoffSetting->ShowModal();
+    OpenRunoffSetting("7x", 3);
     EXPECT_FALSE(folder.Exists("SIMUL/Soil.PAR"));
 }
 
