@@ -9,11 +9,12 @@
 //
 // Calling it: SelectRainButton, SelectEToButton, SelectTempButton and SelectCO2Button made visible, then
 // DisplayClimMenu->ShowModal(). The shared climate changes as soon as a component is chosen; Cancel
-// restores it from the climate file named when the window opened.
+// gives back the state the window was shown with.
 #include "climate/windows/ClimMonthly.h"
 #include "core/Global.h"
 #include "ui/Ui.h"
 
+#include <optional>
 #include <string>
 
 // ---------------------------------------------------------------------------------------------------
@@ -256,7 +257,14 @@ public:
 
 private:
     bool newShowing_ = false;
+    // The whole state the window was shown with, which Cancel gives back; and the program settings then,
+    // which the settings dialogs opened from here store in their files as they close.
+    std::optional<SharedStateSnapshot> shownWith_;
+    rep_param settingsShownWith_;
     void SetDisplayClimMenuCaptions();
+    // Whether the series file of Kind ("PLU", "ETo" or "TMP") now holds another series than the one in
+    // the shared state: one of the series editors of this window saved it.
+    bool SeriesFileChanged(const std::string& Kind) const;
     // The climate file with the four names shown on the description page.
     void WriteShownClimateFile();
     bool ComposedClimateIsEmpty() const;
