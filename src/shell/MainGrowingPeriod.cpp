@@ -248,7 +248,8 @@ void TMainMenu::EditYearClick(ui::Control&) {
 }
 
 void TMainMenu::EditYearExit(ui::Control&) {
-    if (settingControls_) return;
+    // Hidden (climate data not linked to a year), the field holds no year the user typed.
+    if (settingControls_ || !YearPanel.Visible) return;
     if (!ReadSimulationYear()) return;
     const int reference = KeepReferenceDay();
     DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, Crop.FirstCropDay);
