@@ -310,6 +310,13 @@ TEST_F(PeriodSetApart, EveryWindowLeftByCancelLeavesThePeriodAndTheWholeStateAsT
              ASSERT_TRUE(w.SelectButton.Click());
          },
          {{"SelectMenu", Press("CancelButton")}}},
+        {"new calendar",
+         [](M& w) {
+             ASSERT_TRUE(w.CallendarButton.Click());
+             ASSERT_TRUE(w.RadioCalFile.Click());
+             ASSERT_TRUE(w.SelectButton.Click());
+         },
+         {{"SelectMenu", create(nullptr)}, {"CalendarForm", Press("BitBtnCancel")}}},
         {"new climate file",
          side(&M::ClimateButton, &M::SelectButton),
          {{"SelectMenu", create("RadioCreate3")}, {"CreateClimMenu", Press("CancelButton")}}},
