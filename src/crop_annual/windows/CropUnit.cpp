@@ -217,7 +217,6 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     }
     newShowing_ = false;
     salinityShownWith_ = Simulation.SalinityConsidered;
-    reachableHIShownWith_ = Simulation.ReachableHI;
     gddVariationPlotted_ = false;
     // Each crop's preview starts between its own thresholds, in the first soil horizon.
     previewECe_ = -9.9;
@@ -900,7 +899,6 @@ void TCropNewMenu::FitSimulationToCrop() {
 
 void TCropNewMenu::CancelButtonClick(ui::Control&) {
     Simulation.SalinityConsidered = salinityShownWith_;
-    Simulation.ReachableHI = reachableHIShownWith_;
     ModalResult = ui::mrCancel;
 }
 

@@ -163,6 +163,10 @@ TEST_F(PeriodSetApart, TheForageCropEditorLeftByCancelKeepsThePeriod) {
     ASSERT_TRUE(m->CropButton.Click());
     ASSERT_TRUE(m->CharacteristicsButton.Click());
     EXPECT_EQ(user.ModalForms().back(), "CropPlusMenu");
+    // The harvest index the forage crop's build-up reaches is left for the simulation however the editor
+    // closes.
+    EXPECT_EQ(Simulation.ReachableHI, Crop.HIo);
+    composed.Simulation.ReachableHI = Simulation.ReachableHI;
     ExpectAsComposed();
     Language = 0;
 }
