@@ -198,8 +198,10 @@ public:
     int RunNr() const { return runNr_; }
 
     // ---- Growing period, year of simulation, year of cultivation ----
-    void ReadSimulationYear();
-    void ReadCultivationYear();
+    // False when the text was refused (not a number): the field shows its last value again and nothing
+    // else may follow from it.
+    bool ReadSimulationYear();
+    bool ReadCultivationYear();
     void ApplyCropStartDay(int ReferenceDay);
     void DetermineGrowingPeriod();
     void CheckOnsetAgainstEnd(int FallbackDay);

@@ -44,24 +44,26 @@ void GetPerennialPeriodDays(int Year, const rep_PerennialPeriod& Period, int& Fi
     if (Period.GenerateEnd) LastDay -= Period.EndWindow - 1;
 }
 
-void TMainMenu::ReadSimulationYear() {
+bool TMainMenu::ReadSimulationYear() {
     int year = 2000;
     if (!rt::TryStrToInt(rt::Trim(EditYear.Text()), year)) year = 2000;
     MinimumInt = 1902;
     MaximumInt = 2099;
     FieldWidth = 6;
-    CheckIntegerRange(year, MinimumInt, MaximumInt, EditYear, FieldWidth);
+    if (!CheckIntegerRange(year, MinimumInt, MaximumInt, EditYear, FieldWidth)) return false;
     Simulation.OnsetYear = year;
+    return true;
 }
 
-void TMainMenu::ReadCultivationYear() {
+bool TMainMenu::ReadCultivationYear() {
     int year = 2;
     if (!rt::TryStrToInt(rt::Trim(EditYforage.Text()), year)) year = 2;
     MinimumInt = 1;
     MaximumInt = 125;
     FieldWidth = 5;
-    CheckByteRange(year, MinimumInt, MaximumInt, EditYforage, FieldWidth);
+    if (!CheckByteRange(year, MinimumInt, MaximumInt, EditYforage, FieldWidth)) return false;
     Simulation.CultivationYear = year;
+    return true;
 }
 
 void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
@@ -93,11 +95,16 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
         }
     }
     if (accepted) {
+        const int lastDay = c.LastCropDay;
         std::string text;
         ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
-        if (FileInUse(ClimFile) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
-            ExtendClimRecordToYearEnd(c.LastCropDay);
-        FitSimPeriodToCrop();
+        // A period set apart from the crop is the user's: fitting it to a cycle that did not move (an
+        // editor left by Cancel, a refused value) would only pull its end back to the crop's maturity.
+        if (Simulation.PeriodFollowsCrop || c.FirstCropDay != ReferenceDay || c.LastCropDay != lastDay) {
+            if (FileInUse(ClimFile) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+                ExtendClimRecordToYearEnd(c.LastCropDay);
+            FitSimPeriodToCrop();
+        }
         RecomputeFullCanopyUnderFertilityStress();
         if (!FileInUse(ClimFile)) Simulation.OnsetYear = 1901;
         return;
@@ -233,9 +240,10 @@ void TMainMenu::EditYearClick(ui::Control&) {
 }
 
 void TMainMenu::EditYearExit(ui::Control&) {
-    if (settingControls_) return;
+    // Hidden (climate data not linked to a year), the field holds no year the user typed.
+    if (settingControls_ || !YearPanel.Visible) return;
+    if (!ReadSimulationYear()) return;
     const int reference = KeepReferenceDay();
-    ReadSimulationYear();
     DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, Crop.FirstCropDay);
     DetermineGrowingPeriod();
     ApplyCropStartDay(reference);
@@ -284,7 +292,7 @@ void TMainMenu::EditYforageClick(ui::Control&) {
 void TMainMenu::EditYforageExit(ui::Control&) {
     if (settingControls_) return;
     const int old = Simulation.CultivationYear;
-    ReadCultivationYear();
+    if (!ReadCultivationYear()) return;
     const int year = Simulation.CultivationYear;
     if ((old == 1 && year > 1) || (old >= 2 && year == 1)) {
         if (year == 1) CheckCalendarAgainstEnd(Simulation.OnsetYear);

@@ -259,9 +259,12 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     if (kind == "SOL") {
         SoilNewMenu->ShowModal();
     } else if (kind == "CRO") {
+        // The day the crop started on when the editor opened: what the editor changed is measured from it,
+        // not from a reference an earlier change of the start left behind.
+        const int reference = Crop.FirstCropDay;
         OpenCropEditor(true);
         DeriveCropTimings();
-        ApplyCropStartDay(Simulation.CropDay1Selected);
+        ApplyCropStartDay(reference);
         RefreshMainMenu();
     } else if (kind == "GWT") {
         // The editor opens on the current table unless a new file was asked for.
@@ -277,8 +280,9 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "CAL") {
         // The editor opens on the current calendar.
         DialogAccepted = false;
+        const int reference = Crop.FirstCropDay;
         CalendarForm->ShowModal();
-        ApplyCropStartDay(Simulation.CropDay1Selected);
+        ApplyCropStartDay(reference);
         RefreshMainMenu();
         CalendarDescrTextBis.SetCaption(CalendarDescription);
     }

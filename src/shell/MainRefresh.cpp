@@ -38,6 +38,9 @@ void TMainMenu::ShowRunNr() {
 }
 
 void TMainMenu::FormActivate(ui::Control&) {
+    // A message box of the window's own (a refused value, a question) changed nothing it shows: the user
+    // goes on in the side panel and the field where the message left the focus.
+    if (ui::App().ActivatedByMessageBox(*this)) return;
     SetMainCaptions();
     CropPanel.Visible = false;
     LabelSidePanel("SOL");

@@ -200,9 +200,11 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     // What the user composed before the first project is what undoing the project brings back.
     if (IsProject(kind) && !ProjectLoaded()) environmentBeforeProject_.emplace();
     PrepareSelectMenu(kind);
+    const std::string fileBefore = SelectMenu->CurrentFileOfKind();
     const std::string cropFileBefore = rt::Trim(CropFileFull);
     DialogAccepted = false;
-    SelectMenu->ShowModal();
+    // Cancel and the close box load nothing: there is nothing to place anew.
+    const bool loaded = SelectMenu->ShowModal() == ui::mrOk;
 
     // The dialog may have switched between the two project kinds.
     const std::string chosen = SelectMenu->FileExtEdit.Text();
@@ -228,6 +230,9 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
             runNr_ = 1;
             ShowRunNr();
         }
+    } else if (!loaded || (creation && SelectMenu->CurrentFileOfKind() == fileBefore)) {
+        // The current file of the kind is the one the dialog was opened with: nothing was chosen, or the
+        // creation window was left without a new file.
     } else if (chosen == "SW0") {
         ApplyChosenInitialConditions();
     } else if (chosen == "CRO") {
@@ -314,8 +319,9 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         DialogAccepted = true;
         ObsInputForm->ShowModal();
     } else if (Kind == "CAL") {
+        const int reference = Crop.FirstCropDay;
         CalendarForm->ShowModal();
-        ApplyCropStartDay(Simulation.CropDay1Selected);
+        ApplyCropStartDay(reference);
         RefreshMainMenu();
     }
 }

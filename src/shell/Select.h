@@ -89,6 +89,9 @@ public:
     void CreateButtonClick(ui::Control& sender);
     void DisplayButtonClick(ui::Control& sender);
 
+    // The current file of the kind in FileExtEdit (for projects: of "PRO" or of "PRM").
+    std::string CurrentFileOfKind() const;
+
 private:
     std::string SelectedFileName; // the chosen name (no folder); "(None)" for none
     bool GridReady = false;       // grid clicks are ignored while the grid is being filled
@@ -99,8 +102,6 @@ private:
     void ShowNoFileInfo();
     void ShowProjectKind(const std::string& fileName);
     void TakeGridRow();
-    // The current file of the kind in FileExtEdit (for projects: of "PRO" or of "PRM").
-    std::string CurrentFileOfKind() const;
 
     // Makes SelectedFileName the current file of the kind; LoadSelection picks the climate loader for
     // "CLI". Both return false, with the shared state untouched and a message naming the file, when a

@@ -247,6 +247,8 @@ void TSelectMenu::LoadSelectedFile() {
         else
             ObservationsDescription = LangText("No field observations", "Pas des données de terrain");
     } else if (kind == "CAL") {
+        // No calendar while there is none already: the onset stays as it is.
+        if (none && !FileInUse(CalendarFile)) return;
         CalendarFile = name;
         CalendarFileFull = full(DataPath);
         if (!none) {

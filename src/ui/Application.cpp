@@ -137,7 +137,15 @@ int Application::MessageBox(const MessageBoxRequest& box) {
     MessageBoxRequest titled = box;
     titled.Title = TitleOf(box);
     int result = driver_->ShowMessageBox(titled);
-    Reactivate(before);
+    const Form* outer = activatedByMessageBox_;
+    activatedByMessageBox_ = before;
+    try {
+        Reactivate(before);
+    } catch (...) {
+        activatedByMessageBox_ = outer;
+        throw;
+    }
+    activatedByMessageBox_ = outer;
     return result;
 }
 

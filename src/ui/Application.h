@@ -124,6 +124,9 @@ public:
     int DialogCount() const { return dialogCount_; }
 
     int MessageBox(const MessageBoxRequest& box);
+    // True while `form` is activated again because a message box shown over it was closed, as against a
+    // window it opened: a form that refreshes itself on activation may keep what the user was working in.
+    bool ActivatedByMessageBox(const Form& form) const { return activatedByMessageBox_ == &form; }
     // Runs `action` as the window system runs the handling of one user input: an exception that
     // escapes it is shown as an error message box and goes no further. False when one escaped.
     bool Guard(const std::function<void()>& action);
@@ -146,6 +149,7 @@ private:
     TCursor cursor_ = crDefault;
     bool terminated_ = false;
     int dialogCount_ = 0;
+    const Form* activatedByMessageBox_ = nullptr;
     std::vector<Form*> forms_;
     std::vector<Form*> showing_; // in the order shown; the last is active
 

@@ -768,7 +768,7 @@ TEST_F(MainWindow, ClimateCalendarIrrigationOffSeasonAndFieldDataWindowsOpenFrom
              w.ClimateButton.Click();
              w.CharacteristicsButton.Click();
          },
-         "CancelButton", climateComponentsChosen},
+         "MainMenuButton", climateComponentsChosen},
     };
     user.AllowMessages();
     user.Show(*m);

@@ -227,6 +227,9 @@ private:
     int occurrences_ = 1;
     rep_OnsetCriteria values_; // one value per criterion: the presets of "Onset.PAR"
     rep_Onset window_;         // day numbers of the year shown
+    // The shared onset as the window was shown: a calendar started afresh resets it, and Cancel gives it
+    // back.
+    rep_Onset onsetShownWith_;
     int onsetDay_ = -9;
     int lastDay_ = -9;
     int gpLength_ = 0;

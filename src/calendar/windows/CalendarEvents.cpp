@@ -79,6 +79,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
     newShowing_ = false;
     ready_ = false;
     activating_ = true;
+    onsetShownWith_ = Onset;
 
     GroupBoxWarning.Visible = false;
     MainButton.Visible = true;
@@ -836,6 +837,7 @@ void TCalendarForm::BitBtnSaveAsClick(ui::Control&) {
 }
 
 void TCalendarForm::BitBtnCancelClick(ui::Control&) {
+    Onset = onsetShownWith_;
     ready_ = false;
     ModalResult = ui::mrCancel;
 }

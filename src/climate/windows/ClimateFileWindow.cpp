@@ -657,14 +657,15 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     SaveOnClose = false;
     FileEdit.SetText(ShownFileName(ClimFile));
     DescriptionEdit.SetText(ClimDescription);
-    const SharedStateSnapshot before;
+    shownWith_.emplace();
+    settingsShownWith_ = ProgramSettings;
     try {
         ResetRainAxisMaximum();
         DisplayClimateCharacteristics();
         ApplyClimateWarning();
         GroupBoxRainEToTmpPlot.DisplayCropTemperatureThresholds(SavedClimFile);
     } catch (const std::exception& e) {
-        before.Restore();
+        shownWith_->Restore();
         ui::MessageDlg(ui::App().ExceptionText(e), ui::mtError, ui::mbOK);
         ModalResult = ui::mrCancel;
         return;
@@ -846,18 +847,37 @@ void TDisplayClimMenu::SaveAsButtonClick(ui::Control&) {
     SelectSimpleMenu->FileListBox1.Update();
 }
 
-void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
-    ClimFile = SavedClimFile;
-    ClimFileFull = DataPath + ClimFile;
-    if (FileInUse(ClimFile))
-        LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
-    else
-        SetClimateToNone();
-    for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
-        FileExtEdit.SetText(kind);
-        UpdateClimateComponent();
+bool TDisplayClimMenu::SeriesFileChanged(const std::string& Kind) const {
+    Component c{};
+    if (!ComponentOfKind(Kind, c) || !c.Record || !FileInUse(*c.File)) return false;
+    std::string description;
+    rep_clim record = *c.Record;
+    try {
+        LoadClimateHeader(DataPath + *c.File, description, record);
+    } catch (const std::exception&) {
+        return false; // a file that cannot be read now leaves the series as it was shown
     }
+    return !(record == *c.Record) || description != *c.Description;
+}
+
+// Re-reading the climate file and its series would fit the crop and the simulation period to the climate
+// again, as if it had changed: a period set apart from the crop would end at the crop's maturity.
+void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     SaveOnClose = false;
+    if (!shownWith_) return;
+    const rep_param settings = ProgramSettings;
+    shownWith_->Restore();
+    ProgramSettings = settings;
+    if (!FileInUse(TemperatureFile) && (settings.DefaultTmin != settingsShownWith_.DefaultTmin ||
+                                        settings.DefaultTmax != settingsShownWith_.DefaultTmax))
+        TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, false);
+    // A series saved meanwhile is on disk: the climate is what its files hold, and the periods follow it.
+    for (const char* kind : {"PLU", "ETo", "TMP"}) {
+        if (!SeriesFileChanged(kind)) continue;
+        Component c{};
+        ComponentOfKind(kind, c);
+        LoadClimateComponent(kind, *c.File, ClimContentsNoFileTexts);
+    }
 }
 
 void TDisplayClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
@@ -865,8 +885,9 @@ void TDisplayClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (FileInUse(ClimFile)) {
         ClimDescription = DescriptionEdit.Text();
         WriteShownClimateFile();
-    } else {
-        // A composition without climate file is dropped without question.
+    } else if (!ComposedClimateIsEmpty()) {
+        // A composition without climate file is dropped without question. The empty one has nothing to
+        // drop: making it empty again would link the simulation period to the crop.
         SetClimateToNone();
     }
     SaveOnClose = false;

@@ -9,11 +9,12 @@
 //
 // Opened through OpenClimateFileWindow, which shows it modally with SelectRainButton, SelectEToButton,
 // SelectTempButton and SelectCO2Button visible. The shared climate changes as soon as a component is chosen;
-// Cancel restores it from the climate file named when the window opened.
+// Cancel gives back the state the window was shown with.
 #include "climate/windows/ClimMonthly.h"
 #include "core/Global.h"
 #include "ui/Ui.h"
 
+#include <optional>
 #include <string>
 
 // ---------------------------------------------------------------------------------------------------
@@ -257,7 +258,14 @@ public:
 private:
     bool newShowing_ = false;
     int kindAtShow_ = 0; // ClimDataKind when the window was shown
+    // The whole state the window was shown with, which Cancel gives back; and the program settings then,
+    // which the settings dialogs opened from here store in their files as they close.
+    std::optional<SharedStateSnapshot> shownWith_;
+    rep_param settingsShownWith_;
     void SetDisplayClimMenuCaptions();
+    // Whether the series file of Kind ("PLU", "ETo" or "TMP") now holds another series than the one in
+    // the shared state: one of the series editors of this window saved it.
+    bool SeriesFileChanged(const std::string& Kind) const;
     // The climate file with the four names shown on the description page.
     void WriteShownClimateFile();
     bool ComposedClimateIsEmpty() const;

@@ -558,7 +558,11 @@ void TClimateMenu::RestoreSeriesFromDisk() {
     std::string description;
     rep_clim onDisk;
     LoadClimateHeader(fullName_, description, onDisk);
-    (IsRain() ? RainRecord : EToRecord) = onDisk;
+    rep_clim& shown = IsRain() ? RainRecord : EToRecord;
+    // The series left as it was on disk changes no period: fitting the crop and the simulation period
+    // again would pull the end of a period set apart from the crop back to the crop's maturity.
+    if (onDisk == shown) return;
+    shown = onDisk;
     RefreshClimatePeriod();
 }
 

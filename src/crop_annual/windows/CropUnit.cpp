@@ -216,6 +216,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         return;
     }
     newShowing_ = false;
+    salinityShownWith_ = Simulation.SalinityConsidered;
     gddVariationPlotted_ = false;
     // Each crop's preview starts between its own thresholds, in the first soil horizon.
     previewECe_ = -9.9;
@@ -897,6 +898,7 @@ void TCropNewMenu::FitSimulationToCrop() {
 }
 
 void TCropNewMenu::CancelButtonClick(ui::Control&) {
+    Simulation.SalinityConsidered = salinityShownWith_;
     ModalResult = ui::mrCancel;
 }
 

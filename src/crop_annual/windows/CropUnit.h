@@ -1235,6 +1235,9 @@ protected:
     void ApplyCDC(double cdc);
     void FullCanopyFromGDDCGC();
     bool newShowing_ = false;
+    // The salinity flag of the simulation as the window was shown: the editor sets it as it shows the crop,
+    // and Cancel gives it back.
+    bool salinityShownWith_ = false;
     // The temperatures of the cycle's days tcropFirst_..tcropLast_, read once from the temperature record
     // (empty without a temperature file): the degree-day plots and trial seasons walk them, so they follow
     // the cycle.
