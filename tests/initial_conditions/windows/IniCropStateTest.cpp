@@ -136,14 +136,14 @@ TEST_F(IniCropState, TransplantedAndRegrowingCropsStartFromTheirInitialCanopy) {
 
 TEST_F(IniCropState, WeedsRaiseTheCoverAndTheSeedlingMinimumStaysBelowTheMaximum) {
     FieldManagement.WeedCoverClosure = 50;
-    // Next to the straight line (shape 0.01): factor 1 + 0.25 x 0.49875 = 1.1246875 on a cover of 5 %.
+    // Shape 0 is the straight line: factor 1 + 0.25 x 0.5 = 1.125 on a cover of 5 %.
     FieldManagement.WeedShape = 0;
     Crop.PlantingMethod = PlantingTransplanted;
     Crop.DaysToEmergence = 0;
     StartOn(100);
-    EXPECT_NEAR(w.CCiniDefault, 5.6234375, 1e-6);
+    EXPECT_NEAR(w.CCiniDefault, 5.625, 1e-6);
     EXPECT_EQ(w.CCiniMax, 5.62);
-    // 5.6234 rounded up would be 5.63, above every value the field accepts.
+    // 5.625 rounded up would be 5.63, above every value the field accepts.
     EXPECT_EQ(w.CCiniMin, 5.62);
     EXPECT_EQ(WeedCoverText(), "Crop and weeds (Weed cover: 50 %)");
     FieldManagement.WeedCoverChange = 30;
