@@ -257,9 +257,11 @@ void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const re
     line.Put(GD, d.DayGDD);
     line.Put(Z, RootingDepth);
     line.Put(StExp, d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : OutputNoValue);
-    line.Put(StSto, rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : OutputNoValue);
+    line.Put(StSto,
+             rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : OutputNoValue);
     line.Put(StSen, d.StressSenescence);
-    line.Put(StSalt, RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : OutputNoValue);
+    line.Put(StSalt,
+             RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : OutputNoValue);
     line.Put(StWeed, CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : OutputNoValue);
     line.Put(CC, 100.0 * CanopyCover);
     line.Put(CCw, 100.0 * d.DayCCw);
@@ -268,7 +270,8 @@ void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const re
     const long long coldStress = Ks < 1.0 ? rt::Round(100.0 * (1.0 - Ks)) : 0;
     line.Put(StTr, static_cast<double>(coldStress));
     // Below 100 % cold stress Ks is at least 0.005, so the division is safe.
-    const double kcTr = (DayETo > 0.0 && DayTrx > 0.0 && coldStress < 100) ? DayTrx / (DayETo * Ks) : OutputNoValue;
+    const double kcTr =
+        (DayETo > 0.0 && DayTrx > 0.0 && coldStress < 100) ? DayTrx / (DayETo * Ks) : OutputNoValue;
     line.Put(KcTr, kcTr);
     line.Put(Trx, DayTrx);
     line.Put(Tr, DayTr);
@@ -279,7 +282,8 @@ void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const re
     line.Put(Biomass, biomass);
     line.Put(HI, biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : OutputNoValueTenths);
     line.Put(YDry, yield);
-    line.Put(YFresh, Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : OutputNoValue);
+    line.Put(YFresh,
+             Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : OutputNoValue);
     long long relative = OutputNoValue;
     if (rt::Round(1000.0 * biomass) > 0 && rt::Round(1000.0 * referenceBiomass) > 0 && green) {
         relative = rt::Round(100.0 * biomass / referenceBiomass);
