@@ -314,11 +314,7 @@ TEST_F(DisplaysLeaveTheModel, WithTheWaterTableInTheProfile) {
 
 TEST_F(DisplaysLeaveTheModel, RightAfterACuttingOfAForageCrop) {
     LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-    std::string list = "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
-    for (int line = 3; line <= 11; ++line)
-        list += "     0         : setting " + std::to_string(line) + "\n";
-    list += "\n Harvest Day\n==============\n    40\n    80\n";
-    folder.Write("SIMUL/Cuttings.Svn", list);
+    test::WriteCuttingDays(folder, {40, 80});
     Crop.CropKind = CropKindForage;
     FieldManagement.CuttingsOn = true;
     test::RunInWindow(user, [&](TRunMenu& r) {

@@ -38,11 +38,7 @@ protected:
 
 TEST_F(FinalHarvest, TheCuttingAtMaturityIsDatedOnTheLastDayOfTheRun) {
     LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-    std::string list = "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
-    for (int line = 3; line <= 11; ++line)
-        list += "     0         : setting " + std::to_string(line) + "\n";
-    list += "\n Harvest Day\n==============\n    40\n    80\n";
-    folder.Write("SIMUL/Cuttings.Svn", list);
+    test::WriteCuttingDays(folder, {40, 80});
     FieldManagement.CuttingsOn = true;
     FieldManagement.FinalHarvestAtMaturity = true;
     const int first = Crop.FirstCropDay;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace test {
@@ -67,6 +68,17 @@ inline void ChooseStopDate(TRunMenu& r, int DayNr) {
     ASSERT_TRUE(r.ToDayRunBox.Pick(d - 1));
     ASSERT_TRUE(r.ToMonthRunBox.Pick(m - 1));
     ASSERT_TRUE(test::TypeInto(r.ToYearRunEdit, std::to_string(y)));
+}
+
+// The program's cutting schedule (SIMUL/Cuttings.Svn) with a cut on each of the given days of the crop.
+inline void WriteCuttingDays(ProgramFolder& folder, std::initializer_list<int> days) {
+    std::string list = "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
+    for (int line = 3; line <= 11; ++line)
+        list += "     0         : setting " + std::to_string(line) + "\n";
+    list += "\n Harvest Day\n==============\n";
+    for (int day : days)
+        list += "    " + std::to_string(day) + "\n";
+    folder.Write("SIMUL/Cuttings.Svn", list);
 }
 
 } // namespace test
