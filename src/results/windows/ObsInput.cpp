@@ -768,7 +768,10 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
 
 void TObsInputForm::CancelButtonClick(ui::Control&) {
     ObsWarnOnClose = false;
-    if (shownWith_) shownWith_->Restore();
+    if (!shownWith_) return;
+    const ModelState model = SharedState;
+    shownWith_->Restore();
+    SharedState = model;
 }
 
 void TObsInputForm::FormClose(ui::Control&, ui::TCloseAction&) {

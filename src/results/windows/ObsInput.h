@@ -180,8 +180,8 @@ public:
 
 private:
     bool newShowing_ = false;
-    // Everything as the window was shown, given back by Cancel: reading the observations to show them
-    // moves the modules' shares.
+    // The modules' shares as the window was shown, given back by Cancel: reading the observations to show
+    // them moves them.
     std::optional<SharedStateSnapshot> shownWith_;
     // The limits of a grid column: Minimum, Maximum, and how a value is written back.
     void ColumnLimits(int Col, double& Minimum, double& Maximum) const;
