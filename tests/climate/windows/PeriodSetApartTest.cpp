@@ -367,6 +367,21 @@ TEST_F(PeriodSetApart, EveryWindowLeftByCancelLeavesThePeriodAndTheWholeStateAsT
         {"new climate file",
          side(&M::ClimateButton, &M::SelectButton),
          {{"SelectMenu", create("RadioCreate3")}, {"CreateClimMenu", Press("CancelButton")}}},
+        // The series chosen in the window are read, moving the modules' shares.
+        {"new climate file, a rain series chosen in it",
+         side(&M::ClimateButton, &M::SelectButton),
+         {{"SelectMenu", create("RadioCreate3")},
+          {"CreateClimMenu",
+           [](ui::Form& f) {
+               Press("SelectButton")(f);
+               Press("CancelButton")(f);
+           }},
+          {"SelectMenu",
+           [](ui::Form& f) {
+               auto& s = static_cast<TSelectMenu&>(f);
+               s.StringGrid1.SelectCell(0, RowOf(s.StringGrid1, "Wageningen.PLU"));
+               ASSERT_TRUE(s.OkButton.Click());
+           }}}},
         {"weather import",
          side(&M::ClimateButton, &M::SelectButton),
          {{"SelectMenu", create("RadioCreate2")}, {"ImportClimMenu", Press("CancelButton")}}},
