@@ -844,6 +844,7 @@ void TCalendarForm::BitBtnCancelClick(ui::Control&) {
 
 void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (!ready_) return;
+    bool saved = false;
     if (FileInUse(CalendarFile)) {
         if (CalendarChanged()) {
             const ConfirmAnswer answer =
@@ -853,10 +854,16 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
                 action = ui::caNone;
                 return;
             }
-            if (answer == ConfirmAnswer::Yes) SaveCalendar(CalendarFileFull);
+            if (answer == ConfirmAnswer::Yes) {
+                SaveCalendar(CalendarFileFull);
+                saved = true;
+            }
         }
     } else {
-        OfferSaveAs(CalendarDescriptionEdit.Text());
+        saved = OfferSaveAs(CalendarDescriptionEdit.Text());
     }
+    // A calendar started afresh reset the onset; left unsaved, the onset is the one the window was shown
+    // with, as after Cancel.
+    if (!saved) Onset = onsetShownWith_;
     ready_ = false;
 }

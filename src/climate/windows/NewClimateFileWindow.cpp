@@ -156,7 +156,7 @@ void TCreateClimMenu::FormActivate(ui::Control&) {
     EditExtension.SetText("CLI");
     before_ = {Crop.FirstCropDay, Crop.LastCropDay, Simulation.PeriodFollowsCrop, Simulation.FirstSimDay,
                Simulation.LastSimDay};
-    stateBefore_ = SharedState;
+    stateBefore_.emplace();
     ResetClimateComponents();
     const std::pair<const char*, std::string*> offered[] = {
         {"PLU", &offeredRain_}, {"ETo", &offeredETo_}, {"TMP", &offeredTemperature_}};
@@ -270,7 +270,7 @@ void TCreateClimMenu::CancelButtonClick(ui::Control&) {
 
 void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!RestoreOnClose) return;
-    SharedState = stateBefore_;
+    if (stateBefore_) stateBefore_->Restore();
 }
 
 void TCreateClimMenu::KeepPeriodsWithNewClimate() {

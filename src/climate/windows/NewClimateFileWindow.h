@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "ui/Ui.h"
 
+#include <optional>
 #include <string>
 
 class TCreateClimMenu : public ui::Form {
@@ -85,8 +86,9 @@ private:
         int SimFirst = 0, SimLast = 0;
     } before_;
     // Everything as it was when the window was opened: left without a new file, the window has changed
-    // nothing, not even what the climate's reloading would place anew (the onset window, the chart kind).
-    ModelState stateBefore_;
+    // nothing, not even what the climate's reloading would place anew (the onset window, the chart kind)
+    // nor the modules' shares.
+    std::optional<SharedStateSnapshot> stateBefore_;
     void KeepPeriodsWithNewClimate();
     void SetCreateClimMenuCaptions();
     void LabelKindButtons();

@@ -538,6 +538,7 @@ void TImportClimMenu::FormActivate(ui::Control&) {
         return;
     }
     filled_ = true;
+    shownWith_.emplace();
     ShowImportCaptions();
     BuildClimaticParameterTable();
     FillParameterGrids();
@@ -586,6 +587,13 @@ void RefreshFileLists() {
 
 void TImportClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     GroupBoxCode.Visible = false;
+    if (shownWith_) {
+        // What the import gave the model (the series it made, the folder it read from) stays.
+        const ModelState model = SharedState;
+        shownWith_->Restore();
+        SharedState = model;
+        shownWith_.reset();
+    }
     RefreshFileLists();
 }
 

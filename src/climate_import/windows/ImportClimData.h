@@ -9,10 +9,12 @@
 // is reported and replaced by the limit, never silently.
 #include "climate_import/ImportReport.h"
 #include "climate_import/windows/ImportExecution.h"
+#include "core/Global.h"
 #include "ui/Ui.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TImportClimMenu : public ui::Form {
@@ -227,6 +229,9 @@ public:
     ui::StringGrid* ChoiceGridOf(int Code, int& Row);
 
 private:
+    // The modules' shares as the window was shown. The import's scan, settings and markers are its own
+    // working state: the window gives them back when it closes, whatever it wrote.
+    std::optional<SharedStateSnapshot> shownWith_;
     int currentColumn_ = 1;
     bool degMin_ = true;              // the latitude is entered in degrees and minutes
     bool angstromCalibrated_ = false; // the person chose to give as and bs

@@ -848,7 +848,8 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
 void TCropNewMenu::SaveButtonClick(ui::Control&) {
     if (protected_) return;
     bool stayOpen = false;
-    bool taken = false; // the crop took the edits or the first day
+    bool taken = false;  // the crop took the edits or the first day
+    bool stored = false; // the crop took the edits
     const bool changed = CropEditsDiffer(Work, ControlStates(), Crop, CropDescription);
     const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
     if (changed) {
@@ -861,6 +862,7 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
             Work.c.FirstCropDay = Work.SowingDay;
             StoreAndWrite(CropFileFull);
             taken = true;
+            stored = true;
         }
     } else if (dayChanged) {
         Crop.FirstCropDay = Work.SowingDay;
@@ -874,6 +876,8 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         PassOnsetToCalendarDisplay();
     }
     if (taken) FitSimulationToCrop();
+    // The salinity switch follows the edits shown; edits not stored leave it as the window found it.
+    if (!stored && !stayOpen) Simulation.SalinityConsidered = salinityShownWith_;
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     ProgramSettings.DefaultTmin = Work.TminDefault;
     ProgramSettings.DefaultTmax = Work.TmaxDefault;

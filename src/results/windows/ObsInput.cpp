@@ -338,6 +338,7 @@ void TObsInputForm::FormActivate(ui::Control&) {
         return;
     }
     newShowing_ = false;
+    shownWith_.emplace();
     Flag activating(ObsActivating);
     ObsCreateMode = DialogAccepted;
     // A new file is made by "Create" only: its close box closes as Cancel would.
@@ -767,6 +768,10 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
 
 void TObsInputForm::CancelButtonClick(ui::Control&) {
     ObsWarnOnClose = false;
+    if (!shownWith_) return;
+    const ModelState model = SharedState;
+    shownWith_->Restore();
+    SharedState = model;
 }
 
 void TObsInputForm::FormClose(ui::Control&, ui::TCloseAction&) {

@@ -10,10 +10,12 @@
 // The grid routines below work on any observation grid laid out as the file routines expect (column 0 the
 // row number, 1 the date, 2 the day number, 3-8 the values, row 0 the headings); the field data display
 // and the evaluation window use them on their own grids.
+#include "core/Global.h"
 #include "management/windows/FieldDrawings.h"
 #include "ui/Ui.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // Headings in the current language and Rows empty rows numbered 1, 2 ... (every earlier cell is cleared).
@@ -178,6 +180,9 @@ public:
 
 private:
     bool newShowing_ = false;
+    // The modules' shares as the window was shown, given back by Cancel: reading the observations to show
+    // them moves them.
+    std::optional<SharedStateSnapshot> shownWith_;
     // The limits of a grid column: Minimum, Maximum, and how a value is written back.
     void ColumnLimits(int Col, double& Minimum, double& Maximum) const;
     // A value beyond its limits becomes the limit, with a message naming the column.

@@ -7,6 +7,7 @@
 #include "core/InitialSettings.h"
 #include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/SelectSimple.h"
+#include "project/ProjectLoading.h"
 #include "shell/AllForms.h"
 #include "shell/Main.h"
 #include "shell/Period.h"
@@ -73,10 +74,10 @@ protected:
         ASSERT_TRUE(m->SelectButton.Click());
     }
 
-    void Compose(const std::string& cropFile) {
+    void Compose(const std::string& cropFile, const std::string& climateFile = "Wageningen.CLI") {
         LoadInitialSettings();
         user.Show(*m);
-        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->ClimateButton, climateFile);
         Choose(m->CropButton, cropFile);
         ASSERT_TRUE(m->CallendarButton.Click());
         ASSERT_TRUE(m->ComboMonth.Pick(3));
@@ -107,7 +108,9 @@ protected:
         EXPECT_TRUE(Crop == composed.Crop) << "the crop";
         EXPECT_TRUE(Simulation == composed.Simulation) << "the simulation";
         EXPECT_TRUE(ClimRecord == composed.ClimRecord) << "the climate";
-        EXPECT_TRUE(SharedState == composed) << "the whole shared state";
+        EXPECT_TRUE(SharedState == composed) << "the model state";
+        EXPECT_TRUE(SharedStateSnapshot() == *whole)
+            << "the whole shared state, the modules' shares included";
     }
 };
 
@@ -166,7 +169,7 @@ TEST_F(PeriodSetApart, TheForageCropEditorLeftByCancelKeepsThePeriod) {
     // The harvest index the forage crop's build-up reaches is left for the simulation however the editor
     // closes.
     EXPECT_EQ(Simulation.ReachableHI, Crop.HIo);
-    composed.Simulation.ReachableHI = Simulation.ReachableHI;
+    Simulation.ReachableHI = composed.Simulation.ReachableHI;
     ExpectAsComposed();
     Language = 0;
 }
@@ -224,6 +227,18 @@ TEST_F(PeriodSetApart, EveryWindowLeftByCancelLeavesThePeriodAndTheWholeStateAsT
             Press("MainMenuButton")(f);
         };
     };
+    // A window an editor opens, the editor then left by `exit`: the exit that keeps the editor's edits asks
+    // first when there are any, and nobody is scripted to answer, so that what the inner Cancel left in the
+    // editor shows.
+    auto inner = [](const char* button, const char* exit) -> test::ScriptedUser::Script {
+        return [button, exit](ui::Form& f) {
+            ui::Control* b = f.FindControl(button);
+            ASSERT_NE(b, nullptr) << f.Name << "." << button;
+            test::ShowSheetsOf(*b);
+            Press(button)(f);
+            Press(exit)(f);
+        };
+    };
     using M = TMainMenu;
     const Case cases[] = {
         {"climate file",
@@ -257,9 +272,29 @@ TEST_F(PeriodSetApart, EveryWindowLeftByCancelLeavesThePeriodAndTheWholeStateAsT
         {"crop editor",
          side(&M::CropButton, &M::CharacteristicsButton),
          {{"CropNewMenu", Press("CancelButton")}}},
+        {"crop editor left as it was shown",
+         side(&M::CropButton, &M::CharacteristicsButton),
+         {{"CropNewMenu", Press("SaveButton")}}},
+        {"crop settings from the crop editor",
+         side(&M::CropButton, &M::CharacteristicsButton),
+         {{"CropNewMenu", inner("SettingsButton", "SaveButton")}, {"CropSettings", Press("CancelButton")}}},
+        {"initial canopy cover from the crop editor",
+         side(&M::CropButton, &M::CharacteristicsButton),
+         {{"CropNewMenu", inner("CCoButton", "SaveButton")}, {"InitialCanopyMenu", Press("CancelButton")}}},
+        {"harvest index adjustment from the crop editor",
+         side(&M::CropButton, &M::CharacteristicsButton),
+         {{"CropNewMenu", inner("HIadjustButton2", "SaveButton")},
+          {"HIadjustmentMenu", Press("CancelButton")}}},
+        {"soil fertility calibration from the crop editor",
+         side(&M::CropButton, &M::CharacteristicsButton),
+         {{"CropNewMenu", inner("CalibrationSFButton", "SaveButton")},
+          {"CalibrateSFMenu", Press("CancelButton")}}},
         {"soil editor",
          side(&M::SoilButton, &M::CharacteristicsButton),
          {{"SoilNewMenu", Press("CancelButton")}}},
+        {"runoff settings from the soil editor",
+         side(&M::SoilButton, &M::CharacteristicsButton),
+         {{"SoilNewMenu", inner("ParamButton", "SaveButton")}, {"RunoffSetting", Press("CancelButton")}}},
         {"groundwater editor",
          side(&M::PhreatButton, &M::CharacteristicsButton),
          {{"GroundWaterMenu", Press("CancelButton")}}},
@@ -269,9 +304,17 @@ TEST_F(PeriodSetApart, EveryWindowLeftByCancelLeavesThePeriodAndTheWholeStateAsT
         {"field management editor",
          side(&M::FieldButton, &M::CharacteristicsButton),
          {{"ManagementMenu", Press("CancelButton")}}},
+        {"field settings from the field management editor",
+         side(&M::FieldButton, &M::CharacteristicsButton),
+         {{"ManagementMenu", inner("SettingsButton", "MainMenuButton")},
+          {"FieldSettings", Press("CancelButton")}}},
         {"initial conditions editor",
          side(&M::InitialButton, &M::CharacteristicsButtonBis),
          {{"IniCondMenu", Press("CancelButton")}}},
+        {"compartments from the initial conditions editor",
+         side(&M::InitialButton, &M::CharacteristicsButtonBis),
+         {{"IniCondMenu", inner("UpdateButton", "CancelButton")},
+          {"CompartmentsMenu", Press("CancelButton")}}},
         {"off-season editor",
          side(&M::OffSeasonButton, &M::CharacteristicsButtonBis),
          {{"OffSeasonForm", Press("CancelButton")}}},
@@ -324,6 +367,21 @@ TEST_F(PeriodSetApart, EveryWindowLeftByCancelLeavesThePeriodAndTheWholeStateAsT
         {"new climate file",
          side(&M::ClimateButton, &M::SelectButton),
          {{"SelectMenu", create("RadioCreate3")}, {"CreateClimMenu", Press("CancelButton")}}},
+        // The series chosen in the window are read, moving the modules' shares.
+        {"new climate file, a rain series chosen in it",
+         side(&M::ClimateButton, &M::SelectButton),
+         {{"SelectMenu", create("RadioCreate3")},
+          {"CreateClimMenu",
+           [](ui::Form& f) {
+               Press("SelectButton")(f);
+               Press("CancelButton")(f);
+           }},
+          {"SelectMenu",
+           [](ui::Form& f) {
+               auto& s = static_cast<TSelectMenu&>(f);
+               s.StringGrid1.SelectCell(0, RowOf(s.StringGrid1, "Wageningen.PLU"));
+               ASSERT_TRUE(s.OkButton.Click());
+           }}}},
         {"weather import",
          side(&M::ClimateButton, &M::SelectButton),
          {{"SelectMenu", create("RadioCreate2")}, {"ImportClimMenu", Press("CancelButton")}}},
@@ -365,6 +423,130 @@ TEST_F(PeriodSetApart, EveryWindowLeftByCancelLeavesThePeriodAndTheWholeStateAsT
         if (c.KeepsPageShown) ClimDataKind = composed.ClimDataKind;
         ExpectAsComposed();
         // Whatever a window left wrong, the next one starts from the state composed.
+        whole->Restore();
+        m->RefreshMainMenu();
+    }
+}
+
+// The rain settings are offered for a rain series of 10-day totals only.
+TEST_F(PeriodSetApart, TheRainSettingsLeftByCancelLeaveThePeriodAndTheWholeStateAsTheyWere) {
+    std::string rain = "Wageningen : 10-day rainfall 1992-1999\n"
+                       "     2  : Daily records (1=daily, 2=10-daily and 3=monthly data)\n"
+                       "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)\n"
+                       "     1  : First month of record\n"
+                       "  1992  : First year of record (1901 if not linked to a specific year)\n"
+                       "\n"
+                       "  Total Rain (mm)\n"
+                       "=======================\n";
+    for (int tenDays = 0; tenDays < 36 * 8; ++tenDays)
+        rain += "      20.0\n";
+    folder.Write("DATA/TenDays.PLU", rain);
+    folder.Write("DATA/TenDays.CLI", "Wageningen, rain by 10 days\n"
+                                     " 7.1   : Selvanor Version (August 2023)\n"
+                                     "Wageningen.Tnx\nWageningen.ETo\nTenDays.PLU\nMaunaLoa.CO2\n");
+    ASSERT_NO_FATAL_FAILURE(Compose("Generic.CRO", "TenDays.CLI"));
+    user.OnModal("DisplayClimMenu", [](ui::Form& f) {
+        auto& d = static_cast<TDisplayClimMenu&>(f);
+        test::SelectPage(d.TabRain);
+        ASSERT_TRUE(d.SettingsButton.Visible);
+        Press("SettingsButton")(f);
+        Press("MainMenuButton")(f);
+    });
+    user.OnModal("RainSettings", Press("CancelButton"));
+    ASSERT_TRUE(m->ClimateButton.Click());
+    ASSERT_TRUE(m->CharacteristicsButton.Click());
+    EXPECT_EQ(user.ModalForms().back(), "RainSettings");
+    // The page last shown is a display choice.
+    ClimDataKind = composed.ClimDataKind;
+    ExpectAsComposed();
+}
+
+// A project's period is set apart from its crop (1 January to 31 December 1992, the crop sown on 1 May),
+// loaded as the file selection loads it. Its update window, and each settings window it opens, left by
+// Cancel.
+TEST_F(PeriodSetApart, TheProjectUpdateWindowLeftByCancelLeavesThePeriodAndTheWholeStateAsTheyWere) {
+    folder.CopyResource("DATA");
+    ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+    ASSERT_EQ(Simulation.FirstSimDay, Day(1, 1, 1992));
+    ASSERT_EQ(Simulation.LastSimDay, Day(31, 12, 1992));
+    ASSERT_LT(Crop.LastCropDay, Day(1, 12, 1992));
+    user.Show(*m);
+    periodShown = m->ToSimLabel.Caption();
+    ASSERT_THAT(periodShown, HasSubstr("31 December 1992"));
+    composed = SharedState;
+    whole.emplace();
+    struct Case {
+        const char* Button; // opened in the update window first, nullptr for none
+        const char* Window;
+    };
+    const Case cases[] = {
+        {nullptr, "UpdateProjectForm"},          {"SettingCropButton", "CropSettings"},
+        {"SettingFieldButton", "FieldSettings"}, {"SettingROButton", "RunoffSetting"},
+        {"SettingTempButton", "DefTempMenu"},    {"SettingRainButton", "RainSettings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Window);
+        user.OnModal("UpdateProjectForm", [&c](ui::Form& f) {
+            if (c.Button) {
+                ui::Control* b = f.FindControl(c.Button);
+                ASSERT_NE(b, nullptr) << c.Button;
+                test::ShowSheetsOf(*b);
+                Press(c.Button)(f);
+            }
+            Press("CancelButton")(f);
+        });
+        if (c.Button) user.OnModal(c.Window, Press("CancelButton"));
+        ASSERT_TRUE(m->ProjectButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButtonBis.Click());
+        EXPECT_EQ(user.ModalForms().back(), c.Window);
+        ExpectAsComposed();
+        whole->Restore();
+        m->RefreshMainMenu();
+    }
+}
+
+// An editor left without saving gives back the state it was shown with, as its Cancel does.
+TEST_F(PeriodSetApart, AnEditorLeftWithoutSavingLeavesThePeriodAndTheWholeStateAsTheyWere) {
+    ASSERT_NO_FATAL_FAILURE(Compose("Generic.CRO"));
+    using Step = std::pair<const char*, test::ScriptedUser::Script>;
+    struct Case {
+        const char* Name;
+        std::function<void(TMainMenu&)> Open;
+        std::vector<Step> Windows;
+    };
+    const Case cases[] = {
+        {"the crop editor, its description changed, saving answered No",
+         [](TMainMenu& w) {
+             ASSERT_TRUE(w.CropButton.Click());
+             ASSERT_TRUE(w.CharacteristicsButton.Click());
+         },
+         {{"CropNewMenu",
+           [](ui::Form& f) {
+               ui::Control* description = f.FindControl("CropDescriptionEdit");
+               ASSERT_NE(description, nullptr);
+               test::ShowSheetsOf(*description);
+               test::TypeOver(*description, "Generic crop, renamed");
+               Press("SaveButton")(f);
+           }},
+          {"ConfirmForm", Press("BitBtnNo")}}},
+        {"a new calendar closed by its close box, saving it declined",
+         [](TMainMenu& w) {
+             ASSERT_TRUE(w.CallendarButton.Click());
+             ASSERT_TRUE(w.RadioCalFile.Click());
+             ASSERT_TRUE(w.SelectButton.Click());
+         },
+         {{"SelectMenu", [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); }},
+          {"CalendarForm", [](ui::Form& f) { ASSERT_TRUE(f.CloseByUser()); }},
+          {"CopyMenu", Press("CancelButton")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const auto& [form, work] : c.Windows)
+            user.OnModal(form, work);
+        c.Open(*m);
+        ASSERT_FALSE(user.ModalForms().empty());
+        EXPECT_EQ(user.ModalForms().back(), c.Windows.back().first);
+        ExpectAsComposed();
         whole->Restore();
         m->RefreshMainMenu();
     }
