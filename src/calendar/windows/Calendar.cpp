@@ -360,3 +360,8 @@ void TCalendarForm::SetCalendarFormLanguage() {
     BitBtnCancel.SetCaption(t("Cancel", "Annuler"));
     MainButton.SetCaption(t("Main menu", "Menu principal"));
 }
+
+void OpenCalendarForm(CalendarOpening opening) {
+    DialogAccepted = opening == CalendarOpening::Create;
+    if (CalendarForm) CalendarForm->ShowModal();
+}
