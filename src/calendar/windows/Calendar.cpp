@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/Pictures.h"
+#include "dialogs/ValidatedInput.h"
 
 TCalendarForm* CalendarForm = nullptr;
 
