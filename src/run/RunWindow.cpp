@@ -1025,7 +1025,7 @@ void TRunMenu::ImageManagementClick(ui::Control&) {
 }
 
 void TRunMenu::ImageIniClick(ui::Control&) {
-    DisplayIniForm->ShowModal();
+    OpenDisplayIniForm(IniDisplayOpening::RunWindow);
 }
 
 void TRunMenu::ImageOffClick(ui::Control&) {

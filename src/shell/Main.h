@@ -191,9 +191,6 @@ public:
     void ShowSimulPanel(int DockTop, bool Project, int PictureNr);
     // The select and characteristics buttons of the side panel of a kind, in the current language.
     void LabelSidePanel(const std::string& Kind);
-    // The compartments fitted as the run fits them (FitCompartmentsForRun), so that the initial conditions
-    // are edited and shown on the compartments that the run will have.
-    void FitCompartmentsToCrop();
     void RestoreEnvironmentBeforeProject();
     int RunNr() const { return runNr_; }
 

@@ -250,10 +250,6 @@ void TMainMenu::PathButtonClick(ui::Control&) {
 }
 
 // The editors and displays of the initial conditions see the compartments the run will have.
-void TMainMenu::FitCompartmentsToCrop() {
-    FitCompartmentsForRun();
-}
-
 void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     if (kind == "SOL") {
@@ -278,10 +274,8 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "CLI") {
         OpenClimateFileWindow();
     } else if (kind == "CAL") {
-        // The editor opens on the current calendar.
-        DialogAccepted = false;
         const int reference = Crop.FirstCropDay;
-        CalendarForm->ShowModal();
+        OpenCalendarForm(CalendarOpening::Edit);
         ApplyCropStartDay(reference);
         RefreshMainMenu();
         CalendarDescrTextBis.SetCaption(CalendarDescription);
@@ -292,15 +286,11 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
 void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     if (kind == "SW0") {
-        FitCompartmentsToCrop();
-        DialogAccepted = false;
-        IniCondMenu->ShowModal();
+        OpenIniCondMenu(IniCondOpening::Current);
     } else if (kind == "OFF") {
         OffSeasonForm->ShowModal();
     } else if (kind == "OBS") {
-        // The editor opens on the current field data.
-        DialogAccepted = false;
-        ObsInputForm->ShowModal();
+        OpenObsInputForm(ObsInputOpening::Edit);
     } else if ((kind == "PRO" || kind == "PRM") && ProjectLoaded()) {
         const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
         OpenUpdateProject();
@@ -329,8 +319,7 @@ void TMainMenu::DisplayFieldClick(ui::Control&) {
 }
 
 void TMainMenu::DisplayIniClick(ui::Control&) {
-    if (!ProjectLoaded()) FitCompartmentsToCrop();
-    DisplayIniForm->ShowModal();
+    OpenDisplayIniForm(IniDisplayOpening::MainWindow);
 }
 
 void TMainMenu::ImagePeriodClick(ui::Control&) {

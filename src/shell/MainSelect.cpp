@@ -289,8 +289,7 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
     } else if (Kind == "MAN") {
         CreateManagementMenu->ShowModal();
     } else if (Kind == "SW0") {
-        DialogAccepted = true;
-        IniCondMenu->ShowModal();
+        OpenIniCondMenu(IniCondOpening::Create);
     } else if (Kind == "GWT") {
         if (s.RadioCreate2.Checked()) {
             GroundWaterMenu->LabelType.SetCaption("Constant depth and salinity");
@@ -307,7 +306,7 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
             // New series files appear in the file lists.
             s.FileListBox1.Update();
         } else {
-            CreateClimMenu->ShowModal();
+            OpenCreateClimMenu();
         }
     } else if (Kind == "CRO") {
         CreateCropMenu->ShowModal();
@@ -316,11 +315,10 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         CreateProjMMenu->EditProjectType.SetText(s.RadioCreate2.Checked() ? "PRM1" : "PRO");
         CreateProjMMenu->ShowModal();
     } else if (Kind == "OBS") {
-        DialogAccepted = true;
-        ObsInputForm->ShowModal();
+        OpenObsInputForm(ObsInputOpening::Create);
     } else if (Kind == "CAL") {
         const int reference = Crop.FirstCropDay;
-        CalendarForm->ShowModal();
+        OpenCalendarForm(CalendarOpening::Create);
         ApplyCropStartDay(reference);
         RefreshMainMenu();
     }

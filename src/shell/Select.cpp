@@ -3,9 +3,7 @@
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "core/ClimateFile.h"
-#include "core/Compartments.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -523,25 +521,13 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
     } else if (kind == "CLI") {
         OpenClimateFileWindow();
     } else if (kind == "OBS") {
-        if (ObsInputForm) ObsInputForm->ShowModal();
+        OpenObsInputForm(ObsInputOpening::Edit);
     } else if (kind == "CAL") {
-        if (CalendarForm) CalendarForm->ShowModal();
+        OpenCalendarForm(CalendarOpening::Edit);
     } else if (IsProject(kind)) {
         if (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile)) OpenUpdateProject(kind);
     } else if (kind == "SW0") {
-        // The editor shows the conditions of the file spread over the compartments.
-        if (FileInUse(SWCIniFile))
-            LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
-        else
-            SetInitialConditionsToNone();
-        const rep_IniSWC& p = Simulation.InitialProfile;
-        if (p.GivenAtDepths)
-            InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent,
-                                              SoilCompartments, NrCompartments, p.PointECe);
-        else
-            SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                         NrCompartments, p.PointECe);
-        if (IniCondMenu) IniCondMenu->ShowModal();
+        OpenIniCondMenu(IniCondOpening::Selected);
     }
     ModalResult = ui::mrOk;
 }

@@ -15,6 +15,7 @@
 #include "shell/ShellForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -57,6 +58,7 @@ void Shoot(ui_qt::QtDriver& driver, ui::Form& form, const std::string& name) {
 TEST(FieldDataOnScreen, EvaluationWindowAndEditorInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateShellDialogs();
     CreateResultsForms();
     LoadInitialSettings();
@@ -109,16 +111,19 @@ TEST(FieldDataOnScreen, EvaluationWindowAndEditorInBothLanguages) {
         Shoot(driver, w, "ObsMenu-field-data-" + lang);
         w.Close();
 
-        DialogAccepted = false;
-        TObsInputForm& e = *ObsInputForm;
-        e.Show();
-        ASSERT_TRUE(e.PageObs.SelectTab(1));
-        Shoot(driver, e, "ObsInputForm-" + lang);
-        ASSERT_TRUE(e.Day1Button.Click());
-        Shoot(driver, e, "ObsInputForm-day1-" + lang);
-        ASSERT_TRUE(e.CloseDButton.Click());
-        ASSERT_TRUE(e.MainMenuButton.Click()); // nothing changed: it closes without a question
-        if (e.Showing()) e.Close();
+        test::OpenModal(
+            user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Edit); },
+            [&](TObsInputForm& e) {
+                EXPECT_TRUE(e.PageObs.SelectTab(1));
+                Shoot(driver, e, "ObsInputForm-" + lang);
+                EXPECT_TRUE(e.Day1Button.Click());
+                Shoot(driver, e, "ObsInputForm-day1-" + lang);
+                EXPECT_TRUE(e.CloseDButton.Click());
+                // Nothing changed: it closes without a question.
+                EXPECT_TRUE(e.MainMenuButton.Click());
+                if (e.Showing()) e.CloseByUser();
+            });
+        EXPECT_FALSE(ObsInputForm->Showing());
 
         TDisplayObsMenu& d = *DisplayObsMenu;
         d.Show();

@@ -2,6 +2,7 @@
 // Opening each window as the program opens it, for the tests that open every window in turn: a window
 // whose opener prepares it is opened through that opener, as the main window opens it.
 #include "core/Global.h"
+#include "initial_conditions/windows/DisplayIniChar.h"
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
 #include "support/ScriptedUser.h"
@@ -29,6 +30,8 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
     } else if (&form == UpdateProjectForm) {
         if (!FileInUse(ProjectFile) && !FileInUse(MultipleProjectFile)) return false;
         modal([] { OpenUpdateProject(); });
+    } else if (&form == DisplayIniForm) {
+        modal([] { OpenDisplayIniForm(IniDisplayOpening::MainWindow); });
     } else {
         form.Show();
         if (form.Showing()) work(form);

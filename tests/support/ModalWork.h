@@ -28,4 +28,15 @@ template <class F, class Act> int ShowModalThenClose(ScriptedUser& user, F& form
     return form.ShowModal();
 }
 
+// As ShowModalClosedByScript, with the window opened as the program does, by its opener `open`.
+template <class F, class Open, class Act>
+void OpenModalClosedByScript(ScriptedUser& user, F& form, Open open, Act act) {
+    user.OnModal(form.Name, [act](ui::Form& f) {
+        auto& w = static_cast<F&>(f);
+        act(w);
+        EXPECT_FALSE(w.Showing()) << f.Name << ": the script ends with the window closed";
+    });
+    open();
+}
+
 } // namespace test

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/Pictures.h"
+#include "dialogs/ValidatedInput.h"
 
 TCalendarForm* CalendarForm = nullptr;
 
@@ -359,4 +360,9 @@ void TCalendarForm::SetCalendarFormLanguage() {
 
     BitBtnCancel.SetCaption(t("Cancel", "Annuler"));
     MainButton.SetCaption(t("Main menu", "Menu principal"));
+}
+
+void OpenCalendarForm(CalendarOpening opening) {
+    DialogAccepted = opening == CalendarOpening::Create;
+    if (CalendarForm) CalendarForm->ShowModal();
 }

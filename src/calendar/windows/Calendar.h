@@ -4,8 +4,8 @@
 // searched in the current climate for the year shown, and the onset, the end of the crop cycle and the
 // growing period are shown on the mode page and on the 12-month bar of the growing-period page.
 //
-// Opened modally by the main window and the file selection: to edit the current calendar, or with
-// DialogAccepted set beforehand to create a new one. The shared state changes only when a calendar is
+// Opened by OpenCalendarForm from the main window and the file selection: to edit the current calendar,
+// or to create a new one. The shared state changes only when a calendar is
 // saved (the ".CAL" file, "Onset.PAR", Onset, the crop's first and last day, the year of the growing
 // period) or when the main-menu button leaves after only the year was changed.
 //
@@ -268,3 +268,6 @@ private:
 };
 
 extern TCalendarForm* CalendarForm; // created by CreateCalendarForms()
+
+enum class CalendarOpening { Create, Edit };
+void OpenCalendarForm(CalendarOpening opening);

@@ -311,3 +311,9 @@ void TCreateClimMenu::KeepPeriodsWithNewClimate() {
                                                 "période.");
     ui::ShowMessage(message);
 }
+
+void OpenCreateClimMenu(const OfferedClimSeries& offered) {
+    if (!CreateClimMenu) return;
+    CreateClimMenu->OfferSeries(offered.Rain, offered.ETo, offered.Temperature);
+    CreateClimMenu->ShowModal();
+}

@@ -66,8 +66,7 @@ public:
     void CreateClimButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
 
-    // The series the next showing starts with in place of none (names in the data folder, "" for none):
-    // the import hands over the series it has just made.
+    // The series the next showing starts with in place of none (names in the data folder, "" for none).
     void OfferSeries(const std::string& Rain, const std::string& ETo, const std::string& Temperature);
 
     void ResetClimateComponents();
@@ -96,3 +95,10 @@ private:
 };
 
 extern TCreateClimMenu* CreateClimMenu; // created by CreateClimateForms()
+
+// The series the window starts with in place of none (names in the data folder, "" for none): the import
+// hands over the series it has just made, the main window none.
+struct OfferedClimSeries {
+    std::string Rain, ETo, Temperature;
+};
+void OpenCreateClimMenu(const OfferedClimSeries& offered = {});

@@ -437,9 +437,8 @@ int TClimateMenu::CheckedPeriod() const {
 }
 
 void TClimateMenu::GraphButtonClick(ui::Control&) {
-    const int period = CheckedPeriod();
-    PlotClimGridData(period, period != record_.SeriesKind);
-    PlotClimMenu->ShowModal();
+    OpenPlotClimMenu(CheckedPeriod(), record_.SeriesKind,
+                     [this](int Period, bool ByPeriod) { PlotClimGridData(Period, ByPeriod); });
 }
 
 void TClimateMenu::PlotClimGridData(int Period, bool ByPeriod) {
@@ -599,4 +598,10 @@ void TClimateMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!restoreOnClose_) return;
     restoreOnClose_ = false;
     RestoreSeriesFromDisk();
+}
+
+void OpenPlotClimMenu(int Period, int SeriesKind,
+                      const std::function<void(int Period, bool ByPeriod)>& draw) {
+    draw(Period, Period != SeriesKind);
+    if (PlotClimMenu) PlotClimMenu->ShowModal();
 }

@@ -11,6 +11,7 @@
 #include "runtime/Numbers.h"
 #include "ui/Ui.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -211,6 +212,10 @@ public:
 };
 
 extern TPlotClimMenu* PlotClimMenu; // created by CreateClimateForms()
+
+// Draws the chart of an editor's grid with the editor's own `draw` and shows it: by record when `Period`
+// is the series' own kind, else summed or averaged over each period of that length.
+void OpenPlotClimMenu(int Period, int SeriesKind, const std::function<void(int Period, bool ByPeriod)>& draw);
 
 // ---------------------------------------------------------------------------------------------------
 // The ETo and rain editor

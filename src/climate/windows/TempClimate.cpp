@@ -226,9 +226,8 @@ int TClimateTmpMenu::CheckedPeriod() const {
 }
 
 void TClimateTmpMenu::GraphButtonClick(ui::Control&) {
-    const int period = CheckedPeriod();
-    PlotTemperatureGridData(period, period != record_.SeriesKind);
-    PlotClimMenu->ShowModal();
+    OpenPlotClimMenu(CheckedPeriod(), record_.SeriesKind,
+                     [this](int Period, bool ByPeriod) { PlotTemperatureGridData(Period, ByPeriod); });
 }
 
 void TClimateTmpMenu::PlotTemperatureGridData(int Period, bool ByPeriod) {

@@ -1078,8 +1078,7 @@ void TImportClimMenu::PathButtonClick(ui::Control&) {
 
 void TImportClimMenu::CreateCLIbuttonClick(ui::Control&) {
     RefreshFileLists();
-    CreateClimMenu->OfferSeries(lastRain_, lastETo_, lastTemperature_);
-    CreateClimMenu->ShowModal();
+    OpenCreateClimMenu({lastRain_, lastETo_, lastTemperature_});
     Close();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Groundwater.h"
 #include "core/TempProcessing.h"
 #include "engine/GroundwaterOfDay.h"
+#include "project/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -439,4 +440,11 @@ void TDisplayIniForm::RadioPlotCCClick(ui::Control&) {
 
 void TDisplayIniForm::RadioPlotZrClick(ui::Control&) {
     Charts.ShowCanopyChart(false);
+}
+
+void OpenDisplayIniForm(IniDisplayOpening opening) {
+    if (opening == IniDisplayOpening::MainWindow && !FileInUse(ProjectFile) &&
+        !FileInUse(MultipleProjectFile))
+        FitCompartmentsForRun();
+    if (DisplayIniForm) DisplayIniForm->ShowModal();
 }

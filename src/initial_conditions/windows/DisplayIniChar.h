@@ -5,7 +5,7 @@
 // can have on that day. Every activation recomputes everything from the shared state, on copies: opened
 // in the middle of a run it leaves the model and the work files of the run as they are.
 //
-// Calling it: DisplayIniForm->ShowModal();
+// Opened by OpenDisplayIniForm.
 #include "initial_conditions/windows/IniCondNew.h"
 #include "ui/Ui.h"
 
@@ -122,3 +122,8 @@ private:
 };
 
 extern TDisplayIniForm* DisplayIniForm; // created by CreateGroundwaterForms()
+
+// Where the display is opened from. The run window shows the compartments as the run has them; the main
+// window, without a project (whose loading fits them), first fits them as the run will.
+enum class IniDisplayOpening { MainWindow, RunWindow };
+void OpenDisplayIniForm(IniDisplayOpening opening);

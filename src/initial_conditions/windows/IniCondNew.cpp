@@ -2,6 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Groundwater.h"
+#include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
@@ -9,6 +10,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "initial_conditions/InitialConditionsFile.h"
+#include "project/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilComp.h"
@@ -1082,4 +1084,33 @@ void TIniCondMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     SWCIniDescription = sw_.ProposedDescription;
     TakeOverWorkingCopies();
     StoreIniCondEdits();
+}
+
+void OpenIniCondMenu(IniCondOpening opening) {
+    switch (opening) {
+    case IniCondOpening::Create:
+        DialogAccepted = true;
+        break;
+    case IniCondOpening::Current:
+        // Edited on the compartments the run will have, so that what is edited is what the run starts from.
+        FitCompartmentsForRun();
+        DialogAccepted = false;
+        break;
+    case IniCondOpening::Selected: {
+        DialogAccepted = false;
+        if (FileInUse(SWCIniFile))
+            LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
+        else
+            SetInitialConditionsToNone();
+        const rep_IniSWC& p = Simulation.InitialProfile;
+        if (p.GivenAtDepths)
+            InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent,
+                                              SoilCompartments, NrCompartments, p.PointECe);
+        else
+            SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
+                                         NrCompartments, p.PointECe);
+        break;
+    }
+    }
+    if (IniCondMenu) IniCondMenu->ShowModal();
 }

@@ -7,9 +7,7 @@
 // shares: the rows of the profile table, the soil water and salinity charts with their scales, and the crop
 // development page (charts, simulation-period bar, start markers and the two conflict bars).
 //
-// Calling it:
-//   DialogAccepted = false;            // true: create a new file (the opener made the conditions nameless)
-//   IniCondMenu->ShowModal();
+// Opened by OpenIniCondMenu.
 #include "core/Compartments.h"
 #include "core/CropResponse.h"
 #include "core/Global.h"
@@ -437,3 +435,11 @@ private:
 };
 
 extern TIniCondMenu* IniCondMenu; // created by CreateGroundwaterForms()
+
+// How the editor is reached, which decides what it starts from.
+enum class IniCondOpening {
+    Create,   // a new file: the caller has made the conditions nameless
+    Current,  // the conditions in use, on the compartments the run will have
+    Selected, // the file just chosen in the selection dialog, spread over the compartments
+};
+void OpenIniCondMenu(IniCondOpening opening);

@@ -785,3 +785,8 @@ void TObsInputForm::FormClose(ui::Control&, ui::TCloseAction&) {
         DialogAccepted = false;
     }
 }
+
+void OpenObsInputForm(ObsInputOpening opening) {
+    DialogAccepted = opening == ObsInputOpening::Create;
+    if (ObsInputForm) ObsInputForm->ShowModal();
+}

@@ -3,9 +3,9 @@
 // days (mean and standard deviation of canopy cover, biomass and soil water content) of a field
 // observation file (results/ObservationFile.h).
 //
-// Calling it: DialogAccepted false opens the current file (ObservationsFile, or "(None)" for rows that
-// are not stored yet); DialogAccepted true creates a new file (ObservationsFile is then "(None)"). The
-// window is shown modally and sets DialogAccepted back to false when it closes by one of its buttons.
+// Opened by OpenObsInputForm: on the current file (ObservationsFile, or "(None)" for rows that are not
+// stored yet), or to create a new file (ObservationsFile is then "(None)"). The window sets DialogAccepted
+// back to false when it closes by one of its buttons.
 //
 // The grid routines below work on any observation grid laid out as the file routines expect (column 0 the
 // row number, 1 the date, 2 the day number, 3-8 the values, row 0 the headings); the field data display
@@ -195,3 +195,6 @@ private:
 };
 
 extern TObsInputForm* ObsInputForm; // created by CreateResultsForms()
+
+enum class ObsInputOpening { Create, Edit };
+void OpenObsInputForm(ObsInputOpening opening);

@@ -133,38 +133,40 @@ TEST_F(CalendarEditor, ShowsAGeneratedOnsetInBothLanguagesAndLeavesUnchangedWith
     const std::string before = folder.Read("DATA/Test.CAL");
     for (int language : {0, 1}) {
         Language = language;
-        test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-            EXPECT_EQ(f.Caption(), language == 1 ? "  Caractéristiques du calendrier de la culture"
-                                                 : "  Crop calendar characteristics");
-            EXPECT_EQ(f.BitBtnSaveAs.Caption(), language == 1 ? "Enregistrer sous" : "Save as");
-            EXPECT_EQ(f.PageControlCalendar.ActivePage(), &f.TabSheetMode);
-            EXPECT_EQ(f.CalendarDescriptionEdit.Text(), "Rains of March");
-            EXPECT_TRUE(f.RadioOnsetRain.Checked());
-            EXPECT_TRUE(f.CumulRainRadio.Checked());
-            EXPECT_TRUE(f.TabSheetRainCriteriaOnset.TabVisible);
-            EXPECT_FALSE(f.TabSheetTempCriteriaOnset.TabVisible);
-            EXPECT_FALSE(f.SpecifyOnsetPanel.Visible);
-            EXPECT_EQ(f.EditTotRain1.Text(), "    20");
-            EXPECT_EQ(f.EditTmin.Text(), "     8.5") << "presets of Onset.PAR";
-            EXPECT_EQ(f.ComboDay0.ItemIndex(), 0);
-            EXPECT_EQ(f.ComboMonth0.ItemIndex(), 2);
-            EXPECT_EQ(f.EditYear0.Text(), "  2014");
-            EXPECT_EQ(f.ComboBoxOccurenceRain.Items.at(0), language == 1 ? " 1ère" : "  1st");
-            EXPECT_EQ(f.ComboBoxOccurenceTemp.Items.at(2), language == 1 ? " 3ème" : "  3th");
-            EXPECT_EQ(f.ComboBoxOccurenceRain.ItemIndex(), 0);
-            EXPECT_EQ(f.EditDays.Text(), "    60");
-            EXPECT_EQ(f.EditDayN.Text(), "29");
-            EXPECT_EQ(f.EditMonthN.Text(), language == 1 ? "  Avril" : "  April");
-            // 12 + 10 mm reach 20 mm on 22 March: the onset is the day after.
-            EXPECT_EQ(f.OnsetDay(), Mar23);
-            EXPECT_EQ(rt::Trim(f.DateLabel.Caption()), language == 1 ? "23 Mars 2014" : "23 March 2014");
-            EXPECT_FALSE(f.GroupBoxMessageOnset.Visible);
-            EXPECT_EQ(f.LastDay(), Mar23 + 99);
-            EXPECT_THAT(f.GrowingPeriod.LabelGrowingSeason.Caption(),
-                        HasSubstr(language == 1 ? "(100 jours)" : "(100 days)"));
-            EXPECT_TRUE(f.BitBtnCancel.Focused());
-            EXPECT_TRUE(f.MainButton.Click()); // nothing changed: no question
-        });
+        test::OpenModal(
+            user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+            [&](TCalendarForm& f) {
+                EXPECT_EQ(f.Caption(), language == 1 ? "  Caractéristiques du calendrier de la culture"
+                                                     : "  Crop calendar characteristics");
+                EXPECT_EQ(f.BitBtnSaveAs.Caption(), language == 1 ? "Enregistrer sous" : "Save as");
+                EXPECT_EQ(f.PageControlCalendar.ActivePage(), &f.TabSheetMode);
+                EXPECT_EQ(f.CalendarDescriptionEdit.Text(), "Rains of March");
+                EXPECT_TRUE(f.RadioOnsetRain.Checked());
+                EXPECT_TRUE(f.CumulRainRadio.Checked());
+                EXPECT_TRUE(f.TabSheetRainCriteriaOnset.TabVisible);
+                EXPECT_FALSE(f.TabSheetTempCriteriaOnset.TabVisible);
+                EXPECT_FALSE(f.SpecifyOnsetPanel.Visible);
+                EXPECT_EQ(f.EditTotRain1.Text(), "    20");
+                EXPECT_EQ(f.EditTmin.Text(), "     8.5") << "presets of Onset.PAR";
+                EXPECT_EQ(f.ComboDay0.ItemIndex(), 0);
+                EXPECT_EQ(f.ComboMonth0.ItemIndex(), 2);
+                EXPECT_EQ(f.EditYear0.Text(), "  2014");
+                EXPECT_EQ(f.ComboBoxOccurenceRain.Items.at(0), language == 1 ? " 1ère" : "  1st");
+                EXPECT_EQ(f.ComboBoxOccurenceTemp.Items.at(2), language == 1 ? " 3ème" : "  3th");
+                EXPECT_EQ(f.ComboBoxOccurenceRain.ItemIndex(), 0);
+                EXPECT_EQ(f.EditDays.Text(), "    60");
+                EXPECT_EQ(f.EditDayN.Text(), "29");
+                EXPECT_EQ(f.EditMonthN.Text(), language == 1 ? "  Avril" : "  April");
+                // 12 + 10 mm reach 20 mm on 22 March: the onset is the day after.
+                EXPECT_EQ(f.OnsetDay(), Mar23);
+                EXPECT_EQ(rt::Trim(f.DateLabel.Caption()), language == 1 ? "23 Mars 2014" : "23 March 2014");
+                EXPECT_FALSE(f.GroupBoxMessageOnset.Visible);
+                EXPECT_EQ(f.LastDay(), Mar23 + 99);
+                EXPECT_THAT(f.GrowingPeriod.LabelGrowingSeason.Caption(),
+                            HasSubstr(language == 1 ? "(100 jours)" : "(100 days)"));
+                EXPECT_TRUE(f.BitBtnCancel.Focused());
+                EXPECT_TRUE(f.MainButton.Click()); // nothing changed: no question
+            });
         EXPECT_FALSE(CalendarForm->Showing());
     }
     EXPECT_EQ(folder.Read("DATA/Test.CAL"), before);
@@ -174,53 +176,55 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
     WriteClimate(2014);
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = Mar23;
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
-        user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-        test::TypeOver(f.EditTotRain1, "2000");
-        f.EditTotRain1.Leave();
-        EXPECT_EQ(f.EditTotRain1.Text(), "  1000");
-        // Never reached: the onset falls on the window's last day, with both warning lines.
-        EXPECT_EQ(f.OnsetDay(), DateToDayNumber(29, 4, 2014));
-        EXPECT_TRUE(f.GroupBoxMessageRain.Visible);
-        EXPECT_EQ(f.LabelMessageRain1.Caption(), "Cumulative Rainfall in time window < 1000 mm");
-        EXPECT_EQ(f.LabelMessageOnset2.Caption(),
-                  "Onset day: The last day of time window is considered (29 April 2014)");
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
+            user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+            test::TypeOver(f.EditTotRain1, "2000");
+            f.EditTotRain1.Leave();
+            EXPECT_EQ(f.EditTotRain1.Text(), "  1000");
+            // Never reached: the onset falls on the window's last day, with both warning lines.
+            EXPECT_EQ(f.OnsetDay(), DateToDayNumber(29, 4, 2014));
+            EXPECT_TRUE(f.GroupBoxMessageRain.Visible);
+            EXPECT_EQ(f.LabelMessageRain1.Caption(), "Cumulative Rainfall in time window < 1000 mm");
+            EXPECT_EQ(f.LabelMessageOnset2.Caption(),
+                      "Onset day: The last day of time window is considered (29 April 2014)");
 
-        test::TypeOver(f.EditTotRain1, "22");
-        f.EditTotRain1.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(f.OnsetDay(), Mar23);
-        EXPECT_FALSE(f.GroupBoxMessageRain.Visible);
+            test::TypeOver(f.EditTotRain1, "22");
+            f.EditTotRain1.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(f.OnsetDay(), Mar23);
+            EXPECT_FALSE(f.GroupBoxMessageRain.Visible);
 
-        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
-        test::TypeOver(f.EditTotRain1, "abc");
-        f.EditTotRain1.Leave();
-        EXPECT_EQ(f.EditTotRain1.Text(), "    22") << "the last good value comes back";
-        EXPECT_EQ(f.CriterionValues().CumulRain, 22);
+            user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
+            test::TypeOver(f.EditTotRain1, "abc");
+            f.EditTotRain1.Leave();
+            EXPECT_EQ(f.EditTotRain1.Text(), "    22") << "the last good value comes back";
+            EXPECT_EQ(f.CriterionValues().CumulRain, 22);
 
-        // Leaving a field of another criterion selects that criterion.
-        test::TypeOver(f.EditTotRain2, "10");
-        f.EditTotRain2.Leave();
-        EXPECT_EQ(f.CriterionNr(), 2);
-        EXPECT_TRUE(f.RainPeriodRadio.Checked());
-        EXPECT_EQ(f.OnsetDay(), DateToDayNumber(21, 3, 2014)) << "12 mm on 20 March alone";
+            // Leaving a field of another criterion selects that criterion.
+            test::TypeOver(f.EditTotRain2, "10");
+            f.EditTotRain2.Leave();
+            EXPECT_EQ(f.CriterionNr(), 2);
+            EXPECT_TRUE(f.RainPeriodRadio.Checked());
+            EXPECT_EQ(f.OnsetDay(), DateToDayNumber(21, 3, 2014)) << "12 mm on 20 March alone";
 
-        // Temperature: 5 days of a mean of at least 10 degC are 10-14 April.
-        EXPECT_TRUE(f.PageControlCalendar.SelectTab(f.TabSheetMode.PageIndex()));
-        EXPECT_TRUE(f.RadioOnsetTemp.Click());
-        EXPECT_EQ(f.CriterionNr(), 14) << "the temperature criterion of the file's reset code";
-        EXPECT_TRUE(f.TabSheetTempCriteriaOnset.TabVisible);
-        EXPECT_FALSE(f.TabSheetRainCriteriaOnset.TabVisible);
-        EXPECT_TRUE(f.PageControlCalendar.SelectTab(f.TabSheetTempCriteriaOnset.PageIndex()));
-        test::TypeOver(f.EditTmean, "10");
-        f.EditTmean.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(f.CriterionNr(), 12);
-        EXPECT_TRUE(f.RadioTmean.Checked());
-        EXPECT_EQ(rt::Trim(f.DateLabelTemp.Caption()), "15 April 2014");
+            // Temperature: 5 days of a mean of at least 10 degC are 10-14 April.
+            EXPECT_TRUE(f.PageControlCalendar.SelectTab(f.TabSheetMode.PageIndex()));
+            EXPECT_TRUE(f.RadioOnsetTemp.Click());
+            EXPECT_EQ(f.CriterionNr(), 14) << "the temperature criterion of the file's reset code";
+            EXPECT_TRUE(f.TabSheetTempCriteriaOnset.TabVisible);
+            EXPECT_FALSE(f.TabSheetRainCriteriaOnset.TabVisible);
+            EXPECT_TRUE(f.PageControlCalendar.SelectTab(f.TabSheetTempCriteriaOnset.PageIndex()));
+            test::TypeOver(f.EditTmean, "10");
+            f.EditTmean.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(f.CriterionNr(), 12);
+            EXPECT_TRUE(f.RadioTmean.Checked());
+            EXPECT_EQ(rt::Trim(f.DateLabelTemp.Caption()), "15 April 2014");
 
-        Answer(&TConfirmForm::BitBtnYes);
-        f.MainButton.Click();
-    });
+            Answer(&TConfirmForm::BitBtnYes);
+            f.MainButton.Click();
+        });
     EXPECT_FALSE(CalendarForm->Showing());
     const std::vector<std::string> lines = CalendarLines("DATA/Test.CAL");
     ASSERT_EQ(lines.size(), 9u);
@@ -249,10 +253,12 @@ TEST_F(CalendarEditor, AGeneratedDescriptionFollowsTheCriterionThatIsSaved) {
     Crop.FirstCropDay = Mar23;
     UseCalendar(RainCalendar);
     std::string generated;
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        generated = f.DescribeOnsetCriterion();
-        f.BitBtnCancel.Click();
-    });
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            generated = f.DescribeOnsetCriterion();
+            f.BitBtnCancel.Click();
+        });
     for (const bool ownWords : {false, true}) {
         std::string text = RainCalendar;
         const std::string description = ownWords ? "Rains of March" : generated;
@@ -260,15 +266,17 @@ TEST_F(CalendarEditor, AGeneratedDescriptionFollowsTheCriterionThatIsSaved) {
         UseCalendar(text);
         CalendarDescription = description;
         std::string expected = description;
-        test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-            f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
-            test::TypeOver(f.EditTotRain2, "10");
-            f.EditTotRain2.Leave();
-            ASSERT_EQ(f.CriterionNr(), 2);
-            if (!ownWords) expected = f.DescribeOnsetCriterion();
-            Answer(&TConfirmForm::BitBtnYes);
-            f.MainButton.Click();
-        });
+        test::OpenModal(
+            user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+            [&](TCalendarForm& f) {
+                f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
+                test::TypeOver(f.EditTotRain2, "10");
+                f.EditTotRain2.Leave();
+                ASSERT_EQ(f.CriterionNr(), 2);
+                if (!ownWords) expected = f.DescribeOnsetCriterion();
+                Answer(&TConfirmForm::BitBtnYes);
+                f.MainButton.Click();
+            });
         ASSERT_FALSE(CalendarForm->Showing());
         EXPECT_NE(expected, generated);
         EXPECT_EQ(CalendarLines("DATA/Test.CAL")[0], ownWords ? "Rains of March" : expected);
@@ -281,16 +289,18 @@ TEST_F(CalendarEditor, CancelKeepsTheEditorOpenAndNoDiscards) {
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = Mar23;
     const std::string before = folder.Read("DATA/Test.CAL");
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        f.PageControlCalendar.SelectTab(f.TabSheetDescription.PageIndex());
-        test::TypeOver(f.CalendarDescriptionEdit, "Renamed");
-        Answer(&TConfirmForm::BitBtnCancel);
-        f.MainButton.Click();
-        EXPECT_TRUE(f.Showing());
-        EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "to Calendar File ?");
-        Answer(&TConfirmForm::BitBtnNo);
-        f.CloseByUser();
-    });
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            f.PageControlCalendar.SelectTab(f.TabSheetDescription.PageIndex());
+            test::TypeOver(f.CalendarDescriptionEdit, "Renamed");
+            Answer(&TConfirmForm::BitBtnCancel);
+            f.MainButton.Click();
+            EXPECT_TRUE(f.Showing());
+            EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "to Calendar File ?");
+            Answer(&TConfirmForm::BitBtnNo);
+            f.CloseByUser();
+        });
     EXPECT_FALSE(CalendarForm->Showing());
     EXPECT_EQ(CalendarDescription, "Rains of March");
     EXPECT_EQ(folder.Read("DATA/Test.CAL"), before);
@@ -301,24 +311,26 @@ TEST_F(CalendarEditor, AFixedOnsetWithoutFileIsSavedOnDiskUnderANewName) {
     CalendarFile = NoFileName;
     CalendarDescription = "";
     Crop.FirstCropDay = DateToDayNumber(1, 5, 2014);
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        EXPECT_TRUE(f.RadioOnsetDay.Checked());
-        EXPECT_TRUE(f.SpecifyOnsetPanel.Visible);
-        EXPECT_FALSE(f.MainButton.Visible);
-        EXPECT_EQ(f.BitBtnSaveAs.Caption(), "Save on disk");
-        EXPECT_EQ(f.ComboMonth.ItemIndex(), 4);
-        EXPECT_EQ(f.WindowCopy().WindowLength, 60);
-        EXPECT_TRUE(f.ComboDay.Pick(14));
-        EXPECT_EQ(f.OnsetDay(), DateToDayNumber(15, 5, 2014));
-        EXPECT_EQ(f.LastDay(), DateToDayNumber(15, 5, 2014) + 99);
-        user.OnModal("CopyMenu", [](ui::Form& c) {
-            auto& copy = static_cast<TCopyMenu&>(c);
-            EXPECT_EQ(copy.EditDescription.Text(), "Onset: 15 May");
-            test::TypeOver(copy.EditNewName, "MyCal");
-            copy.CopyButton.Click();
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            EXPECT_TRUE(f.RadioOnsetDay.Checked());
+            EXPECT_TRUE(f.SpecifyOnsetPanel.Visible);
+            EXPECT_FALSE(f.MainButton.Visible);
+            EXPECT_EQ(f.BitBtnSaveAs.Caption(), "Save on disk");
+            EXPECT_EQ(f.ComboMonth.ItemIndex(), 4);
+            EXPECT_EQ(f.WindowCopy().WindowLength, 60);
+            EXPECT_TRUE(f.ComboDay.Pick(14));
+            EXPECT_EQ(f.OnsetDay(), DateToDayNumber(15, 5, 2014));
+            EXPECT_EQ(f.LastDay(), DateToDayNumber(15, 5, 2014) + 99);
+            user.OnModal("CopyMenu", [](ui::Form& c) {
+                auto& copy = static_cast<TCopyMenu&>(c);
+                EXPECT_EQ(copy.EditDescription.Text(), "Onset: 15 May");
+                test::TypeOver(copy.EditNewName, "MyCal");
+                copy.CopyButton.Click();
+            });
+            f.BitBtnSaveAs.Click();
         });
-        f.BitBtnSaveAs.Click();
-    });
     EXPECT_FALSE(CalendarForm->Showing());
     EXPECT_EQ(CalendarFile, "MyCal.CAL");
     const std::vector<std::string> lines = CalendarLines("DATA/MyCal.CAL");
@@ -334,15 +346,16 @@ TEST_F(CalendarEditor, ANewCalendarStartsFixedOnTheCropsFirstDay) {
     WriteClimate(2014);
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = DateToDayNumber(10, 6, 2014);
-    DialogAccepted = true;
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        EXPECT_FALSE(f.TabSheetDescription.TabVisible);
-        EXPECT_EQ(f.CriterionNr(), -9);
-        EXPECT_TRUE(f.RadioOnsetDay.Checked());
-        EXPECT_EQ(f.OnsetDay(), DateToDayNumber(10, 6, 2014));
-        EXPECT_EQ(f.WindowCopy().WindowLength, 60);
-        f.BitBtnCancel.Click();
-    });
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Create); },
+        [&](TCalendarForm& f) {
+            EXPECT_FALSE(f.TabSheetDescription.TabVisible);
+            EXPECT_EQ(f.CriterionNr(), -9);
+            EXPECT_TRUE(f.RadioOnsetDay.Checked());
+            EXPECT_EQ(f.OnsetDay(), DateToDayNumber(10, 6, 2014));
+            EXPECT_EQ(f.WindowCopy().WindowLength, 60);
+            f.BitBtnCancel.Click();
+        });
     EXPECT_FALSE(DialogAccepted);
 }
 
@@ -350,17 +363,20 @@ TEST_F(CalendarEditor, AYearOutsideTheClimateIsRefused) {
     WriteClimate(2014);
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = Mar23;
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
-        user.ExpectMessage("ERROR:\nThe ONSET search window is not covered by the available climatic data "
-                           "(1 January 2014 - 31 December 2014)");
-        test::TypeOver(f.EditYear0, "2016");
-        f.EditYear0.Leave();
-        EXPECT_EQ(f.EditYear0.Text(), "  2014");
-        EXPECT_EQ(f.YearShown(), 2014);
-        EXPECT_EQ(f.OnsetDay(), Mar23);
-        f.BitBtnCancel.Click();
-    });
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
+            user.ExpectMessage(
+                "ERROR:\nThe ONSET search window is not covered by the available climatic data "
+                "(1 January 2014 - 31 December 2014)");
+            test::TypeOver(f.EditYear0, "2016");
+            f.EditYear0.Leave();
+            EXPECT_EQ(f.EditYear0.Text(), "  2014");
+            EXPECT_EQ(f.YearShown(), 2014);
+            EXPECT_EQ(f.OnsetDay(), Mar23);
+            f.BitBtnCancel.Click();
+        });
 }
 
 TEST_F(CalendarEditor, OccurrencesBeyondTheWindowKeepTheFirst) {
@@ -370,16 +386,18 @@ TEST_F(CalendarEditor, OccurrencesBeyondTheWindowKeepTheFirst) {
     text.replace(text.find("        60    : window length"), 10, "        23");
     UseCalendar(text);
     Crop.FirstCropDay = Mar23;
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
-        EXPECT_TRUE(f.ComboBoxOccurenceRain.Pick(2));
-        EXPECT_EQ(f.Occurrences(), 3);
-        EXPECT_EQ(f.OnsetDay(), Mar23);
-        EXPECT_EQ(f.LabelMessageRain1.Caption(), "The onset date of crop season is the 1st occurrence");
-        EXPECT_EQ(f.LabelMessageRain2.Caption(), "3rd occurrence is out of the time window");
-        EXPECT_EQ(f.DescribeOnsetCriterion(), "3th occurrence 20 mm cumulative Rain since 1/3");
-        f.BitBtnCancel.Click();
-    });
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
+            EXPECT_TRUE(f.ComboBoxOccurenceRain.Pick(2));
+            EXPECT_EQ(f.Occurrences(), 3);
+            EXPECT_EQ(f.OnsetDay(), Mar23);
+            EXPECT_EQ(f.LabelMessageRain1.Caption(), "The onset date of crop season is the 1st occurrence");
+            EXPECT_EQ(f.LabelMessageRain2.Caption(), "3rd occurrence is out of the time window");
+            EXPECT_EQ(f.DescribeOnsetCriterion(), "3th occurrence 20 mm cumulative Rain since 1/3");
+            f.BitBtnCancel.Click();
+        });
 }
 
 TEST_F(CalendarEditor, AClimateNotLinkedToAYearFoldsTheWindowIntoTheYear) {
@@ -388,69 +406,76 @@ TEST_F(CalendarEditor, AClimateNotLinkedToAYearFoldsTheWindowIntoTheYear) {
     text.replace(text.find("        60    : window start"), 10, "       335"); // 1 December
     UseCalendar(text);
     Crop.FirstCropDay = 335;
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        EXPECT_FALSE(f.EditYear0.Visible);
-        EXPECT_FALSE(f.YearPanel.Visible);
-        EXPECT_EQ(f.EditDayN.Text(), "29");
-        EXPECT_EQ(f.EditMonthN.Text(), "  January");
-        EXPECT_EQ(f.WindowCopy().WindowLastDay, 29);
-        // No rain in the window: its last day, searched over the turn of the year.
-        EXPECT_EQ(f.OnsetDay(), 29);
-        EXPECT_EQ(f.LabelMessageRain1.Caption(), "Cumulative Rainfall in time window < 20 mm");
-        EXPECT_TRUE(f.LabelNoClimateFileBis.Visible);
-        f.BitBtnCancel.Click();
-    });
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            EXPECT_FALSE(f.EditYear0.Visible);
+            EXPECT_FALSE(f.YearPanel.Visible);
+            EXPECT_EQ(f.EditDayN.Text(), "29");
+            EXPECT_EQ(f.EditMonthN.Text(), "  January");
+            EXPECT_EQ(f.WindowCopy().WindowLastDay, 29);
+            // No rain in the window: its last day, searched over the turn of the year.
+            EXPECT_EQ(f.OnsetDay(), 29);
+            EXPECT_EQ(f.LabelMessageRain1.Caption(), "Cumulative Rainfall in time window < 20 mm");
+            EXPECT_TRUE(f.LabelNoClimateFileBis.Visible);
+            f.BitBtnCancel.Click();
+        });
 }
 
 TEST_F(CalendarEditor, TheGrowingPeriodPageShowsTheCycleOnTheBarAndThePlotOfTheCriterion) {
     WriteClimate(2014);
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = Mar23;
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        TCalendarGrowingPeriodPage& gp = f.GrowingPeriod;
-        EXPECT_TRUE(f.PageControlCalendar.SelectTab(f.TabSheetCrop.PageIndex()));
-        EXPECT_EQ(gp.ComboBoxPlot.ItemIndex(), 1);
-        EXPECT_TRUE(gp.PanelPlot.Visible);
-        EXPECT_EQ(gp.LabelTitelPlot.Caption(), "Mean monthly Rainfall and ETo");
-        EXPECT_EQ(gp.LabelNrYears.Caption(), "1 year (2014 - 2014)");
-        EXPECT_FALSE(gp.ImageMeanMonthly.Canvas.Ops().empty());
-        // 23 March is day 82: (82 - 1) x 360 / 365 = 79.9 pixels from the origin; 100 days are 99 pixels.
-        EXPECT_EQ(gp.Shape1Cycle.Left - gp.ShapeDNr1.Left, 80);
-        EXPECT_EQ(gp.Shape1Cycle.Width, 99);
-        EXPECT_FALSE(gp.Shape2Cycle.Visible);
-        EXPECT_EQ(gp.LabelMonths[0]->Caption(), "Jan");
-        EXPECT_TRUE(gp.ComboBoxM1.Pick(2)); // March first
-        EXPECT_EQ(gp.LabelMonths[0]->Caption(), "Mar");
-        EXPECT_EQ(gp.Shape1Cycle.Left - gp.ShapeDNr1.Left, 22);
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            TCalendarGrowingPeriodPage& gp = f.GrowingPeriod;
+            EXPECT_TRUE(f.PageControlCalendar.SelectTab(f.TabSheetCrop.PageIndex()));
+            EXPECT_EQ(gp.ComboBoxPlot.ItemIndex(), 1);
+            EXPECT_TRUE(gp.PanelPlot.Visible);
+            EXPECT_EQ(gp.LabelTitelPlot.Caption(), "Mean monthly Rainfall and ETo");
+            EXPECT_EQ(gp.LabelNrYears.Caption(), "1 year (2014 - 2014)");
+            EXPECT_FALSE(gp.ImageMeanMonthly.Canvas.Ops().empty());
+            // 23 March is day 82: (82 - 1) x 360 / 365 = 79.9 pixels from the origin; 100 days are 99 pixels.
+            EXPECT_EQ(gp.Shape1Cycle.Left - gp.ShapeDNr1.Left, 80);
+            EXPECT_EQ(gp.Shape1Cycle.Width, 99);
+            EXPECT_FALSE(gp.Shape2Cycle.Visible);
+            EXPECT_EQ(gp.LabelMonths[0]->Caption(), "Jan");
+            EXPECT_TRUE(gp.ComboBoxM1.Pick(2)); // March first
+            EXPECT_EQ(gp.LabelMonths[0]->Caption(), "Mar");
+            EXPECT_EQ(gp.Shape1Cycle.Left - gp.ShapeDNr1.Left, 22);
 
-        // The legend wears the colours of the plot: rain bars, the ETo line and the half-ETo line ...
-        auto lineColours = [&gp] {
-            std::vector<ui::TColor> colours;
-            for (const ui::DrawOp& op : test::OpsOf(gp.ImageMeanMonthly, ui::DrawKind::LineTo))
-                if (colours.empty() || colours.back() != op.Pen.Color) colours.push_back(op.Pen.Color);
-            return colours;
-        };
-        EXPECT_EQ(test::CountOps(gp.ImageMeanMonthly, ui::DrawKind::Rectangle, gp.Shape1stVal.Brush.Color),
-                  12u);
-        EXPECT_EQ(lineColours(),
-                  (std::vector<ui::TColor>{gp.Line2ndVal.Brush.Color, gp.Line3rdVal.Brush.Color}));
-        EXPECT_GT(gp.Line2ndVal.Height, gp.Line3rdVal.Height) << "the ETo line is the wider one";
-        // ... and of the maximum and minimum temperature bars.
-        EXPECT_TRUE(gp.ComboBoxPlot.Pick(4));
-        EXPECT_EQ(test::CountOps(gp.ImageMeanMonthly, ui::DrawKind::Rectangle, gp.Shape1stVal.Brush.Color),
-                  12u);
-        EXPECT_EQ(test::CountOps(gp.ImageMeanMonthly, ui::DrawKind::Rectangle, gp.Shape2ndVal.Brush.Color),
-                  12u);
-        EXPECT_EQ(gp.Label2ndVal.Caption(), "Tmin");
+            // The legend wears the colours of the plot: rain bars, the ETo line and the half-ETo line ...
+            auto lineColours = [&gp] {
+                std::vector<ui::TColor> colours;
+                for (const ui::DrawOp& op : test::OpsOf(gp.ImageMeanMonthly, ui::DrawKind::LineTo))
+                    if (colours.empty() || colours.back() != op.Pen.Color) colours.push_back(op.Pen.Color);
+                return colours;
+            };
+            EXPECT_EQ(
+                test::CountOps(gp.ImageMeanMonthly, ui::DrawKind::Rectangle, gp.Shape1stVal.Brush.Color),
+                12u);
+            EXPECT_EQ(lineColours(),
+                      (std::vector<ui::TColor>{gp.Line2ndVal.Brush.Color, gp.Line3rdVal.Brush.Color}));
+            EXPECT_GT(gp.Line2ndVal.Height, gp.Line3rdVal.Height) << "the ETo line is the wider one";
+            // ... and of the maximum and minimum temperature bars.
+            EXPECT_TRUE(gp.ComboBoxPlot.Pick(4));
+            EXPECT_EQ(
+                test::CountOps(gp.ImageMeanMonthly, ui::DrawKind::Rectangle, gp.Shape1stVal.Brush.Color),
+                12u);
+            EXPECT_EQ(
+                test::CountOps(gp.ImageMeanMonthly, ui::DrawKind::Rectangle, gp.Shape2ndVal.Brush.Color),
+                12u);
+            EXPECT_EQ(gp.Label2ndVal.Caption(), "Tmin");
 
-        // A temperature criterion shows the temperatures on entering the page.
-        f.PageControlCalendar.SelectTab(f.TabSheetMode.PageIndex());
-        f.RadioOnsetTemp.Click();
-        f.PageControlCalendar.SelectTab(f.TabSheetCrop.PageIndex());
-        EXPECT_EQ(gp.ComboBoxPlot.ItemIndex(), 5) << "criterion 14: monthly growing degrees";
-        EXPECT_EQ(gp.LabelClimUnits.Caption(), "degree-days/month");
-        f.BitBtnCancel.Click();
-    });
+            // A temperature criterion shows the temperatures on entering the page.
+            f.PageControlCalendar.SelectTab(f.TabSheetMode.PageIndex());
+            f.RadioOnsetTemp.Click();
+            f.PageControlCalendar.SelectTab(f.TabSheetCrop.PageIndex());
+            EXPECT_EQ(gp.ComboBoxPlot.ItemIndex(), 5) << "criterion 14: monthly growing degrees";
+            EXPECT_EQ(gp.LabelClimUnits.Caption(), "degree-days/month");
+            f.BitBtnCancel.Click();
+        });
 }
 
 // The climate page of both calendar windows opens the climate display, for the climate of the calendar.
@@ -468,10 +493,12 @@ TEST_F(CalendarEditor, TheClimatePageOpensTheClimateDisplayInTheEditorAndTheDisp
         });
         page.DisplayClimButton.Click();
     };
-    test::ShowModal(user, *CalendarForm, [&](TCalendarForm& f) {
-        openClimate(f.Climate, f.PageControlCalendar, f.TabSheetClim);
-        f.MainButton.Click();
-    });
+    test::OpenModal(
+        user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            openClimate(f.Climate, f.PageControlCalendar, f.TabSheetClim);
+            f.MainButton.Click();
+        });
     test::ShowModal(user, *DisplayTheCalendar, [&](TDisplayTheCalendar& d) {
         openClimate(d.Climate, d.PageControlCalendar, d.TabSheetClim);
         d.OkButton.Click();

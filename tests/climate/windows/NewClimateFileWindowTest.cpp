@@ -62,29 +62,31 @@ TEST(ClimateFileCreation, OpensEmptyInBothLanguagesAndCancelRestoresTheCurrentCl
                   "Sélectionner le fichier de la base de données Pluie"}};
     for (const Case& c : cases) {
         Language = c.Language;
-        test::ShowModal(user, *CreateClimMenu, [&c](TCreateClimMenu& w) {
-            EXPECT_EQ(w.Caption(), c.Caption);
-            EXPECT_EQ(w.SelectButton.Caption(), c.Select);
-            EXPECT_EQ(w.RainFileEdit.Text(), c.Language == 1 ? "(Aucun)" : "(None)");
-            EXPECT_EQ(w.RainName.Text(), c.RainNone);
-            EXPECT_EQ(w.EToFileEdit.Text(), c.Language == 1 ? "(Aucun)" : "(None)");
-            EXPECT_EQ(w.CO2FileEdit.Text(), "MaunaLoa.CO2");
-            EXPECT_EQ(ClimFile, "Ghent.CLI")
-                << "the climate file stays named while its components are emptied";
-            // No series at all is a valid climate: the button stays enabled.
-            EXPECT_TRUE(w.CreateClimButton.Enabled);
-            EXPECT_EQ(w.WarningLabel.Caption(), "");
-            EXPECT_TRUE(w.RadioRain.Checked());
-            EXPECT_EQ(w.RadioRain.Font.Color, ui::clBlue);
-            EXPECT_TRUE(w.RadioCO2.Click());
-            EXPECT_FALSE(w.CreateButton.Enabled) << "no new CO2 file can be made";
-            EXPECT_EQ(ClimDataKind, 3);
-            EXPECT_EQ(w.RadioRain.Font.Color, ui::clNavy);
-            w.RadioETo.Click();
-            EXPECT_TRUE(w.CreateButton.Enabled);
-            test::ExpectUsableLayout(w, "create climate");
-            w.CancelButton.Click();
-        });
+        test::OpenModal(
+            user, *CreateClimMenu, [&] { OpenCreateClimMenu(); },
+            [&c](TCreateClimMenu& w) {
+                EXPECT_EQ(w.Caption(), c.Caption);
+                EXPECT_EQ(w.SelectButton.Caption(), c.Select);
+                EXPECT_EQ(w.RainFileEdit.Text(), c.Language == 1 ? "(Aucun)" : "(None)");
+                EXPECT_EQ(w.RainName.Text(), c.RainNone);
+                EXPECT_EQ(w.EToFileEdit.Text(), c.Language == 1 ? "(Aucun)" : "(None)");
+                EXPECT_EQ(w.CO2FileEdit.Text(), "MaunaLoa.CO2");
+                EXPECT_EQ(ClimFile, "Ghent.CLI")
+                    << "the climate file stays named while its components are emptied";
+                // No series at all is a valid climate: the button stays enabled.
+                EXPECT_TRUE(w.CreateClimButton.Enabled);
+                EXPECT_EQ(w.WarningLabel.Caption(), "");
+                EXPECT_TRUE(w.RadioRain.Checked());
+                EXPECT_EQ(w.RadioRain.Font.Color, ui::clBlue);
+                EXPECT_TRUE(w.RadioCO2.Click());
+                EXPECT_FALSE(w.CreateButton.Enabled) << "no new CO2 file can be made";
+                EXPECT_EQ(ClimDataKind, 3);
+                EXPECT_EQ(w.RadioRain.Font.Color, ui::clNavy);
+                w.RadioETo.Click();
+                EXPECT_TRUE(w.CreateButton.Enabled);
+                test::ExpectUsableLayout(w, "create climate");
+                w.CancelButton.Click();
+            });
         EXPECT_EQ(RainFile, "Ghent.PLU");
         EXPECT_EQ(EToFile, "Ghent.ETo");
         EXPECT_EQ(RainDescription, "Rain at Ghent");
@@ -101,7 +103,9 @@ TEST(ClimateFileCreation, CancelWithoutClimateFileLeavesTheOneDescriptionOfNoCli
         Language = language;
         DisplayClimMenu->SetClimateToNone();
         const std::string none = ClimDescription;
-        test::ShowModal(user, *CreateClimMenu, [](TCreateClimMenu& w) { w.CancelButton.Click(); });
+        test::OpenModal(
+            user, *CreateClimMenu, [&] { OpenCreateClimMenu(); },
+            [](TCreateClimMenu& w) { w.CancelButton.Click(); });
         EXPECT_EQ(ClimFile, "(None)");
         EXPECT_EQ(ClimDescription, none);
     }
@@ -120,25 +124,27 @@ TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWi
     test::PickInSelectMenu(user, "Ghent.PLU");
     test::PickInSelectMenu(user, "Late.ETo");
     test::PickInSelectMenu(user, "Ghent.ETo");
-    test::ShowModal(user, *CreateClimMenu, [](TCreateClimMenu& w) {
-        EXPECT_EQ(w.TempFileEdit.Text(), "(Aucun)");
-        ASSERT_TRUE(w.SelectButton.Click());
-        EXPECT_EQ(w.RainFileEdit.Text(), "Ghent.PLU");
-        EXPECT_EQ(w.RainName.Text(), "Rain at Ghent");
-        w.RadioETo.Click();
-        w.SelectButton.Click();
-        // Rain of 2000 and ETo of 2005 do not overlap: no climate file can be made of them.
-        EXPECT_NE(w.WarningLabel.Caption(), "");
-        EXPECT_FALSE(w.CreateClimButton.Enabled);
-        // The data-base picture beside the button selects as the button does.
-        EXPECT_FALSE(w.ImageDataBase.Picture.Ops.empty());
-        ASSERT_TRUE(w.ImageDataBase.Click());
-        EXPECT_EQ(w.WarningLabel.Caption(), "");
-        EXPECT_TRUE(w.CreateClimButton.Enabled);
-        test::TypeOver(w.EditFileName, "my climate");
-        test::TypeOver(w.EditDescription, "Ghent again");
-        w.CreateClimButton.Click();
-    });
+    test::OpenModal(
+        user, *CreateClimMenu, [&] { OpenCreateClimMenu(); },
+        [](TCreateClimMenu& w) {
+            EXPECT_EQ(w.TempFileEdit.Text(), "(Aucun)");
+            ASSERT_TRUE(w.SelectButton.Click());
+            EXPECT_EQ(w.RainFileEdit.Text(), "Ghent.PLU");
+            EXPECT_EQ(w.RainName.Text(), "Rain at Ghent");
+            w.RadioETo.Click();
+            w.SelectButton.Click();
+            // Rain of 2000 and ETo of 2005 do not overlap: no climate file can be made of them.
+            EXPECT_NE(w.WarningLabel.Caption(), "");
+            EXPECT_FALSE(w.CreateClimButton.Enabled);
+            // The data-base picture beside the button selects as the button does.
+            EXPECT_FALSE(w.ImageDataBase.Picture.Ops.empty());
+            ASSERT_TRUE(w.ImageDataBase.Click());
+            EXPECT_EQ(w.WarningLabel.Caption(), "");
+            EXPECT_TRUE(w.CreateClimButton.Enabled);
+            test::TypeOver(w.EditFileName, "my climate");
+            test::TypeOver(w.EditDescription, "Ghent again");
+            w.CreateClimButton.Click();
+        });
     EXPECT_EQ(ClimFile, "myclimate.CLI");
     EXPECT_EQ(ClimFileFull, DataPath + "myclimate.CLI");
     EXPECT_EQ(ClimDescription, "Ghent again");
@@ -152,14 +158,16 @@ TEST(ClimateFileCreation, AnExistingNameIsRefusedAndTheWindowStaysOpen) {
     test::ScriptedUser user;
     Prepare(folder);
     user.ExpectMessage(HasSubstr("exists already"));
-    test::ShowModal(user, *CreateClimMenu, [](TCreateClimMenu& w) {
-        test::TypeOver(w.EditFileName, "Ghent");
-        w.CreateClimButton.Click();
-        EXPECT_TRUE(w.Showing());
-        EXPECT_TRUE(w.EditFileName.Focused());
-        EXPECT_EQ(w.RainFileEdit.Text(), "(None)") << "the message does not empty the window again";
-        w.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *CreateClimMenu, [&] { OpenCreateClimMenu(); },
+        [](TCreateClimMenu& w) {
+            test::TypeOver(w.EditFileName, "Ghent");
+            w.CreateClimButton.Click();
+            EXPECT_TRUE(w.Showing());
+            EXPECT_TRUE(w.EditFileName.Focused());
+            EXPECT_EQ(w.RainFileEdit.Text(), "(None)") << "the message does not empty the window again";
+            w.CancelButton.Click();
+        });
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
               test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     EXPECT_EQ(RainFile, "Ghent.PLU");

@@ -301,7 +301,7 @@ TEST_F(ComposedEnvironment, CancellingTheNewClimateFileKeepsTheSimulationPeriod)
     const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay, crop = Crop.FirstCropDay;
     user.OnModal("CreateClimMenu",
                  [](ui::Form& f) { static_cast<TCreateClimMenu&>(f).CancelButton.Click(); });
-    CreateClimMenu->ShowModal();
+    OpenCreateClimMenu();
     EXPECT_EQ(ClimFile, "Wageningen.CLI");
     EXPECT_FALSE(Simulation.PeriodFollowsCrop);
     EXPECT_EQ(Simulation.FirstSimDay, first);

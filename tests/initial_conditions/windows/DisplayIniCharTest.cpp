@@ -36,7 +36,7 @@ protected:
             look(d);
             d.OKButton.Click();
         });
-        DisplayIniForm->ShowModal();
+        OpenDisplayIniForm(IniDisplayOpening::MainWindow);
         EXPECT_FALSE(DisplayIniForm->Showing());
     }
 };

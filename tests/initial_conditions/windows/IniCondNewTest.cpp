@@ -94,34 +94,38 @@ TEST_F(IniCondEditor, CaptionsFollowLanguageAndMode) {
     };
     for (const Case& c : cases) {
         Language = c.Language;
-        DialogAccepted = c.Create;
-        test::ShowModalClosedByScript(user, *IniCondMenu, [&](TIniCondMenu& m) {
-            EXPECT_EQ(m.Caption(), c.Title);
-            EXPECT_EQ(m.MainMenuButton.Caption(), c.MainButton);
-            EXPECT_EQ(m.TabSoilWater.Caption(), c.SoilTab);
-            EXPECT_EQ(m.TabDescription.TabVisible, !c.Create);
-            EXPECT_EQ(m.PanelCreate.Visible, c.Create);
-            EXPECT_EQ(m.SaveButton.Visible, !c.Create);
-            EXPECT_EQ(m.IniPageControl.ActivePage(), c.Create ? &m.TabSoilWater : &m.TabDescription);
-            EXPECT_EQ(c.Create ? m.EditCreateName.Focused() : m.CancelButton.Focused(), true);
-            EXPECT_FALSE(m.TabBund.TabVisible) << "no bunds";
-            EXPECT_EQ(m.LabelDate1.Caption(), rt::Trim(DayNumberToText(130)));
-            test::ExpectUsableLayout(m, m.Caption());
-            m.CancelButton.Click();
-        });
+        test::OpenModalClosedByScript(
+            user, *IniCondMenu,
+            [&] { OpenIniCondMenu(c.Create ? IniCondOpening::Create : IniCondOpening::Current); },
+            [&](TIniCondMenu& m) {
+                EXPECT_EQ(m.Caption(), c.Title);
+                EXPECT_EQ(m.MainMenuButton.Caption(), c.MainButton);
+                EXPECT_EQ(m.TabSoilWater.Caption(), c.SoilTab);
+                EXPECT_EQ(m.TabDescription.TabVisible, !c.Create);
+                EXPECT_EQ(m.PanelCreate.Visible, c.Create);
+                EXPECT_EQ(m.SaveButton.Visible, !c.Create);
+                EXPECT_EQ(m.IniPageControl.ActivePage(), c.Create ? &m.TabSoilWater : &m.TabDescription);
+                EXPECT_EQ(c.Create ? m.EditCreateName.Focused() : m.CancelButton.Focused(), true);
+                EXPECT_FALSE(m.TabBund.TabVisible) << "no bunds";
+                EXPECT_EQ(m.LabelDate1.Caption(), rt::Trim(DayNumberToText(130)));
+                test::ExpectUsableLayout(m, m.Caption());
+                m.CancelButton.Click();
+            });
     }
 }
 
 TEST_F(IniCondEditor, LeavingANamedFileUnchangedAsksNothingAndStoresNothing) {
     OpenNamedFile();
     const CompartmentArray before = SoilCompartments;
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        EXPECT_EQ(Text(m.EditFile), "Moist.SW0");
-        EXPECT_EQ(m.SaveButton.Caption(), "Save as");
-        EXPECT_EQ(Text(m.Rows[0]->EditSW), "25.00");
-        EXPECT_EQ(m.Rows[1]->LabelFromTo.Caption(), " 0.40 -  1.20");
-        m.MainMenuButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            EXPECT_EQ(Text(m.EditFile), "Moist.SW0");
+            EXPECT_EQ(m.SaveButton.Caption(), "Save as");
+            EXPECT_EQ(Text(m.Rows[0]->EditSW), "25.00");
+            EXPECT_EQ(m.Rows[1]->LabelFromTo.Caption(), " 0.40 -  1.20");
+            m.MainMenuButton.Click();
+        });
     EXPECT_TRUE(user.ModalForms().size() == 1) << "only the editor itself";
     EXPECT_EQ(SoilCompartments[0].WaterContent, before[0].WaterContent);
     EXPECT_EQ(folder.Read("DATA/Moist.SW0"), NamedFile);
@@ -131,16 +135,18 @@ TEST_F(IniCondEditor, AWaterContentAboveSaturationIsLoweredAndSavedOnYes) {
     OpenNamedFile();
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     Answer(true);
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        m.IniPageControl.SelectTab(1);
-        m.Rows[0]->EditSW.Click();
-        test::TypeOver(m.Rows[0]->EditSW, "60");
-        m.Rows[0]->EditSW.Leave();
-        EXPECT_EQ(Text(m.Rows[0]->EditSW), "45.00");
-        // The working compartments of the loam layer are saturated now.
-        EXPECT_NEAR(m.SoilWaterWork().CompartmentsWork[0].WaterContent, 0.45, 1e-9);
-        m.MainMenuButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            m.IniPageControl.SelectTab(1);
+            m.Rows[0]->EditSW.Click();
+            test::TypeOver(m.Rows[0]->EditSW, "60");
+            m.Rows[0]->EditSW.Leave();
+            EXPECT_EQ(Text(m.Rows[0]->EditSW), "45.00");
+            // The working compartments of the loam layer are saturated now.
+            EXPECT_NEAR(m.SoilWaterWork().CompartmentsWork[0].WaterContent, 0.45, 1e-9);
+            m.MainMenuButton.Click();
+        });
     EXPECT_NEAR(Simulation.InitialProfile.PointWaterContent[0], 45.0, 1e-9);
     EXPECT_NEAR(SoilCompartments[1].WaterContent, 0.45, 1e-9);
     EXPECT_NEAR(Simulation.CompartmentThetaStart[1], 0.45, 1e-9);
@@ -153,16 +159,18 @@ TEST_F(IniCondEditor, AWaterContentAboveSaturationIsLoweredAndSavedOnYes) {
 TEST_F(IniCondEditor, LettersInAnECeLeaveTheLayersECe) {
     OpenNamedFile();
     user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        m.IniPageControl.SelectTab(1);
-        ASSERT_EQ(Text(m.Rows[1]->EditEC), "2.00");
-        m.Rows[1]->EditEC.Click();
-        test::TypeOver(m.Rows[1]->EditEC, "abc");
-        EXPECT_FALSE(m.Rows[1]->EditEC.Leave());
-        EXPECT_EQ(Text(m.Rows[1]->EditEC), "2.00");
-        EXPECT_NEAR(m.SoilWaterWork().CompartmentECeWork[3], 2.0, 1e-9);
-        m.MainMenuButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            m.IniPageControl.SelectTab(1);
+            ASSERT_EQ(Text(m.Rows[1]->EditEC), "2.00");
+            m.Rows[1]->EditEC.Click();
+            test::TypeOver(m.Rows[1]->EditEC, "abc");
+            EXPECT_FALSE(m.Rows[1]->EditEC.Leave());
+            EXPECT_EQ(Text(m.Rows[1]->EditEC), "2.00");
+            EXPECT_NEAR(m.SoilWaterWork().CompartmentECeWork[3], 2.0, 1e-9);
+            m.MainMenuButton.Click();
+        });
     EXPECT_TRUE(user.ModalForms().size() == 1) << "no question: nothing changed";
     EXPECT_EQ(folder.Read("DATA/Moist.SW0"), NamedFile);
 }
@@ -173,29 +181,33 @@ TEST_F(IniCondEditor, AnsweringNoRestoresTheWaterBetweenTheBunds) {
     SurfaceWater = 30;
     Simulation.BundWaterStart = 30;
     Answer(false);
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        ASSERT_TRUE(m.TabBund.TabVisible);
-        EXPECT_EQ(m.LabelBundHeight.Caption(), "Bund height  0.20 m");
-        EXPECT_EQ(m.GaugeBund.Progress(), 15);
-        m.IniPageControl.SelectTab(2);
-        test::TypeOver(m.EditDepth, "100");
-        m.EditDepth.Leave();
-        EXPECT_EQ(m.GaugeBund.Progress(), 50);
-        m.MainMenuButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            ASSERT_TRUE(m.TabBund.TabVisible);
+            EXPECT_EQ(m.LabelBundHeight.Caption(), "Bund height  0.20 m");
+            EXPECT_EQ(m.GaugeBund.Progress(), 15);
+            m.IniPageControl.SelectTab(2);
+            test::TypeOver(m.EditDepth, "100");
+            m.EditDepth.Leave();
+            EXPECT_EQ(m.GaugeBund.Progress(), 50);
+            m.MainMenuButton.Click();
+        });
     EXPECT_EQ(SurfaceWater, 30);
     EXPECT_EQ(folder.Read("DATA/Moist.SW0"), NamedFile);
 }
 
 TEST_F(IniCondEditor, ConditionsWithoutFileTakeThePresetAndItsDescription) {
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        EXPECT_EQ(m.SaveButton.Caption(), "Save on disk");
-        EXPECT_FALSE(m.EditDescription.Visible);
-        m.IniPageControl.SelectTab(1);
-        m.SatButton.Click();
-        EXPECT_EQ(Text(m.Rows[1]->EditSW), "50.00");
-        m.MainMenuButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            EXPECT_EQ(m.SaveButton.Caption(), "Save on disk");
+            EXPECT_FALSE(m.EditDescription.Visible);
+            m.IniPageControl.SelectTab(1);
+            m.SatButton.Click();
+            EXPECT_EQ(Text(m.Rows[1]->EditSW), "50.00");
+            m.MainMenuButton.Click();
+        });
     EXPECT_EQ(SWCIniDescription, "Soil water profile at Saturation");
     EXPECT_NEAR(Simulation.InitialProfile.PointWaterContent[0], 45.0, 1e-9);
     EXPECT_NEAR(SoilCompartments[5].WaterContent, 0.50, 1e-9);
@@ -205,17 +217,19 @@ TEST_F(IniCondEditor, ConditionsWithoutFileTakeThePresetAndItsDescription) {
 TEST_F(IniCondEditor, PercentTAWThenMainMenuAsksOnlyForAChangedProfile) {
     OpenNamedFile();
     Answer(false);
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        m.IniPageControl.SelectTab(1);
-        m.pTAWButton.Click();
-        EXPECT_TRUE(m.PanelpTAW.Visible);
-        test::TypeOver(m.EditpTAW, "-500");
-        m.EditpTAW.PressKey(ui::VK_RETURN);
-        EXPECT_FALSE(m.PanelpTAW.Visible);
-        for (int i = 0; i < 6; ++i)
-            EXPECT_NEAR(m.SoilWaterWork().CompartmentsWork[i].WaterContent, 0.001, 1e-12) << i;
-        m.MainMenuButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            m.IniPageControl.SelectTab(1);
+            m.pTAWButton.Click();
+            EXPECT_TRUE(m.PanelpTAW.Visible);
+            test::TypeOver(m.EditpTAW, "-500");
+            m.EditpTAW.PressKey(ui::VK_RETURN);
+            EXPECT_FALSE(m.PanelpTAW.Visible);
+            for (int i = 0; i < 6; ++i)
+                EXPECT_NEAR(m.SoilWaterWork().CompartmentsWork[i].WaterContent, 0.001, 1e-12) << i;
+            m.MainMenuButton.Click();
+        });
     EXPECT_EQ(user.ModalForms().back(), "ConfirmForm");
     EXPECT_EQ(IniPercentTAW, 50) << "No stores nothing";
 }
@@ -225,26 +239,28 @@ TEST_F(IniCondEditor, CountAndModeChangeTheTable) {
     Simulation.InitialProfile.PointDepth = {0.20, 0.40, 0.40};
     Simulation.InitialProfile.PointWaterContent = {30, 40, 40};
     Simulation.InitialProfile.PointECe = {0, 0, 0};
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        m.IniPageControl.SelectTab(1);
-        EXPECT_EQ(m.ComboBoxSWC.ItemIndex(), 2);
-        m.RadioDepthSWC.Click();
-        EXPECT_EQ(m.LabelConsidered.Caption(), "depth(s) considered");
-        EXPECT_EQ(m.LabelPosition.Caption(), "depth");
-        EXPECT_FALSE(m.LabelFromTo.Visible);
-        EXPECT_EQ(Text(m.Rows[0]->EditDepth), "0.10");
-        EXPECT_EQ(Text(m.Rows[1]->EditDepth), "0.40");
-        EXPECT_EQ(Text(m.Rows[2]->EditDepth), "0.80");
-        m.RadioLayerSWC.Click();
-        EXPECT_EQ(Text(m.Rows[0]->EditDepth), "0.25");
-        EXPECT_EQ(Text(m.Rows[1]->EditDepth), "0.35");
-        EXPECT_EQ(m.Rows[1]->LabelFromTo.Caption(), " 0.25 -  0.60");
-        m.ComboBoxSWC.Pick(4);
-        EXPECT_TRUE(m.Rows[4]->EditDepth.Visible);
-        EXPECT_FALSE(m.Rows[5]->EditDepth.Visible);
-        EXPECT_EQ(m.PanelProfile.Height, 5 * 24 + 1);
-        m.CancelButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            m.IniPageControl.SelectTab(1);
+            EXPECT_EQ(m.ComboBoxSWC.ItemIndex(), 2);
+            m.RadioDepthSWC.Click();
+            EXPECT_EQ(m.LabelConsidered.Caption(), "depth(s) considered");
+            EXPECT_EQ(m.LabelPosition.Caption(), "depth");
+            EXPECT_FALSE(m.LabelFromTo.Visible);
+            EXPECT_EQ(Text(m.Rows[0]->EditDepth), "0.10");
+            EXPECT_EQ(Text(m.Rows[1]->EditDepth), "0.40");
+            EXPECT_EQ(Text(m.Rows[2]->EditDepth), "0.80");
+            m.RadioLayerSWC.Click();
+            EXPECT_EQ(Text(m.Rows[0]->EditDepth), "0.25");
+            EXPECT_EQ(Text(m.Rows[1]->EditDepth), "0.35");
+            EXPECT_EQ(m.Rows[1]->LabelFromTo.Caption(), " 0.25 -  0.60");
+            m.ComboBoxSWC.Pick(4);
+            EXPECT_TRUE(m.Rows[4]->EditDepth.Visible);
+            EXPECT_FALSE(m.Rows[5]->EditDepth.Visible);
+            EXPECT_EQ(m.PanelProfile.Height, 5 * 24 + 1);
+            m.CancelButton.Click();
+        });
     EXPECT_EQ(Simulation.InitialProfile.PointCount, 3) << "Cancel stores nothing";
 }
 
@@ -253,36 +269,42 @@ TEST_F(IniCondEditor, WaterTableInTheProfileMarksRowsAndRaisesTheSalinityAxis) {
     GroundWaterEC = 12.0;
     for (int i = 0; i < 6; ++i)
         SoilCompartments[i].FCAdjusted = i >= 3 ? 50 : SoilHorizons[SoilCompartments[i].HorizonNr - 1].FC;
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        EXPECT_TRUE(m.PanelGwtDepth.Visible);
-        EXPECT_EQ(m.LabelGwtDepthValue.Caption(), "0.60 m below soil surface");
-        EXPECT_EQ(m.LabelGwtECValue.Caption(), "12.00 dS/m");
-        EXPECT_TRUE(m.LabelGwtInProfile1.Visible);
-        EXPECT_EQ(m.ECeAxisMax(), 16);
-        m.IniPageControl.SelectTab(1);
-        // Field capacity above a water table: one layer per compartment at its adjusted field capacity.
-        m.FCButton.Click();
-        EXPECT_TRUE(m.RadioLayerSWC.Checked());
-        EXPECT_EQ(m.ComboBoxSWC.ItemIndex(), 5);
-        EXPECT_EQ(Text(m.Rows[3]->EditDepth), "0.20");
-        // Layers whose top is at the table or deeper show the mark instead of a water content.
-        EXPECT_FALSE(m.Rows[2]->LabelGroundwater.Visible);
-        EXPECT_TRUE(m.Rows[3]->LabelGroundwater.Visible);
-        EXPECT_FALSE(m.Rows[3]->EditSW.Visible);
-        m.CancelButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            EXPECT_TRUE(m.PanelGwtDepth.Visible);
+            EXPECT_EQ(m.LabelGwtDepthValue.Caption(), "0.60 m below soil surface");
+            EXPECT_EQ(m.LabelGwtECValue.Caption(), "12.00 dS/m");
+            EXPECT_TRUE(m.LabelGwtInProfile1.Visible);
+            EXPECT_EQ(m.ECeAxisMax(), 16);
+            m.IniPageControl.SelectTab(1);
+            // Field capacity above a water table: one layer per compartment at its adjusted field capacity.
+            m.FCButton.Click();
+            EXPECT_TRUE(m.RadioLayerSWC.Checked());
+            EXPECT_EQ(m.ComboBoxSWC.ItemIndex(), 5);
+            EXPECT_EQ(Text(m.Rows[3]->EditDepth), "0.20");
+            // Layers whose top is at the table or deeper show the mark instead of a water content.
+            EXPECT_FALSE(m.Rows[2]->LabelGroundwater.Visible);
+            EXPECT_TRUE(m.Rows[3]->LabelGroundwater.Visible);
+            EXPECT_FALSE(m.Rows[3]->EditSW.Visible);
+            m.CancelButton.Click();
+        });
 }
 
 TEST_F(IniCondEditor, CancelForgetsAFileGoneFromDiskButKeepsTheDescriptionOfNoFile) {
     OpenNamedFile();
     folder.Remove("DATA/Moist.SW0");
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) { m.CancelButton.Click(); });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) { m.CancelButton.Click(); });
     EXPECT_EQ(SWCIniFile, "(None)");
     EXPECT_EQ(SWCIniFileFull, "(None)");
     EXPECT_EQ(SWCIniDescription, "");
 
     SetInitialConditionsToNone();
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) { m.CancelButton.Click(); });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) { m.CancelButton.Click(); });
     EXPECT_EQ(SWCIniDescription, "Soil water profile at Field Capacity");
 }
 
@@ -291,14 +313,16 @@ TEST_F(IniCondEditor, TheCloseBoxAsksAsMainMenuAndNoStoresNothing) {
     OpenNamedFile();
     bool cancelEnabled = false;
     Answer(false, &cancelEnabled);
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        m.IniPageControl.SelectTab(3);
-        EXPECT_TRUE(m.SpinButtonBini.ClickUp());
-        EXPECT_TRUE(m.SpinButtonBini.ClickUp());
-        EXPECT_EQ(Text(m.EditBini), "0.002");
-        EXPECT_TRUE(m.RadioBiniVal.Checked());
-        m.CloseByUser();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            m.IniPageControl.SelectTab(3);
+            EXPECT_TRUE(m.SpinButtonBini.ClickUp());
+            EXPECT_TRUE(m.SpinButtonBini.ClickUp());
+            EXPECT_EQ(Text(m.EditBini), "0.002");
+            EXPECT_TRUE(m.RadioBiniVal.Checked());
+            m.CloseByUser();
+        });
     EXPECT_TRUE(cancelEnabled);
     EXPECT_EQ(Simulation.StartBiomass, 0.0);
     EXPECT_EQ(folder.Read("DATA/Moist.SW0"), NamedFile) << "No writes nothing";
@@ -306,17 +330,18 @@ TEST_F(IniCondEditor, TheCloseBoxAsksAsMainMenuAndNoStoresNothing) {
 
 TEST_F(IniCondEditor, CreatingRefusesAnExistingNameAndWritesANewFile) {
     folder.Write("DATA/Taken.SW0", NamedFile);
-    DialogAccepted = true;
     user.ExpectMessage(HasSubstr("Filename exists already"));
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        test::TypeOver(m.EditCreateName, "Taken");
-        m.MainMenuButton.Click();
-        EXPECT_TRUE(m.EditCreateName.Focused());
-        EXPECT_TRUE(m.Showing());
-        test::TypeOver(m.EditCreateName, "Fresh");
-        test::TypeOver(m.EditCreateDescription, "A fresh start");
-        m.MainMenuButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Create); },
+        [](TIniCondMenu& m) {
+            test::TypeOver(m.EditCreateName, "Taken");
+            m.MainMenuButton.Click();
+            EXPECT_TRUE(m.EditCreateName.Focused());
+            EXPECT_TRUE(m.Showing());
+            test::TypeOver(m.EditCreateName, "Fresh");
+            test::TypeOver(m.EditCreateDescription, "A fresh start");
+            m.MainMenuButton.Click();
+        });
     EXPECT_EQ(SWCIniFile, "Fresh.SW0");
     EXPECT_EQ(SWCIniFileFull, DataPath + "Fresh.SW0");
     const std::string written = folder.Read("DATA/Fresh.SW0");
@@ -327,13 +352,14 @@ TEST_F(IniCondEditor, CreatingRefusesAnExistingNameAndWritesANewFile) {
 // The close box of a new file is no "Create": nothing is asked or written, and the conditions set are
 // kept without a file.
 TEST_F(IniCondEditor, TheCloseBoxOfANewFileKeepsTheConditionsWithoutAFile) {
-    DialogAccepted = true;
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        test::TypeOver(m.EditCreateName, "Fresh");
-        m.IniPageControl.SelectTab(3);
-        EXPECT_TRUE(m.SpinButtonBini.ClickUp());
-        EXPECT_TRUE(m.CloseByUser());
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Create); },
+        [](TIniCondMenu& m) {
+            test::TypeOver(m.EditCreateName, "Fresh");
+            m.IniPageControl.SelectTab(3);
+            EXPECT_TRUE(m.SpinButtonBini.ClickUp());
+            EXPECT_TRUE(m.CloseByUser());
+        });
     EXPECT_EQ(user.ModalForms().size(), 1u) << "nothing asked";
     EXPECT_FALSE(folder.Exists("DATA/Fresh.SW0"));
     EXPECT_EQ(SWCIniFile, NoFileName);
@@ -349,7 +375,9 @@ TEST_F(IniCondEditor, SaveAsWritesUnderTheNewName) {
         test::TypeOver(c.EditNewName, "Copy");
         c.CopyButton.Click();
     });
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) { m.SaveButton.Click(); });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) { m.SaveButton.Click(); });
     EXPECT_EQ(SWCIniFile, "Copy.SW0");
     EXPECT_THAT(folder.Read("DATA/Copy.SW0"),
                 HasSubstr("         0.40                25.00                  1.00"));
@@ -357,78 +385,82 @@ TEST_F(IniCondEditor, SaveAsWritesUnderTheNewName) {
 
 TEST_F(IniCondEditor, CanopyChartWithWeedsShowsCropAndWeedsAboveTheCropAlone) {
     FieldManagement.WeedCoverClosure = 20;
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        EXPECT_TRUE(m.Charts.LabelLegendWeed.Visible);
-        const ui::Image& chart = m.Charts.ImageCC;
-        const int H = chart.Height;
-        // Per daily fill: the day's right edge and the highest point reached.
-        auto fills = [&chart, H](ui::TColor brush) {
-            std::vector<std::pair<int, int>> f;
-            for (const ui::DrawOp& op : chart.Picture.Ops) {
-                if (op.Kind != ui::DrawKind::Polygon || op.Brush.Color != brush) continue;
-                int right = 0, top = H;
-                for (const ui::TPoint& p : op.Points) {
-                    right = std::max(right, p.X);
-                    top = std::min(top, p.Y);
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            EXPECT_TRUE(m.Charts.LabelLegendWeed.Visible);
+            const ui::Image& chart = m.Charts.ImageCC;
+            const int H = chart.Height;
+            // Per daily fill: the day's right edge and the highest point reached.
+            auto fills = [&chart, H](ui::TColor brush) {
+                std::vector<std::pair<int, int>> f;
+                for (const ui::DrawOp& op : chart.Picture.Ops) {
+                    if (op.Kind != ui::DrawKind::Polygon || op.Brush.Color != brush) continue;
+                    int right = 0, top = H;
+                    for (const ui::TPoint& p : op.Points) {
+                        right = std::max(right, p.X);
+                        top = std::min(top, p.Y);
+                    }
+                    f.emplace_back(right, top);
                 }
-                f.emplace_back(right, top);
-            }
-            return f;
-        };
-        auto highest = [](const std::vector<std::pair<int, int>>& f) {
-            int top = std::numeric_limits<int>::max();
-            for (const auto& d : f)
-                top = std::min(top, d.second);
-            return top;
-        };
-        const auto weeds = fills(ui::clLime), crop = fills(ui::clGreen), grey = fills(ui::clGray);
-        // Crop and weeds (lime) and the crop's share (green) from the start of the run on day 31; the 30
-        // days before it grey in both.
-        ASSERT_EQ(weeds.size(), 90u);
-        ASSERT_EQ(crop.size(), 90u);
-        EXPECT_EQ(grey.size(), 60u);
-        EXPECT_EQ(weeds.back().first, chart.Width);
-        const int ccx = static_cast<int>(rt::Round((110 - 80) / 110.0 * H));
-        EXPECT_LT(highest(weeds), ccx) << "weeds raise the total cover above the crop's CCx";
-        EXPECT_GT(highest(crop), ccx) << "the crop keeps only its share of the cover";
-        m.CancelButton.Click();
-    });
+                return f;
+            };
+            auto highest = [](const std::vector<std::pair<int, int>>& f) {
+                int top = std::numeric_limits<int>::max();
+                for (const auto& d : f)
+                    top = std::min(top, d.second);
+                return top;
+            };
+            const auto weeds = fills(ui::clLime), crop = fills(ui::clGreen), grey = fills(ui::clGray);
+            // Crop and weeds (lime) and the crop's share (green) from the start of the run on day 31; the 30
+            // days before it grey in both.
+            ASSERT_EQ(weeds.size(), 90u);
+            ASSERT_EQ(crop.size(), 90u);
+            EXPECT_EQ(grey.size(), 60u);
+            EXPECT_EQ(weeds.back().first, chart.Width);
+            const int ccx = static_cast<int>(rt::Round((110 - 80) / 110.0 * H));
+            EXPECT_LT(highest(weeds), ccx) << "weeds raise the total cover above the crop's CCx";
+            EXPECT_GT(highest(crop), ccx) << "the crop keeps only its share of the cover";
+            m.CancelButton.Click();
+        });
 }
 
 TEST_F(IniCondEditor, CropPageShowsStateDefaultsAndConflicts) {
     Simulation.StartCanopyCover = 95; // more than the crop can have 30 days after sowing
     Simulation.StartRootingDepth = 0.10;
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        const IniCropStateWork& w = m.CropWork();
-        EXPECT_EQ(m.Charts.LabelStage.Caption(), "after germination");
-        EXPECT_EQ(m.Charts.LabelGrowingPeriod.Caption(), GrowingPeriodText());
-        EXPECT_TRUE(m.RadioCCiniVal.Checked());
-        EXPECT_EQ(Text(m.EditCCini), "95.00");
-        EXPECT_TRUE(m.Charts.Conflict1.PanelConflict.Visible);
-        EXPECT_THAT(m.Charts.Conflict1.LabelMessage.Caption(),
-                    HasSubstr("Specified value > than CC that can be reached without water stress."));
-        EXPECT_EQ(m.Charts.ShapeCCini.Brush.Color, ui::clRed);
-        EXPECT_TRUE(m.LabelMarkCC.Visible);
-        EXPECT_THAT(m.Charts.Conflict2.LabelMessage.Caption(),
-                    HasSubstr("Specified value < than minimum effective rooting depth (0.30 m)."));
-        // With a rooting-depth conflict the root chart is the one shown.
-        EXPECT_TRUE(m.Charts.PanelZr.Visible);
-        EXPECT_FALSE(m.Charts.PanelCC.Visible);
-        // Choosing the default removes the conflict and puts the marker at the default cover.
-        m.IniPageControl.SelectTab(3);
-        m.RadioCCiniDef.Click();
-        EXPECT_FALSE(m.Charts.Conflict1.PanelConflict.Visible);
-        EXPECT_EQ(m.Charts.ShapeCCini.Brush.Color, ui::clLime);
-        EXPECT_TRUE(m.Charts.PanelCC.Visible);
-        const int chartTop = m.Charts.PanelCC.Top + m.Charts.ImageCC.Top;
-        EXPECT_EQ(m.Charts.ShapeCCini.Top,
-                  rt::Round((110 - w.CCiniDefault) / 110 * m.Charts.ImageCC.Height - 5) + chartTop + 1);
-        // A quarter of the crop's 120 days has gone: the bar and the start line say so.
-        EXPECT_EQ(m.Charts.GaugeSim.Progress(), 25);
-        EXPECT_EQ(m.Charts.ShapeStartLine.Left,
-                  m.Charts.GaugeSim.Left + rt::Round(0.25 * m.Charts.GaugeSim.Width));
-        m.MainMenuButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            const IniCropStateWork& w = m.CropWork();
+            EXPECT_EQ(m.Charts.LabelStage.Caption(), "after germination");
+            EXPECT_EQ(m.Charts.LabelGrowingPeriod.Caption(), GrowingPeriodText());
+            EXPECT_TRUE(m.RadioCCiniVal.Checked());
+            EXPECT_EQ(Text(m.EditCCini), "95.00");
+            EXPECT_TRUE(m.Charts.Conflict1.PanelConflict.Visible);
+            EXPECT_THAT(m.Charts.Conflict1.LabelMessage.Caption(),
+                        HasSubstr("Specified value > than CC that can be reached without water stress."));
+            EXPECT_EQ(m.Charts.ShapeCCini.Brush.Color, ui::clRed);
+            EXPECT_TRUE(m.LabelMarkCC.Visible);
+            EXPECT_THAT(m.Charts.Conflict2.LabelMessage.Caption(),
+                        HasSubstr("Specified value < than minimum effective rooting depth (0.30 m)."));
+            // With a rooting-depth conflict the root chart is the one shown.
+            EXPECT_TRUE(m.Charts.PanelZr.Visible);
+            EXPECT_FALSE(m.Charts.PanelCC.Visible);
+            // Choosing the default removes the conflict and puts the marker at the default cover.
+            m.IniPageControl.SelectTab(3);
+            m.RadioCCiniDef.Click();
+            EXPECT_FALSE(m.Charts.Conflict1.PanelConflict.Visible);
+            EXPECT_EQ(m.Charts.ShapeCCini.Brush.Color, ui::clLime);
+            EXPECT_TRUE(m.Charts.PanelCC.Visible);
+            const int chartTop = m.Charts.PanelCC.Top + m.Charts.ImageCC.Top;
+            EXPECT_EQ(m.Charts.ShapeCCini.Top,
+                      rt::Round((110 - w.CCiniDefault) / 110 * m.Charts.ImageCC.Height - 5) + chartTop + 1);
+            // A quarter of the crop's 120 days has gone: the bar and the start line say so.
+            EXPECT_EQ(m.Charts.GaugeSim.Progress(), 25);
+            EXPECT_EQ(m.Charts.ShapeStartLine.Left,
+                      m.Charts.GaugeSim.Left + rt::Round(0.25 * m.Charts.GaugeSim.Width));
+            m.MainMenuButton.Click();
+        });
     EXPECT_EQ(Simulation.StartCanopyCover, -9.0);
     EXPECT_EQ(Simulation.StartRootingDepth, 0.10) << "a conflicting value is kept";
 }
@@ -549,10 +581,12 @@ TEST_F(IniCondEditor, ProgramSettingsRefillsTheProfileFromTheNewCompartments) {
         }
         static_cast<TCompartmentsMenu&>(f).CancelButton.Click();
     });
-    test::ShowModalClosedByScript(user, *IniCondMenu, [](TIniCondMenu& m) {
-        m.UpdateButton.Click();
-        EXPECT_EQ(m.SoilWaterWork().CompartmentsWork[0].Thickness, 0.30);
-        EXPECT_NEAR(m.SoilWaterWork().CompartmentsWork[3].WaterContent, 0.40, 1e-9) << "from the profile";
-        m.CancelButton.Click();
-    });
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            m.UpdateButton.Click();
+            EXPECT_EQ(m.SoilWaterWork().CompartmentsWork[0].Thickness, 0.30);
+            EXPECT_NEAR(m.SoilWaterWork().CompartmentsWork[3].WaterContent, 0.40, 1e-9) << "from the profile";
+            m.CancelButton.Click();
+        });
 }

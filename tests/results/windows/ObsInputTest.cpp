@@ -114,40 +114,43 @@ TEST_F(FieldDataEditor, ShowsTheCurrentFileInBothLanguagesAndClosesUnchangedWith
     for (int language : {0, 1}) {
         Language = language;
         const bool fr = language == 1;
-        test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-            EXPECT_EQ(f.Caption(), fr ? "  Données de terrain " : "  Field data ");
-            EXPECT_EQ(f.MainMenuButton.Caption(), fr ? "Menu Principal" : "Main Menu");
-            EXPECT_EQ(f.SaveAsButton.Caption(), fr ? "Enregistrer sous" : "Save as");
-            EXPECT_EQ(f.TabObs.Caption(), fr ? " Données de terrain  " : " Field data  ");
-            EXPECT_EQ(f.LabelObs6.Caption(),
-                      fr ? "Biomasse sèche au-dessus du sol  (B)" : "dry above-ground Biomass (B)");
-            EXPECT_EQ(f.UndoButton.Caption(), fr ? "Effacer toutes les observations" : "Clear measurements");
-            EXPECT_EQ(f.ComboMonth1Obs.Text(), fr ? "Avril" : "April");
-            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 0), fr ? "numéro jour" : "day number");
-            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColBStd, 0), fr ? " écart-type" : "    st dev ");
-            EXPECT_EQ(f.PageObs.ActivePage(), &f.TabDescription);
-            EXPECT_TRUE(f.TabDescription.TabVisible);
-            EXPECT_FALSE(f.CreatePanel.Visible);
-            EXPECT_TRUE(f.MainMenuButton.Focused());
-            EXPECT_EQ(f.FileNameEdit.Text(), "Trial.OBS");
-            EXPECT_EQ(f.ObsDescriptionEdit.Text(), "Maize trial, plot 3");
-            // Three observation rows; dates in the window's language.
-            EXPECT_EQ(f.ObservationsGrid.RowCount(), 4);
-            EXPECT_EQ(Cells({f.ObservationsGrid.Cells(0, 2), f.ObservationsGrid.Cells(1, 2),
-                             f.ObservationsGrid.Cells(2, 2), f.ObservationsGrid.Cells(3, 2),
-                             f.ObservationsGrid.Cells(5, 2), f.ObservationsGrid.Cells(6, 2)}),
-                      Cells({"   2", fr ? "26 Avril 2014" : "26 April 2014", "        12", "", "     2.350",
-                             "     0.125"}));
-            EXPECT_EQ(f.ComboDay1Obs.ItemIndex(), 14);
-            EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");
-            EXPECT_FALSE(f.LinkCheckBox.Checked());
-            EXPECT_EQ(f.EditZsoil.Text(), "  1.20");
-            EXPECT_FALSE(f.GroupBoxDay1.Visible);
-            f.PageObs.SelectTab(1);
-            EXPECT_TRUE(f.Day1Button.Click());
-            test::ExpectUsableLayout(f, fr ? "French" : "English");
-            EXPECT_TRUE(f.MainMenuButton.Click());
-        });
+        test::OpenModal(
+            user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+            [&](TObsInputForm& f) {
+                EXPECT_EQ(f.Caption(), fr ? "  Données de terrain " : "  Field data ");
+                EXPECT_EQ(f.MainMenuButton.Caption(), fr ? "Menu Principal" : "Main Menu");
+                EXPECT_EQ(f.SaveAsButton.Caption(), fr ? "Enregistrer sous" : "Save as");
+                EXPECT_EQ(f.TabObs.Caption(), fr ? " Données de terrain  " : " Field data  ");
+                EXPECT_EQ(f.LabelObs6.Caption(),
+                          fr ? "Biomasse sèche au-dessus du sol  (B)" : "dry above-ground Biomass (B)");
+                EXPECT_EQ(f.UndoButton.Caption(),
+                          fr ? "Effacer toutes les observations" : "Clear measurements");
+                EXPECT_EQ(f.ComboMonth1Obs.Text(), fr ? "Avril" : "April");
+                EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 0), fr ? "numéro jour" : "day number");
+                EXPECT_EQ(f.ObservationsGrid.Cells(ObsColBStd, 0), fr ? " écart-type" : "    st dev ");
+                EXPECT_EQ(f.PageObs.ActivePage(), &f.TabDescription);
+                EXPECT_TRUE(f.TabDescription.TabVisible);
+                EXPECT_FALSE(f.CreatePanel.Visible);
+                EXPECT_TRUE(f.MainMenuButton.Focused());
+                EXPECT_EQ(f.FileNameEdit.Text(), "Trial.OBS");
+                EXPECT_EQ(f.ObsDescriptionEdit.Text(), "Maize trial, plot 3");
+                // Three observation rows; dates in the window's language.
+                EXPECT_EQ(f.ObservationsGrid.RowCount(), 4);
+                EXPECT_EQ(Cells({f.ObservationsGrid.Cells(0, 2), f.ObservationsGrid.Cells(1, 2),
+                                 f.ObservationsGrid.Cells(2, 2), f.ObservationsGrid.Cells(3, 2),
+                                 f.ObservationsGrid.Cells(5, 2), f.ObservationsGrid.Cells(6, 2)}),
+                          Cells({"   2", fr ? "26 Avril 2014" : "26 April 2014", "        12", "",
+                                 "     2.350", "     0.125"}));
+                EXPECT_EQ(f.ComboDay1Obs.ItemIndex(), 14);
+                EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");
+                EXPECT_FALSE(f.LinkCheckBox.Checked());
+                EXPECT_EQ(f.EditZsoil.Text(), "  1.20");
+                EXPECT_FALSE(f.GroupBoxDay1.Visible);
+                f.PageObs.SelectTab(1);
+                EXPECT_TRUE(f.Day1Button.Click());
+                test::ExpectUsableLayout(f, fr ? "French" : "English");
+                EXPECT_TRUE(f.MainMenuButton.Click());
+            });
         EXPECT_FALSE(ObsInputForm->Showing());
         EXPECT_TRUE(user.Messages().empty());
         EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
@@ -175,68 +178,74 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
         {ObsColSWCStd, "3000.2", "   3000.0", "ERROR:\nst dev: value is larger than Maximum (=3000)"},
     };
     UseNoFile(); // first day 1 January 2014: days up to 3650
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.Typed);
-            if (*c.Message) user.ExpectMessage(testing::StrEq(c.Message));
-            TypeObservation(f, c.Col, 1, c.Typed);
-            EXPECT_EQ(f.ObservationsGrid.Cells(c.Col, 1), c.Shown);
-        }
-        // The date follows the day number typed.
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "7 January 2014");
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.Typed);
+                if (*c.Message) user.ExpectMessage(testing::StrEq(c.Message));
+                TypeObservation(f, c.Col, 1, c.Typed);
+                EXPECT_EQ(f.ObservationsGrid.Cells(c.Col, 1), c.Shown);
+            }
+            // The date follows the day number typed.
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "7 January 2014");
+            f.CancelButton.Click();
+        });
 
     // Not linked to a year: at most 365, and the message in French.
     Language = 1;
     UseFile("Any.OBS", AnyYearFile);
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        user.ExpectMessage(
-            testing::StrEq("ERREUR:\nnuméro jour : la valeur est plus grande que le Maximum (=365)"));
-        TypeObservation(f, ObsColDayNr, 1, "400");
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 1), "       365");
-        TypeObservation(f, ObsColDayNr, 1, "20");
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "24 Mars ");
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            user.ExpectMessage(
+                testing::StrEq("ERREUR:\nnuméro jour : la valeur est plus grande que le Maximum (=365)"));
+            TypeObservation(f, ObsColDayNr, 1, "400");
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 1), "       365");
+            TypeObservation(f, ObsColDayNr, 1, "20");
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "24 Mars ");
+            f.CancelButton.Click();
+        });
 }
 
 TEST_F(FieldDataEditor, KeepsRowsInOrderOfDayWithoutRepeatsOrLoneDeviations) {
     UseNoFile();
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        EXPECT_EQ(f.SaveAsButton.Caption(), "Save on disk");
-        EXPECT_FALSE(f.ObsDescriptionEdit.Visible);
-        EXPECT_EQ(f.ObservationsGrid.RowCount(), 10);
-        TypeObservation(f, ObsColDayNr, 1, "50");
-        TypeObservation(f, ObsColCCMean, 1, "30");
-        TypeObservation(f, ObsColDayNr, 2, "40"); // moves above the row of day 50, which keeps its value
-        EXPECT_EQ(Days(f), Cells({"40", "50"}));
-        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"", "30.0"}));
-        EXPECT_EQ(Column(f, ObsColDate), Cells({"9 February 2014", "19 February 2014"}));
-        TypeObservation(f, ObsColDayNr, 3, "50"); // the lower of the two rows of day 50 goes
-        EXPECT_EQ(Days(f), Cells({"40", "50"}));
-        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"", "30.0"}));
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            EXPECT_EQ(f.SaveAsButton.Caption(), "Save on disk");
+            EXPECT_FALSE(f.ObsDescriptionEdit.Visible);
+            EXPECT_EQ(f.ObservationsGrid.RowCount(), 10);
+            TypeObservation(f, ObsColDayNr, 1, "50");
+            TypeObservation(f, ObsColCCMean, 1, "30");
+            TypeObservation(f, ObsColDayNr, 2, "40"); // moves above the row of day 50, which keeps its value
+            EXPECT_EQ(Days(f), Cells({"40", "50"}));
+            EXPECT_EQ(Column(f, ObsColCCMean), Cells({"", "30.0"}));
+            EXPECT_EQ(Column(f, ObsColDate), Cells({"9 February 2014", "19 February 2014"}));
+            TypeObservation(f, ObsColDayNr, 3, "50"); // the lower of the two rows of day 50 goes
+            EXPECT_EQ(Days(f), Cells({"40", "50"}));
+            EXPECT_EQ(Column(f, ObsColCCMean), Cells({"", "30.0"}));
 
-        // A standard deviation without its mean is dropped as soon as a cell is left.
-        TypeObservation(f, ObsColBStd, 1, "0.5");
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColBStd, 1), "");
-        // A value in a row without a day number does not stay.
-        TypeObservation(f, ObsColCCMean, 5, "20");
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 5), "");
+            // A standard deviation without its mean is dropped as soon as a cell is left.
+            TypeObservation(f, ObsColBStd, 1, "0.5");
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColBStd, 1), "");
+            // A value in a row without a day number does not stay.
+            TypeObservation(f, ObsColCCMean, 5, "20");
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 5), "");
 
-        // Delete empties the cell; a day typed in the last row offers a new row.
-        f.ObservationsGrid.SelectCell(ObsColCCMean, 2);
-        f.ObservationsGrid.PressKey(ui::VK_DELETE);
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 2), "");
-        TypeObservation(f, ObsColDayNr, 9, "70");
-        EXPECT_EQ(f.ObservationsGrid.RowCount(), 11);
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColNr, 10), "  10");
-        EXPECT_EQ(Days(f), Cells({"40", "50", "70"}));
+            // Delete empties the cell; a day typed in the last row offers a new row.
+            f.ObservationsGrid.SelectCell(ObsColCCMean, 2);
+            f.ObservationsGrid.PressKey(ui::VK_DELETE);
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 2), "");
+            TypeObservation(f, ObsColDayNr, 9, "70");
+            EXPECT_EQ(f.ObservationsGrid.RowCount(), 11);
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColNr, 10), "  10");
+            EXPECT_EQ(Days(f), Cells({"40", "50", "70"}));
 
-        f.UndoButton.Click();
-        EXPECT_TRUE(Days(f).empty());
-        f.MainMenuButton.Click(); // nothing to keep: closes
-    });
+            f.UndoButton.Click();
+            EXPECT_TRUE(Days(f).empty());
+            f.MainMenuButton.Click(); // nothing to keep: closes
+        });
     EXPECT_FALSE(ObsInputForm->Showing());
 }
 
@@ -244,58 +253,64 @@ TEST_F(FieldDataEditor, KeepsRowsInOrderOfDayWithoutRepeatsOrLoneDeviations) {
 // follows), so that the values typed next go into the observation of that day.
 TEST_F(FieldDataEditor, RowsMoveIntoOrderOnlyWhenTheRowIsLeft) {
     UseNoFile();
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        ui::StringGrid& g = f.ObservationsGrid;
-        TypeObservation(f, ObsColDayNr, 1, "40");
-        TypeObservation(f, ObsColDayNr, 2, "60");
-        TypeObservation(f, ObsColCCMean, 2, "50");
-        // Day 30 in the third row, then across to its canopy cover, as a person moves with the keys.
-        ASSERT_TRUE(g.EditCell(ObsColDayNr, 3, "30"));
-        EXPECT_EQ(rt::Trim(g.Cells(ObsColDayNr, 3)), "30") << "no row moves while it is typed";
-        g.PressKey(ui::VK_RIGHT);
-        EXPECT_EQ(g.Row(), 3);
-        ASSERT_TRUE(g.EditCell(ObsColCCMean, 3, "20"));
-        ASSERT_TRUE(g.SelectCell(ObsColDayNr, 5)); // the row is left
-        EXPECT_EQ(Days(f), Cells({"30", "40", "60"}));
-        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"20.0", "", "50.0"})) << "day 60 keeps its 50 %";
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            ui::StringGrid& g = f.ObservationsGrid;
+            TypeObservation(f, ObsColDayNr, 1, "40");
+            TypeObservation(f, ObsColDayNr, 2, "60");
+            TypeObservation(f, ObsColCCMean, 2, "50");
+            // Day 30 in the third row, then across to its canopy cover, as a person moves with the keys.
+            ASSERT_TRUE(g.EditCell(ObsColDayNr, 3, "30"));
+            EXPECT_EQ(rt::Trim(g.Cells(ObsColDayNr, 3)), "30") << "no row moves while it is typed";
+            g.PressKey(ui::VK_RIGHT);
+            EXPECT_EQ(g.Row(), 3);
+            ASSERT_TRUE(g.EditCell(ObsColCCMean, 3, "20"));
+            ASSERT_TRUE(g.SelectCell(ObsColDayNr, 5)); // the row is left
+            EXPECT_EQ(Days(f), Cells({"30", "40", "60"}));
+            EXPECT_EQ(Column(f, ObsColCCMean), Cells({"20.0", "", "50.0"})) << "day 60 keeps its 50 %";
 
-        // Enter puts the row in order at once, and the cursor goes with it.
-        TypeObservation(f, ObsColDayNr, 4, "35");
-        EXPECT_EQ(Days(f), Cells({"30", "35", "40", "60"}));
-        EXPECT_EQ(g.Row(), 2);
-        ASSERT_TRUE(g.EditCell(ObsColCCMean, g.Row(), "25"));
-        g.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"20.0", "25.0", "", "50.0"}));
-        f.CancelButton.Click();
-    });
+            // Enter puts the row in order at once, and the cursor goes with it.
+            TypeObservation(f, ObsColDayNr, 4, "35");
+            EXPECT_EQ(Days(f), Cells({"30", "35", "40", "60"}));
+            EXPECT_EQ(g.Row(), 2);
+            ASSERT_TRUE(g.EditCell(ObsColCCMean, g.Row(), "25"));
+            g.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(Column(f, ObsColCCMean), Cells({"20.0", "25.0", "", "50.0"}));
+            f.CancelButton.Click();
+        });
 }
 
 TEST_F(FieldDataEditor, AddsRowsUpToOneHundred) {
     UseNoFile();
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        f.PageObs.SelectTab(1);
-        f.ComboBoxAdd.Pick(9); // 10 rows at a time
-        for (int i = 0; i < 8; ++i)
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            f.PageObs.SelectTab(1);
+            f.ComboBoxAdd.Pick(9); // 10 rows at a time
+            for (int i = 0; i < 8; ++i)
+                f.AddButton.Click();
+            EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 89);
+            f.ComboBoxAdd.Pick(5); // 6 rows: 95, and no room for 6 more
             f.AddButton.Click();
-        EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 89);
-        f.ComboBoxAdd.Pick(5); // 6 rows: 95, and no room for 6 more
-        f.AddButton.Click();
-        EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 95);
-        EXPECT_EQ(f.ComboBoxAdd.ItemIndex(), 4);
-        EXPECT_TRUE(f.AddButton.Enabled);
-        f.ComboBoxAdd.Pick(9);
-        f.AddButton.Click(); // only 5 are added
-        EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 100);
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColNr, 100), " 100");
-        EXPECT_FALSE(f.AddButton.Enabled);
-        EXPECT_EQ(f.ComboBoxAdd.ItemIndex(), 0);
-        f.CancelButton.Click();
-    });
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 9);
-        EXPECT_TRUE(f.AddButton.Enabled) << "a new showing has room again";
-        f.CancelButton.Click();
-    });
+            EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 95);
+            EXPECT_EQ(f.ComboBoxAdd.ItemIndex(), 4);
+            EXPECT_TRUE(f.AddButton.Enabled);
+            f.ComboBoxAdd.Pick(9);
+            f.AddButton.Click(); // only 5 are added
+            EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 100);
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColNr, 100), " 100");
+            EXPECT_FALSE(f.AddButton.Enabled);
+            EXPECT_EQ(f.ComboBoxAdd.ItemIndex(), 0);
+            f.CancelButton.Click();
+        });
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 9);
+            EXPECT_TRUE(f.AddButton.Enabled) << "a new showing has room again";
+            f.CancelButton.Click();
+        });
 }
 
 TEST_F(FieldDataEditor, FirstDayOfObservationsAndTheLinkToAYear) {
@@ -303,72 +318,76 @@ TEST_F(FieldDataEditor, FirstDayOfObservationsAndTheLinkToAYear) {
                                 "    20      10.0    -9.0        -9.000   -9.000           -9.0     -9.0\n"
                                 "   380      90.0    -9.0        -9.000   -9.000           -9.0     -9.0\n";
     UseFile("Trial.OBS", twoRows);
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        f.PageObs.SelectTab(1);
-        f.Day1Button.Click();
-        EXPECT_TRUE(f.GroupBoxDay1.Visible);
-        EXPECT_EQ(Column(f, ObsColDate), Cells({"4 May 2014", "29 April 2015"}));
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            f.PageObs.SelectTab(1);
+            f.Day1Button.Click();
+            EXPECT_TRUE(f.GroupBoxDay1.Visible);
+            EXPECT_EQ(Column(f, ObsColDate), Cells({"4 May 2014", "29 April 2015"}));
 
-        f.LinkCheckBox.Click(); // not linked: 1901, days folded into one year and sorted
-        EXPECT_FALSE(f.EditYear1Obs.Visible);
-        EXPECT_EQ(ObsDay1, DateToDayNumber(15, 4, 1901));
-        EXPECT_EQ(Days(f), Cells({"15", "20"}));
-        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"90.0", "10.0"}));
-        EXPECT_EQ(Column(f, ObsColDate), Cells({"29 April", "4 May"}));
+            f.LinkCheckBox.Click(); // not linked: 1901, days folded into one year and sorted
+            EXPECT_FALSE(f.EditYear1Obs.Visible);
+            EXPECT_EQ(ObsDay1, DateToDayNumber(15, 4, 1901));
+            EXPECT_EQ(Days(f), Cells({"15", "20"}));
+            EXPECT_EQ(Column(f, ObsColCCMean), Cells({"90.0", "10.0"}));
+            EXPECT_EQ(Column(f, ObsColDate), Cells({"29 April", "4 May"}));
 
-        f.LinkCheckBox.Click(); // linked again: the year of the simulation
-        EXPECT_TRUE(f.EditYear1Obs.Visible);
-        EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");
-        EXPECT_EQ(Column(f, ObsColDate), Cells({"29 April 2014", "4 May 2014"}));
+            f.LinkCheckBox.Click(); // linked again: the year of the simulation
+            EXPECT_TRUE(f.EditYear1Obs.Visible);
+            EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");
+            EXPECT_EQ(Column(f, ObsColDate), Cells({"29 April 2014", "4 May 2014"}));
 
-        f.ComboMonth1Obs.Pick(0); // 15 January
-        EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 2014));
-        EXPECT_EQ(Column(f, ObsColDate), Cells({"29 January 2014", "3 February 2014"}));
+            f.ComboMonth1Obs.Pick(0); // 15 January
+            EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 2014));
+            EXPECT_EQ(Column(f, ObsColDate), Cells({"29 January 2014", "3 February 2014"}));
 
-        test::TypeOver(f.EditYear1Obs, "1850");
-        user.ExpectMessage(HasSubstr("value is smaller than Minimum"));
-        f.EditYear1Obs.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(f.EditYear1Obs.Text(), "  1902");
-        user.ExpectMessage(HasSubstr("\"next\" is not a number"));
-        test::TypeOver(f.EditYear1Obs, "next");
-        f.EditYear1Obs.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(f.EditYear1Obs.Text(), "  1902") << "text that is not a number leaves the year";
-        EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 1902));
+            test::TypeOver(f.EditYear1Obs, "1850");
+            user.ExpectMessage(HasSubstr("value is smaller than Minimum"));
+            f.EditYear1Obs.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(f.EditYear1Obs.Text(), "  1902");
+            user.ExpectMessage(HasSubstr("\"next\" is not a number"));
+            test::TypeOver(f.EditYear1Obs, "next");
+            f.EditYear1Obs.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(f.EditYear1Obs.Text(), "  1902") << "text that is not a number leaves the year";
+            EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 1902));
 
-        f.CloseDButton.Click();
-        EXPECT_FALSE(f.GroupBoxDay1.Visible);
-        f.CancelButton.Click();
-    });
+            f.CloseDButton.Click();
+            EXPECT_FALSE(f.GroupBoxDay1.Visible);
+            f.CancelButton.Click();
+        });
 }
 
 TEST_F(FieldDataEditor, SampledDepthIsCheckedAndComparedToTheCentimetre) {
     UseFile("Trial.OBS", TrialFile);
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        f.PageObs.SelectTab(1);
-        const std::string depth = f.EditZsoil.Text();
-        user.ExpectMessage(HasSubstr("\"x\" is not a number"));
-        test::TypeOver(f.EditZsoil, "x");
-        f.EditZsoil.Leave();
-        EXPECT_EQ(f.EditZsoil.Text(), depth) << "text that is not a number leaves the depth";
-        user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-        test::TypeOver(f.EditZsoil, "7");
-        f.EditZsoil.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(f.EditZsoil.Text(), "  5.00");
-        f.SpinButtonZ.ClickUp();
-        EXPECT_DOUBLE_EQ(ObsDepth, 5.0);
-        test::TypeOver(f.EditZsoil, "0.21");
-        f.EditZsoil.Leave();
-        f.SpinButtonZ.ClickDown();
-        f.SpinButtonZ.ClickDown();
-        EXPECT_EQ(f.EditZsoil.Text(), "  0.20");
-        f.SpinButtonZ.ClickUp();
-        EXPECT_EQ(f.EditZsoil.Text(), "  0.21");
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            f.PageObs.SelectTab(1);
+            const std::string depth = f.EditZsoil.Text();
+            user.ExpectMessage(HasSubstr("\"x\" is not a number"));
+            test::TypeOver(f.EditZsoil, "x");
+            f.EditZsoil.Leave();
+            EXPECT_EQ(f.EditZsoil.Text(), depth) << "text that is not a number leaves the depth";
+            user.ExpectMessage(HasSubstr("value is larger than Maximum"));
+            test::TypeOver(f.EditZsoil, "7");
+            f.EditZsoil.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(f.EditZsoil.Text(), "  5.00");
+            f.SpinButtonZ.ClickUp();
+            EXPECT_DOUBLE_EQ(ObsDepth, 5.0);
+            test::TypeOver(f.EditZsoil, "0.21");
+            f.EditZsoil.Leave();
+            f.SpinButtonZ.ClickDown();
+            f.SpinButtonZ.ClickDown();
+            EXPECT_EQ(f.EditZsoil.Text(), "  0.20");
+            f.SpinButtonZ.ClickUp();
+            EXPECT_EQ(f.EditZsoil.Text(), "  0.21");
 
-        // 1.204 m is the stored 1.20 m to the centimetre: no question.
-        test::TypeOver(f.EditZsoil, "1.204");
-        f.EditZsoil.Leave();
-        EXPECT_TRUE(f.MainMenuButton.Click());
-    });
+            // 1.204 m is the stored 1.20 m to the centimetre: no question.
+            test::TypeOver(f.EditZsoil, "1.204");
+            f.EditZsoil.Leave();
+            EXPECT_TRUE(f.MainMenuButton.Click());
+        });
     EXPECT_FALSE(ObsInputForm->Showing());
 }
 
@@ -377,34 +396,38 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
     const std::string path = folder.Path("OBS/Trial.OBS");
 
     // Cancel keeps the window open with what was typed; No closes and writes nothing.
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        TypeObservation(f, ObsColCCStd, 3, "4.5");
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
-        f.MainMenuButton.Click();
-        EXPECT_TRUE(f.Showing());
-        EXPECT_TRUE(f.ObsWarnOnClose);
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCStd, 3), "      4.5");
-        EXPECT_EQ(ConfirmForm->LabelQuestion.Caption(), "Save changes");
-        EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "to Observations File ?");
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-        f.MainMenuButton.Click();
-    });
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            TypeObservation(f, ObsColCCStd, 3, "4.5");
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
+            f.MainMenuButton.Click();
+            EXPECT_TRUE(f.Showing());
+            EXPECT_TRUE(f.ObsWarnOnClose);
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCStd, 3), "      4.5");
+            EXPECT_EQ(ConfirmForm->LabelQuestion.Caption(), "Save changes");
+            EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "to Observations File ?");
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+            f.MainMenuButton.Click();
+        });
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_EQ(test::ReadBytes(path), WithCRLF(TrialFile));
 
     // Yes stores the description, first day, depth and rows and rewrites the file; a row without any
     // mean is left out.
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        test::TypeOver(f.ObsDescriptionEdit, "Maize trial, plot 3b");
-        TypeObservation(f, ObsColCCStd, 3, "4.5");
-        TypeObservation(f, ObsColDayNr, 4, "60");
-        f.Day1Button.Click();
-        f.ComboDay1Obs.Pick(0); // 1 April 2014
-        test::TypeOver(f.EditZsoil, "0.9");
-        f.EditZsoil.Leave();
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-        f.MainMenuButton.Click();
-    });
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            test::TypeOver(f.ObsDescriptionEdit, "Maize trial, plot 3b");
+            TypeObservation(f, ObsColCCStd, 3, "4.5");
+            TypeObservation(f, ObsColDayNr, 4, "60");
+            f.Day1Button.Click();
+            f.ComboDay1Obs.Pick(0); // 1 April 2014
+            test::TypeOver(f.EditZsoil, "0.9");
+            f.EditZsoil.Leave();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            f.MainMenuButton.Click();
+        });
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_EQ(ObservationsDescription, "Maize trial, plot 3b");
     EXPECT_EQ(test::ReadBytes(path),
@@ -424,20 +447,23 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
 // The close box asks as Main Menu does; No and Cancel keep nothing.
 TEST_F(FieldDataEditor, TheCloseBoxAsksAndNoOrCancelKeepsNothing) {
     UseFile("Trial.OBS", TrialFile);
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        TypeObservation(f, ObsColCCMean, 1, "50");
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-        f.CloseByUser();
-    });
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            TypeObservation(f, ObsColCCMean, 1, "50");
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+            f.CloseByUser();
+        });
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
 
-    DialogAccepted = false;
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 1), "     12.5") << "reloaded from the file";
-        TypeObservation(f, ObsColCCMean, 1, "50");
-        f.CancelButton.Click(); // no message
-    });
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 1), "     12.5") << "reloaded from the file";
+            TypeObservation(f, ObsColCCMean, 1, "50");
+            f.CancelButton.Click(); // no message
+        });
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_FALSE(DialogAccepted);
     EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
@@ -451,68 +477,73 @@ TEST_F(FieldDataEditor, DatesShowWholeAndHeadingsLieOverTheirColumns) {
     for (int language : {0, 1}) {
         Language = language;
         const std::string where = language == 1 ? "French" : "English";
-        test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-            ASSERT_TRUE(f.PageObs.SelectTab(1));
-            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 4),
-                      language == 1 ? "17 Septembre 2014" : "17 September 2014");
-            test::ExpectUsableLayout(f, where);
-            // The longest date of every month, in both languages.
-            for (const auto* names : {&MonthNamesEN, &MonthNamesFR})
-                for (int m = 1; m <= 12; ++m)
-                    test::ExpectTextFits(f.ObservationsGrid,
-                                         ObservationDateText(DateToDayNumber(28, m, 2014), *names),
-                                         test::layout_room::GridCell,
-                                         f.ObservationsGrid.ColWidths(ObsColDate), 0, where + " date column");
-            for (int i = 0; i < 3; ++i) {
-                const ui::Label& heading =
-                    *std::array<ui::Label*, 3>{&f.LabelObs5, &f.LabelObs6, &f.LabelObs7}[i];
-                const int mean = GridColumnLeft(f.ObservationsGrid, ObsColCCMean + 2 * i);
-                EXPECT_GE(heading.Left, mean) << heading.Caption();
-                EXPECT_LE(heading.Left + heading.Width, mean + f.ObservationsGrid.ColWidths(ObsColCCMean) * 2)
-                    << heading.Caption();
-            }
-            EXPECT_TRUE(f.MainMenuButton.Click());
-        });
+        test::OpenModal(
+            user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+            [&](TObsInputForm& f) {
+                ASSERT_TRUE(f.PageObs.SelectTab(1));
+                EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 4),
+                          language == 1 ? "17 Septembre 2014" : "17 September 2014");
+                test::ExpectUsableLayout(f, where);
+                // The longest date of every month, in both languages.
+                for (const auto* names : {&MonthNamesEN, &MonthNamesFR})
+                    for (int m = 1; m <= 12; ++m)
+                        test::ExpectTextFits(
+                            f.ObservationsGrid, ObservationDateText(DateToDayNumber(28, m, 2014), *names),
+                            test::layout_room::GridCell, f.ObservationsGrid.ColWidths(ObsColDate), 0,
+                            where + " date column");
+                for (int i = 0; i < 3; ++i) {
+                    const ui::Label& heading =
+                        *std::array<ui::Label*, 3>{&f.LabelObs5, &f.LabelObs6, &f.LabelObs7}[i];
+                    const int mean = GridColumnLeft(f.ObservationsGrid, ObsColCCMean + 2 * i);
+                    EXPECT_GE(heading.Left, mean) << heading.Caption();
+                    EXPECT_LE(heading.Left + heading.Width,
+                              mean + f.ObservationsGrid.ColWidths(ObsColCCMean) * 2)
+                        << heading.Caption();
+                }
+                EXPECT_TRUE(f.MainMenuButton.Click());
+            });
     }
 }
 
 TEST_F(FieldDataEditor, CreatesANewFile) {
     UseNoFile();
     folder.Write("OBS/Taken.OBS", TrialFile);
-    DialogAccepted = true; // as the main window asks for a new file
     Language = 1;
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        EXPECT_EQ(f.Caption(), "  Créer un fichier de données de terrain ");
-        EXPECT_EQ(f.MainMenuButton.Caption(), "Créer");
-        EXPECT_EQ(f.LabelCreate1.Caption(), "Fichier");
-        EXPECT_EQ(f.PageObs.ActivePage(), &f.TabObs);
-        EXPECT_FALSE(f.TabDescription.TabVisible);
-        EXPECT_TRUE(f.CreatePanel.Visible);
-        EXPECT_FALSE(f.SaveAsButton.Visible);
-        EXPECT_TRUE(f.EditFileName.Focused());
-        EXPECT_EQ(f.EditExt.Text(), "OBS");
-        EXPECT_EQ(f.EditZsoil.Text(), "  1.10");      // the crop's maximum rooting depth
-        EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");   // the first day of the simulation
-        EXPECT_EQ(f.ObservationsGrid.RowCount(), 10); // 9 empty rows
-        test::ExpectUsableLayout(f, "create mode");
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Create); },
+        [&](TObsInputForm& f) {
+            EXPECT_EQ(f.Caption(), "  Créer un fichier de données de terrain ");
+            EXPECT_EQ(f.MainMenuButton.Caption(), "Créer");
+            EXPECT_EQ(f.LabelCreate1.Caption(), "Fichier");
+            EXPECT_EQ(f.PageObs.ActivePage(), &f.TabObs);
+            EXPECT_FALSE(f.TabDescription.TabVisible);
+            EXPECT_TRUE(f.CreatePanel.Visible);
+            EXPECT_FALSE(f.SaveAsButton.Visible);
+            EXPECT_TRUE(f.EditFileName.Focused());
+            EXPECT_EQ(f.EditExt.Text(), "OBS");
+            EXPECT_EQ(f.EditZsoil.Text(), "  1.10");      // the crop's maximum rooting depth
+            EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");   // the first day of the simulation
+            EXPECT_EQ(f.ObservationsGrid.RowCount(), 10); // 9 empty rows
+            test::ExpectUsableLayout(f, "create mode");
 
-        user.ExpectMessage(testing::StrEq("ERREUR:\naucune observation (moyenne CC, B ou SWC) spécifiée"));
-        f.MainMenuButton.Click();
-        EXPECT_TRUE(f.Showing());
+            user.ExpectMessage(
+                testing::StrEq("ERREUR:\naucune observation (moyenne CC, B ou SWC) spécifiée"));
+            f.MainMenuButton.Click();
+            EXPECT_TRUE(f.Showing());
 
-        TypeObservation(f, ObsColDayNr, 1, "3");
-        TypeObservation(f, ObsColBMean, 1, "1.5");
-        TypeObservation(f, ObsColDayNr, 2, "10"); // no mean: left out of the file
-        test::TypeOver(f.EditFileName, "Taken");
-        test::TypeOver(f.EditDescriptionCreate, "New trial");
-        user.ExpectMessage(HasSubstr("existe déjà"));
-        f.MainMenuButton.Click(); // the name is in use
-        EXPECT_TRUE(f.Showing());
-        EXPECT_TRUE(f.EditFileName.Focused());
+            TypeObservation(f, ObsColDayNr, 1, "3");
+            TypeObservation(f, ObsColBMean, 1, "1.5");
+            TypeObservation(f, ObsColDayNr, 2, "10"); // no mean: left out of the file
+            test::TypeOver(f.EditFileName, "Taken");
+            test::TypeOver(f.EditDescriptionCreate, "New trial");
+            user.ExpectMessage(HasSubstr("existe déjà"));
+            f.MainMenuButton.Click(); // the name is in use
+            EXPECT_TRUE(f.Showing());
+            EXPECT_TRUE(f.EditFileName.Focused());
 
-        test::TypeOver(f.EditFileName, "New trial");
-        f.MainMenuButton.Click();
-    });
+            test::TypeOver(f.EditFileName, "New trial");
+            f.MainMenuButton.Click();
+        });
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_EQ(ObservationsFile, "Newtrial.OBS");
     EXPECT_EQ(ObservationsFileFull, ObsPath + "Newtrial.OBS");
@@ -530,31 +561,33 @@ TEST_F(FieldDataEditor, CreatesANewFile) {
 
 TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
     UseNoFile();
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        user.ExpectMessage(testing::StrEq("ERROR:\nno observations (mean CC, B or SWC) are specified"));
-        f.SaveAsButton.Click();
-        EXPECT_EQ(f.PageObs.ActivePage(), &f.TabObs);
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            user.ExpectMessage(testing::StrEq("ERROR:\nno observations (mean CC, B or SWC) are specified"));
+            f.SaveAsButton.Click();
+            EXPECT_EQ(f.PageObs.ActivePage(), &f.TabObs);
 
-        TypeObservation(f, ObsColDayNr, 1, "5");
-        TypeObservation(f, ObsColSWCMean, 1, "250");
-        // The question only reminds of saving on disk: Yes keeps the window open.
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-        f.MainMenuButton.Click();
-        EXPECT_TRUE(f.Showing());
-        EXPECT_EQ(ConfirmForm->LabelQuestion.Caption(), "Save observations in File");
-        EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "--> (save on disk) ?");
+            TypeObservation(f, ObsColDayNr, 1, "5");
+            TypeObservation(f, ObsColSWCMean, 1, "250");
+            // The question only reminds of saving on disk: Yes keeps the window open.
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            f.MainMenuButton.Click();
+            EXPECT_TRUE(f.Showing());
+            EXPECT_EQ(ConfirmForm->LabelQuestion.Caption(), "Save observations in File");
+            EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "--> (save on disk) ?");
 
-        user.OnModal("CopyMenu", [](ui::Form& c) {
-            auto& copy = static_cast<TCopyMenu&>(c);
-            EXPECT_EQ(copy.EditOldName.Text(), "(None)");
-            EXPECT_EQ(copy.EditExt.Text(), "OBS");
-            EXPECT_EQ(copy.EditDescription.Text(), "");
-            test::TypeOver(copy.EditNewName, "Stored");
-            test::TypeOver(copy.EditDescription, "Stored on disk");
-            copy.CopyButton.Click();
+            user.OnModal("CopyMenu", [](ui::Form& c) {
+                auto& copy = static_cast<TCopyMenu&>(c);
+                EXPECT_EQ(copy.EditOldName.Text(), "(None)");
+                EXPECT_EQ(copy.EditExt.Text(), "OBS");
+                EXPECT_EQ(copy.EditDescription.Text(), "");
+                test::TypeOver(copy.EditNewName, "Stored");
+                test::TypeOver(copy.EditDescription, "Stored on disk");
+                copy.CopyButton.Click();
+            });
+            f.SaveAsButton.Click();
         });
-        f.SaveAsButton.Click();
-    });
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_EQ(ObservationsFile, "Stored.OBS");
     EXPECT_EQ(ObservationsDescription, "Stored on disk");
@@ -570,29 +603,33 @@ TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
 
     // No closes without saving.
     UseNoFile();
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        TypeObservation(f, ObsColDayNr, 1, "5");
-        TypeObservation(f, ObsColCCMean, 1, "25");
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-        f.MainMenuButton.Click();
-    });
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            TypeObservation(f, ObsColDayNr, 1, "5");
+            TypeObservation(f, ObsColCCMean, 1, "25");
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+            f.MainMenuButton.Click();
+        });
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_EQ(ObservationsFile, "(None)");
 }
 
 TEST_F(FieldDataEditor, SaveAsWritesTheEditsUnderTheNewName) {
     UseFile("Trial.OBS", TrialFile);
-    test::ShowModal(user, *ObsInputForm, [&](TObsInputForm& f) {
-        TypeObservation(f, ObsColCCMean, 2, "33");
-        user.OnModal("CopyMenu", [](ui::Form& c) {
-            auto& copy = static_cast<TCopyMenu&>(c);
-            EXPECT_EQ(copy.EditOldName.Text(), "Trial.OBS");
-            EXPECT_EQ(copy.EditDescription.Text(), "Maize trial, plot 3");
-            test::TypeOver(copy.EditNewName, "Copy");
-            copy.CopyButton.Click();
+    test::OpenModal(
+        user, *ObsInputForm, [&] { OpenObsInputForm(ObsInputOpening::Edit); },
+        [&](TObsInputForm& f) {
+            TypeObservation(f, ObsColCCMean, 2, "33");
+            user.OnModal("CopyMenu", [](ui::Form& c) {
+                auto& copy = static_cast<TCopyMenu&>(c);
+                EXPECT_EQ(copy.EditOldName.Text(), "Trial.OBS");
+                EXPECT_EQ(copy.EditDescription.Text(), "Maize trial, plot 3");
+                test::TypeOver(copy.EditNewName, "Copy");
+                copy.CopyButton.Click();
+            });
+            f.SaveAsButton.Click();
         });
-        f.SaveAsButton.Click();
-    });
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_EQ(ObservationsFile, "Copy.OBS");
     EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
