@@ -450,8 +450,7 @@ void WriteCropLines(rt::TextWriter& f) {
 }
 
 // The calendar section of a forage crop, after the three heading lines.
-void ReadPerennialCalendar(rt::TextReader& f) {
-    rep_PerennialPeriod& p = PerennialPeriod;
+void ReadPerennialCalendar(rt::TextReader& f, rep_PerennialPeriod& p) {
     const int restartCode = ReadIntValue(f, "restart of growth criterion");
     p.GenerateRestart = restartCode == 12 || restartCode == 13;
     if (p.GenerateRestart) p.RestartCriterion = restartCode == 12 ? 1 : 2;
@@ -600,9 +599,9 @@ void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPer
 namespace {
 
 // Lines 1-3: description, version and protection; returns the version times ten.
-long long ReadHeadingLines(rt::TextReader& f) {
+long long ReadHeadingLines(rt::TextReader& f, std::string& Description) {
     if (f.Eof()) f.Fail("unexpected end of file, expected the crop description");
-    CropDescription = f.ReadLine();
+    Description = f.ReadLine();
     const long long version = rt::Round(10 * ReadRealValue(f, "version"));
     SkipValueLine(f, "protection");
     return version;
@@ -780,10 +779,13 @@ void ReadDryMatterAndTransferLines(rt::TextReader& f, rep_Crop& c, long long ver
 
 } // namespace
 
-void ReadCropFile(const std::string& FileName) {
-    rt::TextReader f(FileName);
-    rep_Crop& c = Crop;
-    const long long version = ReadHeadingLines(f);
+namespace {
+
+// Every line of a crop file, into the given crop, description and calendar: the whole reader, which both
+// the loading of a crop and the reading of its header go through, so that the two never disagree on where
+// a line is.
+void ReadCropLines(rt::TextReader& f, rep_Crop& c, std::string& Description, rep_PerennialPeriod& Calendar) {
+    const long long version = ReadHeadingLines(f, Description);
     ReadKindLines(f, c);
     ReadStressLines(f, c, version);
     ReadTemperatureAndSalinityLines(f, c, version);
@@ -797,12 +799,31 @@ void ReadCropFile(const std::string& FileName) {
         SkipValueLine(f, "the empty line before the internal calendar");
         SkipValueLine(f, "the heading of the internal calendar");
         SkipValueLine(f, "the ruler of the internal calendar");
-        ReadPerennialCalendar(f);
+        ReadPerennialCalendar(f, Calendar);
     }
+}
+
+} // namespace
+
+void ReadCropFile(const std::string& FileName) {
+    rt::TextReader f(FileName);
+    ReadCropLines(f, Crop, CropDescription, PerennialPeriod);
     f.Close();
 
     SetProfileRootLimit();
     SetCropCycleLengths();
+}
+
+void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header) {
+    rt::TextReader f(FullName);
+    rep_Crop c;
+    ReadCropLines(f, c, Header.Description, Header.Calendar);
+    f.Close();
+    Header.CropKind = c.CropKind;
+    Header.CycleInGDD = !c.CalendarDaysMode;
+    Header.Tbase = c.Tbase;
+    Header.Tupper = c.Tupper;
+    Header.CycleLength = c.CalendarDaysMode ? c.DaysToMaturity : c.GDDToMaturity;
 }
 
 void TakeCropAsWritten(const std::string& FileName) {

@@ -28,6 +28,21 @@ void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPer
 // profile's rooting limit and `CropCycleLengths`. A missing or malformed file, or a code outside its range,
 // raises rt::InOutError naming the file and the line. The timings still need DeriveCropTimings.
 void ReadCropFile(const std::string& FileName);
+
+// The few facts of a crop file that lay out the runs of a project, read without loading the crop.
+struct CropFileHeader {
+    std::string Description;
+    int CycleLength = 0; // calendar days, or degree-days when CycleInGDD
+    bool CycleInGDD = false;
+    double Tbase = 0.0;           // degC
+    double Tupper = 0.0;          // degC
+    int CropKind = 1;             // 0 leafy vegetable, 1 fruit/grain, 2 root/tuber, 3 forage (perennial)
+    rep_PerennialPeriod Calendar; // forage crops only: restart and end of growth
+};
+
+// Reads a crop file as ReadCropFile does, leaving the current crop as it is, and keeps its header. A file
+// that ReadCropFile refuses is refused alike (rt::InOutError naming the file and the line).
+void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header);
 // After WriteCropFile(FileName): `Crop` becomes the crop that reading the file back gives, with its day
 // values derived again as loading a crop does (the file holds fewer decimals than an editor works with,
 // and a degree-day crop keeps its lengths in degree-days), so that the crop shown after saving is the

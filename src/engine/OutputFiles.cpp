@@ -196,29 +196,30 @@ void WriteCompEC(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
 }
 
 void WriteProf(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
-    rt::NumberLine& line = StartLine(buffer, start);
-    line.AddReal(WaterTotals.TotalEnd, 10, 1);
+    using namespace ProfOut;
+    OutputColumnLine line(StartLine(buffer, start), ProfColumns());
+    line.Put(WCTot, WaterTotals.TotalEnd);
     rep_RootZoneWater& r = RootZoneWater;
     if (RootingDepth > 0.0)
         SumRootZoneWater(Simulation.TopSoilDecides, MaxEffectiveRootDepth());
     else
         r.Wr = OutputNoValueTenths;
-    line.AddReal(r.Wr, 9, 1);
-    line.AddReal(RootingDepth, 8, 2);
+    line.Put(WrZx, r.Wr);
+    line.Put(Z, RootingDepth);
     if (RootingDepth > 0.0) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
     } else {
         r.Wr = r.WrFC = r.WrWP = r.WrSAT = OutputNoValueTenths;
         r.WrExp = r.WrSto = r.WrSen = OutputNoValueTenths;
     }
-    line.AddReal(r.Wr, 9, 1);
-    line.AddReal(r.WrSAT, 10, 1);
-    line.AddReal(r.WrFC, 10, 1);
-    line.AddReal(r.WrExp, 10, 1);
-    line.AddReal(r.WrSto, 10, 1);
-    line.AddReal(r.WrSen, 10, 1);
-    line.AddReal(r.WrWP, 10, 1);
-    f.WriteLn(line.Text());
+    line.Put(Wr, r.Wr);
+    line.Put(WrSat, r.WrSAT);
+    line.Put(WrFC, r.WrFC);
+    line.Put(WrExp, r.WrExp);
+    line.Put(WrSto, r.WrSto);
+    line.Put(WrSen, r.WrSen);
+    line.Put(WrPWP, r.WrWP);
+    f.WriteLn(buffer.Text());
 }
 
 void WriteWabal(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
@@ -299,13 +300,14 @@ void WriteCrop(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, const re
 
 void WriteInet(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, int dayNr) {
     const bool inCycle = Crop.FirstCropDay <= dayNr && dayNr <= Crop.LastCropDay;
-    rt::NumberLine& line = StartLine(buffer, start);
-    line.AddReal(DayE, 11, 1);
-    line.AddReal(DayTrx, 10, 1);
-    line.AddReal(DayE + DayTrx, 10, 1);
-    line.AddReal(DayRain, 10, 1);
-    line.AddReal(inCycle ? DayIrrigation : 0.0, 10, 1);
-    f.WriteLn(line.Text());
+    using namespace InetOut;
+    OutputColumnLine line(StartLine(buffer, start), InetColumns());
+    line.Put(E, DayE);
+    line.Put(Trx, DayTrx);
+    line.Put(ET, DayE + DayTrx);
+    line.Put(Rain, DayRain);
+    line.Put(InetOut::Inet, inCycle ? DayIrrigation : 0.0);
+    f.WriteLn(buffer.Text());
 }
 
 void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, double saltUp) {
@@ -334,14 +336,15 @@ void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, double s
 }
 
 void WriteClim(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
-    rt::NumberLine& line = StartLine(buffer, start);
-    line.AddReal(DayRain, 10, 1);
-    line.AddReal(DayETo, 10, 1);
-    line.AddReal(DayTmin, 10, 1);
-    line.AddReal((DayTmin + DayTmax) / 2.0, 10, 1);
-    line.AddReal(DayTmax, 10, 1);
-    line.AddReal(RunCO2, 10, 2);
-    f.WriteLn(line.Text());
+    using namespace ClimOut;
+    OutputColumnLine line(StartLine(buffer, start), ClimColumns());
+    line.Put(Rain, DayRain);
+    line.Put(ETo, DayETo);
+    line.Put(Tmin, DayTmin);
+    line.Put(Tavg, (DayTmin + DayTmax) / 2.0);
+    line.Put(Tmax, DayTmax);
+    line.Put(CO2, RunCO2);
+    f.WriteLn(buffer.Text());
 }
 
 } // namespace

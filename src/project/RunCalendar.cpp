@@ -5,13 +5,10 @@
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int MaxOccurrences = 3;
 
 bool NoYear() {
     return ClimRecord.PeriodStartYear == 1901;
@@ -57,57 +54,6 @@ int CalendarOnset(const std::string& CalendarFileFull, int Year, const CropFileH
 }
 
 } // namespace
-
-void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header) {
-    rt::TextReader f(FullName);
-    Header.Description = f.ReadLine();
-    const int v = static_cast<int>(rt::Round(10.0 * f.ReadReal()));
-    f.SkipLine();
-    const int type = f.ReadInt();
-    if (type >= 1 && type <= 4) Header.CropKind = type - 1;
-    f.SkipLine();
-    Header.CycleInGDD = f.ReadInt() == 0;
-    f.SkipLine();
-    Header.Tbase = f.ReadReal();
-    Header.Tupper = f.ReadReal();
-    if (Header.CycleInGDD) {
-        Header.CycleLength = f.ReadInt();
-    } else {
-        f.SkipLines(16);
-        if (v >= 40) f.SkipLine();
-        f.SkipLines(3);
-        if (v >= 32) f.SkipLines(3);
-        if (v >= 51) f.SkipLines(2);
-        f.SkipLines(8);
-        f.SkipLines(v < 50 ? 11 : 12);
-        Header.CycleLength = f.ReadInt();
-    }
-    if (Header.CropKind != CropKindForage) return;
-
-    while (!f.Eof() && !rt::Trim(f.ReadLine()).empty()) {
-    }
-    f.SkipLines(2);
-    rep_PerennialPeriod& p = Header.Calendar;
-    const int restart = f.ReadInt();
-    p.GenerateRestart = restart == 12 || restart == 13;
-    p.RestartCriterion = restart == 12 ? 1 : restart == 13 ? 2 : 0;
-    p.RestartDay = f.ReadInt();
-    p.RestartMonth = f.ReadInt();
-    p.RestartWindow = f.ReadInt();
-    p.RestartThreshold = f.ReadReal();
-    p.RestartSuccessiveDays = f.ReadInt();
-    p.RestartOccurrences = std::min(f.ReadInt(), MaxOccurrences);
-    const int end = f.ReadInt();
-    p.GenerateEnd = end == 62 || end == 63;
-    p.EndCriterion = end == 62 ? 1 : end == 63 ? 2 : 0;
-    p.EndDay = f.ReadInt();
-    p.EndMonth = f.ReadInt();
-    p.EndYearsToAdd = f.ReadInt();
-    p.EndWindow = f.ReadInt();
-    p.EndThreshold = f.ReadReal();
-    p.EndSuccessiveDays = f.ReadInt();
-    p.EndOccurrences = std::min(f.ReadInt(), MaxOccurrences);
-}
 
 void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& LastDay) {
     if (Crop.CycleInGDD) {

@@ -7,26 +7,12 @@
 // All dates are day numbers. A climate whose first year is 1901 has no year of its own: every run then
 // lies in 1901 and a period that crosses the end of the year ends on a day before its first day (the
 // grids and the writer read it as ending in the next year).
+#include "core/CropFile.h"
 #include "core/Global.h"
 #include "project/ProjectWriter.h"
 
 #include <string>
 #include <vector>
-
-// The few facts of a crop file that lay out the runs.
-struct CropFileHeader {
-    std::string Description;
-    int CycleLength = 0; // calendar days, or degree-days when CycleInGDD
-    bool CycleInGDD = false;
-    double Tbase = 0.0;           // degC
-    double Tupper = 0.0;          // degC
-    int CropKind = 1;             // 0 leafy vegetable, 1 fruit/grain, 2 root/tuber, 3 forage (perennial)
-    rep_PerennialPeriod Calendar; // forage crops only: restart and end of growth
-};
-
-// Reads the header of a crop file without loading the crop. A crop type outside 1..4 keeps the kind that
-// Header holds. A missing or short file raises rt::InOutError naming it.
-void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header);
 
 // What the growing periods follow.
 struct GrowingSettings {

@@ -1,9 +1,10 @@
 #pragma once
-// The columns of the output files that are read back: the daily "Wabal.OUT", "Crop.OUT" and "Salt.OUT",
-// the seasonal "Run.OUT" and the cuttings of "Harvest.OUT". Each file has one table, in the order of its
-// columns, that holds a column's heading symbol, how it is written and what the legend says of it. The
-// writers write a line through the table (a column out of order is refused), the legends come from it,
-// and every reader finds a column by its entry: a column added to a table moves every reader with it.
+// The columns of the output files that are read back: the daily "Prof.OUT", "Wabal.OUT", "Crop.OUT",
+// "Inet.OUT", "Salt.OUT" and "Clim.OUT", the seasonal "Run.OUT" and the cuttings of "Harvest.OUT". Each
+// file has one table, in the order of its columns, that holds a column's heading symbol, how it is written,
+// what the legend says of it and how the results viewer shows it. The writers write a line through the
+// table (a column out of order is refused), the legends and the viewer's columns come from it, and every
+// reader finds a column by its entry: a column added to a table moves every reader with it.
 //
 // Window-less; the descriptions follow `Language`.
 #include <span>
@@ -11,20 +12,35 @@
 
 #include "runtime/Numbers.h"
 
+// What the viewer's row of a period of days shows of a daily column: the mean or the sum of the period's
+// days, or, for a column that holds a running total of the season (or a ratio of such totals), the value
+// its last day reached: a mean of a running total is no quantity of the period.
+enum class OutputPeriodValue { Mean, Sum, SeasonTotal };
+
 // One column: the symbol of the heading and the legend, its field width, its decimals (-1: a whole
-// number) and the legend's description (null where the legend computes it).
+// number) and the legend's description (null where the legend computes it). A daily column also tells the
+// viewer what a period shows of it, whether its days may carry the writers' "no value" mark in place of a
+// value (which no period may count as a value), its unit, and the viewer's heading where that is not the
+// symbol.
 struct rep_OutputColumn {
     const char* Symbol;
     int Width;
     int Decimals;
     const char* En;
     const char* Fr;
+    OutputPeriodValue Period = OutputPeriodValue::Mean;
+    bool MayHaveNoValue = false;
+    const char* Unit = "";
+    const char* Heading = nullptr;
 };
 
 // A daily line starts with day, month, year, DAP and stage (columns 1 to 5); the tables below give the
 // columns after them.
 inline constexpr int DailyLeadingColumns = 5;
 
+namespace ProfOut {
+enum Column : int { WCTot, WrZx, Z, Wr, WrSat, WrFC, WrExp, WrSto, WrSen, WrPWP, Count };
+}
 namespace WabalOut {
 enum Column : int {
     WCTot,
@@ -79,6 +95,12 @@ enum Column : int {
 }
 namespace SaltOut {
 enum Column : int { SaltIn, SaltOut, SaltUp, SaltTot, SaltZ, Z, ECe, ECsw, StSalt, Zgwt, ECgw, Count };
+}
+namespace InetOut {
+enum Column : int { E, Trx, ET, Rain, Inet, Count };
+}
+namespace ClimOut {
+enum Column : int { Rain, ETo, Tmin, Tavg, Tmax, CO2, Count };
 }
 // "Run.OUT": one line per run, from its first column on.
 namespace RunOut {
@@ -148,13 +170,25 @@ enum Column : int {
 };
 }
 
+std::span<const rep_OutputColumn> ProfColumns();
 std::span<const rep_OutputColumn> WabalColumns();
 std::span<const rep_OutputColumn> CropColumns();
+std::span<const rep_OutputColumn> InetColumns();
 std::span<const rep_OutputColumn> SaltColumns();
+std::span<const rep_OutputColumn> ClimColumns();
 std::span<const rep_OutputColumn> RunColumns();
 std::span<const rep_OutputColumn> HarvestColumns();
 
 // The 1-based column of a line that a table entry is.
+constexpr int ColumnNr(ProfOut::Column c) {
+    return DailyLeadingColumns + 1 + c;
+}
+constexpr int ColumnNr(InetOut::Column c) {
+    return DailyLeadingColumns + 1 + c;
+}
+constexpr int ColumnNr(ClimOut::Column c) {
+    return DailyLeadingColumns + 1 + c;
+}
 constexpr int ColumnNr(WabalOut::Column c) {
     return DailyLeadingColumns + 1 + c;
 }

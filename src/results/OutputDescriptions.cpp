@@ -20,33 +20,7 @@ struct Column {
     const char* Fr;
 };
 
-// Rows from row 7 on, by kind. Kind 2 rows 7 and 8 and kind 6 row 10 are computed (null descriptions).
-const Column ProfColumns[] = {
-    {"WCTot", nullptr, nullptr},
-    {"Wr(Zx)", nullptr, nullptr},
-    {"Z", "Effective rooting depth", "Profondeur d'enracinement efficace"},
-    {"Wr", "Water content in effective root zone", "Teneur en eau dans la zone racinaire efficace"},
-    {"Wr(Sat)", "Water content in effective root zone if saturated",
-     "Teneur en eau dans la zone racinaire efficace si saturée"},
-    {"Wr(FC)", "Water content in effective root zone at field capacity",
-     "Teneur en eau dans la zone racinaire efficace à la capacité au champ"},
-    {"Wr(exp)", "Water content in effective root zone at upper threshold for leaf expansion",
-     "Teneur en eau dans la zone racinaire efficace au seuil supérieur pour l'expansion des feuilles"},
-    {"Wr(sto)", "Water content in effective root zone at upper threshold for stomatal closure",
-     "Teneur en eau dans la zone racinaire efficace au seuil supérieur pour la fermeture stomatique"},
-    {"Wr(sen)", "Water content in effective root zone at upper threshold for early canopy senescence",
-     "Teneur en eau dans la zone racinaire efficace au seuil supérieur pour la sénescence précoce"},
-    {"Wr(PWP)", "Water content in effective root zone at permanent wilting point",
-     "Teneur en eau dans la zone racinaire efficace au point de flétrissement permanent"},
-};
-
-const Column InetColumns[] = {
-    {"E", "Soil evaporation", "Evaporation du sol"},
-    {"Trx", "Maximum crop transpiration", "Transpiration maximale de la culture"},
-    {"ET", "Evapotranspiration (E+Trx)", "Evapotranspiration (E+Trx)"},
-    {"Rain", "Rainfall", "Pluie"},
-    {"Inet", "Net irrigation requirement", "Besoin net en eau d'irrigation"},
-};
+// The columns of the evaluation data, from row 7 on.
 
 const Column EvalColumns[] = {
     {"CCsim", "simulated Green Canopy Cover", "couverture verte simulée"},
@@ -65,15 +39,6 @@ const Column EvalColumns[] = {
      "teneur en eau du sol observée pour la profondeur de sol spécifique(-9.0 = pas de données de terrain)"},
     {"SWCstd", "standard deviation of observed Soil Water Content for specified soil depth",
      "écart-type de la teneur en eau du sol observée pour la profondeur de sol spécifique"},
-};
-
-const Column ClimColumns[] = {
-    {"Rain", "Rainfall", "Pluie"},
-    {"ETo", "Reference evapotranspiration", "Evapotranspiration de référence"},
-    {"Tmin", "Minimum air temperature", "Température minimale de l'air"},
-    {"Tavg", "Average air temperature", "Température moyenne de l'air"},
-    {"Tmax", "Maximum air temperature", "Température maximale de l'air"},
-    {"CO2", "Atmospheric CO2 concentration", "Concentration atmosphérique de CO2"},
 };
 
 template <size_t N> void FillFromRow7(const Column (&columns)[N], rep_Legend& Legend) {
@@ -138,7 +103,7 @@ void DescribeDailyOutputs(int Kind, rep_Legend& Legend) {
     const std::string thickness = Depth2(CompartmentsDepth());
     switch (Kind) {
     case OutputKindProf: {
-        FillFromRow7(ProfColumns, Legend);
+        FillFromRow7(ProfColumns(), Legend);
         Legend[6].Description = L("Water content in total soil profile (layer: 0.00 - ",
                                   "Teneur en eau dans le profil total (couche: 0.00 - ") +
                                 thickness + " m)";
@@ -164,13 +129,13 @@ void DescribeDailyOutputs(int Kind, rep_Legend& Legend) {
                                 thickness + " m)";
         break;
     case OutputKindInet:
-        FillFromRow7(InetColumns, Legend);
+        FillFromRow7(InetColumns(), Legend);
         break;
     case OutputKindEvalData:
         FillFromRow7(EvalColumns, Legend);
         break;
     case OutputKindClim:
-        FillFromRow7(ClimColumns, Legend);
+        FillFromRow7(ClimColumns(), Legend);
         break;
     case OutputKindHarvest:
         // The harvest file has its own vocabulary, in English whatever the language.

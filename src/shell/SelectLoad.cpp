@@ -17,7 +17,6 @@
 #include "core/TempProcessing.h"
 #include "dialogs/SelectSimple.h"
 #include "project/ProjectLoading.h"
-#include "project/RunCalendar.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 

@@ -746,6 +746,71 @@ TEST_F(CropFileTest, MalformedFilesRaiseAnErrorNamingFileAndLine) {
     }
 }
 
+// What lays out the runs of a project is read through the crop file's own reader: the header of a crop
+// timed in days, in degree-days and of a forage crop with its calendar is what loading that crop gives,
+// the current crop stays as it is, and a file that loading refuses is refused as well (a composer that
+// took it would leave a project no run can load).
+TEST_F(CropFileTest, HeaderIsWhatLoadingTheCropGives) {
+    const std::vector<std::string> golden = test::SplitLines(GoldenCropText);
+    std::vector<std::string> days = golden;
+    days[5] = "     1         : Determination of crop cycle : by calendar days";
+    Put("days.CRO", test::JoinLf(days));
+    Put("degree-days.CRO", test::JoinLf(golden));
+    SetGoldenCrop();
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(Path("forage.CRO"));
+    AppendPerennialCalendar(Path("forage.CRO"), {.GenerateRestart = true,
+                                                 .RestartCriterion = 1,
+                                                 .RestartDay = 2,
+                                                 .RestartMonth = 4,
+                                                 .RestartWindow = 30,
+                                                 .RestartThreshold = 8.5,
+                                                 .RestartSuccessiveDays = 3,
+                                                 .RestartOccurrences = 2,
+                                                 .GenerateEnd = true,
+                                                 .EndCriterion = 2,
+                                                 .EndDay = 1,
+                                                 .EndMonth = 10,
+                                                 .EndYearsToAdd = 0,
+                                                 .EndWindow = 25,
+                                                 .EndThreshold = 120.0,
+                                                 .EndSuccessiveDays = 5,
+                                                 .EndOccurrences = 1});
+    for (const char* name : {"days.CRO", "degree-days.CRO", "forage.CRO"}) {
+        SCOPED_TRACE(name);
+        SetGoldenCrop();
+        CropDescription = "the crop in use";
+        Crop.Tbase = 1.25;
+        CropFileHeader h;
+        ReadCropFileHeader(Path(name), h);
+        EXPECT_EQ(CropDescription, "the crop in use");
+        EXPECT_DOUBLE_EQ(Crop.Tbase, 1.25);
+
+        PerennialPeriod = rep_PerennialPeriod{};
+        ReadCropFile(Path(name));
+        EXPECT_EQ(h.Description, CropDescription);
+        EXPECT_EQ(h.CropKind, Crop.CropKind);
+        EXPECT_EQ(h.CycleInGDD, !Crop.CalendarDaysMode);
+        EXPECT_EQ(h.CycleLength, Crop.CalendarDaysMode ? Crop.DaysToMaturity : Crop.GDDToMaturity);
+        EXPECT_DOUBLE_EQ(h.Tbase, Crop.Tbase);
+        EXPECT_DOUBLE_EQ(h.Tupper, Crop.Tupper);
+        EXPECT_EQ(h.Calendar, PerennialPeriod);
+    }
+    CropFileHeader forage;
+    ReadCropFileHeader(Path("forage.CRO"), forage);
+    EXPECT_EQ(forage.CropKind, CropKindForage);
+    EXPECT_EQ(forage.Calendar.EndCriterion, 2);
+    EXPECT_DOUBLE_EQ(forage.Calendar.EndThreshold, 120.0);
+
+    std::vector<std::string> bad = golden;
+    bad[45] = "  fast         : Canopy growth coefficient";
+    CropFileHeader h;
+    EXPECT_THROW(ReadCropFileHeader(Put("bad.CRO", test::JoinLf(bad)), h), rt::InOutError);
+    bad = golden;
+    bad[3] = "     5         : an unknown kind";
+    EXPECT_THROW(ReadCropFileHeader(Put("kind.CRO", test::JoinLf(bad)), h), rt::InOutError);
+}
+
 TEST_F(CropFileTest, TruncatedOrMissingFilesRaise) {
     std::vector<std::string> lines = test::SplitLines(GoldenCropText);
     lines.resize(60);

@@ -5,13 +5,18 @@
 #include "engine/OutputFiles.h"
 #include "results/OutputColumns.h"
 #include "results/OutputReaders.h"
+#include "results/windows/ResultsForms.h"
+#include "results/windows/ResultsViewer.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <span>
 #include <stdexcept>
 
@@ -320,8 +325,9 @@ TEST_F(DailyLinesTest, EachColumnIsHeadedAndReadBackUnderItsTableEntry) {
         const char* name;
         std::span<const rep_OutputColumn> columns;
     };
-    for (const File& f : {File{"Wabal.OUT", WabalColumns()}, File{"Crop.OUT", CropColumns()},
-                          File{"Salt.OUT", SaltColumns()}}) {
+    for (const File& f : {File{"Prof.OUT", ProfColumns()}, File{"Wabal.OUT", WabalColumns()},
+                          File{"Crop.OUT", CropColumns()}, File{"Inet.OUT", InetColumns()},
+                          File{"Salt.OUT", SaltColumns()}, File{"Clim.OUT", ClimColumns()}}) {
         SCOPED_TRACE(f.name);
         const std::vector<std::string> lines = LinesAfterStamp(f.name);
         ASSERT_GE(lines.size(), 5u);
@@ -355,6 +361,60 @@ TEST_F(DailyLinesTest, EachColumnIsHeadedAndReadBackUnderItsTableEntry) {
     }
     EXPECT_FALSE(ReadDailyOutputRun(SimulPath + "Crop.OUT", "  2").has_value()) << "no block of run 2";
     EXPECT_FALSE(ReadDailyOutputRun(SimulPath + "Missing.OUT", "  1").has_value());
+}
+
+// Every kind of daily file the results viewer shows, written by its writer: each value column of the grid
+// is the entry of the file's table in its place, headed and dimensioned as the table says, and shows the
+// value the reader finds under that entry with the decimals it was written with. A column added to a table
+// and its writer then can't leave the viewer showing a neighbour's values under a heading.
+TEST_F(DailyLinesTest, TheViewerShowsEachFileThroughItsTable) {
+    WriteOneDay(day);
+    CreateResultsForms();
+    Simulation.FirstSimDay = day.CurrentDayNr;
+    ResultsMenu->LabelRunNr.SetCaption("  1");
+    ResultsMenu->LabelLastDayNr.SetCaption(std::to_string(day.CurrentDayNr));
+    struct Kind {
+        const char* file;
+        std::span<const rep_OutputColumn> columns;
+        std::function<void(TResultsMenu&)> choose;
+    };
+    const Kind kinds[] = {
+        {"Crop.OUT", CropColumns(), [](TResultsMenu& v) { EXPECT_TRUE(v.RadioCrop.Checked()); }},
+        {"Wabal.OUT", WabalColumns(), [](TResultsMenu& v) { EXPECT_TRUE(v.RadioWabal.Click()); }},
+        {"Prof.OUT", ProfColumns(),
+         [](TResultsMenu& v) {
+             v.ComboBoxProf.Pick(0);
+             EXPECT_TRUE(v.RadioLayer.Click());
+         }},
+        {"Salt.OUT", SaltColumns(), [](TResultsMenu& v) { v.ComboBoxProf.Pick(1); }},
+        {"Inet.OUT", InetColumns(), [](TResultsMenu& v) { EXPECT_TRUE(v.RadioInet.Click()); }},
+        {"Clim.OUT", ClimColumns(), [](TResultsMenu& v) { EXPECT_TRUE(v.RadioClimate.Click()); }},
+    };
+    test::ScriptedUser user;
+    user.OnModal("ResultsMenu", [&](ui::Form& f) {
+        auto& v = static_cast<TResultsMenu&>(f);
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(k.file);
+            k.choose(v);
+            EXPECT_EQ(v.WorkFile(), SimulPath + k.file);
+            const auto days = ReadDailyOutputRun(SimulPath + k.file, "  1");
+            ASSERT_TRUE(days.has_value());
+            ASSERT_EQ(days->size(), 1u);
+            ASSERT_EQ(v.OutputGrid.ColCount(), DailyLeadingColumns + static_cast<int>(k.columns.size()));
+            for (size_t i = 0; i < k.columns.size(); ++i) {
+                const rep_OutputColumn& c = k.columns[i];
+                const int grid = DailyLeadingColumns + static_cast<int>(i);
+                SCOPED_TRACE(c.Symbol);
+                EXPECT_EQ(rt::Trim(v.OutputGrid.Cells(grid, 0)), c.Heading != nullptr ? c.Heading : c.Symbol);
+                EXPECT_EQ(rt::Trim(v.OutputGrid.Cells(grid, 1)), c.Unit);
+                ASSERT_TRUE(days->front().Has(grid + 1));
+                EXPECT_EQ(v.OutputGrid.Cells(grid, 2),
+                          rt::FormatReal(days->front()(grid + 1), 10, std::max(c.Decimals, 0)));
+            }
+        }
+        EXPECT_TRUE(v.CloseButton.Click());
+    });
+    ResultsMenu->ShowModal();
 }
 
 TEST(OutputColumnLine, RefusesAColumnOutOfTheOrderOfItsTable) {

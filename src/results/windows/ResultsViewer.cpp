@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
+#include "results/OutputColumns.h"
 #include "results/OutputDescriptions.h"
 #include "results/OutputReaders.h"
 #include "runtime/Files.h"
@@ -19,144 +20,36 @@ namespace {
 constexpr int GridRows = 12;
 constexpr int FirstDataRow = 2;
 constexpr int FirstValueColumn = 5;
+// The compartment files show a column for each of the first twelve compartments.
+constexpr int MaxCompartmentsShown = 12;
 
-// Headers (row 0) and units (row 1) of the value columns of a kind, from column 5 on.
-// How a period's row shows a column: the sum or the mean of its lines, or, for a column that holds a
-// running total of the season (or a ratio of such totals), the value its last line reached: a mean of a
-// running total is no quantity of the period.
-enum class PeriodValue { Mean, Sum, SeasonTotal };
-constexpr PeriodValue Mean = PeriodValue::Mean;
-constexpr PeriodValue Sum = PeriodValue::Sum;
-constexpr PeriodValue SeasonTotal = PeriodValue::SeasonTotal;
-
-// A column whose days may carry the writers' "no value" mark in place of a value (see OutputDescriptions.h).
-constexpr bool NoValueMark = true;
-
-struct ColumnHead {
-    const char* Symbol;
-    const char* Unit;
-    PeriodValue Period;
-    bool MayHaveNoValue = false;
-};
-
-const std::vector<ColumnHead>& KindColumns(int kind) {
-    static const std::vector<ColumnHead> prof = {{"    WCTot", "      mm", Mean},
-                                                 {"   Wr(Zx)", "      mm", Mean, NoValueMark},
-                                                 {"        Z", "       m", Mean},
-                                                 {"       Wr", "      mm", Mean, NoValueMark},
-                                                 {"  Wr(Sat)", "      mm", Mean, NoValueMark},
-                                                 {"   Wr(FC)", "      mm", Mean, NoValueMark},
-                                                 {"  Wr(exp)", "      mm", Mean, NoValueMark},
-                                                 {"  Wr(sto)", "      mm", Mean, NoValueMark},
-                                                 {"  Wr(sen)", "      mm", Mean, NoValueMark},
-                                                 {"  Wr(PWP)", "      mm", Mean, NoValueMark}};
-    static const std::vector<ColumnHead> wabal = {{"    WCTot", "      mm", Mean},
-                                                  {"     Rain", "      mm", Sum},
-                                                  {" Irrigation", "      mm", Sum},
-                                                  {"Top Surface", "      mm", Mean},
-                                                  {" Infiltrated", "      mm", Sum},
-                                                  {"  Run Off", "      mm", Sum},
-                                                  {"  Drained", "      mm", Sum},
-                                                  {"       CR", "      mm", Sum},
-                                                  {"     Zgwt", "       m", Mean, NoValueMark},
-                                                  {"       Ex", "      mm", Sum},
-                                                  {"       E", "      mm", Sum},
-                                                  {"     E/Ex", "       %", Mean},
-                                                  {"      Trx", "      mm", Sum},
-                                                  {"       Tr", "      mm", Sum},
-                                                  {"   Tr/Trx", "       %", Mean},
-                                                  {"     ETx", "      mm", Sum},
-                                                  {"      ET", "      mm", Sum},
-                                                  {"   ET/ETx", "       %", Mean}};
-    static const std::vector<ColumnHead> crop = {{"      GD", "     °C", Sum},
-                                                 {"       Z", "       m", Mean},
-                                                 {"   StExp", "       %", Mean, NoValueMark},
-                                                 {"   StSto", "       %", Mean, NoValueMark},
-                                                 {"   StSen", "       %", Mean, NoValueMark},
-                                                 {"  StSalt", "       %", Mean, NoValueMark},
-                                                 {"  StWeed", "       %", Mean, NoValueMark},
-                                                 {"      CC", "       %", Mean},
-                                                 {"     CCw", "       %", Mean},
-                                                 {"   StTr", "       %", Mean},
-                                                 {"   Kc(Tr)", "       -", Mean, NoValueMark},
-                                                 {"      Trx", "      mm", Sum},
-                                                 {"       Tr", "      mm", Sum},
-                                                 {"      TrW", "      mm", Sum},
-                                                 {"  Tr/Trx", "       %", Mean},
-                                                 {"     WP", "    g/m2", Mean},
-                                                 {" Biomass", "  ton/ha", SeasonTotal},
-                                                 {"     HI", "       %", SeasonTotal, NoValueMark},
-                                                 {"    Y(dry)", "  ton/ha", SeasonTotal},
-                                                 {"  Y(fresh)", "  ton/ha", SeasonTotal, NoValueMark},
-                                                 {"  Brelative", "       %", SeasonTotal, NoValueMark},
-                                                 {"  WPet", "   kg/m3", SeasonTotal},
-                                                 {"     Bin", "  ton/ha", Sum},
-                                                 {"    Bout", "  ton/ha", Sum}};
-    static const std::vector<ColumnHead> salt = {{"   SaltIn", "  ton/ha", Sum},
-                                                 {"  SaltOut", "  ton/ha", Sum},
-                                                 {"   SaltUp", "  ton/ha", Sum},
-                                                 {"  SaltTot", "  ton/ha", Mean},
-                                                 {"    SaltZ", "  ton/ha", Mean, NoValueMark},
-                                                 {"        Z", "       m", Mean},
-                                                 {"      ECe", "    dS/m", Mean, NoValueMark},
-                                                 {"     ECsw", "    dS/m", Mean, NoValueMark},
-                                                 {"   StSalt", "       %", Mean, NoValueMark},
-                                                 {"     Zgwt", "       m", Mean, NoValueMark},
-                                                 {"     ECgw", "    dS/m", Mean, NoValueMark}};
-    static const std::vector<ColumnHead> inet = {{"       E", "      mm", Sum},
-                                                 {"     Trx", "      mm", Sum},
-                                                 {"      ET", "      mm", Sum},
-                                                 {"    Rain", "      mm", Sum},
-                                                 {"    Inet", "      mm", Sum}};
-    static const std::vector<ColumnHead> clim = {
-        {"    Rain", "      mm", Sum},  {"     ETo", "      mm", Mean}, {"    Tmin", "      °C", Mean},
-        {"    Tavg", "      °C", Mean}, {"    Tmax", "      °C", Mean}, {"     CO2", "     ppm", Mean}};
-    static const std::vector<ColumnHead> none;
+// The value columns of a kind, from column 5 on: the table of its file, so that the grid heads, shows and
+// sums each column as the writer wrote it. The compartment files have a column per compartment instead.
+std::span<const rep_OutputColumn> KindColumns(int kind) {
     switch (kind) {
     case OutputKindProf:
-        return prof;
+        return ProfColumns();
     case OutputKindWabal:
-        return wabal;
+        return WabalColumns();
     case OutputKindCrop:
-        return crop;
+        return CropColumns();
     case OutputKindSalt:
-        return salt;
+        return SaltColumns();
     case OutputKindInet:
-        return inet;
+        return InetColumns();
     case OutputKindClim:
-        return clim;
+        return ClimColumns();
     default:
-        return none;
+        return {};
     }
 }
 
-// Decimals of a value column of a kind (width 10 throughout).
+// A value of a column is shown in 10 characters with the decimals its file was written with.
 int ColumnDecimals(int kind, int col) {
-    auto in = [col](std::initializer_list<int> cols) {
-        for (int c : cols)
-            if (c == col) return true;
-        return false;
-    };
-    switch (kind) {
-    case OutputKindProf:
-        return col == 7 ? 2 : 1;
-    case OutputKindWabal:
-        if (col == 13) return 2;
-        if (in({16, 19, 22})) return 0;
-        return 1;
-    case OutputKindCrop:
-        if (in({21, 23, 24, 27, 28})) return 3;
-        if (in({6, 15, 26})) return 2;
-        if (in({7, 8, 9, 10, 11, 14, 19, 25})) return 0;
-        return 1;
-    case OutputKindSalt:
-        if (col == 13) return 0;
-        if (col >= 5 && col <= 9) return 3;
-        if (col >= 10 && col <= 15) return 2;
-        return 1;
-    default:
-        return 1;
-    }
+    const auto columns = KindColumns(kind);
+    const auto i = static_cast<size_t>(col - FirstValueColumn);
+    if (col < FirstValueColumn || i >= columns.size()) return 1;
+    return std::max(columns[i].Decimals, 0);
 }
 
 int MonthLength(int month, int year) {
@@ -408,55 +301,50 @@ void TResultsMenu::SelectOutputKind() {
         LabelInformation.SetCaption(
             LangText("Compartments - soil water content", "Compartiments - teneur en eau du sol"));
         file = "CompWC.OUT";
-        columnCount_ = 17;
         break;
     case OutputKindCompEC:
         LabelInformation.SetCaption(
             LangText("Compartments - soil salinity", "Compartiments - salinité du sol"));
         file = "CompEC.OUT";
-        columnCount_ = 17;
         break;
     case OutputKindProf:
         LabelInformation.SetCaption(LangText("Profile/Root zone - soil water content",
                                              "Profil/Zone racinaire - teneur en eau du sol"));
         file = "Prof.OUT";
-        columnCount_ = 15;
         break;
     case OutputKindSalt:
         LabelInformation.SetCaption(
             LangText("Profile/Root zone - soil salinity", "Profil/Zone racinaire - salinité du sol"));
         file = "Salt.OUT";
-        columnCount_ = 16;
         break;
     case OutputKindWabal:
         LabelInformation.SetCaption(RadioWabal.Caption());
         file = "Wabal.OUT";
-        columnCount_ = 23;
         break;
     case OutputKindInet:
         LabelInformation.SetCaption(RadioInet.Caption());
         file = "Inet.OUT";
-        columnCount_ = 10;
         break;
     case OutputKindClim:
         LabelInformation.SetCaption(RadioClimate.Caption());
         file = "Clim.OUT";
-        columnCount_ = 11;
         break;
     default:
         LabelInformation.SetCaption(RadioCrop.Caption());
         file = "Crop.OUT";
-        columnCount_ = 29;
         break;
     }
     workFile_ = SimulPath + file;
-    ColumnIsSummed.fill(false);
-    ColumnIsSeasonTotal.fill(false);
-    ColumnMayHaveNoValue.fill(false);
-    const auto& columns = KindColumns(OutputKind);
+    const auto columns = KindColumns(OutputKind);
+    const bool compartments = OutputKind == OutputKindCompWC || OutputKind == OutputKindCompEC;
+    columnCount_ =
+        FirstValueColumn + (compartments ? MaxCompartmentsShown : static_cast<int>(columns.size()));
+    ColumnIsSummed.assign(static_cast<size_t>(columnCount_), false);
+    ColumnIsSeasonTotal.assign(static_cast<size_t>(columnCount_), false);
+    ColumnMayHaveNoValue.assign(static_cast<size_t>(columnCount_), false);
     for (size_t i = 0; i < columns.size(); ++i) {
-        ColumnIsSummed[FirstValueColumn + i] = columns[i].Period == Sum;
-        ColumnIsSeasonTotal[FirstValueColumn + i] = columns[i].Period == SeasonTotal;
+        ColumnIsSummed[FirstValueColumn + i] = columns[i].Period == OutputPeriodValue::Sum;
+        ColumnIsSeasonTotal[FirstValueColumn + i] = columns[i].Period == OutputPeriodValue::SeasonTotal;
         ColumnMayHaveNoValue[FirstValueColumn + i] = columns[i].MayHaveNoValue;
     }
 }
@@ -464,17 +352,19 @@ void TResultsMenu::SelectOutputKind() {
 void TResultsMenu::SetOutputColumnHeaders() {
     OutputGrid.SetColCount(columnCount_);
     if (OutputKind == OutputKindCompWC || OutputKind == OutputKindCompEC) {
-        for (int n = 1; n <= 12; ++n) {
+        for (int n = 1; n <= MaxCompartmentsShown; ++n) {
             OutputGrid.Cells(4 + n, 0) =
                 (OutputKind == OutputKindCompWC ? "     WC" : "     EC") + rt::FormatInt(n, 2);
             OutputGrid.Cells(4 + n, 1) = OutputKind == OutputKindCompWC ? "     vol%" : "     dS/m";
         }
         return;
     }
-    const auto& columns = KindColumns(OutputKind);
+    const auto columns = KindColumns(OutputKind);
     for (size_t i = 0; i < columns.size(); ++i) {
-        OutputGrid.Cells(FirstValueColumn + static_cast<int>(i), 0) = columns[i].Symbol;
-        OutputGrid.Cells(FirstValueColumn + static_cast<int>(i), 1) = columns[i].Unit;
+        const rep_OutputColumn& c = columns[i];
+        OutputGrid.Cells(FirstValueColumn + static_cast<int>(i), 0) =
+            rt::PadLeft(c.Heading != nullptr ? c.Heading : c.Symbol, 8);
+        OutputGrid.Cells(FirstValueColumn + static_cast<int>(i), 1) = rt::PadLeft(c.Unit, 8);
     }
 }
 
@@ -679,31 +569,8 @@ void TResultsMenu::FillLegendHeader() {
 }
 
 void TResultsMenu::FillViewerLegend(int Kind) {
-    int rows = 13;
-    switch (Kind) {
-    case OutputKindCompWC:
-    case OutputKindCompEC:
-        rows = 19;
-        break;
-    case OutputKindProf:
-        rows = 17;
-        break;
-    case OutputKindWabal:
-        rows = 25;
-        break;
-    case OutputKindCrop:
-        rows = 31;
-        break;
-    case OutputKindSalt:
-        rows = 18;
-        break;
-    case OutputKindInet:
-        rows = 12;
-        break;
-    default:
-        rows = 13;
-        break;
-    }
+    // Seven rows of heading, DAP and stages, then a row for each value column.
+    const int rows = 7 + columnCount_ - FirstValueColumn;
     StringGridLegend.SetRowCount(rows);
     rep_Legend legend;
     DescribeDailyOutputs(Kind, legend);

@@ -98,14 +98,14 @@ public:
     bool MoreLines = false; // lines of the run remain after the page
     int LastDayNr = 0;
     bool ViewerReady = false;
-    // Grid columns 5..28: summed over a period (true) or averaged.
-    std::array<bool, 29> ColumnIsSummed{};
-    // Grid columns 5..28 that hold a running total of the season (or a ratio of such totals): a period
-    // shows the value of its last line.
-    std::array<bool, 29> ColumnIsSeasonTotal{};
-    // Grid columns 5..28 that hold a "no value" mark on days without a value: a period's mean leaves
-    // those days out, and a period none of whose days has a value shows an empty cell.
-    std::array<bool, 29> ColumnMayHaveNoValue{};
+    // Per grid column, from its kind's column table: summed over a period (true) or averaged.
+    std::vector<bool> ColumnIsSummed;
+    // Columns that hold a running total of the season (or a ratio of such totals): a period shows the
+    // value of its last line.
+    std::vector<bool> ColumnIsSeasonTotal;
+    // Columns that hold a "no value" mark on days without a value: a period's mean leaves those days out,
+    // and a period none of whose days has a value shows an empty cell.
+    std::vector<bool> ColumnMayHaveNoValue;
     // SimulPath + the file name of the kind.
     std::string WorkFile() const { return workFile_; }
 
