@@ -183,15 +183,17 @@ void AppendDailyLineStart(rt::NumberLine& line, int DayNr, int DAP, int StageCod
 
 void WriteCompWC(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
     rt::NumberLine& line = StartLine(buffer, start);
-    for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i)
-        line.AddReal(100.0 * SoilCompartments[i].WaterContent, i == 0 ? 11 : 12, 1);
+    OutputColumnLine columns(line, CompWCColumns());
+    for (int i = 0; i < NrCompartments && i < CompOutColumns; ++i)
+        columns.Put(i, 100.0 * SoilCompartments[i].WaterContent);
     f.WriteLn(line.Text());
 }
 
 void WriteCompEC(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
     rt::NumberLine& line = StartLine(buffer, start);
-    for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i)
-        line.AddReal(CompartmentECe(SoilCompartments[i]), i == 0 ? 11 : 12, 1);
+    OutputColumnLine columns(line, CompECColumns());
+    for (int i = 0; i < NrCompartments && i < CompOutColumns; ++i)
+        columns.Put(i, CompartmentECe(SoilCompartments[i]));
     f.WriteLn(line.Text());
 }
 

@@ -13,6 +13,37 @@ constexpr OutputPeriodValue SeasonTotal = OutputPeriodValue::SeasonTotal;
 
 // The legend computes the descriptions of the profile's and the widest root zone's water, which name their
 // depths.
+// The compartment files have no legend. The top compartment's field is a character narrower than the
+// others', which keeps the layout the files have always had (and that other programs read them by).
+const rep_OutputColumn CompWC[CompOutColumns] = {
+    {"WC1(vol%)", 11, 1, nullptr, nullptr, Mean, false, "vol%", "WC 1"},
+    {"WC2(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 2"},
+    {"WC3(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 3"},
+    {"WC4(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 4"},
+    {"WC5(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 5"},
+    {"WC6(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 6"},
+    {"WC7(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 7"},
+    {"WC8(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 8"},
+    {"WC9(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 9"},
+    {"WC10(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 10"},
+    {"WC11(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 11"},
+    {"WC12(vol%)", 12, 1, nullptr, nullptr, Mean, false, "vol%", "WC 12"},
+};
+const rep_OutputColumn CompEC[CompOutColumns] = {
+    {"ECe1", 11, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 1"},
+    {"ECe2", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 2"},
+    {"ECe3", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 3"},
+    {"ECe4", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 4"},
+    {"ECe5", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 5"},
+    {"ECe6", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 6"},
+    {"ECe7", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 7"},
+    {"ECe8", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 8"},
+    {"ECe9", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 9"},
+    {"ECe10", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 10"},
+    {"ECe11", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 11"},
+    {"ECe12", 12, 1, nullptr, nullptr, Mean, false, "dS/m", "EC 12"},
+};
+
 const rep_OutputColumn Prof[ProfOut::Count] = {
     {"WCTot", 10, 1, nullptr, nullptr, Mean, false, "mm"},
     {"Wr(Zx)", 9, 1, nullptr, nullptr, Mean, NoValueMark, "mm"},
@@ -248,6 +279,12 @@ const rep_OutputColumn Harvest[HarvestOut::Count] = {
 
 } // namespace
 
+std::span<const rep_OutputColumn> CompWCColumns() {
+    return CompWC;
+}
+std::span<const rep_OutputColumn> CompECColumns() {
+    return CompEC;
+}
 std::span<const rep_OutputColumn> ProfColumns() {
     return Prof;
 }

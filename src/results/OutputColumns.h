@@ -1,10 +1,10 @@
 #pragma once
-// The columns of the output files that are read back: the daily "Prof.OUT", "Wabal.OUT", "Crop.OUT",
-// "Inet.OUT", "Salt.OUT" and "Clim.OUT", the seasonal "Run.OUT" and the cuttings of "Harvest.OUT". Each
-// file has one table, in the order of its columns, that holds a column's heading symbol, how it is written,
-// what the legend says of it and how the results viewer shows it. The writers write a line through the
-// table (a column out of order is refused), the legends and the viewer's columns come from it, and every
-// reader finds a column by its entry: a column added to a table moves every reader with it.
+// The columns of the output files that are read back: the daily "CompWC.OUT", "CompEC.OUT", "Prof.OUT",
+// "Wabal.OUT", "Crop.OUT", "Inet.OUT", "Salt.OUT" and "Clim.OUT", the seasonal "Run.OUT" and the cuttings of
+// "Harvest.OUT". Each file has one table, in the order of its columns, that holds a column's heading symbol,
+// how it is written, what the legend says of it and how the results viewer shows it. The writers write a line
+// through the table (a column out of order is refused), the legends and the viewer's columns come from it,
+// and every reader finds a column by its entry: a column added to a table moves every reader with it.
 //
 // Window-less; the descriptions follow `Language`.
 #include <span>
@@ -102,6 +102,9 @@ enum Column : int { E, Trx, ET, Rain, Inet, Count };
 namespace ClimOut {
 enum Column : int { Rain, ETo, Tmin, Tavg, Tmax, CO2, Count };
 }
+// "CompWC.OUT" and "CompEC.OUT": one column per compartment, from the top one down; a line holds as many
+// as the soil has compartments, the heading names them all.
+inline constexpr int CompOutColumns = 12;
 // "Run.OUT": one line per run, from its first column on.
 namespace RunOut {
 enum Column : int {
@@ -176,6 +179,8 @@ std::span<const rep_OutputColumn> CropColumns();
 std::span<const rep_OutputColumn> InetColumns();
 std::span<const rep_OutputColumn> SaltColumns();
 std::span<const rep_OutputColumn> ClimColumns();
+std::span<const rep_OutputColumn> CompWCColumns();
+std::span<const rep_OutputColumn> CompECColumns();
 std::span<const rep_OutputColumn> RunColumns();
 std::span<const rep_OutputColumn> HarvestColumns();
 

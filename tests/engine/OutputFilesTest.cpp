@@ -321,21 +321,31 @@ std::vector<std::string> TableSymbols(std::span<const rep_OutputColumn> columns)
 
 TEST_F(DailyLinesTest, EachColumnIsHeadedAndReadBackUnderItsTableEntry) {
     WriteOneDay(day);
+    // A compartment file heads all its columns but a day holds only the soil's compartments, after the
+    // line of their depths.
+    const auto compartments = static_cast<size_t>(NrCompartments);
     struct File {
         const char* name;
         std::span<const rep_OutputColumn> columns;
+        size_t headingLine;
+        size_t valuesPerDay;
     };
-    for (const File& f : {File{"Prof.OUT", ProfColumns()}, File{"Wabal.OUT", WabalColumns()},
-                          File{"Crop.OUT", CropColumns()}, File{"Inet.OUT", InetColumns()},
-                          File{"Salt.OUT", SaltColumns()}, File{"Clim.OUT", ClimColumns()}}) {
+    for (const File& f : {File{"CompWC.OUT", CompWCColumns(), 4, compartments},
+                          File{"CompEC.OUT", CompECColumns(), 4, compartments},
+                          File{"Prof.OUT", ProfColumns(), 3, ProfColumns().size()},
+                          File{"Wabal.OUT", WabalColumns(), 3, WabalColumns().size()},
+                          File{"Crop.OUT", CropColumns(), 3, CropColumns().size()},
+                          File{"Inet.OUT", InetColumns(), 3, InetColumns().size()},
+                          File{"Salt.OUT", SaltColumns(), 3, SaltColumns().size()},
+                          File{"Clim.OUT", ClimColumns(), 3, ClimColumns().size()}}) {
         SCOPED_TRACE(f.name);
         const std::vector<std::string> lines = LinesAfterStamp(f.name);
-        ASSERT_GE(lines.size(), 5u);
-        EXPECT_EQ(HeadingSymbols(lines[3], DailyLeadingColumns), TableSymbols(f.columns));
+        ASSERT_GE(lines.size(), f.headingLine + 2);
+        EXPECT_EQ(HeadingSymbols(lines[f.headingLine], DailyLeadingColumns), TableSymbols(f.columns));
         const auto days = ReadDailyOutputRun(SimulPath + f.name, "  1");
         ASSERT_TRUE(days.has_value());
         ASSERT_EQ(days->size(), 1u);
-        EXPECT_EQ(days->front().Numbers.size(), DailyLeadingColumns + f.columns.size());
+        EXPECT_EQ(days->front().Numbers.size(), DailyLeadingColumns + f.valuesPerDay);
     }
     struct Case {
         const char* file;
@@ -343,6 +353,8 @@ TEST_F(DailyLinesTest, EachColumnIsHeadedAndReadBackUnderItsTableEntry) {
         double expected;
     };
     const Case cases[] = {
+        {"CompWC.OUT", DailyLeadingColumns + 1, 30.0},  {"CompWC.OUT", DailyLeadingColumns + 3, 20.0},
+        {"CompEC.OUT", DailyLeadingColumns + 1, 1.5},   {"CompEC.OUT", DailyLeadingColumns + 3, 4.5},
         {"Wabal.OUT", ColumnNr(WabalOut::Rain), 12.5},  {"Wabal.OUT", ColumnNr(WabalOut::Zgwt), 1.5},
         {"Wabal.OUT", ColumnNr(WabalOut::Tr), 3.0},     {"Wabal.OUT", ColumnNr(WabalOut::ETx), 6.0},
         {"Crop.OUT", ColumnNr(CropOut::StExp), 20.0},   {"Crop.OUT", ColumnNr(CropOut::KcTr), 0.8},
@@ -389,6 +401,8 @@ TEST_F(DailyLinesTest, TheViewerShowsEachFileThroughItsTable) {
         {"Salt.OUT", SaltColumns(), [](TResultsMenu& v) { v.ComboBoxProf.Pick(1); }},
         {"Inet.OUT", InetColumns(), [](TResultsMenu& v) { EXPECT_TRUE(v.RadioInet.Click()); }},
         {"Clim.OUT", ClimColumns(), [](TResultsMenu& v) { EXPECT_TRUE(v.RadioClimate.Click()); }},
+        {"CompWC.OUT", CompWCColumns(), [](TResultsMenu& v) { EXPECT_TRUE(v.RadioComp.Click()); }},
+        {"CompEC.OUT", CompECColumns(), [](TResultsMenu& v) { EXPECT_TRUE(v.ComboBoxComp.Pick(1)); }},
     };
     test::ScriptedUser user;
     user.OnModal("ResultsMenu", [&](ui::Form& f) {
@@ -407,7 +421,12 @@ TEST_F(DailyLinesTest, TheViewerShowsEachFileThroughItsTable) {
                 SCOPED_TRACE(c.Symbol);
                 EXPECT_EQ(rt::Trim(v.OutputGrid.Cells(grid, 0)), c.Heading != nullptr ? c.Heading : c.Symbol);
                 EXPECT_EQ(rt::Trim(v.OutputGrid.Cells(grid, 1)), c.Unit);
-                ASSERT_TRUE(days->front().Has(grid + 1));
+                // A compartment the soil doesn't have is headed but left empty.
+                if (!days->front().Has(grid + 1)) {
+                    EXPECT_GE(i, static_cast<size_t>(NrCompartments));
+                    EXPECT_EQ(v.OutputGrid.Cells(grid, 2), "");
+                    continue;
+                }
                 EXPECT_EQ(v.OutputGrid.Cells(grid, 2),
                           rt::FormatReal(days->front()(grid + 1), 10, std::max(c.Decimals, 0)));
             }

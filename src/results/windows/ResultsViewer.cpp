@@ -20,13 +20,15 @@ namespace {
 constexpr int GridRows = 12;
 constexpr int FirstDataRow = 2;
 constexpr int FirstValueColumn = 5;
-// The compartment files show a column for each of the first twelve compartments.
-constexpr int MaxCompartmentsShown = 12;
 
 // The value columns of a kind, from column 5 on: the table of its file, so that the grid heads, shows and
-// sums each column as the writer wrote it. The compartment files have a column per compartment instead.
+// sums each column as the writer wrote it.
 std::span<const rep_OutputColumn> KindColumns(int kind) {
     switch (kind) {
+    case OutputKindCompWC:
+        return CompWCColumns();
+    case OutputKindCompEC:
+        return CompECColumns();
     case OutputKindProf:
         return ProfColumns();
     case OutputKindWabal:
@@ -336,9 +338,7 @@ void TResultsMenu::SelectOutputKind() {
     }
     workFile_ = SimulPath + file;
     const auto columns = KindColumns(OutputKind);
-    const bool compartments = OutputKind == OutputKindCompWC || OutputKind == OutputKindCompEC;
-    columnCount_ =
-        FirstValueColumn + (compartments ? MaxCompartmentsShown : static_cast<int>(columns.size()));
+    columnCount_ = FirstValueColumn + static_cast<int>(columns.size());
     ColumnIsSummed.assign(static_cast<size_t>(columnCount_), false);
     ColumnIsSeasonTotal.assign(static_cast<size_t>(columnCount_), false);
     ColumnMayHaveNoValue.assign(static_cast<size_t>(columnCount_), false);
@@ -351,14 +351,6 @@ void TResultsMenu::SelectOutputKind() {
 
 void TResultsMenu::SetOutputColumnHeaders() {
     OutputGrid.SetColCount(columnCount_);
-    if (OutputKind == OutputKindCompWC || OutputKind == OutputKindCompEC) {
-        for (int n = 1; n <= MaxCompartmentsShown; ++n) {
-            OutputGrid.Cells(4 + n, 0) =
-                (OutputKind == OutputKindCompWC ? "     WC" : "     EC") + rt::FormatInt(n, 2);
-            OutputGrid.Cells(4 + n, 1) = OutputKind == OutputKindCompWC ? "     vol%" : "     dS/m";
-        }
-        return;
-    }
     const auto columns = KindColumns(OutputKind);
     for (size_t i = 0; i < columns.size(); ++i) {
         const rep_OutputColumn& c = columns[i];

@@ -465,8 +465,9 @@ TEST_F(NumericalOutput, CompartmentsShowTheirDepthsInTheLegend) {
         EXPECT_TRUE(v.RadioComp.Click());
         EXPECT_EQ(v.LabelInformation.Caption(), "Compartiments - teneur en eau du sol");
         EXPECT_EQ(v.OutputGrid.ColCount(), 17);
-        EXPECT_EQ(v.OutputGrid.Cells(5, 0), "     WC 1");
-        EXPECT_EQ(v.OutputGrid.Cells(16, 1), "     vol%");
+        // Headed in the eight characters of every other file's columns.
+        EXPECT_EQ(v.OutputGrid.Cells(5, 0), "    WC 1");
+        EXPECT_EQ(v.OutputGrid.Cells(16, 1), "    vol%");
         EXPECT_EQ(Row(v, 2, 5, 7), (std::vector<std::string>{"      30.5", "      28.0", ""}));
         EXPECT_EQ(v.StringGridLegend.RowCount(), 19);
         EXPECT_EQ(v.StringGridLegend.Cells(0, 7), "WC 1");
@@ -475,7 +476,7 @@ TEST_F(NumericalOutput, CompartmentsShowTheirDepthsInTheLegend) {
         EXPECT_EQ(v.StringGridLegend.Cells(1, 9), "");
         EXPECT_TRUE(v.ComboBoxComp.Pick(1));
         EXPECT_EQ(v.LabelInformation.Caption(), "Compartiments - salinité du sol");
-        EXPECT_EQ(v.OutputGrid.Cells(6, 0), "     EC 2");
+        EXPECT_EQ(v.OutputGrid.Cells(6, 0), "    EC 2");
         EXPECT_EQ(v.OutputGrid.Cells(6, 2), "       2.0");
         EXPECT_EQ(v.StringGridLegend.Cells(1, 8), "Salinité du sol (compartiment 2) : à profondeur 0.15 m");
     });
