@@ -400,40 +400,40 @@ TEST_F(GroundwaterEditor, AVariableTableNeedsCompleteObservations) {
 TEST_F(GroundwaterEditor, AnObservationTypedOutOfOrderKeepsWhatIsTypedAfterIt) {
     GroundWaterFile = GroundWaterFileFull = "(None)";
     GroundWaterDescription = "variable groundwater table";
-    GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
-    DialogAccepted = true;
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        ui::StringGrid& g = f.ObservationsGrid;
-        auto type = [&g](int col, int row, const std::string& text) {
-            ASSERT_TRUE(g.EditCell(col, row, text));
-        };
-        auto at = [&g](int col, int row) { return std::pair{g.Col(), g.Row()} == std::pair{col, row}; };
-        type(GwtColDay, 1, "200");
-        g.PressKey(ui::VK_TAB);
-        type(GwtColDepth, 1, "1.00");
-        g.PressKey(ui::VK_TAB);
-        type(GwtColECw, 1, "2.0");
-        g.PressKey(ui::VK_RETURN);
-        type(GwtColDay, 2, "50");
-        g.PressKey(ui::VK_TAB);
-        EXPECT_TRUE(at(GwtColDepth, 2));
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"200", "50"})) << "no row moves while it is typed";
-        type(GwtColDepth, 2, "1.50");
-        g.PressKey(ui::VK_TAB);
-        type(GwtColECw, 2, "3.0");
-        // Enter in a day typed in row 3: the row takes its place and the cursor goes with it.
-        type(GwtColDay, 3, "100");
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200", "100"})) << "row 2 was left";
-        g.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "100", "200"}));
-        EXPECT_TRUE(at(GwtColDay, 2));
-        g.PressKey(ui::VK_TAB);
-        type(GwtColDepth, 2, "1.2");
-        g.PressKey(ui::VK_TAB);
-        type(GwtColECw, 2, "2.5");
-        test::TypeOver(f.EditFileName, "delta");
-        f.SaveButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::CreateVarying); },
+        [&](TGroundWaterMenu& f) {
+            ui::StringGrid& g = f.ObservationsGrid;
+            auto type = [&g](int col, int row, const std::string& text) {
+                ASSERT_TRUE(g.EditCell(col, row, text));
+            };
+            auto at = [&g](int col, int row) { return std::pair{g.Col(), g.Row()} == std::pair{col, row}; };
+            type(GwtColDay, 1, "200");
+            g.PressKey(ui::VK_TAB);
+            type(GwtColDepth, 1, "1.00");
+            g.PressKey(ui::VK_TAB);
+            type(GwtColECw, 1, "2.0");
+            g.PressKey(ui::VK_RETURN);
+            type(GwtColDay, 2, "50");
+            g.PressKey(ui::VK_TAB);
+            EXPECT_TRUE(at(GwtColDepth, 2));
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"200", "50"})) << "no row moves while it is typed";
+            type(GwtColDepth, 2, "1.50");
+            g.PressKey(ui::VK_TAB);
+            type(GwtColECw, 2, "3.0");
+            // Enter in a day typed in row 3: the row takes its place and the cursor goes with it.
+            type(GwtColDay, 3, "100");
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200", "100"})) << "row 2 was left";
+            g.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "100", "200"}));
+            EXPECT_TRUE(at(GwtColDay, 2));
+            g.PressKey(ui::VK_TAB);
+            type(GwtColDepth, 2, "1.2");
+            g.PressKey(ui::VK_TAB);
+            type(GwtColECw, 2, "2.5");
+            test::TypeOver(f.EditFileName, "delta");
+            f.SaveButton.Click();
+        });
     EXPECT_FALSE(GroundWaterMenu->Showing());
     EXPECT_THAT(folder.Read("DATA/delta.GWT"), testing::EndsWith("====================================\r\n"
                                                                  "    50      1.50          3.0\r\n"
@@ -444,26 +444,26 @@ TEST_F(GroundwaterEditor, AnObservationTypedOutOfOrderKeepsWhatIsTypedAfterIt) {
 TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
     GroundWaterFile = GroundWaterFileFull = "(None)";
     GroundWaterDescription = "variable groundwater table";
-    GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
-    DialogAccepted = true;
     Language = 1;
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        EXPECT_EQ(f.Caption(), " Créer un fichier d'aquifère (Profondeur et salinité variables)");
-        EXPECT_EQ(f.SaveButton.Caption(), "Créer");
-        EXPECT_FALSE(f.SaveAsButton.Visible);
-        EXPECT_FALSE(f.TabSheetDescription.TabVisible);
-        EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
-        EXPECT_TRUE(f.EditFileName.Focused());
-        EXPECT_TRUE(f.RadioVariable.Checked());
-        EXPECT_EQ(f.EditCreateDescription.Text(), "nappe variable");
-        test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "10");
-        test::TypeCell(f.ObservationsGrid, GwtColDepth, 1, "1.2");
-        user.ExpectMessage(HasSubstr("Le nom de fichier n'est pas encore spécifié"));
-        f.SaveButton.Click();
-        EXPECT_TRUE(f.Showing());
-        test::TypeOver(f.EditFileName, "my delta");
-        f.SaveButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::CreateVarying); },
+        [&](TGroundWaterMenu& f) {
+            EXPECT_EQ(f.Caption(), " Créer un fichier d'aquifère (Profondeur et salinité variables)");
+            EXPECT_EQ(f.SaveButton.Caption(), "Créer");
+            EXPECT_FALSE(f.SaveAsButton.Visible);
+            EXPECT_FALSE(f.TabSheetDescription.TabVisible);
+            EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
+            EXPECT_TRUE(f.EditFileName.Focused());
+            EXPECT_TRUE(f.RadioVariable.Checked());
+            EXPECT_EQ(f.EditCreateDescription.Text(), "nappe variable");
+            test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "10");
+            test::TypeCell(f.ObservationsGrid, GwtColDepth, 1, "1.2");
+            user.ExpectMessage(HasSubstr("Le nom de fichier n'est pas encore spécifié"));
+            f.SaveButton.Click();
+            EXPECT_TRUE(f.Showing());
+            test::TypeOver(f.EditFileName, "my delta");
+            f.SaveButton.Click();
+        });
     Language = 0;
     EXPECT_EQ(GroundWaterFile, "mydelta.GWT");
     EXPECT_EQ(GroundWaterFileFull, folder.Path("DATA/mydelta.GWT"));
@@ -472,13 +472,13 @@ TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
 }
 
 TEST_F(GroundwaterEditor, CancelInCreateModeDescribesNoTable) {
-    GroundWaterMenu->LabelType.SetCaption("Constant depth and salinity");
-    DialogAccepted = true;
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        EXPECT_TRUE(f.RadioConst.Checked());
-        EXPECT_EQ(f.EditDepth.Text(), "  2.00");
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::CreateConstant); },
+        [&](TGroundWaterMenu& f) {
+            EXPECT_TRUE(f.RadioConst.Checked());
+            EXPECT_EQ(f.EditDepth.Text(), "  2.00");
+            f.CancelButton.Click();
+        });
     EXPECT_EQ(GroundWaterDescription, "no shallow groundwater table");
     EXPECT_EQ(GroundWaterDepth, -9);
 }
@@ -631,21 +631,21 @@ namespace {
 TEST_F(GroundwaterEditor, EveryLayoutIsUsableInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
-        GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
-        DialogAccepted = true;
-        test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-            f.Day1Button.Click();
-            test::ExpectUsableLayout(f, "create, variable");
-            f.RadioConst.Click();
-            test::ExpectUsableLayout(f, "create, constant");
-            f.PageControlWT.SelectTab(2);
-            test::ExpectUsableLayout(f, "chart");
-            // The growing period's name stands clear of its bar, which may start on the axis's first day.
-            const ui::Label& name = f.Plot.LabelGrowingPeriod;
-            EXPECT_LE(name.Left + name.Width, f.Plot.PanelTime.Left);
-            EXPECT_LE(ui::App().CurrentDriver().TextWidth(name.Font, "croissance"), name.Width);
-            f.CancelButton.Click();
-        });
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::CreateVarying); },
+            [&](TGroundWaterMenu& f) {
+                f.Day1Button.Click();
+                test::ExpectUsableLayout(f, "create, variable");
+                f.RadioConst.Click();
+                test::ExpectUsableLayout(f, "create, constant");
+                f.PageControlWT.SelectTab(2);
+                test::ExpectUsableLayout(f, "chart");
+                // The growing period's name stands clear of its bar, which may start on the axis's first day.
+                const ui::Label& name = f.Plot.LabelGrowingPeriod;
+                EXPECT_LE(name.Left + name.Width, f.Plot.PanelTime.Left);
+                EXPECT_LE(ui::App().CurrentDriver().TextWidth(name.Font, "croissance"), name.Width);
+                f.CancelButton.Click();
+            });
     }
     Language = 0;
 }
