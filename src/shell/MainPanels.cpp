@@ -263,12 +263,9 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
         ApplyCropStartDay(reference);
         RefreshMainMenu();
     } else if (kind == "GWT") {
-        // The editor opens on the current table unless a new file was asked for.
-        DialogAccepted = false;
-        GroundWaterMenu->ShowModal();
+        OpenGroundWaterMenu(GroundWaterOpening::Edit);
     } else if (kind == "IRR") {
-        DialogAccepted = false;
-        IrrigationMenu->ShowModal();
+        OpenIrrigationMenu(IrrigationOpening::Edit);
     } else if (kind == "MAN") {
         ManagementMenu->ShowModal();
     } else if (kind == "CLI") {

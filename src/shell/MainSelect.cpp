@@ -280,26 +280,21 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
     if (Kind == "SOL") {
         CreateSoilMenu->ShowModal();
     } else if (Kind == "IRR") {
-        IrrigationMenu->LabelType.SetCaption(
-            s.RadioCreate1.Checked()   ? "Determination of Net irrigation water requirement"
-            : s.RadioCreate2.Checked() ? "Irrigation Schedule"
-                                       : "Generation of Irrigation Schedule");
-        DialogAccepted = true;
-        IrrigationMenu->ShowModal();
+        OpenIrrigationMenu(s.RadioCreate1.Checked()   ? IrrigationOpening::CreateRequirement
+                           : s.RadioCreate2.Checked() ? IrrigationOpening::CreateSchedule
+                                                      : IrrigationOpening::CreateGeneration);
     } else if (Kind == "MAN") {
         CreateManagementMenu->ShowModal();
     } else if (Kind == "SW0") {
         OpenIniCondMenu(IniCondOpening::Create);
     } else if (Kind == "GWT") {
         if (s.RadioCreate2.Checked()) {
-            GroundWaterMenu->LabelType.SetCaption("Constant depth and salinity");
             GroundWaterDescription = LangText("constant groundwater table", "nappe constante");
+            OpenGroundWaterMenu(GroundWaterOpening::CreateConstant);
         } else {
-            GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
             GroundWaterDescription = LangText("variable groundwater table", "nappe variable");
+            OpenGroundWaterMenu(GroundWaterOpening::CreateVarying);
         }
-        DialogAccepted = true;
-        GroundWaterMenu->ShowModal();
     } else if (Kind == "CLI") {
         if (s.RadioCreate2.Checked()) {
             ImportClimMenu->ShowModal();

@@ -511,9 +511,9 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
     } else if (kind == "CRO") {
         if (CropNewMenu) OpenCropEditor(true);
     } else if (kind == "GWT") {
-        if (GroundWaterMenu) GroundWaterMenu->ShowModal();
+        OpenGroundWaterMenu(GroundWaterOpening::Edit);
     } else if (kind == "IRR") {
-        if (IrrigationMenu) IrrigationMenu->ShowModal();
+        OpenIrrigationMenu(IrrigationOpening::Edit);
     } else if (kind == "OFF") {
         if (OffSeasonForm) OffSeasonForm->ShowModal();
     } else if (kind == "MAN") {

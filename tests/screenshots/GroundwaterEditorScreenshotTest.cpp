@@ -54,12 +54,14 @@ TEST(GroundwaterEditorOnScreen, ShallowGroundwaterInBothLanguages) {
 
     for (int language : {0, 1}) {
         Language = language;
-        DialogAccepted = false;
-        TGroundWaterMenu& g = *GroundWaterMenu;
-        g.Show();
-        ShootPages(driver, g, g.PageControlWT,
-                   std::string("GroundWaterMenu-") + (language == 1 ? "fr" : "en"));
-        g.Close();
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+            [&](TGroundWaterMenu& g) {
+                ShootPages(driver, g, g.PageControlWT,
+                           std::string("GroundWaterMenu-") + (language == 1 ? "fr" : "en"));
+                g.Close();
+            });
+        EXPECT_FALSE(GroundWaterMenu->Showing());
     }
     Language = 0;
 }

@@ -14,6 +14,7 @@
 #include "shell/ShellForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -108,6 +109,7 @@ template <class Window> void ShootPages(Shooter& shoot, Window& w) {
 TEST(IrrigationOnScreen, EditorAndDisplayForEachKindOfIrrigationInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateShellDialogs();
     CreateManagementForms();
     LoadInitialSettings();
@@ -121,14 +123,15 @@ TEST(IrrigationOnScreen, EditorAndDisplayForEachKindOfIrrigationInBothLanguages)
             kind.Use();
             const std::string suffix = std::string(kind.Name) + (language ? "-fr" : "-en");
 
-            TIrrigationMenu& e = *IrrigationMenu;
-            DialogAccepted = false;
-            e.Show();
-            ASSERT_TRUE(e.Showing()) << suffix;
-            Shooter editor(driver, e, "IrrigationMenu-" + suffix);
-            ShootPages(editor, e);
-            e.PendingExit = false;
-            e.Hide();
+            test::OpenModal(
+                user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+                [&](TIrrigationMenu& e) {
+                    Shooter editor(driver, e, "IrrigationMenu-" + suffix);
+                    ShootPages(editor, e);
+                    e.PendingExit = false;
+                    e.Hide();
+                });
+            EXPECT_FALSE(IrrigationMenu->Showing()) << suffix;
 
             TDisplayIrriForm& d = *DisplayIrriForm;
             d.Show();

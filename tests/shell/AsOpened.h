@@ -2,9 +2,13 @@
 // Opening each window as the program opens it, for the tests that open every window in turn: a window
 // whose opener prepares it is opened through that opener, as the main window opens it.
 #include "core/Global.h"
+#include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "management/windows/IrriUnit.h"
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
+#include "results/windows/ObsInput.h"
 #include "support/ScriptedUser.h"
 #include "ui/Ui.h"
 
@@ -32,6 +36,14 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
         modal([] { OpenUpdateProject(); });
     } else if (&form == DisplayIniForm) {
         modal([] { OpenDisplayIniForm(IniDisplayOpening::MainWindow); });
+    } else if (&form == GroundWaterMenu) {
+        modal([] { OpenGroundWaterMenu(GroundWaterOpening::Edit); });
+    } else if (&form == IrrigationMenu) {
+        modal([] { OpenIrrigationMenu(IrrigationOpening::Edit); });
+    } else if (&form == ObsInputForm) {
+        modal([] { OpenObsInputForm(ObsInputOpening::Edit); });
+    } else if (&form == IniCondMenu) {
+        modal([] { OpenIniCondMenu(IniCondOpening::Current); });
     } else {
         form.Show();
         if (form.Showing()) work(form);

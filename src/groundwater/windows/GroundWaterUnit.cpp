@@ -896,3 +896,13 @@ void TGroundWaterMenu::FormClose(ui::Control&, ui::TCloseAction&) {
                  "ATTENTION\nLe menu 'Caractéristiques de l'aquifère' se ferme sans tenir compte des "
                  "mises à jour"));
 }
+
+int OpenGroundWaterMenu(GroundWaterOpening opening) {
+    if (!GroundWaterMenu) return ui::mrCancel;
+    if (opening == GroundWaterOpening::CreateConstant)
+        GroundWaterMenu->LabelType.SetCaption("Constant depth and salinity");
+    else if (opening == GroundWaterOpening::CreateVarying)
+        GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
+    DialogAccepted = opening != GroundWaterOpening::Edit;
+    return GroundWaterMenu->ShowModal();
+}

@@ -334,6 +334,11 @@ private:
 
 extern TGroundWaterMenu* GroundWaterMenu; // created by CreateGroundwaterForms()
 
+// Every caller opens the editor here: on the current table, or on a new file of one kind, with the dialog
+// flag and the kind caption set the one way the editor reads them when it shows. Returns the modal result.
+enum class GroundWaterOpening { Edit, CreateConstant, CreateVarying };
+int OpenGroundWaterMenu(GroundWaterOpening opening);
+
 // The kind of the shared state: variable when the groundwater-constant flag is cleared, else constant
 // when there is a depth, else absent.
 int SharedGroundwaterKind();

@@ -7,8 +7,8 @@
 // rainfed irrigation puts the method back to sprinkler and the wetted surface to 100 %). The two tables
 // live in the grids and in the irrigation file, or in "IrriSchedule.Svn" when the irrigation has no file.
 //
-// Opened modally on the current irrigation (DialogAccepted false), or to create a new file
-// (DialogAccepted true, the kind written into the hidden LabelType).
+// Opened by OpenIrrigationMenu, from the main window and the file selection: on the current irrigation, or
+// to create a new file of one kind (the kind written into the hidden LabelType).
 //
 // Topic files: IrriUnit.cpp (layout and captions), IrriUnitExits.cpp (opening, modes, fields, change
 // tests and exits), IrriUnitTables.cpp (event and rule grids), IrriUnitDrawings.cpp (plots and panels).
@@ -316,3 +316,8 @@ private:
 };
 
 extern TIrrigationMenu* IrrigationMenu; // created by CreateManagementForms()
+
+// Every caller opens the editor here, so that the dialog flag and the kind a new file gets are set the one
+// way the editor reads them when it shows. Returns the modal result.
+enum class IrrigationOpening { Edit, CreateRequirement, CreateSchedule, CreateGeneration };
+int OpenIrrigationMenu(IrrigationOpening opening);

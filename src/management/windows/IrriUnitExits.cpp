@@ -644,3 +644,22 @@ void TIrrigationMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     }
     PendingExit = false;
 }
+
+int OpenIrrigationMenu(IrrigationOpening opening) {
+    if (!IrrigationMenu) return ui::mrCancel;
+    switch (opening) {
+    case IrrigationOpening::Edit:
+        break;
+    case IrrigationOpening::CreateRequirement:
+        IrrigationMenu->LabelType.SetCaption("Determination of Net irrigation water requirement");
+        break;
+    case IrrigationOpening::CreateSchedule:
+        IrrigationMenu->LabelType.SetCaption("Irrigation Schedule");
+        break;
+    case IrrigationOpening::CreateGeneration:
+        IrrigationMenu->LabelType.SetCaption("Generation of Irrigation Schedule");
+        break;
+    }
+    DialogAccepted = opening != IrrigationOpening::Edit;
+    return IrrigationMenu->ShowModal();
+}

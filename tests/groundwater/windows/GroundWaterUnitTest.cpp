@@ -85,27 +85,29 @@ TEST_F(GroundwaterEditor, ShowsANamedConstantTableInBothLanguages) {
     UseFile("Field.GWT", ConstantFile);
     for (int language : {0, 1}) {
         Language = language;
-        test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-            EXPECT_EQ(f.Caption(),
-                      language == 1 ? "  Caractéristiques de l'aquifère" : "  Groundwater characteristics");
-            EXPECT_EQ(f.SaveButton.Caption(), language == 1 ? "Menu Principal" : "Main Menu");
-            EXPECT_EQ(f.SaveAsButton.Caption(), language == 1 ? "Enregistrer sous" : "Save as");
-            EXPECT_EQ(f.TabSheetTable.Caption(),
-                      language == 1 ? " Nappe phréatique " : " Groundwater table ");
-            EXPECT_EQ(f.EditFile.Text(), "Field.GWT");
-            EXPECT_EQ(f.EditDescription.Text(), "Field trial water table");
-            EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetDescription);
-            EXPECT_TRUE(f.RadioAquifer.Checked());
-            EXPECT_TRUE(f.RadioConst.Checked());
-            EXPECT_EQ(f.RadioConst.Font.Style, ui::fsBold);
-            EXPECT_EQ(f.EditDepth.Text(), "  1.50");
-            EXPECT_EQ(f.EditSalinity.Text(), "    2.0");
-            EXPECT_TRUE(f.GroupBoxConstant.Visible);
-            EXPECT_FALSE(f.PanelObservations.Visible);
-            EXPECT_EQ(f.KindPicture.GaugeGwt.Progress(), 45);
-            EXPECT_TRUE(f.SaveButton.Focused());
-            EXPECT_TRUE(f.SaveButton.Click()); // unchanged: no question
-        });
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+            [&](TGroundWaterMenu& f) {
+                EXPECT_EQ(f.Caption(), language == 1 ? "  Caractéristiques de l'aquifère"
+                                                     : "  Groundwater characteristics");
+                EXPECT_EQ(f.SaveButton.Caption(), language == 1 ? "Menu Principal" : "Main Menu");
+                EXPECT_EQ(f.SaveAsButton.Caption(), language == 1 ? "Enregistrer sous" : "Save as");
+                EXPECT_EQ(f.TabSheetTable.Caption(),
+                          language == 1 ? " Nappe phréatique " : " Groundwater table ");
+                EXPECT_EQ(f.EditFile.Text(), "Field.GWT");
+                EXPECT_EQ(f.EditDescription.Text(), "Field trial water table");
+                EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetDescription);
+                EXPECT_TRUE(f.RadioAquifer.Checked());
+                EXPECT_TRUE(f.RadioConst.Checked());
+                EXPECT_EQ(f.RadioConst.Font.Style, ui::fsBold);
+                EXPECT_EQ(f.EditDepth.Text(), "  1.50");
+                EXPECT_EQ(f.EditSalinity.Text(), "    2.0");
+                EXPECT_TRUE(f.GroupBoxConstant.Visible);
+                EXPECT_FALSE(f.PanelObservations.Visible);
+                EXPECT_EQ(f.KindPicture.GaugeGwt.Progress(), 45);
+                EXPECT_TRUE(f.SaveButton.Focused());
+                EXPECT_TRUE(f.SaveButton.Click()); // unchanged: no question
+            });
         EXPECT_FALSE(GroundWaterMenu->Showing());
         EXPECT_THAT(folder.Read("DATA/Field.GWT"), HasSubstr("     1   1.5   2")) << "not rewritten";
     }
@@ -114,26 +116,30 @@ TEST_F(GroundwaterEditor, ShowsANamedConstantTableInBothLanguages) {
 TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
     UseFile("Field.GWT", ConstantFile);
     // Only the description changed; No closes and keeps the old description.
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        test::TypeOver(f.EditDescription, "Renamed");
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
-        f.SaveButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            test::TypeOver(f.EditDescription, "Renamed");
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+            f.SaveButton.Click();
+        });
     EXPECT_FALSE(GroundWaterMenu->Showing());
     EXPECT_EQ(GroundWaterDescription, "Field trial water table");
 
     // Cancel keeps the window open; Yes then stores the new depth and rewrites the file.
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(1);
-        test::TypeOver(f.EditDepth, "0.8");
-        f.EditDepth.Leave();
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
-        f.SaveButton.Click();
-        EXPECT_TRUE(f.Showing());
-        EXPECT_EQ(GroundWaterDepth, 150);
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-        f.SaveButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(1);
+            test::TypeOver(f.EditDepth, "0.8");
+            f.EditDepth.Leave();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
+            f.SaveButton.Click();
+            EXPECT_TRUE(f.Showing());
+            EXPECT_EQ(GroundWaterDepth, 150);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            f.SaveButton.Click();
+        });
     EXPECT_EQ(GroundWaterDepth, 80);
     EXPECT_DOUBLE_EQ(GroundWaterEC, 2.0);
     EXPECT_THAT(folder.Read("DATA/Field.GWT"), HasSubstr("     1      0.80          2.0"));
@@ -141,46 +147,48 @@ TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
 
 TEST_F(GroundwaterEditor, PresentAfterAbsentAndTheChecksOfTheDepthField) {
     // No file: the description follows the table.
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(1);
-        EXPECT_TRUE(f.RadioNoAquifer.Checked());
-        EXPECT_FALSE(f.PanelVariation.Visible);
-        EXPECT_EQ(f.SaveAsButton.Caption(), "Save on disk");
-        EXPECT_TRUE(f.RadioAquifer.Click());
-        EXPECT_TRUE(f.RadioConst.Checked());
-        EXPECT_EQ(f.EditDepth.Text(), "  2.00");
-        EXPECT_EQ(f.EditSalinity.Text(), "    0.0");
-        EXPECT_EQ(f.EditDescription.Text(), "constant groundwater table at 2.00 m");
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(1);
+            EXPECT_TRUE(f.RadioNoAquifer.Checked());
+            EXPECT_FALSE(f.PanelVariation.Visible);
+            EXPECT_EQ(f.SaveAsButton.Caption(), "Save on disk");
+            EXPECT_TRUE(f.RadioAquifer.Click());
+            EXPECT_TRUE(f.RadioConst.Checked());
+            EXPECT_EQ(f.EditDepth.Text(), "  2.00");
+            EXPECT_EQ(f.EditSalinity.Text(), "    0.0");
+            EXPECT_EQ(f.EditDescription.Text(), "constant groundwater table at 2.00 m");
 
-        user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
-        test::TypeOver(f.EditDepth, "abc");
-        f.EditDepth.Leave();
-        EXPECT_EQ(f.EditDepth.Text(), "  2.00") << "text that is not a number leaves the depth";
-        user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-        test::TypeOver(f.EditDepth, "35");
-        f.EditDepth.Leave();
-        EXPECT_EQ(f.EditDepth.Text(), " 30.00");
-        EXPECT_EQ(f.WorkingDepth(), 3000);
+            user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
+            test::TypeOver(f.EditDepth, "abc");
+            f.EditDepth.Leave();
+            EXPECT_EQ(f.EditDepth.Text(), "  2.00") << "text that is not a number leaves the depth";
+            user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+            test::TypeOver(f.EditDepth, "35");
+            f.EditDepth.Leave();
+            EXPECT_EQ(f.EditDepth.Text(), " 30.00");
+            EXPECT_EQ(f.WorkingDepth(), 3000);
 
-        test::TypeOver(f.EditDepth, "12");
-        f.EditDepth.PressKey(ui::VK_RETURN);
-        f.SpinDepth.ClickUp();
-        EXPECT_EQ(f.EditDepth.Text(), " 12.00") << "the spin button stays within 10 m";
-        f.SpinDepth.ClickDown();
-        EXPECT_EQ(f.EditDepth.Text(), " 11.90");
-        test::TypeOver(f.EditDepth, "9.95");
-        f.EditDepth.PressKey(ui::VK_RETURN);
-        f.SpinDepth.ClickUp();
-        EXPECT_EQ(f.EditDepth.Text(), " 10.00");
-        EXPECT_EQ(f.EditDescription.Text(), "constant groundwater table at 10.00 m");
+            test::TypeOver(f.EditDepth, "12");
+            f.EditDepth.PressKey(ui::VK_RETURN);
+            f.SpinDepth.ClickUp();
+            EXPECT_EQ(f.EditDepth.Text(), " 12.00") << "the spin button stays within 10 m";
+            f.SpinDepth.ClickDown();
+            EXPECT_EQ(f.EditDepth.Text(), " 11.90");
+            test::TypeOver(f.EditDepth, "9.95");
+            f.EditDepth.PressKey(ui::VK_RETURN);
+            f.SpinDepth.ClickUp();
+            EXPECT_EQ(f.EditDepth.Text(), " 10.00");
+            EXPECT_EQ(f.EditDescription.Text(), "constant groundwater table at 10.00 m");
 
-        f.SpinSalinity.ClickDown();
-        EXPECT_EQ(f.EditSalinity.Text(), "    0.0");
-        f.SpinSalinity.ClickUp();
-        f.SpinSalinity.ClickUp();
-        EXPECT_EQ(f.EditSalinity.Text(), "    0.2");
-        f.SaveButton.Click(); // no name: stored without a question
-    });
+            f.SpinSalinity.ClickDown();
+            EXPECT_EQ(f.EditSalinity.Text(), "    0.0");
+            f.SpinSalinity.ClickUp();
+            f.SpinSalinity.ClickUp();
+            EXPECT_EQ(f.EditSalinity.Text(), "    0.2");
+            f.SaveButton.Click(); // no name: stored without a question
+        });
     EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
     EXPECT_EQ(GroundWaterDepth, 1000);
     EXPECT_NEAR(GroundWaterEC, 0.2, 1e-12);
@@ -223,93 +231,103 @@ TEST_F(GroundwaterEditor, ObservationCellsAreCheckedAgainstTheirLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
         UseFile("One.GWT", OneObservation(c.Linked ? 2005 : 1901));
-        test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-            f.PageControlWT.SelectTab(1);
-            test::TypeOver(f.EditECw, "0.7");
-            f.EditECw.Leave();
-            if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
-            test::TypeCell(f.ObservationsGrid, c.Col, 1, c.Typed);
-            EXPECT_EQ(f.ObservationsGrid.Cells(c.Col, 1), c.Shown);
-            f.CancelButton.Click();
-        });
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+            [&](TGroundWaterMenu& f) {
+                f.PageControlWT.SelectTab(1);
+                test::TypeOver(f.EditECw, "0.7");
+                f.EditECw.Leave();
+                if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
+                test::TypeCell(f.ObservationsGrid, c.Col, 1, c.Typed);
+                EXPECT_EQ(f.ObservationsGrid.Cells(c.Col, 1), c.Shown);
+                f.CancelButton.Click();
+            });
     }
 }
 
 TEST_F(GroundwaterEditor, TheTableStaysCompactOrderedAndWithoutRepeatedDays) {
     ProgramSettings.GroundwaterConstant = false;
     UseFile("Delta.GWT", LinkedFile);
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(1);
-        EXPECT_EQ(f.ObservationsGrid.RowCount(), 4) << "three observations, three rows";
-        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "1 January 2006");
-        // Day 30 replaces day 400 in the last row, moves into its place and appends a row.
-        test::TypeCell(f.ObservationsGrid, GwtColDay, 3, "30");
-        EXPECT_EQ(f.ObservationsGrid.RowCount(), 5);
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "366"}));
-        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "30 January 2005");
-        test::TypeOver(f.EditECw, "0.7");
-        f.EditECw.Leave();
-        test::TypeCell(f.ObservationsGrid, GwtColDay, 4, "50");
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}));
-        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColECw, 3), "      0.7") << "a new day takes the ECw to assign";
-        test::TypeCell(f.ObservationsGrid, GwtColDay, 5, "30");
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"})) << "a repeated day is removed";
-        // A depth typed into a row without a day goes at the next check.
-        test::TypeCell(f.ObservationsGrid, GwtColDepth, 5, "3");
-        EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 5)).empty());
-        // Delete empties one cell; drawing the chart leaves that row, and the one never given a depth,
-        // for the user to complete.
-        f.ObservationsGrid.SelectCell(GwtColDepth, 2);
-        f.ObservationsGrid.PressKey(ui::VK_DELETE);
-        f.PageControlWT.SelectTab(2);
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}));
-        EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 2)).empty());
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(1);
+            EXPECT_EQ(f.ObservationsGrid.RowCount(), 4) << "three observations, three rows";
+            EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "1 January 2006");
+            // Day 30 replaces day 400 in the last row, moves into its place and appends a row.
+            test::TypeCell(f.ObservationsGrid, GwtColDay, 3, "30");
+            EXPECT_EQ(f.ObservationsGrid.RowCount(), 5);
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "366"}));
+            EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "30 January 2005");
+            test::TypeOver(f.EditECw, "0.7");
+            f.EditECw.Leave();
+            test::TypeCell(f.ObservationsGrid, GwtColDay, 4, "50");
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}));
+            EXPECT_EQ(f.ObservationsGrid.Cells(GwtColECw, 3), "      0.7")
+                << "a new day takes the ECw to assign";
+            test::TypeCell(f.ObservationsGrid, GwtColDay, 5, "30");
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}))
+                << "a repeated day is removed";
+            // A depth typed into a row without a day goes at the next check.
+            test::TypeCell(f.ObservationsGrid, GwtColDepth, 5, "3");
+            EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 5)).empty());
+            // Delete empties one cell; drawing the chart leaves that row, and the one never given a depth,
+            // for the user to complete.
+            f.ObservationsGrid.SelectCell(GwtColDepth, 2);
+            f.ObservationsGrid.PressKey(ui::VK_DELETE);
+            f.PageControlWT.SelectTab(2);
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}));
+            EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 2)).empty());
+            f.CancelButton.Click();
+        });
 }
 
 TEST_F(GroundwaterEditor, UnlinkingFoldsTheDaysIntoOneYear) {
     ProgramSettings.GroundwaterConstant = false;
     UseFile("Delta.GWT", LinkedFile);
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(1);
-        f.Day1Button.Click();
-        EXPECT_TRUE(f.GroupBoxDay1.Visible);
-        EXPECT_FALSE(f.LinkCheckBox.Checked());
-        EXPECT_EQ(f.EditYear1Gwt.Text(), "  2005");
-        EXPECT_TRUE(f.LinkCheckBox.Click());
-        EXPECT_FALSE(f.EditYear1Gwt.Visible);
-        EXPECT_FALSE(f.Plot.PanelYear.Visible);
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "35"})) << "366 folds onto day 1 and goes";
-        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "4 February");
-        EXPECT_EQ(f.WorkingFirstDay(), 1);
-        // 31 February is shown as 3 March, without asking for a year.
-        f.ComboMonth1Gwt.Pick(1);
-        f.ComboDay1Gwt.Pick(30);
-        EXPECT_EQ(f.ComboDay1Gwt.ItemIndex(), 2);
-        EXPECT_EQ(f.ComboMonth1Gwt.ItemIndex(), 2);
-        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 1), "3 March");
-        f.CloseDButton.Click();
-        EXPECT_FALSE(f.GroupBoxDay1.Visible);
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(1);
+            f.Day1Button.Click();
+            EXPECT_TRUE(f.GroupBoxDay1.Visible);
+            EXPECT_FALSE(f.LinkCheckBox.Checked());
+            EXPECT_EQ(f.EditYear1Gwt.Text(), "  2005");
+            EXPECT_TRUE(f.LinkCheckBox.Click());
+            EXPECT_FALSE(f.EditYear1Gwt.Visible);
+            EXPECT_FALSE(f.Plot.PanelYear.Visible);
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "35"})) << "366 folds onto day 1 and goes";
+            EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "4 February");
+            EXPECT_EQ(f.WorkingFirstDay(), 1);
+            // 31 February is shown as 3 March, without asking for a year.
+            f.ComboMonth1Gwt.Pick(1);
+            f.ComboDay1Gwt.Pick(30);
+            EXPECT_EQ(f.ComboDay1Gwt.ItemIndex(), 2);
+            EXPECT_EQ(f.ComboMonth1Gwt.ItemIndex(), 2);
+            EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 1), "3 March");
+            f.CloseDButton.Click();
+            EXPECT_FALSE(f.GroupBoxDay1.Visible);
+            f.CancelButton.Click();
+        });
 }
 
 TEST_F(GroundwaterEditor, AVariableTableWithoutNameGoesToTheWorkFile) {
     Simulation.FirstSimDay = DateToDayNumber(11, 1, 1901);
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(1);
-        f.RadioAquifer.Click();
-        f.RadioVariable.Click();
-        EXPECT_TRUE(f.PanelObservations.Visible);
-        EXPECT_FALSE(f.GroupBoxConstant.Visible);
-        EXPECT_EQ(f.EditDescription.Text(), "variable groundwater table");
-        test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "1");
-        test::TypeCell(f.ObservationsGrid, GwtColDepth, 1, "1");
-        test::TypeCell(f.ObservationsGrid, GwtColDay, 2, "21");
-        test::TypeCell(f.ObservationsGrid, GwtColDepth, 2, "3");
-        f.SaveButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(1);
+            f.RadioAquifer.Click();
+            f.RadioVariable.Click();
+            EXPECT_TRUE(f.PanelObservations.Visible);
+            EXPECT_FALSE(f.GroupBoxConstant.Visible);
+            EXPECT_EQ(f.EditDescription.Text(), "variable groundwater table");
+            test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "1");
+            test::TypeCell(f.ObservationsGrid, GwtColDepth, 1, "1");
+            test::TypeCell(f.ObservationsGrid, GwtColDay, 2, "21");
+            test::TypeCell(f.ObservationsGrid, GwtColDepth, 2, "3");
+            f.SaveButton.Click();
+        });
     EXPECT_FALSE(ProgramSettings.GroundwaterConstant);
     EXPECT_EQ(GroundWaterDepth, 200) << "day 11 lies halfway between 1.00 m and 3.00 m";
     EXPECT_DOUBLE_EQ(GroundWaterEC, 0.0);
@@ -352,41 +370,43 @@ TEST_F(GroundwaterEditor, AVariableTableNeedsCompleteObservations) {
         SCOPED_TRACE(c.Message);
         Language = c.Language;
         UseFile("Field.GWT", ConstantFile);
-        test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-            ui::StringGrid& g = f.ObservationsGrid;
-            f.PageControlWT.SelectTab(1);
-            f.RadioVariable.Click();
-            test::TypeCell(g, GwtColDay, 1, "200");
-            test::TypeCell(g, GwtColDepth, 1, "1");
-            test::TypeCell(g, GwtColDay, 2, "50");
-            if (c.DeleteSalinity) {
-                test::TypeCell(g, GwtColDepth, 1, "1.5");
-                ASSERT_TRUE(g.SelectCell(GwtColECw, 1));
-                g.PressKey(ui::VK_DELETE);
-            }
-            f.PageControlWT.SelectTab(2);
-            f.PageControlWT.SelectTab(0);
-            EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200"})) << "the chart drops nothing";
-            user.ExpectMessage(c.Message);
-            f.SaveButton.Click();
-            EXPECT_TRUE(f.Showing());
-            EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
-            EXPECT_EQ(g.Row(), 1);
-            EXPECT_EQ(g.Col(), c.EmptyCol);
-            EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200"}));
-            user.ExpectMessage(c.Message);
-            EXPECT_FALSE(f.CloseByUser()) << "the close box goes through the same check";
-            user.ExpectMessage(c.Message);
-            f.SaveAsButton.Click();
-            EXPECT_TRUE(f.Showing());
-            // An empty table is refused as a table without observations; Cancel leaves without a word.
-            f.ClearButton.Click();
-            user.ExpectMessage(HasSubstr(c.Language == 1 ? "mais aucune observation n'est spécifiée"
-                                                         : "but no observations are specified"));
-            f.SaveButton.Click();
-            EXPECT_TRUE(f.Showing());
-            f.CancelButton.Click();
-        });
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+            [&](TGroundWaterMenu& f) {
+                ui::StringGrid& g = f.ObservationsGrid;
+                f.PageControlWT.SelectTab(1);
+                f.RadioVariable.Click();
+                test::TypeCell(g, GwtColDay, 1, "200");
+                test::TypeCell(g, GwtColDepth, 1, "1");
+                test::TypeCell(g, GwtColDay, 2, "50");
+                if (c.DeleteSalinity) {
+                    test::TypeCell(g, GwtColDepth, 1, "1.5");
+                    ASSERT_TRUE(g.SelectCell(GwtColECw, 1));
+                    g.PressKey(ui::VK_DELETE);
+                }
+                f.PageControlWT.SelectTab(2);
+                f.PageControlWT.SelectTab(0);
+                EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200"})) << "the chart drops nothing";
+                user.ExpectMessage(c.Message);
+                f.SaveButton.Click();
+                EXPECT_TRUE(f.Showing());
+                EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
+                EXPECT_EQ(g.Row(), 1);
+                EXPECT_EQ(g.Col(), c.EmptyCol);
+                EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200"}));
+                user.ExpectMessage(c.Message);
+                EXPECT_FALSE(f.CloseByUser()) << "the close box goes through the same check";
+                user.ExpectMessage(c.Message);
+                f.SaveAsButton.Click();
+                EXPECT_TRUE(f.Showing());
+                // An empty table is refused as a table without observations; Cancel leaves without a word.
+                f.ClearButton.Click();
+                user.ExpectMessage(HasSubstr(c.Language == 1 ? "mais aucune observation n'est spécifiée"
+                                                             : "but no observations are specified"));
+                f.SaveButton.Click();
+                EXPECT_TRUE(f.Showing());
+                f.CancelButton.Click();
+            });
         EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
         EXPECT_EQ(GroundWaterDepth, 150);
         EXPECT_THAT(folder.Read("DATA/Field.GWT"), HasSubstr("     1   1.5   2")) << "not rewritten";
@@ -400,40 +420,40 @@ TEST_F(GroundwaterEditor, AVariableTableNeedsCompleteObservations) {
 TEST_F(GroundwaterEditor, AnObservationTypedOutOfOrderKeepsWhatIsTypedAfterIt) {
     GroundWaterFile = GroundWaterFileFull = "(None)";
     GroundWaterDescription = "variable groundwater table";
-    GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
-    DialogAccepted = true;
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        ui::StringGrid& g = f.ObservationsGrid;
-        auto type = [&g](int col, int row, const std::string& text) {
-            ASSERT_TRUE(g.EditCell(col, row, text));
-        };
-        auto at = [&g](int col, int row) { return std::pair{g.Col(), g.Row()} == std::pair{col, row}; };
-        type(GwtColDay, 1, "200");
-        g.PressKey(ui::VK_TAB);
-        type(GwtColDepth, 1, "1.00");
-        g.PressKey(ui::VK_TAB);
-        type(GwtColECw, 1, "2.0");
-        g.PressKey(ui::VK_RETURN);
-        type(GwtColDay, 2, "50");
-        g.PressKey(ui::VK_TAB);
-        EXPECT_TRUE(at(GwtColDepth, 2));
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"200", "50"})) << "no row moves while it is typed";
-        type(GwtColDepth, 2, "1.50");
-        g.PressKey(ui::VK_TAB);
-        type(GwtColECw, 2, "3.0");
-        // Enter in a day typed in row 3: the row takes its place and the cursor goes with it.
-        type(GwtColDay, 3, "100");
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200", "100"})) << "row 2 was left";
-        g.PressKey(ui::VK_RETURN);
-        EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "100", "200"}));
-        EXPECT_TRUE(at(GwtColDay, 2));
-        g.PressKey(ui::VK_TAB);
-        type(GwtColDepth, 2, "1.2");
-        g.PressKey(ui::VK_TAB);
-        type(GwtColECw, 2, "2.5");
-        test::TypeOver(f.EditFileName, "delta");
-        f.SaveButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::CreateVarying); },
+        [&](TGroundWaterMenu& f) {
+            ui::StringGrid& g = f.ObservationsGrid;
+            auto type = [&g](int col, int row, const std::string& text) {
+                ASSERT_TRUE(g.EditCell(col, row, text));
+            };
+            auto at = [&g](int col, int row) { return std::pair{g.Col(), g.Row()} == std::pair{col, row}; };
+            type(GwtColDay, 1, "200");
+            g.PressKey(ui::VK_TAB);
+            type(GwtColDepth, 1, "1.00");
+            g.PressKey(ui::VK_TAB);
+            type(GwtColECw, 1, "2.0");
+            g.PressKey(ui::VK_RETURN);
+            type(GwtColDay, 2, "50");
+            g.PressKey(ui::VK_TAB);
+            EXPECT_TRUE(at(GwtColDepth, 2));
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"200", "50"})) << "no row moves while it is typed";
+            type(GwtColDepth, 2, "1.50");
+            g.PressKey(ui::VK_TAB);
+            type(GwtColECw, 2, "3.0");
+            // Enter in a day typed in row 3: the row takes its place and the cursor goes with it.
+            type(GwtColDay, 3, "100");
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "200", "100"})) << "row 2 was left";
+            g.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(Days(f), (std::vector<std::string>{"50", "100", "200"}));
+            EXPECT_TRUE(at(GwtColDay, 2));
+            g.PressKey(ui::VK_TAB);
+            type(GwtColDepth, 2, "1.2");
+            g.PressKey(ui::VK_TAB);
+            type(GwtColECw, 2, "2.5");
+            test::TypeOver(f.EditFileName, "delta");
+            f.SaveButton.Click();
+        });
     EXPECT_FALSE(GroundWaterMenu->Showing());
     EXPECT_THAT(folder.Read("DATA/delta.GWT"), testing::EndsWith("====================================\r\n"
                                                                  "    50      1.50          3.0\r\n"
@@ -444,26 +464,26 @@ TEST_F(GroundwaterEditor, AnObservationTypedOutOfOrderKeepsWhatIsTypedAfterIt) {
 TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
     GroundWaterFile = GroundWaterFileFull = "(None)";
     GroundWaterDescription = "variable groundwater table";
-    GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
-    DialogAccepted = true;
     Language = 1;
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        EXPECT_EQ(f.Caption(), " Créer un fichier d'aquifère (Profondeur et salinité variables)");
-        EXPECT_EQ(f.SaveButton.Caption(), "Créer");
-        EXPECT_FALSE(f.SaveAsButton.Visible);
-        EXPECT_FALSE(f.TabSheetDescription.TabVisible);
-        EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
-        EXPECT_TRUE(f.EditFileName.Focused());
-        EXPECT_TRUE(f.RadioVariable.Checked());
-        EXPECT_EQ(f.EditCreateDescription.Text(), "nappe variable");
-        test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "10");
-        test::TypeCell(f.ObservationsGrid, GwtColDepth, 1, "1.2");
-        user.ExpectMessage(HasSubstr("Le nom de fichier n'est pas encore spécifié"));
-        f.SaveButton.Click();
-        EXPECT_TRUE(f.Showing());
-        test::TypeOver(f.EditFileName, "my delta");
-        f.SaveButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::CreateVarying); },
+        [&](TGroundWaterMenu& f) {
+            EXPECT_EQ(f.Caption(), " Créer un fichier d'aquifère (Profondeur et salinité variables)");
+            EXPECT_EQ(f.SaveButton.Caption(), "Créer");
+            EXPECT_FALSE(f.SaveAsButton.Visible);
+            EXPECT_FALSE(f.TabSheetDescription.TabVisible);
+            EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
+            EXPECT_TRUE(f.EditFileName.Focused());
+            EXPECT_TRUE(f.RadioVariable.Checked());
+            EXPECT_EQ(f.EditCreateDescription.Text(), "nappe variable");
+            test::TypeCell(f.ObservationsGrid, GwtColDay, 1, "10");
+            test::TypeCell(f.ObservationsGrid, GwtColDepth, 1, "1.2");
+            user.ExpectMessage(HasSubstr("Le nom de fichier n'est pas encore spécifié"));
+            f.SaveButton.Click();
+            EXPECT_TRUE(f.Showing());
+            test::TypeOver(f.EditFileName, "my delta");
+            f.SaveButton.Click();
+        });
     Language = 0;
     EXPECT_EQ(GroundWaterFile, "mydelta.GWT");
     EXPECT_EQ(GroundWaterFileFull, folder.Path("DATA/mydelta.GWT"));
@@ -472,13 +492,13 @@ TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
 }
 
 TEST_F(GroundwaterEditor, CancelInCreateModeDescribesNoTable) {
-    GroundWaterMenu->LabelType.SetCaption("Constant depth and salinity");
-    DialogAccepted = true;
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        EXPECT_TRUE(f.RadioConst.Checked());
-        EXPECT_EQ(f.EditDepth.Text(), "  2.00");
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::CreateConstant); },
+        [&](TGroundWaterMenu& f) {
+            EXPECT_TRUE(f.RadioConst.Checked());
+            EXPECT_EQ(f.EditDepth.Text(), "  2.00");
+            f.CancelButton.Click();
+        });
     EXPECT_EQ(GroundWaterDescription, "no shallow groundwater table");
     EXPECT_EQ(GroundWaterDepth, -9);
 }
@@ -489,36 +509,42 @@ TEST_F(GroundwaterEditor, NewObservationsTakeTheWaterOfTheTablesFirstOne) {
                           "     1\n     1\n  1901\n\n   Day    Depth (m)    ECw (dS/m)\n"
                           "====================================\n"
                           "    40      1.00          1.5\n   280      2.00          2.0\n");
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(1);
-        EXPECT_EQ(rt::Trim(f.EditECw.Text()), "1.5");
-        ASSERT_TRUE(f.AddButton.Click());
-        test::TypeCell(f.ObservationsGrid, GwtColDay, 3, "300");
-        EXPECT_EQ(rt::Trim(f.ObservationsGrid.Cells(GwtColECw, 3)), "1.5");
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(1);
+            EXPECT_EQ(rt::Trim(f.EditECw.Text()), "1.5");
+            ASSERT_TRUE(f.AddButton.Click());
+            test::TypeCell(f.ObservationsGrid, GwtColDay, 3, "300");
+            EXPECT_EQ(rt::Trim(f.ObservationsGrid.Cells(GwtColECw, 3)), "1.5");
+            f.CancelButton.Click();
+        });
     // An empty table offers fresh water.
     UseFile("Field.GWT", ConstantFile);
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(1);
-        EXPECT_EQ(rt::Trim(f.EditECw.Text()), "0.0");
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(1);
+            EXPECT_EQ(rt::Trim(f.EditECw.Text()), "0.0");
+            f.CancelButton.Click();
+        });
 }
 
 TEST_F(GroundwaterEditor, SaveAsWritesTheNewFileAndReadsItBack) {
     UseFile("Field.GWT", ConstantFile);
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(1);
-        f.RadioNoAquifer.Click();
-        user.OnModal("CopyMenu", [](ui::Form& c) {
-            auto& copy = static_cast<TCopyMenu&>(c);
-            test::TypeOver(copy.EditNewName, "dry");
-            test::TypeOver(copy.EditDescription, "No table here");
-            copy.CopyButton.Click();
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(1);
+            f.RadioNoAquifer.Click();
+            user.OnModal("CopyMenu", [](ui::Form& c) {
+                auto& copy = static_cast<TCopyMenu&>(c);
+                test::TypeOver(copy.EditNewName, "dry");
+                test::TypeOver(copy.EditDescription, "No table here");
+                copy.CopyButton.Click();
+            });
+            f.SaveAsButton.Click();
         });
-        f.SaveAsButton.Click();
-    });
     EXPECT_EQ(GroundWaterFile, "dry.GWT");
     EXPECT_EQ(GroundWaterDescription, "No table here");
     EXPECT_EQ(GroundWaterDepth, -9);
@@ -537,29 +563,31 @@ std::vector<const ui::DrawOp*> Polygons(const ui::Image& image, ui::TColor brush
 }
 
 TEST_F(GroundwaterEditor, ChartOfAbsentAndConstantTables) {
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(2);
-        EXPECT_FALSE(f.Plot.PanelDepth.Visible);
-        EXPECT_FALSE(f.Plot.PanelSalinity.Visible);
-        EXPECT_TRUE(f.Plot.LabelNoGwt.Visible);
-        EXPECT_EQ(f.Plot.LabelNoGwt.Caption(), "no groundwater table");
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(2);
+            EXPECT_FALSE(f.Plot.PanelDepth.Visible);
+            EXPECT_FALSE(f.Plot.PanelSalinity.Visible);
+            EXPECT_TRUE(f.Plot.LabelNoGwt.Visible);
+            EXPECT_EQ(f.Plot.LabelNoGwt.Caption(), "no groundwater table");
 
-        f.PageControlWT.SelectTab(1);
-        f.RadioAquifer.Click();
-        test::TypeOver(f.EditDepth, "1.5");
-        f.EditDepth.Leave();
-        f.PageControlWT.SelectTab(2);
-        EXPECT_TRUE(f.Plot.PanelDepth.Visible);
-        EXPECT_FALSE(f.Plot.LabelNoGwt.Visible);
-        const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
-        ASSERT_EQ(blue.size(), 1u);
-        // A band from 1.50 m down to the axis top of 4 m, across the whole width.
-        EXPECT_EQ(blue[0]->Points, (std::vector<ui::TPoint>{{0, 129}, {0, 48}, {432, 48}, {432, 129}}));
-        EXPECT_EQ(f.Plot.LabelDepthGuides[3]->Caption(), "4 m ");
-        EXPECT_TRUE(f.Plot.PanelExcellent.Visible) << "no salt";
-        EXPECT_FALSE(f.Plot.LabelEC.Visible);
-        f.CancelButton.Click();
-    });
+            f.PageControlWT.SelectTab(1);
+            f.RadioAquifer.Click();
+            test::TypeOver(f.EditDepth, "1.5");
+            f.EditDepth.Leave();
+            f.PageControlWT.SelectTab(2);
+            EXPECT_TRUE(f.Plot.PanelDepth.Visible);
+            EXPECT_FALSE(f.Plot.LabelNoGwt.Visible);
+            const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
+            ASSERT_EQ(blue.size(), 1u);
+            // A band from 1.50 m down to the axis top of 4 m, across the whole width.
+            EXPECT_EQ(blue[0]->Points, (std::vector<ui::TPoint>{{0, 129}, {0, 48}, {432, 48}, {432, 129}}));
+            EXPECT_EQ(f.Plot.LabelDepthGuides[3]->Caption(), "4 m ");
+            EXPECT_TRUE(f.Plot.PanelExcellent.Visible) << "no salt";
+            EXPECT_FALSE(f.Plot.LabelEC.Visible);
+            f.CancelButton.Click();
+        });
 }
 
 TEST_F(GroundwaterEditor, ChartOfALinkedTableWithTheCropCycleAcrossTheYearEnd) {
@@ -567,31 +595,34 @@ TEST_F(GroundwaterEditor, ChartOfALinkedTableWithTheCropCycleAcrossTheYearEnd) {
     Crop.FirstCropDay = DateToDayNumber(1, 11, 2004);
     Crop.LastCropDay = DateToDayNumber(31, 3, 2005);
     UseFile("Delta.GWT", LinkedFile);
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(2);
-        EXPECT_TRUE(f.Plot.PanelYear.Visible);
-        EXPECT_EQ(f.Plot.EditYear.Text(), "  2005");
-        EXPECT_EQ(f.Plot.LabelDepthGuides[0]->Caption(), "2 m ") << "depths up to 4 m: axis top 8 m";
-        EXPECT_EQ(f.Plot.LabelDepthGuides[3]->Caption(), "8 m ");
-        // The growing period starts at the November position and continues from the left end.
-        EXPECT_EQ(f.Plot.ShapeBar1.Left - TGwtPlot::AxisLeft, static_cast<int>(rt::Round(432.0 * 304 / 365)));
-        EXPECT_TRUE(f.Plot.ShapeBar2.Visible);
-        EXPECT_TRUE(f.Plot.ShapeDotted.Visible);
-        EXPECT_TRUE(f.Plot.ShapeRoot2.Visible);
-        EXPECT_EQ(f.Plot.ShapeBar2.Width, static_cast<int>(rt::Round(432.0 * 90 / 365)));
-        // Observations at x 0, 432 (1 January 2006) and beyond: blue polygons join them.
-        const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
-        ASSERT_FALSE(blue.empty());
-        EXPECT_EQ(blue[0]->Points[1], (ui::TPoint{0, 16})) << "1.00 m of 8 m";
-        // Salt in the first observation only: the salinity area is drawn.
-        EXPECT_FALSE(f.Plot.PanelExcellent.Visible);
-        EXPECT_EQ(f.Plot.LabelECTop.Caption(), "4 ");
-        EXPECT_FALSE(Polygons(f.Plot.ImageGwtEC, ui::clGray).empty());
-        // The year spin buttons move the window.
-        f.Plot.SpinButtonYear.ClickUp();
-        EXPECT_EQ(f.Plot.EditYear.Text(), "  2006");
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(2);
+            EXPECT_TRUE(f.Plot.PanelYear.Visible);
+            EXPECT_EQ(f.Plot.EditYear.Text(), "  2005");
+            EXPECT_EQ(f.Plot.LabelDepthGuides[0]->Caption(), "2 m ") << "depths up to 4 m: axis top 8 m";
+            EXPECT_EQ(f.Plot.LabelDepthGuides[3]->Caption(), "8 m ");
+            // The growing period starts at the November position and continues from the left end.
+            EXPECT_EQ(f.Plot.ShapeBar1.Left - TGwtPlot::AxisLeft,
+                      static_cast<int>(rt::Round(432.0 * 304 / 365)));
+            EXPECT_TRUE(f.Plot.ShapeBar2.Visible);
+            EXPECT_TRUE(f.Plot.ShapeDotted.Visible);
+            EXPECT_TRUE(f.Plot.ShapeRoot2.Visible);
+            EXPECT_EQ(f.Plot.ShapeBar2.Width, static_cast<int>(rt::Round(432.0 * 90 / 365)));
+            // Observations at x 0, 432 (1 January 2006) and beyond: blue polygons join them.
+            const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
+            ASSERT_FALSE(blue.empty());
+            EXPECT_EQ(blue[0]->Points[1], (ui::TPoint{0, 16})) << "1.00 m of 8 m";
+            // Salt in the first observation only: the salinity area is drawn.
+            EXPECT_FALSE(f.Plot.PanelExcellent.Visible);
+            EXPECT_EQ(f.Plot.LabelECTop.Caption(), "4 ");
+            EXPECT_FALSE(Polygons(f.Plot.ImageGwtEC, ui::clGray).empty());
+            // The year spin buttons move the window.
+            f.Plot.SpinButtonYear.ClickUp();
+            EXPECT_EQ(f.Plot.EditYear.Text(), "  2006");
+            f.CancelButton.Click();
+        });
 }
 
 TEST_F(GroundwaterEditor, AnUnlinkedTableRunsOverTheYearEnd) {
@@ -601,27 +632,29 @@ TEST_F(GroundwaterEditor, AnUnlinkedTableRunsOverTheYearEnd) {
                          "     1\n     1\n  1901\n\n   Day    Depth (m)    ECw (dS/m)\n"
                          "====================================\n"
                          "    40      1.00          0.0\n   280      2.00          0.0\n");
-    test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-        f.PageControlWT.SelectTab(2);
-        const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
-        const int x40 = static_cast<int>(rt::Round(39 / 365.0 * 432));
-        const int x280 = static_cast<int>(rt::Round(279 / 365.0 * 432));
-        ASSERT_EQ(blue.size(), 3u);
-        EXPECT_EQ(blue[0]->Points[1].X, x40);
-        EXPECT_EQ(blue[0]->Points[2].X, x280);
-        // October to next February: to beyond the right end, then again from the left end.
-        EXPECT_EQ(blue[1]->Points[1].X, x280);
-        EXPECT_GT(blue[1]->Points[2].X, 432);
-        EXPECT_LT(blue[2]->Points[1].X, 0);
-        EXPECT_EQ(blue[2]->Points[2].X, x40);
-        // The groundwater of the run's first day (1 January) lies on the chart's line at its left end:
-        // 86 of the 125 days from 7 October to 9 February.
-        EXPECT_EQ(GroundWaterDepth, 200 - 69);
-        const ui::TPoint a = blue[2]->Points[1], b = blue[2]->Points[2];
-        const double yAtLeftEnd = a.Y + static_cast<double>(b.Y - a.Y) * (0 - a.X) / (b.X - a.X);
-        EXPECT_NEAR(yAtLeftEnd, f.Plot.ImageGwtDepth.Height * 1.31 / 4, 1.0);
-        f.CancelButton.Click();
-    });
+    test::OpenModal(
+        user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+        [&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(2);
+            const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
+            const int x40 = static_cast<int>(rt::Round(39 / 365.0 * 432));
+            const int x280 = static_cast<int>(rt::Round(279 / 365.0 * 432));
+            ASSERT_EQ(blue.size(), 3u);
+            EXPECT_EQ(blue[0]->Points[1].X, x40);
+            EXPECT_EQ(blue[0]->Points[2].X, x280);
+            // October to next February: to beyond the right end, then again from the left end.
+            EXPECT_EQ(blue[1]->Points[1].X, x280);
+            EXPECT_GT(blue[1]->Points[2].X, 432);
+            EXPECT_LT(blue[2]->Points[1].X, 0);
+            EXPECT_EQ(blue[2]->Points[2].X, x40);
+            // The groundwater of the run's first day (1 January) lies on the chart's line at its left end:
+            // 86 of the 125 days from 7 October to 9 February.
+            EXPECT_EQ(GroundWaterDepth, 200 - 69);
+            const ui::TPoint a = blue[2]->Points[1], b = blue[2]->Points[2];
+            const double yAtLeftEnd = a.Y + static_cast<double>(b.Y - a.Y) * (0 - a.X) / (b.X - a.X);
+            EXPECT_NEAR(yAtLeftEnd, f.Plot.ImageGwtDepth.Height * 1.31 / 4, 1.0);
+            f.CancelButton.Click();
+        });
 }
 
 } // namespace
@@ -631,21 +664,21 @@ namespace {
 TEST_F(GroundwaterEditor, EveryLayoutIsUsableInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
-        GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
-        DialogAccepted = true;
-        test::ShowModal(user, *GroundWaterMenu, [&](TGroundWaterMenu& f) {
-            f.Day1Button.Click();
-            test::ExpectUsableLayout(f, "create, variable");
-            f.RadioConst.Click();
-            test::ExpectUsableLayout(f, "create, constant");
-            f.PageControlWT.SelectTab(2);
-            test::ExpectUsableLayout(f, "chart");
-            // The growing period's name stands clear of its bar, which may start on the axis's first day.
-            const ui::Label& name = f.Plot.LabelGrowingPeriod;
-            EXPECT_LE(name.Left + name.Width, f.Plot.PanelTime.Left);
-            EXPECT_LE(ui::App().CurrentDriver().TextWidth(name.Font, "croissance"), name.Width);
-            f.CancelButton.Click();
-        });
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::CreateVarying); },
+            [&](TGroundWaterMenu& f) {
+                f.Day1Button.Click();
+                test::ExpectUsableLayout(f, "create, variable");
+                f.RadioConst.Click();
+                test::ExpectUsableLayout(f, "create, constant");
+                f.PageControlWT.SelectTab(2);
+                test::ExpectUsableLayout(f, "chart");
+                // The growing period's name stands clear of its bar, which may start on the axis's first day.
+                const ui::Label& name = f.Plot.LabelGrowingPeriod;
+                EXPECT_LE(name.Left + name.Width, f.Plot.PanelTime.Left);
+                EXPECT_LE(ui::App().CurrentDriver().TextWidth(name.Font, "croissance"), name.Width);
+                f.CancelButton.Click();
+            });
     }
     Language = 0;
 }

@@ -84,13 +84,12 @@ void UseFile(const test::ProgramFolder& folder, const std::string& name, const c
 using Act = std::function<void(TIrrigationMenu&)>;
 
 // Opens the editor modally in edit mode (or create mode with `type`) and lets the user act in it.
-void OpenEditor(test::ScriptedUser& user, Act act, const std::string& type = "") {
+void OpenEditor(test::ScriptedUser& user, Act act, IrrigationOpening opening = IrrigationOpening::Edit) {
     CreateShellDialogs();
     CreateManagementForms();
     SetCrop();
-    DialogAccepted = !type.empty();
-    IrrigationMenu->LabelType.SetCaption(type);
-    test::ShowModal(user, *IrrigationMenu, act);
+    test::OpenModal(
+        user, *IrrigationMenu, [opening] { OpenIrrigationMenu(opening); }, act);
 }
 
 int Trimmed(const std::string& cell) {
@@ -155,10 +154,8 @@ TEST(IrrigationEditor, DoesNotOpenHalfBuiltWhenTheCropCycleRunsPastTheTemperatur
         CreateShellDialogs();
         CreateManagementForms();
         SetCrop();
-        DialogAccepted = true; // Irrigation -> Create
-        IrrigationMenu->LabelType.SetCaption("Irrigation Schedule");
         // The scripted user fails the test on a modal window it was not told about.
-        EXPECT_EQ(IrrigationMenu->ShowModal(), ui::mrCancel);
+        EXPECT_EQ(OpenIrrigationMenu(IrrigationOpening::CreateSchedule), ui::mrCancel);
         EXPECT_FALSE(IrrigationMenu->Showing());
         EXPECT_EQ(IrrigationFile, NoFileName) << "nothing was created";
     }
@@ -677,7 +674,7 @@ TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {
             test::TypeOver(f.EditDescription, "Maize 2014");
             f.SaveButton.Click();
         },
-        "Irrigation Schedule");
+        IrrigationOpening::CreateSchedule);
     EXPECT_EQ(IrrigationFile, "mytrial.IRR");
     EXPECT_EQ(IrrigationFileFull, folder.Path("DATA/mytrial.IRR"));
     EXPECT_EQ(IrrigationMode, 1);
@@ -689,18 +686,20 @@ TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {
 TEST(IrrigationEditor, AnAbandonedNewFileIsStoredWithoutAFile) {
     struct Case {
         const char* Type;
+        IrrigationOpening Opening;
         int Mode;
     };
-    const Case cases[] = {{"Irrigation Schedule", 0},
-                          {"Determination of Net irrigation water requirement", 3},
-                          {"Generation of Irrigation Schedule", 2}};
+    const Case cases[] = {
+        {"Irrigation Schedule", IrrigationOpening::CreateSchedule, 0},
+        {"Determination of Net irrigation water requirement", IrrigationOpening::CreateRequirement, 3},
+        {"Generation of Irrigation Schedule", IrrigationOpening::CreateGeneration, 2}};
     test::ProgramFolder folder;
     test::ScriptedUser user;
     for (const Case& c : cases) {
         SetIrrigationToNone();
         IrrigationFile = NoFileName;
         OpenEditor(
-            user, [](TIrrigationMenu& f) { f.CloseByUser(); }, c.Type);
+            user, [](TIrrigationMenu& f) { f.CloseByUser(); }, c.Opening);
         EXPECT_EQ(IrrigationMode, c.Mode) << c.Type;
         EXPECT_EQ(IrrigationFile, NoFileName);
     }
@@ -760,15 +759,16 @@ TEST(IrrigationEditor, TheMaturityTextCountsTheWholeCycle) {
     Crop.FirstCropDay = DateToDayNumber(1, 5, 2014);
     Crop.LastCropDay = Crop.FirstCropDay + 139;
     ASSERT_LT(Crop.StageLengths[0] + Crop.StageLengths[1] + Crop.StageLengths[2] + Crop.StageLengths[3], 140);
-    DialogAccepted = false;
     IrrigationMenu->LabelType.SetCaption("");
-    test::ShowModal(user, *IrrigationMenu, [](TIrrigationMenu& f) {
-        const std::string maturity =
-            " Day No. 140 - maturity: " + rt::Trim(DayNumberToText(Crop.LastCropDay)) + " ";
-        EXPECT_EQ(f.LabelMaturityParam.Caption(), maturity);
-        EXPECT_EQ(f.LabelMaturityEvents.Caption(), maturity);
-        f.SaveButton.Click();
-    });
+    test::OpenModal(
+        user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+        [](TIrrigationMenu& f) {
+            const std::string maturity =
+                " Day No. 140 - maturity: " + rt::Trim(DayNumberToText(Crop.LastCropDay)) + " ";
+            EXPECT_EQ(f.LabelMaturityParam.Caption(), maturity);
+            EXPECT_EQ(f.LabelMaturityEvents.Caption(), maturity);
+            f.SaveButton.Click();
+        });
 }
 
 // A row added and typed into, then cancelled, is gone when the editor opens again: each opening shows
