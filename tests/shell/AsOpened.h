@@ -1,7 +1,9 @@
 #pragma once
 // Opening each window as the program opens it, for the tests that open every window in turn: a window
 // whose opener prepares it is opened through that opener, as the main window opens it.
+#include "calendar/windows/Calendar.h"
 #include "core/Global.h"
+#include "dialogs/SaveAsDialog.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -42,6 +44,11 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
         modal([] { OpenIrrigationMenu(IrrigationOpening::Edit); });
     } else if (&form == ObsInputForm) {
         modal([] { OpenObsInputForm(ObsInputOpening::Edit); });
+    } else if (&form == CalendarForm) {
+        modal([] { OpenCalendarForm(CalendarOpening::Edit); });
+    } else if (&form == CopyMenu) {
+        // The dialog is worded by whoever asks, so shown bare it would hold the wording of the last asker.
+        modal([] { AskSaveAs(CalendarFile, "CAL", CalendarDescription); });
     } else if (&form == IniCondMenu) {
         modal([] { OpenIniCondMenu(IniCondOpening::Current); });
     } else {
