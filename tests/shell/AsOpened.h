@@ -2,7 +2,10 @@
 // Opening each window as the program opens it, for the tests that open every window in turn: a window
 // whose opener prepares it is opened through that opener, as the main window opens it.
 #include "calendar/windows/Calendar.h"
+#include "climate/windows/ClimateFileWindow.h"
 #include "core/Global.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/SaveAsDialog.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
@@ -49,6 +52,13 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
     } else if (&form == CopyMenu) {
         // The dialog is worded by whoever asks, so shown bare it would hold the wording of the last asker.
         modal([] { AskSaveAs(CalendarFile, "CAL", CalendarDescription); });
+    } else if (&form == CropNewMenu && Crop.CropKind != CropKindForage) {
+        // A forage crop is edited in a window of its own, so its opener never shows this one.
+        modal([] { OpenCropEditor(false); });
+    } else if (&form == CropPlusMenu) {
+        modal([] { OpenCropPlusEditor(false); });
+    } else if (&form == DisplayClimMenu) {
+        modal([] { OpenClimateFileWindow(); });
     } else if (&form == IniCondMenu) {
         modal([] { OpenIniCondMenu(IniCondOpening::Current); });
     } else {
