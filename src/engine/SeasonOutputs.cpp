@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "engine/OutputFiles.h"
 #include "results/OutputColumns.h"
+#include "results/OutputDescriptions.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -28,7 +29,7 @@ std::string HarvestFileName() {
 // not applicable instead of a division by zero.
 double FreshOf(double dryYield) {
     int dm = Crop.FreshYieldDryMatter;
-    if (dm <= 0) return -9.0;
+    if (dm <= 0) return OutputNoValue;
     return dryYield / (dm / 100.0);
 }
 
@@ -112,13 +113,13 @@ void WriteSeasonalLine(int RunNumber, const rep_RunSeasonValues& Run) {
     line.Put(EEx,
              Sum(SeasonSum::Ex) > 0.0
                  ? static_cast<double>(rt::Round(100.0 * Sum(SeasonSum::Evaporation) / Sum(SeasonSum::Ex)))
-                 : -9.0);
+                 : OutputNoValue);
     line.Put(Tr, Sum(SeasonSum::Transpiration));
     line.Put(TrW, Sum(SeasonSum::TrW));
     line.Put(TrTrx,
              Sum(SeasonSum::Trx) > 0.0
                  ? static_cast<double>(rt::Round(100.0 * Sum(SeasonSum::Transpiration) / Sum(SeasonSum::Trx)))
-                 : -9.0);
+                 : OutputNoValue);
     line.Put(SaltIn, Sum(SeasonSum::SaltIn));
     line.Put(RunOut::SaltOut, Sum(SeasonSum::SaltOut));
     line.Put(SaltUp, Sum(SeasonSum::SaltUp));
@@ -140,10 +141,10 @@ void WriteSeasonalLine(int RunNumber, const rep_RunSeasonValues& Run) {
     }
     line.Put(Brelative, relative);
     bool canopyLeft = rt::Round(1000.0 * CanopyCover) > 0;
-    line.Put(HI, biomass > 0.0 && yield > 0.0 && canopyLeft ? 100.0 * yield / biomass : -9.9);
+    line.Put(HI, biomass > 0.0 && yield > 0.0 && canopyLeft ? 100.0 * yield / biomass : OutputNoValueTenths);
     line.Put(YDry, yield);
     int dm = Crop.FreshYieldDryMatter;
-    line.Put(YFresh, dm != -9 && dm != 0 ? yield / (dm / 100.0) : -9.9);
+    line.Put(YFresh, dm != -9 && dm != 0 ? yield / (dm / 100.0) : OutputNoValueTenths);
     double water = Sum(SeasonSum::Transpiration) + Sum(SeasonSum::CropEvaporation);
     line.Put(WPet,
              (Sum(SeasonSum::Transpiration) > 0.0 || Sum(SeasonSum::CropEvaporation) > 0.0) && yield > 0.0
