@@ -4,6 +4,7 @@
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "core/Global.h"
+#include "core/SoilFile.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/SaveAsDialog.h"
@@ -14,6 +15,8 @@
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
 #include "results/windows/ObsInput.h"
+#include "runtime/Numbers.h"
+#include "soil/windows/ParamRunoff.h"
 #include "support/ScriptedUser.h"
 #include "ui/Ui.h"
 
@@ -59,6 +62,11 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
         modal([] { OpenCropPlusEditor(false); });
     } else if (&form == DisplayClimMenu) {
         modal([] { OpenClimateFileWindow(); });
+    } else if (&form == RunoffSetting) {
+        // Shown from the soil editor or the project's settings, both of which pass the soil's curve number.
+        modal([] {
+            OpenRunoffSetting(rt::FormatInt(SoilProfile.CurveNumber, 4), HydrologicSoilGroup(SoilHorizons[0].Ksat));
+        });
     } else if (&form == IniCondMenu) {
         modal([] { OpenIniCondMenu(IniCondOpening::Current); });
     } else {

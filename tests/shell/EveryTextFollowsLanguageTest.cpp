@@ -177,12 +177,21 @@ const std::set<std::string>& SharedWords() {
         // Units and their parts (Celsius a name), and the letters of the hydrologic soil groups.
         "C", "Celsius", "cm", "cm2", "dS", "F", "g", "ha", "kPa", "m", "m2", "mm", "ppm", "t", "ton", "vol",
         "A", "B", "D",
+        // The antecedent moisture classes are numbered alike, and pore sizes run from micro to macro in both.
+        "II", "macro",
         // The program's name, the first caption of the run button and the run window's word for a day
         // without stress, the same in both languages.
         "Selvanor", "START", "none",
         // The effective-rainfall method as the program settings name it in both languages.
         "USDA"};
     return words;
+}
+
+// The controls whose text is the same in every language by the window's own rule: the soil settings'
+// state of the curve number reads "Adjusted" or "Fixed" whatever the language.
+const std::set<std::string>& KeptInEveryLanguage() {
+    static const std::set<std::string> controls{"RunoffSetting.LabelCNd"};
+    return controls;
 }
 
 // File names and folders are the user's data, the same in every language: "(None)" is the name the
@@ -226,6 +235,7 @@ TEST(AllWindows, EveryTextAPersonReadsFollowsTheLanguage) {
                 auto other = fr->second.find(at);
                 if (other == fr->second.end() || other->second != text) continue;
                 if (SharedByBothLanguages(text) || english.FileTexts.count(Trimmed(text))) continue;
+                if (KeptInEveryLanguage().count(at)) continue;
                 ADD_FAILURE() << at << " reads \"" << text << "\" in French too";
             }
         }
