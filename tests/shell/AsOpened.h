@@ -65,7 +65,8 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
     } else if (&form == RunoffSetting) {
         // Shown from the soil editor or the project's settings, both of which pass the soil's curve number.
         modal([] {
-            OpenRunoffSetting(rt::FormatInt(SoilProfile.CurveNumber, 4), HydrologicSoilGroup(SoilHorizons[0].Ksat));
+            OpenRunoffSetting(rt::FormatInt(SoilProfile.CurveNumber, 4),
+                              HydrologicSoilGroup(SoilHorizons[0].Ksat));
         });
     } else if (&form == IniCondMenu) {
         modal([] { OpenIniCondMenu(IniCondOpening::Current); });
