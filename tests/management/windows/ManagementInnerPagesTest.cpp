@@ -44,6 +44,7 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
     Crop.WPYieldFormation = 100;
     const rep_Crop cropBefore = Crop;
     const rep_FieldManagement before = FieldManagement;
+    const SharedStateSnapshot whole;
     test::OpenManagementEditor(user, [&](TManagementMenu& m) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
         EXPECT_EQ(m.SFPages.ActivePage(), &m.TabSheetSFCC);
@@ -91,6 +92,7 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
     });
     EXPECT_TRUE(FieldManagement == before) << "Cancel stores nothing";
     EXPECT_TRUE(Crop == cropBefore) << "the crop's trial seasons leave the crop as it was";
+    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
 
     Crop.FertilityResponseOn = false;
     test::OpenManagementEditor(user, [&](TManagementMenu& m) {

@@ -95,6 +95,7 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     FieldManagement.MulchEffect = 75; // user specified mulches: their effect is typed
     ManagementFile = NoFileName;
     const rep_Crop cropBefore = Crop;
+    const SharedStateSnapshot whole;
     test::OpenManagementEditor(user, [&](TManagementMenu& f) {
         f.RadioROfield.SetChecked(true);
         f.RadioCuttingsON.SetChecked(true);
@@ -119,6 +120,7 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     EXPECT_EQ(FieldManagement.FertilityStress, 0) << "Cancel stores nothing";
     EXPECT_EQ(FieldManagement.WeedCoverClosure, 0);
     EXPECT_TRUE(Crop == cropBefore) << "the fertility page never changes the crop";
+    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
 }
 
 // The rise of CCx typed or stepped sets the shape factor; the rise stops where the canopy is full.
