@@ -81,6 +81,7 @@ TEST(ReadOnlyClimateDisplay, ShowsEachSeriesWithItsPeriodAndTheCommonPeriodInBot
                   " 1 Janvier 2000", "31 Décembre 2000"}};
     for (const Case& c : cases) {
         Language = c.Language;
+        const SharedStateSnapshot whole;
         Show(user, [&c](TDisplayClimForm& d) {
             EXPECT_EQ(d.Caption(), c.Caption);
             EXPECT_EQ(d.TabRain.Caption(), c.RainTab);
@@ -123,6 +124,7 @@ TEST(ReadOnlyClimateDisplay, ShowsEachSeriesWithItsPeriodAndTheCommonPeriodInBot
             EXPECT_EQ(d.LabelCO2Reference.Caption(), "369.41 ppm");
             test::ExpectUsableLayout(d, "display");
         });
+        EXPECT_TRUE(SharedStateSnapshot() == whole) << "the display changes nothing";
     }
     EXPECT_EQ(RainFile, "Ghent.PLU") << "the display changes nothing";
 }

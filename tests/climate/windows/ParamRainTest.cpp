@@ -137,6 +137,7 @@ TEST_F(RainFixture, ThePercentageIsCheckedWhenLeftOrConfirmed) {
         {" 35 ", false, nullptr, "    35"},
     };
     Set(2, 50, 3, 5);
+    const SharedStateSnapshot whole;
     test::ShowModalClosedByScript(user, *RainSettings, [&](TRainSettings& w) {
         for (const Case& c : cases) {
             if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
@@ -151,6 +152,7 @@ TEST_F(RainFixture, ThePercentageIsCheckedWhenLeftOrConfirmed) {
         w.CancelButton.Click();
     });
     EXPECT_EQ(ProgramSettings.EffectiveRainPercent, 50) << "Cancel stores nothing";
+    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
 }
 
 TEST_F(RainFixture, OkAndTheCloseBoxStoreAndWriteRainfallPAR) {

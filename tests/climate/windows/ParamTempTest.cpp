@@ -56,6 +56,7 @@ std::vector<Bar> Bars(const ui::Image& chart) {
 }
 
 TEST_F(TempFixture, ShowsTheSettingsTheMethodAndTheExampleDay) {
+    const SharedStateSnapshot whole;
     test::ShowModalClosedByScript(user, *DefTempMenu, [](TDefTempMenu& w) {
         EXPECT_EQ(w.EditTmin.Text(), "     5.0");
         EXPECT_EQ(w.EditTmax.Text(), "    25.0");
@@ -92,6 +93,7 @@ TEST_F(TempFixture, ShowsTheSettingsTheMethodAndTheExampleDay) {
         w.CancelButton.Click();
     });
     EXPECT_EQ(ProgramSettings.GDDMethod, 3) << "Cancel stores nothing";
+    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
 }
 
 TEST_F(TempFixture, ADayColderThanTheBaseShowsOnlyTheBackground) {

@@ -293,6 +293,7 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
         {&TCropSettings::EditExpFsen, 5, "5", "value is larger than Maximum (=    4.0000)", "    4.00"},
         {&TCropSettings::EditExpFsen, 5, "0", "value is smaller than Minimum (=    0.1000)", "    0.10"},
     };
+    const SharedStateSnapshot whole;
     test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
         bool enter = false;
         for (const Case& c : cases) {
@@ -325,6 +326,7 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
         w.CancelButton.Click();
     });
     EXPECT_EQ(ProgramSettings.CCThresholdHI, 10) << "Cancel stores nothing";
+    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
 }
 
 TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {

@@ -74,6 +74,7 @@ TEST(OffSeasonDisplay, ShowsTheStoredValuesAsTheyAre) {
     IrriAfterSeason[0] = {125, 15};
     IrriAfterSeason[1] = {126, 15}; // beyond the simulation period
     const auto before = IrriBeforeSeason;
+    const SharedStateSnapshot whole;
     ShowDisplay(user, [](TDisplayOffForm& d) {
         EXPECT_TRUE(d.DescriptionEdit.Visible);
         EXPECT_EQ(d.DescriptionEdit.Text(), "Straw");
@@ -101,6 +102,7 @@ TEST(OffSeasonDisplay, ShowsTheStoredValuesAsTheyAre) {
         EXPECT_FALSE(d.BeforeGrid.SelectCell(2, 1)) << "nothing can be edited";
     });
     EXPECT_EQ(IrriBeforeSeason[2].EventDay, before[2].EventDay) << "the display changes nothing";
+    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
     EXPECT_EQ(ProgramSettings.WettedSurfaceOffSeason, 85);
 }
 

@@ -42,6 +42,7 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
     const rep_FieldManagement before = FieldManagement;
     for (int language : {0, 1}) {
         Language = language;
+        const SharedStateSnapshot whole;
         user.OnModal("ManagementMenu", [&](ui::Form& f) {
             auto& m = static_cast<TManagementMenu&>(f);
             EXPECT_FALSE(folder.Exists("SIMUL/TCrop.SIM"))
@@ -95,6 +96,7 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
         });
         ManagementMenu->ShowModal();
         EXPECT_TRUE(FieldManagement == before) << "Cancel stores nothing";
+        EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
     }
     Language = 0;
 }

@@ -41,6 +41,7 @@ TEST(FieldSettingsWindow, ShowsTheDepthInListGaugeAndEllipse) {
     test::ScriptedUser user;
     for (const Case& c : cases) {
         ProgramSettings.EvapDepth = c.Depth;
+        const SharedStateSnapshot whole;
         ShowFieldSettings(user, [&](TFieldSettings& f) {
             EXPECT_EQ(f.EvapBox.ItemIndex(), c.Item) << c.Depth;
             EXPECT_EQ(f.EvapBox.Text(), c.Text) << c.Depth;
@@ -51,6 +52,7 @@ TEST(FieldSettingsWindow, ShowsTheDepthInListGaugeAndEllipse) {
             f.CancelButton.Click();
         });
         EXPECT_EQ(ProgramSettings.EvapDepth, c.Depth) << "Cancel stores nothing";
+        EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
     }
 }
 

@@ -136,6 +136,7 @@ TEST_F(DisplaySoilFixture, ARestrictiveHorizonLimitsTheRootingDepthShown) {
 
 TEST_F(DisplaySoilFixture, SpinButtonMovesTheWaterTableWithinItsLimits) {
     GroundWaterDepth = 3; // cm
+    const SharedStateSnapshot whole;
     WhenShown([](TDisplaySoilForm& d) {
         EXPECT_DOUBLE_EQ(d.GwtDepthForPlot, 0.03);
         ASSERT_TRUE(d.PageControlSoilProfile.SelectTab(3));
@@ -156,6 +157,7 @@ TEST_F(DisplaySoilFixture, SpinButtonMovesTheWaterTableWithinItsLimits) {
         EXPECT_FALSE(d.ShapeGwt.Visible) << "a water table below 5 m lies below the plot";
     });
     EXPECT_EQ(GroundWaterDepth, 3) << "the display changes nothing";
+    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
 }
 
 TEST_F(DisplaySoilFixture, PlotPanelsAndMarksFollowTheUsersChoices) {

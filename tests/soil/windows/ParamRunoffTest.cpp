@@ -66,6 +66,7 @@ TEST(SoilSettingsCurves, DiffusionCurveAndInitialAbstraction) {
 
 TEST_F(RunoffFixture, ShowsTheSettingsAndTheCurveNumbersOfTheSoil) {
     ProgramSettings.CNDepth = 0.25;
+    const SharedStateSnapshot whole;
     ShowWithCN("  75", [](TRunoffSetting& w) {
         EXPECT_EQ(w.ROBox.ItemIndex(), 2) << "Round(1.5) is 2: 0.30 is shown";
         EXPECT_DOUBLE_EQ(w.Depth, 0.25) << "the depth stays until the list is changed";
@@ -88,6 +89,7 @@ TEST_F(RunoffFixture, ShowsTheSettingsAndTheCurveNumbersOfTheSoil) {
         w.CancelButton.Click();
     });
     EXPECT_TRUE(ProgramSettings.CNAdjustedToAMC) << "Cancel stores nothing";
+    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
     EXPECT_DOUBLE_EQ(ProgramSettings.CNDepth, 0.25);
 }
 
