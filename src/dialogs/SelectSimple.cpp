@@ -233,3 +233,23 @@ void TSelectSimpleMenu::UndoClimateButtonClick(ui::Control&) {
     UndoClimateButton.Visible = false;
     OkButton.SetFocus();
 }
+
+bool OpenSelectSimple(const SimpleFileChoice& choice) {
+    if (!SelectSimpleMenu) return false;
+    TSelectSimpleMenu& s = *SelectSimpleMenu;
+    s.SetCaption(choice.Caption);
+    s.OkButton.SetCaption(choice.OkCaption);
+    s.FileExtEdit.SetText(choice.Kind);
+    s.SelectedFile.SetText(choice.Name);
+    s.LabelFleFull.SetCaption(choice.Full);
+    s.LabelDescription.SetCaption(choice.Description);
+    const bool noFile = !choice.NoFileText.empty();
+    s.NoClimateText.SetCaption(choice.NoFileText);
+    s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = noFile;
+    s.UndoClimateButton.Visible = noFile && choice.UndoOffered;
+    DialogAccepted = false;
+    s.ShowModal();
+    const bool accepted = DialogAccepted;
+    DialogAccepted = false;
+    return accepted;
+}

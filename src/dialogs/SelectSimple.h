@@ -2,20 +2,13 @@
 // The simple file selection dialog: lists the files of one kind with their descriptions and hands the
 // chosen name back. It loads nothing; the caller reads the choice and loads the file itself.
 //
-// Calling it:
-//   SelectSimpleMenu->FileExtEdit.SetText("PLU");     // CLI CAL CRO IRR MAN SOL GWT SW0 OFF OBS PLU ETo TMP
-//   CO2 SelectSimpleMenu->SelectedFile.SetText(RainFile); // "(None)" for none
-//   SelectSimpleMenu->LabelFleFull.SetCaption(RainFileFull);
-//   SelectSimpleMenu->LabelDescription.SetCaption(RainDescription);
-//   SelectSimpleMenu->SetCaption("   Select rain file"); SelectSimpleMenu->OkButton.SetCaption(...);
-//   Shape1Undo, Shape2Undo and NoClimateText (with what "no file" means) made visible; UndoClimateButton
-//   visible only when a file is chosen.
-//   DialogAccepted = false; SelectSimpleMenu->ShowModal();
-//   if (DialogAccepted): SelectedName() is the choice ("(None)" for none, whatever the language the box
-//   shows it in), LabelFleFull and LabelDescription its full path and description.
+// Every caller opens it through OpenSelectSimple with what it offers (SimpleFileChoice). When it returns
+// true, SelectedName() is the choice ("(None)" for none, whatever the language the box shows it in), and
+// LabelFleFull and LabelDescription its full path and description.
 #include "ui/Ui.h"
 
 #include <string>
+#include <utility>
 
 class TSelectSimpleMenu : public ui::Form {
 public:
@@ -59,6 +52,29 @@ private:
 };
 
 extern TSelectSimpleMenu* SelectSimpleMenu; // created by CreateDialogs()
+
+// What a caller offers the user to choose from.
+struct SimpleFileChoice {
+    SimpleFileChoice(std::string caption, std::string okCaption, std::string kind, std::string name,
+                     std::string full, std::string description)
+        : Caption(std::move(caption)), OkCaption(std::move(okCaption)), Kind(std::move(kind)),
+          Name(std::move(name)), Full(std::move(full)), Description(std::move(description)) {}
+
+    std::string Caption;   // the window's title, in the current language
+    std::string OkCaption; // what OK leads back to
+    std::string Kind;      // CLI CAL CRO IRR MAN SOL GWT SW0 OFF OBS PLU ETo TMP CO2
+    std::string Name;      // the file in use: "(None)" for none
+    std::string Full;
+    std::string Description;
+    // What working without a file of the kind means; empty when the kind offers no such choice.
+    std::string NoFileText;
+    // Whether the file in use can be given up for none (shown only with NoFileText).
+    bool UndoOffered = false;
+};
+
+// Shows the selection modally for `choice`. True when the user took a file (or none); DialogAccepted is
+// left false either way, so that no later window mistakes this answer for its own.
+bool OpenSelectSimple(const SimpleFileChoice& choice);
 
 // ---- Shared with the file selection dialog of the shell ----
 

@@ -175,15 +175,13 @@ TEST(SaveAsDialog, TheNewFileIsListedByTheSimpleSelectionOnceWritten) {
     CreateShellDialogs();
     auto listed = [&] {
         std::vector<std::string> names;
-        SelectSimpleMenu->FileExtEdit.SetText("MAN");
-        SelectSimpleMenu->SelectedFile.SetText("(None)");
         user.OnModal("SelectSimpleMenu", [&](ui::Form& f) {
             auto& s = static_cast<TSelectSimpleMenu&>(f);
             for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
                 names.push_back(s.StringGrid1.Cells(0, r));
             s.CancelButton.Click();
         });
-        SelectSimpleMenu->ShowModal();
+        OpenSelectSimple({"Select", "OK", "MAN", "(None)", "", ""});
         return names;
     };
     EXPECT_THAT(listed(), testing::ElementsAre("a.MAN"));

@@ -26,16 +26,14 @@ struct Choice {
 Choice Select(test::ScriptedUser& user, const std::string& kind, const std::string& current,
               std::function<void(TSelectSimpleMenu&)> act) {
     CreateShellDialogs();
-    TSelectSimpleMenu& s = *SelectSimpleMenu;
-    s.FileExtEdit.SetText(kind);
-    s.SelectedFile.SetText(current);
-    s.LabelFleFull.SetCaption("current full");
-    s.LabelDescription.SetCaption("current description");
-    s.UndoClimateButton.Visible = current != "(None)";
-    DialogAccepted = false;
+    SimpleFileChoice offer{"Select", "OK", kind, current, "current full", "current description"};
+    offer.NoFileText = "no file";
+    offer.UndoOffered = current != "(None)";
     user.OnModal("SelectSimpleMenu", [act](ui::Form& f) { act(static_cast<TSelectSimpleMenu&>(f)); });
-    s.ShowModal();
-    return {DialogAccepted, s.SelectedName(), s.LabelFleFull.Caption(), s.LabelDescription.Caption()};
+    const bool accepted = OpenSelectSimple(offer);
+    EXPECT_FALSE(DialogAccepted) << "the answer is not left for the next window to find";
+    const TSelectSimpleMenu& s = *SelectSimpleMenu;
+    return {accepted, s.SelectedName(), s.LabelFleFull.Caption(), s.LabelDescription.Caption()};
 }
 
 TEST(SimpleSelection, ListsTheFilesOfTheKindWithTheirDescriptionsAndFindsTheCurrentOne) {
@@ -94,6 +92,43 @@ TEST(SimpleSelection, OnlyTheRowOfTheSelectedFileIsHighlighted) {
         EXPECT_TRUE(s.StringGrid1.HighlightSelection) << "the current file, whatever its letter case";
         s.CancelButton.Click();
     });
+}
+
+// Each caller words the dialog; nothing of the previous caller's offer stays on it.
+TEST(SimpleSelection, ShowsWhatItsCallerOffersAndNothingOfTheCallerBefore) {
+    test::ProgramFolder folder;
+    folder.Write("DATA/a.PLU", "Rain A\n");
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    struct Case {
+        const char* NoFileText;
+        bool UndoOffered;
+        bool NoFileShown, UndoShown;
+    };
+    const Case cases[] = {
+        {"Data is specified during simulation run", true, true, true},
+        {"", true, false, false}, // a kind that cannot be left without a file
+        {"No field data", false, true, false},
+        {"", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.NoFileText);
+        SimpleFileChoice offer{"   Select rain file", "Climate file", "PLU", "a.PLU", "full", "Rain A"};
+        offer.NoFileText = c.NoFileText;
+        offer.UndoOffered = c.UndoOffered;
+        user.OnModal("SelectSimpleMenu", [&c](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            EXPECT_EQ(s.Caption(), "   Select rain file");
+            EXPECT_EQ(s.OkButton.Caption(), "Climate file");
+            EXPECT_EQ(s.SelectedFile.Text(), "a.PLU");
+            EXPECT_EQ(s.NoClimateText.Visible, c.NoFileShown);
+            EXPECT_EQ(s.Shape1Undo.Visible, c.NoFileShown);
+            if (c.NoFileShown) EXPECT_EQ(s.NoClimateText.Caption(), c.NoFileText);
+            EXPECT_EQ(s.UndoClimateButton.Visible, c.UndoShown);
+            s.CancelButton.Click();
+        });
+        EXPECT_FALSE(OpenSelectSimple(offer));
+    }
 }
 
 TEST(SimpleSelection, ClickingARowChoosesItAndOnlyAcceptingHandsItBack) {

@@ -733,40 +733,31 @@ void TDisplayClimMenu::SelectButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     Component c{};
     if (!ComponentOfKind(kind, c)) return;
-    TSelectSimpleMenu& s = *SelectSimpleMenu;
-    s.OkButton.SetCaption(LangText("Climate file", "Fichier climatique"));
-    s.SelectedFile.SetText(*c.File);
-    s.LabelFleFull.SetCaption(*c.Full);
-    s.LabelDescription.SetCaption(*c.Description);
+    SimpleFileChoice choice{std::string(), LangText("Climate file", "Fichier climatique"),
+                            kind,          *c.File,
+                            *c.Full,       *c.Description};
     if (kind == "PLU")
-        s.SetCaption(LangText("   Select rain file", "   Sélectionner Fichier Pluie"));
+        choice.Caption = LangText("   Select rain file", "   Sélectionner Fichier Pluie");
     else if (kind == "ETo")
-        s.SetCaption(LangText("   Select ETo file", "   Sélectionner Fichier ETo"));
+        choice.Caption = LangText("   Select ETo file", "   Sélectionner Fichier ETo");
     else if (kind == "TMP")
-        s.SetCaption(LangText("   Select temperature file", "   Sélectionner Fichier Température"));
+        choice.Caption = LangText("   Select temperature file", "   Sélectionner Fichier Température");
     else
-        s.SetCaption(LangText("   Select CO2 file", "   Sélectionner Fichier CO2"));
-    s.Shape1Undo.Visible = true;
-    s.Shape2Undo.Visible = true;
-    s.NoClimateText.Visible = true;
-    s.FileExtEdit.SetText(kind);
-    s.UndoClimateButton.Visible = kind == "CO2" ? !rt::SameText(*c.File, DefaultCO2File) : FileInUse(*c.File);
+        choice.Caption = LangText("   Select CO2 file", "   Sélectionner Fichier CO2");
+    // The default CO2 record is what "none" gives back.
+    choice.UndoOffered = kind == "CO2" ? !rt::SameText(*c.File, DefaultCO2File) : FileInUse(*c.File);
     if (kind == "PLU" || kind == "ETo")
-        s.NoClimateText.SetCaption(LangText("Data is specified during simulation run",
-                                            "Données spécifiées à l'exécution de Selvanor"));
+        choice.NoFileText = LangText("Data is specified during simulation run",
+                                     "Données spécifiées à l'exécution de Selvanor");
     else if (kind == "TMP")
-        s.NoClimateText.SetCaption("Tmin = " + TemperatureFigure(ProgramSettings.DefaultTmin) +
-                                   LangText(" and Tmax = ", " et Tmax = ") +
-                                   TemperatureFigure(ProgramSettings.DefaultTmax) + " °C");
+        choice.NoFileText = "Tmin = " + TemperatureFigure(ProgramSettings.DefaultTmin) +
+                            LangText(" and Tmax = ", " et Tmax = ") +
+                            TemperatureFigure(ProgramSettings.DefaultTmax) + " °C";
     else
-        s.NoClimateText.SetCaption(
-            LangText("CO2 concentration from 1902", "Concentration de CO2 à partir de 1902"));
+        choice.NoFileText = LangText("CO2 concentration from 1902", "Concentration de CO2 à partir de 1902");
 
-    DialogAccepted = false;
-    s.ShowModal();
-    if (DialogAccepted) {
-        DialogAccepted = false;
-        const std::string chosen = s.SelectedName();
+    if (OpenSelectSimple(choice)) {
+        const std::string chosen = SelectSimpleMenu->SelectedName();
         if (kind == "PLU") ResetRainAxisMaximum();
         LoadClimateComponent(kind, chosen, ClimContentsNoFileTexts);
     }

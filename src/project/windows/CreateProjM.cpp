@@ -1036,24 +1036,18 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
     for (const KindText& k : texts)
         if (kind == k.Kind) text = &k;
 
-    TSelectSimpleMenu& s = *SelectSimpleMenu;
-    s.UndoClimateButton.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = s.NoClimateText.Visible =
-        false;
-    s.OkButton.SetCaption(LangText("Accept", "Accepter"));
-    s.SelectedFile.SetText(current.Name);
-    s.LabelFleFull.SetCaption(current.Full);
-    s.LabelDescription.SetCaption(current.Description);
-    s.SetCaption(LangText(text->CaptionEn, text->CaptionFr));
-    s.FileExtEdit.SetText(kind);
+    SimpleFileChoice offer{LangText(text->CaptionEn, text->CaptionFr),
+                           LangText("Accept", "Accepter"),
+                           kind,
+                           current.Name,
+                           current.Full,
+                           current.Description};
     if (text->NoneEn) {
-        s.NoClimateText.SetCaption(LangText(text->NoneEn, text->NoneFr));
-        s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
-        s.UndoClimateButton.Visible = FileInUse(current.Name);
+        offer.NoFileText = LangText(text->NoneEn, text->NoneFr);
+        offer.UndoOffered = FileInUse(current.Name);
     }
-    DialogAccepted = false;
-    s.ShowModal();
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!OpenSelectSimple(offer)) return;
+    const TSelectSimpleMenu& s = *SelectSimpleMenu;
     ComposerFile chosen{s.SelectedName(), s.LabelFleFull.Caption(), s.LabelDescription.Caption()};
     if (kind == "CLI" || kind == "CRO" || kind == "IRR") {
         chosen.Name = rt::Trim(chosen.Name);

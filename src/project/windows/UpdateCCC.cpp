@@ -700,32 +700,34 @@ void TUpdateCCCform::ClimateButtonClick(ui::Control& sender) {
 void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
     const bool climate = PanelSelect.Top == ShapeClim.Top - SelectPanelOffset;
     const bool calendar = !climate && PanelSelect.Top == ShapeCal.Top - SelectPanelOffset;
-    TSelectSimpleMenu& s = *SelectSimpleMenu;
-    s.UndoClimateButton.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = s.NoClimateText.Visible =
-        false;
-    s.OkButton.SetCaption(LangText("Accept", "Accepter"));
-    s.FileExtEdit.SetText(climate ? "CLI" : calendar ? "CAL" : "CRO");
-    s.SelectedFile.SetText(climate ? ClimFile : calendar ? NewCalendarFile : NewCropFile);
-    s.LabelFleFull.SetCaption(climate ? ClimFileFull : calendar ? NewCalendarFileFull : NewCropFileFull);
-    s.LabelDescription.SetCaption(climate    ? ClimDescription
-                                  : calendar ? NewCalendarDescription
-                                             : CropHeader.Description);
-    s.SetCaption(climate    ? LangText(" Select climate file", " Sélectionner Fichier de climat")
-                 : calendar ? LangText(" Select calendar file", "Sélectionner Fichier de calendrier")
-                            : LangText(" Select crop file", " Sélectionner Fichier de culture"));
+    SimpleFileChoice choice{climate ? LangText(" Select climate file", " Sélectionner Fichier de climat")
+                            : calendar
+                                ? LangText(" Select calendar file", "Sélectionner Fichier de calendrier")
+                                : LangText(" Select crop file", " Sélectionner Fichier de culture"),
+                            LangText("Accept", "Accepter"),
+                            climate    ? "CLI"
+                            : calendar ? "CAL"
+                                       : "CRO",
+                            climate    ? ClimFile
+                            : calendar ? NewCalendarFile
+                                       : NewCropFile,
+                            climate    ? ClimFileFull
+                            : calendar ? NewCalendarFileFull
+                                       : NewCropFileFull,
+                            climate    ? ClimDescription
+                            : calendar ? NewCalendarDescription
+                                       : CropHeader.Description};
     if (climate || calendar) {
-        s.NoClimateText.SetCaption(climate ? LangText("Data is specified during simulation run",
-                                                      "Données spécifiées lors de la simulation")
-                                           : LangText("No calendar for the Seeding/Planting year",
-                                                      "Pas de calendrier pour l'année de Semis/Plantation"));
-        s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
-        s.UndoClimateButton.Visible = FileInUse(climate ? ClimFile : NewCalendarFile);
+        choice.NoFileText = climate ? LangText("Data is specified during simulation run",
+                                               "Données spécifiées lors de la simulation")
+                                    : LangText("No calendar for the Seeding/Planting year",
+                                               "Pas de calendrier pour l'année de Semis/Plantation");
+        choice.UndoOffered = FileInUse(climate ? ClimFile : NewCalendarFile);
     }
-    DialogAccepted = false;
-    s.ShowModal();
+    const bool accepted = OpenSelectSimple(choice);
     PanelSelect.Visible = false;
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!accepted) return;
+    const TSelectSimpleMenu& s = *SelectSimpleMenu;
     const std::string name = s.SelectedName(), full = rt::Trim(s.LabelFleFull.Caption());
     if (climate) {
         ClimFile = name;

@@ -641,36 +641,32 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
         ++k;
     if (k == buttons.size()) return;
     const KindFiles kind = RunKinds()[k];
-    TSelectSimpleMenu& s = *SelectSimpleMenu;
-    s.UndoClimateButton.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = s.NoClimateText.Visible =
-        false;
-    s.OkButton.SetCaption(LangText("Update Menu", "Menu Edition"));
-    s.SelectedFile.SetText(*kind.Name);
-    s.LabelFleFull.SetCaption(*kind.Full);
-    s.LabelDescription.SetCaption(*kind.Description);
-    s.SetCaption(LangText(kind.CaptionEn, kind.CaptionFr));
-    s.FileExtEdit.SetText(kind.Ext);
+    SimpleFileChoice choice{LangText(kind.CaptionEn, kind.CaptionFr),
+                            LangText("Update Menu", "Menu Edition"),
+                            kind.Ext,
+                            *kind.Name,
+                            *kind.Full,
+                            *kind.Description};
     if (kind.NoneEn) {
-        s.NoClimateText.SetCaption(LangText(kind.NoneEn, kind.NoneFr));
-        s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
-        s.UndoClimateButton.Visible = FileInUse(*kind.Name);
+        choice.NoFileText = LangText(kind.NoneEn, kind.NoneFr);
+        choice.UndoOffered = FileInUse(*kind.Name);
     }
-    DialogAccepted = false;
+    bool accepted = false;
     {
         // The list shows the folder that the kind's "..." chose; the program's folder is put back after.
         std::string& listed = kind.Ext == std::string("OBS") ? ObsPath : DataPath;
         const std::string programFolder = listed;
         listed = FolderOfKind(static_cast<int>(k));
         try {
-            s.ShowModal();
+            accepted = OpenSelectSimple(choice);
         } catch (...) {
             listed = programFolder;
             throw;
         }
         listed = programFolder;
     }
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!accepted) return;
+    const TSelectSimpleMenu& s = *SelectSimpleMenu;
     const std::string full = rt::Trim(s.LabelFleFull.Caption());
     const bool other = full != rt::Trim(*kind.Full);
     // The run's state follows the new file at once, so that what the window and the displays show is the

@@ -176,12 +176,15 @@ void TUpdateProjectForm::FileLabelClick(ui::Control& sender) {
         ShowCropDisplay(); // the annual or the perennial display, as the crop is
         return;
     }
+    if (&sender == &LabelSWCiniFile) {
+        OpenDisplayIniForm(IniDisplayOpening::MainWindow); // this window is opened from the main window only
+        return;
+    }
     const std::pair<ui::Control*, ui::Form*> displays[] = {
         {&LabelClimFile, DisplayClimForm},    {&LabelClalendarFile, DisplayTheCalendar},
         {&LabelIrriFile, DisplayIrriForm},    {&LabelManFile, DisplayFieldForm},
         {&LabelSoilFile, DisplaySoilForm},    {&LabelPhreatFile, DisplayGwtForm},
-        {&LabelSWCiniFile, DisplayIniForm},   {&LabelOffSesonFile, DisplayOffForm},
-        {&LabelObservations, DisplayObsMenu},
+        {&LabelOffSesonFile, DisplayOffForm}, {&LabelObservations, DisplayObsMenu},
     };
     for (const auto& d : displays)
         if (d.first == &sender && d.second) d.second->ShowModal();
