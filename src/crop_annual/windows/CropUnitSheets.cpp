@@ -600,17 +600,9 @@ void TCropNewMenu::SettingsButtonClick(ui::Control&) {
     } else if (page == &ETSheet) {
         tab = "TP";
     }
-    TCropSettings& s = *CropSettings;
-    s.EditTab.SetText(tab);
-    s.LabelKctop.SetCaption(rt::FormatReal(Work.c.KcTrx, 6, 2));
-    s.LabelpSenescence.SetCaption(rt::FormatReal(Work.c.PSenescenceUpper, 6, 2));
-    s.LabelZmin.SetCaption(rt::FormatReal(Work.c.Zmin, 6, 2));
-    s.LabelZmin2.SetCaption(rt::FormatReal(Work.c.Zmin, 6, 2));
-    s.LabelNoAdjusted.Visible = !RadioZEMCor.Checked();
-    DialogAccepted = false;
-    s.ShowModal();
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!OpenCropSettingsDialog(tab, Work.c.Zmin, Work.c.PSenescenceUpper, Work.c.KcTrx,
+                                RadioZEMCor.Checked()))
+        return;
     // The program's settings changed: what the crop derives from them follows, the degree-days of a
     // shorter time to maximum rooting too.
     LimitRootDeepeningRate(Work.c);

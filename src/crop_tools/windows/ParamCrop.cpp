@@ -845,3 +845,21 @@ void TCropSettings::SpinButtonpUpClick(ui::Control&) {
     if (pRef_ < 0.999) pRef_ = rt::Round(100.0 * pRef_ + 1.0) / 100.0;
     DrawEToChart();
 }
+
+bool OpenCropSettingsDialog(const std::string& tab, double zmin, double pSenescence, double kcTrx,
+                            bool pAdjustedToETo) {
+    if (!CropSettings) return false;
+    TCropSettings& s = *CropSettings;
+    s.EditTab.SetText(tab);
+    const std::string depth = rt::Trim(rt::FormatReal(zmin, 5, 2)) + " m";
+    s.LabelZmin.SetCaption(depth);
+    s.LabelZmin2.SetCaption(depth);
+    s.LabelNoAdjusted.Visible = !pAdjustedToETo;
+    s.LabelpSenescence.SetCaption(rt::FormatReal(pSenescence, 6, 2));
+    s.LabelKctop.SetCaption(rt::FormatReal(kcTrx, 6, 2));
+    DialogAccepted = false;
+    s.ShowModal();
+    const bool accepted = DialogAccepted;
+    DialogAccepted = false;
+    return accepted;
+}

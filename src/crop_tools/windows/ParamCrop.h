@@ -5,15 +5,15 @@
 // adjustment of the depletion thresholds by ETo, the days to full aeration stress, the senescence
 // exponent and decrease of p(sen), and the thickness of the top soil), each with a schematic or chart.
 //
-// The opener writes a page code into the hidden EditTab ("EV", "HI", "GE", "RO", "ST", "AE", "SE", "TP";
-// any other keeps the page shown last), the crop's KcTr,x into LabelKctop, its p(sen) into
-// LabelpSenescence and its Zmin into LabelZmin and LabelZmin2, shows LabelNoAdjusted when the crop's p is
-// not adjusted by ETo, sets DialogAccepted to false and shows the window modally. OK, or the close box,
+// Every caller opens it through OpenCropSettingsDialog, with the page to show and the figures of the crop
+// it works on, so that the window shows them alike whoever opens it. OK, or the close box,
 // stores the settings in ProgramSettings, writes "Crop.PAR" in the SIMUL folder (not while a project's
 // settings are edited, dialogs/SettingsScope.h) and sets DialogAccepted;
 // Cancel stores nothing. Reset takes the crop section of "Default.par" into ProgramSettings at once, so
 // Cancel is disabled until the next showing.
 #include "ui/Ui.h"
+
+#include <string>
 
 class TCropSettings : public ui::Form {
 public:
@@ -202,3 +202,10 @@ private:
 };
 
 extern TCropSettings* CropSettings; // created by CreateCropToolsForms()
+
+// Shows the window modally on the page of `tab` ("EV", "HI", "GE", "RO", "ST", "AE", "SE", "TP"; any other
+// keeps the page shown last), with the crop's minimum rooting depth, upper threshold of p for senescence
+// and KcTr,x, and the note on unadjusted thresholds when its p is not adjusted by ETo. True when the
+// settings were stored; DialogAccepted is left false either way.
+bool OpenCropSettingsDialog(const std::string& tab, double zmin, double pSenescence, double kcTrx,
+                            bool pAdjustedToETo);

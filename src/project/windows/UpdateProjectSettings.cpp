@@ -147,17 +147,7 @@ void TUpdateProjectForm::SettingButtonClick(ui::Control& sender) {
     // program's settings files are not the place for them.
     const ProjectSettingsScope projectSettings;
     if (&sender == &SettingCropButton) {
-        TCropSettings& s = *CropSettings;
-        s.EditTab.SetText("EV");
-        const std::string zmin = rt::Trim(rt::FormatReal(Crop.Zmin, 5, 2)) + " m";
-        s.LabelZmin.SetCaption(zmin);
-        s.LabelZmin2.SetCaption(zmin);
-        s.LabelNoAdjusted.Visible = !Crop.PAdjustedToETo;
-        s.LabelpSenescence.SetCaption(rt::FormatReal(Crop.PSenescenceUpper, 6, 2));
-        s.LabelKctop.SetCaption(rt::FormatReal(Crop.KcTrx, 6, 2));
-        DialogAccepted = false;
-        s.ShowModal();
-        DialogAccepted = false;
+        OpenCropSettingsDialog("EV", Crop.Zmin, Crop.PSenescenceUpper, Crop.KcTrx, Crop.PAdjustedToETo);
     } else if (&sender == &SettingFieldButton) {
         FieldSettings->ShowModal();
     } else if (&sender == &SettingROButton) {

@@ -703,13 +703,16 @@ TEST_F(CropEditorCycle, TheProgramSettingsOpenOnThePageOfTheSheetInFront) {
                 ASSERT_TRUE(m.DevPageControl.SelectTab(k.Inner->PageIndex()));
             }
             tab.clear();
+            std::string zmin;
             user.OnModal("CropSettings", [&](ui::Form& f) {
                 auto& s = static_cast<TCropSettings&>(f);
                 tab = s.EditTab.Text();
+                zmin = s.LabelZmin2.Caption();
                 ASSERT_TRUE(s.CancelButton.Click());
             });
             ASSERT_TRUE(m.SettingsButton.Click());
             EXPECT_EQ(tab, k.Tab);
+            EXPECT_EQ(zmin, "0.30 m") << "as the project's update window shows it";
         }
         m.CancelButton.Click();
     });

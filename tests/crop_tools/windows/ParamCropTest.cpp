@@ -41,14 +41,21 @@ struct CropSettingsFixture : testing::Test {
         s.SenescenceExponent = 1.0;
         s.PSenDecrease = 12;
         s.TopSoilThickness = 10;
-        CropSettings->EditTab.SetText("EV");
-        CropSettings->LabelpSenescence.SetCaption("  0.60");
-        CropSettings->LabelKctop.SetCaption("  1.10");
-        CropSettings->LabelZmin.SetCaption("0.30 m");
-        CropSettings->LabelZmin2.SetCaption("0.30 m");
-        CropSettings->LabelNoAdjusted.Visible = false;
-        DialogAccepted = false;
+        tab = "EV";
+        adjusted = true;
+        accepted = false;
     }
+    // Opened as the crop editor and the project's update window open it, for a crop with Zmin 0.30 m,
+    // p(sen) 0.60 and KcTr,x 1.10; `accepted` is what the opener hands back.
+    template <class Act> void Open(Act act) {
+        test::OpenModalClosedByScript(
+            user, *CropSettings, [this] { accepted = OpenCropSettingsDialog(tab, 0.30, 0.60, 1.10, adjusted); },
+            act);
+        EXPECT_FALSE(DialogAccepted) << "the answer is not left for the next window to find";
+    }
+    std::string tab;
+    bool adjusted = true;
+    bool accepted = false;
     std::string CropPar() const { return folder.Read("SIMUL/Crop.PAR"); }
 };
 
@@ -77,7 +84,7 @@ std::string CropFile(const std::vector<std::string>& values) {
 }
 
 TEST_F(CropSettingsFixture, ShowsTheSettingsWithTheirSchematics) {
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    Open([](TCropSettings& w) {
         EXPECT_EQ(w.PageControl1.ActivePage(), &w.TabSheetEvap);
         EXPECT_EQ(w.ComboEDecline.Text(), " 4");
         EXPECT_EQ(w.KcBox.Text(), "1.10");
@@ -115,7 +122,7 @@ TEST_F(CropSettingsFixture, ShowsTheSettingsWithTheirSchematics) {
         EXPECT_TRUE(w.CancelButton.Enabled);
         w.CancelButton.Click();
     });
-    EXPECT_FALSE(DialogAccepted);
+    EXPECT_FALSE(accepted);
 }
 
 TEST_F(CropSettingsFixture, ThePageCodeChoosesThePage) {
@@ -136,8 +143,8 @@ TEST_F(CropSettingsFixture, ThePageCodeChoosesThePage) {
         {"EV", &TCropSettings::TabSheetEvap, nullptr},
     };
     for (const Case& c : cases) {
-        CropSettings->EditTab.SetText(c.Code);
-        test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
+        tab = c.Code;
+        Open([&](TCropSettings& w) {
             EXPECT_EQ(w.PageControl1.ActivePage(), &(w.*c.Page)) << c.Code;
             if (c.Inner) {
                 EXPECT_EQ(w.PageControl2.ActivePage(), &(w.*c.Inner)) << c.Code;
@@ -156,7 +163,7 @@ TEST_F(CropSettingsFixture, CaptionsInBothLanguagesAndAUsableLayoutOnEveryPage) 
         w.PageControl2.SelectTab(1);
         test::ExpectUsableLayout(w, "crop settings, " + language + " aeration");
     };
-    test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
+    Open([&](TCropSettings& w) {
         EXPECT_EQ(w.Caption(), "  Program settings: Crop parameters");
         EXPECT_EQ(w.TabSheetEvap.Caption(), "Soil evaporation");
         EXPECT_EQ(w.TabSheetHI.Caption(), "Harvest Index");
@@ -171,7 +178,7 @@ TEST_F(CropSettingsFixture, CaptionsInBothLanguagesAndAUsableLayoutOnEveryPage) 
         w.CancelButton.Click();
     });
     Language = 1;
-    test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
+    Open([&](TCropSettings& w) {
         EXPECT_EQ(w.Caption(), "  Paramètres de programme: Paramètres de culture");
         EXPECT_EQ(w.TabSheetEvap.Caption(), "Évaporation");
         EXPECT_EQ(w.TabSheetHI.Caption(), "Indice de récolte");
@@ -192,7 +199,7 @@ TEST_F(CropSettingsFixture, CaptionsInBothLanguagesAndAUsableLayoutOnEveryPage) 
 }
 
 TEST_F(CropSettingsFixture, TheShapeOfRootExpansionUnderWaterStress) {
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    Open([](TCropSettings& w) {
         w.PageControl1.SelectTab(3);
         ASSERT_TRUE(w.ComboBoxKsShape.Pick(5));
         EXPECT_EQ(w.EditKsShape.Text(), "  -9");
@@ -232,7 +239,7 @@ TEST_F(CropSettingsFixture, TheShapeOfRootExpansionUnderWaterStress) {
     EXPECT_EQ(ProgramSettings.RootStressShape, -8);
 
     ProgramSettings.RootStressShape = -9;
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    Open([](TCropSettings& w) {
         EXPECT_TRUE(w.RadioZWNo.Checked());
         EXPECT_EQ(w.ComboBoxKsShape.Text(), "no effect");
         w.PageControl1.SelectTab(3);
@@ -255,7 +262,7 @@ TEST_F(CropSettingsFixture, TheSenescenceExponentSteps) {
         {"3.8", true, "    4.00"},  {"4.0", true, "    4.00"},   {"1.6", false, "    1.10"},
         {"1.1", false, "    1.00"}, {"0.15", false, "    0.10"}, {"0.1", false, "    0.10"},
     };
-    test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
+    Open([&](TCropSettings& w) {
         w.PageControl1.SelectTab(5);
         for (const Case& c : cases) {
             test::TypeInto(w.EditExpFsen, c.Start);
@@ -294,7 +301,7 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
         {&TCropSettings::EditExpFsen, 5, "0", "value is smaller than Minimum (=    0.1000)", "    0.10"},
     };
     const SharedStateSnapshot whole;
-    test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
+    Open([&](TCropSettings& w) {
         bool enter = false;
         for (const Case& c : cases) {
             w.PageControl1.SelectTab(c.Page);
@@ -330,7 +337,7 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
 }
 
 TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    Open([](TCropSettings& w) {
         w.PageControl1.SelectTab(4);
         w.PageControl2.SelectTab(0); // the window keeps the pages shown last
         // Reference p 0.5, factor 1: p rises to 0.633 at ETo 0.5 and falls to 0.367 at ETo 9.5.
@@ -363,9 +370,9 @@ TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {
     EXPECT_DOUBLE_EQ(ProgramSettings.PAdjustFactorETo, 0.5);
 
     // A crop whose p is not adjusted by ETo: the chart draws p flat.
-    CropSettings->LabelNoAdjusted.Visible = true;
-    CropSettings->EditTab.SetText("ST");
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    adjusted = false;
+    tab = "ST";
+    Open([](TCropSettings& w) {
         EXPECT_DOUBLE_EQ(w.ReferenceP(), 0.5) << "the reference p starts afresh";
         const ui::DrawOp* line = test::LastOp(w.Imagep, ui::DrawKind::Polyline);
         ASSERT_NE(line, nullptr);
@@ -376,7 +383,7 @@ TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {
 }
 
 TEST_F(CropSettingsFixture, TheKrChartFollowsTheDeclineFactor) {
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    Open([](TCropSettings& w) {
         auto krAtHalf = [&w] {
             const ui::DrawOp* curve = test::LastOp(w.KrImage2, ui::DrawKind::Polyline);
             return curve ? curve->Points[25] : ui::TPoint{-1, -1};
@@ -402,7 +409,7 @@ TEST_F(CropSettingsFixture, OkAndTheCloseBoxStoreAndWriteCropPAR) {
     };
     for (const auto& finish : finishes) {
         SetUp();
-        test::ShowModalClosedByScript(user, *CropSettings, [&](TCropSettings& w) {
+        Open([&](TCropSettings& w) {
             w.ComboEDecline.Pick(5);
             w.KcBox.Pick(0);
             w.PageControl1.SelectTab(1);
@@ -425,7 +432,7 @@ TEST_F(CropSettingsFixture, OkAndTheCloseBoxStoreAndWriteCropPAR) {
             test::TypeOver(w.EditTAW, "35"); // left unconfirmed: the close box checks it
             finish(w);
         });
-        EXPECT_TRUE(DialogAccepted);
+        EXPECT_TRUE(accepted);
         EXPECT_EQ(ProgramSettings.EvapDeclineFactor, 6);
         EXPECT_EQ(ProgramSettings.TopSoilThickness, 50);
         EXPECT_DOUBLE_EQ(ProgramSettings.SenescenceExponent, 2.5);
@@ -437,13 +444,13 @@ TEST_F(CropSettingsFixture, OkAndTheCloseBoxStoreAndWriteCropPAR) {
 
 TEST_F(CropSettingsFixture, CancelWritesNothing) {
     const std::string before = CropPar();
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    Open([](TCropSettings& w) {
         w.ComboEDecline.Pick(7);
         w.PageControl1.SelectTab(1);
         w.SpinCCThreshold.ClickDown();
         w.CancelButton.PressKey(ui::VK_ESCAPE);
     });
-    EXPECT_FALSE(DialogAccepted);
+    EXPECT_FALSE(accepted);
     EXPECT_EQ(ProgramSettings.EvapDeclineFactor, 4);
     EXPECT_EQ(ProgramSettings.CCThresholdHI, 10);
     EXPECT_EQ(CropPar(), before);
@@ -455,7 +462,7 @@ TEST_F(CropSettingsFixture, ResetTakesTheCropSectionOfTheDefaultsAtOnce) {
                                       "     2    : a\r\n  1.25    : b\r\n    15    : c\r\n    40    : d\r\n"
                                       "  7.50    : e\r\n    -3    : f\r\n    30    : g\r\n   1.2    : h\r\n"
                                       "     4    : i\r\n  0.80    : j\r\n     6    : k\r\n    25    : l\r\n");
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    Open([](TCropSettings& w) {
         ASSERT_TRUE(w.ResetButton.Click());
         EXPECT_EQ(ProgramSettings.EvapDeclineFactor, 2) << "Reset changes the settings at once";
         EXPECT_DOUBLE_EQ(ProgramSettings.MaxRootExpansion, 5.0);
@@ -472,10 +479,10 @@ TEST_F(CropSettingsFixture, ResetTakesTheCropSectionOfTheDefaultsAtOnce) {
         EXPECT_TRUE(w.Showing()) << "Escape cannot cancel either";
         w.CloseByUser();
     });
-    EXPECT_TRUE(DialogAccepted);
+    EXPECT_TRUE(accepted);
     EXPECT_EQ(CropPar(), CropFile({"   2", "   1.25", "  15", "  40", "   5.00", "  -3", "  30", "   1.2",
                                    "   4", "   0.80", "   6", "  25"}));
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    Open([](TCropSettings& w) {
         EXPECT_TRUE(w.CancelButton.Enabled) << "a new showing can be cancelled again";
         w.CancelButton.Click();
     });
@@ -484,7 +491,7 @@ TEST_F(CropSettingsFixture, ResetTakesTheCropSectionOfTheDefaultsAtOnce) {
 TEST_F(CropSettingsFixture, ResetWithAShortDefaultsFileReportsItAndChangesNothing) {
     folder.Write("SIMUL/Default.PAR", " defaults\r\n ---- crop ----\r\n     2    : a\r\n");
     user.ExpectMessage(HasSubstr("Default"));
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    Open([](TCropSettings& w) {
         w.ResetButton.Click();
         EXPECT_TRUE(w.CancelButton.Enabled) << "the failed Reset went no further";
         EXPECT_EQ(w.ComboEDecline.Text(), " 4");
@@ -495,8 +502,8 @@ TEST_F(CropSettingsFixture, ResetWithAShortDefaultsFileReportsItAndChangesNothin
 
 TEST_F(CropSettingsFixture, TheCloseBoxChecksAFieldThatWasNotLeft) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
-    CropSettings->EditTab.SetText("SE");
-    test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
+    tab = "SE";
+    Open([](TCropSettings& w) {
         test::TypeOver(w.EditExpFsen, "9");
         w.CloseByUser();
     });
@@ -504,6 +511,7 @@ TEST_F(CropSettingsFixture, TheCloseBoxChecksAFieldThatWasNotLeft) {
     EXPECT_THAT(CropPar(), HasSubstr("\r\n   4.00    : Exponent of senescence factor"));
 }
 
+// The window does not lean on its opener for a readable p(sen): shown bare, without one, it draws no marks.
 TEST_F(CropSettingsFixture, WithoutAPSenFromTheOpenerNoMarksAreShown) {
     CropSettings->LabelpSenescence.SetCaption("");
     test::ShowModalClosedByScript(user, *CropSettings, [](TCropSettings& w) {
