@@ -49,8 +49,8 @@ struct CropSettingsFixture : testing::Test {
     // p(sen) 0.60 and KcTr,x 1.10; `accepted` is what the opener hands back.
     template <class Act> void Open(Act act) {
         test::OpenModalClosedByScript(
-            user, *CropSettings, [this] { accepted = OpenCropSettingsDialog(tab, 0.30, 0.60, 1.10, adjusted); },
-            act);
+            user, *CropSettings,
+            [this] { accepted = OpenCropSettingsDialog(tab, 0.30, 0.60, 1.10, adjusted); }, act);
         EXPECT_FALSE(DialogAccepted) << "the answer is not left for the next window to find";
     }
     std::string tab;
