@@ -165,6 +165,97 @@ TEST(ClimateExport, EToPerMonthAndASingleYearlySeriesEndTheirLinesAfterTheirColu
     EXPECT_EQ(yearly[6], "2001     365.0");
 }
 
+// The whole files, byte for byte (the clock's time aside), for several choices of series: each file holds
+// the lines of the series chosen and no other, and the table of yearly totals closes its header after its
+// last column.
+TEST(ClimateExport, FilesHoldExactlyTheChosenSeries) {
+    using Box = ui::CheckBox TAggregateForm::*;
+    const std::string tail =
+        "(Climate file: Station.CLI;  Crop file: Maize.CRO;  Tbase: 10.0°C and Tupper: 30.0°C)";
+    const std::string monthHeader =
+        "Month       1         2         3         4         5         6         7 "
+        "        8         9        10        11        12     Years     Unit";
+    const std::string rain =
+        "Rain      62.0      56.0      62.0      60.0      62.0      60.0      62.0      "
+        "62.0      60.0      62.0      60.0      62.0       2     mm/month";
+    const std::string eToPerMonth =
+        "ETo      124.0     112.0     124.0     120.0     124.0     120.0     124.0 "
+        "    124.0     120.0     124.0     120.0     124.0       2     mm/month";
+    const std::string eToPerDay = "ETo " + test::Repeat("       4.0", 12) + "       2     mm/day";
+    const std::string tmin = "Tmin" + test::Repeat("      12.0", 12) + "       2       °C";
+    const std::string tmax = "Tmax" + test::Repeat("      20.0", 12) + "       2       °C";
+    const std::string gdd = "GDD      186.0     168.0     186.0     180.0     186.0     180.0     186.0     "
+                            "186.0     180.0     186.0     180.0     186.0       2     GDD/month";
+    const std::string rainNote =
+        "Rainfall expressed in mm/year - (Rainfall file: Station.PLU):    2 complete years";
+    const std::string eToNote = "ETo expressed in mm/year - (ETo file: Station.ETo):    2 complete years";
+    const std::string tempNote =
+        "Tmin and Tmax expressed in degree Celsius - (Temperature file: Station.TMP):    2 complete years";
+    const std::string gddNote =
+        "GDD expressed in degree-days/year - (Temperature file: Station.TMP):    2 complete years";
+    struct Case {
+        std::vector<Box> monthlyLeftOut;
+        bool eToPerDay;
+        std::vector<std::string> monthlyLines;
+        std::vector<Box> yearlyLeftOut;
+        std::vector<std::string> yearlyLines;
+    } cases[] = {
+        {{&TAggregateForm::CheckBoxMMETo, &TAggregateForm::CheckBoxMMtemp, &TAggregateForm::CheckBoxMMGDD},
+         false,
+         {rain},
+         {&TAggregateForm::CheckBoxYETo, &TAggregateForm::CheckBoxYtemp, &TAggregateForm::CheckBoxYGDD},
+         {rainNote, "", "Year     Rain", "2001     365.0", "2002    1095.0"}},
+        {{&TAggregateForm::CheckBoxMMrain, &TAggregateForm::CheckBoxMMtemp},
+         false,
+         {eToPerMonth, gdd},
+         {&TAggregateForm::CheckBoxYrain, &TAggregateForm::CheckBoxYGDD},
+         {eToNote, tempNote, "", "Year     ETo        Tmin      Tmax", "2001    1460.0      12.0      20.0",
+          "2002    1460.0      12.0      20.0"}},
+        {{&TAggregateForm::CheckBoxMMrain, &TAggregateForm::CheckBoxMMETo, &TAggregateForm::CheckBoxMMGDD},
+         false,
+         {tmin, tmax},
+         {&TAggregateForm::CheckBoxYrain, &TAggregateForm::CheckBoxYETo, &TAggregateForm::CheckBoxYtemp},
+         {gddNote, "", "Year     GDD", "2001    2190.0", "2002    2190.0"}},
+        {{},
+         true,
+         {rain, eToPerDay, tmin, tmax, gdd},
+         {&TAggregateForm::CheckBoxYETo, &TAggregateForm::CheckBoxYtemp},
+         {rainNote, gddNote, "", "Year     Rain      GDD", "2001     365.0    2190.0",
+          "2002    1095.0    2190.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(&c - cases));
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        UseStation(folder);
+        Export(user, [&](TAggregateForm& a) {
+            ASSERT_TRUE(a.CheckBoxMM.Click());
+            for (Box b : c.monthlyLeftOut)
+                ASSERT_TRUE((a.*b).Click());
+            if (c.eToPerDay) ASSERT_TRUE(a.RadioEToDay.Click());
+            ASSERT_TRUE(a.CheckBoxY.Click());
+            for (Box b : c.yearlyLeftOut)
+                ASSERT_TRUE((a.*b).Click());
+            ASSERT_TRUE(a.ButtonExport.Click());
+        });
+        // The time of line 2 is the clock's; the rest is fixed. The text comes back in UTF-8, one to one with
+        // the bytes on disk.
+        auto expectFile = [&](const std::string& name, const std::string& title,
+                              std::vector<std::string> lines) {
+            const std::string text = folder.Read("OUTP/" + name);
+            const std::vector<std::string> written = test::SplitCrLf(text);
+            ASSERT_GE(written.size(), 2u) << name;
+            ExpectCreatedLine(written[1]);
+            lines.insert(lines.begin(), {title + tail, written[1], ""});
+            EXPECT_EQ(text, test::JoinCrLf(lines)) << name;
+        };
+        std::vector<std::string> monthly = c.monthlyLines;
+        monthly.insert(monthly.begin(), monthHeader);
+        expectFile("StationMeanMonthly.OUT", "Mean monthly data ", monthly);
+        expectFile("StationYearlyTotals.OUT", "Yearly totals ", c.yearlyLines);
+    }
+}
+
 TEST(ClimateExport, SeriesLinkedAndNotLinkedToAYearShareOneTable) {
     test::ProgramFolder folder;
     folder.Write("SIMUL/TotalRain.OUT", "    1991     101.0\n    1992     102.0\n    1993     103.0\n");
