@@ -256,47 +256,6 @@ TEST(ClimateExport, FilesHoldExactlyTheChosenSeries) {
     }
 }
 
-TEST(ClimateExport, SeriesLinkedAndNotLinkedToAYearShareOneTable) {
-    test::ProgramFolder folder;
-    folder.Write("SIMUL/TotalRain.OUT", "    1991     101.0\n    1992     102.0\n    1993     103.0\n");
-    folder.Write("SIMUL/TotalETo.OUT", "    1901    1500.5\n");
-    folder.Write("SIMUL/TotalTmp.OUT", "    1992       8.5      21.5\n    1993       9.0      22.0\n");
-    folder.Write("OUTP/T.OUT", "notes\n");
-    WriteAggregatedClimateFiles(folder.Path("OUTP/T.OUT"),
-                                {YearlySeries::Rain, YearlySeries::ETo, YearlySeries::Temperature});
-    EXPECT_EQ(folder.Read("OUTP/T.OUT"), "notes\r\n"
-                                         "Year     Rain      ETo        Tmin      Tmax\r\n"
-                                         "none              1500.5                    \r\n"
-                                         "1991     101.0                              \r\n"
-                                         "1992     102.0                 8.5      21.5\r\n"
-                                         "1993     103.0                 9.0      22.0\r\n");
-
-    // Years that go back would leave a line behind for ever.
-    folder.Write("SIMUL/TotalRain.OUT", "    1995     101.0\n    1994     102.0\n");
-    EXPECT_THROW(WriteAggregatedClimateFiles(folder.Path("OUTP/T.OUT"), {YearlySeries::Rain}),
-                 rt::InOutError);
-}
-
-TEST(ClimateExport, YearNotesTellCompleteIncompleteAndUnlinkedYears) {
-    struct Case {
-        int nrYears, firstYear;
-        bool firstIncomplete, lastIncomplete;
-        std::string note;
-    } cases[] = {
-        {10, 1991, false, false, "  10 complete years"},
-        {10, 1991, true, false, "incomplete first year"}, // from 15 March 1991
-        {10, 1991, false, true, "incomplete last year"},
-        {10, 1991, true, true, "incomplete first and last year"},
-        {1, 2003, false, false, "   1 complete years"},
-        {1, 2003, true, false, "incomplete year"},
-        {1, 1901, false, false, "undefined (complete) year"},
-        {1, 1901, false, true, "undefined (incomplete) year"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(YearStatusText(c.nrYears, c.firstYear, c.firstIncomplete, c.lastIncomplete), c.note)
-            << c.nrYears << " " << c.firstYear << " " << c.firstIncomplete << c.lastIncomplete;
-}
-
 TEST(ClimateExport, OnlyTheSeriesOfTheClimateAreOfferedAndTheChoicesShowTheirFields) {
     test::ProgramFolder folder;
     test::ScriptedUser user;

@@ -1,0 +1,102 @@
+// The files of aggregated climate data written from plain choices: a file asked for alone, the notes on
+// incomplete years and the table of yearly values.
+#include "climate/AggregatedClimateFiles.h"
+
+#include "core/ClimateFile.h"
+#include "core/Global.h"
+#include "runtime/Clock.h"
+#include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Rain of 1 mm a day from 1 July 2001 to 30 June 2002 as the rain of the climate: half of each year.
+void UseHalfYearsOfRain(test::ProgramFolder& folder) {
+    std::string text = "Rain\n1  : daily\n1  : day\n7  : month\n2001  : year\n\n  title\n"
+                       "=======================\n";
+    for (int d = 0; d < 365; ++d)
+        text += "1.0\n";
+    folder.Write("DATA/Half.PLU", text);
+    ClimFile = "Half.CLI";
+    CropFile = "Maize.CRO";
+    Crop.Tbase = 10.0;
+    Crop.Tupper = 30.0;
+    RainFile = "Half.PLU";
+    RainFileFull = folder.Path("DATA/Half.PLU");
+    LoadClimateHeader(RainFileFull, RainDescription, RainRecord);
+    CompleteClimRecord(RainRecord);
+}
+
+} // namespace
+
+TEST(AggregatedClimateFiles, YearlyFileAloneNotesIncompleteYears) {
+    test::ProgramFolder folder;
+    UseHalfYearsOfRain(folder);
+    AggregatedClimateExport e;
+    e.YearlyFile = folder.Path("OUTP/Half.OUT");
+    e.YearlySeries = {AggregatedSeries::Rain};
+    ExportAggregatedClimate(e);
+
+    const std::string text = folder.Read("OUTP/Half.OUT");
+    const std::vector<std::string> lines = test::SplitCrLf(text);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines[1], testing::StartsWith("Selvanor 6.0 (March 2017) - Output created on (date) : " +
+                                              rt::CurrentDateText() + "   at (time) : "));
+    EXPECT_EQ(text,
+              test::JoinCrLf({"Yearly totals (Climate file: Half.CLI;  Crop file: Maize.CRO;  Tbase: 10.0°C "
+                              "and Tupper: 30.0°C)",
+                              lines[1], "",
+                              "Rainfall expressed in mm/year - (Rainfall file: Half.PLU): incomplete first "
+                              "and last year",
+                              "", "Year     Rain", "2001     184.0", "2002     181.0"}));
+    EXPECT_FALSE(folder.Exists("SIMUL/TotalRain.OUT"));
+    EXPECT_EQ(ClimDataKind, 1);
+}
+
+TEST(AggregatedClimateFiles, SeriesLinkedAndNotLinkedToAYearShareOneTable) {
+    test::ProgramFolder folder;
+    folder.Write("SIMUL/TotalRain.OUT", "    1991     101.0\n    1992     102.0\n    1993     103.0\n");
+    folder.Write("SIMUL/TotalETo.OUT", "    1901    1500.5\n");
+    folder.Write("SIMUL/TotalTmp.OUT", "    1992       8.5      21.5\n    1993       9.0      22.0\n");
+    folder.Write("OUTP/T.OUT", "notes\n");
+    WriteAggregatedClimateFiles(folder.Path("OUTP/T.OUT"), {AggregatedSeries::Rain, AggregatedSeries::ETo,
+                                                            AggregatedSeries::Temperature});
+    EXPECT_EQ(folder.Read("OUTP/T.OUT"), "notes\r\n"
+                                         "Year     Rain      ETo        Tmin      Tmax\r\n"
+                                         "none              1500.5                    \r\n"
+                                         "1991     101.0                              \r\n"
+                                         "1992     102.0                 8.5      21.5\r\n"
+                                         "1993     103.0                 9.0      22.0\r\n");
+
+    // Years that go back would leave a line behind for ever.
+    folder.Write("SIMUL/TotalRain.OUT", "    1995     101.0\n    1994     102.0\n");
+    EXPECT_THROW(WriteAggregatedClimateFiles(folder.Path("OUTP/T.OUT"), {AggregatedSeries::Rain}),
+                 rt::InOutError);
+}
+
+TEST(AggregatedClimateFiles, YearNotesTellCompleteIncompleteAndUnlinkedYears) {
+    struct Case {
+        int nrYears, firstYear;
+        bool firstIncomplete, lastIncomplete;
+        std::string note;
+    } cases[] = {
+        {10, 1991, false, false, "  10 complete years"},
+        {10, 1991, true, false, "incomplete first year"}, // from 15 March 1991
+        {10, 1991, false, true, "incomplete last year"},
+        {10, 1991, true, true, "incomplete first and last year"},
+        {1, 2003, false, false, "   1 complete years"},
+        {1, 2003, true, false, "incomplete year"},
+        {1, 1901, false, false, "undefined (complete) year"},
+        {1, 1901, false, true, "undefined (incomplete) year"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(YearStatusText(c.nrYears, c.firstYear, c.firstIncomplete, c.lastIncomplete), c.note)
+            << c.nrYears << " " << c.firstYear << " " << c.firstIncomplete << c.lastIncomplete;
+}
