@@ -13,13 +13,19 @@
 namespace {
 
 const char* const WorkFiles[] = {"TotalRain.OUT", "TotalETo.OUT", "TotalTmp.OUT", "TotalGDD.OUT"};
+// Each file is written whole in SIMUL and takes the place of the file of its name only then: an export
+// that fails half way leaves the user's earlier file as it was.
+const char* const MonthlyWorkFile = "MeanMonthly.OUT";
+const char* const YearlyWorkFile = "YearlyTotals.OUT";
 constexpr int NotLinkedYear = 1901;
 
-// The work files of the yearly totals never outlive an export, whether it ends well or not.
+// The work files never outlive an export, whether it ends well or not.
 struct WorkFilesEraser {
     ~WorkFilesEraser() {
         for (const char* name : WorkFiles)
             rt::EraseIfExists(SimulPath + name);
+        rt::EraseIfExists(SimulPath + MonthlyWorkFile);
+        rt::EraseIfExists(SimulPath + YearlyWorkFile);
     }
 };
 
@@ -233,7 +239,10 @@ void WriteYearlyFile(const std::string& FileName, const std::vector<AggregatedSe
 
 void ExportAggregatedClimate(const AggregatedClimateExport& Export) {
     WorkFilesEraser eraser;
-    if (!Export.MonthlyFile.empty())
-        WriteMonthlyFile(Export.MonthlyFile, Export.MonthlySeries, Export.EToPerDay);
-    if (!Export.YearlyFile.empty()) WriteYearlyFile(Export.YearlyFile, Export.YearlySeries);
+    const bool monthly = !Export.MonthlyFile.empty();
+    const bool yearly = !Export.YearlyFile.empty();
+    if (monthly) WriteMonthlyFile(SimulPath + MonthlyWorkFile, Export.MonthlySeries, Export.EToPerDay);
+    if (yearly) WriteYearlyFile(SimulPath + YearlyWorkFile, Export.YearlySeries);
+    if (monthly) rt::CopyFile(SimulPath + MonthlyWorkFile, Export.MonthlyFile);
+    if (yearly) rt::CopyFile(SimulPath + YearlyWorkFile, Export.YearlyFile);
 }

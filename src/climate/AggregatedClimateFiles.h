@@ -5,8 +5,9 @@
 // series are read from the climate's files (core/ClimateTotals.h).
 //
 // The yearly values of each series pass through a work file in the SIMUL folder ("TotalRain.OUT",
-// "TotalETo.OUT", "TotalTmp.OUT", "TotalGDD.OUT"), which is erased when the export ends, also when it
-// fails. ClimDataKind is left at the series written last.
+// "TotalETo.OUT", "TotalTmp.OUT", "TotalGDD.OUT"), and each file is written there first ("MeanMonthly.OUT",
+// "YearlyTotals.OUT"); the work files are erased when the export ends, also when it fails. ClimDataKind is
+// left at the series written last.
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct AggregatedClimateExport {
     std::vector<AggregatedSeries> YearlySeries;
 };
 
-// Writes the files asked for, each replacing a file of its name: the monthly one first. A series file
-// that cannot be read, or a file that cannot be written, raises rt::InOutError naming it.
+// Writes the files asked for, each replacing a file of its name. A series file that cannot be read, or a
+// file that cannot be written, raises rt::InOutError naming it; the files of those names are then left as
+// they were.
 void ExportAggregatedClimate(const AggregatedClimateExport& Export);
 
 // The note on the years of a series: "incomplete first year", "  10 complete years", "undefined (complete)

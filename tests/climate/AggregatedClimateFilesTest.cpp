@@ -1,5 +1,5 @@
 // The files of aggregated climate data written from plain choices: a file asked for alone, the notes on
-// incomplete years and the table of yearly values.
+// incomplete years, the table of yearly values, and an export that fails on its way.
 #include "climate/AggregatedClimateFiles.h"
 
 #include "core/ClimateFile.h"
@@ -58,6 +58,31 @@ TEST(AggregatedClimateFiles, YearlyFileAloneNotesIncompleteYears) {
                               "", "Year     Rain", "2001     184.0", "2002     181.0"}));
     EXPECT_FALSE(folder.Exists("SIMUL/TotalRain.OUT"));
     EXPECT_EQ(ClimDataKind, 1);
+}
+
+// A series that cannot be read stops the export: the file it was going into keeps what it held, and no work
+// file is left behind.
+TEST(AggregatedClimateFiles, UnreadableSeriesLeavesTheEarlierFileAndNoWorkFiles) {
+    test::ProgramFolder folder;
+    UseHalfYearsOfRain(folder);
+    folder.Write("DATA/Half.PLU", "Rain\n1  : daily\n1  : day\n7  : month\n2001  : year\n\n  title\n"
+                                  "=======================\n1.0\nwet\n");
+    folder.Write("OUTP/Half.OUT", "an earlier export\n");
+    const std::string earlier = folder.Read("OUTP/Half.OUT");
+    for (bool monthly : {true, false}) {
+        SCOPED_TRACE(monthly ? "monthly" : "yearly");
+        AggregatedClimateExport e;
+        (monthly ? e.MonthlyFile : e.YearlyFile) = folder.Path("OUTP/Half.OUT");
+        (monthly ? e.MonthlySeries : e.YearlySeries) = {AggregatedSeries::Rain};
+        try {
+            ExportAggregatedClimate(e);
+            ADD_FAILURE() << "no error";
+        } catch (const rt::InOutError& error) {
+            EXPECT_EQ(error.FileName(), RainFileFull);
+        }
+        EXPECT_EQ(folder.Read("OUTP/Half.OUT"), earlier);
+        EXPECT_FALSE(folder.Exists("SIMUL/TotalRain.OUT"));
+    }
 }
 
 TEST(AggregatedClimateFiles, SeriesLinkedAndNotLinkedToAYearShareOneTable) {
