@@ -5,6 +5,7 @@
 #include "core/ClimateFile.h"
 #include "core/Global.h"
 #include "runtime/Clock.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
@@ -36,28 +37,50 @@ void UseHalfYearsOfRain(test::ProgramFolder& folder) {
 
 } // namespace
 
-TEST(AggregatedClimateFiles, YearlyFileAloneNotesIncompleteYears) {
-    test::ProgramFolder folder;
-    UseHalfYearsOfRain(folder);
-    AggregatedClimateExport e;
-    e.YearlyFile = folder.Path("OUTP/Half.OUT");
-    e.YearlySeries = {AggregatedSeries::Rain};
-    ExportAggregatedClimate(e);
+// A file asked for alone is the only one written; years cut by the ends of the series are noted, and
+// each month is the mean of the year that has it.
+TEST(AggregatedClimateFiles, EachFileIsWrittenOnlyWhenAskedFor) {
+    const std::string tail =
+        "(Climate file: Half.CLI;  Crop file: Maize.CRO;  Tbase: 10.0°C and Tupper: 30.0°C)";
+    struct Case {
+        bool monthly;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {true,
+         {"Mean monthly data " + tail, "", "",
+          "Month       1         2         3         4         5         6         7         8         9     "
+          "   "
+          "10        11        12     Years     Unit",
+          "Rain      31.0      28.0      31.0      30.0      31.0      30.0      31.0      31.0      30.0    "
+          "  "
+          "31.0      30.0      31.0       2     mm/month"}},
+        {false,
+         {"Yearly totals " + tail, "", "",
+          "Rainfall expressed in mm/year - (Rainfall file: Half.PLU): incomplete first and last year", "",
+          "Year     Rain", "2001     184.0", "2002     181.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.monthly ? "monthly" : "yearly");
+        test::ProgramFolder folder;
+        UseHalfYearsOfRain(folder);
+        AggregatedClimateExport e;
+        (c.monthly ? e.MonthlyFile : e.YearlyFile) = folder.Path("OUTP/Half.OUT");
+        (c.monthly ? e.MonthlySeries : e.YearlySeries) = {AggregatedSeries::Rain};
+        ExportAggregatedClimate(e);
 
-    const std::string text = folder.Read("OUTP/Half.OUT");
-    const std::vector<std::string> lines = test::SplitCrLf(text);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_THAT(lines[1], testing::StartsWith("Selvanor 6.0 (March 2017) - Output created on (date) : " +
-                                              rt::CurrentDateText() + "   at (time) : "));
-    EXPECT_EQ(text,
-              test::JoinCrLf({"Yearly totals (Climate file: Half.CLI;  Crop file: Maize.CRO;  Tbase: 10.0°C "
-                              "and Tupper: 30.0°C)",
-                              lines[1], "",
-                              "Rainfall expressed in mm/year - (Rainfall file: Half.PLU): incomplete first "
-                              "and last year",
-                              "", "Year     Rain", "2001     184.0", "2002     181.0"}));
-    EXPECT_FALSE(folder.Exists("SIMUL/TotalRain.OUT"));
-    EXPECT_EQ(ClimDataKind, 1);
+        const std::string text = folder.Read("OUTP/Half.OUT");
+        std::vector<std::string> expected = c.lines;
+        const std::vector<std::string> written = test::SplitCrLf(text);
+        ASSERT_GE(written.size(), 2u);
+        EXPECT_THAT(written[1],
+                    testing::StartsWith("Selvanor 6.0 (March 2017) - Output created on (date) : " +
+                                        rt::CurrentDateText() + "   at (time) : "));
+        expected[1] = written[1];
+        EXPECT_EQ(text, test::JoinCrLf(expected));
+        EXPECT_EQ(rt::ListFiles(folder.Path("OUTP/"), "*"), std::vector<std::string>{"Half.OUT"});
+        EXPECT_EQ(rt::ListFiles(folder.Path("SIMUL/"), "*.OUT"), std::vector<std::string>{});
+        EXPECT_EQ(ClimDataKind, 1);
+    }
 }
 
 // A series that cannot be read stops the export: the file it was going into keeps what it held, and no work
