@@ -174,7 +174,6 @@ void WriteMonthlyFile(const std::string& FileName, const std::vector<AggregatedS
     out.Close();
 
     for (AggregatedSeries s : Series) {
-        // Degree-days are summed per month, as the unit of their line says.
         bool airTemperature = true, perDay = true;
         switch (s) {
         case AggregatedSeries::Rain:
@@ -189,6 +188,7 @@ void WriteMonthlyFile(const std::string& FileName, const std::vector<AggregatedS
             ClimDataKind = SeriesTemperature;
             break;
         case AggregatedSeries::GDD:
+            // Summed per month, as the unit of their line says.
             ClimDataKind = SeriesTemperature;
             airTemperature = false;
             break;
