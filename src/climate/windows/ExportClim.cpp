@@ -1,165 +1,21 @@
 #include "climate/windows/ExportClim.h"
 
-#include "climate/windows/ClimateCharts.h"
-#include "core/ClimateTotals.h"
+#include "climate/AggregatedClimateFiles.h"
 #include "core/Global.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
-#include "runtime/Clock.h"
-#include "runtime/Files.h"
-#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <array>
 
 TAggregateForm* AggregateForm = nullptr;
 
 namespace {
 
 const char* const Extension = "OUT";
-const char* const WorkFiles[] = {"TotalRain.OUT", "TotalETo.OUT", "TotalTmp.OUT", "TotalGDD.OUT"};
-constexpr int NotLinkedYear = 1901;
-
-// The work files of the yearly totals never outlive an export, whether it ends well or not.
-struct WorkFilesEraser {
-    ~WorkFilesEraser() {
-        for (const char* name : WorkFiles)
-            rt::EraseIfExists(SimulPath + name);
-    }
-};
-
-std::string WorkFileOf(YearlySeries s) {
-    return SimulPath + WorkFiles[static_cast<int>(s)];
-}
-
-// Line 1 after its first words, and line 2, of both export files.
-std::string HeaderTail() {
-    return "(Climate file: " + rt::Trim(ClimFile) + ";  Crop file: " + rt::Trim(CropFile) +
-           ";  Tbase:" + rt::FormatReal(Crop.Tbase, 5, 1) +
-           "°C and Tupper:" + rt::FormatReal(Crop.Tupper, 5, 1) + "°C)";
-}
-
-std::string CreatedLine() {
-    return "Selvanor 6.0 (March 2017) - Output created on (date) : " + rt::CurrentDateText() +
-           "   at (time) : " + rt::CurrentTimeText();
-}
-
-// One column of the table of yearly totals: the lines of its work file, taken one year at a time.
-struct Column {
-    YearlySeries Series;
-    std::string File;
-    std::vector<rep_YearTotalLine> Lines;
-    size_t Next = 0;
-    int Width() const { return Series == YearlySeries::Temperature ? 20 : 10; }
-    bool Finished() const { return Next >= Lines.size(); }
-
-    // The year of the next line, and its values as written in the table.
-    int NextYear(std::string& Values) const {
-        const rep_YearTotalLine& line = Lines[Next];
-        Values = rt::FormatReal(line.Value, 10, 1);
-        if (Series == YearlySeries::Temperature) Values += rt::FormatReal(line.Second, 10, 1);
-        return line.Year;
-    }
-};
-
-Column ReadColumn(YearlySeries s) {
-    Column c{s, WorkFileOf(s), {}, 0};
-    c.Lines = ReadYearTotalsFile(c.File, s == YearlySeries::Temperature);
-    return c;
-}
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------------
-// The table of yearly totals
-// ---------------------------------------------------------------------------------------------------
-
-std::string YearStatusText(int NrYears, int FirstYear, bool FirstYearIncomplete, bool LastYearIncomplete) {
-    if (NrYears >= 2) {
-        if (FirstYearIncomplete && LastYearIncomplete) return "incomplete first and last year";
-        if (FirstYearIncomplete) return "incomplete first year";
-        if (LastYearIncomplete) return "incomplete last year";
-        return rt::FormatInt(NrYears, 4) + " complete years";
-    }
-    const bool incomplete = FirstYearIncomplete || LastYearIncomplete;
-    if (FirstYear == NotLinkedYear)
-        return incomplete ? "undefined (incomplete) year" : "undefined (complete) year";
-    return incomplete ? "incomplete year" : rt::FormatInt(NrYears, 4) + " complete years";
-}
-
-void WriteAggregatedClimateFiles(const std::string& FileName, const std::vector<YearlySeries>& Series) {
-    std::vector<Column> columns;
-    for (YearlySeries s : Series)
-        columns.push_back(ReadColumn(s));
-
-    rt::TextWriter out(FileName, rt::TextWriter::Mode::Append);
-    std::string header = "Year";
-    for (size_t i = 0; i < columns.size(); ++i) {
-        const bool last = i + 1 == columns.size();
-        switch (columns[i].Series) {
-        case YearlySeries::Rain:
-            header += last ? "     Rain" : "     Rain ";
-            break;
-        case YearlySeries::ETo:
-            header += last ? "     ETo" : "     ETo  ";
-            break;
-        case YearlySeries::Temperature:
-            header += "      Tmin      Tmax";
-            break;
-        case YearlySeries::GDD:
-            header += "     GDD";
-            break;
-        }
-    }
-    out.WriteLn(header);
-
-    // The series not linked to a year have a single value, on a line of their own.
-    std::string values;
-    const bool anyNotLinked = std::any_of(columns.begin(), columns.end(), [&](const Column& c) {
-        return !c.Finished() && c.NextYear(values) == NotLinkedYear;
-    });
-    if (anyNotLinked) {
-        std::string line = "none";
-        for (Column& c : columns) {
-            if (!c.Finished() && c.NextYear(values) == NotLinkedYear) {
-                line += values;
-                c.Next = c.Lines.size();
-            } else {
-                line += std::string(c.Width(), ' ');
-            }
-        }
-        out.WriteLn(line);
-    }
-
-    int year = 0;
-    bool first = true;
-    for (const Column& c : columns) {
-        if (c.Finished()) continue;
-        const int y = c.NextYear(values);
-        if (first || y < year) year = y;
-        first = false;
-    }
-    while (std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.Finished(); })) {
-        std::string line = rt::FormatInt(year, 4);
-        for (Column& c : columns) {
-            if (!c.Finished()) {
-                const int y = c.NextYear(values);
-                // A year left behind would never be written: the loop would not end.
-                if (y < year) throw rt::InOutError(c.File, c.Lines[c.Next].LineNr, "the years do not ascend");
-                if (y == year) {
-                    line += values;
-                    ++c.Next;
-                    continue;
-                }
-            }
-            line += std::string(c.Width(), ' ');
-        }
-        out.WriteLn(line);
-        ++year;
-    }
-    out.Close();
-}
 
 // ---------------------------------------------------------------------------------------------------
 // The export window
@@ -223,9 +79,6 @@ TAggregateForm::TAggregateForm() : ui::Form("AggregateForm") {
     CancelButton.SetBounds(436, 492, 108, 32);
     CancelButton.Cancel = true;
     CancelButton.ModalResult = ui::mrCancel;
-    PanelImage.Visible = false;
-    PanelImage.SetBounds(0, 0, 240, 240);
-    ImageRainETo.SetBounds(0, 0, 240, 240);
 
     RadioETMonth.SetChecked(true);
     ShowChoicePanels();
@@ -306,6 +159,16 @@ bool AnyChecked(std::initializer_list<const ui::CheckBox*> Series) {
     return std::any_of(Series.begin(), Series.end(), [](const ui::CheckBox* c) { return c->Checked(); });
 }
 
+// The checked ones of the boxes of rain, ETo, air temperature and degree-days.
+std::vector<AggregatedSeries> CheckedSeries(std::array<const ui::CheckBox*, 4> Boxes) {
+    const AggregatedSeries series[] = {AggregatedSeries::Rain, AggregatedSeries::ETo,
+                                       AggregatedSeries::Temperature, AggregatedSeries::GDD};
+    std::vector<AggregatedSeries> checked;
+    for (size_t i = 0; i < Boxes.size(); ++i)
+        if (Boxes[i]->Checked()) checked.push_back(series[i]);
+    return checked;
+}
+
 } // namespace
 
 void TAggregateForm::CheckBoxMMClick(ui::Control&) {
@@ -377,81 +240,19 @@ void TAggregateForm::ButtonExportClick(ui::Control&) {
     ShowExportMessage(LangText("WAIT: exporting data", "PATIENTER: exporter des données"), ui::clNavy);
     ui::App().ProcessMessages();
 
-    WorkFilesEraser eraser;
     // The names as checked (blanks removed), so that what is written is what was checked.
-    if (monthly) WriteMonthlyFile(OutputPath + monthlyName + "." + Extension);
-    if (yearly) WriteYearlyFile(OutputPath + yearlyName + "." + Extension);
+    AggregatedClimateExport e;
+    if (monthly) {
+        e.MonthlyFile = OutputPath + monthlyName + "." + Extension;
+        e.MonthlySeries = CheckedSeries({&CheckBoxMMrain, &CheckBoxMMETo, &CheckBoxMMtemp, &CheckBoxMMGDD});
+        e.EToPerDay = RadioEToDay.Checked();
+    }
+    if (yearly) {
+        e.YearlyFile = OutputPath + yearlyName + "." + Extension;
+        e.YearlySeries = CheckedSeries({&CheckBoxYrain, &CheckBoxYETo, &CheckBoxYtemp, &CheckBoxYGDD});
+    }
+    ExportAggregatedClimate(e);
     ModalResult = ui::mrOk;
-}
-
-void TAggregateForm::WriteMonthlyFile(const std::string& FileName) {
-    rt::TextWriter out(FileName, rt::TextWriter::Mode::Replace);
-    out.WriteLn("Mean monthly data " + HeaderTail());
-    out.WriteLn(CreatedLine());
-    out.WriteLn();
-    out.WriteLn("Month       1         2         3         4         5         6         7         8"
-                "         9        10        11        12     Years     Unit");
-    out.Close();
-
-    struct MonthlyExport {
-        const ui::CheckBox& Box;
-        int Kind;
-        bool AirTemperature;
-        bool PerDay;
-    };
-    // Degree-days are summed per month, as the unit of their line says.
-    const MonthlyExport series[] = {{CheckBoxMMrain, 1, true, false},
-                                    {CheckBoxMMETo, 0, true, RadioEToDay.Checked()},
-                                    {CheckBoxMMtemp, 2, true, true},
-                                    {CheckBoxMMGDD, 2, false, true}};
-    for (const MonthlyExport& s : series) {
-        if (!s.Box.Checked()) continue;
-        ClimDataKind = s.Kind;
-        bool lastIncomplete = false, firstIncomplete = false;
-        int nrYears = 0, axisMin = 0, axisMax = 0;
-        PlotMonthlyClimate(ImageRainETo, true, s.AirTemperature, lastIncomplete, firstIncomplete, nrYears,
-                           axisMin, axisMax, 1, FileName, Crop.TranspirationGDDMin, Crop.Tupper, Crop.Tbase,
-                           true, s.PerDay);
-    }
-}
-
-void TAggregateForm::WriteYearlyFile(const std::string& FileName) {
-    struct YearlyExport {
-        const ui::CheckBox& Box;
-        YearlySeries Series;
-        int Kind;
-        bool AirTemperature;
-        const char* Heading;
-        const std::string& SeriesFile;
-    };
-    const YearlyExport series[] = {
-        {CheckBoxYrain, YearlySeries::Rain, 1, true,
-         "Rainfall expressed in mm/year - (Rainfall file: ", RainFile},
-        {CheckBoxYETo, YearlySeries::ETo, 0, true, "ETo expressed in mm/year - (ETo file: ", EToFile},
-        {CheckBoxYtemp, YearlySeries::Temperature, 2, true,
-         "Tmin and Tmax expressed in degree Celsius - (Temperature file: ", TemperatureFile},
-        {CheckBoxYGDD, YearlySeries::GDD, 2, false,
-         "GDD expressed in degree-days/year - (Temperature file: ", TemperatureFile}};
-
-    rt::TextWriter out(FileName, rt::TextWriter::Mode::Replace);
-    out.WriteLn("Yearly totals " + HeaderTail());
-    out.WriteLn(CreatedLine());
-    out.WriteLn();
-    std::vector<YearlySeries> written;
-    for (const YearlyExport& s : series) {
-        if (!s.Box.Checked()) continue;
-        ClimDataKind = s.Kind;
-        int axisMax = 0, axisMin = 0, firstYear = 0, lastYear = 0, nrYears = 0;
-        bool firstIncomplete = false, lastIncomplete = false;
-        WriteClimateTotals(ImageRainETo, s.AirTemperature, true, axisMax, axisMin, firstYear, lastYear,
-                           nrYears, firstIncomplete, lastIncomplete);
-        out.WriteLn(s.Heading + rt::Trim(s.SeriesFile) +
-                    "): " + YearStatusText(nrYears, firstYear, firstIncomplete, lastIncomplete));
-        written.push_back(s.Series);
-    }
-    out.WriteLn();
-    out.Close();
-    WriteAggregatedClimateFiles(FileName, written);
 }
 
 void OfferClimateExport(bool Rain, bool ETo, bool Temperature) {

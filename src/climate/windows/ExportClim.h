@@ -7,13 +7,10 @@
 // sets the default names in EditFileNameMMExport and EditFileNameYExport and the output folder in
 // LabelPath, then shows it modally. ClimDataKind is left at the series exported last.
 //
-// The monthly lines and the yearly values come from core/ClimateTotals.h; the yearly values of each
-// series pass through a work file in the SIMUL folder ("TotalRain.OUT", "TotalETo.OUT", "TotalTmp.OUT",
-// "TotalGDD.OUT"), which is erased when the export ends, also when it fails.
+// The files are written by climate/AggregatedClimateFiles.h with the choices made here.
 #include "ui/Ui.h"
 
 #include <string>
-#include <vector>
 
 class TAggregateForm : public ui::Form {
 public:
@@ -50,9 +47,6 @@ public:
     ui::Label LabelExportMessage{this, "LabelExportMessage"};
     ui::Button ButtonExport{this, "ButtonExport"};
     ui::Button CancelButton{this, "CancelButton"};
-    // The routines that compute the aggregates draw while they compute: they get this hidden image.
-    ui::Panel PanelImage{this, "PanelImage"};
-    ui::Image ImageRainETo{&PanelImage, "ImageRainETo"};
 
     void FormActivate(ui::Control& sender);
     void CheckBoxMMClick(ui::Control& sender);
@@ -68,8 +62,6 @@ public:
 private:
     void SetAggregateFormCaptions();
     void ShowExportMessage(const std::string& text, ui::TColor colour);
-    void WriteMonthlyFile(const std::string& FileName);
-    void WriteYearlyFile(const std::string& FileName);
 };
 
 extern TAggregateForm* AggregateForm; // created by CreateClimateForms()
@@ -77,15 +69,3 @@ extern TAggregateForm* AggregateForm; // created by CreateClimateForms()
 // The export window offers only the series the climate has: the boxes of a missing series are unchecked
 // and disabled, and with no series at all nothing can be exported. Does nothing before the window exists.
 void OfferClimateExport(bool Rain, bool ETo, bool Temperature);
-
-// The note on the years of a series: "incomplete first year", "  10 complete years", "undefined (complete)
-// year" (a series not linked to a year, 1901) ...
-std::string YearStatusText(int NrYears, int FirstYear, bool FirstYearIncomplete, bool LastYearIncomplete);
-
-// The yearly series a table of yearly totals can hold, in the order of its columns.
-enum class YearlySeries { Rain, ETo, Temperature, GDD };
-
-// Appends to FileName the table of the yearly values in the work files of Series (in SIMUL): a header
-// line, a "none" line for the series not linked to a year, then one line per year. A work file that
-// cannot be read, or whose years do not ascend, raises rt::InOutError naming it.
-void WriteAggregatedClimateFiles(const std::string& FileName, const std::vector<YearlySeries>& Series);

@@ -7,8 +7,8 @@
 #include "core/RootExpansion.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
+#include "crop_tools/CanopyPlotTrace.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 #include "ui/Controls.h"
 
 #include <algorithm>
@@ -233,18 +233,7 @@ void PlotCanopyDevelopment(ui::Image& Image, const CanopyCycle& crop, const Grow
                            bool NoSenescenceHatch, const rep_EffectStress& Effects) {
     const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
                  CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
-    rt::TextWriter trace(SimulPath + "Test.OUT");
-    trace.WriteLn();
-    trace.WriteLn("        L0       L12      L123     L1234");
-    trace.Write(L0, 10).Write(L12, 10).Write(L123, 10).Write(L1234, 10).WriteLn();
-    trace.Write(GDDL0, 10).Write(GDDL12, 10).Write(GDDL123, 10).Write(GDDL1234, 10).WriteLn();
-    trace.Write("   DaysToCCini :").Write(DaysToCCini, 5).Write("    remainingL12 :");
-    trace.Write(L12 - DaysToCCini, 5).WriteLn();
-    trace.Write(" GDDdaysToCCini:").Write(GDDaysToCCini, 5).Write(" remainingGDDL12 :");
-    trace.Write(GDDL12 - GDDaysToCCini, 5).WriteLn();
-    trace.WriteLn();
-    trace.WriteLn("       DAY      CC     SumDay1    SumGDD   SumPlot");
-    trace.WriteLn();
+    CanopyPlotTrace trace(crop);
 
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
@@ -268,11 +257,8 @@ void PlotCanopyDevelopment(ui::Image& Image, const CanopyCycle& crop, const Grow
     auto cover = [&](int i) { return CoverWithoutWaterStress(crop, days[i], Effects); };
     FillCanopy(c, w, h, days, L1234, h, C0, cover, [](int) {});
 
-    for (int i = 1; i <= L1234; ++i) {
-        const PlotDay& d = days[i];
-        trace.Write(i, 10).Write(100.0 * cover(i), 10, 2).Write(d.sumDay1, 10, 2);
-        trace.Write(d.sumGDD, 10, 2).Write(d.dd, 10, 2).WriteLn();
-    }
+    for (int i = 1; i <= L1234; ++i)
+        trace.WriteDay(i, cover(i), days[i]);
     trace.Close();
 }
 

@@ -91,7 +91,7 @@ struct SelfThinningYear {
 void PlotTimeAxis(ui::Image& Image, int Length);
 
 // Green canopy cover without water stress over the cycle (scale top 1.1), with the senescence period
-// hatched in yellow. Rewrites SIMUL "Test.OUT", a day-by-day trace of the drawing.
+// hatched in yellow. Rewrites SIMUL "Test.OUT", a day-by-day trace of the drawing (CanopyPlotTrace).
 void PlotCanopyDevelopment(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
                            bool NoSenescenceHatch, const rep_EffectStress& Effects);
 

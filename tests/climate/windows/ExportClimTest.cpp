@@ -165,45 +165,95 @@ TEST(ClimateExport, EToPerMonthAndASingleYearlySeriesEndTheirLinesAfterTheirColu
     EXPECT_EQ(yearly[6], "2001     365.0");
 }
 
-TEST(ClimateExport, SeriesLinkedAndNotLinkedToAYearShareOneTable) {
-    test::ProgramFolder folder;
-    folder.Write("SIMUL/TotalRain.OUT", "    1991     101.0\n    1992     102.0\n    1993     103.0\n");
-    folder.Write("SIMUL/TotalETo.OUT", "    1901    1500.5\n");
-    folder.Write("SIMUL/TotalTmp.OUT", "    1992       8.5      21.5\n    1993       9.0      22.0\n");
-    folder.Write("OUTP/T.OUT", "notes\n");
-    WriteAggregatedClimateFiles(folder.Path("OUTP/T.OUT"),
-                                {YearlySeries::Rain, YearlySeries::ETo, YearlySeries::Temperature});
-    EXPECT_EQ(folder.Read("OUTP/T.OUT"), "notes\r\n"
-                                         "Year     Rain      ETo        Tmin      Tmax\r\n"
-                                         "none              1500.5                    \r\n"
-                                         "1991     101.0                              \r\n"
-                                         "1992     102.0                 8.5      21.5\r\n"
-                                         "1993     103.0                 9.0      22.0\r\n");
-
-    // Years that go back would leave a line behind for ever.
-    folder.Write("SIMUL/TotalRain.OUT", "    1995     101.0\n    1994     102.0\n");
-    EXPECT_THROW(WriteAggregatedClimateFiles(folder.Path("OUTP/T.OUT"), {YearlySeries::Rain}),
-                 rt::InOutError);
-}
-
-TEST(ClimateExport, YearNotesTellCompleteIncompleteAndUnlinkedYears) {
+// The whole files, byte for byte (the clock's time aside), for several choices of series: each file holds
+// the lines of the series chosen and no other, and the table of yearly totals closes its header after its
+// last column.
+TEST(ClimateExport, FilesHoldExactlyTheChosenSeries) {
+    using Box = ui::CheckBox TAggregateForm::*;
+    const std::string tail =
+        "(Climate file: Station.CLI;  Crop file: Maize.CRO;  Tbase: 10.0°C and Tupper: 30.0°C)";
+    const std::string monthHeader =
+        "Month       1         2         3         4         5         6         7 "
+        "        8         9        10        11        12     Years     Unit";
+    const std::string rain =
+        "Rain      62.0      56.0      62.0      60.0      62.0      60.0      62.0      "
+        "62.0      60.0      62.0      60.0      62.0       2     mm/month";
+    const std::string eToPerMonth =
+        "ETo      124.0     112.0     124.0     120.0     124.0     120.0     124.0 "
+        "    124.0     120.0     124.0     120.0     124.0       2     mm/month";
+    const std::string eToPerDay = "ETo " + test::Repeat("       4.0", 12) + "       2     mm/day";
+    const std::string tmin = "Tmin" + test::Repeat("      12.0", 12) + "       2       °C";
+    const std::string tmax = "Tmax" + test::Repeat("      20.0", 12) + "       2       °C";
+    const std::string gdd = "GDD      186.0     168.0     186.0     180.0     186.0     180.0     186.0     "
+                            "186.0     180.0     186.0     180.0     186.0       2     GDD/month";
+    const std::string rainNote =
+        "Rainfall expressed in mm/year - (Rainfall file: Station.PLU):    2 complete years";
+    const std::string eToNote = "ETo expressed in mm/year - (ETo file: Station.ETo):    2 complete years";
+    const std::string tempNote =
+        "Tmin and Tmax expressed in degree Celsius - (Temperature file: Station.TMP):    2 complete years";
+    const std::string gddNote =
+        "GDD expressed in degree-days/year - (Temperature file: Station.TMP):    2 complete years";
     struct Case {
-        int nrYears, firstYear;
-        bool firstIncomplete, lastIncomplete;
-        std::string note;
+        std::vector<Box> monthlyLeftOut;
+        bool eToPerDay;
+        std::vector<std::string> monthlyLines;
+        std::vector<Box> yearlyLeftOut;
+        std::vector<std::string> yearlyLines;
     } cases[] = {
-        {10, 1991, false, false, "  10 complete years"},
-        {10, 1991, true, false, "incomplete first year"}, // from 15 March 1991
-        {10, 1991, false, true, "incomplete last year"},
-        {10, 1991, true, true, "incomplete first and last year"},
-        {1, 2003, false, false, "   1 complete years"},
-        {1, 2003, true, false, "incomplete year"},
-        {1, 1901, false, false, "undefined (complete) year"},
-        {1, 1901, false, true, "undefined (incomplete) year"},
+        {{&TAggregateForm::CheckBoxMMETo, &TAggregateForm::CheckBoxMMtemp, &TAggregateForm::CheckBoxMMGDD},
+         false,
+         {rain},
+         {&TAggregateForm::CheckBoxYETo, &TAggregateForm::CheckBoxYtemp, &TAggregateForm::CheckBoxYGDD},
+         {rainNote, "", "Year     Rain", "2001     365.0", "2002    1095.0"}},
+        {{&TAggregateForm::CheckBoxMMrain, &TAggregateForm::CheckBoxMMtemp},
+         false,
+         {eToPerMonth, gdd},
+         {&TAggregateForm::CheckBoxYrain, &TAggregateForm::CheckBoxYGDD},
+         {eToNote, tempNote, "", "Year     ETo        Tmin      Tmax", "2001    1460.0      12.0      20.0",
+          "2002    1460.0      12.0      20.0"}},
+        {{&TAggregateForm::CheckBoxMMrain, &TAggregateForm::CheckBoxMMETo, &TAggregateForm::CheckBoxMMGDD},
+         false,
+         {tmin, tmax},
+         {&TAggregateForm::CheckBoxYrain, &TAggregateForm::CheckBoxYETo, &TAggregateForm::CheckBoxYtemp},
+         {gddNote, "", "Year     GDD", "2001    2190.0", "2002    2190.0"}},
+        {{},
+         true,
+         {rain, eToPerDay, tmin, tmax, gdd},
+         {&TAggregateForm::CheckBoxYETo, &TAggregateForm::CheckBoxYtemp},
+         {rainNote, gddNote, "", "Year     Rain      GDD", "2001     365.0    2190.0",
+          "2002    1095.0    2190.0"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(YearStatusText(c.nrYears, c.firstYear, c.firstIncomplete, c.lastIncomplete), c.note)
-            << c.nrYears << " " << c.firstYear << " " << c.firstIncomplete << c.lastIncomplete;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(&c - cases));
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        UseStation(folder);
+        Export(user, [&](TAggregateForm& a) {
+            ASSERT_TRUE(a.CheckBoxMM.Click());
+            for (Box b : c.monthlyLeftOut)
+                ASSERT_TRUE((a.*b).Click());
+            if (c.eToPerDay) ASSERT_TRUE(a.RadioEToDay.Click());
+            ASSERT_TRUE(a.CheckBoxY.Click());
+            for (Box b : c.yearlyLeftOut)
+                ASSERT_TRUE((a.*b).Click());
+            ASSERT_TRUE(a.ButtonExport.Click());
+        });
+        // The time of line 2 is the clock's; the rest is fixed. The text comes back in UTF-8, one to one with
+        // the bytes on disk.
+        auto expectFile = [&](const std::string& name, const std::string& title,
+                              std::vector<std::string> lines) {
+            const std::string text = folder.Read("OUTP/" + name);
+            const std::vector<std::string> written = test::SplitCrLf(text);
+            ASSERT_GE(written.size(), 2u) << name;
+            ExpectCreatedLine(written[1]);
+            lines.insert(lines.begin(), {title + tail, written[1], ""});
+            EXPECT_EQ(text, test::JoinCrLf(lines)) << name;
+        };
+        std::vector<std::string> monthly = c.monthlyLines;
+        monthly.insert(monthly.begin(), monthHeader);
+        expectFile("StationMeanMonthly.OUT", "Mean monthly data ", monthly);
+        expectFile("StationYearlyTotals.OUT", "Yearly totals ", c.yearlyLines);
+    }
 }
 
 TEST(ClimateExport, OnlyTheSeriesOfTheClimateAreOfferedAndTheChoicesShowTheirFields) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -198,6 +199,67 @@ TEST(PlotCanopyDevelopment, CurvePassesThroughTheCoverOfEachDay) {
     EXPECT_EQ(trace[7], "       DAY      CC     SumDay1    SumGDD   SumPlot");
     EXPECT_EQ(trace[9 + 9], "        10      8.24      0.00     -9.00     -9.00");
     EXPECT_DOUBLE_EQ(Simulation.SumGDD, ModelState{}.Simulation.SumGDD) << "the plot keeps its sum to itself";
+}
+
+// The trace of the plot in SIMUL, whole: the cycle's lengths, then one line per plotted day with its cover
+// and the degree-day sums (-9 for a crop in calendar days). Emergence after 2 days (20 degree-days), a
+// cover of 0.05 e^(0.1 t) after it, no senescence.
+TEST(PlotCanopyDevelopment, TraceFileHoldsTheCycleAndEveryPlottedDay) {
+    struct Case {
+        bool calendar;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {true,
+         {"", "        L0       L12      L123     L1234", "         2         4         4         4",
+          "        -9        -9        -9        -9", "   DaysToCCini :    0    remainingL12 :    4",
+          " GDDdaysToCCini:    0 remainingGDDL12 :   -9", "",
+          "       DAY      CC     SumDay1    SumGDD   SumPlot", "",
+          "         1      0.00      0.00     -9.00     -9.00",
+          "         2      0.00      0.00     -9.00     -9.00",
+          "         3      5.53      0.00     -9.00     -9.00",
+          "         4      6.11      0.00     -9.00     -9.00"}},
+        {false,
+         {"", "        L0       L12      L123     L1234", "         2         4         4         4",
+          "        20        40        40        40", "   DaysToCCini :    0    remainingL12 :    4",
+          " GDDdaysToCCini:    0 remainingGDDL12 :   40", "",
+          "       DAY      CC     SumDay1    SumGDD   SumPlot", "",
+          "         1      0.00     10.00     10.00     10.00",
+          "         2      0.00     20.00     20.00     20.00",
+          "         3      5.53     30.00     30.00     30.00",
+          "         4      6.11     40.00     40.00     40.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calendar ? "calendar days" : "degree-days");
+        test::ProgramFolder folder;
+        ProgramSettings.GDDMethod = 1;
+        Chart chart(417, 154);
+        CanopyCrop crop;
+        crop.L0 = 2;
+        crop.L12 = crop.L123 = crop.L1234 = 4;
+        if (!c.calendar) {
+            crop.Calendar = false;
+            crop.G0 = 20;
+            crop.G12 = crop.G123 = crop.G1234 = 40;
+            crop.GDDCGC = 0.01;
+            crop.GDDCDC = 0.01;
+        }
+        folder.Write("SIMUL/Test.OUT",
+                     "a trace of an earlier plot, longer than this one\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
+        crop.Plot(chart.image);
+        EXPECT_EQ(test::ReadBytes(folder.Path("SIMUL/Test.OUT")), test::JoinCrLf(c.lines));
+    }
+}
+
+TEST(PlotCanopyDevelopment, ATraceFileThatCannotBeWrittenStopsThePlot) {
+    test::ProgramFolder folder;
+    std::filesystem::create_directories(folder.Path("SIMUL/Test.OUT"));
+    Chart chart(417, 154);
+    try {
+        CanopyCrop().Plot(chart.image);
+        ADD_FAILURE() << "no error";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.FileName(), HasSubstr("Test.OUT"));
+    }
 }
 
 TEST(PlotCanopyDevelopment, DegenerateCyclesGiveADefinedPicture) {
