@@ -11,6 +11,7 @@
 #include "runtime/Numbers.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@
 TEST(CropEditorOnScreen, TheCalendarSheetWithAGeneratedOnset) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateCalendarForms();
     CreateCropAnnualForms();
@@ -43,18 +45,20 @@ TEST(CropEditorOnScreen, TheCalendarSheetWithAGeneratedOnset) {
     ASSERT_TRUE(converted);
     for (int language : {0, 1}) {
         Language = language;
-        TCropNewMenu& m = *CropNewMenu;
-        m.RadioAllParam.SetChecked(true);
-        m.Show();
-        ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
-        EXPECT_TRUE(m.PanelCalendarFile.Visible);
-        const std::string name = std::string("TabGrowingPeriod-onset") + (language == 1 ? "-fr" : "-en");
-        SCOPED_TRACE(name);
-        test::ExpectUsableLayout(m, name);
-        const std::string path = out + "/CropNewMenu-" + name + ".png";
-        driver.SavePng(m, path);
-        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-        m.Close();
+        test::OpenModal(
+            user, *CropNewMenu, [] { OpenCropEditor(false); },
+            [&](TCropNewMenu& m) {
+                ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
+                EXPECT_TRUE(m.PanelCalendarFile.Visible);
+                const std::string name =
+                    std::string("TabGrowingPeriod-onset") + (language == 1 ? "-fr" : "-en");
+                SCOPED_TRACE(name);
+                test::ExpectUsableLayout(m, name);
+                const std::string path = out + "/CropNewMenu-" + name + ".png";
+                driver.SavePng(m, path);
+                EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                ASSERT_TRUE(m.CancelButton.Click());
+            });
     }
     CalendarFile = "(None)";
     Language = 0;

@@ -14,6 +14,7 @@
 #include "dialogs/DialogForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QColor>
@@ -43,6 +44,7 @@ QRect OnForm(const ui::Control& c) {
 TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateCropAnnualForms();
     LoadInitialSettings();
@@ -86,74 +88,76 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
         SoilHorizons[1].Penetrability = 0;
         for (int language : {0, 1}) {
             Language = language;
-            TCropNewMenu& m = *CropNewMenu;
-            m.RadioAllParam.SetChecked(true);
-            m.Show();
-            ui::TabSheet* const sheets[] = {
-                &m.SheetMode,          &m.TabSheetFlower,   &m.ETSheet,
-                &m.TabSheetRoot,       &m.TabSheetCCo,      &m.TabSheetStress,
-                &m.TabSheetStressTemp, &m.TabSheetSalinity, &m.SheetBiomassAffected};
-            for (ui::TabSheet* s : sheets) {
-                if (s == &m.TabSheetFlower || s == &m.TabSheetRoot || s == &m.TabSheetCCo) {
-                    ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
-                    ASSERT_TRUE(m.DevPageControl.SelectTab(s->PageIndex()));
-                } else {
-                    ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex()));
-                }
-                const std::string name =
-                    s->Name + (lacking ? "-lacking" : "") + (language == 1 ? "-fr" : "-en");
-                SCOPED_TRACE(name);
-                test::ExpectUsableLayout(m, name);
-                const std::string path = out + "/CropNewMenuCharts-" + name + ".png";
-                driver.SavePng(m, path);
-                const QImage picture(QString::fromStdString(path));
-                ASSERT_FALSE(picture.isNull());
-                // The ET chart says evaporation is blue: bare soil before the canopy closes shows it.
-                if (s == &m.ETSheet) {
-                    EXPECT_TRUE(Shows(picture, OnForm(m.ImageKc), QColor(0, 0, 255)));
-                    // The extraction terms, and the pattern of the root zone the soil cuts short.
-                    EXPECT_EQ(m.PanelSLrestrictedTris.Visible, !lacking);
-                    ASSERT_TRUE(m.SmaxButton.Click());
-                    EXPECT_EQ(m.SmaxPanelAdj.Visible, !lacking);
-                    test::ExpectUsableLayout(m, name + "-terms");
-                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-terms.png");
-                    if (!lacking) {
-                        ASSERT_TRUE(m.BitBtnAdjPaternON.Click());
-                        test::ExpectUsableLayout(m, name + "-pattern");
-                        driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-pattern.png");
-                        ASSERT_TRUE(m.BitBtnAdjPaternOFF.Click());
+            test::OpenModal(
+                user, *CropNewMenu, [] { OpenCropEditor(false); },
+                [&](TCropNewMenu& m) {
+                    ui::TabSheet* const sheets[] = {
+                        &m.SheetMode,          &m.TabSheetFlower,   &m.ETSheet,
+                        &m.TabSheetRoot,       &m.TabSheetCCo,      &m.TabSheetStress,
+                        &m.TabSheetStressTemp, &m.TabSheetSalinity, &m.SheetBiomassAffected};
+                    for (ui::TabSheet* s : sheets) {
+                        if (s == &m.TabSheetFlower || s == &m.TabSheetRoot || s == &m.TabSheetCCo) {
+                            ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+                            ASSERT_TRUE(m.DevPageControl.SelectTab(s->PageIndex()));
+                        } else {
+                            ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex()));
+                        }
+                        const std::string name =
+                            s->Name + (lacking ? "-lacking" : "") + (language == 1 ? "-fr" : "-en");
+                        SCOPED_TRACE(name);
+                        test::ExpectUsableLayout(m, name);
+                        const std::string path = out + "/CropNewMenuCharts-" + name + ".png";
+                        driver.SavePng(m, path);
+                        const QImage picture(QString::fromStdString(path));
+                        ASSERT_FALSE(picture.isNull());
+                        // The ET chart says evaporation is blue: bare soil before the canopy closes shows it.
+                        if (s == &m.ETSheet) {
+                            EXPECT_TRUE(Shows(picture, OnForm(m.ImageKc), QColor(0, 0, 255)));
+                            // The extraction terms, and the pattern of the root zone the soil cuts short.
+                            EXPECT_EQ(m.PanelSLrestrictedTris.Visible, !lacking);
+                            ASSERT_TRUE(m.SmaxButton.Click());
+                            EXPECT_EQ(m.SmaxPanelAdj.Visible, !lacking);
+                            test::ExpectUsableLayout(m, name + "-terms");
+                            driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-terms.png");
+                            if (!lacking) {
+                                ASSERT_TRUE(m.BitBtnAdjPaternON.Click());
+                                test::ExpectUsableLayout(m, name + "-pattern");
+                                driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-pattern.png");
+                                ASSERT_TRUE(m.BitBtnAdjPaternOFF.Click());
+                            }
+                            ASSERT_TRUE(m.CloseSmax.Click());
+                            ASSERT_TRUE(m.AgeingButton.Click());
+                            test::ExpectUsableLayout(m, name + "-ageing");
+                            driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-ageing.png");
+                            ASSERT_TRUE(m.CloseButton.Click());
+                        }
+                        if (s == &m.TabSheetRoot && !lacking) {
+                            ASSERT_TRUE(m.ButtonRootzoneExpansion.Click());
+                            test::ExpectUsableLayout(m, name + "-expansion");
+                            driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-expansion.png");
+                            ASSERT_TRUE(m.CloseRZEButton.Click());
+                        }
+                        // The variation of the degree-days between years, on the mode sheet.
+                        if (s == &m.SheetMode && !lacking) {
+                            ASSERT_TRUE(m.ButtonPlotCVgdd.Click());
+                            test::ExpectUsableLayout(m, name + "-variation");
+                            driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-variation.png");
+                        }
+                        // The whole temperature file, with the crop cycle marked under both charts.
+                        if (s == &m.TabSheetStressTemp && !lacking) {
+                            ASSERT_TRUE(m.RadioRangeFile1.Click());
+                            ASSERT_TRUE(
+                                m.PageControlTempTransp.SelectTab(m.TabSheetColdStressTransp.PageIndex()));
+                            ASSERT_TRUE(m.RadioRangeFile2.Click());
+                            EXPECT_TRUE(m.ShapeCycle1.Visible && m.ShapeCycle2.Visible);
+                            test::ExpectUsableLayout(m, name + "-file");
+                            driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-file.png");
+                            ASSERT_TRUE(m.RadioRangeCycle1.Click());
+                            ASSERT_TRUE(m.RadioRangeCycle2.Click());
+                        }
                     }
-                    ASSERT_TRUE(m.CloseSmax.Click());
-                    ASSERT_TRUE(m.AgeingButton.Click());
-                    test::ExpectUsableLayout(m, name + "-ageing");
-                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-ageing.png");
-                    ASSERT_TRUE(m.CloseButton.Click());
-                }
-                if (s == &m.TabSheetRoot && !lacking) {
-                    ASSERT_TRUE(m.ButtonRootzoneExpansion.Click());
-                    test::ExpectUsableLayout(m, name + "-expansion");
-                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-expansion.png");
-                    ASSERT_TRUE(m.CloseRZEButton.Click());
-                }
-                // The variation of the degree-days between years, on the mode sheet.
-                if (s == &m.SheetMode && !lacking) {
-                    ASSERT_TRUE(m.ButtonPlotCVgdd.Click());
-                    test::ExpectUsableLayout(m, name + "-variation");
-                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-variation.png");
-                }
-                // The whole temperature file, with the crop cycle marked under both charts.
-                if (s == &m.TabSheetStressTemp && !lacking) {
-                    ASSERT_TRUE(m.RadioRangeFile1.Click());
-                    ASSERT_TRUE(m.PageControlTempTransp.SelectTab(m.TabSheetColdStressTransp.PageIndex()));
-                    ASSERT_TRUE(m.RadioRangeFile2.Click());
-                    EXPECT_TRUE(m.ShapeCycle1.Visible && m.ShapeCycle2.Visible);
-                    test::ExpectUsableLayout(m, name + "-file");
-                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-file.png");
-                    ASSERT_TRUE(m.RadioRangeCycle1.Click());
-                    ASSERT_TRUE(m.RadioRangeCycle2.Click());
-                }
-            }
-            m.Close();
+                    ASSERT_TRUE(m.CancelButton.Click());
+                });
         }
     }
     SoilProfile.HorizonCount = 0;

@@ -15,6 +15,7 @@
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -25,6 +26,7 @@
 TEST(CropEditorPagesOnScreen, SalinityAndProductionPagesWithTheirPanels) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateCropAnnualForms();
     LoadInitialSettings();
@@ -77,56 +79,57 @@ TEST(CropEditorPagesOnScreen, SalinityAndProductionPagesWithTheirPanels) {
         for (int language : {0, 1}) {
             Language = language;
             for (bool limited : {false, true}) {
-                TCropNewMenu& m = *CropNewMenu;
-                (limited ? m.RadioSpecificParam : m.RadioAllParam).SetChecked(true);
-                m.Show();
-                const std::string tail = std::string("-") + kind.Name + (limited ? "-limited" : "") +
-                                         (language == 1 ? "-fr" : "-en");
-                auto shoot = [&](const ui::TabSheet& page, const std::string& what) {
-                    const std::string name = page.Name + what + tail;
-                    SCOPED_TRACE(name);
-                    test::ExpectUsableLayout(m, name);
-                    const std::string path = out + "/CropNewMenuPages-" + name + ".png";
-                    driver.SavePng(m, path);
-                    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-                };
-                // The limited set hides the salinity sheet.
-                if (!limited) {
-                    test::SelectPage(m.TabSheetSalinity);
-                    shoot(m.TabSheetKs, "");
-                    test::SelectPage(m.TabSheetSaltResponse);
-                    ASSERT_TRUE(m.BitBtnCalibCCsalt.Click());
-                    ASSERT_TRUE(m.CCxSaltButton.Click());
-                    shoot(m.TabSheetSaltCC, "-calibrate");
-                    test::SelectPage(m.TabSheetSaltSto);
-                    ASSERT_TRUE(m.BitBtnSoil.Click());
-                    ASSERT_TRUE(m.BitBtnCalibECswResp.Click());
-                    shoot(m.TabSheetSaltSto, "-soil");
-                }
-                test::SelectPage(m.ProductionSheet);
-                if (m.AdaptedButton.Visible) {
-                    ASSERT_TRUE(m.AdaptedButton.Click());
-                }
-                shoot(m.CWPtabsheet, "-co2");
-                ASSERT_TRUE(m.ButtonWPy.Click());
-                shoot(m.CWPtabsheet, "-cycle");
-                test::SelectPage(m.HItabSheet);
-                shoot(m.HItabSheet, "");
-                test::SelectPage(m.TabSheetDryMatter);
-                shoot(m.TabSheetDryMatter, "");
-                ASSERT_TRUE(m.RadioDMyes.Click());
-                ASSERT_TRUE(m.BitBtnFYield.Click());
-                shoot(m.TabSheetDryMatter, "-indicative");
-                test::SelectPage(m.TabSheetProductionSim);
-                EXPECT_EQ(m.PanelGDD.Visible, kind.DegreeDays);
-                if (kind.DegreeDays) {
-                    const std::string gdd = std::to_string(Crop.GDDToMaturity) + " ";
-                    EXPECT_EQ(m.LabelGDDCycle.Caption().substr(0, gdd.size()), gdd);
-                }
-                shoot(m.TabSheetProductionSim, "");
-                ASSERT_TRUE(m.BitBtnDetails.Click());
-                shoot(m.TabSheetProductionSim, "-flowchart");
-                m.Close();
+                test::OpenModal(
+                    user, *CropNewMenu, [limited] { OpenCropEditor(limited); },
+                    [&](TCropNewMenu& m) {
+                        const std::string tail = std::string("-") + kind.Name + (limited ? "-limited" : "") +
+                                                 (language == 1 ? "-fr" : "-en");
+                        auto shoot = [&](const ui::TabSheet& page, const std::string& what) {
+                            const std::string name = page.Name + what + tail;
+                            SCOPED_TRACE(name);
+                            test::ExpectUsableLayout(m, name);
+                            const std::string path = out + "/CropNewMenuPages-" + name + ".png";
+                            driver.SavePng(m, path);
+                            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                        };
+                        // The limited set hides the salinity sheet.
+                        if (!limited) {
+                            test::SelectPage(m.TabSheetSalinity);
+                            shoot(m.TabSheetKs, "");
+                            test::SelectPage(m.TabSheetSaltResponse);
+                            ASSERT_TRUE(m.BitBtnCalibCCsalt.Click());
+                            ASSERT_TRUE(m.CCxSaltButton.Click());
+                            shoot(m.TabSheetSaltCC, "-calibrate");
+                            test::SelectPage(m.TabSheetSaltSto);
+                            ASSERT_TRUE(m.BitBtnSoil.Click());
+                            ASSERT_TRUE(m.BitBtnCalibECswResp.Click());
+                            shoot(m.TabSheetSaltSto, "-soil");
+                        }
+                        test::SelectPage(m.ProductionSheet);
+                        if (m.AdaptedButton.Visible) {
+                            ASSERT_TRUE(m.AdaptedButton.Click());
+                        }
+                        shoot(m.CWPtabsheet, "-co2");
+                        ASSERT_TRUE(m.ButtonWPy.Click());
+                        shoot(m.CWPtabsheet, "-cycle");
+                        test::SelectPage(m.HItabSheet);
+                        shoot(m.HItabSheet, "");
+                        test::SelectPage(m.TabSheetDryMatter);
+                        shoot(m.TabSheetDryMatter, "");
+                        ASSERT_TRUE(m.RadioDMyes.Click());
+                        ASSERT_TRUE(m.BitBtnFYield.Click());
+                        shoot(m.TabSheetDryMatter, "-indicative");
+                        test::SelectPage(m.TabSheetProductionSim);
+                        EXPECT_EQ(m.PanelGDD.Visible, kind.DegreeDays);
+                        if (kind.DegreeDays) {
+                            const std::string gdd = std::to_string(Crop.GDDToMaturity) + " ";
+                            EXPECT_EQ(m.LabelGDDCycle.Caption().substr(0, gdd.size()), gdd);
+                        }
+                        shoot(m.TabSheetProductionSim, "");
+                        ASSERT_TRUE(m.BitBtnDetails.Click());
+                        shoot(m.TabSheetProductionSim, "-flowchart");
+                        ASSERT_TRUE(m.CancelButton.Click());
+                    });
             }
         }
     }

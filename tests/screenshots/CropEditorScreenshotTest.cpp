@@ -11,6 +11,7 @@
 #include "dialogs/DialogForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ private:
 TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateCropAnnualForms();
     // The settings the program starts with: without them soil evaporation has no coefficient to show.
@@ -64,70 +66,75 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
         DeriveCropTimings();
         for (int language : {0, 1}) {
             Language = language;
-            TCropNewMenu& m = *CropNewMenu;
             // The full set shows every field.
-            m.RadioAllParam.SetChecked(true);
-            m.Show();
-            struct Shot {
-                ui::TabSheet* Sheet;
-                ui::TabSheet* Inner;
-            };
-            const Shot shots[] = {{&m.SheetDescript, nullptr},
-                                  {&m.SheetMode, nullptr},
-                                  {&m.DevelopmentSheet, &m.TabSheetCCo},
-                                  {&m.DevelopmentSheet, &m.CanopySheet},
-                                  {&m.DevelopmentSheet, &m.TabSheetFlower},
-                                  {&m.DevelopmentSheet, &m.TabSheetRoot},
-                                  {&m.ETSheet, nullptr},
-                                  {&m.ProductionSheet, nullptr},
-                                  {&m.TabSheetStress, nullptr},
-                                  {&m.TabSheetStressTemp, nullptr},
-                                  {&m.TabSheetSalinity, nullptr},
-                                  {&m.SheetBiomassAffected, nullptr},
-                                  {&m.TabGrowingPeriod, nullptr}};
-            for (const Shot& s : shots) {
-                ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
-                if (s.Inner) {
-                    ASSERT_TRUE(m.DevPageControl.SelectTab(s.Inner->PageIndex()));
-                }
-                const std::string name = (s.Inner ? s.Inner->Name : s.Sheet->Name) +
-                                         (calendarDays ? "-days" : "-gdd") + (language == 1 ? "-fr" : "-en");
-                SCOPED_TRACE(name);
-                test::ExpectUsableLayout(m, name);
-                const std::string path = out + "/CropNewMenu-" + name + ".png";
-                driver.SavePng(m, path);
-                EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-                if (s.Sheet == &m.TabSheetStressTemp) {
-                    // The days of the period the cold stresses, the transpiration box's other page.
-                    ASSERT_TRUE(m.PageControlTempTransp.SelectTab(m.TabSheetColdStressTransp.PageIndex()));
-                    test::ExpectUsableLayout(m, name + "-cold");
-                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-cold.png");
-                    ASSERT_TRUE(m.PageControlTempTransp.SelectTab(m.TabSheetKsCurveTransp.PageIndex()));
-                }
-                if (s.Sheet == &m.TabSheetStressTemp && m.FruitButtonBis.Visible) {
-                    // The explanation of the potential fruits opens in the free space of the sheet (the one
-                    // of the production sheet opens with it, hence a check of the panel alone).
-                    ASSERT_TRUE(m.FruitButtonBis.Click());
-                    test::ExpectUsableLayout(m.PanelExcessBis, name + "-fruits");
-                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-fruits.png");
-                    ASSERT_TRUE(m.ClosePotFruitBis.Click());
-                }
-                if (s.Sheet == &m.SheetBiomassAffected && m.EffectButton.Visible) {
-                    // The response curves open in the place of their button.
-                    ASSERT_TRUE(m.EffectButton.Click());
-                    test::ExpectUsableLayout(m, name + "-effects");
-                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-effects.png");
-                    ASSERT_TRUE(m.CloseESFPanel.Click());
-                }
-                if (s.Sheet == &m.TabGrowingPeriod) {
-                    // The growth stages open over the free space under the rows.
-                    ASSERT_TRUE(m.BitBtnStages.Click());
-                    test::ExpectUsableLayout(m, name + "-stages");
-                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-stages.png");
-                    ASSERT_TRUE(m.ClosePanel3Button.Click());
-                }
-            }
-            m.Close();
+            test::OpenModal(
+                user, *CropNewMenu, [] { OpenCropEditor(false); },
+                [&](TCropNewMenu& m) {
+                    struct Shot {
+                        ui::TabSheet* Sheet;
+                        ui::TabSheet* Inner;
+                    };
+                    const Shot shots[] = {{&m.SheetDescript, nullptr},
+                                          {&m.SheetMode, nullptr},
+                                          {&m.DevelopmentSheet, &m.TabSheetCCo},
+                                          {&m.DevelopmentSheet, &m.CanopySheet},
+                                          {&m.DevelopmentSheet, &m.TabSheetFlower},
+                                          {&m.DevelopmentSheet, &m.TabSheetRoot},
+                                          {&m.ETSheet, nullptr},
+                                          {&m.ProductionSheet, nullptr},
+                                          {&m.TabSheetStress, nullptr},
+                                          {&m.TabSheetStressTemp, nullptr},
+                                          {&m.TabSheetSalinity, nullptr},
+                                          {&m.SheetBiomassAffected, nullptr},
+                                          {&m.TabGrowingPeriod, nullptr}};
+                    for (const Shot& s : shots) {
+                        ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
+                        if (s.Inner) {
+                            ASSERT_TRUE(m.DevPageControl.SelectTab(s.Inner->PageIndex()));
+                        }
+                        const std::string name = (s.Inner ? s.Inner->Name : s.Sheet->Name) +
+                                                 (calendarDays ? "-days" : "-gdd") +
+                                                 (language == 1 ? "-fr" : "-en");
+                        SCOPED_TRACE(name);
+                        test::ExpectUsableLayout(m, name);
+                        const std::string path = out + "/CropNewMenu-" + name + ".png";
+                        driver.SavePng(m, path);
+                        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                        if (s.Sheet == &m.TabSheetStressTemp) {
+                            // The days of the period the cold stresses, the transpiration box's other page.
+                            ASSERT_TRUE(
+                                m.PageControlTempTransp.SelectTab(m.TabSheetColdStressTransp.PageIndex()));
+                            test::ExpectUsableLayout(m, name + "-cold");
+                            driver.SavePng(m, out + "/CropNewMenu-" + name + "-cold.png");
+                            ASSERT_TRUE(
+                                m.PageControlTempTransp.SelectTab(m.TabSheetKsCurveTransp.PageIndex()));
+                        }
+                        if (s.Sheet == &m.TabSheetStressTemp && m.FruitButtonBis.Visible) {
+                            // The explanation of the potential fruits opens in the free space of the sheet
+                            // (the one of the production sheet opens with it, hence a check of the panel
+                            // alone).
+                            ASSERT_TRUE(m.FruitButtonBis.Click());
+                            test::ExpectUsableLayout(m.PanelExcessBis, name + "-fruits");
+                            driver.SavePng(m, out + "/CropNewMenu-" + name + "-fruits.png");
+                            ASSERT_TRUE(m.ClosePotFruitBis.Click());
+                        }
+                        if (s.Sheet == &m.SheetBiomassAffected && m.EffectButton.Visible) {
+                            // The response curves open in the place of their button.
+                            ASSERT_TRUE(m.EffectButton.Click());
+                            test::ExpectUsableLayout(m, name + "-effects");
+                            driver.SavePng(m, out + "/CropNewMenu-" + name + "-effects.png");
+                            ASSERT_TRUE(m.CloseESFPanel.Click());
+                        }
+                        if (s.Sheet == &m.TabGrowingPeriod) {
+                            // The growth stages open over the free space under the rows.
+                            ASSERT_TRUE(m.BitBtnStages.Click());
+                            test::ExpectUsableLayout(m, name + "-stages");
+                            driver.SavePng(m, out + "/CropNewMenu-" + name + "-stages.png");
+                            ASSERT_TRUE(m.ClosePanel3Button.Click());
+                        }
+                    }
+                    ASSERT_TRUE(m.CancelButton.Click());
+                });
         }
     }
     Language = 0;
@@ -138,6 +145,7 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
 TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateCropAnnualForms();
     LoadInitialSettings();
@@ -174,40 +182,41 @@ TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
         for (bool limited : {false, true})
             for (int language : {0, 1}) {
                 Language = language;
-                TCropNewMenu& m = *CropNewMenu;
-                (limited ? m.RadioSpecificParam : m.RadioAllParam).SetChecked(true);
-                m.Show();
-                const std::pair<ui::TabSheet*, ui::TabSheet*> shots[] = {
-                    {&m.SheetMode, nullptr},
-                    {&m.DevelopmentSheet, &m.TabSheetCCo},
-                    {&m.DevelopmentSheet, &m.CanopySheet},
-                    {&m.DevelopmentSheet, &m.TabSheetFlower},
-                    {&m.DevelopmentSheet, &m.TabSheetRoot},
-                    {&m.ETSheet, nullptr},
-                    {&m.TabGrowingPeriod, nullptr}};
-                for (const auto& [sheet, inner] : shots) {
-                    if (!sheet->TabVisible) continue;
-                    ASSERT_TRUE(m.CropPages.SelectTab(sheet->PageIndex()));
-                    if (inner) {
-                        ASSERT_TRUE(m.DevPageControl.SelectTab(inner->PageIndex()));
-                    }
-                    const std::string name = std::string(k.Name) + "-" + (inner ? inner->Name : sheet->Name) +
-                                             (limited ? "-limited" : "-full") +
-                                             (language == 1 ? "-fr" : "-en");
-                    SCOPED_TRACE(name);
-                    test::ExpectUsableLayout(m, name);
-                    const std::string path = out + "/CropNewMenuCycle-" + name + ".png";
-                    driver.SavePng(m, path);
-                    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-                    if (inner == &m.TabSheetFlower && m.ButtonReached.Visible) {
-                        // When a leafy crop reaches HIo, opened beside its chart.
-                        ASSERT_TRUE(m.ButtonReached.Click());
-                        test::ExpectUsableLayout(m, name + "-reached");
-                        driver.SavePng(m, out + "/CropNewMenuCycle-" + name + "-reached.png");
-                        ASSERT_TRUE(m.CloseReachedButton.Click());
-                    }
-                }
-                m.Close();
+                test::OpenModal(
+                    user, *CropNewMenu, [limited] { OpenCropEditor(limited); },
+                    [&](TCropNewMenu& m) {
+                        const std::pair<ui::TabSheet*, ui::TabSheet*> shots[] = {
+                            {&m.SheetMode, nullptr},
+                            {&m.DevelopmentSheet, &m.TabSheetCCo},
+                            {&m.DevelopmentSheet, &m.CanopySheet},
+                            {&m.DevelopmentSheet, &m.TabSheetFlower},
+                            {&m.DevelopmentSheet, &m.TabSheetRoot},
+                            {&m.ETSheet, nullptr},
+                            {&m.TabGrowingPeriod, nullptr}};
+                        for (const auto& [sheet, inner] : shots) {
+                            if (!sheet->TabVisible) continue;
+                            ASSERT_TRUE(m.CropPages.SelectTab(sheet->PageIndex()));
+                            if (inner) {
+                                ASSERT_TRUE(m.DevPageControl.SelectTab(inner->PageIndex()));
+                            }
+                            const std::string name =
+                                std::string(k.Name) + "-" + (inner ? inner->Name : sheet->Name) +
+                                (limited ? "-limited" : "-full") + (language == 1 ? "-fr" : "-en");
+                            SCOPED_TRACE(name);
+                            test::ExpectUsableLayout(m, name);
+                            const std::string path = out + "/CropNewMenuCycle-" + name + ".png";
+                            driver.SavePng(m, path);
+                            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                            if (inner == &m.TabSheetFlower && m.ButtonReached.Visible) {
+                                // When a leafy crop reaches HIo, opened beside its chart.
+                                ASSERT_TRUE(m.ButtonReached.Click());
+                                test::ExpectUsableLayout(m, name + "-reached");
+                                driver.SavePng(m, out + "/CropNewMenuCycle-" + name + "-reached.png");
+                                ASSERT_TRUE(m.CloseReachedButton.Click());
+                            }
+                        }
+                        ASSERT_TRUE(m.CancelButton.Click());
+                    });
             }
     }
     Language = 0;

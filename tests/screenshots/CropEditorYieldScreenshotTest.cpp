@@ -13,6 +13,7 @@
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -25,6 +26,7 @@ namespace {
 TEST(CropEditorYieldOnScreen, GrainLeafyAndRootCropsInBothLanguagesAndSets) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateCropAnnualForms();
     LoadInitialSettings();
@@ -54,47 +56,50 @@ TEST(CropEditorYieldOnScreen, GrainLeafyAndRootCropsInBothLanguagesAndSets) {
         for (bool limited : {false, true})
             for (int language : {0, 1}) {
                 Language = language;
-                TCropNewMenu& m = *CropNewMenu;
-                (limited ? m.RadioSpecificParam : m.RadioAllParam).SetChecked(true);
-                m.Show();
-                for (ui::TabSheet* s : {&m.TabSheetFlower, &m.ProductionSheet, &m.TabSheetStress,
-                                        &m.TabSheetStressTemp, &m.SheetBiomassAffected, &m.HISheet}) {
-                    if (!s->TabVisible) continue;
-                    if (s == &m.TabSheetFlower) {
-                        ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
-                        ASSERT_TRUE(m.DevPageControl.SelectTab(s->PageIndex()));
-                    } else {
-                        ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex())) << s->Name;
-                    }
-                    const std::string name = s->Name + "-" + kindName + (limited ? "-limited" : "-full") +
-                                             (language == 1 ? "-fr" : "-en");
-                    SCOPED_TRACE(name);
-                    test::ExpectUsableLayout(m, name);
-                    const std::string path = out + "/CropNewMenuYield-" + name + ".png";
-                    driver.SavePng(m, path);
-                    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-                    if (s == &m.ProductionSheet && !limited) {
-                        ASSERT_TRUE(m.RadioWPCO2.Click());
-                        test::ExpectUsableLayout(m, name + "-co2");
-                        driver.SavePng(m, out + "/CropNewMenuYield-" + name + "-co2.png");
-                        ASSERT_TRUE(m.RadioTrB.Click());
-                        // The explanations open over the sheet: each on its own, laid out in itself.
-                        for (auto [open, panel, close, what] :
-                             {std::tuple{&m.BitBtnDetails, static_cast<ui::Control*>(&m.PanelDetails),
-                                         &m.BitBtnDetailsClose, "details"},
-                              {&m.BitBtnOpenLegend, &m.PanelLegend, &m.BitBtnCloseLegend, "legend"},
-                              {&m.FruitButton, &m.PanelExcess, &m.ClosePotFruit, "fruits"}}) {
-                            if (!open->Visible) continue;
-                            test::ShowSheetsOf(*open);
-                            ASSERT_TRUE(open->Click()) << what;
-                            ASSERT_TRUE(panel->Visible) << what;
-                            test::ExpectUsableLayout(*panel, name + "-" + what);
-                            driver.SavePng(m, out + "/CropNewMenuYield-" + name + "-" + what + ".png");
-                            ASSERT_TRUE(close->Click()) << what;
+                test::OpenModal(
+                    user, *CropNewMenu, [limited] { OpenCropEditor(limited); },
+                    [&, kindName = kindName](TCropNewMenu& m) {
+                        for (ui::TabSheet* s : {&m.TabSheetFlower, &m.ProductionSheet, &m.TabSheetStress,
+                                                &m.TabSheetStressTemp, &m.SheetBiomassAffected, &m.HISheet}) {
+                            if (!s->TabVisible) continue;
+                            if (s == &m.TabSheetFlower) {
+                                ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+                                ASSERT_TRUE(m.DevPageControl.SelectTab(s->PageIndex()));
+                            } else {
+                                ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex())) << s->Name;
+                            }
+                            const std::string name = s->Name + "-" + kindName +
+                                                     (limited ? "-limited" : "-full") +
+                                                     (language == 1 ? "-fr" : "-en");
+                            SCOPED_TRACE(name);
+                            test::ExpectUsableLayout(m, name);
+                            const std::string path = out + "/CropNewMenuYield-" + name + ".png";
+                            driver.SavePng(m, path);
+                            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                            if (s == &m.ProductionSheet && !limited) {
+                                ASSERT_TRUE(m.RadioWPCO2.Click());
+                                test::ExpectUsableLayout(m, name + "-co2");
+                                driver.SavePng(m, out + "/CropNewMenuYield-" + name + "-co2.png");
+                                ASSERT_TRUE(m.RadioTrB.Click());
+                                // The explanations open over the sheet: each on its own, laid out in itself.
+                                for (auto [open, panel, close, what] :
+                                     {std::tuple{&m.BitBtnDetails, static_cast<ui::Control*>(&m.PanelDetails),
+                                                 &m.BitBtnDetailsClose, "details"},
+                                      {&m.BitBtnOpenLegend, &m.PanelLegend, &m.BitBtnCloseLegend, "legend"},
+                                      {&m.FruitButton, &m.PanelExcess, &m.ClosePotFruit, "fruits"}}) {
+                                    if (!open->Visible) continue;
+                                    test::ShowSheetsOf(*open);
+                                    ASSERT_TRUE(open->Click()) << what;
+                                    ASSERT_TRUE(panel->Visible) << what;
+                                    test::ExpectUsableLayout(*panel, name + "-" + what);
+                                    driver.SavePng(m,
+                                                   out + "/CropNewMenuYield-" + name + "-" + what + ".png");
+                                    ASSERT_TRUE(close->Click()) << what;
+                                }
+                            }
                         }
-                    }
-                }
-                m.Close();
+                        ASSERT_TRUE(m.CancelButton.Click());
+                    });
             }
     }
     Language = 0;
@@ -106,6 +111,7 @@ TEST(CropEditorYieldOnScreen, GrainLeafyAndRootCropsInBothLanguagesAndSets) {
 TEST(CropEditorYieldOnScreen, AHarvestIndexShortOfHIoAndAHarvestBeforeYieldFormation) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateCropAnnualForms();
     LoadInitialSettings();
@@ -126,17 +132,19 @@ TEST(CropEditorYieldOnScreen, AHarvestIndexShortOfHIoAndAHarvestBeforeYieldForma
             }
             DeriveCropTimings();
             Language = language;
-            TCropNewMenu& m = *CropNewMenu;
-            m.RadioAllParam.SetChecked(true);
-            m.Show();
-            ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
-            ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSheetFlower.PageIndex()));
-            const std::string name = std::string(early ? "early" : "short") + (language == 1 ? "-fr" : "-en");
-            SCOPED_TRACE(name);
-            EXPECT_TRUE((early ? m.LabelToEarlyHarvested : m.LabelHIWarning).Visible);
-            test::ExpectUsableLayout(m, name);
-            driver.SavePng(m, out + "/CropNewMenuYield-TabSheetFlower-" + name + ".png");
-            m.Close();
+            test::OpenModal(
+                user, *CropNewMenu, [] { OpenCropEditor(false); },
+                [&](TCropNewMenu& m) {
+                    ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+                    ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSheetFlower.PageIndex()));
+                    const std::string name =
+                        std::string(early ? "early" : "short") + (language == 1 ? "-fr" : "-en");
+                    SCOPED_TRACE(name);
+                    EXPECT_TRUE((early ? m.LabelToEarlyHarvested : m.LabelHIWarning).Visible);
+                    test::ExpectUsableLayout(m, name);
+                    driver.SavePng(m, out + "/CropNewMenuYield-TabSheetFlower-" + name + ".png");
+                    ASSERT_TRUE(m.CancelButton.Click());
+                });
         }
     ProgramSettings.CCThresholdHI = threshold;
     Language = 0;

@@ -74,11 +74,12 @@ TEST(ForageWindowsOnScreen, ACycleAcrossTheYearEndInBothLanguages) {
         AppendPerennialCalendar(CropFileFull, PerennialPeriod);
         DeriveCropTimings();
 
-        TCropPlusMenu& p = *CropPlusMenu;
-        p.RadioAllParam.SetChecked(true);
-        p.Show();
-        shoot(p, "CropPlusMenu" + lang);
-        p.Hide();
+        test::OpenModal(
+            user, *CropPlusMenu, [] { OpenCropPlusEditor(false); },
+            [&](TCropPlusMenu& p) {
+                shoot(p, "CropPlusMenu" + lang);
+                ASSERT_TRUE(p.CancelButton.Click());
+            });
 
         FieldManagement.CuttingsOn = true;
         TManagementMenu& m = *ManagementMenu;

@@ -390,7 +390,10 @@ TEST_F(CropEditor, TheDescriptionNamesTheKindOfCrop) {
                 true);
         }
     Language = 0;
-    // The window the perennial editor is built on: a forage crop is not a root/tuber crop.
+    // The window the perennial editor is built on: a forage crop is not a root/tuber crop. Shown bare on
+    // purpose: the opener never shows this window for a forage crop, it hands the crop to the perennial
+    // editor (a layer above this one, whose tests open it that way). That editor still fills this window's
+    // captions with the forage crop before it writes its own words over the kind: this is that fill.
     LoadCrop(true);
     Crop.CropKind = CropKindForage;
     user.OnModal("CropNewMenu", [](ui::Form& f) {
