@@ -258,6 +258,8 @@ void TManagementMenu::ShowFertility() {
     } else {
         EditBpot.SetText(" 100");
         GaugeB.SetProgress(100);
+        // The mulch page names no biomass for a crop that does not respond, nor that of a crop shown before.
+        LabelBred3.SetCaption(std::string());
     }
 }
 

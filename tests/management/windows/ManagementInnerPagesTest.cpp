@@ -107,6 +107,28 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
     });
 }
 
+// The mulch page names the biomass that soil fertility stress leaves only for a crop that responds to it,
+// never the biomass of the crop shown before.
+TEST(ManagementFertilityPages, ACropThatDoesNotRespondNamesNoBiomassOnTheMulchPage) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseExampleEnvironment(folder);
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    FieldManagement.FertilityStress = 40;
+    std::string responding;
+    test::OpenManagementEditor(user, [&](TManagementMenu& m) {
+        responding = m.LabelBred3.Caption();
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_THAT(responding, HasSubstr("% biomass production)"));
+    Crop.FertilityResponseOn = false;
+    test::OpenManagementEditor(user, [&](TManagementMenu& m) {
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.MulchSheet.PageIndex()));
+        EXPECT_EQ(m.LabelBred3.Caption(), "") << "as the field management display shows it";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
 TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
