@@ -77,7 +77,7 @@ TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
                 driver.Synchronise();
                 test::ExpectUsableLayout(w, name);
                 driver.SavePng(w, out + "/DisplayClimMenu-" + name + ".png");
-                w.CloseByUser();
+                ASSERT_TRUE(w.CancelButton.Click());
             });
         EXPECT_FALSE(w.Showing());
     }

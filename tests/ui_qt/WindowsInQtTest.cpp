@@ -329,6 +329,8 @@ TEST_F(QtWindows, WindowsOnScreenAreSavedAsPictures) {
             [&] {
                 QTest::qWait(20);
                 driver.SavePng(*DisplayClimMenu, "screens/" + DisplayClimMenu->Name + suffix + ".png");
+                // Left as it was found: its close box would drop a rain file that no climate file holds.
+                EXPECT_TRUE(DisplayClimMenu->CancelButton.Click());
             },
             [] { OpenClimateFileWindow(); });
     }
