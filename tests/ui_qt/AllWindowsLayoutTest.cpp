@@ -1,12 +1,13 @@
 // Every window of the program as the Qt front end draws it, in English and in French, measured with the
 // real font: no text cut by its control and no two controls on top of each other. Each window is opened as
-// the program opens it, in a fresh program, or with the example project loaded when it is offered only
-// for a project. A window added to CreateAllForms() is checked without a change here. Each window is saved
+// the program opens it, in a fresh program, and the project's windows again with the example project
+// loaded. A window added to CreateAllForms() is checked without a change here. Each window is saved
 // as a picture, into $SELVANOR_PNG_DIR when set, else into screens/all/ beside the test, to be looked at.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "project/windows/ProjectCharact.h"
 #include "shell/AllForms.h"
 #include "support/AsOpened.h"
 #include "support/LayoutCheck.h"
@@ -111,11 +112,13 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
         driver.Synchronise();
         return opened;
     };
-    std::vector<ui::Form*> withAProject;
+    // The project's windows: those offered only with a project, and the project's characteristics, which
+    // show its runs where a fresh program shows only the program settings.
+    std::vector<ui::Form*> withAProject{ProjectCharMenu};
     for (int language : {0, 1})
         for (ui::Form* form : forms)
             if (!look(*form, language) && language == 0) withAProject.push_back(form);
-    // The windows of a loaded project, on the example's three runs, in a program that has just loaded it.
+    // They are opened again on the example's three runs, in a program that has just loaded them.
     folder.CopyResource("DATA");
     MultipleProjectFile = "Wageningen.PRM";
     MultipleProjectFileFull = DataPath + MultipleProjectFile;
