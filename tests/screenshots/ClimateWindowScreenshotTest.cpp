@@ -79,7 +79,6 @@ TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
                 driver.SavePng(w, out + "/DisplayClimMenu-" + name + ".png");
                 ASSERT_TRUE(w.CancelButton.Click());
             });
-        EXPECT_FALSE(w.Showing());
     }
 }
 

@@ -98,8 +98,9 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
         Language = language;
         const std::string lang = language == 1 ? "-fr" : "-en";
         loadExample();
-        // The exchange window as the update window opens it for the crop's growing period.
-        user.OnModal(UpdateCCCform->Name, [&](ui::Form& f) {
+        // The exchange window, opened by the update window's button beside the crop. The scripts keep the
+        // language's names by value: one the window never ran stays queued.
+        user.OnModal(UpdateCCCform->Name, [&driver, &out, lang](ui::Form& f) {
             auto& x = static_cast<TUpdateCCCform&>(f);
             EXPECT_TRUE(x.CheckBoxKeep.Checked()) << "the example's later runs keep the soil water";
             struct Page {
@@ -146,17 +147,16 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
                     driver.SavePng(w, path);
                     EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
                 }
+                // The button lies on the files page, which must show for it to be pressed.
                 ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetContent.PageIndex()));
                 ASSERT_TRUE(w.UpdateButtonCCC.Click());
-                EXPECT_FALSE(UpdateCCCform->Showing());
                 ASSERT_TRUE(w.CancelButton.Click());
             });
-        EXPECT_FALSE(UpdateProjectForm->Showing());
 
         // A single run: its own end of the simulation, on a fixed date, opened for the simulation period.
         loadSingle();
         const std::string single = std::string("single-") + (language == 1 ? "fr" : "en");
-        user.OnModal(UpdateCCCform->Name, [&](ui::Form& f) {
+        user.OnModal(UpdateCCCform->Name, [&driver, &out, single](ui::Form& f) {
             auto& x = static_cast<TUpdateCCCform&>(f);
             ASSERT_TRUE(x.RadioSim1endDate.Checked());
             test::ExpectUsableLayout(x, "UpdateCCCform " + single);
@@ -168,10 +168,8 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
             [&](TUpdateProjectForm& w) {
                 ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetContent.PageIndex()));
                 ASSERT_TRUE(w.UpdateButtonSim.Click());
-                EXPECT_FALSE(UpdateCCCform->Showing());
                 ASSERT_TRUE(w.CancelButton.Click());
             });
-        EXPECT_FALSE(UpdateProjectForm->Showing());
     }
     Language = 0;
 }

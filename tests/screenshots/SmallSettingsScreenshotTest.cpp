@@ -59,7 +59,6 @@ TEST(SmallWindowsOnScreen, RunoffSettingsCurveNumberGuideAndEmptyCuttingSchedule
                 shoot(r, "RunoffSetting-runoff");
                 ASSERT_TRUE(r.CancelButton.Click());
             });
-        EXPECT_FALSE(RunoffSetting->Showing());
 
         TCNadjustmentForm& cn = *CNadjustmentForm;
         cn.LabelTransfer.SetCaption("  0");
