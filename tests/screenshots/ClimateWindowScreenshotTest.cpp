@@ -9,6 +9,7 @@
 #include "shell/ShellForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -21,6 +22,7 @@ namespace {
 TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateShellDialogs();
     CreateClimateForms();
     LoadInitialSettings();
@@ -47,33 +49,36 @@ TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
                           {&w.TabTemp, &w.ButtonTmpMM, &w.ButtonTmpY}};
     for (int language : {0, 1}) {
         Language = language;
-        w.Show();
-        for (const Page& p : pages) {
-            ASSERT_TRUE(w.PageControlClim.SelectTab(p.Sheet->PageIndex()));
-            for (ui::Button* view : {static_cast<ui::Button*>(nullptr), p.Monthly, p.Yearly}) {
-                if (view) {
-                    ASSERT_TRUE(view->Click());
+        test::OpenModal(
+            user, w, [] { OpenClimateFileWindow(); },
+            [&](TDisplayClimMenu&) {
+                for (const Page& p : pages) {
+                    ASSERT_TRUE(w.PageControlClim.SelectTab(p.Sheet->PageIndex()));
+                    for (ui::Button* view : {static_cast<ui::Button*>(nullptr), p.Monthly, p.Yearly}) {
+                        if (view) {
+                            ASSERT_TRUE(view->Click());
+                        }
+                        EXPECT_EQ(panel.Visible, view != nullptr);
+                        const std::string name = std::string(p.Sheet->Name) +
+                                                 (view ? "-" + view->Name : std::string()) +
+                                                 (language == 1 ? "-fr" : "-en");
+                        SCOPED_TRACE(name);
+                        driver.Synchronise();
+                        test::ExpectUsableLayout(w, name);
+                        const std::string path = out + "/DisplayClimMenu-" + name + ".png";
+                        driver.SavePng(w, path);
+                        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                    }
+                    ASSERT_TRUE(panel.ButtonCloseRainETo.Click());
                 }
-                EXPECT_EQ(panel.Visible, view != nullptr);
-                const std::string name = std::string(p.Sheet->Name) +
-                                         (view ? "-" + view->Name : std::string()) +
-                                         (language == 1 ? "-fr" : "-en");
-                SCOPED_TRACE(name);
+                // The CO2 page, its scale beside the yearly bars.
+                ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabCO2.PageIndex()));
+                const std::string name = std::string("TabCO2") + (language == 1 ? "-fr" : "-en");
                 driver.Synchronise();
                 test::ExpectUsableLayout(w, name);
-                const std::string path = out + "/DisplayClimMenu-" + name + ".png";
-                driver.SavePng(w, path);
-                EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-            }
-            ASSERT_TRUE(panel.ButtonCloseRainETo.Click());
-        }
-        // The CO2 page, its scale beside the yearly bars.
-        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabCO2.PageIndex()));
-        const std::string name = std::string("TabCO2") + (language == 1 ? "-fr" : "-en");
-        driver.Synchronise();
-        test::ExpectUsableLayout(w, name);
-        driver.SavePng(w, out + "/DisplayClimMenu-" + name + ".png");
-        w.Close();
+                driver.SavePng(w, out + "/DisplayClimMenu-" + name + ".png");
+                ASSERT_TRUE(w.CancelButton.Click());
+            });
     }
 }
 

@@ -5,13 +5,13 @@
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "dialogs/DialogForms.h"
-#include "project/ProjectWorkFiles.h"
 #include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
 #include "project/windows/UpdateProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -66,84 +66,110 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
     folder.CopyResource("DATA");
     SetProgramFolders(folder.Root());
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateProjectForms();
     LoadInitialSettings();
-    MultipleProjectFile = "Wageningen.PRM";
-    MultipleProjectFileFull = DataPath + MultipleProjectFile;
-    ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
-    LoadProjectRun(MultipleProjectFileFull, 1);
-    Simulation.IsMultipleRun = true;
-    Simulation.RunCount = 3;
-    ProgramParametersFileFull = GetSettingsFileName(MultipleProjectFileFull);
+    // The example's three runs, as the file selection loads them.
+    const auto loadExample = [] {
+        MultipleProjectFile = "Wageningen.PRM";
+        MultipleProjectFileFull = DataPath + MultipleProjectFile;
+        ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
+        LoadProjectRun(MultipleProjectFileFull, 1);
+        Simulation.IsMultipleRun = true;
+        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
+        ProgramParametersFileFull = GetSettingsFileName(MultipleProjectFileFull);
+    };
+    // A single-run project made of run 1 of the example, its simulation running on to the end of the year.
+    const auto loadSingle = [] {
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        ProjectFile = "Single.PRO";
+        ProjectFileFull = DataPath + ProjectFile;
+        ProjectDescription = "One season";
+        WriteProjectRun(ProjectFileFull, 1, 1);
+        ProgramParametersFileFull = GetSettingsFileName(ProjectFileFull);
+        SaveProgramSettings(ProgramParametersFileFull);
+        Simulation.IsMultipleRun = false;
+        Simulation.RunCount = 1;
+    };
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
-    TUpdateProjectForm& w = *UpdateProjectForm;
     for (int language : {0, 1}) {
         Language = language;
-        w.FileExtEdit.SetText("PRM");
-        w.Show();
-        for (ui::TabSheet* t : {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar, &w.TabSheetProg}) {
-            ASSERT_TRUE(w.PageControlProj.SelectTab(t->PageIndex()));
-            const std::string name = t->Name + (language == 1 ? "-fr" : "-en");
-            SCOPED_TRACE(name);
-            test::ExpectUsableLayout(w, name);
-            const std::string path = out + "/UpdateProjectForm-" + name + ".png";
-            driver.SavePng(w, path);
-            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-        }
-        TUpdateCCCform& x = *UpdateCCCform;
-        x.FileExtEdit.SetText("PRM");
-        x.CheckBoxKeep.SetChecked(true);
-        x.Show();
-        struct Page {
-            ui::PageControl& control;
-            ui::TabSheet& page;
-            const char* name;
-        };
-        for (const Page& p : {Page{x.PageControlChange, x.TabSheetGrow, "grow"},
-                              Page{x.PageControlChange, x.TabSheetSim, "sim"},
-                              Page{x.PageControlResults, x.TabSheetCalendar, "calendar"},
-                              Page{x.PageControlCalendarYear, x.TabSheetCycle, "cropgrid"},
-                              Page{x.PageControlCalendarYear, x.TabSheetSimPeriod, "simgrid"}}) {
-            ASSERT_TRUE(x.PageControlResults.SelectTab(&p.control == &x.PageControlChange ? 0 : 1));
-            ASSERT_TRUE(p.control.SelectTab(p.page.PageIndex()));
-            if (&p.page == &x.TabSheetSim) {
-                ASSERT_TRUE(x.PanelSimButton.Click());
-                ASSERT_TRUE(x.ButtonCropGP.Click());
+        const std::string lang = language == 1 ? "-fr" : "-en";
+        loadExample();
+        // The exchange window, opened by the update window's button beside the crop. The scripts keep the
+        // language's names by value: one the window never ran stays queued.
+        user.OnModal(UpdateCCCform->Name, [&driver, &out, lang](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            EXPECT_TRUE(x.CheckBoxKeep.Checked()) << "the example's later runs keep the soil water";
+            struct Page {
+                ui::PageControl& control;
+                ui::TabSheet& page;
+                const char* name;
+            };
+            for (const Page& p : {Page{x.PageControlChange, x.TabSheetGrow, "grow"},
+                                  Page{x.PageControlChange, x.TabSheetSim, "sim"},
+                                  Page{x.PageControlResults, x.TabSheetCalendar, "calendar"},
+                                  Page{x.PageControlCalendarYear, x.TabSheetCycle, "cropgrid"},
+                                  Page{x.PageControlCalendarYear, x.TabSheetSimPeriod, "simgrid"}}) {
+                ASSERT_TRUE(x.PageControlResults.SelectTab(&p.control == &x.PageControlChange ? 0 : 1));
+                ASSERT_TRUE(p.control.SelectTab(p.page.PageIndex()));
+                if (&p.page == &x.TabSheetSim) {
+                    ASSERT_TRUE(x.PanelSimButton.Click());
+                    ASSERT_TRUE(x.ButtonCropGP.Click());
+                }
+                const std::string name = p.name + lang;
+                SCOPED_TRACE(name);
+                test::ExpectUsableLayout(x, "UpdateCCCform " + name);
+                const std::string exchange = out + "/UpdateCCCform-" + name + ".png";
+                driver.SavePng(x, exchange);
+                EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
             }
-            const std::string name = std::string(p.name) + (language == 1 ? "-fr" : "-en");
-            SCOPED_TRACE(name);
-            test::ExpectUsableLayout(x, "UpdateCCCform " + name);
-            const std::string exchange = out + "/UpdateCCCform-" + name + ".png";
-            driver.SavePng(x, exchange);
-            EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
-        }
-        // "accept changes" offered after a change of the growing period.
-        ASSERT_TRUE(x.PageControlResults.SelectTab(0));
-        ASSERT_TRUE(x.PageControlChange.SelectTab(0));
-        x.SpinNrRuns.ClickUp();
-        test::ExpectUsableLayout(x, "UpdateCCCform pending");
-        driver.SavePng(x, out + "/UpdateCCCform-pending" + (language == 1 ? "-fr" : "-en") + ".png");
-        x.BitBtnCancel.Click();
-        x.Close();
-        w.CancelButton.Click();
-        w.Close();
+            // "accept changes" offered after a change of the growing period.
+            ASSERT_TRUE(x.PageControlResults.SelectTab(0));
+            ASSERT_TRUE(x.PageControlChange.SelectTab(0));
+            ASSERT_TRUE(x.SpinNrRuns.ClickUp());
+            test::ExpectUsableLayout(x, "UpdateCCCform pending");
+            driver.SavePng(x, out + "/UpdateCCCform-pending" + lang + ".png");
+            ASSERT_TRUE(x.BitBtnCancel.Click());
+        });
+        test::OpenModal(
+            user, *UpdateProjectForm, [] { OpenUpdateProject(); },
+            [&](TUpdateProjectForm& w) {
+                for (ui::TabSheet* t :
+                     {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar, &w.TabSheetProg}) {
+                    ASSERT_TRUE(w.PageControlProj.SelectTab(t->PageIndex()));
+                    const std::string name = t->Name + lang;
+                    SCOPED_TRACE(name);
+                    test::ExpectUsableLayout(w, name);
+                    const std::string path = out + "/UpdateProjectForm-" + name + ".png";
+                    driver.SavePng(w, path);
+                    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                }
+                // The button lies on the files page, which must show for it to be pressed.
+                ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetContent.PageIndex()));
+                ASSERT_TRUE(w.UpdateButtonCCC.Click());
+                ASSERT_TRUE(w.CancelButton.Click());
+            });
 
-        // A single run: its own end of the simulation, on a fixed date.
-        WriteDayNumbersFile(
-            SimulPath + DayNumbersFileName,
-            {{1, Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay, Crop.LastCropDay}});
-        x.FileExtEdit.SetText("PRO");
-        x.CheckBoxSim.SetChecked(true);
-        x.Show();
-        ASSERT_TRUE(x.RadioSim1endDate.Checked());
+        // A single run: its own end of the simulation, on a fixed date, opened for the simulation period.
+        loadSingle();
         const std::string single = std::string("single-") + (language == 1 ? "fr" : "en");
-        test::ExpectUsableLayout(x, "UpdateCCCform " + single);
-        driver.SavePng(x, out + "/UpdateCCCform-" + single + ".png");
-        x.BitBtnCancel.Click();
-        x.Close();
-        x.CheckBoxSim.SetChecked(false);
+        user.OnModal(UpdateCCCform->Name, [&driver, &out, single](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            ASSERT_TRUE(x.RadioSim1endDate.Checked());
+            test::ExpectUsableLayout(x, "UpdateCCCform " + single);
+            driver.SavePng(x, out + "/UpdateCCCform-" + single + ".png");
+            ASSERT_TRUE(x.BitBtnCancel.Click());
+        });
+        test::OpenModal(
+            user, *UpdateProjectForm, [] { OpenUpdateProject(); },
+            [&](TUpdateProjectForm& w) {
+                ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetContent.PageIndex()));
+                ASSERT_TRUE(w.UpdateButtonSim.Click());
+                ASSERT_TRUE(w.CancelButton.Click());
+            });
     }
     Language = 0;
 }

@@ -15,6 +15,7 @@
 #include "soil/windows/SoilForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <filesystem>
@@ -25,6 +26,7 @@ namespace {
 TEST(SmallWindowsOnScreen, RunoffSettingsCurveNumberGuideAndEmptyCuttingScheduleInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateShellDialogs();
     CreateSoilForms();
     CreateManagementForms();
@@ -46,12 +48,17 @@ TEST(SmallWindowsOnScreen, RunoffSettingsCurveNumberGuideAndEmptyCuttingSchedule
             driver.SavePng(f, out + "/" + name + lang + ".png");
         };
 
-        TRunoffSetting& r = *RunoffSetting;
-        r.EditCN.SetText(rt::FormatInt(SoilProfile.CurveNumber, 4));
-        r.LabelHydrologicSG.SetCaption(HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat)));
-        r.Show();
-        shoot(r, "RunoffSetting-runoff");
-        r.Close();
+        // Opened as the soil editor opens it, with the soil's curve number.
+        test::OpenModal(
+            user, *RunoffSetting,
+            [] {
+                OpenRunoffSetting(rt::FormatInt(SoilProfile.CurveNumber, 4),
+                                  HydrologicSoilGroup(SoilHorizons[0].Ksat));
+            },
+            [&](TRunoffSetting& r) {
+                shoot(r, "RunoffSetting-runoff");
+                ASSERT_TRUE(r.CancelButton.Click());
+            });
 
         TCNadjustmentForm& cn = *CNadjustmentForm;
         cn.LabelTransfer.SetCaption("  0");

@@ -1,10 +1,15 @@
 // Every window of the program as the Qt front end draws it, in English and in French, measured with the
-// real font: no text cut by its control and no two controls on top of each other. A window added to
-// CreateAllForms() is checked without a change here. Each window is saved as a picture, into
-// $SELVANOR_PNG_DIR when set, else into screens/all/ beside the test, to be looked at.
+// real font: no text cut by its control and no two controls on top of each other. Each window is opened as
+// the program opens it, in a fresh program, and the project's windows again with the example project
+// loaded. A window added to CreateAllForms() is checked without a change here. Each window is saved
+// as a picture, into $SELVANOR_PNG_DIR when set, else into screens/all/ beside the test, to be looked at.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
+#include "core/Project.h"
+#include "project/windows/ProjectCharact.h"
 #include "shell/AllForms.h"
+#include "support/AsOpened.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -44,10 +49,47 @@ void ExpectHidesThePages(ui_qt::QtDriver& driver, ui::Form& form, ui::Control& o
     EXPECT_TRUE(over == alone) << where << ": the pages show through " << test::PathOf(overlay);
 }
 
+// What the person sees of one window as it shows, in language `lang`: its layout, each view laid over its
+// pages, and a picture of it and of each of its other pages.
+void LookAt(ui_qt::QtDriver& driver, ui::Form& form, const std::string& dir, const std::string& lang) {
+    driver.Synchronise();
+    test::ExpectUsableLayout(form, form.Name + " (" + lang + ")");
+    // Each view laid over the pages, opened as it comes.
+    std::vector<test::Overlay> overlays;
+    test::CollectOverlays(form, overlays);
+    for (auto [overlay, pages] : overlays) {
+        if (overlay->Visible || !pages->Visible) continue;
+        const std::string where = form.Name + " (" + lang + ") " + overlay->Name;
+        overlay->Visible = true;
+        driver.Synchronise();
+        test::ExpectUsableLayout(form, where);
+        ExpectHidesThePages(driver, form, *overlay, *pages, where);
+        overlay->Visible = false;
+    }
+    driver.Synchronise();
+    const std::string path = dir + "/" + form.Name + "-" + lang + ".png";
+    driver.SavePng(form, path);
+    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull()) << path;
+    // The other pages of its page controls, as they are filled when the window opens.
+    std::vector<ui::PageControl*> pageControls;
+    CollectPageControls(form, pageControls);
+    for (ui::PageControl* pc : pageControls) {
+        ui::TabSheet* shown = pc->ActivePage();
+        for (int i = 0; i < pc->PageCount(); ++i) {
+            ui::TabSheet& page = pc->Pages(i);
+            if (&page == shown || !page.TabVisible) continue;
+            pc->SetActivePage(&page);
+            driver.Synchronise();
+            driver.SavePng(form, dir + "/" + form.Name + "-" + page.Name + "-" + lang + ".png");
+        }
+        pc->SetActivePage(shown);
+    }
+}
+
 TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
-    // Windows shown one after the other without a person.
+    // Windows opened one after the other without a person.
     test::ScriptedUser user(driver);
     user.Unattended();
     CreateAllForms();
@@ -57,49 +99,37 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
     QDir().mkpath(QString::fromStdString(dir));
     const std::vector<ui::Form*> forms = ui::App().Forms();
     ASSERT_GT(forms.size(), 40u);
-    for (int language : {0, 1}) {
-        Language = language;
+    // Each window opened as the person opens it, in `language`; false when it is offered only with a
+    // project loaded and there is none.
+    const auto look = [&](ui::Form& form, int language) {
         const std::string lang = language == 1 ? "fr" : "en";
-        for (ui::Form* form : forms) {
-            Language = language; // the start window sets it from its own list
-            form->Show();
-            if (!form->Showing()) continue; // it closed itself while opening
-            driver.Synchronise();
-            test::ExpectUsableLayout(*form, form->Name + " (" + lang + ")");
-            // Each view laid over the pages, opened as it comes.
-            std::vector<test::Overlay> overlays;
-            test::CollectOverlays(*form, overlays);
-            for (auto [overlay, pages] : overlays) {
-                if (overlay->Visible || !pages->Visible) continue;
-                const std::string where = form->Name + " (" + lang + ") " + overlay->Name;
-                overlay->Visible = true;
-                driver.Synchronise();
-                test::ExpectUsableLayout(*form, where);
-                ExpectHidesThePages(driver, *form, *overlay, *pages, where);
-                overlay->Visible = false;
-            }
-            driver.Synchronise();
-            const std::string path = dir + "/" + form->Name + "-" + lang + ".png";
-            driver.SavePng(*form, path);
-            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull()) << path;
-            // The other pages of its page controls, as they are filled when the window opens.
-            std::vector<ui::PageControl*> pageControls;
-            CollectPageControls(*form, pageControls);
-            for (ui::PageControl* pc : pageControls) {
-                ui::TabSheet* shown = pc->ActivePage();
-                for (int i = 0; i < pc->PageCount(); ++i) {
-                    ui::TabSheet& page = pc->Pages(i);
-                    if (&page == shown || !page.TabVisible) continue;
-                    pc->SetActivePage(&page);
-                    driver.Synchronise();
-                    driver.SavePng(*form, dir + "/" + form->Name + "-" + page.Name + "-" + lang + ".png");
-                }
-                pc->SetActivePage(shown);
-            }
-            ui::App().HideAll();
-            driver.Synchronise();
-        }
-    }
+        Language = language; // the start window sets it from its own list
+        const bool opened = test::OpenAsTheProgramDoes(user, form, [&](ui::Form& shown) {
+            Language = language;
+            LookAt(driver, shown, dir, lang);
+        });
+        ui::App().HideAll();
+        driver.Synchronise();
+        return opened;
+    };
+    // The project's windows: those offered only with a project, and the project's characteristics, which
+    // show its runs where a fresh program shows only the program settings.
+    std::vector<ui::Form*> withAProject{ProjectCharMenu};
+    for (int language : {0, 1})
+        for (ui::Form* form : forms)
+            if (!look(*form, language) && language == 0) withAProject.push_back(form);
+    // They are opened again on the example's three runs, in a program that has just loaded them.
+    folder.CopyResource("DATA");
+    MultipleProjectFile = "Wageningen.PRM";
+    MultipleProjectFileFull = DataPath + MultipleProjectFile;
+    ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
+    LoadProjectRun(MultipleProjectFileFull, 1);
+    Simulation.IsMultipleRun = true;
+    Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
+    ProgramParametersFileFull = GetSettingsFileName(MultipleProjectFileFull);
+    for (int language : {0, 1})
+        for (ui::Form* form : withAProject)
+            EXPECT_TRUE(look(*form, language)) << form->Name;
 }
 
 } // namespace

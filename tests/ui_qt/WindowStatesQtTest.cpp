@@ -13,6 +13,7 @@
 #include "initial_conditions/windows/IniCondNew.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ class WindowStates : public testing::Test {
 protected:
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user{driver};
 
     void SetUp() override { LoadInitialSettings(); }
     void TearDown() override {
@@ -34,19 +36,34 @@ protected:
         Language = 0;
     }
 
-    // Shows `form` in each language, puts it in the state `act` makes, and checks what the person sees.
-    void Check(ui::Form& form, const std::string& state, const std::function<void()>& act) {
+    // Opens `form` in each language as `open` opens it, or as it stands when the program only shows it,
+    // puts it in the state `act` makes, and checks what the person sees while it shows. An opened window
+    // is left as the person leaves it, by Escape.
+    void Check(ui::Form& form, const std::string& state, const std::function<void()>& act,
+               const std::function<void()>& open = {}) {
         for (int language : {0, 1}) {
             Language = language;
             const std::string where = form.Name + ", " + state + (language == 1 ? " (fr)" : " (en)");
-            form.Show();
-            act();
-            driver.Synchronise();
-            test::ExpectUsableLayout(form, where);
-            if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
-                driver.SavePng(form, std::string(dir) + "/" + form.Name + "-" + state +
-                                         (language == 1 ? "-fr" : "-en") + ".png");
-            form.Hide();
+            // Kept by value: a script the opener never ran stays queued after this call.
+            const auto look = [this, &form, act, state, where, language] {
+                act();
+                driver.Synchronise();
+                test::ExpectUsableLayout(form, where);
+                if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
+                    driver.SavePng(form, std::string(dir) + "/" + form.Name + "-" + state +
+                                             (language == 1 ? "-fr" : "-en") + ".png");
+            };
+            if (open) {
+                user.OnModal(form.Name, [look](ui::Form& f) {
+                    look();
+                    if (ui::Control* focus = f.ActiveControl()) focus->PressKey(ui::VK_ESCAPE);
+                });
+                open();
+            } else {
+                form.Show();
+                look();
+                form.Hide();
+            }
             driver.Synchronise();
         }
     }
@@ -70,18 +87,26 @@ TEST_F(WindowStates, ObservationsOfAWaterTableUnderTheirHeadings) {
     GroundWaterFileFull = DataPath + GroundWaterFile;
     Simulation.FirstSimDay = DateToDayNumber(1, 1, 2005);
     GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
-    Check(*GroundWaterMenu, "table", [] { GroundWaterMenu->PageControlWT.SelectTab(1); });
-    Check(*DisplayGwtForm, "table", [] { DisplayGwtForm->PageControlWT.SelectTab(1); });
-    Check(*GroundWaterMenu, "description", [] { GroundWaterMenu->PageControlWT.SelectTab(0); });
-    Check(*DisplayGwtForm, "description", [] { DisplayGwtForm->PageControlWT.SelectTab(0); });
+    const auto openEditor = [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); };
+    Check(
+        *GroundWaterMenu, "table", [] { EXPECT_TRUE(GroundWaterMenu->PageControlWT.SelectTab(1)); },
+        openEditor);
+    Check(*DisplayGwtForm, "table", [] { EXPECT_TRUE(DisplayGwtForm->PageControlWT.SelectTab(1)); });
+    Check(
+        *GroundWaterMenu, "description", [] { EXPECT_TRUE(GroundWaterMenu->PageControlWT.SelectTab(0)); },
+        openEditor);
+    Check(*DisplayGwtForm, "description", [] { EXPECT_TRUE(DisplayGwtForm->PageControlWT.SelectTab(0)); });
 }
 
 TEST_F(WindowStates, TwelveLayersOfTheStartingSoilWater) {
     CreateGroundwaterForms(); // the initial conditions editor with them
-    Check(*IniCondMenu, "twelve-layers", [] {
-        IniCondMenu->IniPageControl.SelectTab(1);
-        IniCondMenu->ComboBoxSWC.Pick(11);
-    });
+    Check(
+        *IniCondMenu, "twelve-layers",
+        [] {
+            EXPECT_TRUE(IniCondMenu->IniPageControl.SelectTab(1));
+            EXPECT_TRUE(IniCondMenu->ComboBoxSWC.Pick(11));
+        },
+        [] { OpenIniCondMenu(IniCondOpening::Current); });
 }
 
 TEST_F(WindowStates, DetailsOfAGeneratedOnsetWithTheirTimeWindows) {

@@ -48,9 +48,9 @@ protected:
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
 
-    // Runs `act` once the modal `form` shows, then makes sure the form is closed, so that a fault fails
-    // the test instead of hanging it.
-    void WhileShowing(ui::Form& form, std::function<void()> act) {
+    // Runs `act` once the modal `form` shows (opened by `open`, else shown as it stands), then makes sure
+    // the form is closed, so that a fault fails the test instead of hanging it.
+    void WhileShowing(ui::Form& form, std::function<void()> act, const std::function<void()>& open = {}) {
         bool done = false;
         std::function<void(int)> poll = [&](int triesLeft) {
             QTimer::singleShot(10, [&, triesLeft] {
@@ -68,7 +68,10 @@ protected:
             });
         };
         poll(300);
-        form.ShowModal();
+        if (open)
+            open();
+        else
+            form.ShowModal();
         EXPECT_TRUE(done) << form.Name << " never showed";
     }
     QWidget* Widget(ui::Control& c) { return driver.WidgetOf(c); }
@@ -313,13 +316,23 @@ TEST_F(QtWindows, WindowsOnScreenAreSavedAsPictures) {
         double axis = AutomaticClimAxis;
         PlotRainEToData(RainFileFull, plot.Image, true, false, axis);
         SelectMenu->FileExtEdit.SetText("PLU");
-        for (ui::Form* form : std::initializer_list<ui::Form*>{OpenMenu, MainMenu, &plot, SelectMenu,
-                                                               RainSettings, DisplayClimMenu}) {
+        for (ui::Form* form :
+             std::initializer_list<ui::Form*>{OpenMenu, MainMenu, &plot, SelectMenu, RainSettings}) {
             form->Show();
             QTest::qWait(20);
             driver.SavePng(*form, "screens/" + form->Name + suffix + ".png");
             form->Hide();
         }
+        // The climate window as the main window opens it.
+        WhileShowing(
+            *DisplayClimMenu,
+            [&] {
+                QTest::qWait(20);
+                driver.SavePng(*DisplayClimMenu, "screens/" + DisplayClimMenu->Name + suffix + ".png");
+                // Left as it was found: its close box would drop a rain file that no climate file holds.
+                EXPECT_TRUE(DisplayClimMenu->CancelButton.Click());
+            },
+            [] { OpenClimateFileWindow(); });
     }
 }
 
