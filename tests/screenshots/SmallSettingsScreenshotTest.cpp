@@ -9,6 +9,7 @@
 #include "management/windows/CNadjust.h"
 #include "management/windows/DisplayFieldChar.h"
 #include "management/windows/ManagementForms.h"
+#include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/ParamRunoff.h"
@@ -60,11 +61,20 @@ TEST(SmallWindowsOnScreen, RunoffSettingsCurveNumberGuideAndEmptyCuttingSchedule
                 ASSERT_TRUE(r.CancelButton.Click());
             });
 
-        TCNadjustmentForm& cn = *CNadjustmentForm;
-        cn.LabelTransfer.SetCaption("  0");
-        cn.Show();
-        shoot(cn, "CNadjustmentForm");
-        cn.Close();
+        // The guide is reached from the field management editor's surface page, which hands it the change
+        // in force and the soil's hydrologic group.
+        test::OpenModal(
+            user, *ManagementMenu, [] { ManagementMenu->ShowModal(); },
+            [&](TManagementMenu& m) {
+                ASSERT_TRUE(m.ManagementPages.SelectTab(m.SurfaceSheet.PageIndex()));
+                ASSERT_TRUE(m.RadioROfield.Click());
+                user.OnModal("CNadjustmentForm", [&](ui::Form& cn) {
+                    shoot(cn, "CNadjustmentForm");
+                    ASSERT_TRUE(static_cast<TCNadjustmentForm&>(cn).CancelButton.Click());
+                });
+                ASSERT_TRUE(m.InfoButton.Click());
+                ASSERT_TRUE(m.CancelButton.Click());
+            });
 
         TDisplayFieldForm& d = *DisplayFieldForm;
         d.Show();
