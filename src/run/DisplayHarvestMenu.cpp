@@ -183,3 +183,10 @@ void THarvestMenu::SpinButtonScrollUpClick(ui::Control&) {
 void THarvestMenu::CloseButtonClick(ui::Control&) {
     Close();
 }
+
+void OpenHarvestMenu(int runNr, int nrCuttings) {
+    if (!HarvestMenu) return;
+    HarvestMenu->EditNrEvents.SetText(rt::FormatInt(nrCuttings, 8));
+    HarvestMenu->EditNrRun.SetText(rt::FormatInt(runNr, 8));
+    HarvestMenu->ShowModal();
+}

@@ -2,8 +2,8 @@
 // The list of harvests of the current run: the cuttings of a forage crop read back from SIMUL
 // "Harvest.OUT", eleven at a time, with the dry biomass, dry yield or fresh yield of each cutting.
 //
-// Calling it: set the hidden EditNrRun (the run whose harvests are shown) and EditNrEvents (its number of
-// cuttings so far), both integers as text, then ShowModal. Nothing is read back. The file is only read.
+// Every caller opens it through OpenHarvestMenu with the run and its number of cuttings so far. Nothing is
+// read back. The file is only read.
 #include "ui/Ui.h"
 
 #include <string>
@@ -12,7 +12,7 @@ class THarvestMenu : public ui::Form {
 public:
     THarvestMenu();
 
-    // Hidden inputs set by the caller.
+    // Hidden inputs written by OpenHarvestMenu.
     ui::Edit EditNrRun{this, "EditNrRun"};
     ui::Edit EditNrEvents{this, "EditNrEvents"};
 
@@ -57,3 +57,7 @@ private:
 };
 
 extern THarvestMenu* HarvestMenu; // created by CreateEngineForms()
+
+// Shows the list modally on the first nrCuttings cuttings of run runNr (1 outside a project of several
+// runs).
+void OpenHarvestMenu(int runNr, int nrCuttings);

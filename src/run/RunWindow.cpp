@@ -62,8 +62,6 @@ public:
             b->SetBounds(left, b->Top, b->Width, b->Height);
             left += b->Width + 4;
         }
-        ResultsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
-        ObsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         w_.ShowRunNumber(runner.RunNumber());
         w_.KeepStopDateInReach();
         // The irrigation the user may type is marked, unless the run works out the net requirement.
@@ -923,32 +921,31 @@ int TRunMenu::LastDayReached() const {
     return last == -9 ? runner_->CurrentDayNr() - 1 : last;
 }
 
-void TRunMenu::ShowViewer(ui::Form& viewer) {
-    runner_->WithOutputsClosed([&viewer] { viewer.ShowModal(); });
+void TRunMenu::ShowViewer(const std::function<void()>& open) {
+    runner_->WithOutputsClosed(open);
 }
 
 void TRunMenu::OutputButtonClick(ui::Control&) {
     if (!runner_) return;
-    ResultsMenu->LabelLastDayNr.SetCaption(rt::FormatInt(LastDayReached(), 10));
-    ResultsMenu->LabelRunNr.SetCaption(runner_->Outputs().RunText);
-    ShowViewer(*ResultsMenu);
+    const int lastDay = LastDayReached();
+    const std::string runText = runner_->Outputs().RunText;
+    ShowViewer([&] { OpenResultsMenu(lastDay, runText); });
 }
 
 void TRunMenu::ObservationsButtonClick(ui::Control&) {
     if (!runner_) return;
-    ObsMenu->EditDayNr.SetText(rt::IntToStr(runner_->CurrentDayNr()));
+    const int day = runner_->CurrentDayNr();
     const double biomass = SeasonTotals[SeasonSum::Biomass];
-    ObsMenu->EditBmax.SetText(biomass >= 1.0 ? rt::FormatReal(biomass, 8, 3) : "1.000");
-    ObsMenu->LabelRunNr.SetCaption(runner_->Outputs().RunText);
-    ShowViewer(*ObsMenu);
+    const std::string runText = runner_->Outputs().RunText;
+    ShowViewer([&] { OpenObsMenu(day, biomass, runText); });
 }
 
 void TRunMenu::HarvestButtonClick(ui::Control&) {
     if (!runner_) return;
-    HarvestMenu->EditNrEvents.SetText(rt::FormatInt(runner_->Cuttings().NrCut, 8));
-    const int runNr = rt::ParseInt(rt::Trim(ResultsMenu->LabelRunNr.Caption())).value_or(1);
-    HarvestMenu->EditNrRun.SetText(rt::FormatInt(runNr, 8));
-    ShowViewer(*HarvestMenu);
+    // The run whose block the harvest file holds last: the run number moves on as soon as a run ends.
+    const int runNr = runner_->Outputs().OutputRunCount;
+    const int cuttings = runner_->Cuttings().NrCut;
+    ShowViewer([&] { OpenHarvestMenu(runNr, cuttings); });
 }
 
 void TRunMenu::IrriButtonClick(ui::Control&) {
@@ -983,7 +980,7 @@ void TRunMenu::UpdateButtonClick(ui::Control&) {
     UpdateSimForm->LabelWeedstress.SetCaption(
         stress(CanopyCover > 1e-7 ? rt::Round(runner_->Biomass().WeedRelativeCover) : 0));
     // The window reads Crop.OUT for its chart.
-    ShowViewer(*UpdateSimForm);
+    ShowViewer([] { UpdateSimForm->ShowModal(); });
     // With only the last day left an update would never be read.
     if (Simulation.LastSimDay <= next) DialogAccepted = false;
     const bool accepted = DialogAccepted;
@@ -1082,6 +1079,12 @@ std::string TRunMenu::EvalFilesChoiceText() {
     return LangText(" (only statistics)", " (seulement les statistiques)");
 }
 
+bool TRunMenu::EvaluationPossible() const {
+    const bool multiple = runner_ ? runner_->RunCount() > 1 : Simulation.RunCount > 1;
+    const bool observations = FileInUse(ObservationsFile);
+    return multiple ? observations || AnyEvalDataFile() : observations;
+}
+
 bool TRunMenu::AnyEvalDataFile() const {
     const int runs = runner_ ? runner_->RunCount() : std::max(1, Simulation.RunCount);
     for (int n = 1; n <= runs; ++n)
@@ -1094,9 +1097,7 @@ void TRunMenu::ShowOutputChoices() {
     CheckBoxDay.SetChecked(OutputFilesSelected[10]);
     LabelNrDayFiles.Visible = OutputFilesSelected[10];
     if (OutputFilesSelected[10]) LabelNrDayFiles.SetCaption(DailyFilesChoiceText());
-    const bool multiple = runner_ ? runner_->RunCount() > 1 : Simulation.RunCount > 1;
-    const bool observations = FileInUse(ObservationsFile);
-    const bool possible = multiple ? observations || AnyEvalDataFile() : observations;
+    const bool possible = EvaluationPossible();
     CheckBoxEval.Visible = possible;
     PanelDetailsEval.Visible = possible;
     if (possible)
@@ -1104,7 +1105,6 @@ void TRunMenu::ShowOutputChoices() {
     else
         OutputFilesSelected[13] = false;
     CheckBoxEval.SetChecked(OutputFilesSelected[13]);
-    OutputMenu->CheckBoxNotEval.SetChecked(!possible);
     // The choice made stands out: green and larger for keeping, red for leaving without.
     for (ui::RadioButton* b : {&RadioButtonSave, &RadioButtonNoSave}) {
         b->Font.Color = ui::clNavy;
@@ -1161,16 +1161,13 @@ void TRunMenu::RadioButtonNoSaveClick(ui::Control&) {
 }
 
 void TRunMenu::ButtonOutputFilesClick(ui::Control&) {
-    DialogAccepted = true;
     ShowOutputChoices();
-    OutputMenu->ShowModal();
-    if (!DialogAccepted) {
+    if (!OpenOutputMenu(EvaluationPossible())) {
         RadioButtonNoSave.SetChecked(true);
         SaveOutputs = false;
         RefreshExitPanel();
         return;
     }
-    DialogAccepted = false;
     Close();
 }
 

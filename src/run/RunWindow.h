@@ -178,6 +178,9 @@ public:
     void ShowOutputChoices();
     std::string DailyFilesChoiceText();
     std::string EvalFilesChoiceText();
+    // Whether evaluation files can be kept: the simulation has field observations, or (a project of several
+    // runs) a run left its evaluation work file.
+    bool EvaluationPossible() const;
     bool AnyEvalDataFile() const;
     void CheckRunNumberToGo();
     // The day step typed: 10 days for text that is not a number, 1..400 with the range message.
@@ -257,8 +260,8 @@ private:
     double IrrigationWaterECOfDay() const;
     // Runs `days` under the run's error handling; false when a file error ended it.
     bool Guarded(const std::function<void()>& days);
-    // Closes the output work files for a viewer, shows it, and reopens them.
-    void ShowViewer(ui::Form& viewer);
+    // Closes the output work files for a viewer, opens it by `open`, and reopens them.
+    void ShowViewer(const std::function<void()>& open);
     void DrawInputPicture(ui::Image& image, const char* en, const char* fr);
     void DrawSaveChoicePictures();
     // A typed value of the day, limited to 0..maximum: text that is not a number gives 0, a value out of

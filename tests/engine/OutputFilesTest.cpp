@@ -383,8 +383,6 @@ TEST_F(DailyLinesTest, TheViewerShowsEachFileThroughItsTable) {
     WriteOneDay(day);
     CreateResultsForms();
     Simulation.FirstSimDay = day.CurrentDayNr;
-    ResultsMenu->LabelRunNr.SetCaption("  1");
-    ResultsMenu->LabelLastDayNr.SetCaption(std::to_string(day.CurrentDayNr));
     struct Kind {
         const char* file;
         std::span<const rep_OutputColumn> columns;
@@ -433,7 +431,7 @@ TEST_F(DailyLinesTest, TheViewerShowsEachFileThroughItsTable) {
         }
         EXPECT_TRUE(v.CloseButton.Click());
     });
-    ResultsMenu->ShowModal();
+    OpenResultsMenu(day.CurrentDayNr, files.RunText);
 }
 
 TEST(OutputColumnLine, RefusesAColumnOutOfTheOrderOfItsTable) {

@@ -60,16 +60,14 @@ struct HarvestList : testing::Test {
                          yield);
     }
 
-    // Opens the list as the run window does (both inputs right-aligned in 8) and works in it.
+    // Opens the list as the run window does and works in it.
     void Show(int run, int count, const std::function<void(THarvestMenu&)>& act) {
         user.OnModal("HarvestMenu", [&act](ui::Form& f) {
             act(static_cast<THarvestMenu&>(f));
             if (f.Showing()) static_cast<THarvestMenu&>(f).CloseButton.Click();
             EXPECT_FALSE(f.Showing()) << "Close closes the list";
         });
-        HarvestMenu->EditNrRun.SetText(rt::FormatInt(run, 8));
-        HarvestMenu->EditNrEvents.SetText(rt::FormatInt(count, 8));
-        HarvestMenu->ShowModal();
+        OpenHarvestMenu(run, count);
     }
 
     static std::vector<std::string> Row(const THarvestMenu& m, int r) {

@@ -1468,3 +1468,11 @@ void TObsMenu::CheckBoxStDevBClick(ui::Control&) {
 void TObsMenu::CheckBoxStDevSWCClick(ui::Control&) {
     if (!activating_) DrawScatter(VarSWC);
 }
+
+void OpenObsMenu(int currentDayNr, double biomass, const std::string& runText) {
+    if (!ObsMenu) return;
+    ObsMenu->EditDayNr.SetText(rt::IntToStr(currentDayNr));
+    ObsMenu->EditBmax.SetText(biomass >= 1.0 ? rt::FormatReal(biomass, 8, 3) : "1.000");
+    ObsMenu->LabelRunNr.SetCaption(runText);
+    ObsMenu->ShowModal();
+}

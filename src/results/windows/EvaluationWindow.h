@@ -4,11 +4,10 @@
 // observations over it, the observation days with their simulated values, and the statistics of
 // agreement with a grading and a scatter chart; further a description tab and a field data tab.
 //
-// Calling it (the run window): EditDayNr = the run's current day number, EditBmax = the biomass produced
-// so far ("1.000" at least), LabelRunNr = the run number right-aligned in 3 characters; the run's daily
-// output files closed. Shown modally; it changes no shared state. Everything is filled once per showing
-// from the shared state, the field observation file and the run's evaluation data file; the periods,
-// tops and origins the user changes last until the window closes.
+// Every caller opens it through OpenObsMenu with the run's current day, the biomass produced so far and
+// the run text, the run's daily output files closed around it. Shown modally; it changes no shared state.
+// Everything is filled once per showing from the shared state, the field observation file and the run's
+// evaluation data file; the periods, tops and origins the user changes last until the window closes.
 #include "ui/Ui.h"
 
 #include <array>
@@ -30,7 +29,7 @@ class TObsMenu : public ui::Form {
 public:
     TObsMenu();
 
-    // Set by the run window before showing.
+    // Hidden; written by OpenObsMenu.
     ui::Edit EditDayNr{this, "EditDayNr"};
     ui::Edit EditBmax{this, "EditBmax"};
     ui::Label LabelRunNr{this, "LabelRunNr"};
@@ -448,3 +447,8 @@ private:
 };
 
 extern TObsMenu* ObsMenu; // created by CreateResultsForms()
+
+// Shows the window modally for the run headed "** Run number:" + runText (right-aligned in 3 characters)
+// on its day currentDayNr (the days before it simulated), with `biomass` (ton/ha) produced so far. The
+// biomass chart's top starts at the whole number above it, 2 ton/ha at least.
+void OpenObsMenu(int currentDayNr, double biomass, const std::string& runText);

@@ -320,3 +320,14 @@ void TOutputMenu::BitBtnDailyAllClick(ui::Control&) {
 void TOutputMenu::PanelNoneClick(ui::Control&) {
     SetDailyLines(false);
 }
+
+bool OpenOutputMenu(bool evaluationPossible) {
+    if (!OutputMenu) return false;
+    // Only Cancel clears it: the close box counts as OK.
+    DialogAccepted = true;
+    OutputMenu->CheckBoxNotEval.SetChecked(!evaluationPossible);
+    OutputMenu->ShowModal();
+    const bool accepted = DialogAccepted;
+    DialogAccepted = false;
+    return accepted;
+}

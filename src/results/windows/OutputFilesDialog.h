@@ -2,10 +2,9 @@
 // The output files dialog: which result files a run keeps in the output folder, that folder, and the
 // common first part of their names ("Project" + "Clim.OUT" gives ProjectClim.OUT).
 //
-// Calling it: set DialogAccepted := true and check the hidden CheckBoxNotEval when the simulation has no
-// field observations to evaluate against; ShowModal. Afterwards DialogAccepted false means cancelled;
-// otherwise OutputFilesSelected and OutputFilePrefix hold the choice. Closing by the close box keeps the
-// common name given with "Assign" but not the check boxes.
+// Every caller opens it through OpenOutputMenu. When it returns true, OutputFilesSelected and
+// OutputFilePrefix hold the choice. Closing by the close box counts as OK and keeps the common name given
+// with "Assign" but not the check boxes.
 #include "ui/Ui.h"
 
 #include <array>
@@ -98,7 +97,7 @@ public:
 
     ui::Button ReturnButton{this, "ReturnButton"};
     ui::Button CancelButton{this, "CancelButton"};
-    // Hidden, set by the caller: "Eval-data NOT available".
+    // Hidden, written by OpenOutputMenu: "Eval-data NOT available".
     ui::CheckBox CheckBoxNotEval{this, "CheckBoxNotEval"};
 
     void FormActivate(ui::Control& sender);
@@ -141,3 +140,9 @@ private:
 };
 
 extern TOutputMenu* OutputMenu; // created by CreateResultsForms()
+
+// Shows the dialog modally; the evaluation files are offered only when evaluationPossible (the simulation
+// has field observations, or evaluation work files of its runs, to evaluate against). True unless the
+// user cancelled; DialogAccepted is left false either way, so that no later window mistakes this answer
+// for its own.
+bool OpenOutputMenu(bool evaluationPossible);

@@ -703,3 +703,10 @@ void TResultsMenu::ScrollToButtonClick(ui::Control&) {
         std::max(1, std::min(dayNr - Simulation.FirstSimDay + 1, LastDayNr - Simulation.FirstSimDay - 8));
     FillOutputPage(PageStartLine);
 }
+
+void OpenResultsMenu(int lastDayNr, const std::string& runText) {
+    if (!ResultsMenu) return;
+    ResultsMenu->LabelLastDayNr.SetCaption(rt::FormatInt(lastDayNr, 10));
+    ResultsMenu->LabelRunNr.SetCaption(runText);
+    ResultsMenu->ShowModal();
+}

@@ -2,9 +2,9 @@
 // The numerical output viewer: the daily output work files of the current run as a table, day by day or
 // summed/averaged by 10-day period, month or year, ten rows at a time, with a legend of the columns.
 //
-// Calling it (the run window): close the output work files, write the last day number available into
-// the hidden LabelLastDayNr, ShowModal, and reopen the files for appending afterwards. The run number of
-// the current run goes into LabelRunNr at the start of every run. The viewer only reads files.
+// Every caller opens it through OpenResultsMenu, with the last day the work files hold and the run text of
+// their headers. The viewer reads the files whole: its caller closes the output work files around it and
+// reopens them for appending afterwards. The viewer only reads files.
 #include "ui/Ui.h"
 
 #include <array>
@@ -15,7 +15,7 @@ class TResultsMenu : public ui::Form {
 public:
     TResultsMenu();
 
-    // Hidden: the last day number that the work files hold.
+    // Hidden: the last day number that the work files hold (OpenResultsMenu).
     ui::Label LabelLastDayNr{this, "LabelLastDayNr"};
 
     ui::GroupBox TimeBox{this, "TimeBox"};
@@ -41,8 +41,8 @@ public:
     ui::Label LabelT{&GroupBoxRange, "LabelT"};
     ui::Label LabelTo{&GroupBoxRange, "LabelTo"};
 
-    // Shown in a project of several runs: "Simulation run ... r out of n"; LabelRunNr is set by the run
-    // window.
+    // Shown in a project of several runs: "Simulation run ... r out of n"; LabelRunNr is the run text given
+    // to OpenResultsMenu.
     ui::Panel PanelMultiple{this, "PanelMultiple"};
     ui::Label LabelSim{&PanelMultiple, "LabelSim"};
     ui::Label LabelRunNr{&PanelMultiple, "LabelRunNr"};
@@ -125,3 +125,7 @@ private:
 };
 
 extern TResultsMenu* ResultsMenu; // created by CreateResultsForms()
+
+// Shows the viewer modally on the work files of the run headed "** Run number:" + runText (right-aligned in
+// 3 characters, as the output files write it), whose lines reach day number lastDayNr.
+void OpenResultsMenu(int lastDayNr, const std::string& runText);

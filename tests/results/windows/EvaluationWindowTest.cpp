@@ -64,17 +64,19 @@ protected:
     }
     void TearDown() override { Language = 0; }
 
+    // The run as the run window opens the window on it: its current day and biomass so far (ton/ha).
+    int currentDay = 0;
+    double biomass = 0.0;
+
     // A run on its day DayOfRun (1 = the first day) with the given days simulated and observed.
-    void UseRun(const std::vector<Day>& days, int DayOfRun, double Depth = 0.60,
-                const std::string& Bmax = "   0.600") {
+    void UseRun(const std::vector<Day>& days, int DayOfRun, double Depth = 0.60, double Biomass = 0.6) {
         folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, days));
         folder.Write("OBS/Wheat.OBS", ObsFile(first, Depth, days));
         ObservationsFile = "Wheat.OBS";
         ObservationsFileFull = ObsPath + ObservationsFile;
         ObservationsDescription = "Wheat, rainfed";
-        ObsMenu->EditDayNr.SetText(rt::IntToStr(first + DayOfRun - 1));
-        ObsMenu->EditBmax.SetText(Bmax);
-        ObsMenu->LabelRunNr.SetCaption("  1");
+        currentDay = first + DayOfRun - 1;
+        biomass = Biomass;
     }
     void Evaluate(std::function<void(TObsMenu&)> look) {
         user.OnModal("ObsMenu", [look](ui::Form& f) {
@@ -82,7 +84,7 @@ protected:
             look(w);
             EXPECT_TRUE(w.OKButton.Click());
         });
-        ObsMenu->ShowModal();
+        OpenObsMenu(currentDay, biomass, "  1");
         EXPECT_FALSE(ObsMenu->Showing());
     }
     Statistics Expected(int Kind, int From, int To) {
@@ -134,13 +136,14 @@ TEST_F(EvaluationWindow, ShowsTheStatisticsOfTheRunInBothLanguages) {
             EXPECT_TRUE(w.OKButton.Focused());
             EXPECT_EQ(w.FileNameEdit.Text(), "Wheat.OBS");
 
-            // The period ends on the last simulated day; the tops as the run window passed them.
+            // The period ends on the last simulated day. Below a ton so far the biomass top is that of a
+            // ton.
             EXPECT_EQ(w.LastSimulatedDay, last);
             EXPECT_EQ(w.CCFromDay, first);
             EXPECT_EQ(w.SWCToDay, last);
             EXPECT_EQ(w.LabelCCDayN.Caption(), fr ? "6 Mai 2010" : "6 May 2010");
             EXPECT_EQ(w.LabelCCmax.Caption(), "100 % ");
-            EXPECT_EQ(w.LabelBmax.Caption(), fr ? "1 tonne/ha " : "1 ton/ha ");
+            EXPECT_EQ(w.LabelBmax.Caption(), fr ? "2 tonne/ha " : "2 ton/ha ");
             EXPECT_EQ(w.LabelSWCmax.Caption(), "360 mm ");
             EXPECT_EQ(w.LabelZsoilSWC.Caption(), fr ? "0.60 mètre" : "0.60 meter");
             EXPECT_EQ(w.LabelBminBis.Caption(), fr ? " 0 tonne/ha " : " 0 ton/ha ");
@@ -388,19 +391,19 @@ TEST_F(EvaluationWindow, ChartsShowSimulationAndObservations) {
 
 // A season of 1 May to 3 September: the name of September starts three days before the right edge, a
 // canopy cover of 99.5 % and one of 0 % lie at the chart's top and bottom, and an observed biomass of
-// 0.99 ton/ha lies above the 0.900 ton/ha simulated so far.
+// 1.99 ton/ha lies above the 1.900 ton/ha simulated so far.
 TEST_F(EvaluationWindow, MarksAndMonthNamesStayInsideTheCharts) {
     std::vector<Day> days(126, Day{50.0, N, N, 0.5, N, N, 150.0, N, N});
     days[0].ccObs = 0.0;
     days[60].ccObs = 99.5;
-    days[90] = {80.0, 70.0, 5.0, 0.8, 0.99, N, 160.0, 150.0, 5.0};
-    UseRun(days, 127, 0.60, "   0.900");
+    days[90] = {80.0, 70.0, 5.0, 1.8, 1.99, N, 160.0, 150.0, 5.0};
+    UseRun(days, 127, 0.60, 1.9);
     for (int language : {0, 1}) {
         Language = language;
         Evaluate([&](TObsMenu& w) {
-            // The first top of the biomass leaves room above the observation: 0.99 / 0.95 rounds up to 2.
-            EXPECT_EQ(w.BPlotMax, 2);
-            EXPECT_EQ(w.LabelBmax.Caption(), language == 1 ? "2 tonne/ha " : "2 ton/ha ");
+            // The first top of the biomass leaves room above the observation: 1.99 / 0.95 rounds up to 3.
+            EXPECT_EQ(w.BPlotMax, 3);
+            EXPECT_EQ(w.LabelBmax.Caption(), language == 1 ? "3 tonne/ha " : "3 ton/ha ");
             EXPECT_EQ(w.CCPlotMax, 100);
             for (ui::Image* chart : {&w.ImageCC, &w.ImageB, &w.ImageSWC}) {
                 SCOPED_TRACE(chart->Name);

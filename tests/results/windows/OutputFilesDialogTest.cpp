@@ -36,19 +36,20 @@ struct OutputFilesDialog : testing::Test {
         CreateResultsForms();
         OutputFilesSelected = AllFlags(true);
         OutputFilePrefix = "Project";
-        DialogAccepted = true;
-        OutputMenu->CheckBoxNotEval.SetChecked(false);
     }
-    void TearDown() override { OutputMenu->CheckBoxNotEval.SetChecked(false); }
 
-    // Shows the dialog as the run window does; `act` works in it and must leave it closed.
-    void Show(std::function<void(TOutputMenu&)> act) {
+    // Whether the simulation has anything to evaluate against.
+    bool evaluationPossible = true;
+
+    // Opens the dialog as the run window does; `act` works in it and must leave it closed. True unless
+    // cancelled.
+    bool Show(std::function<void(TOutputMenu&)> act) {
         user.OnModal("OutputMenu", [act](ui::Form& f) {
             act(static_cast<TOutputMenu&>(f));
             EXPECT_FALSE(f.Showing()) << "the test left the dialog open";
             if (f.Showing()) f.CloseByUser();
         });
-        OutputMenu->ShowModal();
+        return OpenOutputMenu(evaluationPossible);
     }
     void AnswerConfirm(bool yes) {
         user.OnModal("ConfirmForm", [yes](ui::Form& f) {
@@ -137,8 +138,8 @@ TEST_F(OutputFilesDialog, TheGroupFlagsDecideWhatTheLinesShowAndOKWritesThemBack
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OutputFilesSelected = c.in;
-        OutputMenu->CheckBoxNotEval.SetChecked(c.notEval);
-        Show([&](TOutputMenu& d) {
+        evaluationPossible = !c.notEval;
+        const bool accepted = Show([&](TOutputMenu& d) {
             EXPECT_EQ(d.GroupBoxEval.Visible, !c.notEval);
             auto boxes = Boxes(d);
             for (int n = 1; n <= 10; ++n)
@@ -151,7 +152,7 @@ TEST_F(OutputFilesDialog, TheGroupFlagsDecideWhatTheLinesShowAndOKWritesThemBack
             d.ReturnButton.Click();
         });
         EXPECT_EQ(OutputFilesSelected, c.out);
-        EXPECT_TRUE(DialogAccepted);
+        EXPECT_TRUE(accepted);
     }
 }
 
@@ -221,7 +222,7 @@ TEST_F(OutputFilesDialog, ANameThatWouldLeaveTheOutputFolderIsRefused) {
         for (const char* bad : {"../up", "sub/run", "a\\b", "   "}) {
             SCOPED_TRACE(bad);
             user.ExpectMessage(HasSubstr(language == 1 ? "ERREUR:" : "ERROR:"));
-            Show([&](TOutputMenu& d) {
+            const bool accepted = Show([&](TOutputMenu& d) {
                 d.CheckBoxCrop.Click(); // work that a refused name must not undo
                 test::TypeOver(d.EditFileName, bad);
                 EXPECT_TRUE(d.AcceptButton.Click());
@@ -232,11 +233,11 @@ TEST_F(OutputFilesDialog, ANameThatWouldLeaveTheOutputFolderIsRefused) {
                 EXPECT_TRUE(d.Showing());
                 d.CancelButton.Click();
             });
+            EXPECT_FALSE(accepted);
         }
     }
     EXPECT_EQ(OutputFilePrefix, "Project");
     EXPECT_TRUE(OutputFilesSelected[2]);
-    EXPECT_FALSE(DialogAccepted);
 }
 
 TEST_F(OutputFilesDialog, OKWithAChangedNameAsksWhetherToAssignIt) {
@@ -279,8 +280,7 @@ TEST_F(OutputFilesDialog, OKWithAChangedNameAsksWhetherToAssignIt) {
 }
 
 TEST_F(OutputFilesDialog, TheCloseBoxKeepsAnAssignedNameButNotTheBoxes) {
-    DialogAccepted = true;
-    Show([](TOutputMenu& d) {
+    const bool closed = Show([](TOutputMenu& d) {
         d.CheckBoxRun.Click();
         test::TypeOver(d.EditFileName, "Season");
         d.AcceptButton.Click();
@@ -288,17 +288,18 @@ TEST_F(OutputFilesDialog, TheCloseBoxKeepsAnAssignedNameButNotTheBoxes) {
     });
     EXPECT_EQ(OutputFilePrefix, "Season");
     EXPECT_TRUE(OutputFilesSelected[0]);
-    EXPECT_TRUE(DialogAccepted) << "left as the caller set it";
+    EXPECT_TRUE(closed) << "the close box is no Cancel";
+    EXPECT_FALSE(DialogAccepted) << "the answer is not left for a later window";
 
     // A new showing starts from the shared state again.
-    Show([](TOutputMenu& d) {
+    const bool cancelled = !Show([](TOutputMenu& d) {
         EXPECT_TRUE(d.CheckBoxRun.Checked());
         EXPECT_EQ(d.EditFileName.Text(), "Season");
         test::TypeOver(d.EditFileName, "Other");
         d.CancelButton.Click();
     });
     EXPECT_EQ(OutputFilePrefix, "Season");
-    EXPECT_FALSE(DialogAccepted);
+    EXPECT_TRUE(cancelled);
 }
 
 TEST_F(OutputFilesDialog, PathOpensTheFolderDialogForTheOutputFolder) {

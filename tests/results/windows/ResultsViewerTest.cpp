@@ -64,19 +64,20 @@ struct NumericalOutput : testing::Test {
                                            " 1.0 0.1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
         folder.Write("SIMUL/Clim.OUT",
                      std::string(Header) + "** Run number:  1\n" + RunHead + ClimLines(first, days));
-        ResultsMenu->LabelRunNr.SetCaption("  1");
     }
 
-    // Shows the viewer as the run window does; `act` works in it.
+    // The run whose lines the viewer shows, as the output files head it.
+    std::string runText = "  1";
+
+    // Opens the viewer as the run window does; `act` works in it.
     void View(std::function<void(TResultsMenu&)> act, int lastDay = 0) {
-        ResultsMenu->LabelLastDayNr.SetCaption(std::to_string(lastDay == 0 ? first + days - 1 : lastDay));
         user.OnModal("ResultsMenu", [act](ui::Form& f) {
             auto& v = static_cast<TResultsMenu&>(f);
             act(v);
             EXPECT_TRUE(v.CloseButton.Click());
             EXPECT_FALSE(v.Showing());
         });
-        ResultsMenu->ShowModal();
+        OpenResultsMenu(lastDay == 0 ? first + days - 1 : lastDay, runText);
     }
 };
 
@@ -435,7 +436,7 @@ TEST_F(NumericalOutput, ShowsTheCurrentRunOfAProject) {
     folder.Write("SIMUL/Clim.OUT", std::string(Header) + "** Run number:  1\n" + RunHead +
                                        ClimLines(first, 3) + "\n** Run number:  2\n" + RunHead +
                                        ClimLines(second, 2));
-    ResultsMenu->LabelRunNr.SetCaption("  1");
+    runText = "  1";
     View([](TResultsMenu& v) {
         v.RadioClimate.Click();
         EXPECT_TRUE(v.PanelMultiple.Visible);
@@ -444,7 +445,7 @@ TEST_F(NumericalOutput, ShowsTheCurrentRunOfAProject) {
         EXPECT_EQ(v.OutputGrid.Cells(0, 5), "") << "run 1 ends where run 2 begins";
         EXPECT_FALSE(v.MoreLines);
     });
-    ResultsMenu->LabelRunNr.SetCaption("  2");
+    runText = "  2";
     View([](TResultsMenu& v) {
         v.RadioClimate.Click();
         EXPECT_EQ(Row(v, 2, 0, 2), (std::vector<std::string>{"    1", "    3", " 2015"}));
