@@ -11,7 +11,6 @@
 #include "results/windows/EvaluationWindow.h"
 #include "results/windows/ObsInput.h"
 #include "results/windows/ResultsForms.h"
-#include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -92,24 +91,25 @@ TEST(FieldDataOnScreen, EvaluationWindowAndEditorInBothLanguages) {
         Language = language;
         const std::string lang = language == 1 ? "fr" : "en";
 
-        TObsMenu& w = *ObsMenu;
-        w.EditDayNr.SetText(rt::IntToStr(first + 126)); // 1 May to 3 September simulated
-        w.EditBmax.SetText("  13.860");
-        w.LabelRunNr.SetCaption("  1");
-        w.Show();
-        Shoot(driver, w, "ObsMenu-description-" + lang);
-        for (int tab = 1; tab <= 3; ++tab) {
-            ASSERT_TRUE(w.PageObs.SelectTab(tab));
-            auto* pages = static_cast<ui::PageControl*>(w.PageObs.ActivePage()->Controls()[0]);
-            for (int page = 0; page < 3; ++page) {
-                ASSERT_TRUE(pages->SelectTab(page));
-                Shoot(driver, w,
-                      "ObsMenu-" + w.PageObs.ActivePage()->Name + "-" + std::to_string(page) + "-" + lang);
-            }
-        }
-        ASSERT_TRUE(w.PageObs.SelectTab(4));
-        Shoot(driver, w, "ObsMenu-field-data-" + lang);
-        w.Close();
+        // 1 May to 3 September simulated.
+        test::OpenModal(
+            user, *ObsMenu, [&] { OpenObsMenu(first + 126, 13.86, "  1"); },
+            [&](TObsMenu& w) {
+                Shoot(driver, w, "ObsMenu-description-" + lang);
+                for (int tab = 1; tab <= 3; ++tab) {
+                    ASSERT_TRUE(w.PageObs.SelectTab(tab));
+                    auto* pages = static_cast<ui::PageControl*>(w.PageObs.ActivePage()->Controls()[0]);
+                    for (int page = 0; page < 3; ++page) {
+                        ASSERT_TRUE(pages->SelectTab(page));
+                        Shoot(driver, w,
+                              "ObsMenu-" + w.PageObs.ActivePage()->Name + "-" + std::to_string(page) + "-" +
+                                  lang);
+                    }
+                }
+                ASSERT_TRUE(w.PageObs.SelectTab(4));
+                Shoot(driver, w, "ObsMenu-field-data-" + lang);
+                EXPECT_TRUE(w.OKButton.Click());
+            });
 
         test::OpenModal(
             user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Edit); },
