@@ -7,12 +7,14 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "dialogs/ValidatedInput.h"
 #include "engine/GroundwaterOfDay.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonOutputs.h"
 #include "engine/SeasonRunner.h"
 #include "engine/Simul.h"
 #include "project/ProjectLoading.h"
+#include "results/windows/OutputFilesDialog.h"
 #include "run/EngineForms.h"
 #include "run/RunDisplays.h"
 #include "run/RunPlots.h"
@@ -145,6 +147,37 @@ TEST_F(RunDisplays, OutputChoicesOfTheExitPanel) {
         EXPECT_EQ(r.RadioButtonNoSave.Font.Color, ui::clRed);
         EXPECT_FALSE(r.CheckBoxDay.Visible);
     });
+}
+
+// The output files button opens the choice of files: Cancel takes back the keeping of the outputs and
+// stays, OK keeps them and leaves the run window. A single run without field data offers no evaluation.
+TEST_F(RunDisplays, TheOutputFilesButtonKeepsOnlyWhatItsDialogAccepts) {
+    auto choose = [this](bool ok) {
+        user.OnModal("OutputMenu", [ok](ui::Form& f) {
+            auto& d = static_cast<TOutputMenu&>(f);
+            EXPECT_FALSE(d.GroupBoxEval.Visible) << "nothing to evaluate";
+            ASSERT_TRUE((ok ? d.ReturnButton : d.CancelButton).Click());
+        });
+    };
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        Step(r, 5);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_TRUE(r.ExitButton.Click());
+        ASSERT_TRUE(r.RadioButtonSave.Click());
+        choose(false);
+        ASSERT_TRUE(r.ButtonOutputFiles.Click());
+        EXPECT_TRUE(r.Showing());
+        EXPECT_TRUE(r.RadioButtonNoSave.Checked());
+        EXPECT_FALSE(r.ButtonOutputFiles.Visible);
+        EXPECT_FALSE(DialogAccepted);
+
+        ASSERT_TRUE(r.RadioButtonSave.Click());
+        choose(true);
+        ASSERT_TRUE(r.ButtonOutputFiles.Click());
+        EXPECT_FALSE(r.Showing());
+        EXPECT_FALSE(DialogAccepted) << "the answer is not left for a later window";
+    });
+    EXPECT_FALSE(KeptOutputs().empty());
 }
 
 } // namespace
