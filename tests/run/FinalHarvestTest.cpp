@@ -6,6 +6,7 @@
 #include "core/Management.h"
 #include "core/Project.h"
 #include "engine/SeasonRunner.h"
+#include "management/CuttingsFile.h"
 #include "project/ProjectLoading.h"
 #include "run/DisplayHarvestMenu.h"
 #include "run/EngineForms.h"
@@ -17,6 +18,7 @@
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +79,45 @@ TEST_F(FinalHarvest, TheCuttingAtMaturityIsDatedOnTheLastDayOfTheRun) {
         EXPECT_EQ(t[3], std::to_string(y));
     }
     EXPECT_EQ(closing, 1);
+}
+
+// In a project the list shows the run just ended, although the run number has moved on to the next run.
+TEST_F(FinalHarvest, InAProjectTheListIsOfTheRunJustEnded) {
+    // Every run of the example project harvests its crop at maturity, and only then.
+    SetFieldManagementToNone();
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.FinalHarvestAtMaturity = true;
+    ManagementDescription = "harvest at maturity";
+    SaveFieldManagement(folder.Path("DATA/Maturity.MAN"));
+    AppendCuttingsList(folder.Path("DATA/Maturity.MAN"), {}, {});
+    std::string project;
+    for (char c : folder.Read("DATA/Wageningen.PRM"))
+        if (c != '\r') project += c;
+    const std::string none = "-- 5. Field management (MAN) file\n   (None)\n   (None)\n";
+    int runs = 0;
+    for (size_t at = project.find(none); at != std::string::npos; at = project.find(none, at), ++runs)
+        project.replace(at, none.size(), "-- 5. Field management (MAN) file\n   Maturity.MAN\n   DATA/\n");
+    ASSERT_EQ(runs, 3);
+    folder.Write("DATA/Wageningen.PRM", project);
+    test::SelectExampleProject(user);
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run));
+            ASSERT_TRUE(r.ContinueButton.Click());
+            ASSERT_EQ(r.Runner()->Cuttings().NrCut, 1);
+            bool listed = false;
+            user.OnModal("HarvestMenu", [&](ui::Form& f) {
+                auto& m = static_cast<THarvestMenu&>(f);
+                listed = true;
+                // The runs are of 1992, 1993 and 1994.
+                EXPECT_THAT(rt::Trim(test::GridRow(m.StringGridCuts, 1, 2)[1]),
+                            testing::EndsWith(std::to_string(1991 + run)));
+                m.CloseButton.Click();
+            });
+            ASSERT_TRUE(r.HarvestButton.Click());
+            EXPECT_TRUE(listed);
+        }
+    });
 }
 
 } // namespace
