@@ -136,8 +136,8 @@ TEST_F(EvaluationWindow, ShowsTheStatisticsOfTheRunInBothLanguages) {
             EXPECT_TRUE(w.OKButton.Focused());
             EXPECT_EQ(w.FileNameEdit.Text(), "Wheat.OBS");
 
-            // The period ends on the last simulated day. Below a ton so far the biomass top is that of a
-            // ton.
+            // The period ends on the last simulated day. Below a ton so far the biomass top is 2 ton/ha,
+            // as for a ton.
             EXPECT_EQ(w.LastSimulatedDay, last);
             EXPECT_EQ(w.CCFromDay, first);
             EXPECT_EQ(w.SWCToDay, last);
