@@ -92,5 +92,4 @@ private:
     void WriteAxisLabels(int AxisMax, int AxisMin);
     void WriteYearNotes(int NrYears, bool FirstYearIncomplete, bool LastYearIncomplete);
     void PlaceYearLabels(int FirstYear, int LastYear, int NrYears);
-    void SetExportNames();
 };

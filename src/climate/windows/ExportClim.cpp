@@ -278,3 +278,25 @@ void OfferClimateExport(bool Rain, bool ETo, bool Temperature) {
         c->Enabled = any;
     f.ShowChoicePanels();
 }
+
+void StartClimateExportChoices() {
+    if (!AggregateForm) return;
+    TAggregateForm& f = *AggregateForm;
+    f.CheckBoxMM.SetChecked(false);
+    for (ui::CheckBox* c : {&f.CheckBoxMMrain, &f.CheckBoxMMETo, &f.CheckBoxMMtemp, &f.CheckBoxMMGDD})
+        c->SetChecked(false);
+    f.CheckBoxY.SetChecked(false);
+    for (ui::CheckBox* c : {&f.CheckBoxYrain, &f.CheckBoxYETo, &f.CheckBoxYtemp, &f.CheckBoxYGDD})
+        c->SetChecked(false);
+    f.RadioETMonth.SetChecked(true);
+    f.ShowChoicePanels();
+}
+
+void OpenClimateExport(const std::string& BaseName) {
+    if (!AggregateForm) return;
+    TAggregateForm& f = *AggregateForm;
+    f.EditFileNameMMExport.SetText(BaseName.empty() ? "" : BaseName + "MeanMonthly");
+    f.EditFileNameYExport.SetText(BaseName.empty() ? "" : BaseName + "YearlyTotals");
+    f.LabelPath.SetCaption(OutputPath);
+    f.ShowModal();
+}
