@@ -136,12 +136,7 @@ void TClimMonthlyPanel::DisplayCropTemperatureThresholds(const std::string& Clim
     SetButtonCaptions();
 
     StartClimateExportChoices();
-    const std::string name = rt::Trim(ClimFileName);
-    exportBase_.clear();
-    if (FileInUse(name)) {
-        const size_t dot = name.rfind('.');
-        exportBase_ = dot == std::string::npos ? name : name.substr(0, dot);
-    }
+    exportClimFile_ = ClimFileName;
 
     ShowAirTemperature = true;
     ShowYearly = false;
@@ -315,7 +310,7 @@ void TClimMonthlyPanel::ExportDataButtonClick(ui::Control&) {
         int Kind;
         ~Restore() { ClimDataKind = Kind; }
     } restore{kind};
-    OpenClimateExport(exportBase_);
+    OpenClimateExport(exportClimFile_);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -80,7 +80,7 @@ public:
 private:
     enum class Page { Rain, ETo, Temperature };
     TClimatePagesForm& form_;
-    std::string exportBase_; // the climate file's name without extension; empty without climate file
+    std::string exportClimFile_; // the climate file shown, whose name the export's files take
 
     Page ActivePage() const;
     void SetButtonCaptions();

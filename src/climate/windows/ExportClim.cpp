@@ -292,11 +292,17 @@ void StartClimateExportChoices() {
     f.ShowChoicePanels();
 }
 
-void OpenClimateExport(const std::string& BaseName) {
+void OpenClimateExport(const std::string& ClimFileName) {
     if (!AggregateForm) return;
     TAggregateForm& f = *AggregateForm;
-    f.EditFileNameMMExport.SetText(BaseName.empty() ? "" : BaseName + "MeanMonthly");
-    f.EditFileNameYExport.SetText(BaseName.empty() ? "" : BaseName + "YearlyTotals");
+    const std::string name = rt::Trim(ClimFileName);
+    std::string base;
+    if (FileInUse(name)) {
+        const size_t dot = name.rfind('.');
+        base = dot == std::string::npos ? name : name.substr(0, dot);
+    }
+    f.EditFileNameMMExport.SetText(base.empty() ? "" : base + "MeanMonthly");
+    f.EditFileNameYExport.SetText(base.empty() ? "" : base + "YearlyTotals");
     f.LabelPath.SetCaption(OutputPath);
     f.ShowModal();
 }

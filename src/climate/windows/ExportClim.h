@@ -73,7 +73,7 @@ void OfferClimateExport(bool Rain, bool ETo, bool Temperature);
 // A climate shown anew starts the export with no series chosen and ETo per month; the choices then stay
 // from one opening to the next. Does nothing before the window exists.
 void StartClimateExportChoices();
-// Shows the window modally to export into the output folder, under names made of `BaseName` (the climate
-// file's name without extension; empty names without climate file). Does nothing before the window
-// exists.
-void OpenClimateExport(const std::string& BaseName);
+// Shows the window modally to export the climate of the file `ClimFileName` into the output folder, under
+// names made of the file's name without extension (empty names without climate file). Does nothing before
+// the window exists.
+void OpenClimateExport(const std::string& ClimFileName);

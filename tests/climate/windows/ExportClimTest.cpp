@@ -53,7 +53,7 @@ void Export(test::ScriptedUser& user, std::function<void(TAggregateForm&)> act) 
         act(a);
         if (a.Showing() && a.ModalResult == ui::mrNone) a.CancelButton.Click();
     });
-    OpenClimateExport("Station");
+    OpenClimateExport(ClimFile);
 }
 
 // Line 2 of both files: the date and the time of the export ("hh:mm:ss").
