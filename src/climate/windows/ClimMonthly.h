@@ -66,7 +66,7 @@ public:
     bool EToPerDay = true;          // false: mean monthly ETo in mm/month
 
     // On activation of the window: the panel centred over the pages, the crop's temperatures, the export
-    // window's choices cleared and its file names built from ClimFileName, the view flags at their start.
+    // window's choices cleared and ClimFileName kept for its file names, the view flags at their start.
     void DisplayCropTemperatureThresholds(const std::string& ClimFileName);
     // A page change closes the panel; the temperature views start again from the air temperatures.
     void PageChanged();
