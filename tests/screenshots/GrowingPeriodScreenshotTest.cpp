@@ -12,6 +12,7 @@
 #include "runtime/Numbers.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -23,6 +24,7 @@ namespace {
 TEST(GrowingPeriodOnScreen, EveryPageInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateCalendarForms();
     ProgramSettings.GDDMethod = 1;
@@ -64,32 +66,34 @@ TEST(GrowingPeriodOnScreen, EveryPageInBothLanguages) {
 
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
-    TGrowingPeriodForm& f = *GrowingPeriodForm;
     for (int language : {0, 1}) {
         Language = language;
-        f.EditTbase.SetText("  5.0");
-        f.EditTupper.SetText(" 30.0");
-        f.EditGDtranspLow.SetText("  8.0");
-        f.EditModeCycle.SetText("1");
-        f.EditLocalYearStartCropCycle.SetText("2014");
-        f.Show();
-        for (ui::TabSheet* page : {&f.TabSheetMode, &f.TabSheetTempCriteriaOnset, &f.TabSheetTempCriteriaEnd,
-                                   &f.TabSheetCrop, &f.TabSheetClim}) {
-            ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(page->PageIndex()));
-            const std::string name = page->Name + (language == 1 ? "-fr" : "-en");
-            SCOPED_TRACE(name);
-            test::ExpectUsableLayout(f, name);
-            const std::string path = out + "/GrowingPeriodForm-" + name + ".png";
-            driver.SavePng(f, path);
-            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-        }
-        f.Close();
-        DisplayGPform->Show();
-        const std::string name = std::string("DisplayGPform") + (language == 1 ? "-fr" : "-en");
-        SCOPED_TRACE(name);
-        test::ExpectUsableLayout(*DisplayGPform, name);
-        driver.SavePng(*DisplayGPform, out + "/" + name + ".png");
-        DisplayGPform->Close();
+        test::OpenModal(
+            user, *GrowingPeriodForm, [] { EditPerennialCalendar(5.0, 30.0, 8.0, false, 2014); },
+            [&](TGrowingPeriodForm& f) {
+                for (ui::TabSheet* page : {&f.TabSheetMode, &f.TabSheetTempCriteriaOnset,
+                                           &f.TabSheetTempCriteriaEnd, &f.TabSheetCrop, &f.TabSheetClim}) {
+                    ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(page->PageIndex()));
+                    const std::string name = page->Name + (language == 1 ? "-fr" : "-en");
+                    SCOPED_TRACE(name);
+                    test::ExpectUsableLayout(f, name);
+                    const std::string path = out + "/GrowingPeriodForm-" + name + ".png";
+                    driver.SavePng(f, path);
+                    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                }
+                f.CloseByUser();
+            });
+        EXPECT_FALSE(GrowingPeriodForm->Showing());
+        test::OpenModal(
+            user, *DisplayGPform, [] { OpenGrowingPeriodDisplay(); },
+            [&](TDisplayGPform& d) {
+                const std::string name = std::string("DisplayGPform") + (language == 1 ? "-fr" : "-en");
+                SCOPED_TRACE(name);
+                test::ExpectUsableLayout(d, name);
+                driver.SavePng(d, out + "/" + name + ".png");
+                d.CloseByUser();
+            });
+        EXPECT_FALSE(DisplayGPform->Showing());
     }
     // Without climate data: fixed dates of the any-year, the default temperatures on the climate page.
     ClimDataSetName = TemperatureFile = NoFileName;
@@ -100,16 +104,19 @@ TEST(GrowingPeriodOnScreen, EveryPageInBothLanguages) {
     ProgramSettings.DefaultTmax = 15.0;
     for (int language : {0, 1}) {
         Language = language;
-        f.EditLocalYearStartCropCycle.SetText("1901");
-        f.Show();
-        for (ui::TabSheet* page : {&f.TabSheetMode, &f.TabSheetCrop, &f.TabSheetClim}) {
-            ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(page->PageIndex()));
-            const std::string name = page->Name + "-noclimate" + (language == 1 ? "-fr" : "-en");
-            SCOPED_TRACE(name);
-            test::ExpectUsableLayout(f, name);
-            driver.SavePng(f, out + "/GrowingPeriodForm-" + name + ".png");
-        }
-        f.Close();
+        test::OpenModal(
+            user, *GrowingPeriodForm, [] { EditPerennialCalendar(5.0, 30.0, 8.0, false, 1901); },
+            [&](TGrowingPeriodForm& f) {
+                for (ui::TabSheet* page : {&f.TabSheetMode, &f.TabSheetCrop, &f.TabSheetClim}) {
+                    ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(page->PageIndex()));
+                    const std::string name = page->Name + "-noclimate" + (language == 1 ? "-fr" : "-en");
+                    SCOPED_TRACE(name);
+                    test::ExpectUsableLayout(f, name);
+                    driver.SavePng(f, out + "/GrowingPeriodForm-" + name + ".png");
+                }
+                f.CloseByUser();
+            });
+        EXPECT_FALSE(GrowingPeriodForm->Showing());
     }
     Language = 0;
 }

@@ -3,14 +3,17 @@
 // whose opener prepares it is opened through that opener, as the main window opens it.
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ExportClim.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
+#include "crop_tools/windows/CalibrationSF.h"
 #include "dialogs/SaveAsDialog.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "initial_conditions/windows/IniCondNew.h"
+#include "management/windows/CNadjust.h"
 #include "management/windows/IrriUnit.h"
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
@@ -68,6 +71,16 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
             OpenRunoffSetting(rt::FormatInt(SoilProfile.CurveNumber, 4),
                               HydrologicSoilGroup(SoilHorizons[0].Ksat));
         });
+    } else if (&form == CalibrateSFMenu) {
+        // The crop editor opens it on the crop it edits.
+        modal([] {
+            OpenCalibrateSFMenu(Crop, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax,
+                                Crop.FloweringDeterminancy);
+        });
+    } else if (&form == CNadjustmentForm) {
+        modal([] { OpenCNadjustment(FieldManagement.CNChange); });
+    } else if (&form == AggregateForm) {
+        modal([] { OpenClimateExport(ClimFile); });
     } else if (&form == IniCondMenu) {
         modal([] { OpenIniCondMenu(IniCondOpening::Current); });
     } else {

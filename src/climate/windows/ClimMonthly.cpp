@@ -135,35 +135,13 @@ void TClimMonthlyPanel::DisplayCropTemperatureThresholds(const std::string& Clim
     LabelTupper.SetCaption(TemperatureText(Crop.Tupper));
     SetButtonCaptions();
 
-    if (AggregateForm) {
-        TAggregateForm& f = *AggregateForm;
-        f.CheckBoxMM.SetChecked(false);
-        for (ui::CheckBox* c : {&f.CheckBoxMMrain, &f.CheckBoxMMETo, &f.CheckBoxMMtemp, &f.CheckBoxMMGDD})
-            c->SetChecked(false);
-        f.CheckBoxY.SetChecked(false);
-        for (ui::CheckBox* c : {&f.CheckBoxYrain, &f.CheckBoxYETo, &f.CheckBoxYtemp, &f.CheckBoxYGDD})
-            c->SetChecked(false);
-        f.RadioETMonth.SetChecked(true);
-        f.ShowChoicePanels();
-    }
-    const std::string name = rt::Trim(ClimFileName);
-    exportBase_.clear();
-    if (FileInUse(name)) {
-        const size_t dot = name.rfind('.');
-        exportBase_ = dot == std::string::npos ? name : name.substr(0, dot);
-    }
-    SetExportNames();
+    StartClimateExportChoices();
+    exportClimFile_ = ClimFileName;
 
     ShowAirTemperature = true;
     ShowYearly = false;
     RainOnly = true;
     EToPerDay = true;
-}
-
-void TClimMonthlyPanel::SetExportNames() {
-    if (!AggregateForm) return;
-    AggregateForm->EditFileNameMMExport.SetText(exportBase_.empty() ? "" : exportBase_ + "MeanMonthly");
-    AggregateForm->EditFileNameYExport.SetText(exportBase_.empty() ? "" : exportBase_ + "YearlyTotals");
 }
 
 void TClimMonthlyPanel::PageChanged() {
@@ -327,15 +305,12 @@ void TClimMonthlyPanel::ButtonCloseRainEToClick(ui::Control&) {
 // The export leaves ClimDataKind at the series it exported last; the page's series is given back, so that
 // the panel and the page's buttons go on working on the series of the page.
 void TClimMonthlyPanel::ExportDataButtonClick(ui::Control&) {
-    if (!AggregateForm) return;
-    SetExportNames();
-    AggregateForm->LabelPath.SetCaption(OutputPath);
     const int kind = ClimDataKind;
     struct Restore {
         int Kind;
         ~Restore() { ClimDataKind = Kind; }
     } restore{kind};
-    AggregateForm->ShowModal();
+    OpenClimateExport(exportClimFile_);
 }
 
 // ---------------------------------------------------------------------------------------------------

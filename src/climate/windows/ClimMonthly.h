@@ -66,7 +66,7 @@ public:
     bool EToPerDay = true;          // false: mean monthly ETo in mm/month
 
     // On activation of the window: the panel centred over the pages, the crop's temperatures, the export
-    // window's choices cleared and its file names built from ClimFileName, the view flags at their start.
+    // window's choices cleared and ClimFileName kept for its file names, the view flags at their start.
     void DisplayCropTemperatureThresholds(const std::string& ClimFileName);
     // A page change closes the panel; the temperature views start again from the air temperatures.
     void PageChanged();
@@ -80,7 +80,7 @@ public:
 private:
     enum class Page { Rain, ETo, Temperature };
     TClimatePagesForm& form_;
-    std::string exportBase_; // the climate file's name without extension; empty without climate file
+    std::string exportClimFile_; // the climate file shown, whose name the export's files take
 
     Page ActivePage() const;
     void SetButtonCaptions();
@@ -92,5 +92,4 @@ private:
     void WriteAxisLabels(int AxisMax, int AxisMin);
     void WriteYearNotes(int NrYears, bool FirstYearIncomplete, bool LastYearIncomplete);
     void PlaceYearLabels(int FirstYear, int LastYear, int NrYears);
-    void SetExportNames();
 };

@@ -278,3 +278,31 @@ void OfferClimateExport(bool Rain, bool ETo, bool Temperature) {
         c->Enabled = any;
     f.ShowChoicePanels();
 }
+
+void StartClimateExportChoices() {
+    if (!AggregateForm) return;
+    TAggregateForm& f = *AggregateForm;
+    f.CheckBoxMM.SetChecked(false);
+    for (ui::CheckBox* c : {&f.CheckBoxMMrain, &f.CheckBoxMMETo, &f.CheckBoxMMtemp, &f.CheckBoxMMGDD})
+        c->SetChecked(false);
+    f.CheckBoxY.SetChecked(false);
+    for (ui::CheckBox* c : {&f.CheckBoxYrain, &f.CheckBoxYETo, &f.CheckBoxYtemp, &f.CheckBoxYGDD})
+        c->SetChecked(false);
+    f.RadioETMonth.SetChecked(true);
+    f.ShowChoicePanels();
+}
+
+void OpenClimateExport(const std::string& ClimFileName) {
+    if (!AggregateForm) return;
+    TAggregateForm& f = *AggregateForm;
+    const std::string name = rt::Trim(ClimFileName);
+    std::string base;
+    if (FileInUse(name)) {
+        const size_t dot = name.rfind('.');
+        base = dot == std::string::npos ? name : name.substr(0, dot);
+    }
+    f.EditFileNameMMExport.SetText(base.empty() ? "" : base + "MeanMonthly");
+    f.EditFileNameYExport.SetText(base.empty() ? "" : base + "YearlyTotals");
+    f.LabelPath.SetCaption(OutputPath);
+    f.ShowModal();
+}

@@ -3,9 +3,10 @@
 // growing degree-days) into one text file and the value of each year into another, both in the output
 // folder under names the user gives, extension "OUT".
 //
-// Calling it: the climate pages offer only the series the climate has (OfferClimateExport); the opener
-// sets the default names in EditFileNameMMExport and EditFileNameYExport and the output folder in
-// LabelPath, then shows it modally. ClimDataKind is left at the series exported last.
+// Calling it: the climate pages offer only the series the climate has (OfferClimateExport) and start each
+// climate shown with nothing chosen (StartClimateExportChoices); every caller opens it through
+// OpenClimateExport, which writes the default names into EditFileNameMMExport and EditFileNameYExport and
+// the output folder into LabelPath. ClimDataKind is left at the series exported last.
 //
 // The files are written by climate/AggregatedClimateFiles.h with the choices made here.
 #include "ui/Ui.h"
@@ -69,3 +70,10 @@ extern TAggregateForm* AggregateForm; // created by CreateClimateForms()
 // The export window offers only the series the climate has: the boxes of a missing series are unchecked
 // and disabled, and with no series at all nothing can be exported. Does nothing before the window exists.
 void OfferClimateExport(bool Rain, bool ETo, bool Temperature);
+// A climate shown anew starts the export with no series chosen and ETo per month; the choices then stay
+// from one opening to the next. Does nothing before the window exists.
+void StartClimateExportChoices();
+// Shows the window modally to export the climate of the file `ClimFileName` into the output folder, under
+// names made of the file's name without extension (empty names without climate file). Does nothing before
+// the window exists.
+void OpenClimateExport(const std::string& ClimFileName);

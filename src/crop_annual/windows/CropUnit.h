@@ -1150,8 +1150,6 @@ public:
     void ApplyCropStartDay(int day);
     void PassOnsetToCalendarDisplay();
     void CalibrationSFButtonClick(ui::Control& sender);
-    void FillCalibrationWindow();
-    void ReadCalibrationResult();
     // The calibration window opened on the crop, and its result taken back.
     void Calibrate();
     void ShowFertilityRelation();

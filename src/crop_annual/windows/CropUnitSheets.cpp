@@ -723,81 +723,18 @@ void TCropNewMenu::ShowCycleOfProduction(const rep_Crop& c) {
                                              "Stress de froid sur la transpiration dans le cycle (0 à 1) :"));
 }
 
-// The crop as the calibration window needs it, written into its hidden controls.
-void TCropNewMenu::FillCalibrationWindow() {
-    const rep_Crop c = StoredCrop(Work, ControlStates());
-    TCalibrateSFMenu& k = *CalibrateSFMenu;
-    auto real = [](ui::Edit& e, double v, int w, int d) { e.SetText(rt::FormatReal(v, w, d)); };
-    auto integer = [](ui::Edit& e, int v, int w) { e.SetText(rt::FormatInt(v, w)); };
-    k.EditCalibrated.SetText(c.FertilityResponseOn ? " 1" : " 0");
-    integer(k.EditSFStress, c.FertilityCalibrationStress, 4);
-    k.LabelPercStress.SetCaption(k.EditSFStress.Text() + " %");
-    real(k.EditShapeCGC, c.FertilityShapeCGC, 6, 2);
-    real(k.EditShapeCCx, c.FertilityShapeCCx, 6, 2);
-    real(k.EditShapeWP, c.FertilityShapeWP, 6, 2);
-    real(k.EditShapeCDecline, c.FertilityShapeDecline, 6, 2);
-    integer(k.EditDaysToCCini, c.DaysSeedlingToRegrowthCC, 10);
-    integer(k.EditGDDaysToCCini, c.GDDSeedlingToRegrowthCC, 10);
-    real(k.EditCCo, c.CCo, 10, 6);
-    real(k.EditCGC, c.CGC, 10, 6);
-    real(k.EditGDDCGC, c.CGCPerGDD, 10, 6);
-    real(k.EditCCx, c.CCx, 10, 6);
-    real(k.EditCDC, c.CDC, 10, 6);
-    real(k.EditGDDCDC, c.CDCPerGDD, 10, 6);
-    integer(k.EditL0, c.DaysToEmergence, 6);
-    integer(k.EditL12, c.DaysToCCx, 6);
-    integer(k.EditLFlower, c.DaysToFloweringStart, 6);
-    integer(k.EditLengthFlowering, c.FloweringDays, 6);
-    integer(k.EditL123, c.DaysToSenescenceStart, 6);
-    integer(k.EditLHarvest, c.DaysToMaturity, 6);
-    integer(k.EditGDDL0, c.GDDToEmergence, 6);
-    integer(k.EditGDDL12, c.GDDToCCx, 6);
-    integer(k.EditGDDLFlower, c.GDDToFloweringStart, 6);
-    integer(k.EditGDDL123, c.GDDToSenescenceStart, 6);
-    integer(k.EditGDDLHarvest, c.GDDToMaturity, 6);
-    integer(k.EditCropDay1, c.FirstCropDay, 10);
-    real(k.EditTbase, c.Tbase, 10, 6);
-    real(k.EditTupper, c.Tupper, 10, 6);
-    real(k.EditTmin, Work.TminDefault, 10, 6);
-    real(k.EditTmax, Work.TmaxDefault, 10, 6);
-    integer(k.EditCCeffect, c.LateCanopyEvapEffect, 10);
-    real(k.EditGDbioLow, c.TranspirationGDDMin, 10, 6);
-    real(k.EditWP, c.WPStar, 10, 6);
-    integer(k.EditWPy, c.WPYieldFormation, 10);
-    real(k.EditdHIdt, c.HIBuildUpDays > 0 ? static_cast<double>(c.HIo) / c.HIBuildUpDays : c.HIDailyIncrease,
-         10, 6);
-    integer(k.EditHI, c.HIo, 10);
-    real(k.EditKc, c.KcTrx, 10, 6);
-    real(k.EditKcDecline, c.KcAgeingDecline, 10, 6);
-    integer(k.EditLGS1, c.StageLengths[0], 6);
-    integer(k.EditLGS2, c.StageLengths[1], 6);
-    integer(k.EditLGS3, c.StageLengths[2], 6);
-    integer(k.EditLGS4, c.StageLengths[3], 6);
-    real(k.EditpSto, c.PStomataUpper, 6, 2);
-    real(k.EditKsStoShape, c.StomataStressShape, 6, 1);
-    k.CheckBoxGDD.SetChecked(!c.CalendarDaysMode);
-    k.CheckBoxDeterminant.SetChecked(CheckBoxDeterminancy.Checked());
-}
-
-void TCropNewMenu::Calibrate() {
-    FillCalibrationWindow();
-    CalibrateSFMenu->ShowModal();
-    ReadCalibrationResult();
-}
-
 // The calibrated level and shape factors; a cancelled calibration gives back what was written.
-void TCropNewMenu::ReadCalibrationResult() {
-    const TCalibrateSFMenu& k = *CalibrateSFMenu;
+void TCropNewMenu::Calibrate() {
+    const rep_FertilityCalibration cal =
+        OpenCalibrateSFMenu(StoredCrop(Work, ControlStates()), Work.TminDefault, Work.TmaxDefault,
+                            CheckBoxDeterminancy.Checked());
     rep_Crop& c = Work.c;
-    auto real = [](const ui::Edit& e, double old) { return rt::ParseReal(rt::Trim(e.Text())).value_or(old); };
-    c.FertilityCalibrationStress =
-        rt::ParseInt(rt::Trim(k.EditSFStress.Text())).value_or(c.FertilityCalibrationStress);
-    c.FertilityShapeCGC = real(k.EditShapeCGC, c.FertilityShapeCGC);
-    c.FertilityShapeCCx = real(k.EditShapeCCx, c.FertilityShapeCCx);
-    c.FertilityShapeWP = real(k.EditShapeWP, c.FertilityShapeWP);
-    c.FertilityShapeDecline = real(k.EditShapeCDecline, c.FertilityShapeDecline);
-    c.FertilityResponseOn = !(c.FertilityShapeCGC == 25 && c.FertilityShapeCCx == 25 &&
-                              c.FertilityShapeWP == 25 && c.FertilityShapeDecline == 25);
+    c.FertilityCalibrationStress = cal.CalibrationStress;
+    c.FertilityShapeCGC = cal.ShapeCGC;
+    c.FertilityShapeCCx = cal.ShapeCCx;
+    c.FertilityShapeWP = cal.ShapeWP;
+    c.FertilityShapeDecline = cal.ShapeCDecline;
+    c.FertilityResponseOn = cal.Calibrated;
 }
 
 void TCropNewMenu::CalibrationSFButtonClick(ui::Control&) {

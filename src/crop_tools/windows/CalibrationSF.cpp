@@ -1179,3 +1179,83 @@ void TCalibrateSFMenu::CheckBoxCDeclClick(ui::Control&) {
 void TCalibrateSFMenu::CheckBoxWPClick(ui::Control&) {
     SetEffectFixed(CheckBoxWP.Checked(), CheckBoxWP, EditWPRedFT, ShapeWP);
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Opening
+// ---------------------------------------------------------------------------------------------------
+namespace {
+
+void WriteHiddenInputs(TCalibrateSFMenu& k, const rep_Crop& c, double TminDefault, double TmaxDefault,
+                       bool Determinant) {
+    auto real = [](ui::Edit& e, double v, int w, int d) { e.SetText(rt::FormatReal(v, w, d)); };
+    auto integer = [](ui::Edit& e, int v, int w) { e.SetText(rt::FormatInt(v, w)); };
+    k.EditCalibrated.SetText(c.FertilityResponseOn ? " 1" : " 0");
+    integer(k.EditSFStress, c.FertilityCalibrationStress, 4);
+    k.LabelPercStress.SetCaption(k.EditSFStress.Text() + " %");
+    real(k.EditShapeCGC, c.FertilityShapeCGC, 6, 2);
+    real(k.EditShapeCCx, c.FertilityShapeCCx, 6, 2);
+    real(k.EditShapeWP, c.FertilityShapeWP, 6, 2);
+    real(k.EditShapeCDecline, c.FertilityShapeDecline, 6, 2);
+    integer(k.EditDaysToCCini, c.DaysSeedlingToRegrowthCC, 10);
+    integer(k.EditGDDaysToCCini, c.GDDSeedlingToRegrowthCC, 10);
+    real(k.EditCCo, c.CCo, 10, 6);
+    real(k.EditCGC, c.CGC, 10, 6);
+    real(k.EditGDDCGC, c.CGCPerGDD, 10, 6);
+    real(k.EditCCx, c.CCx, 10, 6);
+    real(k.EditCDC, c.CDC, 10, 6);
+    real(k.EditGDDCDC, c.CDCPerGDD, 10, 6);
+    integer(k.EditL0, c.DaysToEmergence, 6);
+    integer(k.EditL12, c.DaysToCCx, 6);
+    integer(k.EditLFlower, c.DaysToFloweringStart, 6);
+    integer(k.EditLengthFlowering, c.FloweringDays, 6);
+    integer(k.EditL123, c.DaysToSenescenceStart, 6);
+    integer(k.EditLHarvest, c.DaysToMaturity, 6);
+    integer(k.EditGDDL0, c.GDDToEmergence, 6);
+    integer(k.EditGDDL12, c.GDDToCCx, 6);
+    integer(k.EditGDDLFlower, c.GDDToFloweringStart, 6);
+    integer(k.EditGDDL123, c.GDDToSenescenceStart, 6);
+    integer(k.EditGDDLHarvest, c.GDDToMaturity, 6);
+    integer(k.EditCropDay1, c.FirstCropDay, 10);
+    real(k.EditTbase, c.Tbase, 10, 6);
+    real(k.EditTupper, c.Tupper, 10, 6);
+    real(k.EditTmin, TminDefault, 10, 6);
+    real(k.EditTmax, TmaxDefault, 10, 6);
+    integer(k.EditCCeffect, c.LateCanopyEvapEffect, 10);
+    real(k.EditGDbioLow, c.TranspirationGDDMin, 10, 6);
+    real(k.EditWP, c.WPStar, 10, 6);
+    integer(k.EditWPy, c.WPYieldFormation, 10);
+    // A crop being edited keeps the daily increase it was read with; its build-up days give the current one.
+    real(k.EditdHIdt, c.HIBuildUpDays > 0 ? static_cast<double>(c.HIo) / c.HIBuildUpDays : c.HIDailyIncrease,
+         10, 6);
+    integer(k.EditHI, c.HIo, 10);
+    real(k.EditKc, c.KcTrx, 10, 6);
+    real(k.EditKcDecline, c.KcAgeingDecline, 10, 6);
+    integer(k.EditLGS1, c.StageLengths[0], 6);
+    integer(k.EditLGS2, c.StageLengths[1], 6);
+    integer(k.EditLGS3, c.StageLengths[2], 6);
+    integer(k.EditLGS4, c.StageLengths[3], 6);
+    real(k.EditpSto, c.PStomataUpper, 6, 2);
+    real(k.EditKsStoShape, c.StomataStressShape, 6, 1);
+    k.CheckBoxGDD.SetChecked(!c.CalendarDaysMode);
+    k.CheckBoxDeterminant.SetChecked(Determinant);
+}
+
+} // namespace
+
+rep_FertilityCalibration OpenCalibrateSFMenu(const rep_Crop& crop, double TminDefault, double TmaxDefault,
+                                             bool Determinant) {
+    TCalibrateSFMenu& k = *CalibrateSFMenu;
+    WriteHiddenInputs(k, crop, TminDefault, TmaxDefault, Determinant);
+    k.ShowModal();
+    auto real = [](const ui::Edit& e, double old) { return rt::ParseReal(rt::Trim(e.Text())).value_or(old); };
+    rep_FertilityCalibration cal;
+    cal.CalibrationStress =
+        rt::ParseInt(rt::Trim(k.EditSFStress.Text())).value_or(crop.FertilityCalibrationStress);
+    cal.ShapeCGC = real(k.EditShapeCGC, crop.FertilityShapeCGC);
+    cal.ShapeCCx = real(k.EditShapeCCx, crop.FertilityShapeCCx);
+    cal.ShapeWP = real(k.EditShapeWP, crop.FertilityShapeWP);
+    cal.ShapeCDecline = real(k.EditShapeCDecline, crop.FertilityShapeDecline);
+    cal.Calibrated =
+        !(cal.ShapeCGC == 25 && cal.ShapeCCx == 25 && cal.ShapeWP == 25 && cal.ShapeCDecline == 25);
+    return cal;
+}

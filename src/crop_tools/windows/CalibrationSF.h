@@ -7,12 +7,12 @@
 // a trial season under that level reproduces the relative biomass; the effects can then be tuned one by
 // one while the relative biomass is held.
 //
-// Exchange with the opener (the crop editors): before showing the window modally it writes the crop into
-// the hidden controls of PanelInput (numbers as text, CheckBoxGDD ticked for a cycle in growing
-// degree-days, CheckBoxDeterminant for determinancy linked with flowering) and EditCalibrated (non-zero:
-// already calibrated). Afterwards it reads the level from EditSFStress and the shape factors from
-// EditShapeCGC, EditShapeCCx, EditShapeWP and EditShapeCDecline. Close leaves the result there; Cancel
-// puts back what the opener wrote. The window writes no file and shows no message of its own.
+// Every caller opens it through OpenCalibrateSFMenu, which writes the crop into the hidden controls of
+// PanelInput (numbers as text, CheckBoxGDD ticked for a cycle in growing degree-days, CheckBoxDeterminant
+// for determinancy linked with flowering) and EditCalibrated (non-zero: already calibrated), shows the
+// window modally and reads the level from EditSFStress and the shape factors from EditShapeCGC,
+// EditShapeCCx, EditShapeWP and EditShapeCDecline. Close leaves the result there; Cancel puts back what
+// the opener wrote. The window writes no file and shows no message of its own.
 #include "core/Global.h"
 #include "ui/Ui.h"
 
@@ -29,7 +29,7 @@ struct rep_FertilityCalibration {
     double ShapeCCx = 0.0;
     double ShapeWP = 0.0;
     double ShapeCDecline = 0.0;
-    bool Calibrated = false; // carried along; the window does not use it
+    bool Calibrated = false; // the shapes describe a response (OpenCalibrateSFMenu); unused by the window
 };
 
 // The shape factor of a stress coefficient curve whose reduction Round(100 (1 - Ks)) at Level % equals
@@ -48,7 +48,7 @@ public:
     // The effects that a fit changes, in the order of their codes.
     enum Effect { EffectCCx = 0, EffectCGC = 1, EffectDecline = 2, EffectWP = 3 };
 
-    // ---- Hidden inputs and results (written and read by the opener) ----
+    // ---- Hidden inputs and results (written and read by OpenCalibrateSFMenu) ----
     ui::Panel PanelInput{this, "PanelInput"};
     ui::Edit EditCalibrated{&PanelInput, "EditCalibrated"};
     ui::Edit EditSFStress{&PanelInput, "EditSFStress"};
@@ -337,3 +337,11 @@ private:
 };
 
 extern TCalibrateSFMenu* CalibrateSFMenu; // created by CreateCropToolsForms()
+
+// Shows the window modally on `crop`, whose trial seasons run under the default minimum and maximum air
+// temperatures TminDefault and TmaxDefault (degC), with Determinant telling whether determinancy is linked
+// with flowering. Gives the level and shape factors the window leaves: its calibration after Close, the
+// crop's (as written, to two decimals) after Cancel; Calibrated is true unless all four shapes are 25 (no
+// response).
+rep_FertilityCalibration OpenCalibrateSFMenu(const rep_Crop& crop, double TminDefault, double TmaxDefault,
+                                             bool Determinant);

@@ -412,3 +412,18 @@ void TCNadjustmentForm::AcceptButtonClick(ui::Control&) {
     DialogAccepted = true;
     Close();
 }
+
+std::optional<int> OpenCNadjustment(int change) {
+    TCNadjustmentForm& guide = *CNadjustmentForm;
+    guide.LabelTransfer.SetCaption(rt::FormatInt(change, 3));
+    guide.LabelHydroSG2.SetCaption(HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat)));
+    // The guide is opened from within other dialogs, whose own acceptance it must not overwrite.
+    const bool accepted = DialogAccepted;
+    DialogAccepted = false;
+    guide.ShowModal();
+    std::optional<int> picked;
+    int value = 0;
+    if (DialogAccepted && rt::TryStrToInt(rt::Trim(guide.LabelTransfer.Caption()), value)) picked = value;
+    DialogAccepted = accepted;
+    return picked;
+}

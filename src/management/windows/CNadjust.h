@@ -3,16 +3,14 @@
 // crop type, hydrologic condition, treatment and hydrologic soil group, from which the user picks the
 // change that the field management applies to the soil's curve number.
 //
-// Hand-over with the opener (the field management editor):
-//   CNadjustmentForm->LabelTransfer.SetCaption(rt::FormatInt(change, 3));  // the current CN change
-//   CNadjustmentForm->LabelHydroSG2.SetCaption("B");                       // the soil group letter
-//   DialogAccepted = false;
-//   CNadjustmentForm->ShowModal();
-//   if (DialogAccepted) change = rt::StrToInt(CNadjustmentForm->LabelTransfer.Caption());
+// Every caller opens it through OpenCNadjustment, which hands over the current change in the hidden
+// LabelTransfer and the top horizon's soil group letter in LabelHydroSG2, and reads LabelTransfer back when
+// the user accepts.
 // Only the column of the top horizon's soil group can be picked from, through the two one-column grids
 // that lie over it (StringGridGeSG over the general table, StringGridDetailsSG over the details).
 #include "ui/Ui.h"
 
+#include <optional>
 #include <string>
 
 class TCNadjustmentForm : public ui::Form {
@@ -95,3 +93,8 @@ private:
 };
 
 extern TCNadjustmentForm* CNadjustmentForm; // created by CreateManagementForms()
+
+// Shows the window modally on the change (%) that the field management applies to the curve number, over
+// the hydrologic soil group of the top horizon. The change the user accepts; nothing when cancelled.
+// DialogAccepted is left as it was.
+std::optional<int> OpenCNadjustment(int change);

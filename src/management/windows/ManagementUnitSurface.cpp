@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 using management_input::OnLeaveOrEnter;
 using management_input::ReadTypedReal;
@@ -199,7 +200,6 @@ void TManagementMenu::FillSurfacePage() {
     const std::string group = HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat));
     for (ui::Label* l : {&LabelHydroSG, &LabelHydroSGbis, &LabelHydroSGtris})
         l->SetCaption(group);
-    if (CNadjustmentForm) CNadjustmentForm->LabelHydroSG2.SetCaption(group);
 }
 
 void TManagementMenu::RadioROsoilClick() {
@@ -250,23 +250,13 @@ void TManagementMenu::ComboBoxAdjustCNChange() {
     ShowCNChange();
 }
 
-// The guide hands over the change shown and gives back the change picked when the user accepts it.
+// The guide starts from the change shown; a change the user accepts replaces it.
 void TManagementMenu::InfoButtonClick() {
-    TCNadjustmentForm& guide = *CNadjustmentForm;
-    guide.LabelTransfer.SetCaption(rt::FormatInt(Work.CNChange, 3));
-    guide.LabelHydroSG2.SetCaption(LabelHydroSG.Caption());
-    const bool accepted = DialogAccepted;
-    DialogAccepted = false;
-    guide.ShowModal();
-    if (DialogAccepted) {
-        int change = Work.CNChange;
-        if (rt::TryStrToInt(rt::Trim(guide.LabelTransfer.Caption()), change)) {
-            Work.CNChange = std::clamp(change, -MaxCNChange, MaxCNChange);
-            if (Work.CNChange != 0) Work.CNReduced = Work.CNChange < 0;
-            ShowCNChange();
-        }
+    if (const std::optional<int> change = OpenCNadjustment(Work.CNChange)) {
+        Work.CNChange = std::clamp(*change, -MaxCNChange, MaxCNChange);
+        if (Work.CNChange != 0) Work.CNReduced = Work.CNChange < 0;
+        ShowCNChange();
     }
-    DialogAccepted = accepted;
 }
 
 void TManagementMenu::ShowSurfacePractice(int Alternative) {

@@ -44,15 +44,7 @@ void UseStation(test::ProgramFolder& folder, bool withETo = true, bool withTempe
     LoadClimateComponent("TMP", withTemperature ? "Station.TMP" : "(None)", ClimContentsNoFileTexts);
     // As the climate windows prepare it: only the series there are, nothing chosen yet, ETo per month.
     OfferClimateExport(true, withETo, withTemperature);
-    TAggregateForm& a = *AggregateForm;
-    for (ui::CheckBox* c :
-         {&a.CheckBoxMM, &a.CheckBoxMMrain, &a.CheckBoxMMETo, &a.CheckBoxMMtemp, &a.CheckBoxMMGDD,
-          &a.CheckBoxY, &a.CheckBoxYrain, &a.CheckBoxYETo, &a.CheckBoxYtemp, &a.CheckBoxYGDD})
-        c->SetChecked(false);
-    a.RadioETMonth.SetChecked(true);
-    AggregateForm->EditFileNameMMExport.SetText("StationMeanMonthly");
-    AggregateForm->EditFileNameYExport.SetText("StationYearlyTotals");
-    AggregateForm->LabelPath.SetCaption(OutputPath);
+    StartClimateExportChoices();
 }
 
 void Export(test::ScriptedUser& user, std::function<void(TAggregateForm&)> act) {
@@ -61,7 +53,7 @@ void Export(test::ScriptedUser& user, std::function<void(TAggregateForm&)> act) 
         act(a);
         if (a.Showing() && a.ModalResult == ui::mrNone) a.CancelButton.Click();
     });
-    AggregateForm->ShowModal();
+    OpenClimateExport(ClimFile);
 }
 
 // Line 2 of both files: the date and the time of the export ("hh:mm:ss").

@@ -41,6 +41,11 @@ struct CalibrationFixture : testing::Test {
     test::ScriptedUser user;
     TCalibrateSFMenu* w = nullptr;
 
+    // The crop the window is opened on; uncalibrated unless a test says otherwise.
+    rep_Crop crop;
+    // What the opener gave back at the last showing.
+    rep_FertilityCalibration handedBack;
+
     void SetUp() override {
         CreateCropToolsForms();
         w = CalibrateSFMenu;
@@ -49,58 +54,19 @@ struct CalibrationFixture : testing::Test {
         WriteDefaultCrop();
         ReadCropFile(SimulPath + "DEFAULT.CRO");
         DeriveCropTimings();
-        Fill(false);
+        crop = Crop;
+        crop.FertilityResponseOn = false;
     }
 
-    // What a crop editor writes before it opens the window.
-    void Fill(bool calibrated) {
-        const rep_Crop& c = Crop;
-        w->EditCalibrated.SetText(calibrated ? " 1" : " 0");
-        w->EditSFStress.SetText(I(c.FertilityCalibrationStress, 4));
-        w->EditShapeCGC.SetText(R(c.FertilityShapeCGC, 6, 2));
-        w->EditShapeCCx.SetText(R(c.FertilityShapeCCx, 6, 2));
-        w->EditShapeWP.SetText(R(c.FertilityShapeWP, 6, 2));
-        w->EditShapeCDecline.SetText(R(c.FertilityShapeDecline, 6, 2));
-        w->EditDaysToCCini.SetText(I(0, 10));
-        w->EditGDDaysToCCini.SetText(I(0, 10));
-        w->EditCCo.SetText(R(c.CCo, 10, 6));
-        w->EditCGC.SetText(R(c.CGC, 10, 6));
-        w->EditGDDCGC.SetText(R(c.CGCPerGDD, 10, 6));
-        w->EditCCx.SetText(R(c.CCx, 10, 6));
-        w->EditCDC.SetText(R(c.CDC, 10, 6));
-        w->EditGDDCDC.SetText(R(c.CDCPerGDD, 10, 6));
-        w->EditL0.SetText(I(c.DaysToEmergence, 6));
-        w->EditL12.SetText(I(c.DaysToCCx, 6));
-        w->EditLFlower.SetText(I(c.DaysToFloweringStart, 6));
-        w->EditLengthFlowering.SetText(I(c.FloweringDays, 6));
-        w->EditL123.SetText(I(c.DaysToSenescenceStart, 6));
-        w->EditLHarvest.SetText(I(c.DaysToMaturity, 6));
-        w->EditGDDL0.SetText(I(c.GDDToEmergence, 6));
-        w->EditGDDL12.SetText(I(c.GDDToCCx, 6));
-        w->EditGDDLFlower.SetText(I(c.GDDToFloweringStart, 6));
-        w->EditGDDL123.SetText(I(c.GDDToSenescenceStart, 6));
-        w->EditGDDLHarvest.SetText(I(c.GDDToMaturity, 6));
-        w->EditLGS1.SetText(I(c.StageLengths[0], 6));
-        w->EditLGS2.SetText(I(c.StageLengths[1], 6));
-        w->EditLGS3.SetText(I(c.StageLengths[2], 6));
-        w->EditLGS4.SetText(I(c.StageLengths[3], 6));
-        w->EditpSto.SetText(R(c.PStomataUpper, 6, 2));
-        w->EditKsStoShape.SetText(R(c.StomataStressShape, 6, 1));
-        w->EditCropDay1.SetText(I(c.FirstCropDay, 10));
-        w->EditTbase.SetText(R(c.Tbase, 10, 6));
-        w->EditTupper.SetText(R(c.Tupper, 10, 6));
-        w->EditTmin.SetText(R(ProgramSettings.DefaultTmin, 10, 6));
-        w->EditTmax.SetText(R(ProgramSettings.DefaultTmax, 10, 6));
-        w->EditCCeffect.SetText(I(c.LateCanopyEvapEffect, 10));
-        w->EditGDbioLow.SetText(R(c.TranspirationGDDMin, 10, 6));
-        w->EditWP.SetText(R(c.WPStar, 10, 6));
-        w->EditWPy.SetText(I(c.WPYieldFormation, 10));
-        w->EditdHIdt.SetText(R(c.HIDailyIncrease, 10, 6));
-        w->EditHI.SetText(I(c.HIo, 10));
-        w->EditKc.SetText(R(c.KcTrx, 10, 6));
-        w->EditKcDecline.SetText(R(c.KcAgeingDecline, 10, 6));
-        w->CheckBoxGDD.SetChecked(!c.CalendarDaysMode);
-        w->CheckBoxDeterminant.SetChecked(c.FloweringDeterminancy);
+    // Opens the window on `crop` as the crop editor does; `act` must close it.
+    template <class Act> void Open(Act act) {
+        test::OpenModalClosedByScript(
+            user, *w,
+            [this] {
+                handedBack = OpenCalibrateSFMenu(crop, ProgramSettings.DefaultTmin,
+                                                 ProgramSettings.DefaultTmax, crop.FloweringDeterminancy);
+            },
+            act);
     }
 
     // What the window must show for a level and shape factors: the effects of the model, with the days to
@@ -190,7 +156,7 @@ TEST(FertilityShapeFactor, ClassesOfTheObservations) {
 // ---- The window ----
 
 TEST_F(CalibrationFixture, AnUncalibratedCropStartsFromTheDefaultObservations) {
-    const int result = test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
+    Open([](TCalibrateSFMenu& m) {
         EXPECT_TRUE(m.TabSheetFieldData.TabVisible);
         EXPECT_FALSE(m.TabSheetFineTuningSF.TabVisible);
         EXPECT_FALSE(m.TabSheetFull.TabVisible);
@@ -208,13 +174,15 @@ TEST_F(CalibrationFixture, AnUncalibratedCropStartsFromTheDefaultObservations) {
         EXPECT_FALSE(m.CloseButton.Click());
         m.CancelButton.Click();
     });
-    EXPECT_EQ(result, ui::mrCancel);
+    EXPECT_EQ(w->ModalResult, ui::mrCancel);
     EXPECT_EQ(w->EditSFStress.Text(), "  50");
     EXPECT_EQ(w->EditShapeCGC.Text(), "  2.16");
+    EXPECT_EQ(handedBack.CalibrationStress, 50);
+    EXPECT_DOUBLE_EQ(handedBack.ShapeCGC, 2.16);
 }
 
 TEST_F(CalibrationFixture, ObservationSpinsStopAtTheirLimitsAndMoveTheStressedCoverEachClick) {
-    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
+    Open([](TCalibrateSFMenu& m) {
         for (int i = 0; i < 40; ++i)
             m.SpinButtonBrel.ClickDown();
         EXPECT_EQ(m.EditBrel.Text(), "  20");
@@ -253,7 +221,7 @@ TEST_F(CalibrationFixture, ObservationSpinsStopAtTheirLimitsAndMoveTheStressedCo
 }
 
 TEST_F(CalibrationFixture, StartFindsALevelAndShapesThatReproduceTheObservedBiomass) {
-    const int result = test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
+    Open([](TCalibrateSFMenu& m) {
         m.Step1Button.Click();
         EXPECT_FALSE(m.TabSheetFieldData.TabVisible);
         EXPECT_TRUE(m.TabSheetFineTuningSF.TabVisible);
@@ -292,12 +260,16 @@ TEST_F(CalibrationFixture, StartFindsALevelAndShapesThatReproduceTheObservedBiom
 
         m.CloseButton.Click();
     });
-    EXPECT_EQ(result, ui::mrOk);
+    EXPECT_EQ(w->ModalResult, ui::mrOk);
     // The opener reads the calibration from the result controls.
     const rep_FertilityCalibration& cal = w->CurrentCalibration();
     EXPECT_EQ(w->EditSFStress.Text(), "  50");
     EXPECT_EQ(w->EditShapeCCx.Text(), R(cal.ShapeCCx, 6, 2));
     EXPECT_EQ(w->EditShapeCDecline.Text(), R(cal.ShapeCDecline, 6, 2));
+    EXPECT_EQ(handedBack.CalibrationStress, 50);
+    EXPECT_EQ(R(handedBack.ShapeCCx, 6, 2), R(cal.ShapeCCx, 6, 2));
+    EXPECT_EQ(R(handedBack.ShapeWP, 6, 2), R(cal.ShapeWP, 6, 2));
+    EXPECT_TRUE(handedBack.Calibrated);
 }
 
 // A crop at full cover on day 9 and declining from day 10 cannot lose four fifths of its biomass within
@@ -305,10 +277,9 @@ TEST_F(CalibrationFixture, StartFindsALevelAndShapesThatReproduceTheObservedBiom
 TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
-        Fill(false);
-        w->EditL12.SetText("   9");
-        w->EditL123.SetText("  10");
-        test::ShowModalClosedByScript(user, *w, [language](TCalibrateSFMenu& m) {
+        crop.DaysToCCx = 9;
+        crop.DaysToSenescenceStart = 10;
+        Open([language](TCalibrateSFMenu& m) {
             test::TypeInto(m.EditBrel, "20");
             m.Step1Button.Click();
             EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 80);
@@ -341,7 +312,7 @@ TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBot
 
 TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOpenerWrote) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
-    test::ShowModalClosedByScript(user, *w, [this](TCalibrateSFMenu& m) {
+    Open([this](TCalibrateSFMenu& m) {
         test::TypeInto(m.EditBrel, "99");
         EXPECT_EQ(m.EditBrel.Text(), "  95");
         test::TypeInto(m.EditBrel, "70");
@@ -363,11 +334,14 @@ TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOp
     EXPECT_EQ(w->EditShapeCCx.Text(), "  0.79");
     EXPECT_EQ(w->EditShapeWP.Text(), "  1.67");
     EXPECT_EQ(w->EditShapeCDecline.Text(), "  1.67");
+    EXPECT_EQ(handedBack.CalibrationStress, 50);
+    EXPECT_DOUBLE_EQ(handedBack.ShapeCCx, 0.79);
+    EXPECT_DOUBLE_EQ(handedBack.ShapeCDecline, 1.67);
 }
 
 TEST_F(CalibrationFixture, ACalibratedCropShowsItsCalibrationAndRestartKeepsTheObservations) {
-    Fill(true);
-    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
+    crop.FertilityResponseOn = true;
+    Open([](TCalibrateSFMenu& m) {
         EXPECT_EQ(m.PageControlCalibrationSF.ActivePage(), &m.TabSheetFineTuningSF);
         const rep_FertilityCalibration& cal = m.CurrentCalibration();
         EXPECT_EQ(cal.CalibrationStress, 50);
@@ -390,8 +364,8 @@ TEST_F(CalibrationFixture, ACalibratedCropShowsItsCalibrationAndRestartKeepsTheO
 }
 
 TEST_F(CalibrationFixture, FineTuningHoldsTheLevelAndDoesNothingWithTheOtherEffectsFixed) {
-    Fill(true);
-    test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) {
+    crop.FertilityResponseOn = true;
+    Open([](TCalibrateSFMenu& m) {
         const rep_FertilityCalibration before = m.CurrentCalibration();
         const std::string wp = m.EditWPRedFT.Text();
         m.CheckBoxCCx.Click();
@@ -419,7 +393,9 @@ TEST_F(CalibrationFixture, FineTuningHoldsTheLevelAndDoesNothingWithTheOtherEffe
     });
 }
 
+// The opener writes numbers only; a spoilt input stands for a caller that writes the controls wrongly.
 TEST_F(CalibrationFixture, AHiddenInputThatIsNotANumberIsReportedByName) {
+    Open([](TCalibrateSFMenu& m) { m.CancelButton.Click(); });
     w->EditCCo.SetText("abc");
     user.ExpectMessage(HasSubstr("EditCCo"));
     test::ShowModalClosedByScript(user, *w, [](TCalibrateSFMenu& m) { m.CancelButton.Click(); });
@@ -436,7 +412,7 @@ TEST_F(CalibrationFixture, CaptionsInBothLanguagesAndAUsableLayout) {
             test::ExpectUsableLayout(m, "calibration, " + language + " result sheet " + std::to_string(i));
         }
     };
-    test::ShowModalClosedByScript(user, *w, [&](TCalibrateSFMenu& m) {
+    Open([&](TCalibrateSFMenu& m) {
         EXPECT_EQ(m.Caption(), " Calibration soil fertility stress");
         EXPECT_EQ(m.TabSheetFieldData.Caption(), " Field observations ");
         EXPECT_EQ(m.TabSheetFineTuningSF.Caption(), " Crop response to soil fertility stress ");
@@ -455,7 +431,7 @@ TEST_F(CalibrationFixture, CaptionsInBothLanguagesAndAUsableLayout) {
         m.CancelButton.Click();
     });
     Language = 1;
-    test::ShowModalClosedByScript(user, *w, [&](TCalibrateSFMenu& m) {
+    Open([&](TCalibrateSFMenu& m) {
         EXPECT_EQ(m.Caption(), " Calibrage du stress de fertilité du sol");
         EXPECT_EQ(m.TabSheetFieldData.Caption(), " Observations sur le terrain ");
         EXPECT_EQ(m.TabSheetFineTuningSF.Caption(),

@@ -9,19 +9,20 @@
 #include "support/ScriptedUser.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
 
-// Opens the window as the editor does; returns the change the editor keeps afterwards.
-int AdjustCN(test::ScriptedUser& user, int change, double topKsat,
-             std::function<void(TCNadjustmentForm&)> act) {
+// Opens the window as the editor does over a top horizon of `topKsat`; gives the change accepted.
+std::optional<int> AdjustCN(test::ScriptedUser& user, int change, double topKsat,
+                            std::function<void(TCNadjustmentForm&)> act) {
     CreateManagementForms();
     SoilHorizons[0].Ksat = topKsat;
-    CNadjustmentForm->LabelTransfer.SetCaption(rt::FormatInt(change, 3));
-    DialogAccepted = false;
-    test::ShowModal(user, *CNadjustmentForm, act);
-    return DialogAccepted ? rt::StrToInt(CNadjustmentForm->LabelTransfer.Caption()) : change;
+    std::optional<int> accepted;
+    test::OpenModal(
+        user, *CNadjustmentForm, [&] { accepted = OpenCNadjustment(change); }, act);
+    return accepted;
 }
 
 TEST(CNAdjustmentWindow, ClickInTheSoilGroupsColumnPicksAndAcceptHandsItBack) {
@@ -47,7 +48,7 @@ TEST(CNAdjustmentWindow, ClickInTheSoilGroupsColumnPicksAndAcceptHandsItBack) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     for (const Case& c : cases) {
-        int kept = AdjustCN(user, 7, c.Ksat, [&](TCNadjustmentForm& f) {
+        const std::optional<int> kept = AdjustCN(user, 7, c.Ksat, [&](TCNadjustmentForm& f) {
             f.ComboBoxCoverType.Pick(c.CropType);
             if (c.Details) {
                 f.OpenDetailButton.Click();
@@ -70,7 +71,7 @@ TEST(CNAdjustmentWindow, ClickInTheSoilGroupsColumnPicksAndAcceptHandsItBack) {
             EXPECT_EQ(f.LabelTransfer.Caption(), rt::IntToStr(c.Picked)) << c.What;
             f.AcceptButton.Click();
         });
-        EXPECT_EQ(kept, c.Picked) << c.What;
+        EXPECT_EQ(kept, std::optional<int>(c.Picked)) << c.What;
     }
 }
 
@@ -81,6 +82,8 @@ TEST(CNAdjustmentWindow, TheSelectionGridsLieOverTheSoilGroupsColumnAndCopyIt) {
     for (int group = 1; group <= 4; ++group) {
         AdjustCN(user, 0, ksat[group - 1], [&](TCNadjustmentForm& f) {
             EXPECT_EQ(f.SoilGroup(), group);
+            EXPECT_EQ(f.LabelHydroSG2.Caption(), std::string(" '") + char('A' + group - 1) + "' ")
+                << "the letter over the table is the group of its column";
             const ui::StringGrid& general = f.StringGridGeneral;
             int columnLeft = general.Left;
             for (int c = 0; c < group; ++c)
@@ -112,7 +115,8 @@ TEST(CNAdjustmentWindow, TheSelectionGridsLieOverTheSoilGroupsColumnAndCopyIt) {
 TEST(CNAdjustmentWindow, OpensOnSmallGrainWithTheOpenersChangeAndTheDetailsClosed) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    AdjustCN(user, -65, 500, [](TCNadjustmentForm& f) {
+    DialogAccepted = true; // the editor's own dialog, accepted before the guide opens
+    const std::optional<int> cancelled = AdjustCN(user, -65, 500, [](TCNadjustmentForm& f) {
         EXPECT_EQ(f.Caption(), "  CN adjustment");
         EXPECT_EQ(f.ComboBoxCoverType.ItemIndex(), 1);
         EXPECT_EQ(f.ComboBoxCoverType.Text(), " small grain");
@@ -140,7 +144,8 @@ TEST(CNAdjustmentWindow, OpensOnSmallGrainWithTheOpenersChangeAndTheDetailsClose
         f.StringGridGeSG.SelectCell(0, 0);
         f.CancelButton.Click();
     });
-    EXPECT_FALSE(DialogAccepted) << "Cancel after a click";
+    EXPECT_FALSE(cancelled) << "Cancel after a click";
+    EXPECT_TRUE(DialogAccepted) << "the guide leaves the opener's acceptance alone";
     Language = 1;
     AdjustCN(user, 0, 500, [](TCNadjustmentForm& f) {
         EXPECT_EQ(f.Caption(), "  Ajustement CN");
@@ -169,7 +174,7 @@ TEST(CNAdjustmentWindow, OpensOnSmallGrainWithTheOpenersChangeAndTheDetailsClose
 TEST(CNAdjustmentWindow, PastureAndHayHaveNoDetails) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    AdjustCN(user, 0, 100, [](TCNadjustmentForm& f) {
+    const std::optional<int> accepted = AdjustCN(user, 0, 100, [](TCNadjustmentForm& f) {
         f.ComboBoxCoverType.Pick(0);
         f.OpenDetailButton.Click();
         EXPECT_TRUE(f.PanelDetails.Visible);
@@ -190,9 +195,10 @@ TEST(CNAdjustmentWindow, PastureAndHayHaveNoDetails) {
         EXPECT_EQ(f.ShapeDetails.Pen.Color, ui::clNavy);
         f.AcceptButton.Click();
     });
-    EXPECT_TRUE(DialogAccepted);
+    EXPECT_EQ(accepted, std::optional<int>(-10));
 }
 
+// The opener hands over numbers only; the window still names a text that is none.
 TEST(CNAdjustmentWindow, AChangeThatIsNoNumberIsReported) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
