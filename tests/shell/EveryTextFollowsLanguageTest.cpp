@@ -187,11 +187,15 @@ const std::set<std::string>& SharedWords() {
     return words;
 }
 
-// The controls whose text is the same in every language by the window's own rule: the soil settings'
-// state of the curve number reads "Adjusted" or "Fixed" whatever the language.
-const std::set<std::string>& KeptInEveryLanguage() {
-    static const std::set<std::string> controls{"RunoffSetting.LabelCNd"};
-    return controls;
+// The texts that are the same in every language by the window's own rule: the soil settings' state of the
+// curve number reads "Adjusted" or "Fixed", the harvest list's "DAP" is the output files' symbol, and the
+// results viewer's first heading row holds, past day, month and year, the symbols of the output file's
+// columns as the file writes them.
+bool KeptInEveryLanguage(const std::string& at) {
+    static const std::set<std::string> controls{"RunoffSetting.LabelCNd",
+                                                "HarvestMenu.StringGridCuts cell 2,0"};
+    static const std::regex symbols(R"(ResultsMenu\.OutputGrid cell ([3-9]|\d\d+),0)");
+    return controls.count(at) > 0 || std::regex_match(at, symbols);
 }
 
 // File names and folders are the user's data, the same in every language: "(None)" is the name the
@@ -235,7 +239,7 @@ TEST(AllWindows, EveryTextAPersonReadsFollowsTheLanguage) {
                 auto other = fr->second.find(at);
                 if (other == fr->second.end() || other->second != text) continue;
                 if (SharedByBothLanguages(text) || english.FileTexts.count(Trimmed(text))) continue;
-                if (KeptInEveryLanguage().count(at)) continue;
+                if (KeptInEveryLanguage(at)) continue;
                 ADD_FAILURE() << at << " reads \"" << text << "\" in French too";
             }
         }

@@ -2,14 +2,19 @@
 // Opening each window as the program opens it, for the tests that open every window in turn: a window
 // whose opener prepares it is opened through that opener, as the main window opens it.
 #include "calendar/windows/Calendar.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
+#include "calendar/windows/GrowingPeriod.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ExportClim.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CalibrationSF.h"
+#include "crop_tools/windows/ParamCrop.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SelectSimple.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -17,7 +22,11 @@
 #include "management/windows/IrriUnit.h"
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
+#include "results/windows/EvaluationWindow.h"
 #include "results/windows/ObsInput.h"
+#include "results/windows/OutputFilesDialog.h"
+#include "results/windows/ResultsViewer.h"
+#include "run/DisplayHarvestMenu.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/ParamRunoff.h"
 #include "support/ScriptedUser.h"
@@ -83,6 +92,43 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
         modal([] { OpenClimateExport(ClimFile); });
     } else if (&form == IniCondMenu) {
         modal([] { OpenIniCondMenu(IniCondOpening::Current); });
+    } else if (&form == CropSettings) {
+        modal([] {
+            OpenCropSettingsDialog("EV", Crop.Zmin, Crop.PSenescenceUpper, Crop.KcTrx, Crop.PAdjustedToETo);
+        });
+    } else if (&form == SelectSimpleMenu) {
+        // Worded by whoever asks: here as the project's update window offers the climate file.
+        modal([] {
+            SimpleFileChoice offer{LangText(" Select climate file", " Sélectionner Fichier de climat"),
+                                   LangText("Update Menu", "Menu Edition"),
+                                   "CLI",
+                                   ClimFile,
+                                   ClimFileFull,
+                                   ClimDescription};
+            offer.NoFileText = LangText("Data is specified during simulation run",
+                                        "Données spécifiées lors de la simulation");
+            offer.UndoOffered = FileInUse(ClimFile);
+            OpenSelectSimple(offer);
+        });
+    } else if (&form == GrowingPeriodForm) {
+        // The perennial editor opens it with its crop's temperatures and the year of its sowing.
+        modal([] {
+            int d = 1, m = 1, year = 1901;
+            DayNumberToDate(Crop.FirstCropDay, d, m, year);
+            EditPerennialCalendar(Crop.Tbase, Crop.Tupper, Crop.TranspirationGDDMin, Crop.CalendarDaysMode,
+                                  year);
+        });
+    } else if (&form == DisplayGPform) {
+        modal([] { OpenGrowingPeriodDisplay(); });
+    } else if (&form == ResultsMenu) {
+        // The run window's viewers, as they open before the first day of run 1.
+        modal([] { OpenResultsMenu(Simulation.FirstSimDay - 1, "  1"); });
+    } else if (&form == ObsMenu) {
+        modal([] { OpenObsMenu(Simulation.FirstSimDay, 0.0, "  1"); });
+    } else if (&form == HarvestMenu) {
+        modal([] { OpenHarvestMenu(1, 0); });
+    } else if (&form == OutputMenu) {
+        modal([] { OpenOutputMenu(FileInUse(ObservationsFile)); });
     } else {
         form.Show();
         if (form.Showing()) work(form);
