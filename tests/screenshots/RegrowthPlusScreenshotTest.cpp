@@ -8,6 +8,7 @@
 #include "dialogs/DialogForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -19,6 +20,7 @@ namespace {
 TEST(RegrowthPlusOnScreen, BothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateCropToolsForms();
     folder.CopyResource("DATA/Generic.CRO");
@@ -32,34 +34,36 @@ TEST(RegrowthPlusOnScreen, BothLanguages) {
     ProgramSettings.GDDMethod = 3;
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
-    TFormRegrowthPlus& f = *FormRegrowthPlus;
     for (int language : {0, 1}) {
         Language = language;
-        f.EditCCiniInOut.SetText("    25");
-        f.EditSFstress.SetText("    30");
-        f.Show();
-        for (bool open : {false, true}) {
-            if (open) {
-                ASSERT_TRUE(f.OpenClimButton.Click());
-            }
-            const std::string name =
-                std::string("FormRegrowthPlus") + (open ? "-defaults" : "") + (language == 1 ? "-fr" : "-en");
-            SCOPED_TRACE(name);
-            test::ExpectUsableLayout(f, name);
-            const std::string path = out + "/" + name + ".png";
-            driver.SavePng(f, path);
-            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-        }
-        f.Close();
-        TFormDisplayRegrowthPlus& d = *FormDisplayRegrowthPlus;
-        d.EditCCiniInOut.SetText("    25");
-        d.EditSFstress.SetText("    30");
-        d.Show();
-        const std::string name = std::string("FormDisplayRegrowthPlus") + (language == 1 ? "-fr" : "-en");
-        SCOPED_TRACE(name);
-        test::ExpectUsableLayout(d, name);
-        driver.SavePng(d, out + "/" + name + ".png");
-        d.Close();
+        test::OpenModal(
+            user, *FormRegrowthPlus, [] { EstimateCCAfterCutting(25, 30); },
+            [&](TFormRegrowthPlus& f) {
+                for (bool open : {false, true}) {
+                    if (open) {
+                        ASSERT_TRUE(f.OpenClimButton.Click());
+                    }
+                    const std::string name = std::string("FormRegrowthPlus") + (open ? "-defaults" : "") +
+                                             (language == 1 ? "-fr" : "-en");
+                    SCOPED_TRACE(name);
+                    test::ExpectUsableLayout(f, name);
+                    const std::string path = out + "/" + name + ".png";
+                    driver.SavePng(f, path);
+                    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                }
+                ASSERT_TRUE(f.CancelButton.Click());
+            });
+        test::OpenModal(
+            user, *FormDisplayRegrowthPlus, [] { DisplayCuttingInterval(25, 30); },
+            [&](TFormDisplayRegrowthPlus& d) {
+                const std::string name =
+                    std::string("FormDisplayRegrowthPlus") + (language == 1 ? "-fr" : "-en");
+                SCOPED_TRACE(name);
+                test::ExpectUsableLayout(d, name);
+                driver.SavePng(d, out + "/" + name + ".png");
+                // The read-only window offers no Cancel: it is left by its close box.
+                EXPECT_TRUE(d.CloseByUser());
+            });
     }
     Language = 0;
 }

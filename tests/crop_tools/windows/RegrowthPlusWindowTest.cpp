@@ -168,21 +168,18 @@ TEST_F(Estimator, TheDisplayShowsTheStoredCoverAndKeepsOnlyTheInterval) {
     UseCrop(false);
     Climate([](int m) { return 10.0 + m; });
     Simulation.CuttingEstimatorDays = 40;
-    TFormDisplayRegrowthPlus& d = *FormDisplayRegrowthPlus;
-    d.EditCCiniInOut.SetText("    35");
-    d.EditSFstress.SetText("    60");
-    user.OnModal("FormDisplayRegrowthPlus", [](ui::Form& f) {
-        auto& d = static_cast<TFormDisplayRegrowthPlus&>(f);
-        EXPECT_EQ(d.Caption(), " Display of Development and Production in cutting interval ");
-        EXPECT_EQ(d.LabelCCcut.Caption(), "CCini = 35 %");
-        EXPECT_TRUE(d.LabelCCcut.Visible);
-        EXPECT_FALSE(d.EditCCcut.Visible);
-        EXPECT_FALSE(d.CancelButton.Visible);
-        EXPECT_EQ(d.LabelSFlevel.Caption(), " poor");
-        d.SpinButtonLength.ClickUp();
-        EXPECT_TRUE(d.OKButton.Click());
-    });
-    d.ShowModal();
+    test::OpenModal(
+        user, *FormDisplayRegrowthPlus, [] { DisplayCuttingInterval(35, 60); },
+        [](TFormDisplayRegrowthPlus& d) {
+            EXPECT_EQ(d.Caption(), " Display of Development and Production in cutting interval ");
+            EXPECT_EQ(d.LabelCCcut.Caption(), "CCini = 35 %");
+            EXPECT_TRUE(d.LabelCCcut.Visible);
+            EXPECT_FALSE(d.EditCCcut.Visible);
+            EXPECT_FALSE(d.CancelButton.Visible);
+            EXPECT_EQ(d.LabelSFlevel.Caption(), " poor");
+            d.SpinButtonLength.ClickUp();
+            EXPECT_TRUE(d.OKButton.Click());
+        });
     EXPECT_EQ(Simulation.CuttingEstimatorDays, 41);
-    EXPECT_EQ(rt::Trim(d.EditCCiniInOut.Text()), "35");
+    EXPECT_EQ(rt::Trim(FormDisplayRegrowthPlus->EditCCiniInOut.Text()), "35");
 }
