@@ -307,8 +307,7 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         CreateCropMenu->ShowModal();
         RefreshMainMenu();
     } else if (IsProject(Kind)) {
-        CreateProjMMenu->EditProjectType.SetText(s.RadioCreate2.Checked() ? "PRM1" : "PRO");
-        CreateProjMMenu->ShowModal();
+        OpenCreateProjMMenu(s.RadioCreate2.Checked() ? ProjectTypeSuccessiveYears : ProjectTypeSingleRun);
     } else if (Kind == "OBS") {
         OpenObsInputForm(ObsInputOpening::Create);
     } else if (Kind == "CAL") {

@@ -25,38 +25,39 @@ TEST(ProjectComposerOnScreen, EveryPageInBothLanguages) {
     folder.CopyResource("DATA");
     SetProgramFolders(folder.Root());
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateDialogs();
     CreateProjectForms();
     LoadInitialSettings();
     LoadProjectRun(DataPath + "Wageningen.PRM", 1);
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
-    TCreateProjMMenu& w = *CreateProjMMenu;
     for (int language : {0, 1}) {
         Language = language;
-        w.EditProjectType.SetText("PRM1");
-        w.Show();
-        w.RadioSimiLink.SetChecked(true);
-        ui::Button* const pages[] = {&w.ClimButton, &w.CalendarFileButton, &w.CropButton, &w.IrriButton,
-                                     &w.SoilButton, &w.SimulationButton,   &w.IniButton,  &w.OffButton,
-                                     &w.ObsButton,  &w.CalendarButton};
-        for (ui::Button* b : pages) {
-            ASSERT_TRUE(b->Click()) << b->Name;
-            const std::string name = b->Name + (language == 1 ? "-fr" : "-en");
-            SCOPED_TRACE(name);
-            test::ExpectUsableLayout(w, name);
-            const std::string path = out + "/CreateProjMMenu-" + name + ".png";
-            driver.SavePng(w, path);
-            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-        }
-        ASSERT_TRUE(w.PageControlCalendar.SelectTab(w.TabSheetCycle.PageIndex()));
-        driver.SavePng(w, out + "/CreateProjMMenu-grid" + (language == 1 ? "-fr" : "-en") + ".png");
-        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabSheetTemp.PageIndex()) || true);
-        w.ClimButton.Click();
-        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabSheetRain.PageIndex()));
-        driver.SavePng(w, out + "/CreateProjMMenu-rain" + (language == 1 ? "-fr" : "-en") + ".png");
-        w.CancelButton.Click();
-        w.Close();
+        test::OpenModal(
+            user, *CreateProjMMenu, [] { OpenCreateProjMMenu(ProjectTypeSuccessiveYears); },
+            [&](TCreateProjMMenu& w) {
+                w.RadioSimiLink.SetChecked(true);
+                ui::Button* const pages[] = {&w.ClimButton,    &w.CalendarFileButton, &w.CropButton,
+                                             &w.IrriButton,    &w.SoilButton,         &w.SimulationButton,
+                                             &w.IniButton,     &w.OffButton,          &w.ObsButton,
+                                             &w.CalendarButton};
+                for (ui::Button* b : pages) {
+                    ASSERT_TRUE(b->Click()) << b->Name;
+                    const std::string name = b->Name + (language == 1 ? "-fr" : "-en");
+                    SCOPED_TRACE(name);
+                    test::ExpectUsableLayout(w, name);
+                    const std::string path = out + "/CreateProjMMenu-" + name + ".png";
+                    driver.SavePng(w, path);
+                    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                }
+                ASSERT_TRUE(w.PageControlCalendar.SelectTab(w.TabSheetCycle.PageIndex()));
+                driver.SavePng(w, out + "/CreateProjMMenu-grid" + (language == 1 ? "-fr" : "-en") + ".png");
+                ASSERT_TRUE(w.ClimButton.Click());
+                ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabSheetRain.PageIndex()));
+                driver.SavePng(w, out + "/CreateProjMMenu-rain" + (language == 1 ? "-fr" : "-en") + ".png");
+                ASSERT_TRUE(w.CancelButton.Click());
+            });
     }
     Language = 0;
 }

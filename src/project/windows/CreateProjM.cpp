@@ -1114,3 +1114,8 @@ void TCreateProjMMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     ReloadOnClose = false;
     RestoreCurrentProject();
 }
+
+void OpenCreateProjMMenu(int ProjectType) {
+    CreateProjMMenu->EditProjectType.SetText(ProjectType == ProjectTypeSuccessiveYears ? "PRM1" : "PRO");
+    CreateProjMMenu->ShowModal();
+}

@@ -4,9 +4,10 @@
 // the simulation period of the first run and how the next runs start, and sees the runs in the period
 // grids and the schematic calendar; Create writes the project and loads its run 1.
 //
-// Callers set the hidden EditProjectType to "PRO" or "PRM1" and show the window modally. After it closes
-// the shared state holds run 1 of the new project (Create) or the current project reloaded (Cancel, close
-// box). A climate file chosen here goes into the shared state at once, because the periods need it.
+// OpenCreateProjMMenu writes the kind into the hidden EditProjectType ("PRO" or "PRM1") and shows the
+// window modally. After it closes the shared state holds run 1 of the new project (Create) or the current
+// project reloaded (Cancel, close box). A climate file chosen here goes into the shared state at once,
+// because the periods need it.
 #include "project/RunCalendar.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "ui/Ui.h"
@@ -382,3 +383,6 @@ private:
 };
 
 extern TCreateProjMMenu* CreateProjMMenu; // created by CreateProjectForms()
+
+// Shows the composer for a project of ProjectTypeSingleRun or ProjectTypeSuccessiveYears.
+void OpenCreateProjMMenu(int ProjectType);

@@ -53,11 +53,11 @@ protected:
         Simulation.IsMultipleRun = false;
     }
 
-    // Shows the composer for Kind ("PRO" or "PRM1"); Work is the person's work in it and closes it.
-    void Compose(const std::string& Kind, const std::function<void()>& Work) {
-        w->EditProjectType.SetText(Kind);
-        user.OnModal("CreateProjMMenu", [Work](ui::Form&) { Work(); });
-        w->ShowModal();
+    // Opens the composer for a project of Kind (ProjectTypeSingleRun or ProjectTypeSuccessiveYears) as the
+    // main window does; Work is the person's work in it and closes it.
+    void Compose(int Kind, const std::function<void()>& Work) {
+        test::OpenModal(
+            user, *w, [Kind] { OpenCreateProjMMenu(Kind); }, [Work](TCreateProjMMenu&) { Work(); });
         EXPECT_FALSE(w->Showing());
     }
 
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(ProjectComposer, SuccessiveYearsFromTheExampleFilesAreWrittenReadBackAndRun) {
     std::vector<std::array<int, 4>> shown; // sim first/last, crop first/last of every run in the grids
-    Compose("PRM1", [&] {
+    Compose(ProjectTypeSuccessiveYears, [&] {
         EXPECT_EQ(w->Caption(), "  Create project (multiple runs) - successive years");
         // 120 years wanted; the climate holds 1992-1999, one season sown on 1 May in each.
         EXPECT_EQ(w->NrRuns, 8);
@@ -181,7 +181,7 @@ TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown
     // The current simulation period follows the crop: run 1 starts with the cycle.
     Simulation.FirstSimDay = Crop.FirstCropDay;
     Simulation.LastSimDay = Crop.LastCropDay;
-    Compose("PRO", [&] {
+    Compose(ProjectTypeSingleRun, [&] {
         EXPECT_EQ(w->Caption(), "  Create project (single run)");
         EXPECT_FALSE(w->EditNrRuns.Visible);
         EXPECT_FALSE(w->GroupBoxSimNext.Visible);
@@ -226,7 +226,7 @@ TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown
 // project file does, and loads back without a file of those kinds.
 TEST_F(ProjectComposer, InFrenchTheEmptySlotsReadAucunTheDatesAreFrenchAndTheProjectStillNamesNone) {
     Language = 1;
-    Compose("PRO", [&] {
+    Compose(ProjectTypeSingleRun, [&] {
         const std::pair<const ui::Label*, const char*> rows[] = {
             {&w->CalendarFileText, "(Aucun)"}, {&w->FieldFileText, "(Aucun)"},
             {&w->IniFileText, "(Aucun)"},      {&w->OffFileText, "(Aucun)"},
@@ -250,7 +250,7 @@ TEST_F(ProjectComposer, InFrenchTheEmptySlotsReadAucunTheDatesAreFrenchAndThePro
 }
 
 TEST_F(ProjectComposer, WithoutAClimateFileEveryRunLiesInAnyYearAndOnlyASingleRunCanBeCreated) {
-    Compose("PRM1", [&] {
+    Compose(ProjectTypeSuccessiveYears, [&] {
         w->ClimButton.Click();
         Pick(NoFileName);
         w->SelectClimButton.Click();
@@ -276,7 +276,7 @@ TEST_F(ProjectComposer, WithoutAClimateFileEveryRunLiesInAnyYearAndOnlyASingleRu
 TEST_F(ProjectComposer, TheDarkHeadingNamesThePageShown) {
     for (int language : {0, 1}) {
         Language = language;
-        Compose("PRM1", [&] {
+        Compose(ProjectTypeSuccessiveYears, [&] {
             w->CalendarButton.Click();
             EXPECT_EQ(w->PageControlFileManagement.ActivePage(), &w->TabSheetCalendar);
             EXPECT_EQ(w->HidePanel.Caption(), language == 1 ? "Calendrier des exécutions" : "Run calendar");
@@ -289,7 +289,7 @@ TEST_F(ProjectComposer, TheDarkHeadingNamesThePageShown) {
 }
 
 TEST_F(ProjectComposer, AMessageOrDialogDoesNotWipeWhatWasComposed) {
-    Compose("PRM1", [&] {
+    Compose(ProjectTypeSuccessiveYears, [&] {
         w->EditNrRuns.SelectAll();
         test::TypeInto(w->EditNrRuns, "2");
         w->SoilButton.Click();
@@ -317,7 +317,7 @@ TEST_F(ProjectComposer, AProjectThatCannotBeWrittenLeavesTheOldFileAndTheCurrent
     // The project's name is taken by a folder of that name: the finished file cannot take its place.
     std::filesystem::create_directory(folder.Path("DATA/Blocked.PRO"));
     ProjectFile = "Wageningen.PRM";
-    Compose("PRO", [&] {
+    Compose(ProjectTypeSingleRun, [&] {
         user.OnModal("CopyMenu", [](ui::Form& f) {
             auto& c = static_cast<TCopyMenu&>(f);
             // The dialog refuses an existing name; the writer is reached with one that then fails.
@@ -411,7 +411,7 @@ TEST_F(ProjectComposer, AForageCropGetsAYearForEveryYearOfTheClimateAndKeepsTheN
         WriteCropFile(DataPath + "Meadow.CRO");
         AppendPerennialCalendar(DataPath + "Meadow.CRO", p);
         Crop = current;
-        Compose("PRM1", [&] {
+        Compose(ProjectTypeSuccessiveYears, [&] {
             w->CropButton.Click();
             Pick("Meadow.CRO");
             w->SelectCropButton.Click();
@@ -458,12 +458,12 @@ namespace {
 // where the project can hold it; what cannot be kept is said.
 TEST_F(ProjectComposer, TheSimulationPeriodTheUserSetIsKeptForRunOneOrTheReplacementIsSaid) {
     const int jan1 = DateToDayNumber(1, 1, 1992), dec31 = DateToDayNumber(31, 12, 1992);
-    for (const char* kind : {"PRO", "PRM1"}) {
-        SCOPED_TRACE(kind);
+    for (int kind : {ProjectTypeSingleRun, ProjectTypeSuccessiveYears}) {
+        const bool single = kind == ProjectTypeSingleRun;
+        SCOPED_TRACE(single ? "single run" : "successive years");
         Simulation.FirstSimDay = jan1;
         Simulation.LastSimDay = dec31;
         Simulation.PeriodFollowsCrop = false;
-        const bool single = std::string(kind) == "PRO";
         Compose(kind, [&] {
             EXPECT_TRUE(w->RadioSim1Date.Checked()) << "run 1 starts on the day set";
             int first = 0, last = 0;
