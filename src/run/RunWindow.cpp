@@ -971,20 +971,16 @@ void TRunMenu::UpdateButtonClick(ui::Control&) {
         return;
     }
     // The stresses of the stop day, as the run shows them.
-    auto stress = [](long long percent) {
-        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : std::string("none");
-    };
-    UpdateSimForm->LabelSFstress.SetCaption(stress(runner_->Biomass().DayFertilityStress));
-    UpdateSimForm->LabelSaltstress.SetCaption(
-        stress(RootZoneSalt.KsSalt >= 0.0 ? rt::Round((1.0 - RootZoneSalt.KsSalt) * 100.0) : 0));
-    UpdateSimForm->LabelWeedstress.SetCaption(
-        stress(CanopyCover > 1e-7 ? rt::Round(runner_->Biomass().WeedRelativeCover) : 0));
+    const int fertility = runner_->Biomass().DayFertilityStress;
+    const int salt =
+        RootZoneSalt.KsSalt >= 0.0 ? static_cast<int>(rt::Round((1.0 - RootZoneSalt.KsSalt) * 100.0)) : 0;
+    const int weeds =
+        CanopyCover > 1e-7 ? static_cast<int>(rt::Round(runner_->Biomass().WeedRelativeCover)) : 0;
+    bool accepted = false;
     // The window reads Crop.OUT for its chart.
-    ShowViewer([] { UpdateSimForm->ShowModal(); });
+    ShowViewer([&] { accepted = OpenUpdateSimForm(fertility, salt, weeds); });
     // With only the last day left an update would never be read.
-    if (Simulation.LastSimDay <= next) DialogAccepted = false;
-    const bool accepted = DialogAccepted;
-    DialogAccepted = false;
+    if (Simulation.LastSimDay <= next) accepted = false;
     runner_->SetUpdatePending(false);
     if (!accepted) return;
     // The revised state is the state of the stop: the window shows it now, not after the next day.

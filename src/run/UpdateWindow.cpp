@@ -874,3 +874,17 @@ void TUpdateSimForm::ResetButtonClick(ui::Control&) {
     InitUpdateWindow();
     ShowUpdateState();
 }
+
+bool OpenUpdateSimForm(int FertilityStress, int SaltStress, int WeedStress) {
+    // The run window's own words for the day's stresses; "none" in both languages.
+    const auto stress = [](int percent) {
+        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : std::string("none");
+    };
+    UpdateSimForm->LabelSFstress.SetCaption(stress(FertilityStress));
+    UpdateSimForm->LabelSaltstress.SetCaption(stress(SaltStress));
+    UpdateSimForm->LabelWeedstress.SetCaption(stress(WeedStress));
+    UpdateSimForm->ShowModal();
+    const bool accepted = DialogAccepted;
+    DialogAccepted = false;
+    return accepted;
+}

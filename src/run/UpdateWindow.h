@@ -10,10 +10,10 @@
 // a save without any revision leave the file and the run untouched.
 //
 // Beside the values the window shows the maximum possible canopy cover and biomass at that date, the
-// harvest index and yield, the stresses of the day (copied in by the run window), a chart of the canopy
-// cover over the crop cycle and a drawing of the soil water profile with its scale. Outside the crop cycle
-// only the soil water can be revised ("out of crop cycle"); after the crop has died the canopy and biomass
-// are shown without their editing controls. The relative biomass of a biomass typed while none was
+// harvest index and yield, the stresses of the day (handed to the opener by the run window), a chart of the
+// canopy cover over the crop cycle and a drawing of the soil water profile with its scale. Outside the crop
+// cycle only the soil water can be revised ("out of crop cycle"); after the crop has died the canopy and
+// biomass are shown without their editing controls. The relative biomass of a biomass typed while none was
 // simulated is not defined, and the window says so instead of dividing by zero.
 //
 // A missing or malformed exchange file is reported with its name and the window closes with nothing
@@ -242,3 +242,8 @@ private:
 };
 
 extern TUpdateSimForm* UpdateSimForm; // created by CreateEngineForms()
+
+// Shows the window on the state of the stop day with that day's soil fertility, salinity and weed stresses
+// (%, 0 for none). The output files must be closed: the chart reads the crop output. True when revisions
+// were accepted (and written into the exchange file).
+bool OpenUpdateSimForm(int FertilityStress, int SaltStress, int WeedStress);

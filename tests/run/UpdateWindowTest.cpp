@@ -326,19 +326,24 @@ protected:
         std::string text = "   20   6  1992    1  (None)\r\n" + line2 + "\r\n" + line3 + "\r\n";
         folder.Write("SIMUL/ExchangeData.SIM", text);
     }
-    // Shown as the run window shows it: the output files closed, so that the chart reads Crop.OUT.
-    void ShowWithOutputsClosed(const std::function<void(TUpdateSimForm&)>& work) {
-        user.OnModal("UpdateSimForm", [&work](ui::Form& f) { work(static_cast<TUpdateSimForm&>(f)); });
-        RunMenu->Runner()->CloseOutputsForViewing();
-        UpdateSimForm->ShowModal();
-        RunMenu->Runner()->ReopenOutputsAfterViewing();
+    // Opened as the run window opens it on a day without stresses: the output files closed, so that the
+    // chart reads Crop.OUT. True when the window accepted revisions.
+    bool ShowWithOutputsClosed(const std::function<void(TUpdateSimForm&)>& work) {
+        bool accepted = false;
+        test::OpenModal(
+            user, *UpdateSimForm,
+            [&accepted] {
+                RunMenu->Runner()->WithOutputsClosed([&accepted] { accepted = OpenUpdateSimForm(0, 0, 0); });
+            },
+            [&work](TUpdateSimForm& u) { work(u); });
+        return accepted;
     }
 };
 
 TEST_F(UpdateWindowOnAState, ABiomassTypedWhereNoneWasSimulatedHasNoRelativeValue) {
     test::RunInWindow(user, [&](TRunMenu&) {
         WriteState("    0.5000   10.0000", "    0.0000    0.0000      0.00");
-        ShowWithOutputsClosed([&](TUpdateSimForm& u) {
+        EXPECT_TRUE(ShowWithOutputsClosed([&](TUpdateSimForm& u) {
             EXPECT_FALSE(u.GroupBoxProject.Visible) << "no project";
             test::TypeInto(u.EditB, "1.5");
             EXPECT_TRUE(u.BUpdated);
@@ -348,9 +353,30 @@ TEST_F(UpdateWindowOnAState, ABiomassTypedWhereNoneWasSimulatedHasNoRelativeValu
             EXPECT_FALSE(u.ShapeBext.Visible);
             EXPECT_EQ(u.LabelBupdated.Caption(), "increased");
             ASSERT_TRUE(u.SaveButton.Click());
-        });
-        EXPECT_TRUE(DialogAccepted);
+        }));
+        EXPECT_FALSE(DialogAccepted) << "the answer is handed back, not left for the next window";
         EXPECT_EQ(test::SplitLines(Exchange())[2], "    1.5000 1");
+    });
+}
+
+// The stresses of the day as the run window hands them over: a stress in red, none in navy, and the weed
+// note only with weeds.
+TEST_F(UpdateWindowOnAState, TheStressesOfTheDayShowAsTheRunWindowGivesThem) {
+    test::RunInWindow(user, [&](TRunMenu&) {
+        WriteState("   40.0000  100.0000", "    2.0000    4.0000     10.00");
+        test::OpenModal(
+            user, *UpdateSimForm,
+            [] { RunMenu->Runner()->WithOutputsClosed([] { OpenUpdateSimForm(0, 4, 12); }); },
+            [](TUpdateSimForm& u) {
+                EXPECT_EQ(u.LabelSFstress.Caption(), "none");
+                EXPECT_EQ(u.LabelSFstress.Font.Color, ui::clNavy);
+                EXPECT_EQ(u.LabelSaltstress.Caption(), " 4 %");
+                EXPECT_EQ(u.LabelSaltstress.Font.Color, ui::clRed);
+                EXPECT_EQ(u.LabelWeedstress.Caption(), " 12 %");
+                EXPECT_EQ(u.LabelWeedstress.Font.Color, ui::clRed);
+                EXPECT_TRUE(u.PanelWeedInfo.Visible);
+                ASSERT_TRUE(u.CancelButton.Click());
+            });
     });
 }
 

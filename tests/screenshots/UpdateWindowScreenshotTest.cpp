@@ -13,6 +13,7 @@
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -41,6 +42,7 @@ void ExpectUsable(TUpdateSimForm& u, const std::string& where) {
 TEST(UpdateWindowOnScreen, EveryPageInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
     CreateEngineForms();
     LoadInitialSettings();
     folder.CopyResource("DATA");
@@ -65,43 +67,41 @@ TEST(UpdateWindowOnScreen, EveryPageInBothLanguages) {
             stop.StopDayNr = s.day;
             runner.Continue(stop);
         }
-        runner.CloseOutputsForViewing();
         for (int language : {0, 1}) {
             Language = language;
-            TUpdateSimForm& u = *UpdateSimForm;
-            u.LabelSFstress.SetCaption("none");
-            u.LabelSaltstress.SetCaption(" 4 %");
-            u.LabelWeedstress.SetCaption(" 12 %");
-            u.Show();
-            if (s.revise) {
-                ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetSWC.PageIndex()));
-                ASSERT_TRUE(u.EditSW(2).Click());
-                test::TypeOver(u.EditSW(2), "20");
-                ASSERT_TRUE(u.EditSW(2).PressKey(ui::VK_RETURN));
-                ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
-                ASSERT_TRUE(u.EditCC.Click());
-                test::TypeOver(u.EditCC, "30");
-                ASSERT_TRUE(u.EditCC.PressKey(ui::VK_RETURN));
-                ASSERT_TRUE(u.EditB.Click());
-                test::TypeOver(u.EditB, "4");
-                ASSERT_TRUE(u.EditB.PressKey(ui::VK_RETURN));
-                ASSERT_TRUE(u.PanelUpdate.Visible);
-            }
-            for (ui::TabSheet* sheet : {&u.TabSheetSWC, &u.TabSheetCCandB, &u.TabSheetSalt}) {
-                if (s.revise && sheet == &u.TabSheetSalt) continue;
-                ASSERT_TRUE(u.PageControlUpdate.SelectTab(sheet->PageIndex()));
-                const std::string name =
-                    std::string(s.name) + "-" + sheet->Name + (language == 1 ? "-fr" : "-en");
-                SCOPED_TRACE(name);
-                ExpectUsable(u, name);
-                const std::string path = out + "/UpdateSimForm-" + name + ".png";
-                driver.SavePng(u, path);
-                EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-            }
-            ASSERT_TRUE(u.CancelButton.Click());
-            u.Close(); // shown modelessly here: Cancel only sets the modal result
+            // As the run window opens it on a day of some salinity and weed stress, the output files closed.
+            test::OpenModal(
+                user, *UpdateSimForm,
+                [&runner] { runner.WithOutputsClosed([] { OpenUpdateSimForm(0, 4, 12); }); },
+                [&](TUpdateSimForm& u) {
+                    if (s.revise) {
+                        ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetSWC.PageIndex()));
+                        ASSERT_TRUE(u.EditSW(2).Click());
+                        test::TypeOver(u.EditSW(2), "20");
+                        ASSERT_TRUE(u.EditSW(2).PressKey(ui::VK_RETURN));
+                        ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
+                        ASSERT_TRUE(u.EditCC.Click());
+                        test::TypeOver(u.EditCC, "30");
+                        ASSERT_TRUE(u.EditCC.PressKey(ui::VK_RETURN));
+                        ASSERT_TRUE(u.EditB.Click());
+                        test::TypeOver(u.EditB, "4");
+                        ASSERT_TRUE(u.EditB.PressKey(ui::VK_RETURN));
+                        ASSERT_TRUE(u.PanelUpdate.Visible);
+                    }
+                    for (ui::TabSheet* sheet : {&u.TabSheetSWC, &u.TabSheetCCandB, &u.TabSheetSalt}) {
+                        if (s.revise && sheet == &u.TabSheetSalt) continue;
+                        ASSERT_TRUE(u.PageControlUpdate.SelectTab(sheet->PageIndex()));
+                        const std::string name =
+                            std::string(s.name) + "-" + sheet->Name + (language == 1 ? "-fr" : "-en");
+                        SCOPED_TRACE(name);
+                        ExpectUsable(u, name);
+                        const std::string path = out + "/UpdateSimForm-" + name + ".png";
+                        driver.SavePng(u, path);
+                        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                    }
+                    ASSERT_TRUE(u.CancelButton.Click());
+                });
         }
-        runner.ReopenOutputsAfterViewing();
     }
     runner.Close(false);
     CloseClimateDataFiles();
