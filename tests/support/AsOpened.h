@@ -13,13 +13,16 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CalibrationSF.h"
 #include "crop_tools/windows/ParamCrop.h"
+#include "crop_tools/windows/RegrowthPlus.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "engine/ExchangeData.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CNadjust.h"
 #include "management/windows/IrriUnit.h"
+#include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
 #include "results/windows/EvaluationWindow.h"
@@ -27,6 +30,8 @@
 #include "results/windows/OutputFilesDialog.h"
 #include "results/windows/ResultsViewer.h"
 #include "run/DisplayHarvestMenu.h"
+#include "run/UpdateWindow.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/ParamRunoff.h"
 #include "support/ScriptedUser.h"
@@ -129,6 +134,29 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
         modal([] { OpenHarvestMenu(1, 0); });
     } else if (&form == OutputMenu) {
         modal([] { OpenOutputMenu(FileInUse(ObservationsFile)); });
+    } else if (&form == FormRegrowthPlus) {
+        // The field management editor opens it on the cover after cutting and the fertility stress it edits.
+        modal(
+            [] { EstimateCCAfterCutting(FieldManagement.CCAfterCutting, FieldManagement.FertilityStress); });
+    } else if (&form == FormDisplayRegrowthPlus) {
+        modal(
+            [] { DisplayCuttingInterval(FieldManagement.CCAfterCutting, FieldManagement.FertilityStress); });
+    } else if (&form == CreateProjMMenu) {
+        // The main window opens it for either kind of project; here for a single run.
+        modal([] { OpenCreateProjMMenu(ProjectTypeSingleRun); });
+    } else if (&form == UpdateSimForm) {
+        // The run window opens it on the state of a paused run, here of a day without stress. Without that
+        // state the window says so and closes itself while opening, and nobody works in it.
+        bool paused = true;
+        try {
+            ReadRunState();
+        } catch (const rt::InOutError&) {
+            paused = false;
+        }
+        if (paused)
+            modal([] { OpenUpdateSimForm(0, 0, 0); });
+        else
+            OpenUpdateSimForm(0, 0, 0);
     } else {
         form.Show();
         if (form.Showing()) work(form);
