@@ -1,5 +1,5 @@
-// The confirm dialog as the editors use it: the caller sets the question, shows it modally and reads the
-// answer from the two hidden check boxes.
+// The confirm dialog as the editors use it: they ask through AskConfirm, which sets the question, shows it
+// modally and turns the two hidden check boxes into the answer.
 #include "dialogs/ConfirmUnit.h"
 #include "core/Global.h"
 #include "runtime/Numbers.h"
@@ -18,15 +18,13 @@ struct Answer {
     bool Yes;
 };
 
-// Asks as a caller does and returns what the caller reads back.
+// Asks as a caller does, through AskConfirm, and returns the answer it hands back.
 Answer Ask(test::ScriptedUser& user, const std::string& line1, const std::string& line2, bool threeWay,
            std::function<void(TConfirmForm&)> act) {
     CreateShellDialogs();
-    ConfirmForm->LabelQuestion.SetCaption(line1);
-    ConfirmForm->LabelFileType.SetCaption(line2);
-    ConfirmForm->BitBtnCancel.Enabled = threeWay;
-    test::ShowModal(user, *ConfirmForm, act);
-    return {ConfirmForm->CheckBoxCancel.Checked(), ConfirmForm->CheckBoxYes.Checked()};
+    user.OnModal(ConfirmForm->Name, [act](ui::Form& f) { act(static_cast<TConfirmForm&>(f)); });
+    const ConfirmAnswer answer = AskConfirm(line1, line2, threeWay);
+    return {answer == ConfirmAnswer::Cancel, answer == ConfirmAnswer::Yes};
 }
 
 TEST(ConfirmDialog, EveryWayOfAnsweringReachesTheCaller) {

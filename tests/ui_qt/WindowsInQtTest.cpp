@@ -176,19 +176,19 @@ TEST_F(QtWindows, AConfirmQuestionShowsWholeInBothLanguages) {
     for (const Question& q : questions) {
         Language = q.language;
         TConfirmForm& c = *ConfirmForm;
-        c.LabelQuestion.SetCaption(q.line1);
-        c.LabelFileType.SetCaption(q.line2);
-        c.BitBtnCancel.Enabled = q.cancel;
-        WhileShowing(c, [&] {
-            driver.Synchronise();
-            test::ExpectUsableLayout(c, q.line2);
-            if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
-                driver.WindowOf(c)->grab().save(QString::fromStdString(std::string(dir) + "/confirm-" +
-                                                                       std::to_string(++shown) + ".png"));
-            for (ui::Label* l : {&c.StaticTextLine1, &c.StaticTextLine2})
-                EXPECT_EQ(static_cast<QLabel*>(Widget(*l))->text().toStdString(), l->Caption())
-                    << "drawn cut";
-        });
+        WhileShowing(
+            c,
+            [&] {
+                driver.Synchronise();
+                test::ExpectUsableLayout(c, q.line2);
+                if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
+                    driver.WindowOf(c)->grab().save(QString::fromStdString(std::string(dir) + "/confirm-" +
+                                                                           std::to_string(++shown) + ".png"));
+                for (ui::Label* l : {&c.StaticTextLine1, &c.StaticTextLine2})
+                    EXPECT_EQ(static_cast<QLabel*>(Widget(*l))->text().toStdString(), l->Caption())
+                        << "drawn cut";
+            },
+            [&] { AskConfirm(q.line1, q.line2, q.cancel); });
     }
     Language = 0;
 }
