@@ -9,6 +9,7 @@
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
 #include "project/windows/UpdateProject.h"
+#include "support/ExampleProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -71,34 +72,12 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
     CreateDialogs();
     CreateProjectForms();
     LoadInitialSettings();
-    // The example's three runs, as the file selection loads them.
-    const auto loadExample = [] {
-        MultipleProjectFile = "Wageningen.PRM";
-        MultipleProjectFileFull = DataPath + MultipleProjectFile;
-        ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
-        LoadProjectRun(MultipleProjectFileFull, 1);
-        Simulation.IsMultipleRun = true;
-        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
-        ProgramParametersFileFull = GetSettingsFileName(MultipleProjectFileFull);
-    };
-    // A single-run project made of run 1 of the example, its simulation running on to the end of the year.
-    const auto loadSingle = [] {
-        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-        ProjectFile = "Single.PRO";
-        ProjectFileFull = DataPath + ProjectFile;
-        ProjectDescription = "One season";
-        WriteProjectRun(ProjectFileFull, 1, 1);
-        ProgramParametersFileFull = GetSettingsFileName(ProjectFileFull);
-        SaveProgramSettings(ProgramParametersFileFull);
-        Simulation.IsMultipleRun = false;
-        Simulation.RunCount = 1;
-    };
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
     for (int language : {0, 1}) {
         Language = language;
         const std::string lang = language == 1 ? "-fr" : "-en";
-        loadExample();
+        test::LoadExampleProject();
         // The exchange window, opened by the update window's button beside the crop. The scripts keep the
         // language's names by value: one the window never ran stays queued.
         user.OnModal(UpdateCCCform->Name, [&driver, &out, lang](ui::Form& f) {
@@ -155,7 +134,7 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
             });
 
         // A single run: its own end of the simulation, on a fixed date, opened for the simulation period.
-        loadSingle();
+        test::LoadSingleRunOfExample();
         const std::string single = std::string("single-") + (language == 1 ? "fr" : "en");
         user.OnModal(UpdateCCCform->Name, [&driver, &out, single](ui::Form& f) {
             auto& x = static_cast<TUpdateCCCform&>(f);

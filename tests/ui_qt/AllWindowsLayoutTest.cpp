@@ -10,6 +10,7 @@
 #include "project/windows/ProjectCharact.h"
 #include "shell/AllForms.h"
 #include "support/AsOpened.h"
+#include "support/ExampleProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -120,13 +121,7 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
             if (!look(*form, language) && language == 0) withAProject.push_back(form);
     // They are opened again on the example's three runs, in a program that has just loaded them.
     folder.CopyResource("DATA");
-    MultipleProjectFile = "Wageningen.PRM";
-    MultipleProjectFileFull = DataPath + MultipleProjectFile;
-    ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
-    LoadProjectRun(MultipleProjectFileFull, 1);
-    Simulation.IsMultipleRun = true;
-    Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
-    ProgramParametersFileFull = GetSettingsFileName(MultipleProjectFileFull);
+    test::LoadExampleProject();
     for (int language : {0, 1})
         for (ui::Form* form : withAProject)
             EXPECT_TRUE(look(*form, language)) << form->Name;

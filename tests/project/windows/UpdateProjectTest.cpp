@@ -27,6 +27,7 @@
 #include "shell/Main.h"
 #include "soil/windows/ParamRunoff.h"
 #include "support/ConfirmAnswer.h"
+#include "support/ExampleProject.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -59,29 +60,8 @@ protected:
         Language = 0;
     }
 
-    // The three-run example loaded as the file selection dialog loads it.
-    void LoadExample() {
-        MultipleProjectFile = "Wageningen.PRM";
-        MultipleProjectFileFull = DataPath + MultipleProjectFile;
-        ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
-        LoadProjectRun(MultipleProjectFileFull, 1);
-        Simulation.IsMultipleRun = true;
-        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
-        ProgramParametersFileFull = GetSettingsFileName(MultipleProjectFileFull);
-    }
-
-    // A single-run project made of run 1 of the example.
-    void LoadSingle() {
-        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-        ProjectFile = "Single.PRO";
-        ProjectFileFull = DataPath + ProjectFile;
-        ProjectDescription = "One season";
-        WriteProjectRun(ProjectFileFull, 1, 1);
-        ProgramParametersFileFull = GetSettingsFileName(ProjectFileFull);
-        SaveProgramSettings(ProgramParametersFileFull);
-        Simulation.IsMultipleRun = false;
-        Simulation.RunCount = 1;
-    }
+    void LoadExample() { test::LoadExampleProject(); }
+    void LoadSingle() { test::LoadSingleRunOfExample(); }
 
     void Show(const std::string& Kind, const std::function<void()>& Work) {
         user.OnModal("UpdateProjectForm", [Work](ui::Form&) { Work(); });
