@@ -7,6 +7,7 @@
 #include "runtime/Clock.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
+#include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
 
@@ -20,11 +21,7 @@ namespace {
 
 // Rain of 1 mm a day from 1 July 2001 to 30 June 2002 as the rain of the climate: half of each year.
 void UseHalfYearsOfRain(test::ProgramFolder& folder) {
-    std::string text = "Rain\n1  : daily\n1  : day\n7  : month\n2001  : year\n\n  title\n"
-                       "=======================\n";
-    for (int d = 0; d < 365; ++d)
-        text += "1.0\n";
-    folder.Write("DATA/Half.PLU", text);
+    folder.Write("DATA/Half.PLU", test::DailySeries("Rain", 2001, {"1.0"}, 365, 7));
     ClimFile = "Half.CLI";
     CropFile = "Maize.CRO";
     Crop.Tbase = 10.0;

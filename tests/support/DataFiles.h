@@ -24,11 +24,12 @@ inline std::string FieldDataFile(const std::string& description, double depth, i
            rows;
 }
 
-// A daily series from 1 January of `year`: `days` records of each value in `yearValues`, one value a year.
+// A daily series from the first of `month` of `year`: `days` records of each value in `yearValues`, one
+// value a year.
 inline std::string DailySeries(const std::string& description, int year,
-                               const std::vector<std::string>& yearValues, int days = 365) {
-    std::string text = description + "\n1  : daily\n1  : day\n1  : month\n" + std::to_string(year) +
-                       "  : year\n\n  title\n=======================\n";
+                               const std::vector<std::string>& yearValues, int days = 365, int month = 1) {
+    std::string text = description + "\n1  : daily\n1  : day\n" + std::to_string(month) + "  : month\n" +
+                       std::to_string(year) + "  : year\n\n  title\n=======================\n";
     for (const std::string& v : yearValues)
         for (int d = 0; d < days; ++d)
             text += v + "\n";
