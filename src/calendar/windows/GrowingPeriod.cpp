@@ -426,7 +426,7 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
 void TGrowingPeriodForm::SetGrowingPeriodCaptions() {
     const bool fr = Language == 1;
     SetCaption(fr ? "  Calendrier interne (Cultures vivaces)" : "  Internal crop calendar (Perennial crops)");
-    TabSheetMode.SetCaption(fr ? " Spécification " : " Specification ");
+    TabSheetMode.SetCaption(fr ? " Définition " : " Definition ");
     TabSheetTempCriteriaOnset.SetCaption(fr ? " Redémarrage généré  " : " Generated restart  ");
     TabSheetTempCriteriaEnd.SetCaption(fr ? " Fin générée  " : " Generated End ");
     TabSheetCrop.SetCaption(fr ? " Période de la croissance  " : " Growing period  ");

@@ -423,7 +423,7 @@ void TDisplayFieldForm::SetCaptions() {
     WeedBiomassSheet.SetCaption(LangText(" Biomass ", " Biomasse "));
     BitBtnfShape.SetCaption(LangText("CCx and shape factor", "CCx et facteur de forme"));
     BitBtnClosefShape.SetCaption(LangText("close", "fermer"));
-    TabSheetCuttingPlan.SetCaption(LangText("Specification ", "Spécification "));
+    TabSheetCuttingPlan.SetCaption(LangText("Definition ", "Définition "));
     TabSheetCalendarCuts.SetCaption(
         LangText(" Time schedule harvest events  ", " Calendrier des récoltes  "));
     TabSheetGenerateCuts.SetCaption(LangText(" Generate harvest events   ", " Générer les récoltes   "));

@@ -229,7 +229,7 @@ void TManagementMenu::SetHarvestCaptions() {
     RadioCuttingsON.SetCaption(LangText("Considered", "Considérées"));
     LabelCutsNotConsidered.SetCaption(
         LangText("mutiple harvests not considered", "récoltes multiples pas considérées"));
-    TabSheetSpecifyCuts.SetCaption(LangText("Specification ", "Spécification "));
+    TabSheetSpecifyCuts.SetCaption(LangText("Definition ", "Définition "));
     TabSheetCalendarCuts.SetCaption(
         LangText(" Time schedule harvest events  ", " Planification des récoltes  "));
     TabSheetGenerateCuts.SetCaption(LangText(" Generate harvest events   ", " Génération des récoltes  "));

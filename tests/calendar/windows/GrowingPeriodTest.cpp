@@ -84,7 +84,7 @@ TEST_F(GrowingPeriodWindow, ShowsAFixedCalendarInBothLanguagesAndClosesUnchanged
         EditPerennialPeriod([&](TGrowingPeriodForm& f) {
             EXPECT_EQ(f.Caption(), language == 1 ? "  Calendrier interne (Cultures vivaces)"
                                                  : "  Internal crop calendar (Perennial crops)");
-            EXPECT_EQ(f.TabSheetMode.Caption(), language == 1 ? " Spécification " : " Specification ");
+            EXPECT_EQ(f.TabSheetMode.Caption(), language == 1 ? " Définition " : " Definition ");
             EXPECT_EQ(f.LabelGP1.Caption(), language == 1 ? "Graphique" : "Plot");
             EXPECT_TRUE(f.LabelGP1.Visible) << "beside the choice of plot";
             EXPECT_EQ(f.GroupBoxRainEToTmpPlot.Caption(),

@@ -241,7 +241,7 @@ TEST(FieldManagementDisplay, MultipleHarvestsScheduleWithAFixedDay1) {
         EXPECT_EQ(d.LabelCutsState.Caption(), "Considered");
         EXPECT_TRUE(d.CutsPageControl.Visible);
         EXPECT_EQ(d.CutsPageControl.ActivePage(), &d.TabSheetCuttingPlan);
-        EXPECT_EQ(d.TabSheetCuttingPlan.Caption(), "Specification ");
+        EXPECT_EQ(d.TabSheetCuttingPlan.Caption(), "Definition ");
         EXPECT_EQ(d.LabelCCcut.Caption(), " 25 %");
         EXPECT_EQ(d.LabelTiming.Caption(), " Specified by the user");
         EXPECT_TRUE(d.LabelFinalHarvest.Visible);

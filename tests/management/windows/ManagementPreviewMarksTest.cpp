@@ -72,7 +72,7 @@ TEST(ManagementHarvestsPage, PreviewCaptionsAndADoubleClickChecksTheCell) {
     test::OpenManagementEditor(user, [&](TManagementMenu& m) {
         test::SelectPage(m.CutsSheet);
         test::SelectPage(m.TabSheetSpecifyCuts);
-        EXPECT_EQ(m.TabSheetSpecifyCuts.Caption(), "Specification ");
+        EXPECT_EQ(m.TabSheetSpecifyCuts.Caption(), "Definition ");
         EXPECT_EQ(m.LabelCCcuttingsCC.Caption(), "Canopy Cover");
         EXPECT_EQ(m.LabelCCcuttingsPeriod.Caption(), "Growing period");
         EXPECT_EQ(m.LabelCCcuttingsHarvest1.Caption(), "harvest");
