@@ -134,7 +134,7 @@ void WriteSeasonalLine(int RunNumber, const rep_RunSeasonValues& Run) {
 
     double biomass = Sum(SeasonSum::Biomass), yield = Sum(SeasonSum::Yield);
     line.Put(Biomass, biomass);
-    int relative = -9;
+    int relative = OutputNoValue;
     if (biomass > 0.0 && Sum(SeasonSum::ReferenceBiomass) > 0.0) {
         relative = static_cast<int>(rt::Round(100.0 * biomass / Sum(SeasonSum::ReferenceBiomass)));
         if (relative > 100) relative = 100;

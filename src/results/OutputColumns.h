@@ -9,6 +9,7 @@
 // Window-less; the descriptions follow `Language`.
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "runtime/Numbers.h"
 
@@ -184,23 +185,12 @@ std::span<const rep_OutputColumn> CompECColumns();
 std::span<const rep_OutputColumn> RunColumns();
 std::span<const rep_OutputColumn> HarvestColumns();
 
-// The 1-based column of a line that a table entry is.
-constexpr int ColumnNr(ProfOut::Column c) {
-    return DailyLeadingColumns + 1 + c;
-}
-constexpr int ColumnNr(InetOut::Column c) {
-    return DailyLeadingColumns + 1 + c;
-}
-constexpr int ColumnNr(ClimOut::Column c) {
-    return DailyLeadingColumns + 1 + c;
-}
-constexpr int ColumnNr(WabalOut::Column c) {
-    return DailyLeadingColumns + 1 + c;
-}
-constexpr int ColumnNr(CropOut::Column c) {
-    return DailyLeadingColumns + 1 + c;
-}
-constexpr int ColumnNr(SaltOut::Column c) {
+// The 1-based column of a line that a table entry is: the daily files lead with their day columns.
+template <class C>
+concept DailyOutputColumn = std::is_same_v<C, ProfOut::Column> || std::is_same_v<C, InetOut::Column> ||
+    std::is_same_v<C, ClimOut::Column> || std::is_same_v<C, WabalOut::Column> ||
+    std::is_same_v<C, CropOut::Column> || std::is_same_v<C, SaltOut::Column>;
+template <DailyOutputColumn C> constexpr int ColumnNr(C c) {
     return DailyLeadingColumns + 1 + c;
 }
 constexpr int ColumnNr(RunOut::Column c) {
