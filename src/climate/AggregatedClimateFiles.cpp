@@ -14,9 +14,10 @@ namespace {
 
 const char* const WorkFiles[] = {"TotalRain.OUT", "TotalETo.OUT", "TotalTmp.OUT", "TotalGDD.OUT"};
 // Each file is written whole in SIMUL and takes the place of the file of its name only then: an export
-// that fails half way leaves the user's earlier file as it was.
-const char* const MonthlyWorkFile = "MeanMonthly.OUT";
-const char* const YearlyWorkFile = "YearlyTotals.OUT";
+// that fails half way leaves the user's earlier file as it was. The exported files are always ".OUT", so
+// these names never meet one, whatever folder and name the user chose.
+const char* const MonthlyWorkFile = "MeanMonthly.SIM";
+const char* const YearlyWorkFile = "YearlyTotals.SIM";
 constexpr int NotLinkedYear = 1901;
 
 // The work files never outlive an export, whether it ends well or not.

@@ -5,8 +5,8 @@
 // series are read from the climate's files (core/ClimateTotals.h).
 //
 // The yearly values of each series pass through a work file in the SIMUL folder ("TotalRain.OUT",
-// "TotalETo.OUT", "TotalTmp.OUT", "TotalGDD.OUT"), and each file is written there first ("MeanMonthly.OUT",
-// "YearlyTotals.OUT"); the work files are erased when the export ends, also when it fails. ClimDataKind is
+// "TotalETo.OUT", "TotalTmp.OUT", "TotalGDD.OUT"), and each file is written there first ("MeanMonthly.SIM",
+// "YearlyTotals.SIM"); the work files are erased when the export ends, also when it fails. ClimDataKind is
 // left at the series written last.
 #include <string>
 #include <vector>

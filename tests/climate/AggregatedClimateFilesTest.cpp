@@ -76,8 +76,24 @@ TEST(AggregatedClimateFiles, EachFileIsWrittenOnlyWhenAskedFor) {
         EXPECT_EQ(text, test::JoinCrLf(expected));
         EXPECT_EQ(rt::ListFiles(folder.Path("OUTP/"), "*"), std::vector<std::string>{"Half.OUT"});
         EXPECT_EQ(rt::ListFiles(folder.Path("SIMUL/"), "*.OUT"), std::vector<std::string>{});
+        EXPECT_EQ(rt::ListFiles(folder.Path("SIMUL/"), "*.SIM"), std::vector<std::string>{});
         EXPECT_EQ(ClimDataKind, 1);
     }
+}
+
+// Files exported into SIMUL under the names the export works with there are kept, not erased with its
+// work files.
+TEST(AggregatedClimateFiles, FilesExportedIntoTheWorkFolderUnderItsWorkNamesAreKept) {
+    test::ProgramFolder folder;
+    UseHalfYearsOfRain(folder);
+    AggregatedClimateExport e;
+    e.MonthlyFile = SimulPath + "MeanMonthly.OUT";
+    e.MonthlySeries = {AggregatedSeries::Rain};
+    e.YearlyFile = SimulPath + "YearlyTotals.OUT";
+    e.YearlySeries = {AggregatedSeries::Rain};
+    ExportAggregatedClimate(e);
+    EXPECT_THAT(folder.Read("SIMUL/MeanMonthly.OUT"), testing::StartsWith("Mean monthly data "));
+    EXPECT_THAT(folder.Read("SIMUL/YearlyTotals.OUT"), testing::StartsWith("Yearly totals "));
 }
 
 // A series that cannot be read stops the export: the file it was going into keeps what it held, and no work
