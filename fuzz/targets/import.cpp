@@ -22,7 +22,6 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Start();
-    BuildClimaticParameterTable();
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 ModuleState<ImportScanState> ImportScan;
-std::array<rep_ClimParameter, NrClimParameters> ClimaticParameterTable;
 
 namespace {
 
@@ -299,25 +298,25 @@ ImportFileList ListImportFiles(const std::string& Folder) {
 
 // ---- Climatic parameters ------------------------------------------------------------------------------
 
-void BuildClimaticParameterTable() {
+std::array<rep_ClimParameter, NrClimParameters> ClimaticParameterTable() {
     const bool fr = Language == 1;
+    std::array<rep_ClimParameter, NrClimParameters> table;
     for (int i = 0; i < NrClimParameters; ++i) {
         const ParameterText& p = ParameterTexts[i];
-        rep_ClimParameter& row = ClimaticParameterTable[static_cast<size_t>(i)];
+        rep_ClimParameter& row = table[static_cast<size_t>(i)];
         row.Code = p.Code;
         row.Symbol = rt::PadRight(fr ? p.SymbolFR : p.SymbolEN, SymbolWidth);
         row.Description = rt::PadRight(fr ? p.DescriptionFR : p.DescriptionEN, DescriptionWidth);
         row.Unit = CentreIn(fr ? p.UnitFR : p.UnitEN, UnitWidth);
         row.Decimals = p.Decimals;
     }
+    return table;
 }
 
-const rep_ClimParameter* FindClimParameter(int Code) {
-    // Before the window first builds the table the codes must still be known.
-    if (ClimaticParameterTable[0].Code == 0) BuildClimaticParameterTable();
-    for (const rep_ClimParameter& row : ClimaticParameterTable)
-        if (row.Code == Code) return &row;
-    return nullptr;
+std::optional<rep_ClimParameter> FindClimParameter(int Code) {
+    for (const rep_ClimParameter& row : ClimaticParameterTable())
+        if (row.Code == Code) return row;
+    return std::nullopt;
 }
 
 ParameterGroup ParameterGroupOf(int Code) {
@@ -410,8 +409,8 @@ ParameterColumnsReport DisplayParameterColumns(const RepClimateFile& Settings) {
         ImportColumnScan& scan = ImportColumnsScan[static_cast<size_t>(c - 1)];
         v.Code = Settings.ColumnCodes[static_cast<size_t>(c - 1)];
         scan.OutOfLimits = false;
-        const rep_ClimParameter* parameter = FindClimParameter(v.Code);
-        if (parameter == nullptr) {
+        const std::optional<rep_ClimParameter> parameter = FindClimParameter(v.Code);
+        if (!parameter) {
             v.Kind = ColumnInformation::NotSpecified;
             v.Information = "Climatic parameter not yet specified";
         } else if (v.Code == NotRelevantCode) {

@@ -8,6 +8,7 @@
 #include "climate_import/ImportSettings.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,11 +114,11 @@ struct rep_ClimParameter {
     std::string Unit;        // 11 wide, centred ("    °C     ")
     int Decimals = 0;        // a displayed value is Decimals + 5 wide; -9 for 999
 };
-extern std::array<rep_ClimParameter, NrClimParameters> ClimaticParameterTable;
-// Fills the table in the language of `Language`.
-void BuildClimaticParameterTable();
-// The table row of a code; nullptr for a code that is not in the table.
-const rep_ClimParameter* FindClimParameter(int Code);
+// The table in the language of `Language`, made at each call: nothing of it outlives a change of language
+// or a reset.
+std::array<rep_ClimParameter, NrClimParameters> ClimaticParameterTable();
+// The table row of a code, in the language of `Language`; none for a code that is not in the table.
+std::optional<rep_ClimParameter> FindClimParameter(int Code);
 
 // The choice grids of the window, each a group of codes.
 enum class ParameterGroup { Temperature, Humidity, Wind, Radiation, ETo, Rain, NotRelevant, None };

@@ -17,8 +17,27 @@ constexpr int NameWidth = 25;
 // A line shorter than this cannot hold a class and ends the part of the table that is kept.
 constexpr int MinimumRowLength = 10;
 
-// The built-in classes, and one more record that holds a user row while it is copied.
-std::array<rep_SoilTexture, NrBuiltInSoilTextures + 1> SoilTextures;
+// The built-in classes, in file order; the names are padded where a row is written.
+struct BuiltInClass {
+    const char* NameEN;
+    const char* NameFR;
+    double SAT, FC, PWP, Ksat;
+};
+constexpr std::array<BuiltInClass, NrBuiltInSoilTextures> BuiltInClasses{{
+    {"sand", "sable", 36.0, 13.0, 6.0, 3000.0},
+    {"loamy sand", "sable limoneux", 38.0, 16.0, 8.0, 2200.0},
+    {"sandy loam", "limon sableux", 41.0, 22.0, 10.0, 1200.0},
+    {"loam", "limon", 46.0, 31.0, 15.0, 500.0},
+    {"silt loam", "limon fin", 46.0, 33.0, 13.0, 575.0},
+    {"silt", "limon très fin", 43.0, 33.0, 9.0, 500.0},
+    {"sandy clay loam", "limon argilo-sableux", 47.0, 32.0, 20.0, 225.0},
+    {"clay loam", "limon argileux", 50.0, 39.0, 23.0, 125.0},
+    {"silty clay loam", "limon argileux fin", 52.0, 44.0, 23.0, 150.0},
+    {"sandy clay", "argile sableuse", 50.0, 39.0, 27.0, 35.0},
+    {"silty clay", "argile limoneuse", 54.0, 50.0, 32.0, 100.0},
+    {"clay", "argile", 55.0, 54.0, 39.0, 35.0},
+    {"impermeable", "imperméable", 0.5, 0.3, 0.1, 0.0},
+}};
 
 // Names hold UTF-8 ("très", "imperméable"), and widths count characters, as the file's single-byte code
 // page does.
@@ -73,13 +92,14 @@ std::string WithoutBlanks(std::string text) {
 int BuiltInIndexOf(const std::string& name) {
     const std::string key = WithoutBlanks(name);
     if (key.empty()) return -1;
-    for (int i = 0; i < NrBuiltInSoilTextures; ++i)
-        if (key == WithoutBlanks(SoilTextures[i].NameEN) || key == WithoutBlanks(SoilTextures[i].NameFR))
-            return i;
+    for (int i = 0; i < NrBuiltInSoilTextures; ++i) {
+        const BuiltInClass& c = BuiltInClasses[static_cast<size_t>(i)];
+        if (key == WithoutBlanks(c.NameEN) || key == WithoutBlanks(c.NameFR)) return i;
+    }
     return -1;
 }
 
-bool SameValues(const rep_SoilTexture& a, const rep_SoilTexture& b) {
+bool SameValues(const rep_SoilTexture& a, const BuiltInClass& b) {
     const auto same = [](double x, double y) { return rt::Round(10.0 * x) == rt::Round(10.0 * y); };
     return same(a.SAT, b.SAT) && same(a.FC, b.FC) && same(a.PWP, b.PWP) && same(a.Ksat, b.Ksat);
 }
@@ -123,7 +143,8 @@ UserPart FindUserRows(const std::vector<std::string>& lines) {
         std::string separator;
         if (!ReadClassLine(lines[i], row, separator)) continue;
         const int index = BuiltInIndexOf(row.NameEN);
-        if (index < 0 || !SameValues(row, SoilTextures[index])) part.Replaced.push_back(rt::Trim(row.NameEN));
+        if (index < 0 || !SameValues(row, BuiltInClasses[static_cast<size_t>(index)]))
+            part.Replaced.push_back(rt::Trim(row.NameEN));
     }
     bool valid = true;
     for (int i = first; i < total && valid; ++i) {
@@ -149,8 +170,8 @@ std::vector<std::string> ReadUserRows(const std::string& path, std::vector<std::
     const std::vector<std::string> lines = ReadLines(path);
     UserPart part = FindUserRows(lines);
     if (Replaced) *Replaced = std::move(part.Replaced);
-    rep_SoilTexture& row = SoilTextures[NrBuiltInSoilTextures];
     for (int i = part.first; i < part.first + part.count; ++i) {
+        rep_SoilTexture row;
         std::string separator;
         // The row was validated by the count, so this only guards against the two scans disagreeing.
         if (!ReadClassLine(lines[i], row, separator))
@@ -162,35 +183,9 @@ std::vector<std::string> ReadUserRows(const std::string& path, std::vector<std::
 
 } // namespace
 
-void FillDefaultSoilTextures() {
-    struct Class {
-        const char* en;
-        const char* fr;
-        double sat, fc, pwp, ksat;
-    };
-    static const Class classes[NrBuiltInSoilTextures] = {
-        {"sand", "sable", 36.0, 13.0, 6.0, 3000.0},
-        {"loamy sand", "sable limoneux", 38.0, 16.0, 8.0, 2200.0},
-        {"sandy loam", "limon sableux", 41.0, 22.0, 10.0, 1200.0},
-        {"loam", "limon", 46.0, 31.0, 15.0, 500.0},
-        {"silt loam", "limon fin", 46.0, 33.0, 13.0, 575.0},
-        {"silt", "limon très fin", 43.0, 33.0, 9.0, 500.0},
-        {"sandy clay loam", "limon argilo-sableux", 47.0, 32.0, 20.0, 225.0},
-        {"clay loam", "limon argileux", 50.0, 39.0, 23.0, 125.0},
-        {"silty clay loam", "limon argileux fin", 52.0, 44.0, 23.0, 150.0},
-        {"sandy clay", "argile sableuse", 50.0, 39.0, 27.0, 35.0},
-        {"silty clay", "argile limoneuse", 54.0, 50.0, 32.0, 100.0},
-        {"clay", "argile", 55.0, 54.0, 39.0, 35.0},
-        {"impermeable", "imperméable", 0.5, 0.3, 0.1, 0.0},
-    };
-    for (int i = 0; i < NrBuiltInSoilTextures; ++i) {
-        const Class& c = classes[i];
-        SoilTextures[i] = {c.sat, c.fc, c.pwp, c.ksat, PadName(c.en), PadName(c.fr)};
-    }
-}
-
-const rep_SoilTexture& BuiltInSoilTexture(int index) {
-    return SoilTextures.at(static_cast<size_t>(index));
+rep_SoilTexture BuiltInSoilTexture(int index) {
+    const BuiltInClass& c = BuiltInClasses.at(static_cast<size_t>(index));
+    return {c.SAT, c.FC, c.PWP, c.Ksat, PadName(c.NameEN), PadName(c.NameFR)};
 }
 
 std::string SoilTextureLine(double sat, double fc, double pwp, double ksat, const std::string& separator,
@@ -228,13 +223,11 @@ void ParseSoilTextureLine(const std::string& line, int& validRows, bool& valid) 
 }
 
 void CountSoilTextures(int& n) {
-    FillDefaultSoilTextures();
     const UserPart part = FindUserRows(ReadLines(TablePath()));
     n = std::max(SoilTexturesFixedLines, part.first + part.count);
 }
 
 std::vector<std::string> LoadSoilTextures() {
-    FillDefaultSoilTextures();
     std::vector<std::string> replaced;
     std::vector<std::string> userRows = ReadUserRows(TablePath(), &replaced);
 
@@ -250,11 +243,9 @@ std::vector<std::string> LoadSoilTextures() {
     }
 
     std::vector<std::string> lines{SoilTexturesHeader1, SoilTexturesHeader2};
-    for (int i = 0; i < NrBuiltInSoilTextures; ++i) {
-        const rep_SoilTexture& c = SoilTextures[i];
+    for (const BuiltInClass& c : BuiltInClasses)
         lines.push_back(
-            SoilTextureLine(c.SAT, c.FC, c.PWP, c.Ksat, "  ", Language == 1 ? c.NameFR : c.NameEN));
-    }
+            SoilTextureLine(c.SAT, c.FC, c.PWP, c.Ksat, "  ", PadName(Language == 1 ? c.NameFR : c.NameEN)));
     lines.insert(lines.end(), userRows.begin(), userRows.end());
     ReplaceFileWithLines(TablePath(), lines);
 

@@ -21,9 +21,8 @@ inline constexpr int SoilTexturesFixedLines = 15;
 inline constexpr const char* SoilTexturesHeader1 = " SAT   FC    PWP    Ksat   description";
 inline constexpr const char* SoilTexturesHeader2 = "(vol%)(vol%)(vol%) mm/day  $$$$$$$$$$$$$$$$$$$$$$$$$";
 
-// The built-in classes, in file order.
-void FillDefaultSoilTextures();
-const rep_SoilTexture& BuiltInSoilTexture(int index); // 0-based, below NrBuiltInSoilTextures
+// A built-in class (0-based, below NrBuiltInSoilTextures, in file order), its names padded as in the file.
+rep_SoilTexture BuiltInSoilTexture(int index);
 
 // A class line: SAT 4:1, FC 6:1, PWP 6:1, Ksat 9:1, then the separator field and the name as given.
 std::string SoilTextureLine(double sat, double fc, double pwp, double ksat, const std::string& separator,

@@ -19,7 +19,6 @@ protected:
         ResetImportScan();
         settings = RepClimateFile();
         ResetImportSettings(settings);
-        BuildClimaticParameterTable();
     }
     void TearDown() override { UndefinedValue = DefaultUndefinedValue; }
 
@@ -165,26 +164,33 @@ TEST_F(ImportScanTest, FileListOffersTxtAndCxtOnly) {
 
 TEST_F(ImportScanTest, ParameterTableHoldsFortyDistinctCodesPaddedAsStored) {
     std::set<int> codes;
-    for (const rep_ClimParameter& p : ClimaticParameterTable) {
+    for (const rep_ClimParameter& p : ClimaticParameterTable()) {
         codes.insert(p.Code);
         EXPECT_NE(ParameterGroupOf(p.Code), ParameterGroup::None) << p.Code;
     }
     EXPECT_EQ(codes.size(), 40u);
-    const rep_ClimParameter* tmax = FindClimParameter(101);
-    ASSERT_NE(tmax, nullptr);
+    const std::optional<rep_ClimParameter> tmax = FindClimParameter(101);
+    ASSERT_TRUE(tmax);
     EXPECT_EQ(tmax->Symbol, "Tmax   ");
     EXPECT_EQ(tmax->Unit, "    °C     ");
     EXPECT_EQ(tmax->Description.size(), 36u);
     EXPECT_EQ(FindClimParameter(221)->Decimals, 4);
     EXPECT_EQ(FindClimParameter(602)->Decimals, 2);
     EXPECT_EQ(FindClimParameter(999)->Decimals, -9);
-    EXPECT_EQ(FindClimParameter(500), nullptr);
+    EXPECT_FALSE(FindClimParameter(500));
+}
 
+// The rows speak the language in force when they are asked for: a table read in French and then in English
+// after a reset (or a change of language) keeps nothing of the French.
+TEST_F(ImportScanTest, ParameterTableFollowsTheLanguageThroughAReset) {
+    EXPECT_EQ(FindClimParameter(210)->Symbol, "Tdew   ");
     Language = 1;
-    BuildClimaticParameterTable();
     EXPECT_EQ(FindClimParameter(210)->Symbol, "Trosée ");
     EXPECT_EQ(rt::Trim(FindClimParameter(302)->Unit), "km/jour");
-    EXPECT_EQ(rt::Trim(FindClimParameter(425)->Unit), "cal/cm2.j.");
+    EXPECT_EQ(rt::Trim(ClimaticParameterTable()[39].Description), "Paramètre non pertinent");
+    ResetSharedState();
+    EXPECT_EQ(FindClimParameter(210)->Symbol, "Tdew   ");
+    EXPECT_EQ(rt::Trim(FindClimParameter(425)->Unit), "cal/cm2.day");
 }
 
 TEST_F(ImportScanTest, AssigningFreesExclusiveColumnsAndUnifiesTheTemperatureScale) {

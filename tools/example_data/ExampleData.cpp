@@ -101,7 +101,6 @@ void ImportSeries() {
     s.Limits.TminLimit = -25;
     s.Limits.UmaxLimit = 12;
 
-    BuildClimaticParameterTable();
     SelectImportFile(ImportFileOfSeries);
     const ImportScanResult scan = ScanImportFile(s);
     if (scan.Status != ifsGood)
@@ -180,8 +179,7 @@ void WriteCrops() {
 
 // One horizon of a class of the soil textural table, made as the soil creation window makes it.
 void MakeTextureSoil(int ClassIndex, double Thickness, const std::string& Description) {
-    FillDefaultSoilTextures();
-    const rep_SoilTexture& t = BuiltInSoilTexture(ClassIndex);
+    const rep_SoilTexture t = BuiltInSoilTexture(ClassIndex);
     SoilDescription = Description;
     SoilProfile.HorizonCount = 1;
     for (rep_SoilHorizon& h : SoilHorizons)

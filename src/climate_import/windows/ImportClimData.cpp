@@ -540,7 +540,6 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     filled_ = true;
     shownWith_.emplace();
     ShowImportCaptions();
-    BuildClimaticParameterTable();
     FillParameterGrids();
     ClimateFileImport.Station.clear();
     ResetImportSettings(ClimateFileImport);
@@ -598,7 +597,7 @@ void TImportClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 }
 
 void TImportClimMenu::FillParameterGrids() {
-    for (const rep_ClimParameter& p : ClimaticParameterTable) {
+    for (const rep_ClimParameter& p : ClimaticParameterTable()) {
         int row = 0;
         ui::StringGrid* grid = ChoiceGridOf(p.Code, row);
         if (!grid) continue;
@@ -638,7 +637,7 @@ ui::StringGrid* TImportClimMenu::ChoiceGridOf(int Code, int& Row) {
     }
     // The rows follow the order of the table within each group.
     Row = 0;
-    for (const rep_ClimParameter& p : ClimaticParameterTable) {
+    for (const rep_ClimParameter& p : ClimaticParameterTable()) {
         if (ParameterGroupOf(p.Code) == ParameterGroupOf(Code)) ++Row;
         if (p.Code == Code) return grid;
     }
@@ -1149,8 +1148,8 @@ void TImportClimMenu::ShowColumns() {
     const ParameterColumnsReport report = DisplayParameterColumns(s);
     for (int c = 1; c <= MaxImportColumns; ++c) {
         const ColumnVerdict& v = report.Columns[static_cast<size_t>(c - 1)];
-        const rep_ClimParameter* p =
-            c <= columns ? FindClimParameter(s.ColumnCodes[static_cast<size_t>(c - 1)]) : nullptr;
+        const std::optional<rep_ClimParameter> p =
+            c <= columns ? FindClimParameter(s.ColumnCodes[static_cast<size_t>(c - 1)]) : std::nullopt;
         StringGridClimParam.Cells(c, 0) = p ? rt::Trim(p->Symbol) : (c <= columns ? "?" : "");
         StringGridClimParam.Cells(c, 1) = p ? rt::Trim(p->Unit) : "";
         StringGridUpLow.Cells(c, 0) =
@@ -1205,8 +1204,8 @@ void TImportClimMenu::ShowColumns() {
     }
     for (int c = 1; c <= std::max(1, columns); ++c) {
         const ColumnVerdict& v = report.Columns[static_cast<size_t>(c - 1)];
-        const rep_ClimParameter* p =
-            c <= columns ? FindClimParameter(s.ColumnCodes[static_cast<size_t>(c - 1)]) : nullptr;
+        const std::optional<rep_ClimParameter> p =
+            c <= columns ? FindClimParameter(s.ColumnCodes[static_cast<size_t>(c - 1)]) : std::nullopt;
         const bool known = c <= columns;
         StringGridParamReport.Cells(0, c) = known ? rt::FormatInt(c, 3) : "";
         StringGridParamReport.Cells(1, c) = p ? rt::Trim(p->Symbol) : "";

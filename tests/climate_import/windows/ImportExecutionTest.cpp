@@ -22,7 +22,6 @@ protected:
         settings = RepClimateFile();
         settings.Station = "Site";
         ResetImportSettings(settings);
-        BuildClimaticParameterTable();
     }
     void TearDown() override { UndefinedValue = DefaultUndefinedValue; }
 
