@@ -12,8 +12,11 @@
 #
 # An include is found as the compiler finds it: "…" first beside the including file (so "../x.h" counts),
 # then in src/; <…> in src/. Headers found in neither (the standard library, Qt) are not the program's.
+# Every kind of C++ file is read (a header of any extension, an inline part, a module unit), and read as
+# the compiler reads it: an include written after a comment counts, and one inside a comment does not.
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CppSource.cmake)
 
 # Lowest first; folders of one entry share a level.
 set(MODEL_ORDER
@@ -85,7 +88,9 @@ function(resolve_include file line out)
   endforeach()
 endfunction()
 
-file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+set(kinds h hh hpp hxx h++ inl ipp tpp txx tcc cpp cc cxx c++ c ixx cppm ccm mpp)
+list(TRANSFORM kinds PREPEND "${SRC}/*.")
+file(GLOB_RECURSE files RELATIVE ${SRC} ${kinds})
 set(faults 0)
 set(unplaced)
 foreach(f IN LISTS files)
@@ -98,8 +103,10 @@ foreach(f IN LISTS files)
     message(SEND_ERROR "Model folder ${from_folder}/ has no place in the model's order: add it to MODEL_ORDER")
     math(EXPR faults "${faults} + 1")
   endif()
-  file(STRINGS ${SRC}/${f} lines REGEX "^[ \t]*#[ \t]*include")
+  cpp_source_text(${SRC}/${f} text)
+  string(REGEX MATCHALL "(^|\n)[ \t]*#[ \t]*include[^\n]*" lines "${text}")
   foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
     resolve_include("${f}" "${line}" header)
     if(header STREQUAL "")
       continue()

@@ -3,25 +3,35 @@
 # (core/ModuleState.h), so that ResetSharedState() and a snapshot cover it by construction; a variable
 # kept anywhere else would survive a reset and leak from one run or test into the next.
 #
-# The check reads the compiled objects, not the sources: whatever way a variable is written (at namespace
-# scope, `inline`, `thread_local`, a `static` inside a function, on one line or several), the compiler
-# places it in writable memory (.data, .bss, .tdata, .tbss) under its own name. Run as
-#   cmake -DOBJDUMP=<objdump> -DROOT=<repository> -DOBJECT_LIST=<file naming one object a line>
-#         [-DPROBE=ON] -P StateCheck.cmake
+# The check reads the compiled objects: whatever way a variable is written (at namespace scope, `inline`,
+# `thread_local`, a `static` inside a function, on one line or several), the compiler places it in
+# writable memory (.data, .bss, .tdata, .tbss) under its full name, and that name is held against the full
+# names of the ModuleState objects (and the ModelState) its source defines, so that a namesake in another
+# namespace is not taken for one.
+#
+# A header's variables reach an object only when a source that the model compiles uses them: an `inline`
+# variable, or a `static` inside an inline function, in a model header that no model source uses yet would
+# go unseen. So the model's headers are also read as sources: a variable that a header defines (at
+# namespace scope, `inline`, `thread_local`, a class's `static inline` member, a `static` inside a function
+# it defines) must be constant.
+#
+# Run as
+#   cmake -DOBJDUMP=<objdump> -DROOT=<folder the paths start from> [-DOBJECT_LIST=<file naming one object
+#         a line>] [-DHEADER_DIRS=<file naming one folder below ROOT a line>] [-DPROBE=ON]
+#         -P StateCheck.cmake
 # An object built by CMake sits at <target>.dir/<source path>.o, which names the source it was built from.
-# PROBE=ON checks a single probe object: the list below is not expected to be found in it.
+# The headers read are those directly in each folder HEADER_DIRS names.
+# PROBE=ON checks a single probe: the list below is not expected to be found in it.
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CppSource.cmake)
 
 # Writable variables of the model that are not model state, each with why. "<source>:<name>", the name as
-# the compiler gives it (demangled, without ABI tags).
+# the compiler gives it (demangled, without ABI tags); for a header, "<header>:<name>" as it is written.
 set(NOT_MODEL_STATE
   # The list that registering makes: every ModuleState adds itself to it when the program starts, and a
   # reset walks it.
   "src/core/ModuleState.cpp:(anonymous namespace)::ModuleRegistry()::registry"
-  # Constant tables filled once, on first use or at start-up from the settings folder.
-  src/climate_import/ImportScan.cpp:ClimaticParameterTable
-  "src/soil/SoilTextures.cpp:(anonymous namespace)::SoilTextures"
   # Constants that cannot be constexpr (strings and vectors are built at start-up, so the compiler places
   # them beside the variables); the language refuses any write to them.
   src/core/Global.cpp:MonthNamesEN
@@ -37,29 +47,99 @@ set(NOT_MODEL_STATE
   "src/core/CropResponse.cpp:(anonymous namespace)::HIBuildUpShapeOf(int, double)::last"
 )
 
-file(STRINGS "${OBJECT_LIST}" objects)
-if(NOT objects)
-  message(FATAL_ERROR "No objects named in ${OBJECT_LIST}")
+if(NOT OBJECT_LIST AND NOT HEADER_DIRS)
+  message(FATAL_ERROR "Name the objects (OBJECT_LIST), the header folders (HEADER_DIRS) or both")
 endif()
-get_filename_component(dump "${OBJECT_LIST}.symbols" ABSOLUTE)
-execute_process(COMMAND ${OBJDUMP} -t -C ${objects} OUTPUT_FILE "${dump}" ERROR_VARIABLE errors
-                RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} could not read the objects: ${errors}")
+set(lines)
+if(OBJECT_LIST)
+  file(STRINGS "${OBJECT_LIST}" objects)
+  if(NOT objects)
+    message(FATAL_ERROR "No objects named in ${OBJECT_LIST}")
+  endif()
+  get_filename_component(dump "${OBJECT_LIST}.symbols" ABSOLUTE)
+  execute_process(COMMAND ${OBJDUMP} -t -C ${objects} OUTPUT_FILE "${dump}" ERROR_VARIABLE errors
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} could not read the objects: ${errors}")
+  endif()
+  # Only the object headers and the symbols of writable sections are read further.
+  file(STRINGS "${dump}" lines REGEX "(:[ \t]+file format |^[0-9a-f]+ ....... \\.(data|bss|tdata|tbss))")
 endif()
-# Only the object headers and the symbols of writable sections are read further.
-file(STRINGS "${dump}" lines REGEX "(:[ \t]+file format |^[0-9a-f]+ ....... \\.(data|bss|tdata|tbss))")
 
-# The source files whose ModuleState objects (and the ModelState) are model state by construction.
+# A source's text cut into what scopes and declarations are made of: "{", "}", ";" and the runs of text
+# between them, without comments, literals and preprocessor lines. Inside the runs the list separator and
+# brackets are held as control characters (ASCII 1, 2 and 3).
+function(scope_tokens file out)
+  cpp_source_text("${file}" text BLANK_LITERALS)
+  string(REGEX REPLACE "(^|\n)[ \t]*#[^\n]*" "\n" text "${text}")
+  string(ASCII 1 semicolon)
+  string(ASCII 2 open)
+  string(ASCII 3 close)
+  string(REPLACE ";" "${semicolon}" text "${text}")
+  string(REPLACE "[" "${open}" text "${text}")
+  string(REPLACE "]" "${close}" text "${text}")
+  string(REGEX MATCHALL "[{}${semicolon}]|[^{}${semicolon}]+" tokens "${text}")
+  set(${out} "${tokens}" PARENT_SCOPE)
+endfunction()
+
+# The ModuleState objects (and the ModelState) that a source defines at namespace scope, by their full names
+# as the compiler gives them ("BudgetDay", "(anonymous namespace)::reading").
 function(owned_names source out)
   set(names)
-  if(EXISTS "${ROOT}/${source}")
-    file(STRINGS "${ROOT}/${source}" decls REGEX "(ModuleState<.*>|ModelState)[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[;{(=]")
-    foreach(d IN LISTS decls)
-      string(REGEX MATCH "(ModuleState<.*>|ModelState)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*[;{(=]" m "${d}")
-      list(APPEND names "${CMAKE_MATCH_2}")
-    endforeach()
+  if(NOT EXISTS "${ROOT}/${source}")
+    set(${out} "" PARENT_SCOPE)
+    return()
   endif()
+  scope_tokens("${ROOT}/${source}" tokens)
+  string(ASCII 1 semicolon)
+  # One entry a scope: the namespace's name, or "-" for any other braces.
+  set(scopes)
+  set(head "")
+  foreach(t IN LISTS tokens)
+    if(t STREQUAL "{")
+      if(head MATCHES "(^|[^A-Za-z0-9_])namespace[ \t\n]*([A-Za-z0-9_:]*)[ \t\n]*$")
+        if(CMAKE_MATCH_2 STREQUAL "")
+          list(APPEND scopes "(anonymous namespace)")
+        else()
+          list(APPEND scopes "${CMAKE_MATCH_2}")
+        endif()
+      else()
+        list(APPEND scopes "-")
+      endif()
+      set(declaration "${head}")
+      set(head "")
+    elseif(t STREQUAL "}")
+      if(scopes)
+        list(POP_BACK scopes)
+      endif()
+      set(head "")
+      continue()
+    elseif(t STREQUAL "${semicolon}")
+      set(declaration "${head}")
+      set(head "")
+    else()
+      set(head "${t}")
+      continue()
+    endif()
+    # A declaration made where every enclosing scope is a namespace.
+    if(NOT declaration MATCHES "(^|[^A-Za-z0-9_])(ModuleState[ \t\n]*<.*>|ModelState)[ \t\n]+([A-Za-z_][A-Za-z0-9_]*)[ \t\n]*(=.*|\\(.*)?$")
+      continue()
+    endif()
+    set(name "${CMAKE_MATCH_3}")
+    if(declaration MATCHES "(^|[^A-Za-z0-9_])extern[^A-Za-z0-9_]")
+      continue()
+    endif()
+    set(enclosing "${scopes}")
+    if(t STREQUAL "{")
+      list(POP_BACK enclosing)
+    endif()
+    if("-" IN_LIST enclosing)
+      continue()
+    endif()
+    list(APPEND enclosing "${name}")
+    list(JOIN enclosing "::" full)
+    list(APPEND names "${full}")
+  endforeach()
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
@@ -104,17 +184,20 @@ foreach(line IN LISTS lines)
   if(name MATCHES "^_" OR name MATCHES "^[^(]*\\." OR name MATCHES "^(std|__gnu_cxx|__cxxabiv1)::")
     continue()
   endif()
-  if("${name}" IN_LIST seen)
+  # An inline variable is in every object that uses it; any other is its own source's, whatever its name.
+  if(flags MATCHES "^u" OR flags MATCHES "^.w")
+    set(key "${name}")
+  else()
+    set(key "${source}:${name}")
+  endif()
+  if("${key}" IN_LIST seen)
     continue()
   endif()
-  list(APPEND seen "${name}")
+  list(APPEND seen "${key}")
 
   string(REPLACE "(anonymous namespace)::" "" bare "${name}")
-  if(NOT bare MATCHES "\\)::" AND NOT section MATCHES "^\\.t")
-    string(REGEX REPLACE "^.*::" "" short "${bare}")
-    if(short IN_LIST owned)
-      continue()
-    endif()
+  if(NOT bare MATCHES "\\)::" AND NOT section MATCHES "^\\.t" AND "${name}" IN_LIST owned)
+    continue()
   endif()
   if("${source}:${name}" IN_LIST NOT_MODEL_STATE)
     list(APPEND found_listed "${source}:${name}")
@@ -132,6 +215,140 @@ foreach(line IN LISTS lines)
   message(SEND_ERROR "${source}: ${kind} '${name}' is program-wide state outside the model state")
   math(EXPR faults "${faults} + 1")
 endforeach()
+
+# The variables a header defines that are not constant: "<kind>|<name>" in `out`. The scopes are tracked
+# as the compiler nests them: namespaces, classes, and the braces of everything else (a function's body,
+# an initialiser, an enumeration), where a `static` declares a variable that lasts as long as the program.
+function(header_variables file out)
+  scope_tokens("${file}" tokens)
+  string(ASCII 1 semicolon)
+  string(ASCII 2 open)
+  string(ASCII 3 close)
+  set(word "[^A-Za-z0-9_]")
+  set(found)
+  # One entry a scope: "namespace", "class" or "block".
+  set(scopes)
+  set(head "")
+  set(closed "")
+  foreach(t IN LISTS tokens)
+    if(t STREQUAL "}")
+      set(closed "")
+      if(scopes)
+        list(POP_BACK scopes closed)
+      endif()
+      set(head "")
+      continue()
+    elseif(NOT t STREQUAL "{" AND NOT t STREQUAL "${semicolon}")
+      set(head "${t}")
+      continue()
+    endif()
+    set(scope "namespace")
+    if(scopes)
+      list(GET scopes -1 scope)
+    endif()
+    string(REGEX REPLACE "[ \t\n]+" " " d " ${head} ")
+    # `struct {…} name;` declares a variable of the class just closed.
+    if(closed STREQUAL "class" AND NOT d STREQUAL " ")
+      set(d " T${d}")
+    endif()
+    set(closed "")
+    set(head "")
+    # Attributes, array bounds and lambda captures, template heads and template arguments say nothing of
+    # whether a variable can change.
+    string(REGEX REPLACE "${open}[^${close}]*${close}" " " d "${d}")
+    string(REGEX REPLACE "[${open}${close}]" " " d "${d}")
+    set(before "")
+    while(NOT before STREQUAL d)
+      set(before "${d}")
+      string(REGEX REPLACE "<[^<>]*>" " " d "${d}")
+    endwhile()
+    string(REGEX REPLACE " template " " " d "${d}")
+    # Operators are functions, whatever their `=`.
+    if(d MATCHES "${word}operator${word}")
+      if(t STREQUAL "{")
+        list(APPEND scopes block)
+      endif()
+      continue()
+    endif()
+    if(t STREQUAL "{")
+      if(d MATCHES "${word}namespace${word}" OR d MATCHES "^ extern ")
+        list(APPEND scopes namespace)
+        continue()
+      elseif(NOT d MATCHES "[(=]" AND NOT d MATCHES "${word}enum${word}" AND
+             d MATCHES "${word}(class|struct|union)${word}")
+        list(APPEND scopes class)
+        continue()
+      endif()
+      list(APPEND scopes block)
+      # A function's body, a statement's block or an enumeration; else a variable's braced initialiser.
+      if(d MATCHES "${word}enum${word}" OR (d MATCHES "\\(" AND NOT d MATCHES "="))
+        continue()
+      endif()
+    endif()
+    # The declarator: what comes before an initialiser.
+    string(REGEX REPLACE "=.*$" " " declarator "${d}")
+    string(REGEX REPLACE "  +" " " declarator "${declarator}")
+    if(declarator MATCHES "${word}(using|typedef|friend|concept|static_assert|namespace|extern|template|return)${word}"
+       OR declarator MATCHES "^ (class|struct|union|enum)${word}")
+      continue()
+    endif()
+    # Constant: constexpr, const applied to the variable itself (after its last `*`), or a reference.
+    if(declarator MATCHES "${word}constexpr${word}" OR declarator MATCHES "&" OR
+       (declarator MATCHES "${word}const${word}" AND NOT declarator MATCHES "\\*") OR
+       declarator MATCHES "\\*[^*]*${word}const${word}[^*]*$")
+      continue()
+    endif()
+    set(kind "")
+    if(declarator MATCHES "${word}thread_local${word}")
+      set(kind "thread_local variable")
+    elseif(scope STREQUAL "block")
+      if(declarator MATCHES "${word}static${word}")
+        set(kind "function-local static")
+      endif()
+    elseif(declarator MATCHES "\\(")
+      # A function.
+    elseif(scope STREQUAL "class")
+      if(declarator MATCHES "${word}static${word}" AND declarator MATCHES "${word}inline${word}")
+        set(kind "inline variable")
+      endif()
+    elseif(declarator MATCHES "${word}inline${word}")
+      set(kind "inline variable")
+    elseif(declarator MATCHES "^ ([A-Za-z_][A-Za-z0-9_:]* ?[*]* ?)+[ *][A-Za-z_][A-Za-z0-9_]* $")
+      set(kind "namespace-scope variable")
+    endif()
+    if(kind STREQUAL "")
+      continue()
+    endif()
+    string(REGEX MATCH "([A-Za-z_][A-Za-z0-9_]*)[ (),0-9]*$" name "${declarator}")
+    list(APPEND found "${kind}|${CMAKE_MATCH_1}")
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+if(HEADER_DIRS)
+  file(STRINGS "${HEADER_DIRS}" dirs)
+  set(kinds h hh hpp hxx h++ inl ipp tpp txx tcc)
+  foreach(dir IN LISTS dirs)
+    set(patterns "${kinds}")
+    list(TRANSFORM patterns PREPEND "${ROOT}/${dir}/*.")
+    file(GLOB headers RELATIVE "${ROOT}" ${patterns})
+    list(SORT headers)
+    foreach(header IN LISTS headers)
+      header_variables("${ROOT}/${header}" variables)
+      foreach(v IN LISTS variables)
+        string(REPLACE "|" ";" v "${v}")
+        list(GET v 0 kind)
+        list(GET v 1 name)
+        if("${header}:${name}" IN_LIST NOT_MODEL_STATE)
+          list(APPEND found_listed "${header}:${name}")
+          continue()
+        endif()
+        message(SEND_ERROR "${header}: ${kind} '${name}' is program-wide state outside the model state")
+        math(EXPR faults "${faults} + 1")
+      endforeach()
+    endforeach()
+  endforeach()
+endif()
 
 if(NOT PROBE)
   foreach(e IN LISTS NOT_MODEL_STATE)

@@ -1,9 +1,11 @@
 # One violation the layer check must refuse. Builds a tree of two files below TREE/src: FROM, which
-# includes INCLUDE (written "…", or <…> when ANGLE is set), and HEADER, the file that include finds. The
-# check must fail naming the include (EXPECT, a regular expression). With CONTROL, the same tree without
-# the include must pass, so that the refusal is the rule's and not a check that refuses everything.
+# includes INCLUDE, and HEADER, the file that include finds. FORM says how the include is written: "…"
+# (empty), <…> (angle), or "…" after a block comment on its line (comment). The check must fail naming the
+# include (EXPECT, a regular expression). With CONTROL, the same tree without the include must pass, so
+# that the refusal is the rule's and not a check that refuses everything; for a comment probe that tree
+# keeps the include inside a line comment and inside a block comment, where it is no include.
 #   cmake -DCHECK=<LayerCheck.cmake> -DTREE=<scratch dir> -DFROM=core/Probe.cpp -DHEADER=engine/Probe.h
-#         -DINCLUDE=engine/Probe.h [-DANGLE=ON] -DEXPECT=<regex> [-DCONTROL=ON] -P LayerProbe.cmake
+#         -DINCLUDE=engine/Probe.h [-DFORM=angle|comment] -DEXPECT=<regex> [-DCONTROL=ON] -P LayerProbe.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -12,8 +14,10 @@ file(WRITE "${TREE}/src/${HEADER}" "#pragma once\n")
 # A header of the including file's own folder, so that the control tree has one include that passes.
 get_filename_component(from_dir "${FROM}" DIRECTORY)
 file(WRITE "${TREE}/src/${from_dir}/Own.h" "#pragma once\n")
-if(ANGLE)
+if(FORM STREQUAL "angle")
   set(line "#include <${INCLUDE}>")
+elseif(FORM STREQUAL "comment")
+  set(line "/* the engine's day */ #include \"${INCLUDE}\"")
 else()
   set(line "#include \"${INCLUDE}\"")
 endif()
@@ -38,7 +42,11 @@ endif()
 if(NOT CONTROL)
   return()
 endif()
-file(WRITE "${TREE}/src/${FROM}" "#include \"${from_dir}/Own.h\"\n")
+set(control "")
+if(FORM STREQUAL "comment")
+  set(control "// #include \"${INCLUDE}\"\n/*\n#include \"${INCLUDE}\"\n*/\n")
+endif()
+file(WRITE "${TREE}/src/${FROM}" "#include \"${from_dir}/Own.h\"\n${control}")
 run_check(rc text)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "The layer check refuses the tree without the violation:\n${text}")
