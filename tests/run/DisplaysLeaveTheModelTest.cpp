@@ -3,7 +3,8 @@
 // each module's share of it included, and the DATA, SIMUL and OUTP folders as they were; the one write a
 // display is meant to make is a row of its own with the change it makes. The season is stopped in the states
 // a display could trip over: before germination, while germination waits, with water ponded between bunds,
-// with the water table in the profile, right after a cutting, and between two runs of a project.
+// with the water table in the profile, right after a cutting, between two runs of a project, and with a
+// crop sown before the simulation whose roots a restrictive layer holds back.
 #include "RunDisplaysFixture.h"
 #include "RunWindowFixture.h"
 #include "calendar/windows/DisplayCalendar.h"
@@ -320,6 +321,41 @@ TEST_F(DisplaysLeaveTheModel, RightAfterACuttingOfAForageCrop) {
     test::RunInWindow(user, [&](TRunMenu& r) {
         Step(r, Crop.FirstCropDay + 40 - r.Runner()->CurrentDayNr());
         ASSERT_EQ(r.Runner()->Cuttings().NrCut, 1) << "the crop was cut on its 40th day";
+        LookAtEveryDisplay();
+    });
+}
+
+TEST_F(DisplaysLeaveTheModel, WithACropSownBeforeTheSimulationAndItsRootsHeldBack) {
+    // The example's run, its soil 0.50 m deep over a layer no root enters, simulated from the crop's 61st
+    // day: the initial conditions then start from roots already in the ground.
+    folder.Write(
+        "DATA/Restrictive.SOL",
+        "loam over a hardpan\n        7.1                 : Selvanor Version (August 2023)\n"
+        "       61                   : CN (Curve Number)\n"
+        "        9                   : Readily evaporable water from top layer (mm)\n"
+        "        2                   : number of soil horizons\n"
+        "       -9                   : variable no longer applicable\n"
+        "  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc\n"
+        "  ---(m)-   ----(vol %)-----  (mm/day)      (%)        (%)    ----------------------------\n"
+        "    0.50    50.0  30.0  10.0   500.0        100         0     -0.453600  0.837340   loam\n"
+        "    1.50    50.0  30.0  10.0   500.0          0         0     -0.453600  0.837340   hardpan\n");
+    std::string project = folder.Read("DATA/Wageningen.PRM");
+    const std::string runStart = "      1         : Year number";
+    project = project.substr(0, project.find(runStart, project.find(runStart) + 1));
+    const auto replace = [&project](const std::string& from, const std::string& to) {
+        const size_t at = project.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        project.replace(at, from.size(), to);
+    };
+    replace("SiltyClayLoam.SOL", "Restrictive.SOL");
+    replace("  33238 ", "  33419 ");
+    folder.Write("DATA/Sown.PRO", project);
+    LoadProjectForRunning(DataPath + "Sown.PRO");
+    ASSERT_GT(Simulation.FirstSimDay, Crop.FirstCropDay) << "the crop is sown before the simulation";
+    ASSERT_LT(SoilProfile.ProfileRootLimit, Crop.Zmax) << "no layer holds the roots back";
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        Step(r, 10);
+        ASSERT_GT(Simulation.RootZoneFactor, 1.0f) << "the roots are not held back";
         LookAtEveryDisplay();
     });
 }

@@ -209,7 +209,7 @@ void DefaultRootingDepthAtStart(IniCropStateWork& w) {
     double z = 0.0;
     if (!w.NoCropAtStart) {
         if (s > c.FirstCropDay)
-            z = RootingDepthOnDayResettingRootZone(RootExpansionOf(c), t, 0, g);
+            z = RootingDepthOnDay(RootExpansionOf(c), t, 0, g, P);
         else
             z = deepestMinimum();
     }
