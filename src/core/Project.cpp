@@ -642,3 +642,15 @@ bool FitCompartmentsToRootingDepth() {
     }
     return FitCompartmentsToCropRooting();
 }
+
+bool FitCompartmentsForRun() {
+    if (!FitCompartmentsToRootingDepth()) return false;
+    // Deeper compartments start as the run starts them: field capacity above the groundwater, and at it
+    // when the profile is at field capacity. Runs that keep the soil water keep what the previous run
+    // left instead.
+    if (!Simulation.AnyRunKeepsProfile) {
+        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+    }
+    return true;
+}

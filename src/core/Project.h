@@ -175,3 +175,10 @@ bool FitCompartmentsToCropRooting();
 // project whose runs keep the soil water when the compartments do not reach it, else as
 // FitCompartmentsToCropRooting. Returns whether the compartments were extended.
 bool FitCompartmentsToRootingDepth();
+
+// The one fit of the compartments to the run: they are extended to the rooting depth the run needs
+// (FitCompartmentsToRootingDepth); after an extension in a project whose runs do not keep the soil water,
+// field capacity follows the groundwater and a profile at field capacity is set to it again. Returns
+// whether the compartments were extended. The run button fits by this, and the main window before it
+// shows the initial conditions.
+bool FitCompartmentsForRun();

@@ -1,8 +1,6 @@
 #include "project/ProjectLoading.h"
 
-#include "core/ClimateFile.h"
 #include "core/Global.h"
-#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
@@ -61,18 +59,6 @@ std::string MissingProjectFileText(const std::string& FullName) {
         return e.what();
     }
     return std::string();
-}
-
-bool FitCompartmentsForRun() {
-    if (!FitCompartmentsToRootingDepth()) return false;
-    // Deeper compartments start as the run starts them: field capacity above the groundwater, and at it
-    // when the profile is at field capacity. Runs that keep the soil water keep what the previous run
-    // left instead.
-    if (!Simulation.AnyRunKeepsProfile) {
-        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-    }
-    return true;
 }
 
 void PrepareProjectForRun() {

@@ -35,15 +35,8 @@ void LoadProjectOrThrow(const std::string& FullName);
 // file is there.
 std::string MissingProjectFileText(const std::string& FullName);
 
-// The one fit of the compartments to the run: they are extended to the rooting depth the run needs
-// (FitCompartmentsToRootingDepth: the deepest rooting over the runs that keep the soil water, else the
-// crop's); after an extension in a project whose runs do not keep the soil water, field capacity follows
-// the groundwater and a profile at field capacity is set to it again. Returns whether the compartments
-// were extended. The main window fits by this before it shows the initial conditions.
-bool FitCompartmentsForRun();
-
 // What the run button does before it opens the run window: run 1 of a multiple-run project is loaded
-// again, and FitCompartmentsForRun. Without a project, only the fit.
+// again, and FitCompartmentsForRun (core/Project.h). Without a project, only the fit.
 void PrepareProjectForRun();
 
 // LoadProject, then PrepareProjectForRun: the project ready for SeasonRunner::Activate. A project that

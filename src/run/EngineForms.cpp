@@ -3,6 +3,7 @@
 #include "calendar/windows/CalendarForms.h"
 #include "climate/windows/ClimateForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
 #include "management/windows/ManagementForms.h"
 #include "project/windows/ProjectForms.h"
 #include "results/windows/ResultsForms.h"
@@ -24,6 +25,7 @@ void CreateEngineForms() {
         CreateProjectForms();
         CreateClimateForms();
         CreateGroundwaterForms();
+        CreateInitialConditionsForms();
         CreateManagementForms();
         CreateCalendarForms();
         RunMenu = new TRunMenu;

@@ -8,6 +8,7 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
 #include "management/windows/ManagementForms.h"
 #include "project/windows/ProjectForms.h"
 #include "results/windows/ResultsForms.h"
@@ -24,6 +25,7 @@ void CreateAllForms() {
     CreateSoilForms();
     CreateManagementForms();
     CreateGroundwaterForms();
+    CreateInitialConditionsForms();
     CreateCalendarForms();
     CreateClimateForms();
     CreateClimateImportForms();

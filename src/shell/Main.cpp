@@ -8,6 +8,7 @@
 #include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/Pictures.h"
 #include "groundwater/windows/GroundwaterForms.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
 #include "management/windows/ManagementForms.h"
 #include "project/windows/ProjectForms.h"
 #include "results/windows/ResultsForms.h"
@@ -23,6 +24,7 @@ void CreateMainForms() {
     CreateShellDialogs();
     CreateSoilForms();
     CreateGroundwaterForms();
+    CreateInitialConditionsForms();
     CreateManagementForms();
     CreateCalendarForms();
     CreateClimateForms();

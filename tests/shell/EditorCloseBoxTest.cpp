@@ -16,6 +16,7 @@
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondFixture.h"
 #include "initial_conditions/windows/IniCondNew.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
@@ -158,8 +159,8 @@ protected:
         CreateShellDialogs();
         CreateSoilForms();
         CreateManagementForms();
-        CreateGroundwaterForms(); // with the initial conditions editor
-        LoadSoilTextures();       // as the start window does
+        CreateInitialConditionsForms();
+        LoadSoilTextures(); // as the start window does
         ProgramSettings.EvapDepth = 15;
         ProgramSettings.DefaultCompartmentThickness = 0.10;
         DialogAccepted = false;

@@ -11,6 +11,7 @@
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondNew.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -99,7 +100,7 @@ TEST_F(WindowStates, ObservationsOfAWaterTableUnderTheirHeadings) {
 }
 
 TEST_F(WindowStates, TwelveLayersOfTheStartingSoilWater) {
-    CreateGroundwaterForms(); // the initial conditions editor with them
+    CreateInitialConditionsForms();
     Check(
         *IniCondMenu, "twelve-layers",
         [] {

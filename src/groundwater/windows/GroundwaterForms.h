@@ -1,5 +1,5 @@
 #pragma once
-// Creation of the windows of the groundwater and initial conditions subsystem. CreateAllForms() calls
-// CreateGroundwaterForms() once at start-up; the windows live until the program ends. Calling it again
-// creates only what is missing, so tests may call it freely.
+// Creation of the windows of the groundwater subsystem. CreateAllForms() calls CreateGroundwaterForms()
+// once at start-up; the windows live until the program ends. Calling it again creates only what is
+// missing, so tests may call it freely.
 void CreateGroundwaterForms();

@@ -2,9 +2,9 @@
 
 #include "core/DayNumbers.h"
 #include "core/Groundwater.h"
+#include "core/Project.h"
 #include "core/TempProcessing.h"
 #include "engine/GroundwaterOfDay.h"
-#include "project/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"

@@ -121,7 +121,7 @@ private:
     void CheckInitialRootingDepth();
 };
 
-extern TDisplayIniForm* DisplayIniForm; // created by CreateGroundwaterForms()
+extern TDisplayIniForm* DisplayIniForm; // created by CreateInitialConditionsForms()
 
 // Where the display is opened from. The run window shows the compartments as the run has them; the main
 // window, without a project (whose loading fits them), first fits them as the run will.

@@ -434,7 +434,7 @@ private:
     void CloseByButton();
 };
 
-extern TIniCondMenu* IniCondMenu; // created by CreateGroundwaterForms()
+extern TIniCondMenu* IniCondMenu; // created by CreateInitialConditionsForms()
 
 // How the editor is reached, which decides what it starts from.
 enum class IniCondOpening {

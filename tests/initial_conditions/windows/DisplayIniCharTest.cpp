@@ -5,8 +5,8 @@
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondFixture.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
 #include "runtime/Numbers.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -26,7 +26,7 @@ class IniCondDisplay : public test::IniCondFixture {
 protected:
     void SetUp() override {
         IniCondFixture::SetUp();
-        CreateGroundwaterForms();
+        CreateInitialConditionsForms();
     }
 
     // Shows the display modally; `look` is what the user sees in it. The user closes it with OK.

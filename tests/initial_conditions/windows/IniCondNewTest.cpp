@@ -9,8 +9,8 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
-#include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondFixture.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilComp.h"
@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         IniCondFixture::SetUp();
         CreateShellDialogs();
-        CreateGroundwaterForms();
+        CreateInitialConditionsForms();
         DialogAccepted = false;
     }
 
