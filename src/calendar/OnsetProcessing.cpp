@@ -8,14 +8,13 @@
 #include "core/ClimateFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/SeriesReaders.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 namespace {
 
-constexpr int HeaderLines = 8;
 constexpr int MaxOccurrences = 3;
 constexpr int DaysInAnyYear = 365;
 
@@ -95,27 +94,13 @@ private:
     bool filled_ = false;
 
     void ReadDailyRecords() {
-        rt::TextReader f(file_);
-        f.SkipLines(HeaderLines);
-        // Blank lines at the end of a file are not records.
-        while (!f.Eof() && !rt::Trim(f.PeekLine()).empty()) {
-            const int line = f.LineNumber();
-            if (kind_ == Kind::Temperature) {
-                double a = 0.0;
-                double b = 0.0;
-                try {
-                    rt::SplitLineIntoTwoValues(f.ReadLine(), a, b);
-                } catch (const rt::ConvertError&) {
-                    throw rt::InOutError(file_, line,
-                                         "a record must hold the minimum and maximum temperature");
-                }
-                first_.push_back(a);
-                second_.push_back(b);
-            } else {
-                first_.push_back(f.ReadReal());
-            }
+        const bool temperature = kind_ == Kind::Temperature;
+        for (const rep_SeriesRecord& r :
+             ReadSeriesRecords(file_, temperature ? SeriesValues::MinMax : SeriesValues::One)) {
+            first_.push_back(r.Value);
+            if (temperature) second_.push_back(r.Tmax);
         }
-        if (first_.empty()) throw rt::InOutError(file_, HeaderLines + 1, "the series holds no records");
+        if (first_.empty()) throw rt::InOutError(file_, SeriesHeaderLines + 1, "the series holds no records");
     }
 
     size_t Index(int day) const {

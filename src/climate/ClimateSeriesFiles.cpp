@@ -1,16 +1,14 @@
 #include "climate/ClimateSeriesFiles.h"
 
+#include "core/SeriesReaders.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 namespace {
-
-constexpr int HeaderLines = 8;
 
 const char* ColumnTitle(ClimSeries Series) {
     switch (Series) {
@@ -48,18 +46,6 @@ void WriteHeader(rt::TextWriter& f, ClimSeries Series, const std::string& Descri
     f.WriteLn(std::string(static_cast<size_t>(std::max(RulerLength, 0)), '='));
 }
 
-// The lines after the header, without the empty lines that trail the last record.
-std::vector<std::string> RecordLines(rt::TextReader& f) {
-    for (int i = 0; i < HeaderLines && !f.Eof(); ++i)
-        f.SkipLine();
-    std::vector<std::string> lines;
-    while (!f.Eof())
-        lines.push_back(f.ReadLine());
-    while (!lines.empty() && rt::Trim(lines.back()).empty())
-        lines.pop_back();
-    return lines;
-}
-
 } // namespace
 
 std::string ClimSeriesExtension(ClimSeries Series) {
@@ -92,7 +78,7 @@ void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& D
     // An empty cell cannot be stored: refuse before the file is opened, so the file stays as it was.
     for (size_t i = 0; i < Values.size(); ++i)
         if (!Values[i].Tmin || !Values[i].Tmax)
-            throw rt::InOutError(FullName, HeaderLines + static_cast<int>(i) + 1,
+            throw rt::InOutError(FullName, SeriesHeaderLines + static_cast<int>(i) + 1,
                                  "record " + std::to_string(i + 1) + " has no " +
                                      (Values[i].Tmin ? "maximum" : "minimum") + " temperature");
     rt::TextWriter f(FullName, rt::TextWriter::Mode::Replace);
@@ -118,40 +104,15 @@ void CreateClimDataFile(ClimSeries Series, const std::string& FullName, const st
 }
 
 std::vector<std::optional<double>> LoadClimSeriesValues(const std::string& FullName) {
-    rt::TextReader f(FullName);
-    const std::vector<std::string> lines = RecordLines(f);
     std::vector<std::optional<double>> values;
-    values.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (rt::Trim(lines[i]).empty()) {
-            values.emplace_back();
-            continue;
-        }
-        double v = 0.0;
-        if (rt::ScanReal(lines[i], v) == 0)
-            throw rt::InOutError(f.FileName(), HeaderLines + static_cast<int>(i) + 1,
-                                 "the record does not start with a number");
-        values.emplace_back(v);
-    }
+    for (const rep_SeriesRecord& r : ReadSeriesRecords(FullName, SeriesValues::One))
+        values.emplace_back(r.Value);
     return values;
 }
 
 std::vector<TemperatureRecordValues> LoadTemperatureSeriesValues(const std::string& FullName) {
-    rt::TextReader f(FullName);
-    const std::vector<std::string> lines = RecordLines(f);
     std::vector<TemperatureRecordValues> values;
-    values.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        TemperatureRecordValues record;
-        const std::vector<std::string_view> p = rt::SplitPieces(lines[i], 2);
-        for (size_t k = 0; k < p.size(); ++k) {
-            double v = 0.0;
-            if (!rt::TryStrToFloat(p[k], v))
-                throw rt::InOutError(f.FileName(), HeaderLines + static_cast<int>(i) + 1,
-                                     "\"" + std::string(p[k]) + "\" is not a temperature");
-            (k == 0 ? record.Tmin : record.Tmax) = v;
-        }
-        values.push_back(record);
-    }
+    for (const rep_SeriesRecord& r : ReadSeriesRecords(FullName, SeriesValues::MinMax))
+        values.push_back({r.Tmin(), r.Tmax});
     return values;
 }

@@ -3,8 +3,9 @@
 // temperature (".Tnx", older files ".TMP"). Eight header lines (description, kind of records, first day,
 // month and year, an empty line, a column title and a ruler) followed by one record per line.
 //
-// The header is read by LoadClimateHeader (core/ClimateFile.h); this module writes the files and reads
-// their records for the editors. Writers replace the file only once it is written completely.
+// The header is read by LoadClimateHeader (core/ClimateFile.h) and the records by the reader of
+// core/SeriesReaders.h; this module writes the files and gives the records to the editors. Writers replace
+// the file only once it is written completely.
 #include "core/Global.h"
 
 #include <optional>
@@ -45,12 +46,10 @@ void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& D
 void CreateClimDataFile(ClimSeries Series, const std::string& FullName, const std::string& Description,
                         int DataKind, rep_clim& Record);
 
-// The records of an ETo or rain file: the leading number of every line after the header. An empty line
-// is an absent value; empty lines after the last record are no records (as LoadClimateHeader counts).
-// A line that does not start with a number raises rt::InOutError naming the file and the line.
+// The records of an ETo or rain file as the editor's cells, read by the one reader of series records
+// (core/SeriesReaders.h): every record holds its value. A file that reader refuses raises rt::InOutError
+// naming the file and the line.
 std::vector<std::optional<double>> LoadClimSeriesValues(const std::string& FullName);
 
-// The records of a temperature file: the first two blank-separated numbers of every line after the
-// header, Tmin and Tmax. Empty lines as for LoadClimSeriesValues; a line whose first two pieces are not
-// numbers raises rt::InOutError naming the file and the line.
+// The records of a temperature file, Tmin and Tmax, as for LoadClimSeriesValues.
 std::vector<TemperatureRecordValues> LoadTemperatureSeriesValues(const std::string& FullName);

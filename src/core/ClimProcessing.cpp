@@ -6,12 +6,10 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/SeriesReaders.h"
 #include "runtime/InOutError.h"
-#include "runtime/TextFile.h"
 
 namespace {
-
-constexpr int HeaderLines = 8;
 
 int MonthLength(int Month, int Year) {
     return (Month == 2 && IsLeapYear(Year)) ? 29 : DaysInMonth[Month - 1];
@@ -74,31 +72,32 @@ int RecordOfPeriod(const rep_clim& rec, const std::string& file, const Period& p
     return k;
 }
 
-// The first `count` records of a series with one value per line.
-std::vector<double> ReadValues(const std::string& file, int count) {
-    rt::TextReader f(file);
-    f.SkipLines(HeaderLines);
-    std::vector<double> values;
-    values.reserve(count);
+// The first `count` records of a series.
+std::vector<rep_SeriesRecord> FirstRecords(const std::string& file, SeriesValues values, int count) {
+    SeriesRecordReader reader(file, values);
+    std::vector<rep_SeriesRecord> records;
+    records.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
-        values.push_back(f.ReadReal());
+        records.push_back(reader.Next());
+    return records;
+}
+
+// The first `count` records of a series with one value per record.
+std::vector<double> ReadValues(const std::string& file, int count) {
+    std::vector<double> values;
+    for (const rep_SeriesRecord& r : FirstRecords(file, SeriesValues::One, count))
+        values.push_back(r.Value);
     return values;
 }
 
-// The first `count` records of a temperature series (minimum and maximum on one line).
+// The first `count` records of a temperature series (minimum and maximum of a record).
 void ReadTemperatures(const std::string& file, int count, std::vector<double>& Tmin,
                       std::vector<double>& Tmax) {
-    rt::TextReader f(file);
-    f.SkipLines(HeaderLines);
     Tmin.clear();
     Tmax.clear();
-    for (int i = 0; i < count; ++i) {
-        double a = 0.0;
-        double b = 0.0;
-        const std::string line = f.ReadLine();
-        rt::SplitReadLineIntoTwoValues(f, line, a, b);
-        Tmin.push_back(a);
-        Tmax.push_back(b);
+    for (const rep_SeriesRecord& r : FirstRecords(file, SeriesValues::MinMax, count)) {
+        Tmin.push_back(r.Tmin());
+        Tmax.push_back(r.Tmax);
     }
 }
 

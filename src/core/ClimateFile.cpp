@@ -149,14 +149,13 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
         throw rt::InOutError(FullName, monthLine, "the first month of the records must lie between 1 and 12");
     Record.PeriodStartYear =
         f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the first year of the records");
-    // Records start on line 9. Empty lines after the last record are left-overs of editing, not records.
-    for (int line = 6; line <= 8 && !f.Eof(); ++line)
+    // Records start on line 9, counted as every reader of the records takes them.
+    for (int line = 6; line <= SeriesHeaderLines && !f.Eof(); ++line)
         f.SkipLine();
-    int lines = 0;
-    int records = 0; // up to the last line that is not blank
-    while (!f.Eof()) {
-        ++lines;
-        if (!rt::Trim(f.ReadLineView()).empty()) records = lines;
+    int records = 0;
+    while (SeriesRecordFollows(f)) {
+        f.SkipLine();
+        ++records;
     }
     Record.RecordCount = records;
     f.Close();

@@ -6,6 +6,7 @@
 
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/SeriesReaders.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int HeaderLines = 8;
 constexpr int SeriesETo = 0;
 constexpr int SeriesRain = 1;
 constexpr int SeriesTemperature = 2;
@@ -55,25 +55,16 @@ SeriesSource SeriesOf(int Kind) {
     }
 }
 
-// Every record of the series file, dated from the first day of its record on. Empty lines at the end of
-// the file are not records.
+// Every record of the series file, dated from the first day of its record on.
 std::vector<SeriesEntry> ReadSeries(const SeriesSource& s) {
     const rep_clim& rec = s.Record;
     if (rec.PeriodStartMonth < 1 || rec.PeriodStartMonth > 12)
         throw rt::InOutError(s.File, 4, "the first month of the series is not 1..12");
 
-    rt::TextReader f(s.File);
-    f.SkipLines(HeaderLines);
-    std::vector<std::pair<int, std::string>> lines;
-    while (!f.Eof()) {
-        const int lineNr = f.LineNumber();
-        lines.emplace_back(lineNr, f.ReadLine());
-    }
-    while (!lines.empty() && rt::Trim(lines.back().second).empty())
-        lines.pop_back();
-
+    const std::vector<rep_SeriesRecord> records =
+        ReadSeriesRecords(s.File, s.Temperature ? SeriesValues::MinMax : SeriesValues::One);
     std::vector<SeriesEntry> entries;
-    entries.reserve(lines.size());
+    entries.reserve(records.size());
     int day = rec.PeriodStartDay;
     int month = rec.PeriodStartMonth;
     int year = rec.PeriodStartYear;
@@ -81,15 +72,10 @@ std::vector<SeriesEntry> ReadSeries(const SeriesSource& s) {
     if (rec.SeriesKind == SeriesDaily) DayNumberToDate(dayNr, day, month, year);
     int decade = day > 20 ? 3 : (day > 10 ? 2 : 1);
 
-    for (const auto& [lineNr, text] : lines) {
+    for (const rep_SeriesRecord& r : records) {
         SeriesEntry e;
-        const std::vector<double> values = rt::ScanReals(text);
-        if (values.size() < (s.Temperature ? 2u : 1u))
-            throw rt::InOutError(s.File, lineNr,
-                                 s.Temperature ? "a minimum and a maximum temperature were expected"
-                                               : "a number was expected");
-        e.V1 = values[0];
-        if (s.Temperature) e.V2 = values[1];
+        e.V1 = r.Value;
+        e.V2 = r.Tmax;
         e.Month = month;
         e.Year = year;
         switch (rec.SeriesKind) {

@@ -1,8 +1,13 @@
 #pragma once
-// Readers of the climate series files whose records windows draw: the points of a CO2 file and the
-// records of a daily temperature file, each as a value.
+// Readers of the climate series files: the points of a CO2 file, and the records of a rain, ETo or
+// temperature series (".PLU", ".ETo", ".Tnx" or ".TMP"), each as a value. Every part of the program that
+// takes the records of a series (the editors and their charts, the header's count, the totals, the onset
+// search, the degree-days and the run) reads them here, so that a file means one thing to all of them.
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "runtime/TextFile.h"
 
 // A point of a CO2 table: a year and its concentration (ppm).
 struct rep_CO2Point {
@@ -14,11 +19,53 @@ struct rep_CO2Point {
 // file without a point raises rt::InOutError naming the file and the line.
 std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName);
 
-// Every record of a daily temperature file (minimum and maximum, degC) after its header, in the order of
-// the file; blank lines are not records. A record without two numbers raises rt::InOutError naming the
-// file and the line.
-struct rep_TemperatureRecord {
-    double Tmin = 0.0;
+// The records of a series start on line 9, after its eight header lines, one record per line up to the
+// last line that is not blank. Blank lines after the last record are not records (an editor may leave
+// them). A blank line before a record is refused with rt::InOutError naming the file and that line: no
+// file the program writes holds one, and taking it for a missing record, or leaving it out, would each move
+// the dates of the records after it for some reader.
+inline constexpr int SeriesHeaderLines = 8;
+
+// Whether a record line follows in File, a reader at or after line 9 of a series: blank lines that only
+// blank lines follow are passed over (and false returned); a blank line that a record follows raises.
+bool SeriesRecordFollows(rt::TextReader& File);
+
+// What a record holds: one number (rain in mm, ETo in mm/day), or a minimum and a maximum temperature (degC).
+enum class SeriesValues { One, MinMax };
+
+// A record: its number (rain, ETo, or the minimum temperature), the maximum temperature of a temperature
+// record, and the line of the file that holds it.
+struct rep_SeriesRecord {
+    double Value = 0.0;
     double Tmax = 0.0;
+    int Line = 0;
+    double Tmin() const { return Value; }
 };
-std::vector<rep_TemperatureRecord> ReadTemperatureRecords(const std::string& FileName);
+
+// The records of a series file one by one. A rain or ETo record is the leading number of its line; a
+// temperature record the first two blank-separated pieces of its line, both numbers. The rest of a line is
+// not read. A record that does not read so raises rt::InOutError naming the file and the line.
+class SeriesRecordReader {
+public:
+    SeriesRecordReader(const std::string& FileName, SeriesValues Values);
+    // Whether the records are all read (see SeriesRecordFollows).
+    bool AtEnd() { return !SeriesRecordFollows(file_); }
+    // The next record; past the last raises rt::InOutError.
+    rep_SeriesRecord Next();
+    // Passes over the next record without reading its numbers; past the last raises as Next does.
+    void Skip();
+    // Back to the first record.
+    void Rewind();
+    const std::string& FileName() const { return name_; }
+    // The line the next record would stand on.
+    int NextLine() const { return file_.LineNumber(); }
+
+private:
+    std::string name_;
+    SeriesValues values_;
+    rt::TextReader file_;
+    void RequireRecord();
+};
+
+// Every record of a series file, in the order of the file.
+std::vector<rep_SeriesRecord> ReadSeriesRecords(const std::string& FileName, SeriesValues Values);

@@ -10,12 +10,12 @@
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 namespace {
 
-constexpr int HeaderLines = 8;
 // A whole-year series that has not given the degrees asked for in this many years never will.
 constexpr int MaxYearsOfAccumulation = 100;
 
@@ -45,38 +45,24 @@ int RoundInt(double x) {
 
 } // namespace
 
-std::vector<rep_TemperatureRecord> ReadTemperatureRecords(const std::string& FileName) {
-    std::vector<rep_TemperatureRecord> records;
-    rt::TextReader file(FileName);
-    file.SkipLines(HeaderLines);
-    while (!file.Eof()) {
-        if (rt::Trim(file.PeekLine()).empty()) {
-            file.SkipLine();
-            continue;
-        }
-        const std::vector<double> v = file.ReadReals(2);
-        records.push_back({v[0], v[1]});
-    }
-    return records;
-}
-
 TemperatureDays::TemperatureDays(int FirstDay, AtEnd atEnd) : day_(FirstDay), atEnd_(atEnd) {
     if (TemperatureRecord.SeriesKind != SeriesDaily) return;
-    file_.Open(TemperatureFileFull);
-    file_.SkipLines(HeaderLines);
+    records_.emplace(TemperatureFileFull, SeriesValues::MinMax);
     for (int d = TemperatureRecord.PeriodStartDayNumber; d < FirstDay; ++d) {
-        if (atEnd_ == AtEnd::Fail)
-            file_.SkipLine();
-        else
-            ReadRecord(nullptr, nullptr);
+        if (atEnd_ == AtEnd::StartAgain) StartAgainAtEnd();
+        records_->Skip();
     }
 }
 
 void TemperatureDays::Next(double& Tmin, double& Tmax) {
     switch (TemperatureRecord.SeriesKind) {
-    case SeriesDaily:
-        ReadRecord(&Tmin, &Tmax);
+    case SeriesDaily: {
+        if (atEnd_ == AtEnd::StartAgain) StartAgainAtEnd();
+        const rep_SeriesRecord r = records_->Next();
+        Tmin = r.Tmin();
+        Tmax = r.Tmax;
         break;
+    }
     case SeriesDecadal:
     case SeriesMonthly:
         if (!filled_ || day_ > tmin_[30].DayNr) {
@@ -97,25 +83,11 @@ void TemperatureDays::Next(double& Tmin, double& Tmax) {
     ++day_;
 }
 
-void TemperatureDays::ReadRecord(double* Tmin, double* Tmax) {
-    if (atEnd_ == AtEnd::Fail) {
-        const std::vector<double> v = file_.ReadReals(2);
-        if (Tmin) *Tmin = v[0];
-        if (Tmax) *Tmax = v[1];
-        return;
-    }
-    std::string line = file_.Eof() ? std::string() : file_.ReadLine();
-    if (rt::Trim(line).empty()) {
-        // End of the records (blank lines at the end are not records): start again at the first.
-        file_.Open(TemperatureFileFull);
-        file_.SkipLines(HeaderLines);
-        line = file_.ReadLine();
-    }
-    double a = 0.0;
-    double b = 0.0;
-    rt::SplitReadLineIntoTwoValues(file_, line, a, b);
-    if (Tmin) *Tmin = a;
-    if (Tmax) *Tmax = b;
+void TemperatureDays::StartAgainAtEnd() {
+    if (!records_->AtEnd()) return;
+    records_->Rewind();
+    if (records_->AtEnd())
+        throw rt::InOutError(records_->FileName(), records_->NextLine(), "the series holds no record");
 }
 
 double TemperatureDays::ValueOfDay(const rep_SimulationEventsDbl& table) const {

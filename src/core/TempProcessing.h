@@ -14,7 +14,7 @@
 #include "core/ClimProcessing.h"
 #include "core/CropResponse.h"
 #include "core/Global.h"
-#include "runtime/TextFile.h"
+#include "core/SeriesReaders.h"
 
 // The temperatures of successive days of the temperature series from a start day on: a daily series
 // record by record, 10-day and monthly series through their daily tables; any other kind gives -9.
@@ -31,10 +31,11 @@ private:
     int day_;
     AtEnd atEnd_;
     bool filled_ = false;
-    rt::TextReader file_;
+    std::optional<SeriesRecordReader> records_; // a daily series
     rep_SimulationEventsDbl tmin_{};
     rep_SimulationEventsDbl tmax_{};
-    void ReadRecord(double* Tmin, double* Tmax);
+    // A series that starts again takes its first record after its last.
+    void StartAgainAtEnd();
     double ValueOfDay(const rep_SimulationEventsDbl& table) const;
 };
 

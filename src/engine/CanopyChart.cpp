@@ -1,6 +1,7 @@
 #include "engine/CanopyChart.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/CropResponse.h"
@@ -10,30 +11,23 @@
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "engine/Canopy.h"
+#include "results/OutputReaders.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 
 namespace {
 
-// The canopy cover column (the 13th number) of the run's days in Crop.OUT, from the first chart day on.
+// The canopy cover of the run's days in Crop.OUT, from the first chart day on, as far as the days hold it.
 std::vector<double> SimulatedCanopy(int RunNr) {
+    const std::string file = SimulPath + "Crop.OUT";
+    const std::optional<std::vector<rep_OutputLine>> days = ReadDailyOutputRun(file, std::to_string(RunNr));
+    if (!days) throw rt::InOutError(file, 0, "the block of run " + std::to_string(RunNr) + " was not found");
+    const size_t before = static_cast<size_t>(std::max(Crop.FirstCropDay - Simulation.FirstSimDay, 0));
     std::vector<double> cc;
-    rt::TextReader in(SimulPath + "Crop.OUT");
-    in.SkipLines(3);
-    int passed = 0;
-    while (passed < RunNr) {
-        if (in.Eof()) in.Fail("the block of run " + std::to_string(RunNr) + " was not found");
-        if (in.ReadLine().substr(0, 2) == "**") ++passed;
-    }
-    in.SkipLines(2);
-    const int before = Crop.FirstCropDay - Simulation.FirstSimDay;
-    for (int i = 0; i < before && !in.Eof(); ++i)
-        in.SkipLine();
-    while (!in.Eof()) {
-        const std::string line = in.ReadLine();
-        const std::vector<double> v = rt::ScanReals(line);
-        if (v.size() < 13) break; // the end of the run's block
-        cc.push_back(v[12] / 100.0);
+    for (size_t i = before; i < days->size(); ++i) {
+        const rep_OutputLine& day = (*days)[i];
+        if (!day.Has(ColumnNr(CropOut::CC))) break;
+        cc.push_back(day(ColumnNr(CropOut::CC)) / 100.0);
     }
     return cc;
 }

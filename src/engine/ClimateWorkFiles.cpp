@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/ClimProcessing.h"
@@ -11,6 +11,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/ModuleState.h"
+#include "core/SeriesReaders.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -18,8 +19,6 @@
 #include "runtime/TextFile.h"
 
 namespace {
-
-constexpr int HeaderLines = 8;
 
 enum Kind { ETo = 0, Rain = 1, Temperature = 2 };
 constexpr std::array<Kind, 3> AllKinds = {ETo, Rain, Temperature};
@@ -40,46 +39,34 @@ bool SeriesUsed(Kind k) {
     return FileInUse(SeriesName(k));
 }
 
-// Minimum and maximum temperature of a record line.
-void TwoTemperatures(const std::string& file, int line, const std::string& text, double& Tmin, double& Tmax) {
-    try {
-        rt::SplitLineIntoTwoValues(text, Tmin, Tmax);
-    } catch (const rt::ConvertError& e) {
-        throw rt::InOutError(file, line, rt::RefusedNumberText(e.Text()));
-    }
-    if (rt::ScanReals(text).size() < 2)
-        throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
-}
-
 // The values of successive days of one series from a start day on. A daily series is read record by
-// record (a blank line ends the records, as in the series header reader); only a whole year not linked
-// to a year starts again at its first record after its last one, any other series ending before the
-// period raises an error; a start day before its first record takes that record (the run refuses such
-// a period before it gets here). 10-day and monthly series come through their period tables.
+// record; only a whole year not linked to a year starts again at its first record after its last one, any
+// other series ending before the period raises an error; a start day before its first record takes that
+// record (the run refuses such a period before it gets here). 10-day and monthly series come through their
+// period tables.
 class SeriesDays {
 public:
-    SeriesDays(Kind kind, int FirstDay) : kind_(kind), file_(SeriesFile(kind)), day_(FirstDay) {
+    SeriesDays(Kind kind, int FirstDay) : kind_(kind), day_(FirstDay) {
         const rep_clim& r = SeriesRecord(kind_);
         if (r.SeriesKind == SeriesDaily) {
-            Rewind();
-            for (int i = 0; i < FirstDay - r.PeriodStartDayNumber; ++i)
-                NextRecord();
+            records_.emplace(SeriesFile(kind_),
+                             kind_ == Temperature ? SeriesValues::MinMax : SeriesValues::One);
+            for (int i = 0; i < FirstDay - r.PeriodStartDayNumber; ++i) {
+                StartAgainAtEnd();
+                records_->Skip();
+            }
         } else if (r.SeriesKind != SeriesDecadal && r.SeriesKind != SeriesMonthly) {
-            throw rt::InOutError(file_, 0, "the series is neither daily, 10-daily nor monthly");
+            throw rt::InOutError(SeriesFile(kind_), 0, "the series is neither daily, 10-daily nor monthly");
         }
     }
 
     // Values of the current day (the second one only for temperature); then the next day is current.
     void Next(double& a, double& b) {
-        if (SeriesRecord(kind_).SeriesKind == SeriesDaily) {
-            const std::string_view text = NextRecord();
-            if (kind_ == Temperature) {
-                TwoTemperatures(file_, line_, std::string(text), a, b);
-            } else {
-                double v = 0.0;
-                if (rt::ScanReal(text, v) == 0) throw rt::InOutError(file_, line_, "a number was expected");
-                a = v;
-            }
+        if (records_) {
+            StartAgainAtEnd();
+            const rep_SeriesRecord r = records_->Next();
+            a = r.Value;
+            if (kind_ == Temperature) b = r.Tmax;
         } else {
             if (!filled_ || day_ > first_[30].DayNr) Fill();
             a = EntryOfDay(first_, a);
@@ -90,67 +77,24 @@ public:
 
 private:
     Kind kind_;
-    std::string file_;
     int day_;
-    // The series file, read once, and the position of its next line (a series is read through once per
-    // run, so it is not split into lines first).
-    std::string text_;
-    bool loaded_ = false;
-    size_t pos_ = 0;
-    int nextLine_ = 1;
-    int line_ = 0;
+    std::optional<SeriesRecordReader> records_; // a daily series
     bool filled_ = false;
     rep_SimulationEventsDbl first_{};
     rep_SimulationEventsDbl second_{};
 
-    // The line at the position (without its line end) and the position after it.
-    std::string_view LineAt(size_t& after) const {
-        size_t end = text_.find_first_of("\r\n", pos_);
-        if (end == std::string::npos) end = text_.size();
-        after = end;
-        if (after < text_.size())
-            after += text_[after] == '\r' && after + 1 < text_.size() && text_[after + 1] == '\n' ? 2 : 1;
-        return std::string_view(text_).substr(pos_, end - pos_);
-    }
-    bool Eof() const { return pos_ >= text_.size(); }
-    std::string_view ReadLine() {
-        size_t after = 0;
-        const std::string_view line = LineAt(after);
-        pos_ = after;
-        ++nextLine_;
-        return line;
-    }
-    void Rewind() {
-        if (!loaded_) {
-            text_ = rt::ReadWholeFile(file_);
-            loaded_ = true;
-        }
-        pos_ = 0;
-        nextLine_ = 1;
-        for (int i = 0; i < HeaderLines; ++i) {
-            if (Eof()) throw rt::InOutError(file_, nextLine_, "unexpected end of file in the header");
-            ReadLine();
-        }
-    }
-    bool AtEnd() const {
-        if (Eof()) return true;
-        size_t after = 0;
-        return rt::Trim(LineAt(after)).empty();
-    }
-    std::string_view NextRecord() {
-        if (AtEnd()) {
-            // Only a series not linked to a year that holds a whole year goes on round the turn of the
-            // year; any other series read beyond its end would give the days of other dates.
-            const rep_clim& r = SeriesRecord(kind_);
-            if (!(r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 >= 365))
-                throw rt::InOutError(file_, nextLine_,
-                                     "the series ends on " + DayNumberToText(r.PeriodEndDayNumber) +
-                                         ", before the simulation period does");
-            Rewind();
-            if (AtEnd()) throw rt::InOutError(file_, nextLine_, "the series holds no record");
-        }
-        line_ = nextLine_;
-        return ReadLine();
+    void StartAgainAtEnd() {
+        if (!records_->AtEnd()) return;
+        // Only a series not linked to a year that holds a whole year goes on round the turn of the year;
+        // any other series read beyond its end would give the days of other dates.
+        const rep_clim& r = SeriesRecord(kind_);
+        if (!(r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 >= 365))
+            throw rt::InOutError(records_->FileName(), records_->NextLine(),
+                                 "the series ends on " + DayNumberToText(r.PeriodEndDayNumber) +
+                                     ", before the simulation period does");
+        records_->Rewind();
+        if (records_->AtEnd())
+            throw rt::InOutError(records_->FileName(), records_->NextLine(), "the series holds no record");
     }
     void Fill() {
         const bool decades = SeriesRecord(kind_).SeriesKind == SeriesDecadal;

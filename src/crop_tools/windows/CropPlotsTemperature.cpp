@@ -23,8 +23,8 @@ double Degrees(double Tbase, double Tupper, double Tmin, double Tmax) {
 // The smallest multiple of 10 (at least 10) above the degree-days of every record of the file.
 double DegreeDayScale(double Tbase, double Tupper) {
     double scale = 10.0;
-    for (const rep_TemperatureRecord& r : ReadTemperatureRecords(TemperatureFileFull)) {
-        const double G = Degrees(Tbase, Tupper, r.Tmin, r.Tmax);
+    for (const rep_SeriesRecord& r : ReadSeriesRecords(TemperatureFileFull, SeriesValues::MinMax)) {
+        const double G = Degrees(Tbase, Tupper, r.Tmin(), r.Tmax);
         while (G >= scale)
             scale += 10.0;
     }
