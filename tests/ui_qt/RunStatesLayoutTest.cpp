@@ -73,8 +73,9 @@ protected:
         user.AllowMessages(); // a display may say what it cannot show
         user.Show(*MainMenu);
     }
+    // Hidden, not closed: closing the main window ends the application for the tests after this one.
     void TearDown() override {
-        MainMenu->Close();
+        ui::App().HideAll();
         Language = 0;
     }
 
@@ -116,6 +117,9 @@ protected:
         for (int language : {0, 1}) {
             Language = language;
             const std::string lang = language == 1 ? "fr" : "en";
+            r.SetRunCaptions();
+            driver.Synchronise();
+            driver.SavePng(r, dir + "/RunMenu-" + state + "-" + lang + ".png");
             for (const Opening& o : openings) {
                 ui::Image& picture = r.*o.Picture;
                 if (!picture.Visible || !picture.Enabled) continue;
