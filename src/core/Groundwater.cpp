@@ -96,8 +96,8 @@ void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInter
         return;
     }
 
-    // One year that repeats: the day is taken within the 365 days from the first observation on, Years
-    // counting the whole years the day was moved by.
+    // One year that repeats: the day is taken within the 365 days from the first observation on, `years`
+    // counting the years it was moved by.
     int years = 0;
     while (inTable < first.Day) {
         inTable += 365;

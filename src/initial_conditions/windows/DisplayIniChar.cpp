@@ -92,9 +92,8 @@ IniWaterTable FirstDayWaterTable() {
     return t;
 }
 
-// The value in force is shown in bold.
-// The value in force in bold. Each label takes the size of its caption in its new font: one sized to its
-// caption in the regular font would cut it in bold.
+// The value in force is shown in bold. Each label takes the size of its caption in its new font: sized in
+// the regular font, a caption would be cut in bold.
 void Highlight(ui::Label& inForce, ui::Label& other) {
     inForce.Font.Style = ui::fsBold;
     other.Font.Style = 0;
