@@ -65,8 +65,8 @@ void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInter
         return;
     }
 
-    // The day is read in the year of the table (the same day and month), and the interval found there is
-    // moved back by the same number of days.
+    // The day is read in the year of the table (the same day and month). A table linked to a year moves
+    // the interval found there back by the same number of days.
     int d, m, y;
     DayNumberToDate(D, d, m, y);
     int refDay, refMonth, refYear;
@@ -96,25 +96,33 @@ void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInter
         return;
     }
 
-    // One year that repeats: the day is taken within the 365 days from the first observation on.
+    // One year that repeats: the day is taken within the 365 days from the first observation on, `years`
+    // counting the years it was moved by.
+    int years = 0;
     while (inTable < first.Day) {
         inTable += 365;
-        shift -= 365;
+        ++years;
     }
     while (inTable >= first.Day + 365) {
         inTable -= 365;
-        shift += 365;
+        --years;
     }
-    if (inTable > last.Day) {
-        Observation next = first;
-        next.Day += 365;
-        set(last, next, shift);
-        return;
-    }
+    // Each observation keeps its own day and month in the simulated year (those of the table's second
+    // year in the year after), and the year before or after lies 365 days away. Moving the interval found
+    // in 1901 as a whole would hold an observation after a 29 February one day early.
+    auto inYear = [&](const Observation& o, int later) {
+        int od, om, oy;
+        DayNumberToDate(o.Day, od, om, oy);
+        return DateToDayNumber(od, om, y + oy - 1901) + 365 * (later - years);
+    };
+    const bool wraps = inTable > last.Day;
     size_t k = 1;
-    while (obs[k].Day < inTable)
-        ++k;
-    set(obs[k - 1], obs[k], shift);
+    if (!wraps)
+        while (obs[k].Day < inTable)
+            ++k;
+    const Observation& a = wraps ? last : obs[k - 1];
+    const Observation& b = wraps ? first : obs[k];
+    Interval = {inYear(a, 0), inYear(b, wraps ? 1 : 0), a.Depth, b.Depth, a.EC, b.EC};
 }
 
 void GroundwaterValuesOfDay(int D, const rep_GwtInterval& Interval, int& DepthCm, double& EC) {

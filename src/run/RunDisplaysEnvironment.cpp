@@ -137,9 +137,7 @@ void TRunDisplays::ShowEnvironment() {
             : LangText("Not a Seeding/Transplanting year", "Pas une année de Semis/Repiquage"));
     LabelAdjPeriod.SetCaption(
         LangText("Period adjusted to delayed germination", "Periode ajustée à la germination retardée"));
-    // The off-season conditions play no part when the whole simulation lies within the cropping period.
-    w_.ImageOff.Enabled =
-        !(Simulation.FirstSimDay >= Crop.FirstCropDay && Simulation.LastSimDay <= Crop.LastCropDay);
+    w_.ShowOffSeasonPicture();
     static const Item methods[5] = {{"- Basin Irrigation -", "- Irrigation par submersion (bassin) -"},
                                     {"- Border Irrigation -", "- Irrigation par planches -"},
                                     {"- Drip Irrigation -", "- Goutte à goutte -"},

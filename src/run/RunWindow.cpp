@@ -321,15 +321,26 @@ TRunMenu::~TRunMenu() = default;
 
 // ------------------------------------------------------------------------------------------ Captions
 
+// A picture that opens nothing is drawn grey on the window's face, as the main window greys the frame of
+// an input that plays no part.
 void TRunMenu::DrawInputPicture(ui::Image& image, const char* en, const char* fr) {
     image.Picture.Clear();
     ui::TCanvas& c = image.Canvas;
-    c.Brush.Color = ui::clSilver;
-    c.Pen.Color = ui::clNavy;
+    const ui::TColor ink = image.Enabled ? ui::clNavy : ui::clGray;
+    c.Brush.Color = image.Enabled ? ui::clSilver : ui::clBtnFace;
+    c.Pen.Color = ink;
     c.Rectangle(0, 0, image.Width, image.Height);
-    c.Font.Color = ui::clNavy;
+    c.Font.Color = ink;
     const char* text = LangText(en, fr);
     c.TextOut((image.Width - c.TextWidth(text)) / 2, (image.Height - c.TextHeight(text)) / 2, text);
+}
+
+void TRunMenu::ShowOffSeasonPicture() {
+    // The off-season conditions play no part when the whole simulation lies within the cropping period.
+    ImageOff.Enabled =
+        !(Simulation.FirstSimDay >= Crop.FirstCropDay && Simulation.LastSimDay <= Crop.LastCropDay);
+    ImageOff.ShowHint = ImageOff.Enabled;
+    DrawInputPicture(ImageOff, "Off-season", "Hors saison");
 }
 
 void TRunMenu::DrawSaveChoicePictures() {
@@ -394,7 +405,7 @@ void TRunMenu::SetRunCaptions() {
     DrawInputPicture(ImageManagement, "Management", "Gestion");
     DrawInputPicture(ImageSoil, "Soil", "Sol");
     DrawInputPicture(ImageIni, "Initial", "Initial");
-    DrawInputPicture(ImageOff, "Off-season", "Hors saison");
+    ShowOffSeasonPicture();
     DrawInputPicture(ImageFieldData, "Field data", "Terrain");
     ImageClim.Hint =
         LangText("Display climate characteristics", "Cliquer pour afficher les caractéristiques climatiques");

@@ -163,6 +163,9 @@ public:
 
     // ---- Routines ----
     void SetRunCaptions();
+    // The off-season picture, enabled only when the simulation reaches outside the cropping period, and
+    // drawn disabled when it does not.
+    void ShowOffSeasonPicture();
     void SetStopChoice();
     // The run number in the run-to-go box and the run label; ShowRunLabel relabels only, so that the run
     // the user chose to go to stays.

@@ -140,6 +140,47 @@ TEST_F(GroundwaterOfDay, TableOf1901RepeatsEveryYearAcrossTheTurnOfTheYear) {
     EXPECT_EQ(interval.Day2, Day(1, 9, 2006));
 }
 
+// In a leap year every observation of a table not linked to a year keeps its own day and month, whether
+// its interval is found before, on or after 29 February.
+TEST_F(GroundwaterOfDay, TableOf1901KeepsItsDatesInALeapYear) {
+    // From 4 May: 16 May (day 13) at 1.00 m and 7 October (day 157) at 2.00 m.
+    UseTable(GwtFile(4, 5, 1901, {"    13      1.00          1.0", "   157      2.00          2.0"}));
+    Simulation.FirstSimDay = Day(25, 2, 2020);
+    Simulation.LastSimDay = Day(31, 12, 2020);
+    for (int D = Day(25, 2, 2020); D <= Day(15, 5, 2020); ++D) {
+        ReadGroundwaterOfDay(D, interval);
+        // 7 October 2020 less 365 days, as the year before the first observation lies 365 days away.
+        ASSERT_EQ(interval.Day1, Day(8, 10, 2019)) << D;
+        ASSERT_EQ(interval.Day2, Day(16, 5, 2020)) << D;
+    }
+    ReadGroundwaterOfDay(Day(16, 5, 2020) + 1, interval);
+    EXPECT_EQ(interval.Day1, Day(16, 5, 2020));
+    EXPECT_EQ(interval.Day2, Day(7, 10, 2020));
+
+    // 1 February at 1.00 m and 1 April at 3.40 m: 60 days of 2020 apart, 4 cm a day, across 29 February.
+    UseTable(GwtFile(1, 1, 1901, {"    32      1.00          1.0", "    91      3.40          7.0"}));
+    Simulation.FirstSimDay = Day(1, 2, 2020);
+    Simulation.LastSimDay = Day(30, 4, 2020);
+    const GroundwaterTable table = LoadGroundwaterTable();
+    for (int D = Day(1, 2, 2020); D <= Day(1, 4, 2020); ++D) {
+        GroundwaterIntervalOfDay(D, table, interval);
+        InterpolateGroundwater(D, interval, GroundWaterDepth, GroundWaterEC);
+        const int elapsed = D - Day(1, 2, 2020);
+        ASSERT_EQ(GroundWaterDepth, 100 + 4 * elapsed) << "day " << elapsed << " after 1 February";
+        ASSERT_NEAR(GroundWaterEC, 1.0 + 0.1 * elapsed, 1e-9) << "day " << elapsed << " after 1 February";
+        int depth = 0;
+        double ec = 0.0;
+        GetGwtForDay(GroundWaterFileFull, D, depth, ec);
+        ASSERT_EQ(depth, GroundWaterDepth) << "day " << elapsed << " after 1 February";
+    }
+    // In a year without 29 February the same table is 59 days apart.
+    GroundwaterIntervalOfDay(Day(29, 2, 2020), table, interval);
+    EXPECT_EQ(interval.Day1, Day(1, 2, 2020));
+    EXPECT_EQ(interval.Day2, Day(1, 4, 2020));
+    GroundwaterIntervalOfDay(Day(28, 2, 2021), table, interval);
+    EXPECT_EQ(interval.Day2 - interval.Day1, 59);
+}
+
 // The run reads its table once: every interval of the season comes from the table read at the start, the
 // same as reading the file for each.
 TEST_F(GroundwaterOfDay, TheTableReadAtTheStartServesEveryIntervalOfTheRun) {

@@ -1,5 +1,6 @@
 // The pictures of the run window's Environment page open their displays in the middle of a run; a season
 // in which the user looks at every one of them ends with the same files as one in which nobody looks.
+#include "RunDisplaysFixture.h"
 #include "RunWindowFixture.h"
 #include "core/Global.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,53 @@ TEST(RunWindowEnvironment, TheInitialConditionsShowTheWaterTableOfTheFirstDay) {
         });
         ASSERT_TRUE(r.ImageIni.Click());
         EXPECT_TRUE(shown);
+    });
+    MainMenu->Close();
+}
+
+// The colours a picture is drawn in: its frame's pen and its text's.
+struct PictureInk {
+    std::optional<ui::TColor> Frame;
+    std::optional<ui::TColor> Text;
+};
+PictureInk InkOf(const ui::Image& image) {
+    PictureInk ink;
+    for (const ui::DrawOp& op : image.Picture.Ops) {
+        if (op.Kind == ui::DrawKind::Rectangle) ink.Frame = op.Pen.Color;
+        if (op.Kind == ui::DrawKind::TextOut) ink.Text = op.Font.Color;
+    }
+    return ink;
+}
+
+// The off-season picture plays a part only when the simulation reaches outside the cropping period: when it
+// does not, the picture is drawn grey, as the main window greys the frame of the off-season row, and opens
+// nothing; drawn as the others are, it would look as if it did. A late germination moves the cycle past the
+// first simulated day, and the picture comes back.
+TEST(RunWindowEnvironment, TheOffSeasonPictureIsDrawnDisabledWhenThePeriodLiesWithinTheCycle) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    test::PrepareRunWindow(folder);
+    user.Show(*MainMenu);
+    const int sowing = run_displays_test::LoadLateGermination();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        ASSERT_EQ(Simulation.FirstSimDay, Crop.FirstCropDay);
+        ASSERT_EQ(Simulation.LastSimDay, Crop.LastCropDay);
+        EXPECT_FALSE(r.ImageOff.Enabled);
+        EXPECT_FALSE(r.ImageOff.ShowHint);
+        EXPECT_EQ(InkOf(r.ImageOff).Frame, ui::clGray);
+        EXPECT_EQ(InkOf(r.ImageOff).Text, ui::clGray);
+        EXPECT_NE(InkOf(r.ImageClim).Text, ui::clGray);
+        EXPECT_FALSE(r.ImageOff.Click()) << "a disabled picture takes no click";
+
+        ASSERT_TRUE(test::TypeInto(r.EditStep, "20"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_GT(Crop.FirstCropDay, sowing) << "germination was not late";
+        EXPECT_TRUE(r.ImageOff.Enabled);
+        EXPECT_TRUE(r.ImageOff.ShowHint);
+        EXPECT_EQ(InkOf(r.ImageOff).Frame, InkOf(r.ImageClim).Frame);
+        EXPECT_EQ(InkOf(r.ImageOff).Text, InkOf(r.ImageClim).Text);
+        user.OnModal("DisplayOffForm", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+        EXPECT_TRUE(r.ImageOff.Click());
     });
     MainMenu->Close();
 }

@@ -140,8 +140,18 @@ inline void ExpectOwnTextsFit(const ui::Control& c, const std::string& where) {
         EXPECT_TRUE(blank || (c.Width > 0 && c.Height > 0))
             << where << ": " << PathOf(c) << " shows \"" << c.Caption() << "\" at " << c.Width << "x"
             << c.Height;
-        // A label that sizes itself fits by construction; one that wraps is measured by its lines.
-        if (!label.AutoSize && !label.WordWrap) ExpectTextFits(c, c.Caption(), 0, c.Width, c.Height, where);
+        // A label that wraps is left out. One that sizes itself took the size of its caption in the font
+        // it had then: a font changed after it (bold for the value in force) needs more room.
+        if (label.WordWrap) break;
+        if (!label.AutoSize || LineCount(c.Caption()) == 1) {
+            ExpectTextFits(c, c.Caption(), 0, c.Width, c.Height, where);
+        } else {
+            std::string rest = c.Caption();
+            for (size_t end = rest.find('\n'); !rest.empty(); end = rest.find('\n')) {
+                ExpectTextFits(c, rest.substr(0, end), 0, c.Width, 0, where);
+                rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
+            }
+        }
         break;
     }
     case ControlType::ComboBox: {

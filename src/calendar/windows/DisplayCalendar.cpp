@@ -76,6 +76,8 @@ TDisplayTheCalendar::TDisplayTheCalendar() : ui::Form("DisplayTheCalendar") {
     DrawKindPicture(ImageCalendar, "CAL");
     Place(LabelNoCalendarFile1, 84, 30);
     Place(PanelOnsetPerennial, 12, 110, 240, 80);
+    // One of the two lies in the place they share: a project's calendar page never sets them.
+    PanelOnsetPerennial.Visible = false;
     Place(PanelImageCrop, 4, 4, 70, 70);
     Place(ImageCrop, 4, 4, 62, 62);
     DrawKindPicture(ImageCrop, "CRO");

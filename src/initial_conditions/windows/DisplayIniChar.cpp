@@ -92,10 +92,13 @@ IniWaterTable FirstDayWaterTable() {
     return t;
 }
 
-// The value in force is shown in bold.
+// The value in force is shown in bold. Each label takes the size of its caption in its new font: sized in
+// the regular font, a caption would be cut in bold.
 void Highlight(ui::Label& inForce, ui::Label& other) {
     inForce.Font.Style = ui::fsBold;
     other.Font.Style = 0;
+    inForce.AdjustSize();
+    other.AdjustSize();
 }
 
 } // namespace
@@ -196,26 +199,27 @@ TDisplayIniForm::TDisplayIniForm() : ui::Form("DisplayIniForm") {
     GaugeBund.Kind = ui::gkVerticalBar;
     GaugeBund.ForeColor = ui::clAqua;
 
-    // Crop page: the charts of the shared view above, the table of the three values below.
+    // Crop page: the charts of the shared view above, the table of the three values below, its columns
+    // wide enough for the French heading of the defaults and a default in bold.
     PanelIniCrop.SetBounds(8, 324, 717, 142);
     LabelDefaultColumn.SetBounds(250, 6, 0, 13);
-    LabelSpecifiedColumn.SetBounds(480, 6, 0, 13);
+    LabelSpecifiedColumn.SetBounds(520, 6, 0, 13);
     LabelDefaultColumn.Font.Style = LabelSpecifiedColumn.Font.Style = ui::fsBold;
     LabelCCRow.SetBounds(8, 30, 0, 13);
     LabelWeedCover.SetBounds(8, 46, 0, 13);
     LabelWeedCover.Font.Size = 7;
     LabelCCDefault.SetBounds(250, 30, 0, 13);
-    LabelCCSpecified.SetBounds(480, 30, 0, 13);
-    LabelMarkCC.SetBounds(640, 30, 0, 13);
+    LabelCCSpecified.SetBounds(520, 30, 0, 13);
+    LabelMarkCC.SetBounds(660, 30, 0, 13);
     LabelBRow.SetBounds(8, 68, 0, 13);
     LabelBeforeStart.SetBounds(8, 84, 0, 13);
     LabelBeforeStart.Font.Size = 7;
     LabelBDefault.SetBounds(250, 68, 0, 13);
-    LabelBSpecified.SetBounds(480, 68, 0, 13);
+    LabelBSpecified.SetBounds(520, 68, 0, 13);
     LabelZRow.SetBounds(8, 104, 0, 13);
     LabelZDefault.SetBounds(250, 104, 0, 13);
-    LabelZSpecified.SetBounds(480, 104, 0, 13);
-    LabelMarkZ.SetBounds(640, 104, 0, 13);
+    LabelZSpecified.SetBounds(520, 104, 0, 13);
+    LabelMarkZ.SetBounds(660, 104, 0, 13);
     LabelMarkCC.Font.Color = LabelMarkZ.Font.Color = ui::clRed;
     LabelMarkCC.Font.Style = LabelMarkZ.Font.Style = ui::fsBold;
     for (ui::Label* l : {&LabelCCDefault, &LabelCCSpecified, &LabelBDefault, &LabelBSpecified, &LabelZDefault,

@@ -419,8 +419,10 @@ TIniCropCharts::TIniCropCharts(ui::Control* page)
     ShapeGrowingPeriod.Brush.Color = ui::clGreen;
     LabelGrowingPeriod.SetBounds(barLeft + barWidth + 24, 258, 0, 13);
     LabelSimPeriod.SetBounds(8, 276, 0, 13);
+    // Its right edge stays beside the bar whatever the font makes of its width.
+    LabelBefore.Alignment = ui::taRightJustify;
+    LabelBefore.SetBounds(barLeft - 20, 276, 16, 13);
     LabelBefore.SetCaption("<<");
-    LabelBefore.SetBounds(barLeft - 16, 276, 0, 13);
     GaugeSim.SetBounds(barLeft, 274, barWidth, 14);
     GaugeSim.ForeColor = ui::clBlue;
     GaugeSim.ShowText = false;

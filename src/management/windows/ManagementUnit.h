@@ -643,6 +643,7 @@ private:
     void ShowDay1Date(int DayNr);
     // The list of the page's table; false (with a message) when a cell holds no number.
     bool ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules);
+    void ShowIncompleteCutting(int Row, const std::string& Day, bool DayValid, const std::string& Value);
     bool CheckCuttingsBeforeStore();
 };
 

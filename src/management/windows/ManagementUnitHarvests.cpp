@@ -711,6 +711,45 @@ void TManagementMenu::DateCuttingsLists() {
 // The lists before they are stored
 // ---------------------------------------------------------------------------------------------------
 
+// A row of the lists that cannot be stored, named by its number and day, with what it lacks and what to
+// do, on the page of its list.
+void TManagementMenu::ShowIncompleteCutting(int Row, const std::string& Day, bool DayValid,
+                                            const std::string& Value) {
+    const bool rule = Work.CuttingsGenerated;
+    ManagementPages.SetActivePage(&CutsSheet);
+    PageControlCuts.SetActivePage(rule ? &TabSheetGenerateCuts : &TabSheetCalendarCuts);
+    const std::string what =
+        std::string(rule ? LangText("Cutting rule ", "Règle de coupe ") : LangText("Cutting ", "Coupe ")) +
+        rt::IntToStr(Row);
+    std::string text;
+    if (!DayValid) {
+        text = what + LangText(": the day \"", " : le jour « ") + Day +
+               LangText("\" is not a day number from 1 on", " » n'est pas un numéro de jour à partir de 1") +
+               "\n" +
+               LangText("Type the day, or empty it to leave the row out",
+                        "Tapez le jour, ou effacez-le pour omettre la ligne");
+    } else {
+        static const char* const en[] = {"the interval in days", "the interval in growing degree-days",
+                                         "the dry biomass (ton/ha)", "the dry yield (ton/ha)",
+                                         "the fresh yield (ton/ha)"};
+        static const char* const fr[] = {"l'intervalle en jours", "l'intervalle en degrés-jours",
+                                         "la biomasse sèche (tonne/ha)", "le rendement sec (tonne/ha)",
+                                         "le rendement frais (tonne/ha)"};
+        const int i = std::clamp(Work.CuttingCriterion, 1, 5) - 1;
+        text = what + LangText(" (from day ", " (à partir du jour ") + Day + ")" + LangText(": ", " : ");
+        if (Value.empty())
+            text += std::string(LangText("", "il manque ")) + LangText(en[i], fr[i]) +
+                    LangText(" is not given", "");
+        else
+            text += std::string(LangText(en[i], fr[i])) + LangText(" \"", " « ") + Value +
+                    LangText("\" is not a number above 0", " » n'est pas un nombre supérieur à 0");
+        text += "\n";
+        text += LangText("Give the value, or empty the day to leave the rule out",
+                         "Donnez la valeur, ou effacez le jour pour omettre la règle");
+    }
+    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + text);
+}
+
 bool TManagementMenu::ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules) {
     Days.clear();
     Rules.clear();
@@ -722,9 +761,7 @@ bool TManagementMenu::ReadCuttingsTables(std::vector<int>& Days, std::vector<rep
         const bool dayOk = ReadTypedReal(first, day) && day >= 1.0 && day <= 1.0e6;
         const bool valueOk = !Work.CuttingsGenerated || (ReadTypedReal(g.Cells(2, r), value) && value > 0.0);
         if (!dayOk || !valueOk) {
-            ui::ShowMessage(std::string(LangText("Row ", "Ligne ")) + rt::FormatInt(r) +
-                            LangText(" of the list of cuttings holds no valid number.",
-                                     " de la liste des coupes ne contient pas de nombre valable."));
+            ShowIncompleteCutting(r, first, dayOk, WithoutBlanks(g.Cells(2, r)));
             return false;
         }
         if (Work.CuttingsGenerated)

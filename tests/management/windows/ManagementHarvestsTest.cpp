@@ -343,6 +343,62 @@ TEST(ManagementHarvests, RulesMoveIntoOrderOnlyWhenTheirRowIsLeft) {
     ManagementMenu->ShowModal();
 }
 
+// A rule given a day but not its value is refused by its number, its day and the value it lacks, with what
+// to do, on the page of the rules; the window stays open with the rule as typed.
+TEST(ManagementHarvests, ARuleWithoutItsValueIsRefusedByName) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    Crop.CropKind = CropKindForage;
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    SetFieldManagementToNone();
+    FieldManagement.CuttingsOn = true;
+    ManagementFile = NoFileName;
+    const rep_FieldManagement before = FieldManagement;
+    struct Case {
+        int Language;
+        ui::RadioButton TManagementMenu::*Criterion;
+        const char* Message;
+    } cases[] = {
+        {0, &TManagementMenu::RadioBdry,
+         "ERROR:\nCutting rule 2 (from day 60): the dry biomass (ton/ha) is not given\n"
+         "Give the value, or empty the day to leave the rule out"},
+        {1, &TManagementMenu::RadioBdry,
+         "ERREUR:\nRègle de coupe 2 (à partir du jour 60) : il manque la biomasse sèche (tonne/ha)\n"
+         "Donnez la valeur, ou effacez le jour pour omettre la règle"},
+        {0, &TManagementMenu::RadioFixedInterval,
+         "ERROR:\nCutting rule 2 (from day 60): the interval in days is not given\n"
+         "Give the value, or empty the day to leave the rule out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        Language = c.Language;
+        user.OnModal("ManagementMenu", [&](ui::Form& form) {
+            auto& m = static_cast<TManagementMenu&>(form);
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+            ASSERT_TRUE(m.RadioGenereateCuttings.Click());
+            ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetGenerateCuts.PageIndex()));
+            ASSERT_TRUE((m.*c.Criterion).Click());
+            ASSERT_TRUE(m.ParamGrid.EditCell(1, 2, "60"));
+            m.ParamGrid.Leave();
+            ASSERT_TRUE(m.ManagementPages.SelectTab(0));
+            user.ExpectMessage(c.Message);
+            ASSERT_TRUE(m.MainMenuButton.Click());
+            EXPECT_TRUE(m.Showing());
+            EXPECT_EQ(m.ManagementPages.ActivePage(), &m.CutsSheet);
+            EXPECT_EQ(m.PageControlCuts.ActivePage(), &m.TabSheetGenerateCuts);
+            EXPECT_EQ(rt::Trim(m.ParamGrid.Cells(1, 2)), "60");
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+        ManagementMenu->ShowModal();
+        EXPECT_FALSE(FieldManagement.CuttingsGenerated) << "nothing is stored";
+    }
+    EXPECT_EQ(FieldManagement.CuttingCriterion, before.CuttingCriterion);
+    Language = 0;
+}
+
 // The window lives on between showings: filling it selects the criterion's controls without touching the
 // working copy, whatever the controls showed before.
 TEST(ManagementHarvests, RulesByDegreeDaysReopenUnchanged) {
