@@ -378,8 +378,9 @@ TEST_F(InitialConditions, GroundwaterOfATableRepeatingEveryYear) {
         // Between the observations: day 182 of 2005 and of 1901.
         {1, 7, 2005, 189, 1 + 4 * 152.0 / 170},
         {1, 7, 1901, 189, 1 + 4 * 152.0 / 170},
-        // A leap year is read at the same day and month: 1 July is day 182 of the table.
-        {1, 7, 2004, 189, 1 + 4 * 152.0 / 170},
+        // In a leap year each observation keeps its own date, 30 January and 19 July, 171 days apart; 1 July
+        // lies 153 days after the first.
+        {1, 7, 2004, 189, 1 + 4 * 153.0 / 171},
         // 10 January lies between day 200 and day 30 + 365, at day 10 + 365.
         {10, 1, 2005, 200 - 90, wrap(175)},
         {10, 1, 1901, 200 - 90, wrap(175)},
@@ -387,8 +388,8 @@ TEST_F(InitialConditions, GroundwaterOfATableRepeatingEveryYear) {
         {31, 12, 2005, 200 - 85, wrap(165)},
         {19, 7, 2005, 200, 5.0},
         {20, 7, 2005, 199, wrap(1)},
-        // 29 February is read as 1 March (day 60).
-        {29, 2, 2004, 118, 1 + 4 * 30.0 / 170},
+        // 29 February is read as 1 March (day 60) to find its interval, 30 days after 30 January.
+        {29, 2, 2004, 118, 1 + 4 * 30.0 / 171},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year));
