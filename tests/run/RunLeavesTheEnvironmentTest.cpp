@@ -11,18 +11,23 @@
 #include "engine/SeasonRunner.h"
 #include "initial_conditions/InitialConditionsFile.h"
 #include "run/RunWindowFixture.h"
+#include "runtime/Files.h"
 #include "shell/Main.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -123,12 +128,29 @@ struct DelayedGermination : testing::Test {
         return outputs;
     }
 
-    // Run from the main window to the end, the outputs kept on disk.
+    // The output files kept in the output folder, each without its first line (the moment of writing).
+    static std::string SavedOutputs() {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(OutputPath))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        std::string all;
+        for (const auto& f : files) {
+            all += "==== " + f.filename().string() + "\n";
+            const std::vector<std::string> lines = test::SplitLines(rt::ReadWholeFile(f.string()));
+            for (size_t i = 1; i < lines.size(); ++i)
+                all += lines[i] + "\n";
+        }
+        return all;
+    }
+
+    // Run from the main window to the end, the outputs kept in the emptied output folder; gives them.
     std::string Run(SharedStateSnapshot* start = nullptr) {
-        std::string outputs;
+        std::filesystem::remove_all(OutputPath);
+        std::filesystem::create_directories(OutputPath);
         test::RunInWindow(
-            user, [&](TRunMenu& r) { outputs = RunToTheEnd(r, start); }, true);
-        return outputs;
+            user, [&](TRunMenu& r) { RunToTheEnd(r, start); }, true);
+        return SavedOutputs();
     }
 };
 
@@ -157,6 +179,8 @@ TEST_P(LeftAsItWas, TheRunKeepsTheUsersSowingDateAndRunsAgainAsBefore) {
 
     std::string first, repeated;
     bool delayed = false, lengthened = false;
+    std::filesystem::remove_all(OutputPath);
+    std::filesystem::create_directories(OutputPath);
     test::RunInWindow(
         user,
         [&](TRunMenu& r) {
@@ -166,13 +190,15 @@ TEST_P(LeftAsItWas, TheRunKeepsTheUsersSowingDateAndRunsAgainAsBefore) {
             repeated = RunToTheEnd(r); // REPEAT
         },
         true);
+    const std::string saved = SavedOutputs();
+    ASSERT_NE(saved.find("Run.OUT"), std::string::npos);
     ASSERT_TRUE(delayed && lengthened) << "germination comes late, the crop cycle moves and the period grows";
     EXPECT_EQ(Crop.FirstCropDay, sowing);
     EXPECT_EQ(Simulation.FirstSimDay, firstDay);
     EXPECT_EQ(Simulation.LastSimDay, lastDay);
     EXPECT_EQ(MainWindowTexts(), shownBefore);
     EXPECT_EQ(repeated, first) << "REPEAT";
-    EXPECT_EQ(Run(), first) << "Run from the main window";
+    EXPECT_EQ(Run(), saved) << "Run from the main window";
     EXPECT_EQ(MainWindowTexts(), shownBefore);
 }
 
