@@ -105,11 +105,8 @@ void ResetCropAndSimulationForRun(rep_sim& sim, rep_Crop& crop) {
     sim.EvapLayerDepth = 0.15;
     sim.SumEToDormant = 0.0;
     sim.DaysAnaerobic = 0;
-    if (crop.PlantingMethod == PlantingSown && crop.FirstCropDay >= sim.FirstSimDay) {
-        sim.GerminationDone = false;
-    } else {
-        sim.GerminationDone = true;
-        sim.SeedlingFlag = false;
-    }
+    // A crop sown within the run waits for its germination; no seedling of an earlier run's crop stays.
+    sim.GerminationDone = !(crop.PlantingMethod == PlantingSown && crop.FirstCropDay >= sim.FirstSimDay);
+    sim.SeedlingFlag = false;
     sim.DevelopmentDelay = 0;
 }

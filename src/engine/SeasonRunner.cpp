@@ -112,11 +112,7 @@ void SeasonRunner::Activate() {
     DayStep_ = Simulation.RunDaysStep;
     StartDayNr_ = Simulation.FirstSimDay;
     SaltTotals.TotalEnd = SaltInProfile();
-    // A single run is repeated from the period, crop cycle and crop it was prepared with, whatever a late
-    // germination made of them.
-    preparedFirstSimDay_ = Simulation.FirstSimDay;
-    preparedLastSimDay_ = Simulation.LastSimDay;
-    preparedCrop_ = Crop;
+    environment_.emplace();
     std::exception_ptr failed;
     {
         // The run file is made in the folder of the run's work files: one listing serves both.
@@ -171,6 +167,7 @@ void SeasonRunner::CheckClimateOfRun() {
 // first, then the crop and what is calibrated on it, the output files, and the first day's state.
 void SeasonRunner::StartRun() {
     const rt::FolderBatch simul(SimulPath); // the run's work and output files are made here
+    StartDayValuesOfRun();
     StartPeriodOfRun();
     StartGroundwaterOfRun();
     StartCropOfRun();
@@ -185,6 +182,37 @@ void SeasonRunner::StartRun() {
     StartCuttingsAndBundsOfRun();
     StartStageOfRun();
     StartYieldOfRun();
+}
+
+// The flows, sums and weights of the last day of an earlier run belong to that run: the first day of this
+// one starts from the values of a program just started, so that a season does not depend on the one
+// before it (the soil water and salt a kept profile carries over are the soil's, not the day's).
+void SeasonRunner::StartDayValuesOfRun() {
+    const ModelState fresh;
+    DayEx = fresh.DayEx;
+    DayE = fresh.DayE;
+    DayTrx = fresh.DayTrx;
+    DayTr = fresh.DayTr;
+    DayTrW = fresh.DayTrW;
+    DayRunoff = fresh.DayRunoff;
+    DayInfiltration = fresh.DayInfiltration;
+    DayDrainage = fresh.DayDrainage;
+    DayCapillaryRise = fresh.DayCapillaryRise;
+    DayExtraSalt = fresh.DayExtraSalt;
+    DaySaltInflow = fresh.DaySaltInflow;
+    DrainageEC = fresh.DrainageEC;
+    RootZoneWater = fresh.RootZoneWater;
+    RootZoneSalt = fresh.RootZoneSalt;
+    WaterTotals.TotalEnd = fresh.WaterTotals.TotalEnd;
+    WaterTotals.BalanceError = fresh.WaterTotals.BalanceError;
+    SaltTotals.TotalStart = fresh.SaltTotals.TotalStart;
+    SaltTotals.BalanceError = fresh.SaltTotals.BalanceError;
+    for (rep_Compartment& c : SoilCompartments) {
+        c.DepthWeight = 0.0;
+        c.RootExtractionMax = 0.0;
+        c.DrainFlux = 0.0;
+    }
+    BudgetDay.Reset();
 }
 
 void SeasonRunner::StartPeriodOfRun() {
@@ -462,29 +490,49 @@ void SeasonRunner::FlushOutputs() {
         f->Flush();
 }
 
-// A single run starts again from its own period, crop cycle and crop, whatever a late germination made of
-// them, and (with RESET) from its initial soil water and salinity.
+// The user's environment comes back. What stays is what the run window's own choices changed (the
+// language, the folders, the displays' and output files' choices, the typed ETo and rain), the assimilates
+// a perennial crop stored for its next season, and the soil water and salt the run reached when the
+// profile is kept from run to run. Everything else a run wrote (the crop cycle and period a late
+// germination moved, a lengthened climate record, the last day's flows and crop state, the module states
+// of the work files) is given back, so that the next run does not depend on what came before it.
+void SeasonRunner::GiveBackEnvironment() {
+    if (!environment_) return;
+    const ModelState reached = SharedState;
+    environment_->Restore();
+    Language = reached.Language;
+    SharedState.Folders = reached.Folders;
+    ClimDataKind = reached.ClimDataKind;
+    PlotParameterNr = reached.PlotParameterNr;
+    ParameterScale = reached.ParameterScale;
+    PlotParameterMode = reached.PlotParameterMode;
+    TranspirationScale = reached.TranspirationScale;
+    OutputFilesSelected = reached.OutputFilesSelected;
+    OutputFilePrefix = reached.OutputFilePrefix;
+    // Without a series file the day's ETo and rain are the values the user typed last.
+    if (!FileInUse(EToFile)) DayETo = reached.DayETo;
+    if (!FileInUse(RainFile)) DayRain = reached.DayRain;
+    // The assimilates a perennial crop stored for its next season wait for that season's run.
+    Simulation.Storage = reached.Simulation.Storage;
+    if (reached.Simulation.ResetProfileAtStart) return;
+    for (int i = 0; i < MaxCompartments; ++i) {
+        rep_Compartment& c = SoilCompartments[i];
+        const rep_Compartment& r = reached.SoilCompartments[i];
+        c.WaterContent = r.WaterContent;
+        c.SaltDissolved = r.SaltDissolved;
+        c.SaltDeposited = r.SaltDeposited;
+    }
+    Simulation.ResetProfileAtStart = false;
+    if (reached.FieldManagement.BundHeight >= 0.01) {
+        SurfaceWater = reached.SurfaceWater;
+        SurfaceWaterEC = reached.SurfaceWaterEC;
+    }
+}
+
+// A single run starts again from the user's environment, whatever a late germination made of it, with
+// (RESET) its initial soil water and salinity or (KEEP) those the run reached.
 void SeasonRunner::ResetSingleRun() {
-    Simulation.FirstSimDay = preparedFirstSimDay_;
-    Simulation.LastSimDay = preparedLastSimDay_;
-    Crop = preparedCrop_;
-    if (!Simulation.ResetProfileAtStart) return;
-    const rep_IniSWC& p = Simulation.InitialProfile;
-    if (p.ProfileAtFC) {
-        SetSoilWaterToFieldCapacity();
-        for (int i = 0; i < NrCompartments; ++i)
-            SetCompartmentSalinity(SoilCompartments[i], 0.0);
-    } else if (p.GivenAtDepths) {
-        InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                          NrCompartments, p.PointECe);
-    } else {
-        SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                     NrCompartments, p.PointECe);
-    }
-    if (FieldManagement.BundHeight >= 0.01) {
-        SurfaceWater = Simulation.BundWaterStart;
-        SurfaceWaterEC = Simulation.BundWaterECStart;
-    }
+    GiveBackEnvironment();
 }
 
 void SeasonRunner::NextRun() {
@@ -557,6 +605,7 @@ void SeasonRunner::WithOutputsClosed(const std::function<void()>& view) {
 
 bool SeasonRunner::Close(bool SaveOutputs) {
     CloseRunFiles();
+    GiveBackEnvironment();
     Crop.CGC = budget_.SavedCGC != 0.0 ? budget_.SavedCGC : Crop.CGC;
     Crop.CGCPerGDD = budget_.SavedCGC != 0.0 ? budget_.SavedGDDCGC : Crop.CGCPerGDD;
     if (Simulation.ResetProfileAtStart) {

@@ -9,7 +9,7 @@
 // means of the stresses; the run window only shows what it is told through RunObserver.
 //
 // What lives where. The runner keeps the state of the loop itself: the run phase, run number, current and
-// stop day, a pending mid-run update, the period and crop a single run was prepared with (for REPEAT), the
+// stop day, a pending mid-run update, the environment the window was opened on (for REPEAT and closing), the
 // run's values that no other code reads (the day's canopy age and degree-days, the adjusted canopy
 // parameters, the stresses of the day, the harvest-index and assimilate state, the cutting counters, the
 // season sums and stress means of the seasonal line, the salinity calibration, the groundwater interval
@@ -158,7 +158,8 @@ public:
     // from another thread; cleared at the start of every Continue().
     void RequestStop() { stopRequested_ = true; }
 
-    // The run window closes: files closed, the soil kept or reset for the next showing, then with
+    // The run window closes: files closed, the user's environment given back (the soil water and salt
+    // reached kept when the profile is kept), the soil kept or reset for the next showing, then with
     // SaveOutputs the evaluation statistics (when selected) and the transfer to the output folder, else the
     // work files erased. Returns false when the outputs were incomplete (an error in the loop) and were
     // erased instead of transferred.
@@ -265,10 +266,10 @@ private:
     bool cutYesterday_ = false;
     bool activated_ = false;
 
-    // The run's first day as prepared (before any shift by late germination), for REPEAT.
-    int preparedFirstSimDay_ = 0;
-    int preparedLastSimDay_ = 0;
-    rep_Crop preparedCrop_;
+    // The whole shared state the window was opened on: the user's environment, which a run may move (a
+    // late germination moves the crop cycle and may lengthen the period and the climate record) and which
+    // REPEAT starts from and closing gives back.
+    std::optional<SharedStateSnapshot> environment_;
     bool outputsOpened_ = false; // output work files of this showing exist
 
     rep_BudgetDay budget_;
@@ -293,6 +294,7 @@ private:
 
     void StartRun();
     // The steps of StartRun, in its order.
+    void StartDayValuesOfRun();
     void StartPeriodOfRun();
     void StartGroundwaterOfRun();
     void StartCropOfRun();
@@ -321,6 +323,7 @@ private:
     void FlushOutputs();
     void AbandonRun();
     void ResetSingleRun();
+    void GiveBackEnvironment();
     void EraseOutputWorkFiles();
     void ReadNextDayClimate();
     void DayInputsOfNewDay();

@@ -299,10 +299,9 @@ TEST(StartOfRun,
         crop.PExpansionWorking = 0.5;
         ResetCropAndSimulationForRun(sim, crop);
         EXPECT_EQ(sim.GerminationDone, c.germinationDone);
-        // A crop that has come up is no seedling; one still to germinate keeps the flag its sowing gives.
-        if (c.germinationDone) {
-            EXPECT_FALSE(sim.SeedlingFlag);
-        }
+        // No seedling of an earlier run's crop: a crop that has come up is none, one still to germinate
+        // becomes one only when it germinates in this run.
+        EXPECT_FALSE(sim.SeedlingFlag);
         EXPECT_EQ(crop.PStomataWorking, 0.6);
         EXPECT_EQ(crop.PSenescenceWorking, 0.7);
         EXPECT_EQ(crop.PExpansionWorking, 0.25);
