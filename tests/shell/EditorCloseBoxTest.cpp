@@ -6,9 +6,12 @@
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
+#include "core/Project.h"
 #include "core/SoilFile.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
@@ -25,6 +28,7 @@
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
@@ -287,6 +291,121 @@ TEST_F(EditorCloseBoxOfTheFieldEditors, InitialConditionsSoilFieldManagementOffS
     };
     for (const Editor& e : editors)
         ExpectTheCloseBoxAsksAsTheExitButton(folder, user, e);
+}
+
+// A new first day is an edit as any other on the close box: the close box asks as about a parameter,
+// Cancel keeps the window with the day shown, No takes nothing (not the day either: the crop, the
+// simulation period and everything else stay as the window found them) and Yes takes the day. The Main
+// Menu button itself takes a new first day without a question.
+class CropEditorCloseBox : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateShellDialogs();
+        CreateCropAnnualForms();
+        CreateCropPerennialForms();
+        folder.CopyResource("DATA");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    }
+    void TearDown() override {
+        Language = 0;
+        ConfirmForm->LabelQuestion.SetCaption("");
+        ConfirmForm->LabelFileType.SetCaption("");
+    }
+    // The period unlinked from the crop, 1 March to 18 December 1992.
+    static void UnlinkPeriod() {
+        Simulation.PeriodFollowsCrop = false;
+        Simulation.FirstSimDay = DateToDayNumber(1, 3, 1992);
+        Simulation.LastSimDay = DateToDayNumber(18, 12, 1992);
+    }
+};
+
+TEST_F(CropEditorCloseBox, ANewFirstDayIsAskedAboutAndNoTakesNothing) {
+    struct Editor {
+        const char* Name;
+        std::function<void()> Prepare; // the crop made current
+        TCropNewMenu* Form;
+    };
+    const Editor editors[] = {
+        {"annual", [] {}, CropNewMenu},
+        {"perennial",
+         [this] {
+             ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
+             Simulation.CultivationYear = 1;
+             test::WriteForageCrop(folder, 1992);
+         },
+         CropPlusMenu},
+    };
+    // The first day moved a month on by its month box, or a year on by its year typed and left.
+    struct Change {
+        const char* How;
+        std::function<void(TCropNewMenu&)> Act;
+        int Months, Years;
+    };
+    const Change changes[] = {
+        {"month",
+         [](TCropNewMenu& m) {
+             test::ShowSheetsOf(m.ComboMonth);
+             ASSERT_TRUE(m.ComboMonth.Pick(m.ComboMonth.ItemIndex() + 1));
+         },
+         1, 0},
+        {"year",
+         [](TCropNewMenu& m) {
+             test::ShowSheetsOf(m.EditYear);
+             ASSERT_TRUE(test::TypeInto(m.EditYear, "1993"));
+         },
+         0, 1},
+    };
+    for (const Editor& e : editors)
+        for (const Change& change : changes)
+            for (int language : {0, 1}) {
+                SCOPED_TRACE(std::string(e.Name) + ", a new " + change.How + (language ? ", French" : ""));
+                Language = language;
+                LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+                e.Prepare();
+                UnlinkPeriod();
+                int d, m, y;
+                DayNumberToDate(Crop.FirstCropDay, d, m, y);
+                const int newDay = DateToDayNumber(d, m + change.Months, y + change.Years);
+                // The editor opened and left with Cancel first: its opening sets a few run values of its own.
+                test::EditCrop(user, *e.Form, [](TCropNewMenu&) {});
+                const SharedStateSnapshot before;
+                const std::string file = folder.Read("DATA/" + CropFile);
+                const test::ConfirmQuestion asked =
+                    language == 1
+                        ? test::ConfirmQuestion{"Enregistrer les modifications", "au Fichier de Culture ?"}
+                        : test::ConfirmQuestion{"Save changes", "to Crop File ?"};
+                // Cancel keeps the window and the day shown; No then closes it and takes nothing.
+                test::EditCropClosedByScript(user, *e.Form, [&](TCropNewMenu& m) {
+                    change.Act(m);
+                    ASSERT_EQ(m.Work.SowingDay, newDay);
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, asked);
+                    EXPECT_FALSE(m.CloseByUser());
+                    ASSERT_TRUE(m.Showing());
+                    EXPECT_EQ(m.Work.SowingDay, newDay) << "the day is kept in the window";
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, asked);
+                    EXPECT_TRUE(m.CloseByUser());
+                });
+                EXPECT_TRUE(SharedStateSnapshot() == before) << "No takes nothing";
+                EXPECT_EQ(folder.Read("DATA/" + CropFile), file);
+                // Yes takes the day.
+                test::EditCropClosedByScript(user, *e.Form, [&](TCropNewMenu& m) {
+                    change.Act(m);
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, asked);
+                    EXPECT_TRUE(m.CloseByUser());
+                });
+                EXPECT_EQ(Crop.FirstCropDay, newDay);
+                // Main Menu takes a new day without a question (an unexpected one fails the scripted user).
+                before.Restore();
+                test::EditCropClosedByScript(user, *e.Form, [&](TCropNewMenu& m) {
+                    change.Act(m);
+                    EXPECT_TRUE(m.SaveButton.Click());
+                });
+                EXPECT_EQ(Crop.FirstCropDay, newDay);
+            }
 }
 
 } // namespace
