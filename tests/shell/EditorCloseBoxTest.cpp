@@ -293,6 +293,68 @@ TEST_F(EditorCloseBoxOfTheFieldEditors, InitialConditionsSoilFieldManagementOffS
         ExpectTheCloseBoxAsksAsTheExitButton(folder, user, e);
 }
 
+// Without a file, the exit button makes the edits the environment's at once; the close box asks first
+// whether to keep them: Cancel keeps the window with the edit, No takes nothing, Yes takes them.
+TEST_F(EditorCloseBoxOfTheFieldEditors, WithoutAFileTheCloseBoxAsksWhetherToKeepTheEdits) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Prepare; // no file of the kind
+        std::function<ui::Form&()> Form;
+        std::function<void(ui::Form&)> Change;
+        std::function<bool()> Taken;
+    };
+    const Case cases[] = {
+        {"field management",
+         [] {
+             SetFieldManagementToNone();
+             ManagementFile = ManagementFileFull = NoFileName;
+         },
+         []() -> ui::Form& { return *ManagementMenu; },
+         [](ui::Form& f) {
+             ASSERT_TRUE(test::TypeInto(static_cast<TManagementMenu&>(f).EditProcentMulch, "70"));
+         },
+         [] { return FieldManagement.MulchCoverSeason == 70; }},
+        {"off-season",
+         [] {
+             SetOffSeasonToNone();
+             OffSeasonFile = OffSeasonFileFull = NoFileName;
+         },
+         []() -> ui::Form& { return *OffSeasonForm; },
+         [](ui::Form& f) {
+             auto& o = static_cast<TOffSeasonForm&>(f);
+             test::ShowSheetsOf(o.BeforeBox);
+             ASSERT_TRUE(o.BeforeBox.Pick(3));
+         },
+         [] { return FieldManagement.MulchCoverBefore == 30; }},
+    };
+    for (const Case& c : cases)
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.Name) + (language == 1 ? ", French" : ""));
+            Language = language;
+            c.Prepare();
+            const test::ConfirmQuestion asked =
+                language == 1 ? test::ConfirmQuestion{"Garder les modifications", "pour la simulation ?"}
+                              : test::ConfirmQuestion{"Keep changes", "for the simulation ?"};
+            const SharedStateSnapshot before;
+            test::ShowModal(user, c.Form(), [&](ui::Form& f) {
+                c.Change(f);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, asked);
+                EXPECT_FALSE(f.CloseByUser());
+                EXPECT_TRUE(f.Showing());
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, asked);
+                EXPECT_TRUE(f.CloseByUser());
+            });
+            EXPECT_TRUE(SharedStateSnapshot() == before) << "No takes nothing";
+            test::ShowModal(user, c.Form(), [&](ui::Form& f) {
+                c.Change(f);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, asked);
+                EXPECT_TRUE(f.CloseByUser());
+            });
+            EXPECT_TRUE(c.Taken());
+        }
+    Language = 0;
+}
+
 // A new first day is an edit as any other on the close box: the close box asks as about a parameter,
 // Cancel keeps the window with the day shown, No takes nothing (not the day either: the crop, the
 // simulation period and everything else stay as the window found them) and Yes takes the day. The Main
