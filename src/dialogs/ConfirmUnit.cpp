@@ -146,3 +146,19 @@ ConfirmAnswer AskConfirm(const std::string& Question, const std::string& FileTyp
     if (ConfirmForm->CheckBoxCancel.Checked()) return ConfirmAnswer::Cancel;
     return ConfirmForm->CheckBoxYes.Checked() ? ConfirmAnswer::Yes : ConfirmAnswer::No;
 }
+
+ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>& apply) {
+    if (!ByCloseBox) {
+        apply();
+        return ConfirmAnswer::Yes;
+    }
+    const SharedStateSnapshot before;
+    apply();
+    if (SharedStateSnapshot() == before) return ConfirmAnswer::Yes;
+    const SharedStateSnapshot applied;
+    before.Restore();
+    const ConfirmAnswer answer = AskConfirm(LangText("Keep changes", "Garder les modifications"),
+                                            LangText("for the simulation ?", "pour la simulation ?"), true);
+    if (answer == ConfirmAnswer::Yes) applied.Restore();
+    return answer;
+}

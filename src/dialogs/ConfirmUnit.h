@@ -7,6 +7,7 @@
 // Escape or the close box); otherwise CheckBoxYes tells yes from no.
 #include "ui/Ui.h"
 
+#include <functional>
 #include <string>
 
 class TConfirmForm : public ui::Form {
@@ -46,3 +47,10 @@ enum class ConfirmAnswer { Yes, No, Cancel };
 // Asks Question (first line) and FileType (second line; either may be empty) with Yes and No, and Cancel
 // too when WithCancel. Without Cancel the question can still be cancelled by Escape or the close box.
 ConfirmAnswer AskConfirm(const std::string& Question, const std::string& FileType, bool WithCancel);
+
+// For an editor working without a file, whose exit button makes its edits the environment's at once: its
+// close box makes them so only once the user says so. `apply` makes them the environment's (shared state
+// only). Not on the close box, or when `apply` changes nothing, it is applied without a question (Yes).
+// Otherwise the user is asked "Keep changes" / "for the simulation ?": Yes applies, No and Cancel leave
+// the shared state as it was (Cancel: the window is to stay open).
+ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>& apply);

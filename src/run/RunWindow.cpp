@@ -1192,6 +1192,14 @@ void TRunMenu::FormCloseQuery(ui::Control&, bool& canClose) {
     if (running_) {
         if (runner_) runner_->RequestStop();
         canClose = false;
+        return;
+    }
+    // Otherwise it asks as Main Menu does: closing here would throw the outputs away unasked. The exit
+    // panel shows its save question and the user leaves from there; a panel already shown keeps the
+    // choice made in it.
+    if (ClosingByUser()) {
+        canClose = false;
+        if (!ExitPanel.Visible) ExitButtonClick(ExitButton);
     }
 }
 

@@ -191,7 +191,14 @@ void Form::Close() {
 
 bool Form::CloseByUser() {
     if (CloseBoxButton && CloseBoxButton->CanUserAct()) {
-        CloseBoxButton->Click();
+        closeBoxPressing_ = true;
+        try {
+            CloseBoxButton->Click();
+        } catch (...) {
+            closeBoxPressing_ = false;
+            throw;
+        }
+        closeBoxPressing_ = false;
         return !showing_;
     }
     closingByUser_ = true;

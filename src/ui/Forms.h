@@ -66,9 +66,11 @@ public:
     // presses it instead, as a click would (ClosingByUser() stays false then): an editor whose exit button
     // asks about unsaved edits asks the same on its close box, its answers do what they do on the button,
     // and Cancel keeps the window open. Without one, or when the button is hidden or disabled, the close
-    // box closes the form (a modal one with mrCancel).
+    // box closes the form (a modal one with mrCancel). CloseBoxPressing() tells that button's handler it
+    // was pressed by the close box, for the rare window whose close box asks about more than its button.
     bool CloseByUser();
     Button* CloseBoxButton = nullptr;
+    bool CloseBoxPressing() const { return closeBoxPressing_; }
 
     // The control of that name among all the form's controls, nullptr when none.
     Control* FindControl(const std::string& name) const;
@@ -81,6 +83,7 @@ private:
     bool showing_ = false;
     bool modal_ = false;
     bool closingByUser_ = false;
+    bool closeBoxPressing_ = false;
     bool activating_ = false;
     Control* focused_ = nullptr;
     Control* exiting_ = nullptr;

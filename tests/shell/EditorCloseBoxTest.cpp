@@ -6,9 +6,12 @@
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
+#include "core/Project.h"
 #include "core/SoilFile.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
@@ -26,6 +29,7 @@
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
@@ -288,6 +292,183 @@ TEST_F(EditorCloseBoxOfTheFieldEditors, InitialConditionsSoilFieldManagementOffS
     };
     for (const Editor& e : editors)
         ExpectTheCloseBoxAsksAsTheExitButton(folder, user, e);
+}
+
+// Without a file, the exit button makes the edits the environment's at once; the close box asks first
+// whether to keep them: Cancel keeps the window with the edit, No takes nothing, Yes takes them.
+TEST_F(EditorCloseBoxOfTheFieldEditors, WithoutAFileTheCloseBoxAsksWhetherToKeepTheEdits) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Prepare; // no file of the kind
+        std::function<ui::Form&()> Form;
+        std::function<void(ui::Form&)> Change;
+        std::function<bool()> Taken;
+    };
+    const Case cases[] = {
+        {"field management",
+         [] {
+             SetFieldManagementToNone();
+             ManagementFile = ManagementFileFull = NoFileName;
+         },
+         []() -> ui::Form& { return *ManagementMenu; },
+         [](ui::Form& f) {
+             ASSERT_TRUE(test::TypeInto(static_cast<TManagementMenu&>(f).EditProcentMulch, "70"));
+         },
+         [] { return FieldManagement.MulchCoverSeason == 70; }},
+        {"off-season",
+         [] {
+             SetOffSeasonToNone();
+             OffSeasonFile = OffSeasonFileFull = NoFileName;
+         },
+         []() -> ui::Form& { return *OffSeasonForm; },
+         [](ui::Form& f) {
+             auto& o = static_cast<TOffSeasonForm&>(f);
+             test::ShowSheetsOf(o.BeforeBox);
+             ASSERT_TRUE(o.BeforeBox.Pick(3));
+         },
+         [] { return FieldManagement.MulchCoverBefore == 30; }},
+    };
+    for (const Case& c : cases)
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.Name) + (language == 1 ? ", French" : ""));
+            Language = language;
+            c.Prepare();
+            const test::ConfirmQuestion asked =
+                language == 1 ? test::ConfirmQuestion{"Garder les modifications", "pour la simulation ?"}
+                              : test::ConfirmQuestion{"Keep changes", "for the simulation ?"};
+            const SharedStateSnapshot before;
+            test::ShowModal(user, c.Form(), [&](ui::Form& f) {
+                c.Change(f);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, asked);
+                EXPECT_FALSE(f.CloseByUser());
+                EXPECT_TRUE(f.Showing());
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, asked);
+                EXPECT_TRUE(f.CloseByUser());
+            });
+            EXPECT_TRUE(SharedStateSnapshot() == before) << "No takes nothing";
+            test::ShowModal(user, c.Form(), [&](ui::Form& f) {
+                c.Change(f);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, asked);
+                EXPECT_TRUE(f.CloseByUser());
+            });
+            EXPECT_TRUE(c.Taken());
+        }
+    Language = 0;
+}
+
+// A new first day is an edit as any other on the close box: the close box asks as about a parameter,
+// Cancel keeps the window with the day shown, No takes nothing (not the day either: the crop, the
+// simulation period and everything else stay as the window found them) and Yes takes the day. The Main
+// Menu button itself takes a new first day without a question.
+class CropEditorCloseBox : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateShellDialogs();
+        CreateCropAnnualForms();
+        CreateCropPerennialForms();
+        folder.CopyResource("DATA");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    }
+    void TearDown() override {
+        Language = 0;
+        ConfirmForm->LabelQuestion.SetCaption("");
+        ConfirmForm->LabelFileType.SetCaption("");
+    }
+    // The period unlinked from the crop, 1 March to 18 December 1992.
+    static void UnlinkPeriod() {
+        Simulation.PeriodFollowsCrop = false;
+        Simulation.FirstSimDay = DateToDayNumber(1, 3, 1992);
+        Simulation.LastSimDay = DateToDayNumber(18, 12, 1992);
+    }
+};
+
+TEST_F(CropEditorCloseBox, ANewFirstDayIsAskedAboutAndNoTakesNothing) {
+    struct Editor {
+        const char* Name;
+        std::function<void()> Prepare; // the crop made current
+        TCropNewMenu* Form;
+    };
+    const Editor editors[] = {
+        {"annual", [] {}, CropNewMenu},
+        {"perennial",
+         [this] {
+             ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
+             Simulation.CultivationYear = 1;
+             test::WriteForageCrop(folder, 1992);
+         },
+         CropPlusMenu},
+    };
+    // The first day moved a month on by its month box, or a year on by its year typed and left.
+    struct Change {
+        const char* How;
+        std::function<void(TCropNewMenu&)> Act;
+        int Months, Years;
+    };
+    const Change changes[] = {
+        {"month",
+         [](TCropNewMenu& m) {
+             test::ShowSheetsOf(m.ComboMonth);
+             ASSERT_TRUE(m.ComboMonth.Pick(m.ComboMonth.ItemIndex() + 1));
+         },
+         1, 0},
+        {"year",
+         [](TCropNewMenu& m) {
+             test::ShowSheetsOf(m.EditYear);
+             ASSERT_TRUE(test::TypeInto(m.EditYear, "1993"));
+         },
+         0, 1},
+    };
+    for (const Editor& e : editors)
+        for (const Change& change : changes)
+            for (int language : {0, 1}) {
+                SCOPED_TRACE(std::string(e.Name) + ", a new " + change.How + (language ? ", French" : ""));
+                Language = language;
+                LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+                e.Prepare();
+                UnlinkPeriod();
+                int d, m, y;
+                DayNumberToDate(Crop.FirstCropDay, d, m, y);
+                const int newDay = DateToDayNumber(d, m + change.Months, y + change.Years);
+                // The editor opened and left with Cancel first: its opening sets a few run values of its own.
+                test::EditCrop(user, *e.Form, [](TCropNewMenu&) {});
+                const SharedStateSnapshot before;
+                const std::string file = folder.Read("DATA/" + CropFile);
+                const test::ConfirmQuestion asked =
+                    language == 1
+                        ? test::ConfirmQuestion{"Enregistrer les modifications", "au Fichier de Culture ?"}
+                        : test::ConfirmQuestion{"Save changes", "to Crop File ?"};
+                // Cancel keeps the window and the day shown; No then closes it and takes nothing.
+                test::EditCropClosedByScript(user, *e.Form, [&](TCropNewMenu& m) {
+                    change.Act(m);
+                    ASSERT_EQ(m.Work.SowingDay, newDay);
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, asked);
+                    EXPECT_FALSE(m.CloseByUser());
+                    ASSERT_TRUE(m.Showing());
+                    EXPECT_EQ(m.Work.SowingDay, newDay) << "the day is kept in the window";
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, asked);
+                    EXPECT_TRUE(m.CloseByUser());
+                });
+                EXPECT_TRUE(SharedStateSnapshot() == before) << "No takes nothing";
+                EXPECT_EQ(folder.Read("DATA/" + CropFile), file);
+                // Yes takes the day.
+                test::EditCropClosedByScript(user, *e.Form, [&](TCropNewMenu& m) {
+                    change.Act(m);
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, asked);
+                    EXPECT_TRUE(m.CloseByUser());
+                });
+                EXPECT_EQ(Crop.FirstCropDay, newDay);
+                // Main Menu takes a new day without a question (an unexpected one fails the scripted user).
+                before.Restore();
+                test::EditCropClosedByScript(user, *e.Form, [&](TCropNewMenu& m) {
+                    change.Act(m);
+                    EXPECT_TRUE(m.SaveButton.Click());
+                });
+                EXPECT_EQ(Crop.FirstCropDay, newDay);
+            }
 }
 
 } // namespace

@@ -115,4 +115,30 @@ TEST_F(RunWindowOnScreen, ARunPaintsAsItGoesAndStopsBetweenTwoDaysOnTheStopButto
     }
 }
 
+// The title bar's close box reaches the window's own close box: after ten days it shows the exit panel with
+// its save question and the window stays with the run; the user leaves from the panel.
+TEST_F(RunWindowOnScreen, TheTitleBarCloseShowsTheExitPanelAndTheWindowStays) {
+    TRunMenu& r = *RunMenu;
+    When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+         [&] {
+             driver.Dispatch([&] {
+                 r.EditStep.Click();
+                 r.EditStep.TypeText("10");
+             });
+             Button(r.ContinueButton)->click();
+             ASSERT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 10);
+             driver.WindowOf(r)->close();
+             EXPECT_TRUE(r.Showing());
+             EXPECT_TRUE(driver.WindowOf(r)->isVisible());
+             EXPECT_TRUE(driver.WidgetOf(r.ExitPanel)->isVisible()) << "the save question shows";
+             EXPECT_TRUE(folder.Exists("SIMUL/Crop.OUT")) << "the outputs are kept";
+             Button(r.BitBtnExitNOS)->click();
+             When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+         });
+    When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+         [&] { Button(MainMenu->SimulationButton)->click(); });
+    driver.Run(*MainMenu);
+    EXPECT_FALSE(RunMenu->Showing());
+}
+
 } // namespace

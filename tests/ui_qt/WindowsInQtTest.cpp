@@ -171,6 +171,9 @@ TEST_F(QtWindows, AConfirmQuestionShowsWholeInBothLanguages) {
         {1, "Enregistrer les modifications", "au Fichier de Gestion du champ ?", true},
         {1, "Enregistrer les modifications", "au Fichier Hors-saison ?", true},
         {1, "Enregistrer les modifications", "au Fichier d'Irrigation ?", true},
+        // The close box of an editor working without a file.
+        {0, "Keep changes", "for the simulation ?", true},
+        {1, "Garder les modifications", "pour la simulation ?", true},
     };
     int shown = 0;
     for (const Question& q : questions) {

@@ -1004,10 +1004,16 @@ void TIniCondMenu::MainMenuButtonClick(ui::Control&) {
         return;
     }
     if (WithoutFile()) {
-        TakeOverWorkingCopies();
-        SWCIniDescription = sw_.ProposedDescription;
-        StoreIniCondEdits();
-        CloseByButton();
+        const ConfirmAnswer answer = ApplyAskedOnCloseBox(CloseBoxPressing(), [this] {
+            TakeOverWorkingCopies();
+            SWCIniDescription = sw_.ProposedDescription;
+            StoreIniCondEdits();
+        });
+        if (answer == ConfirmAnswer::Cancel) return;
+        if (answer == ConfirmAnswer::No)
+            CancelButtonClick(MainMenuButton);
+        else
+            CloseByButton();
         return;
     }
     if (IniCondChanged()) {

@@ -256,9 +256,12 @@ bool TManagementMenu::SaveBeforeLeaving() {
     std::vector<int> days;
     std::vector<rep_CuttingsRule> rules;
     if (Work.CuttingsOn && !ReadCuttingsTables(days, rules)) return false;
-    StoreManagementEdits();
-    DescribeFieldManagement(FertilityClassShown());
-    if (FieldManagement.CuttingsOn) SaveCuttingsList(days, rules);
+    const ConfirmAnswer answer = ApplyAskedOnCloseBox(CloseBoxPressing(), [&] {
+        StoreManagementEdits();
+        DescribeFieldManagement(FertilityClassShown());
+    });
+    if (answer == ConfirmAnswer::Cancel) return false;
+    if (answer == ConfirmAnswer::Yes && FieldManagement.CuttingsOn) SaveCuttingsList(days, rules);
     return true;
 }
 

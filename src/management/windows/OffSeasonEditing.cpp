@@ -490,8 +490,9 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
                 SaveOffSeasonFile(OffSeasonFileFull);
             }
         }
-    } else {
-        StoreAndDescribe();
+    } else if (ApplyAskedOnCloseBox(CloseBoxPressing(), [this] { StoreAndDescribe(); }) ==
+               ConfirmAnswer::Cancel) {
+        return;
     }
     Leave();
 }

@@ -763,6 +763,8 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
                        true) != ConfirmAnswer::No)
             return;
     }
+    // Nothing typed here is kept without a file: the window's working values go back as Cancel leaves them.
+    CancelButtonClick(MainMenuButton);
     CloseWindow();
 }
 

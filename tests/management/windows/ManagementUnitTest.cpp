@@ -381,9 +381,11 @@ TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
                 f.RadioBunds.SetChecked(true);
                 test::TypeInto(f.EditRC, "10");
             }
-            if (c.CloseBox)
+            if (c.CloseBox) {
+                // The close box asks before the edits become the environment's.
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {"Keep changes", "for the simulation ?"});
                 f.CloseByUser();
-            else
+            } else
                 f.MainMenuButton.Click();
         });
         EXPECT_EQ(ManagementDescription, c.Description);
