@@ -113,3 +113,14 @@ void SharedStateSnapshot::Restore() const {
     for (size_t i = 0; i < modules.size(); ++i)
         modules[i]->Restore(modules_[i].get());
 }
+
+void KeepSessionChoices(const ModelState& from) {
+    Language = from.Language;
+    SharedState.Folders = from.Folders;
+    ClimDataKind = from.ClimDataKind;
+    PlotParameterNr = from.PlotParameterNr;
+    ParameterScale = from.ParameterScale;
+    PlotParameterMode = from.PlotParameterMode;
+    TranspirationScale = from.TranspirationScale;
+    OutputFilesSelected = from.OutputFilesSelected;
+}

@@ -824,3 +824,8 @@ private:
     ModelState model_;
     std::vector<std::shared_ptr<const void>> modules_;
 };
+
+// Sets the values of the session rather than of the environment (the language, the folders, the run
+// window's display choices and the output files chosen) to those `from` holds: a window that gives an
+// environment back keeps what the user chose meanwhile for the session.
+void KeepSessionChoices(const ModelState& from);

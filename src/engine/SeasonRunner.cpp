@@ -500,14 +500,7 @@ void SeasonRunner::GiveBackEnvironment() {
     if (!environment_) return;
     const ModelState reached = SharedState;
     environment_->Restore();
-    Language = reached.Language;
-    SharedState.Folders = reached.Folders;
-    ClimDataKind = reached.ClimDataKind;
-    PlotParameterNr = reached.PlotParameterNr;
-    ParameterScale = reached.ParameterScale;
-    PlotParameterMode = reached.PlotParameterMode;
-    TranspirationScale = reached.TranspirationScale;
-    OutputFilesSelected = reached.OutputFilesSelected;
+    KeepSessionChoices(reached);
     OutputFilePrefix = reached.OutputFilePrefix;
     // Without a series file the day's ETo and rain are the values the user typed last.
     if (!FileInUse(EToFile)) DayETo = reached.DayETo;

@@ -392,14 +392,7 @@ void TMainMenu::RestoreEnvironmentBeforeProject() {
     const ModelState now = SharedState;
     environmentBeforeProject_->Restore();
     environmentBeforeProject_.reset();
-    Language = now.Language;
-    SharedState.Folders = now.Folders;
-    ClimDataKind = now.ClimDataKind;
-    PlotParameterNr = now.PlotParameterNr;
-    ParameterScale = now.ParameterScale;
-    PlotParameterMode = now.PlotParameterMode;
-    TranspirationScale = now.TranspirationScale;
-    OutputFilesSelected = now.OutputFilesSelected;
+    KeepSessionChoices(now);
 }
 
 void TMainMenu::UndoProjButton2Click(ui::Control&) {

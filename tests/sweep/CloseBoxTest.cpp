@@ -16,6 +16,7 @@
 #include "shell/AllForms.h"
 #include "support/AsOpened.h"
 #include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "ui/Ui.h"
@@ -81,22 +82,13 @@ void NumericFields(ui::Control& c, std::vector<ui::Edit*>& fields) {
         NumericFields(*child, fields);
 }
 
-void ShowSheetsOf(ui::Control& control) {
-    std::vector<ui::TabSheet*> chain;
-    for (ui::Control* c = &control; c; c = c->Parent())
-        if (c->Type() == ui::ControlType::TabSheet)
-            chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
-    for (ui::TabSheet* s : chain)
-        if (s->Owner().ActivePage() != s) s->Owner().SelectTab(s->PageIndex());
-}
-
 // An edit a person makes: a number of the window changed to one it takes without a message. False when
 // the window has no such number.
 bool ChangeANumber(test::ScriptedUser& user, ui::Form& form) {
     std::vector<ui::Edit*> fields;
     NumericFields(form, fields);
     for (ui::Edit* field : fields) {
-        ShowSheetsOf(*field);
+        test::ShowSheetsOf(*field);
         if (!field->CanUserAct()) continue;
         const std::string shown = field->Text();
         const double v = *TypedNumber(shown);

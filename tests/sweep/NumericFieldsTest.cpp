@@ -52,15 +52,6 @@ void NumericControls(ui::Control& c, std::vector<ui::Edit*>& fields, std::vector
         NumericControls(*child, fields, grids);
 }
 
-void ShowSheetsOf(ui::Control& control) {
-    std::vector<ui::TabSheet*> chain;
-    for (ui::Control* c = &control; c; c = c->Parent())
-        if (c->Type() == ui::ControlType::TabSheet)
-            chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
-    for (ui::TabSheet* s : chain)
-        if (s->Owner().ActivePage() != s) s->Owner().SelectTab(s->PageIndex());
-}
-
 bool Holds(const std::vector<std::string>& messages, const std::string& part) {
     for (const std::string& m : messages)
         if (m.find(part) != std::string::npos) return true;
@@ -103,7 +94,7 @@ const char* Expected(const std::string& where, const Typed& t) {
 
 void SweepFields(test::ScriptedUser& user, std::vector<ui::Edit*> const& fields, int& checked) {
     for (ui::Edit* field : fields) {
-        ShowSheetsOf(*field);
+        test::ShowSheetsOf(*field);
         if (!field->CanUserAct()) continue;
         for (const Typed& t : typed) {
             SCOPED_TRACE(Where(*field) + " \"" + t.Text + "\"");
@@ -123,7 +114,7 @@ void SweepFields(test::ScriptedUser& user, std::vector<ui::Edit*> const& fields,
 
 void SweepGrids(test::ScriptedUser& user, std::vector<ui::StringGrid*> const& grids, int& checked) {
     for (ui::StringGrid* grid : grids) {
-        ShowSheetsOf(*grid);
+        test::ShowSheetsOf(*grid);
         if (!grid->CanUserAct()) continue;
         for (int r = grid->FixedRows; r < grid->RowCount(); ++r)
             for (int c = grid->FixedCols; c < grid->ColCount(); ++c) {
@@ -205,14 +196,14 @@ TEST(AllWindows, ARangeMessageNamesTheField) {
     const auto typeInto = [](auto field, const char* text) {
         return [field, text](ui::Form& f) {
             ui::Edit& e = field(f);
-            ShowSheetsOf(e);
+            test::ShowSheetsOf(e);
             test::TypeInto(e, text);
         };
     };
     const auto dayCell = [](const char* text) {
         return [text](ui::Form& f) {
             ui::StringGrid& g = static_cast<TOffSeasonForm&>(f).BeforeGrid;
-            ShowSheetsOf(g);
+            test::ShowSheetsOf(g);
             ASSERT_TRUE(g.EditCell(2, 1, text));
             g.PressKey(ui::VK_RETURN);
         };

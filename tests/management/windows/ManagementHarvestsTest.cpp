@@ -22,6 +22,18 @@
 
 namespace {
 
+// A forage crop of 120 days, cut, in an editor without a file.
+void ForageCutWithoutAFile() {
+    CreateShellDialogs();
+    CreateManagementForms();
+    Crop.CropKind = CropKindForage;
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    SetFieldManagementToNone();
+    FieldManagement.CuttingsOn = true;
+    ManagementFile = NoFileName;
+}
+
 TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
@@ -298,14 +310,7 @@ TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
 TEST(ManagementHarvests, RulesMoveIntoOrderOnlyWhenTheirRowIsLeft) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    CreateShellDialogs();
-    CreateManagementForms();
-    Crop.CropKind = CropKindForage;
-    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
-    Crop.LastCropDay = Crop.FirstCropDay + 119;
-    SetFieldManagementToNone();
-    FieldManagement.CuttingsOn = true;
-    ManagementFile = NoFileName;
+    ForageCutWithoutAFile();
     user.OnModal("ManagementMenu", [&](ui::Form& form) {
         auto& m = static_cast<TManagementMenu&>(form);
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
@@ -348,14 +353,7 @@ TEST(ManagementHarvests, RulesMoveIntoOrderOnlyWhenTheirRowIsLeft) {
 TEST(ManagementHarvests, ARuleWithoutItsValueIsRefusedByName) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    CreateShellDialogs();
-    CreateManagementForms();
-    Crop.CropKind = CropKindForage;
-    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
-    Crop.LastCropDay = Crop.FirstCropDay + 119;
-    SetFieldManagementToNone();
-    FieldManagement.CuttingsOn = true;
-    ManagementFile = NoFileName;
+    ForageCutWithoutAFile();
     const rep_FieldManagement before = FieldManagement;
     struct Case {
         int Language;
