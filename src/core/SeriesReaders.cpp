@@ -9,8 +9,7 @@ bool Blank(std::string_view line) {
     return rt::Trim(line).empty();
 }
 
-rep_SeriesRecord RecordOfLine(const std::string& file, int line, const std::string& text,
-                              SeriesValues values) {
+rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
     rep_SeriesRecord r;
     r.Line = line;
     if (values == SeriesValues::One) {
@@ -19,7 +18,7 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, const std::stri
         return r;
     }
     try {
-        rt::SplitLineIntoTwoValues(text, r.Value, r.Tmax);
+        rt::SplitLineIntoTwoValues(std::string(text), r.Value, r.Tmax);
     } catch (const rt::ConvertError& e) {
         throw rt::InOutError(file, line, rt::RefusedNumberText(e.Text()));
     }
@@ -32,9 +31,9 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, const std::stri
 
 bool SeriesRecordFollows(rt::TextReader& File) {
     if (File.Eof()) return false;
-    if (!Blank(File.PeekLine())) return true;
+    if (!Blank(File.PeekLineView())) return true;
     const int blank = File.LineNumber();
-    while (!File.Eof() && Blank(File.PeekLine()))
+    while (!File.Eof() && Blank(File.PeekLineView()))
         File.SkipLine();
     if (File.Eof()) return false;
     throw rt::InOutError(File.FileName(), blank,
@@ -60,7 +59,7 @@ void SeriesRecordReader::RequireRecord() {
 rep_SeriesRecord SeriesRecordReader::Next() {
     RequireRecord();
     const int line = file_.LineNumber();
-    return RecordOfLine(name_, line, file_.ReadLine(), values_);
+    return RecordOfLine(name_, line, file_.ReadLineView(), values_);
 }
 
 void SeriesRecordReader::Skip() {

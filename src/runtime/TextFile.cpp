@@ -323,7 +323,11 @@ std::vector<int> TextReader::ReadInts(int count) {
 }
 
 std::string TextReader::PeekLine() const {
-    return pos_ < text_.size() ? std::string(NextLine()) : std::string();
+    return std::string(PeekLineView());
+}
+
+std::string_view TextReader::PeekLineView() const {
+    return pos_ < text_.size() ? NextLine() : std::string_view();
 }
 
 namespace {

@@ -45,6 +45,8 @@ public:
     std::vector<int> ReadInts(int count);
     // The next line without consuming it; empty when at the end.
     std::string PeekLine() const;
+    // The same without a copy; valid until the reader moves on, is closed or opened again.
+    std::string_view PeekLineView() const;
 
     // 1-based number of the line that the next read takes.
     int LineNumber() const { return static_cast<int>(next_) + 1; }
