@@ -804,8 +804,8 @@ void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
         revisionWater_ = 0.0;
     }
     if (!ProgramSettings.GroundwaterConstant) {
-        // Found afresh each day from the table in memory: a table that repeats every year reads the 29th
-        // of February as the 1st of March, so an interval found before it would be a day off after it.
+        // Found afresh each day from the table in memory (a lookup, no file read): the day's interval is
+        // then always the one the single-day reading gives, also where a repeating table turns the year.
         if (gwtTable_.Observations.empty()) gwtTable_ = LoadGroundwaterTable();
         GroundwaterIntervalOfDay(day, gwtTable_, gwt_);
         InterpolateGroundwater(day, gwt_, GroundWaterDepth, GroundWaterEC);
