@@ -74,7 +74,7 @@ void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInter
     const bool linked = refYear != 1901;
     int inTable = D;
     if (linked && y == 1901) inTable = DateToDayNumber(d, m, refYear);
-    if (!linked && y != 1901)
+    if (!linked && y != 1901) // 29 February at 1 March, less the half day below
         inTable = (m == 2 && d == 29) ? DateToDayNumber(1, 3, 1901) : DateToDayNumber(d, m, 1901);
     int shift = D - inTable;
 
@@ -96,29 +96,39 @@ void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInter
         return;
     }
 
-    // One year that repeats: the day is taken within the 365 days from the first observation on, `years`
+    // One year that repeats, read in half days: 29 February, which 1901 lacks, lies half a day before
+    // 1 March there, after an observation of 28 February and before one of 1 March, as in its own year.
+    // Taken as 1 March itself, it would find the interval that starts on a first observation of 1 March,
+    // one day after it. The day is taken within the 365 days from the first observation on, `years`
     // counting the years it was moved by.
+    const bool leapDay = !linked && y != 1901 && m == 2 && d == 29;
+    int at = 2 * inTable - (leapDay ? 1 : 0);
     int years = 0;
-    while (inTable < first.Day) {
-        inTable += 365;
+    while (at < 2 * first.Day) {
+        at += 2 * 365;
         ++years;
     }
-    while (inTable >= first.Day + 365) {
-        inTable -= 365;
+    while (at >= 2 * (first.Day + 365)) {
+        at -= 2 * 365;
         --years;
     }
-    // Each observation keeps its own day and month in the simulated year (those of the table's second
-    // year in the year after), and the year before or after lies 365 days away. Moving the interval found
-    // in 1901 as a whole would hold an observation after a 29 February one day early.
+    // Each observation keeps its own day and month: in the simulated year when it lies in the same year
+    // of the table as the day (which is 1901 moved by `years`), in the year after when it lies in the
+    // table's year after. One of the table's year before lies 365 days before its date in the simulated
+    // year, and the first observation of the next round 365 days after its own. The day itself then keeps
+    // its place among them. Moving the interval found in 1901 as a whole would hold an observation after
+    // a 29 February one day early; placing the table's second year always in the year after the simulated
+    // one would hold it a day late once the day is read in that second year.
     auto inYear = [&](const Observation& o, int later) {
         int od, om, oy;
         DayNumberToDate(o.Day, od, om, oy);
-        return DateToDayNumber(od, om, y + oy - 1901) + 365 * (later - years);
+        const int k = oy - 1901 - years; // years of the table from the day's to the observation's
+        return DateToDayNumber(od, om, y + std::max(k, 0)) + 365 * (std::min(k, 0) + later);
     };
-    const bool wraps = inTable > last.Day;
+    const bool wraps = at > 2 * last.Day;
     size_t k = 1;
     if (!wraps)
-        while (obs[k].Day < inTable)
+        while (2 * obs[k].Day < at)
             ++k;
     const Observation& a = wraps ? last : obs[k - 1];
     const Observation& b = wraps ? first : obs[k];

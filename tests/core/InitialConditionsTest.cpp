@@ -388,7 +388,7 @@ TEST_F(InitialConditions, GroundwaterOfATableRepeatingEveryYear) {
         {31, 12, 2005, 200 - 85, wrap(165)},
         {19, 7, 2005, 200, 5.0},
         {20, 7, 2005, 199, wrap(1)},
-        // 29 February is read as 1 March (day 60) to find its interval, 30 days after 30 January.
+        // 29 February lies between 30 January and 19 July of its own year, 30 days after the first.
         {29, 2, 2004, 118, 1 + 4 * 30.0 / 171},
     };
     for (const Case& c : cases) {

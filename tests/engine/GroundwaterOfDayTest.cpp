@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -220,7 +221,8 @@ TEST_F(GroundwaterOfDay, TheTableReadAtTheStartServesEveryIntervalOfTheRun) {
 
 // The value of a single day (the first day of a run, the editor's and the display's) is the value the
 // day loop reaches on that day, whatever day the run starts on: a run's first day never disagrees with
-// the day after it.
+// the day after it. Every day lies within the interval found for it, so that its depth and salinity lie
+// between those of the two observations around it, 29 February included.
 TEST_F(GroundwaterOfDay, TheValueOfADayIsTheOneTheDayLoopReaches) {
     struct Table {
         const char* name;
@@ -232,17 +234,37 @@ TEST_F(GroundwaterOfDay, TheValueOfADayIsTheOneTheDayLoopReaches) {
                                             {"     1      1.00          1.0", "   100      1.73          2.5",
                                              "   250      2.00          2.0"})},
         {"linked", GwtFile(1, 3, 2004, {"    10      1.00          1.0", "   300      2.00          2.0"})},
+        {"not linked, first observed on 28 February",
+         GwtFile(28, 2, 1901, {"     1      0.50          1.0", "     2      3.00          4.0"})},
+        {"not linked, first observed on 1 March",
+         GwtFile(1, 3, 1901, {"     1      0.50          1.0", "     2      3.00          4.0"})},
+        {"not linked, first observed on 2 March",
+         GwtFile(2, 3, 1901, {"     1      0.50          1.0", "     2      3.00          4.0"})},
+        {"not linked, from 1 January, observed on 28 February, 1 March and 31 December",
+         GwtFile(1, 1, 1901,
+                 {"    59      0.50          1.0", "    60      3.00          4.0",
+                  "   365      1.00          2.0"})},
+        {"not linked, from 1 November, observed on 1 March of the next year",
+         GwtFile(1, 11, 1901, {"     1      0.50          1.0", "   121      3.00          4.0"})},
+        {"not linked, from 1 December, first observed on 28 January of the next year",
+         GwtFile(1, 12, 1901, {"    59      0.50          1.0", "   200      3.00          4.0"})},
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(t.name);
         UseTable(t.text);
-        for (int first : {Day(1, 1, 2004), Day(10, 1, 2005), Day(20, 12, 2005)}) {
+        for (int first : {Day(1, 1, 2004), Day(10, 1, 2005), Day(20, 12, 2005), Day(1, 1, 2008)}) {
             Simulation.FirstSimDay = first;
             Simulation.LastSimDay = first + 500;
             const GroundwaterTable table = LoadGroundwaterTable();
             for (int D = first; D <= Simulation.LastSimDay; ++D) {
                 GroundwaterIntervalOfDay(D, table, interval);
+                ASSERT_LE(interval.Day1, D) << "run from day " << first << ", day " << D;
+                ASSERT_GE(interval.Day2, D) << "run from day " << first << ", day " << D;
                 InterpolateGroundwater(D, interval, GroundWaterDepth, GroundWaterEC);
+                ASSERT_GE(GroundWaterDepth, std::min(interval.Depth1, interval.Depth2)) << "day " << D;
+                ASSERT_LE(GroundWaterDepth, std::max(interval.Depth1, interval.Depth2)) << "day " << D;
+                ASSERT_GE(GroundWaterEC, std::min(interval.EC1, interval.EC2) - 1e-9) << "day " << D;
+                ASSERT_LE(GroundWaterEC, std::max(interval.EC1, interval.EC2) + 1e-9) << "day " << D;
                 int depth = 0;
                 double ec = 0.0;
                 GetGwtForDay(GroundWaterFileFull, D, depth, ec);
@@ -250,6 +272,76 @@ TEST_F(GroundwaterOfDay, TheValueOfADayIsTheOneTheDayLoopReaches) {
                 ASSERT_NEAR(ec, GroundWaterEC, 1e-9) << "run from day " << first << ", day " << D;
             }
         }
+    }
+}
+
+// 29 February, which a table not linked to a year lacks, lies between the observations of its own leap
+// year: after one on 28 February and before one on 1 March. Before the year's first observation it lies
+// between the last observation of the year before (365 days before its date) and the first.
+TEST_F(GroundwaterOfDay, TwentyNinthOfFebruaryLiesBetweenTheObservationsAroundIt) {
+    struct Table {
+        const char* name;
+        std::string text;
+    };
+    // 28 February at 1.00 m and 3 March at 1.60 m.
+    const Table feb28{
+        "first observed on 28 February",
+        GwtFile(28, 2, 1901, {"     1      1.00          1.0", "     4      1.60          2.5"})};
+    // 1 March at 0.50 m and 2 March at 3.00 m.
+    const Table mar1{"first observed on 1 March",
+                     GwtFile(1, 3, 1901, {"     1      0.50          1.0", "     2      3.00          4.0"})};
+    // 1 March at 1.00 m and 1 May at 2.00 m.
+    const Table mar1May1{
+        "observed on 1 March and 1 May",
+        GwtFile(1, 3, 1901, {"     1      1.00          1.0", "    62      2.00          2.0"})};
+    // 2 March at 1.00 m and 2 September at 2.00 m.
+    const Table mar2{"first observed on 2 March",
+                     GwtFile(2, 3, 1901, {"     1      1.00          1.0", "   185      2.00          3.0"})};
+    struct Date {
+        int d, m, y;
+    };
+    struct Case {
+        const Table& table;
+        Date day, day1, day2; // the day and the observations around it
+        int depth;
+        double ec;
+    } cases[] = {
+        // 1 of the 4 days of 2008, 1 of the 3 days of 2009.
+        {feb28, {29, 2, 2008}, {28, 2, 2008}, {3, 3, 2008}, 115, 1.375},
+        {feb28, {1, 3, 2009}, {28, 2, 2009}, {3, 3, 2009}, 120, 1.5},
+        // 363 of the 364 days from 2 March 2008 less 365 days on to 1 March.
+        {mar1, {29, 2, 2008}, {3, 3, 2007}, {1, 3, 2008}, 51, 4.0 - 3.0 * 363 / 364},
+        {mar1, {28, 2, 2008}, {3, 3, 2007}, {1, 3, 2008}, 51, 4.0 - 3.0 * 362 / 364},
+        {mar1, {1, 3, 2008}, {1, 3, 2008}, {2, 3, 2008}, 50, 1.0},
+        {mar1, {28, 2, 2009}, {2, 3, 2008}, {1, 3, 2009}, 51, 4.0 - 3.0 * 363 / 364},
+        // 303 of the 304 days from 2 May 2007.
+        {mar1May1, {29, 2, 2008}, {2, 5, 2007}, {1, 3, 2008}, 100, 2.0 - 303.0 / 304},
+        // 179 of the 181 days from 3 September 2007; 180 of 181 from 2 September 2008.
+        {mar2, {29, 2, 2008}, {3, 9, 2007}, {2, 3, 2008}, 101, 3.0 - 2.0 * 179 / 181},
+        {mar2, {1, 3, 2009}, {2, 9, 2008}, {2, 3, 2009}, 101, 3.0 - 2.0 * 180 / 181},
+    };
+    for (const Case& c : cases) {
+        const int D = Day(c.day.d, c.day.m, c.day.y);
+        SCOPED_TRACE(std::string(c.table.name) + ", " + std::to_string(c.day.d) + "/" +
+                     std::to_string(c.day.m) + "/" + std::to_string(c.day.y));
+        UseTable(c.table.text);
+        GroundwaterIntervalOfDay(D, LoadGroundwaterTable(), interval);
+        EXPECT_EQ(interval.Day1, Day(c.day1.d, c.day1.m, c.day1.y));
+        EXPECT_EQ(interval.Day2, Day(c.day2.d, c.day2.m, c.day2.y));
+        // The day loop of a run from 1 February and of one that starts on the day.
+        for (int first : {Day(1, 2, c.day.y), D}) {
+            Simulation.FirstSimDay = first;
+            Simulation.LastSimDay = Day(31, 3, c.day.y);
+            RunTo(D);
+            EXPECT_EQ(GroundWaterDepth, c.depth) << "run from day " << first;
+            EXPECT_NEAR(GroundWaterEC, c.ec, 1e-9) << "run from day " << first;
+        }
+        // The single-day reading of the run's first day, the editor and the display.
+        int depth = 0;
+        double ec = 0.0;
+        GetGwtForDay(GroundWaterFileFull, D, depth, ec);
+        EXPECT_EQ(depth, c.depth);
+        EXPECT_NEAR(ec, c.ec, 1e-9);
     }
 }
 
