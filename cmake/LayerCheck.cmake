@@ -24,7 +24,10 @@
 #   layer. That reaches what text cannot: an include through a macro, a directive spliced over two lines,
 #   `%:include`, `#import`, and a Qt header wherever the compiler was given Qt's folders. Since a layer may
 #   include whatever the layers it includes may, a header up a layer read through any chain of includes
-#   is a fault on that chain. Every object of OBJECTS must have a record: the check runs after the build.
+#   is a fault on that chain. A header's hidden include is met in the sources that read the header: one
+#   read only by sources that may themselves include its target waits for a source of its own layer.
+#   Every object of OBJECTS must have a record: the check runs after the build.
+
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/CppSource.cmake)
 
@@ -123,15 +126,17 @@ list(TRANSFORM kinds PREPEND "${SRC}/*.")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${kinds})
 set(faults 0)
 set(unplaced)
-# The headers the text reading found up a layer: the compiler's reading does not name them again in every
-# source that reads them.
+# The headers the text reading found up a layer, or a known exception includes: the compiler's reading
+# does not name them again in every source that reads them.
 set(named)
 foreach(f IN LISTS files)
+  set(excepted FALSE)
   if(f IN_LIST KNOWN_EXCEPTIONS)
-    continue()
+    set(excepted TRUE)
   endif()
   layer_of("${f}" from from_folder)
-  if(from STREQUAL "model" AND NOT DEFINED model_level_${from_folder} AND NOT from_folder IN_LIST unplaced)
+  if(from STREQUAL "model" AND NOT DEFINED model_level_${from_folder} AND NOT from_folder IN_LIST unplaced
+     AND NOT excepted)
     list(APPEND unplaced ${from_folder})
     message(SEND_ERROR "Model folder ${from_folder}/ has no place in the model's order: add it to MODEL_ORDER")
     math(EXPR faults "${faults} + 1")
@@ -145,7 +150,9 @@ foreach(f IN LISTS files)
       continue()
     endif()
     include_fault("${f}" "${header}" FALSE fault)
-    if(NOT fault STREQUAL "")
+    if(NOT fault STREQUAL "" AND excepted)
+      list(APPEND named "${header}")
+    elseif(NOT fault STREQUAL "")
       string(REPLACE "|" ";" fault "${fault}")
       list(GET fault 0 from_desc)
       list(GET fault 1 to_desc)
@@ -272,5 +279,5 @@ foreach(e IN LISTS KNOWN_EXCEPTIONS)
   endif()
 endforeach()
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) against the layer order")
+  message(FATAL_ERROR "${faults} finding(s) against the layer order")
 endif()
