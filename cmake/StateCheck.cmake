@@ -6,21 +6,25 @@
 # The check reads the compiled objects: whatever way a variable is written (at namespace scope, `inline`,
 # `thread_local`, a `static` inside a function, on one line or several), the compiler places it in
 # writable memory (.data, .bss, .tdata, .tbss) under its full name, and that name is held against the full
-# names of the ModuleState objects (and the ModelState) its source defines, so that a namesake in another
-# namespace is not taken for one.
+# names of the ModuleState objects its source defines, so that a namesake in another namespace is not
+# taken for one. There is one ModelState, SharedState of core/Global.cpp (MODEL_STATE): a second one
+# anywhere would be a copy that no reset or snapshot reaches.
 #
 # A header's variables reach an object only when a source that the model compiles uses them: an `inline`
 # variable, or a `static` inside an inline function, in a model header that no model source uses yet would
 # go unseen. So the model's headers are also read as sources: a variable that a header defines (at
 # namespace scope, `inline`, `thread_local`, a class's `static inline` member, a `static` inside a function
-# it defines) must be constant.
+# it defines) must be constant, and so must whatever it reaches through a pointer or a reference, unless
+# it is `constexpr` (which binds only to an object of static storage, itself checked): `T* const p = new T`
+# keeps a writable T for the whole program.
 #
 # Run as
 #   cmake -DOBJDUMP=<objdump> -DROOT=<folder the paths start from> [-DOBJECT_LIST=<file naming one object
 #         a line>] [-DHEADER_DIRS=<file naming one folder below ROOT a line>] [-DPROBE=ON]
 #         -P StateCheck.cmake
 # An object built by CMake sits at <target>.dir/<source path>.o, which names the source it was built from.
-# The headers read are those directly in each folder HEADER_DIRS names.
+# The headers read are those in each folder HEADER_DIRS names and in its sub-folders (engine/detail/…),
+# apart from a windows/ sub-folder, which is the windows layer's.
 # PROBE=ON checks a single probe: the list below is not expected to be found in it.
 
 cmake_minimum_required(VERSION 3.25)
@@ -28,6 +32,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/CppSource.cmake)
 
 # Writable variables of the model that are not model state, each with why. "<source>:<name>", the name as
 # the compiler gives it (demangled, without ABI tags); for a header, "<header>:<name>" as it is written.
+# The program's one ModelState, "<source>:<name>".
+set(MODEL_STATE "src/core/Global.cpp:SharedState")
+
 set(NOT_MODEL_STATE
   # The list that registering makes: every ModuleState adds itself to it when the program starts, and a
   # reset walks it.
@@ -82,8 +89,9 @@ function(scope_tokens file out)
   set(${out} "${tokens}" PARENT_SCOPE)
 endfunction()
 
-# The ModuleState objects (and the ModelState) that a source defines at namespace scope, by their full names
-# as the compiler gives them ("BudgetDay", "(anonymous namespace)::reading").
+# The ModuleState objects that a source defines at namespace scope, by their full names as the compiler
+# gives them ("BudgetDay", "(anonymous namespace)::reading"), and the ModelState when the source is the one
+# that MODEL_STATE names and the name is its.
 function(owned_names source out)
   set(names)
   if(NOT EXISTS "${ROOT}/${source}")
@@ -126,6 +134,7 @@ function(owned_names source out)
       continue()
     endif()
     set(name "${CMAKE_MATCH_3}")
+    set(type "${CMAKE_MATCH_2}")
     if(declaration MATCHES "(^|[^A-Za-z0-9_])extern[^A-Za-z0-9_]")
       continue()
     endif()
@@ -138,6 +147,9 @@ function(owned_names source out)
     endif()
     list(APPEND enclosing "${name}")
     list(JOIN enclosing "::" full)
+    if(type STREQUAL "ModelState" AND NOT "${source}:${full}" STREQUAL MODEL_STATE)
+      continue()
+    endif()
     list(APPEND names "${full}")
   endforeach()
   set(${out} "${names}" PARENT_SCOPE)
@@ -292,10 +304,21 @@ function(header_variables file out)
        OR declarator MATCHES "^ (class|struct|union|enum)${word}")
       continue()
     endif()
-    # Constant: constexpr, const applied to the variable itself (after its last `*`), or a reference.
-    if(declarator MATCHES "${word}constexpr${word}" OR declarator MATCHES "&" OR
-       (declarator MATCHES "${word}const${word}" AND NOT declarator MATCHES "\\*") OR
-       declarator MATCHES "\\*[^*]*${word}const${word}[^*]*$")
+    # Constant: constexpr, or const at every level, the variable's own and that of everything it reaches
+    # through a pointer or a reference (a reference is never reseated, so its own level needs none).
+    if(declarator MATCHES "${word}constexpr${word}")
+      continue()
+    endif()
+    string(REPLACE "&&" "&" levels "${declarator}")
+    string(REGEX REPLACE "&[^*&]*$" "&" levels "${levels}")
+    string(REGEX REPLACE "[*&]" ";" levels "${levels}")
+    set(constant TRUE)
+    foreach(level IN LISTS levels)
+      if(NOT " ${level} " MATCHES "${word}const${word}" AND NOT level STREQUAL "")
+        set(constant FALSE)
+      endif()
+    endforeach()
+    if(constant)
       continue()
     endif()
     set(kind "")
@@ -331,7 +354,8 @@ if(HEADER_DIRS)
   foreach(dir IN LISTS dirs)
     set(patterns "${kinds}")
     list(TRANSFORM patterns PREPEND "${ROOT}/${dir}/*.")
-    file(GLOB headers RELATIVE "${ROOT}" ${patterns})
+    file(GLOB_RECURSE headers RELATIVE "${ROOT}" ${patterns})
+    list(FILTER headers EXCLUDE REGEX "^${dir}/(.*/)?windows/")
     list(SORT headers)
     foreach(header IN LISTS headers)
       header_variables("${ROOT}/${header}" variables)
