@@ -16,6 +16,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <algorithm>
 #include <functional>
@@ -105,11 +106,11 @@ protected:
         EXPECT_EQ(DayNumberToText(Simulation.LastSimDay), DayNumberToText(composed.Simulation.LastSimDay));
         EXPECT_EQ(Simulation.FirstSimDay, composed.Simulation.FirstSimDay);
         EXPECT_EQ(m->ToSimLabel.Caption(), periodShown);
-        EXPECT_TRUE(Crop == composed.Crop) << "the crop";
-        EXPECT_TRUE(Simulation == composed.Simulation) << "the simulation";
-        EXPECT_TRUE(ClimRecord == composed.ClimRecord) << "the climate";
-        EXPECT_TRUE(SharedState == composed) << "the model state";
-        EXPECT_TRUE(SharedStateSnapshot() == *whole)
+        EXPECT_TRUE(test::StatesEqual(Crop, composed.Crop)) << "the crop";
+        EXPECT_TRUE(test::StatesEqual(Simulation, composed.Simulation)) << "the simulation";
+        EXPECT_TRUE(test::StatesEqual(ClimRecord, composed.ClimRecord)) << "the climate";
+        EXPECT_TRUE(test::StatesEqual(SharedState, composed)) << "the model state";
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), *whole))
             << "the whole shared state, the modules' shares included";
     }
 };
