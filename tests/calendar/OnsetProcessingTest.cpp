@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 
 namespace {
@@ -68,12 +69,7 @@ private:
     void Write(const std::string& name, int kind, int d, int m, int y,
                const std::vector<std::string>& records, std::string& file, std::string& full,
                rep_clim& record) {
-        std::string text = "test series\n" + rt::FormatInt(kind, 6) + "  : kind\n" + rt::FormatInt(d, 6) +
-                           "  : first day\n" + rt::FormatInt(m, 6) + "  : first month\n" +
-                           rt::FormatInt(y, 6) + "  : first year\n\n  values\n=======================\n";
-        for (const std::string& r : records)
-            text += r + "\n";
-        folder.Write("DATA/" + name, text);
+        folder.Write("DATA/" + name, test::SeriesText("test series", kind, d, m, y, records));
         file = name;
         full = DataPath + name;
         std::string description;

@@ -2,6 +2,7 @@
 // small climate whose answers are worked out by hand, windows over the year end in both directions, the
 // growing period, coverage of a changed year, and storing into the crop file and the preset files.
 #include "calendar/PerennialCalendar.h"
+#include "support/DataFiles.h"
 #include "support/Dates.h"
 
 #include <gtest/gtest.h>
@@ -36,15 +37,14 @@ protected:
 
     // A year of daily temperatures (Tmin = Tmax) from 1 January of Year.
     void Temperatures(int Year, const std::function<double(int d, int m)>& t) {
-        std::string text = "test series\n     1  : daily\n     1  : first day\n     1  : first month\n" +
-                           rt::FormatInt(Year, 6) + "  : first year\n\n  values\n=======================\n";
+        std::vector<std::string> records;
         for (int i = 0; i < 365; ++i) {
             int d = 0, m = 0, y = 0;
             DayNumberToDate(DateToDayNumber(1, 1, Year) + i, d, m, y);
             const double v = t(d, m);
-            text += rt::FormatReal(v, 10, 1) + rt::FormatReal(v, 10, 1) + "\n";
+            records.push_back(rt::FormatReal(v, 10, 1) + rt::FormatReal(v, 10, 1));
         }
-        folder.Write("DATA/test.Tnx", text);
+        folder.Write("DATA/test.Tnx", test::SeriesText("test series", 1, 1, 1, Year, records));
         TemperatureFile = "test.Tnx";
         TemperatureFileFull = DataPath + TemperatureFile;
         std::string description;

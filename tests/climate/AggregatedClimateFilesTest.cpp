@@ -101,8 +101,7 @@ TEST(AggregatedClimateFiles, FilesExportedIntoTheWorkFolderUnderItsWorkNamesAreK
 TEST(AggregatedClimateFiles, UnreadableSeriesLeavesTheEarlierFileAndNoWorkFiles) {
     test::ProgramFolder folder;
     UseHalfYearsOfRain(folder);
-    folder.Write("DATA/Half.PLU", "Rain\n1  : daily\n1  : day\n7  : month\n2001  : year\n\n  title\n"
-                                  "=======================\n1.0\nwet\n");
+    folder.Write("DATA/Half.PLU", test::SeriesText("Rain", 1, 1, 7, 2001, {"1.0", "wet"}));
     folder.Write("OUTP/Half.OUT", "an earlier export\n");
     const std::string earlier = folder.Read("OUTP/Half.OUT");
     for (bool monthly : {true, false}) {

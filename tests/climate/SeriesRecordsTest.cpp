@@ -13,6 +13,7 @@
 #include "crop_tools/windows/CropPlots.h"
 #include "engine/ClimateWorkFiles.h"
 #include "runtime/InOutError.h"
+#include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +26,15 @@ namespace {
 // A daily series from 1 January 2001 whose four records are read as rain, ETo or temperatures (a rain or
 // ETo record is the leading number of its line). `gap` puts a blank line after the first record (line 10).
 std::string SeriesText(int kindCode, bool gap) {
-    return "a series\n" + std::to_string(kindCode) +
-           "  : kind of records\n     1  : first day\n     1  : first month\n  2001  : first year\n\n"
-           "  Tmin (C)   TMax (C)\n=======================\n"
-           "       5.0      15.0\n" +
-           (gap ? "\n" : "") +
-           "       6.0      16.0\n       7.0      17.0\n       8.0      18.0\n"
-           "\n   \n"; // blank lines after the last record, as an editor may leave them
+    std::vector<std::string> records = {
+        "       5.0      15.0",
+        "       6.0      16.0",
+        "       7.0      17.0",
+        "       8.0      18.0",
+        "",
+        "   "}; // blank lines after the last record, as an editor may leave them
+    if (gap) records.insert(records.begin() + 1, "");
+    return test::SeriesText("a series", kindCode, 1, 1, 2001, records);
 }
 
 struct Caller {

@@ -7,6 +7,7 @@
 #include "engine/Simul.h"
 #include "results/ObservationFile.h"
 #include "support/ProgramFolder.h"
+#include "support/StatesEqual.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST(SharedState, ResetPutsBackTheWholeStateAndTheModulesSharesButKeepsTheFolder
 
     ChangeValuesOfEveryKind();
     ResetSharedState();
-    EXPECT_TRUE(SharedStateSnapshot() == initial);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), initial));
     EXPECT_EQ(SimulPath, "/prog/SIMUL/");
     ExpectModulesAtTheirInitialValues();
 }
@@ -180,7 +181,7 @@ TEST(SharedState, ResetPutsBackTheWholeStateAndTheModulesSharesButKeepsTheFolder
 TEST(SharedState, SnapshotsAreEqualOnlyWhenTheModelAndEveryModulesShareAre) {
     ResetSharedState();
     const SharedStateSnapshot initial;
-    EXPECT_TRUE(SharedStateSnapshot() == initial);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), initial));
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"model state", [] { Crop.CCx = 0.9; }},
         {"irrigation of the day", [] { DaysSinceIrrigation = 9; }},
@@ -199,7 +200,7 @@ TEST(SharedState, SnapshotsAreEqualOnlyWhenTheModelAndEveryModulesShareAre) {
         EXPECT_FALSE(SharedStateSnapshot() == initial);
         EXPECT_FALSE(initial == SharedStateSnapshot());
         initial.Restore();
-        EXPECT_TRUE(SharedStateSnapshot() == initial);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), initial));
     }
 
     // The state expected after a write of the model state: equal once the write is made, and only then.
@@ -208,7 +209,7 @@ TEST(SharedState, SnapshotsAreEqualOnlyWhenTheModelAndEveryModulesShareAre) {
     const SharedStateSnapshot expected(written);
     EXPECT_FALSE(SharedStateSnapshot() == expected);
     Crop.CCx = 0.9;
-    EXPECT_TRUE(SharedStateSnapshot() == expected);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), expected));
     DaysSinceIrrigation = 9;
     EXPECT_FALSE(SharedStateSnapshot() == expected) << "a module changed beside the write";
 }
@@ -222,7 +223,7 @@ TEST(SharedState, ASnapshotPutsBackWhatChangedSinceItWasTaken) {
     DataPath = "/moved/DATA/";
     ASSERT_FALSE(SharedStateSnapshot() == snapshot);
     snapshot.Restore();
-    EXPECT_TRUE(SharedStateSnapshot() == snapshot);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), snapshot));
     ExpectModulesAtTheirInitialValues();
 
     // It can be put back more than once.

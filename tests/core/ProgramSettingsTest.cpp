@@ -3,6 +3,7 @@
 #include "runtime/Encoding.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -369,6 +370,6 @@ TEST(DefaultTemperaturesForDegreeDays, MovedByADegreeUntilADayGrowsOrKeptWhereNo
         EXPECT_DOUBLE_EQ(s.DefaultTmax, c.expectTmax);
         s.DefaultTmin = before.DefaultTmin;
         s.DefaultTmax = before.DefaultTmax;
-        EXPECT_TRUE(s == before) << "nothing but the two defaults moves";
+        EXPECT_TRUE(test::StatesEqual(s, before)) << "nothing but the two defaults moves";
     }
 }

@@ -10,6 +10,7 @@
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/ProjectHeadings.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
@@ -594,7 +595,7 @@ TEST_F(ProjectFiles, AFileThatProvesUnreadableHalfWayLeavesTheWholeStateAsItWas)
     const std::string file = Write("DATA/Torn.PRO", ProjectLines("torn", Version71, {run}));
     const SharedStateSnapshot before;
     EXPECT_THROW(LoadProjectRun(file, 1), rt::InOutError);
-    EXPECT_TRUE(SharedStateSnapshot() == before);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
     EXPECT_EQ(ClimFile, "(None)");
     EXPECT_EQ(CropFile, "DEFAULT.CRO");
 }
@@ -777,7 +778,7 @@ TEST_F(ProjectFiles, ARunLoadsTheSameFromTheFileAndFromTheProjectReadOnce) {
     const SharedStateSnapshot fromFile;
     start.Restore();
     LoadProjectRun(project, file, 2);
-    EXPECT_TRUE(SharedStateSnapshot() == fromFile);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), fromFile));
     EXPECT_EQ(CropFile, "Barley.CRO");
     try {
         LoadProjectRun(project, file, 3);
@@ -786,7 +787,7 @@ TEST_F(ProjectFiles, ARunLoadsTheSameFromTheFileAndFromTheProjectReadOnce) {
         EXPECT_EQ(e.FileName(), file);
         EXPECT_EQ(e.Line(), ProjectHeaderLines + 2 * ProjectRunLines + 1);
     }
-    EXPECT_TRUE(SharedStateSnapshot() == fromFile);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), fromFile));
 }
 
 TEST_F(ProjectFiles, CountsOnlyCompleteRuns) {

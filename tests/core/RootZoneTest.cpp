@@ -3,6 +3,7 @@
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
+#include "support/StatesEqual.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST_F(RootZone, RootZoneWaterOfAGivenCropLeavesTheSharedSumsAlone) {
     rep_Crop drier = Crop;
     drier.PStomataWorking = 0.7;
     const RootZoneSums sums = RootZoneWaterOf(drier, 0.25);
-    EXPECT_TRUE(SharedStateSnapshot() == before);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
     EXPECT_NEAR(sums.Water.WrSto, 40.0, 1e-9); // FC - 0.7 x (FC - WP) = 16 vol % over 0.25 m
     EXPECT_NEAR(sums.Water.Wr, 28.0 + 25.0 + 12.5, 1e-9);
     EXPECT_TRUE(sums.TopSoilDecides);

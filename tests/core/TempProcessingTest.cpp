@@ -7,6 +7,7 @@
 #include "runtime/Files.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 #include "ui/Application.h"
 
 #include <gtest/gtest.h>
@@ -462,7 +463,7 @@ TEST_F(TempProcessing, StageDegreeDaysOfACropFollowItsDays) {
     c.HIBuildUpDays = 30;
     const rep_Crop before = c;
     const StageGDD g = StageGDDOf(c, 12.0, 28.0);
-    EXPECT_TRUE(c == before);
+    EXPECT_TRUE(test::StatesEqual(c, before));
     EXPECT_EQ(g.ToEmergence, 50);
     EXPECT_EQ(g.ToCCx, 400);
     EXPECT_EQ(g.ToSenescenceStart, 800);

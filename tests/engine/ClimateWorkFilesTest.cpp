@@ -8,6 +8,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
+#include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -40,12 +41,8 @@ protected:
     void Series(const std::string& name, int kindCode, int day, int month, int year,
                 const std::vector<std::string>& records, std::string& file, std::string& full,
                 rep_clim& record) {
-        std::string text = "series " + name + "\n" + std::to_string(kindCode) + " : kind\n" +
-                           std::to_string(day) + " : first day\n" + std::to_string(month) +
-                           " : first month\n" + std::to_string(year) + " : first year\n\n  value\n=====\n";
-        for (const std::string& r : records)
-            text += r + "\n";
-        folder_.Write("DATA/" + name, text);
+        folder_.Write("DATA/" + name,
+                      test::SeriesText("series " + name, kindCode, day, month, year, records));
         file = name;
         full = folder_.Path("DATA/" + name);
         std::string description;

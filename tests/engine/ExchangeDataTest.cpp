@@ -3,6 +3,7 @@
 // change, and a broken exchange file that leaves the run as it was.
 #include "engine/ExchangeData.h"
 #include "support/Dates.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include "RunEnvironment.h"
@@ -331,7 +332,7 @@ TEST_F(ExchangeData, AMissingOrMalformedFileNamesItAndLeavesTheRunAsItWas) {
             EXPECT_THAT(std::string(e.what()), HasSubstr("ExchangeData.SIM"));
             EXPECT_THAT(std::string(e.what()), HasSubstr(c.message));
         }
-        EXPECT_TRUE(SharedStateSnapshot() == state) << "nothing of the shared state changed";
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), state)) << "nothing of the shared state changed";
         EXPECT_EQ(runner_.CurrentDayNr(), day);
         EXPECT_EQ(runner_.RunState(), RunPhase::Running);
         EXPECT_FALSE(runner_.OutputsIncomplete());

@@ -1,4 +1,5 @@
 #include "engine/GroundwaterOfDay.h"
+#include "support/DataFiles.h"
 #include "support/Dates.h"
 
 #include "core/ClimateFile.h"
@@ -481,11 +482,7 @@ protected:
 
     // A daily ETo series of 2005 and 2006 in use.
     void UseEToSeries() {
-        std::string text = "Daily ETo\n     1  : Daily records\n     1  : First day\n     1  : First month\n"
-                           "  2005  : First year\n\n  Average ETo (mm/day)\n=======================\n";
-        for (int d = 0; d < 730; ++d)
-            text += "   4.0\n";
-        folder.Write("DATA/Site.ETo", text);
+        folder.Write("DATA/Site.ETo", test::SeriesText("Daily ETo", 1, 1, 1, 2005, 730, "   4.0"));
         EToFile = "Site.ETo";
         EToFileFull = folder.Path("DATA/Site.ETo");
         std::string description;

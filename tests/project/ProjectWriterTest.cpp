@@ -11,6 +11,7 @@
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
@@ -195,7 +196,7 @@ TEST_F(Composer, TheComposedProjectIsLeftAsLoadingItsFileGivesIt) {
         WriteComposedProject(p);
         const SharedStateSnapshot composed;
         ASSERT_EQ(LoadProject(DataPath + c.name), ProjectLoadResult::Loaded);
-        EXPECT_TRUE(SharedStateSnapshot() == composed);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), composed));
         EXPECT_EQ(Simulation.AnyRunKeepsProfile, c.keep);
     }
 }
@@ -213,7 +214,7 @@ TEST_F(Composer, AComposedProjectNamingAMissingFileLeavesTheProgramAsItWas) {
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.what(), testing::HasSubstr("Run 1: the irrigation file \"Nowhere.IRR\""));
     }
-    EXPECT_TRUE(SharedStateSnapshot() == before);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
 }
 
 TEST_F(Composer, FailedWriteLeavesAnOldProjectOfThatNameAsItWas) {

@@ -5,6 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -100,16 +101,16 @@ TEST_F(RunCalendar, FixedOnsetsFollowEachOtherUntilTheClimateEnds) {
 
 TEST_F(RunCalendar, ARainOnsetIsFoundEachYearAndTheWindowEndStandsInWhenItIsNotMet) {
     // Rain in 1992-1994: 25 mm on 10 May 1992, 10 mm on 20 May and 15 mm on 1 June 1993, none in 1994.
-    std::string rain = "Rain fixture\n 1 : daily\n 1 : first day\n 1 : first month\n 1992 : first year\n\n"
-                       " Total Rain (mm)\n=======================\n";
+    std::vector<std::string> records;
     const int first = DateToDayNumber(1, 1, 1992);
     for (int d = first; d <= DateToDayNumber(31, 12, 1994); ++d) {
         const double mm = d == DateToDayNumber(10, 5, 1992)   ? 25.0
                           : d == DateToDayNumber(20, 5, 1993) ? 10.0
                           : d == DateToDayNumber(1, 6, 1993)  ? 15.0
                                                               : 0.0;
-        rain += "  " + std::to_string(mm).substr(0, 4) + "\n";
+        records.push_back("  " + std::to_string(mm).substr(0, 4));
     }
+    const std::string rain = test::SeriesText("Rain fixture", 1, 1, 1, 1992, records);
     folder.Write("DATA/Fixture.PLU", rain);
     folder.Write("DATA/Fixture.CLI",
                  "Rain fixture\n 7.1 : version\nWageningen.Tnx\nWageningen.ETo\nFixture.PLU\nMaunaLoa.CO2\n");

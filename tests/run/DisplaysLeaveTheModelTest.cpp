@@ -33,6 +33,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <gtest/gtest.h>
 
@@ -246,8 +247,9 @@ protected:
             });
             form->ShowModal();
             EXPECT_TRUE(shown);
-            EXPECT_TRUE(SharedState == written) << "the model changed";
-            EXPECT_TRUE(SharedStateSnapshot() == expected) << "the model or a module's share changed";
+            EXPECT_TRUE(test::StatesEqual(SharedState, written)) << "the model changed";
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), expected))
+                << "the model or a module's share changed";
             EXPECT_TRUE(Files(folder.Path("DATA")) == data) << "a file in DATA changed";
             EXPECT_TRUE(Files(folder.Path("OUTP")) == outp) << "a file in OUTP changed";
             auto after = Files(folder.Path("SIMUL"));

@@ -12,6 +12,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(RunWindowCropDisplay, CropPictureShowsTheDisplayAndTheRunGoesOnAsItWas) {
         });
         ASSERT_TRUE(r.ImageCrop.Click());
         EXPECT_TRUE(shown);
-        EXPECT_TRUE(SharedStateSnapshot() == during);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), during));
         EXPECT_EQ(folder.Read("SIMUL/TCrop.SIM"), tcrop);
         const int day = r.Runner()->CurrentDayNr();
         ASSERT_TRUE(r.ContinueButton.Click());

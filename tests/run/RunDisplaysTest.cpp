@@ -27,6 +27,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -1275,9 +1276,9 @@ TEST_F(RunDisplays, DrawingTheDepletionPlotLeavesTheModelAsItWas) {
         rep_PlotGeometry g;
         DrawDepletionFrame(image, g);
         PlotDepletion(image, r.Runner()->CurrentDayNr(), g, 10.0);
-        EXPECT_TRUE(RootZoneWater == before.RootZoneWater);
-        EXPECT_TRUE(Simulation == before.Simulation);
-        EXPECT_TRUE(SharedStateSnapshot() == whole);
+        EXPECT_TRUE(test::StatesEqual(RootZoneWater, before.RootZoneWater));
+        EXPECT_TRUE(test::StatesEqual(Simulation, before.Simulation));
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole));
     });
 }
 

@@ -18,6 +18,7 @@
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -260,7 +261,7 @@ TEST_P(AfterHistory, TheSameEnvironmentGivesTheSameSeason) {
     ComposeEnvironment();
     SharedStateSnapshot start;
     EXPECT_EQ(Run(&start), fresh);
-    EXPECT_TRUE(start == freshStart) << "the whole shared state at the start of the run";
+    EXPECT_TRUE(test::StatesEqual(start, freshStart)) << "the whole shared state at the start of the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, AfterHistory, testing::ValuesIn(Histories),

@@ -18,6 +18,7 @@
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -559,21 +560,7 @@ TEST_F(RunWindow, ARunWhoseRainSeriesIsMissingIsRefusedNamingTheFile) {
 
 TEST_F(RunWindow, TheRefusalsAtTheStartOfARunAreInTheUsersLanguage) {
     // A series that ends on 31 December 1992 while the run goes on into 1993.
-    folder.Write(
-        "DATA/Short.ETo", "ETo of 1992 only\n"
-                          "     1  : Daily records (1=daily, 2=10-daily and 3=monthly data)\n"
-                          "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)\n"
-                          "     1  : First month of record\n"
-                          "  1992  : First year of record (1901 if not linked to a specific year)\n"
-                          "\n"
-                          "  Average ETo (mm/day)\n"
-                          "=======================================\n" +
-                              [] {
-                                  std::string days;
-                                  for (int i = 0; i < 366; ++i)
-                                      days += "      2.5\n";
-                                  return days;
-                              }());
+    folder.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
     struct Case {
         const char* what;
         std::function<void()> spoil;

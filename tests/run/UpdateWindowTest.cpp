@@ -2,6 +2,7 @@
 // project, the revisions typed in the update window reaching the run, what cannot be revised outside the
 // crop cycle or after the crop died, the percentage controls, Cancel, and a broken exchange file.
 #include "run/UpdateWindow.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include "RunWindowFixture.h"
@@ -298,7 +299,7 @@ TEST_F(UpdateWindow, CancelChangesNothing) {
         EXPECT_EQ(Exchange(), state);
         EXPECT_FALSE(r.Runner()->UpdatePending());
         EXPECT_FALSE(DialogAccepted);
-        EXPECT_TRUE(SharedStateSnapshot() == before);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
     });
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/DialogForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/QtTesting.h"
 #include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
@@ -21,23 +22,6 @@
 #include <memory>
 
 namespace {
-
-class QtEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[20] = "test_screenshots";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] testing::Environment* const qtEnvironment =
-    testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
     test::ProgramFolder folder;

@@ -34,6 +34,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 #include <string>
@@ -345,7 +346,7 @@ TEST_F(EditorCloseBoxOfTheFieldEditors, WithoutAFileTheCloseBoxAsksWhetherToKeep
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, asked);
                 EXPECT_TRUE(f.CloseByUser());
             });
-            EXPECT_TRUE(SharedStateSnapshot() == before) << "No takes nothing";
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "No takes nothing";
             test::ShowModal(user, c.Form(), [&](ui::Form& f) {
                 c.Change(f);
                 test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, asked);
@@ -452,7 +453,7 @@ TEST_F(CropEditorCloseBox, ANewFirstDayIsAskedAboutAndNoTakesNothing) {
                     test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, asked);
                     EXPECT_TRUE(m.CloseByUser());
                 });
-                EXPECT_TRUE(SharedStateSnapshot() == before) << "No takes nothing";
+                EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "No takes nothing";
                 EXPECT_EQ(folder.Read("DATA/" + CropFile), file);
                 // Yes takes the day.
                 test::EditCropClosedByScript(user, *e.Form, [&](TCropNewMenu& m) {

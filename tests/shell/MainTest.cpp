@@ -36,6 +36,7 @@
 #include "support/ScriptedUser.h"
 
 #include "support/LayoutCheck.h"
+#include "support/StatesEqual.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -495,11 +496,11 @@ TEST_F(MainWindow, AProjectsSettingsStayInTheProjectAndUndoingItBringsBackTheUse
     EXPECT_EQ(Simulation.FirstSimDay, composed.Simulation.FirstSimDay);
     EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 7.5);
     // The environment as composed; the main window's refresh on its return may place the period again.
-    EXPECT_TRUE(ProgramSettings == composed.ProgramSettings);
-    EXPECT_TRUE(Crop == composed.Crop);
-    EXPECT_TRUE(SoilProfile == composed.SoilProfile);
-    EXPECT_TRUE(SoilCompartments == composed.SoilCompartments);
-    EXPECT_TRUE(FieldManagement == composed.FieldManagement);
+    EXPECT_TRUE(test::StatesEqual(ProgramSettings, composed.ProgramSettings));
+    EXPECT_TRUE(test::StatesEqual(Crop, composed.Crop));
+    EXPECT_TRUE(test::StatesEqual(SoilProfile, composed.SoilProfile));
+    EXPECT_TRUE(test::StatesEqual(SoilCompartments, composed.SoilCompartments));
+    EXPECT_TRUE(test::StatesEqual(FieldManagement, composed.FieldManagement));
     EXPECT_EQ(IrrigationFile, composed.IrrigationFile);
     EXPECT_EQ(OutputFilePrefix, composed.OutputFilePrefix);
     EXPECT_TRUE(m->ClimateButton.CanUserAct());

@@ -15,6 +15,7 @@
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
@@ -101,11 +102,7 @@ protected:
                      "     1 : first month\n  2000 : first year of observations\n\n"
                      "   Day    Depth (m)    ECw (dS/m)\n=====\n     1      2.00          1.0\n"
                      "    90      1.20          1.5\n");
-        std::string rain = "rain\n     1  : Daily records\n     1  : First day\n     1  : First month\n"
-                           "  2000  : First year of record\n\n  Rain (mm)\n=====\n";
-        for (int d = 0; d < 365; ++d)
-            rain += "    1.0\n";
-        folder.Write("DATA/Bad.PLU", rain);
+        folder.Write("DATA/Bad.PLU", test::SeriesText("rain", 1, 1, 1, 2000, 365, "    1.0"));
     }
 
     // Every value of the field in place of its number, in turn; `refused` loads the file and checks the
@@ -172,8 +169,8 @@ TEST_F(MalformedNumbers, AreRefusedWithTheFileAndLineAndTheStateStays) {
         {"CAL", "Bad.CAL", "Criterion Nr", &WholeValues},
         {"GWT", "Bad.GWT", "first year of observations", &YearValues},
         {"GWT", "Bad.GWT", "1.5", &WholeValues},
-        {"PLU", "Bad.PLU", "First day", &WholeValues},
-        {"PLU", "Bad.PLU", "First year of record", &YearValues},
+        {"PLU", "Bad.PLU", "first day", &WholeValues},
+        {"PLU", "Bad.PLU", "first year", &YearValues},
     };
     for (const Field& field : fields)
         ForEachValue(field, [&](int line) {

@@ -24,6 +24,7 @@
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -42,11 +43,7 @@ namespace {
 
 // A daily rain series of the year 2000 (365 records from line 9 on).
 std::string RainSeries(const std::string& description) {
-    std::string text = description + "\n     1  : Daily records\n     1  : First day\n     1  : First month\n"
-                                     "  2000  : First year\n\n  Total Rain (mm)\n=======================\n";
-    for (int d = 0; d < 365; ++d)
-        text += "    1.0\n";
-    return text;
+    return test::SeriesText(description, 1, 1, 1, 2000, 365, "    1.0");
 }
 
 int RowOf(const TSelectMenu& s, const std::string& name) {
@@ -405,7 +402,7 @@ TEST_F(SelectDialog, AFileThatCannotBeReadIsNamedAndTheCurrentFileStays) {
     LoadInitialSettings();
     folder.Write("DATA/Broken.SOL", "Broken soil\n        7.1 : version\n  not a number\n");
     std::string rain = RainSeries("Bad rain");
-    rain.replace(rain.find("1  : First month"), 1, "13");
+    rain.replace(rain.find("1  : first month"), 1, "13");
     folder.Write("DATA/Bad.PLU", rain);
 
     struct Case {

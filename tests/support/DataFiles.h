@@ -1,6 +1,6 @@
 #pragma once
-// Texts of the data files the tests write: a field data file's header and rows, and a daily climate series
-// of whole years. Written with ProgramFolder::Write, which gives them the program's line ends.
+// Texts of the data files the tests write: a field data file's header and rows, and a climate series.
+// Written with ProgramFolder::Write, which gives them the program's line ends.
 #include "runtime/Numbers.h"
 
 #include <string>
@@ -24,16 +24,34 @@ inline std::string FieldDataFile(const std::string& description, double depth, i
            rows;
 }
 
+// A climate series file (rain, ETo or temperature): its description, the kind of its records (1 daily,
+// 2 10-daily, 3 monthly), the date of its first record (year 1901 when not linked to a year) and its records,
+// one a line from line 9 on.
+inline std::string SeriesText(const std::string& description, int kindCode, int day, int month, int year,
+                              const std::vector<std::string>& records) {
+    std::string text = description + "\n" + rt::FormatInt(kindCode, 6) + "  : kind of records\n" +
+                       rt::FormatInt(day, 6) + "  : first day\n" + rt::FormatInt(month, 6) +
+                       "  : first month\n" + rt::FormatInt(year, 6) +
+                       "  : first year\n\n  values\n=======================\n";
+    for (const std::string& r : records)
+        text += r + "\n";
+    return text;
+}
+
+// A series of `count` equal records.
+inline std::string SeriesText(const std::string& description, int kindCode, int day, int month, int year,
+                              int count, const std::string& record) {
+    return SeriesText(description, kindCode, day, month, year, std::vector<std::string>(count, record));
+}
+
 // A daily series from the first of `month` of `year`: `days` records of each value in `yearValues`, one
 // value a year.
 inline std::string DailySeries(const std::string& description, int year,
                                const std::vector<std::string>& yearValues, int days = 365, int month = 1) {
-    std::string text = description + "\n1  : daily\n1  : day\n" + std::to_string(month) + "  : month\n" +
-                       std::to_string(year) + "  : year\n\n  title\n=======================\n";
+    std::vector<std::string> records;
     for (const std::string& v : yearValues)
-        for (int d = 0; d < days; ++d)
-            text += v + "\n";
-    return text;
+        records.insert(records.end(), days, v);
+    return SeriesText(description, 1, 1, month, year, records);
 }
 
 } // namespace test

@@ -19,6 +19,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 #include "ui/Ui.h"
 
 #include <gmock/gmock.h>
@@ -155,10 +156,12 @@ std::string CloseBoxBreaks(test::ScriptedUser& user, ui::Form& form, CloseRule r
     const SharedStateSnapshot before;
     std::optional<SharedStateSnapshot> shown; // the state once the window shows: opening may derive values
     std::string broken;
-    // As the window found it, or as it showed once opened.
-    const auto unchanged = [&] {
+    // What changed against the state as the window found it, or as it showed once opened: "" for nothing.
+    const auto changes = [&]() -> std::string {
         const SharedStateSnapshot now;
-        return now == before || (shown && now == *shown);
+        if (shown && now == *shown) return "";
+        const testing::AssertionResult same = test::StatesEqual(now, before);
+        return same ? "" : std::string(" (") + same.message() + ")";
     };
     const auto breaks = [&](const std::string& what) {
         if (broken.empty()) broken = what;
@@ -186,7 +189,8 @@ std::string CloseBoxBreaks(test::ScriptedUser& user, ui::Form& form, CloseRule r
                 breaks("Cancel to the close box's question closed the window");
             return;
         }
-        if (!unchanged()) breaks("Cancel to the close box's question changed the state");
+        if (const std::string changed = changes(); !changed.empty())
+            breaks("Cancel to the close box's question changed the state" + changed);
         if (how == Asked::Confirm)
             test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         else
@@ -200,17 +204,18 @@ std::string CloseBoxBreaks(test::ScriptedUser& user, ui::Form& form, CloseRule r
     Open(user, form, work);
     if (form.Showing() && rule != CloseRule::ShowsTheExitPanel && rule != CloseRule::AsksToEndTheProgram)
         breaks("the close box left the window open");
-    const bool nothingChanged = unchanged();
+    const std::string changed = changes();
     switch (rule) {
     case CloseRule::ClosesAndChangesNothing:
     case CloseRule::AsksToEndTheProgram:
-        if (!nothingChanged)
-            breaks(asked ? "No to the close box's question changed the state"
-                         : std::string("the close box changed the state without a question") +
-                               (edited ? " (after an edit)" : " (without an edit)"));
+        if (!changed.empty())
+            breaks((asked ? "No to the close box's question changed the state"
+                          : std::string("the close box changed the state without a question") +
+                                (edited ? " (after an edit)" : " (without an edit)")) +
+                   changed);
         break;
     case CloseRule::WarnsAndStoresNothing:
-        if (!nothingChanged) breaks("the close box stored something");
+        if (!changed.empty()) breaks("the close box stored something" + changed);
         break;
     case CloseRule::Stores:
         if (asked) breaks("the close box asks where its rule is to store");

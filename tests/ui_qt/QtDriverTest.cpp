@@ -3,6 +3,7 @@
 #include "ui_qt/QtDriver.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/QtTesting.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,24 +32,7 @@ using testing::ElementsAre;
 
 namespace {
 
-// One QApplication for the whole run, without a screen.
-class QtEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "test_ui_qt";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] testing::Environment* const qtEnvironment =
-    testing::AddGlobalTestEnvironment(new QtEnvironment);
+using test::When;
 
 // A window with a few controls of each kind.
 struct Demo : ui::Form {
@@ -169,21 +153,6 @@ protected:
     static void PressKey(QWidget* widget, int key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
-    }
-    // Runs `act` once `ready` holds, polling the event loop that is running by then (a modal form or a
-    // message box); gives up after five seconds and ends every loop, so that a fault fails instead of
-    // hanging.
-    static void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 500) {
-        QTimer::singleShot(10, [=] {
-            if (ready()) {
-                act();
-            } else if (triesLeft > 0) {
-                When(ready, act, triesLeft - 1);
-            } else {
-                ADD_FAILURE() << "the expected window never came up";
-                QCoreApplication::exit(1);
-            }
-        });
     }
     static QMessageBox* ActiveMessageBox() {
         return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

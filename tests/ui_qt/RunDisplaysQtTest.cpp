@@ -16,6 +16,7 @@
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/QtTesting.h"
 #include "ui_qt/Painting.h"
 #include "ui_qt/QtDriver.h"
 
@@ -37,6 +38,8 @@
 #include <vector>
 
 namespace {
+
+using test::When;
 
 class RunDisplaysOnScreen : public testing::Test {
 protected:
@@ -91,18 +94,6 @@ protected:
             driver.WindowOf(r)->grab().save(
                 QString::fromStdString(std::string(dir) + "/" + name + "-" + std::to_string(i) + ".png"));
         }
-    }
-    static void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 500) {
-        QTimer::singleShot(10, [=] {
-            if (ready())
-                act();
-            else if (triesLeft > 0)
-                When(ready, act, triesLeft - 1);
-            else {
-                ADD_FAILURE() << "the expected window never came up";
-                QCoreApplication::exit(1);
-            }
-        });
     }
 };
 

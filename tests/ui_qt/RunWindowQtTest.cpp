@@ -9,6 +9,7 @@
 #include "run/RunWindow.h"
 #include "shell/Main.h"
 #include "support/ProgramFolder.h"
+#include "support/QtTesting.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,8 @@
 #include <string>
 
 namespace {
+
+using test::When;
 
 class RunWindowOnScreen : public testing::Test {
 protected:
@@ -49,19 +52,6 @@ protected:
     void Save(ui::Form& form, const std::string& name) {
         const char* dir = std::getenv("SELVANOR_PNG_DIR");
         driver.SavePng(form, dir ? std::string(dir) + "/" + name : folder.Path("OUTP/" + name));
-    }
-    // Runs `act` from the event loop once `ready` holds (five seconds at most).
-    static void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 500) {
-        QTimer::singleShot(10, [=] {
-            if (ready())
-                act();
-            else if (triesLeft > 0)
-                When(ready, act, triesLeft - 1);
-            else {
-                ADD_FAILURE() << "the expected window never came up";
-                QCoreApplication::exit(1);
-            }
-        });
     }
 };
 

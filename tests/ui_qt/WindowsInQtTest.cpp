@@ -23,6 +23,7 @@
 #include "shell/OpenUnit.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/DataFiles.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -289,11 +290,10 @@ TEST_F(QtWindows, KeysTypedIntoAGridCellRightAfterTheClickAreAllKept) {
 }
 
 std::string DailyRain(int days) {
-    std::string text = "Rain at Ghent\n     1  : Daily records\n     1  : First day\n     1  : First month\n"
-                       "  2000  : First year\n\n  Total Rain (mm)\n=======================\n";
+    std::vector<std::string> records;
     for (int d = 0; d < days; ++d)
-        text += d % 7 == 0 ? "      12.5\n" : d % 3 == 0 ? "       3.0\n" : "       0.0\n";
-    return text;
+        records.push_back(d % 7 == 0 ? "      12.5" : d % 3 == 0 ? "       3.0" : "       0.0");
+    return test::SeriesText("Rain at Ghent", 1, 1, 1, 2000, records);
 }
 
 // The windows as a person sees them, in both languages, saved as pictures beside the test ("screens/")

@@ -852,31 +852,18 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
     bool stored = false; // the crop took the edits
     const bool changed = CropEditsDiffer(Work, ControlStates(), Crop, CropDescription);
     const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
-    // Main Menu takes a new first day without a question; a close box leaves no such intent, so there the
-    // day is asked about as any other edit.
-    if (changed || (dayChanged && CloseBoxPressing())) {
-        const ConfirmAnswer a = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                                           LangText("to Crop File ?", "au Fichier de Culture ?"), true);
-        // On the close box the answer is about closing: Cancel keeps the window as it stands and No
-        // closes it as Cancel does, nothing taken either way.
-        if (a == ConfirmAnswer::Cancel && CloseBoxPressing()) return;
-        if (a == ConfirmAnswer::No && CloseBoxPressing()) {
-            CancelButtonClick(SaveButton);
-            return;
-        }
-        if (a == ConfirmAnswer::Cancel) {
-            stayOpen = true;
-        } else if (a == ConfirmAnswer::Yes && changed) {
-            // The stored crop starts on the day shown.
-            Work.c.FirstCropDay = Work.SowingDay;
-            StoreAndWrite(CropFileFull);
-            taken = true;
-            stored = true;
-        } else if (a == ConfirmAnswer::Yes) {
-            Crop.FirstCropDay = Work.SowingDay;
-            taken = true;
-        }
-    } else if (dayChanged) {
+    const CropExitAnswer a =
+        AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] { CancelButtonClick(SaveButton); });
+    if (a == CropExitAnswer::ExitOver) return;
+    if (a == CropExitAnswer::Cancel) {
+        stayOpen = true;
+    } else if (a == CropExitAnswer::Yes && changed) {
+        // The stored crop starts on the day shown.
+        Work.c.FirstCropDay = Work.SowingDay;
+        StoreAndWrite(CropFileFull);
+        taken = true;
+        stored = true;
+    } else if (a == CropExitAnswer::Yes || (a == CropExitAnswer::NotAsked && dayChanged)) {
         Crop.FirstCropDay = Work.SowingDay;
         taken = true;
     }

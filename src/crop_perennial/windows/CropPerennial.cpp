@@ -439,25 +439,16 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     const bool changed =
         PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop, CropCycleLengths, CropDescription);
     const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
-    // Main Menu takes a new first day whatever the answer about the parameters; a close box leaves no such
-    // intent, so there the day is asked about as any other edit, and No takes nothing.
-    if (changed || (dayChanged && CloseBoxPressing())) {
-        const ConfirmAnswer a = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                                           LangText("to Crop File ?", "au Fichier de Culture ?"), true);
-        // On the close box the answer is about closing: Cancel keeps the window as it stands and No
-        // closes it as Cancel does, nothing taken either way.
-        if (a == ConfirmAnswer::Cancel && CloseBoxPressing()) return;
-        if (a == ConfirmAnswer::No && CloseBoxPressing()) {
-            CancelButtonClick(SaveButton);
-            return;
-        }
-        if (a == ConfirmAnswer::Cancel) {
-            stayOpen = true;
-        } else if (a == ConfirmAnswer::Yes && changed) {
-            Work.c.FirstCropDay = Work.SowingDay;
-            StoreAndWrite(CropFileFull);
-            stored = true;
-        }
+    // Main Menu takes a new first day whatever the answer about the parameters.
+    const CropExitAnswer a =
+        AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] { CancelButtonClick(SaveButton); });
+    if (a == CropExitAnswer::ExitOver) return;
+    if (a == CropExitAnswer::Cancel) {
+        stayOpen = true;
+    } else if (a == CropExitAnswer::Yes && changed) {
+        Work.c.FirstCropDay = Work.SowingDay;
+        StoreAndWrite(CropFileFull);
+        stored = true;
     }
     // A new first day is the start of a growing period of the year of cultivation shown. Without storing,
     // it is taken only for the year the simulation runs, and with the cycle of that period.

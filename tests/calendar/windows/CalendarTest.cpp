@@ -16,6 +16,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
 #include "support/DisplayList.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
@@ -110,11 +111,7 @@ protected:
 private:
     void Series(const std::string& name, int year, const std::vector<std::string>& records, std::string& file,
                 std::string& full, rep_clim& record) {
-        std::string text = "test series\n     1  : daily\n     1  : first day\n     1  : first month\n" +
-                           rt::FormatInt(year, 6) + "  : first year\n\n  values\n=======================\n";
-        for (const std::string& r : records)
-            text += r + "\n";
-        folder.Write("DATA/" + name, text);
+        folder.Write("DATA/" + name, test::SeriesText("test series", 1, 1, 1, year, records));
         file = name;
         full = DataPath + name;
         std::string description;

@@ -13,6 +13,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
@@ -40,15 +41,14 @@ protected:
         CropFileFull = DataPath + CropFile;
         WriteCropFile(CropFileFull);
         // 2014: 5 degC up to 31 March and from 1 November, 20 degC in between.
-        std::string text = "test series\n     1  : daily\n     1  : first day\n     1  : first month\n"
-                           "  2014  : first year\n\n  values\n=======================\n";
+        std::vector<std::string> records;
         for (int i = 0; i < 365; ++i) {
             int d = 0, m = 0, y = 0;
             DayNumberToDate(DateToDayNumber(1, 1, 2014) + i, d, m, y);
             const double t = (m >= 4 && m <= 10) ? 20.0 : 5.0;
-            text += rt::FormatReal(t, 10, 1) + rt::FormatReal(t, 10, 1) + "\n";
+            records.push_back(rt::FormatReal(t, 10, 1) + rt::FormatReal(t, 10, 1));
         }
-        folder.Write("DATA/test.Tnx", text);
+        folder.Write("DATA/test.Tnx", test::SeriesText("test series", 1, 1, 1, 2014, records));
         TemperatureFile = "test.Tnx";
         TemperatureFileFull = DataPath + TemperatureFile;
         std::string description;

@@ -11,6 +11,7 @@
 #include "support/ScriptedUser.h"
 
 #include "support/LayoutCheck.h"
+#include "support/StatesEqual.h"
 
 #include <string>
 #include <vector>
@@ -124,7 +125,7 @@ TEST(ReadOnlyClimateDisplay, ShowsEachSeriesWithItsPeriodAndTheCommonPeriodInBot
             EXPECT_EQ(d.LabelCO2Reference.Caption(), "369.41 ppm");
             test::ExpectUsableLayout(d, "display");
         });
-        EXPECT_TRUE(SharedStateSnapshot() == whole) << "the display changes nothing";
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "the display changes nothing";
     }
     EXPECT_EQ(RainFile, "Ghent.PLU") << "the display changes nothing";
 }

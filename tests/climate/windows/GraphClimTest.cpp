@@ -2,6 +2,7 @@
 // colours, the axis tops with their grid labels, the daily lines of 10-daily and monthly series, the CO2
 // bars with the reference line, and the month or year marks under a series.
 #include "climate/windows/GraphClim.h"
+#include "support/DataFiles.h"
 #include "support/DisplayList.h"
 
 #include "core/ClimProcessing.h"
@@ -105,19 +106,10 @@ void ExpectScaleBesideTheData(const Image& image, int left) {
     }
 }
 
-std::string SeriesText(int kindCode, int day, int month, int year, const std::vector<std::string>& records) {
-    std::string text = "series\n" + std::to_string(kindCode) + "  : kind\n" + std::to_string(day) +
-                       "  : day\n" + std::to_string(month) + "  : month\n" + std::to_string(year) +
-                       "  : year\n\n  title\n=======================\n";
-    for (const std::string& r : records)
-        text += r + "\n";
-    return text;
-}
-
 // Kind codes of the file: 1 daily, 2 10-daily, 3 monthly.
 void UseRain(test::ProgramFolder& folder, int kindCode, int day, int month, int year,
              const std::vector<std::string>& records) {
-    folder.Write("DATA/Test.PLU", SeriesText(kindCode, day, month, year, records));
+    folder.Write("DATA/Test.PLU", test::SeriesText("series", kindCode, day, month, year, records));
     RainFile = "Test.PLU";
     RainFileFull = DataPath + RainFile;
     LoadClimateHeader(RainFileFull, RainDescription, RainRecord);
@@ -125,7 +117,7 @@ void UseRain(test::ProgramFolder& folder, int kindCode, int day, int month, int 
 
 void UseTemperature(test::ProgramFolder& folder, int kindCode, int month, int year,
                     const std::vector<std::string>& records) {
-    folder.Write("DATA/Test.Tnx", SeriesText(kindCode, 1, month, year, records));
+    folder.Write("DATA/Test.Tnx", test::SeriesText("series", kindCode, 1, month, year, records));
     TemperatureFile = "Test.Tnx";
     TemperatureFileFull = DataPath + TemperatureFile;
     LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
@@ -366,7 +358,7 @@ TEST(PlotRainEToData, RainTotalsWithoutTheDailyLineNameTheirPeriodAsUnit) {
 
 TEST(PlotRainEToData, MonthlyEToLineFollowsTheEToSpreadAndItsUnitIsPerDay) {
     test::ProgramFolder folder;
-    folder.Write("DATA/Test.ETo", SeriesText(3, 1, 1, 2001, {"2.0", "3.0", "4.5"}));
+    folder.Write("DATA/Test.ETo", test::SeriesText("series", 3, 1, 1, 2001, {"2.0", "3.0", "4.5"}));
     EToFile = "Test.ETo";
     EToFileFull = DataPath + EToFile;
     LoadClimateHeader(EToFileFull, EToDescription, EToRecord);

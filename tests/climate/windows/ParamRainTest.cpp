@@ -10,6 +10,7 @@
 
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 #include <string>
@@ -152,7 +153,7 @@ TEST_F(RainFixture, ThePercentageIsCheckedWhenLeftOrConfirmed) {
         w.CancelButton.Click();
     });
     EXPECT_EQ(ProgramSettings.EffectiveRainPercent, 50) << "Cancel stores nothing";
-    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
 }
 
 TEST_F(RainFixture, OkAndTheCloseBoxStoreAndWriteRainfallPAR) {

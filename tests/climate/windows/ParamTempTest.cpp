@@ -10,6 +10,7 @@
 
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 #include <string>
@@ -93,7 +94,7 @@ TEST_F(TempFixture, ShowsTheSettingsTheMethodAndTheExampleDay) {
         w.CancelButton.Click();
     });
     EXPECT_EQ(ProgramSettings.GDDMethod, 3) << "Cancel stores nothing";
-    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
 }
 
 TEST_F(TempFixture, ADayColderThanTheBaseShowsOnlyTheBackground) {

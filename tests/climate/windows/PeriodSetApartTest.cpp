@@ -12,10 +12,12 @@
 #include "shell/Main.h"
 #include "shell/Period.h"
 #include "shell/Select.h"
+#include "support/DataFiles.h"
 #include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <algorithm>
 #include <functional>
@@ -105,11 +107,11 @@ protected:
         EXPECT_EQ(DayNumberToText(Simulation.LastSimDay), DayNumberToText(composed.Simulation.LastSimDay));
         EXPECT_EQ(Simulation.FirstSimDay, composed.Simulation.FirstSimDay);
         EXPECT_EQ(m->ToSimLabel.Caption(), periodShown);
-        EXPECT_TRUE(Crop == composed.Crop) << "the crop";
-        EXPECT_TRUE(Simulation == composed.Simulation) << "the simulation";
-        EXPECT_TRUE(ClimRecord == composed.ClimRecord) << "the climate";
-        EXPECT_TRUE(SharedState == composed) << "the model state";
-        EXPECT_TRUE(SharedStateSnapshot() == *whole)
+        EXPECT_TRUE(test::StatesEqual(Crop, composed.Crop)) << "the crop";
+        EXPECT_TRUE(test::StatesEqual(Simulation, composed.Simulation)) << "the simulation";
+        EXPECT_TRUE(test::StatesEqual(ClimRecord, composed.ClimRecord)) << "the climate";
+        EXPECT_TRUE(test::StatesEqual(SharedState, composed)) << "the model state";
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), *whole))
             << "the whole shared state, the modules' shares included";
     }
 };
@@ -430,17 +432,8 @@ TEST_F(PeriodSetApart, EveryWindowLeftByCancelLeavesThePeriodAndTheWholeStateAsT
 
 // The rain settings are offered for a rain series of 10-day totals only.
 TEST_F(PeriodSetApart, TheRainSettingsLeftByCancelLeaveThePeriodAndTheWholeStateAsTheyWere) {
-    std::string rain = "Wageningen : 10-day rainfall 1992-1999\n"
-                       "     2  : Daily records (1=daily, 2=10-daily and 3=monthly data)\n"
-                       "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)\n"
-                       "     1  : First month of record\n"
-                       "  1992  : First year of record (1901 if not linked to a specific year)\n"
-                       "\n"
-                       "  Total Rain (mm)\n"
-                       "=======================\n";
-    for (int tenDays = 0; tenDays < 36 * 8; ++tenDays)
-        rain += "      20.0\n";
-    folder.Write("DATA/TenDays.PLU", rain);
+    folder.Write("DATA/TenDays.PLU", test::SeriesText("Wageningen : 10-day rainfall 1992-1999", 2, 1, 1, 1992,
+                                                      36 * 8, "      20.0"));
     folder.Write("DATA/TenDays.CLI", "Wageningen, rain by 10 days\n"
                                      " 7.1   : Selvanor Version (August 2023)\n"
                                      "Wageningen.Tnx\nWageningen.ETo\nTenDays.PLU\nMaunaLoa.CO2\n");

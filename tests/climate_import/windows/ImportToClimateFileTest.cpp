@@ -19,6 +19,7 @@
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 #include "ui/Ui.h"
 
 #include <gmock/gmock.h>
@@ -271,7 +272,7 @@ TEST_F(ComposedEnvironment, LeavingTheImportOrTheClimateCreationWithoutAFileChan
             EXPECT_EQ(Simulation.FirstSimDay, before.Simulation.FirstSimDay);
             EXPECT_EQ(Simulation.LastSimDay, before.Simulation.LastSimDay);
             EXPECT_EQ(Crop.FirstCropDay, before.Crop.FirstCropDay);
-            EXPECT_TRUE(SharedStateSnapshot() == whole) << "the whole state as it was";
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "the whole state as it was";
             ui::App().HideAll();
         }
     }

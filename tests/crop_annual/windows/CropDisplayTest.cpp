@@ -18,6 +18,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <array>
 #include <chrono>
@@ -439,10 +440,10 @@ TEST_F(CropDisplay, OpeningAndClosingLeavesTheModelAsItWas) {
                 }
             }
         });
-        EXPECT_TRUE(Crop == before.Crop);
-        EXPECT_TRUE(Simulation == before.Simulation);
-        EXPECT_TRUE(SoilProfile == before.SoilProfile);
-        EXPECT_TRUE(SharedStateSnapshot() == whole);
+        EXPECT_TRUE(test::StatesEqual(Crop, before.Crop));
+        EXPECT_TRUE(test::StatesEqual(Simulation, before.Simulation));
+        EXPECT_TRUE(test::StatesEqual(SoilProfile, before.SoilProfile));
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole));
         EXPECT_EQ(Files(folder.Path("DATA")), data) << "no crop or other file is written";
         auto after = Files(folder.Path("SIMUL"));
         after.erase("Test.OUT"); // the canopy plot's trace

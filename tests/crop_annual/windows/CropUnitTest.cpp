@@ -23,6 +23,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include <cmath>
@@ -167,7 +168,7 @@ TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
                 },
                 true);
             EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
-            EXPECT_TRUE(Crop == crop);
+            EXPECT_TRUE(test::StatesEqual(Crop, crop));
             EXPECT_EQ(CropDescription, description);
         }
     }

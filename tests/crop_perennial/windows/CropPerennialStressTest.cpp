@@ -12,6 +12,7 @@
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/CropEditing.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -285,13 +286,12 @@ TEST_F(PerennialStressSheets, TheYieldPotentialInFrontFollowsTheYearOfCultivatio
 // crop's cycle is in calendar days.
 TEST_F(PerennialStressSheets, ANewBaseTemperatureMovesARestartByDegreeDays) {
     // 2014 warms by a quarter of a degree a day from 5 degC on 1 March.
-    std::string text = "warming spring\n     1  : daily\n     1  : first day\n     1  : first month\n"
-                       "  2014  : first year\n\n  values\n=======================\n";
+    std::vector<std::string> records;
     for (int i = 0; i < 365; ++i) {
         const double t = i < 59 ? 5.0 : std::min(5.0 + 0.25 * (i - 59), 25.0);
-        text += rt::FormatReal(t, 10, 1) + rt::FormatReal(t, 10, 1) + "\n";
+        records.push_back(rt::FormatReal(t, 10, 1) + rt::FormatReal(t, 10, 1));
     }
-    folder.Write("DATA/spring.Tnx", text);
+    folder.Write("DATA/spring.Tnx", test::SeriesText("warming spring", 1, 1, 1, 2014, records));
     WriteGrass(true, 2014);
     TemperatureFile = "spring.Tnx";
     TemperatureFileFull = DataPath + TemperatureFile;

@@ -18,6 +18,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <cmath>
 #include <functional>
@@ -509,7 +510,7 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
             test::TypeInto(e, c.Typed);
             if (refused) {
                 EXPECT_EQ(e.Text(), before);
-                EXPECT_TRUE(m.Work.c == crop) << "the crop moved";
+                EXPECT_TRUE(test::StatesEqual(m.Work.c, crop)) << "the crop moved";
             } else {
                 EXPECT_EQ(rt::Trim(e.Text()), c.Shown(m));
                 if (c.Also) c.Also(m);

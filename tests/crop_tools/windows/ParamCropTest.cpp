@@ -13,6 +13,7 @@
 #include "support/ScriptedUser.h"
 
 #include "support/LayoutCheck.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 #include <string>
@@ -333,7 +334,7 @@ TEST_F(CropSettingsFixture, TypedFieldsAreCheckedWhenLeftOrConfirmed) {
         w.CancelButton.Click();
     });
     EXPECT_EQ(ProgramSettings.CCThresholdHI, 10) << "Cancel stores nothing";
-    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
 }
 
 TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {

@@ -11,6 +11,7 @@
 #include "core/TempProcessing.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "runtime/Numbers.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -49,14 +50,13 @@ protected:
     }
     // 2014 with Tmin = Tmax = t(day, month).
     void ClimateOfDays(const std::function<double(int, int)>& t) {
-        std::string text = "test series\n     1  : daily\n     1  : first day\n     1  : first month\n"
-                           "  2014  : first year\n\n  values\n=======================\n";
+        std::vector<std::string> records;
         for (int i = 0; i < 365; ++i) {
             int d = 0, m = 0, y = 0;
             DayNumberToDate(DateToDayNumber(1, 1, 2014) + i, d, m, y);
-            text += rt::FormatReal(t(d, m), 10, 1) + rt::FormatReal(t(d, m), 10, 1) + "\n";
+            records.push_back(rt::FormatReal(t(d, m), 10, 1) + rt::FormatReal(t(d, m), 10, 1));
         }
-        folder.Write("DATA/test.Tnx", text);
+        folder.Write("DATA/test.Tnx", test::SeriesText("test series", 1, 1, 1, 2014, records));
         TemperatureFile = "test.Tnx";
         TemperatureFileFull = DataPath + TemperatureFile;
         std::string description;

@@ -8,6 +8,7 @@
 #include "support/ScriptedUser.h"
 
 #include "support/LayoutCheck.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 #include <string>
@@ -102,7 +103,7 @@ TEST(OffSeasonDisplay, ShowsTheStoredValuesAsTheyAre) {
         EXPECT_FALSE(d.BeforeGrid.SelectCell(2, 1)) << "nothing can be edited";
     });
     EXPECT_EQ(IrriBeforeSeason[2].EventDay, before[2].EventDay) << "the display changes nothing";
-    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
     EXPECT_EQ(ProgramSettings.WettedSurfaceOffSeason, 85);
 }
 

@@ -17,6 +17,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,8 +96,8 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
             ASSERT_TRUE(m.CancelButton.Click());
         });
         ManagementMenu->ShowModal();
-        EXPECT_TRUE(FieldManagement == before) << "Cancel stores nothing";
-        EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+        EXPECT_TRUE(test::StatesEqual(FieldManagement, before)) << "Cancel stores nothing";
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
     }
     Language = 0;
 }

@@ -18,6 +18,7 @@
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,9 +91,9 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
         EXPECT_FALSE(m.TabSheetParam.TabVisible);
         ASSERT_TRUE(m.CancelButton.Click());
     });
-    EXPECT_TRUE(FieldManagement == before) << "Cancel stores nothing";
-    EXPECT_TRUE(Crop == cropBefore) << "the crop's trial seasons leave the crop as it was";
-    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+    EXPECT_TRUE(test::StatesEqual(FieldManagement, before)) << "Cancel stores nothing";
+    EXPECT_TRUE(test::StatesEqual(Crop, cropBefore)) << "the crop's trial seasons leave the crop as it was";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
 
     Crop.FertilityResponseOn = false;
     test::OpenManagementEditor(user, [&](TManagementMenu& m) {

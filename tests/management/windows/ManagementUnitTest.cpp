@@ -20,6 +20,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 #include <map>
@@ -119,8 +120,8 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     });
     EXPECT_EQ(FieldManagement.FertilityStress, 0) << "Cancel stores nothing";
     EXPECT_EQ(FieldManagement.WeedCoverClosure, 0);
-    EXPECT_TRUE(Crop == cropBefore) << "the fertility page never changes the crop";
-    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+    EXPECT_TRUE(test::StatesEqual(Crop, cropBefore)) << "the fertility page never changes the crop";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
 }
 
 // The rise of CCx typed or stepped sets the shape factor; the rise stops where the canopy is full.

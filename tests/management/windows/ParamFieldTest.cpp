@@ -8,6 +8,7 @@
 #include "support/ScriptedUser.h"
 
 #include "support/LayoutCheck.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 #include <string>
@@ -52,7 +53,7 @@ TEST(FieldSettingsWindow, ShowsTheDepthInListGaugeAndEllipse) {
             f.CancelButton.Click();
         });
         EXPECT_EQ(ProgramSettings.EvapDepth, c.Depth) << "Cancel stores nothing";
-        EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
     }
 }
 

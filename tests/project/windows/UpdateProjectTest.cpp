@@ -32,6 +32,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST_F(ProjectUpdate, TheRunFollowsTheFileChosenOrStaysAsItWas) {
         w->SoilButton.Click();
         EXPECT_EQ(SoilFile, "DeepLoam.SOL");
         EXPECT_EQ(SoilProfile.CurveNumber, 61);
-        EXPECT_TRUE(SharedStateSnapshot() == before);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
         w->CancelButton.Click();
     });
 }
@@ -180,7 +181,7 @@ TEST_F(ProjectUpdate, EveryWayOutLeavesWhatLoadingTheProjectGives) {
     const auto expectAsLoaded = [](const std::string& file) {
         const SharedStateSnapshot after;
         ASSERT_EQ(LoadProject(file), ProjectLoadResult::Loaded);
-        EXPECT_TRUE(SharedStateSnapshot() == after);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), after));
     };
     struct Case {
         const char* what;
@@ -241,7 +242,8 @@ TEST_F(ProjectUpdate, EveryWayOutLeavesWhatLoadingTheProjectGives) {
     });
     EXPECT_EQ(ProgramSettings.SaltDiffusion, diffusion == 80 ? 20 : 80);
     bySelection.ProjectDescription = ProjectDescription;
-    EXPECT_TRUE(bySelection == SharedState) << "the update window's road and the file selection's agree";
+    EXPECT_TRUE(test::StatesEqual(bySelection, SharedState))
+        << "the update window's road and the file selection's agree";
     expectAsLoaded(DataPath + "Single.PRO");
 }
 

@@ -10,6 +10,7 @@
 #include "support/ScriptedUser.h"
 
 #include "support/LayoutCheck.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 
@@ -157,7 +158,7 @@ TEST_F(DisplaySoilFixture, SpinButtonMovesTheWaterTableWithinItsLimits) {
         EXPECT_FALSE(d.ShapeGwt.Visible) << "a water table below 5 m lies below the plot";
     });
     EXPECT_EQ(GroundWaterDepth, 3) << "the display changes nothing";
-    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
 }
 
 TEST_F(DisplaySoilFixture, PlotPanelsAndMarksFollowTheUsersChoices) {

@@ -11,6 +11,7 @@
 
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 
@@ -89,7 +90,7 @@ TEST_F(RunoffFixture, ShowsTheSettingsAndTheCurveNumbersOfTheSoil) {
         w.CancelButton.Click();
     });
     EXPECT_TRUE(ProgramSettings.CNAdjustedToAMC) << "Cancel stores nothing";
-    EXPECT_TRUE(SharedStateSnapshot() == whole) << "nor anything else";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), whole)) << "nor anything else";
     EXPECT_DOUBLE_EQ(ProgramSettings.CNDepth, 0.25);
 }
 
