@@ -152,12 +152,7 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
     // Records start on line 9, counted as every reader of the records takes them.
     for (int line = 6; line <= SeriesHeaderLines && !f.Eof(); ++line)
         f.SkipLine();
-    int records = 0;
-    while (SeriesRecordFollows(f)) {
-        f.SkipLine();
-        ++records;
-    }
-    Record.RecordCount = records;
+    Record.RecordCount = CountSeriesRecords(f);
     f.Close();
     CompleteClimRecord(Record);
 }

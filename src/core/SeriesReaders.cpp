@@ -5,8 +5,14 @@
 
 namespace {
 
+// Blanks, tabs and line ends only (what rt::Trim takes away). Every record line passes through here: it is
+// looked at without a copy, and from its end, where a record's last number stands.
 bool Blank(std::string_view line) {
-    return rt::Trim(line).empty();
+    for (size_t i = line.size(); i > 0; --i) {
+        const char c = line[i - 1];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    }
+    return true;
 }
 
 rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
@@ -27,18 +33,37 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
     return r;
 }
 
-} // namespace
-
-bool SeriesRecordFollows(rt::TextReader& File) {
-    if (File.Eof()) return false;
-    if (!Blank(File.PeekLineView())) return true;
-    const int blank = File.LineNumber();
+// Line `blank` of File, just read, is blank: the blank lines after it are read too, for blank lines after the
+// last record are left-overs of editing; a record after them is refused, naming the first blank line.
+void PassBlankLinesAtEnd(rt::TextReader& File, int blank) {
     while (!File.Eof() && Blank(File.PeekLineView()))
         File.SkipLine();
-    if (File.Eof()) return false;
+    if (File.Eof()) return;
     throw rt::InOutError(File.FileName(), blank,
                          "the line is blank, but records follow it: remove the line, or write on it the "
                          "record of its day or period");
+}
+
+// The next record line of File and its number; false at the end of the records. Only a line that is read
+// blank makes the reader look further, so that a record costs one pass over its line.
+bool ReadRecordLine(rt::TextReader& File, std::string_view& text, int& line) {
+    if (File.Eof()) return false;
+    line = File.LineNumber();
+    text = File.ReadLineView();
+    if (!Blank(text)) return true;
+    PassBlankLinesAtEnd(File, line);
+    return false;
+}
+
+} // namespace
+
+int CountSeriesRecords(rt::TextReader& File) {
+    int records = 0;
+    std::string_view text;
+    int line = 0;
+    while (ReadRecordLine(File, text, line))
+        ++records;
+    return records;
 }
 
 SeriesRecordReader::SeriesRecordReader(const std::string& FileName, SeriesValues Values)
@@ -47,24 +72,29 @@ SeriesRecordReader::SeriesRecordReader(const std::string& FileName, SeriesValues
 }
 
 void SeriesRecordReader::Rewind() {
+    held_ = false;
     file_.Open(name_);
     for (int i = 0; i < SeriesHeaderLines && !file_.Eof(); ++i)
         file_.SkipLine();
 }
 
+bool SeriesRecordReader::Hold() {
+    held_ = ReadRecordLine(file_, text_, line_);
+    return held_;
+}
+
 void SeriesRecordReader::RequireRecord() {
     if (AtEnd()) throw rt::InOutError(name_, file_.LineNumber(), "the records of the series end here");
+    held_ = false;
 }
 
 rep_SeriesRecord SeriesRecordReader::Next() {
     RequireRecord();
-    const int line = file_.LineNumber();
-    return RecordOfLine(name_, line, file_.ReadLineView(), values_);
+    return RecordOfLine(name_, line_, text_, values_);
 }
 
 void SeriesRecordReader::Skip() {
     RequireRecord();
-    file_.SkipLine();
 }
 
 std::vector<rep_SeriesRecord> ReadSeriesRecords(const std::string& FileName, SeriesValues Values) {

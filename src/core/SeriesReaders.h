@@ -26,9 +26,9 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName);
 // the dates of the records after it for some reader.
 inline constexpr int SeriesHeaderLines = 8;
 
-// Whether a record line follows in File, a reader at or after line 9 of a series: blank lines that only
-// blank lines follow are passed over (and false returned); a blank line that a record follows raises.
-bool SeriesRecordFollows(rt::TextReader& File);
+// The record lines of File from its line (at or after line 9 of a series) to the end: blank lines that only
+// blank lines follow are passed over; a blank line that a record follows raises.
+int CountSeriesRecords(rt::TextReader& File);
 
 // What a record holds: one number (rain in mm, ETo in mm/day), or a minimum and a maximum temperature (degC).
 enum class SeriesValues { One, MinMax };
@@ -48,8 +48,11 @@ struct rep_SeriesRecord {
 class SeriesRecordReader {
 public:
     SeriesRecordReader(const std::string& FileName, SeriesValues Values);
-    // Whether the records are all read (see SeriesRecordFollows).
-    bool AtEnd() { return !SeriesRecordFollows(file_); }
+    // The line held for the next record points into the reader's own text.
+    SeriesRecordReader(const SeriesRecordReader&) = delete;
+    SeriesRecordReader& operator=(const SeriesRecordReader&) = delete;
+    // Whether the records are all read; a blank line that a record follows raises when it is reached.
+    bool AtEnd() { return !held_ && !Hold(); }
     // The next record; past the last raises rt::InOutError.
     rep_SeriesRecord Next();
     // Passes over the next record without reading its numbers; past the last raises as Next does.
@@ -58,12 +61,20 @@ public:
     void Rewind();
     const std::string& FileName() const { return name_; }
     // The line the next record would stand on.
-    int NextLine() const { return file_.LineNumber(); }
+    int NextLine() const { return held_ ? line_ : file_.LineNumber(); }
 
 private:
     std::string name_;
     SeriesValues values_;
     rt::TextReader file_;
+    // The next record's line once AtEnd has read it, and its number: a line is read once, whether it is
+    // asked for by AtEnd or by Next.
+    bool held_ = false;
+    std::string_view text_;
+    int line_ = 0;
+    // Reads the next record's line into text_; false at the end of the records.
+    bool Hold();
+    // Raises at the end of the records; otherwise the held line is the next record's and is handed on.
     void RequireRecord();
 };
 

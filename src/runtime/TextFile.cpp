@@ -208,10 +208,6 @@ void TextReader::Advance() {
     ++next_;
 }
 
-bool TextReader::Eof() const {
-    return !open_ || pos_ >= text_.size();
-}
-
 void TextReader::Fail(const std::string& what) const {
     throw InOutError(path_, LineNumber(), what);
 }
@@ -234,9 +230,9 @@ int TextReader::InRange(int value, int low, int high, const std::string& field) 
     return WholeInRange(value, low, high, field);
 }
 
-void TextReader::RequireLine(const char* what) const {
+void TextReader::FailNoLine(const char* what) const {
     if (!open_) throw InOutError(path_, 0, "file not open");
-    if (pos_ >= text_.size()) Fail(std::string("unexpected end of file, expected ") + what);
+    Fail(std::string("unexpected end of file, expected ") + what);
 }
 
 std::string TextReader::ReadLine() {

@@ -28,7 +28,7 @@ public:
     bool IsOpen() const { return open_; }
 
     // True when no line is left.
-    bool Eof() const;
+    bool Eof() const { return !open_ || pos_ >= text_.size(); }
     // The next whole line, without its line end (Readln(f, s)); past the end raises.
     std::string ReadLine();
     // The next line without a copy; valid until the reader is closed or opened again.
@@ -79,7 +79,12 @@ private:
     }
     void Advance();
     bool open_ = false;
-    void RequireLine(const char* what) const;
+    // Raises when no line is left; asked before every line, so the test is inline and the raise is not.
+    void RequireLine(const char* what) const {
+        if (Eof()) [[unlikely]]
+            FailNoLine(what);
+    }
+    [[noreturn]] void FailNoLine(const char* what) const;
 };
 
 // A field of a file, checked against the range the program works in before any arithmetic on it: the
