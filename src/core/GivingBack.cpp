@@ -17,11 +17,11 @@ void KeepOverEnvironment(const ModelState& reached, GivingBack how) {
     if (how == GivingBack::Undo) return;
 
     // What the run window's showing chose, and what a season leaves for the next.
-    OutputFilePrefix = reached.OutputFilePrefix;                     // the name part of the saved outputs
-    if (!FileInUse(EToFile)) DayETo = reached.DayETo;                // without an ETo series, the ETo typed last
-    if (!FileInUse(RainFile)) DayRain = reached.DayRain;             // without a rain series, the rain typed last
-    Simulation.Storage = reached.Simulation.Storage;                 // a perennial crop's stored assimilates
-    const bool keepProfile = !reached.Simulation.ResetProfileAtStart; // the run window's KEEP
+    OutputFilePrefix = reached.OutputFilePrefix;         // the name part of the saved outputs
+    if (!FileInUse(EToFile)) DayETo = reached.DayETo;    // without an ETo series, the ETo typed last
+    if (!FileInUse(RainFile)) DayRain = reached.DayRain; // without a rain series, the rain typed last
+    Simulation.Storage = reached.Simulation.Storage;     // a perennial crop's stored assimilates
+    const bool keepProfile = !reached.Simulation.ResetProfileAtStart; // KEEP rather than RESET
     if (keepProfile) {
         for (int i = 0; i < MaxCompartments; ++i) {
             rep_Compartment& c = SoilCompartments[i];
@@ -52,7 +52,7 @@ void KeepOverEnvironment(const ModelState& reached, GivingBack how) {
         WaterTotals.TotalStart = WaterInProfile(); // the water balance starts from the profile kept
     } else {
         for (int i = 0; i < NrCompartments; ++i) {
-            SoilCompartments[i].WaterContent = Simulation.CompartmentThetaStart[i];          // the start water
+            SoilCompartments[i].WaterContent = Simulation.CompartmentThetaStart[i];         // the start water
             SetCompartmentSalinity(SoilCompartments[i], Simulation.CompartmentECeStart[i]); // and salinity
         }
         if (FieldManagement.BundHeight >= 0.01) {

@@ -7,11 +7,9 @@
 #include <optional>
 
 #include "core/ClimateFile.h"
-#include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
-#include "core/Fertility.h"
 #include "core/FieldCanopy.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"

@@ -48,8 +48,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Global.h"
 #include "core/GivingBack.h"
+#include "core/Global.h"
 #include "engine/Biomass.h"
 #include "engine/Cuttings.h"
 #include "engine/DailyBudget.h"

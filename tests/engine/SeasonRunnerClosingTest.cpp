@@ -92,7 +92,8 @@ TEST_P(ClosingGivesBack, TheWholeStateBeforeActivateApartFromTheListedCarryOvers
     // The crop given back is the first run's as loaded, not the last run's.
     EXPECT_EQ(Crop.CGC, before.Crop.CGC);
     EXPECT_EQ(Crop.CGCPerGDD, before.Crop.CGCPerGDD);
-    if (!keep) EXPECT_EQ(WaterTotals.TotalStart, before.WaterTotals.TotalStart) << "the start total of the water";
+    if (!keep)
+        EXPECT_EQ(WaterTotals.TotalStart, before.WaterTotals.TotalStart) << "the start total of the water";
 
     // What closing keeps over the environment.
     ModelState expected = before;
