@@ -73,8 +73,8 @@ protected:
     test::ProgramFolder folder_;
 };
 
-// RESET (the run window's default) gives the start profile back; KEEP keeps the soil water and salt the
-// last run reached, as the start of the next showing.
+// With the profile reset at the start (the default), closing gives the start profile back; with the profile
+// kept, it keeps the soil water and salt the last run reached as the start of the next showing.
 class ClosingGivesBack : public SeasonRunnerClosing, public testing::WithParamInterface<bool> {};
 
 TEST_P(ClosingGivesBack, TheWholeStateBeforeActivateApartFromTheListedCarryOvers) {
