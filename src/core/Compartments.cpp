@@ -152,6 +152,13 @@ void AssignCompartmentsToHorizons(int compartmentCount, int horizonCount, Compar
     AssignToHorizons(compartmentCount, horizonCount, SoilHorizons, compartments);
 }
 
+double WaterInProfile() {
+    double total = 0.0;
+    for (int i = 0; i < ClampCompartmentCount(NrCompartments); ++i)
+        total += WaterInCompartment(SoilCompartments[i]);
+    return total;
+}
+
 void InitialiseCompartmentsAtFC(int compartmentCount, int horizonCount, HorizonArray& horizons,
                                 double& totalWater, CompartmentArray& compartments) {
     compartmentCount = ClampCompartmentCount(compartmentCount);
@@ -169,7 +176,7 @@ void InitialiseCompartmentsAtFC(int compartmentCount, int horizonCount, HorizonA
         c.SaltDeposited.fill(0.0);
         Simulation.CompartmentThetaStart[i] = c.WaterContent;
         Simulation.CompartmentECeStart[i] = 0.0;
-        horizon.HorizonWater += c.WaterContent * 1000.0 * c.Thickness;
+        horizon.HorizonWater += WaterInCompartment(c, horizon);
     }
     totalWater = 0.0;
     for (int h = 0; h < horizonCount; ++h)
@@ -210,7 +217,7 @@ void TransferProfileToNewCompartments(int oldCount, const CompartmentValues& old
     for (int i = 0; i < count; ++i) {
         const rep_Compartment& c = SoilCompartments[i];
         rep_SoilHorizon& horizon = SoilHorizons[c.HorizonNr - 1];
-        const double water = 1000.0 * c.WaterContent * c.Thickness * GravelFactor(horizon);
+        const double water = WaterInCompartment(c, horizon);
         horizon.HorizonWater += water;
         total += water;
         Simulation.CompartmentThetaStart[i] = c.WaterContent;

@@ -14,6 +14,23 @@ using CompartmentArray = std::array<rep_Compartment, MaxCompartments>;
 using HorizonArray = std::array<rep_SoilHorizon, MaxHorizons>;
 using CompartmentValues = std::array<double, MaxCompartments>;
 
+// Share of a horizon's volume that is fine earth: its gravel holds no water.
+inline double FineEarthShare(const rep_SoilHorizon& horizon) {
+    return horizon.GravelVolume > 0.0 ? 1.0 - horizon.GravelVolume / 100.0 : 1.0;
+}
+
+// Water (mm) a compartment of `horizon` holds. Every total of the profile's water, in the day's balance
+// and outside it, is a sum of this, so that a total taken between runs is the one the next day starts from.
+inline double WaterInCompartment(const rep_Compartment& c, const rep_SoilHorizon& horizon) {
+    return c.WaterContent * (1000.0 * c.Thickness * FineEarthShare(horizon));
+}
+inline double WaterInCompartment(const rep_Compartment& c) {
+    return WaterInCompartment(c, SoilHorizons[c.HorizonNr - 1]);
+}
+
+// Water (mm) the NrCompartments compartments of SoilCompartments hold.
+double WaterInProfile();
+
 // Covers the soil profile with compartments of the default thickness (the last one takes the rest),
 // at most MaxCompartments of them; sets NrCompartments. A profile deeper than twelve default
 // compartments is covered only to that depth.

@@ -1,5 +1,7 @@
 #include "core/Global.h"
 
+#include "core/GivingBack.h"
+
 #include "runtime/Numbers.h"
 
 #include <utility>
@@ -115,12 +117,5 @@ void SharedStateSnapshot::Restore() const {
 }
 
 void KeepSessionChoices(const ModelState& from) {
-    Language = from.Language;
-    SharedState.Folders = from.Folders;
-    ClimDataKind = from.ClimDataKind;
-    PlotParameterNr = from.PlotParameterNr;
-    ParameterScale = from.ParameterScale;
-    PlotParameterMode = from.PlotParameterMode;
-    TranspirationScale = from.TranspirationScale;
-    OutputFilesSelected = from.OutputFilesSelected;
+    KeepOverEnvironment(from, GivingBack::Undo);
 }

@@ -827,5 +827,6 @@ private:
 
 // Sets the values of the session rather than of the environment (the language, the folders, the run
 // window's display choices and the output files chosen) to those `from` holds: a window that gives an
-// environment back keeps what the user chose meanwhile for the session.
+// environment back keeps what the user chose meanwhile for the session (KeepOverEnvironment of
+// core/GivingBack.h lists them).
 void KeepSessionChoices(const ModelState& from);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Compartments.h"
 #include "runtime/Numbers.h"
 
 namespace {
@@ -88,10 +89,7 @@ RootZoneSums RootZoneWaterOf(const rep_Crop& crop, double Z) {
 
 void ResetSeasonTotals(rep_SeasonTotals& Totals) {
     Totals.Sums.fill(0.0);
-    double water = 0.0;
-    for (int i = 0; i < NrCompartments; ++i)
-        water += 1000.0 * SoilCompartments[i].WaterContent * SoilCompartments[i].Thickness;
-    WaterTotals.TotalStart = water;
+    WaterTotals.TotalStart = WaterInProfile();
 }
 
 void ResetCropAndSimulationForRun(rep_sim& sim, rep_Crop& crop) {

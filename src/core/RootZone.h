@@ -16,8 +16,8 @@ struct RootZoneSums {
 };
 RootZoneSums RootZoneWaterOf(const rep_Crop& crop, double Z);
 
-// All season sums 0; the water of the profile (without gravel reduction) becomes the first total of
-// `WaterTotals`.
+// All season sums 0; the water of the profile (WaterInProfile, its gravel holding none) becomes the first
+// total of `WaterTotals`.
 void ResetSeasonTotals(rep_SeasonTotals& Totals);
 
 // The start of a run: the working stress thresholds of `crop` back at their upper values, the soil surface

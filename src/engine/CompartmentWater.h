@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the budget's topic files: horizon of a compartment, its gravel factor and the
 // conversions between water content and millimetres, salt cells numbered from 1.
+#include "core/Compartments.h"
 #include "core/Global.h"
 
 #include <algorithm>
@@ -17,8 +18,7 @@ inline const rep_SoilHorizon& HorizonOf(const rep_Compartment& c) {
 
 // Share of the compartment's volume that is fine earth (not gravel).
 inline double GravelFactor(const rep_Compartment& c) {
-    const double gravel = HorizonOf(c).GravelVolume;
-    return gravel > 0.0 ? 1.0 - gravel / 100.0 : 1.0;
+    return FineEarthShare(HorizonOf(c));
 }
 
 // Millimetres of water per unit of water content (m3/m3) in the compartment.
@@ -26,9 +26,9 @@ inline double MmPerTheta(const rep_Compartment& c) {
     return 1000.0 * c.Thickness * GravelFactor(c);
 }
 
-// Water of the compartment (mm).
+// Water of the compartment (mm), as every total of the profile's water counts it.
 inline double CompartmentWater(const rep_Compartment& c) {
-    return c.WaterContent * MmPerTheta(c);
+    return WaterInCompartment(c);
 }
 
 // Water content change of the compartment for an amount of water (mm); 0 for a compartment that holds

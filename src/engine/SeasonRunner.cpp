@@ -7,11 +7,9 @@
 #include <optional>
 
 #include "core/ClimateFile.h"
-#include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
-#include "core/Fertility.h"
 #include "core/FieldCanopy.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -490,42 +488,20 @@ void SeasonRunner::FlushOutputs() {
         f->Flush();
 }
 
-// The user's environment comes back. What stays is what the run window's own choices changed (the
-// language, the folders, the displays' and output files' choices, the typed ETo and rain), the assimilates
-// a perennial crop stored for its next season, and the soil water and salt the run reached when the
-// profile is kept from run to run. Everything else a run wrote (the crop cycle and period a late
-// germination moved, a lengthened climate record, the last day's flows and crop state, the module states
-// of the work files) is given back, so that the next run does not depend on what came before it.
-void SeasonRunner::GiveBackEnvironment() {
-    if (!environment_) return;
+// The user's environment comes back, so that the next run does not depend on what came before it:
+// everything a run wrote (the crop cycle and period a late germination moved, a lengthened climate
+// record, the canopy growth a cutting changed, the last day's flows and crop state, the module states of
+// the work files) goes, and what stays is the one list of KeepOverEnvironment.
+void SeasonRunner::GiveBackEnvironment(GivingBack how) {
     const ModelState reached = SharedState;
-    environment_->Restore();
-    KeepSessionChoices(reached);
-    OutputFilePrefix = reached.OutputFilePrefix;
-    // Without a series file the day's ETo and rain are the values the user typed last.
-    if (!FileInUse(EToFile)) DayETo = reached.DayETo;
-    if (!FileInUse(RainFile)) DayRain = reached.DayRain;
-    // The assimilates a perennial crop stored for its next season wait for that season's run.
-    Simulation.Storage = reached.Simulation.Storage;
-    if (reached.Simulation.ResetProfileAtStart) return;
-    for (int i = 0; i < MaxCompartments; ++i) {
-        rep_Compartment& c = SoilCompartments[i];
-        const rep_Compartment& r = reached.SoilCompartments[i];
-        c.WaterContent = r.WaterContent;
-        c.SaltDissolved = r.SaltDissolved;
-        c.SaltDeposited = r.SaltDeposited;
-    }
-    Simulation.ResetProfileAtStart = false;
-    if (reached.FieldManagement.BundHeight >= 0.01) {
-        SurfaceWater = reached.SurfaceWater;
-        SurfaceWaterEC = reached.SurfaceWaterEC;
-    }
+    if (environment_) environment_->Restore();
+    KeepOverEnvironment(reached, how);
 }
 
 // A single run starts again from the user's environment, whatever a late germination made of it, with
 // (RESET) its initial soil water and salinity or (KEEP) those the run reached.
 void SeasonRunner::ResetSingleRun() {
-    GiveBackEnvironment();
+    GiveBackEnvironment(GivingBack::RunAgain);
 }
 
 void SeasonRunner::NextRun() {
@@ -598,34 +574,7 @@ void SeasonRunner::WithOutputsClosed(const std::function<void()>& view) {
 
 bool SeasonRunner::Close(bool SaveOutputs) {
     CloseRunFiles();
-    GiveBackEnvironment();
-    Crop.CGC = budget_.SavedCGC != 0.0 ? budget_.SavedCGC : Crop.CGC;
-    Crop.CGCPerGDD = budget_.SavedCGC != 0.0 ? budget_.SavedGDDCGC : Crop.CGCPerGDD;
-    if (Simulation.ResetProfileAtStart) {
-        for (int i = 0; i < NrCompartments; ++i) {
-            SoilCompartments[i].WaterContent = Simulation.CompartmentThetaStart[i];
-            SetCompartmentSalinity(SoilCompartments[i], Simulation.CompartmentECeStart[i]);
-        }
-        if (FieldManagement.BundHeight >= 0.01) {
-            SurfaceWater = Simulation.BundWaterStart;
-            SurfaceWaterEC = Simulation.BundWaterECStart;
-        }
-        if (!MultipleRunProject() && !ProgramSettings.GroundwaterConstant)
-            GetGwtForDay(GroundwaterFileInUse(), Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
-    } else {
-        for (int i = 0; i < NrCompartments; ++i) {
-            Simulation.CompartmentThetaStart[i] = SoilCompartments[i].WaterContent;
-            Simulation.CompartmentECeStart[i] = CompartmentECe(SoilCompartments[i]);
-        }
-        if (FieldManagement.BundHeight >= 0.01) {
-            Simulation.BundWaterStart = SurfaceWater;
-            Simulation.BundWaterECStart = SurfaceWaterEC;
-        }
-    }
-    FertilityStressEffects(Crop, FieldManagement.FertilityStress, Simulation.FertilityEffects);
-    Crop.DaysToCCxFertility = FullCanopyDaysFertilityStress(
-        CanopyClosureInDays(Crop), FieldManagement.FertilityStress, Simulation.FertilityEffects);
-    ResetSeasonTotals(SeasonTotals);
+    GiveBackEnvironment(GivingBack::RunClosed);
     activated_ = false;
     const int runs = outputs_.OutputRunCount;
     // Half-written outputs of a broken run are never handed to the output folder.

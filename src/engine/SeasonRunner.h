@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GivingBack.h"
 #include "core/Global.h"
 #include "engine/Biomass.h"
 #include "engine/Cuttings.h"
@@ -158,8 +159,8 @@ public:
     // from another thread; cleared at the start of every Continue().
     void RequestStop() { stopRequested_ = true; }
 
-    // The run window closes: files closed, the user's environment given back (the soil water and salt
-    // reached kept when the profile is kept), the soil kept or reset for the next showing, then with
+    // The run window closes: files closed, the user's environment given back with what closing keeps over
+    // it (KeepOverEnvironment: the soil water and salt reached when the profile is kept), then with
     // SaveOutputs the evaluation statistics (when selected) and the transfer to the output folder, else the
     // work files erased. Returns false when the outputs were incomplete (an error in the loop) and were
     // erased instead of transferred.
@@ -323,7 +324,7 @@ private:
     void FlushOutputs();
     void AbandonRun();
     void ResetSingleRun();
-    void GiveBackEnvironment();
+    void GiveBackEnvironment(GivingBack how);
     void EraseOutputWorkFiles();
     void ReadNextDayClimate();
     void DayInputsOfNewDay();

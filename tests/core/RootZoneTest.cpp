@@ -209,13 +209,13 @@ TEST_F(RootZone, LateSeasonEvaporationAndSenescence) {
     EXPECT_EQ(Trx, 0.0);
 }
 
-TEST_F(RootZone, ResetSeasonTotalsKeepsTheProfileWaterWithoutGravel) {
+TEST_F(RootZone, ResetSeasonTotalsKeepsTheWaterOfTheProfilesFineEarth) {
     SeasonTotals.Sums.fill(3.0);
     SoilHorizons[0].GravelVolume = 20.0;
     ResetSeasonTotals(SeasonTotals);
     for (double s : SeasonTotals.Sums)
         EXPECT_EQ(s, 0.0);
-    EXPECT_NEAR(WaterTotals.TotalStart, 4 * 25.0, 1e-9);
+    EXPECT_NEAR(WaterTotals.TotalStart, 4 * 25.0 * 0.8, 1e-9) << "the gravel holds no water";
 }
 
 TEST_F(RootZone, GroundwaterTableWithinTheCompartments) {

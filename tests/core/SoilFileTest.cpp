@@ -319,10 +319,13 @@ TEST_F(SoilFileTest, FinishingASoilPutsItsCompartmentsAtFieldCapacity) {
         EXPECT_DOUBLE_EQ(Simulation.CompartmentThetaStart[i], SoilCompartments[i].WaterContent);
         EXPECT_EQ(SoilCompartments[i].SaltDissolved[0], 0.0);
     }
-    EXPECT_NEAR(SoilHorizons[0].HorizonWater, 3 * 0.1 * 312.0, 1e-9);
+    // The gravel of the first horizon holds no water.
+    ASSERT_GT(SoilHorizons[0].GravelVolume, 0.0);
+    const double fineEarth = 1.0 - SoilHorizons[0].GravelVolume / 100.0;
+    EXPECT_NEAR(SoilHorizons[0].HorizonWater, 3 * 0.1 * 312.0 * fineEarth, 1e-9);
     EXPECT_NEAR(SoilHorizons[1].HorizonWater, 9 * 0.1 * 410.0, 1e-9);
     EXPECT_NEAR(SoilHorizons[2].HorizonWater, 0.0, 1e-12);
-    EXPECT_NEAR(WaterTotals.TotalStart, 93.6 + 369.0, 1e-9);
+    EXPECT_NEAR(WaterTotals.TotalStart, 93.6 * fineEarth + 369.0, 1e-9);
 }
 
 // ---- Values derived from texture, at their thresholds ----

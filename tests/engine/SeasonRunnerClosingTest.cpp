@@ -1,0 +1,157 @@
+// Closing the season runner gives the user's environment back: after Activate, the runs and Close, the
+// whole shared state is the one before Activate, apart from what closing keeps over it; and a project run
+// again through the same runner gives the same work files. The example's three-run project is run with
+// the degree-day crop in its third run, so that the last run's crop is not the first run's.
+#include "ReferenceSeasons.h"
+#include "core/Compartments.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/RootZone.h"
+#include "core/SoilFile.h"
+#include "engine/DailyBudget.h"
+#include "engine/SeasonRunner.h"
+#include "engine/Simul.h"
+#include "project/ProjectLoading.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The state the last run ended with, as the observer saw it before closing.
+struct LastRunEnd : RunObserver {
+    std::array<rep_Compartment, MaxCompartments> compartments{};
+    rep_storage storage;
+    std::string cropFile;
+    void RunEnded(const SeasonRunner&) override {
+        compartments = SoilCompartments;
+        storage = Simulation.Storage;
+        cropFile = CropFile;
+    }
+};
+
+class SeasonRunnerClosing : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_.CopyResource("DATA");
+        SetProgramFolders(folder_.Root());
+        LoadInitialSettings();
+        ApplyStartSettings();
+        Language = 0;
+        // The example's project with the degree-day crop in place of the generic crop in its third run.
+        std::vector<std::string> lines = test::SplitLines(folder_.Read("DATA/Wageningen.PRM"));
+        int crops = 0;
+        for (std::string& line : lines)
+            if (rt::Trim(line) == "Generic.CRO" && ++crops == 3) line = "   GenericGDD.CRO";
+        ASSERT_EQ(crops, 3);
+        folder_.WriteLines("DATA/Mixed.PRM", lines);
+        LoadProjectForRunning(DataPath + "Mixed.PRM");
+        ASSERT_EQ(Simulation.RunCount, 3);
+        ASSERT_EQ(CropFile, "Generic.CRO");
+    }
+
+    // Activate, every run to its end; the outputs of the runs (without the moment of writing), then Close.
+    std::string RunAllAndClose(SeasonRunner& runner) {
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        runner.Continue(all);
+        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        runner.CloseOutputsForViewing();
+        std::string outputs = reference::Outputs();
+        runner.Close(false);
+        return outputs;
+    }
+
+    test::ProgramFolder folder_;
+};
+
+// With the profile reset at the start (the default), closing gives the start profile back; with the profile
+// kept, it keeps the soil water and salt the last run reached as the start of the next showing.
+class ClosingGivesBack : public SeasonRunnerClosing, public testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingGivesBack, TheWholeStateBeforeActivateApartFromTheListedCarryOvers) {
+    const bool keep = GetParam();
+    if (keep) Simulation.ResetProfileAtStart = false;
+    const ModelState before = SharedState;
+    const SharedStateSnapshot wholeBefore;
+
+    LastRunEnd last;
+    SeasonRunner runner(&last);
+    RunAllAndClose(runner);
+    ASSERT_EQ(last.cropFile, "GenericGDD.CRO") << "the last run grows another crop";
+    ASSERT_NE(last.compartments, before.SoilCompartments) << "the seasons moved the soil water";
+
+    // The crop given back is the first run's as loaded, not the last run's.
+    EXPECT_EQ(Crop.CGC, before.Crop.CGC);
+    EXPECT_EQ(Crop.CGCPerGDD, before.Crop.CGCPerGDD);
+    if (!keep)
+        EXPECT_EQ(WaterTotals.TotalStart, before.WaterTotals.TotalStart) << "the start total of the water";
+
+    // What closing keeps over the environment.
+    ModelState expected = before;
+    expected.Simulation.Storage = last.storage; // the assimilates stored for a next season
+    if (keep) {
+        double water = 0.0;
+        for (int i = 0; i < NrCompartments; ++i) {
+            const rep_Compartment& r = last.compartments[i];
+            rep_Compartment& c = expected.SoilCompartments[i];
+            c.WaterContent = r.WaterContent;
+            c.SaltDissolved = r.SaltDissolved;
+            c.SaltDeposited = r.SaltDeposited;
+            expected.Simulation.CompartmentThetaStart[i] = r.WaterContent;
+            expected.Simulation.CompartmentECeStart[i] = CompartmentECe(r);
+            water += 1000.0 * r.WaterContent * r.Thickness; // the example's soil holds no gravel
+        }
+        EXPECT_NEAR(WaterTotals.TotalStart, water, 1e-9) << "the water balance starts from the kept profile";
+        expected.WaterTotals.TotalStart = WaterTotals.TotalStart;
+    }
+    EXPECT_TRUE(SharedState == expected) << "the model state, apart from the carry-overs";
+    EXPECT_TRUE(SharedStateSnapshot(before) == wholeBefore) << "the module states";
+}
+
+INSTANTIATE_TEST_SUITE_P(ResetAndKeep, ClosingGivesBack, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Keep" : "Reset"; });
+
+TEST_F(SeasonRunnerClosing, TheProjectRunAgainThroughTheRunnerGivesTheSameWorkFiles) {
+    SeasonRunner runner;
+    const std::string first = RunAllAndClose(runner);
+    const std::string second = RunAllAndClose(runner);
+    ASSERT_NE(first.find("==== Run.OUT"), std::string::npos);
+    EXPECT_TRUE(second == first) << reference::Compare(first, second);
+}
+
+// Every total of the profile's water counts the gravel out: the total a load or a reset of the season sums
+// leaves is the one the day's balance starts from.
+TEST(ProfileWater, EveryTotalCountsTheGravelOut) {
+    test::ProgramFolder folder;
+    SetProgramFolders(folder.Root());
+    LoadInitialSettings();
+    LoadSoilProfile(SimulPath + "DEFAULT.SOL");
+    SoilHorizons[0].GravelVolume = 25.0;
+    double atFieldCapacity = 0.0;
+    InitialiseCompartmentsAtFC(NrCompartments, SoilProfile.HorizonCount, SoilHorizons, atFieldCapacity,
+                               SoilCompartments);
+    double depth = 0.0;
+    for (int i = 0; i < NrCompartments; ++i)
+        depth += SoilCompartments[i].Thickness;
+    const double fineEarth = 1000.0 * depth * SoilHorizons[0].FC / 100.0 * 0.75;
+    EXPECT_NEAR(atFieldCapacity, fineEarth, 1e-9) << "the soil loaded at field capacity";
+    EXPECT_NEAR(SoilHorizons[0].HorizonWater, fineEarth, 1e-9) << "the water of its horizon";
+
+    ResetSeasonTotals(SeasonTotals);
+    EXPECT_NEAR(WaterTotals.TotalStart, fineEarth, 1e-9) << "the season sums reset";
+
+    WaterAddedBeforeDay = 0.0;
+    TallyWaterAndSalt(0, Simulation.FirstSimDay);
+    EXPECT_NEAR(WaterTotals.TotalStart, fineEarth, 1e-9) << "the start of the day's balance";
+}
+
+} // namespace
