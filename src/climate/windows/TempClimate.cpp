@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 TClimateTmpMenu* ClimateTmpMenu = nullptr;
@@ -114,7 +115,9 @@ void TClimateTmpMenu::ShowRecordCount() {
 void TClimateTmpMenu::LoadTemperatureFileIntoGrid() {
     const int n = ClimGridRowCount;
     ClimateGrid.SetRowCount(std::max(n + 1, 2));
-    const std::vector<TemperatureRecordValues> values = LoadTemperatureSeriesValues(fullName_);
+    const std::vector<TemperatureRecordValues> values = readBeforeShowing_
+                                                            ? *std::exchange(readBeforeShowing_, std::nullopt)
+                                                            : LoadTemperatureSeriesValues(fullName_);
     for (int k = 1; k < ClimateGrid.RowCount(); ++k) {
         if (k > n) { // only for a series without records: the grid keeps one empty row
             for (int c = 0; c < ClimateGrid.ColCount(); ++c)
@@ -432,4 +435,20 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
         RestoreSeriesFromDisk();
     }
     askOnClose_ = false;
+}
+
+bool TClimateTmpMenu::ShowSeries() {
+    try {
+        readBeforeShowing_ = LoadTemperatureSeriesValues(TemperatureFileFull);
+    } catch (const std::exception& e) {
+        ui::MessageDlg(ui::Application::ExceptionText(e), ui::mtError, ui::mbOK);
+        return false;
+    }
+    ShowModal();
+    readBeforeShowing_.reset();
+    return true;
+}
+
+bool OpenTemperatureSeriesEditor() {
+    return ClimateTmpMenu->ShowSeries();
 }
