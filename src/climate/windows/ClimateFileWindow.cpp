@@ -464,7 +464,7 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
     std::exception_ptr refused;
     const auto draw = [&](const std::string& full, const std::function<void()>& plot) {
         try {
-            DrawSeriesChart(full, plot);
+            EmptyChartsOnFailure(full, plot);
         } catch (...) {
             if (!refused) refused = std::current_exception();
         }
@@ -507,9 +507,9 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
     if (refused) std::rethrow_exception(refused);
 }
 
-void TClimatePagesForm::DrawSeriesChart(const std::string& FullName, const std::function<void()>& draw) {
+void TClimatePagesForm::EmptyChartsOnFailure(const std::string& FullName, const std::function<void()>& read) {
     try {
-        draw();
+        read();
     } catch (...) {
         EmptyChartsOfFile(FullName);
         throw;
@@ -567,7 +567,7 @@ void TClimatePagesForm::EmptyChartsOfFile(const std::string& FullName) {
 void TClimatePagesForm::RedrawRain(double AxisMaximum) {
     // Another axis may write wider values, and the data area then starts further right.
     if (FileInUse(RainFile)) {
-        DrawSeriesChart(RainFileFull, [&] {
+        EmptyChartsOnFailure(RainFileFull, [&] {
             const int left =
                 PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
             LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1, LabelFromRain);
@@ -592,7 +592,7 @@ void TClimatePagesForm::CheckDailyRClick(ui::Control&) {
 
 void TClimatePagesForm::CheckDailyEClick(ui::Control&) {
     if (!FileInUse(EToFile)) return;
-    DrawSeriesChart(EToFileFull, [this] {
+    EmptyChartsOnFailure(EToFileFull, [this] {
         double axis = AutomaticClimAxis;
         const int left = PlotRainEToData(EToFileFull, ImageETo, false, CheckDailyE.Checked(), axis);
         LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1, LabelFromETo);
@@ -601,7 +601,7 @@ void TClimatePagesForm::CheckDailyEClick(ui::Control&) {
 
 void TClimatePagesForm::CheckDailyTClick(ui::Control&) {
     if (!FileInUse(TemperatureFile)) return;
-    DrawSeriesChart(TemperatureFileFull, [this] {
+    EmptyChartsOnFailure(TemperatureFileFull, [this] {
         const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, CheckDailyT.Checked());
         LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1, LabelFromTemp);
     });
@@ -863,21 +863,17 @@ void TDisplayClimMenu::SetClimateToNone() {
 }
 
 // Each button opens the editor of its own series, whatever series the page's charts read last. A file the
-// editor refuses has been named once: its chart is emptied, and the pages are not drawn again from it.
+// editor cannot read is refused once, its chart emptied first, and the pages are not drawn again from it.
 void TDisplayClimMenu::CharacteristicsButtonClick(ui::Control& sender) {
-    bool opened = true;
     if (&sender == &DisplayRainButton && FileInUse(RainFile)) {
-        opened = OpenClimateSeriesEditor(1);
-        if (!opened) EmptyChartsOfFile(RainFileFull);
+        EmptyChartsOnFailure(RainFileFull, [] { OpenClimateSeriesEditor(1); });
         ResetRainAxisMaximum();
     } else if (&sender == &DisplayEToButton && FileInUse(EToFile)) {
-        opened = OpenClimateSeriesEditor(0);
-        if (!opened) EmptyChartsOfFile(EToFileFull);
+        EmptyChartsOnFailure(EToFileFull, [] { OpenClimateSeriesEditor(0); });
     } else if (&sender == &DisplayTempButton && FileInUse(TemperatureFile)) {
-        opened = OpenTemperatureSeriesEditor();
-        if (!opened) EmptyChartsOfFile(TemperatureFileFull);
+        EmptyChartsOnFailure(TemperatureFileFull, [] { OpenTemperatureSeriesEditor(); });
     }
-    if (opened) DisplayClimateCharacteristics();
+    DisplayClimateCharacteristics();
 }
 
 void TDisplayClimMenu::SettingsButtonClick(ui::Control&) {

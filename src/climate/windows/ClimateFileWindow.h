@@ -194,9 +194,9 @@ public:
     void SpinButtonScaleMaxUpClick(ui::Control& sender);
 
 protected:
-    // Runs `draw`, the drawing of the chart of the series file FullName; when the file cannot be read, the
-    // chart is emptied before the error goes on.
-    void DrawSeriesChart(const std::string& FullName, const std::function<void()>& draw);
+    // Runs `read`, which reads the series file FullName (to draw its chart, or to open its editor); when
+    // the file cannot be read, its chart is emptied before the error goes on to the user.
+    void EmptyChartsOnFailure(const std::string& FullName, const std::function<void()>& read);
     // The rain plot with the axis maximum given (-9: automatic) and the daily line as CheckDailyR says;
     // the axis used goes into EditScaleRainMax.
     void RedrawRain(double AxisMaximum);

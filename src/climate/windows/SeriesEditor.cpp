@@ -603,21 +603,15 @@ void TClimateMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     RestoreSeriesFromDisk();
 }
 
-bool TClimateMenu::ShowSeries(int Kind) {
+void TClimateMenu::ShowSeries(int Kind) {
     ClimDataKind = Kind;
-    try {
-        readBeforeShowing_ = LoadClimSeriesValues(IsRain() ? RainFileFull : EToFileFull);
-    } catch (const std::exception& e) {
-        ui::MessageDlg(ui::Application::ExceptionText(e), ui::mtError, ui::mbOK);
-        return false;
-    }
+    readBeforeShowing_ = LoadClimSeriesValues(IsRain() ? RainFileFull : EToFileFull);
     ShowModal();
     readBeforeShowing_.reset();
-    return true;
 }
 
-bool OpenClimateSeriesEditor(int Kind) {
-    return ClimateMenu->ShowSeries(Kind);
+void OpenClimateSeriesEditor(int Kind) {
+    ClimateMenu->ShowSeries(Kind);
 }
 
 void OpenPlotClimMenu(int Period, int SeriesKind,

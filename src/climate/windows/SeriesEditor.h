@@ -272,7 +272,7 @@ public:
     int ClimGridRowCount = 0;
 
     // What OpenClimateSeriesEditor does.
-    bool ShowSeries(int Kind);
+    void ShowSeries(int Kind);
 
 private:
     bool newShowing_ = false;
@@ -306,5 +306,5 @@ extern TClimateMenu* ClimateMenu; // created by CreateClimateForms()
 
 // Opens the editor on the series in use of Kind (ClimDataKind: 1 rain, 0 ETo), whatever series the
 // window it is opened from looked at last. The records are read before the window opens: a file that
-// cannot be read is refused once, naming it and its line, and the editor stays closed (false).
-bool OpenClimateSeriesEditor(int Kind);
+// cannot be read raises rt::InOutError naming it and its line, and the editor does not open.
+void OpenClimateSeriesEditor(int Kind);

@@ -437,18 +437,12 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
     askOnClose_ = false;
 }
 
-bool TClimateTmpMenu::ShowSeries() {
-    try {
-        readBeforeShowing_ = LoadTemperatureSeriesValues(TemperatureFileFull);
-    } catch (const std::exception& e) {
-        ui::MessageDlg(ui::Application::ExceptionText(e), ui::mtError, ui::mbOK);
-        return false;
-    }
+void TClimateTmpMenu::ShowSeries() {
+    readBeforeShowing_ = LoadTemperatureSeriesValues(TemperatureFileFull);
     ShowModal();
     readBeforeShowing_.reset();
-    return true;
 }
 
-bool OpenTemperatureSeriesEditor() {
-    return ClimateTmpMenu->ShowSeries();
+void OpenTemperatureSeriesEditor() {
+    ClimateTmpMenu->ShowSeries();
 }

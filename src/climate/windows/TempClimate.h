@@ -67,7 +67,7 @@ public:
     int ClimGridRowCount = 0;
 
     // What OpenTemperatureSeriesEditor does.
-    bool ShowSeries();
+    void ShowSeries();
 
 private:
     bool newShowing_ = false;
@@ -100,5 +100,5 @@ private:
 extern TClimateTmpMenu* ClimateTmpMenu; // created by CreateClimateForms()
 
 // Opens the editor on the temperature series in use. The records are read before the window opens: a file
-// that cannot be read is refused once, naming it and its line, and the editor stays closed (false).
-bool OpenTemperatureSeriesEditor();
+// that cannot be read raises rt::InOutError naming it and its line, and the editor does not open.
+void OpenTemperatureSeriesEditor();

@@ -468,8 +468,10 @@ TEST(ClimateFileWindow, EverySeriesButtonOpensItsOwnSeriesAfterTheMonthlyChartRe
             w.PageControlClim.SelectTab(1);
             ASSERT_FALSE(w.ImageRain.Picture.Empty());
             folder.Write("DATA/Daily.PLU", WithBlankLineBefore(rain, 61));
-            const auto refusal =
-                testing::AllOf(testing::HasSubstr("Daily.PLU"), testing::HasSubstr(LineText(language, 61)));
+            // Behind the refusal no chart shows the rain as the file gave it before.
+            const auto refusal = testing::AllOf(
+                testing::HasSubstr("Daily.PLU"), testing::HasSubstr(LineText(language, 61)),
+                testing::Truly([&w](const std::string&) { return w.ImageRain.Picture.Empty(); }));
             user.ExpectMessage(refusal);
             w.ButtonRainMM.Click();
             EXPECT_TRUE(w.GroupBoxRainEToTmpPlot.ImageRainETo.Picture.Empty())
@@ -480,7 +482,7 @@ TEST(ClimateFileWindow, EverySeriesButtonOpensItsOwnSeriesAfterTheMonthlyChartRe
             ASSERT_TRUE(w.GroupBoxRainEToTmpPlot.ButtonCloseRainETo.Click());
 
             user.ExpectMessage(refusal);
-            ASSERT_TRUE(w.DisplayRainButton.Click()); // no editor: none is expected
+            w.DisplayRainButton.Click(); // no editor: none is expected
 
             folder.Write("DATA/Daily.PLU", rain);
             const struct {
@@ -521,7 +523,8 @@ TEST(ClimateFileWindow, EverySeriesButtonOpensItsOwnSeriesAfterTheMonthlyChartRe
 }
 
 // A series editor on a file that cannot be read gives one refusal, naming the file and its line, and does
-// not open; the page's chart is then empty rather than the series as the file gave it before.
+// not open; the page's chart is empty from then on, behind the refusal too, rather than the series as the
+// file gave it before.
 TEST(ClimateFileWindow, ASeriesEditorOnARefusedFileRefusesOnceAndEmptiesItsChart) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
@@ -551,9 +554,10 @@ TEST(ClimateFileWindow, ASeriesEditorOnARefusedFileRefusesOnceAndEmptiesItsChart
                 w.PageControlClim.SelectTab(c.page);
                 folder.Write(std::string("DATA/") + c.file, WithBlankLineBefore(text, 40));
                 user.ForgetMessages();
-                user.ExpectMessage(
-                    testing::AllOf(testing::HasSubstr(c.file), testing::HasSubstr(LineText(language, 40))));
-                ASSERT_TRUE((w.*c.button).Click()); // no editor: none is expected
+                user.ExpectMessage(testing::AllOf(
+                    testing::HasSubstr(c.file), testing::HasSubstr(LineText(language, 40)),
+                    testing::Truly([&](const std::string&) { return (w.*c.chart).Picture.Empty(); })));
+                (w.*c.button).Click(); // no editor: none is expected
                 EXPECT_EQ(user.Messages().size(), 1u) << "one refusal";
                 EXPECT_TRUE((w.*c.chart).Picture.Empty());
                 EXPECT_TRUE((w.*c.noData).Visible);
