@@ -126,8 +126,10 @@ void SeasonRunner::Activate() {
     }
     if (failed) {
         AbandonRun();
+        startRefused_ = true;
         std::rethrow_exception(failed);
     }
+    startRefused_ = false;
     Obs().RunStarted(*this);
 }
 
@@ -431,9 +433,11 @@ void SeasonRunner::ApplyUpdateNow() {
 
 void SeasonRunner::Continue(const rep_StopPoint& stop) {
     stopRequested_ = false;
+    startRefused_ = false;
     if (!activated_) throw rt::InOutError("", 0, "the run was not prepared");
     // A project whose run broke on a file error starts again from its first run.
     if (outputsIncomplete_ && RunState_ == RunPhase::NotStarted && !filesOpen_) {
+        startRefused_ = true; // until run 1 is prepared again
         if (MultipleRunProject())
             LoadProjectRun(ProjectFileOfRuns(), 1);
         else
@@ -462,7 +466,11 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         bool firstPass = true;
         while (!runsNothing) {
             if (!firstPass && RunState_ == RunPhase::AllRunsEnded) break;
-            if (RunState_ == RunPhase::RunEnded || RunState_ == RunPhase::AllRunsEnded) NextRun();
+            if (RunState_ == RunPhase::RunEnded || RunState_ == RunPhase::AllRunsEnded) {
+                startRefused_ = true; // until the next run is prepared
+                NextRun();
+                startRefused_ = false;
+            }
             const int target = DetermineTargetDay(stop);
             const bool intoNextRun = target > Simulation.LastSimDay;
             RunState_ = RunPhase::Running;

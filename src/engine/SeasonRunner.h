@@ -216,6 +216,10 @@ public:
     // An accepted update not yet applied (set, or read and held for the first day of the next click).
     bool UpdatePending() const { return UpdatePending_ || pendingUpdate_.has_value() || revisionApplied_; }
     bool OutputsIncomplete() const { return outputsIncomplete_; }
+    // The last Activate() or Continue() failed because a run could not start (a file of the run missing,
+    // a series that does not cover its period or cannot be read; NEXT RUN and REPEAT included), before
+    // any day of it ran.
+    bool StartRefused() const { return startRefused_; }
     bool TypedIrrigationEnabled() const { return typedIrrigationEnabled_; }
     bool TypedEToEnabled() const { return !FileInUse(EToFile); }
     bool TypedRainEnabled() const { return !FileInUse(RainFile); }
@@ -262,6 +266,7 @@ private:
     double revisionWater_ = 0.0;
     int stopDateMovedTo_ = -9;
     bool outputsIncomplete_ = false;
+    bool startRefused_ = false;
     bool filesOpen_ = false;
     bool typedIrrigationEnabled_ = true;
     bool cutYesterday_ = false;

@@ -36,6 +36,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 
 TRunMenu* RunMenu = nullptr;
 
@@ -444,8 +445,7 @@ void TRunMenu::SetRunCaptions() {
     // button those panels held back is free again, unless another panel is still open.
     const bool selectionWasOpen = Displays.SelectionOpen();
     Displays.SetCaptions();
-    if (selectionWasOpen && !Displays.SelectionOpen() && runner_ && !refused_ && !running_ &&
-        !ExitPanel.Visible)
+    if (selectionWasOpen && !Displays.SelectionOpen() && runner_ && !running_ && !ExitPanel.Visible)
         EnableRunButton(true);
     if (runner_) {
         ShowRunLabel(runner_->RunNumber());
@@ -491,13 +491,38 @@ void TRunMenu::FormActivate(ui::Control&) {
     // prepares the run, so the run goes on where the user left it.
     if (!newShowing_) return;
     newShowing_ = false;
-    PrepareRun();
+    const bool prepared = std::exchange(prepared_, false);
+    // A window shown without its opener (the sweeps over every window) prepares the run here; a run that
+    // cannot start closes it again.
+    if (!prepared && !PrepareRun()) {
+        Close();
+        ui::MessageDlg(std::exchange(refusal_, std::string()), ui::mtError, ui::mbOK);
+        return;
+    }
+    if (ContinueButton.Enabled) ContinueButton.SetFocus();
 }
 
-void TRunMenu::PrepareRun() {
+bool TRunMenu::ShowForRun() {
+    refusal_.clear();
+    // The run is prepared before the window opens: a run that cannot start is refused over the window
+    // the user is in, and the run window, which would show what it showed last, stays closed.
+    if (PrepareRun()) {
+        prepared_ = true;
+        ShowModal();
+        prepared_ = false;
+    }
+    if (refusal_.empty()) return true;
+    ui::MessageDlg(std::exchange(refusal_, std::string()), ui::mtError, ui::mbOK);
+    return false;
+}
+
+bool OpenRunMenu() {
+    return RunMenu->ShowForRun();
+}
+
+bool TRunMenu::PrepareRun() {
     RunState = RunPhase::NotStarted;
     runFailed_ = false;
-    refused_ = false;
     running_ = false;
     SaveOutputs = false;
     ExitPanel.Visible = false;
@@ -526,15 +551,15 @@ void TRunMenu::PrepareRun() {
         runner_->Activate();
     } catch (const std::exception& e) {
         // The run cannot start on these inputs (a missing climate file, a series shorter than the
-        // period): say which file, and leave only the way out.
-        refused_ = true;
-        EnableRunButton(false);
-        ui::MessageDlg(ui::Application::ExceptionText(e), ui::mtError, ui::mbOK);
+        // period or with a record that cannot be read): the caller says which file.
+        refusal_ = ui::Application::ExceptionText(e);
+        CloseRunner(false);
+        return false;
     }
     PanelMultRun.Visible = runner_->RunCount() > 1;
     ShowRunButtonCaption();
     ShowTypedInputs();
-    if (ContinueButton.Enabled) ContinueButton.SetFocus();
+    return true;
 }
 
 void TRunMenu::ShowTypedInputs() {
@@ -841,6 +866,12 @@ bool TRunMenu::Guarded(const std::function<void()>& days) {
                        ui::mtError, ui::mbOK);
     } catch (const rt::InOutError& e) {
         runFailed_ = true;
+        // NEXT RUN or REPEAT could not start the run: it is refused once the window is closed, as a
+        // first run is.
+        if (runner_->StartRefused()) {
+            refusal_ = ui::Application::ExceptionText(e);
+            return false;
+        }
         ui::MessageDlg(LangText("The simulation stopped on a file error:\n",
                                 "La simulation s'est arrêtée sur "
                                 "une erreur de fichier:\n") +
@@ -908,6 +939,12 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     ExitButton.Enabled = true;
     for (ui::Control* c : controls)
         c->Enabled = true;
+    if (!refusal_.empty()) {
+        // Nothing of the earlier run may stand beside the refusal: the window closes, erasing the
+        // outputs of the broken project, and its opener gives the refusal.
+        Close();
+        return;
+    }
     if (!done) runFailed_ = runFailed_ || runner_->OutputsIncomplete();
     if (runner_->StopDateMovedTo() != -9) ShowStopDate(runner_->StopDateMovedTo());
     ShowRunButtonCaption();
@@ -1180,7 +1217,7 @@ void TRunMenu::ButtonOutputFilesClick(ui::Control&) {
 
 void TRunMenu::BitBtnCancelClick(ui::Control&) {
     ExitPanel.Visible = false;
-    EnableRunButton(runner_ != nullptr && !refused_);
+    EnableRunButton(runner_ != nullptr);
 }
 
 void TRunMenu::BitBtnExitClick(ui::Control&) {
@@ -1204,13 +1241,16 @@ void TRunMenu::FormCloseQuery(ui::Control&, bool& canClose) {
 }
 
 void TRunMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    CloseRunner(SaveOutputs && !runFailed_);
+    ExitPanel.Visible = false;
+}
+
+void TRunMenu::CloseRunner(bool keepOutputs) {
     if (!runner_) return;
     std::unique_ptr<SeasonRunner> runner = std::move(runner_);
-    const bool keep = SaveOutputs && !runFailed_;
     try {
-        runner->Close(keep);
+        runner->Close(keepOutputs);
     } catch (const rt::InOutError& e) {
         ui::MessageDlg(ui::Application::ExceptionText(e), ui::mtError, ui::mbOK);
     }
-    ExitPanel.Visible = false;
 }

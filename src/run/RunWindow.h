@@ -18,8 +18,11 @@
 // the click with the buttons back and a message naming the file; the failed run can be repeated but its
 // outputs are not kept.
 //
-// The window prepares the run once per showing: activation comes back after every viewer or message
-// opened from it and then only relabels the window, so the run goes on where it was.
+// The window prepares the run once per showing, before it opens (OpenRunMenu): activation comes back after
+// every viewer or message opened from it and then only relabels the window, so the run goes on where it
+// was. A run that cannot start never has the window: the first run is refused before the window opens,
+// and a later one (NEXT RUN, REPEAT) closes it, so that no label, gauge, plot or output range of an
+// earlier run stands beside the refusal.
 #include "ui/Ui.h"
 
 #include "engine/SeasonRunner.h"
@@ -161,6 +164,11 @@ public:
     // The run's last click failed on a file: its outputs cannot be kept.
     bool RunFailed() const { return runFailed_; }
 
+    // What OpenRunMenu does: prepares run 1 and shows the window on it. False when a run could not start
+    // (before the window opened, or at NEXT RUN or REPEAT, which closed it); the refusal, naming the file,
+    // was then shown over the caller's window.
+    bool ShowForRun();
+
     // ---- Routines ----
     void SetRunCaptions();
     // The off-season picture, enabled only when the simulation reaches outside the cropping period, and
@@ -251,13 +259,18 @@ private:
     std::unique_ptr<RunWindowObserver> observer_;
     std::unique_ptr<SeasonRunner> runner_;
     bool newShowing_ = false;
+    bool prepared_ = false; // ShowForRun prepared the run of this showing before the window opened
     bool running_ = false;
     bool runFailed_ = false;
-    bool refused_ = false;   // the run could not be prepared on these inputs
+    std::string refusal_;    // why a run of this showing could not start; shown once the window is closed
     int stopDate_ = 0;       // day number of the stop date boxes
     bool repeating_ = false; // REPEAT clicked: the project starts again from its first run
 
-    void PrepareRun();
+    // Activation of the run: the window's controls and run 1 prepared. False when the run cannot start:
+    // refusal_ says why, and the runner is closed (its work files erased, the environment given back).
+    bool PrepareRun();
+    // Closes the runner of this showing: the outputs kept (moved to the output folder) or erased.
+    void CloseRunner(bool keepOutputs);
     int LastDayReached() const;
     // Salinity of the irrigation water on the next day: before, in or after the cropping period.
     double IrrigationWaterECOfDay() const;
@@ -273,3 +286,9 @@ private:
 };
 
 extern TRunMenu* RunMenu; // created by CreateEngineForms()
+
+// The main window's Run: shows the run window on the loaded project run, prepared before the window opens.
+// A run that cannot start (a climate file missing, a series that does not cover the period or cannot be
+// read), the first one or one that NEXT RUN or REPEAT loads, is refused over the main window, naming the
+// file, without the run window. False when a run was refused.
+bool OpenRunMenu();

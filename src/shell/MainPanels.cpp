@@ -368,12 +368,14 @@ void TMainMenu::SimulationButtonClick(ui::Control&) {
     PrepareProjectForRun();
     CloseBackPanel();
     CloseSimulPanel();
-    RunMenu->ShowModal();
+    const bool ran = OpenRunMenu();
     Simulation.DevelopmentDelay = 0;
     if (multiple) {
         runNr_ = 1;
         ShowRunNr();
-        LoadProjectRun(MultipleProjectFileFull, 1);
+        // A refused run gave run 1 back as it was loaded above; loading it again would read the file that
+        // refused the run and refuse it a second time.
+        if (ran) LoadProjectRun(MultipleProjectFileFull, 1);
         // The files and periods shown are those of run 1 again, as the run number says.
         RefreshMainMenu();
         return;

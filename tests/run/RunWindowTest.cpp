@@ -543,22 +543,17 @@ TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {
     });
 }
 
-TEST_F(RunWindow, ARunWhoseRainSeriesIsMissingIsRefusedNamingTheFile) {
-    LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
-    folder.Remove("DATA/Wageningen.PLU");
-    user.Show(*MainMenu);
-    user.AllowMessages();
-    test::RunInWindow(user, [&](TRunMenu& r) {
-        EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on the inputs of another";
-        ASSERT_TRUE(r.ExitButton.Click());
-        ASSERT_TRUE(r.BitBtnCancel.Click());
-        EXPECT_FALSE(r.ContinueButton.Enabled) << "nor after a look at the exit panel";
-    });
-    ASSERT_FALSE(user.Messages().empty());
-    EXPECT_THAT(user.Messages().back().Text, HasSubstr("Wageningen.PLU"));
+// A series text with a blank line before line `line`, as a text editor leaves one among the records.
+std::string WithBlankLineBefore(const std::string& text, int line) {
+    size_t at = 0;
+    for (int n = 1; n < line; ++n)
+        at = text.find('\n', at) + 1;
+    return text.substr(0, at) + "\r\n" + text.substr(at);
 }
 
-TEST_F(RunWindow, TheRefusalsAtTheStartOfARunAreInTheUsersLanguage) {
+// A run that cannot start is refused over the main window, naming the file, and the run window does not
+// open: the labels, gauges, plots and output range of the season shown before stay out of sight.
+TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWindow) {
     // A series that ends on 31 December 1992 while the run goes on into 1993.
     folder.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
     struct Case {
@@ -585,6 +580,12 @@ TEST_F(RunWindow, TheRefusalsAtTheStartOfARunAreInTheUsersLanguage) {
           "1992 to 31 January 1993",
           "la série couvre du 1 Janvier 1992 au 31 Décembre 1992, et non la période de simulation du 1 "
           "Janvier 1992 au 31 Janvier 1993"}},
+        {"a blank line among the rain records",
+         [&] {
+             folder.Write("DATA/Wageningen.PLU", WithBlankLineBefore(folder.Read("DATA/Wageningen.PLU"), 61));
+         },
+         "Wageningen.PLU",
+         {"line 61", "ligne 61"}},
     };
     user.Show(*MainMenu);
     for (const Case& c : cases) {
@@ -592,12 +593,94 @@ TEST_F(RunWindow, TheRefusalsAtTheStartOfARunAreInTheUsersLanguage) {
             SCOPED_TRACE(std::string(c.what) + (language == 1 ? " in French" : " in English"));
             folder.CopyResource("DATA");
             LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
-            c.spoil();
             Language = language;
-            user.ExpectMessage(testing::AllOf(HasSubstr(c.file), HasSubstr(c.texts[language])));
-            test::RunInWindow(user, [&](TRunMenu& r) {
-                EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on these inputs";
+            // A season run to its end: the run window holds its labels, gauges and plots.
+            test::RunInWindow(user, [](TRunMenu& r) {
+                ASSERT_TRUE(r.ContinueButton.Click());
+                EXPECT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
             });
+            c.spoil();
+            const SharedStateSnapshot before;
+            const size_t windows = user.ModalForms().size();
+            user.ExpectMessage(testing::AllOf(HasSubstr(c.file), HasSubstr(c.texts[language]),
+                                              testing::Truly([](const std::string&) {
+                                                  return MainMenu->Showing() && !RunMenu->Showing();
+                                              })));
+            ASSERT_TRUE(MainMenu->SimulationButton.Click());
+            EXPECT_EQ(user.ModalForms().size(), windows) << "the run window opened";
+            EXPECT_FALSE(RunMenu->Showing());
+            EXPECT_EQ(RunMenu->Runner(), nullptr);
+            EXPECT_TRUE(SharedStateSnapshot() == before) << "the refused run changed the environment";
+            EXPECT_FALSE(folder.Exists("SIMUL/Run.OUT")) << "no work file of the refused run is left";
+        }
+    }
+    Language = 0;
+}
+
+// A later run that cannot start (NEXT RUN, or REPEAT once the file was spoilt while the window was open)
+// is refused as the first run is: the run window closes, the refusal names the file and its line over the
+// main window, and the main window shows the project's first run as before.
+TEST_F(RunWindow, NextRunOrRepeatThatCannotStartClosesTheRunWindowAndIsRefusedOverTheMainWindow) {
+    struct Case {
+        const char* what;
+        bool project;
+        std::function<void(TRunMenu&)> runTo; // the clicks before the one that is refused
+        const char* caption[2];               // of the refused click, English and French
+    };
+    // The single run first: the example project, once chosen, stays the environment.
+    const Case cases[] = {
+        {"REPEAT of a single run",
+         false,
+         [](TRunMenu& r) { ASSERT_TRUE(r.ContinueButton.Click()); },
+         {"REPEAT", "REPETER"}},
+        {"NEXT RUN of the example project",
+         true,
+         [](TRunMenu& r) {
+             ASSERT_TRUE(r.RadioRun.Click());
+             ASSERT_TRUE(r.ContinueButton.Click());
+         },
+         {"NEXT RUN", "Nr SUIVANT"}},
+        {"REPEAT of the example project",
+         true,
+         [](TRunMenu& r) {
+             ASSERT_TRUE(r.EditRunNrGo.Click());
+             test::TypeOver(r.EditRunNrGo, "3");
+             ASSERT_TRUE(r.EditRunNrGo.Leave());
+             ASSERT_TRUE(r.ContinueButton.Click());
+         },
+         {"REPEAT", "REPETER"}},
+    };
+    user.Show(*MainMenu);
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (language == 1 ? " in French" : " in English"));
+            folder.CopyResource("DATA");
+            Language = language;
+            if (c.project)
+                SelectExampleProject();
+            else
+                LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
+            const std::string rain = folder.Read("DATA/Wageningen.PLU");
+            user.ExpectMessage(testing::AllOf(HasSubstr("Wageningen.PLU"),
+                                              HasSubstr(language == 1 ? "ligne 61" : "line 61"),
+                                              testing::Truly([](const std::string&) {
+                                                  return MainMenu->Showing() && !RunMenu->Showing();
+                                              })));
+            test::RunInWindow(user, [&](TRunMenu& r) {
+                c.runTo(r);
+                ASSERT_EQ(r.ContinueButton.Caption(), std::string(c.caption[language]));
+                folder.Write("DATA/Wageningen.PLU", WithBlankLineBefore(rain, 61));
+                r.ContinueButton.Click();
+                EXPECT_FALSE(r.Showing()) << "the window of the earlier run stayed open";
+            });
+            EXPECT_FALSE(RunMenu->Showing());
+            EXPECT_EQ(RunMenu->Runner(), nullptr);
+            EXPECT_FALSE(folder.Exists("SIMUL/Run.OUT")) << "no work file of the refused run is left";
+            if (c.project) {
+                EXPECT_EQ(MainMenu->RunNr(), 1);
+                EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 1, 1992));
+            }
+            folder.Write("DATA/Wageningen.PLU", rain);
         }
     }
     Language = 0;

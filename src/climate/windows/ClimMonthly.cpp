@@ -6,6 +6,7 @@
 #include "core/ClimateTotals.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 namespace {
@@ -318,6 +319,34 @@ void TClimMonthlyPanel::ExportDataButtonClick(ui::Control&) {
 // ---------------------------------------------------------------------------------------------------
 
 void TClimMonthlyPanel::Draw() {
+    // The rain page's view of rain with ETo reads both series; whatever happens, the page's series is rain
+    // again afterwards, so that the series buttons and the editors they open work on their own series.
+    struct BackToRain {
+        ~BackToRain() {
+            if (ClimDataKind == KindRainAndETo) ClimDataKind = KindRain;
+        }
+    } backToRain;
+    try {
+        DrawView();
+    } catch (const std::exception& e) {
+        // A series that cannot be read leaves no chart of what its file gave before, here or on its page.
+        EmptyChart();
+        if (auto* io = dynamic_cast<const rt::InOutError*>(&e)) form_.EmptyChartsOfFile(io->FileName());
+        throw;
+    }
+}
+
+void TClimMonthlyPanel::EmptyChart() {
+    ImageRainETo.Picture.Clear();
+    for (ui::Label* l : {&LabelMaxVal, &Label34Val, &LabelHalfVal, &Label14Val, &LabelMinVal, &LabelNrYears,
+                         &LabelIncompleteYears})
+        l->SetCaption("");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&PanelMonths, &LabelFromY, &LabelToY,
+                                                              &LabelYear, &TickMark1, &TickMark2})
+        c->Visible = false;
+}
+
+void TClimMonthlyPanel::DrawView() {
     int axisMax = 0, axisMin = 0, nrYears = 0;
     bool firstIncomplete = false, lastIncomplete = false;
     if (ShowYearly) {
@@ -339,7 +368,6 @@ void TClimMonthlyPanel::Draw() {
     }
     WriteAxisLabels(axisMax, axisMin);
     WriteYearNotes(nrYears, firstIncomplete, lastIncomplete);
-    if (ClimDataKind == KindRainAndETo) ClimDataKind = KindRain;
 }
 
 void TClimMonthlyPanel::WriteAxisLabels(int AxisMax, int AxisMin) {

@@ -87,8 +87,11 @@ private:
     void ShowRainView();
     void ShowEToView();
     void ShowTemperatureView();
-    // Draws the view and writes the axis labels and the notes on the years.
+    // Draws the view and writes the axis labels and the notes on the years (DrawView); a series that
+    // cannot be read leaves the chart empty (EmptyChart), and the chart of its page too.
     void Draw();
+    void DrawView();
+    void EmptyChart();
     void WriteAxisLabels(int AxisMax, int AxisMin);
     void WriteYearNotes(int NrYears, bool FirstYearIncomplete, bool LastYearIncomplete);
     void PlaceYearLabels(int FirstYear, int LastYear, int NrYears);

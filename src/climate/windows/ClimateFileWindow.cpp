@@ -16,6 +16,9 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 TDisplayClimMenu* DisplayClimMenu = nullptr;
@@ -457,20 +460,36 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
         p.Type.SetCaption(DataKindText(p.Record.SeriesKind));
         if (p.HasFile && p.Record.SeriesKind == SeriesDaily) p.Daily.Visible = false;
     }
+    // Every page is drawn, also after one whose file cannot be read: none keeps a chart of another climate.
+    std::exception_ptr refused;
+    const auto draw = [&](const std::string& full, const std::function<void()>& plot) {
+        try {
+            EmptyChartsOnFailure(full, plot);
+        } catch (...) {
+            if (!refused) refused = std::current_exception();
+        }
+    };
     if (FileInUse(RainFile)) {
-        double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
-        const int left = PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
-        EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
-        LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1, LabelFromRain);
+        draw(RainFileFull, [this] {
+            double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
+            const int left = PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
+            EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
+            LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1, LabelFromRain);
+        });
     }
     if (FileInUse(EToFile)) {
-        double axis = AutomaticClimAxis;
-        const int left = PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
-        LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1, LabelFromETo);
+        draw(EToFileFull, [this] {
+            double axis = AutomaticClimAxis;
+            const int left = PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
+            LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1, LabelFromETo);
+        });
     }
     if (FileInUse(TemperatureFile)) {
-        const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
-        LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1, LabelFromTemp);
+        draw(TemperatureFileFull, [this] {
+            const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
+            LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1,
+                            LabelFromTemp);
+        });
     }
     GroupBoxRainScale.Visible = FileInUse(RainFile);
     LegendPanel.Visible = FileInUse(TemperatureFile);
@@ -485,13 +504,74 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
     GroupBoxRainEToTmpPlot.Visible = false;
 
     RedrawCO2();
+    if (refused) std::rethrow_exception(refused);
+}
+
+void TClimatePagesForm::EmptyChartsOnFailure(const std::string& FullName, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (...) {
+        EmptyChartsOfFile(FullName);
+        throw;
+    }
+}
+
+void TClimatePagesForm::EmptyChartsOfFile(const std::string& FullName) {
+    const struct {
+        const std::string& Full;
+        ui::Image& Image;
+        ui::Image& Scale;
+        ui::Label& NoData;
+        ui::Label& From;
+        ui::Label& To;
+        std::initializer_list<ui::Control*> Strip;
+    } charts[] = {
+        {RainFileFull,
+         ImageRain,
+         ImageRScale,
+         LabelNoDataR,
+         LabelFromRain,
+         LabelToRain,
+         {&ShapeR1, &ShapeR2, &LabelScaleR}},
+        {EToFileFull,
+         ImageETo,
+         ImageEScale,
+         LabelNoDataE,
+         LabelFromETo,
+         LabelToETo,
+         {&ShapeE1, &ShapeE2, &LabelScaleE}},
+        {TemperatureFileFull,
+         ImageTemp,
+         ImageTScale,
+         LabelNoDataT,
+         LabelFromTemp,
+         LabelToTemp,
+         {&ShapeT1, &ShapeT2, &LabelScaleT}},
+    };
+    // As a page without a file shows (DisplayClimateCharacteristics), which shows the chart again once
+    // the file can be read.
+    for (const auto& c : charts) {
+        if (!rt::SameText(c.Full, FullName)) continue;
+        c.Image.Picture.Clear();
+        c.Scale.Picture.Clear();
+        c.Image.Visible = false;
+        c.Scale.Visible = false;
+        for (ui::Control* strip : c.Strip)
+            strip->Visible = false;
+        c.From.SetCaption("");
+        c.To.SetCaption("");
+        c.NoData.Visible = true;
+    }
 }
 
 void TClimatePagesForm::RedrawRain(double AxisMaximum) {
     // Another axis may write wider values, and the data area then starts further right.
     if (FileInUse(RainFile)) {
-        const int left = PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
-        LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1, LabelFromRain);
+        EmptyChartsOnFailure(RainFileFull, [&] {
+            const int left =
+                PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
+            LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1, LabelFromRain);
+        });
     }
     EditScaleRainMax.SetText(rt::FormatInt(rt::Round(AxisMaximum), 6));
 }
@@ -512,16 +592,19 @@ void TClimatePagesForm::CheckDailyRClick(ui::Control&) {
 
 void TClimatePagesForm::CheckDailyEClick(ui::Control&) {
     if (!FileInUse(EToFile)) return;
-    double axis = AutomaticClimAxis;
-    const int left = PlotRainEToData(EToFileFull, ImageETo, false, CheckDailyE.Checked(), axis);
-    LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1, LabelFromETo);
+    EmptyChartsOnFailure(EToFileFull, [this] {
+        double axis = AutomaticClimAxis;
+        const int left = PlotRainEToData(EToFileFull, ImageETo, false, CheckDailyE.Checked(), axis);
+        LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1, LabelFromETo);
+    });
 }
 
 void TClimatePagesForm::CheckDailyTClick(ui::Control&) {
-    if (FileInUse(TemperatureFile)) {
+    if (!FileInUse(TemperatureFile)) return;
+    EmptyChartsOnFailure(TemperatureFileFull, [this] {
         const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, CheckDailyT.Checked());
         LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1, LabelFromTemp);
-    }
+    });
 }
 
 void TClimatePagesForm::SpinButtonScaleMaxDownClick(ui::Control&) {
@@ -779,15 +862,16 @@ void TDisplayClimMenu::SetClimateToNone() {
     ClimDescription = LangText(ClimContentsNoFileTexts.ClimateEN, ClimContentsNoFileTexts.ClimateFR);
 }
 
-void TDisplayClimMenu::CharacteristicsButtonClick(ui::Control&) {
-    const std::string kind = FileExtEdit.Text();
-    if (kind == "PLU" && FileInUse(RainFile)) {
-        ClimateMenu->ShowModal();
+// Each button opens the editor of its own series, whatever series the page's charts read last. A file the
+// editor cannot read is refused once, its chart emptied first, and the pages are not drawn again from it.
+void TDisplayClimMenu::CharacteristicsButtonClick(ui::Control& sender) {
+    if (&sender == &DisplayRainButton && FileInUse(RainFile)) {
+        EmptyChartsOnFailure(RainFileFull, [] { OpenClimateSeriesEditor(1); });
         ResetRainAxisMaximum();
-    } else if (kind == "ETo" && FileInUse(EToFile)) {
-        ClimateMenu->ShowModal();
-    } else if (kind == "TMP" && FileInUse(TemperatureFile)) {
-        ClimateTmpMenu->ShowModal();
+    } else if (&sender == &DisplayEToButton && FileInUse(EToFile)) {
+        EmptyChartsOnFailure(EToFileFull, [] { OpenClimateSeriesEditor(0); });
+    } else if (&sender == &DisplayTempButton && FileInUse(TemperatureFile)) {
+        EmptyChartsOnFailure(TemperatureFileFull, [] { OpenTemperatureSeriesEditor(); });
     }
     DisplayClimateCharacteristics();
 }

@@ -14,6 +14,7 @@
 #include "core/Global.h"
 #include "ui/Ui.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -168,8 +169,12 @@ public:
     // ---- the mean monthly and yearly panel, laid over the pages ----
     TClimMonthlyPanel GroupBoxRainEToTmpPlot{*this};
 
-    // Fills every page from the shared state.
+    // Fills every page from the shared state. A series file that cannot be read leaves its chart empty
+    // and its error is raised once every page is filled.
     void DisplayClimateCharacteristics();
+    // A series file that cannot be read (any more): the page chart drawn from it is emptied, with the
+    // no-data text in its place, so that no chart goes on showing what the file gave before.
+    void EmptyChartsOfFile(const std::string& FullName);
     // -9 (automatic axis) in EditScaleRainMax.
     void ResetRainAxisMaximum();
     // A year typed in a CO2 edit, clamped to [Minimum, Maximum] with the range message and written back;
@@ -189,6 +194,9 @@ public:
     void SpinButtonScaleMaxUpClick(ui::Control& sender);
 
 protected:
+    // Runs `read`, which reads the series file FullName (to draw its chart, or to open its editor); when
+    // the file cannot be read, its chart is emptied before the error goes on to the user.
+    void EmptyChartsOnFailure(const std::string& FullName, const std::function<void()>& read);
     // The rain plot with the axis maximum given (-9: automatic) and the daily line as CheckDailyR says;
     // the axis used goes into EditScaleRainMax.
     void RedrawRain(double AxisMaximum);

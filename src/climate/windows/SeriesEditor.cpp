@@ -9,6 +9,7 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 TPlotClimMenu* PlotClimMenu = nullptr;
@@ -340,7 +341,9 @@ void TClimateMenu::ShowRecordCount() {
 void TClimateMenu::LoadClimFileIntoGrid() {
     const int n = ClimGridRowCount;
     ClimateGrid.SetRowCount(std::max(n + 1, 2));
-    const std::vector<std::optional<double>> values = LoadClimSeriesValues(fullName_);
+    const std::vector<std::optional<double>> values = readBeforeShowing_
+                                                          ? *std::exchange(readBeforeShowing_, std::nullopt)
+                                                          : LoadClimSeriesValues(fullName_);
     for (int k = 1; k < ClimateGrid.RowCount(); ++k) {
         if (k > n) { // only for a series without records: the grid keeps one empty row
             for (int c = 0; c < ClimateGrid.ColCount(); ++c)
@@ -598,6 +601,17 @@ void TClimateMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!restoreOnClose_) return;
     restoreOnClose_ = false;
     RestoreSeriesFromDisk();
+}
+
+void TClimateMenu::ShowSeries(int Kind) {
+    ClimDataKind = Kind;
+    readBeforeShowing_ = LoadClimSeriesValues(IsRain() ? RainFileFull : EToFileFull);
+    ShowModal();
+    readBeforeShowing_.reset();
+}
+
+void OpenClimateSeriesEditor(int Kind) {
+    ClimateMenu->ShowSeries(Kind);
 }
 
 void OpenPlotClimMenu(int Period, int SeriesKind,

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------------------------------
 // Series grids
@@ -270,10 +271,15 @@ public:
     // Shown records (N).
     int ClimGridRowCount = 0;
 
+    // What OpenClimateSeriesEditor does.
+    void ShowSeries(int Kind);
+
 private:
     bool newShowing_ = false;
     bool filling_ = false; // the grid is being filled by code: no cell checks
     bool restoreOnClose_ = false;
+    // The records ShowSeries read before the window opened, for the grid of that showing.
+    std::optional<std::vector<std::optional<double>>> readBeforeShowing_;
     rep_clim record_;         // copy of the series' record; its count is that of the file as opened
     std::string description_; // as opened
     std::string fullName_;
@@ -297,3 +303,8 @@ private:
 };
 
 extern TClimateMenu* ClimateMenu; // created by CreateClimateForms()
+
+// Opens the editor on the series in use of Kind (ClimDataKind: 1 rain, 0 ETo), whatever series the
+// window it is opened from looked at last. The records are read before the window opens: a file that
+// cannot be read raises rt::InOutError naming it and its line, and the editor does not open.
+void OpenClimateSeriesEditor(int Kind);

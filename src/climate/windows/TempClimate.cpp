@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 TClimateTmpMenu* ClimateTmpMenu = nullptr;
@@ -114,7 +115,9 @@ void TClimateTmpMenu::ShowRecordCount() {
 void TClimateTmpMenu::LoadTemperatureFileIntoGrid() {
     const int n = ClimGridRowCount;
     ClimateGrid.SetRowCount(std::max(n + 1, 2));
-    const std::vector<TemperatureRecordValues> values = LoadTemperatureSeriesValues(fullName_);
+    const std::vector<TemperatureRecordValues> values = readBeforeShowing_
+                                                            ? *std::exchange(readBeforeShowing_, std::nullopt)
+                                                            : LoadTemperatureSeriesValues(fullName_);
     for (int k = 1; k < ClimateGrid.RowCount(); ++k) {
         if (k > n) { // only for a series without records: the grid keeps one empty row
             for (int c = 0; c < ClimateGrid.ColCount(); ++c)
@@ -432,4 +435,14 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
         RestoreSeriesFromDisk();
     }
     askOnClose_ = false;
+}
+
+void TClimateTmpMenu::ShowSeries() {
+    readBeforeShowing_ = LoadTemperatureSeriesValues(TemperatureFileFull);
+    ShowModal();
+    readBeforeShowing_.reset();
+}
+
+void OpenTemperatureSeriesEditor() {
+    ClimateTmpMenu->ShowSeries();
 }

@@ -2,10 +2,13 @@
 // The air temperature series editor: the twin of the ETo and rain editor (climate/windows/SeriesEditor.h) for
 // a table of minimum and maximum temperatures. It opens on the current temperature file (ClimDataKind 2) and
 // works on a copy; leaving it in any way but Save asks (in a plain message box) whether to save.
+#include "climate/ClimateSeriesFiles.h"
 #include "core/Global.h"
 #include "ui/Ui.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class TClimateTmpMenu : public ui::Form {
 public:
@@ -63,10 +66,15 @@ public:
     // Shown records (N).
     int ClimGridRowCount = 0;
 
+    // What OpenTemperatureSeriesEditor does.
+    void ShowSeries();
+
 private:
     bool newShowing_ = false;
     bool filling_ = false;
     bool askOnClose_ = false;
+    // The records ShowSeries read before the window opened, for the grid of that showing.
+    std::optional<std::vector<TemperatureRecordValues>> readBeforeShowing_;
     rep_clim record_;
     std::string description_;
     std::string fullName_;
@@ -90,3 +98,7 @@ private:
 };
 
 extern TClimateTmpMenu* ClimateTmpMenu; // created by CreateClimateForms()
+
+// Opens the editor on the temperature series in use. The records are read before the window opens: a file
+// that cannot be read raises rt::InOutError naming it and its line, and the editor does not open.
+void OpenTemperatureSeriesEditor();

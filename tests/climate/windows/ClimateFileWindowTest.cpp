@@ -4,6 +4,7 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "ClimateTexts.h"
 #include "climate/windows/ClimateForms.h"
+#include "climate/windows/SeriesEditor.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -424,4 +425,149 @@ TEST(ClimateFileWindow, AnUnreadableSeriesClosesTheWindowAndKeepsTheClimate) {
     EXPECT_EQ(RainFile, "Broken.PLU");
     EXPECT_EQ(RainDescription, rainDescription);
     EXPECT_EQ(folder.Read("DATA/Broken.CLI"), onDisk);
+}
+
+namespace {
+
+// A series text with a blank line before line `line`, as a text editor leaves one among the records.
+std::string WithBlankLineBefore(const std::string& text, int line) {
+    size_t at = 0;
+    for (int n = 1; n < line; ++n)
+        at = text.find('\n', at) + 1;
+    return text.substr(0, at) + "\n" + text.substr(at);
+}
+
+// The daily rain, ETo and temperature of the first 100 days of 2000, each file named in Ghent.CLI.
+void UseDailyClimate(test::ProgramFolder& folder) {
+    folder.Write("DATA/Daily.PLU", test::SeriesText("Daily rain", 1, 1, 1, 2000, 100, "       2.5"));
+    folder.Write("DATA/Daily.ETo", test::SeriesText("Daily ETo", 1, 1, 1, 2000, 100, "       4.0"));
+    folder.Write("DATA/Daily.Tnx", test::SeriesText("Daily temperatures", 1, 1, 1, 2000, 100, "  8.0  21.0"));
+    UseClimateFile(folder, "Ghent.CLI",
+                   test::ClimateFileText("Ghent", "Daily.Tnx", "Daily.ETo", "Daily.PLU", "MaunaLoa.CO2"));
+}
+
+std::string LineText(int language, int line) {
+    return (language == 1 ? "ligne " : "line ") + std::to_string(line);
+}
+
+} // namespace
+
+// The mean monthly chart refuses a rain file given a blank line while the window is open; the rain button
+// then refuses the file too, rather than opening the editor of another series, and once the file is mended
+// each series button opens its own series.
+TEST(ClimateFileWindow, EverySeriesButtonOpensItsOwnSeriesAfterTheMonthlyChartRefusedTheRain) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseDailyClimate(folder);
+    const std::string rain = folder.Read("DATA/Daily.PLU");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+            w.PageControlClim.SelectTab(1);
+            ASSERT_FALSE(w.ImageRain.Picture.Empty());
+            folder.Write("DATA/Daily.PLU", WithBlankLineBefore(rain, 61));
+            // Behind the refusal no chart shows the rain as the file gave it before.
+            const auto refusal = testing::AllOf(
+                testing::HasSubstr("Daily.PLU"), testing::HasSubstr(LineText(language, 61)),
+                testing::Truly([&w](const std::string&) { return w.ImageRain.Picture.Empty(); }));
+            user.ExpectMessage(refusal);
+            w.ButtonRainMM.Click();
+            EXPECT_TRUE(w.GroupBoxRainEToTmpPlot.ImageRainETo.Picture.Empty())
+                << "the monthly chart keeps the rain the file no longer gives";
+            EXPECT_TRUE(w.ImageRain.Picture.Empty())
+                << "the rain page keeps the rain the file no longer gives";
+            EXPECT_TRUE(w.LabelNoDataR.Visible);
+            ASSERT_TRUE(w.GroupBoxRainEToTmpPlot.ButtonCloseRainETo.Click());
+
+            user.ExpectMessage(refusal);
+            w.DisplayRainButton.Click(); // no editor: none is expected
+
+            folder.Write("DATA/Daily.PLU", rain);
+            const struct {
+                int page;
+                ui::Button& button;
+                const char* file;
+                const char* caption[2];
+            } buttons[] = {
+                {1,
+                 w.DisplayRainButton,
+                 "Daily.PLU",
+                 {" Display/Update Rainfall data", " Afficher/Editer des données de Précipitations"}},
+                {2,
+                 w.DisplayEToButton,
+                 "Daily.ETo",
+                 {" Display/Update ETo data", " Afficher/Editer des données d'ETo"}},
+            };
+            for (const auto& b : buttons) {
+                w.PageControlClim.SelectTab(b.page);
+                std::string caption, file;
+                user.OnModal("ClimateMenu", [&](ui::Form& f) {
+                    auto& e = static_cast<TClimateMenu&>(f);
+                    caption = e.Caption();
+                    file = e.FileNameEdit.Text();
+                    ASSERT_TRUE(e.CancelButton.Click());
+                });
+                ASSERT_TRUE(b.button.Click());
+                EXPECT_EQ(caption, b.caption[language]);
+                EXPECT_EQ(file, b.file);
+            }
+            EXPECT_FALSE(w.ImageRain.Picture.Empty()) << "the mended file is drawn again";
+            EXPECT_TRUE(w.ImageRain.Visible);
+            EXPECT_FALSE(w.LabelNoDataR.Visible);
+            w.CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
+// A series editor on a file that cannot be read gives one refusal, naming the file and its line, and does
+// not open; the page's chart is empty from then on, behind the refusal too, rather than the series as the
+// file gave it before.
+TEST(ClimateFileWindow, ASeriesEditorOnARefusedFileRefusesOnceAndEmptiesItsChart) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseDailyClimate(folder);
+    struct Case {
+        const char* file;
+        int page;
+        ui::Button TDisplayClimMenu::*button;
+        ui::Image TClimatePagesForm::*chart;
+        ui::Label TClimatePagesForm::*noData;
+    };
+    const Case cases[] = {
+        {"Daily.PLU", 1, &TDisplayClimMenu::DisplayRainButton, &TClimatePagesForm::ImageRain,
+         &TClimatePagesForm::LabelNoDataR},
+        {"Daily.ETo", 2, &TDisplayClimMenu::DisplayEToButton, &TClimatePagesForm::ImageETo,
+         &TClimatePagesForm::LabelNoDataE},
+        {"Daily.Tnx", 3, &TDisplayClimMenu::DisplayTempButton, &TClimatePagesForm::ImageTemp,
+         &TClimatePagesForm::LabelNoDataT},
+    };
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.file) + (language == 1 ? " in French" : " in English"));
+            Language = language;
+            const std::string text = folder.Read(std::string("DATA/") + c.file);
+            test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+                w.PageControlClim.SelectTab(c.page);
+                folder.Write(std::string("DATA/") + c.file, WithBlankLineBefore(text, 40));
+                user.ForgetMessages();
+                user.ExpectMessage(testing::AllOf(
+                    testing::HasSubstr(c.file), testing::HasSubstr(LineText(language, 40)),
+                    testing::Truly([&](const std::string&) { return (w.*c.chart).Picture.Empty(); })));
+                (w.*c.button).Click(); // no editor: none is expected
+                EXPECT_EQ(user.Messages().size(), 1u) << "one refusal";
+                EXPECT_TRUE((w.*c.chart).Picture.Empty());
+                EXPECT_TRUE((w.*c.noData).Visible);
+                for (const Case& other : cases)
+                    if (&other != &c)
+                        EXPECT_FALSE((w.*other.chart).Picture.Empty()) << other.file << " is still drawn";
+                w.CancelButton.Click();
+            });
+            folder.Write(std::string("DATA/") + c.file, text);
+        }
+    }
+    Language = 0;
 }
