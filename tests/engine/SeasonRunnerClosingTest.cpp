@@ -15,6 +15,7 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +114,8 @@ TEST_P(ClosingGivesBack, TheWholeStateBeforeActivateApartFromTheListedCarryOvers
         EXPECT_NEAR(WaterTotals.TotalStart, water, 1e-9) << "the water balance starts from the kept profile";
         expected.WaterTotals.TotalStart = WaterTotals.TotalStart;
     }
-    EXPECT_TRUE(SharedState == expected) << "the model state, apart from the carry-overs";
-    EXPECT_TRUE(SharedStateSnapshot(before) == wholeBefore) << "the module states";
+    EXPECT_TRUE(test::StatesEqual(SharedState, expected)) << "the model state, apart from the carry-overs";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(before), wholeBefore)) << "the module states";
 }
 
 INSTANTIATE_TEST_SUITE_P(ResetAndKeep, ClosingGivesBack, testing::Values(false, true),
