@@ -504,6 +504,8 @@ void TRunMenu::FormActivate(ui::Control&) {
 
 bool TRunMenu::ShowForRun() {
     refusal_.clear();
+    // The stop-date boxes take their items in the window's language before the run sets them.
+    SetRunCaptions();
     // The run is prepared before the window opens: a run that cannot start is refused over the window
     // the user is in, and the run window, which would show what it showed last, stays closed.
     if (PrepareRun()) {
