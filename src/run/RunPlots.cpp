@@ -255,11 +255,11 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
             c.Font.Size = 8;
             c.Brush = ui::TBrush{ui::clBtnFace};
             const int textH = c.TextHeight();
-            const std::string fc = LangText(" FC ", " CC "), pwp = LangText(" PWP ", " PFP ");
+            const std::string fc = LangText(" FC ", " CC ");
             const std::string ownFc = LangText("FC", "CC"), ownPwp = LangText("PWP", "PFP");
             // The days drawn since the frame may have covered the chart's own names of the lines; they are
-            // written again on top. The names at the crop's last day end at that day, over days already
-            // drawn, so that the days still to come do not cover them.
+            // written again on top. The name at the crop's last day ends at that day, over days already
+            // drawn, so that the days still to come do not cover it.
             const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
             const int curveEnd = std::min(Crop.LastCropDay, last);
             int ownPwpX = PwpNameX(
@@ -281,10 +281,9 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
             };
             if (DayNr < last && apart(endX(fc), g.PlotFCLine - textH / 2, fc, ownFcX, ownFcY, ownFc))
                 FitText(c, W, H, endX(fc), g.PlotFCLine - textH / 2, fc);
-            if (apart(endX(pwp), pwpY - textH / 2, pwp, ownPwpX, ownPwpY, ownPwp))
-                FitText(c, W, H, endX(pwp), pwpY - textH / 2, pwp);
-            else
-                FitText(c, W, H, ownPwpX, ownPwpY, ownPwp);
+            // The wilting-point curve ends at the crop's last day, and its name already stands there: a
+            // second name beside it, at the day's own wilting point, would read as the name written twice.
+            FitText(c, W, H, ownPwpX, ownPwpY, ownPwp);
         }
     }
     // Water above field capacity rises to saturation past "FC" and "SAT", and each day's frame runs

@@ -238,15 +238,21 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     PanelYes.BevelOuter = ui::bvNone;
     LabelOutputFolder.SetBounds(10, 2, 0, 0);
     LabelOutputFolder.Font.Color = ui::clGray;
+    // The daily results stand in a column of their own, clear of the longest caption of the first
+    // column ("evaluation of simulation results").
     CheckBoxSeason.SetBounds(10, 20, 180, 17);
-    CheckBoxDay.SetBounds(198, 20, 190, 17);
-    LabelNrDayFiles.SetBounds(216, 38, 0, 0);
-    CheckBoxEval.SetBounds(10, 38, 190, 17);
+    CheckBoxDay.SetBounds(250, 20, 190, 17);
+    LabelNrDayFiles.SetBounds(268, 38, 0, 0);
+    CheckBoxEval.SetBounds(10, 38, 232, 17);
     PanelDetailsEval.SetBounds(26, 56, 190, 16);
     PanelDetailsEval.BevelOuter = ui::bvNone;
     LabelDetailsEval.SetBounds(0, 0, 0, 0);
+    // The two ways out share their place: the panel opens on "No", as ExitButtonClick shows it.
     BitBtnExitS.SetBounds(12, 144, 200, 28);
     BitBtnExitNOS.SetBounds(12, 144, 200, 28);
+    BitBtnExitS.Visible = false;
+    PanelYes.Visible = false;
+    ImageSave.Visible = false;
     BitBtnCancel.SetBounds(220, 144, 120, 28);
     BitBtnCancel.Cancel = true;
 

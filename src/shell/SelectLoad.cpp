@@ -87,7 +87,12 @@ bool TSelectMenu::LoadSelection() {
         FileExtEdit.SetText(kind);
         SelectedFileName = chosen;
         std::string text = ui::Application::ExceptionText(e);
-        if (text.find(chosen) == std::string::npos) text += "\n" + chosen;
+        // The error may name another file than the one chosen (a climate's series): the chosen one is said.
+        if (text.find(chosen) == std::string::npos)
+            text += "\n" +
+                    std::string(kind == "CLI" ? LangText("Climate file: ", "Fichier climatique: ")
+                                              : LangText("File chosen: ", "Fichier choisi: ")) +
+                    chosen;
         ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + text);
         return false;
     }

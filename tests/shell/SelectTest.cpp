@@ -350,6 +350,45 @@ TEST_F(SelectDialog, ChoosingAClimateFileLoadsItsSeriesAndTheYearFollowsThem) {
     EXPECT_EQ(Simulation.OnsetYear, 1901);
 }
 
+// A climate whose rain file holds a blank line among its records is refused in the user's language: the
+// message names the series file and its line, says what to do, and says which climate file was chosen;
+// the climate in use stays.
+TEST_F(SelectDialog, AClimateWhoseSeriesHoldsABlankLineIsRefusedInTheUsersLanguage) {
+    std::string rain = RainSeries("Rain at Ghent, 2000");
+    size_t at = 0;
+    for (int line = 1; line <= 60; ++line)
+        at = rain.find('\n', at) + 1;
+    rain.insert(at, "\n"); // line 61 left blank, records after it
+    folder.Write("DATA/Ghent.PLU", rain);
+    SaveClimateFile(DataPath + "Ghent.CLI", "Ghent 2000", "(None)", "(None)", "Ghent.PLU", "MaunaLoa.CO2");
+    const struct {
+        int Language;
+        const char* Shown;
+    } cases[] = {
+        {0,
+         "ERROR:\n\"{DATA}Ghent.PLU\", line 61: the line is blank, but records follow it: remove the line, "
+         "or write on it the record of its day or period\nClimate file: Ghent.CLI"},
+        {1, "ERREUR:\n\"{DATA}Ghent.PLU\", ligne 61: la ligne est vide, mais des enregistrements la suivent: "
+            "supprimez la ligne, ou écrivez-y l'enregistrement de son jour ou de sa période\nFichier "
+            "climatique: "
+            "Ghent.CLI"},
+    };
+    for (const auto& c : cases) {
+        Language = c.Language;
+        std::string shown = c.Shown;
+        shown.replace(shown.find("{DATA}"), 6, DataPath);
+        user.ExpectMessage(shown);
+        Select("CLI", [](TSelectMenu& s) {
+            s.StringGrid1.SelectCell(0, RowOf(s, "Ghent.CLI"));
+            s.OkButton.Click();
+            EXPECT_TRUE(s.Showing()) << "the refused climate closed the selection";
+            s.CancelButton.Click();
+        });
+        EXPECT_EQ(ClimFile, "(None)");
+        EXPECT_EQ(RainFile, "(None)");
+    }
+}
+
 TEST_F(SelectDialog, ChoosingACropLoadsItForTheFirstYearOfCultivation) {
     CropDescription = "Maize, Ghent";
     WriteCropFile(DataPath + "Maize.CRO");

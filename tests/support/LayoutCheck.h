@@ -4,12 +4,13 @@
 // behind them, and are left out; so are highlights and hints that lie wholly on a grid),
 // and every text a visible control shows inside it: button, check box and radio button captions, group
 // titles, the items of a radio group, panel captions, labels that do not size themselves, and the
-// headings of grids, the items of a drop-down list; texts drawn on a chart lie inside it and apart from each
-// other; a pie gauge writes no percentage across its pie; a panel or group box may lie over a page control
-// only when it comes after it (and so is drawn over it, hiding it), and so may a panel over a table it
-// covers whole, with what lies about the table. Texts are measured by the current driver:
-// the fixed metrics of the scripted user, or the real font of the Qt front end when it is installed. A
-// failure names the window, the control and the text, and says how much room the text needs and has.
+// headings of grids, the items of a drop-down list; texts drawn on a chart lie inside it, apart from each
+// other, and no name stands twice side by side; a pie gauge writes no percentage across its pie; a panel or
+// group box may lie over a page control only when it comes after it (and so is drawn over it, hiding it),
+// and so may a panel over a table or group box it covers whole, with what lies about it. Texts are measured
+// by the current driver: the fixed metrics of the scripted user, or the real font of the Qt front end when it
+// is installed. A failure names the window, the control and the text, and says how much room the text needs
+// and has.
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,8 @@ inline void ExpectTextFits(const ui::Control& c, const std::string& text, int ro
 }
 
 // The texts drawn on a chart: each inside the chart, none over another (a label drawn twice at nearly
-// the same place, a scale value over a caption).
+// the same place, a scale value over a caption), and no name written twice side by side, less than a
+// line apart, where the eye reads both as one name said twice.
 inline void ExpectChartTextsApart(const ui::Image& image, const std::string& where) {
     if (!image.Picture.FileName.empty()) return;
     ui::Driver& d = ui::App().CurrentDriver();
@@ -105,13 +107,23 @@ inline void ExpectChartTextsApart(const ui::Image& image, const std::string& whe
                     box.Bottom <= image.Height + 1)
             << where << ": " << PathOf(image) << " draws \"" << text << "\" at (" << box.Left << ","
             << box.Top << ") past its edge (" << image.Width << "x" << image.Height << ")";
+        // The same text drawn again in its place reads as it did.
+        const bool again = std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
+            return t.Text == text && t.Box.Left == box.Left && t.Box.Top == box.Top;
+        });
+        if (again) continue;
         for (const Text& t : texts) {
-            // The same text drawn again in its place reads as it did.
-            if (t.Text == text && t.Box.Left == box.Left && t.Box.Top == box.Top) continue;
             const bool apart = box.Right <= t.Box.Left || t.Box.Right <= box.Left ||
                                box.Bottom <= t.Box.Top || t.Box.Bottom <= box.Top;
             EXPECT_TRUE(apart) << where << ": " << PathOf(image) << " draws \"" << text << "\" over \""
                                << t.Text << "\"";
+            if (t.Text != text || !apart) continue;
+            const int line = box.Bottom - box.Top;
+            const bool farApart = box.Right + line <= t.Box.Left || t.Box.Right + line <= box.Left ||
+                                  box.Bottom + line <= t.Box.Top || t.Box.Bottom + line <= box.Top;
+            EXPECT_TRUE(farApart) << where << ": " << PathOf(image) << " draws \"" << text << "\" twice, at ("
+                                  << t.Box.Left << "," << t.Box.Top << ") and (" << box.Left << "," << box.Top
+                                  << ")";
         }
         texts.push_back({box, text});
     }
@@ -225,17 +237,19 @@ inline bool LaidOverPages(const ui::Control& over, const ui::Control& pages) {
            over.Top + over.Height <= pages.Top + pages.Height;
 }
 
-// A panel laid over a table it covers whole (declared after it, so drawn over it and hiding the table and
-// what lies about it): a view opened over the table, such as a chart or the thresholds of a crop.
+// A panel laid over a table or a group box it covers whole (declared after it, so drawn over it and hiding
+// it and what lies about it): a view opened over the table, such as a chart or the thresholds of a crop, or
+// the run window's exit panel over the day's inputs and results.
 inline bool LaidOverTable(const ui::Control& over, const ui::Control& table) {
-    return table.Type() == ui::ControlType::StringGrid && over.Type() == ui::ControlType::Panel &&
-           over.Left <= table.Left && over.Top <= table.Top &&
-           over.Left + over.Width >= table.Left + table.Width &&
+    const bool hideable =
+        table.Type() == ui::ControlType::StringGrid || table.Type() == ui::ControlType::GroupBox;
+    return hideable && over.Type() == ui::ControlType::Panel && over.Left <= table.Left &&
+           over.Top <= table.Top && over.Left + over.Width >= table.Left + table.Width &&
            over.Top + over.Height >= table.Top + table.Height;
 }
 
-// Whether the j-th of `siblings` is a view laid over a table among the siblings before it, and so hides
-// every one of them it covers.
+// Whether the j-th of `siblings` is a view laid over a table or group box among the siblings before it,
+// and so hides every one of them it covers.
 inline bool HidesWhatLiesUnder(const std::vector<ui::Control*>& siblings, size_t j) {
     for (size_t i = 0; i < j; ++i)
         if (LaidOverTable(*siblings[j], *siblings[i])) return true;
@@ -243,7 +257,7 @@ inline bool HidesWhatLiesUnder(const std::vector<ui::Control*>& siblings, size_t
 }
 
 // The panels and group boxes of a window laid over its page controls, and the panels laid over its
-// tables, shown or not, each with the page control or table it lies over.
+// tables and group boxes, shown or not, each with the page control, table or group box it lies over.
 using Overlay = std::pair<ui::Control*, ui::Control*>;
 inline void CollectOverlays(ui::Control& parent, std::vector<Overlay>& overlays) {
     const auto& children = parent.Controls();

@@ -140,7 +140,7 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
                      r.RadioButtonSave.Click();
                  });
                  EXPECT_TRUE(r.CheckBoxDay.Visible);
-                 Save(r, "run-window-exit-" + tag + ".png");
+                 test::ExpectUsableLayout(r, Save(r, "run-window-exit-" + tag + ".png"));
                  driver.Dispatch([&] {
                      r.RadioButtonNoSave.Click();
                      r.BitBtnExitNOS.Click();

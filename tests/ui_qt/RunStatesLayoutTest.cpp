@@ -5,10 +5,13 @@
 // A window opened at the start of the program shows none of these states. Each page is saved as a
 // picture, into $SELVANOR_PNG_DIR when set, else into screens/run-states/ beside the test.
 #include "core/Global.h"
+#include "core/Project.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_tools/windows/CropToolsForms.h"
+#include "engine/SeasonRunner.h"
 #include "run/RunDisplaysFixture.h"
 #include "run/RunWindowFixture.h"
+#include "support/DataFiles.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -183,6 +186,36 @@ TEST_F(RunStatesLayout, AfterTheCropCycle) {
         ASSERT_LT(r.Runner()->CurrentDayNr(), Simulation.LastSimDay) << "the run has ended";
         LookAtEveryDisplay(r, "after-the-cycle");
     });
+}
+
+// The end of a run with field data in use: each page of the run's charts as the run drew them in the
+// language it ran in, and the exit panel with the outputs kept, where the evaluation of the results is
+// offered beside the daily results.
+TEST_F(RunStatesLayout, AtTheEndOfARunWithFieldDataAndItsOutputsKept) {
+    for (int language : {0, 1}) {
+        const std::string lang = language == 1 ? "fr" : "en";
+        Language = language;
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        folder.Write("OBS/Plot.OBS",
+                     test::FieldDataFile("Canopy cover observed", 1.0, 1, 5, 1992,
+                                         "    30     20.0    2.0    -9.0   -9.0   -9.0   -9.0\n"
+                                         "    60     70.0    5.0    -9.0   -9.0   -9.0   -9.0\n"));
+        ObservationsFile = "Plot.OBS";
+        ObservationsFileFull = ObsPath + ObservationsFile;
+        test::RunInWindow(user, [&](TRunMenu& r) {
+            ASSERT_TRUE(r.RadioRun.Click());
+            ASSERT_TRUE(r.ContinueButton.Click());
+            ASSERT_GE(r.Runner()->RunState(), RunPhase::RunEnded);
+            const std::string where = "the end of the run (" + lang + ")";
+            Look(r, where, "RunMenu-end-of-run-" + lang);
+            TurnThePages(r, r, where, "RunMenu-end-of-run-" + lang);
+            ASSERT_TRUE(r.ExitButton.Click());
+            ASSERT_TRUE(r.RadioButtonSave.Click());
+            ASSERT_TRUE(r.CheckBoxEval.Visible) << "the field data are not offered for evaluation";
+            Look(r, "the exit panel, outputs kept (" + lang + ")", "RunMenu-exit-kept-" + lang);
+            ASSERT_TRUE(r.BitBtnCancel.Click());
+        });
+    }
 }
 
 } // namespace
