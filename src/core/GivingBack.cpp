@@ -3,6 +3,7 @@
 #include "core/Compartments.h"
 #include "core/Fertility.h"
 #include "core/Groundwater.h"
+#include "runtime/InOutError.h"
 
 void KeepOverEnvironment(const ModelState& reached, GivingBack how) {
     // The session's choices, which belong to no environment.
@@ -59,9 +60,19 @@ void KeepOverEnvironment(const ModelState& reached, GivingBack how) {
             SurfaceWater = Simulation.BundWaterStart;     // the start water between the bunds
             SurfaceWaterEC = Simulation.BundWaterECStart; // and its salinity
         }
-        // The water table of the first day, read again from its file (a single run's varying table).
-        if (!(Simulation.IsMultipleRun && Simulation.RunCount > 1) && !ProgramSettings.GroundwaterConstant)
-            GetGwtForDay(GroundwaterFileInUse(), Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+        // The water table of the first day, read again from its file (a single run's varying table). A
+        // table that can no longer be read (the run was refused for it) leaves the values given back: the
+        // closing must go on to erase the run's work files, and the refusal has named the file already.
+        if (!(Simulation.IsMultipleRun && Simulation.RunCount > 1) && !ProgramSettings.GroundwaterConstant) {
+            try {
+                int depth = 0;
+                double ec = 0.0;
+                GetGwtForDay(GroundwaterFileInUse(), Simulation.FirstSimDay, depth, ec);
+                GroundWaterDepth = depth;
+                GroundWaterEC = ec;
+            } catch (const rt::InOutError&) {
+            }
+        }
     }
     // The effects of the field's soil fertility stress on the crop given back.
     FertilityStressEffects(Crop, FieldManagement.FertilityStress, Simulation.FertilityEffects);

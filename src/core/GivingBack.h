@@ -12,6 +12,6 @@ enum class GivingBack {
 };
 
 // SharedState holds the environment given back; `reached` is the state as it was before it was given
-// back. Raises rt::InOutError when the run window closes on a varying water table whose file cannot be
-// read (single-run project, profile reset).
+// back. It raises nothing: a varying water table whose file can no longer be read keeps the values given
+// back, so that a closing always reaches the end of its steps.
 void KeepOverEnvironment(const ModelState& reached, GivingBack how);

@@ -22,6 +22,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -586,6 +587,12 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
          },
          "Wageningen.PLU",
          {"line 61", "ligne 61"}},
+        // Giving the environment back reads the water table of the first day again: a table that cannot be
+        // read must not stop the closing of the refused run half-way.
+        {"a missing water table",
+         [&] { folder.Remove("DATA/Shallow.GWT"); },
+         "Shallow.GWT",
+         {"file not found", "fichier introuvable"}},
     };
     user.Show(*MainMenu);
     for (const Case& c : cases) {
@@ -610,7 +617,8 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
             EXPECT_EQ(user.ModalForms().size(), windows) << "the run window opened";
             EXPECT_FALSE(RunMenu->Showing());
             EXPECT_EQ(RunMenu->Runner(), nullptr);
-            EXPECT_TRUE(SharedStateSnapshot() == before) << "the refused run changed the environment";
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before))
+                << "the refused run changed the environment";
             EXPECT_FALSE(folder.Exists("SIMUL/Run.OUT")) << "no work file of the refused run is left";
         }
     }
