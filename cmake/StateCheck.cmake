@@ -16,7 +16,8 @@
 # namespace scope, `inline`, `thread_local`, a class's `static inline` member, a `static` inside a function
 # it defines) must be constant, and so must whatever it reaches through a pointer or a reference, unless
 # it is `constexpr` (which binds only to an object of static storage, itself checked): `T* const p = new T`
-# keeps a writable T for the whole program.
+# keeps a writable T for the whole program, and so does a const std::unique_ptr<T>, so a constant that is
+# not constexpr must also be of a type known to own its value.
 #
 # Run as
 #   cmake -DOBJDUMP=<objdump> -DROOT=<folder the paths start from> [-DOBJECT_LIST=<file naming one object
@@ -237,6 +238,12 @@ function(header_variables file out)
   string(ASCII 2 open)
   string(ASCII 3 close)
   set(word "[^A-Za-z0-9_]")
+  # The words of a constant's type that leave it owning its value (see below).
+  string(JOIN "|" owning const volatile inline static thread_local constinit signed unsigned short long int
+         char char8_t char16_t char32_t wchar_t bool float double
+         "(std::)?(u?int(8|16|32|64|max|ptr)_t|size_t|ptrdiff_t)"
+         "std::(string|u8string|string_view|array|vector|deque|list|map|multimap|set|multiset)"
+         "std::(unordered_map|unordered_set|pair|tuple|optional|variant|bitset)")
   set(found)
   # One entry a scope: "namespace", "class" or "block".
   set(scopes)
@@ -269,6 +276,7 @@ function(header_variables file out)
     # whether a variable can change.
     string(REGEX REPLACE "${open}[^${close}]*${close}" " " d "${d}")
     string(REGEX REPLACE "[${open}${close}]" " " d "${d}")
+    set(typed "${d}")
     set(before "")
     while(NOT before STREQUAL d)
       set(before "${d}")
@@ -318,6 +326,37 @@ function(header_variables file out)
         set(constant FALSE)
       endif()
     endforeach()
+    # A const object of a class can still hand out memory it does not own, to write: a const
+    # std::unique_ptr<T> or std::shared_ptr<T> gives a T&, a const std::span or std::reference_wrapper a
+    # writable element, a const std::function calls what it holds, which may change itself. So every type
+    # the declaration names, its template arguments included, must be known to own its value: a
+    # fundamental type, a string, or a standard container, whose elements are then constant as well, and a
+    # pointer or reference among the arguments must reach a constant. A constant of any other type is made
+    # constexpr (an aggregate of numbers can be), or listed above with why.
+    if(constant AND NOT declarator MATCHES "\\(")
+      string(REGEX REPLACE "=.*$" " " typed "${typed}")
+      string(REGEX REPLACE "[A-Za-z_][A-Za-z0-9_:]*[ ,0-9]*$" " " typed "${typed}")
+      string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_:]*" names "${typed}")
+      foreach(n IN LISTS names)
+        if(NOT n MATCHES "^(${owning})$")
+          set(constant FALSE)
+        endif()
+      endforeach()
+      string(REGEX MATCH "<.*>" arguments "${typed}")
+      string(REGEX REPLACE "[<>,]" ";" arguments "${arguments}")
+      foreach(argument IN LISTS arguments)
+        if(NOT argument MATCHES "[*&]")
+          continue()
+        endif()
+        string(REGEX REPLACE "[*&][^*&]*$" "" argument "${argument}")
+        string(REGEX REPLACE "[*&]" ";" argument "${argument}")
+        foreach(level IN LISTS argument)
+          if(NOT " ${level} " MATCHES "${word}const${word}")
+            set(constant FALSE)
+          endif()
+        endforeach()
+      endforeach()
+    endif()
     if(constant)
       continue()
     endif()
