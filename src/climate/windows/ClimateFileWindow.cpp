@@ -395,6 +395,33 @@ void TClimatePagesForm::ShowCO2YearRange() {
 }
 
 void TClimatePagesForm::DisplayClimateCharacteristics() {
+    ShowClimateDescription();
+    // Every page is drawn, also after one whose file cannot be read: none keeps a chart of another climate.
+    std::exception_ptr refused;
+    for (const char* kind : {"PLU", "ETo", "TMP"}) {
+        try {
+            FillSeriesPage(kind);
+        } catch (...) {
+            if (!refused) refused = std::current_exception();
+        }
+    }
+    ShowPlotButtonsAndCO2();
+    if (refused) std::rethrow_exception(refused);
+}
+
+void TClimatePagesForm::DisplayClimateCharacteristicsOf(const std::string& Kind) {
+    ShowClimateDescription();
+    std::exception_ptr refused;
+    try {
+        if (Kind != "CO2") FillSeriesPage(Kind);
+    } catch (...) {
+        refused = std::current_exception();
+    }
+    ShowPlotButtonsAndCO2();
+    if (refused) std::rethrow_exception(refused);
+}
+
+void TClimatePagesForm::ShowClimateDescription() {
     RainfFileText.SetCaption(ShownFileName(RainFile));
     RainFileEditb.SetText(ShownFileName(RainFile));
     RainNameText.SetCaption(RainDescription);
@@ -419,9 +446,12 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
     RangePanel.Visible = FileInUse(ClimDataSetName);
     FromToClimLabel.SetCaption(rt::Trim(RecordDateText(ClimRecord.PeriodStartText)) + " - " +
                                rt::Trim(RecordDateText(ClimRecord.PeriodEndText)));
+}
 
+void TClimatePagesForm::FillSeriesPage(const std::string& Kind) {
     struct SeriesPage {
-        bool HasFile;
+        const std::string& File;
+        const std::string& Full;
         const rep_clim& Record;
         ui::Image& Image;
         ui::Shape& Shape1;
@@ -433,67 +463,93 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
         ui::Label& Type;
         ui::CheckBox& Daily;
         ui::Label& NoData;
+        std::function<void()> Plot;
     };
-    const SeriesPage pages[] = {
-        {FileInUse(RainFile), RainRecord, ImageRain, ShapeR1, ShapeR2, LabelFromRain, LabelToRain,
-         ImageRScale, LabelScaleR, LabelTypeR, CheckDailyR, LabelNoDataR},
-        {FileInUse(EToFile), EToRecord, ImageETo, ShapeE1, ShapeE2, LabelFromETo, LabelToETo, ImageEScale,
-         LabelScaleE, LabelTypeE, CheckDailyE, LabelNoDataE},
-        {FileInUse(TemperatureFile), TemperatureRecord, ImageTemp, ShapeT1, ShapeT2, LabelFromTemp,
-         LabelToTemp, ImageTScale, LabelScaleT, LabelTypeT, CheckDailyT, LabelNoDataT},
+    const auto page = [this](const std::string& kind) -> SeriesPage {
+        if (kind == "PLU")
+            return {RainFile,
+                    RainFileFull,
+                    RainRecord,
+                    ImageRain,
+                    ShapeR1,
+                    ShapeR2,
+                    LabelFromRain,
+                    LabelToRain,
+                    ImageRScale,
+                    LabelScaleR,
+                    LabelTypeR,
+                    CheckDailyR,
+                    LabelNoDataR,
+                    [this] {
+                        double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
+                        const int left = PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
+                        EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
+                        LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1,
+                                        LabelFromRain);
+                    }};
+        if (kind == "ETo")
+            return {EToFile,
+                    EToFileFull,
+                    EToRecord,
+                    ImageETo,
+                    ShapeE1,
+                    ShapeE2,
+                    LabelFromETo,
+                    LabelToETo,
+                    ImageEScale,
+                    LabelScaleE,
+                    LabelTypeE,
+                    CheckDailyE,
+                    LabelNoDataE,
+                    [this] {
+                        double axis = AutomaticClimAxis;
+                        const int left = PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
+                        LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1,
+                                        LabelFromETo);
+                    }};
+        return {TemperatureFile,
+                TemperatureFileFull,
+                TemperatureRecord,
+                ImageTemp,
+                ShapeT1,
+                ShapeT2,
+                LabelFromTemp,
+                LabelToTemp,
+                ImageTScale,
+                LabelScaleT,
+                LabelTypeT,
+                CheckDailyT,
+                LabelNoDataT,
+                [this] {
+                    const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
+                    LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1,
+                                    LabelFromTemp);
+                }};
     };
-    for (const SeriesPage& p : pages) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&p.Image, &p.Shape1, &p.Shape2, &p.Scale,
-                                                                  &p.ScaleLabel, &p.Type, &p.Daily})
-            c->Visible = p.HasFile;
-        // The no-data text lies under the plot: it shows exactly when the plot does not.
-        p.NoData.Visible = !p.HasFile;
-        // The window is kept between showings: a page without a file must not keep the drawing of the
-        // climate shown before.
-        if (!p.HasFile) {
-            p.Image.Picture.Clear();
-            p.Scale.Picture.Clear();
-        }
-        // A record keeps the month names of the language it was read in.
-        p.From.SetCaption(p.HasFile ? RecordDateText(p.Record.PeriodStartText) : std::string());
-        p.To.SetCaption(p.HasFile ? RecordDateText(p.Record.PeriodEndText) : std::string());
-        p.Type.SetCaption(DataKindText(p.Record.SeriesKind));
-        if (p.HasFile && p.Record.SeriesKind == SeriesDaily) p.Daily.Visible = false;
+    const SeriesPage p = page(Kind);
+    const bool hasFile = FileInUse(p.File);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&p.Image, &p.Shape1, &p.Shape2, &p.Scale,
+                                                              &p.ScaleLabel, &p.Type, &p.Daily})
+        c->Visible = hasFile;
+    // The no-data text lies under the plot: it shows exactly when the plot does not.
+    p.NoData.Visible = !hasFile;
+    // The window is kept between showings: a page without a file must not keep the drawing of the
+    // climate shown before.
+    if (!hasFile) {
+        p.Image.Picture.Clear();
+        p.Scale.Picture.Clear();
     }
-    // Every page is drawn, also after one whose file cannot be read: none keeps a chart of another climate.
-    std::exception_ptr refused;
-    const auto draw = [&](const std::string& full, const std::function<void()>& plot) {
-        try {
-            EmptyChartsOnFailure(full, plot);
-        } catch (...) {
-            if (!refused) refused = std::current_exception();
-        }
-    };
-    if (FileInUse(RainFile)) {
-        draw(RainFileFull, [this] {
-            double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
-            const int left = PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
-            EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
-            LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1, LabelFromRain);
-        });
-    }
-    if (FileInUse(EToFile)) {
-        draw(EToFileFull, [this] {
-            double axis = AutomaticClimAxis;
-            const int left = PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
-            LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1, LabelFromETo);
-        });
-    }
-    if (FileInUse(TemperatureFile)) {
-        draw(TemperatureFileFull, [this] {
-            const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
-            LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1,
-                            LabelFromTemp);
-        });
-    }
-    GroupBoxRainScale.Visible = FileInUse(RainFile);
-    LegendPanel.Visible = FileInUse(TemperatureFile);
+    // A record keeps the month names of the language it was read in.
+    p.From.SetCaption(hasFile ? RecordDateText(p.Record.PeriodStartText) : std::string());
+    p.To.SetCaption(hasFile ? RecordDateText(p.Record.PeriodEndText) : std::string());
+    p.Type.SetCaption(DataKindText(p.Record.SeriesKind));
+    if (hasFile && p.Record.SeriesKind == SeriesDaily) p.Daily.Visible = false;
+    if (Kind == "PLU") GroupBoxRainScale.Visible = hasFile;
+    if (Kind == "TMP") LegendPanel.Visible = hasFile;
+    if (hasFile) EmptyChartsOnFailure(p.Full, p.Plot);
+}
 
+void TClimatePagesForm::ShowPlotButtonsAndCO2() {
     ButtonRainMM.Enabled = FileInUse(RainFile);
     ButtonEToMM.Enabled = FileInUse(EToFile);
     ButtonTmpMM.Enabled = FileInUse(TemperatureFile);
@@ -502,9 +558,7 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
     ButtonTmpY.Enabled = ButtonTmpMM.Enabled;
     OfferClimateExport(FileInUse(RainFile), FileInUse(EToFile), FileInUse(TemperatureFile));
     GroupBoxRainEToTmpPlot.Visible = false;
-
     RedrawCO2();
-    if (refused) std::rethrow_exception(refused);
 }
 
 void TClimatePagesForm::EmptyChartsOnFailure(const std::string& FullName, const std::function<void()>& read) {
@@ -760,10 +814,26 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
 }
 
 void TDisplayClimMenu::DisplayClimateCharacteristics() {
-    TClimatePagesForm::DisplayClimateCharacteristics();
-    ShowRainButtons();
-    ShowEToDisplayButton();
-    ShowTempDisplayButton();
+    ShowComponentButtonsAfter([this] { TClimatePagesForm::DisplayClimateCharacteristics(); });
+}
+
+void TDisplayClimMenu::DisplayClimateCharacteristicsOf(const std::string& Kind) {
+    ShowComponentButtonsAfter([this, &Kind] { TClimatePagesForm::DisplayClimateCharacteristicsOf(Kind); });
+}
+
+void TDisplayClimMenu::ShowComponentButtonsAfter(const std::function<void()>& fill) {
+    const auto showButtons = [this] {
+        ShowRainButtons();
+        ShowEToDisplayButton();
+        ShowTempDisplayButton();
+    };
+    try {
+        fill();
+    } catch (...) {
+        showButtons();
+        throw;
+    }
+    showButtons();
 }
 
 void TDisplayClimMenu::ShowRainButtons() {
@@ -844,7 +914,7 @@ void TDisplayClimMenu::SelectButtonClick(ui::Control&) {
         if (kind == "PLU") ResetRainAxisMaximum();
         LoadClimateComponent(kind, chosen, ClimContentsNoFileTexts);
     }
-    DisplayClimateCharacteristics();
+    DisplayClimateCharacteristicsOf(kind);
     ApplyClimateWarning();
 }
 
@@ -864,16 +934,24 @@ void TDisplayClimMenu::SetClimateToNone() {
 
 // Each button opens the editor of its own series, whatever series the page's charts read last. A file the
 // editor cannot read is refused once, its chart emptied first, and the pages are not drawn again from it.
+// An editor changes its own series only: what that can alter is drawn again, and another series' file
+// refused earlier is not read, so its refusal, already given, does not come back with every editor.
 void TDisplayClimMenu::CharacteristicsButtonClick(ui::Control& sender) {
+    std::string kind;
     if (&sender == &DisplayRainButton && FileInUse(RainFile)) {
         EmptyChartsOnFailure(RainFileFull, [] { OpenClimateSeriesEditor(1); });
         ResetRainAxisMaximum();
+        kind = "PLU";
     } else if (&sender == &DisplayEToButton && FileInUse(EToFile)) {
         EmptyChartsOnFailure(EToFileFull, [] { OpenClimateSeriesEditor(0); });
+        kind = "ETo";
     } else if (&sender == &DisplayTempButton && FileInUse(TemperatureFile)) {
         EmptyChartsOnFailure(TemperatureFileFull, [] { OpenTemperatureSeriesEditor(); });
+        kind = "TMP";
+    } else {
+        return;
     }
-    DisplayClimateCharacteristics();
+    DisplayClimateCharacteristicsOf(kind);
 }
 
 void TDisplayClimMenu::SettingsButtonClick(ui::Control&) {

@@ -172,6 +172,11 @@ public:
     // Fills every page from the shared state. A series file that cannot be read leaves its chart empty
     // and its error is raised once every page is filled.
     void DisplayClimateCharacteristics();
+    // Fills what a change of the one component Kind ("PLU", "ETo", "TMP" or "CO2") can alter: the
+    // description page, the period, the CO2 page and the page of that series. The other series pages keep
+    // what they show, a chart emptied by an earlier refusal included, so that the only file refused here is
+    // that component's own.
+    void DisplayClimateCharacteristicsOf(const std::string& Kind);
     // A series file that cannot be read (any more): the page chart drawn from it is emptied, with the
     // no-data text in its place, so that no chart goes on showing what the file gave before.
     void EmptyChartsOfFile(const std::string& FullName);
@@ -202,6 +207,15 @@ protected:
     void RedrawRain(double AxisMaximum);
     // The CO2 plot for the years shown in the edits.
     void RedrawCO2();
+    // The file names and descriptions, the CO2 reference and year range, the common period and its
+    // warning.
+    void ShowClimateDescription();
+    // The page of the series Kind ("PLU", "ETo" or "TMP"): its period, data kind and chart. A file that
+    // cannot be read leaves the chart empty and raises its error.
+    void FillSeriesPage(const std::string& Kind);
+    // The mean monthly and yearly buttons of the series that have a file, the export, the panel hidden, and
+    // the CO2 plot.
+    void ShowPlotButtonsAndCO2();
     // Captions of the pages in the current language.
     void SetClimatePagesCaptions();
     // The first and last year of the CO2 page, around the climate data for the default CO2 file.
@@ -254,8 +268,11 @@ public:
 
     void SetClimateToNone();
     void UpdateClimateComponent();
-    // The pages and the buttons of the components that have a file.
+    // The pages and the buttons of the components that have a file: of every component, or of the one
+    // component Kind (as TClimatePagesForm::DisplayClimateCharacteristicsOf). The buttons are shown as the
+    // components are, also when a series file is refused.
     void DisplayClimateCharacteristics();
+    void DisplayClimateCharacteristicsOf(const std::string& Kind);
     // With the combined climate empty (no overlap) nothing can be stored: Main Menu, Save As and the
     // description are disabled. The daily boxes are unchecked.
     void ApplyClimateWarning();
@@ -271,6 +288,9 @@ private:
     std::optional<SharedStateSnapshot> shownWith_;
     rep_param settingsShownWith_;
     void SetDisplayClimMenuCaptions();
+    // Runs `fill` (pages filled from the shared state), then shows the display and settings buttons as the
+    // components are, whether or not `fill` raised a refusal.
+    void ShowComponentButtonsAfter(const std::function<void()>& fill);
     // Whether the series file of Kind ("PLU", "ETo" or "TMP") now holds another series than the one in
     // the shared state: one of the series editors of this window saved it.
     bool SeriesFileChanged(const std::string& Kind) const;

@@ -5,6 +5,7 @@
 #include "ClimateTexts.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/SeriesEditor.h"
+#include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -567,6 +568,87 @@ TEST(ClimateFileWindow, ASeriesEditorOnARefusedFileRefusesOnceAndEmptiesItsChart
                 w.CancelButton.Click();
             });
             folder.Write(std::string("DATA/") + c.file, text);
+        }
+    }
+    Language = 0;
+}
+
+// The mean monthly chart refuses one series file given a blank line while the window is open. That refusal
+// was given: the other series' editors then open on their own files and, cancelled, say nothing of the
+// refused one, nor does choosing another file of theirs given up; the refused page stays empty, theirs are
+// drawn.
+TEST(ClimateFileWindow, WhileOneSeriesIsRefusedTheOtherSeriesButtonsGiveNoRefusalOfIt) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseDailyClimate(folder);
+    struct Series {
+        const char* file;
+        int page;
+        ui::Button TClimatePagesForm::*monthly;
+        ui::Button TDisplayClimMenu::*editor;
+        ui::Button TDisplayClimMenu::*select;
+        ui::Image TClimatePagesForm::*chart;
+        ui::Label TClimatePagesForm::*noData;
+        const char* editorForm;
+    };
+    const Series series[] = {
+        {"Daily.PLU", 1, &TClimatePagesForm::ButtonRainMM, &TDisplayClimMenu::DisplayRainButton,
+         &TDisplayClimMenu::SelectRainButton, &TClimatePagesForm::ImageRain, &TClimatePagesForm::LabelNoDataR,
+         "ClimateMenu"},
+        {"Daily.ETo", 2, &TClimatePagesForm::ButtonEToMM, &TDisplayClimMenu::DisplayEToButton,
+         &TDisplayClimMenu::SelectEToButton, &TClimatePagesForm::ImageETo, &TClimatePagesForm::LabelNoDataE,
+         "ClimateMenu"},
+        {"Daily.Tnx", 3, &TClimatePagesForm::ButtonTmpMM, &TDisplayClimMenu::DisplayTempButton,
+         &TDisplayClimMenu::SelectTempButton, &TClimatePagesForm::ImageTemp, &TClimatePagesForm::LabelNoDataT,
+         "ClimateTmpMenu"},
+    };
+    for (const Series& refused : series) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(refused.file) +
+                         (language == 1 ? " refused in French" : " refused in English"));
+            Language = language;
+            const std::string text = folder.Read(std::string("DATA/") + refused.file);
+            test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+                w.PageControlClim.SelectTab(refused.page);
+                folder.Write(std::string("DATA/") + refused.file, WithBlankLineBefore(text, 61));
+                user.ForgetMessages();
+                user.ExpectMessage(testing::AllOf(testing::HasSubstr(refused.file),
+                                                  testing::HasSubstr(LineText(language, 61))));
+                (w.*refused.monthly).Click();
+                ASSERT_EQ(user.Messages().size(), 1u);
+                ASSERT_TRUE(w.GroupBoxRainEToTmpPlot.ButtonCloseRainETo.Click());
+                for (const Series& other : series) {
+                    if (&other == &refused) continue;
+                    SCOPED_TRACE(std::string("the buttons of ") + other.file);
+                    w.PageControlClim.SelectTab(other.page);
+                    std::string opened;
+                    user.OnModal(other.editorForm, [&opened](ui::Form& f) {
+                        // Both editors name their file in FileNameEdit and close with CancelButton.
+                        if (auto* e = dynamic_cast<TClimateMenu*>(&f)) {
+                            opened = e->FileNameEdit.Text();
+                            ASSERT_TRUE(e->CancelButton.Click());
+                        } else {
+                            auto& t = static_cast<TClimateTmpMenu&>(f);
+                            opened = t.FileNameEdit.Text();
+                            ASSERT_TRUE(t.CancelButton.Click());
+                        }
+                    });
+                    EXPECT_TRUE((w.*other.editor).Click());
+                    EXPECT_EQ(opened, other.file);
+                    user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+                        static_cast<TSelectSimpleMenu&>(f).CancelButton.Click();
+                    });
+                    EXPECT_TRUE((w.*other.select).Click());
+                    EXPECT_EQ(user.Messages().size(), 1u) << "the refusal given is not given again";
+                    EXPECT_FALSE((w.*other.chart).Picture.Empty()) << other.file << " is drawn";
+                    EXPECT_TRUE((w.*refused.chart).Picture.Empty())
+                        << "the refused page keeps no chart of what the file gave before";
+                    EXPECT_TRUE((w.*refused.noData).Visible);
+                }
+                w.CancelButton.Click();
+            });
+            folder.Write(std::string("DATA/") + refused.file, text);
         }
     }
     Language = 0;
