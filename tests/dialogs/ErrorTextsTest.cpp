@@ -180,6 +180,13 @@ TEST(ErrorTexts, EveryFileErrorTheProgramRaisesHasItsFrenchText) {
                                  "};\n"
                                  "held(day, \"moon\");\n"}}),
                 testing::ElementsAre(testing::HasSubstr("New.cpp:4: \"the moon \" in")));
+    // A function that makes the text of a message from the field it is given.
+    EXPECT_THAT(
+        UntranslatedErrors({{"New.cpp", "std::string Missing(const char* field) {\n"
+                                        "    return std::string(field) + \" is missing from the moon\";\n"
+                                        "}\n"
+                                        "void Read() { f.Fail(Missing(\"the year\")); }\n"}}),
+        testing::Contains(testing::HasSubstr("New.cpp:4: \" is missing from the moon\" in")));
     // The same carriers with texts that have their French.
     EXPECT_THAT(UntranslatedErrors({entryError,
                                     range,
