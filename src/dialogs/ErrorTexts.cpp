@@ -105,7 +105,6 @@ const Phrase WholePhrases[] = {
     {"the first month is not a month", "le premier mois n'est pas un mois"},
     {"an observation line needs a day number", "une ligne d'observation demande un numéro de jour"},
     {"the day number is out of range", "le numéro du jour est hors limites"},
-    {"the day number", "le numéro du jour"},
     {"a daily line needs day, month, year, DAP and stage",
      "une ligne journalière demande le jour, le mois, l'année, DAP et le stade"},
     {"a harvest event was expected (number, date, DAP, interval, biomass and yield)",
@@ -114,6 +113,177 @@ const Phrase WholePhrases[] = {
     {"the project holds no run to take the files of added runs from",
      "le projet ne contient aucune simulation dont prendre les fichiers des simulations ajoutées"},
     {"the run was not prepared", "la simulation n'a pas été préparée"},
+    {"the first day of a cutting rule was expected", "le premier jour d'une règle de coupe était attendu"},
+    {"the interval in days of a cutting rule was expected",
+     "l'intervalle en jours d'une règle de coupe était attendu"},
+    {"the value of a cutting rule was expected", "la valeur d'une règle de coupe était attendue"},
+    {"the day of a cutting was expected", "le jour d'une coupe était attendu"},
+    {"thickness expected", "épaisseur attendue"},
+    {"SAT expected", "SAT attendu"},
+    {"FC expected", "CC attendue"},
+    {"WP expected", "PFP attendu"},
+    {"Ksat expected", "Ksat attendu"},
+    {"CRa expected", "CRa attendu"},
+    {"CRb expected", "CRb attendu"},
+    {"penetrability expected", "pénétrabilité attendue"},
+    {"gravel mass expected", "masse de graviers attendue"},
+    // What a reader expected when the file ended.
+    {"a line", "une ligne"},
+    {"a number", "un nombre"},
+    {"a whole number", "un nombre entier"},
+    {"numbers", "des nombres"},
+    {"whole numbers", "des nombres entiers"},
+};
+// The names of the fields of the files, as a message names the field it refuses: alone ("unexpected end
+// of file, expected base temperature"), or leading a phrase of AfterField ("the year 1e99 lies outside
+// 1..9999").
+const Phrase Fields[] = {
+    {"the number", "le nombre"},
+    {"the day", "le jour"},
+    {"the year", "l'année"},
+    {"the depth", "la profondeur"},
+    {"the value", "la valeur"},
+    {"the ECw", "l'ECw"},
+    {"the day number", "le numéro du jour"},
+    {"the rain", "la pluie"},
+    {"the minimum temperature", "la température minimale"},
+    {"the maximum temperature", "la température maximale"},
+    {"the ETo", "l'ETo"},
+    {"the first day", "le premier jour"},
+    {"the first year", "la première année"},
+    {"the harvest day", "le jour de récolte"},
+    {"the from day", "le jour de départ"},
+    {"the time value", "la valeur de temps"},
+    {"the depth value", "la valeur de lame"},
+    {"the first day of the window", "le premier jour de la fenêtre"},
+    {"the length of the window", "la durée de la fenêtre"},
+    {"the number of days of the window", "le nombre de jours de la fenêtre"},
+    {"the value of the criterion", "la valeur du critère"},
+    {"the first day of the list of cuttings", "le premier jour de la liste des coupes"},
+    {"the first year of the records", "la première année des enregistrements"},
+    {"the depth (cm)", "la profondeur (cm)"},
+    {"the depth (mm)", "la lame (mm)"},
+    {"the day of the first observation", "le jour de la première observation"},
+    {"the year of the first observation", "l'année de la première observation"},
+    {"the day of the event", "le jour de l'irrigation"},
+    {"the depth of the event", "la lame de l'irrigation"},
+    {"the first day of a cutting rule", "le premier jour d'une règle de coupe"},
+    {"the day of a cutting", "le jour d'une coupe"},
+    {"the day of an observation", "le jour d'une observation"},
+    {"the first year of the observations", "la première année des observations"},
+    {"the sowing rate", "la densité de semis"},
+    {"the 1000 seed mass", "la masse de 1000 graines"},
+    {"the germination rate", "le taux de germination"},
+    {"the row spacing", "l'écartement des rangs"},
+    {"the plant spacing", "l'écartement des plants"},
+    // The lines of a crop file.
+    {"version", "version"},
+    {"protection", "protection"},
+    {"crop kind", "type de culture"},
+    {"planting method", "mode de plantation"},
+    {"mode of the crop cycle", "mode du cycle cultural"},
+    {"adjustment of p to ETo", "ajustement de p à l'ETo"},
+    {"base temperature", "température de base"},
+    {"upper temperature", "température supérieure"},
+    {"degree-days of the crop cycle", "degrés-jours du cycle cultural"},
+    {"p-exp upper threshold", "seuil supérieur de p-exp"},
+    {"p-exp lower threshold", "seuil inférieur de p-exp"},
+    {"shape of the expansion stress", "forme du stress d'expansion"},
+    {"p-sto upper threshold", "seuil supérieur de p-sto"},
+    {"shape of the stomatal stress", "forme du stress stomatique"},
+    {"p-sen upper threshold", "seuil supérieur de p-sen"},
+    {"shape of the senescence stress", "forme du stress de sénescence"},
+    {"p-pol upper threshold", "seuil supérieur de p-pol"},
+    {"anaerobiotic point", "point d'anaérobiose"},
+    {"soil fertility stress of the calibration", "stress de fertilité du sol du calibrage"},
+    {"fertility response shape of canopy expansion",
+     "forme de la réponse de l'expansion du couvert à la fertilité"},
+    {"fertility response shape of maximum canopy cover",
+     "forme de la réponse de la couverture maximale à la fertilité"},
+    {"fertility response shape of water productivity",
+     "forme de la réponse de la productivité de l'eau à la fertilité"},
+    {"fertility response shape of canopy decline", "forme de la réponse du déclin du couvert à la fertilité"},
+    {"lower ECe threshold", "seuil inférieur de l'ECe"},
+    {"upper ECe threshold", "seuil supérieur de l'ECe"},
+    {"canopy distortion by salinity", "déformation du couvert par la salinité"},
+    {"stomatal response to ECsw", "réponse stomatique à l'ECsw"},
+    {"decline of the crop coefficient", "déclin du coefficient cultural"},
+    {"minimum rooting depth", "profondeur d'enracinement minimale"},
+    {"maximum rooting depth", "profondeur d'enracinement maximale"},
+    {"shape of root zone expansion", "forme de l'expansion de la zone racinaire"},
+    {"root extraction in the top quarter", "extraction racinaire dans le quart supérieur"},
+    {"root extraction in the bottom quarter", "extraction racinaire dans le quart inférieur"},
+    {"canopy effect on late-season evaporation", "effet du couvert sur l'évaporation en fin de saison"},
+    {"seedling cover", "couverture d'une plantule"},
+    {"plants per hectare", "plantes par hectare"},
+    {"days to emergence", "jours jusqu'à la levée"},
+    {"days to maximum rooting depth", "jours jusqu'à la profondeur d'enracinement maximale"},
+    {"days to senescence", "jours jusqu'à la sénescence"},
+    {"days to maturity", "jours jusqu'à la maturité"},
+    {"days to flowering", "jours jusqu'à la floraison"},
+    {"length of flowering", "durée de la floraison"},
+    {"determinancy", "caractère déterminé"},
+    {"excess of potential fruits", "excès de fruits potentiels"},
+    {"days of HI build-up", "jours de formation de l'HI"},
+    {"WP in yield formation", "WP pendant la formation du rendement"},
+    {"HI increase before flowering", "augmentation de l'HI avant la floraison"},
+    {"HI coefficient of restricted growth", "coefficient de l'HI pour une croissance végétative limitée"},
+    {"HI coefficient of stomatal closure", "coefficient de l'HI pour la fermeture des stomates"},
+    {"allowable HI increase", "augmentation admissible de l'HI"},
+    {"degree-days to emergence", "degrés-jours jusqu'à la levée"},
+    {"degree-days to maximum rooting depth", "degrés-jours jusqu'à la profondeur d'enracinement maximale"},
+    {"degree-days to senescence", "degrés-jours jusqu'à la sénescence"},
+    {"degree-days to maturity", "degrés-jours jusqu'à la maturité"},
+    {"degree-days to flowering", "degrés-jours jusqu'à la floraison"},
+    {"degree-days of flowering", "degrés-jours de la floraison"},
+    {"CGC per degree-day", "CGC par degré-jour"},
+    {"CDC per degree-day", "CDC par degré-jour"},
+    {"degree-days of HI build-up", "degrés-jours de formation de l'HI"},
+    {"dry matter of the fresh yield", "matière sèche du rendement frais"},
+    {"minimum rooting depth in the first year", "profondeur d'enracinement minimale la première année"},
+    {"planting in the first year", "plantation la première année"},
+    {"transfer of assimilates", "transfert d'assimilats"},
+    {"days of assimilate storage", "jours de stockage des assimilats"},
+    {"assimilates moved to the canopy", "assimilats transférés vers le couvert"},
+    {"assimilates transferred to the roots", "assimilats transférés vers les racines"},
+    {"cold limit of pollination", "limite de froid de la pollinisation"},
+    {"heat limit of pollination", "limite de chaleur de la pollinisation"},
+    {"minimum growing degrees for full transpiration",
+     "degrés de croissance minimaux pour une transpiration complète"},
+    {"sink strength", "force de puits"},
+    {"shape of self-thinning", "forme de l'auto-éclaircissement"},
+    {"years of self-thinning", "années d'auto-éclaircissement"},
+    {"plant cover at regrowth", "couverture végétale à la reprise"},
+    {"Sum(ETo) of the dormant period", "Somme(ETo) de la période de dormance"},
+    {"restart of growth criterion", "critère de redémarrage de la croissance"},
+    {"first day of growth", "premier jour de croissance"},
+    {"first month of growth", "premier mois de croissance"},
+    {"length of the restart window", "durée de la fenêtre de redémarrage"},
+    {"threshold of the restart criterion", "seuil du critère de redémarrage"},
+    {"successive days of the restart criterion", "jours successifs du critère de redémarrage"},
+    {"occurrences of the restart criterion", "occurrences du critère de redémarrage"},
+    {"end of growth criterion", "critère de fin de croissance"},
+    {"last day of growth", "dernier jour de croissance"},
+    {"last month of growth", "dernier mois de croissance"},
+    {"years to add", "années à ajouter"},
+    {"length of the end window", "durée de la fenêtre de fin"},
+    {"threshold of the end criterion", "seuil du critère de fin"},
+    {"successive days of the end criterion", "jours successifs du critère de fin"},
+    {"occurrences of the end criterion", "occurrences du critère de fin"},
+    {"a line no longer used", "une ligne qui n'est plus utilisée"},
+    {"the empty line before the internal calendar", "la ligne vide avant le calendrier interne"},
+    {"the heading of the internal calendar", "l'en-tête du calendrier interne"},
+    {"the ruler of the internal calendar", "la ligne de séparation du calendrier interne"},
+};
+// What follows the name of a field in a message that refuses it, each value marked "{}".
+const Phrase AfterField[] = {
+    {" {} lies outside {}..{}", " {} est hors de {}..{}"},
+    {" {} lies outside the range of its field", " {} est hors de la plage de son champ"},
+    {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
+    {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
+    {" must be larger than 0", " doit dépasser 0"},
+    {": a number was expected", ": un nombre était attendu"},
+    {": a whole number was expected", ": un nombre entier était attendu"},
 };
 const Phrase Beginnings[] = {
     {"no record for day ", "aucun enregistrement pour le jour "},
@@ -147,7 +317,7 @@ const Phrase WithValues[] = {
     {"{} whole numbers were expected, found {}", "{} nombres entiers étaient attendus, trouvé {}"},
     {"the line does not hold {} numbers", "la ligne ne contient pas {} nombres"},
     {"the number {} has no whole-number value", "le nombre {} n'a pas de valeur entière"},
-    {"{} must be larger than 0", "{} doit être supérieur à 0"},
+    {"{} must be larger than 0", "{} doit dépasser 0"},
     {"{} {} lies outside {}..{}", "{} {} est hors de {}..{}"},
     {"crop kind: {} is outside 1..4", "type de culture: {} n'est pas compris entre 1 et 4"},
     {"adjustment of p to ETo: {} is neither 0 nor 1", "ajustement de p à l'ETo: {} n'est ni 0 ni 1"},
@@ -165,6 +335,10 @@ const Phrase WithValues[] = {
     {"the first day of observations is not a date (day {}, month {})",
      "le premier jour des observations n'est pas une date (jour {}, mois {})"},
     {"observation row {}: {}", "ligne d'observation {}: {}"},
+    {"harvest row {}: {}", "ligne {} des récoltes: {}"},
+    {"cutting rule row {}: {}", "ligne {} des règles de coupe: {}"},
+    {"event row {}: {}", "ligne {} des irrigations: {}"},
+    {"rule row {}: {}", "ligne {} des règles de génération: {}"},
     {"row {}, column {}: {}", "ligne {}, colonne {}: {}"},
     {"row {}: {}", "ligne {}: {}"},
     {"the day number \"{}\" is not a whole number", "le numéro du jour \"{}\" n'est pas un nombre entier"},
@@ -237,8 +411,32 @@ std::string WithValuesIn(const std::string& pattern, const std::vector<std::stri
     return text + pattern.substr(p);
 }
 
+// The message led by the name of a field, in French; empty when no field leads it. The longest name
+// that fits is the field's ("the day number 9", not "the day" and "number 9").
+std::string FieldLedFrench(const std::string& what) {
+    const Phrase* field = nullptr;
+    const Phrase* after = nullptr;
+    std::vector<std::string> values, found;
+    for (const Phrase& f : Fields) {
+        if (!StartsWith(what, f.English) ||
+            (field && std::string(field->English).size() >= std::string(f.English).size()))
+            continue;
+        for (const Phrase& a : AfterField)
+            if (ValuesOf(what.substr(std::string(f.English).size()), a.English, values)) {
+                field = &f;
+                after = &a;
+                found = values;
+                break;
+            }
+    }
+    return field ? field->French + WithValuesIn(after->French, found) : std::string();
+}
+
 std::string French(const std::string& what) {
     std::vector<std::string> values;
+    if (std::string led = FieldLedFrench(what); !led.empty()) return led;
+    for (const Phrase& p : Fields)
+        if (what == p.English) return p.French;
     for (const Phrase& p : WithValues)
         if (ValuesOf(what, p.English, values)) return WithValuesIn(p.French, values);
     for (const Phrase& p : WholePhrases)

@@ -1,8 +1,10 @@
 // The error box of a failed read speaks the user's language, naming the file and the line.
 #include "dialogs/ErrorTexts.h"
+#include "RaisedMessages.h"
 #include "core/Global.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/InOutError.h"
+#include "runtime/TextFile.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "ui/Application.h"
@@ -49,6 +51,29 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
         {1, [] { throw rt::InOutError("/d/E.ETo", 0, "the series covers 1 Mai 2014 to 9 Juin 2014"); },
          "\"/d/E.ETo\": the series covers 1 Mai 2014 to 9 Juin 2014"},
         {0, [] { throw rt::InOutError("/d/", 0, "file not found"); }, "\"/d/\": file not found"},
+        // A message that a reader passes on, and the name of a field within a message.
+        {1, [] { throw rt::InOutError("/d/C.IRR", 12, "the first day of a cutting rule was expected"); },
+         "\"/d/C.IRR\", ligne 12: le premier jour d'une règle de coupe était attendu"},
+        {1,
+         [] {
+             rt::WholeInRange(99999999999.0, -1000, 1000, "/d/C.IRR", 12, "the first day of a cutting rule");
+         },
+         "\"/d/C.IRR\", ligne 12: le premier jour d'une règle de coupe 99999999999 est hors de -1000..1000"},
+        {1, [] { rt::WholeInRange(12345, 1, 9999, "/d/R.PLU", 3, "the first year of the records"); },
+         "\"/d/R.PLU\", ligne 3: la première année des enregistrements 12345 est hors de 1..9999"},
+        {1,
+         [] {
+             throw rt::InOutError("/d/I.IRR", 0,
+                                  "event row 2: " + rt::RefusedNumberText("9e99", INT32_MAX, "the depth"));
+         },
+         "\"/d/I.IRR\": ligne 2 des irrigations: la profondeur 9e99 est hors de la plage de son champ"},
+        {1,
+         [] { throw rt::InOutError("/d/M.CRO", 30, "unexpected end of file, expected days to flowering"); },
+         "\"/d/M.CRO\", ligne 30: fin de fichier inattendue, attendu: jours jusqu'à la floraison"},
+        {1, [] { throw rt::InOutError("/d/M.CRO", 30, "sink strength: a number was expected"); },
+         "\"/d/M.CRO\", ligne 30: force de puits: un nombre était attendu"},
+        {0, [] { rt::WholeInRange(12345, 1, 9999, "/d/R.PLU", 3, "the first year of the records"); },
+         "\"/d/R.PLU\", line 3: the first year of the records 12345 lies outside 1..9999"},
     };
     for (const Case& c : cases) {
         Language = c.Language;
@@ -85,192 +110,19 @@ TEST(ErrorTexts, MessageBoxTitlesFollowTheLanguage) {
 
 namespace {
 
-bool Identifier(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-// The index just past the string or character literal that starts at `i`.
-size_t PastLiteral(const std::string& text, size_t i) {
-    const char quote = text[i];
-    for (++i; i < text.size() && text[i] != quote; ++i)
-        if (text[i] == '\\') ++i;
-    return i + 1;
-}
-
-// The arguments of each call of `name` in `text`, with the line the call starts on.
-std::vector<std::pair<int, std::vector<std::string>>> Calls(const std::string& text,
-                                                            const std::string& name) {
-    std::vector<std::pair<int, std::vector<std::string>>> calls;
-    for (size_t at = text.find(name + "("); at != std::string::npos; at = text.find(name + "(", at + 1)) {
-        if (at > 0 && Identifier(text[at - 1])) continue;
-        std::vector<std::string> args(1);
-        int depth = 1;
-        for (size_t i = at + name.size() + 1; i < text.size() && depth > 0;) {
-            const char c = text[i];
-            if (c == '"' || c == '\'') {
-                const size_t end = PastLiteral(text, i);
-                args.back() += text.substr(i, end - i);
-                i = end;
-                continue;
-            }
-            if (c == '(' || c == '[' || c == '{') ++depth;
-            if (c == ')' || c == ']' || c == '}') --depth;
-            if (depth == 1 && c == ',')
-                args.emplace_back();
-            else if (depth > 0)
-                args.back() += c;
-            ++i;
-        }
-        calls.emplace_back(1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n')), args);
-    }
-    return calls;
-}
-
-// The expression split at its operators `op` that stand outside brackets and literals.
-std::vector<std::string> SplitTopLevel(const std::string& expression, char op) {
-    std::vector<std::string> parts(1);
-    int depth = 0;
-    for (size_t i = 0; i < expression.size();) {
-        const char c = expression[i];
-        if (c == '"' || c == '\'') {
-            const size_t end = PastLiteral(expression, i);
-            parts.back() += expression.substr(i, end - i);
-            i = end;
-            continue;
-        }
-        if (c == '(' || c == '[') ++depth;
-        if (c == ')' || c == ']') --depth;
-        if (depth == 0 && c == op)
-            parts.emplace_back();
-        else
-            parts.back() += c;
-        ++i;
-    }
-    return parts;
-}
-
-std::string Trim(const std::string& s) {
-    const size_t first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// The text of an operand made only of string literals (adjacent ones joined, std::string(...) around
-// them allowed); nullopt for anything else.
-std::optional<std::string> LiteralText(std::string operand) {
-    operand = Trim(operand);
-    if (operand.rfind("std::string(", 0) == 0 && operand.back() == ')')
-        operand = Trim(operand.substr(12, operand.size() - 13));
-    std::string text;
-    size_t i = 0;
-    while (i < operand.size()) {
-        if (operand[i] != '"') return std::nullopt;
-        const size_t end = PastLiteral(operand, i);
-        for (size_t k = i + 1; k + 1 < end; ++k) {
-            if (operand[k] == '\\') {
-                ++k;
-                text += operand[k] == 'n' ? '\n' : operand[k];
-            } else {
-                text += operand[k];
-            }
-        }
-        i = end;
-        while (i < operand.size() && std::isspace(static_cast<unsigned char>(operand[i])))
-            ++i;
-    }
-    return text;
-}
-
-// The string literals that `operand` passes whole as an argument of a call (the message a reader expected,
-// which the call may give back as it is).
-std::vector<std::string> LiteralArguments(const std::string& operand) {
-    std::vector<std::string> found;
-    const auto neighbour = [&](size_t i, int step) {
-        while (i < operand.size() && std::isspace(static_cast<unsigned char>(operand[i])))
-            i += step;
-        return i < operand.size() ? operand[i] : ' ';
-    };
-    for (size_t i = 0; i < operand.size();) {
-        if (operand[i] == '\'') {
-            i = PastLiteral(operand, i);
-        } else if (operand[i] == '"') {
-            const size_t end = PastLiteral(operand, i);
-            const char before = i > 0 ? neighbour(i - 1, -1) : ' ', after = neighbour(end, 1);
-            if ((before == '(' || before == ',') && (after == ')' || after == ','))
-                found.push_back(*LiteralText(operand.substr(i, end - i)));
-            i = end;
-        } else {
-            ++i;
-        }
-    }
-    return found;
-}
-
-// A run of text the person reads as English: two words or more.
-bool EnglishWords(const std::string& text) {
-    static const std::regex words(R"([A-Za-z]{2,}\W+[A-Za-z]{2,})");
-    return std::regex_search(text, words);
-}
-
-// The messages a call can raise, each with its English runs: its literals as they are, every value
-// taken as "7", both branches of a choice between two literals; and each literal passed whole to a
-// function that makes a value (the message a reader expected, which it may give back) as a message of its
-// own.
-std::vector<std::pair<std::string, std::vector<std::string>>> MessagesOf(const std::string& message) {
-    std::vector<std::pair<std::string, std::vector<std::string>>> messages{{"", {}}};
-    std::vector<std::pair<std::string, std::vector<std::string>>> alone;
-    for (const std::string& operand : SplitTopLevel(message, '+')) {
-        std::vector<std::string> choices;
-        if (auto literal = LiteralText(operand)) {
-            choices.push_back(*literal);
-        } else {
-            const std::vector<std::string> branches = SplitTopLevel(operand, ':');
-            const std::vector<std::string> condition = SplitTopLevel(branches[0], '?');
-            std::optional<std::string> a, b;
-            if (branches.size() == 2 && condition.size() == 2) {
-                a = LiteralText(condition[1]);
-                b = LiteralText(branches[1]);
-            }
-            if (a && b) {
-                choices = {*a, *b};
-            } else {
-                choices.push_back("7");
-                for (const std::string& inner : LiteralArguments(operand))
-                    if (EnglishWords(inner)) alone.push_back({inner, {inner}});
-            }
-        }
-        std::vector<std::pair<std::string, std::vector<std::string>>> next;
-        for (const auto& [text, runs] : messages)
-            for (const std::string& choice : choices) {
-                auto withChoice = runs;
-                if (choice != "7" && EnglishWords(choice)) withChoice.push_back(choice);
-                next.push_back({text + choice, withChoice});
-            }
-        messages = next;
-    }
-    messages.insert(messages.end(), alone.begin(), alone.end());
-    return messages;
-}
-
-// The messages of the file errors raised in `source` (a file of the program, named `file`) that a French
-// session reads in English, each with the run of words left untranslated. A message built in both
-// languages where it is raised is the caller's own.
-std::vector<std::string> UntranslatedErrors(const std::string& file, const std::string& source) {
+// The messages of the file errors raised in `sources` that a French session reads in English, each with
+// the run of words left untranslated.
+std::vector<std::string> UntranslatedErrors(const std::vector<test::SourceFile>& sources) {
     std::vector<std::string> faults;
     const int before = Language;
     Language = 1;
-    for (const char* raiser : {"InOutError", "Fail"})
-        for (const auto& [line, args] : Calls(source, raiser)) {
-            const std::string& message = args.back();
-            if (message.find("LangText(") != std::string::npos) continue;
-            for (const auto& [english, runs] : MessagesOf(message)) {
-                const std::string shown = LanguageErrorText(rt::InOutError("f", 0, english));
-                for (const std::string& run : runs)
-                    if (shown.find(run) != std::string::npos)
-                        faults.push_back(file + ":" + std::to_string(line) + ": \"" + run + "\" in \"" +
-                                         shown + "\"");
-            }
-        }
+    for (const test::RaisedMessage& m : test::RaisedMessages(sources)) {
+        const std::string shown = LanguageErrorText(rt::InOutError("f", 0, m.Text()));
+        for (const std::string& run : m.EnglishRuns())
+            if (shown.find(run) != std::string::npos)
+                faults.push_back(m.File + ":" + std::to_string(m.Line) + ": \"" + run + "\" in \"" + shown +
+                                 "\"");
+    }
     Language = before;
     return faults;
 }
@@ -278,31 +130,81 @@ std::vector<std::string> UntranslatedErrors(const std::string& file, const std::
 } // namespace
 
 // Each message of a file error that the program raises reads in French in a French session: the check
-// reads every raise in the sources, and refuses a message left in English.
+// reads every raise in the sources, follows a message through the functions that carry it, and refuses a
+// message left in English.
 TEST(ErrorTexts, EveryFileErrorTheProgramRaisesHasItsFrenchText) {
-    // A small violation first: a new message without its French text.
-    EXPECT_THAT(UntranslatedErrors("New.cpp", "throw rt::InOutError(name, 3, \"the moon is not a cheese\");"),
-                testing::ElementsAre(testing::HasSubstr("New.cpp:1: \"the moon is not a cheese\"")));
+    // Small violations first: a new message without its French text.
     EXPECT_THAT(
-        UntranslatedErrors("New.cpp", "f.Fail(std::string(\"the day \") + day + \" holds no record\");"),
+        UntranslatedErrors({{"New.cpp", "throw rt::InOutError(name, 3, \"the moon is not a cheese\");"}}),
+        testing::ElementsAre(testing::HasSubstr("New.cpp:1: \"the moon is not a cheese\"")));
+    EXPECT_THAT(
+        UntranslatedErrors({{"New.cpp", "f.Fail(std::string(\"the day \") + day + \" holds no record\");"}}),
         testing::Contains(testing::HasSubstr("\" holds no record\" in \"\"f\": the day 7 holds no record")));
-    EXPECT_THAT(UntranslatedErrors("Old.cpp", "throw rt::InOutError(name, 0, \"file not found\");"),
+    EXPECT_THAT(UntranslatedErrors({{"Old.cpp", "throw rt::InOutError(name, 0, \"file not found\");"}}),
+                testing::IsEmpty());
+    // A message carried by a function that raises it.
+    const test::SourceFile entryError{"Cuts.cpp",
+                                      "[[noreturn]] void EntryError(int lineNr, const std::string& what) {\n"
+                                      "    throw rt::InOutError(List.FileName(), lineNr, what);\n"
+                                      "}\n"};
+    EXPECT_THAT(UntranslatedErrors({entryError,
+                                    {"New.cpp", "void Read() {\n"
+                                                "    EntryError(7, rt::NumberExpected(rest, \"the "
+                                                "moon was expected\"));\n"
+                                                "}\n"}}),
+                testing::ElementsAre(testing::HasSubstr("New.cpp:2: \"the moon was expected\"")));
+    // A field name that a range check of another file puts into its message, through a member that passes
+    // it on; and a lambda that makes its message of the field it is given.
+    const test::SourceFile range{
+        "Range.cpp",
+        "int WholeInRange(double value, int low, int high, const std::string& file, int line,\n"
+        "                 const std::string& field) {\n"
+        "    if (!(value >= low && value <= high))\n"
+        "        throw InOutError(file, line, field + \" \" + FloatToStr(value) + \" lies outside \" +\n"
+        "                                         std::to_string(low) + \"..\" + std::to_string(high));\n"
+        "    return value;\n"
+        "}\n"
+        "int TextReader::InRange(int value, int low, int high, const std::string& field) const {\n"
+        "    return rt::WholeInRange(value, low, high, path_, LineNumber() - 1, field);\n"
+        "}\n"};
+    EXPECT_THAT(
+        UntranslatedErrors({range,
+                            {"New.cpp", "const int y = f.InRange(f.ReadInt(), 1, 9, \"the colour "
+                                        "of the moon\");"}}),
+        testing::ElementsAre(testing::HasSubstr("New.cpp:1: \"the colour of the moon\" in \"\"f\": the "
+                                                "colour of the moon 7 est hors de 7..7\"")));
+    EXPECT_THAT(UntranslatedErrors(
+                    {{"New.cpp", "const auto held = [&](double value, const char* what) {\n"
+                                 "    throw rt::InOutError(f, i, std::string(\"the \") + what + \" \" + "
+                                 "rt::FloatToStr(value) + \" lies outside the range of its field\");\n"
+                                 "};\n"
+                                 "held(day, \"moon\");\n"}}),
+                testing::ElementsAre(testing::HasSubstr("New.cpp:4: \"the moon \" in")));
+    // A function that makes the text of a message from the field it is given.
+    EXPECT_THAT(
+        UntranslatedErrors({{"New.cpp", "std::string Missing(const char* field) {\n"
+                                        "    return std::string(field) + \" is missing from the moon\";\n"
+                                        "}\n"
+                                        "void Read() { f.Fail(Missing(\"the year\")); }\n"}}),
+        testing::Contains(testing::HasSubstr("New.cpp:4: \" is missing from the moon\" in")));
+    // The same carriers with texts that have their French.
+    EXPECT_THAT(UntranslatedErrors({entryError,
+                                    range,
+                                    {"Old.cpp", "EntryError(3, \"a number was expected\");\n"
+                                                "y = f.InRange(f.ReadInt(), 1, 9, \"the year\");"}}),
                 testing::IsEmpty());
 
     namespace fs = std::filesystem;
-    std::vector<std::string> faults;
-    int files = 0;
+    std::vector<test::SourceFile> sources;
     for (const auto& entry : fs::recursive_directory_iterator(SELVANOR_SOURCE_DIR)) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
-        ++files;
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (const std::string& fault :
-             UntranslatedErrors(fs::relative(entry.path(), SELVANOR_SOURCE_DIR).string(), source))
-            faults.push_back(fault);
+        sources.push_back(
+            {fs::relative(entry.path(), SELVANOR_SOURCE_DIR).string(),
+             std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())});
     }
-    EXPECT_GT(files, 100) << "the sources were not found";
-    for (const std::string& fault : faults)
+    EXPECT_GT(sources.size(), 100u) << "the sources were not found";
+    for (const std::string& fault : UntranslatedErrors(sources))
         ADD_FAILURE() << "a French session reads " << fault;
 }
