@@ -276,6 +276,12 @@ function(header_variables file out)
     # whether a variable can change.
     string(REGEX REPLACE "${open}[^${close}]*${close}" " " d "${d}")
     string(REGEX REPLACE "[${open}${close}]" " " d "${d}")
+    # A name with a parenthesis that holds a value, not parameters (`int n(0)`, `T* const p(new T)`,
+    # `const std::unique_ptr<T> p(std::make_unique<T>())`), declares a variable initialised directly: read
+    # it as one initialised with `=`.
+    string(REGEX REPLACE
+           "^(.*[A-Za-z0-9_*&> ])([A-Za-z_][A-Za-z0-9_]*) ?[(] ?(-?[0-9.]|\"|'|new |nullptr|true|false|std::make_)(.*)[)] ?$"
+           "\\1\\2 = \\3\\4" d "${d}")
     set(typed "${d}")
     set(before "")
     while(NOT before STREQUAL d)
