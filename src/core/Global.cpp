@@ -1,7 +1,5 @@
 #include "core/Global.h"
 
-#include "core/GivingBack.h"
-
 #include "runtime/Numbers.h"
 
 #include <utility>
@@ -114,8 +112,4 @@ void SharedStateSnapshot::Restore() const {
     const std::vector<ModuleStateBase*>& modules = RegisteredModuleStates();
     for (size_t i = 0; i < modules.size(); ++i)
         modules[i]->Restore(modules_[i].get());
-}
-
-void KeepSessionChoices(const ModelState& from) {
-    KeepOverEnvironment(from, GivingBack::Undo);
 }

@@ -819,14 +819,12 @@ public:
     explicit SharedStateSnapshot(ModelState model);
     void Restore() const;
     bool operator==(const SharedStateSnapshot& other) const;
+    // What it holds, for a comparison that names what differs: the model state, and each registered
+    // module's share in the order of RegisteredModuleStates().
+    const ModelState& Model() const { return model_; }
+    const std::vector<std::shared_ptr<const void>>& ModuleShares() const { return modules_; }
 
 private:
     ModelState model_;
     std::vector<std::shared_ptr<const void>> modules_;
 };
-
-// Sets the values of the session rather than of the environment (the language, the folders, the run
-// window's display choices and the output files chosen) to those `from` holds: a window that gives an
-// environment back keeps what the user chose meanwhile for the session (KeepOverEnvironment of
-// core/GivingBack.h lists them).
-void KeepSessionChoices(const ModelState& from);

@@ -9,6 +9,7 @@
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/CropTimings.h"
+#include "core/GivingBack.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -394,7 +395,7 @@ void TMainMenu::RestoreEnvironmentBeforeProject() {
     const ModelState now = SharedState;
     environmentBeforeProject_->Restore();
     environmentBeforeProject_.reset();
-    KeepSessionChoices(now);
+    KeepOverEnvironment(now, GivingBack::Undo);
 }
 
 void TMainMenu::UndoProjButton2Click(ui::Control&) {

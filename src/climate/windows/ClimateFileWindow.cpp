@@ -448,85 +448,70 @@ void TClimatePagesForm::ShowClimateDescription() {
                                rt::Trim(RecordDateText(ClimRecord.PeriodEndText)));
 }
 
-void TClimatePagesForm::FillSeriesPage(const std::string& Kind) {
-    struct SeriesPage {
-        const std::string& File;
-        const std::string& Full;
-        const rep_clim& Record;
-        ui::Image& Image;
-        ui::Shape& Shape1;
-        ui::Shape& Shape2;
-        ui::Label& From;
-        ui::Label& To;
-        ui::Image& Scale;
-        ui::Label& ScaleLabel;
-        ui::Label& Type;
-        ui::CheckBox& Daily;
-        ui::Label& NoData;
-        std::function<void()> Plot;
-    };
-    const auto page = [this](const std::string& kind) -> SeriesPage {
-        if (kind == "PLU")
-            return {RainFile,
-                    RainFileFull,
-                    RainRecord,
-                    ImageRain,
-                    ShapeR1,
-                    ShapeR2,
-                    LabelFromRain,
-                    LabelToRain,
-                    ImageRScale,
-                    LabelScaleR,
-                    LabelTypeR,
-                    CheckDailyR,
-                    LabelNoDataR,
-                    [this] {
-                        double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
-                        const int left = PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
-                        EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
-                        LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1,
-                                        LabelFromRain);
-                    }};
-        if (kind == "ETo")
-            return {EToFile,
-                    EToFileFull,
-                    EToRecord,
-                    ImageETo,
-                    ShapeE1,
-                    ShapeE2,
-                    LabelFromETo,
-                    LabelToETo,
-                    ImageEScale,
-                    LabelScaleE,
-                    LabelTypeE,
-                    CheckDailyE,
-                    LabelNoDataE,
-                    [this] {
-                        double axis = AutomaticClimAxis;
-                        const int left = PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
-                        LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1,
-                                        LabelFromETo);
-                    }};
-        return {TemperatureFile,
-                TemperatureFileFull,
-                TemperatureRecord,
-                ImageTemp,
-                ShapeT1,
-                ShapeT2,
-                LabelFromTemp,
-                LabelToTemp,
-                ImageTScale,
-                LabelScaleT,
-                LabelTypeT,
-                CheckDailyT,
-                LabelNoDataT,
+TClimatePagesForm::SeriesPage TClimatePagesForm::PageOf(const std::string& kind) {
+    if (kind == "PLU")
+        return {RainFile,
+                RainFileFull,
+                RainRecord,
+                ImageRain,
+                ShapeR1,
+                ShapeR2,
+                LabelFromRain,
+                LabelToRain,
+                ImageRScale,
+                LabelScaleR,
+                LabelTypeR,
+                CheckDailyR,
+                LabelNoDataR,
                 [this] {
-                    const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
-                    LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1,
-                                    LabelFromTemp);
+                    double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
+                    const int left = PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
+                    EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
+                    LineUpTimeStrip(RainRecord, ImageRain, left, ImageRScale, LabelScaleR, ShapeR1,
+                                    LabelFromRain);
                 }};
-    };
-    const SeriesPage p = page(Kind);
+    if (kind == "ETo")
+        return {EToFile,
+                EToFileFull,
+                EToRecord,
+                ImageETo,
+                ShapeE1,
+                ShapeE2,
+                LabelFromETo,
+                LabelToETo,
+                ImageEScale,
+                LabelScaleE,
+                LabelTypeE,
+                CheckDailyE,
+                LabelNoDataE,
+                [this] {
+                    double axis = AutomaticClimAxis;
+                    const int left = PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
+                    LineUpTimeStrip(EToRecord, ImageETo, left, ImageEScale, LabelScaleE, ShapeE1,
+                                    LabelFromETo);
+                }};
+    return {TemperatureFile,
+            TemperatureFileFull,
+            TemperatureRecord,
+            ImageTemp,
+            ShapeT1,
+            ShapeT2,
+            LabelFromTemp,
+            LabelToTemp,
+            ImageTScale,
+            LabelScaleT,
+            LabelTypeT,
+            CheckDailyT,
+            LabelNoDataT,
+            [this] {
+                const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
+                LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1,
+                                LabelFromTemp);
+            }};
+}
+
+void TClimatePagesForm::FillSeriesPage(const std::string& Kind) {
+    const SeriesPage p = PageOf(Kind);
     const bool hasFile = FileInUse(p.File);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&p.Image, &p.Shape1, &p.Shape2, &p.Scale,
                                                               &p.ScaleLabel, &p.Type, &p.Daily})
@@ -571,50 +556,19 @@ void TClimatePagesForm::EmptyChartsOnFailure(const std::string& FullName, const 
 }
 
 void TClimatePagesForm::EmptyChartsOfFile(const std::string& FullName) {
-    const struct {
-        const std::string& Full;
-        ui::Image& Image;
-        ui::Image& Scale;
-        ui::Label& NoData;
-        ui::Label& From;
-        ui::Label& To;
-        std::initializer_list<ui::Control*> Strip;
-    } charts[] = {
-        {RainFileFull,
-         ImageRain,
-         ImageRScale,
-         LabelNoDataR,
-         LabelFromRain,
-         LabelToRain,
-         {&ShapeR1, &ShapeR2, &LabelScaleR}},
-        {EToFileFull,
-         ImageETo,
-         ImageEScale,
-         LabelNoDataE,
-         LabelFromETo,
-         LabelToETo,
-         {&ShapeE1, &ShapeE2, &LabelScaleE}},
-        {TemperatureFileFull,
-         ImageTemp,
-         ImageTScale,
-         LabelNoDataT,
-         LabelFromTemp,
-         LabelToTemp,
-         {&ShapeT1, &ShapeT2, &LabelScaleT}},
-    };
-    // As a page without a file shows (DisplayClimateCharacteristics), which shows the chart again once
-    // the file can be read.
-    for (const auto& c : charts) {
-        if (!rt::SameText(c.Full, FullName)) continue;
-        c.Image.Picture.Clear();
-        c.Scale.Picture.Clear();
-        c.Image.Visible = false;
-        c.Scale.Visible = false;
-        for (ui::Control* strip : c.Strip)
-            strip->Visible = false;
-        c.From.SetCaption("");
-        c.To.SetCaption("");
-        c.NoData.Visible = true;
+    // As a page without a file shows (FillSeriesPage), which shows the chart again once the file can be
+    // read.
+    for (const char* kind : {"PLU", "ETo", "TMP"}) {
+        const SeriesPage p = PageOf(kind);
+        if (!rt::SameText(p.Full, FullName)) continue;
+        p.Image.Picture.Clear();
+        p.Scale.Picture.Clear();
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&p.Image, &p.Scale, &p.Shape1, &p.Shape2, &p.ScaleLabel})
+            c->Visible = false;
+        p.From.SetCaption("");
+        p.To.SetCaption("");
+        p.NoData.Visible = true;
     }
 }
 

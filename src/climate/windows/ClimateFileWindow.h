@@ -216,6 +216,25 @@ protected:
     // The mean monthly and yearly buttons of the series that have a file, the export, the panel hidden, and
     // the CO2 plot.
     void ShowPlotButtonsAndCO2();
+    // The controls of the page of the series Kind ("PLU", "ETo" or "TMP"), its file and how its chart is
+    // drawn.
+    struct SeriesPage {
+        const std::string& File;
+        const std::string& Full;
+        const rep_clim& Record;
+        ui::Image& Image;
+        ui::Shape& Shape1;
+        ui::Shape& Shape2;
+        ui::Label& From;
+        ui::Label& To;
+        ui::Image& Scale;
+        ui::Label& ScaleLabel;
+        ui::Label& Type;
+        ui::CheckBox& Daily;
+        ui::Label& NoData;
+        std::function<void()> Plot;
+    };
+    SeriesPage PageOf(const std::string& Kind);
     // Captions of the pages in the current language.
     void SetClimatePagesCaptions();
     // The first and last year of the CO2 page, around the climate data for the default CO2 file.

@@ -70,21 +70,6 @@ template <class T> void Compare(const std::string& path, const T& a, const T& b,
     }
 }
 
-// A snapshot keeps its values to itself: they are read by putting it in place for a moment.
-struct Opened {
-    ModelState model;
-    std::vector<std::shared_ptr<const void>> modules;
-};
-Opened Open(const SharedStateSnapshot& s) {
-    const SharedStateSnapshot now;
-    s.Restore();
-    Opened opened{SharedState, {}};
-    for (const ModuleStateBase* module : RegisteredModuleStates())
-        opened.modules.push_back(module->Save());
-    now.Restore();
-    return opened;
-}
-
 std::string TypeName(const ModuleStateBase& module) {
     const char* mangled = typeid(module).name();
     int status = 0;
@@ -104,13 +89,11 @@ template <class T>::testing::AssertionResult StatesEqual(const T& a, const T& b)
 
 ::testing::AssertionResult StatesEqual(const SharedStateSnapshot& a, const SharedStateSnapshot& b) {
     if (a == b) return ::testing::AssertionSuccess();
-    const Opened oa = Open(a);
-    const Opened ob = Open(b);
     Differences found;
-    Compare("", oa.model, ob.model, found);
+    Compare("", a.Model(), b.Model(), found);
     const std::vector<ModuleStateBase*>& modules = RegisteredModuleStates();
     for (size_t i = 0; i < modules.size(); ++i)
-        if (!modules[i]->SavedEqual(oa.modules[i].get(), ob.modules[i].get()))
+        if (!modules[i]->SavedEqual(a.ModuleShares()[i].get(), b.ModuleShares()[i].get()))
             found.Add("the share of " + TypeName(*modules[i]));
     return found.Result();
 }
