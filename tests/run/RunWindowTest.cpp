@@ -627,15 +627,26 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
     Language = 0;
 }
 
-// The clicks before a NEXT RUN or REPEAT that a blank line among the rain records will refuse, and what the
-// exit question then names (English, French). The single run first: the example project, once chosen, stays
-// the environment.
+// A series text whose record on line `line` holds a letter where its number belongs.
+std::string WithLetterOnLine(const std::string& text, int line) {
+    size_t at = 0;
+    for (int n = 1; n < line; ++n)
+        at = text.find('\n', at) + 1;
+    return text.substr(0, at) + "       abc\r\n" + text.substr(text.find('\n', at) + 1);
+}
+
+// The clicks before a NEXT RUN or REPEAT that a fault among the rain records will refuse, and what the
+// exit question then names (English, French). A blank line is refused as the run is loaded, a letter only
+// as the climate of the run is written, once its output files are opened. The single run first: the
+// example project, once chosen, stays the environment.
 struct RefusedClick {
     const char* what;
     bool project;
     std::function<void(TRunMenu&)> runTo;
     const char* caption[2];      // of the refused click
     const char* runsFinished[2]; // the first line of the question that follows the refusal
+    int faultLine = 61;          // of the rain file
+    bool letter = false; // the fault is a letter in the record of that line, not a blank line before it
 };
 
 const RefusedClick RefusedClicks[] = {
@@ -662,6 +673,16 @@ const RefusedClick RefusedClicks[] = {
      },
      {"NEXT RUN", "Nr SUIVANT"},
      {"Runs 1 to 2 of 3 ended", "Simulations 1 à 2 de 3 terminées"}},
+    {"NEXT RUN of the example project, refused as its climate is written",
+     true,
+     [](TRunMenu& r) {
+         ASSERT_TRUE(r.RadioRun.Click());
+         ASSERT_TRUE(r.ContinueButton.Click());
+     },
+     {"NEXT RUN", "Nr SUIVANT"},
+     {"Run 1 of 3 ended", "Simulation 1 de 3 terminée"},
+     8 + 366 + 10, // 10 January 1993, in run 2
+     true},
     {"REPEAT of the example project",
      true,
      [](TRunMenu& r) {
@@ -674,13 +695,18 @@ const RefusedClick RefusedClicks[] = {
      {"Runs 1 to 3 of 3 ended", "Simulations 1 à 3 de 3 terminées"}},
 };
 
+std::string Spoilt(const std::string& rain, const RefusedClick& c) {
+    return c.letter ? WithLetterOnLine(rain, c.faultLine) : WithBlankLineBefore(rain, c.faultLine);
+}
+
 // The refused click's messages: the refusal, naming the rain file and its line, then the exit question
 // about the runs that finished, answered with `answer`; both over the main window, the run window closed.
 void ExpectRefusalThenQuestion(test::ScriptedUser& user, const RefusedClick& c, int language, int answer) {
     auto overTheMainWindow =
         testing::Truly([](const std::string&) { return MainMenu->Showing() && !RunMenu->Showing(); });
-    user.ExpectMessage(testing::AllOf(HasSubstr("Wageningen.PLU"),
-                                      HasSubstr(language == 1 ? "ligne 61" : "line 61"), overTheMainWindow));
+    user.ExpectMessage(testing::AllOf(
+        HasSubstr("Wageningen.PLU"),
+        HasSubstr((language == 1 ? "ligne " : "line ") + std::to_string(c.faultLine)), overTheMainWindow));
     user.ExpectMessage(testing::AllOf(testing::StartsWith(c.runsFinished[language]),
                                       testing::EndsWith(language == 1 ? "Enregistrer résultats sur disque?"
                                                                       : "Save output on disk ?"),
@@ -707,7 +733,7 @@ TEST_F(RunWindow, NextRunOrRepeatThatCannotStartClosesTheRunWindowAndIsRefusedOv
             test::RunInWindow(user, [&](TRunMenu& r) {
                 c.runTo(r);
                 ASSERT_EQ(r.ContinueButton.Caption(), std::string(c.caption[language]));
-                folder.Write("DATA/Wageningen.PLU", WithBlankLineBefore(rain, 61));
+                folder.Write("DATA/Wageningen.PLU", Spoilt(rain, c));
                 r.ContinueButton.Click();
                 EXPECT_FALSE(r.Showing()) << "the window of the earlier run stayed open";
             });
@@ -783,7 +809,7 @@ TEST_F(RunWindow, ARefusedNextRunOrRepeatAsksTheExitQuestionAndLeavesTheOutputsA
                 ExpectRefusalThenQuestion(user, c, language, keep ? ui::mrYes : ui::mrNo);
                 test::RunInWindow(user, [&](TRunMenu& r) {
                     c.runTo(r);
-                    folder.Write("DATA/Wageningen.PLU", WithBlankLineBefore(rain, 61));
+                    folder.Write("DATA/Wageningen.PLU", Spoilt(rain, c));
                     r.ContinueButton.Click();
                     EXPECT_FALSE(r.Showing());
                 });
