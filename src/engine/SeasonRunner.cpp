@@ -24,6 +24,7 @@
 #include "engine/SaltStress.h"
 #include "engine/ShiftCropCalendar.h"
 #include "engine/Simul.h"
+#include "results/Evaluation.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -76,6 +77,25 @@ std::string Typed51(double value) {
     return rt::FormatReal(value, 5, 1);
 }
 
+// The output work files as the runs finished so far left them, taken before run `nextRun` is loaded. A
+// later run only appends to the files of the runs before it, and has an evaluation data file of its own;
+// run 1 (REPEAT) writes them all anew.
+rt::HeldFiles OutputsBeforeRun(int nextRun) {
+    rt::HeldFiles held;
+    auto hold = [&](const std::string& path) {
+        if (nextRun == 1)
+            held.HoldBytes(path);
+        else
+            held.HoldLength(path);
+    };
+    for (const char* name : DailyOutputFileNames)
+        hold(SimulPath + name);
+    for (const char* name : {"Harvest.OUT", "Run.OUT", "EvalInfo.OUT"})
+        hold(SimulPath + name);
+    held.HoldBytes(EvaluationDataFileName(EvaluationRunText(nextRun)));
+    return held;
+}
+
 } // namespace
 
 SeasonRunner::SeasonRunner(RunObserver* observer) : observer_(observer) {}
@@ -105,6 +125,7 @@ void SeasonRunner::Activate() {
     CloseRunFiles();
     activated_ = true;
     outputsIncomplete_ = false;
+    finishedRunsKept_ = false;
     NextRunFirstDay_ = -9;
     RunState_ = RunPhase::NotStarted;
     DayStep_ = Simulation.RunDaysStep;
@@ -462,13 +483,24 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
 
     stopDateMovedTo_ = -9;
     const bool runsNothing = StopDateRunsNothing(stop);
+    // While the next run is loaded: the outputs of the runs before it, and the count and text of their
+    // runs, which a run refused at its start gives back.
+    struct Finished {
+        rt::HeldFiles files;
+        int runCount;
+        std::string runText;
+    };
+    std::optional<Finished> finished;
     try {
         bool firstPass = true;
         while (!runsNothing) {
             if (!firstPass && RunState_ == RunPhase::AllRunsEnded) break;
             if (RunState_ == RunPhase::RunEnded || RunState_ == RunPhase::AllRunsEnded) {
                 startRefused_ = true; // until the next run is prepared
+                finished.emplace(
+                    Finished{OutputsBeforeRun(RunNumber_), outputs_.OutputRunCount, outputs_.RunText});
                 NextRun();
+                finished.reset();
                 startRefused_ = false;
             }
             const int target = DetermineTargetDay(stop);
@@ -482,6 +514,17 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         FlushOutputs();
     } catch (...) {
         AbandonRun();
+        // The files of the refused run are closed: nothing of it stays in the outputs of the runs that
+        // finished before it. Those that cannot be put back are not offered for keeping.
+        if (finished) {
+            try {
+                finished->files.PutBack();
+                outputs_.OutputRunCount = finished->runCount;
+                outputs_.RunText = finished->runText;
+                finishedRunsKept_ = true;
+            } catch (const rt::InOutError&) {
+            }
+        }
         Obs().ClickEnded(*this);
         throw;
     }
@@ -585,8 +628,9 @@ bool SeasonRunner::Close(bool SaveOutputs) {
     GiveBackEnvironment(GivingBack::RunClosed);
     activated_ = false;
     const int runs = outputs_.OutputRunCount;
-    // Half-written outputs of a broken run are never handed to the output folder.
-    const bool transfer = SaveOutputs && !outputsIncomplete_;
+    // Half-written outputs of a broken run are never handed to the output folder; those of the runs that
+    // finished before a run refused at its start are whole.
+    const bool transfer = SaveOutputs && (!outputsIncomplete_ || finishedRunsKept_);
     if (transfer && outputsOpened_)
         FinishOutputFiles(true, runs);
     else

@@ -41,7 +41,9 @@
 //
 // An input/output error inside Continue() leaves the runner in state NotStarted with OutputsIncomplete()
 // set: the files of the broken run are closed, a later Continue() starts the project again from run 1, and
-// Close(true) erases the work files instead of transferring half-written outputs.
+// Close(true) erases the work files instead of transferring half-written outputs. A run refused at its
+// start by NEXT RUN or REPEAT is the exception: the output work files are put back as the runs finished
+// before it left them (FinishedRunsKept()), and Close(true) transfers those runs.
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -163,7 +165,8 @@ public:
     // it (KeepOverEnvironment: the soil water and salt reached when the profile is kept), then with
     // SaveOutputs the evaluation statistics (when selected) and the transfer to the output folder, else the
     // work files erased. Returns false when the outputs were incomplete (an error in the loop) and were
-    // erased instead of transferred.
+    // erased instead of transferred. After a refused NEXT RUN or REPEAT, the runs that finished before it
+    // are transferred as closing after them would have.
     bool Close(bool SaveOutputs);
 
     // The viewers read the output work files: close them, and reopen them for appending afterwards.
@@ -220,6 +223,10 @@ public:
     // a series that does not cover its period or cannot be read; NEXT RUN and REPEAT included), before
     // any day of it ran.
     bool StartRefused() const { return startRefused_; }
+    // The last Continue() was refused as NEXT RUN or REPEAT loaded a run, and the output work files are
+    // as the runs finished before it left them, with nothing of the refused run (OutputRunCount() counts
+    // those runs): they can still be kept.
+    bool FinishedRunsKept() const { return finishedRunsKept_; }
     bool TypedIrrigationEnabled() const { return typedIrrigationEnabled_; }
     bool TypedEToEnabled() const { return !FileInUse(EToFile); }
     bool TypedRainEnabled() const { return !FileInUse(RainFile); }
@@ -267,6 +274,7 @@ private:
     int stopDateMovedTo_ = -9;
     bool outputsIncomplete_ = false;
     bool startRefused_ = false;
+    bool finishedRunsKept_ = false;
     bool filesOpen_ = false;
     bool typedIrrigationEnabled_ = true;
     bool cutYesterday_ = false;

@@ -91,6 +91,9 @@ public:
     }
 
     void RunEnded(const SeasonRunner& runner) override {
+        // What the exit panel would offer to keep after this run, should the next run be refused: by then
+        // the shared state holds that run.
+        w_.evaluationOfFinishedRuns_ = w_.EvaluationPossible();
         w_.ShowRunButtonCaption();
         w_.ShowRunNumber(runner.RunNumber());
         w_.Displays.RunEnded(runner);
@@ -516,12 +519,37 @@ bool TRunMenu::ShowForRun() {
     // the user is in, and the run window, which would show what it showed last, stays closed.
     if (PrepareRun()) {
         prepared_ = true;
+        shownForRun_ = true;
         ShowModal();
+        shownForRun_ = false;
         prepared_ = false;
     }
     if (refusal_.empty()) return true;
     ui::MessageDlg(std::exchange(refusal_, std::string()), ui::mtError, ui::mbOK);
+    // NEXT RUN or REPEAT was refused after runs that finished: the window closed without its exit panel,
+    // so the user is asked its question here, and their outputs go as Main Menu sends them.
+    if (runner_) {
+        const bool keep =
+            ui::MessageDlg(FinishedRunsQuestion(), ui::mtConfirmation, ui::mbYesNo) == ui::mrYes;
+        if (keep) SettleOutputChoices(evaluationOfFinishedRuns_);
+        CloseRunner(keep);
+    }
     return false;
+}
+
+std::string TRunMenu::FinishedRunsQuestion() const {
+    const int count = runner_->RunCount();
+    const int finished = runner_->OutputRunCount();
+    std::string runs;
+    if (count <= 1)
+        runs = LangText("Single run ended", "Simulation unique terminée");
+    else if (finished == 1)
+        runs =
+            LangText("Run 1 of ", "Simulation 1 de ") + rt::IntToStr(count) + LangText(" ended", " terminée");
+    else
+        runs = LangText("Runs 1 to ", "Simulations 1 à ") + rt::IntToStr(finished) +
+               LangText(" of ", " de ") + rt::IntToStr(count) + LangText(" ended", " terminées");
+    return runs + "\n" + rt::Trim(LabelExit.Caption());
 }
 
 bool OpenRunMenu() {
@@ -948,8 +976,8 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     for (ui::Control* c : controls)
         c->Enabled = true;
     if (!refusal_.empty()) {
-        // Nothing of the earlier run may stand beside the refusal: the window closes, erasing the
-        // outputs of the broken project, and its opener gives the refusal.
+        // Nothing of the earlier run may stand beside the refusal: the window closes, and its opener gives
+        // the refusal, then asks whether the outputs of the runs that finished are kept.
         Close();
         return;
     }
@@ -1144,18 +1172,24 @@ bool TRunMenu::AnyEvalDataFile() const {
     return false;
 }
 
+void TRunMenu::SettleOutputChoices(bool evaluationPossible) {
+    if (OutputFilesSelected[10]) DailyFilesChoiceText();
+    if (evaluationPossible)
+        EvalFilesChoiceText();
+    else
+        OutputFilesSelected[13] = false;
+}
+
 void TRunMenu::ShowOutputChoices() {
+    const bool possible = EvaluationPossible();
+    SettleOutputChoices(possible);
     CheckBoxSeason.SetChecked(OutputFilesSelected[0]);
     CheckBoxDay.SetChecked(OutputFilesSelected[10]);
     LabelNrDayFiles.Visible = OutputFilesSelected[10];
     if (OutputFilesSelected[10]) LabelNrDayFiles.SetCaption(DailyFilesChoiceText());
-    const bool possible = EvaluationPossible();
     CheckBoxEval.Visible = possible;
     PanelDetailsEval.Visible = possible;
-    if (possible)
-        LabelDetailsEval.SetCaption(EvalFilesChoiceText());
-    else
-        OutputFilesSelected[13] = false;
+    if (possible) LabelDetailsEval.SetCaption(EvalFilesChoiceText());
     CheckBoxEval.SetChecked(OutputFilesSelected[13]);
     // The choice made stands out: green and larger for keeping, red for leaving without.
     for (ui::RadioButton* b : {&RadioButtonSave, &RadioButtonNoSave}) {
@@ -1249,8 +1283,11 @@ void TRunMenu::FormCloseQuery(ui::Control&, bool& canClose) {
 }
 
 void TRunMenu::FormClose(ui::Control&, ui::TCloseAction&) {
-    CloseRunner(SaveOutputs && !runFailed_);
     ExitPanel.Visible = false;
+    // Runs that finished before a refused NEXT RUN or REPEAT wait for the question the opener asks once
+    // it has given the refusal.
+    if (!refusal_.empty() && shownForRun_ && runner_ && runner_->FinishedRunsKept()) return;
+    CloseRunner(SaveOutputs && !runFailed_);
 }
 
 void TRunMenu::CloseRunner(bool keepOutputs) {

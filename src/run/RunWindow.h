@@ -22,7 +22,9 @@
 // every viewer or message opened from it and then only relabels the window, so the run goes on where it
 // was. A run that cannot start never has the window: the first run is refused before the window opens,
 // and a later one (NEXT RUN, REPEAT) closes it, so that no label, gauge, plot or output range of an
-// earlier run stands beside the refusal.
+// earlier run stands beside the refusal. The runs that finished before it are not lost unasked: after the
+// refusal the user is asked the exit panel's question, and their outputs are kept or erased as leaving
+// by Main Menu would.
 #include "ui/Ui.h"
 
 #include "engine/SeasonRunner.h"
@@ -166,7 +168,7 @@ public:
 
     // What OpenRunMenu does: prepares run 1 and shows the window on it. False when a run could not start
     // (before the window opened, or at NEXT RUN or REPEAT, which closed it); the refusal, naming the file,
-    // was then shown over the caller's window.
+    // was then shown over the caller's window, followed by the exit question for the runs that finished.
     bool ShowForRun();
 
     // ---- Routines ----
@@ -187,6 +189,10 @@ public:
     // The output choices of the exit panel: which outputs are kept, with the count of the daily files and
     // the evaluation files selected.
     void ShowOutputChoices();
+    // The choices as the exit panel settles them before it shows them: the nine daily files when daily
+    // results are kept with none of them, both evaluation files when neither, no evaluation when it is
+    // not possible.
+    void SettleOutputChoices(bool evaluationPossible);
     std::string DailyFilesChoiceText();
     std::string EvalFilesChoiceText();
     // Whether evaluation files can be kept: the simulation has field observations, or (a project of several
@@ -262,15 +268,19 @@ private:
     bool prepared_ = false; // ShowForRun prepared the run of this showing before the window opened
     bool running_ = false;
     bool runFailed_ = false;
-    std::string refusal_;    // why a run of this showing could not start; shown once the window is closed
-    int stopDate_ = 0;       // day number of the stop date boxes
-    bool repeating_ = false; // REPEAT clicked: the project starts again from its first run
+    std::string refusal_;      // why a run of this showing could not start; shown once the window is closed
+    bool shownForRun_ = false; // ShowForRun opened the window: it gives the refusal and asks what follows
+    bool evaluationOfFinishedRuns_ = false; // EvaluationPossible() as the last run that ended left it
+    int stopDate_ = 0;                      // day number of the stop date boxes
+    bool repeating_ = false;                // REPEAT clicked: the project starts again from its first run
 
     // Activation of the run: the window's controls and run 1 prepared. False when the run cannot start:
     // refusal_ says why, and the runner is closed (its work files erased, the environment given back).
     bool PrepareRun();
     // Closes the runner of this showing: the outputs kept (moved to the output folder) or erased.
     void CloseRunner(bool keepOutputs);
+    // The exit panel's question, after a refused NEXT RUN or REPEAT, about the runs that finished.
+    std::string FinishedRunsQuestion() const;
     int LastDayReached() const;
     // Salinity of the irrigation water on the next day: before, in or after the cropping period.
     double IrrigationWaterECOfDay() const;
@@ -290,5 +300,6 @@ extern TRunMenu* RunMenu; // created by CreateEngineForms()
 // The main window's Run: shows the run window on the loaded project run, prepared before the window opens.
 // A run that cannot start (a climate file missing, a series that does not cover the period or cannot be
 // read), the first one or one that NEXT RUN or REPEAT loads, is refused over the main window, naming the
-// file, without the run window. False when a run was refused.
+// file, without the run window; after runs that finished, the user is then asked whether their outputs
+// are kept. False when a run was refused.
 bool OpenRunMenu();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <dirent.h>
@@ -218,7 +219,10 @@ void CreateDirectories(const std::string& path) {
     if (ec) throw InOutError(path, 0, "cannot create the folder: " + ec.message());
 }
 
-std::string ReadWholeFile(const std::string& path) {
+namespace {
+
+// The bytes of a file, as they are on disk.
+std::string ReadFileBytes(const std::string& path) {
     // The exact spelling opened at once when it names a file; anything else takes the search by name.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st;
@@ -255,9 +259,66 @@ std::string ReadWholeFile(const std::string& path) {
     }
     ::close(fd);
     if (failed) throw InOutError(path, 0, "read error");
+    return bytes;
+}
+
+} // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+    std::string bytes = ReadFileBytes(path);
     // Text already in UTF-8 is kept as read, without a copy.
     if (IsValidUtf8(bytes)) return bytes;
     return DecodeFileText(bytes);
+}
+
+void HeldFiles::HoldLength(const std::string& path) {
+    Hold(path, false);
+}
+
+void HeldFiles::HoldBytes(const std::string& path) {
+    Hold(path, true);
+}
+
+void HeldFiles::Hold(const std::string& path, bool whole) {
+    Held h;
+    h.path = path;
+    const std::string found = FindFile(path);
+    h.existed = !found.empty();
+    if (h.existed) {
+        std::error_code ec;
+        h.length = fs::file_size(found, ec);
+        if (ec) throw InOutError(path, 0, "read error");
+        h.whole = whole;
+        if (whole) h.bytes = ReadFileBytes(found);
+    }
+    held_.push_back(std::move(h));
+}
+
+void HeldFiles::PutBack() const {
+    std::optional<InOutError> failed;
+    for (const Held& h : held_) {
+        try {
+            if (!h.existed) {
+                EraseIfExists(h.path);
+                if (FileExists(h.path)) throw InOutError(h.path, 0, "cannot erase the file");
+            } else if (h.whole) {
+                const std::string target = PathForWriting(h.path);
+                std::FILE* f = std::fopen(target.c_str(), "wb");
+                if (!f) throw InOutError(h.path, 0, "cannot create the file");
+                const bool written = std::fwrite(h.bytes.data(), 1, h.bytes.size(), f) == h.bytes.size();
+                if (std::fclose(f) != 0 || !written) throw InOutError(h.path, 0, "write error");
+            } else {
+                const std::string found = FindFile(h.path);
+                if (found.empty()) throw InOutError(h.path, 0, "file not found");
+                std::error_code ec;
+                fs::resize_file(found, h.length, ec);
+                if (ec) throw InOutError(h.path, 0, "write error");
+            }
+        } catch (const InOutError& e) {
+            if (!failed) failed = e;
+        }
+    }
+    if (failed) throw *failed;
 }
 
 std::string ExtractFilePath(const std::string& path) {

@@ -45,6 +45,28 @@ void CreateDirectories(const std::string& path);
 // Whole file as program text (decoded), and writing program text as Windows-1252 with the given content.
 std::string ReadWholeFile(const std::string& path);
 
+// Files as they stand now, put back byte for byte when what follows is given up: a file that will only be
+// appended to is cut back to its length, one that may be written anew gets its bytes back, and one that
+// did not exist is erased.
+class HeldFiles {
+public:
+    void HoldLength(const std::string& path);
+    void HoldBytes(const std::string& path);
+    // Raises InOutError naming a file that cannot be put back, after trying every other one.
+    void PutBack() const;
+
+private:
+    struct Held {
+        std::string path;
+        bool existed = false;
+        unsigned long long length = 0;
+        bool whole = false; // `bytes` holds the file
+        std::string bytes;
+    };
+    std::vector<Held> held_;
+    void Hold(const std::string& path, bool whole);
+};
+
 // Folder and name helpers. Folder texts end with "/".
 std::string ExtractFilePath(const std::string& path); // up to and including the last "/"
 std::string ExtractFileName(const std::string& path);

@@ -29,6 +29,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -625,41 +627,99 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
     Language = 0;
 }
 
+// A series text whose record on line `line` holds a letter where its number belongs.
+std::string WithLetterOnLine(const std::string& text, int line) {
+    size_t at = 0;
+    for (int n = 1; n < line; ++n)
+        at = text.find('\n', at) + 1;
+    return text.substr(0, at) + "       abc\r\n" + text.substr(text.find('\n', at) + 1);
+}
+
+// The clicks before a NEXT RUN or REPEAT that a fault among the rain records will refuse, and what the
+// exit question then names (English, French). A blank line is refused as the run is loaded, a letter only
+// as the climate of the run is written, once its output files are opened. The single run first: the
+// example project, once chosen, stays the environment.
+struct RefusedClick {
+    const char* what;
+    bool project;
+    std::function<void(TRunMenu&)> runTo;
+    const char* caption[2];      // of the refused click
+    const char* runsFinished[2]; // the first line of the question that follows the refusal
+    int faultLine = 61;          // of the rain file
+    bool letter = false; // the fault is a letter in the record of that line, not a blank line before it
+};
+
+const RefusedClick RefusedClicks[] = {
+    {"REPEAT of a single run",
+     false,
+     [](TRunMenu& r) { ASSERT_TRUE(r.ContinueButton.Click()); },
+     {"REPEAT", "REPETER"},
+     {"Single run ended", "Simulation unique terminée"}},
+    {"NEXT RUN of the example project",
+     true,
+     [](TRunMenu& r) {
+         ASSERT_TRUE(r.RadioRun.Click());
+         ASSERT_TRUE(r.ContinueButton.Click());
+     },
+     {"NEXT RUN", "Nr SUIVANT"},
+     {"Run 1 of 3 ended", "Simulation 1 de 3 terminée"}},
+    {"NEXT RUN after two runs of the example project",
+     true,
+     [](TRunMenu& r) {
+         ASSERT_TRUE(r.EditRunNrGo.Click());
+         test::TypeOver(r.EditRunNrGo, "2");
+         ASSERT_TRUE(r.EditRunNrGo.Leave());
+         ASSERT_TRUE(r.ContinueButton.Click());
+     },
+     {"NEXT RUN", "Nr SUIVANT"},
+     {"Runs 1 to 2 of 3 ended", "Simulations 1 à 2 de 3 terminées"}},
+    {"NEXT RUN of the example project, refused as its climate is written",
+     true,
+     [](TRunMenu& r) {
+         ASSERT_TRUE(r.RadioRun.Click());
+         ASSERT_TRUE(r.ContinueButton.Click());
+     },
+     {"NEXT RUN", "Nr SUIVANT"},
+     {"Run 1 of 3 ended", "Simulation 1 de 3 terminée"},
+     8 + 366 + 10, // 10 January 1993, in run 2
+     true},
+    {"REPEAT of the example project",
+     true,
+     [](TRunMenu& r) {
+         ASSERT_TRUE(r.EditRunNrGo.Click());
+         test::TypeOver(r.EditRunNrGo, "3");
+         ASSERT_TRUE(r.EditRunNrGo.Leave());
+         ASSERT_TRUE(r.ContinueButton.Click());
+     },
+     {"REPEAT", "REPETER"},
+     {"Runs 1 to 3 of 3 ended", "Simulations 1 à 3 de 3 terminées"}},
+};
+
+std::string Spoilt(const std::string& rain, const RefusedClick& c) {
+    return c.letter ? WithLetterOnLine(rain, c.faultLine) : WithBlankLineBefore(rain, c.faultLine);
+}
+
+// The refused click's messages: the refusal, naming the rain file and its line, then the exit question
+// about the runs that finished, answered with `answer`; both over the main window, the run window closed.
+void ExpectRefusalThenQuestion(test::ScriptedUser& user, const RefusedClick& c, int language, int answer) {
+    auto overTheMainWindow =
+        testing::Truly([](const std::string&) { return MainMenu->Showing() && !RunMenu->Showing(); });
+    user.ExpectMessage(testing::AllOf(
+        HasSubstr("Wageningen.PLU"),
+        HasSubstr((language == 1 ? "ligne " : "line ") + std::to_string(c.faultLine)), overTheMainWindow));
+    user.ExpectMessage(testing::AllOf(testing::StartsWith(c.runsFinished[language]),
+                                      testing::EndsWith(language == 1 ? "Enregistrer résultats sur disque?"
+                                                                      : "Save output on disk ?"),
+                                      overTheMainWindow),
+                       answer);
+}
+
 // A later run that cannot start (NEXT RUN, or REPEAT once the file was spoilt while the window was open)
 // is refused as the first run is: the run window closes, the refusal names the file and its line over the
 // main window, and the main window shows the project's first run as before.
 TEST_F(RunWindow, NextRunOrRepeatThatCannotStartClosesTheRunWindowAndIsRefusedOverTheMainWindow) {
-    struct Case {
-        const char* what;
-        bool project;
-        std::function<void(TRunMenu&)> runTo; // the clicks before the one that is refused
-        const char* caption[2];               // of the refused click, English and French
-    };
-    // The single run first: the example project, once chosen, stays the environment.
-    const Case cases[] = {
-        {"REPEAT of a single run",
-         false,
-         [](TRunMenu& r) { ASSERT_TRUE(r.ContinueButton.Click()); },
-         {"REPEAT", "REPETER"}},
-        {"NEXT RUN of the example project",
-         true,
-         [](TRunMenu& r) {
-             ASSERT_TRUE(r.RadioRun.Click());
-             ASSERT_TRUE(r.ContinueButton.Click());
-         },
-         {"NEXT RUN", "Nr SUIVANT"}},
-        {"REPEAT of the example project",
-         true,
-         [](TRunMenu& r) {
-             ASSERT_TRUE(r.EditRunNrGo.Click());
-             test::TypeOver(r.EditRunNrGo, "3");
-             ASSERT_TRUE(r.EditRunNrGo.Leave());
-             ASSERT_TRUE(r.ContinueButton.Click());
-         },
-         {"REPEAT", "REPETER"}},
-    };
     user.Show(*MainMenu);
-    for (const Case& c : cases) {
+    for (const RefusedClick& c : RefusedClicks) {
         for (int language : {0, 1}) {
             SCOPED_TRACE(std::string(c.what) + (language == 1 ? " in French" : " in English"));
             folder.CopyResource("DATA");
@@ -669,15 +729,11 @@ TEST_F(RunWindow, NextRunOrRepeatThatCannotStartClosesTheRunWindowAndIsRefusedOv
             else
                 LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
             const std::string rain = folder.Read("DATA/Wageningen.PLU");
-            user.ExpectMessage(testing::AllOf(HasSubstr("Wageningen.PLU"),
-                                              HasSubstr(language == 1 ? "ligne 61" : "line 61"),
-                                              testing::Truly([](const std::string&) {
-                                                  return MainMenu->Showing() && !RunMenu->Showing();
-                                              })));
+            ExpectRefusalThenQuestion(user, c, language, ui::mrNo);
             test::RunInWindow(user, [&](TRunMenu& r) {
                 c.runTo(r);
                 ASSERT_EQ(r.ContinueButton.Caption(), std::string(c.caption[language]));
-                folder.Write("DATA/Wageningen.PLU", WithBlankLineBefore(rain, 61));
+                folder.Write("DATA/Wageningen.PLU", Spoilt(rain, c));
                 r.ContinueButton.Click();
                 EXPECT_FALSE(r.Showing()) << "the window of the earlier run stayed open";
             });
@@ -691,6 +747,77 @@ TEST_F(RunWindow, NextRunOrRepeatThatCannotStartClosesTheRunWindowAndIsRefusedOv
             folder.Write("DATA/Wageningen.PLU", rain);
         }
     }
+    Language = 0;
+}
+
+// The files of the output and work folders, with the moment of writing left out of the time stamps.
+std::map<std::string, std::string> OutputAndWorkFiles(const test::ProgramFolder& folder) {
+    static const std::regex moment(R"(\(date\) : .*)");
+    std::map<std::string, std::string> files;
+    for (const char* sub : {"OUTP", "SIMUL"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path(sub)))
+            if (entry.is_regular_file()) {
+                const std::string rel = std::string(sub) + "/" + entry.path().filename().string();
+                files[rel] = std::regex_replace(folder.Read(rel), moment, "(date) :");
+            }
+    return files;
+}
+
+// The files that differ between two takes of the folders, or that only one of them holds.
+std::vector<std::string> Differing(const std::map<std::string, std::string>& a,
+                                   const std::map<std::string, std::string>& b) {
+    std::vector<std::string> names;
+    for (const auto& [name, text] : a)
+        if (auto it = b.find(name); it == b.end() || it->second != text) names.push_back(name);
+    for (const auto& entry : b)
+        if (!a.count(entry.first)) names.push_back(entry.first);
+    return names;
+}
+
+// A refused NEXT RUN or REPEAT loses no more than Main Menu does: after the refusal comes the exit
+// question about the runs that finished, and the answer keeps or erases their outputs as leaving by
+// Main Menu after the same runs does, with nothing of the refused run among them.
+TEST_F(RunWindow, ARefusedNextRunOrRepeatAsksTheExitQuestionAndLeavesTheOutputsAsMainMenuDoes) {
+    const std::string rain = folder.Read("DATA/Wageningen.PLU");
+    user.Show(*MainMenu);
+    for (const RefusedClick& c : RefusedClicks)
+        for (int language : {0, 1})
+            for (bool keep : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + (language == 1 ? " in French" : " in English") +
+                             (keep ? ", kept" : ", not kept"));
+                Language = language;
+                auto start = [&] {
+                    // Daily results kept with none of their nine files chosen: the exit panel takes all nine.
+                    for (int flag = 2; flag <= 10; ++flag)
+                        OutputFilesSelected[flag - 1] = false;
+                    folder.Write("DATA/Wageningen.PLU", rain);
+                    for (const auto& entry : std::filesystem::directory_iterator(folder.Path("OUTP")))
+                        std::filesystem::remove(entry.path());
+                    if (c.project)
+                        SelectExampleProject();
+                    else
+                        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+                };
+                start();
+                test::RunInWindow(user, c.runTo, keep);
+                const std::map<std::string, std::string> byMainMenu = OutputAndWorkFiles(folder);
+                ASSERT_EQ(byMainMenu.count("OUTP/" + OutputFilePrefix + "Crop.OUT"), keep ? 1u : 0u);
+                ASSERT_EQ(byMainMenu.count("SIMUL/Crop.OUT"), 0u);
+
+                start();
+                user.ForgetMessages();
+                ExpectRefusalThenQuestion(user, c, language, keep ? ui::mrYes : ui::mrNo);
+                test::RunInWindow(user, [&](TRunMenu& r) {
+                    c.runTo(r);
+                    folder.Write("DATA/Wageningen.PLU", Spoilt(rain, c));
+                    r.ContinueButton.Click();
+                    EXPECT_FALSE(r.Showing());
+                });
+                ASSERT_EQ(user.Messages().size(), 2u);
+                EXPECT_EQ(user.Messages()[1].Buttons, ui::mbYesNo) << "a question, answered Yes or No";
+                EXPECT_THAT(Differing(OutputAndWorkFiles(folder), byMainMenu), testing::IsEmpty());
+            }
+    folder.Write("DATA/Wageningen.PLU", rain);
     Language = 0;
 }
 

@@ -259,6 +259,34 @@ TEST(Files, PathPieces) {
     EXPECT_EQ(ExecutableFolder().back(), '/');
 }
 
+// Held files come back as they were: an appended one cut back to its length, a rewritten one with its bytes,
+// one that was absent erased. A held file erased meanwhile cannot be cut back: it is named, and the others
+// are still put back.
+TEST(Files, HeldFilesComeBackByteForByte) {
+    TempFolder dir;
+    dir.WriteBytes("Gone.OUT", "x");
+    dir.WriteBytes("Appended.OUT", "run 1\r\n");
+    dir.WriteBytes("Rewritten.OUT", "caf\xe9 1\r\nlong line\r\n");
+    HeldFiles held;
+    held.HoldLength(dir / "Gone.OUT");
+    held.HoldLength(dir / "Appended.OUT");
+    held.HoldBytes(dir / "rewritten.out");
+    held.HoldBytes(dir / "New.OUT");
+    fs::remove(dir / "Gone.OUT");
+    dir.WriteBytes("Appended.OUT", "run 1\r\nrun 2\r\n");
+    dir.WriteBytes("Rewritten.OUT", "2");
+    dir.WriteBytes("New.OUT", "new");
+    try {
+        held.PutBack();
+        ADD_FAILURE() << "the file erased meanwhile was not named";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.FileName(), dir / "Gone.OUT");
+    }
+    EXPECT_EQ(dir.ReadBytes("Appended.OUT"), "run 1\r\n");
+    EXPECT_EQ(dir.ReadBytes("Rewritten.OUT"), "caf\xe9 1\r\nlong line\r\n");
+    EXPECT_FALSE(fs::exists(dir / "New.OUT"));
+}
+
 TEST(TextWriter, ReplacePutsTheNewFileInPlaceOnlyWhenComplete) {
     TempFolder dir;
     dir.WriteBytes("Soil.PAR", "old\r\n");

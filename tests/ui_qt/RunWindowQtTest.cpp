@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,61 @@ TEST_F(RunWindowOnScreen, TheTitleBarCloseShowsTheExitPanelAndTheWindowStays) {
          [&] { Button(MainMenu->SimulationButton)->click(); });
     driver.Run(*MainMenu);
     EXPECT_FALSE(RunMenu->Showing());
+}
+
+// A NEXT RUN that cannot start: the run window closes, the refusal comes over the main window, and only
+// once it is answered the exit question about the run that finished, whose Yes keeps that run's outputs.
+TEST_F(RunWindowOnScreen, ARefusedNextRunGivesTheRefusalThenTheExitQuestionOverTheMainWindow) {
+    TRunMenu& r = *RunMenu;
+    const std::string rain = folder.Read("DATA/Wageningen.PLU");
+    std::string spoilt = rain;
+    size_t line61 = 0;
+    for (int n = 1; n < 61; ++n)
+        line61 = spoilt.find('\n', line61) + 1;
+    spoilt.insert(line61, "\r\n");
+    auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+    struct Shown {
+        std::string text;
+        bool runWindowVisible;
+        QWidget* over;
+    };
+    std::vector<Shown> shown;
+    auto record = [&] {
+        shown.push_back(
+            {box()->text().toStdString(), driver.WindowOf(r)->isVisible(), box()->parentWidget()});
+    };
+    When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+         [&] {
+             Button(r.ContinueButton)->click();
+             ASSERT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
+             folder.Write("DATA/Wageningen.PLU", spoilt);
+             When([&] { return box() != nullptr; },
+                  [&] {
+                      record();
+                      box()->button(QMessageBox::Ok)->click();
+                      When([&] { return box() != nullptr; },
+                           [&] {
+                               record();
+                               box()->button(QMessageBox::Yes)->click();
+                               When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+                                    [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+                           });
+                  });
+             Button(r.ContinueButton)->click();
+         });
+    When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+         [&] { Button(MainMenu->SimulationButton)->click(); });
+    driver.Run(*MainMenu);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0].text.find("Wageningen.PLU"), std::string::npos)
+        << "the refusal first: " << shown[0].text;
+    EXPECT_EQ(shown[1].text, "Run 1 of 3 ended\nSave output on disk ?");
+    for (const Shown& s : shown) {
+        EXPECT_FALSE(s.runWindowVisible);
+        EXPECT_EQ(s.over, driver.WindowOf(*MainMenu));
+    }
+    EXPECT_TRUE(folder.Exists("OUTP/" + OutputFilePrefix + "Crop.OUT")) << "run 1's outputs are kept";
+    EXPECT_FALSE(folder.Exists("SIMUL/Crop.OUT"));
 }
 
 } // namespace
