@@ -112,18 +112,19 @@ void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInter
         at -= 2 * 365;
         --years;
     }
-    // Each observation keeps its own day and month: in the simulated year when it lies in the same year
-    // of the table as the day (which is 1901 moved by `years`), in the year after when it lies in the
-    // table's year after. One of the table's year before lies 365 days before its date in the simulated
-    // year, and the first observation of the next round 365 days after its own. The day itself then keeps
-    // its place among them. Moving the interval found in 1901 as a whole would hold an observation after
-    // a 29 February one day early; placing the table's second year always in the year after the simulated
-    // one would hold it a day late once the day is read in that second year.
+    // Each observation keeps its own day and month in its own year: the table's year of the day (1901
+    // moved by `years`) is the simulated year, the table's year before or after it the simulated year
+    // before or after, and the first observation of the next round lies in the year after its own. The
+    // day itself then keeps its place among them, and the days between two observations are those of the
+    // calendar, 29 February included. Moving the interval found in 1901 as a whole, or an observation by
+    // 365 days, would hold an observation one day off its date wherever a 29 February lies between. The
+    // calendar's day numbers start in 1901: the year before a day of 1901, any year, is one of 365 days.
     auto inYear = [&](const Observation& o, int later) {
         int od, om, oy;
         DayNumberToDate(o.Day, od, om, oy);
-        const int k = oy - 1901 - years; // years of the table from the day's to the observation's
-        return DateToDayNumber(od, om, y + std::max(k, 0)) + 365 * (std::min(k, 0) + later);
+        const int year = y + (oy - 1901 - years) + later;
+        if (year < 1901) return DateToDayNumber(od, om, 1901) - 365 * (1901 - year);
+        return DateToDayNumber(od, om, year);
     };
     const bool wraps = at > 2 * last.Day;
     size_t k = 1;

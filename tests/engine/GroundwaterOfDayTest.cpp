@@ -151,8 +151,8 @@ TEST_F(GroundwaterOfDay, TableOf1901KeepsItsDatesInALeapYear) {
     Simulation.LastSimDay = Day(31, 12, 2020);
     for (int D = Day(25, 2, 2020); D <= Day(15, 5, 2020); ++D) {
         ReadGroundwaterOfDay(D, interval);
-        // 7 October 2020 less 365 days, as the year before the first observation lies 365 days away.
-        ASSERT_EQ(interval.Day1, Day(8, 10, 2019)) << D;
+        // The observation of the year before on its own date, 366 days before 7 October 2020.
+        ASSERT_EQ(interval.Day1, Day(7, 10, 2019)) << D;
         ASSERT_EQ(interval.Day2, Day(16, 5, 2020)) << D;
     }
     ReadGroundwaterOfDay(Day(16, 5, 2020) + 1, interval);
@@ -223,7 +223,8 @@ TEST_F(GroundwaterOfDay, TheTableReadAtTheStartServesEveryIntervalOfTheRun) {
 // The value of a single day (the first day of a run, the editor's and the display's) is the value the
 // day loop reaches on that day, whatever day the run starts on: a run's first day never disagrees with
 // the day after it. Every day lies within the interval found for it, so that its depth and salinity lie
-// between those of the two observations around it, 29 February included.
+// between those of the two observations around it, 29 February included. In a table not linked to a
+// year those two lie on their own day and month, and no observation lies between them.
 TEST_F(GroundwaterOfDay, TheValueOfADayIsTheOneTheDayLoopReaches) {
     struct Table {
         const char* name;
@@ -249,18 +250,59 @@ TEST_F(GroundwaterOfDay, TheValueOfADayIsTheOneTheDayLoopReaches) {
          GwtFile(1, 11, 1901, {"     1      0.50          1.0", "   121      3.00          4.0"})},
         {"not linked, from 1 December, first observed on 28 January of the next year",
          GwtFile(1, 12, 1901, {"    59      0.50          1.0", "   200      3.00          4.0"})},
+        {"not linked, from 31 December, observed on 31 December, 1 January and 9 April",
+         GwtFile(31, 12, 1901,
+                 {"     1      1.00          1.0", "     2      3.00          5.0",
+                  "   100      2.00          2.0"})},
+        {"not linked, from 31 December, observed on 1 January and 30 December",
+         GwtFile(31, 12, 1901, {"     2      1.00          1.0", "   365      3.00          5.0"})},
+    };
+    struct Observed {
+        int d, m;
+        int depth;
+        double ec;
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(t.name);
         UseTable(t.text);
+        const GroundwaterTable table = LoadGroundwaterTable();
+        int refDay = 0, refMonth = 0, refYear = 0;
+        DayNumberToDate(table.Reference, refDay, refMonth, refYear);
+        std::vector<Observed> observed;
+        for (const GroundwaterTable::Observation& o : table.Observations) {
+            Observed date{0, 0, o.Depth, o.EC};
+            int year = 0;
+            DayNumberToDate(o.Day, date.d, date.m, year);
+            observed.push_back(date);
+        }
+        // Day1 or Day2 of a table not linked to a year with the depth and salinity given there: the day
+        // and month of an observation of those values.
+        auto onItsOwnDate = [&](int dayNr, int depth, double ec) {
+            int d = 0, m = 0, y = 0;
+            DayNumberToDate(dayNr, d, m, y);
+            return std::any_of(observed.begin(), observed.end(), [&](const Observed& o) {
+                return o.d == d && o.m == m && o.depth == depth && o.ec == ec;
+            });
+        };
         for (int first : {Day(1, 1, 2004), Day(10, 1, 2005), Day(20, 12, 2005), Day(1, 1, 2008)}) {
             Simulation.FirstSimDay = first;
             Simulation.LastSimDay = first + 500;
-            const GroundwaterTable table = LoadGroundwaterTable();
             for (int D = first; D <= Simulation.LastSimDay; ++D) {
                 GroundwaterIntervalOfDay(D, table, interval);
                 ASSERT_LE(interval.Day1, D) << "run from day " << first << ", day " << D;
                 ASSERT_GE(interval.Day2, D) << "run from day " << first << ", day " << D;
+                if (refYear == 1901) {
+                    ASSERT_TRUE(onItsOwnDate(interval.Day1, interval.Depth1, interval.EC1)) << "day " << D;
+                    ASSERT_TRUE(onItsOwnDate(interval.Day2, interval.Depth2, interval.EC2)) << "day " << D;
+                    int d = 0, m = 0, y = 0;
+                    DayNumberToDate(D, d, m, y);
+                    for (const Observed& o : observed)
+                        for (int year : {y - 1, y, y + 1}) {
+                            const int between = Day(o.d, o.m, year);
+                            ASSERT_FALSE(interval.Day1 < between && between < interval.Day2)
+                                << "day " << D << ", observation of " << o.d << "/" << o.m << "/" << year;
+                        }
+                }
                 InterpolateGroundwater(D, interval, GroundWaterDepth, GroundWaterEC);
                 ASSERT_GE(GroundWaterDepth, std::min(interval.Depth1, interval.Depth2)) << "day " << D;
                 ASSERT_LE(GroundWaterDepth, std::max(interval.Depth1, interval.Depth2)) << "day " << D;
@@ -276,10 +318,11 @@ TEST_F(GroundwaterOfDay, TheValueOfADayIsTheOneTheDayLoopReaches) {
     }
 }
 
-// 29 February, which a table not linked to a year lacks, lies between the observations of its own leap
-// year: after one on 28 February and before one on 1 March. Before the year's first observation it lies
-// between the last observation of the year before (365 days before its date) and the first.
-TEST_F(GroundwaterOfDay, TwentyNinthOfFebruaryLiesBetweenTheObservationsAroundIt) {
+// Each observation of a table not linked to a year lies on its own day and month, in its own year: the
+// year before the day's, the day's or the year after. A day lies between the two observations around it,
+// across the turn of a common or a leap year, and 29 February, which such a table lacks, after one on
+// 28 February and before one on 1 March.
+TEST_F(GroundwaterOfDay, ADayLiesBetweenTheObservationsAroundItOnTheirOwnDates) {
     struct Table {
         const char* name;
         std::string text;
@@ -298,6 +341,23 @@ TEST_F(GroundwaterOfDay, TwentyNinthOfFebruaryLiesBetweenTheObservationsAroundIt
     // 2 March at 1.00 m and 2 September at 2.00 m.
     const Table mar2{"first observed on 2 March",
                      GwtFile(2, 3, 1901, {"     1      1.00          1.0", "   185      2.00          3.0"})};
+    // 31 December at 1.00 m, 1 January at 3.00 m and 9 April at 2.00 m.
+    const Table dec31{"from 31 December, observed on 31 December, 1 January and 9 April",
+                      GwtFile(31, 12, 1901,
+                              {"     1      1.00          1.0", "     2      3.00          5.0",
+                               "   100      2.00          2.0"})};
+    // 1 January at 1.00 m and 30 December at 3.00 m.
+    const Table jan1{
+        "from 31 December, observed on 1 January and 30 December",
+        GwtFile(31, 12, 1901, {"     2      1.00          1.0", "   365      3.00          5.0"})};
+    // 1 November at 1.00 m and 1 March at 3.42 m: 2 cm and 0.1 dS/m a day in the 121 days of a leap year.
+    const Table nov1{
+        "from 1 November, observed on 1 November and 1 March",
+        GwtFile(1, 11, 1901, {"     1      1.00          1.0", "   121      3.42         13.1"})};
+    // 1 March at 1.91 m and 1 December at 1.00 m: from 1 December on, 1 cm and 0.1 dS/m a day in the 91
+    // days to a leap 1 March.
+    const Table dec1{"from 1 March, observed on 1 March and 1 December",
+                     GwtFile(1, 3, 1901, {"     1      1.91         10.1", "   276      1.00          1.0"})};
     struct Date {
         int d, m, y;
     };
@@ -310,16 +370,39 @@ TEST_F(GroundwaterOfDay, TwentyNinthOfFebruaryLiesBetweenTheObservationsAroundIt
         // 1 of the 4 days of 2008, 1 of the 3 days of 2009.
         {feb28, {29, 2, 2008}, {28, 2, 2008}, {3, 3, 2008}, 115, 1.375},
         {feb28, {1, 3, 2009}, {28, 2, 2009}, {3, 3, 2009}, 120, 1.5},
-        // 363 of the 364 days from 2 March 2008 less 365 days on to 1 March.
-        {mar1, {29, 2, 2008}, {3, 3, 2007}, {1, 3, 2008}, 51, 4.0 - 3.0 * 363 / 364},
-        {mar1, {28, 2, 2008}, {3, 3, 2007}, {1, 3, 2008}, 51, 4.0 - 3.0 * 362 / 364},
+        // 364 and 363 of the 365 days from 2 March 2007 to 1 March 2008; 363 of the 364 from 2 March 2008.
+        {mar1, {29, 2, 2008}, {2, 3, 2007}, {1, 3, 2008}, 51, 4.0 - 3.0 * 364 / 365},
+        {mar1, {28, 2, 2008}, {2, 3, 2007}, {1, 3, 2008}, 51, 4.0 - 3.0 * 363 / 365},
         {mar1, {1, 3, 2008}, {1, 3, 2008}, {2, 3, 2008}, 50, 1.0},
         {mar1, {28, 2, 2009}, {2, 3, 2008}, {1, 3, 2009}, 51, 4.0 - 3.0 * 363 / 364},
-        // 303 of the 304 days from 2 May 2007.
-        {mar1May1, {29, 2, 2008}, {2, 5, 2007}, {1, 3, 2008}, 100, 2.0 - 303.0 / 304},
-        // 179 of the 181 days from 3 September 2007; 180 of 181 from 2 September 2008.
-        {mar2, {29, 2, 2008}, {3, 9, 2007}, {2, 3, 2008}, 101, 3.0 - 2.0 * 179 / 181},
+        // 304 of the 305 days from 1 May 2007.
+        {mar1May1, {29, 2, 2008}, {1, 5, 2007}, {1, 3, 2008}, 100, 2.0 - 304.0 / 305},
+        // 180 of the 182 days from 2 September 2007; 180 of 181 from 2 September 2008.
+        {mar2, {29, 2, 2008}, {2, 9, 2007}, {2, 3, 2008}, 101, 3.0 - 2.0 * 180 / 182},
         {mar2, {1, 3, 2009}, {2, 9, 2008}, {2, 3, 2009}, 101, 3.0 - 2.0 * 180 / 181},
+        // 1 January, common or leap, is its own observation, one day after the one of 31 December.
+        {dec31, {1, 1, 2006}, {31, 12, 2005}, {1, 1, 2006}, 300, 5.0},
+        {dec31, {1, 1, 2007}, {31, 12, 2006}, {1, 1, 2007}, 300, 5.0},
+        {dec31, {1, 1, 2008}, {31, 12, 2007}, {1, 1, 2008}, 300, 5.0},
+        {dec31, {1, 1, 2011}, {31, 12, 2010}, {1, 1, 2011}, 300, 5.0},
+        {dec31, {31, 12, 2008}, {31, 12, 2008}, {1, 1, 2009}, 100, 1.0},
+        // 59 of the 99 days from 1 January to 9 April 2008.
+        {dec31, {29, 2, 2008}, {1, 1, 2008}, {9, 4, 2008}, 240, 5.0 - 3.0 * 59 / 99},
+        // 31 December lies halfway between 30 December and the next 1 January.
+        {jan1, {31, 12, 2007}, {30, 12, 2007}, {1, 1, 2008}, 200, 3.0},
+        {jan1, {31, 12, 2008}, {30, 12, 2008}, {1, 1, 2009}, 200, 3.0},
+        // 61, 119 and 120 days from 1 November 2007; 119 of the 120 days from 1 November 2008.
+        {nov1, {1, 1, 2008}, {1, 11, 2007}, {1, 3, 2008}, 222, 7.1},
+        {nov1, {28, 2, 2008}, {1, 11, 2007}, {1, 3, 2008}, 338, 12.9},
+        {nov1, {29, 2, 2008}, {1, 11, 2007}, {1, 3, 2008}, 340, 13.0},
+        {nov1, {1, 3, 2008}, {1, 11, 2007}, {1, 3, 2008}, 342, 13.1},
+        {nov1, {28, 2, 2009}, {1, 11, 2008}, {1, 3, 2009}, 340, 1.0 + 12.1 * 119 / 120},
+        // 30, 89 and 90 days from 1 December 2007; 89 of the 90 days from 1 December 2008.
+        {dec1, {31, 12, 2007}, {1, 12, 2007}, {1, 3, 2008}, 130, 4.0},
+        {dec1, {28, 2, 2008}, {1, 12, 2007}, {1, 3, 2008}, 189, 9.9},
+        {dec1, {29, 2, 2008}, {1, 12, 2007}, {1, 3, 2008}, 190, 10.0},
+        {dec1, {1, 3, 2008}, {1, 3, 2008}, {1, 12, 2008}, 191, 10.1},
+        {dec1, {28, 2, 2009}, {1, 12, 2008}, {1, 3, 2009}, 190, 1.0 + 9.1 * 89 / 90},
     };
     for (const Case& c : cases) {
         const int D = Day(c.day.d, c.day.m, c.day.y);
@@ -329,10 +412,10 @@ TEST_F(GroundwaterOfDay, TwentyNinthOfFebruaryLiesBetweenTheObservationsAroundIt
         GroundwaterIntervalOfDay(D, LoadGroundwaterTable(), interval);
         EXPECT_EQ(interval.Day1, Day(c.day1.d, c.day1.m, c.day1.y));
         EXPECT_EQ(interval.Day2, Day(c.day2.d, c.day2.m, c.day2.y));
-        // The day loop of a run from 1 February and of one that starts on the day.
-        for (int first : {Day(1, 2, c.day.y), D}) {
+        // The day loop of a run from 40 days before and of one that starts on the day.
+        for (int first : {D - 40, D}) {
             Simulation.FirstSimDay = first;
-            Simulation.LastSimDay = Day(31, 3, c.day.y);
+            Simulation.LastSimDay = D + 100;
             RunTo(D);
             EXPECT_EQ(GroundWaterDepth, c.depth) << "run from day " << first;
             EXPECT_NEAR(GroundWaterEC, c.ec, 1e-9) << "run from day " << first;
