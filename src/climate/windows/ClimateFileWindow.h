@@ -229,10 +229,10 @@ protected:
     // The page of the series Kind ("PLU", "ETo" or "TMP"): its period, data kind and chart. A file that
     // cannot be read leaves the chart empty and raises its error.
     void FillSeriesPage(const std::string& Kind);
-    // The mean monthly and yearly buttons of the series that have a file, the export, the panel hidden, and
-    // the CO2 plot.
+    // The plot buttons (ShowPlotButtons), the panel hidden, and the CO2 plot.
     void ShowPlotButtonsAndCO2();
-    // The mean monthly and yearly buttons, and the export, of the series shown (SeriesShown).
+    // The mean monthly and yearly buttons, and the export, of the series shown (SeriesShown); and what may
+    // be stored (ShowWhetherStorable).
     void ShowPlotButtons();
     // The panel opened over the page of Series, on its yearly totals or its mean monthly view.
     void OpenSeriesPanel(ClimSeries Series, bool Yearly);
