@@ -157,6 +157,15 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
     CompleteClimRecord(Record);
 }
 
+void CheckClimateSeries(const std::string& FullName, bool Temperature) {
+    std::string description;
+    rep_clim record;
+    LoadClimateHeader(FullName, description, record);
+    SeriesRecordReader records(FullName, Temperature ? SeriesValues::MinMax : SeriesValues::One);
+    while (!records.AtEnd())
+        records.Next();
+}
+
 void CompleteClimRecord(rep_clim& Record) {
     rep_clim& r = Record;
     r.PeriodStartDayNumber = DateToDayNumber(r.PeriodStartDay, r.PeriodStartMonth, r.PeriodStartYear);

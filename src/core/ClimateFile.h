@@ -22,6 +22,12 @@ void SaveClimateFile(const std::string& FullName, const std::string& Description
 // 1..31 or a first month outside 1..12 raises rt::InOutError naming the file and the line.
 void LoadClimateHeader(const std::string& FullName, std::string& Description, rep_clim& Record);
 
+// Reads a temperature (Temperature true), ETo or rain series whole, as the charts and the run read it:
+// its header and every record. Nothing is kept. A series is taken or refused whole, whatever its fault: a
+// missing file, a header out of range, a blank line among the records or a record that is not a number
+// each raise rt::InOutError naming the file and the line.
+void CheckClimateSeries(const std::string& FullName, bool Temperature);
+
 // Derives the last day, both day numbers and both texts of a series from its kind, its first day and
 // its number of records.
 void CompleteClimRecord(rep_clim& Record);

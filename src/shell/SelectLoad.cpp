@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <initializer_list>
 
 namespace {
 
@@ -214,6 +215,7 @@ void TSelectMenu::LoadSelectedFile() {
         file = name;
         fileFull = full(DataPath);
         if (!none) {
+            CheckClimateSeries(fileFull, kind == "TMP");
             LoadClimateHeader(fileFull, description, record);
             CompleteClimRecord(record);
         } else {
@@ -278,6 +280,10 @@ void TSelectMenu::LoadSelectedClimateFile() {
         // The names go to locals: each series is then loaded as if chosen in the dialog of its own kind,
         // which loads it only when it differs from the current one.
         LoadClimateFile(ClimFileFull, ClimDescription, temperatureName, etoName, rainName, co2Name);
+        // Each series is read whole before anything of the climate is taken, also one the current climate
+        // has too (which is not loaded again): a climate is refused for a series whatever its fault.
+        for (const std::string* series : {&temperatureName, &etoName, &rainName})
+            if (FileInUse(*series)) CheckClimateSeries(DataPath + *series, series == &temperatureName);
         if (!Crop.CalendarDaysMode && temperatureName != TemperatureFile) {
             // A crop timed in degree-days must find its cycle in the new temperature data.
             const std::string file = TemperatureFile, fileFull = TemperatureFileFull;

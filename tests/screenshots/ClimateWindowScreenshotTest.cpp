@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "shell/ShellForms.h"
+#include "support/DataFiles.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -19,10 +20,8 @@
 
 namespace {
 
-TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
-    test::ProgramFolder folder;
-    ui_qt::QtDriver driver;
-    test::ScriptedUser user(driver);
+// The example station's climate in use.
+void UseExampleClimate(test::ProgramFolder& folder) {
     CreateShellDialogs();
     CreateClimateForms();
     LoadInitialSettings();
@@ -34,6 +33,13 @@ TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
     LoadClimateComponent("ETo", EToFile, ClimContentsNoFileTexts);
     LoadClimateComponent("TMP", TemperatureFile, ClimContentsNoFileTexts);
     LoadClimateComponent("CO2", CO2File, ClimContentsNoFileTexts);
+}
+
+TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    UseExampleClimate(folder);
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
 
@@ -80,6 +86,38 @@ TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
                 ASSERT_TRUE(w.CancelButton.Click());
             });
     }
+}
+
+// The window opened on the station's climate once its ETo file holds a letter: the description and the
+// empty ETo page, with its plots disabled and nothing of its chart left.
+TEST(ClimateWindowOnScreen, ARefusedEToPageInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    UseExampleClimate(folder);
+    test::WriteWithFault(folder, "DATA/Wageningen.ETo", folder.Read("DATA/Wageningen.ETo"),
+                         test::SeriesFault::Letter, 120);
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    TDisplayClimMenu& w = *DisplayClimMenu;
+    for (int language : {0, 1}) {
+        Language = language;
+        user.ExpectMessage(testing::HasSubstr("Wageningen.ETo"));
+        test::OpenModal(
+            user, w, [] { OpenClimateFileWindow(); },
+            [&](TDisplayClimMenu&) {
+                for (ui::TabSheet* page : {&w.TabDescription, &w.TabETo}) {
+                    ASSERT_TRUE(w.PageControlClim.SelectTab(page->PageIndex()));
+                    const std::string name =
+                        std::string(page->Name) + "-refused" + (language == 1 ? "-fr" : "-en");
+                    driver.Synchronise();
+                    test::ExpectUsableLayout(w, name);
+                    driver.SavePng(w, out + "/DisplayClimMenu-" + name + ".png");
+                }
+                ASSERT_TRUE(w.CancelButton.Click());
+            });
+    }
+    Language = 0;
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include "support/LayoutCheck.h"
 
@@ -387,6 +388,68 @@ TEST_F(SelectDialog, AClimateWhoseSeriesHoldsABlankLineIsRefusedInTheUsersLangua
         EXPECT_EQ(ClimFile, "(None)");
         EXPECT_EQ(RainFile, "(None)");
     }
+}
+
+// A climate is refused at its choice for a fault of any of its series, whatever the fault, by OK as by
+// "Display/Update Climatic data": one refusal in the user's language naming the series file (and the line
+// of a fault in it), the dialog left open for another choice, the climate window not opened, and nothing of
+// the refused climate in the state.
+TEST_F(SelectDialog, AClimateWithASeriesThatCannotBeReadIsRefusedWhateverTheFault) {
+    CreateClimateForms();
+    const std::string series[] = {"Daily.PLU", "Daily.ETo", "Daily.Tnx"};
+    const std::string texts[] = {
+        test::SeriesText("Daily rain", 1, 1, 1, 2000, 100, "       2.5"),
+        test::SeriesText("Daily ETo", 1, 1, 1, 2000, 100, "       4.0"),
+        test::SeriesText("Daily temperatures", 1, 1, 1, 2000, 100, "  8.0  21.0"),
+    };
+    // The climate in use, of other files: rain and ETo only, from 1 March 2001.
+    folder.Write("DATA/Before.PLU", test::SeriesText("Rain before", 1, 1, 3, 2001, 60, "       1.0"));
+    folder.Write("DATA/Before.ETo", test::SeriesText("ETo before", 1, 1, 3, 2001, 60, "       3.0"));
+    SaveClimateFile(DataPath + "Before.CLI", "Before", "(None)", "Before.ETo", "Before.PLU", "MaunaLoa.CO2");
+    SaveClimateFile(DataPath + "Daily.CLI", "Daily", series[2], series[1], series[0], "MaunaLoa.CO2");
+    const struct {
+        test::SeriesFault Fault;
+        const char* Where[2]; // how the refusal says where the fault lies, in English and in French
+    } faults[] = {{test::SeriesFault::Letter, {"line 40", "ligne 40"}},
+                  {test::SeriesFault::BlankLine, {"line 40", "ligne 40"}},
+                  {test::SeriesFault::Missing, {"not found", "introuvable"}}};
+    for (int faulty = 0; faulty < 3; ++faulty) {
+        for (const auto& f : faults) {
+            for (int language : {0, 1}) {
+                for (bool update : {false, true}) {
+                    SCOPED_TRACE(series[faulty] + " fault " + std::to_string(static_cast<int>(f.Fault)) +
+                                 (language == 1 ? " in French" : " in English") +
+                                 (update ? " by Display/Update" : " by OK"));
+                    for (int k = 0; k < 3; ++k)
+                        folder.Write("DATA/" + series[k], texts[k]);
+                    test::WriteWithFault(folder, "DATA/" + series[faulty], texts[faulty], f.Fault, 40);
+                    Language = 0;
+                    Select("CLI", [](TSelectMenu& s) {
+                        s.StringGrid1.SelectCell(0, RowOf(s, "Before.CLI"));
+                        s.OkButton.Click();
+                    });
+                    ASSERT_EQ(ClimFile, "Before.CLI");
+                    Language = language;
+                    const SharedStateSnapshot before;
+                    user.ForgetMessages();
+                    user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:" : "ERROR:"),
+                                             HasSubstr(series[faulty]), HasSubstr(f.Where[language])));
+                    Select("CLI", [update](TSelectMenu& s) {
+                        s.StringGrid1.SelectCell(0, RowOf(s, "Daily.CLI"));
+                        (update ? s.UpdateButton : s.OkButton).Click();
+                        EXPECT_TRUE(s.Showing()) << "the refused climate closed the selection";
+                        s.CancelButton.Click();
+                    });
+                    EXPECT_EQ(user.Messages().size(), 1u);
+                    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+                    EXPECT_EQ(ClimFile, "Before.CLI");
+                    EXPECT_EQ(RainFile, "Before.PLU");
+                    EXPECT_EQ(ClimRecord.PeriodStartDayNumber, DateToDayNumber(1, 3, 2001));
+                }
+            }
+        }
+    }
+    Language = 0;
 }
 
 TEST_F(SelectDialog, ChoosingACropLoadsItForTheFirstYearOfCultivation) {

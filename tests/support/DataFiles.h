@@ -2,6 +2,7 @@
 // Texts of the data files the tests write: a field data file's header and rows, and a climate series.
 // Written with ProgramFolder::Write, which gives them the program's line ends.
 #include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
 
 #include <string>
 #include <vector>
@@ -52,6 +53,28 @@ inline std::string DailySeries(const std::string& description, int year,
     for (const std::string& v : yearValues)
         records.insert(records.end(), days, v);
     return SeriesText(description, 1, 1, month, year, records);
+}
+
+// The faults a series file is refused for: a letter where a record's number stands, a blank line among its
+// records, and no file at all.
+enum class SeriesFault { Letter, BlankLine, Missing };
+
+// Writes the series `text` as `rel` with `fault` on `line` (a record line, 9 or later): the record of that
+// line a letter, or a blank line put before it, so that `line` is blank; Missing removes the file instead.
+inline void WriteWithFault(const ProgramFolder& folder, const std::string& rel, const std::string& text,
+                           SeriesFault fault, int line) {
+    if (fault == SeriesFault::Missing) {
+        if (folder.Exists(rel)) folder.Remove(rel);
+        return;
+    }
+    size_t at = 0;
+    for (int n = 1; n < line; ++n)
+        at = text.find('\n', at) + 1;
+    if (fault == SeriesFault::BlankLine) {
+        folder.Write(rel, text.substr(0, at) + "\n" + text.substr(at));
+        return;
+    }
+    folder.Write(rel, text.substr(0, at) + "       abc" + text.substr(text.find('\n', at)));
 }
 
 } // namespace test

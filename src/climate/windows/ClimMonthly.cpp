@@ -1,12 +1,10 @@
 #include "climate/windows/ClimMonthly.h"
 
 #include "climate/windows/ClimateCharts.h"
-#include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ExportClim.h"
 #include "core/ClimateTotals.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 namespace {
@@ -27,8 +25,8 @@ std::string TemperatureText(double Value) {
 
 } // namespace
 
-TClimMonthlyPanel::TClimMonthlyPanel(TClimatePagesForm& Form)
-    : ui::GroupBox(&Form, "GroupBoxRainEToTmpPlot"), form_(Form) {
+TClimMonthlyPanel::TClimMonthlyPanel(ui::Control& Parent, const ui::Control& Pages)
+    : ui::GroupBox(&Parent, "GroupBoxRainEToTmpPlot"), pages_(Pages) {
     // Over the pages, below their tabs; activation centres it over the page control.
     SetBounds(20, 36, 720, 440);
     Visible = false;
@@ -109,12 +107,8 @@ TClimMonthlyPanel::TClimMonthlyPanel(TClimatePagesForm& Form)
     for (ui::Button* b : {&ButtonSwitchData, &ExportDataButton, &ButtonCloseRainETo})
         b->Font.Style = 0;
 
-    for (ui::Button* b : {&Form.ButtonRainMM, &Form.ButtonEToMM, &Form.ButtonTmpMM})
-        b->OnClick = [this](ui::Control& s) { ButtonRainMMClick(s); };
-    for (ui::Button* b : {&Form.ButtonRainY, &Form.ButtonEToY, &Form.ButtonTmpY})
-        b->OnClick = [this](ui::Control& s) { ButtonRainYClick(s); };
-    ButtonSwitchData.OnClick = [this](ui::Control& s) { ButtonSwitchDataClick(s); };
-    ButtonCloseRainETo.OnClick = [this](ui::Control& s) { ButtonCloseRainEToClick(s); };
+    // The switch and the close button are the window's to wire: a switch may read a series the window must
+    // then empty its charts of, and closing shows again what the panel covered.
     ExportDataButton.OnClick = [this](ui::Control& s) { ExportDataButtonClick(s); };
 }
 
@@ -129,8 +123,7 @@ void TClimMonthlyPanel::SetButtonCaptions() {
 }
 
 void TClimMonthlyPanel::DisplayCropTemperatureThresholds(const std::string& ClimFileName) {
-    const ui::PageControl& pages = form_.PageControlClim;
-    Left = RoundToInt((pages.Width - Width) / 2.0) + pages.Left;
+    Left = RoundToInt((pages_.Width - Width) / 2.0) + pages_.Left;
     LabelCropFile.SetCaption(" " + CropFile);
     LabelTbase.SetCaption(TemperatureText(Crop.Tbase));
     LabelTupper.SetCaption(TemperatureText(Crop.Tupper));
@@ -150,11 +143,8 @@ void TClimMonthlyPanel::PageChanged() {
     ShowAirTemperature = true;
 }
 
-TClimMonthlyPanel::Page TClimMonthlyPanel::ActivePage() const {
-    const ui::TabSheet* page = form_.PageControlClim.ActivePage();
-    if (page == &form_.TabRain) return Page::Rain;
-    if (page == &form_.TabETo) return Page::ETo;
-    return Page::Temperature;
+void TClimMonthlyPanel::Close() {
+    Visible = false;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -201,7 +191,6 @@ void TClimMonthlyPanel::ShowEToView() {
 // the legend), of the months or of the years.
 void TClimMonthlyPanel::ShowTemperatureView() {
     ClimDataKind = KindTemperature;
-    form_.LegendPanel.Visible = false;
     ButtonSwitchData.Visible = true;
     ButtonSwitchData.Enabled = true;
     Line2ndVal.Visible = false;
@@ -229,7 +218,8 @@ void TClimMonthlyPanel::ShowTemperatureView() {
     GroupBoxCrop.Visible = !GroupBoxLegend.Visible;
 }
 
-void TClimMonthlyPanel::ButtonRainMMClick(ui::Control& sender) {
+void TClimMonthlyPanel::ShowMeanMonthly(ClimSeries Series, bool EToReadable) {
+    series_ = Series;
     ShowYearly = false;
     Visible = true;
     PanelMonths.Visible = true;
@@ -240,23 +230,28 @@ void TClimMonthlyPanel::ButtonRainMMClick(ui::Control& sender) {
         c->Visible = false;
     ButtonSwitchData.Visible = true;
 
-    if (&sender == &form_.ButtonRainMM) {
-        RainOnly = !FileInUse(EToFile);
+    switch (Series) {
+    case ClimSeries::Rain:
+        RainOnly = !EToReadable;
         ShowRainView();
         if (RainOnly)
             ButtonSwitchData.SetCaption(LangText("display with mean monthly ETo", "Afficher avec ETo"));
-        ButtonSwitchData.Enabled = FileInUse(EToFile);
-    } else if (&sender == &form_.ButtonEToMM) {
+        ButtonSwitchData.Enabled = EToReadable;
+        break;
+    case ClimSeries::ETo:
         ButtonSwitchData.Enabled = true;
         RainOnly = true;
         ShowEToView();
-    } else {
+        break;
+    case ClimSeries::Temperature:
         ShowTemperatureView();
+        break;
     }
     Draw();
 }
 
-void TClimMonthlyPanel::ButtonRainYClick(ui::Control& sender) {
+void TClimMonthlyPanel::ShowYearlyTotals(ClimSeries Series) {
+    series_ = Series;
     ShowYearly = true;
     Visible = true;
     PanelMonths.Visible = false;
@@ -266,41 +261,40 @@ void TClimMonthlyPanel::ButtonRainYClick(ui::Control& sender) {
         c->Visible = false;
     Shape2ndVal.Visible = true;
 
-    if (&sender == &form_.ButtonRainY) {
+    switch (Series) {
+    case ClimSeries::Rain:
         ClimDataKind = KindRain;
         SetCaption(LangText(" Total yearly rainfall ", "Précipitations annuelles totales"));
-    } else if (&sender == &form_.ButtonEToY) {
+        break;
+    case ClimSeries::ETo:
         ClimDataKind = KindETo;
         SetCaption(LangText(" Total yearly ETo ", " ETo annuelle totale "));
-    } else {
+        break;
+    case ClimSeries::Temperature:
         ShowTemperatureView();
+        break;
     }
     Draw();
 }
 
-void TClimMonthlyPanel::ButtonSwitchDataClick(ui::Control&) {
-    switch (ActivePage()) {
-    case Page::Rain:
+void TClimMonthlyPanel::SwitchData() {
+    switch (series_) {
+    case ClimSeries::Rain:
         RainOnly = !RainOnly;
         ShowRainView();
         if (RainOnly)
             ButtonSwitchData.SetCaption(LangText("display with mean monthly ETo", "afficher avec ETo"));
         break;
-    case Page::ETo:
+    case ClimSeries::ETo:
         EToPerDay = !EToPerDay;
         ShowEToView();
         break;
-    case Page::Temperature:
+    case ClimSeries::Temperature:
         ShowAirTemperature = !ShowAirTemperature;
         ShowTemperatureView();
         break;
     }
     Draw();
-}
-
-void TClimMonthlyPanel::ButtonCloseRainEToClick(ui::Control&) {
-    Visible = false;
-    form_.LegendPanel.Visible = FileInUse(TemperatureFile);
 }
 
 // The export leaves ClimDataKind at the series it exported last; the page's series is given back, so that
@@ -328,10 +322,11 @@ void TClimMonthlyPanel::Draw() {
     } backToRain;
     try {
         DrawView();
-    } catch (const std::exception& e) {
-        // A series that cannot be read leaves no chart of what its file gave before, here or on its page.
+    } catch (...) {
+        // A series that cannot be read leaves no chart of what its file gave before, nor an empty panel
+        // that could still be exported.
         EmptyChart();
-        if (auto* io = dynamic_cast<const rt::InOutError*>(&e)) form_.EmptyChartsOfFile(io->FileName());
+        Visible = false;
         throw;
     }
 }

@@ -7,19 +7,18 @@
 // (climate/windows/ExportClim.h).
 //
 // The aggregation and the drawing are those of core/ClimateTotals.h; the panel chooses the series through
-// ClimDataKind, labels the axis and the years. Its window calls DisplayCropTemperatureThresholds on
-// activation and PageChanged when the page changes.
+// ClimDataKind, labels the axis and the years. It knows nothing of the window it lies on: the window hands
+// it the series of its page, and empties its own charts when a series cannot be read. The window calls
+// DisplayCropTemperatureThresholds on activation and PageChanged when the page changes.
+#include "climate/ClimateSeriesFiles.h"
 #include "ui/Ui.h"
 
 #include <string>
 
-class TClimatePagesForm;
-
 class TClimMonthlyPanel : public ui::GroupBox {
 public:
-    // Placed on Form, over its pages, and hidden; takes over the mean monthly and yearly buttons of the
-    // rain, ETo and temperature pages.
-    explicit TClimMonthlyPanel(TClimatePagesForm& Form);
+    // Placed on Parent, over its pages (Pages, which activation centres it over), and hidden.
+    TClimMonthlyPanel(ui::Control& Parent, const ui::Control& Pages);
 
     ui::Label LabelClimUnits{this, "LabelClimUnits"};
     ui::Label LabelMaxVal{this, "LabelMaxVal"};
@@ -71,24 +70,29 @@ public:
     // A page change closes the panel; the temperature views start again from the air temperatures.
     void PageChanged();
 
-    void ButtonRainMMClick(ui::Control& sender); // ButtonRainMM, ButtonEToMM, ButtonTmpMM
-    void ButtonRainYClick(ui::Control& sender);  // ButtonRainY, ButtonEToY, ButtonTmpY
-    void ButtonSwitchDataClick(ui::Control& sender);
-    void ButtonCloseRainEToClick(ui::Control& sender);
+    // The panel opened on the mean monthly view of Series: rain alone, or beside ETo when ETo can be read
+    // (EToReadable), which then offers the switch between both; ETo per day; air temperatures.
+    void ShowMeanMonthly(ClimSeries Series, bool EToReadable);
+    // The panel opened on one bar per year of Series.
+    void ShowYearlyTotals(ClimSeries Series);
+    // The related view of the series shown: rain with or without ETo, ETo per day or per month, air
+    // temperatures or degree-days.
+    void SwitchData();
+    // The panel hidden (its Close button, wired by the window, which shows what the panel covered).
+    void Close();
     void ExportDataButtonClick(ui::Control& sender);
 
 private:
-    enum class Page { Rain, ETo, Temperature };
-    TClimatePagesForm& form_;
-    std::string exportClimFile_; // the climate file shown, whose name the export's files take
+    const ui::Control& pages_;
+    ClimSeries series_ = ClimSeries::Rain; // the series the panel was opened on
+    std::string exportClimFile_;           // the climate file shown, whose name the export's files take
 
-    Page ActivePage() const;
     void SetButtonCaptions();
     void ShowRainView();
     void ShowEToView();
     void ShowTemperatureView();
     // Draws the view and writes the axis labels and the notes on the years (DrawView); a series that
-    // cannot be read leaves the chart empty (EmptyChart), and the chart of its page too.
+    // cannot be read leaves the chart empty (EmptyChart) and the panel closed.
     void Draw();
     void DrawView();
     void EmptyChart();

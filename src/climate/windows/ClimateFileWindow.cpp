@@ -13,6 +13,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 TDisplayClimMenu* DisplayClimMenu = nullptr;
 
@@ -79,6 +81,17 @@ std::string TemperatureFigure(double Value) {
     return rt::Trim(rt::FormatReal(Value, 8, 1));
 }
 
+// The series kinds of the pages ("PLU", "ETo", "TMP") as ClimSeries numbers them.
+int SeriesIndex(const std::string& Kind) {
+    return static_cast<int>(Kind == "ETo"   ? ClimSeries::ETo
+                            : Kind == "PLU" ? ClimSeries::Rain
+                                            : ClimSeries::Temperature);
+}
+
+const std::string& SeriesFileOf(const std::string& Kind) {
+    return Kind == "ETo" ? EToFile : Kind == "PLU" ? RainFile : TemperatureFile;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -123,6 +136,8 @@ void LoadClimateComponent(const std::string& Kind, const std::string& Name, cons
     }
     if (FileInUse(Name)) {
         const std::string full = DataPath + Name;
+        // Read whole before anything changes: a series is taken or refused whole, whatever its fault.
+        CheckClimateSeries(full, Kind == "TMP");
         std::string description;
         rep_clim record = *c.Record;
         LoadClimateHeader(full, description, record);
@@ -308,6 +323,24 @@ TClimatePagesForm::TClimatePagesForm(std::string name) : ui::Form(std::move(name
     CheckDailyT.OnClick = [this](ui::Control& s) { CheckDailyTClick(s); };
     SpinButtonScaleMax.OnDownClick = [this](ui::Control& s) { SpinButtonScaleMaxDownClick(s); };
     SpinButtonScaleMax.OnUpClick = [this](ui::Control& s) { SpinButtonScaleMaxUpClick(s); };
+
+    // The panel is handed the series of the page; a series it cannot read is refused here, on the pages.
+    const struct {
+        ui::Button& Monthly;
+        ui::Button& Yearly;
+        ClimSeries Series;
+    } plots[] = {{ButtonRainMM, ButtonRainY, ClimSeries::Rain},
+                 {ButtonEToMM, ButtonEToY, ClimSeries::ETo},
+                 {ButtonTmpMM, ButtonTmpY, ClimSeries::Temperature}};
+    for (const auto& p : plots) {
+        const ClimSeries series = p.Series;
+        p.Monthly.OnClick = [this, series](ui::Control&) { OpenSeriesPanel(series, false); };
+        p.Yearly.OnClick = [this, series](ui::Control&) { OpenSeriesPanel(series, true); };
+    }
+    GroupBoxRainEToTmpPlot.ButtonSwitchData.OnClick = [this](ui::Control&) {
+        EmptyChartsOfRefusedFile([this] { GroupBoxRainEToTmpPlot.SwitchData(); });
+    };
+    GroupBoxRainEToTmpPlot.ButtonCloseRainETo.OnClick = [this](ui::Control&) { CloseSeriesPanel(); };
 }
 
 void TClimatePagesForm::SetClimatePagesCaptions() {
@@ -394,19 +427,37 @@ void TClimatePagesForm::ShowCO2YearRange() {
     EditToCO2.SetText(rt::FormatInt(last, 6));
 }
 
-void TClimatePagesForm::DisplayClimateCharacteristics() {
+void TClimatePagesForm::FillEveryPage(std::vector<std::exception_ptr>& refusals) {
     ShowClimateDescription();
     // Every page is drawn, also after one whose file cannot be read: none keeps a chart of another climate.
-    std::exception_ptr refused;
     for (const char* kind : {"PLU", "ETo", "TMP"}) {
         try {
             FillSeriesPage(kind);
         } catch (...) {
-            if (!refused) refused = std::current_exception();
+            refusals.push_back(std::current_exception());
         }
     }
     ShowPlotButtonsAndCO2();
-    if (refused) std::rethrow_exception(refused);
+}
+
+void TClimatePagesForm::DisplayClimateCharacteristics() {
+    std::vector<std::exception_ptr> refusals;
+    FillEveryPage(refusals);
+    if (!refusals.empty()) std::rethrow_exception(refusals.front());
+}
+
+std::string TClimatePagesForm::DisplayClimateRefusingSeries() {
+    std::vector<std::exception_ptr> refusals;
+    FillEveryPage(refusals);
+    std::string text;
+    for (const std::exception_ptr& refusal : refusals) {
+        try {
+            std::rethrow_exception(refusal);
+        } catch (const std::exception& e) {
+            text += (text.empty() ? "" : "\n\n") + ui::App().ExceptionText(e);
+        }
+    }
+    return text;
 }
 
 void TClimatePagesForm::DisplayClimateCharacteristicsOf(const std::string& Kind) {
@@ -513,6 +564,8 @@ TClimatePagesForm::SeriesPage TClimatePagesForm::PageOf(const std::string& kind)
 void TClimatePagesForm::FillSeriesPage(const std::string& Kind) {
     const SeriesPage p = PageOf(Kind);
     const bool hasFile = FileInUse(p.File);
+    // Drawn again from its file: a refusal stands only as long as the file cannot be read.
+    refused_[SeriesIndex(Kind)] = false;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&p.Image, &p.Shape1, &p.Shape2, &p.Scale,
                                                               &p.ScaleLabel, &p.Type, &p.Daily})
         c->Visible = hasFile;
@@ -535,15 +588,54 @@ void TClimatePagesForm::FillSeriesPage(const std::string& Kind) {
 }
 
 void TClimatePagesForm::ShowPlotButtonsAndCO2() {
-    ButtonRainMM.Enabled = FileInUse(RainFile);
-    ButtonEToMM.Enabled = FileInUse(EToFile);
-    ButtonTmpMM.Enabled = FileInUse(TemperatureFile);
+    ShowPlotButtons();
+    GroupBoxRainEToTmpPlot.Visible = false;
+    RedrawCO2();
+}
+
+// A refused series offers no plot to open: it would only give its refusal again.
+void TClimatePagesForm::ShowPlotButtons() {
+    ButtonRainMM.Enabled = SeriesShown("PLU");
+    ButtonEToMM.Enabled = SeriesShown("ETo");
+    ButtonTmpMM.Enabled = SeriesShown("TMP");
     ButtonRainY.Enabled = ButtonRainMM.Enabled;
     ButtonEToY.Enabled = ButtonEToMM.Enabled;
     ButtonTmpY.Enabled = ButtonTmpMM.Enabled;
-    OfferClimateExport(FileInUse(RainFile), FileInUse(EToFile), FileInUse(TemperatureFile));
-    GroupBoxRainEToTmpPlot.Visible = false;
-    RedrawCO2();
+    OfferClimateExport(SeriesShown("PLU"), SeriesShown("ETo"), SeriesShown("TMP"));
+    ShowWhetherStorable();
+}
+
+bool TClimatePagesForm::SeriesShown(const std::string& Kind) const {
+    return FileInUse(SeriesFileOf(Kind)) && !refused_[SeriesIndex(Kind)];
+}
+
+bool TClimatePagesForm::AnySeriesRefused() const {
+    return refused_[0] || refused_[1] || refused_[2];
+}
+
+void TClimatePagesForm::OpenSeriesPanel(ClimSeries Series, bool Yearly) {
+    // The legend of the temperature page would show through the panel.
+    if (Series == ClimSeries::Temperature) LegendPanel.Visible = false;
+    EmptyChartsOfRefusedFile([&] {
+        if (Yearly)
+            GroupBoxRainEToTmpPlot.ShowYearlyTotals(Series);
+        else
+            GroupBoxRainEToTmpPlot.ShowMeanMonthly(Series, SeriesShown("ETo"));
+    });
+}
+
+void TClimatePagesForm::CloseSeriesPanel() {
+    GroupBoxRainEToTmpPlot.Close();
+    LegendPanel.Visible = SeriesShown("TMP");
+}
+
+void TClimatePagesForm::EmptyChartsOfRefusedFile(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const rt::InOutError& e) {
+        EmptyChartsOfFile(e.FileName());
+        throw;
+    }
 }
 
 void TClimatePagesForm::EmptyChartsOnFailure(const std::string& FullName, const std::function<void()>& read) {
@@ -557,24 +649,29 @@ void TClimatePagesForm::EmptyChartsOnFailure(const std::string& FullName, const 
 
 void TClimatePagesForm::EmptyChartsOfFile(const std::string& FullName) {
     // As a page without a file shows (FillSeriesPage), which shows the chart again once the file can be
-    // read.
+    // read. Nothing that draws from the file is left to give its refusal again.
     for (const char* kind : {"PLU", "ETo", "TMP"}) {
         const SeriesPage p = PageOf(kind);
-        if (!rt::SameText(p.Full, FullName)) continue;
+        if (!FileInUse(p.File) || !rt::SameText(p.Full, FullName)) continue;
+        refused_[SeriesIndex(kind)] = true;
         p.Image.Picture.Clear();
         p.Scale.Picture.Clear();
-        for (ui::Control* c :
-             std::initializer_list<ui::Control*>{&p.Image, &p.Scale, &p.Shape1, &p.Shape2, &p.ScaleLabel})
+        p.Daily.SetChecked(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&p.Image, &p.Scale, &p.Shape1, &p.Shape2,
+                                                                  &p.ScaleLabel, &p.Type, &p.Daily})
             c->Visible = false;
         p.From.SetCaption("");
         p.To.SetCaption("");
         p.NoData.Visible = true;
+        if (std::string(kind) == "PLU") GroupBoxRainScale.Visible = false;
+        if (std::string(kind) == "TMP") LegendPanel.Visible = false;
     }
+    ShowPlotButtons();
 }
 
 void TClimatePagesForm::RedrawRain(double AxisMaximum) {
     // Another axis may write wider values, and the data area then starts further right.
-    if (FileInUse(RainFile)) {
+    if (SeriesShown("PLU")) {
         EmptyChartsOnFailure(RainFileFull, [&] {
             const int left =
                 PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
@@ -590,8 +687,8 @@ void TClimatePagesForm::RedrawCO2() {
     PlotCO2Data(first, last, CO2FileFull, ImageCO2, ImageCScale);
 }
 
-// A box can be unchecked by code while its page has no file (the series was just given up): there is
-// then nothing to redraw.
+// A box can be unchecked by code while its page has no file (the series was just given up) or its file
+// was refused: there is then nothing to redraw.
 void TClimatePagesForm::CheckDailyRClick(ui::Control&) {
     ResetRainAxisMaximum();
     RedrawRain(AutomaticClimAxis);
@@ -599,7 +696,7 @@ void TClimatePagesForm::CheckDailyRClick(ui::Control&) {
 }
 
 void TClimatePagesForm::CheckDailyEClick(ui::Control&) {
-    if (!FileInUse(EToFile)) return;
+    if (!SeriesShown("ETo")) return;
     EmptyChartsOnFailure(EToFileFull, [this] {
         double axis = AutomaticClimAxis;
         const int left = PlotRainEToData(EToFileFull, ImageETo, false, CheckDailyE.Checked(), axis);
@@ -608,7 +705,7 @@ void TClimatePagesForm::CheckDailyEClick(ui::Control&) {
 }
 
 void TClimatePagesForm::CheckDailyTClick(ui::Control&) {
-    if (!FileInUse(TemperatureFile)) return;
+    if (!SeriesShown("TMP")) return;
     EmptyChartsOnFailure(TemperatureFileFull, [this] {
         const int left = PlotTemperatureData(TemperatureFileFull, ImageTemp, CheckDailyT.Checked());
         LineUpTimeStrip(TemperatureRecord, ImageTemp, left, ImageTScale, LabelScaleT, ShapeT1, LabelFromTemp);
@@ -750,9 +847,12 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     DescriptionEdit.SetText(ClimDescription);
     shownWith_.emplace();
     settingsShownWith_ = ProgramSettings;
+    // A series file that cannot be read (any more) leaves its page empty and is refused once; the window
+    // opens, where another file of that series can be chosen. Anything else gives the window up.
+    std::string refusals;
     try {
         ResetRainAxisMaximum();
-        DisplayClimateCharacteristics();
+        ShowComponentButtonsAfter([this, &refusals] { refusals = DisplayClimateRefusingSeries(); });
         ApplyClimateWarning();
         GroupBoxRainEToTmpPlot.DisplayCropTemperatureThresholds(SavedClimFile);
     } catch (const std::exception& e) {
@@ -765,6 +865,7 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     TempSettingsButton.Visible = false;
     PageControlClim.SetActivePage(&TabDescription);
     SaveOnClose = true;
+    if (!refusals.empty()) ui::MessageDlg(refusals, ui::mtError, ui::mbOK);
 }
 
 void TDisplayClimMenu::DisplayClimateCharacteristics() {
@@ -804,13 +905,19 @@ void TDisplayClimMenu::ShowTempDisplayButton() {
 }
 
 void TDisplayClimMenu::ApplyClimateWarning() {
-    const bool storable = WarningLabel.Caption().empty();
-    MainMenuButton.Enabled = storable;
-    DescriptionEdit.Enabled = storable;
-    SaveAsButton.Enabled = storable;
+    ShowWhetherStorable();
     for (ui::CheckBox* c : {&CheckDailyR, &CheckDailyE, &CheckDailyT})
         c->SetChecked(false);
     GroupBoxRainScale.Visible = false;
+}
+
+// A climate with a series refused is not handed on as if it could be read: it is mended here (another
+// file, or none, for the refused series) or given up with Cancel.
+void TDisplayClimMenu::ShowWhetherStorable() {
+    const bool storable = WarningLabel.Caption().empty() && !AnySeriesRefused();
+    MainMenuButton.Enabled = storable;
+    DescriptionEdit.Enabled = storable;
+    SaveAsButton.Enabled = storable;
 }
 
 void TDisplayClimMenu::PageControlClimChange(ui::Control&) {
@@ -829,7 +936,7 @@ void TDisplayClimMenu::PageControlClimChange(ui::Control&) {
         FileExtEdit.SetText("TMP");
         ClimDataKind = 2;
         TempSettingsButton.Visible = true;
-        LegendPanel.Visible = FileInUse(TemperatureFile);
+        LegendPanel.Visible = SeriesShown("TMP");
     } else if (page == &TabCO2) {
         FileExtEdit.SetText("CO2");
         ClimDataKind = 3;
@@ -863,11 +970,11 @@ void TDisplayClimMenu::SelectButtonClick(ui::Control&) {
     else
         choice.NoFileText = LangText("CO2 concentration from 1902", "Concentration de CO2 à partir de 1902");
 
-    if (OpenSelectSimple(choice)) {
-        const std::string chosen = SelectSimpleMenu->SelectedName();
-        if (kind == "PLU") ResetRainAxisMaximum();
-        LoadClimateComponent(kind, chosen, ClimContentsNoFileTexts);
-    }
+    // A cancelled choice changes nothing, so nothing is drawn again: a refused series is not read again.
+    if (!OpenSelectSimple(choice)) return;
+    // A file refused here leaves the series, and its page, as they were.
+    LoadClimateComponent(kind, SelectSimpleMenu->SelectedName(), ClimContentsNoFileTexts);
+    if (kind == "PLU") ResetRainAxisMaximum();
     DisplayClimateCharacteristicsOf(kind);
     ApplyClimateWarning();
 }
@@ -979,16 +1086,25 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
                                         settings.DefaultTmax != settingsShownWith_.DefaultTmax))
         TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, false);
     // A series saved meanwhile is on disk: the climate is what its files hold, and the periods follow it.
+    // One that cannot be read whole stays as the window was shown with it.
     for (const char* kind : {"PLU", "ETo", "TMP"}) {
         if (!SeriesFileChanged(kind)) continue;
         Component c{};
         ComponentOfKind(kind, c);
-        LoadClimateComponent(kind, *c.File, ClimContentsNoFileTexts);
+        try {
+            LoadClimateComponent(kind, *c.File, ClimContentsNoFileTexts);
+        } catch (const std::exception&) {
+        }
     }
 }
 
-void TDisplayClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+void TDisplayClimMenu::FormClose(ui::Control& sender, ui::TCloseAction&) {
     if (!SaveOnClose) return;
+    // What cannot be stored by Main Menu is not stored by the close box either: it cancels.
+    if (AnySeriesRefused()) {
+        CancelButtonClick(sender);
+        return;
+    }
     if (FileInUse(ClimFile)) {
         ClimDescription = DescriptionEdit.Text();
         WriteShownClimateFile();

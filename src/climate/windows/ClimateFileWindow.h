@@ -14,9 +14,11 @@
 #include "core/Global.h"
 #include "ui/Ui.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------------------------------
 // Components of the climate, shared by the climate windows
@@ -167,19 +169,28 @@ public:
     ui::Label LabelYearCO2{&GroupBoxCO2Range, "LabelYearCO2"};
 
     // ---- the mean monthly and yearly panel, laid over the pages ----
-    TClimMonthlyPanel GroupBoxRainEToTmpPlot{*this};
+    TClimMonthlyPanel GroupBoxRainEToTmpPlot{*this, PageControlClim};
 
-    // Fills every page from the shared state. A series file that cannot be read leaves its chart empty
+    // Fills every page from the shared state. A series file that cannot be read leaves its page empty
     // and its error is raised once every page is filled.
     void DisplayClimateCharacteristics();
+    // As DisplayClimateCharacteristics, for a window that opens: the refusals of every series file that
+    // cannot be read, joined into one text in the order of the pages ("" when every file is read), for the
+    // window to give once.
+    std::string DisplayClimateRefusingSeries();
     // Fills what a change of the one component Kind ("PLU", "ETo", "TMP" or "CO2") can alter: the
     // description page, the period, the CO2 page and the page of that series. The other series pages keep
     // what they show, a chart emptied by an earlier refusal included, so that the only file refused here is
     // that component's own.
     void DisplayClimateCharacteristicsOf(const std::string& Kind);
-    // A series file that cannot be read (any more): the page chart drawn from it is emptied, with the
-    // no-data text in its place, so that no chart goes on showing what the file gave before.
+    // A series file that cannot be read (any more) is refused: the page of the series drawn from it is
+    // emptied, with the no-data text in its place, so that no chart goes on showing what the file gave
+    // before. The controls of its chart go with it, and its mean monthly and yearly buttons are disabled
+    // until the page is drawn again from a file that can be read.
     void EmptyChartsOfFile(const std::string& FullName);
+    // Whether the series Kind ("PLU", "ETo" or "TMP") has a file and it was not refused.
+    bool SeriesShown(const std::string& Kind) const;
+    bool AnySeriesRefused() const;
     // -9 (automatic axis) in EditScaleRainMax.
     void ResetRainAxisMaximum();
     // A year typed in a CO2 edit, clamped to [Minimum, Maximum] with the range message and written back;
@@ -202,6 +213,11 @@ protected:
     // Runs `read`, which reads the series file FullName (to draw its chart, or to open its editor); when
     // the file cannot be read, its chart is emptied before the error goes on to the user.
     void EmptyChartsOnFailure(const std::string& FullName, const std::function<void()>& read);
+    // Runs `read`, which reads one or more series files; the one named by the error that stops it is
+    // refused (EmptyChartsOfFile) before the error goes on to the user.
+    void EmptyChartsOfRefusedFile(const std::function<void()>& read);
+    // A change in what may be stored (a series refused, or readable again); nothing here.
+    virtual void ShowWhetherStorable() {}
     // The rain plot with the axis maximum given (-9: automatic) and the daily line as CheckDailyR says;
     // the axis used goes into EditScaleRainMax.
     void RedrawRain(double AxisMaximum);
@@ -213,9 +229,14 @@ protected:
     // The page of the series Kind ("PLU", "ETo" or "TMP"): its period, data kind and chart. A file that
     // cannot be read leaves the chart empty and raises its error.
     void FillSeriesPage(const std::string& Kind);
-    // The mean monthly and yearly buttons of the series that have a file, the export, the panel hidden, and
-    // the CO2 plot.
+    // The plot buttons (ShowPlotButtons), the panel hidden, and the CO2 plot.
     void ShowPlotButtonsAndCO2();
+    // The mean monthly and yearly buttons, and the export, of the series shown (SeriesShown); and what may
+    // be stored (ShowWhetherStorable).
+    void ShowPlotButtons();
+    // The panel opened over the page of Series, on its yearly totals or its mean monthly view.
+    void OpenSeriesPanel(ClimSeries Series, bool Yearly);
+    void CloseSeriesPanel();
     // The controls of the page of the series Kind ("PLU", "ETo" or "TMP"), its file and how its chart is
     // drawn.
     struct SeriesPage {
@@ -241,6 +262,12 @@ protected:
     void ShowCO2YearRange();
     // The years shown in the CO2 edits (the conversion error of the run time when not whole numbers).
     void ReadCO2Years(int& FirstYear, int& LastYear) const;
+
+private:
+    // The series whose file was refused, by ClimSeries: its page stays empty until drawn again.
+    bool refused_[3] = {false, false, false};
+    // Every series page filled; the error of each file that cannot be read goes into `refusals`.
+    void FillEveryPage(std::vector<std::exception_ptr>& refusals);
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -292,12 +319,15 @@ public:
     // components are, also when a series file is refused.
     void DisplayClimateCharacteristics();
     void DisplayClimateCharacteristicsOf(const std::string& Kind);
-    // With the combined climate empty (no overlap) nothing can be stored: Main Menu, Save As and the
-    // description are disabled. The daily boxes are unchecked.
+    // With the combined climate empty (no overlap), or a series refused, nothing can be stored: Main Menu,
+    // Save As and the description are disabled (ShowWhetherStorable). The daily boxes are unchecked.
     void ApplyClimateWarning();
     void ShowRainButtons();
     void ShowEToDisplayButton();
     void ShowTempDisplayButton();
+
+protected:
+    void ShowWhetherStorable() override;
 
 private:
     bool newShowing_ = false;

@@ -37,12 +37,14 @@ void TDisplayClimForm::FormActivate(ui::Control&) {
     DescriptionEdit.SetText(ClimDescription);
     ResetRainAxisMaximum();
     GroupBoxRainScale.Visible = false;
-    DisplayClimateCharacteristics();
+    // A series file that cannot be read leaves its page empty and is refused once, over the whole window.
+    const std::string refusals = DisplayClimateRefusingSeries();
     GroupBoxRainEToTmpPlot.DisplayCropTemperatureThresholds(ClimFile);
     PageControlClim.SetActivePage(&TabDescription);
     for (ui::CheckBox* c : {&CheckDailyR, &CheckDailyE, &CheckDailyT})
         c->SetChecked(false);
     GroupBoxRainScale.Visible = false;
+    if (!refusals.empty()) ui::MessageDlg(refusals, ui::mtError, ui::mbOK);
 }
 
 void TDisplayClimForm::PageControlClimChange(ui::Control&) {
@@ -54,7 +56,7 @@ void TDisplayClimForm::PageControlClimChange(ui::Control&) {
         ClimDataKind = 0;
     else if (page == &TabTemp) {
         ClimDataKind = 2;
-        LegendPanel.Visible = FileInUse(TemperatureFile);
+        LegendPanel.Visible = SeriesShown("TMP");
     } else if (page == &TabCO2)
         ClimDataKind = 3;
     else

@@ -15,6 +15,7 @@
 #include "support/DisplayList.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
@@ -404,39 +405,7 @@ TEST(ClimateFileWindow, GivingUpARainFileWhoseDailyLineIsShownLeavesTheRainPageE
     });
 }
 
-// A rain series that cannot be read must not take the climate with it: the window reports the file,
-// closes, and the climate, its name and its description are those of before; nothing is written.
-TEST(ClimateFileWindow, AnUnreadableSeriesClosesTheWindowAndKeepsTheClimate) {
-    test::ProgramFolder folder;
-    test::ScriptedUser user;
-    Prepare(folder);
-    std::string bad = test::SeriesText("Broken rain", 1, 1, 1, 2000, 366, "       2.5");
-    bad.replace(bad.find("       2.5", bad.find("=====")), 10, "   rain!  ");
-    folder.Write("DATA/Broken.PLU", bad);
-    const std::string onDisk =
-        test::ClimateFileText("Broken 2000", "(None)", "Ghent.ETo", "Broken.PLU", "MaunaLoa.CO2");
-    UseClimateFile(folder, "Broken.CLI", onDisk);
-    const std::string description = ClimDescription, rainDescription = RainDescription;
-    user.ExpectMessage(testing::HasSubstr("Broken.PLU"));
-    OpenClimateFileWindow();
-    EXPECT_EQ(user.Messages().size(), 1u);
-    EXPECT_EQ(ClimFile, "Broken.CLI");
-    EXPECT_EQ(ClimFileFull, DataPath + "Broken.CLI");
-    EXPECT_EQ(ClimDescription, description);
-    EXPECT_EQ(RainFile, "Broken.PLU");
-    EXPECT_EQ(RainDescription, rainDescription);
-    EXPECT_EQ(folder.Read("DATA/Broken.CLI"), onDisk);
-}
-
 namespace {
-
-// A series text with a blank line before line `line`, as a text editor leaves one among the records.
-std::string WithBlankLineBefore(const std::string& text, int line) {
-    size_t at = 0;
-    for (int n = 1; n < line; ++n)
-        at = text.find('\n', at) + 1;
-    return text.substr(0, at) + "\n" + text.substr(at);
-}
 
 // The daily rain, ETo and temperature of the first 100 days of 2000, each file named in Ghent.CLI.
 void UseDailyClimate(test::ProgramFolder& folder) {
@@ -468,7 +437,7 @@ TEST(ClimateFileWindow, EverySeriesButtonOpensItsOwnSeriesAfterTheMonthlyChartRe
         test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
             w.PageControlClim.SelectTab(1);
             ASSERT_FALSE(w.ImageRain.Picture.Empty());
-            folder.Write("DATA/Daily.PLU", WithBlankLineBefore(rain, 61));
+            test::WriteWithFault(folder, "DATA/Daily.PLU", rain, test::SeriesFault::BlankLine, 61);
             // Behind the refusal no chart shows the rain as the file gave it before.
             const auto refusal = testing::AllOf(
                 testing::HasSubstr("Daily.PLU"), testing::HasSubstr(LineText(language, 61)),
@@ -480,7 +449,8 @@ TEST(ClimateFileWindow, EverySeriesButtonOpensItsOwnSeriesAfterTheMonthlyChartRe
             EXPECT_TRUE(w.ImageRain.Picture.Empty())
                 << "the rain page keeps the rain the file no longer gives";
             EXPECT_TRUE(w.LabelNoDataR.Visible);
-            ASSERT_TRUE(w.GroupBoxRainEToTmpPlot.ButtonCloseRainETo.Click());
+            EXPECT_FALSE(w.GroupBoxRainEToTmpPlot.Visible) << "an empty panel stays open";
+            EXPECT_FALSE(w.ButtonRainMM.Enabled) << "the refused rain offers its plot again";
 
             user.ExpectMessage(refusal);
             w.DisplayRainButton.Click(); // no editor: none is expected
@@ -553,7 +523,8 @@ TEST(ClimateFileWindow, ASeriesEditorOnARefusedFileRefusesOnceAndEmptiesItsChart
             const std::string text = folder.Read(std::string("DATA/") + c.file);
             test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
                 w.PageControlClim.SelectTab(c.page);
-                folder.Write(std::string("DATA/") + c.file, WithBlankLineBefore(text, 40));
+                test::WriteWithFault(folder, std::string("DATA/") + c.file, text,
+                                     test::SeriesFault::BlankLine, 40);
                 user.ForgetMessages();
                 user.ExpectMessage(testing::AllOf(
                     testing::HasSubstr(c.file), testing::HasSubstr(LineText(language, 40)),
@@ -611,13 +582,14 @@ TEST(ClimateFileWindow, WhileOneSeriesIsRefusedTheOtherSeriesButtonsGiveNoRefusa
             const std::string text = folder.Read(std::string("DATA/") + refused.file);
             test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
                 w.PageControlClim.SelectTab(refused.page);
-                folder.Write(std::string("DATA/") + refused.file, WithBlankLineBefore(text, 61));
+                test::WriteWithFault(folder, std::string("DATA/") + refused.file, text,
+                                     test::SeriesFault::BlankLine, 61);
                 user.ForgetMessages();
                 user.ExpectMessage(testing::AllOf(testing::HasSubstr(refused.file),
                                                   testing::HasSubstr(LineText(language, 61))));
                 (w.*refused.monthly).Click();
                 ASSERT_EQ(user.Messages().size(), 1u);
-                ASSERT_TRUE(w.GroupBoxRainEToTmpPlot.ButtonCloseRainETo.Click());
+                EXPECT_FALSE(w.GroupBoxRainEToTmpPlot.Visible) << "an empty panel stays open";
                 for (const Series& other : series) {
                     if (&other == &refused) continue;
                     SCOPED_TRACE(std::string("the buttons of ") + other.file);
@@ -649,6 +621,207 @@ TEST(ClimateFileWindow, WhileOneSeriesIsRefusedTheOtherSeriesButtonsGiveNoRefusa
                 w.CancelButton.Click();
             });
             folder.Write(std::string("DATA/") + refused.file, text);
+        }
+    }
+    Language = 0;
+}
+
+namespace {
+
+// The pages of the three series, with what the window shows of each.
+struct SeriesPageOf {
+    const char* File;
+    const char* Mended; // another file of the series, that can be read
+    int Page;
+    ui::Button TDisplayClimMenu::*Select;
+    ui::Button TClimatePagesForm::*Monthly;
+    ui::Button TClimatePagesForm::*Yearly;
+    ui::Image TClimatePagesForm::*Chart;
+    ui::Label TClimatePagesForm::*NoData;
+    ui::Label TClimatePagesForm::*DataKind;
+    ui::CheckBox TClimatePagesForm::*Daily;
+    ui::Label TClimatePagesForm::*Described; // its description on the description page
+    const char* Description;
+};
+
+const SeriesPageOf DailySeriesPages[] = {
+    {"Daily.PLU", "Mended.PLU", 1, &TDisplayClimMenu::SelectRainButton, &TClimatePagesForm::ButtonRainMM,
+     &TClimatePagesForm::ButtonRainY, &TClimatePagesForm::ImageRain, &TClimatePagesForm::LabelNoDataR,
+     &TClimatePagesForm::LabelTypeR, &TClimatePagesForm::CheckDailyR, &TClimatePagesForm::RainNameText,
+     "Daily rain"},
+    {"Daily.ETo", "Mended.ETo", 2, &TDisplayClimMenu::SelectEToButton, &TClimatePagesForm::ButtonEToMM,
+     &TClimatePagesForm::ButtonEToY, &TClimatePagesForm::ImageETo, &TClimatePagesForm::LabelNoDataE,
+     &TClimatePagesForm::LabelTypeE, &TClimatePagesForm::CheckDailyE, &TClimatePagesForm::EToNameText,
+     "Daily ETo"},
+    {"Daily.Tnx", "Mended.Tnx", 3, &TDisplayClimMenu::SelectTempButton, &TClimatePagesForm::ButtonTmpMM,
+     &TClimatePagesForm::ButtonTmpY, &TClimatePagesForm::ImageTemp, &TClimatePagesForm::LabelNoDataT,
+     &TClimatePagesForm::LabelTypeT, &TClimatePagesForm::CheckDailyT, &TClimatePagesForm::TempNameText,
+     "Daily temperatures"},
+};
+
+const struct {
+    test::SeriesFault Fault;
+    const char* Name;
+    const char* Where[2]; // how the refusal says where the fault lies, in English and in French
+} SeriesFaults[] = {{test::SeriesFault::Letter, "a letter", {"line 40", "ligne 40"}},
+                    {test::SeriesFault::BlankLine, "a blank line", {"line 40", "ligne 40"}},
+                    {test::SeriesFault::Missing, "no file", {"not found", "introuvable"}}};
+
+} // namespace
+
+// The window opened on the climate in use, one of whose series can no longer be read, whatever the fault:
+// it opens and gives the refusal once, in the user's language; the sound series are described and drawn,
+// and offer their plots. The refused page is empty, with nothing left on it that would read the file again
+// (its plots, its daily line, the rain axis), and its file choice offered; cancelling that choice gives no
+// refusal again. Main Menu cannot hand the climate on until another file of the series is chosen, which
+// mends it.
+TEST(ClimateFileWindow, AClimateWhoseSeriesCannotBeReadOpensWithThatPageEmptyWhateverTheFault) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    folder.Write("DATA/Mended.PLU", test::SeriesText("Mended rain", 1, 1, 1, 2000, 100, "       1.5"));
+    folder.Write("DATA/Mended.ETo", test::SeriesText("Mended ETo", 1, 1, 1, 2000, 100, "       3.0"));
+    folder.Write("DATA/Mended.Tnx",
+                 test::SeriesText("Mended temperatures", 1, 1, 1, 2000, 100, "  7.0  20.0"));
+    TClimMonthlyPanel& panel = DisplayClimMenu->GroupBoxRainEToTmpPlot;
+    for (const SeriesPageOf& refused : DailySeriesPages) {
+        for (const auto& f : SeriesFaults) {
+            for (int language : {0, 1}) {
+                SCOPED_TRACE(std::string(refused.File) + " with " + f.Name +
+                             (language == 1 ? " in French" : " in English"));
+                Language = language;
+                UseDailyClimate(folder);
+                const std::string text = folder.Read(std::string("DATA/") + refused.File);
+                test::WriteWithFault(folder, std::string("DATA/") + refused.File, text, f.Fault, 40);
+                user.ForgetMessages();
+                user.ExpectMessage(
+                    testing::AllOf(testing::HasSubstr(refused.File), testing::HasSubstr(f.Where[language])));
+                test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+                    EXPECT_EQ(user.Messages().size(), 1u) << "the refusal, once, as the window opens";
+                    for (const SeriesPageOf& s : DailySeriesPages)
+                        EXPECT_EQ((w.*s.Described).Caption(), s.Description);
+                    EXPECT_FALSE(w.MainMenuButton.Enabled);
+                    EXPECT_FALSE(w.SaveAsButton.Enabled);
+                    for (const SeriesPageOf& s : DailySeriesPages) {
+                        SCOPED_TRACE(std::string("the page of ") + s.File);
+                        ASSERT_TRUE(w.PageControlClim.SelectTab(s.Page));
+                        if (&s == &refused) {
+                            EXPECT_TRUE((w.*s.Chart).Picture.Empty());
+                            EXPECT_FALSE((w.*s.Chart).Visible);
+                            EXPECT_TRUE((w.*s.NoData).Visible);
+                            EXPECT_FALSE((w.*s.DataKind).Visible);
+                            EXPECT_FALSE((w.*s.Daily).Visible);
+                            EXPECT_FALSE(w.GroupBoxRainScale.Visible);
+                            EXPECT_FALSE((w.*s.Monthly).Click()) << "a plot that can only be refused";
+                            EXPECT_FALSE((w.*s.Yearly).Click()) << "a plot that can only be refused";
+                            EXPECT_TRUE((w.*s.Select).Visible);
+                            EXPECT_TRUE((w.*s.Select).Enabled);
+                        } else {
+                            EXPECT_FALSE((w.*s.Chart).Picture.Empty());
+                            ASSERT_TRUE((w.*s.Monthly).Click());
+                            EXPECT_TRUE(panel.Visible);
+                            EXPECT_FALSE(panel.ImageRainETo.Picture.Empty());
+                            if (s.Page == 1)
+                                EXPECT_EQ(panel.ButtonSwitchData.Enabled,
+                                          std::string(refused.File) != "Daily.ETo")
+                                    << "the rain is offered beside the ETo only when the ETo can be read";
+                            ASSERT_TRUE(panel.ButtonCloseRainETo.Click());
+                        }
+                    }
+                    EXPECT_EQ(user.Messages().size(), 1u) << "no refusal again";
+
+                    // The choice of the refused series cancelled: nothing is read again.
+                    ASSERT_TRUE(w.PageControlClim.SelectTab(refused.Page));
+                    user.OnModal("SelectSimpleMenu", [](ui::Form& s) {
+                        static_cast<TSelectSimpleMenu&>(s).CancelButton.Click();
+                    });
+                    ASSERT_TRUE((w.*refused.Select).Click());
+                    EXPECT_EQ(user.Messages().size(), 1u) << "a cancelled choice gave the refusal again";
+                    EXPECT_TRUE((w.*refused.Chart).Picture.Empty());
+                    EXPECT_FALSE(w.MainMenuButton.Enabled);
+
+                    // Another file of the series mends the climate, which Main Menu then hands on.
+                    PickInSelection(user, refused.Mended);
+                    ASSERT_TRUE((w.*refused.Select).Click());
+                    EXPECT_FALSE((w.*refused.Chart).Picture.Empty());
+                    EXPECT_FALSE((w.*refused.NoData).Visible);
+                    EXPECT_TRUE((w.*refused.Monthly).Enabled);
+                    ASSERT_TRUE(w.MainMenuButton.Enabled);
+                    w.MainMenuButton.Click();
+                });
+                EXPECT_EQ(user.Messages().size(), 1u);
+                const std::string kept[] = {RainFile, EToFile, TemperatureFile};
+                for (const SeriesPageOf& s : DailySeriesPages)
+                    EXPECT_EQ(kept[s.Page - 1], &s == &refused ? s.Mended : s.File);
+                EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
+                          test::ClimateFileText("Ghent", kept[2], kept[1], kept[0], "MaunaLoa.CO2"));
+            }
+        }
+    }
+    Language = 0;
+}
+
+// While a series is refused, the close box does not store the climate either: it gives back the climate
+// the window was shown with, as Cancel does, and the climate file stays as it was.
+TEST(ClimateFileWindow, TheCloseBoxStoresNothingWhileASeriesIsRefused) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseDailyClimate(folder);
+    const std::string onDisk = folder.Read("DATA/Ghent.CLI");
+    test::WriteWithFault(folder, "DATA/Daily.PLU", folder.Read("DATA/Daily.PLU"), test::SeriesFault::Letter,
+                         40);
+    const SharedStateSnapshot before;
+    user.ExpectMessage(testing::HasSubstr("Daily.PLU"));
+    user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectSimpleMenu&>(f);
+        s.UndoClimateButton.Click();
+        s.OkButton.Click();
+    });
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(2);
+        ASSERT_TRUE(w.SelectEToButton.Click());
+        ASSERT_EQ(EToFile, "(None)");
+        EXPECT_TRUE(w.CloseByUser());
+    });
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+    EXPECT_EQ(EToFile, "Daily.ETo");
+    EXPECT_EQ(folder.Read("DATA/Ghent.CLI"), onDisk);
+}
+
+// Another file chosen in the window for a series is read whole before it is taken: a letter among its
+// records refuses it as a blank line does, once, naming the file and the line in the user's language, and
+// the series, its page and the climate stay as they were.
+TEST(ClimateFileWindow, AnotherSeriesFileThatCannotBeReadIsRefusedAndTheSeriesStays) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseDailyClimate(folder);
+    for (const SeriesPageOf& s : DailySeriesPages) {
+        for (const auto& f : SeriesFaults) {
+            if (f.Fault == test::SeriesFault::Missing) continue; // the choice lists the files there are
+            for (int language : {0, 1}) {
+                SCOPED_TRACE(std::string(s.Mended) + " with " + f.Name +
+                             (language == 1 ? " in French" : " in English"));
+                Language = language;
+                test::WriteWithFault(folder, std::string("DATA/") + s.Mended,
+                                     folder.Read(std::string("DATA/") + s.File), f.Fault, 40);
+                test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+                    ASSERT_TRUE(w.PageControlClim.SelectTab(s.Page));
+                    const SharedStateSnapshot before;
+                    user.ForgetMessages();
+                    user.ExpectMessage(
+                        testing::AllOf(testing::HasSubstr(s.Mended), testing::HasSubstr(f.Where[language])));
+                    PickInSelection(user, s.Mended);
+                    (w.*s.Select).Click();
+                    EXPECT_EQ(user.Messages().size(), 1u);
+                    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+                    EXPECT_FALSE((w.*s.Chart).Picture.Empty());
+                    EXPECT_TRUE((w.*s.Monthly).Enabled);
+                    EXPECT_TRUE(w.MainMenuButton.Enabled);
+                    w.CancelButton.Click();
+                });
+            }
         }
     }
     Language = 0;

@@ -7,6 +7,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "shell/ShellForms.h"
+#include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -249,4 +250,38 @@ TEST(ReadOnlyClimateDisplay, PlotsEachSeriesAndDrawsTheDailyLinesOnRequest) {
         EXPECT_FALSE(d.CheckDailyT.Checked());
         EXPECT_EQ(count(d.ImageTemp, ui::DrawKind::LineTo, ui::clRed), 0u);
     });
+}
+
+// The display opened on a climate whose ETo file can no longer be read gives the refusal once, in the
+// user's language, and opens with the ETo page empty and its plots disabled; the rain is described and
+// drawn, and its mean monthly plot opens alone, without reading the ETo again.
+TEST(ReadOnlyClimateDisplay, AnEToFileThatCannotBeReadLeavesItsPageEmptyAndIsRefusedOnce) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    test::WriteWithFault(folder, "DATA/Ghent.ETo", folder.Read("DATA/Ghent.ETo"), test::SeriesFault::Letter,
+                         20);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        user.ForgetMessages();
+        user.ExpectMessage(testing::AllOf(testing::HasSubstr("Ghent.ETo"),
+                                          testing::HasSubstr(language == 1 ? "ligne 20" : "line 20")));
+        Show(user, [&user](TDisplayClimForm& d) {
+            EXPECT_EQ(user.Messages().size(), 1u);
+            EXPECT_EQ(d.RainNameText.Caption(), "Rain at Ghent");
+            d.PageControlClim.SelectTab(2);
+            EXPECT_TRUE(d.ImageETo.Picture.Empty());
+            EXPECT_TRUE(d.LabelNoDataE.Visible);
+            EXPECT_FALSE(d.ButtonEToMM.Enabled);
+            EXPECT_FALSE(d.ButtonEToY.Enabled);
+            d.PageControlClim.SelectTab(1);
+            EXPECT_FALSE(d.ImageRain.Picture.Empty());
+            ASSERT_TRUE(d.ButtonRainMM.Click());
+            EXPECT_FALSE(d.GroupBoxRainEToTmpPlot.ButtonSwitchData.Enabled);
+            EXPECT_FALSE(d.GroupBoxRainEToTmpPlot.ImageRainETo.Picture.Empty());
+            EXPECT_EQ(user.Messages().size(), 1u) << "the ETo refused again";
+        });
+    }
+    Language = 0;
 }
