@@ -20,14 +20,6 @@ int ClampCompartmentCount(int count) {
     return std::clamp(count, 0, MaxCompartments);
 }
 
-const rep_SoilHorizon& HorizonOf(const rep_Compartment& compartment) {
-    return SoilHorizons[std::clamp(compartment.HorizonNr, 1, MaxHorizons) - 1];
-}
-
-double GravelFactor(const rep_SoilHorizon& horizon) {
-    return 1.0 - horizon.GravelVolume / 100.0;
-}
-
 double TotalSalt(const rep_Compartment& compartment) {
     const int cells = std::clamp(HorizonOf(compartment).SaltCellCountPlusOne, 0, MaxSaltCells);
     double total = 0.0;
@@ -350,14 +342,14 @@ void DetermineSaltMobility(const rep_SoilHorizon& horizon, int saltDiffusion, in
 
 double CompartmentECe(const rep_Compartment& compartment) {
     const rep_SoilHorizon& horizon = HorizonOf(compartment);
-    const double volume = horizon.SAT * 10.0 * compartment.Thickness * GravelFactor(horizon);
+    const double volume = horizon.SAT * 10.0 * compartment.Thickness * FineEarthShare(horizon);
     return CappedConcentration(TotalSalt(compartment), volume) / 0.64;
 }
 
 double CompartmentECsw(const rep_Compartment& compartment, bool atFieldCapacity) {
     const rep_SoilHorizon& horizon = HorizonOf(compartment);
     const double water = atFieldCapacity ? horizon.FC * 10.0 : 1000.0 * compartment.WaterContent;
-    const double volume = water * compartment.Thickness * GravelFactor(horizon);
+    const double volume = water * compartment.Thickness * FineEarthShare(horizon);
     return CappedConcentration(TotalSalt(compartment), volume) / 0.64;
 }
 
@@ -365,7 +357,7 @@ void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
     const rep_SoilHorizon& horizon = HorizonOf(compartment);
     // The gravel holds no salt: the total fills the fine earth at saturation, the volume CompartmentECe
     // reads the salt from, so that the ECe set here reads back as set.
-    const double total = 0.64 * ECe * horizon.SAT * 10.0 * compartment.Thickness * GravelFactor(horizon);
+    const double total = 0.64 * ECe * horizon.SAT * 10.0 * compartment.Thickness * FineEarthShare(horizon);
     const int active = CountActiveSaltCells(compartment);
     compartment.SaltDissolved.fill(0.0);
     compartment.SaltDeposited.fill(0.0);
@@ -374,7 +366,8 @@ void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
     double mobilitySum = 0.0;
     for (int k = 0; k < active; ++k)
         mobilitySum += horizon.SaltMobility[k];
-    const double cellVolume = horizon.CellVolumeStep * 1000.0 * compartment.Thickness * GravelFactor(horizon);
+    const double cellVolume =
+        horizon.CellVolumeStep * 1000.0 * compartment.Thickness * FineEarthShare(horizon);
     for (int k = 0; k < active; ++k) {
         double share;
         if (mobilitySum > 0.0)

@@ -14,18 +14,27 @@ using CompartmentArray = std::array<rep_Compartment, MaxCompartments>;
 using HorizonArray = std::array<rep_SoilHorizon, MaxHorizons>;
 using CompartmentValues = std::array<double, MaxCompartments>;
 
-// Share of a horizon's volume that is fine earth: its gravel holds no water.
+// The horizon of SoilHorizons a compartment lies in. Only the assignment to horizons sets a compartment's
+// HorizonNr, always to a horizon of the profile: the day's budget reads it unchecked, many times a day.
+inline const rep_SoilHorizon& HorizonOf(const rep_Compartment& c) {
+    return SoilHorizons[c.HorizonNr - 1];
+}
+
+// Share of a horizon's volume that is fine earth: its gravel holds no water and no salt. A gravel never
+// set (-9, as in a horizon beyond the profile) is none. Every volume of water or salt goes through it.
 inline double FineEarthShare(const rep_SoilHorizon& horizon) {
     return horizon.GravelVolume > 0.0 ? 1.0 - horizon.GravelVolume / 100.0 : 1.0;
 }
 
-// Water (mm) a compartment of `horizon` holds. Every total of the profile's water, in the day's balance
-// and outside it, is a sum of this, so that a total taken between runs is the one the next day starts from.
-inline double WaterInCompartment(const rep_Compartment& c, const rep_SoilHorizon& horizon) {
-    return c.WaterContent * (1000.0 * c.Thickness * FineEarthShare(horizon));
+// Water (mm) a compartment of `horizon` holds, or its upper `share` (0..1) holds. Every total of the
+// profile's water, in the day's balance and outside it, and the water of the root zone and the top soil,
+// is a sum of this, so that a total taken between runs is the one the next day starts from.
+inline double WaterInCompartment(const rep_Compartment& c, const rep_SoilHorizon& horizon,
+                                 double share = 1.0) {
+    return 1000.0 * c.WaterContent * (share * c.Thickness * FineEarthShare(horizon));
 }
 inline double WaterInCompartment(const rep_Compartment& c) {
-    return WaterInCompartment(c, SoilHorizons[c.HorizonNr - 1]);
+    return WaterInCompartment(c, HorizonOf(c));
 }
 
 // Water (mm) the NrCompartments compartments of SoilCompartments hold.

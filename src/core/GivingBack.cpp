@@ -74,6 +74,9 @@ void KeepOverEnvironment(const ModelState& reached, GivingBack how) {
             }
         }
     }
+    // No germination delay over the crop given back: the crop windows and plots count its days from its
+    // own calendar, and a season counts a delay again from 0.
+    Simulation.DevelopmentDelay = 0;
     // The effects of the field's soil fertility stress on the crop given back.
     FertilityStressEffects(Crop, FieldManagement.FertilityStress, Simulation.FertilityEffects);
     Crop.DaysToCCxFertility = FullCanopyDaysFertilityStress(

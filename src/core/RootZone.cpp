@@ -8,10 +8,6 @@
 
 namespace {
 
-const rep_SoilHorizon& HorizonOf(const rep_Compartment& c) {
-    return SoilHorizons[c.HorizonNr - 1];
-}
-
 // Water at a depletion fraction p between field capacity and wilting point (mm per m of soil / 10).
 double Threshold(const rep_SoilHorizon& h, double p) {
     return h.FC - p * (h.FC - h.WP);
@@ -33,8 +29,8 @@ Layer SumDownTo(const rep_Crop& crop, double Z) {
         double share = 1.0;
         if (bottom > Z) share = std::max((Z - top) / c.Thickness, 0.0);
         const rep_SoilHorizon& h = HorizonOf(c);
-        const double mm = share * c.Thickness * (1.0 - h.GravelVolume / 100.0); // m of fine soil
-        sum.Wr += 1000.0 * c.WaterContent * mm;
+        const double mm = share * c.Thickness * FineEarthShare(h); // m of fine soil
+        sum.Wr += WaterInCompartment(c, h, share);
         sum.FC += 10.0 * h.FC * mm;
         sum.Exp += 10.0 * Threshold(h, crop.PExpansionWorking) * mm;
         sum.Sto += 10.0 * Threshold(h, crop.PStomataWorking) * mm;

@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers shared by the budget's topic files: horizon of a compartment, its gravel factor and the
-// conversions between water content and millimetres, salt cells numbered from 1.
+// Small helpers shared by the budget's topic files: horizons by number, a compartment's gravel factor and
+// the conversions between water content and millimetres, salt cells numbered from 1. A compartment's
+// horizon and its fine-earth share are those of core/Compartments.h.
 #include "core/Compartments.h"
 #include "core/Global.h"
 
@@ -11,9 +12,6 @@ namespace simul {
 // Horizon h, numbered from 1.
 inline const rep_SoilHorizon& Horizon(int h) {
     return SoilHorizons[h - 1];
-}
-inline const rep_SoilHorizon& HorizonOf(const rep_Compartment& c) {
-    return SoilHorizons[c.HorizonNr - 1];
 }
 
 // Share of the compartment's volume that is fine earth (not gravel).

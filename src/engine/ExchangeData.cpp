@@ -70,7 +70,7 @@ void WriteExchangeFile(const rep_DayExchange& day) {
     double top = 0.0;
     for (int i = 0; i < NrCompartments; ++i) {
         const rep_Compartment& c = SoilCompartments[i];
-        const rep_SoilHorizon& h = simul::HorizonOf(c);
+        const rep_SoilHorizon& h = HorizonOf(c);
         out.Write(100.0 * c.WaterContent, 10, 4)
             .Write(h.WP, 10, 4)
             .Write(h.FC, 10, 4)
@@ -151,7 +151,7 @@ rep_UpdatedConditions ReadUpdatedConditions(int NrComp) {
             bool flag = false;
             const double theta = ReadFlaggedValue(in, flag);
             if (flag)
-                CheckWithin(in, theta, 0.0, simul::HorizonOf(SoilCompartments[i]).SAT,
+                CheckWithin(in, theta, 0.0, HorizonOf(SoilCompartments[i]).SAT,
                             "the water content (vol %) of compartment " + std::to_string(i + 1));
             u.WaterContent.push_back(theta);
             u.CompartmentUpdated.push_back(flag);

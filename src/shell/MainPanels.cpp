@@ -370,7 +370,6 @@ void TMainMenu::SimulationButtonClick(ui::Control&) {
     CloseBackPanel();
     CloseSimulPanel();
     const bool ran = OpenRunMenu();
-    Simulation.DevelopmentDelay = 0;
     if (multiple) {
         runNr_ = 1;
         ShowRunNr();

@@ -1,9 +1,11 @@
 #include "core/Compartments.h"
 
+#include "core/RootZone.h"
 #include "core/SoilFile.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -349,6 +351,43 @@ TEST_F(CompartmentsTest, SettingAnECeAndReadingItBackGivesTheSameECe) {
             }
         }
     }
+}
+
+// A horizon whose gravel was never set (-9, as a horizon beyond the profile holds it) has none: the salt an
+// ECe puts in its compartments, the ECe and ECsw read from their salt, and the water of the root zone and
+// of the top soil are those of the same horizon without gravel.
+TEST_F(CompartmentsTest, AGravelNeverSetIsNoGravel) {
+    ProgramSettings.TopSoilThickness = 10;
+    for (int i = 0; i < NrCompartments; ++i)
+        SoilCompartments[i].WaterContent = 0.25;
+    Crop.PExpansionWorking = 0.2;
+    Crop.PStomataWorking = 0.5;
+    Crop.PSenescenceWorking = 0.8;
+    const auto amounts = [this] {
+        rep_Compartment set = CompartmentAt(0.25);
+        SetCompartmentSalinity(set, 2.0);
+        rep_Compartment salty = CompartmentAt(0.2);
+        salty.SaltDissolved[0] = 20.0;
+        const rep_RootZoneWater root = RootZoneWaterOf(Crop, 0.25).Water;
+        return std::vector<std::pair<const char*, double>>{
+            {"salt set for an ECe", SaltOf(set)},
+            {"ECe of the salt", CompartmentECe(salty)},
+            {"ECsw of the salt", CompartmentECsw(salty, false)},
+            {"ECsw at field capacity", CompartmentECsw(salty, true)},
+            {"root-zone water", root.Wr},
+            {"root zone at field capacity", root.WrFC},
+            {"root zone at saturation", root.WrSAT},
+            {"root zone at the stomatal threshold", root.WrSto},
+            {"top-soil water", root.WrTop},
+            {"top soil at wilting point", root.WrTopWP},
+            {"profile water", WaterInProfile()}};
+    };
+    SoilHorizons[0].GravelVolume = 0.0;
+    const auto none = amounts();
+    SoilHorizons[0].GravelVolume = -9.0;
+    const auto unset = amounts();
+    for (size_t i = 0; i < none.size(); ++i)
+        EXPECT_DOUBLE_EQ(unset[i].second, none[i].second) << unset[i].first;
 }
 
 TEST_F(CompartmentsTest, SalinityIsSharedOverTheActiveCellsByMobility) {

@@ -8,6 +8,7 @@
 #include "core/SoilFile.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/ProjectHeadings.h"
 #include "support/StatesEqual.h"
@@ -65,21 +66,6 @@ std::vector<std::string> ProjectLines(const std::string& description, const std:
     return lines;
 }
 
-// A daily series of two years from 1 January 2014.
-std::vector<std::string> DailySeries(const std::string& description, const std::string& value) {
-    std::vector<std::string> lines = {description,
-                                      "     1  : Daily records",
-                                      "     1  : First day of record",
-                                      "     1  : First month of record",
-                                      "  2014  : First year of record",
-                                      "",
-                                      "  Value",
-                                      "======================================="};
-    for (int i = 0; i < 730; ++i)
-        lines.push_back(value);
-    return lines;
-}
-
 class ProjectFiles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,9 +84,11 @@ protected:
     // their own, the CO2 series is the shipped one in SIMUL.
     void MakeEnvironment() {
         climateFolder_ = DataPath + "climate/";
-        Write("DATA/climate/Tunis.Tnx", DailySeries("Tunis temperature", "   12.0   28.0"));
-        Write("DATA/climate/Tunis.ETo", DailySeries("Tunis ETo", "   4.5"));
-        Write("DATA/climate/Tunis.PLU", DailySeries("Tunis rain", "   1.2"));
+        // Daily series of two years from 1 January 2014.
+        folder_.Write("DATA/climate/Tunis.Tnx",
+                      test::SeriesText("Tunis temperature", 1, 1, 1, 2014, 730, "   12.0   28.0"));
+        folder_.Write("DATA/climate/Tunis.ETo", test::SeriesText("Tunis ETo", 1, 1, 1, 2014, 730, "   4.5"));
+        folder_.Write("DATA/climate/Tunis.PLU", test::SeriesText("Tunis rain", 1, 1, 1, 2014, 730, "   1.2"));
         SaveClimateFile(climateFolder_ + "Tunis.CLI", "Tunis 2014-2015", "Tunis.Tnx", "Tunis.ETo",
                         "Tunis.PLU", "MaunaLoa.CO2");
         Write("DATA/Spring.CAL", {"Sowing in spring", "   7.1"});

@@ -18,6 +18,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/TextFile.h"
 #include "support/ProgramFolder.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 namespace fs = std::filesystem;
@@ -325,7 +326,7 @@ TEST_F(SettingsFilesTest, BadOrMissingFilesRaiseNamingFileAndLineAndChangeNothin
         EXPECT_NE(e.FileName().find("Onset.PAR"), std::string::npos);
         EXPECT_EQ(e.Line(), 7);
     }
-    EXPECT_TRUE(values == before);
+    EXPECT_TRUE(test::StatesEqual(values, before));
 
     int a = 0, b = 0;
     double c = 0, d = 0;

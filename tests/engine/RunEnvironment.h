@@ -15,7 +15,9 @@
 #include "core/Project.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
+#include "support/DataFiles.h"
 #include "support/ProjectHeadings.h"
+#include "support/TextHelpers.h"
 
 namespace runenv {
 
@@ -29,16 +31,11 @@ inline void WriteLines(const std::string& path, const std::vector<std::string>& 
     out.Close();
 }
 
-inline std::vector<std::string> SeriesHeader(const std::string& description, const std::string& column) {
-    return {description,
-            "     1  : Daily records (1=daily, 2=10-daily and 3=monthly data)",
-            "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
-            "     1  : First month of record",
-            "  " + std::to_string(WeatherYear) +
-                "  : First year of record (1901 if not linked to a specific year)",
-            "",
-            column,
-            "======================================="};
+// A series from 1 January of the weather year (kindCode 1 daily, 2 10-daily, 3 monthly), with the
+// program's line ends.
+inline void WriteSeries(const std::string& path, const std::string& description,
+                        const std::vector<std::string>& records, int kindCode = 1) {
+    WriteLines(path, test::SplitLines(test::SeriesText(description, kindCode, 1, 1, WeatherYear, records)));
 }
 
 // Weather of day i of the series (0 = 1 January 2014).
@@ -62,17 +59,15 @@ inline double TmaxOfDay(int i) {
 
 // "Test.ETo", "Test.PLU", "Test.Tnx" and "Test.CLI" in folder. days: records of each series.
 inline void WriteWeather(const std::string& folder, int days = WeatherDays) {
-    std::vector<std::string> eto = SeriesHeader("Made-up ETo", "  Average ETo (mm/day)");
-    std::vector<std::string> rain = SeriesHeader("Made-up rain", "  Total Rain (mm)");
-    std::vector<std::string> tnx = SeriesHeader("Made-up temperatures", "  Tmin (C)   TMax (C)");
+    std::vector<std::string> eto, rain, tnx;
     for (int i = 0; i < days; ++i) {
         eto.push_back(rt::FormatReal(EToOfDay(i), 9, 1));
         rain.push_back(rt::FormatReal(RainOfDay(i), 9, 1));
         tnx.push_back(rt::FormatReal(TminOfDay(i), 9, 1) + rt::FormatReal(TmaxOfDay(i), 9, 1));
     }
-    WriteLines(folder + "Test.ETo", eto);
-    WriteLines(folder + "Test.PLU", rain);
-    WriteLines(folder + "Test.Tnx", tnx);
+    WriteSeries(folder + "Test.ETo", "Made-up ETo", eto);
+    WriteSeries(folder + "Test.PLU", "Made-up rain", rain);
+    WriteSeries(folder + "Test.Tnx", "Made-up temperatures", tnx);
     SaveClimateFile(folder + "Test.CLI", "Made-up climate", "Test.Tnx", "Test.ETo", "Test.PLU",
                     "MaunaLoa.CO2");
 }

@@ -81,6 +81,8 @@ class ClosingGivesBack : public SeasonRunnerClosing, public testing::WithParamIn
 TEST_P(ClosingGivesBack, TheWholeStateBeforeActivateApartFromTheListedCarryOvers) {
     const bool keep = GetParam();
     if (keep) Simulation.ResetProfileAtStart = false;
+    // A germination delay left over in the state: the seasons count their own, and closing leaves none.
+    Simulation.DevelopmentDelay = 4;
     const ModelState before = SharedState;
     const SharedStateSnapshot wholeBefore;
 
@@ -99,6 +101,7 @@ TEST_P(ClosingGivesBack, TheWholeStateBeforeActivateApartFromTheListedCarryOvers
     // What closing keeps over the environment.
     ModelState expected = before;
     expected.Simulation.Storage = last.storage; // the assimilates stored for a next season
+    expected.Simulation.DevelopmentDelay = 0;   // no germination delay over the crop given back
     if (keep) {
         double water = 0.0;
         for (int i = 0; i < NrCompartments; ++i) {

@@ -852,17 +852,10 @@ TEST_F(SeasonRunnerTest, RainThatTheRootZoneCannotHoldThinsThePondAndBringsNoSal
         for (int day = first; day < first + 5; ++day)
             events.push_back({static_cast<double>(day), 4.0, 4.0});
     runenv::WriteSchedule(DataPath + "Basin.IRR", events);
-    std::vector<std::string> rain = {"10-day rain with wet decades",
-                                     "     2  : Daily records (1=daily, 2=10-daily and 3=monthly data)",
-                                     "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
-                                     "     1  : First month of record",
-                                     "  2014  : First year of record (1901 if not linked to a specific year)",
-                                     "",
-                                     "  Total Rain (mm)",
-                                     "======================================="};
+    std::vector<std::string> rain;
     for (int decade = 0; decade < 3 * 36; ++decade)
         rain.push_back(rt::FormatReal(decade % 3 == 0 ? 150.0 : 5.0, 9, 1));
-    runenv::WriteLines(DataPath + "Decades.PLU", rain);
+    runenv::WriteSeries(DataPath + "Decades.PLU", "10-day rain with wet decades", rain, 2);
     runenv::Run run = Season2014();
     run.files[EntrySoil] = {"Clay.SOL", DataPath};
     run.files[EntryManagement] = {"Basin.MAN", DataPath};

@@ -80,7 +80,7 @@ inline int LoadLateGermination(int extraDays = 0) {
     const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
     const int rainDay = sowing + 12;
     runenv::WriteWeather(DataPath);
-    std::vector<std::string> rain = runenv::SeriesHeader("Dry spell", "  Total Rain (mm)");
+    std::vector<std::string> rain;
     const int first = DateToDayNumber(1, 1, runenv::WeatherYear);
     for (int i = 0; i < runenv::WeatherDays; ++i) {
         const int day = first + i;
@@ -88,7 +88,7 @@ inline int LoadLateGermination(int extraDays = 0) {
             day == rainDay ? 40.0 : (day >= sowing && day < rainDay ? 0.0 : runenv::RainOfDay(i));
         rain.push_back(rt::FormatReal(mm, 9, 1));
     }
-    runenv::WriteLines(DataPath + "Test.PLU", rain);
+    runenv::WriteSeries(DataPath + "Test.PLU", "Dry spell", rain);
     const int last = sowing + maturity - 1;
     runenv::WriteProject(DataPath + "Late.PRO", "Late germination",
                          {runenv::DefaultRun(DataPath, 1, sowing, last + extraDays, sowing, last)});

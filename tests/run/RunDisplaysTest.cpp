@@ -1228,10 +1228,8 @@ TEST_F(RunDisplays, ThePWPCurveOfADegreeDayCropFollowsTheTemperatureFileInUse) {
     // deepen with the degree-days of the file.
     const int year = runenv::WeatherYear;
     runenv::WriteWeather(DataPath);
-    std::vector<std::string> tnx = runenv::SeriesHeader("Warm", "  Tmin (C)   TMax (C)");
-    for (int i = 0; i < runenv::WeatherDays; ++i)
-        tnx.push_back("     20.0     30.0");
-    runenv::WriteLines(DataPath + "Test.Tnx", tnx);
+    runenv::WriteSeries(DataPath + "Test.Tnx", "Warm",
+                        std::vector<std::string>(runenv::WeatherDays, "     20.0     30.0"));
     runenv::Run run =
         runenv::DefaultRun(DataPath, 1, DateToDayNumber(1, 4, year), DateToDayNumber(30, 9, year),
                            DateToDayNumber(1, 5, year), DateToDayNumber(30, 9, year));

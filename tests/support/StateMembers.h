@@ -5,6 +5,7 @@
 // into N elements", as soon as a type gains or loses a member that its list does not, and a name listed
 // twice or not a member of the type stops it too. A member added to the state is then added here too.
 #include "core/Global.h"
+#include "core/OnsetCriteria.h"
 
 namespace test {
 
@@ -73,6 +74,9 @@ SELVANOR_STATE_MEMBERS(rep_sim,
 SELVANOR_STATE_MEMBERS(rep_Onset,
     OnsetGenerated, OnsetByTemperature, Criterion, AirTCriterion, WindowFirstDay, WindowLastDay, WindowLength,
     Spare)
+SELVANOR_STATE_MEMBERS(rep_OnsetCriteria,
+    CumulRain, RainSuccessive, RainSuccessiveDays, DecadeRain, PercentETo, Tmin, TminDays, Tmean, TmeanDays,
+    GDDSuccessive, GDDDays, CumulGDD)
 SELVANOR_STATE_MEMBERS(rep_AssimilateTransfer,
     Considered, StorageDays, StoredPercent, MobilizedPercent)
 SELVANOR_STATE_MEMBERS(rep_Crop,

@@ -400,7 +400,7 @@ TEST_F(RunDisplaysOnScreen, TheEnvironmentPageAfterALateGerminationInBothLanguag
         Language = language;
         const std::string tag = language == 1 ? "fr" : "en";
         runenv::WriteWeather(DataPath);
-        std::vector<std::string> rain = runenv::SeriesHeader("Dry spell", "  Total Rain (mm)");
+        std::vector<std::string> rain;
         const int first = DateToDayNumber(1, 1, runenv::WeatherYear);
         for (int i = 0; i < runenv::WeatherDays; ++i) {
             const int day = first + i;
@@ -408,7 +408,7 @@ TEST_F(RunDisplaysOnScreen, TheEnvironmentPageAfterALateGerminationInBothLanguag
                 day == sowing + 12 ? 40.0 : (day >= sowing && day < sowing + 12 ? 0.0 : runenv::RainOfDay(i));
             rain.push_back(rt::FormatReal(mm, 9, 1));
         }
-        runenv::WriteLines(DataPath + "Test.PLU", rain);
+        runenv::WriteSeries(DataPath + "Test.PLU", "Dry spell", rain);
         const int last = sowing + Crop.DaysToMaturity - 1;
         runenv::WriteProject(DataPath + "Late.PRO", "Late germination",
                              {runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last)});

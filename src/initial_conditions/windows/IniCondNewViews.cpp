@@ -2,6 +2,7 @@
 // water and salinity charts with their scales, the water table labels and the crop development page.
 #include "initial_conditions/windows/IniCondNew.h"
 
+#include "core/Compartments.h"
 #include "core/DayNumbers.h"
 #include "core/Groundwater.h"
 #include "crop_tools/windows/CropPlots.h"
@@ -26,10 +27,6 @@ int CompartmentCount() {
 
 int PointCount(const rep_IniSWC& p) {
     return std::clamp(p.PointCount, 1, MaxIniSWCPoints);
-}
-
-const rep_SoilHorizon& HorizonOf(const rep_Compartment& c) {
-    return SoilHorizons[std::clamp(c.HorizonNr, 1, MaxHorizons) - 1];
 }
 
 double ProfileDepth(const CompartmentArray& comps) {

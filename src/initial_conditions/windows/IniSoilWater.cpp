@@ -25,10 +25,6 @@ int PointCount(const rep_IniSWC& p) {
     return std::clamp(p.PointCount, 1, MaxIniSWCPoints);
 }
 
-const rep_SoilHorizon& HorizonOf(const rep_Compartment& c) {
-    return SoilHorizons[std::clamp(c.HorizonNr, 1, MaxHorizons) - 1];
-}
-
 long long Cm(double depth) {
     return rt::Round(100 * depth);
 }

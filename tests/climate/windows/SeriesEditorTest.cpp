@@ -31,7 +31,9 @@ constexpr int ValueColumn = 4;
 
 const char* const RangeMessage = "ERROR:\nValue smaller than Minimum or larger than Maximum";
 
-// A series file as the editors write it; kind 1 daily, 2 10-daily, 3 monthly.
+// A series file as the editors write it; kind 1 daily, 2 10-daily, 3 monthly. Built here rather than with
+// test::SeriesText: the files the editors save are compared with it byte for byte, so it holds their
+// header lines and CRLF line ends exactly.
 std::string SeriesFile(const std::string& description, int kind, int day, int month, int year, bool rain,
                        const std::vector<std::string>& records) {
     const char* kinds[] = {"", "  : Daily records (1=daily, 2=10-daily and 3=monthly data)",

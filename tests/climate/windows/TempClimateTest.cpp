@@ -27,7 +27,9 @@ namespace {
 
 const char* const CloseQuestion = "Save changes to Climate Record (or Description) ?";
 
-// A monthly temperature series of 1901 from January; ruler of 23 or 24 "=".
+// A monthly temperature series of 1901 from January; ruler of 23 or 24 "=". Built here rather than with
+// test::SeriesText: the files the editor saves are compared with it byte for byte, so it holds the
+// editor's header lines and CRLF line ends exactly.
 std::string TmpFileText(const std::string& description, const std::vector<std::string>& records,
                         int ruler = 23) {
     std::vector<std::string> lines = {

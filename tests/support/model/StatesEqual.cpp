@@ -109,6 +109,7 @@ template ::testing::AssertionResult StatesEqual(const rep_FieldManagement&, cons
 template ::testing::AssertionResult StatesEqual(const rep_clim&, const rep_clim&);
 template ::testing::AssertionResult StatesEqual(const rep_SeasonTotals&, const rep_SeasonTotals&);
 template ::testing::AssertionResult StatesEqual(const rep_RootZoneWater&, const rep_RootZoneWater&);
+template ::testing::AssertionResult StatesEqual(const rep_OnsetCriteria&, const rep_OnsetCriteria&);
 template ::testing::AssertionResult StatesEqual(const std::array<rep_SoilHorizon, MaxHorizons>&,
                                                 const std::array<rep_SoilHorizon, MaxHorizons>&);
 template ::testing::AssertionResult StatesEqual(const std::array<rep_Compartment, MaxCompartments>&,
