@@ -19,8 +19,16 @@ fi
 
 count=$(find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) | wc -l)
 # One formatter process per batch of files; each difference is reported as "FILE:LINE:COL: error: ...".
+# xargs answers 123 when a formatter found differences; anything else but 0 means a batch did not run to its
+# end (killed, not started), and the files it held were not checked.
+status=0
 report=$(find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
-  xargs -0 -n 64 -P "$(nproc 2>/dev/null || echo 2)" "$formatter" --style=file --dry-run --Werror 2>&1 || true)
+  xargs -0 -n 64 -P "$(nproc 2>/dev/null || echo 2)" "$formatter" --style=file --dry-run --Werror 2>&1) || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 123 ]; then
+  printf '%s\n' "$report" >&2
+  echo "check-format: the formatter did not check every file (xargs exit status $status)" >&2
+  exit 2
+fi
 mapfile -t unformatted < <(printf '%s\n' "$report" | grep -E '^[^ ]+:[0-9]+:[0-9]+: (error|warning):' | cut -d: -f1 |
   sort -u)
 if [ "${#unformatted[@]}" -eq 0 ] && [ -n "$report" ]; then
