@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/SeriesReaders.h"
 #include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
 
 namespace {
 
@@ -68,7 +69,9 @@ int RecordOfPeriod(const rep_clim& rec, const std::string& file, const Period& p
     const int k = (p.Year - year0) * perYear + (p.Month - rec.PeriodStartMonth) * perMonth +
                   (decades ? p.Decade - startDecade : 0) + 1;
     if (k < 1 || k > rec.RecordCount)
-        throw rt::InOutError(file, 0, "no record for day " + std::to_string(p.FirstDay) + " in the series");
+        throw rt::InOutError(file, 0,
+                             "the series holds no record for " + rt::Trim(DayNumberToText(p.FirstDay)) +
+                                 ": choose a period within the series, or a longer series");
     return k;
 }
 

@@ -70,7 +70,8 @@ void RequireValueLine(rt::TextReader& f, const char* name) {
 int ReadIntValue(rt::TextReader& f, const char* name) {
     RequireValueLine(f, name);
     int value = 0;
-    if (rt::ScanInt(f.PeekLine(), value) == 0) f.Fail(std::string(name) + ": a whole number was expected");
+    if (rt::ScanInt(f.PeekLine(), value) == 0)
+        f.Fail(std::string(name) + ": a whole number was expected: correct the line");
     f.SkipLine();
     return value;
 }
@@ -78,7 +79,8 @@ int ReadIntValue(rt::TextReader& f, const char* name) {
 double ReadRealValue(rt::TextReader& f, const char* name) {
     RequireValueLine(f, name);
     double value = 0;
-    if (rt::ScanReal(f.PeekLine(), value) == 0) f.Fail(std::string(name) + ": a number was expected");
+    if (rt::ScanReal(f.PeekLine(), value) == 0)
+        f.Fail(std::string(name) + ": a number was expected: correct the line");
     f.SkipLine();
     return value;
 }

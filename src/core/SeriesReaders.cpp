@@ -19,8 +19,11 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
     rep_SeriesRecord r;
     r.Line = line;
     if (values == SeriesValues::One) {
-        if (rt::ScanReal(text, r.Value) == 0)
-            throw rt::InOutError(file, line, rt::NumberExpected(text, "a number was expected"));
+        // The piece that is not a number is quoted, as every reader of a series quotes it.
+        if (rt::ScanReal(text, r.Value) == 0) {
+            const std::vector<std::string_view> first = rt::SplitPieces(text, 1);
+            throw rt::InOutError(file, line, rt::RefusedNumberText(first.empty() ? text : first[0]));
+        }
         return r;
     }
     try {

@@ -47,8 +47,8 @@ const Phrase WholePhrases[] = {
     {"cannot copy: the file does not exist", "impossible de copier: le fichier n'existe pas"},
     {"picture file not found", "fichier image introuvable"},
     {"cannot write the picture", "impossible d'écrire l'image"},
-    {"a number was expected", "un nombre était attendu"},
-    {"a whole number was expected", "un nombre entier était attendu"},
+    {"a number was expected: correct the line", "un nombre était attendu: corrigez la ligne"},
+    {"a whole number was expected: correct the line", "un nombre entier était attendu: corrigez la ligne"},
     {"a minimum and a maximum temperature were expected",
      "une température minimale et une température maximale étaient attendues"},
     {"a year and its CO2 concentration were expected",
@@ -284,8 +284,9 @@ const Phrase AfterField[] = {
     {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
     {" must be larger than 0", " doit dépasser 0"},
-    {": a number was expected", ": un nombre était attendu"},
-    {": a whole number was expected", ": un nombre entier était attendu"},
+    {": a number was expected: correct the line", ": un nombre était attendu: corrigez la ligne"},
+    {": a whole number was expected: correct the line",
+     ": un nombre entier était attendu: corrigez la ligne"},
 };
 const Phrase Beginnings[] = {
     {"no record for day ", "aucun enregistrement pour le jour "},
@@ -304,16 +305,21 @@ const Phrase Endings[] = {
 // each itself in French where it is a phrase of its own (the reason after "horizon 2: ").
 const Phrase WithValues[] = {
     {"the number {} lies outside the range of its field", "le nombre {} est hors de la plage de son champ"},
-    {"no record for day {} in the series", "aucun enregistrement pour le jour {} dans la série"},
+    {"the series holds no record for {}: choose a period within the series, or a longer series",
+     "la série ne contient aucun enregistrement pour le {}: choisissez une période comprise dans la "
+     "série, ou une série plus longue"},
     {"no value for day {} in the series", "aucune valeur pour le jour {} dans la série"},
-    {"the series ends on {}, before the simulation period does",
-     "la série se termine le {}, avant la fin de la période de simulation"},
+    {"the series ends on {}, before the simulation period does: choose a simulation period within the "
+     "series, or a longer series",
+     "la série se termine le {}, avant la fin de la période de simulation: choisissez une période de "
+     "simulation comprise dans la série, ou une série plus longue"},
     {"record {} has no {} temperature", "l'enregistrement {} n'a pas de température {}"},
     {"unexpected end of file, expected the crop description",
      "fin de fichier inattendue, la description de la culture était attendue"},
     {"unexpected end of file, expected {}", "fin de fichier inattendue, attendu: {}"},
-    {"{}: a number was expected", "{}: un nombre était attendu"},
-    {"{}: a whole number was expected", "{}: un nombre entier était attendu"},
+    {"{}: a number was expected: correct the line", "{}: un nombre était attendu: corrigez la ligne"},
+    {"{}: a whole number was expected: correct the line",
+     "{}: un nombre entier était attendu: corrigez la ligne"},
     {"{} numbers were expected on the line", "{} nombres étaient attendus sur la ligne"},
     {"{} numbers were expected, found {}", "{} nombres étaient attendus, trouvé {}"},
     {"{} whole numbers were expected, found {}", "{} nombres entiers étaient attendus, trouvé {}"},
@@ -363,8 +369,10 @@ const Phrase WithValues[] = {
     {"the block of run {} was expected", "le bloc de la simulation {} était attendu"},
     {"the block of run {} was not found", "le bloc de la simulation {} est introuvable"},
     {"the harvest event {} of run {} was expected", "la récolte {} de la simulation {} était attendue"},
-    {"the series covers {} to {}, not the simulation period {} to {}",
-     "la série couvre du {} au {}, et non la période de simulation du {} au {}"},
+    {"the series covers {} to {}, not the simulation period {} to {}: choose a simulation period within "
+     "the series, or a longer series",
+     "la série couvre du {} au {}, et non la période de simulation du {} au {}: choisissez une période de "
+     "simulation comprise dans la série, ou une série plus longue"},
 };
 
 bool StartsWith(const std::string& text, const std::string& start) {

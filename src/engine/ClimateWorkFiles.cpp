@@ -91,7 +91,8 @@ private:
         if (!(r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 >= 365))
             throw rt::InOutError(records_->FileName(), records_->NextLine(),
                                  "the series ends on " + DayNumberToText(r.PeriodEndDayNumber) +
-                                     ", before the simulation period does");
+                                     ", before the simulation period does: choose a simulation period "
+                                     "within the series, or a longer series");
         records_->Rewind();
         if (records_->AtEnd())
             throw rt::InOutError(records_->FileName(), records_->NextLine(), "the series holds no record");

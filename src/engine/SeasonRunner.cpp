@@ -70,7 +70,8 @@ void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int Fir
                              "the series covers " + rt::Trim(DayNumberToText(r.PeriodStartDayNumber)) +
                                  " to " + rt::Trim(DayNumberToText(r.PeriodEndDayNumber)) +
                                  ", not the simulation period " + rt::Trim(DayNumberToText(FirstDay)) +
-                                 " to " + rt::Trim(DayNumberToText(LastDay)));
+                                 " to " + rt::Trim(DayNumberToText(LastDay)) +
+                                 ": choose a simulation period within the series, or a longer series");
 }
 
 std::string Typed51(double value) {

@@ -267,7 +267,8 @@ double TextReader::ReadReal() {
     RequireLine("a number");
     double v = 0;
     const std::string_view line = NextLine();
-    if (ScanReal(line, v) == 0) Fail(NumberExpected(line, "a number was expected", MaxReal));
+    if (ScanReal(line, v) == 0)
+        Fail(NumberExpected(line, "a number was expected: correct the line", MaxReal));
     Advance();
     return v;
 }
@@ -276,7 +277,8 @@ int TextReader::ReadInt() {
     RequireLine("a whole number");
     int v = 0;
     const std::string_view line = NextLine();
-    if (ScanInt(line, v) == 0) Fail(NumberExpected(line, "a whole number was expected", INT32_MAX));
+    if (ScanInt(line, v) == 0)
+        Fail(NumberExpected(line, "a whole number was expected: correct the line", INT32_MAX));
     Advance();
     return v;
 }

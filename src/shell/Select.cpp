@@ -39,38 +39,51 @@ struct KindView {
     const char* CreateEN; // nullptr: no creation
     const char* CreateFR;
     int Radio; // creation option checked at opening, 0: the options are not shown
+    // How a message names a file of the kind ("Groundwater file: Deep.GWT").
+    const char* FileEN;
+    const char* FileFR;
 };
 
 const KindView Kinds[] = {
     {"SOL", "*.SOL", "Display/Update Soil characteristics", "Afficher/Editer Caractéristiques profil",
-     "Create Soil profile file", "Créer Fichier de profil de sol", 0},
+     "Create Soil profile file", "Créer Fichier de profil de sol", 0, "Soil profile file",
+     "Fichier de profil de sol"},
     {"GWT", "*.GWT", "Display/Update Groundwater characteristics",
-     "Afficher/Editer Caractéristiques aquifère", "Create Groundwater file", "Créer Fichier d'aquifère", 2},
+     "Afficher/Editer Caractéristiques aquifère", "Create Groundwater file", "Créer Fichier d'aquifère", 2,
+     "Groundwater file", "Fichier d'aquifère"},
     {"CRO", "*.CRO", "Display/Update Crop characteristics", "Afficher/Editer Caractéristiques culture",
-     "Create Crop file", "Créer Fichier de culture", 0},
+     "Create Crop file", "Créer Fichier de culture", 0, "Crop file", "Fichier de culture"},
     {"CLI", "*.CLI", "Display/Update Climatic data", "Afficher/Editer Caractéristiques climat",
-     "Import/Create", "Importer/Créer", 2},
-    {"PLU", "*.PLU", "Display/Update Rain data", "Afficher/Editer les données Pluie", nullptr, nullptr, 0},
-    {"ETo", "*.ETo", "Display/Update ETo data", "Afficher/Editer les données ETo", nullptr, nullptr, 0},
+     "Import/Create", "Importer/Créer", 2, "Climate file", "Fichier climatique"},
+    {"PLU", "*.PLU", "Display/Update Rain data", "Afficher/Editer les données Pluie", nullptr, nullptr, 0,
+     "Rain file", "Fichier de pluie"},
+    {"ETo", "*.ETo", "Display/Update ETo data", "Afficher/Editer les données ETo", nullptr, nullptr, 0,
+     "ETo file", "Fichier ETo"},
     {"TMP", "*.TMP;*.Tnx", "Display/Update Temperature data", "Afficher/Editer les données Températures",
-     nullptr, nullptr, 0},
-    {"CO2", "*.CO2", "Display/Update CO2 data", "Afficher/Editer les données CO2", nullptr, nullptr, 0},
+     nullptr, nullptr, 0, "Temperature file", "Fichier de températures"},
+    {"CO2", "*.CO2", "Display/Update CO2 data", "Afficher/Editer les données CO2", nullptr, nullptr, 0,
+     "CO2 file", "Fichier CO2"},
     {"IRR", "*.IRR", "Display/Update Irrigation management", "Afficher/Editer Gestion de l'irrigation",
-     "Create Irrigation file", "Créer Fichier d'irrigation", 2},
+     "Create Irrigation file", "Créer Fichier d'irrigation", 2, "Irrigation file", "Fichier d'irrigation"},
     {"MAN", "*.MAN", "Display/Update Field management", "Afficher/Editer Gestion de champ",
-     "Create Field management file", "Créer Fichier de gestion de champ", 0},
+     "Create Field management file", "Créer Fichier de gestion de champ", 0, "Field management file",
+     "Fichier de gestion de champ"},
     {"SW0", "*.SW0", "Display/Update Initial conditions", "Afficher/Editer Conditions initiales",
-     "Create Initial conditions file", "Créer Fichier des conditions initiales", 0},
+     "Create Initial conditions file", "Créer Fichier des conditions initiales", 0, "Initial conditions file",
+     "Fichier des conditions initiales"},
     {"OFF", "*.OFF", "Display/Update Off-season conditions", "Afficher/Editer Conditions hors-saison",
-     nullptr, nullptr, 0},
+     nullptr, nullptr, 0, "Off-season file", "Fichier hors saison"},
     {"PRO", "*.PRO;*.PRM", "Display/Update project characteristics",
-     "Afficher/Editer Caractéristiques du projet", "Create Project file", "Créer Fichier de projet", 1},
+     "Afficher/Editer Caractéristiques du projet", "Create Project file", "Créer Fichier de projet", 1,
+     "Project file", "Fichier de projet"},
     {"PRM", "*.PRO;*.PRM", "Display/Update project characteristics",
-     "Afficher/Editer Caractéristiques du projet", "Create Project file", "Créer Fichier de projet", 2},
+     "Afficher/Editer Caractéristiques du projet", "Create Project file", "Créer Fichier de projet", 2,
+     "Project file", "Fichier de projet"},
     {"OBS", "*.OBS", "Display/Update Field data", "Afficher/Editer Données de terrain",
-     "Create Field data file", "Créer Fichier données terrain", 0},
+     "Create Field data file", "Créer Fichier données terrain", 0, "Field data file",
+     "Fichier des données de terrain"},
     {"CAL", "*.CAL", "Display/Update calendar", "Afficher/Editer calendrier", "Create calendar file",
-     "Créer Fichier de calendrier", 0},
+     "Créer Fichier de calendrier", 0, "Calendar file", "Fichier de calendrier"},
 };
 
 const KindView* FindKind(const std::string& code) {
@@ -299,6 +312,11 @@ std::string TSelectMenu::CurrentFileOfKind() const {
     if (kind == "OBS") return ObservationsFile;
     if (kind == "CAL") return CalendarFile;
     return NoFileName;
+}
+
+std::string TSelectMenu::FileOfKindText(const std::string& kind) {
+    const KindView* k = FindKind(kind);
+    return k ? LangText(k->FileEN, k->FileFR) : LangText("File", "Fichier");
 }
 
 // Captions at every activation; the kind, the list and the selection once per showing, so that the

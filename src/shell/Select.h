@@ -107,6 +107,8 @@ private:
     // "CLI". Both return false, with the shared state untouched and a message naming the file, when a
     // file cannot be read.
     bool LoadSelection();
+    // How a message names a file of the kind ("Groundwater file"), in the user's language.
+    static std::string FileOfKindText(const std::string& kind);
     void LoadSelectedFile();
     void LoadSelectedClimateFile();
 };

@@ -87,14 +87,10 @@ bool TSelectMenu::LoadSelection() {
         before.Restore();
         FileExtEdit.SetText(kind);
         SelectedFileName = chosen;
-        std::string text = ui::Application::ExceptionText(e);
-        // The error may name another file than the one chosen (a climate's series): the chosen one is said.
-        if (text.find(chosen) == std::string::npos)
-            text += "\n" +
-                    std::string(kind == "CLI" ? LangText("Climate file: ", "Fichier climatique: ")
-                                              : LangText("File chosen: ", "Fichier choisi: ")) +
-                    chosen;
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + text);
+        // The error may name another file than the one chosen (a climate's series, a project's run file),
+        // or the chosen one with its folder: every refusal ends by naming the file chosen, as its kind.
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + ui::Application::ExceptionText(e) +
+                        "\n" + FileOfKindText(kind) + ": " + chosen);
         return false;
     }
 }

@@ -47,6 +47,79 @@ int Driver::TextHeight(const TFont& font) {
     return (8 * font.Size + 2) / 5;
 }
 
+namespace {
+
+constexpr std::string_view OpeningGuillemet = "\u00AB", ClosingGuillemet = "\u00BB";
+
+// Where the quoted value that opens at `at` ends (one past its closing mark); `at` itself when no value
+// opens there, or when it is never closed (a lone mark is an ordinary character).
+size_t EndOfQuote(std::string_view line, size_t at) {
+    std::string_view close;
+    size_t inside = at;
+    if (line[at] == '"') {
+        close = "\"";
+        inside = at + 1;
+    } else if (line.substr(at).starts_with(OpeningGuillemet)) {
+        close = ClosingGuillemet;
+        inside = at + OpeningGuillemet.size();
+    } else {
+        return at;
+    }
+    const size_t end = line.find(close, inside);
+    return end == std::string_view::npos ? at : end + close.size();
+}
+
+// One line of the text (no line end in it), wrapped; blanks at its end and at a break are dropped.
+void WrapLine(std::string_view line, int width, const std::function<int(std::string_view)>& measure,
+              std::string& out) {
+    // The words of the line: runs of text between blanks, a quoted value with its blanks being part of
+    // the word it stands in. Blanks that lead the line belong to its first word, and a mark that French
+    // sets after a blank ("?", "!", ":", ";") to the word before it.
+    struct Word {
+        size_t Start, End;
+    };
+    std::vector<Word> words;
+    size_t i = line.find_first_not_of(' ');
+    while (i != std::string_view::npos && i < line.size()) {
+        const size_t start = words.empty() ? 0 : i;
+        while (i < line.size() && line[i] != ' ') {
+            const size_t quoteEnd = EndOfQuote(line, i);
+            i = quoteEnd > i ? quoteEnd : i + 1;
+        }
+        const bool mark = line.substr(start, i - start).find_first_not_of("?!:;") == std::string_view::npos;
+        if (mark && !words.empty())
+            words.back().End = i;
+        else
+            words.push_back({start, i});
+        i = line.find_first_not_of(' ', i);
+    }
+    if (words.empty()) return;
+    size_t lineStart = 0;
+    for (size_t w = 1; w < words.size(); ++w)
+        if (measure(line.substr(lineStart, words[w].End - lineStart)) > width) {
+            out.append(line.substr(lineStart, words[w - 1].End - lineStart)).push_back('\n');
+            lineStart = words[w].Start;
+        }
+    out.append(line.substr(lineStart, words.back().End - lineStart));
+}
+
+} // namespace
+
+std::string WrapMessageText(std::string_view text, int width,
+                            const std::function<int(std::string_view)>& measure) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find_first_of("\r\n", start);
+        WrapLine(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
+                 width, measure, out);
+        if (end == std::string_view::npos) break;
+        out.push_back('\n');
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return out;
+}
+
 Application::Application() : driver_(&noUser) {
     try {
         ExeName = rt::ExecutablePath();

@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -24,6 +25,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -332,6 +334,40 @@ void QtDriver::RunModal(ui::Form& form) {
     std::erase_if(modalLoops_, [&](const ModalLoop& l) { return l.Loop == &loop; });
 }
 
+namespace {
+
+// Qt breaks a line of a message wherever its own rules allow, within a quoted value too ('"x.' / '00"').
+// The box gets its lines already broken as the program breaks them, at a width that keeps it as narrow as
+// Qt would, and a text as wide as its widest line, so that Qt never breaks a line again.
+void BreakMessageLines(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetricsF metrics(label->font());
+    const auto measure = [&metrics](std::string_view piece) {
+        return static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(std::string(piece)))));
+    };
+    // Qt widens a box up to half the screen, at most 500 pixels, before it wraps; the icon and the margins
+    // stand beside the text.
+    const QScreen* screen = box.screen();
+    const int boxWidth = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500);
+    int beside = 0;
+    if (const QLayout* layout = box.layout()) {
+        const QMargins margins = layout->contentsMargins();
+        beside += margins.left() + margins.right() + std::max(layout->spacing(), 0);
+    }
+    if (const auto* iconLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        beside += iconLabel->sizeHint().width();
+    const std::string lines =
+        ui::WrapMessageText(FromQString(box.text()), std::max(boxWidth - beside, 120), measure);
+    int widest = 0;
+    for (const QString& line : ToQString(lines).split(u'\n'))
+        widest = std::max(widest, measure(FromQString(line)));
+    box.setText(ToQString(lines));
+    label->setMinimumWidth(widest + 1);
+}
+
+} // namespace
+
 int QtDriver::ShowMessageBox(const ui::MessageBoxRequest& request) {
     Synchronise();
     QString text = ToQString(request.Text);
@@ -362,6 +398,7 @@ int QtDriver::ShowMessageBox(const ui::MessageBoxRequest& request) {
             parent = it->second.get();
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    BreakMessageLines(box);
     // A short message makes a narrow box whose window frame cuts its title down to a few letters: the box
     // is at least as wide as its title beside the frame's own buttons.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

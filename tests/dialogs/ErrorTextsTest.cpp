@@ -43,11 +43,12 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
          [] {
              throw rt::InOutError("/d/E.ETo", 0,
                                   "the series covers 1 Mai 2014 to 9 Juin 2014, not the simulation period 2 "
-                                  "Mai 2014 to 30 Juin 2014");
+                                  "Mai 2014 to 30 Juin 2014: choose a simulation period within the series, "
+                                  "or a longer series");
          },
          "\"/d/E.ETo\": la série couvre du 1 Mai 2014 au 9 Juin 2014, et non la période de simulation du 2 "
-         "Mai "
-         "2014 au 30 Juin 2014"},
+         "Mai 2014 au 30 Juin 2014: choisissez une période de simulation comprise dans la série, ou une "
+         "série plus longue"},
         {1, [] { throw rt::InOutError("/d/E.ETo", 0, "the series covers 1 Mai 2014 to 9 Juin 2014"); },
          "\"/d/E.ETo\": the series covers 1 Mai 2014 to 9 Juin 2014"},
         {0, [] { throw rt::InOutError("/d/", 0, "file not found"); }, "\"/d/\": file not found"},
@@ -70,8 +71,11 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
         {1,
          [] { throw rt::InOutError("/d/M.CRO", 30, "unexpected end of file, expected days to flowering"); },
          "\"/d/M.CRO\", ligne 30: fin de fichier inattendue, attendu: jours jusqu'à la floraison"},
-        {1, [] { throw rt::InOutError("/d/M.CRO", 30, "sink strength: a number was expected"); },
-         "\"/d/M.CRO\", ligne 30: force de puits: un nombre était attendu"},
+        {1,
+         [] {
+             throw rt::InOutError("/d/M.CRO", 30, "sink strength: a number was expected: correct the line");
+         },
+         "\"/d/M.CRO\", ligne 30: force de puits: un nombre était attendu: corrigez la ligne"},
         {0, [] { rt::WholeInRange(12345, 1, 9999, "/d/R.PLU", 3, "the first year of the records"); },
          "\"/d/R.PLU\", line 3: the first year of the records 12345 lies outside 1..9999"},
     };
@@ -188,11 +192,12 @@ TEST(ErrorTexts, EveryFileErrorTheProgramRaisesHasItsFrenchText) {
                                         "void Read() { f.Fail(Missing(\"the year\")); }\n"}}),
         testing::Contains(testing::HasSubstr("New.cpp:4: \" is missing from the moon\" in")));
     // The same carriers with texts that have their French.
-    EXPECT_THAT(UntranslatedErrors({entryError,
-                                    range,
-                                    {"Old.cpp", "EntryError(3, \"a number was expected\");\n"
-                                                "y = f.InRange(f.ReadInt(), 1, 9, \"the year\");"}}),
-                testing::IsEmpty());
+    EXPECT_THAT(
+        UntranslatedErrors({entryError,
+                            range,
+                            {"Old.cpp", "EntryError(3, \"a number was expected: correct the line\");\n"
+                                        "y = f.InRange(f.ReadInt(), 1, 9, \"the year\");"}}),
+        testing::IsEmpty());
 
     namespace fs = std::filesystem;
     std::vector<test::SourceFile> sources;

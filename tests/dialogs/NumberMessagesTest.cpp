@@ -156,7 +156,7 @@ TEST(NumberMessages, OneWordingForANumberOutOfRangeAndOneForTextThatIsNoNumber) 
              rep_OnsetCriteria values;
              ReadOnsetPAR(values);
          },
-         OutOfRange, "a whole number was expected"},
+         OutOfRange, "a whole number was expected: correct the line"},
         {"grid of harvest days", [](const test::ProgramFolder&) { return std::string(); }, "",
          [](const std::string&, const std::string& token) {
              CuttingsScheduleFromCells({{"1 May", token}}, "T.MAN");

@@ -712,6 +712,77 @@ void ExpectRefusalThenQuestion(test::ScriptedUser& user, const RefusedClick& c, 
                                                                       : "Save output on disk ?"),
                                       overTheMainWindow),
                        answer);
+// A series record line `line` of the file at `path` (in the folder) replaced by `record`.
+void ReplaceLine(test::ProgramFolder& folder, const std::string& path, int line, const std::string& record) {
+    std::string text = folder.Read(path);
+    size_t at = 0;
+    for (int n = 1; n < line; ++n)
+        at = text.find('\n', at) + 1;
+    text.replace(at, text.find_first_of("\r\n", at) - at, record);
+    folder.Write(path, text);
+}
+
+// The refusal of a run whose series cannot give the period quotes the text that is not a number, in every
+// series alike, and says what to do with a series too short for the period; the whole message, in English
+// and French.
+TEST_F(RunWindow, ARefusedSeriesQuotesItsBadTextOrSaysWhatToDo) {
+    folder.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
+    folder.Write("DATA/Months.ETo", test::SeriesText("ETo of 1992 only", 3, 1, 1, 1992, 12, "      2.5"));
+    const auto shortETo = [](const std::string& file) {
+        EToFile = file;
+        EToFileFull = DataPath + EToFile;
+        LoadClimateHeader(EToFileFull, EToDescription, EToRecord);
+        Simulation.LastSimDay = DateToDayNumber(31, 1, 1993);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string texts[2]; // English, French
+    };
+    const Case cases[] = {
+        {"a letter in the rain records",
+         [&] { ReplaceLine(folder, "DATA/Wageningen.PLU", 28, "       abc"); },
+         {"\"{DATA}Wageningen.PLU\", line 28: \"abc\" is not a number",
+          "\"{DATA}Wageningen.PLU\", ligne 28: \"abc\" n'est pas un nombre"}},
+        {"a number with a letter in the ETo records",
+         [&] { ReplaceLine(folder, "DATA/Wageningen.ETo", 40, "      x.00"); },
+         {"\"{DATA}Wageningen.ETo\", line 40: \"x.00\" is not a number",
+          "\"{DATA}Wageningen.ETo\", ligne 40: \"x.00\" n'est pas un nombre"}},
+        {"a letter in the temperature records",
+         [&] { ReplaceLine(folder, "DATA/Wageningen.Tnx", 30, "       3.6       8.1x"); },
+         {"\"{DATA}Wageningen.Tnx\", line 30: \"8.1x\" is not a number",
+          "\"{DATA}Wageningen.Tnx\", ligne 30: \"8.1x\" n'est pas un nombre"}},
+        {"a daily series that does not cover the period",
+         [&] { shortETo("Short.ETo"); },
+         {"\"{DATA}Short.ETo\": the series covers 1 January 1992 to 31 December 1992, not the simulation "
+          "period 1 January 1992 to 31 January 1993: choose a simulation period within the series, or a "
+          "longer series",
+          "\"{DATA}Short.ETo\": la série couvre du 1 Janvier 1992 au 31 Décembre 1992, et non la période de "
+          "simulation du 1 Janvier 1992 au 31 Janvier 1993: choisissez une période de simulation comprise "
+          "dans la série, ou une série plus longue"}},
+        {"a monthly series that ends before the period",
+         [&] { shortETo("Months.ETo"); },
+         {"\"{DATA}Months.ETo\": the series holds no record for 1 January 1993: choose a period within the "
+          "series, or a longer series",
+          "\"{DATA}Months.ETo\": la série ne contient aucun enregistrement pour le 1 Janvier 1993: "
+          "choisissez une période comprise dans la série, ou une série plus longue"}},
+    };
+    user.Show(*MainMenu);
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (language == 1 ? " in French" : " in English"));
+            folder.CopyResource("DATA");
+            LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+            Language = language;
+            c.spoil();
+            std::string text = c.texts[language];
+            text.replace(text.find("{DATA}"), 6, DataPath);
+            user.ExpectMessage(text);
+            ASSERT_TRUE(MainMenu->SimulationButton.Click());
+            EXPECT_FALSE(RunMenu->Showing());
+        }
+    }
+    Language = 0;
 }
 
 // A later run that cannot start (NEXT RUN, or REPEAT once the file was spoilt while the window was open)

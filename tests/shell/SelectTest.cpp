@@ -538,6 +538,89 @@ TEST_F(SelectDialog, AFileThatCannotBeReadIsNamedAndTheCurrentFileStays) {
     }
 }
 
+// A refused choice ends by naming the chosen file as a file of its kind, in the user's language, whether
+// the error names that file with its folder or another file; a number that cannot be read is quoted, and
+// a whole number that is missing says to correct the line.
+TEST_F(SelectDialog, ARefusedChoiceNamesTheChosenFileAsAFileOfItsKind) {
+    folder.Write("DATA/Deep.GWT", "Deep table\n"
+                                  "     7.1  : version\n"
+                                  "       2  : variable groundwater table\n"
+                                  "       1  : first day\n"
+                                  "       1  : first month\n"
+                                  "    2000  : first year\n"
+                                  "\n"
+                                  "   Day    Depth (m)    ECw (dS/m)\n"
+                                  "===================================\n"
+                                  "     1      2.00         1.0\n"
+                                  "    90      x.00         1.5\n");
+    std::string rain = RainSeries("Bad rain");
+    rain.replace(rain.find("1  : first day"), 1, "x");
+    folder.Write("DATA/Bad.PLU", rain);
+    const std::string broken = "Broken\n   x.1  : version\n";
+    for (const char* file : {"Broken.SOL", "Broken.CRO", "Broken.MAN", "Broken.SW0", "Broken.OFF",
+                             "Broken.IRR", "Broken.CAL", "Broken.PRO"})
+        folder.Write(std::string("DATA/") + file, broken);
+    folder.Write("DATA/Broken.ETo", broken);
+    SaveClimateFile(DataPath + "Gone.CLI", "Its rain is gone", "(None)", "(None)", "Gone.PLU",
+                    "MaunaLoa.CO2");
+
+    struct Case {
+        const char *Kind, *File;
+        std::string Shown[2]; // the whole message, or its last line; English, French
+    };
+    const Case cases[] = {
+        {"GWT",
+         "Deep.GWT",
+         {"ERROR:\n\"{DATA}Deep.GWT\", line 11: \"x.00\" is not a number\nGroundwater file: Deep.GWT",
+          "ERREUR:\n\"{DATA}Deep.GWT\", ligne 11: \"x.00\" n'est pas un nombre\n"
+          "Fichier d'aquifère: Deep.GWT"}},
+        {"PLU",
+         "Bad.PLU",
+         {"ERROR:\n\"{DATA}Bad.PLU\", line 3: a whole number was expected: correct the line\n"
+          "Rain file: Bad.PLU",
+          "ERREUR:\n\"{DATA}Bad.PLU\", ligne 3: un nombre entier était attendu: corrigez la ligne\n"
+          "Fichier de pluie: Bad.PLU"}},
+        {"SOL", "Broken.SOL", {"\nSoil profile file: Broken.SOL", "\nFichier de profil de sol: Broken.SOL"}},
+        {"CRO", "Broken.CRO", {"\nCrop file: Broken.CRO", "\nFichier de culture: Broken.CRO"}},
+        {"MAN",
+         "Broken.MAN",
+         {"\nField management file: Broken.MAN", "\nFichier de gestion de champ: Broken.MAN"}},
+        {"SW0",
+         "Broken.SW0",
+         {"\nInitial conditions file: Broken.SW0", "\nFichier des conditions initiales: Broken.SW0"}},
+        {"OFF", "Broken.OFF", {"\nOff-season file: Broken.OFF", "\nFichier hors saison: Broken.OFF"}},
+        {"IRR", "Broken.IRR", {"\nIrrigation file: Broken.IRR", "\nFichier d'irrigation: Broken.IRR"}},
+        {"CAL", "Broken.CAL", {"\nCalendar file: Broken.CAL", "\nFichier de calendrier: Broken.CAL"}},
+        {"PRO", "Broken.PRO", {"\nProject file: Broken.PRO", "\nFichier de projet: Broken.PRO"}},
+        {"ETo", "Broken.ETo", {"\nETo file: Broken.ETo", "\nFichier ETo: Broken.ETo"}},
+        {"CLI", "Gone.CLI", {"\nClimate file: Gone.CLI", "\nFichier climatique: Gone.CLI"}},
+    };
+    for (int language : {0, 1}) {
+        Language = language;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.File) + (language == 1 ? " in French" : " in English"));
+            std::string shown = c.Shown[language];
+            if (const size_t at = shown.find("{DATA}"); at != std::string::npos)
+                shown.replace(at, 6, DataPath);
+            if (shown.starts_with("\n"))
+                user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:\n\"" : "ERROR:\n\""),
+                                         testing::EndsWith(shown)));
+            else
+                user.ExpectMessage(shown);
+            SelectMenu->FileExtEdit.SetText(c.Kind);
+            const std::string before = SelectMenu->CurrentFileOfKind();
+            Select(c.Kind, [&](TSelectMenu& s) {
+                s.StringGrid1.SelectCell(0, RowOf(s, c.File));
+                s.OkButton.Click();
+                EXPECT_TRUE(s.Showing()) << "the refused file closed the selection";
+                s.CancelButton.Click();
+            });
+            EXPECT_EQ(SelectMenu->CurrentFileOfKind(), before);
+        }
+    }
+    Language = 0;
+}
+
 TEST_F(SelectDialog, AProjectIsLoadedOnlyWhenAllItsFilesAreThere) {
     folder.Write("OBS/plot.OBS", "Plot\n");
     WriteProject("Trial.PRO", "Trial of 2001");

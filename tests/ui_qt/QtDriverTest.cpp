@@ -570,6 +570,37 @@ TEST_F(QtFrontEnd, MessageBoxTitlesFollowTheLanguageAndFit) {
     ui::Application::MessageTitle = saved;
 }
 
+// Qt breaks a long line at its own break points, within a quoted value too ('"x.' / '00"'): the box shows
+// the lines broken at blanks outside quoted values, each whole within the box, so that Qt breaks none.
+TEST_F(QtFrontEnd, AMessageBreaksItsLinesOnlyOutsideQuotedValues) {
+    const std::string text =
+        "\"/home/user/Selvanor/DATA/Wageningen.PLU\", ligne 1234: la valeur \"x.00\" n'est pas un nombre, "
+        "et la valeur « 3 mai 2001 » n'est pas une date; la valeur \"12.5 mm.00\" n'en est pas une non plus";
+    QStringList lines;
+    int labelWidth = 0;
+    QFont font;
+    When([] { return ActiveMessageBox() != nullptr; },
+         [&] {
+             QMessageBox* box = ActiveMessageBox();
+             if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                 lines = label->text().split(u'\n');
+                 labelWidth = label->contentsRect().width();
+                 font = label->font();
+             }
+             box->button(QMessageBox::Ok)->click();
+         });
+    ui::MessageDlg(text, ui::mtError, ui::mbOK);
+    ASSERT_GT(lines.size(), 2) << "the text was not broken into lines";
+    EXPECT_EQ(lines.join(u' ').toStdString(), text) << "lines break at a single blank and lose nothing";
+    const QFontMetricsF metrics(font);
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), labelWidth)
+            << line.toStdString() << ": Qt breaks it again";
+        EXPECT_EQ(line.count(u'"') % 2, 0) << line.toStdString();
+        EXPECT_EQ(line.count(u'«'), line.count(u'»')) << line.toStdString();
+    }
+}
+
 TEST_F(QtFrontEnd, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     Demo form;
     form.Ok.OnClick = [](ui::Control&) { throw rt::InOutError("DATA/X.CRO", 3, "not a number"); };
