@@ -546,14 +546,6 @@ TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {
     });
 }
 
-// A series text with a blank line before line `line`, as a text editor leaves one among the records.
-std::string WithBlankLineBefore(const std::string& text, int line) {
-    size_t at = 0;
-    for (int n = 1; n < line; ++n)
-        at = text.find('\n', at) + 1;
-    return text.substr(0, at) + "\r\n" + text.substr(at);
-}
-
 // A run that cannot start is refused over the main window, naming the file, and the run window does not
 // open: the labels, gauges, plots and output range of the season shown before stay out of sight.
 TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWindow) {
@@ -585,7 +577,8 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
           "Janvier 1992 au 31 Janvier 1993"}},
         {"a blank line among the rain records",
          [&] {
-             folder.Write("DATA/Wageningen.PLU", WithBlankLineBefore(folder.Read("DATA/Wageningen.PLU"), 61));
+             folder.Write("DATA/Wageningen.PLU", test::WithFault(folder.Read("DATA/Wageningen.PLU"),
+                                                                 test::SeriesFault::BlankLine, 61));
          },
          "Wageningen.PLU",
          {"line 61", "ligne 61"}},
@@ -625,14 +618,6 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
         }
     }
     Language = 0;
-}
-
-// A series text whose record on line `line` holds a letter where its number belongs.
-std::string WithLetterOnLine(const std::string& text, int line) {
-    size_t at = 0;
-    for (int n = 1; n < line; ++n)
-        at = text.find('\n', at) + 1;
-    return text.substr(0, at) + "       abc\r\n" + text.substr(text.find('\n', at) + 1);
 }
 
 // The clicks before a NEXT RUN or REPEAT that a fault among the rain records will refuse, and what the
@@ -696,7 +681,8 @@ const RefusedClick RefusedClicks[] = {
 };
 
 std::string Spoilt(const std::string& rain, const RefusedClick& c) {
-    return c.letter ? WithLetterOnLine(rain, c.faultLine) : WithBlankLineBefore(rain, c.faultLine);
+    return test::WithFault(rain, c.letter ? test::SeriesFault::Letter : test::SeriesFault::BlankLine,
+                           c.faultLine);
 }
 
 // The refused click's messages: the refusal, naming the rain file and its line, then the exit question
@@ -712,14 +698,6 @@ void ExpectRefusalThenQuestion(test::ScriptedUser& user, const RefusedClick& c, 
                                                                       : "Save output on disk ?"),
                                       overTheMainWindow),
                        answer);
-// A series record line `line` of the file at `path` (in the folder) replaced by `record`.
-void ReplaceLine(test::ProgramFolder& folder, const std::string& path, int line, const std::string& record) {
-    std::string text = folder.Read(path);
-    size_t at = 0;
-    for (int n = 1; n < line; ++n)
-        at = text.find('\n', at) + 1;
-    text.replace(at, text.find_first_of("\r\n", at) - at, record);
-    folder.Write(path, text);
 }
 
 // The refusal of a run whose series cannot give the period quotes the text that is not a number, in every
@@ -741,15 +719,24 @@ TEST_F(RunWindow, ARefusedSeriesQuotesItsBadTextOrSaysWhatToDo) {
     };
     const Case cases[] = {
         {"a letter in the rain records",
-         [&] { ReplaceLine(folder, "DATA/Wageningen.PLU", 28, "       abc"); },
+         [&] {
+             folder.Write("DATA/Wageningen.PLU",
+                          test::WithRecord(folder.Read("DATA/Wageningen.PLU"), 28, "       abc"));
+         },
          {"\"{DATA}Wageningen.PLU\", line 28: \"abc\" is not a number",
           "\"{DATA}Wageningen.PLU\", ligne 28: \"abc\" n'est pas un nombre"}},
         {"a number with a letter in the ETo records",
-         [&] { ReplaceLine(folder, "DATA/Wageningen.ETo", 40, "      x.00"); },
+         [&] {
+             folder.Write("DATA/Wageningen.ETo",
+                          test::WithRecord(folder.Read("DATA/Wageningen.ETo"), 40, "      x.00"));
+         },
          {"\"{DATA}Wageningen.ETo\", line 40: \"x.00\" is not a number",
           "\"{DATA}Wageningen.ETo\", ligne 40: \"x.00\" n'est pas un nombre"}},
         {"a letter in the temperature records",
-         [&] { ReplaceLine(folder, "DATA/Wageningen.Tnx", 30, "       3.6       8.1x"); },
+         [&] {
+             folder.Write("DATA/Wageningen.Tnx",
+                          test::WithRecord(folder.Read("DATA/Wageningen.Tnx"), 30, "       3.6       8.1x"));
+         },
          {"\"{DATA}Wageningen.Tnx\", line 30: \"8.1x\" is not a number",
           "\"{DATA}Wageningen.Tnx\", ligne 30: \"8.1x\" n'est pas un nombre"}},
         {"a daily series that does not cover the period",

@@ -59,22 +59,32 @@ inline std::string DailySeries(const std::string& description, int year,
 // records, and no file at all.
 enum class SeriesFault { Letter, BlankLine, Missing };
 
-// Writes the series `text` as `rel` with `fault` on `line` (a record line, 9 or later): the record of that
-// line a letter, or a blank line put before it, so that `line` is blank; Missing removes the file instead.
+// The series `text` with the record on `line` replaced by `record`, its line end kept.
+inline std::string WithRecord(const std::string& text, int line, const std::string& record) {
+    size_t at = 0;
+    for (int n = 1; n < line; ++n)
+        at = text.find('\n', at) + 1;
+    return text.substr(0, at) + record + text.substr(text.find_first_of("\r\n", at));
+}
+
+// The series `text` with `fault` on `line` (a record line, 9 or later): the record of that line a letter,
+// or a blank line put before it, as a text editor leaves one, so that `line` is blank.
+inline std::string WithFault(const std::string& text, SeriesFault fault, int line) {
+    if (fault == SeriesFault::Letter) return WithRecord(text, line, "       abc");
+    size_t at = 0;
+    for (int n = 1; n < line; ++n)
+        at = text.find('\n', at) + 1;
+    return text.substr(0, at) + "\r\n" + text.substr(at);
+}
+
+// Writes the series `text` as `rel` with `fault` on `line`; Missing removes the file instead.
 inline void WriteWithFault(const ProgramFolder& folder, const std::string& rel, const std::string& text,
                            SeriesFault fault, int line) {
     if (fault == SeriesFault::Missing) {
         if (folder.Exists(rel)) folder.Remove(rel);
         return;
     }
-    size_t at = 0;
-    for (int n = 1; n < line; ++n)
-        at = text.find('\n', at) + 1;
-    if (fault == SeriesFault::BlankLine) {
-        folder.Write(rel, text.substr(0, at) + "\n" + text.substr(at));
-        return;
-    }
-    folder.Write(rel, text.substr(0, at) + "       abc" + text.substr(text.find('\n', at)));
+    folder.Write(rel, WithFault(text, fault, line));
 }
 
 } // namespace test
