@@ -136,7 +136,10 @@ private:
     double FromTable(int day, rep_SimulationEventsDbl& a, rep_SimulationEventsDbl& b, bool second) {
         if (!filled_ || !Find(a, day)) Fill(day);
         const rep_DayEventDbl* e = Find(second ? b : a, day);
-        if (!e) throw rt::InOutError(file_, 0, "no value for day " + IntText(day) + " in the series");
+        if (!e)
+            throw rt::InOutError(file_, 0,
+                                 "the series holds no record for " + rt::Trim(DayNumberToText(day)) +
+                                     ": choose a period within the series, or a longer series");
         return e->Param;
     }
 };

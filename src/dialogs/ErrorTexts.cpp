@@ -290,7 +290,6 @@ const Phrase AfterField[] = {
 };
 const Phrase Beginnings[] = {
     {"no record for day ", "aucun enregistrement pour le jour "},
-    {"no value for day ", "aucune valeur pour le jour "},
     {"cannot rename", "impossible de renommer"},
     {"cannot copy", "impossible de copier"},
     {"cannot create the folder", "impossible de créer le dossier"},
@@ -308,7 +307,6 @@ const Phrase WithValues[] = {
     {"the series holds no record for {}: choose a period within the series, or a longer series",
      "la série ne contient aucun enregistrement pour le {}: choisissez une période comprise dans la "
      "série, ou une série plus longue"},
-    {"no value for day {} in the series", "aucune valeur pour le jour {} dans la série"},
     {"the series ends on {}, before the simulation period does: choose a simulation period within the "
      "series, or a longer series",
      "la série se termine le {}, avant la fin de la période de simulation: choisissez une période de "
