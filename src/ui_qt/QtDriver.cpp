@@ -349,7 +349,8 @@ void BreakMessageLines(QMessageBox& box) {
     // Qt widens a box up to half the screen, at most 500 pixels, before it wraps; the icon and the margins
     // stand beside the text.
     const QScreen* screen = box.screen();
-    const int boxWidth = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500);
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1000;
+    const int boxWidth = std::min(screenWidth / 2, 500);
     int beside = 0;
     if (const QLayout* layout = box.layout()) {
         const QMargins margins = layout->contentsMargins();
@@ -364,6 +365,13 @@ void BreakMessageLines(QMessageBox& box) {
         widest = std::max(widest, measure(FromQString(line)));
     box.setText(ToQString(lines));
     label->setMinimumWidth(widest + 1);
+    // A value wider than the screen (a long path) would be cut at its edge: the text is narrowed to what
+    // the screen holds, and only such a line is left to Qt to break, so that all of it is seen.
+    if (QLayout* layout = box.layout()) {
+        layout->activate();
+        const int excess = layout->minimumSize().width() - screenWidth;
+        if (excess > 0) label->setMinimumWidth(std::max(widest + 1 - excess, 120));
+    }
 }
 
 } // namespace

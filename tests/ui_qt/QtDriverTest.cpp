@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -599,6 +600,30 @@ TEST_F(QtFrontEnd, AMessageBreaksItsLinesOnlyOutsideQuotedValues) {
         EXPECT_EQ(line.count(u'"') % 2, 0) << line.toStdString();
         EXPECT_EQ(line.count(u'«'), line.count(u'»')) << line.toStdString();
     }
+}
+
+// A quoted path wider than the screen cannot stand whole on one line: it is broken rather than cut at
+// the screen's edge, and the box and its text stay on the screen.
+TEST_F(QtFrontEnd, AMessageWithAValueWiderThanTheScreenShowsAllOfIt) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    std::string path = "/home/user";
+    while (QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(path)) <
+           2 * screen.width())
+        path += "/folder_of_the_field_trials";
+    const std::string text = "\"" + path + "/Rain.PLU\", line 12: \"x.00\" is not a number";
+    QRect boxRect, labelRect;
+    When([] { return ActiveMessageBox() != nullptr; },
+         [&] {
+             QMessageBox* box = ActiveMessageBox();
+             boxRect = box->geometry();
+             if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                 labelRect = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+             box->button(QMessageBox::Ok)->click();
+         });
+    ui::MessageDlg(text, ui::mtError, ui::mbOK);
+    ASSERT_FALSE(labelRect.isEmpty());
+    EXPECT_LE(boxRect.width(), screen.width());
+    EXPECT_LT(labelRect.right(), boxRect.width()) << "the text runs out of the box";
 }
 
 TEST_F(QtFrontEnd, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {

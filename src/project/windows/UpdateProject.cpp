@@ -43,6 +43,8 @@ struct KindFiles {
     const char* NoneFr;
     const char* SelectEn; // the caption of the kind's select button
     const char* SelectFr;
+    const char* FileEn; // how a message names a file of the kind ("Soil profile file: Deep.SOL")
+    const char* FileFr;
 };
 
 // The seven kinds of a run, in project order.
@@ -50,28 +52,33 @@ std::array<KindFiles, ApplyToAllKinds> RunKinds() {
     return {{
         {&IrrigationFile, &IrrigationFileFull, &IrrigationDescription, "IRR", " Select irrigation file",
          " Sélectionner Fichier d'irrigation", "Rainfed cropping", "Culture pluviale",
-         "Select Irrigation file", "Sélectionner Fichier d'irrigation"},
+         "Select Irrigation file", "Sélectionner Fichier d'irrigation", "Irrigation file",
+         "Fichier d'irrigation"},
         {&ManagementFile, &ManagementFileFull, &ManagementDescription, "MAN", " Select field file",
          " Sélectionner Fichier de gestion du champ", "No specific field management",
          "Aucune gestion de champ spécifique", "Select Field management file",
-         "Sélectionner Fichier de gestion du champ"},
+         "Sélectionner Fichier de gestion du champ", "Field management file", "Fichier de gestion de champ"},
         {&SoilFile, &SoilFileFull, &SoilDescription, "SOL", " Select soil profile file",
          " Sélectionner Fichier de profil", nullptr, nullptr, "Select Soil profile file",
-         "Sélectionner Fichier de profil"},
+         "Sélectionner Fichier de profil", "Soil profile file", "Fichier de profil de sol"},
         {&GroundWaterFile, &GroundWaterFileFull, &GroundWaterDescription, "GWT", " Select groundwater file",
          " Sélectionner Fichier d'aquifère", "no shallow groundwater table", "pas de nappe peu profonde",
-         "Select Groundwater file", "Sélectionner Fichier d'aquifère"},
+         "Select Groundwater file", "Sélectionner Fichier d'aquifère", "Groundwater file",
+         "Fichier d'aquifère"},
         {&SWCIniFile, &SWCIniFileFull, &SWCIniDescription, "SW0", " Select file with initial conditions",
          " Sélectionner Fichier des conditions initiales", "Soil water profile at Field Capacity",
          "Profil à la capacité au champ", "Select file Initial conditions",
-         "Sélectionner Fichier des conditions initiales"},
+         "Sélectionner Fichier des conditions initiales", "Initial conditions file",
+         "Fichier des conditions initiales"},
         {&OffSeasonFile, &OffSeasonFileFull, &OffSeasonDescription, "OFF",
          " Select file with off-season conditions", " Sélectionner Fichier des conditions hors-saison",
          "No specific off-season conditions", "Aucune condition spécifique hors saison",
-         "Select Off-Season conditions", "Sélectionner Fichier des conditions hors-saison"},
+         "Select Off-Season conditions", "Sélectionner Fichier des conditions hors-saison", "Off-season file",
+         "Fichier hors saison"},
         {&ObservationsFile, &ObservationsFileFull, &ObservationsDescription, "OBS", " Select field data file",
          "Sélectionner Fichier des données terrain", "No field data", "Pas des données du terrain",
-         " Select field data file", "Sélectionner Fichier des données de terrain"},
+         " Select field data file", "Sélectionner Fichier des données de terrain", "Field data file",
+         "Fichier des données de terrain"},
     }};
 }
 
@@ -679,7 +686,10 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
         LoadChosenFile(static_cast<int>(k));
     } catch (const rt::InOutError& e) {
         SharedState = before;
-        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + e.what());
+        // In the user's language, ending by naming the file chosen as its kind, as the selection dialog does.
+        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                        ui::Application::ExceptionText(e) + "\r" + LangText(kind.FileEn, kind.FileFr) + ": " +
+                        s.SelectedName());
         return;
     }
     // Another file for the shown run no longer applies to every run; a new soil still goes into every run

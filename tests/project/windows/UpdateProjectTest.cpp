@@ -156,6 +156,32 @@ TEST_F(ProjectUpdate, TheRunFollowsTheFileChosenOrStaysAsItWas) {
     });
 }
 
+// A refused file is refused in the user's language, and the message ends by naming it as a file of its
+// kind.
+TEST_F(ProjectUpdate, ARefusedFileIsNamedAsAFileOfItsKindInTheUsersLanguage) {
+    folder.Write("DATA/Broken.SOL", "a soil that is not one\r\n   7.1\r\n   not a number\r\n");
+    LoadExample();
+    const std::string shown[2] = {
+        "ERROR:\r\"{DATA}Broken.SOL\", line 3: a whole number was expected: correct the line\r"
+        "Soil profile file: Broken.SOL",
+        "ERREUR:\r\"{DATA}Broken.SOL\", ligne 3: un nombre entier était attendu: corrigez la ligne\r"
+        "Fichier de profil de sol: Broken.SOL"};
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        std::string text = shown[language];
+        text.replace(text.find("{DATA}"), 6, DataPath);
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            user.ExpectMessage(text);
+            Pick("Broken.SOL");
+            w->SoilButton.Click();
+            w->CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
 TEST_F(ProjectUpdate, CancelAndAnUnchangedMainMenuLeaveTheProjectFileAsItWas) {
     LoadExample();
     const std::string before = folder.Read("DATA/Wageningen.PRM");
