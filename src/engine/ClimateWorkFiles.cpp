@@ -90,7 +90,7 @@ private:
         const rep_clim& r = SeriesRecord(kind_);
         if (!(r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 >= 365))
             throw rt::InOutError(records_->FileName(), records_->NextLine(),
-                                 "the series ends on " + DayNumberToText(r.PeriodEndDayNumber) +
+                                 "the series ends on " + rt::Trim(DayNumberToText(r.PeriodEndDayNumber)) +
                                      ", before the simulation period does: choose a simulation period "
                                      "within the series, or a longer series");
         records_->Rewind();
