@@ -487,7 +487,28 @@ std::string LanguageMessageTitle(const ui::MessageBoxRequest& box) {
     return {};
 }
 
+std::string LanguageButtonCaption(unsigned button) {
+    if (Language != 1) return {};
+    static const std::pair<unsigned, const char*> captions[] = {
+        {ui::mbYes, "&Oui"},
+        {ui::mbNo, "&Non"},
+        {ui::mbOK, "OK"},
+        {ui::mbCancel, "Annuler"},
+        {ui::mbAbort, "A&bandonner"},
+        {ui::mbRetry, "&Réessayer"},
+        {ui::mbIgnore, "&Ignorer"},
+        {ui::mbAll, "&Tous"},
+        {ui::mbNoToAll, "Non à t&ous"},
+        {ui::mbYesToAll, "Oui à &tous"},
+        {ui::mbHelp, "Aide"},
+    };
+    for (const auto& [flag, caption] : captions)
+        if (flag == button) return caption;
+    return {};
+}
+
 void InstallLanguageErrorText() {
     ui::Application::ErrorText = LanguageErrorText;
     ui::Application::MessageTitle = LanguageMessageTitle;
+    ui::Application::ButtonCaption = LanguageButtonCaption;
 }

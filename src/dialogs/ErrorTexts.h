@@ -15,6 +15,10 @@ struct MessageBoxRequest;
 // program's name serves both languages).
 std::string LanguageMessageTitle(const ui::MessageBoxRequest& box);
 
-// Installs LanguageErrorText as the toolkit's error text and LanguageMessageTitle as its titles (done by
-// CreateDialogs()).
+// The caption of a message box's button of one flag (ui::mbYes, ui::mbNo, ...) in French; empty in English
+// (the front end's own caption is used).
+std::string LanguageButtonCaption(unsigned button);
+
+// Installs LanguageErrorText as the toolkit's error text, LanguageMessageTitle as its titles and
+// LanguageButtonCaption as its button captions (done by CreateDialogs()).
 void InstallLanguageErrorText();

@@ -146,6 +146,9 @@ public:
     // Set by the windows so that message box titles read in the user's language; an empty answer falls
     // back to the toolkit's own title (the program's title for a plain box, else the kind in English).
     static inline std::function<std::string(const MessageBoxRequest&)> MessageTitle;
+    // Set by the windows so that the buttons of a message box read in the user's language: the caption of
+    // the button of one flag (mbYes, mbNo, ...); an empty answer keeps the front end's own caption.
+    static inline std::function<std::string(unsigned button)> ButtonCaption;
     // The title a box without one is shown with.
     std::string TitleOf(const MessageBoxRequest& box) const;
     // Hides every showing form without running events (tests end this way).

@@ -443,6 +443,10 @@ int QtDriver::ShowMessageBox(const ui::MessageBoxRequest& request) {
         QAbstractButton* b = c.Standard == QMessageBox::NoButton
                                  ? box.addButton(QStringLiteral("All"), QMessageBox::AcceptRole)
                                  : box.addButton(c.Standard);
+        // Qt's own captions are English whatever the program's language.
+        if (ui::Application::ButtonCaption)
+            if (const std::string own = ui::Application::ButtonCaption(c.Flag); !own.empty())
+                b->setText(ToQString(own));
         results[b] = c.Result;
         byFlag[c.Flag] = b;
     }

@@ -1,6 +1,8 @@
 // The Qt front end, offscreen: the widget tree mirrors a form, Qt input reaches the form's handlers
 // through the user actions, drawings are painted, modal forms and message boxes return their results.
 #include "ui_qt/QtDriver.h"
+#include "core/Global.h"
+#include "dialogs/ErrorTexts.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 #include "support/QtTesting.h"
@@ -569,6 +571,36 @@ TEST_F(QtFrontEnd, MessageBoxTitlesFollowTheLanguageAndFit) {
         }
     }
     ui::Application::MessageTitle = saved;
+}
+
+// The buttons of a message box read in the program's language, as its text does: a French question is
+// answered "Oui" or "Non", not with Qt's English captions.
+TEST_F(QtFrontEnd, MessageBoxButtonsFollowTheLanguage) {
+    InstallLanguageErrorText();
+    struct Case {
+        int Language;
+        unsigned Buttons;
+        std::vector<std::string> Captions; // in the order Qt lays them out, accelerators left out
+    };
+    const Case cases[] = {{0, ui::mbYesNoCancel, {"Yes", "No", "Cancel"}},
+                          {1, ui::mbYesNoCancel, {"Oui", "Non", "Annuler"}},
+                          {1, ui::mbYesNo, {"Oui", "Non"}},
+                          {1, ui::mbAbortRetryIgnore, {"Abandonner", "Réessayer", "Ignorer"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Captions.front());
+        Language = c.Language;
+        std::vector<std::string> shown;
+        When([] { return ActiveMessageBox() != nullptr; },
+             [&] {
+                 QMessageBox* box = ActiveMessageBox();
+                 for (QAbstractButton* b : box->buttons())
+                     shown.push_back(b->text().remove(u'&').toStdString());
+                 PressKey(box, Qt::Key_Escape);
+             });
+        ui::MessageDlg("?", ui::mtConfirmation, c.Buttons);
+        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(c.Captions));
+    }
+    Language = 0;
 }
 
 // Qt breaks a long line at its own break points, within a quoted value too ('"x.' / '00"'): the box shows
