@@ -70,6 +70,7 @@ bool TCalendarForm::Forage() const {
 // ---------------------------------------------------------------------------------------------------
 void TCalendarForm::FormShow(ui::Control&) {
     newShowing_ = true;
+    GrowingPeriod.ForgetRefusedSeries();
 }
 
 void TCalendarForm::FormActivate(ui::Control&) {

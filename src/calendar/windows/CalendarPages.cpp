@@ -1,5 +1,7 @@
 #include "calendar/windows/CalendarPages.h"
 
+#include <algorithm>
+
 #include "climate/windows/ClimateCharts.h"
 #include "climate/windows/DisplayClim.h"
 #include "core/ClimateTotals.h"
@@ -7,6 +9,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 namespace {
@@ -290,6 +293,9 @@ void TCalendarGrowingPeriodPage::PlotMeanClimateForCalendar() {
     const bool rain = FileInUse(RainFile);
     const bool eto = FileInUse(EToFile);
     const bool temperature = FileInUse(TemperatureFile);
+    const auto refused = [this](bool inUse, const std::string& full) {
+        return inUse && std::find(refusedFiles_.begin(), refusedFiles_.end(), full) != refusedFiles_.end();
+    };
     // The monthly plot reads its series from ClimDataKind; the chart is drawn and the kind given back,
     // as a calendar shown in the middle of a run leaves the model as it was.
     struct Restore {
@@ -321,15 +327,16 @@ void TCalendarGrowingPeriodPage::PlotMeanClimateForCalendar() {
             c->Visible = false;
     }
 
+    // A plot of rain and ETo reads both series, so it waits for both to be readable.
     bool available = true;
     if (index == 0)
-        available = rain;
+        available = rain && !refused(rain, RainFileFull);
     else if (index == 1)
-        available = rain || eto;
+        available = (rain || eto) && !refused(rain, RainFileFull) && !refused(eto, EToFileFull);
     else if (index <= 3)
-        available = eto;
+        available = eto && !refused(eto, EToFileFull);
     else
-        available = temperature;
+        available = temperature && !refused(temperature, TemperatureFileFull);
     ComboBoxPlot.Visible = FileInUse(ClimDataSetName);
     if (!available) {
         PanelPlot.Visible = false;
@@ -346,9 +353,20 @@ void TCalendarGrowingPeriodPage::PlotMeanClimateForCalendar() {
     bool lastIncomplete = false, firstIncomplete = false;
     int nrYears = 0, axisMin = 0, axisMax = 0;
     ImageMeanMonthly.Picture.Clear();
-    PlotMonthlyClimate(ImageMeanMonthly, !choice.ColdStress, !choice.GDD, lastIncomplete, firstIncomplete,
-                       nrYears, axisMin, axisMax, FirstMonth(), std::string(), Crop.TranspirationGDDMin,
-                       Crop.Tupper, Crop.Tbase, false, choice.PerUnit);
+    try {
+        PlotMonthlyClimate(ImageMeanMonthly, !choice.ColdStress, !choice.GDD, lastIncomplete, firstIncomplete,
+                           nrYears, axisMin, axisMax, FirstMonth(), std::string(), Crop.TranspirationGDDMin,
+                           Crop.Tupper, Crop.Tbase, false, choice.PerUnit);
+    } catch (const rt::InOutError& e) {
+        // The refusal goes on to the user once; the plots of that series stay empty until the next showing.
+        refusedFiles_.push_back(e.FileName());
+        ImageMeanMonthly.Picture.Clear();
+        PanelPlot.Visible = false;
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxLegend, &LabelTitelPlot,
+                                                                  &LabelNrYears, &LabelIncompleteYears})
+            c->Visible = false;
+        throw;
+    }
     const int q = static_cast<int>(rt::Round((axisMax - axisMin) / 4.0));
     LabelMaxVal.SetCaption(std::to_string(axisMax));
     Label34Val.SetCaption(std::to_string(axisMax - q));

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------------------------------
 // Growing-period page: month bar, cycle shapes, mean climate plot and the crop temperatures
@@ -76,12 +77,18 @@ public:
     // The growing period of Length days from OnsetDay on the bar that starts with the month of ComboBoxM1;
     // a cycle running past the end of the bar continues from its start.
     void DrawCycleBar(int OnsetDay, int Length);
-    // The plot chosen in ComboBoxPlot, from the month of ComboBoxM1 on; hidden when its data are missing.
+    // The plot chosen in ComboBoxPlot, from the month of ComboBoxM1 on; hidden when its data are missing
+    // or one of its series files was refused during this showing (given once, not at every change).
     void PlotMeanClimateForCalendar();
+    // A new showing reads every series file again, one mended meanwhile included.
+    void ForgetRefusedSeries() { refusedFiles_.clear(); }
     // The crop's Tbase, Tupper and degree-days for full transpiration.
     void DescribeCrop();
     // The first month chosen (1..12).
     int FirstMonth() const;
+
+private:
+    std::vector<std::string> refusedFiles_; // full names of the series files refused this showing
 };
 
 // ---------------------------------------------------------------------------------------------------

@@ -172,6 +172,7 @@ TDisplayTheCalendar::TDisplayTheCalendar() : ui::Form("DisplayTheCalendar") {
     OkButton.ModalResult = ui::mrOk;
     OkButton.Default = true;
 
+    OnShow = [this](ui::Control&) { GrowingPeriod.ForgetRefusedSeries(); };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     GrowingPeriod.ComboBoxM1.OnChange = [this](ui::Control& s) { ComboBoxM1Change(s); };
     GrowingPeriod.ComboBoxPlot.OnChange = [this](ui::Control& s) { ComboBoxPlotChange(s); };

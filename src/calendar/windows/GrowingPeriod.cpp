@@ -483,6 +483,7 @@ void TGrowingPeriodForm::ReadCropTemperatureInputs() {
 // ---------------------------------------------------------------------------------------------------
 void TGrowingPeriodForm::FormActivate(ui::Control&) {
     activating_ = true;
+    GrowingPeriod.ForgetRefusedSeries();
     SetGrowingPeriodCaptions();
     const int year = rt::StrToInt(rt::Trim(EditLocalYearStartCropCycle.Text()));
     StartPerennialCalendarEdit(edit_, year, rt::StrToFloat(rt::Trim(EditTbase.Text())),

@@ -5,7 +5,9 @@
 #include "calendar/windows/NextOnsets.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/Project.h"
 #include "dialogs/ValidatedInput.h"
+#include "support/DataFiles.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -136,4 +138,38 @@ TEST(NextOnsets, RowsWithoutADayAreDisabledAndAcceptIsReported) {
     });
     NextDaysMenu->ShowModal();
     EXPECT_TRUE(DialogAccepted);
+}
+
+// A series file that cannot be read is refused once a showing: the plot of its series stays empty through
+// every change of plot or month, the other series' plots are drawn, and the next showing reads it again.
+TEST_F(CalendarDisplay, AClimateFileThatCannotBeReadIsRefusedOncePerShowing) {
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    const std::string sound = folder.Read("DATA/Wageningen.ETo");
+    test::WriteWithFault(folder, "DATA/Wageningen.ETo", sound, test::SeriesFault::Letter, 40);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        user.ExpectMessage(testing::AllOf(testing::HasSubstr("Wageningen.ETo"), testing::HasSubstr(" 40: ")));
+        Display([](TDisplayTheCalendar& d) {
+            TCalendarGrowingPeriodPage& gp = d.GrowingPeriod;
+            EXPECT_FALSE(gp.PanelPlot.Visible) << "rain with ETo reads the refused ETo";
+            int crop = 0;
+            while (&d.PageControlCalendar.Pages(crop) != &d.TabSheetCrop)
+                ++crop;
+            ASSERT_TRUE(d.PageControlCalendar.SelectTab(crop));
+            for (int item : {2, 3, 0, 1, 2}) {
+                EXPECT_TRUE(gp.ComboBoxPlot.Pick(item));
+                EXPECT_EQ(gp.PanelPlot.Visible, item == 0) << "plot " << item;
+            }
+            EXPECT_TRUE(gp.ComboBoxM1.Pick(3));
+            EXPECT_FALSE(gp.PanelPlot.Visible);
+        });
+        EXPECT_EQ(user.Messages().size(), 1u);
+        user.ForgetMessages();
+    }
+    // Mended meanwhile: the next showing draws it.
+    folder.Write("DATA/Wageningen.ETo", sound);
+    Display([](TDisplayTheCalendar& d) { EXPECT_TRUE(d.GrowingPeriod.PanelPlot.Visible); });
+    Language = 0;
 }
