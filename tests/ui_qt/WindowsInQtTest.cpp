@@ -14,6 +14,10 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "crop_perennial/windows/ForageCrop.h"
+#include "crop_tools/windows/CalibrationSF.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
@@ -23,9 +27,13 @@
 #include "shell/OpenUnit.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/CropEditing.h"
+#include "support/CurrentCrop.h"
 #include "support/DataFiles.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QAbstractButton>
@@ -287,6 +295,55 @@ TEST_F(QtWindows, KeysTypedIntoAGridCellRightAfterTheClickAreAllKept) {
         EXPECT_EQ(rt::Trim(e.ClimateGrid.Cells(valueCol, 3)), "3.0");
         QTest::mouseClick(Widget(e.CancelButton), Qt::LeftButton);
     });
+}
+
+// The Calibrate button of the fertility sheet, framed while the level shown is the calibrated one, takes a
+// person's click at its centre in the annual and the perennial editor, in both languages: the calibration
+// window opens.
+TEST_F(QtWindows, TheFramedCalibrateButtonOpensTheCalibration) {
+    CreateAllForms();
+    LoadInitialSettings();
+    test::ScriptedUser user(driver);
+    for (bool perennial : {false, true})
+        for (int language : {0, 1}) {
+            const std::string where = std::string(perennial ? "perennial editor" : "annual editor") +
+                                      (language == 1 ? " (fr)" : " (en)");
+            Language = language;
+            if (perennial) {
+                test::WriteForageCrop(folder, 2020);
+            } else {
+                WriteDefaultCrop();
+                folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+                test::UseCropFile("Crop.CRO");
+            }
+            // A crop that responds to soil fertility stress.
+            Crop.FertilityShapeCGC = 2.0;
+            Crop.FertilityResponseOn = true;
+            bool opened = false;
+            user.OnModal("CalibrateSFMenu", [&opened](ui::Form& f) {
+                opened = true;
+                static_cast<TCalibrateSFMenu&>(f).CancelButton.Click();
+            });
+            const auto work = [&](TCropNewMenu& m) {
+                test::ShowSheetsOf(m.CalibrationSFButton);
+                ASSERT_TRUE(m.RadioSFON.Click()) << where << ": considered";
+                ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(2));
+                ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(4)) << where << ": as calibrated";
+                ASSERT_TRUE(m.ShapeCalibrate1.Visible && m.CalibrationSFButton.Enabled) << where;
+                driver.Synchronise();
+                QWidget* window = driver.WindowOf(m);
+                QApplication::setActiveWindow(window);
+                QWidget* button = Widget(m.CalibrationSFButton);
+                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                                  button->mapTo(window, button->rect().center()));
+                EXPECT_TRUE(opened) << where << ": the click at the button's centre opens the calibration";
+            };
+            if (perennial)
+                test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) { work(m); });
+            else
+                test::EditCrop(user, *CropNewMenu, work);
+        }
+    Language = 0;
 }
 
 std::string DailyRain(int days) {
