@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -52,6 +53,17 @@ inline bool TakesClicks(const ui::Control& c) {
     }
 }
 
+// Whether a view laid over pages or a table on purpose (a panel that covers them, made after them) hides
+// `c` or a control that holds it: what it hides is out of the person's sight and reach.
+inline bool UnderAView(const ui::Control& c) {
+    for (const ui::Control* a = &c; a->Parent(); a = a->Parent()) {
+        const auto& siblings = a->Parent()->Controls();
+        for (auto o = std::find(siblings.begin(), siblings.end(), a) + 1; o < siblings.end(); ++o)
+            if ((*o)->Visible && (LaidOverTable(**o, *a) || LaidOverPages(**o, *a))) return true;
+    }
+    return false;
+}
+
 // The controls of `form` that take clicks and that a person can act on now, whose centre a click does not
 // reach, each with the control that takes the click instead: "Form.Button under Form.Frame".
 inline std::vector<std::string> UnclickableControls(ui_qt::QtDriver& driver, ui::Form& form) {
@@ -75,7 +87,8 @@ inline std::vector<std::string> UnclickableControls(ui_qt::QtDriver& driver, ui:
     };
     std::vector<std::string> faults;
     for (ui::Control* c : controls) {
-        if (!TakesClicks(*c) || !c->CanUserAct() || c->Width <= 0 || c->Height <= 0) continue;
+        if (!TakesClicks(*c) || !c->CanUserAct() || c->Width <= 0 || c->Height <= 0 || UnderAView(*c))
+            continue;
         QWidget* own = driver.WidgetOf(*c);
         const QPoint centre = own->mapTo(client, own->rect().center());
         const QWidget* hit = client->childAt(centre);

@@ -137,6 +137,12 @@ TEST(AllWindows, TheClickCheckNamesAControlThatAnotherKeepsFromItsClicks) {
              p.Table.OnSelectCell = [](ui::Control&, int, int, bool&) {};
          },
          {"Probe.Table under Probe.Band"}},
+        {"a view laid over the whole of such a table, which it hides",
+         [](Probe& p) {
+             p.Band.SetBounds(5, 55, 210, 90);
+             p.Table.OnSelectCell = [](ui::Control&, int, int, bool&) {};
+         },
+         {}},
         {"a panel over a disabled button",
          [](Probe& p) {
              p.Band.SetBounds(0, 0, 120, 50);

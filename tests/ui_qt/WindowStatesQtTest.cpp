@@ -12,6 +12,7 @@
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "initial_conditions/windows/InitialConditionsForms.h"
+#include "support/ClickCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -50,6 +51,7 @@ protected:
                 act();
                 driver.Synchronise();
                 test::ExpectUsableLayout(form, where);
+                test::ExpectEveryClickReaches(driver, form, where);
                 if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
                     driver.SavePng(form, std::string(dir) + "/" + form.Name + "-" + state +
                                              (language == 1 ? "-fr" : "-en") + ".png");
