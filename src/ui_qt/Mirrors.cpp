@@ -110,7 +110,7 @@ public:
         QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
             if (Syncing()) return;
             std::string typed = FromQString(text);
-            Dispatch([this, typed] {
+            Typing([this, typed] {
                 if (typed != edit_.Text()) edit_.TypeText(typed);
             });
         });
@@ -118,7 +118,7 @@ public:
         QObject::connect(line_, &QLineEdit::editingFinished, line_, [this] {
             if (Syncing()) return;
             std::string typed = FromQString(line_->text());
-            if (typed != edit_.Text()) Dispatch([this, typed] { edit_.TypeText(typed); });
+            if (typed != edit_.Text()) Typing([this, typed] { edit_.TypeText(typed); });
         });
         // A click is the person's click on the control: its OnClick may select the text, which the line
         // then shows. Taken on release, once the line has placed its cursor, so the selection stays.
@@ -142,7 +142,13 @@ public:
 protected:
     void SyncOwn() override {
         QString text = ToQString(edit_.Text());
-        if (line_->text() != text) line_->setText(text);
+        if (line_->text() != text) {
+            line_->setText(text);
+            // A text the program puts in shows from its start, as in the toolkit the windows are written
+            // for (a long description shows its beginning, not its end); what the person types keeps the
+            // cursor after it.
+            if (!typing_) line_->setCursorPosition(0);
+        }
         SetIfDifferent<QLineEdit>(line_, &QLineEdit::isReadOnly, &QLineEdit::setReadOnly, edit_.ReadOnly);
         int max = edit_.MaxLength > 0 ? edit_.MaxLength : 32767;
         if (line_->maxLength() != max) line_->setMaxLength(max);
@@ -162,6 +168,14 @@ private:
     ui::CustomEdit& edit_;
     QLineEdit* line_;
     ClickWatch clickWatch_;
+    bool typing_ = false;
+
+    // Passes on what the person typed; the text the control makes of it comes back while this runs.
+    void Typing(const std::function<void()>& input) {
+        typing_ = true;
+        Dispatch(input);
+        typing_ = false;
+    }
 };
 
 class MemoMirror : public Mirror {

@@ -330,6 +330,33 @@ TEST_F(QtFrontEnd, EnterPressesTheDefaultButtonAndTheCloseBoxAsksTheForm) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// A text the program puts in a single-line field shows from its start, also when it is longer than the
+// field (a long description shows its beginning, not its end); what the person types keeps the cursor
+// after it, also where the field's key filter drops a character.
+TEST_F(QtFrontEnd, AFieldShowsTheStartOfTheTextPutInAndKeepsTheCursorAfterWhatIsTyped) {
+    Demo form;
+    const std::string text = "A description far longer than the field that shows it, which ends here";
+    form.NameEdit.SetText(text);
+    form.Show();
+    auto* edit = Widget<QLineEdit>(form.NameEdit);
+    ASSERT_GT(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), edit->width());
+    EXPECT_EQ(edit->cursorPosition(), 0) << "put in before the window opened";
+    form.NameEdit.SetText(text + ", and again");
+    driver.Synchronise();
+    EXPECT_EQ(edit->cursorPosition(), 0) << "put in while it shows";
+
+    form.NameEdit.SetText("");
+    form.NameEdit.OnKeyPress = [](ui::Control&, char& key) {
+        if (key == 'x') key = 0;
+    };
+    driver.Synchronise();
+    edit->setFocus();
+    SendKeys(edit, "12x34");
+    EXPECT_EQ(form.NameEdit.Text(), "1234");
+    EXPECT_EQ(edit->text(), "1234");
+    EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
 // A field whose click selects its text shows the whole text selected after a click with the mouse, so that
 // what is typed next replaces it; one without such a handler keeps the cursor where it was clicked.
 TEST_F(QtFrontEnd, AClickOnAFieldRunsItsClickAndShowsTheSelection) {

@@ -13,6 +13,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
@@ -21,6 +22,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
+#include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/AllForms.h"
 #include "shell/Main.h"
@@ -39,7 +41,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -343,6 +347,44 @@ TEST_F(QtWindows, TheFramedCalibrateButtonOpensTheCalibration) {
             else
                 test::EditCrop(user, *CropNewMenu, work);
         }
+    Language = 0;
+}
+
+// The irrigation editor opens on a description longer than its box showing the description's start, in
+// both languages.
+TEST_F(QtWindows, ALongDescriptionShowsItsStart) {
+    CreateAllForms();
+    LoadInitialSettings();
+    test::ScriptedUser user(driver);
+    const std::string description =
+        "Sprinkler schedule of the lower terraces, second season, water from the canal mixed with the well's";
+    folder.Write("DATA/Long.IRR", description + "\n"
+                                                "   7.1   : Selvanor Version (August 2023)\n"
+                                                "   1     : Sprinkler irrigation\n"
+                                                " 100     : Percentage of soil surface wetted by irrigation\n"
+                                                "   1     : Irrigation schedule\n"
+                                                "      -9 : Day 1 is first day of growing period\n"
+                                                "   Day    Depth (mm)   ECw (dS/m)\n"
+                                                "====================================\n"
+                                                "     1        30          0.5\n");
+    IrrigationFile = "Long.IRR";
+    IrrigationFileFull = folder.Path("DATA/Long.IRR");
+    LoadIrrigationHeader(IrrigationFileFull);
+    for (int language : {0, 1}) {
+        Language = language;
+        test::OpenModal(
+            user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+            [&](TIrrigationMenu& m) {
+                test::ShowSheetsOf(m.IrriDescriptionEdit);
+                driver.Synchronise();
+                auto* line = qobject_cast<QLineEdit*>(Widget(m.IrriDescriptionEdit));
+                ASSERT_NE(line, nullptr);
+                ASSERT_EQ(line->text().toStdString(), description);
+                ASSERT_GT(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+                EXPECT_EQ(line->cursorPosition(), 0) << "language " << language;
+                ASSERT_TRUE(m.CancelButton.Click());
+            });
+    }
     Language = 0;
 }
 
