@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -176,9 +177,9 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
     const std::vector<ui::Form*> forms = ui::App().Forms();
     ASSERT_GT(forms.size(), 40u);
     // Each window opened as the person opens it, in `language`; false when it is offered only with a
-    // project loaded and there is none.
-    const auto look = [&](ui::Form& form, int language) {
-        const std::string lang = language == 1 ? "fr" : "en";
+    // project loaded and there is none. `tag` leads the language in the names of its pictures.
+    const auto look = [&](ui::Form& form, int language, const std::string& tag = "") {
+        const std::string lang = tag + (language == 1 ? "fr" : "en");
         Language = language; // the start window sets it from its own list
         const bool opened = test::OpenAsTheProgramDoes(user, form, [&](ui::Form& shown) {
             Language = language;
@@ -188,18 +189,25 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
         driver.Synchronise();
         return opened;
     };
-    // The project's windows: those offered only with a project, and the project's characteristics, which
-    // show its runs where a fresh program shows only the program settings.
-    std::vector<ui::Form*> withAProject{ProjectCharMenu};
+    // The windows offered only with a project are opened once one is loaded.
+    std::vector<ui::Form*> withAProject;
     for (int language : {0, 1})
         for (ui::Form* form : forms)
             if (!look(*form, language) && language == 0) withAProject.push_back(form);
-    // They are opened again on the example's three runs, in a program that has just loaded them.
+    // Every window again on the example's three runs, in a program that has just loaded them in the
+    // person's language: what the project brings (its climate's descriptions and periods, its runs, its
+    // files) shows in them. Those a fresh program opened keep their first pictures; these are named
+    // "project-".
     folder.CopyResource("DATA");
-    test::LoadExampleProject();
-    for (int language : {0, 1})
-        for (ui::Form* form : withAProject)
-            EXPECT_TRUE(look(*form, language)) << form->Name;
+    for (int language : {0, 1}) {
+        Language = language;
+        test::LoadExampleProject();
+        for (ui::Form* form : forms) {
+            const bool first =
+                std::find(withAProject.begin(), withAProject.end(), form) != withAProject.end();
+            EXPECT_TRUE(look(*form, language, first ? "" : "project-")) << form->Name;
+        }
+    }
 }
 
 } // namespace
