@@ -35,6 +35,7 @@
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/QtTesting.h"
 #include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
@@ -46,7 +47,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -65,22 +65,13 @@ protected:
     // the form is closed, so that a fault fails the test instead of hanging it.
     void WhileShowing(ui::Form& form, std::function<void()> act, const std::function<void()>& open = {}) {
         bool done = false;
-        std::function<void(int)> poll = [&](int triesLeft) {
-            QTimer::singleShot(10, [&, triesLeft] {
-                QWidget* w = driver.WindowOf(form);
-                if (form.Showing() && w->isVisible()) {
-                    QApplication::setActiveWindow(w);
-                    act();
-                    done = true;
-                    if (form.Showing()) form.CloseByUser();
-                } else if (triesLeft > 0) {
-                    poll(triesLeft - 1);
-                } else {
-                    form.CloseByUser();
-                }
-            });
-        };
-        poll(300);
+        test::When([&] { return form.Showing() && driver.WindowOf(form)->isVisible(); },
+                   [&] {
+                       QApplication::setActiveWindow(driver.WindowOf(form));
+                       act();
+                       done = true;
+                       if (form.Showing()) form.CloseByUser();
+                   });
         if (open)
             open();
         else
@@ -271,10 +262,8 @@ TEST_F(QtWindows, AClickOnTheHighlightedRowOfTheFileSelectionChoosesIt) {
 TEST_F(QtWindows, KeysTypedIntoAGridCellRightAfterTheClickAreAllKept) {
     CreateShellDialogs();
     CreateClimateForms();
-    folder.Write("DATA/Rain.PLU", "Rain\r\n     1  : Daily records\r\n     1  : First day\r\n"
-                                  "     1  : First month\r\n  2001  : First year\r\n\r\n"
-                                  "  Total Rain (mm)\r\n=======================\r\n"
-                                  "       1.0\r\n       2.0\r\n       3.0\r\n");
+    folder.Write("DATA/Rain.PLU",
+                 test::SeriesText("Rain", 1, 1, 1, 2001, {"       1.0", "       2.0", "       3.0"}));
     ClimDataKind = 1;
     RainFile = "Rain.PLU";
     RainFileFull = folder.Path("DATA/Rain.PLU");
