@@ -20,11 +20,14 @@ std::string FirstCharacters(const std::string& text, int Count) {
     return text.substr(0, i);
 }
 
+// A description is the file's own first line, of any length: one longer than its row ends in an ellipsis
+// and shows whole as the row's hint.
 void ShowFile(ui::Label& fileText, ui::Label& descrText, const std::string& name, const std::string& descr) {
     fileText.SetCaption(ShownFileName(name));
     descrText.SetCaption(name == KeepSWCName ? LangText("Keep soil water profile of previous run",
                                                         "Garder l'eau du sol de la simulation précédente")
                                              : descr);
+    descrText.Hint = descrText.Caption();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace ui_qt::detail {
@@ -34,6 +36,44 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
     Paint(painter);
 }
 
+// ------------------------------------------------------------------------------------------ Painted controls
+
+bool Painted(ui::ControlType type) {
+    using T = ui::ControlType;
+    return type == T::Label || type == T::Bevel || type == T::Shape || type == T::Image || type == T::Gauge;
+}
+
+bool HasClickHandler(const ui::Control& c) {
+    return c.OnClick || c.OnDblClick || c.OnMouseDown || c.OnMouseUp;
+}
+
+namespace {
+
+// A widget that lets the mouse through gets no hint request of its own: the request goes to the widget
+// under it, its parent, which shows the hint of the topmost such child at the mouse (where no child that
+// takes the mouse lies over it).
+class HintWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+        auto* host = static_cast<QWidget*>(watched);
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (host->childAt(help->pos())) return false;
+        const QObjectList& children = host->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto* w = qobject_cast<QWidget*>(*it);
+            if (!w || w->isHidden() || !w->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+                !w->geometry().contains(help->pos()) || w->toolTip().isEmpty())
+                continue;
+            QToolTip::showText(help->globalPos(), w->toolTip(), w);
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 // ------------------------------------------------------------------------------------------------ Mirror
 
 Mirror::Mirror(QtDriver& driver, ui::Control& control, Mirror* parent)
@@ -48,6 +88,12 @@ QRect Mirror::Bounds() const {
 void Mirror::SetWidget(QWidget* widget) {
     widget_ = widget;
     widget_->setObjectName(ToQString(control_.Name));
+}
+
+void Mirror::SyncMouseThrough() {
+    const bool through = !HasClickHandler(control_);
+    if (widget_->testAttribute(Qt::WA_TransparentForMouseEvents) != through)
+        widget_->setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
 void Mirror::Dispatch(const std::function<void()>& input) {
@@ -109,7 +155,8 @@ void Mirror::Detach() {
 
 // -------------------------------------------------------------------------------------------- FormWindow
 
-FormWindow::FormWindow(QtDriver& driver, ui::Form& form) : QDialog(nullptr), driver_(driver), form_(form) {
+FormWindow::FormWindow(QtDriver& driver, ui::Form& form)
+    : QDialog(nullptr), driver_(driver), form_(form), hintWatch_(std::make_unique<HintWatch>()) {
     setObjectName(ToQString(form.Name));
     setAutoFillBackground(true);
     setModal(false);
@@ -180,15 +227,22 @@ void FormWindow::Rebuild() {
 }
 
 void FormWindow::Build(ui::Control& parent, Mirror* parentMirror, QWidget* host) {
+    std::vector<QWidget*> painted;
     for (ui::Control* control : parent.Controls()) {
         std::unique_ptr<Mirror> mirror = MakeMirror(driver_, *control, parentMirror, host);
         Mirror* raw = mirror.get();
         byControl_[control] = raw;
         byWidget_[raw->Widget()] = raw;
         if (!parentMirror) topWidgets_.push_back(raw->Widget());
+        if (Painted(control->Type())) painted.push_back(raw->Widget());
         mirrors_.push_back(std::move(mirror));
         Build(*control, raw, raw->ChildHost());
     }
+    // Painted controls lie beneath the windowed ones, among themselves in the order they were made: a
+    // frame drawn around a button, made after it, never covers it.
+    for (auto it = painted.rbegin(); it != painted.rend(); ++it)
+        (*it)->lower();
+    if (!painted.empty()) host->installEventFilter(hintWatch_.get());
 }
 
 void FormWindow::PrepareShowing() {

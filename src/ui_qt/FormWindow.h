@@ -84,6 +84,8 @@ protected:
     // The control's font colour on the widget.
     virtual void ApplyTextColor(const QColor& color);
     void SetWidget(QWidget* widget);
+    // For a painted control: the mouse goes through its widget unless the control answers clicks.
+    void SyncMouseThrough();
     void Dispatch(const std::function<void()>& input);
     bool Syncing() const;
 
@@ -98,6 +100,12 @@ private:
 };
 
 std::unique_ptr<Mirror> MakeMirror(QtDriver& driver, ui::Control& control, Mirror* parent, QWidget* host);
+
+// Controls that are only painted on their parent, with no window of their own in the toolkit the windows
+// are written for: labels, bevels, shapes, images and gauges. They lie beneath every windowed control of
+// their parent, and one without a click handler lets a click through to whatever lies under it.
+bool Painted(ui::ControlType type);
+bool HasClickHandler(const ui::Control& control);
 
 class FormWindow : public QDialog {
 public:
@@ -139,6 +147,8 @@ private:
     std::map<const ui::Control*, Mirror*> byControl_;
     std::map<const QWidget*, Mirror*> byWidget_;
     std::vector<QWidget*> topWidgets_;
+    // Shows the hint of a painted control that lets the mouse through, which Qt would not ask for it.
+    std::unique_ptr<QObject> hintWatch_;
     QScrollArea* scroll_ = nullptr;
     QWidget* client_ = nullptr;
     // The form's size and the room the screen left for it, as last applied.

@@ -84,6 +84,7 @@ protected:
         // A label shows its parent through it unless it was given a colour of its own.
         bool fill = !label_.Transparent && label_.Color != ui::clBtnFace;
         if (text_->autoFillBackground() != fill) text_->setAutoFillBackground(fill);
+        SyncMouseThrough();
     }
     void ApplyColor(const QColor& color) override {
         QPalette p = widget_->palette();
@@ -109,7 +110,7 @@ public:
         QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
             if (Syncing()) return;
             std::string typed = FromQString(text);
-            Dispatch([this, typed] {
+            Typing([this, typed] {
                 if (typed != edit_.Text()) edit_.TypeText(typed);
             });
         });
@@ -117,7 +118,7 @@ public:
         QObject::connect(line_, &QLineEdit::editingFinished, line_, [this] {
             if (Syncing()) return;
             std::string typed = FromQString(line_->text());
-            if (typed != edit_.Text()) Dispatch([this, typed] { edit_.TypeText(typed); });
+            if (typed != edit_.Text()) Typing([this, typed] { edit_.TypeText(typed); });
         });
         // A click is the person's click on the control: its OnClick may select the text, which the line
         // then shows. Taken on release, once the line has placed its cursor, so the selection stays.
@@ -141,7 +142,13 @@ public:
 protected:
     void SyncOwn() override {
         QString text = ToQString(edit_.Text());
-        if (line_->text() != text) line_->setText(text);
+        if (line_->text() != text) {
+            line_->setText(text);
+            // A text the program puts in shows from its start, as in the toolkit the windows are written
+            // for (a long description shows its beginning, not its end); what the person types keeps the
+            // cursor after it.
+            if (!typing_) line_->setCursorPosition(0);
+        }
         SetIfDifferent<QLineEdit>(line_, &QLineEdit::isReadOnly, &QLineEdit::setReadOnly, edit_.ReadOnly);
         int max = edit_.MaxLength > 0 ? edit_.MaxLength : 32767;
         if (line_->maxLength() != max) line_->setMaxLength(max);
@@ -161,6 +168,14 @@ private:
     ui::CustomEdit& edit_;
     QLineEdit* line_;
     ClickWatch clickWatch_;
+    bool typing_ = false;
+
+    // Passes on what the person typed; the text the control makes of it comes back while this runs.
+    void Typing(const std::function<void()>& input) {
+        typing_ = true;
+        Dispatch(input);
+        typing_ = false;
+    }
 };
 
 class MemoMirror : public Mirror {
@@ -467,24 +482,24 @@ private:
     }
 };
 
-// Panels, bevels, shapes, images and gauges paint themselves from the model at each repaint.
+// Panels, bevels, shapes, images and gauges paint themselves from the model at each repaint. A panel is
+// a windowed control and takes the clicks on it; the others only when they answer them.
 template <class Model> class PaintedMirror : public Mirror {
 public:
     PaintedMirror(QtDriver& d, Model& model, Mirror* parent, QWidget* host,
-                  void (*paint)(QPainter&, const Model&), bool clickable)
+                  void (*paint)(QPainter&, const Model&))
         : Mirror(d, model, parent), painted_(new PaintedWidget(host)) {
         SetWidget(painted_);
         painted_->Paint = [&model, paint](QPainter& p) { paint(p, model); };
-        if (clickable) {
-            painted_->Clicked = [this](int x, int y) { Dispatch([this, x, y] { control_.ClickAt(x, y); }); };
-            painted_->DoubleClicked = [this] { Dispatch([this] { control_.DoubleClick(); }); };
-        } else {
-            painted_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
+        painted_->Clicked = [this](int x, int y) { Dispatch([this, x, y] { control_.ClickAt(x, y); }); };
+        painted_->DoubleClicked = [this] { Dispatch([this] { control_.DoubleClick(); }); };
     }
 
 protected:
-    void SyncOwn() override { painted_->update(); }
+    void SyncOwn() override {
+        if (Painted(control_.Type())) SyncMouseThrough();
+        painted_->update();
+    }
 
 private:
     PaintedWidget* painted_;
@@ -810,19 +825,19 @@ std::unique_ptr<Mirror> MakeMirror(QtDriver& d, ui::Control& c, Mirror* parent, 
         return std::make_unique<GroupBoxMirror>(d, static_cast<ui::GroupBox&>(c), parent, host);
     case T::Panel:
         return std::make_unique<PaintedMirror<ui::Panel>>(d, static_cast<ui::Panel&>(c), parent, host,
-                                                          &PaintPanel, true);
+                                                          &PaintPanel);
     case T::Bevel:
         return std::make_unique<PaintedMirror<ui::Bevel>>(d, static_cast<ui::Bevel&>(c), parent, host,
-                                                          &PaintBevel, false);
+                                                          &PaintBevel);
     case T::Shape:
         return std::make_unique<PaintedMirror<ui::Shape>>(d, static_cast<ui::Shape&>(c), parent, host,
-                                                          &PaintShape, true);
+                                                          &PaintShape);
     case T::Image:
         return std::make_unique<PaintedMirror<ui::Image>>(d, static_cast<ui::Image&>(c), parent, host,
-                                                          &PaintImage, true);
+                                                          &PaintImage);
     case T::Gauge:
         return std::make_unique<PaintedMirror<ui::Gauge>>(d, static_cast<ui::Gauge&>(c), parent, host,
-                                                          &PaintGauge, true);
+                                                          &PaintGauge);
     case T::SpinButton:
         return std::make_unique<SpinMirror>(d, static_cast<ui::SpinButton&>(c), parent, host);
     case T::PageControl:

@@ -68,9 +68,13 @@ TEST(SmallWindowsOnScreen, RunoffSettingsCurveNumberGuideAndEmptyCuttingSchedule
             [&](TManagementMenu& m) {
                 ASSERT_TRUE(m.ManagementPages.SelectTab(m.SurfaceSheet.PageIndex()));
                 ASSERT_TRUE(m.RadioROfield.Click());
-                user.OnModal("CNadjustmentForm", [&](ui::Form& cn) {
+                user.OnModal("CNadjustmentForm", [&](ui::Form& f) {
+                    auto& cn = static_cast<TCNadjustmentForm&>(f);
                     shoot(cn, "CNadjustmentForm");
-                    ASSERT_TRUE(static_cast<TCNadjustmentForm&>(cn).CancelButton.Click());
+                    // The details with the hint on their table, a picture to look at.
+                    ASSERT_TRUE(cn.OpenDetailButton.Click());
+                    driver.SavePng(cn, out + "/CNadjustmentForm-details" + lang + ".png");
+                    ASSERT_TRUE(cn.CancelButton.Click());
                 });
                 ASSERT_TRUE(m.InfoButton.Click());
                 ASSERT_TRUE(m.CancelButton.Click());

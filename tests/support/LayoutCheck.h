@@ -1,10 +1,11 @@
 #pragma once
 // What a person needs of a dialog's layout: every visible control inside its parent, no two visible
 // controls of one parent on top of each other (shapes, bevels and pictures frame other controls or lie
-// behind them, and are left out; so are highlights and hints that lie wholly on a grid),
+// behind them, and are left out; so are highlights and tables that lie wholly on a grid),
 // and every text a visible control shows inside it: button, check box and radio button captions, group
-// titles, the items of a radio group, panel captions, labels that do not size themselves, and the
-// headings of grids, the items of a drop-down list; texts drawn on a chart lie inside it, apart from each
+// titles, the items of a radio group, panel captions, labels that do not size themselves (but for one that
+// gives its whole text as its hint, which may end in an ellipsis), and the headings of grids, the items of
+// a drop-down list; texts drawn on a chart lie inside it, apart from each
 // other, and no name stands twice side by side; a pie gauge writes no percentage across its pie; a panel or
 // group box may lie over a page control only when it comes after it (and so is drawn over it, hiding it),
 // and so may a panel over a table or group box it covers whole, with what lies about it. Texts are measured
@@ -155,6 +156,9 @@ inline void ExpectOwnTextsFit(const ui::Control& c, const std::string& where) {
         // A label that wraps is left out. One that sizes itself took the size of its caption in the font
         // it had then: a font changed after it (bold for the value in force) needs more room.
         if (label.WordWrap) break;
+        // A text of any length (a file's own description) in a row of fixed width ends in an ellipsis
+        // there and shows whole as the label's hint.
+        if (!label.AutoSize && label.ShowHint && label.Hint == c.Caption()) break;
         if (!label.AutoSize || LineCount(c.Caption()) == 1) {
             ExpectTextFits(c, c.Caption(), 0, c.Width, c.Height, where);
         } else {
@@ -219,10 +223,12 @@ inline std::pair<int, int> InnerSize(const ui::Control& c) {
     return {c.Width, c.Height};
 }
 
-// Whether `c` lies wholly on a sibling grid `grid`: a highlight or a hint drawn over the grid on purpose
-// (a column marked, a blank row that carries an instruction).
+// Whether `c` lies wholly on a sibling grid `grid`: a highlight or a table laid over the grid on purpose (a
+// column marked, the cells to pick from). A label cannot be: it lies beneath the grid, hidden, as every
+// control only painted on its parent lies beneath the windowed ones.
 inline bool Over(const ui::Control& c, const ui::Control& grid) {
-    return &c != &grid && grid.Type() == ui::ControlType::StringGrid && grid.Visible && c.Left >= grid.Left &&
+    return &c != &grid && grid.Type() == ui::ControlType::StringGrid && grid.Visible &&
+           c.Type() != ui::ControlType::Label && c.Type() != ui::ControlType::Gauge && c.Left >= grid.Left &&
            c.Top >= grid.Top && c.Left + c.Width <= grid.Left + grid.Width &&
            c.Top + c.Height <= grid.Top + grid.Height;
 }

@@ -10,6 +10,7 @@
 #include "project/windows/ProjectCharact.h"
 #include "shell/AllForms.h"
 #include "support/AsOpened.h"
+#include "support/ClickCheck.h"
 #include "support/ExampleProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -19,7 +20,9 @@
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -51,10 +54,12 @@ void ExpectHidesThePages(ui_qt::QtDriver& driver, ui::Form& form, ui::Control& o
 }
 
 // What the person sees of one window as it shows, in language `lang`: its layout, each view laid over its
-// pages, and a picture of it and of each of its other pages.
+// pages, a picture of it and of each of its other pages, and on each page a click on every control that
+// takes one reaching that control.
 void LookAt(ui_qt::QtDriver& driver, ui::Form& form, const std::string& dir, const std::string& lang) {
     driver.Synchronise();
     test::ExpectUsableLayout(form, form.Name + " (" + lang + ")");
+    test::ExpectEveryClickReaches(driver, form, form.Name + " (" + lang + ")");
     // Each view laid over the pages, opened as it comes.
     std::vector<test::Overlay> overlays;
     test::CollectOverlays(form, overlays);
@@ -71,19 +76,90 @@ void LookAt(ui_qt::QtDriver& driver, ui::Form& form, const std::string& dir, con
     const std::string path = dir + "/" + form.Name + "-" + lang + ".png";
     driver.SavePng(form, path);
     EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull()) << path;
-    // The other pages of its page controls, as they are filled when the window opens.
+    // The other pages of its page controls, as they are filled when the window opens; a page inside
+    // another page is brought forward with the pages that hold it.
     std::vector<ui::PageControl*> pageControls;
     CollectPageControls(form, pageControls);
-    for (ui::PageControl* pc : pageControls) {
-        ui::TabSheet* shown = pc->ActivePage();
+    std::vector<ui::TabSheet*> shown;
+    for (ui::PageControl* pc : pageControls)
+        shown.push_back(pc->ActivePage());
+    for (size_t k = 0; k < pageControls.size(); ++k) {
+        ui::PageControl* pc = pageControls[k];
         for (int i = 0; i < pc->PageCount(); ++i) {
             ui::TabSheet& page = pc->Pages(i);
-            if (&page == shown || !page.TabVisible) continue;
-            pc->SetActivePage(&page);
+            if (&page == shown[k] || !page.TabVisible) continue;
+            for (ui::Control* c = &page; c; c = c->Parent())
+                if (c->Type() == ui::ControlType::TabSheet)
+                    static_cast<ui::TabSheet*>(c)->Owner().SetActivePage(static_cast<ui::TabSheet*>(c));
             driver.Synchronise();
             driver.SavePng(form, dir + "/" + form.Name + "-" + page.Name + "-" + lang + ".png");
+            test::ExpectEveryClickReaches(driver, form, form.Name + " (" + lang + ") " + page.Name);
         }
-        pc->SetActivePage(shown);
+        for (size_t j = 0; j < pageControls.size(); ++j)
+            pageControls[j]->SetActivePage(shown[j]);
+    }
+}
+
+// The click check names each control that takes clicks whose centre another control keeps from it, and
+// only those.
+TEST(AllWindows, TheClickCheckNamesAControlThatAnotherKeepsFromItsClicks) {
+    ui_qt::QtDriver driver;
+    struct Probe : ui::Form {
+        Probe() : Form("Probe") {
+            SetBounds(0, 0, 300, 200);
+            Button.SetBounds(10, 10, 100, 26);
+            Table.SetBounds(10, 60, 200, 80);
+            Frame.SetBounds(6, 6, 108, 34);
+            Band.SetBounds(0, 0, 0, 0);
+        }
+        ui::Button Button{this, "Button"};
+        ui::StringGrid Table{this, "Table"};
+        ui::Shape Frame{this, "Frame"};
+        ui::Panel Band{this, "Band"};
+    };
+    const auto noop = [](ui::Control&) {};
+    struct Case {
+        const char* What;
+        std::function<void(Probe&)> Lay;
+        std::vector<std::string> Named;
+    };
+    const Case cases[] = {
+        {"a shape that answers clicks, stacked over a button",
+         [&](Probe& p) { p.Frame.OnClick = noop; },
+         {"Probe.Button under Probe.Frame"}},
+        {"a shape without a handler, stacked over a button, lets the clicks through", [](Probe&) {}, {}},
+        {"a panel laid over a button",
+         [](Probe& p) { p.Band.SetBounds(0, 0, 120, 50); },
+         {"Probe.Button under Probe.Band"}},
+        {"a band over a table only to read", [](Probe& p) { p.Band.SetBounds(60, 60, 60, 80); }, {}},
+        {"a band over a table whose cells are picked",
+         [](Probe& p) {
+             p.Band.SetBounds(60, 60, 60, 80);
+             p.Table.OnSelectCell = [](ui::Control&, int, int, bool&) {};
+         },
+         {"Probe.Table under Probe.Band"}},
+        {"a view laid over the whole of such a table, which it hides",
+         [](Probe& p) {
+             p.Band.SetBounds(5, 55, 210, 90);
+             p.Table.OnSelectCell = [](ui::Control&, int, int, bool&) {};
+         },
+         {}},
+        {"a panel over a disabled button",
+         [](Probe& p) {
+             p.Band.SetBounds(0, 0, 120, 50);
+             p.Button.Enabled = false;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        Probe p;
+        c.Lay(p);
+        p.Show();
+        driver.Synchronise();
+        // As a front end that kept the order the controls were made in would stack it.
+        driver.WidgetOf(p.Frame)->raise();
+        EXPECT_EQ(test::UnclickableControls(driver, p), c.Named) << c.What;
+        p.Hide();
     }
 }
 
@@ -101,9 +177,9 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
     const std::vector<ui::Form*> forms = ui::App().Forms();
     ASSERT_GT(forms.size(), 40u);
     // Each window opened as the person opens it, in `language`; false when it is offered only with a
-    // project loaded and there is none.
-    const auto look = [&](ui::Form& form, int language) {
-        const std::string lang = language == 1 ? "fr" : "en";
+    // project loaded and there is none. `tag` leads the language in the names of its pictures.
+    const auto look = [&](ui::Form& form, int language, const std::string& tag = "") {
+        const std::string lang = tag + (language == 1 ? "fr" : "en");
         Language = language; // the start window sets it from its own list
         const bool opened = test::OpenAsTheProgramDoes(user, form, [&](ui::Form& shown) {
             Language = language;
@@ -113,18 +189,25 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
         driver.Synchronise();
         return opened;
     };
-    // The project's windows: those offered only with a project, and the project's characteristics, which
-    // show its runs where a fresh program shows only the program settings.
-    std::vector<ui::Form*> withAProject{ProjectCharMenu};
+    // The windows offered only with a project are opened once one is loaded.
+    std::vector<ui::Form*> withAProject;
     for (int language : {0, 1})
         for (ui::Form* form : forms)
             if (!look(*form, language) && language == 0) withAProject.push_back(form);
-    // They are opened again on the example's three runs, in a program that has just loaded them.
+    // Every window again on the example's three runs, in a program that has just loaded them in the
+    // person's language: what the project brings (its climate's descriptions and periods, its runs, its
+    // files) shows in them. Those a fresh program opened keep their first pictures; these are named
+    // "project-".
     folder.CopyResource("DATA");
-    test::LoadExampleProject();
-    for (int language : {0, 1})
-        for (ui::Form* form : withAProject)
-            EXPECT_TRUE(look(*form, language)) << form->Name;
+    for (int language : {0, 1}) {
+        Language = language;
+        test::LoadExampleProject();
+        for (ui::Form* form : forms) {
+            const bool first =
+                std::find(withAProject.begin(), withAProject.end(), form) != withAProject.end();
+            EXPECT_TRUE(look(*form, language, first ? "" : "project-")) << form->Name;
+        }
+    }
 }
 
 } // namespace

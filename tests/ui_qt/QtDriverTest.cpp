@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,10 +27,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using testing::ElementsAre;
 
@@ -327,6 +331,33 @@ TEST_F(QtFrontEnd, EnterPressesTheDefaultButtonAndTheCloseBoxAsksTheForm) {
     window->close();
     EXPECT_FALSE(form.Showing());
     EXPECT_FALSE(window->isVisible());
+}
+
+// A text the program puts in a single-line field shows from its start, also when it is longer than the
+// field (a long description shows its beginning, not its end); what the person types keeps the cursor
+// after it, also where the field's key filter drops a character.
+TEST_F(QtFrontEnd, AFieldShowsTheStartOfTheTextPutInAndKeepsTheCursorAfterWhatIsTyped) {
+    Demo form;
+    const std::string text = "A description far longer than the field that shows it, which ends here";
+    form.NameEdit.SetText(text);
+    form.Show();
+    auto* edit = Widget<QLineEdit>(form.NameEdit);
+    ASSERT_GT(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), edit->width());
+    EXPECT_EQ(edit->cursorPosition(), 0) << "put in before the window opened";
+    form.NameEdit.SetText(text + ", and again");
+    driver.Synchronise();
+    EXPECT_EQ(edit->cursorPosition(), 0) << "put in while it shows";
+
+    form.NameEdit.SetText("");
+    form.NameEdit.OnKeyPress = [](ui::Control&, char& key) {
+        if (key == 'x') key = 0;
+    };
+    driver.Synchronise();
+    edit->setFocus();
+    SendKeys(edit, "12x34");
+    EXPECT_EQ(form.NameEdit.Text(), "1234");
+    EXPECT_EQ(edit->text(), "1234");
+    EXPECT_EQ(edit->cursorPosition(), 4);
 }
 
 // A field whose click selects its text shows the whole text selected after a click with the mouse, so that
@@ -712,6 +743,76 @@ TEST_F(QtFrontEnd, ALongLineInALabelOfFixedWidthEndsInAnEllipsisAndAGroupBoxHide
     over.SetBounds(form.Grid.Left + 10, form.Grid.Top + 10, 100, 60);
     driver.Synchronise();
     EXPECT_TRUE(driver.WidgetOf(over)->autoFillBackground()) << "one laid over a grid hides it";
+}
+
+// As in the toolkit the windows are written for, painted controls lie beneath the windowed controls of
+// their parent, whatever order they were made in, and one without a click handler lets a click through to
+// what lies under it; one with a handler takes the clicks on it where no windowed control lies over it.
+TEST_F(QtFrontEnd, PaintedControlsLieBeneathTheWindowedOnesAndLetClicksThrough) {
+    struct Stack : ui::Form {
+        Stack() : Form("Stack") {
+            SetBounds(0, 0, 420, 220);
+            Calibrate.SetBounds(20, 20, 100, 26);
+            Frame.SetBounds(16, 16, 108, 34); // around the button
+            Frame.Brush.Style = ui::bsClear;
+            Considered.SetBounds(20, 70, 120, 20);
+            Considered.SetCaption("Considered");
+            Note.AutoSize = false;
+            Note.SetBounds(10, 66, 200, 28);
+            Note.Hint = "What the note says";
+            Name.SetBounds(20, 120, 120, 21);
+            Mark.SetBounds(60, 116, 30, 30);
+            Chart.SetBounds(220, 20, 180, 120);
+            Line.SetBounds(300, 20, 2, 120); // down the middle of the chart
+            Line.Shape = ui::bsLeftLine;
+            Dot.SetBounds(20, 170, 20, 20);
+        }
+        ui::Button Calibrate{this, "Calibrate"};
+        ui::Shape Frame{this, "Frame"};
+        ui::CheckBox Considered{this, "Considered"};
+        ui::Label Note{this, "Note"};
+        ui::Edit Name{this, "Name"};
+        ui::Shape Mark{this, "Mark"};
+        ui::Image Chart{this, "Chart"};
+        ui::Bevel Line{this, "Line"};
+        ui::Shape Dot{this, "Dot"};
+    } form;
+    std::vector<std::string> log;
+    form.Calibrate.OnClick = [&](ui::Control&) { log.push_back("calibrate"); };
+    form.Name.OnClick = [&](ui::Control&) { log.push_back("name"); };
+    form.Mark.OnClick = [&](ui::Control&) { log.push_back("mark"); };
+    form.Chart.OnMouseDown = [&](ui::Control&, int x, int y) {
+        log.push_back("chart " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form.Dot.OnClick = [&](ui::Control&) { log.push_back("dot"); };
+    form.Show();
+    driver.Synchronise();
+    QWidget* window = driver.WindowOf(form);
+    QApplication::setActiveWindow(window);
+    const auto click = [&](ui::Control& c, QPoint at) {
+        QWidget* w = driver.WidgetOf(c);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, at));
+        // Far enough apart in time that no two clicks make a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    };
+    const auto centre = [&](ui::Control& c) { return driver.WidgetOf(c)->rect().center(); };
+    click(form.Calibrate, centre(form.Calibrate));
+    click(form.Considered, centre(form.Considered));
+    click(form.Name, centre(form.Name));
+    click(form.Chart, QPoint(80, 30));
+    click(form.Dot, centre(form.Dot));
+    EXPECT_THAT(log, ElementsAre("calibrate", "name", "chart 80,30", "dot"))
+        << "the frame, the note, the mark and the line leave the clicks to what lies under them";
+    EXPECT_TRUE(form.Considered.Checked());
+    // The note's hint still shows where the note lies clear of the check box.
+    QWidget* client = driver.WidgetOf(form);
+    const QPoint clear = driver.WidgetOf(form.Note)->mapTo(client, QPoint(180, 4));
+    QWidget* under = client->childAt(clear);
+    if (!under) under = client;
+    QHelpEvent help(QEvent::ToolTip, under->mapFrom(client, clear), client->mapToGlobal(clear));
+    QApplication::sendEvent(under, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), "What the note says");
+    QToolTip::hideText();
 }
 
 TEST_F(QtFrontEnd, RepaintsDuringALongHandlerAreSpacedOut) {

@@ -11,6 +11,7 @@
 #include "engine/SeasonRunner.h"
 #include "run/RunDisplaysFixture.h"
 #include "run/RunWindowFixture.h"
+#include "support/ClickCheck.h"
 #include "support/DataFiles.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -87,10 +88,11 @@ protected:
         ASSERT_TRUE(r.ContinueButton.Click());
     }
 
-    // `form` as it shows now, measured and saved.
+    // `form` as it shows now, measured, clicked at the centre of what takes clicks, and saved.
     void Look(ui::Form& form, const std::string& where, const std::string& name) {
         driver.Synchronise();
         test::ExpectUsableLayout(form, where);
+        test::ExpectEveryClickReaches(driver, form, where);
         driver.SavePng(form, dir + "/" + name + ".png");
     }
     // Each page the person can turn to under `parent`, and the pages on it, looked at.

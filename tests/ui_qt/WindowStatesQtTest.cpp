@@ -3,6 +3,9 @@
 // Pictures of the states are kept in SELVANOR_PNG_DIR when it is set.
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/DisplayCalendar.h"
+#include "calendar/windows/GrowingPeriod.h"
+#include "climate_import/ImportSettings.h"
+#include "climate_import/windows/ImportExecution.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
@@ -12,6 +15,8 @@
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "initial_conditions/windows/InitialConditionsForms.h"
+#include "support/ClickCheck.h"
+#include "support/ExampleProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -50,6 +55,7 @@ protected:
                 act();
                 driver.Synchronise();
                 test::ExpectUsableLayout(form, where);
+                test::ExpectEveryClickReaches(driver, form, where);
                 if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
                     driver.SavePng(form, std::string(dir) + "/" + form.Name + "-" + state +
                                              (language == 1 ? "-fr" : "-en") + ".png");
@@ -134,6 +140,30 @@ TEST_F(WindowStates, DetailsOfAGeneratedOnsetWithTheirTimeWindows) {
             if (d.ButtonSearchEnd.Visible) d.ButtonSearchEnd.Click();
         }
     });
+}
+
+// The internal calendar's climate page with series described as the import describes them, in the
+// person's language: a long description ("... - 31 Décembre 1999)") wraps within its box.
+TEST_F(WindowStates, TheInternalCalendarsClimatePageWithSeriesDescribedByTheImport) {
+    CreateCalendarForms();
+    folder.CopyResource("DATA");
+    test::LoadExampleProject();
+    RepClimateFile station;
+    station.Station = "Wageningen (Haarweg), the Netherlands";
+    SetLastDate(station, 31, 12, 1999);
+    SetFirstDate(station, 1, 1, 1992);
+    const auto open = [&station] {
+        EToDescription = SeriesDescription(station, ImportSeriesETo);
+        RainDescription = SeriesDescription(station, ImportSeriesRain);
+        TemperatureDescription = SeriesDescription(station, ImportSeriesTemperature);
+        int d = 1, m = 1, year = 1901;
+        DayNumberToDate(Crop.FirstCropDay, d, m, year);
+        EditPerennialCalendar(Crop.Tbase, Crop.Tupper, Crop.TranspirationGDDMin, Crop.CalendarDaysMode, year);
+    };
+    TGrowingPeriodForm& g = *GrowingPeriodForm;
+    Check(
+        g, "climate", [&g] { EXPECT_TRUE(g.PageControlGrowingPeriod.SelectTab(g.TabSheetClim.PageIndex())); },
+        open);
 }
 
 } // namespace

@@ -13,28 +13,40 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "core/ProgramSettings.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "crop_perennial/windows/ForageCrop.h"
+#include "crop_tools/windows/CalibrationSF.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
+#include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/AllForms.h"
 #include "shell/Main.h"
 #include "shell/OpenUnit.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/CropEditing.h"
+#include "support/CurrentCrop.h"
 #include "support/DataFiles.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/QtTesting.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,22 +65,13 @@ protected:
     // the form is closed, so that a fault fails the test instead of hanging it.
     void WhileShowing(ui::Form& form, std::function<void()> act, const std::function<void()>& open = {}) {
         bool done = false;
-        std::function<void(int)> poll = [&](int triesLeft) {
-            QTimer::singleShot(10, [&, triesLeft] {
-                QWidget* w = driver.WindowOf(form);
-                if (form.Showing() && w->isVisible()) {
-                    QApplication::setActiveWindow(w);
-                    act();
-                    done = true;
-                    if (form.Showing()) form.CloseByUser();
-                } else if (triesLeft > 0) {
-                    poll(triesLeft - 1);
-                } else {
-                    form.CloseByUser();
-                }
-            });
-        };
-        poll(300);
+        test::When([&] { return form.Showing() && driver.WindowOf(form)->isVisible(); },
+                   [&] {
+                       QApplication::setActiveWindow(driver.WindowOf(form));
+                       act();
+                       done = true;
+                       if (form.Showing()) form.CloseByUser();
+                   });
         if (open)
             open();
         else
@@ -259,10 +262,8 @@ TEST_F(QtWindows, AClickOnTheHighlightedRowOfTheFileSelectionChoosesIt) {
 TEST_F(QtWindows, KeysTypedIntoAGridCellRightAfterTheClickAreAllKept) {
     CreateShellDialogs();
     CreateClimateForms();
-    folder.Write("DATA/Rain.PLU", "Rain\r\n     1  : Daily records\r\n     1  : First day\r\n"
-                                  "     1  : First month\r\n  2001  : First year\r\n\r\n"
-                                  "  Total Rain (mm)\r\n=======================\r\n"
-                                  "       1.0\r\n       2.0\r\n       3.0\r\n");
+    folder.Write("DATA/Rain.PLU",
+                 test::SeriesText("Rain", 1, 1, 1, 2001, {"       1.0", "       2.0", "       3.0"}));
     ClimDataKind = 1;
     RainFile = "Rain.PLU";
     RainFileFull = folder.Path("DATA/Rain.PLU");
@@ -287,6 +288,93 @@ TEST_F(QtWindows, KeysTypedIntoAGridCellRightAfterTheClickAreAllKept) {
         EXPECT_EQ(rt::Trim(e.ClimateGrid.Cells(valueCol, 3)), "3.0");
         QTest::mouseClick(Widget(e.CancelButton), Qt::LeftButton);
     });
+}
+
+// The Calibrate button of the fertility sheet, framed while the level shown is the calibrated one, takes a
+// person's click at its centre in the annual and the perennial editor, in both languages: the calibration
+// window opens.
+TEST_F(QtWindows, TheFramedCalibrateButtonOpensTheCalibration) {
+    CreateAllForms();
+    LoadInitialSettings();
+    test::ScriptedUser user(driver);
+    for (bool perennial : {false, true})
+        for (int language : {0, 1}) {
+            const std::string where = std::string(perennial ? "perennial editor" : "annual editor") +
+                                      (language == 1 ? " (fr)" : " (en)");
+            Language = language;
+            if (perennial) {
+                test::WriteForageCrop(folder, 2020);
+            } else {
+                WriteDefaultCrop();
+                folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+                test::UseCropFile("Crop.CRO");
+            }
+            // A crop that responds to soil fertility stress.
+            Crop.FertilityShapeCGC = 2.0;
+            Crop.FertilityResponseOn = true;
+            bool opened = false;
+            user.OnModal("CalibrateSFMenu", [&opened](ui::Form& f) {
+                opened = true;
+                static_cast<TCalibrateSFMenu&>(f).CancelButton.Click();
+            });
+            const auto work = [&](TCropNewMenu& m) {
+                test::ShowSheetsOf(m.CalibrationSFButton);
+                ASSERT_TRUE(m.RadioSFON.Click()) << where << ": considered";
+                ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(2));
+                ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(4)) << where << ": as calibrated";
+                ASSERT_TRUE(m.ShapeCalibrate1.Visible && m.CalibrationSFButton.Enabled) << where;
+                driver.Synchronise();
+                QWidget* window = driver.WindowOf(m);
+                QApplication::setActiveWindow(window);
+                QWidget* button = Widget(m.CalibrationSFButton);
+                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                                  button->mapTo(window, button->rect().center()));
+                EXPECT_TRUE(opened) << where << ": the click at the button's centre opens the calibration";
+            };
+            if (perennial)
+                test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) { work(m); });
+            else
+                test::EditCrop(user, *CropNewMenu, work);
+        }
+    Language = 0;
+}
+
+// The irrigation editor opens on a description longer than its box showing the description's start, in
+// both languages.
+TEST_F(QtWindows, ALongDescriptionShowsItsStart) {
+    CreateAllForms();
+    LoadInitialSettings();
+    test::ScriptedUser user(driver);
+    const std::string description =
+        "Sprinkler schedule of the lower terraces, second season, water from the canal mixed with the well's";
+    folder.Write("DATA/Long.IRR", description + "\n"
+                                                "   7.1   : Selvanor Version (August 2023)\n"
+                                                "   1     : Sprinkler irrigation\n"
+                                                " 100     : Percentage of soil surface wetted by irrigation\n"
+                                                "   1     : Irrigation schedule\n"
+                                                "      -9 : Day 1 is first day of growing period\n"
+                                                "   Day    Depth (mm)   ECw (dS/m)\n"
+                                                "====================================\n"
+                                                "     1        30          0.5\n");
+    IrrigationFile = "Long.IRR";
+    IrrigationFileFull = folder.Path("DATA/Long.IRR");
+    LoadIrrigationHeader(IrrigationFileFull);
+    for (int language : {0, 1}) {
+        Language = language;
+        test::OpenModal(
+            user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+            [&](TIrrigationMenu& m) {
+                test::ShowSheetsOf(m.IrriDescriptionEdit);
+                driver.Synchronise();
+                auto* line = qobject_cast<QLineEdit*>(Widget(m.IrriDescriptionEdit));
+                ASSERT_NE(line, nullptr);
+                ASSERT_EQ(line->text().toStdString(), description);
+                ASSERT_GT(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+                EXPECT_EQ(line->cursorPosition(), 0) << "language " << language;
+                ASSERT_TRUE(m.CancelButton.Click());
+            });
+    }
+    Language = 0;
 }
 
 std::string DailyRain(int days) {

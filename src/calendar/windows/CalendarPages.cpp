@@ -12,6 +12,9 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 std::string Decimal1(double value) {
@@ -444,16 +447,15 @@ TCalendarClimatePage::TCalendarClimatePage(ui::Control* page)
     ClimDescriptionEdit.SetBounds(340, 12, 370, 21);
     ClimDescriptionEdit.ReadOnly = true;
     ClimLabel.SetBounds(120, 40, 0, 0);
-    int top = 62;
-    for (ui::GroupBox* box : {&GroupBoxETo, &GroupBoxRain, &GroupBoxTemp}) {
-        box->SetBounds(8, top, 460, 84);
-        top += 92;
-    }
+    for (ui::GroupBox* box : {&GroupBoxETo, &GroupBoxRain, &GroupBoxTemp})
+        box->SetBounds(8, 62, 460, 84);
     auto place = [](ui::Label& file, ui::Label& description, ui::Label& from, ui::Label& to,
                     ui::Label& kind) {
         file.SetBounds(10, 18, 0, 0);
         file.Font.Style = ui::fsBold;
-        description.SetBounds(10, 36, 0, 0);
+        // A series' description is its file's first line, of any length: it wraps within the box.
+        description.WordWrap = true;
+        description.SetBounds(10, 36, 440, 0);
         from.SetBounds(10, 58, 0, 0);
         to.SetBounds(180, 58, 0, 0);
         kind.SetBounds(330, 58, 0, 0);
@@ -461,6 +463,7 @@ TCalendarClimatePage::TCalendarClimatePage(ui::Control* page)
     place(LabelEToFile, LabelEToDescription, FromEToLabel, ToEToLabel, LabelTypeEToRecord);
     place(LabelRainFile, LabelRainDescription, FromRainLabel, ToRainLabel, LabelTypeRainRecord);
     place(LabelTempFile, LabelTempDescription, FromTempLabel, ToTempLabel, LabelTypeTemperatureRecord);
+    ArrangeSeriesBoxes();
     GroupBoxDefault.SetBounds(480, 62, 230, 150);
     int y = 20;
     for (ui::Label* l : {&LabelDefault1, &LabelDefaultTmin, &LabelDefaultTmax, &LabelDefaultTmean,
@@ -484,6 +487,25 @@ void TCalendarClimatePage::SetCaptions() {
     GroupBoxDefault.SetCaption(LangText(" No climate file ", " Pas de fichier climatiques "));
     DisplayClimButton.SetCaption(
         LangText("Display Climate characteristics", "Afficher caractéristiques climatiques"));
+}
+
+// Each series' period below its description, however many lines that takes, and the boxes one below the
+// other.
+void TCalendarClimatePage::ArrangeSeriesBoxes() {
+    const int line = ui::App().CurrentDriver().TextHeight(LabelEToDescription.Font);
+    int top = 62;
+    for (auto [box, description, from, to, kind] :
+         {std::tuple{&GroupBoxETo, &LabelEToDescription, &FromEToLabel, &ToEToLabel, &LabelTypeEToRecord},
+          std::tuple{&GroupBoxRain, &LabelRainDescription, &FromRainLabel, &ToRainLabel,
+                     &LabelTypeRainRecord},
+          std::tuple{&GroupBoxTemp, &LabelTempDescription, &FromTempLabel, &ToTempLabel,
+                     &LabelTypeTemperatureRecord}}) {
+        const int below = description->Top + std::max(description->Height, line) + 6;
+        for (ui::Label* l : {from, to, kind})
+            l->Top = below;
+        box->SetBounds(box->Left, top, box->Width, below + line + 10);
+        top += box->Height + 8;
+    }
 }
 
 bool TCalendarClimatePage::DescribeClimateForCalendar(int Year) {
@@ -513,6 +535,7 @@ bool TCalendarClimatePage::DescribeClimateForCalendar(int Year) {
         s.To.SetCaption(present ? LangText("to: ", "au: ") + s.Record.PeriodEndText : std::string());
         s.Kind.SetCaption(present ? RecordKindText(s.Record.SeriesKind) : std::string());
     }
+    ArrangeSeriesBoxes();
     ClimNameEdit.SetText(ShownFileName(ClimFile));
     ClimDescriptionEdit.SetText(ClimDescription);
 

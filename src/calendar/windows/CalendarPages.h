@@ -137,6 +137,9 @@ public:
     // Fills the page from the current climate. True when a climate data set is in use (then
     // DisplayClimButton is enabled).
     bool DescribeClimateForCalendar(int Year);
+
+private:
+    void ArrangeSeriesBoxes();
 };
 
 // " (daily data)" style text of a record kind (0 daily, 1 10-daily, 2 monthly) in the current language.

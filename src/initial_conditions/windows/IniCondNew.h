@@ -149,7 +149,12 @@ public:
     ui::Gauge GaugeSim;
     ui::Shape ShapeSimCut; // the part of the growing period after the end of the simulation
     ui::Label LabelAfter;  // the simulation goes on after the growing period
+    // The start of the simulation: a line down the page below the charts, continued on each chart, and
+    // a marker on each. What is drawn on a chart is the chart panel's own: drawn on the page, it would lie
+    // beneath the panel.
     ui::Shape ShapeStartLine;
+    ui::Shape ShapeStartLineCC;
+    ui::Shape ShapeStartLineZr;
     ui::Shape ShapeCCini; // start markers
     ui::Shape ShapeZrini;
     ui::Label LabelStage;

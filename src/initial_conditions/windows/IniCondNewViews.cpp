@@ -357,8 +357,9 @@ TIniCropCharts::TIniCropCharts(ui::Control* page)
       ShapeGrowingPeriod(page, "ShapeGrowingPeriod"), LabelGrowingPeriod(page, "LabelGrowingPeriod"),
       LabelSimPeriod(page, "LabelSimPeriod"), LabelBefore(page, "LabelBefore"), GaugeSim(page, "GaugeSim"),
       ShapeSimCut(page, "ShapeSimCut"), LabelAfter(page, "LabelAfter"),
-      ShapeStartLine(page, "ShapeStartLine"), ShapeCCini(page, "ShapeCCini"), ShapeZrini(page, "ShapeZrini"),
-      LabelStage(page, "LabelStage"), LabelStart(page, "LabelStart") {
+      ShapeStartLine(page, "ShapeStartLine"), ShapeStartLineCC(&PanelCC, "ShapeStartLineCC"),
+      ShapeStartLineZr(&PanelZr, "ShapeStartLineZr"), ShapeCCini(&PanelCC, "ShapeCCini"),
+      ShapeZrini(&PanelZr, "ShapeZrini"), LabelStage(page, "LabelStage"), LabelStart(page, "LabelStart") {
     Conflict1.PanelConflict.SetBounds(8, 4, 717, 34);
     Conflict2.PanelConflict.SetBounds(8, 40, 717, 34);
 
@@ -428,14 +429,16 @@ TIniCropCharts::TIniCropCharts(ui::Control* page)
     ShapeSimCut.SetBounds(barLeft + barWidth, 274, 0, 14);
     LabelAfter.SetCaption(">>");
     LabelAfter.SetBounds(barLeft + barWidth + 4, 276, 0, 13);
-    ShapeStartLine.Pen.Color = ui::clRed;
-    ShapeStartLine.Brush.Color = ui::clRed;
-    ShapeStartLine.SetBounds(barLeft, PanelCC.Top + ImageCC.Top - 2, 1,
-                             290 - (PanelCC.Top + ImageCC.Top - 2));
+    for (ui::Shape* line : {&ShapeStartLine, &ShapeStartLineCC, &ShapeStartLineZr})
+        line->Pen.Color = line->Brush.Color = ui::clRed;
+    const int chartsBottom = PanelCC.Top + PanelCC.Height;
+    ShapeStartLine.SetBounds(barLeft, chartsBottom, 1, 290 - chartsBottom);
+    ShapeStartLineCC.SetBounds(ImageCC.Left, ImageCC.Top - 2, 1, PanelCC.Height - ImageCC.Top + 2);
+    ShapeStartLineZr.SetBounds(ImageZr.Left, ImageZr.Top - 2, 1, PanelZr.Height - ImageZr.Top + 2);
     for (ui::Shape* m : {&ShapeCCini, &ShapeZrini}) {
         m->ShapeType = ui::stEllipse;
         m->Brush.Color = ui::clLime;
-        m->SetBounds(barLeft - 5, PanelCC.Top, 10, 10);
+        m->SetBounds(ImageCC.Left - 5, 0, 10, 10);
     }
     ShapeZrini.Visible = false;
     LabelStage.SetBounds(barLeft, 292, 0, 13);
@@ -532,12 +535,14 @@ void TIniCropCharts::Show(IniCropStateWork& w, const HeldCycleTemperatures& cycl
         if (startX_ == barLeft && s < dayN) startX_ += 1;
     }
     ShapeStartLine.Left = startX_;
+    ShapeStartLineCC.Left = startX_ - PanelCC.Left;
+    ShapeStartLineZr.Left = startX_ - PanelZr.Left;
     LabelStart.SetCaption(LangText("Start:", "Start:") + std::string(" ") + rt::Trim(DayNumberToText(s)));
     const int pageWidth = LabelStart.Parent()->Width;
     LabelStart.Left =
         std::clamp(startX_ - LabelStart.Width / 2, 0, std::max(0, pageWidth - LabelStart.Width));
-    ShapeCCini.Left = startX_ - ShapeCCini.Width / 2;
-    ShapeZrini.Left = startX_ - ShapeZrini.Width / 2;
+    ShapeCCini.Left = startX_ - PanelCC.Left - ShapeCCini.Width / 2;
+    ShapeZrini.Left = startX_ - PanelZr.Left - ShapeZrini.Width / 2;
 }
 
 void TIniCropCharts::ShowStage(const IniCropStateWork& w) {
@@ -548,14 +553,12 @@ void TIniCropCharts::ShowStage(const IniCropStateWork& w) {
 }
 
 void TIniCropCharts::PlaceCCiniMarker(double cover) {
-    const int chartTop = PanelCC.Top + ImageCC.Top;
-    ShapeCCini.Top = Px((110 - cover) / 110 * ImageCC.Height - ShapeCCini.Height / 2.0) + chartTop + 1;
+    ShapeCCini.Top = Px((110 - cover) / 110 * ImageCC.Height - ShapeCCini.Height / 2.0) + ImageCC.Top + 1;
 }
 
 void TIniCropCharts::PlaceZriniMarker(double depth, double rootAxisMax) {
-    const int chartTop = PanelZr.Top + ImageZr.Top;
     const double f = rootAxisMax > 0 ? depth / rootAxisMax : 0.0;
-    ShapeZrini.Top = Px(f * ImageZr.Height - ShapeZrini.Height / 2.0) + chartTop + 1;
+    ShapeZrini.Top = Px(f * ImageZr.Height - ShapeZrini.Height / 2.0) + ImageZr.Top + 1;
 }
 
 void TIniCropCharts::ShowCanopyChart(bool canopy) {

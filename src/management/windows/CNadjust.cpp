@@ -7,6 +7,7 @@
 #include "runtime/Numbers.h"
 
 #include <array>
+#include <utility>
 
 TCNadjustmentForm* CNadjustmentForm = nullptr;
 
@@ -140,6 +141,11 @@ TCNadjustmentForm::TCNadjustmentForm() : ui::Form("CNadjustmentForm") {
 
     PanelHydroGroup.BevelOuter = ui::bvNone;
     PanelHydroGroup.Color = ui::clYellow;
+    // Over the two heading rows of the column, wrapped to its width.
+    LabelClickGe.AutoSize = false;
+    LabelClickGe.WordWrap = true;
+    LabelClickGe.Alignment = ui::taCenter;
+    LabelClickGe.SetBounds(2, 2, ValueColWidth - 4, 2 * GeneralRowHeight - 4);
 
     PanelDetails.SetBounds(8, 248, 824, 360);
     const int detailsGridLeft =
@@ -174,6 +180,12 @@ TCNadjustmentForm::TCNadjustmentForm() : ui::Form("CNadjustmentForm") {
     for (int r = 0; r < 12; ++r)
         StringGridDetailsSG.RowHeights(r) = DetailsRowHeight;
     StringGridDetailsSG.Color = ui::clInfoBk;
+    PanelClickDet.BevelOuter = ui::bvNone;
+    for (auto [hint, top] : {std::pair{&LabelClickDet1, 0}, std::pair{&LabelClickDet2, 13}}) {
+        hint->AutoSize = false;
+        hint->Alignment = ui::taCenter;
+        hint->SetBounds(0, top, ValueColWidth - 2, 13);
+    }
     CloseDetailButton.SetBounds(700, 320, 110, 28);
 
     StringGridGeSG.SetColCount(1);
@@ -248,7 +260,7 @@ void TCNadjustmentForm::SetCaptions() {
     LabelDetailsFor.SetCaption(LangText("details for treatment ", "détails par traitement "));
     OpenDetailButton.SetCaption(LangText("details", "détails"));
     CloseDetailButton.SetCaption(LangText("close details", "fermer détails"));
-    LabelClickGe.SetCaption(LangText(" click in cell to select", " cliquer dans la cellule pour choisir"));
+    LabelClickGe.SetCaption(LangText("click in cell to select", "cliquer dans la cellule pour choisir"));
     LabelClickDet1.SetCaption(LangText("click in cell", "cliquer dans"));
     LabelClickDet2.SetCaption(LangText("to select", "la cellule"));
     GroupBoxSelected.SetCaption(
@@ -264,27 +276,17 @@ void TCNadjustmentForm::GiveHighlightGeneralHeight() {
     PanelHydroGroup.Height = StringGridGeneral.Height;
 }
 
-// A hint is centred above its grid but never reaches past the right edge of its table.
-void TCNadjustmentForm::PlaceHint(ui::Label& hint, const ui::StringGrid& grid, int tableRight, int top) {
-    int left = grid.Left + (grid.Width - hint.Width) / 2;
-    if (left + hint.Width > tableRight) left = tableRight - hint.Width;
-    hint.Left = left;
-    hint.Top = top;
-}
-
 void TCNadjustmentForm::PlaceSelectionGrids() {
     PanelHydroGroup.SetBounds(StringGridGeneral.Left + RoundInt(0.2 * soilGroup_ * StringGridGeneral.Width),
                               StringGridGeneral.Top, ValueColWidth, StringGridGeneral.Height);
     StringGridGeSG.SetBounds(PanelHydroGroup.Left, StringGridGeneral.Top + 2 * GeneralRowHeight,
                              ValueColWidth, 2 * GeneralRowHeight);
-    PlaceHint(LabelClickGe, StringGridGeSG, StringGridGeneral.Left + StringGridGeneral.Width,
-              StringGridGeSG.Top - 16);
     StringGridDetailsSG.SetBounds(PanelHydroGroup.Left - PanelDetails.Left,
                                   DetailsGridTop + DetailsHeadingHeight, ValueColWidth,
                                   12 * DetailsRowHeight);
-    const int detailsRight = StringGridDetails.Left + StringGridDetails.Width;
-    PlaceHint(LabelClickDet1, StringGridDetailsSG, detailsRight, DetailsGridTop + 1);
-    PlaceHint(LabelClickDet2, StringGridDetailsSG, detailsRight, DetailsGridTop + 14);
+    // Inside the heading cell's lines.
+    PanelClickDet.SetBounds(StringGridDetailsSG.Left + 1, DetailsGridTop + 1, ValueColWidth - 2,
+                            DetailsHeadingHeight - 2);
 }
 
 void TCNadjustmentForm::FormActivate(ui::Control&) {

@@ -48,11 +48,14 @@ public:
     ui::Label LabelDetHydro2{&PanelDetails, "LabelDetHydro2"};
     ui::Label LabelDetHSG{&PanelDetails, "LabelDetHSG"};
     ui::StringGrid StringGridDetails{&PanelDetails, "StringGridDetails"};
-    ui::Label LabelClickDet1{&PanelDetails, "LabelClickDet1"};
-    ui::Label LabelClickDet2{&PanelDetails, "LabelClickDet2"};
+    // The hint on the heading of the soil group's column: a label written straight on the table would lie
+    // beneath it.
+    ui::Panel PanelClickDet{&PanelDetails, "PanelClickDet"};
+    ui::Label LabelClickDet1{&PanelClickDet, "LabelClickDet1"};
+    ui::Label LabelClickDet2{&PanelClickDet, "LabelClickDet2"};
     ui::StringGrid StringGridDetailsSG{&PanelDetails, "StringGridDetailsSG"};
     ui::Button CloseDetailButton{&PanelDetails, "CloseDetailButton"};
-    ui::Label LabelClickGe{this, "LabelClickGe"};
+    ui::Label LabelClickGe{&PanelHydroGroup, "LabelClickGe"}; // on the highlight, above the cells to click
     ui::StringGrid StringGridGeSG{this, "StringGridGeSG"};
     ui::GroupBox GroupBoxSelected{this, "GroupBoxSelected"};
     ui::Label LabelBy{&GroupBoxSelected, "LabelBy"};
@@ -88,7 +91,6 @@ private:
     void ShowSelectedChange();
     void PickCell(const ui::StringGrid& grid);
     void PlaceSelectionGrids();
-    void PlaceHint(ui::Label& hint, const ui::StringGrid& grid, int tableRight, int top);
     void GiveHighlightGeneralHeight();
 };
 

@@ -452,9 +452,9 @@ TEST_F(IniCondEditor, CropPageShowsStateDefaultsAndConflicts) {
             EXPECT_FALSE(m.Charts.Conflict1.PanelConflict.Visible);
             EXPECT_EQ(m.Charts.ShapeCCini.Brush.Color, ui::clLime);
             EXPECT_TRUE(m.Charts.PanelCC.Visible);
-            const int chartTop = m.Charts.PanelCC.Top + m.Charts.ImageCC.Top;
-            EXPECT_EQ(m.Charts.ShapeCCini.Top,
-                      rt::Round((110 - w.CCiniDefault) / 110 * m.Charts.ImageCC.Height - 5) + chartTop + 1);
+            EXPECT_EQ(test::FormRect(m.Charts.ShapeCCini).Top,
+                      rt::Round((110 - w.CCiniDefault) / 110 * m.Charts.ImageCC.Height - 5) +
+                          test::FormRect(m.Charts.ImageCC).Top + 1);
             // A quarter of the crop's 120 days has gone: the bar and the start line say so.
             EXPECT_EQ(m.Charts.GaugeSim.Progress(), 25);
             EXPECT_EQ(m.Charts.ShapeStartLine.Left,

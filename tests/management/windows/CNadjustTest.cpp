@@ -5,6 +5,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -97,9 +98,13 @@ TEST(CNAdjustmentWindow, TheSelectionGridsLieOverTheSoilGroupsColumnAndCopyIt) {
             for (int c = 0; c <= group; ++c)
                 detailsLeft += details.ColWidths(c);
             EXPECT_EQ(f.PanelDetails.Left + f.StringGridDetailsSG.Left, detailsLeft) << group;
-            // The hints stay within their tables.
-            EXPECT_LE(f.LabelClickGe.Left + f.LabelClickGe.Width, general.Left + general.Width) << group;
-            EXPECT_LE(f.LabelClickDet1.Left + f.LabelClickDet1.Width, details.Left + details.Width) << group;
+            // The hints stand over the column to click in, on the controls laid over the tables.
+            for (const ui::Label* hint : {&f.LabelClickGe, &f.LabelClickDet1, &f.LabelClickDet2}) {
+                const ui::TRect at = test::FormRect(*hint);
+                const int left = hint == &f.LabelClickGe ? columnLeft : detailsLeft;
+                EXPECT_TRUE(at.Left >= left && at.Right <= left + details.ColWidths(group + 1))
+                    << hint->Name << " of group " << group << " at " << at.Left << ".." << at.Right;
+            }
             for (int cropType = 0; cropType < 3; ++cropType) {
                 f.ComboBoxCoverType.Pick(cropType);
                 for (int r = 0; r < 2; ++r)
