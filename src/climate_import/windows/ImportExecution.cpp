@@ -120,29 +120,37 @@ std::string FormatDateText(int Day, int Month, int Year, int RecordKind) {
 std::string SeriesDescription(const RepClimateFile& s, int SeriesKind) {
     const std::string station = rt::Trim(s.Station);
     std::string text = station.empty() ? std::string("Station :") : station + " :";
-    if (IsNotLinkedToYear(s)) text += LangText(" mean", " moyennes");
+    // English puts the qualifiers before the noun, French after it: "mean daily rainfall data",
+    // "données de précipitations journalières moyennes".
+    const bool mean = IsNotLinkedToYear(s);
+    std::string period;
     switch (s.RecordKind) {
     case ImportTenDaily:
-        text += LangText(" 10-daily", " 10-jours");
+        period = LangText(" 10-daily", " 10-jours");
         break;
     case ImportMonthly:
-        text += LangText(" monthly", " mensuelles");
+        period = LangText(" monthly", " mensuelles");
         break;
     default:
-        text += LangText(" daily", " journalières");
+        period = LangText(" daily", " journalières");
         break;
     }
+    std::string kind;
     switch (SeriesKind) {
     case ImportSeriesTemperature:
-        text += LangText(" temperature data (", " données température (");
+        kind = LangText(" temperature", " de température");
         break;
     case ImportSeriesRain:
-        text += LangText(" rainfall data (", " données précipitations (");
+        kind = LangText(" rainfall", " de précipitations");
         break;
     default:
-        text += LangText(" ETo data (", " données ETo (");
+        kind = LangText(" ETo", " d'ETo");
         break;
     }
+    if (Language == 1)
+        text += " données" + kind + period + (mean ? " moyennes" : "") + " (";
+    else
+        text += (mean ? " mean" : "") + period + kind + " data (";
     return text + FormatDateText(s.FirstDay, s.FirstMonth, s.FirstYear, s.RecordKind) + " - " +
            FormatDateText(s.LastDay, s.LastMonth, s.LastYear, s.RecordKind) + ")";
 }

@@ -290,8 +290,14 @@ TEST_F(ImportExecutionTest, DescriptionsAndDates) {
     Language = 1;
     EXPECT_EQ(FormatDateText(31, 12, 2005, ImportDaily), "31 Décembre 2005 "); // 17 characters
     settings.Station = "  ";
+    // French puts the qualifiers after the noun.
     EXPECT_EQ(SeriesDescription(settings, ImportSeriesETo),
-              "Station : journalières données ETo (1 Janvier 2005    - 31 Décembre 2005 )");
+              "Station : données d'ETo journalières (1 Janvier 2005    - 31 Décembre 2005 )");
+    EXPECT_EQ(SeriesDescription(settings, ImportSeriesRain),
+              "Station : données de précipitations journalières (1 Janvier 2005    - 31 Décembre 2005 )");
+    Language = 0;
+    EXPECT_EQ(SeriesDescription(settings, ImportSeriesRain),
+              "Station : daily rainfall data (1 January 2005    - 31 December 2005 )");
 }
 
 TEST_F(ImportExecutionTest, CreatedFilesListKeepsTheLastFive) {
