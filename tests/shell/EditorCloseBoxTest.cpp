@@ -31,6 +31,7 @@
 #include "support/ConfirmAnswer.h"
 #include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -269,15 +270,7 @@ TEST_F(EditorCloseBoxOfTheFieldEditors, InitialConditionsSoilFieldManagementOffS
          [] { return OffSeasonDescription == "Plastic"; }},
         {"irrigation", "Trial.IRR",
          [this] {
-             folder.Write("DATA/Trial.IRR", "Trial schedule\n"
-                                            "   7.1   : Selvanor Version (August 2023)\n"
-                                            "   1     : Sprinkler irrigation\n"
-                                            " 100     : Percentage of soil surface wetted by irrigation\n"
-                                            "   1     : Irrigation schedule\n"
-                                            "      -9 : Day 1 is first day of growing period\n"
-                                            "   Day    Depth (mm)   ECw (dS/m)\n"
-                                            "====================================\n"
-                                            "     1        30          0.5\n");
+             folder.Write("DATA/Trial.IRR", test::OneIrrigationSchedule("Trial schedule"));
              IrrigationFile = "Trial.IRR";
              IrrigationFileFull = DataPath + IrrigationFile;
              LoadIrrigationHeader(IrrigationFileFull);

@@ -55,6 +55,19 @@ inline std::string DailySeries(const std::string& description, int year,
     return SeriesText(description, 1, 1, month, year, records);
 }
 
+// A sprinkler irrigation schedule of one irrigation, 30 mm on day 1, described as `description`.
+inline std::string OneIrrigationSchedule(const std::string& description) {
+    return description + "\n"
+                         "   7.1   : Selvanor Version (August 2023)\n"
+                         "   1     : Sprinkler irrigation\n"
+                         " 100     : Percentage of soil surface wetted by irrigation\n"
+                         "   1     : Irrigation schedule\n"
+                         "      -9 : Day 1 is first day of growing period\n"
+                         "   Day    Depth (mm)   ECw (dS/m)\n"
+                         "====================================\n"
+                         "     1        30          0.5\n";
+}
+
 // The faults a series file is refused for: a letter where a record's number stands, a blank line among its
 // records, and no file at all.
 enum class SeriesFault { Letter, BlankLine, Missing };

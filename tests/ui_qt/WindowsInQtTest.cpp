@@ -347,15 +347,7 @@ TEST_F(QtWindows, ALongDescriptionShowsItsStart) {
     test::ScriptedUser user(driver);
     const std::string description =
         "Sprinkler schedule of the lower terraces, second season, water from the canal mixed with the well's";
-    folder.Write("DATA/Long.IRR", description + "\n"
-                                                "   7.1   : Selvanor Version (August 2023)\n"
-                                                "   1     : Sprinkler irrigation\n"
-                                                " 100     : Percentage of soil surface wetted by irrigation\n"
-                                                "   1     : Irrigation schedule\n"
-                                                "      -9 : Day 1 is first day of growing period\n"
-                                                "   Day    Depth (mm)   ECw (dS/m)\n"
-                                                "====================================\n"
-                                                "     1        30          0.5\n");
+    folder.Write("DATA/Long.IRR", test::OneIrrigationSchedule(description));
     IrrigationFile = "Long.IRR";
     IrrigationFileFull = folder.Path("DATA/Long.IRR");
     LoadIrrigationHeader(IrrigationFileFull);
