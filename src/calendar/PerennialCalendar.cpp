@@ -1,6 +1,7 @@
 #include "calendar/PerennialCalendar.h"
 
 #include "calendar/OnsetProcessing.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/SettingsFiles.h"
@@ -70,7 +71,8 @@ std::string DateText(int DayNr) {
 }
 
 std::string ClimatePeriodText() {
-    return " (" + ClimRecord.PeriodStartText + " - " + ClimRecord.PeriodEndText + ")";
+    return " (" + RecordDateText(ClimRecord.PeriodStartText) + " - " +
+           RecordDateText(ClimRecord.PeriodEndText) + ")";
 }
 
 } // namespace

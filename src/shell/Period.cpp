@@ -185,8 +185,8 @@ template <class PeriodWindow> void ShowClimatePeriod(PeriodWindow& w) {
     if (WithClimate()) {
         w.LabelClimFrom.SetCaption(LangText("From", "Du"));
         w.LabelClimTo.SetCaption(LangText("To", "à"));
-        w.FromClimLabel.SetCaption(ClimRecord.PeriodStartText);
-        w.ToClimLabel.SetCaption(ClimRecord.PeriodEndText);
+        w.FromClimLabel.SetCaption(RecordDateText(ClimRecord.PeriodStartText));
+        w.ToClimLabel.SetCaption(RecordDateText(ClimRecord.PeriodEndText));
         w.FromClimLabel.Visible = true;
         w.ToClimLabel.Visible = true;
         w.LabelFileName.SetCaption(ShownFileName(ClimFile));

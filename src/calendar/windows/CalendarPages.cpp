@@ -4,6 +4,7 @@
 
 #include "climate/windows/ClimateCharts.h"
 #include "climate/windows/DisplayClim.h"
+#include "core/ClimateFile.h"
 #include "core/ClimateTotals.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
@@ -531,8 +532,10 @@ bool TCalendarClimatePage::DescribeClimateForCalendar(int Year) {
         s.FileLabel.SetCaption(ShownFileName(s.File));
         const bool present = FileInUse(s.File);
         s.DescriptionLabel.SetCaption(present ? s.Description : std::string());
-        s.From.SetCaption(present ? LangText("From: ", "Du: ") + s.Record.PeriodStartText : std::string());
-        s.To.SetCaption(present ? LangText("to: ", "au: ") + s.Record.PeriodEndText : std::string());
+        s.From.SetCaption(present ? LangText("From: ", "Du: ") + RecordDateText(s.Record.PeriodStartText)
+                                  : std::string());
+        s.To.SetCaption(present ? LangText("to: ", "au: ") + RecordDateText(s.Record.PeriodEndText)
+                                : std::string());
         s.Kind.SetCaption(present ? RecordKindText(s.Record.SeriesKind) : std::string());
     }
     ArrangeSeriesBoxes();

@@ -1,6 +1,7 @@
 // The internal calendar of a perennial crop: layout, captions, activation, handlers and storing.
 #include "calendar/windows/GrowingPeriod.h"
 
+#include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
@@ -534,8 +535,8 @@ void TGrowingPeriodForm::ShowClimateFiles() {
     Restart.RangeTemp.Enabled = climate;
     End.RangeTemp.Enabled = climate;
     for (TGrowingPeriodCriterionControls* c : {&Restart, &End}) {
-        c->TopTempLabel.SetCaption(ClimRecord.PeriodStartText);
-        c->EndTempLabel.SetCaption(ClimRecord.PeriodEndText);
+        c->TopTempLabel.SetCaption(RecordDateText(ClimRecord.PeriodStartText));
+        c->EndTempLabel.SetCaption(RecordDateText(ClimRecord.PeriodEndText));
     }
 }
 

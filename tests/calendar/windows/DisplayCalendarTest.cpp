@@ -173,3 +173,16 @@ TEST_F(CalendarDisplay, AClimateFileThatCannotBeReadIsRefusedOncePerShowing) {
     Display([](TDisplayTheCalendar& d) { EXPECT_TRUE(d.GrowingPeriod.PanelPlot.Visible); });
     Language = 0;
 }
+
+// The climate page dates the series in the language of the window, not in that of the climate's loading.
+TEST_F(CalendarDisplay, TheClimatePeriodFollowsTheLanguage) {
+    folder.CopyResource("DATA");
+    Language = 0;
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    Language = 1;
+    Display([](TDisplayTheCalendar& d) {
+        EXPECT_EQ(d.Climate.FromEToLabel.Caption(), "Du:  1 Janvier 1992");
+        EXPECT_EQ(d.Climate.ToEToLabel.Caption(), "au: 31 Décembre 1999");
+    });
+    Language = 0;
+}
