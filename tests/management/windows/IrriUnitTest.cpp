@@ -32,6 +32,7 @@ using testing::HasSubstr;
 
 namespace {
 
+// Written out whole, not built: the editor's saved file is compared with these bytes.
 const char* const ScheduleFile = "Trial schedule\n"
                                  "   7.1   : Selvanor Version (August 2023)\n"
                                  "   1     : Sprinkler irrigation\n"
