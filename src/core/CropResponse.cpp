@@ -476,6 +476,15 @@ double TemperatureStressCoefficient(double A, double B, double X) {
     return Clip01(LogisticStressCurve(A, B, X));
 }
 
+double FruitExcessFactor(int PotentialFruitExcess) {
+    return PotentialFruitExcess == -9 ? 1.0 : 1.0 + PotentialFruitExcess / 100.0;
+}
+
+double PollinationWaterStressCoefficient(double Dr, double PPollinationUpper) {
+    if (rt::Round(PPollinationUpper) == -9) return 1.0;
+    return StressCoefficient(Dr, PPollinationUpper, 1.0, 0.0);
+}
+
 double SalinityStressCoefficient(bool Considered, int ECn, int ECx, double ECe, double shape) {
     if (!Considered) return 1.0;
     if (ECe <= ECn) return 1.0;

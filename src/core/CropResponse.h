@@ -188,6 +188,11 @@ double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLea
 double LogisticStressCurve(double A, double B, double X);
 // A is the bound of full stress, B the bound of no stress; -9 for either means "not considered" (1).
 double TemperatureStressCoefficient(double A, double B, double X);
+// The flowers a day's pollination sets, as a multiple of those the HI needs: 1 + excess / 100; a crop file's
+// excess of -9 ("not applicable") sets no excess.
+double FruitExcessFactor(int PotentialFruitExcess);
+// Water stress on pollination at the root zone's depletion Dr; p-pol of -9 ("not applicable") is none.
+double PollinationWaterStressCoefficient(double Dr, double PPollinationUpper);
 // ECn, ECx: the crop's ECe thresholds (dS/m); shape 0 linear, 99 logistic, else convex/concave.
 double SalinityStressCoefficient(bool Considered, int ECn, int ECx, double ECe, double shape);
 // The response of a crop's stomata to the salinity of the soil water: whether salinity is considered, the

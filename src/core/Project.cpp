@@ -138,6 +138,8 @@ void LoadRunCrop(const RunEntry& e) {
                         c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
                         c.CalendarDaysMode);
     }
+    // Stages the temperature data cannot time stay -9: the run's start refuses such a crop, as it refuses
+    // every run that cannot start, so that the project itself still loads and can be mended.
     UpdateCropDaysFromGDD(c.FirstCropDay);
     DeriveCropTimings();
     if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);

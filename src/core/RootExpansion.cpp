@@ -4,6 +4,7 @@
 #include "core/SoilFile.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 double RootShapeFraction(int s, double t, double tmax, double t0) {
@@ -81,4 +82,13 @@ double RootingDepthOnDay(const RootExpansion& roots, int day, int delay, double 
         RestrictedRootingDepth(SoilProfile.HorizonCount, SoilHorizons, Z, unrestricted);
     }
     return Z;
+}
+
+double ZminInProfile(const rep_Crop& crop) {
+    double Z = crop.Zmin;
+    // The same restriction, on the same condition, as that of the day's depth: a day's depth is never
+    // above this one.
+    if (rt::Round(1000 * crop.Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit))
+        RestrictedRootingDepth(SoilProfile.HorizonCount, SoilHorizons, Z, crop.Zmin);
+    return std::min(Z, crop.Zmin);
 }

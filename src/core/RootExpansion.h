@@ -35,3 +35,9 @@ double RootingDepthOnDay(const RootExpansion& roots, int day, int delay, double 
 // The same depth limited to what the soil profile of the simulation allows; a run's day starts from it, so
 // it also sets the root zone factor of the simulation back to 1.
 double RootingDepthOnDayResettingRootZone(const RootExpansion& roots, int day, int delay, double SumGDD);
+
+// The crop's minimum rooting depth as deep as the soil profile lets the roots go (m). A restrictive
+// horizon or a shallow soil can hold the whole root zone above Zmin (later years of a forage crop take
+// Zmin = Zmax): the depth the roots then reach is the least root zone the crop has, for its salinity,
+// its germination and its floor above a water table.
+double ZminInProfile(const rep_Crop& crop);

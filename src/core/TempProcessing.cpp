@@ -366,15 +366,24 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
     }
 }
 
-void UpdateCropDaysFromGDD(int Day) {
+bool UpdateCropDaysFromGDD(int Day) {
     rep_Crop& c = Crop;
-    if (c.CalendarDaysMode) return;
+    if (c.CalendarDaysMode) return true;
     if (c.CCo > 0.0 && c.CCx > 0.0 && c.CGCPerGDD > 0.0) {
         c.GDDToCCx = RoundInt(TimeToReachCanopy(0.98 * c.CCx, c.CCo, c.CCx, c.CGCPerGDD)) + c.GDDToEmergence;
         c.GDDToCCx = std::min(c.GDDToCCx, c.GDDToMaturity);
     }
     bool success = true;
     ConvertCropStagesGDDToDays(Day, c, success);
+    return success;
+}
+
+bool CropStagesHeldByTemperatures(const rep_Crop& crop, int Day) {
+    if (crop.CalendarDaysMode) return true;
+    rep_Crop converted = crop;
+    bool success = true;
+    ConvertCropStagesGDDToDays(Day, converted, success);
+    return success;
 }
 
 void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, double Tbase, double Tupper,

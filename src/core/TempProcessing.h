@@ -82,8 +82,11 @@ double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemper
 // converted -9) when the data do not hold the cycle.
 void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success);
 // For a degree-day `Crop`: its degree-days to full canopy from its coefficients, then the conversion
-// for sowing day Day.
-void UpdateCropDaysFromGDD(int Day);
+// for sowing day Day. False when the conversion failed (always true for a calendar-day crop).
+bool UpdateCropDaysFromGDD(int Day);
+// Whether the temperature data give every stage of `crop`, sown on Day, its days (always for a
+// calendar-day crop); changes nothing.
+bool CropStagesHeldByTemperatures(const rep_Crop& crop, int Day);
 
 // Degree-days of a cycle of NrDays days from FromDay and of its part up to senescence (with the days
 // to senescence). Calendar-day crops get -9 degree-days.

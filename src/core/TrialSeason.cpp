@@ -100,7 +100,7 @@ PollinationResult TrialPollinationHI(const PollinationPeriod& period, const Poll
         if (rt::Round(10000.0 * Kcold) < 10000) ColdStress = true;
         if (rt::Round(10000.0 * Kheat) < 10000) HeatStress = true;
         const double K = std::min({1.0, Kcold, Kheat});
-        HI = std::min(HI + (1.0 + FruitExcess / 100.0) * K * F * HIo, static_cast<double>(HIo));
+        HI = std::min(HI + FruitExcessFactor(FruitExcess) * K * F * HIo, static_cast<double>(HIo));
     }
     return result;
 }

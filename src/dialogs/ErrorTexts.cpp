@@ -371,6 +371,10 @@ const Phrase WithValues[] = {
      "the series, or a longer series",
      "la série couvre du {} au {}, et non la période de simulation du {} au {}: choisissez une période de "
      "simulation comprise dans la série, ou une série plus longue"},
+    {"the temperature data \"{}\" do not hold the degree-days of the crop \"{}\" from {}: choose temperature "
+     "data that cover the crop's cycle",
+     "les données de température \"{}\" ne contiennent pas les degrés-jours de la culture \"{}\" à partir du "
+     "{}: choisissez des données de température qui couvrent le cycle de la culture"},
 };
 
 bool StartsWith(const std::string& text, const std::string& start) {

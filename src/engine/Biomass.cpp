@@ -266,14 +266,14 @@ void PollinateFlowers(const BiomassDay& day, rep_BiomassRunState& run, double Dr
     if (day.DayNr <= StartOfYieldFormation() + c.FloweringDays &&
         100.0 * day.CC > ProgramSettings.CCThresholdHI) {
         const double F = FloweringFractionOfDay(day.DayNr);
-        const double Kspol = StressCoefficient(Dr, c.PPollinationUpper, 1.0, 0.0);
+        const double Kspol = PollinationWaterStressCoefficient(Dr, c.PPollinationUpper);
         const double Kscold =
             TemperatureStressCoefficient(c.PollinationColdLimit - 5.0, c.PollinationColdLimit, day.Tmin);
         const double Ksheat =
             TemperatureStressCoefficient(c.PollinationHeatLimit + 5.0, c.PollinationHeatLimit, day.Tmax);
         const double Ks = std::min({Kspol, Kscold, Ksheat});
         run.PollinationHI =
-            std::min(run.PollinationHI + (1.0 + c.PotentialFruitExcess / 100.0) * Ks * F * c.HIo,
+            std::min(run.PollinationHI + FruitExcessFactor(c.PotentialFruitExcess) * Ks * F * c.HIo,
                      static_cast<double>(c.HIo));
     }
 }

@@ -209,6 +209,9 @@ void EvaporateStage2() {
         }
     }
 
+    // Stage 2 can begin without stage 1 (no readily evaporable water, or none on a surface that irrigation
+    // does not wet): its start wetness is then that of the layer now, as when a pond dries on such a soil.
+    if (Simulation.StageTwoStartWC < 0) InitialiseEvaporationLayer();
     const double need = DayEx - DayE;
     const double EvapZmax = ProgramSettings.EvapDepth; // cm
     double upper = 0.0, lower = 0.0;

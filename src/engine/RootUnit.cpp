@@ -2,6 +2,7 @@
 
 #include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/RootExpansion.h"
 #include "core/SoilFile.h"
 #include "engine/Canopy.h"
 #include "runtime/Numbers.h"
@@ -84,7 +85,7 @@ double StartRootingOfRun(int FirstDayNr, double SumGDDBefore) {
                                                   SumGDDBefore);
     }
     if (Simulation.StartRootingDepth > 0.0 && prev > 0.0 && Simulation.StartRootingDepth <= prev) {
-        prev = std::clamp(Simulation.StartRootingDepth, c.Zmin, c.Zmax);
+        prev = std::clamp(Simulation.StartRootingDepth, ZminInProfile(c), c.Zmax);
         if (rt::Round(1000.0 * c.Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit))
             prev = std::min(prev, static_cast<double>(SoilProfile.ProfileRootLimit));
         RootingDepth = prev;
@@ -124,7 +125,7 @@ void DeepenRootsOfDay(int DayNr, const rep_BudgetDay& budget, const rep_CanopyRu
                                                .Zprev = RootingDepthPrev});
             RootingDepthPrev = RootingDepth;
             if (GroundWaterDepth >= 0 && GroundWaterDepth / 100.0 < RootingDepth && c.AnaerobicPoint > 0)
-                RootingDepth = std::max(GroundWaterDepth / 100.0, c.Zmin);
+                RootingDepth = std::max(GroundWaterDepth / 100.0, ZminInProfile(c));
         }
     } else {
         // After the cycle the roots stay where they got to; a run that never had roots has none.

@@ -4,6 +4,7 @@
 #include "core/Compartments.h"
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
+#include "core/RootExpansion.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
@@ -14,7 +15,8 @@
 void RootZoneSalinity(double& ECe, double& ECsw, double& ECswFC, double& KsSalt, double Z) {
     ECe = ECsw = ECswFC = 0;
     KsSalt = 1;
-    if (Z < Crop.Zmin) {
+    // Roots the soil holds above Zmin still make a root zone: only a crop without one has no salinity.
+    if (Z <= 0.0 || rt::Round(1000.0 * Z) < rt::Round(1000.0 * ZminInProfile(Crop))) {
         ECe = ECsw = ECswFC = KsSalt = -9;
         return;
     }
@@ -35,6 +37,10 @@ void RootZoneSalinity(double& ECe, double& ECsw, double& ECswFC, double& KsSalt,
     KsSalt = SalinityStressCoefficient(considered, Crop.ECeLower, Crop.ECeUpper, ECe, 0.0);
 }
 
+double SaltStressPercent(double KsSalt) {
+    return KsSalt < 0.0 ? 0.0 : (1.0 - KsSalt) * 100.0;
+}
+
 void ResetStressEffects(rep_EffectStress& effects) {
     effects = rep_EffectStress{};
 }
@@ -48,7 +54,7 @@ void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double M
         // Before the first day with canopy the day count is -9: no days of stress lie behind the crop yet,
         // so today's stress is the mean (a count of -9 would give a mean over -8 days).
         int days = DaysWithCanopy > 0 ? DaysWithCanopy : 0;
-        S = (days * MeanSaltStress + (1 - RootZoneSalt.KsSalt) * 100) / (days + 1);
+        S = (days * MeanSaltStress + SaltStressPercent(RootZoneSalt.KsSalt)) / (days + 1);
     }
 
     bool outsideCycle = CanopyDay < Crop.DaysToEmergence || CanopyDay > Crop.LastCropDay - Crop.FirstCropDay;
@@ -92,7 +98,7 @@ void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double M
 
 void CheckGermination() {
     bool topSoilDecides = false;
-    SumRootZoneWater(topSoilDecides, Crop.Zmin);
+    SumRootZoneWater(topSoilDecides, ZminInProfile(Crop));
     double Wg = RootZoneWater.WrWP +
                 (RootZoneWater.WrFC - RootZoneWater.WrWP) * ProgramSettings.GerminationSWC / 100.0;
     if (RootZoneWater.Wr < Wg) {

@@ -4,9 +4,12 @@
 #include "core/Global.h"
 
 // Mean ECe, ECsw and ECsw at field capacity of the root zone down to Z (m), weighted by the share of each
-// compartment in it, and the salinity stress coefficient of that ECe. All four are -9 when Z is above the
-// crop's minimum rooting depth.
+// compartment in it, and the salinity stress coefficient of that ECe. All four are -9 when there is no
+// root zone: Z is above the least depth the crop roots to in this profile (ZminInProfile).
 void RootZoneSalinity(double& ECe, double& ECsw, double& ECswFC, double& KsSalt, double Z);
+
+// The salinity stress (%) of a root zone's stress coefficient; a root zone marked absent (-9) has none.
+double SaltStressPercent(double KsSalt);
 
 void ResetStressEffects(rep_EffectStress& effects);
 
@@ -17,6 +20,6 @@ void ResetStressEffects(rep_EffectStress& effects);
 void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double MeanSaltStress, int CanopyDay,
                          int DayFertilityStress, double a, double b, double c);
 
-// Delays the crop calendar by a day while the topsoil down to Zmin is drier than the germination level,
-// else marks the crop as germinated (a seedling when sown).
+// Delays the crop calendar by a day while the topsoil down to Zmin (as deep as the soil lets the roots go)
+// is drier than the germination level, else marks the crop as germinated (a seedling when sown).
 void CheckGermination();

@@ -74,6 +74,17 @@ void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int Fir
                                  ": choose a simulation period within the series, or a longer series");
 }
 
+// A degree-day crop whose stages the temperature data cannot time in days would run on stages of -9 days.
+void CheckCropDegreeDaysHeld() {
+    if (CropStagesHeldByTemperatures(Crop, Crop.FirstCropDay)) return;
+    const bool file = FileInUse(TemperatureFile);
+    throw rt::InOutError(file ? TemperatureFileFull : CropFileFull, 0,
+                         "the temperature data \"" + (file ? TemperatureFile : std::string("(None)")) +
+                             "\" do not hold the degree-days of the crop \"" + CropFile + "\" from " +
+                             rt::Trim(DayNumberToText(Crop.FirstCropDay)) +
+                             ": choose temperature data that cover the crop's cycle");
+}
+
 std::string Typed51(double value) {
     return rt::FormatReal(value, 5, 1);
 }
@@ -179,6 +190,7 @@ void SeasonRunner::CheckClimateOfRun() {
             CheckSeriesCoversPeriod(TemperatureFileFull, TemperatureRecord, first, last);
         if (FileInUse(EToFile)) CheckSeriesCoversPeriod(EToFileFull, EToRecord, first, last);
         if (FileInUse(RainFile)) CheckSeriesCoversPeriod(RainFileFull, RainRecord, first, last);
+        CheckCropDegreeDaysHeld();
     } catch (...) {
         EraseClimateWorkFiles();
         throw;
@@ -959,7 +971,7 @@ void SeasonRunner::DayInputsOfNewDay() {
 }
 
 double SeasonRunner::SaltStressOfDay(bool updateMean) {
-    const double s = static_cast<double>(rt::Round((1.0 - RootZoneSalt.KsSalt) * 100.0));
+    const double s = static_cast<double>(rt::Round(SaltStressPercent(RootZoneSalt.KsSalt)));
     // A mean over no day with canopy is no mean: the days before the canopy leave it at 0.
     if (updateMean && season_.DaysWithCanopy >= 1)
         season_.MeanSaltStress =

@@ -336,9 +336,9 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     const int F = c.DaysToFloweringStart, L = c.FloweringDays, M = c.DaysToMaturity;
     // The build-up lies between the flowering the excess fruits need and the days left to maturity.
     int B = c.HIBuildUpDays;
-    const double excess = c.PotentialFruitExcess == -9 ? -9 : c.PotentialFruitExcess;
+    const double excess = FruitExcessFactor(c.PotentialFruitExcess);
     // An excess of -100 % or less would leave no flowers to divide by.
-    const int low = 1 + excess / 100.0 > 0.01 ? RoundInt(L / (1 + excess / 100.0)) : L;
+    const int low = excess > 0.01 ? RoundInt(L / excess) : L;
     if (B < low || B > M - F) {
         if (B < low) B = low;
         if (B > M - F) B = M - F;
