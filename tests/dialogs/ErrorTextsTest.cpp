@@ -49,6 +49,18 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
          "\"/d/E.ETo\": la série couvre du 1 Mai 2014 au 9 Juin 2014, et non la période de simulation du 2 "
          "Mai 2014 au 30 Juin 2014: choisissez une période de simulation comprise dans la série, ou une "
          "série plus longue"},
+        {1,
+         [] {
+             throw rt::InOutError("/d/W.Tnx", 0,
+                                  "the temperature data \"W.Tnx\" do not hold the degree-days of the crop "
+                                  "\"G.CRO\" from 1 September 1999: choose temperature data that cover the "
+                                  "crop's cycle");
+         },
+         "\"/d/W.Tnx\": les données de température \"W.Tnx\" ne contiennent pas les degrés-jours de la "
+         "culture "
+         "\"G.CRO\" à partir du 1 September 1999: choisissez des données de température qui couvrent le "
+         "cycle "
+         "de la culture"},
         {1, [] { throw rt::InOutError("/d/E.ETo", 0, "the series covers 1 Mai 2014 to 9 Juin 2014"); },
          "\"/d/E.ETo\": the series covers 1 Mai 2014 to 9 Juin 2014"},
         {0, [] { throw rt::InOutError("/d/", 0, "file not found"); }, "\"/d/\": file not found"},

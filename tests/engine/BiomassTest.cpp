@@ -169,6 +169,31 @@ TEST_F(BiomassYield, UnstressedFruitCropYieldsItsBiomassTimesTheHIThatPollinatio
     EXPECT_GT(totals[SeasonSum::Yield], 0.0);
 }
 
+TEST_F(BiomassYield, PollinationWithoutPpolOrExcessIsUnstressedAndWithoutExcess) {
+    // In moist soil p-pol never binds; "not applicable" (-9) for p-pol or the excess changes nothing then,
+    // while a real excess sets more flowers.
+    const struct {
+        double pPol;
+        int excess;
+        double HI; // the HI pollination reaches, by hand: 98.6 % of the flowers of a 10-day flowering open
+    } cases[] = {{0.9, 0, 50.0 * 0.98646},
+                 {-9, 0, 50.0 * 0.98646},
+                 {0.9, -9, 50.0 * 0.98646},
+                 {-9, -9, 50.0 * 0.98646},
+                 {0.9, 1, 50.0 * 0.98646 * 1.01}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "p-pol " << c.pPol << ", excess " << c.excess);
+        run = {};
+        totals = {};
+        binSoFar = dayWP = 0.0;
+        SetUp();
+        Crop.PPollinationUpper = c.pPol;
+        Crop.PotentialFruitExcess = c.excess;
+        RunUnstressedCycle(369.41, [](int, double cc) { return cc; });
+        EXPECT_NEAR(run.PollinationHI, c.HI, 1e-3);
+    }
+}
+
 TEST_F(BiomassYield, CanopyBelowTheHIThresholdThroughoutFloweringGivesNoYield) {
     // 5 % cover during the flowering days 50 .. 60 against a threshold of 10 %.
     RunUnstressedCycle(369.41, [](int d, double cc) { return (d >= 49 && d <= 61) ? 0.05 : cc; });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace enginetest;
 
@@ -114,6 +115,41 @@ TEST_F(Evaporation, StandingWaterGoesFirstThenStageOneTheSameDay) {
     EvaporateDay(4.0);
     EXPECT_DOUBLE_EQ(SurfaceWater, 6.0);
     EXPECT_NEAR(SurfaceWaterEC, 10.0 / 6.0, 1e-12);
+}
+
+TEST_F(Evaporation, StageTwoWithoutStageOneStartsFromTheWetnessOfTheLayerAsWhenAPondDries) {
+    // Stage 2 reached with no readily evaporable water to take first: the soil has none, or irrigation
+    // wets none of the surface. Its start wetness is the layer's own, as a pond drying on such a soil sets
+    // it.
+    const struct {
+        const char* what;
+        int REW, wetted;
+    } cases[] = {{"no readily evaporable water", 0, 100}, {"drip wetting none of the surface", 9, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto day = [&](bool startDefined) {
+            SetUp();
+            SoilProfile.REW = c.REW;
+            ProgramSettings.WettedSurfaceSeason = c.wetted;
+            SetCompartments({0.1, 0.1, 0.1, 0.2, 0.5}, {1, 1, 1, 1, 1}, {0.22, 0.24, 0.26, 0.30, 0.30});
+            DayIrrigation = 10.0;
+            DayE = 2.0; // yesterday's
+            PrepareStage1Evaporation();
+            double Ex = 0.0;
+            ReduceEvaporationDemand(150, Ex, Simulation.SurfaceREWLeft, 4.0);
+            EXPECT_EQ(Simulation.SurfaceREWLeft, 0.0);
+            EXPECT_EQ(Simulation.StageTwoStartWC, -9);
+            if (startDefined) InitialiseEvaporationLayer();
+            EvaporateDay(Ex);
+            return std::pair{DayE, Simulation.StageTwoStartWC};
+        };
+        const auto [E, start] = day(false);
+        const auto [pondE, pondStart] = day(true);
+        EXPECT_GE(start, 0);
+        EXPECT_EQ(start, pondStart);
+        EXPECT_DOUBLE_EQ(E, pondE);
+        EXPECT_GT(E, 0.0);
+    }
 }
 
 TEST_F(Evaporation, StageOneTakesFromBelowAnAirDryTopCompartment) {

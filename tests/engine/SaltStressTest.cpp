@@ -3,6 +3,7 @@
 #include "core/CropFile.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/SoilFile.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,63 @@ TEST_F(SaltyRootZone, ThresholdsNotGivenMeanNoSalinityStress) {
         Crop.ECeUpper = c.upper;
         EXPECT_DOUBLE_EQ(Measure(1.0).KsSalt, 1.0) << c.lower << " " << c.upper;
     }
+}
+
+// The first horizon of 0.5 m over one the roots enter at `penetrability` %; a crop whose minimum rooting
+// depth is its maximum, 1.0 m (a forage stand after its first year).
+void HoldRootsAtTheSecondHorizon(int penetrability) {
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[1] = SoilHorizons[0];
+    SoilHorizons[0].Thickness = 0.5;
+    SoilHorizons[1].Thickness = 1.5;
+    SoilHorizons[1].Penetrability = penetrability;
+    for (int i = 1; i < 4; ++i)
+        SoilCompartments[i].HorizonNr = 2;
+    Crop.Zmin = Crop.Zmax = 1.0;
+    SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
+}
+
+TEST_F(SaltyRootZone, RootsTheSoilHoldsAboveZminTakeTheSalinityOfTheDepthReached) {
+    for (int i = 0; i < 4; ++i)
+        SetCompartmentSalinity(SoilCompartments[i], i < 1 ? 4.0 : 8.0);
+    const double top = CompartmentECe(SoilCompartments[0]), below = CompartmentECe(SoilCompartments[1]);
+    const struct {
+        const char* soil;
+        int penetrability;
+        double reached, ECe; // the depth the roots reach (m) and its salinity by hand
+    } cases[] = {
+        {"rock under 0.5 m", 0, 0.5, top},
+        {"hardpan at 20 %", 20, 0.6, (0.5 * top + 0.1 * below) / 0.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.soil);
+        HoldRootsAtTheSecondHorizon(c.penetrability);
+        ASSERT_NEAR(SoilProfile.ProfileRootLimit, c.reached, 1e-6);
+        const rep_RootZoneSalt s = Measure(c.reached);
+        EXPECT_NEAR(s.ECe, c.ECe, 1e-9);
+        EXPECT_NEAR(s.KsSalt, 1 - (c.ECe - 2) / 10, 1e-9);
+        EXPECT_DOUBLE_EQ(SaltStressPercent(s.KsSalt), (1 - s.KsSalt) * 100);
+        // Above what the soil allows there is still no root zone, and no stress from one.
+        const rep_RootZoneSalt none = Measure(c.reached - 0.1);
+        EXPECT_EQ(none.KsSalt, -9);
+        EXPECT_EQ(SaltStressPercent(none.KsSalt), 0.0);
+    }
+}
+
+TEST_F(SaltyRootZone, GerminationLooksAtTheSoilTheRootsCanReach) {
+    // A moist topsoil of 0.5 m on rock, over dry soil: the dry soil below the rock cannot hold the crop back.
+    Crop.PlantingMethod = PlantingSown;
+    Simulation.GerminationDone = false;
+    SoilCompartments[0].WaterContent = 0.20; // above WP + 20 % of TAW
+    for (int i = 1; i < 4; ++i)
+        SoilCompartments[i].WaterContent = 0.15;
+    HoldRootsAtTheSecondHorizon(100);
+    CheckGermination();
+    EXPECT_FALSE(Simulation.GerminationDone) << "without rock the dry soil belongs to the root zone";
+    HoldRootsAtTheSecondHorizon(0);
+    CheckGermination();
+    EXPECT_TRUE(Simulation.GerminationDone);
+    EXPECT_EQ(Simulation.DevelopmentDelay, 1);
 }
 
 TEST_F(SaltyRootZone, DryTopsoilDelaysGerminationDayByDay) {
