@@ -391,7 +391,8 @@ void StartHarvestIndexOfRun(rep_BiomassRunState& run) {
         f1 = (flowering + L1 >= Simulation.FirstSimDay && L1 >= 1)
                  ? std::min(1.0, static_cast<double>(Simulation.FirstSimDay - flowering) / L1)
                  : 1.0;
-        const int L2 = c.HIDailyIncrease <= 99 ? static_cast<int>(rt::Round(c.HIo / c.HIDailyIncrease)) : 0;
+        // A crop without a daily increase of its HI (-9) has no build-up to be part-way through.
+        const int L2 = HIBuildUpDays(c.HIo, c.HIDailyIncrease);
         f2 = (flowering + L2 >= Simulation.FirstSimDay && L2 >= 1)
                  ? std::min(1.0, static_cast<double>(Simulation.FirstSimDay - flowering) / L2)
                  : 1.0;

@@ -9,6 +9,7 @@
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "results/windows/EvaluationWindow.h"
 #include "results/windows/ResultsViewer.h"
@@ -616,6 +617,49 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
                 << "the refused run changed the environment";
             EXPECT_FALSE(folder.Exists("SIMUL/Run.OUT")) << "no work file of the refused run is left";
         }
+    }
+    Language = 0;
+}
+
+TEST_F(RunWindow, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefusedNamingCropAndFile) {
+    // A project whose degree-day crop is sown on 1 May and whose temperatures end with June: its period is
+    // covered, the crop's stages are not.
+    folder.Write("DATA/Short.Tnx",
+                 test::SeriesText("temperatures of spring 1992", 1, 1, 1, 1992, 182, "     10.0     20.0"));
+    runenv::Run r = runenv::DefaultRun(DataPath, 1, DateToDayNumber(1, 1, 1992), DateToDayNumber(30, 6, 1992),
+                                       DateToDayNumber(1, 5, 1992), DateToDayNumber(30, 6, 1992));
+    r.files[EntryClimate] = {"Wageningen.CLI", DataPath};
+    r.files[EntryTemperature] = {"Short.Tnx", DataPath};
+    r.files[EntryETo] = {"Wageningen.ETo", DataPath};
+    r.files[EntryRain] = {"Wageningen.PLU", DataPath};
+    r.files[EntryCrop] = {"GenericGDD.CRO", DataPath};
+    r.files[EntrySoil] = {"DeepLoam.SOL", DataPath};
+    runenv::WriteProject(DataPath + "Late.PRO", "a degree-day crop its temperatures cannot time", {r});
+    const char* texts[] = {"do not hold the degree-days of the crop \"GenericGDD.CRO\"",
+                           "ne contiennent pas les degrés-jours de la culture \"GenericGDD.CRO\""};
+    user.Show(*MainMenu);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        // The project chosen as a user chooses it.
+        user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            for (int row = 1; row < s.StringGrid1.RowCount(); ++row)
+                if (s.StringGrid1.Cells(0, row) == "Late.PRO") s.StringGrid1.SelectCell(0, row);
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+        ASSERT_TRUE(MainMenu->ProjectButton.Click());
+        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+        ASSERT_EQ(ProjectFile, "Late.PRO");
+        const SharedStateSnapshot before;
+        const size_t windows = user.ModalForms().size();
+        user.ExpectMessage(testing::AllOf(HasSubstr("Short.Tnx"), HasSubstr(texts[language])));
+        ASSERT_TRUE(MainMenu->SimulationButton.Click());
+        EXPECT_EQ(user.ModalForms().size(), windows) << "the run window opened";
+        EXPECT_FALSE(RunMenu->Showing());
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before))
+            << "the refused run changed the project";
+        EXPECT_FALSE(folder.Exists("SIMUL/Run.OUT")) << "no work file of the refused run is left";
     }
     Language = 0;
 }
