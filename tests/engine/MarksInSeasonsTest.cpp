@@ -36,6 +36,7 @@ struct SeasonFiles {
     std::vector<rep_OutputLine> runs; // Run.OUT, one line per run
     std::vector<std::string> faults;  // water and salt balances that do not close
     double maxSaltStress = 0.0;       // Crop.OUT's StSalt over every day of every run (%)
+    double maxRootingDepth = 0.0;     // Crop.OUT's Z over every day of every run (m)
     double RunValue(size_t run, RunOut::Column c) const { return runs.at(run)(ColumnNr(c)); }
 };
 
@@ -118,8 +119,10 @@ protected:
                 ReadDailyOutputRun(SimulPath + "Crop.OUT", rt::FormatInt(static_cast<long long>(r), 3));
             EXPECT_TRUE(days.has_value()) << season.name << ", run " << r;
             if (days)
-                for (const rep_OutputLine& d : *days)
+                for (const rep_OutputLine& d : *days) {
                     files.maxSaltStress = std::max(files.maxSaltStress, d(ColumnNr(CropOut::StSalt)));
+                    files.maxRootingDepth = std::max(files.maxRootingDepth, d(ColumnNr(CropOut::Z)));
+                }
         }
         runner.Close(false);
         return files;
@@ -167,6 +170,22 @@ TEST_F(MarksInSeasons, RootsTheSoilHoldsAboveZminAreTheCropsRootZone) {
     const SeasonFiles stand = Run(forage);
     ExpectGrowingAndBalanced(stand, "forage stand over a hardpan", 5.0);
     ASSERT_EQ(stand.runs.size(), 3u);
+
+    EXPECT_LE(stand.maxRootingDepth, 0.52 + 0.005);
+    // A water table above the roots keeps them at least at the root zone the soil allows, never below the
+    // hardpan.
+    runenv::WriteLines(DataPath + "Table30.GWT",
+                       {"a water table at 0.30 m all year", "     7.1   : Selvanor Version (August 2023)",
+                        "     2     : variable groundwater table", "     1     : first day of observations",
+                        "     1     : first month of observations",
+                        "  1901     : first year of observations (1901 if not linked to a specific year)", "",
+                        "   Day    Depth (m)    ECw (dS/m)", "====================================",
+                        "     1      0.30          0.5", "   365      0.30          0.5"});
+    forage.name = "ForageUnderAWaterTable";
+    forage.groundwater = "Table30.GWT";
+    const SeasonFiles wet = Run(forage);
+    ExpectGrowingAndBalanced(wet, "forage stand over a hardpan under a water table", 0.5);
+    EXPECT_LE(wet.maxRootingDepth, 0.52 + 0.005);
 
     ExpectGrowingAndBalanced(Run(Annual("AnnualOnRock", "Generic.CRO", "Rock15.SOL")),
                              "annual on rock at 0.15 m", 0.5);
