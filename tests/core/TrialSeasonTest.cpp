@@ -75,6 +75,8 @@ TEST_F(TrialSeasonStorageAndPollination, FloweringSharesOverAPeriodSumToNearlyAl
 TEST_F(TrialSeasonStorageAndPollination, ExcessFruitsReachHIoAndStayThere) {
     const Pollination p = Pollinate(1, 10, 50);
     EXPECT_DOUBLE_EQ(p.HI, 50.0);
+    // "Not applicable" (-9) is no excess, not 9 % fewer flowers.
+    EXPECT_DOUBLE_EQ(Pollinate(1, 10, -9).HI, Pollinate(1, 10, 0).HI);
 }
 
 TEST_F(TrialSeasonStorageAndPollination, ColdAndHeatHurtPollinationOnlyBeyondTheirLimits) {
