@@ -340,6 +340,18 @@ void DetermineSaltMobility(const rep_SoilHorizon& horizon, int saltDiffusion, in
         mobility[i - 1] = 1.0;
 }
 
+double SaltAboveDepth(double Z) {
+    double salt = 0.0;
+    double top = 0.0;
+    for (int i = 0; i < NrCompartments && top < Z; ++i) {
+        const rep_Compartment& c = SoilCompartments[i];
+        const double share = c.Thickness > 0.0 ? std::min(1.0, (Z - top) / c.Thickness) : 0.0;
+        salt += share * TotalSalt(c) / 100.0;
+        top += c.Thickness;
+    }
+    return salt;
+}
+
 double CompartmentECe(const rep_Compartment& compartment) {
     const rep_SoilHorizon& horizon = HorizonOf(compartment);
     const double volume = horizon.SAT * 10.0 * compartment.Thickness * FineEarthShare(horizon);

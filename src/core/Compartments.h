@@ -82,6 +82,9 @@ void DetermineSaltMobility(const rep_SoilHorizon& horizon, int saltDiffusion, in
 
 // ECe (dS/m): all salt over the water at saturation, at most the solubility.
 double CompartmentECe(const rep_Compartment& compartment);
+// The salt (ton/ha) of the compartments down to Z (m), a compartment the depth cuts counted for its share
+// above it: what a root zone of that depth holds, whatever the horizons it spans.
+double SaltAboveDepth(double Z);
 // EC of the soil water (dS/m) at field capacity or at the actual water content; deposited salt counts as
 // dissolved. A compartment without water but with salt is at the solubility limit.
 double CompartmentECsw(const rep_Compartment& compartment, bool atFieldCapacity);

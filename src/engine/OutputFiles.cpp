@@ -327,7 +327,7 @@ void WriteSalt(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, double s
     line.Put(SaltOut::SaltOut, DayDrainage * DrainageEC * 0.64 / 100.0);
     line.Put(SaltUp, saltUp);
     line.Put(SaltTot, SaltTotals.TotalEnd);
-    line.Put(SaltZ, known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : OutputNoValue);
+    line.Put(SaltZ, known ? SaltAboveDepth(RootingDepth) : OutputNoValue);
     line.Put(Z, RootingDepth);
     line.Put(ECe, s.ECe);
     line.Put(ECsw, s.ECsw);

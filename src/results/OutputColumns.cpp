@@ -205,7 +205,9 @@ const rep_OutputColumn Salt[SaltOut::Count] = {
      "Conductivité électrique de l'eau de la nappe", Mean, NoValueMark, "dS/m", nullptr},
 };
 
-// The heading writes "BioMass" where the legend writes "Biomass"; the legend keeps its own spelling.
+// The heading writes "BioMass" where the legend writes "Biomass"; the legend keeps its own spelling. A run
+// line carries the mark where a ratio has no denominator, no day had a canopy, the canopy has died by the
+// last day (HI) or the crop gives no dry matter content of its fresh yield.
 const rep_OutputColumn Run[RunOut::Count] = {
     {"RunNr", 9, Whole, "Number simulation run", "Numéro de la simulation"},
     {"Day1", 9, Whole, "First day of simulation run", "Premier jour de la simulation"},
@@ -222,19 +224,20 @@ const rep_OutputColumn Run[RunOut::Count] = {
     {"Drain", 9, 0, "Water drained out of the soil profile", "Eau drainée hors du profil du sol"},
     {"Upflow", 9, 0, "Water moved upward by capillary rise", "Eau remonté par remontée capillaire"},
     {"E", 9, 0, "Soil evaporation", "Evaporation de sol"},
-    {"E/Ex", 9, Whole, "Relative soil evaporation (100 E/Ex)", "Evaporation relative de sol (100 E/Ex)"},
+    {"E/Ex", 9, Whole, "Relative soil evaporation (100 E/Ex)", "Evaporation relative de sol (100 E/Ex)", Mean,
+     NoValueMark},
     {"Tr", 9, 0, "Total transpiration of crop and weeds",
      "Transpiration totale de la culture et des mauvaises herbes"},
     {"TrW", 9, 0, "Crop transpiration in weed infested field",
      "Transpiration de la culture dans le champ infesté de mauvaises herbes"},
     {"Tr/Trx", 9, Whole, "Relative total transpiration (100 Tr/Trx)",
-     "Transpiration totale relative (100 Tr/Trx)"},
+     "Transpiration totale relative (100 Tr/Trx)", Mean, NoValueMark},
     {"SaltIn", 10, 3, "Salt infiltrated in the soil profile", "Sel infiltré dans le profil du sol"},
     {"SaltOut", 10, 3, "Salt drained out of the soil profile", "Sel drainé du profil du sol"},
     {"SaltUp", 10, 3, "Salt moved upward from the groundwater table", "Sel remonté de la nappe phréatique"},
     {"SaltProf", 10, 3, "Salt stored in the soil profile", "Sel accumulé dans le profil du sol"},
     {"Cycle", 9, Whole, "Length of crop cycle: from germination to maturity (or early senescence)",
-     "Durée du cycle de culture: de la germination à la maturité (ou sénescence précoce)"},
+     "Durée du cycle de culture: de la germination à la maturité (ou sénescence précoce)", Mean, NoValueMark},
     {"SaltStr", 9, 0, "Average soil salinity stress", "Stress moyen de salinité du sol"},
     {"FertStr", 9, Whole, "Average soil fertility stress", "Stress moyen de fertilité du sol"},
     {"WeedStr", 9, 0, "Average relative cover of weeds", "Couverture relative moyenne des mauvaises herbes"},
@@ -249,13 +252,15 @@ const rep_OutputColumn Run[RunOut::Count] = {
      "infestation)",
      "Biomasse relative (Référence: pas de stress hydrique, de fertilité du sol et de salinité du sol, et "
      "pas "
-     "d'infestation de mauvaises herbes)"},
+     "d'infestation de mauvaises herbes)",
+     Mean, NoValueMark},
     {"HI", 9, 1,
      "Harvest Index adjusted for failure of pollination, inadequate photosynthesis and water stress",
      "Indice de récolte ajusté pour l'échec de la pollinisation, la photosynthèse inadéquate et le stress "
-     "hydrique"},
+     "hydrique",
+     Mean, NoValueMark},
     {"Y(dry)", 9, 3, "Dry crop yield (HI x Biomass)", "Rendement sec de la culture (HI x Biomass)"},
-    {"Y(fresh)", 9, 3, "Fresh crop yield", "Rendement frais de la culture"},
+    {"Y(fresh)", 9, 3, "Fresh crop yield", "Rendement frais de la culture", Mean, NoValueMark},
     {"WPet", 9, 2, "ET Water Productivity for yield part (kg yield produced per m3 water evapotranspired)",
      "Productivité de l'eau pour la partie rendement (kg de rendement produit par m3 d'eau évapotranspirée)"},
     {"Bin", 9, 3, "Total mass of assimilates remobilized from below-ground organs at start of season",

@@ -22,7 +22,7 @@ enum class OutputPeriodValue { Mean, Sum, SeasonTotal };
 // number) and the legend's description (null where the legend computes it). A daily column also tells the
 // viewer what a period shows of it, whether its days may carry the writers' "no value" mark in place of a
 // value (which no period may count as a value), its unit, and the viewer's heading where that is not the
-// symbol.
+// symbol. A column of "Run.OUT" tells only whether its runs may carry the mark.
 struct rep_OutputColumn {
     const char* Symbol;
     int Width;

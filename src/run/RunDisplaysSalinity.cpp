@@ -255,7 +255,7 @@ void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {
     EditSaltCR.SetText(std::abs(saltUp) > 0.0001 ? Real(saltUp, 11, 3) : "      0.000");
     EditSumCR.SetText(Real(SeasonTotals[SeasonSum::SaltUp], 11, 3));
     EditSaltProf.SetText(Real(SaltTotals.TotalEnd, 11, 3));
-    EditSaltZr.SetText(Real(RootZoneWater.WrSAT * RootZoneSalt.ECe * 0.64 / 100.0, 11, 3));
+    EditSaltZr.SetText(Real(SaltAboveDepth(RootingDepth), 11, 3));
     if (!previousDayValid)
         for (ui::Edit* e : {&EditSaltIn, &EditSaltZr, &EditSaltOut, &EditSaltCR})
             e->SetText("");

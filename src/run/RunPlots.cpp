@@ -1,5 +1,6 @@
 #include "run/RunPlots.h"
 
+#include "core/Compartments.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -595,7 +596,7 @@ double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
     case 39:
         return SaltTotals.TotalEnd;
     case 40:
-        return RootZoneWater.WrSAT * RootZoneSalt.ECe * 0.64 / 100.0;
+        return SaltAboveDepth(RootingDepth);
     case 41:
         return RootZoneSalt.ECe;
     case 42:

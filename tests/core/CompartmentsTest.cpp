@@ -216,6 +216,18 @@ TEST_F(CarryOverTest, ExtendingKeepsTheSaltAboveAndRepeatsTheLastCompartmentBelo
     EXPECT_NEAR(WaterTotals.TotalStart, ProfileWater(), 1e-9);
 }
 
+// The salt of a root zone is that of the compartments it spans, one it cuts for its share; no zone holds
+// more than the profile.
+TEST_F(CarryOverTest, TheSaltAboveADepthIsThatOfItsCompartments) {
+    const auto tonPerHa = [](double gPerM2) { return gPerM2 / 100.0; };
+    EXPECT_DOUBLE_EQ(SaltAboveDepth(0.0), 0.0);
+    EXPECT_NEAR(SaltAboveDepth(0.25),
+                tonPerHa(SaltOf(SoilCompartments[0]) + SaltOf(SoilCompartments[1]) +
+                         0.5 * SaltOf(SoilCompartments[2])),
+                1e-12);
+    EXPECT_NEAR(SaltAboveDepth(9.0), tonPerHa(saltBefore), 1e-12);
+}
+
 TEST_F(CarryOverTest, ResettingTheProfileSpreadsTheInitialConditionsInstead) {
     Simulation.ResetProfileAtStart = true; // initial conditions: the horizon at field capacity, no salt
     ExtendCompartmentsToDepth(1.6);

@@ -297,8 +297,9 @@ TEST_F(DailyLinesTest, EveryFileGetsItsColumnsWithTheirWidthsAndDecimals) {
                       "     0.80      4.0      3.0      2.5    75    17.0     4.568    26.3    "
                       "1.200    4.800       91      0.48    0.000    0.012");
     EXPECT_EQ(DayLine("Inet.OUT"), start + "        1.5       4.0       5.5      12.5      30.0");
+    // SaltZ: the salt of the root zone's compartments, 0.2 m at 1.5 dS/m and 0.4 m at 3.0, saturated at 45 %.
     EXPECT_EQ(DayLine("Salt.OUT"),
-              start + "     0.123     0.072     0.015    12.346     5.184    0.60    3.00    6.00"
+              start + "     0.123     0.072     0.015    12.346     4.320    0.60    3.00    6.00"
                       "     10    1.50    1.20");
     EXPECT_EQ(DayLine("Clim.OUT"), start + "      12.5       5.0       8.0      14.5      21.0    415.32");
 }

@@ -179,6 +179,10 @@ std::string ProjectName(const Season& s) {
 
 std::string WriteSeasonProject(const Season& s) {
     WriteTestOnlyFiles();
+    return WriteProjectOfSeason(s);
+}
+
+std::string WriteProjectOfSeason(const Season& s) {
     const int sowing = DateToDayNumber(1, s.sowingMonth, s.year);
     const std::string project = DataPath + ProjectName(s);
     const std::string climate = s.climate;
@@ -193,6 +197,10 @@ std::string WriteSeasonProject(const Season& s) {
         if (s.irrigation[0] != '\0') r.files[EntryIrrigation] = {s.irrigation, DataPath};
         if (s.groundwater[0] != '\0') r.files[EntryGroundwater] = {s.groundwater, DataPath};
         if (s.management[0] != '\0') r.files[EntryManagement] = {s.management, DataPath};
+        if (year > 1 && s.keepSoilWater)
+            r.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
+        else if (s.initialConditions[0] != '\0')
+            r.files[EntryInitialConditions] = {s.initialConditions, DataPath};
         return r;
     };
     const std::string description = std::string("Reference season ") + s.name;
@@ -222,7 +230,7 @@ std::string WriteSeasonProject(const Season& s) {
     int maturity = 0;
     std::string text;
     ComputeMaturityDay(sowing, maturity, text);
-    write(maturity);
+    write(maturity - s.daysShortOfMaturity);
     return project;
 }
 

@@ -31,6 +31,12 @@ struct Season {
     // A perennial stand: one run a year from the 1st of the sowing month to 31 October, sown in the first
     // and regrowing after (the year of cultivation counts up), in a project of successive years (".PRM").
     int years = 1;
+    // The initial conditions file of the first run (empty: the profile at field capacity); the runs after it
+    // keep the soil water and salt the run before left when keepSoilWater is set.
+    const char* initialConditions = "";
+    bool keepSoilWater = false;
+    // The cropping period of a single season ends that many days before the crop's maturity.
+    int daysShortOfMaturity = 0;
 };
 
 inline constexpr Season Seasons[] = {
@@ -118,6 +124,8 @@ void WriteTestOnlyFiles();
 // finds) and returns its full name ("<name>.PRO", or "<name>.PRM" for a perennial stand). Needs the
 // example DATA in the program folder.
 std::string WriteSeasonProject(const Season& season);
+// The same, when the files of WriteTestOnlyFiles are already there.
+std::string WriteProjectOfSeason(const Season& season);
 // The file name of a season's project, without the folder.
 std::string ProjectName(const Season& season);
 

@@ -1,0 +1,910 @@
+// A sweep of whole seasons: crops, soils, water tables, irrigation, field management, initial conditions and
+// simulation periods crossed in a seeded, repeatable choice, each season run through the season runner and
+// checked from its output files alone against what any season must show: balances that close, numbers
+// where a value is due, a root zone that holds no more salt than the profile, no canopy without roots and
+// no roots deepening without a canopy, a canopy within the crop's CCx, a crop that emerges into moist and
+// fresh soil living on, nothing grown after the cycle, and the same files from the same inputs. Faults of
+// the model that only a combination of inputs (or a value at the end of an editor's range) shows are found
+// here.
+#include "OutputBalances.h"
+#include "ReferenceSeasons.h"
+#include "RunEnvironment.h"
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "engine/SeasonRunner.h"
+#include "groundwater/GroundwaterFile.h"
+#include "initial_conditions/InitialConditionsFile.h"
+#include "project/ProjectLoading.h"
+#include "results/OutputColumns.h"
+#include "results/OutputDescriptions.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- The output files of a season, as numbers --------------------------------------------------------
+
+// A line of numbers as written, with the line's date for the messages.
+struct Line {
+    std::vector<std::string> tokens;
+    std::vector<double> values; // NaN where a token is no number
+    double operator()(int ColumnNr) const {
+        const size_t i = static_cast<size_t>(ColumnNr - 1);
+        return i < values.size() ? values[i] : std::nan("");
+    }
+    std::string Date() const {
+        return tokens.size() >= 3 ? tokens[0] + "/" + tokens[1] + "/" + tokens[2] : "?";
+    }
+};
+
+bool IsNumberToken(const std::string& t) {
+    return rt::ParseReal(t).has_value();
+}
+
+// A token a writer put in place of a number it could not compute.
+bool IsNotANumber(const std::string& t) {
+    std::string lower;
+    for (char c : t)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* bad : {"nan", "-nan", "+nan", "inf", "-inf", "+inf", "infinity", "-infinity"})
+        if (lower == bad) return true;
+    return false;
+}
+
+// The output files of a season, by name, each run a block of lines (the daily files' lines, or Run.OUT's
+// run lines), parsed from the gathered texts ("==== <file>" before each, as reference::Outputs gives them).
+class SeasonFiles {
+public:
+    explicit SeasonFiles(const std::string& outputs) : text_(outputs) {
+        std::string file;
+        for (const std::string& raw : test::SplitLines(outputs)) {
+            if (raw.rfind("==== ", 0) == 0) {
+                file = raw.substr(5);
+                files_[file];
+                continue;
+            }
+            if (raw.rfind("**", 0) == 0) {
+                files_[file].emplace_back();
+                continue;
+            }
+            const std::vector<std::string> tokens = test::Tokens(raw);
+            // A data line holds numbers only (headings and legends hold words); a number a writer could not
+            // compute keeps the line a data line, so that its day is named.
+            size_t numbers = 0;
+            for (const std::string& t : tokens)
+                if (IsNumberToken(t) || IsNotANumber(t)) ++numbers;
+            if (tokens.size() < 5 || numbers < tokens.size()) continue;
+            Line line{tokens, {}};
+            for (const std::string& t : tokens)
+                line.values.push_back(rt::ParseReal(t).value_or(std::nan("")));
+            auto& runs = files_[file];
+            if (file == "Run.OUT") {
+                if (runs.empty()) runs.emplace_back();
+                runs.back().push_back(line);
+            } else if (!runs.empty()) {
+                runs.back().push_back(line);
+            }
+        }
+    }
+    const std::string& Text() const { return text_; }
+    // The runs of a file (none when the file is not there).
+    const std::vector<std::vector<Line>>& Runs(const std::string& file) const {
+        static const std::vector<std::vector<Line>> none;
+        const auto it = files_.find(file);
+        return it == files_.end() ? none : it->second;
+    }
+
+private:
+    std::string text_;
+    std::map<std::string, std::vector<std::vector<Line>>> files_;
+};
+
+// The first breach an invariant finds, naming the file, the run and the day; empty: it holds.
+using Breach = std::optional<std::string>;
+
+// What a check knows of the season beside its files.
+struct SeasonFacts {
+    double canopyCeiling = 0.0; // % the crop's canopy may reach (its CCx), 0: no ceiling is known
+};
+
+std::string Where(const std::string& file, size_t run, const Line& line) {
+    return file + " run " + std::to_string(run + 1) + ", " + line.Date();
+}
+
+// ---- The invariants -------------------------------------------------------------------------------------
+
+// The water and salt of the profile close day by day and over each run.
+Breach BalancesClose(const SeasonFiles& f, const SeasonFacts&) {
+    const std::vector<std::string> faults = balances::Faults(balances::FromOutputs(f.Text()));
+    if (faults.empty()) return std::nullopt;
+    return faults.front();
+}
+
+// What a daily file's columns may hold. The writers put the "no value" mark only where the column tables
+// say it may stand (results/OutputColumns.cpp, MayHaveNoValue); of those, the root zone's water and
+// salinity stand for a root zone and may be marked only when there is none. Percentages of stress, the
+// harvest index and the relative biomass lie within 0 and 100, and the yield within the biomass.
+struct DailyFile {
+    const char* name;
+    std::span<const rep_OutputColumn> columns;
+    int rootingDepthColumn; // the file's own Z, or 0
+    std::set<int> markedOnlyWithoutRoots;
+    std::set<int> percentages;
+    std::set<int> mayBeNegative; // where -9 may be a true value
+};
+
+std::vector<DailyFile> DailyFiles() {
+    using namespace CropOut;
+    return {
+        {"Prof.OUT",
+         ProfColumns(),
+         ColumnNr(ProfOut::Z),
+         {ProfOut::WrZx, ProfOut::Wr, ProfOut::WrSat, ProfOut::WrFC, ProfOut::WrExp, ProfOut::WrSto,
+          ProfOut::WrSen, ProfOut::WrPWP},
+         {},
+         {}},
+        {"Wabal.OUT", WabalColumns(), 0, {}, {WabalOut::EEx, WabalOut::TrTrx, WabalOut::ETETx}, {}},
+        {"Crop.OUT",
+         CropColumns(),
+         ColumnNr(Z),
+         {},
+         {StExp, StSto, StSen, StSalt, StWeed, StTr, HI, Brelative},
+         {}},
+        {"Salt.OUT",
+         SaltColumns(),
+         ColumnNr(SaltOut::Z),
+         {SaltOut::SaltZ, SaltOut::ECe, SaltOut::ECsw},
+         {SaltOut::StSalt},
+         {}},
+        {"Clim.OUT", ClimColumns(), 0, {}, {}, {ClimOut::Tmin, ClimOut::Tavg, ClimOut::Tmax}},
+    };
+}
+
+// Half a unit of the last decimal a column writes: how far a written value may lie beyond a bound.
+double Rounding(const rep_OutputColumn& c) {
+    return c.Decimals <= 0 ? 0.5 : 0.5 * std::pow(10.0, -c.Decimals);
+}
+
+Breach ValuesWhereValuesAreDue(const SeasonFiles& f, const SeasonFacts&) {
+    for (const DailyFile& d : DailyFiles()) {
+        const auto& runs = f.Runs(d.name);
+        for (size_t r = 0; r < runs.size(); ++r)
+            for (const Line& line : runs[r]) {
+                const bool roots = d.rootingDepthColumn > 0 && line(d.rootingDepthColumn) > 0.0;
+                for (int c = 0; c < static_cast<int>(d.columns.size()); ++c) {
+                    const rep_OutputColumn& col = d.columns[static_cast<size_t>(c)];
+                    const double v = line(DailyLeadingColumns + 1 + c);
+                    const std::string what = Where(d.name, r, line) + ", " + col.Symbol + " ";
+                    if (std::isnan(v)) return what + "is not a number";
+                    if (IsOutputNoValue(v) && d.mayBeNegative.count(c) == 0) {
+                        if (!col.MayHaveNoValue) return what + "holds the no-value mark";
+                        if (roots && d.markedOnlyWithoutRoots.count(c) > 0)
+                            return what + "holds the no-value mark while the roots reach " +
+                                   rt::FormatReal(line(d.rootingDepthColumn), 4, 2) + " m";
+                        continue;
+                    }
+                    if (d.percentages.count(c) > 0 && (v < -Rounding(col) || v > 100.0 + Rounding(col)))
+                        return what + rt::FormatReal(v, 1, col.Decimals < 0 ? 0 : col.Decimals) +
+                               " % lies outside 0 to 100 %";
+                }
+                if (std::string(d.name) == "Crop.OUT" &&
+                    line(ColumnNr(CropOut::YDry)) > line(ColumnNr(CropOut::Biomass)) + 0.001)
+                    return Where(d.name, r, line) + ": the dry yield exceeds the biomass";
+            }
+    }
+    const std::span<const rep_OutputColumn> run = RunColumns();
+    for (const auto& lines : f.Runs("Run.OUT"))
+        for (const Line& line : lines)
+            for (int c = 0; c < static_cast<int>(run.size()); ++c) {
+                const double v = line(1 + c);
+                const std::string what = "Run.OUT run " + rt::FormatInt(static_cast<long long>(line(1)), 1) +
+                                         ", " + run[static_cast<size_t>(c)].Symbol + " ";
+                if (std::isnan(v)) return what + "is not a number";
+                if (IsOutputNoValue(v) && !run[static_cast<size_t>(c)].MayHaveNoValue)
+                    return what + "holds the no-value mark";
+                if (c == RunOut::HI && !IsOutputNoValue(v) && v > 100.05) return what + "exceeds 100 %";
+            }
+    // The files whose columns no table holds (the compartments', the cuttings').
+    for (const std::string& line : test::SplitLines(f.Text()))
+        for (const std::string& t : test::Tokens(line))
+            if (IsNotANumber(t)) return "\"" + t + "\" written in: " + line;
+    return std::nullopt;
+}
+
+// The root zone is part of the profile: it holds no more salt.
+Breach RootZoneSaltWithinProfile(const SeasonFiles& f, const SeasonFacts&) {
+    const auto& runs = f.Runs("Salt.OUT");
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (const Line& line : runs[r]) {
+            const double zone = line(ColumnNr(SaltOut::SaltZ));
+            const double profile = line(ColumnNr(SaltOut::SaltTot));
+            if (!IsOutputNoValue(zone) && zone > profile + 0.001)
+                return Where("Salt.OUT", r, line) + ": the root zone holds " + rt::FormatReal(zone, 1, 3) +
+                       " ton/ha of salt, the profile " + rt::FormatReal(profile, 1, 3);
+        }
+    return std::nullopt;
+}
+
+// A green canopy transpires through roots.
+Breach NoCanopyWithoutRoots(const SeasonFiles& f, const SeasonFacts&) {
+    const auto& runs = f.Runs("Crop.OUT");
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (const Line& line : runs[r])
+            if (line(ColumnNr(CropOut::CC)) > 0.0 && line(ColumnNr(CropOut::Z)) <= 0.0)
+                return Where("Crop.OUT", r, line) + ": a canopy of " +
+                       rt::FormatReal(line(ColumnNr(CropOut::CC)), 1, 1) + " % without roots";
+    return std::nullopt;
+}
+
+// The stage a daily line writes when no green canopy is left within the crop's cycle.
+constexpr int StageColumn = 5;
+constexpr double NoCanopyLeft = -9.0;
+
+// Roots grow with a green canopy: once none is left, the roots deepen no further.
+Breach NoRootsDeepenWithoutCanopy(const SeasonFiles& f, const SeasonFacts&) {
+    const auto& runs = f.Runs("Crop.OUT");
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (size_t i = 1; i < runs[r].size(); ++i) {
+            const Line& day = runs[r][i];
+            const Line& before = runs[r][i - 1];
+            if (before(StageColumn) == NoCanopyLeft && day(StageColumn) == NoCanopyLeft &&
+                day(ColumnNr(CropOut::Z)) > before(ColumnNr(CropOut::Z)) + 0.005)
+                return Where("Crop.OUT", r, day) + ": the roots deepen from " +
+                       before.tokens[static_cast<size_t>(ColumnNr(CropOut::Z) - 1)] + " to " +
+                       day.tokens[static_cast<size_t>(ColumnNr(CropOut::Z) - 1)] + " m with no canopy left";
+        }
+    return std::nullopt;
+}
+
+// Days after emergence within which a canopy that emerged into moist, fresh soil may not vanish while its
+// root zone stays so: no stress of the soil can kill it, and no crop of the sweep matures that soon.
+constexpr size_t YoungCropDays = 30;
+// The root zone's salinity (ECe, dS/m) below which no crop of the sweep feels salt.
+constexpr double FreshRootZone = 1.0;
+
+// Whether the root zone of a day was moist (above the threshold of early senescence) and fresh.
+bool MoistAndFresh(const Line& prof, const Line& salt) {
+    const double wr = prof(ColumnNr(ProfOut::Wr));
+    const double sen = prof(ColumnNr(ProfOut::WrSen));
+    const double ece = salt(ColumnNr(SaltOut::ECe));
+    return !IsOutputNoValue(wr) && !IsOutputNoValue(sen) && wr >= sen && !IsOutputNoValue(ece) &&
+           ece < FreshRootZone;
+}
+
+Breach EmergedCropLives(const SeasonFiles& f, const SeasonFacts&) {
+    const auto& crop = f.Runs("Crop.OUT");
+    const auto& prof = f.Runs("Prof.OUT");
+    const auto& salt = f.Runs("Salt.OUT");
+    for (size_t r = 0; r < crop.size() && r < prof.size() && r < salt.size(); ++r) {
+        const std::vector<Line>& days = crop[r];
+        const size_t n = std::min({days.size(), prof[r].size(), salt[r].size()});
+        auto cc = [&](size_t i) { return days[i](ColumnNr(CropOut::CC)); };
+        size_t emergence = 0;
+        while (emergence < n && cc(emergence) <= 0.0)
+            ++emergence;
+        if (emergence >= n || !MoistAndFresh(prof[r][emergence], salt[r][emergence])) continue;
+        for (size_t i = emergence + 1; i < n && i <= emergence + YoungCropDays; ++i) {
+            if (!MoistAndFresh(prof[r][i - 1], salt[r][i - 1])) break;
+            if (cc(i) <= 0.0)
+                return Where("Crop.OUT", r, days[i]) + ": the canopy that emerged on " +
+                       days[emergence].Date() + " into moist, fresh soil has died";
+        }
+    }
+    return std::nullopt;
+}
+
+// After the crop's cycle (stage 0 once a stage was reached) nothing grows: biomass and yield stay as they
+// were at its end.
+Breach NothingGrowsAfterTheCycle(const SeasonFiles& f, const SeasonFacts&) {
+    const auto& runs = f.Runs("Crop.OUT");
+    for (size_t r = 0; r < runs.size(); ++r) {
+        bool cycleStarted = false;
+        for (size_t i = 1; i < runs[r].size(); ++i) {
+            const Line& day = runs[r][i];
+            const Line& before = runs[r][i - 1];
+            if (before(StageColumn) != 0.0) cycleStarted = true;
+            if (!cycleStarted || day(StageColumn) != 0.0) continue;
+            for (const CropOut::Column c : {CropOut::Biomass, CropOut::YDry})
+                if (std::abs(day(ColumnNr(c)) - before(ColumnNr(c))) > 0.0015)
+                    return Where("Crop.OUT", r, day) + ": " + CropColumns()[c].Symbol + " goes from " +
+                           before.tokens[static_cast<size_t>(ColumnNr(c) - 1)] + " to " +
+                           day.tokens[static_cast<size_t>(ColumnNr(c) - 1)] + " after the crop's cycle";
+        }
+    }
+    return std::nullopt;
+}
+
+// The canopy of a field without weeds stays within the crop's CCx (which stress and the years only lower).
+Breach CanopyWithinCCx(const SeasonFiles& f, const SeasonFacts& facts) {
+    if (facts.canopyCeiling <= 0.0) return std::nullopt;
+    const auto& runs = f.Runs("Crop.OUT");
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (const Line& line : runs[r])
+            if (line(ColumnNr(CropOut::CC)) > facts.canopyCeiling + 0.05)
+                return Where("Crop.OUT", r, line) + ": a canopy of " +
+                       rt::FormatReal(line(ColumnNr(CropOut::CC)), 1, 1) + " % above the crop's CCx of " +
+                       rt::FormatReal(facts.canopyCeiling, 1, 1) + " %";
+    return std::nullopt;
+}
+
+struct Invariant {
+    const char* name;
+    std::function<Breach(const SeasonFiles&, const SeasonFacts&)> check;
+};
+
+const std::vector<Invariant>& Invariants() {
+    static const std::vector<Invariant> all = {
+        {"balances close", BalancesClose},
+        {"values where values are due", ValuesWhereValuesAreDue},
+        {"root zone salt within the profile's", RootZoneSaltWithinProfile},
+        {"no canopy without roots", NoCanopyWithoutRoots},
+        {"no roots deepen without canopy", NoRootsDeepenWithoutCanopy},
+        {"an emerged crop in moist, fresh soil lives", EmergedCropLives},
+        {"nothing grows after the cycle", NothingGrowsAfterTheCycle},
+        {"canopy within CCx", CanopyWithinCCx},
+    };
+    return all;
+}
+
+// The first line where two runs of the same season wrote different files.
+Breach SameFiles(const std::string& first, const std::string& second) {
+    const std::vector<std::string> a = test::SplitLines(first);
+    const std::vector<std::string> b = test::SplitLines(second);
+    std::string file;
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(no line)";
+        const std::string y = i < b.size() ? b[i] : "(no line)";
+        if (x.rfind("==== ", 0) == 0) file = x.substr(5);
+        if (x != y) return file + ", first run: " + x + "\n  second run: " + y;
+    }
+    return std::nullopt;
+}
+
+// ---- The seasons ----------------------------------------------------------------------------------------
+
+// One choice of an axis: what the season's name says of it and what it sets.
+struct Choice {
+    const char* label;
+    std::function<void(reference::Season&)> set;
+};
+
+// The files the choices name beside the example's and the reference seasons' (reference::WriteTestOnlyFiles).
+// Soils as the soil files hold them; crops, water tables and initial conditions through the program's
+// writers.
+void WriteSoil(const std::string& name, const char* description, int rew,
+               const std::vector<std::string>& horizons) {
+    std::vector<std::string> lines = {
+        description,
+        "        7.1                 : Selvanor Version (August 2023)",
+        "       61                   : CN (Curve Number)",
+        rt::FormatInt(rew, 9) + "                   : Readily evaporable water from top layer (mm)",
+        rt::FormatInt(static_cast<long long>(horizons.size()), 9) +
+            "                   : number of soil horizons",
+        "       -9                   : variable no longer applicable",
+        "  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc",
+        "  ---(m)-   ----(vol %)-----  (mm/day)      (%)        (%)    ----------------------------"};
+    lines.insert(lines.end(), horizons.begin(), horizons.end());
+    runenv::WriteLines(DataPath + name, lines);
+}
+
+// A crop of the example changed as its editor allows.
+void WriteCrop(const char* from, const std::string& name, const char* description,
+               const std::function<void()>& edit) {
+    ReadCropFile(DataPath + from);
+    edit();
+    CropDescription = description;
+    WriteCropFile(DataPath + name);
+}
+
+void WriteGroundwater(const std::string& name, const char* description, int kind,
+                      const std::vector<rep_GwtObservation>& observations, int depthCm = -9,
+                      double ec = 0.0) {
+    GroundWaterDescription = description;
+    GroundWaterDepth = depthCm;
+    GroundWaterEC = ec;
+    SaveGroundWaterFile(DataPath + name, kind, 1, observations);
+}
+
+// A profile at one water content and salinity from the surface down.
+void WriteInitialConditions(const std::string& name, const char* description, double wc, double ece) {
+    SWCIniDescription = description;
+    rep_IniSWC& p = Simulation.InitialProfile;
+    p = rep_IniSWC();
+    p.GivenAtDepths = true;
+    p.ProfileAtFC = false;
+    p.PointCount = 2;
+    p.PointDepth[0] = 0.05;
+    p.PointDepth[1] = 3.00;
+    p.PointWaterContent[0] = p.PointWaterContent[1] = wc;
+    p.PointECe[0] = p.PointECe[1] = ece;
+    SaveInitialConditions(DataPath + name, -9, -9, -9);
+}
+
+void WriteSweepFiles() {
+    reference::WriteTestOnlyFiles();
+    const std::string loam = "  50.0  30.0  10.0   500.0";
+    const std::string cr = "     -0.453600  0.837340";
+    WriteSoil("Hardpan.SOL", "0.40 m of loam over a hardpan roots hardly enter", 9,
+              {"    0.40  " + loam + "        100         0" + cr + "   loam",
+               "    1.60  " + loam + "         20         0" + cr + "   hardpan"});
+    WriteSoil("OverRock.SOL", "0.15 m of loam over rock", 9,
+              {"    0.15  " + loam + "        100         0" + cr + "   loam",
+               "    1.00  " + loam + "          0         0" + cr + "   rock"});
+    WriteSoil("Gravel.SOL", "gravelly loam", 9,
+              {"    1.20  " + loam + "        100        60" + cr + "   gravelly loam"});
+    WriteSoil("NoREW.SOL", "loam that holds no readily evaporable water", 0,
+              {"    2.00  " + loam + "        100         0" + cr + "   loam"});
+    WriteSoil("Layered.SOL", "sand over clay over loam", 6,
+              {"    0.30    36.0  13.0   6.0  3000.0        100         0     -0.322700  3.716485   sand",
+               "    0.50    55.0  48.0  35.0    35.0         70        10     -0.607800  0.730000   clay",
+               "    1.20  " + loam + "        100        20" + cr + "   loam"});
+
+    WriteCrop("Generic.CRO", "HIBuildUpMax.CRO", "harvest index built up from flowering to maturity",
+              [] { Crop.HIBuildUpDays = Crop.DaysToMaturity - Crop.DaysToFloweringStart; });
+    WriteCrop("Generic.CRO", "NoFlowering.CRO", "flowering of 0 days", [] { Crop.FloweringDays = 0; });
+    WriteCrop("Generic.CRO", "HighHIo.CRO", "reference harvest index of 100 %", [] { Crop.HIo = 100; });
+    WriteCrop("Generic.CRO", "NoPollination.CRO", "p-pol and the excess of potential fruits not applicable",
+              [] {
+                  Crop.PPollinationUpper = -9;
+                  Crop.PotentialFruitExcess = -9;
+              });
+    WriteCrop("Generic.CRO", "Transplanted.CRO", "transplanted, its initial canopy close to its CCx", [] {
+        Crop.PlantingMethod = PlantingTransplanted;
+        Crop.CCx = 0.11;
+        Crop.SeedlingCover = 54.0; // cm2: with 185 000 plants a hectare, a canopy of 10 %
+    });
+
+    WriteGroundwater("Deep.GWT", "a deep fresh water table", GwtConstant, {}, 350, 0.5);
+    WriteGroundwater("Saline.GWT", "a saline water table at 1.2 m", GwtConstant, {}, 120, 6.0);
+    // From below the profile to 0.4 m below the surface within four months, every year.
+    WriteGroundwater("Rising.GWT", "a water table rising into the profile", GwtVariable,
+                     {{1, 3.0, 1.0}, {60, 2.5, 1.0}, {120, 0.4, 1.5}, {240, 0.6, 1.5}, {366, 3.0, 1.0}});
+
+    WriteInitialConditions("DryStart.SW0", "a dry profile", 12.0, 0.0);
+    WriteInitialConditions("SalineStart.SW0", "a moist saline profile", 28.0, 8.0);
+    WriteInitialConditions("DeadlySalineStart.SW0", "a moist profile too saline for the crop", 28.0, 30.0);
+
+    runenv::WriteLines(
+        DataPath + "DripNoWetting.IRR",
+        {"drip irrigation wetting none of the surface: back to FC at 30 % of RAW",
+         "   7.1   : Selvanor Version (August 2023)", "   5     : Drip irrigation",
+         "   0     : Percentage of soil surface wetted by irrigation",
+         "   2     : Generate irrigation schedule", "   3     : Time criterion = allowable fraction of RAW",
+         "   1     : Depth criterion = back to FC", "",
+         "  From day    Depleted RAW (%)   Back to FC (+/- mm)       ECw (dS/m)", std::string(73, '='),
+         "       1             30                   0                   0.0"});
+}
+
+// The axes of the sweep. A crop choice also sets what the crop needs: a forage stand runs three years
+// with its cuttings, a crop whose period ends before its maturity ends 27 days short of it.
+const std::vector<Choice>& Crops() {
+    static const std::vector<Choice> all = {
+        {"calendar crop", [](reference::Season& s) { s.crop = "Generic.CRO"; }},
+        {"degree-day crop", [](reference::Season& s) { s.crop = "GenericGDD.CRO"; }},
+        {"degree-day crop, period ending before maturity",
+         [](reference::Season& s) {
+             s.crop = "GenericGDD.CRO";
+             s.daysShortOfMaturity = 27;
+             s.toYearEnd = true;
+         }},
+        {"forage crop over 3 years",
+         [](reference::Season& s) {
+             s.crop = "Forage.CRO";
+             s.management = "Cuttings.MAN";
+             s.years = 3;
+             s.sowingMonth = 4;
+         }},
+        {"forage crop over 3 years keeping the soil water",
+         [](reference::Season& s) {
+             s.crop = "Forage.CRO";
+             s.management = "Cuttings.MAN";
+             s.years = 3;
+             s.sowingMonth = 4;
+             s.keepSoilWater = true;
+         }},
+        {"HI build-up at its maximum", [](reference::Season& s) { s.crop = "HIBuildUpMax.CRO"; }},
+        {"flowering of 0 days", [](reference::Season& s) { s.crop = "NoFlowering.CRO"; }},
+        {"HIo 100 %", [](reference::Season& s) { s.crop = "HighHIo.CRO"; }},
+        {"p-pol and excess -9", [](reference::Season& s) { s.crop = "NoPollination.CRO"; }},
+        {"transplanted, initial canopy close to CCx",
+         [](reference::Season& s) { s.crop = "Transplanted.CRO"; }},
+    };
+    return all;
+}
+
+const std::vector<Choice>& Soils() {
+    static const std::vector<Choice> all = {
+        {"deep loam", [](reference::Season& s) { s.soil = "DeepLoam.SOL"; }},
+        {"silty clay loam", [](reference::Season& s) { s.soil = "SiltyClayLoam.SOL"; }},
+        {"layered", [](reference::Season& s) { s.soil = "Layered.SOL"; }},
+        {"restrictive horizon", [](reference::Season& s) { s.soil = "RestrictiveLoam.SOL"; }},
+        {"hardpan", [](reference::Season& s) { s.soil = "Hardpan.SOL"; }},
+        {"gravel", [](reference::Season& s) { s.soil = "Gravel.SOL"; }},
+        {"0.15 m over rock", [](reference::Season& s) { s.soil = "OverRock.SOL"; }},
+        {"REW 0", [](reference::Season& s) { s.soil = "NoREW.SOL"; }},
+    };
+    return all;
+}
+
+const std::vector<Choice>& WaterTables() {
+    static const std::vector<Choice> all = {
+        {"no water table", [](reference::Season& s) { s.groundwater = ""; }},
+        {"deep water table", [](reference::Season& s) { s.groundwater = "Deep.GWT"; }},
+        {"rising water table", [](reference::Season& s) { s.groundwater = "Rising.GWT"; }},
+        {"saline water table", [](reference::Season& s) { s.groundwater = "Saline.GWT"; }},
+        {"shallow water table of its years", [](reference::Season& s) { s.groundwater = "Shallow.GWT"; }},
+    };
+    return all;
+}
+
+const std::vector<Choice>& Irrigations() {
+    static const std::vector<Choice> all = {
+        {"rainfed", [](reference::Season& s) { s.irrigation = ""; }},
+        {"schedule", [](reference::Season& s) { s.irrigation = "Sprinkler.IRR"; }},
+        {"generated fresh", [](reference::Season& s) { s.irrigation = "FreshRules.IRR"; }},
+        {"generated saline", [](reference::Season& s) { s.irrigation = "SalineRules.IRR"; }},
+        {"drip wetting 0 %", [](reference::Season& s) { s.irrigation = "DripNoWetting.IRR"; }},
+        {"net requirement", [](reference::Season& s) { s.irrigation = "NetRequirement.IRR"; }},
+    };
+    return all;
+}
+
+// Field management and initial conditions; a forage stand keeps its cuttings.
+const std::vector<Choice>& FieldsAndStarts() {
+    static const std::vector<Choice> all = {
+        {"field capacity", [](reference::Season&) {}},
+        {"dry start", [](reference::Season& s) { s.initialConditions = "DryStart.SW0"; }},
+        {"saline start", [](reference::Season& s) { s.initialConditions = "SalineStart.SW0"; }},
+        {"start too saline for the crop",
+         [](reference::Season& s) { s.initialConditions = "DeadlySalineStart.SW0"; }},
+        {"weeds (crops without cuttings)",
+         [](reference::Season& s) {
+             if (s.management[0] == '\0') s.management = "Weeds.MAN";
+         }},
+        {"sown in August (single seasons)", [](reference::Season& s) {
+             if (s.years == 1) s.sowingMonth = 8;
+         }}};
+    return all;
+}
+
+// The simulation period of a single season; a stand over years is simulated over its growing periods.
+const std::vector<Choice>& Periods() {
+    static const std::vector<Choice> all = {
+        {"simulated over the cropping period", [](reference::Season&) {}},
+        {"simulated on to the year end (single seasons)",
+         [](reference::Season& s) {
+             if (s.years == 1) s.toYearEnd = true;
+         }},
+        {"simulated from 3 months before sowing (single seasons)", [](reference::Season& s) {
+             if (s.years == 1) s.daysBeforeSowing = 91;
+         }}};
+    return all;
+}
+
+// A season of the sweep: what it is made of, readable, and its project's season.
+struct SweepSeason {
+    std::string name;
+    reference::Season season;
+};
+
+// The seeded choice: each axis takes its values in a shuffled order, shuffled anew each time it has given
+// them all, so that every value comes in about as often and meets ever other values of the other axes.
+std::vector<SweepSeason> SweepSeasons(int count, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    const std::vector<const std::vector<Choice>*> axes = {&Crops(),       &Soils(),           &WaterTables(),
+                                                          &Irrigations(), &FieldsAndStarts(), &Periods()};
+    std::vector<std::vector<size_t>> order(axes.size());
+    std::vector<SweepSeason> seasons;
+    for (int i = 0; i < count; ++i) {
+        reference::Season s{.name = "Sweep",
+                            .crop = "",
+                            .soil = "",
+                            .irrigation = "",
+                            .groundwater = "",
+                            .year = 1992 + static_cast<int>(random() % 5)};
+        std::string name = "season " + std::to_string(i + 1) + " (" + std::to_string(s.year);
+        for (size_t a = 0; a < axes.size(); ++a) {
+            if (order[a].empty()) {
+                for (size_t k = 0; k < axes[a]->size(); ++k)
+                    order[a].push_back(k);
+                // Fisher-Yates with the generator's raw numbers: the same order on every library.
+                for (size_t k = order[a].size() - 1; k > 0; --k)
+                    std::swap(order[a][k], order[a][random() % (k + 1)]);
+            }
+            const Choice& c = (*axes[a])[order[a].back()];
+            order[a].pop_back();
+            c.set(s);
+            name += std::string(", ") + c.label;
+        }
+        seasons.push_back({name + ")", s});
+    }
+    return seasons;
+}
+
+// The faults of the model known today and being mended, as the seasons below show them.
+constexpr const char* RootsAboveZmin = "roots the soil holds above Zmin: a root zone taken for none";
+constexpr const char* RisingTableWater = "the water a rising table gives the profile is in no column";
+constexpr const char* DeadCropRoots = "a crop killed at its start deepens its roots";
+constexpr const char* PeriodBeforeMaturity = "a degree-day crop loses its roots at the end of its period";
+constexpr const char* HighHIo = "a harvest index above 100 %";
+constexpr const char* YieldAfterMaturity = "the yield grows after maturity";
+constexpr const char* CanopyAboveCCx = "a transplanted canopy starting close to CCx rises above it";
+
+// Seasons (by number) that break an invariant through those faults, and which. Temporary: to be emptied
+// as the mends arrive; a season listed here that holds every invariant is reported, so that the list does
+// not outlive its faults.
+const std::map<int, std::vector<const char*>> knownFaultSeasons = {
+    {1, {CanopyAboveCCx}},
+    {3, {RootsAboveZmin}},
+    {4, {RootsAboveZmin}},
+    {5, {HighHIo}},
+    {6, {DeadCropRoots}},
+    {7, {DeadCropRoots}},
+    {9, {PeriodBeforeMaturity}},
+    {11, {HighHIo}},
+    {15, {RootsAboveZmin}},
+    {16, {PeriodBeforeMaturity}},
+    {18, {YieldAfterMaturity}},
+    {20, {CanopyAboveCCx}},
+    {22, {CanopyAboveCCx}},
+    {23, {RootsAboveZmin}},
+    {26, {RootsAboveZmin}},
+    {27, {PeriodBeforeMaturity}},
+    {28, {HighHIo, RisingTableWater}},
+    {33, {PeriodBeforeMaturity}},
+    {34, {RootsAboveZmin}},
+    {37, {RootsAboveZmin}},
+    {41, {HighHIo}},
+    {43, {DeadCropRoots}},
+    {46, {RootsAboveZmin}},
+    {48, {PeriodBeforeMaturity}},
+    {50, {CanopyAboveCCx}},
+    {52, {RootsAboveZmin}},
+    {54, {PeriodBeforeMaturity}},
+    {63, {RootsAboveZmin}},
+    {64, {RisingTableWater, RootsAboveZmin}},
+    {67, {RootsAboveZmin}},
+    {69, {YieldAfterMaturity}},
+    {74, {YieldAfterMaturity}},
+    {76, {PeriodBeforeMaturity}},
+    {77, {DeadCropRoots, RootsAboveZmin}},
+    {80, {RootsAboveZmin}},
+    {83, {CanopyAboveCCx}},
+    {86, {RootsAboveZmin}},
+    {87, {RootsAboveZmin}},
+    {88, {PeriodBeforeMaturity}},
+    {90, {RootsAboveZmin}},
+    {92, {RootsAboveZmin}},
+    {97, {PeriodBeforeMaturity}},
+    {98, {RisingTableWater, RootsAboveZmin}},
+};
+
+SeasonFacts FactsOf(const reference::Season& s) {
+    SeasonFacts facts;
+    // Weeds add their cover to the crop's.
+    if (std::string(s.management) != "Weeds.MAN") {
+        ReadCropFile(DataPath + s.crop);
+        facts.canopyCeiling = 100.0 * Crop.CCx;
+    }
+    return facts;
+}
+
+class SeasonSweep : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_.CopyResource("DATA");
+        SetProgramFolders(folder_.Root());
+        LoadInitialSettings();
+        ApplyStartSettings();
+        Language = 0;
+    }
+
+    // Runs every run of the season's project and gives its output files.
+    static std::string Run(const reference::Season& s) {
+        LoadProjectForRunning(reference::WriteProjectOfSeason(s));
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        runner.Continue(all);
+        const bool ended = runner.RunState() == RunPhase::AllRunsEnded;
+        runner.CloseOutputsForViewing();
+        const std::string outputs = reference::Outputs();
+        runner.Close(false);
+        if (!ended) throw std::runtime_error("the runs did not all end");
+        return outputs;
+    }
+
+    test::ProgramFolder folder_;
+};
+
+TEST_F(SeasonSweep, EverySeasonHoldsEveryInvariant) {
+    WriteSweepFiles();
+    const std::vector<SweepSeason> seasons = SweepSeasons(100, 20261215);
+    for (size_t i = 0; i < seasons.size(); ++i) {
+        const SweepSeason& s = seasons[i];
+        std::string first, second;
+        try {
+            first = Run(s.season);
+            second = Run(s.season);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << s.name << ": " << e.what();
+            continue;
+        }
+        std::vector<std::string> breaches;
+        const SeasonFiles files(first);
+        const SeasonFacts facts = FactsOf(s.season);
+        for (const Invariant& inv : Invariants())
+            if (const Breach b = inv.check(files, facts))
+                breaches.push_back(std::string(inv.name) + ": " + *b);
+        if (const Breach b = SameFiles(first, second))
+            breaches.push_back("the same files from the same inputs: " + *b);
+        const auto known = knownFaultSeasons.find(static_cast<int>(i + 1));
+        if (known != knownFaultSeasons.end()) {
+            std::string faults;
+            for (const char* fault : known->second)
+                faults += std::string("\n  ") + fault;
+            EXPECT_FALSE(breaches.empty()) << s.name << " holds every invariant now: take it out of "
+                                           << "knownFaultSeasons, with its faults:" << faults;
+            continue;
+        }
+        for (const std::string& b : breaches)
+            ADD_FAILURE() << s.name << "\n  " << b;
+    }
+}
+
+// Sand over clay, irrigated with slightly saline water: the salt the water brings stays in the sand, whose
+// water at saturation is less than the clay's. The root zone spanning both holds at most that salt.
+TEST_F(SeasonSweep, ARootZoneOverHorizonsOfDifferentSaturationHoldsNoMoreSaltThanTheProfile) {
+    WriteSweepFiles();
+    reference::Season s{.name = "Sweep",
+                        .crop = "GenericGDD.CRO",
+                        .soil = "Layered.SOL",
+                        .irrigation = "Sprinkler.IRR",
+                        .groundwater = "",
+                        .year = 1994};
+    const SeasonFiles files(Run(s));
+    ASSERT_FALSE(files.Runs("Salt.OUT").empty());
+    const Breach b = RootZoneSaltWithinProfile(files, FactsOf(s));
+    EXPECT_FALSE(b.has_value()) << *b;
+}
+
+// ---- Each invariant refuses a small violation of its own ------------------------------------------------
+
+// The gathered outputs with one field changed: in `file`, the line of day `date` ("20/6/1992") of run 1,
+// column `column` (1-based) becomes `value`.
+std::string Doctored(const std::string& outputs, const std::string& file, const std::string& date, int column,
+                     const std::string& value) {
+    std::string result;
+    std::string current;
+    bool done = false;
+    for (const std::string& raw : test::SplitLines(outputs)) {
+        std::string line = raw;
+        if (raw.rfind("==== ", 0) == 0) current = raw.substr(5);
+        const std::vector<std::string> tokens = test::Tokens(raw);
+        const bool dated = file == "Run.OUT"
+                               ? !tokens.empty() && tokens[0] == date
+                               : tokens.size() > 3 && tokens[0] + "/" + tokens[1] + "/" + tokens[2] == date;
+        if (!done && current == file && dated && static_cast<int>(tokens.size()) >= column) {
+            size_t at = 0;
+            for (int k = 0; k < column; ++k) {
+                at = line.find_first_not_of(' ', at);
+                if (k + 1 < column) at = line.find(' ', at);
+            }
+            const size_t end = std::min(line.find(' ', at), line.size());
+            line = line.substr(0, at) + value + line.substr(end);
+            done = true;
+        }
+        result += line + "\n";
+    }
+    if (!done) throw std::runtime_error("no line " + date + " in " + file);
+    return result;
+}
+
+// The kept seasons' crops reach 80 % at most.
+constexpr SeasonFacts GenericCrop{.canopyCeiling = 80.0};
+
+struct Violation {
+    const char* reference; // the kept season it is made in
+    const char* invariant;
+    const char* file;
+    const char* date;
+    int column;
+    const char* value;
+    const char* refusal; // what the breach says beside the file and day
+    // The day before the violation's: it and the violation's day are written with no canopy left.
+    const char* noCanopyLeftFrom = nullptr;
+};
+
+TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
+    const Violation violations[] = {
+        {"Rainfed", "balances close", "Wabal.OUT", "20/6/1992", ColumnNr(WabalOut::WCTot), "399.9", "misses"},
+        {"Rainfed", "balances close", "Salt.OUT", "20/6/1992", ColumnNr(SaltOut::SaltTot), "0.100", "misses"},
+        {"Rainfed", "values where values are due", "Crop.OUT", "20/6/1992", ColumnNr(CropOut::Tr), "nan",
+         "Tr is not a number"},
+        {"Rainfed", "values where values are due", "Wabal.OUT", "20/6/1992", ColumnNr(WabalOut::Rain), "-9.0",
+         "Rain holds the no-value mark"},
+        {"Rainfed", "values where values are due", "Salt.OUT", "20/6/1992", ColumnNr(SaltOut::ECe), "-9.00",
+         "ECe holds the no-value mark while the roots reach"},
+        {"Rainfed", "values where values are due", "Prof.OUT", "20/6/1992", ColumnNr(ProfOut::Wr), "-9.9",
+         "Wr holds the no-value mark while the roots reach"},
+        {"Rainfed", "values where values are due", "Salt.OUT", "20/6/1992", ColumnNr(SaltOut::StSalt), "1000",
+         "StSalt 1000 % lies outside 0 to 100 %"},
+        {"Rainfed", "values where values are due", "Crop.OUT", "20/8/1992", ColumnNr(CropOut::HI), "104.6",
+         "HI 104.6 % lies outside 0 to 100 %"},
+        {"Rainfed", "values where values are due", "Crop.OUT", "20/8/1992", ColumnNr(CropOut::YDry), "99.000",
+         "the dry yield exceeds the biomass"},
+        {"Rainfed", "values where values are due", "Run.OUT", "1", ColumnNr(RunOut::Biomass), "-9.000",
+         "Biomass holds the no-value mark"},
+        {"Rainfed", "values where values are due", "Run.OUT", "1", ColumnNr(RunOut::HI), "104.6",
+         "HI exceeds 100 %"},
+        {"Rainfed", "root zone salt within the profile's", "Salt.OUT", "20/6/1992", ColumnNr(SaltOut::SaltZ),
+         "0.100", "the root zone holds 0.100 ton/ha of salt, the profile 0.000"},
+        {"Rainfed", "no canopy without roots", "Crop.OUT", "20/6/1992", ColumnNr(CropOut::Z), "0.00",
+         "without roots"},
+        {"Rainfed", "an emerged crop in moist, fresh soil lives", "Crop.OUT", "20/5/1992",
+         ColumnNr(CropOut::CC), "0.0", "has died"},
+        {"Rainfed", "canopy within CCx", "Crop.OUT", "20/7/1992", ColumnNr(CropOut::CC), "80.1",
+         "a canopy of 80.1 % above the crop's CCx of 80.0 %"},
+        {"Rainfed", "no roots deepen without canopy", "Crop.OUT", "21/6/1992", ColumnNr(CropOut::Z), "0.99",
+         "m with no canopy left", "20/6/1992"},
+        {"DegreeDaysCoolYear", "nothing grows after the cycle", "Crop.OUT", "1/12/1996",
+         ColumnNr(CropOut::YDry), "9.999", "after the crop's cycle"},
+    };
+    std::map<std::string, std::string> kept;
+    for (const Violation& v : violations)
+        if (kept.count(v.reference) == 0) kept[v.reference] = reference::ReadReference(v.reference);
+    // Each kept season holds every invariant as it is, so that a refusal below is the violation's.
+    for (const auto& [name, outputs] : kept)
+        for (const Invariant& inv : Invariants()) {
+            const Breach b = inv.check(SeasonFiles(outputs), GenericCrop);
+            EXPECT_FALSE(b.has_value()) << name << ", " << inv.name << ": " << *b;
+        }
+    for (const Violation& v : violations) {
+        SCOPED_TRACE(std::string(v.file) + " " + v.date + " column " + std::to_string(v.column) + " = " +
+                     v.value);
+        std::string outputs = Doctored(kept[v.reference], v.file, v.date, v.column, v.value);
+        if (v.noCanopyLeftFrom != nullptr)
+            for (const char* date : {v.noCanopyLeftFrom, v.date})
+                outputs = Doctored(outputs, v.file, date, StageColumn, "-9");
+        const SeasonFiles doctored(outputs);
+        for (const Invariant& inv : Invariants()) {
+            const Breach b = inv.check(doctored, GenericCrop);
+            if (std::string(inv.name) != v.invariant) continue;
+            ASSERT_TRUE(b.has_value()) << inv.name << " holds";
+            const std::string where = std::string(v.file) == "Run.OUT" ? "Run.OUT run 1" : v.date;
+            EXPECT_NE(b->find(where), std::string::npos) << *b;
+            EXPECT_NE(b->find(v.refusal), std::string::npos) << *b;
+        }
+    }
+}
+
+TEST(SeasonSweepInvariants, TwoRunsThatWroteOneNumberDifferentlyAreTold) {
+    const std::string outputs = reference::ReadReference("Rainfed");
+    EXPECT_FALSE(SameFiles(outputs, outputs).has_value());
+    const Breach b =
+        SameFiles(outputs, Doctored(outputs, "Crop.OUT", "20/6/1992", ColumnNr(CropOut::Biomass), "1.234"));
+    ASSERT_TRUE(b.has_value());
+    EXPECT_NE(b->find("Crop.OUT, first run:     20     6  1992"), std::string::npos) << *b;
+    EXPECT_NE(b->find("1.234"), std::string::npos) << *b;
+    EXPECT_TRUE(SameFiles(outputs, outputs + "one line more\n").has_value());
+}
+
+} // namespace
