@@ -216,6 +216,9 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
 }
 
 bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
+    // The window offers KeepSWCInUse as the keep choice: only a choice the user turned over rewrites the
+    // initial conditions of the existing runs, so that a run that starts from its own keeps doing so.
+    const bool keepTurned = KeepChecked != KeepSWCInUse;
     KeepSWCInUse = KeepChecked;
     const int newRuns = NewNrRuns;
     const int oldRuns = Simulation.RunCount;
@@ -247,8 +250,8 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
 
     rt::TextReader days(DayNumbersFileFull);
     std::vector<ProjectRunBlock> runs;
-    // Without the keep choice a run that kept the soil water starts from run 1's initial conditions, and
-    // so do the added runs after it.
+    // Keep turned off: a run that kept the soil water starts from run 1's initial conditions, and so do the
+    // added runs after it.
     ProjectRunEntry run1Ini;
     bool keepReplaced = false;
     for (int r = 1; r <= newRuns; ++r) {
@@ -258,9 +261,9 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
             takeExchanged(b);
             if (r == 1)
                 run1Ini = ini;
-            else if (KeepSWCInUse)
+            else if (keepTurned && KeepSWCInUse)
                 ini = ProjectEntryOfLines(ini.Lines[0], KeepSWCNameLine, KeepSWCFolderLine);
-            else if (ini.Name == KeepSWCName) {
+            else if (keepTurned && ini.Name == KeepSWCName) {
                 ini = WithFileOf(ini, run1Ini);
                 keepReplaced = true;
             }
