@@ -194,6 +194,15 @@ void LoadRunSoilWater(const RunEntry& ini) {
 // previous soil water, nor the groundwater of a project older than groundwater files.
 void RequireRunFiles(const std::string& project, int RunNr, const RunBlock& b, long long version) {
     const bool keep = b[EntryInitialConditions].Name == KeepSWCName;
+    // Run 1 has no run before it whose soil water it could keep: it would start from whatever soil the
+    // program last held while naming its own.
+    if (keep && RunNr == 1)
+        throw rt::InOutError(project, b[EntryInitialConditions].NameLine,
+                             LangText("Run 1 keeps the soil water of the run before it, but no run comes "
+                                      "before it: name its initial conditions or \"(None)\"",
+                                      "La simulation 1 garde l'eau du sol de la simulation précédente, mais "
+                                      "aucune simulation ne la précède : indiquer ses conditions initiales "
+                                      "ou \"(None)\""));
     for (int k = 0; k < ProjectFileEntries; ++k) {
         const RunEntry& e = b.Entries[k];
         RequirePlainName(project, e);

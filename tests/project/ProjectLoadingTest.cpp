@@ -205,4 +205,31 @@ TEST_F(ProjectLoading, PreparingTheRunLoadsRunOneAgainAndReachesTheDeepestRootin
     EXPECT_EQ(CropFile, "changed by the user");
 }
 
+// Run 1 has no run before it whose soil water it could keep: rather than run on whatever soil the program
+// held before, the project is refused, naming the project, the run and the line, and nothing changes.
+TEST_F(ProjectLoading, ARunOneThatKeepsTheSoilWaterIsRefusedNamingTheRun) {
+    std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
+    lines[NameLine(1, EntryInitialConditions)] = "   KeepSWC";
+    lines[NameLine(1, EntryInitialConditions) + 1] = "   Keep soil water profile of previous run";
+    folder_.Write("DATA/KeepFirst.PRM", test::JoinCrLf(lines));
+    const std::string project = folder_.Path("DATA/KeepFirst.PRM");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(LoadProject(folder_.Path("DATA/Wageningen.PRM")), ProjectLoadResult::Loaded);
+        Language = language;
+        const SharedStateSnapshot before;
+        try {
+            LoadProject(project);
+            ADD_FAILURE() << "run 1 kept the soil water of no run";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), project);
+            EXPECT_EQ(e.Line(), static_cast<int>(NameLine(1, EntryInitialConditions)) + 1);
+            EXPECT_THAT(e.What(), HasSubstr(language == 1 ? "La simulation 1 garde l'eau du sol"
+                                                          : "Run 1 keeps the soil water"));
+        }
+        EXPECT_TRUE(SharedStateSnapshot() == before);
+        Language = 0;
+    }
+}
+
 } // namespace
