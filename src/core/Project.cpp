@@ -330,6 +330,13 @@ ProjectRunBlock CurrentProjectRun(int YearNr) {
     return b;
 }
 
+const ProjectRunEntry& SoilEntryInUse(const ProjectContents& Project, int RunNr) {
+    int r = std::clamp(RunNr, 1, static_cast<int>(Project.Runs.size()));
+    while (r > 1 && Project.Runs[static_cast<size_t>(r - 1)][EntryInitialConditions].Name == KeepSWCName)
+        --r;
+    return Project.Runs[static_cast<size_t>(r - 1)][EntrySoil];
+}
+
 const char* ProjectEntryHeading(int Entry) {
     if (Entry < 0 || Entry >= ProjectFileEntries) return "";
     return EntryHeadings[static_cast<size_t>(Entry)];
@@ -491,9 +498,15 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     // The days to full canopy under the soil fertility stress of this run's field management.
     DeriveCropTimings();
 
-    const RunEntry& sol = b[EntrySoil];
+    // A run that keeps the soil water runs on the soil it keeps, and is shown with it.
+    const RunEntry& sol = SoilEntryInUse(Project, RunNr);
     SoilFile = sol.Name;
     SoilFileFull = sol.Full();
+    if (&sol != &b[EntrySoil] && rt::FileExists(SoilFileFull)) {
+        rt::TextReader soil(SoilFileFull);
+        SoilDescription = soil.ReadLine();
+        soil.Close();
+    }
     const RunEntry& gwt = b[EntryGroundwater];
     GroundWaterFile = gwt.Name;
     if (!FileInUse(gwt.Name)) {

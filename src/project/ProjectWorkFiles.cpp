@@ -39,6 +39,19 @@ ProjectRunEntry WithFileOf(const ProjectRunEntry& e, const ProjectRunEntry& file
     return ProjectEntryOfLines(e.Lines[0], file.Lines[1], file.Lines[2]);
 }
 
+// A run that keeps the soil water of the run before runs on that run's soil: the copy names it there, so
+// that the project stored says what is run.
+void NameKeptSoils(ProjectContents& Copy) {
+    for (size_t r = 1; r < Copy.Runs.size(); ++r) {
+        ProjectRunBlock& b = Copy.Runs[r];
+        const ProjectRunEntry &own = b.Entries[EntrySoil], &kept = Copy.Runs[r - 1].Entries[EntrySoil];
+        if (b[EntryInitialConditions].Name == KeepSWCName &&
+            (own.Name != kept.Name ||
+             ProjectEntryFolder(own.FolderLine) != ProjectEntryFolder(kept.FolderLine)))
+            b.Entries[EntrySoil] = WithFileOf(own, kept);
+    }
+}
+
 // The work copy as the routines that rewrite it read it; it holds at least Runs runs.
 ProjectContents ReadWorkCopy(const std::string& FileName, int Runs) {
     ProjectContents copy = ReadProjectFile(FileName);
@@ -212,6 +225,7 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
         const RunDayNumbers& days = GridRuns[static_cast<size_t>(r - 1)];
         SetRunDays(b, days, DayLinesOf(days));
     }
+    NameKeptSoils(copy);
     WriteProjectFile(CopyAFileFull, copy);
 }
 
@@ -283,6 +297,7 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
     }
     days.Close();
     copy.Runs = std::move(runs);
+    NameKeptSoils(copy);
     WriteProjectFile(CopyAFileFull, copy);
 
     if (newRuns == oldRuns) return false;

@@ -7,6 +7,7 @@
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "core/SoilFile.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
@@ -229,6 +230,31 @@ TEST_F(ProjectLoading, ARunOneThatKeepsTheSoilWaterIsRefusedNamingTheRun) {
         }
         EXPECT_TRUE(SharedStateSnapshot() == before);
         Language = 0;
+    }
+}
+
+// A run that keeps the soil water runs on the soil of the run before it, whatever soil it names: it is
+// loaded naming that soil, with its description, so that the windows show the soil that runs.
+TEST_F(ProjectLoading, ARunThatKeepsTheSoilWaterNamesTheSoilItRunsOn) {
+    std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
+    lines[NameLine(2, EntrySoil)] = "   DeepLoam.SOL";
+    lines[NameLine(3, EntrySoil)] = "   DeepLoam.SOL";
+    folder_.Write("DATA/OtherSoil.PRM", test::JoinCrLf(lines));
+    const std::string project = folder_.Path("DATA/OtherSoil.PRM");
+    ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+    const std::string silty = rt::Trim(test::SplitCrLf(folder_.Read("DATA/SiltyClayLoam.SOL"))[0]);
+    ASSERT_EQ(rt::Trim(SoilDescription), silty);
+    // Run 3 loaded after another run on the deep loam (as the update window may show it): still run 1's
+    // soil, which runs 2 and 3 keep.
+    LoadProjectRun(folder_.Path("DATA/Wageningen.PRM"), 1);
+    SoilFile = "DeepLoam.SOL";
+    LoadSoilProfile(folder_.Path("DATA/DeepLoam.SOL"));
+    for (int run : {2, 3}) {
+        SCOPED_TRACE(run);
+        LoadProjectRun(project, run);
+        EXPECT_EQ(SoilFile, "SiltyClayLoam.SOL");
+        EXPECT_EQ(SoilFileFull, folder_.Path("DATA/SiltyClayLoam.SOL"));
+        EXPECT_EQ(rt::Trim(SoilDescription), silty);
     }
 }
 

@@ -841,6 +841,32 @@ TEST_F(ProjectUpdate, TheSameClimateChosenAgainAndCancelledChangesNothing) {
     Language = 0;
 }
 
+// A run that keeps the soil water runs on the soil of the run before: the window shows that soil for it,
+// offers no other, and the project stored names it.
+TEST_F(ProjectUpdate, ARunThatKeepsTheSoilWaterShowsAndStoresTheSoilItRunsOn) {
+    NameInRun(2, EntrySoil, "DeepLoam.SOL");
+    NameInRun(3, EntrySoil, "DeepLoam.SOL");
+    const std::string silty = rt::Trim(test::SplitCrLf(folder.Read("DATA/SiltyClayLoam.SOL"))[0]);
+    LoadExample();
+    Show("PRM", [&] {
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        EXPECT_TRUE(w->SoilButton.Enabled) << "run 1 loads its own soil";
+        for (int run : {2, 3}) {
+            SCOPED_TRACE(run);
+            w->SpinRuni.ClickUp();
+            EXPECT_EQ(w->LabelSoilFile.Caption(), "SiltyClayLoam.SOL");
+            EXPECT_EQ(rt::Trim(w->LabelSoilDescr.Caption()), silty);
+            EXPECT_FALSE(w->SoilButton.Enabled);
+            EXPECT_FALSE(w->PathButtonSoil.Enabled);
+        }
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+    for (size_t r = 0; r < 3; ++r)
+        EXPECT_EQ(saved.Runs[r][EntrySoil].Name, "SiltyClayLoam.SOL") << r + 1;
+}
+
 // A perennial crop: the year of cultivation of run 1 and the lifetime of the stand give the runs, and the
 // window opened again reads them back from the project.
 TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
