@@ -694,9 +694,9 @@ TEST_F(SelectDialog, AProjectWhoseFirstRunKeepsTheSoilWaterIsRefused) {
         SCOPED_TRACE(language);
         Language = language;
         const SharedStateSnapshot before;
-        user.ExpectMessage(AllOf(HasSubstr(language == 1 ? "La simulation 1 garde l'eau du sol"
-                                                         : "Run 1 keeps the soil water"),
-                                 HasSubstr("KeepFirst.PRO")));
+        user.ExpectMessage(AllOf(
+            HasSubstr(language == 1 ? "La simulation 1 garde l'eau du sol" : "Run 1 keeps the soil water"),
+            HasSubstr("KeepFirst.PRO")));
         Select("PRO", [](TSelectMenu& s) {
             s.StringGrid1.SelectCell(0, RowOf(s, "KeepFirst.PRO"));
             s.StringGrid1.DoubleClick();
