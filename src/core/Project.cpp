@@ -196,6 +196,15 @@ void LoadRunSoilWater(const RunEntry& ini) {
 // previous soil water, nor the groundwater of a project older than groundwater files.
 void RequireRunFiles(const std::string& project, int RunNr, const RunBlock& b, long long version) {
     const bool keep = b[EntryInitialConditions].Name == KeepSWCName;
+    // Run 1 has no run before it whose soil water it could keep: it would start from whatever soil the
+    // program last held while naming its own.
+    if (keep && RunNr == 1)
+        throw rt::InOutError(project, b[EntryInitialConditions].NameLine,
+                             LangText("Run 1 keeps the soil water of the run before it, but no run comes "
+                                      "before it: name its initial conditions or \"(None)\"",
+                                      "La simulation 1 garde l'eau du sol de la simulation précédente, mais "
+                                      "aucune simulation ne la précède : indiquer ses conditions initiales "
+                                      "ou \"(None)\""));
     for (int k = 0; k < ProjectFileEntries; ++k) {
         const RunEntry& e = b.Entries[k];
         RequirePlainName(project, e);
@@ -321,6 +330,13 @@ ProjectRunBlock CurrentProjectRun(int YearNr) {
         b.Entries[k] = ProjectEntryOfLines(EntryHeadings[k], "   " + name, "   " + folder);
     }
     return b;
+}
+
+const ProjectRunEntry& SoilEntryInUse(const ProjectContents& Project, int RunNr) {
+    int r = std::clamp(RunNr, 1, static_cast<int>(Project.Runs.size()));
+    while (r > 1 && Project.Runs[static_cast<size_t>(r - 1)][EntryInitialConditions].Name == KeepSWCName)
+        --r;
+    return Project.Runs[static_cast<size_t>(r - 1)][EntrySoil];
 }
 
 const char* ProjectEntryHeading(int Entry) {
@@ -484,9 +500,15 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     // The days to full canopy under the soil fertility stress of this run's field management.
     DeriveCropTimings();
 
-    const RunEntry& sol = b[EntrySoil];
+    // A run that keeps the soil water runs on the soil it keeps, and is shown with it.
+    const RunEntry& sol = SoilEntryInUse(Project, RunNr);
     SoilFile = sol.Name;
     SoilFileFull = sol.Full();
+    if (&sol != &b[EntrySoil] && rt::FileExists(SoilFileFull)) {
+        rt::TextReader soil(SoilFileFull);
+        SoilDescription = soil.ReadLine();
+        soil.Close();
+    }
     const RunEntry& gwt = b[EntryGroundwater];
     GroundWaterFile = gwt.Name;
     if (!FileInUse(gwt.Name)) {

@@ -91,6 +91,10 @@ ProjectContents ReadProjectFile(const std::string& FileName);
 // whole project is written.
 void WriteProjectFile(const std::string& FileName, const ProjectContents& Project);
 
+// The soil entry run RunNr runs on: its own, or for a run that keeps the soil water of the run before, that
+// of the nearest run before it that loads its own soil. The project holds at least one run.
+const ProjectRunEntry& SoilEntryInUse(const ProjectContents& Project, int RunNr);
+
 // The five day lines of a run block as a project file writes them, the dates in the current language.
 std::array<std::string, 5> ProjectDayLines(int YearNr, int FirstSimDay, int LastSimDay, int FirstCropDay,
                                            int LastCropDay);

@@ -39,6 +39,19 @@ ProjectRunEntry WithFileOf(const ProjectRunEntry& e, const ProjectRunEntry& file
     return ProjectEntryOfLines(e.Lines[0], file.Lines[1], file.Lines[2]);
 }
 
+// A run that keeps the soil water of the run before runs on that run's soil: the copy names it there, so
+// that the project stored says what is run.
+void NameKeptSoils(ProjectContents& Copy) {
+    for (size_t r = 1; r < Copy.Runs.size(); ++r) {
+        ProjectRunBlock& b = Copy.Runs[r];
+        const ProjectRunEntry &own = b.Entries[EntrySoil], &kept = Copy.Runs[r - 1].Entries[EntrySoil];
+        if (b[EntryInitialConditions].Name == KeepSWCName &&
+            (own.Name != kept.Name ||
+             ProjectEntryFolder(own.FolderLine) != ProjectEntryFolder(kept.FolderLine)))
+            b.Entries[EntrySoil] = WithFileOf(own, kept);
+    }
+}
+
 // The work copy as the routines that rewrite it read it; it holds at least Runs runs.
 ProjectContents ReadWorkCopy(const std::string& FileName, int Runs) {
     ProjectContents copy = ReadProjectFile(FileName);
@@ -212,10 +225,14 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
         const RunDayNumbers& days = GridRuns[static_cast<size_t>(r - 1)];
         SetRunDays(b, days, DayLinesOf(days));
     }
+    NameKeptSoils(copy);
     WriteProjectFile(CopyAFileFull, copy);
 }
 
 bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
+    // The window offers KeepSWCInUse as the keep choice: only a choice the user turned over rewrites the
+    // initial conditions of the existing runs, so that a run that starts from its own keeps doing so.
+    const bool keepTurned = KeepChecked != KeepSWCInUse;
     KeepSWCInUse = KeepChecked;
     const int newRuns = NewNrRuns;
     const int oldRuns = Simulation.RunCount;
@@ -247,8 +264,8 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
 
     rt::TextReader days(DayNumbersFileFull);
     std::vector<ProjectRunBlock> runs;
-    // Without the keep choice a run that kept the soil water starts from run 1's initial conditions, and
-    // so do the added runs after it.
+    // Keep turned off: a run that kept the soil water starts from run 1's initial conditions, and so do the
+    // added runs after it.
     ProjectRunEntry run1Ini;
     bool keepReplaced = false;
     for (int r = 1; r <= newRuns; ++r) {
@@ -258,9 +275,9 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
             takeExchanged(b);
             if (r == 1)
                 run1Ini = ini;
-            else if (KeepSWCInUse)
+            else if (keepTurned && KeepSWCInUse)
                 ini = ProjectEntryOfLines(ini.Lines[0], KeepSWCNameLine, KeepSWCFolderLine);
-            else if (ini.Name == KeepSWCName) {
+            else if (keepTurned && ini.Name == KeepSWCName) {
                 ini = WithFileOf(ini, run1Ini);
                 keepReplaced = true;
             }
@@ -280,6 +297,7 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
     }
     days.Close();
     copy.Runs = std::move(runs);
+    NameKeptSoils(copy);
     WriteProjectFile(CopyAFileFull, copy);
 
     if (newRuns == oldRuns) return false;

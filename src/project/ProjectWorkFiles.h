@@ -113,6 +113,9 @@ public:
     // After the exchange window was accepted: KeepChecked is its keep choice and NewNrRuns its number of
     // runs. Every run gets the day lines of "DayNumbers.CCC" and the climate, calendar and crop of the
     // shared state; added runs repeat the other files of the last run; runs beyond NewNrRuns are dropped.
+    // The window offers KeepSWCInUse as the keep choice: a choice left as offered keeps the initial
+    // conditions of every existing run; a choice turned on gives KeepSWC to every run after the first,
+    // and one turned off gives run 1's initial conditions to the runs that kept the soil water.
     // Returns whether the number of runs changed (it is then stored in Simulation): the window relabels
     // its run totals and resizes its period grids. A number of runs below 1 raises rt::InOutError.
     bool MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns);

@@ -396,13 +396,14 @@ TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {
     SoilCompartments[3].WaterContent = 0.123; // what run 1 left in the soil
     const int compartments = NrCompartments;
 
-    // Run 2 keeps the soil water: profile, compartments and water stay, the soil name is stored.
+    // Run 2 keeps the soil water: profile, compartments and water stay, and so does the soil it names,
+    // whatever soil its block names.
     LoadProjectRun(file, 2);
     EXPECT_EQ(Simulation.CultivationYear, 2);
     // Without climate data the crop is placed in the year 1901.
     EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(1, 11, 1901));
     EXPECT_EQ(CropDescription, "Barley of the hills");
-    EXPECT_EQ(SoilFile, "Sand.SOL");
+    EXPECT_EQ(SoilFile, "ClayLoam.SOL");
     EXPECT_EQ(SoilDescription, "Clay loam of the valley");
     EXPECT_EQ(NrCompartments, compartments);
     EXPECT_DOUBLE_EQ(SoilCompartments[3].WaterContent, 0.123);

@@ -7,6 +7,7 @@
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "core/SoilFile.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
@@ -203,6 +204,58 @@ TEST_F(ProjectLoading, PreparingTheRunLoadsRunOneAgainAndReachesTheDeepestRootin
     CropFile = "changed by the user";
     PrepareProjectForRun();
     EXPECT_EQ(CropFile, "changed by the user");
+}
+
+// Run 1 has no run before it whose soil water it could keep: rather than run on whatever soil the program
+// held before, the project is refused, naming the project, the run and the line, and nothing changes.
+TEST_F(ProjectLoading, ARunOneThatKeepsTheSoilWaterIsRefusedNamingTheRun) {
+    std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
+    lines[NameLine(1, EntryInitialConditions)] = "   KeepSWC";
+    lines[NameLine(1, EntryInitialConditions) + 1] = "   Keep soil water profile of previous run";
+    folder_.Write("DATA/KeepFirst.PRM", test::JoinCrLf(lines));
+    const std::string project = folder_.Path("DATA/KeepFirst.PRM");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(LoadProject(folder_.Path("DATA/Wageningen.PRM")), ProjectLoadResult::Loaded);
+        Language = language;
+        const SharedStateSnapshot before;
+        try {
+            LoadProject(project);
+            ADD_FAILURE() << "run 1 kept the soil water of no run";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), project);
+            EXPECT_EQ(e.Line(), static_cast<int>(NameLine(1, EntryInitialConditions)) + 1);
+            EXPECT_THAT(e.What(), HasSubstr(language == 1 ? "La simulation 1 garde l'eau du sol"
+                                                          : "Run 1 keeps the soil water"));
+        }
+        EXPECT_TRUE(SharedStateSnapshot() == before);
+        Language = 0;
+    }
+}
+
+// A run that keeps the soil water runs on the soil of the run before it, whatever soil it names: it is
+// loaded naming that soil, with its description, so that the windows show the soil that runs.
+TEST_F(ProjectLoading, ARunThatKeepsTheSoilWaterNamesTheSoilItRunsOn) {
+    std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
+    lines[NameLine(2, EntrySoil)] = "   DeepLoam.SOL";
+    lines[NameLine(3, EntrySoil)] = "   DeepLoam.SOL";
+    folder_.Write("DATA/OtherSoil.PRM", test::JoinCrLf(lines));
+    const std::string project = folder_.Path("DATA/OtherSoil.PRM");
+    ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+    const std::string silty = rt::Trim(test::SplitCrLf(folder_.Read("DATA/SiltyClayLoam.SOL"))[0]);
+    ASSERT_EQ(rt::Trim(SoilDescription), silty);
+    // Run 3 loaded after another run on the deep loam (as the update window may show it): still run 1's
+    // soil, which runs 2 and 3 keep.
+    LoadProjectRun(folder_.Path("DATA/Wageningen.PRM"), 1);
+    SoilFile = "DeepLoam.SOL";
+    LoadSoilProfile(folder_.Path("DATA/DeepLoam.SOL"));
+    for (int run : {2, 3}) {
+        SCOPED_TRACE(run);
+        LoadProjectRun(project, run);
+        EXPECT_EQ(SoilFile, "SiltyClayLoam.SOL");
+        EXPECT_EQ(SoilFileFull, folder_.Path("DATA/SiltyClayLoam.SOL"));
+        EXPECT_EQ(rt::Trim(SoilDescription), silty);
+    }
 }
 
 } // namespace

@@ -214,6 +214,7 @@ TEST_F(WorkCopyReference, MergingTheDayNumbersGivesTheReferenceCopy) {
             days.push_back({r + 1, 43000 + 365 * r, 43200 + 365 * r, 43010 + 365 * r, 43150 + 365 * r});
         WriteDayNumbersFile(work_.DayNumbersFileFull, days);
         Language = 0;
+        work_.KeepSWCInUse = work_.FindKeepSWCRun(); // the keep choice as the window offers it
         work_.MergeDayNumbersIntoProject(c.Keep, c.Runs);
         ExpectReference(Copy(), c.Reference);
     }

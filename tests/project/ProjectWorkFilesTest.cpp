@@ -511,6 +511,7 @@ TEST_F(Merge, UncheckingKeepGivesRunOnesInitialConditions) {
     runs[1].initial = KeepSWCName;
     runs[2].initial = KeepSWCName;
     Prepare(runs, 4);
+    work_.KeepSWCInUse = work_.FindKeepSWCRun(); // the keep choice as the window offers it
     EXPECT_TRUE(work_.MergeDayNumbersIntoProject(false, 4));
     const std::vector<std::string> after = Lines(work_.CopyAFileFull);
     for (int r = 1; r <= 4; ++r) {
@@ -519,6 +520,23 @@ TEST_F(Merge, UncheckingKeepGivesRunOnesInitialConditions) {
         EXPECT_EQ(block[NameIndex(EntryInitialConditions) + 1], "   DATA/") << r;
     }
     EXPECT_FALSE(work_.FindKeepSWCRun());
+}
+
+// The keep choice as the window offered it: each existing run keeps its own initial conditions, whether it
+// keeps the soil water or starts from a file; only the added runs follow the choice.
+TEST_F(Merge, AKeepChoiceLeftAsOfferedKeepsEachRunsInitialConditions) {
+    std::vector<RunFiles> runs = FiveRuns();
+    runs.resize(3);
+    runs[1].initial = "Dry.SW0";
+    runs[2].initial = KeepSWCName;
+    Prepare(runs, 4);
+    work_.KeepSWCInUse = work_.FindKeepSWCRun();
+    ASSERT_TRUE(work_.KeepSWCInUse);
+    work_.MergeDayNumbersIntoProject(true, 4);
+    const std::vector<std::string> after = Lines(work_.CopyAFileFull);
+    const char* const expected[] = {"   Wet.SW0", "   Dry.SW0", "   KeepSWC", "   KeepSWC"};
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(Block(after, r)[NameIndex(EntryInitialConditions)], expected[r - 1]) << r;
 }
 
 TEST_F(Merge, AddedRunsWithoutKeepRepeatTheLastRunsInitialConditions) {

@@ -678,6 +678,36 @@ TEST_F(SelectDialog, AProjectIsLoadedOnlyWhenAllItsFilesAreThere) {
     }
 }
 
+// A project whose run 1 would keep the soil water of a run before it has no soil water to keep: it is
+// refused, naming the run and the project, and the project loaded before stays whole.
+TEST_F(SelectDialog, AProjectWhoseFirstRunKeepsTheSoilWaterIsRefused) {
+    WriteProject("Trial.PRO", "Trial of 2001");
+    SWCIniFile = KeepSWCName;
+    WriteProject("KeepFirst.PRO", "Kept from nothing");
+    LoadInitialSettings();
+    Select("PRO", [](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, RowOf(s, "Trial.PRO"));
+        s.OkButton.Click();
+    });
+    ASSERT_EQ(ProjectFile, "Trial.PRO");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const SharedStateSnapshot before;
+        user.ExpectMessage(AllOf(
+            HasSubstr(language == 1 ? "La simulation 1 garde l'eau du sol" : "Run 1 keeps the soil water"),
+            HasSubstr("KeepFirst.PRO")));
+        Select("PRO", [](TSelectMenu& s) {
+            s.StringGrid1.SelectCell(0, RowOf(s, "KeepFirst.PRO"));
+            s.StringGrid1.DoubleClick();
+            EXPECT_TRUE(s.Showing()) << "the user can choose another project";
+            s.CancelButton.Click();
+        });
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+    }
+    Language = 0;
+}
+
 TEST_F(SelectDialog, DisplayContentPreviewsAProjectAndListsItsMissingFiles) {
     CreateProjectForms();
     WriteSoil("Gone.SOL", "Soil to be removed", 70);

@@ -515,7 +515,9 @@ void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFu
     const ProjectContents project = ReadProjectFile(ProjectFileFull);
     if (RunNr < 1 || RunNr > static_cast<int>(project.Runs.size()))
         throw rt::InOutError(ProjectFileFull, 0, "the project holds no run " + std::to_string(RunNr));
-    const ProjectRunBlock& run = project.Runs[static_cast<size_t>(RunNr - 1)];
+    // A run that keeps the soil water runs on the soil of the run before: that is the soil it shows.
+    ProjectRunBlock run = project.Runs[static_cast<size_t>(RunNr - 1)];
+    run.Entries[EntrySoil] = SoilEntryInUse(project, RunNr);
     // Which files exist, judged as loading the run judges them: a name with a folder in it is refused.
     const std::array<bool, ProjectFileEntries> present = RunFilesPresent(run);
 

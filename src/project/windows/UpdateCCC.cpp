@@ -3,6 +3,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/GivingBack.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DateControls.h"
@@ -511,12 +512,13 @@ void TUpdateCCCform::LoadClimateForProject() {
     LoadProjectClimate();
 }
 
-void TUpdateCCCform::RestoreClimate() {
-    if (ClimFileFull == ClimFileFullAtOpening && ClimFile == ClimFileAtOpening) return;
-    ClimFile = ClimFileAtOpening;
-    ClimFileFull = ClimFileFullAtOpening;
-    ClimDescription = ClimDescriptionAtOpening;
-    LoadClimateForProject();
+// A climate chosen here loads its series over those of the shown run, even when its name is the one the
+// run had (whose own series may differ from the climate file's): what is given back is the whole state.
+void TUpdateCCCform::RestoreStateAtOpening() {
+    if (!stateAtOpening_) return;
+    const ModelState reached = SharedState;
+    stateAtOpening_->Restore();
+    KeepOverEnvironment(reached, GivingBack::Undo);
 }
 
 // ---------------------------------------------------------------------------------------------- Activation
@@ -526,9 +528,8 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     if (!newShowing_) return;
     newShowing_ = false;
     Activating = true;
-    ClimFileAtOpening = ClimFile;
+    stateAtOpening_.emplace();
     ClimFileFullAtOpening = ClimFileFull;
-    ClimDescriptionAtOpening = ClimDescription;
     CalendarFileFullAtOpening = CalendarFileFull;
     CropFileFullAtOpening = CropFileFull;
     NewCalendarFile = CalendarFile;
@@ -1019,7 +1020,7 @@ bool TUpdateCCCform::Leave(bool Save) {
         if (!SingleRunProject) CheckBoxKeep.SetChecked(RadioIniLink.Checked());
     } else {
         DialogAccepted = false;
-        RestoreClimate();
+        RestoreStateAtOpening();
     }
     CloseCheckPending = false;
     return true;

@@ -10,13 +10,14 @@
 // The caller writes "DayNumbers.CCC" (one block of five lines per run), sets the hidden FileExtEdit ("PRO"
 // or "PRM"), CheckBoxSim (opened on the simulation period) and CheckBoxKeep, shows the window modally and
 // reads DialogAccepted, NrRuns and CheckBoxKeep after it. A climate chosen here goes into the shared state
-// at once; it is put back when nothing is accepted.
+// at once; when nothing is accepted, the shared state is given back as the window found it.
 #include "project/RunCalendar.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "ui/Ui.h"
 
 #include "project/ProjectWorkFiles.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,7 @@ public:
     bool RestartLifetime = false;
     std::string NewCalendarFile, NewCalendarFileFull, NewCalendarDescription;
     std::string NewCropFile, NewCropFileFull;
-    std::string ClimFileAtOpening, ClimFileFullAtOpening, ClimDescriptionAtOpening;
+    std::string ClimFileFullAtOpening;
     std::string CalendarFileFullAtOpening, CropFileFullAtOpening;
     bool Activating = false;
     bool CloseCheckPending = false;
@@ -215,7 +216,8 @@ private:
     // Saves (true) or discards the window's choices; false when the runs cannot be saved in their order,
     // after saying so (the window then stays open).
     bool Leave(bool Save);
-    void RestoreClimate();
+    void RestoreStateAtOpening();
+    std::optional<SharedStateSnapshot> stateAtOpening_;
 };
 
 extern TUpdateCCCform* UpdateCCCform; // created by CreateProjectForms()

@@ -590,6 +590,8 @@ void TUpdateProjectForm::SetApplyToAllChecks() {
 void TUpdateProjectForm::ShowKeepSWCState() {
     const bool keeps = SWCIniFile == KeepSWCName;
     IniButton.Enabled = PathButtonIni.Enabled = IniImage.Enabled = !keeps;
+    // Such a run runs on the soil of the run before: a soil of its own would not be used.
+    SoilButton.Enabled = PathButtonSoil.Enabled = !keeps;
     PanelKeepSWC.Visible = !Work.SingleRunProject && Work.KeepSWCInUse;
     if (keeps) {
         Work.ApplyToAll[4] = false;

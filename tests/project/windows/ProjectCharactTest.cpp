@@ -225,6 +225,29 @@ TEST_F(ProjectDisplay, PreviewOfAMultipleRunProjectMovesBetweenRunsAndMarksMissi
     EXPECT_EQ(ProgramParametersFileFull, NoFileName) << "nor the loaded project's settings file";
 }
 
+// A run that keeps the soil water runs on the soil of the run before, whatever soil it names: the display
+// shows that soil, and a named soil that is not there is not missing.
+TEST_F(ProjectDisplay, ARunThatKeepsTheSoilWaterShowsTheSoilItRunsOn) {
+    WriteRun("Kept.PRM", 1, RunOfYear(2014));
+    for (int r : {2, 3}) {
+        ProjectRun next = RunOfYear(2013 + r, r);
+        next.Soil = "Gone.SOL";
+        next.Ini = KeepSWCName;
+        WriteRun("Kept.PRM", r, next);
+    }
+    ShowDisplay([] { OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Kept.PRM"); },
+                [this] {
+                    for (int r : {2, 3}) {
+                        SCOPED_TRACE(r);
+                        EXPECT_TRUE(d->SpinButton1.ClickUp());
+                        EXPECT_EQ(d->LabelSoilFile.Caption(), "Loam.SOL");
+                        EXPECT_EQ(d->LabelSoilFile.Color, ui::clSilver);
+                        EXPECT_EQ(d->LabelSoilDescription.Caption(), "Loam profile");
+                        EXPECT_FALSE(d->PanelError.Visible);
+                    }
+                });
+}
+
 TEST_F(ProjectDisplay, TheLoadedMultipleRunProjectHasACalendarOfAllItsRuns) {
     for (int r = 1; r <= 3; ++r)
         WriteRun("Seq.PRM", r, RunOfYear(2013 + r));

@@ -33,6 +33,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -92,6 +93,30 @@ protected:
             s.UndoClimateButton.Click();
             s.OkButton.Click();
         });
+    }
+
+    // The example project with file entry Entry of run Run naming Name, a file of the data folder or
+    // "(None)".
+    void NameInRun(int Run, ProjectEntry Entry, const std::string& Name) {
+        const std::string file = DataPath + "Wageningen.PRM";
+        ProjectContents p = ReadProjectFile(file);
+        ProjectRunEntry& e = p.Runs[static_cast<size_t>(Run - 1)].Entries[Entry];
+        e = ProjectEntryOfLines(e.Lines[0], "   " + Name, FileInUse(Name) ? "   DATA/" : "   (None)");
+        WriteProjectFile(file, p);
+    }
+
+    // What run 2 of the example project gives, run as the run window runs it.
+    rep_SeasonTotals Run2Totals() {
+        LoadProjectForRunning(DataPath + "Wageningen.PRM");
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint two;
+        two.RunNrToGo = 2;
+        runner.Continue(two);
+        EXPECT_EQ(runner.RunState(), RunPhase::RunEnded);
+        const rep_SeasonTotals totals = SeasonTotals;
+        runner.Close(false);
+        return totals;
     }
 
     std::string IrrigationOfRun(int Run) {
@@ -749,6 +774,97 @@ TEST_F(ProjectUpdate, AnExchangeNotKeptChangesNothing) {
         });
         EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
     }
+}
+
+// The keep choice is offered as some run keeps the soil water; left as offered, an exchange of the crop
+// alone leaves each run's initial conditions: run 2 still starts from its own and runs as before.
+TEST_F(ProjectUpdate, AnExchangeOfTheCropLeavesEachRunsInitialConditions) {
+    NameInRun(2, EntryInitialConditions, NoFileName);
+    folder.Write("DATA/Generic2.CRO", folder.Read("DATA/Generic.CRO"));
+    LoadExample();
+    Show("PRM", [&] {
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            EXPECT_TRUE(x.RadioIniLink.Checked()) << "run 3 keeps the soil water";
+            Pick("Generic2.CRO");
+            x.CropButton.Click();
+            x.SelectFileButton.Click();
+            x.BitBtnAdjustGrow.Click();
+            Answer(&TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->UpdateButtonCCC.Click());
+        EXPECT_EQ(CropFile, "Generic2.CRO");
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+    const std::string initial[] = {NoFileName, NoFileName, KeepSWCName};
+    for (size_t r = 0; r < 3; ++r) {
+        EXPECT_EQ(saved.Runs[r][EntryCrop].Name, "Generic2.CRO") << r + 1;
+        EXPECT_EQ(saved.Runs[r][EntryInitialConditions].Name, initial[r]) << r + 1;
+    }
+    // Run 2 of the stored project runs from the soil water of its own initial conditions.
+    const rep_SeasonTotals stored = Run2Totals();
+    NameInRun(2, EntryInitialConditions, NoFileName);
+    EXPECT_EQ(Run2Totals().Sums, stored.Sums);
+}
+
+// A climate chosen in the exchange window loads its own series, which may differ from those of the shown
+// run even under the same name; Cancel gives back everything, and there is nothing to save.
+TEST_F(ProjectUpdate, TheSameClimateChosenAgainAndCancelledChangesNothing) {
+    NameInRun(1, EntryRain, NoFileName);
+    const std::string stored = folder.Read("DATA/Wageningen.PRM");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        LoadExample();
+        Language = language;
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            const SharedStateSnapshot opened;
+            user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                Pick("Wageningen.CLI");
+                x.ClimateButton.Click();
+                x.SelectFileButton.Click();
+                EXPECT_EQ(RainFile, "Wageningen.PLU") << "the climate's own rain, while the window is open";
+                x.BitBtnCancel.Click();
+            });
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), opened));
+            EXPECT_EQ(w->LabelClimFile.Caption(), "Wageningen.CLI");
+            w->MainButton.Click(); // nothing changed: no question
+        });
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), stored);
+    }
+    Language = 0;
+}
+
+// A run that keeps the soil water runs on the soil of the run before: the window shows that soil for it,
+// offers no other, and the project stored names it.
+TEST_F(ProjectUpdate, ARunThatKeepsTheSoilWaterShowsAndStoresTheSoilItRunsOn) {
+    NameInRun(2, EntrySoil, "DeepLoam.SOL");
+    NameInRun(3, EntrySoil, "DeepLoam.SOL");
+    const std::string silty = rt::Trim(test::SplitCrLf(folder.Read("DATA/SiltyClayLoam.SOL"))[0]);
+    LoadExample();
+    Show("PRM", [&] {
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        EXPECT_TRUE(w->SoilButton.Enabled) << "run 1 loads its own soil";
+        for (int run : {2, 3}) {
+            SCOPED_TRACE(run);
+            w->SpinRuni.ClickUp();
+            EXPECT_EQ(w->LabelSoilFile.Caption(), "SiltyClayLoam.SOL");
+            EXPECT_EQ(rt::Trim(w->LabelSoilDescr.Caption()), silty);
+            EXPECT_FALSE(w->SoilButton.Enabled);
+            EXPECT_FALSE(w->PathButtonSoil.Enabled);
+        }
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+    for (size_t r = 0; r < 3; ++r)
+        EXPECT_EQ(saved.Runs[r][EntrySoil].Name, "SiltyClayLoam.SOL") << r + 1;
 }
 
 // A perennial crop: the year of cultivation of run 1 and the lifetime of the stand give the runs, and the
