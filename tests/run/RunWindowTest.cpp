@@ -20,6 +20,7 @@
 #include "shell/Select.h"
 #include "support/DataFiles.h"
 #include "support/FieldInput.h"
+#include "support/OutputAndWorkFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
@@ -30,7 +31,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -808,30 +808,6 @@ TEST_F(RunWindow, NextRunOrRepeatThatCannotStartClosesTheRunWindowAndIsRefusedOv
     Language = 0;
 }
 
-// The files of the output and work folders, with the moment of writing left out of the time stamps.
-std::map<std::string, std::string> OutputAndWorkFiles(const test::ProgramFolder& folder) {
-    static const std::regex moment(R"(\(date\) : .*)");
-    std::map<std::string, std::string> files;
-    for (const char* sub : {"OUTP", "SIMUL"})
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path(sub)))
-            if (entry.is_regular_file()) {
-                const std::string rel = std::string(sub) + "/" + entry.path().filename().string();
-                files[rel] = std::regex_replace(folder.Read(rel), moment, "(date) :");
-            }
-    return files;
-}
-
-// The files that differ between two takes of the folders, or that only one of them holds.
-std::vector<std::string> Differing(const std::map<std::string, std::string>& a,
-                                   const std::map<std::string, std::string>& b) {
-    std::vector<std::string> names;
-    for (const auto& [name, text] : a)
-        if (auto it = b.find(name); it == b.end() || it->second != text) names.push_back(name);
-    for (const auto& entry : b)
-        if (!a.count(entry.first)) names.push_back(entry.first);
-    return names;
-}
-
 // A refused NEXT RUN or REPEAT loses no more than Main Menu does: after the refusal comes the exit
 // question about the runs that finished, and the answer keeps or erases their outputs as leaving by
 // Main Menu after the same runs does, with nothing of the refused run among them.
@@ -858,7 +834,7 @@ TEST_F(RunWindow, ARefusedNextRunOrRepeatAsksTheExitQuestionAndLeavesTheOutputsA
                 };
                 start();
                 test::RunInWindow(user, c.runTo, keep);
-                const std::map<std::string, std::string> byMainMenu = OutputAndWorkFiles(folder);
+                const std::map<std::string, std::string> byMainMenu = test::OutputAndWorkFiles(folder);
                 ASSERT_EQ(byMainMenu.count("OUTP/" + OutputFilePrefix + "Crop.OUT"), keep ? 1u : 0u);
                 ASSERT_EQ(byMainMenu.count("SIMUL/Crop.OUT"), 0u);
 
@@ -873,7 +849,8 @@ TEST_F(RunWindow, ARefusedNextRunOrRepeatAsksTheExitQuestionAndLeavesTheOutputsA
                 });
                 ASSERT_EQ(user.Messages().size(), 2u);
                 EXPECT_EQ(user.Messages()[1].Buttons, ui::mbYesNo) << "a question, answered Yes or No";
-                EXPECT_THAT(Differing(OutputAndWorkFiles(folder), byMainMenu), testing::IsEmpty());
+                EXPECT_THAT(test::Differing(test::OutputAndWorkFiles(folder), byMainMenu),
+                            testing::IsEmpty());
             }
     folder.Write("DATA/Wageningen.PLU", rain);
     Language = 0;
