@@ -87,7 +87,7 @@ double MaxEffectiveRootDepth() {
     return CropZmaxFitsProfile() ? Crop.Zmax : static_cast<double>(SoilProfile.ProfileRootLimit);
 }
 
-void DescribeDailyOutputs(int Kind, rep_Legend& Legend) {
+void DescribeDailyOutputs(int Kind, rep_Legend& Legend, bool SeveralRuns) {
     for (SymDescrRec& row : Legend)
         row = SymDescrRec{};
 
@@ -100,19 +100,24 @@ void DescribeDailyOutputs(int Kind, rep_Legend& Legend) {
     Legend[5] = {"Stage",
                  L("4: yield formation and ripening", "stade 4: formation et maturation du rendement")};
 
-    const std::string thickness = Depth2(CompartmentsDepth());
+    const std::string inEachRun =
+        L("given in the heading of each run)", "donnée dans l'en-tête de chaque simulation)");
+    const std::string thickness =
+        SeveralRuns ? L("layer: ", "couche: ") + inEachRun
+                    : L("layer: 0.00 - ", "couche: 0.00 - ") + Depth2(CompartmentsDepth()) + " m)";
     switch (Kind) {
     case OutputKindProf: {
         FillFromRow7(ProfColumns(), Legend);
-        Legend[6].Description = L("Water content in total soil profile (layer: 0.00 - ",
-                                  "Teneur en eau dans le profil total (couche: 0.00 - ") +
-                                thickness + " m)";
-        const std::string Zx = CropZmaxFitsProfile() ? Depth2(Crop.Zmax) + " m)"
-                                                     : Depth2(SoilProfile.ProfileRootLimit) +
-                                                           L(" m - maximum in profile (restricted layers)",
-                                                             " m - maximum de profil (couches restreintes)");
-        Legend[7].Description = L("Water content in maximum effective root zone (Zx = ",
-                                  "Teneur en eau dans la zone maximale des racines efficace (Zx = ") +
+        Legend[6].Description =
+            L("Water content in total soil profile (", "Teneur en eau dans le profil total (") + thickness;
+        const std::string Zx = SeveralRuns ? "Zx " + inEachRun
+                               : CropZmaxFitsProfile()
+                                   ? "Zx = " + Depth2(Crop.Zmax) + " m)"
+                                   : "Zx = " + Depth2(SoilProfile.ProfileRootLimit) +
+                                         L(" m - maximum in profile (restricted layers)",
+                                           " m - maximum de profil (couches restreintes)");
+        Legend[7].Description = L("Water content in maximum effective root zone (",
+                                  "Teneur en eau dans la zone maximale des racines efficace (") +
                                 Zx;
         break;
     }
@@ -124,9 +129,9 @@ void DescribeDailyOutputs(int Kind, rep_Legend& Legend) {
         break;
     case OutputKindSalt:
         FillFromRow7(SaltColumns(), Legend);
-        Legend[9].Description = L("Salt content in the total soil profile (layer: 0.00 - ",
-                                  "Teneur en sel dans le profil total du sol (couche: 0.00 - ") +
-                                thickness + " m)";
+        Legend[9].Description =
+            L("Salt content in the total soil profile (", "Teneur en sel dans le profil total du sol (") +
+            thickness;
         break;
     case OutputKindInet:
         FillFromRow7(InetColumns(), Legend);
@@ -154,9 +159,9 @@ std::string LegendLine(const SymDescrRec& Row) {
     return rt::PadRight(rt::Trim(Row.Symbol), 11) + "  : " + rt::Trim(Row.Description);
 }
 
-void WriteDailyLegend(rt::TextWriter& File, int Kind) {
+void WriteDailyLegend(rt::TextWriter& File, int Kind, bool SeveralRuns) {
     rep_Legend legend;
-    DescribeDailyOutputs(Kind, legend);
+    DescribeDailyOutputs(Kind, legend, SeveralRuns);
     File.WriteLn();
     File.WriteLn(L("Legend", "Légende"));
     File.WriteLn();

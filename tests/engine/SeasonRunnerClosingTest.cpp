@@ -13,15 +13,23 @@
 #include "engine/Simul.h"
 #include "project/ProjectLoading.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "support/DataFiles.h"
+#include "support/OutputAndWorkFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +77,23 @@ protected:
         std::string outputs = reference::Outputs();
         runner.Close(false);
         return outputs;
+    }
+
+    // The example's project with `name` in place of the `nr`th naming of `file`, written as `project`.
+    void WriteProjectNaming(const std::string& project, const std::string& file, int nr,
+                            const std::string& name) const {
+        std::vector<std::string> lines = test::SplitLines(folder_.Read("DATA/Wageningen.PRM"));
+        int found = 0;
+        for (std::string& line : lines)
+            if (rt::Trim(line) == file && ++found == nr) line = "   " + name;
+        ASSERT_GE(found, nr);
+        folder_.WriteLines("DATA/" + project, lines);
+    }
+
+    // Every output kept on closing: the seasonal results and the nine daily files.
+    static void KeepEveryOutput() {
+        for (int flag = 1; flag <= 11; ++flag)
+            OutputFilesSelected[flag - 1] = true;
     }
 
     test::ProgramFolder folder_;
@@ -130,6 +155,119 @@ TEST_F(SeasonRunnerClosing, TheProjectRunAgainThroughTheRunnerGivesTheSameWorkFi
     const std::string second = RunAllAndClose(runner);
     ASSERT_NE(first.find("==== Run.OUT"), std::string::npos);
     EXPECT_TRUE(second == first) << reference::Compare(first, second);
+}
+
+// A click to the end of the third run whose second run cannot start (its ETo series ends with 1992) keeps
+// the first run as closing after it keeps it: every line the click wrote, and the state that run left.
+TEST_F(SeasonRunnerClosing, ARunRefusedWithinAClickKeepsTheFinishedRunAsClosingAfterItDoes) {
+    folder_.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
+    WriteProjectNaming("ShortETo.PRM", "Wageningen.ETo", 2, "Short.ETo");
+    KeepEveryOutput();
+    const SharedStateSnapshot start;
+
+    LastRunEnd end;
+    auto runAndClose = [&](int runNrToGo) {
+        start.Restore();
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path("OUTP")))
+            std::filesystem::remove(entry.path());
+        LoadProjectForRunning(DataPath + "ShortETo.PRM");
+        SeasonRunner runner(&end);
+        runner.Activate();
+        rep_StopPoint stop;
+        stop.RunNrToGo = runNrToGo;
+        if (runNrToGo == 1) {
+            runner.Continue(stop);
+        } else {
+            EXPECT_THROW(runner.Continue(stop), rt::InOutError);
+            EXPECT_TRUE(runner.FinishedRunsKept());
+            EXPECT_EQ(runner.OutputRunCount(), 1);
+            EXPECT_TRUE(test::StatesEqual(SoilCompartments, end.compartments))
+                << "the state is the one the first run left";
+            EXPECT_EQ(CropFile, end.cropFile);
+        }
+        const ModelState beforeClosing = SharedState;
+        EXPECT_TRUE(runner.Close(true));
+        return std::tuple{beforeClosing, SharedStateSnapshot(), test::OutputAndWorkFiles(folder_)};
+    };
+    const auto [afterRun1, givenAfterRun1, filesAfterRun1] = runAndClose(1);
+    ASSERT_EQ(filesAfterRun1.count("OUTP/" + OutputFilePrefix + "Clim.OUT"), 1u);
+    const auto [afterRefusal, givenAfterRefusal, filesAfterRefusal] = runAndClose(3);
+    EXPECT_THAT(test::Differing(filesAfterRefusal, filesAfterRun1), testing::IsEmpty());
+    EXPECT_TRUE(test::StatesEqual(afterRefusal, afterRun1)) << "before closing";
+    EXPECT_TRUE(test::StatesEqual(givenAfterRefusal, givenAfterRun1)) << "after closing";
+}
+
+// Closing whose output file cannot take its last lines (Linux's full device takes them until they are
+// written) ends as closing without keeping the outputs does, and then names the file.
+TEST_F(SeasonRunnerClosing, AFileThatCannotBeWrittenAtClosingStillGivesTheEnvironmentBack) {
+    KeepEveryOutput();
+    const SharedStateSnapshot start;
+    auto fiveDaysThenClose = [&](bool fullDevice) {
+        start.Restore();
+        if (fullDevice) std::filesystem::create_symlink("/dev/full", folder_.Path("SIMUL/Clim.OUT"));
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint five;
+        five.Choice = StopChoice::DayStep;
+        five.DayStep = 5;
+        runner.Continue(five);
+        if (!fullDevice) {
+            runner.Close(false);
+        } else {
+            try {
+                runner.Close(true);
+                ADD_FAILURE() << "the failure was not reported";
+            } catch (const rt::InOutError& e) {
+                EXPECT_THAT(e.FileName(), testing::HasSubstr("Clim.OUT"));
+            }
+        }
+        return std::pair{SharedStateSnapshot(), test::OutputAndWorkFiles(folder_)};
+    };
+    const auto [given, files] = fiveDaysThenClose(false);
+    const auto [givenAfterFailure, filesAfterFailure] = fiveDaysThenClose(true);
+    EXPECT_TRUE(test::StatesEqual(givenAfterFailure, given));
+    EXPECT_THAT(test::Differing(filesAfterFailure, files), testing::IsEmpty());
+}
+
+// The runs of a project may root to different depths: the legend of a file of several runs names no depth
+// that one of their headings contradicts.
+TEST_F(SeasonRunnerClosing, TheLegendOfSeveralRunsHoldsForEachRunsHeading) {
+    std::vector<std::string> crop = test::SplitLines(folder_.Read("DATA/Generic.CRO"));
+    ASSERT_NE(crop[37].find("Maximum effective rooting depth"), std::string::npos);
+    crop[37] = "     0.60      : Maximum effective rooting depth (m)";
+    folder_.WriteLines("DATA/Shallow.CRO", crop);
+    WriteProjectNaming("Rooted.PRM", "Generic.CRO", 3, "Shallow.CRO");
+    KeepEveryOutput();
+    const auto zxOf = [](const std::string& line) {
+        const size_t at = line.find("Zx = ");
+        return at == std::string::npos ? std::string() : line.substr(at + 5, line.find(' ', at + 5) - at - 5);
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        LoadProjectForRunning(DataPath + "Rooted.PRM");
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = 3;
+        runner.Continue(all);
+        ASSERT_TRUE(runner.Close(true));
+
+        std::vector<std::string> headings, legend;
+        bool inLegend = false;
+        for (const std::string& line :
+             test::SplitLines(folder_.Read("OUTP/" + OutputFilePrefix + "Prof.OUT"))) {
+            if (line.rfind("** ", 0) == 0) headings.push_back(zxOf(line));
+            inLegend = inLegend || line == (language == 1 ? "Légende" : "Legend");
+            if (inLegend && line.rfind("Wr(Zx)", 0) == 0) legend.push_back(line);
+        }
+        ASSERT_EQ(headings, (std::vector<std::string>{"1.00", "1.00", "0.60"}));
+        ASSERT_EQ(legend.size(), 1u) << "the legend describes the column";
+        const std::string named = zxOf(legend[0]);
+        if (!named.empty())
+            for (const std::string& heading : headings)
+                EXPECT_EQ(named, heading) << legend[0];
+    }
 }
 
 // Every total of the profile's water counts the gravel out: the total a load or a reset of the season sums
