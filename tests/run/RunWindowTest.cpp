@@ -24,6 +24,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -853,6 +854,78 @@ TEST_F(RunWindow, ARefusedNextRunOrRepeatAsksTheExitQuestionAndLeavesTheOutputsA
                             testing::IsEmpty());
             }
     folder.Write("DATA/Wageningen.PLU", rain);
+    Language = 0;
+}
+
+// One click to the end of the third run of a project whose second run cannot start (its ETo series ends
+// with 1992): the refusal and the question about the finished run come over a main window that shows that
+// run, and Yes leaves the files, the state and the main window as leaving by Main Menu after it does.
+TEST_F(RunWindow, ARunRefusedWithinAClickToALaterRunLeavesWhatMainMenuAfterTheFinishedRunLeaves) {
+    folder.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
+    std::vector<std::string> project = test::SplitLines(folder.Read("DATA/Wageningen.PRM"));
+    int etos = 0;
+    for (std::string& line : project)
+        if (rt::Trim(line) == "Wageningen.ETo" && ++etos == 2) line = "   Short.ETo";
+    ASSERT_EQ(etos, 3);
+    folder.WriteLines("DATA/Wageningen.PRM", project);
+    const auto shown = [] {
+        const TMainMenu& m = *MainMenu;
+        return std::vector<std::string>{m.EditRunNr.Text(),         m.GrowingPeriodlabel.Caption(),
+                                        m.FromSimLabel.Caption(),   m.ToSimLabel.Caption(),
+                                        m.SWCIniFileText.Caption(), m.CropFileText.Caption()};
+    };
+    user.Show(*MainMenu);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        auto start = [&] {
+            // Daily results kept with none of their nine files chosen: the exit panel takes all nine.
+            for (int flag = 2; flag <= 10; ++flag)
+                OutputFilesSelected[flag - 1] = false;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path("OUTP")))
+                std::filesystem::remove(entry.path());
+            SelectExampleProject();
+        };
+        start();
+        test::RunInWindow(
+            user,
+            [](TRunMenu& r) {
+                ASSERT_TRUE(r.RadioRun.Click());
+                ASSERT_TRUE(r.ContinueButton.Click());
+            },
+            true);
+        const std::map<std::string, std::string> byMainMenu = test::OutputAndWorkFiles(folder);
+        ASSERT_EQ(byMainMenu.count("OUTP/" + OutputFilePrefix + "Clim.OUT"), 1u);
+        const std::vector<std::string> shownByMainMenu = shown();
+        const SharedStateSnapshot stateByMainMenu;
+
+        start();
+        user.ForgetMessages();
+        std::vector<std::string> shownBehindRefusal, shownBehindQuestion;
+        user.ExpectMessage(testing::AllOf(HasSubstr("Short.ETo"), testing::Truly([&](const std::string&) {
+                                              shownBehindRefusal = shown();
+                                              return MainMenu->Showing() && !RunMenu->Showing();
+                                          })));
+        user.ExpectMessage(testing::AllOf(testing::StartsWith(language == 1 ? "Simulation 1 de 3 terminée"
+                                                                            : "Run 1 of 3 ended"),
+                                          testing::Truly([&](const std::string&) {
+                                              shownBehindQuestion = shown();
+                                              return true;
+                                          })),
+                           ui::mrYes);
+        test::RunInWindow(user, [](TRunMenu& r) {
+            ASSERT_TRUE(r.EditRunNrGo.Click());
+            test::TypeOver(r.EditRunNrGo, "3");
+            ASSERT_TRUE(r.EditRunNrGo.Leave());
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_FALSE(r.Showing());
+        });
+        EXPECT_EQ(shownBehindRefusal, shownByMainMenu);
+        EXPECT_EQ(shownBehindQuestion, shownByMainMenu);
+        EXPECT_EQ(shown(), shownByMainMenu);
+        EXPECT_THAT(test::Differing(test::OutputAndWorkFiles(folder), byMainMenu), testing::IsEmpty());
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), stateByMainMenu));
+    }
     Language = 0;
 }
 
