@@ -100,22 +100,23 @@ void DescribeDailyOutputs(int Kind, rep_Legend& Legend, bool SeveralRuns) {
     Legend[5] = {"Stage",
                  L("4: yield formation and ripening", "stade 4: formation et maturation du rendement")};
 
-    const std::string inEachRun =
-        L("given in the heading of each run)", "donnée dans l'en-tête de chaque simulation)");
-    const std::string thickness =
-        SeveralRuns ? L("layer: ", "couche: ") + inEachRun
-                    : L("layer: 0.00 - ", "couche: 0.00 - ") + Depth2(CompartmentsDepth()) + " m)";
+    const std::string thickness = Depth2(CompartmentsDepth());
     switch (Kind) {
     case OutputKindProf: {
         FillFromRow7(ProfColumns(), Legend);
-        Legend[6].Description =
-            L("Water content in total soil profile (", "Teneur en eau dans le profil total (") + thickness;
-        const std::string Zx = SeveralRuns ? "Zx " + inEachRun
-                               : CropZmaxFitsProfile()
-                                   ? "Zx = " + Depth2(Crop.Zmax) + " m)"
-                                   : "Zx = " + Depth2(SoilProfile.ProfileRootLimit) +
-                                         L(" m - maximum in profile (restricted layers)",
-                                           " m - maximum de profil (couches restreintes)");
+        Legend[6].Description = L("Water content in total soil profile (layer: 0.00 - ",
+                                  "Teneur en eau dans le profil total (couche: 0.00 - ") +
+                                thickness + " m)";
+        // The runs of a file may root to different depths; each run's heading names its own.
+        std::string Zx;
+        if (SeveralRuns)
+            Zx = L("Zx given in the heading of each run)", "Zx donnée dans l'en-tête de chaque simulation)");
+        else if (CropZmaxFitsProfile())
+            Zx = "Zx = " + Depth2(Crop.Zmax) + " m)";
+        else
+            Zx = "Zx = " + Depth2(SoilProfile.ProfileRootLimit) +
+                 L(" m - maximum in profile (restricted layers)",
+                   " m - maximum de profil (couches restreintes)");
         Legend[7].Description = L("Water content in maximum effective root zone (",
                                   "Teneur en eau dans la zone maximale des racines efficace (") +
                                 Zx;
@@ -129,9 +130,9 @@ void DescribeDailyOutputs(int Kind, rep_Legend& Legend, bool SeveralRuns) {
         break;
     case OutputKindSalt:
         FillFromRow7(SaltColumns(), Legend);
-        Legend[9].Description =
-            L("Salt content in the total soil profile (", "Teneur en sel dans le profil total du sol (") +
-            thickness;
+        Legend[9].Description = L("Salt content in the total soil profile (layer: 0.00 - ",
+                                  "Teneur en sel dans le profil total du sol (couche: 0.00 - ") +
+                                thickness + " m)";
         break;
     case OutputKindInet:
         FillFromRow7(InetColumns(), Legend);

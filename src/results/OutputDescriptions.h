@@ -52,9 +52,9 @@ bool CropZmaxFitsProfile();
 double MaxEffectiveRootDepth();
 
 // Fills the legend of an output kind: rows 1-6 "DAP" and the five stage codes, then the columns of the
-// kind. Every row is emptied first; unknown kinds keep rows 1-6 only. Never fails. The depths of the
-// profile and of the deepest root zone are those of the loaded run; the legend of a file of several runs
-// (SeveralRuns) names none, as its runs may differ in them, and sends the reader to the heading of each run.
+// kind. Every row is emptied first; unknown kinds keep rows 1-6 only. Never fails. The deepest root zone
+// (Zx) is that of the loaded run; the legend of a file of several runs (SeveralRuns) names none, as its
+// runs may root to different depths, and sends the reader to the heading of each run.
 void DescribeDailyOutputs(int Kind, rep_Legend& Legend, bool SeveralRuns = false);
 
 // The legend line of a row: the trimmed symbol padded to 11 characters (a longer one kept whole),

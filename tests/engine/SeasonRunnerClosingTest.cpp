@@ -79,14 +79,21 @@ protected:
         return outputs;
     }
 
-    // The example's project with `name` in place of the `nr`th naming of `file`, written as `project`.
-    void WriteProjectNaming(const std::string& project, const std::string& file, int nr,
-                            const std::string& name) const {
+    // The example's project with each `name` in place of the `nr`th naming of its `file`, written as
+    // `project`.
+    struct Naming {
+        std::string file;
+        int nr;
+        std::string name;
+    };
+    void WriteProjectNaming(const std::string& project, const std::vector<Naming>& namings) const {
         std::vector<std::string> lines = test::SplitLines(folder_.Read("DATA/Wageningen.PRM"));
-        int found = 0;
-        for (std::string& line : lines)
-            if (rt::Trim(line) == file && ++found == nr) line = "   " + name;
-        ASSERT_GE(found, nr);
+        for (const Naming& n : namings) {
+            int found = 0;
+            for (std::string& line : lines)
+                if (rt::Trim(line) == n.file && ++found == n.nr) line = "   " + n.name;
+            ASSERT_GE(found, n.nr) << n.file;
+        }
         folder_.WriteLines("DATA/" + project, lines);
     }
 
@@ -161,7 +168,7 @@ TEST_F(SeasonRunnerClosing, TheProjectRunAgainThroughTheRunnerGivesTheSameWorkFi
 // the first run as closing after it keeps it: every line the click wrote, and the state that run left.
 TEST_F(SeasonRunnerClosing, ARunRefusedWithinAClickKeepsTheFinishedRunAsClosingAfterItDoes) {
     folder_.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
-    WriteProjectNaming("ShortETo.PRM", "Wageningen.ETo", 2, "Short.ETo");
+    WriteProjectNaming("ShortETo.PRM", {{"Wageningen.ETo", 2, "Short.ETo"}});
     KeepEveryOutput();
     const SharedStateSnapshot start;
 
@@ -229,23 +236,35 @@ TEST_F(SeasonRunnerClosing, AFileThatCannotBeWrittenAtClosingStillGivesTheEnviro
     EXPECT_THAT(test::Differing(filesAfterFailure, files), testing::IsEmpty());
 }
 
-// The runs of a project may root to different depths: the legend of a file of several runs names no depth
-// that one of their headings contradicts.
-TEST_F(SeasonRunnerClosing, TheLegendOfSeveralRunsHoldsForEachRunsHeading) {
-    std::vector<std::string> crop = test::SplitLines(folder_.Read("DATA/Generic.CRO"));
-    ASSERT_NE(crop[37].find("Maximum effective rooting depth"), std::string::npos);
-    crop[37] = "     0.60      : Maximum effective rooting depth (m)";
-    folder_.WriteLines("DATA/Shallow.CRO", crop);
-    WriteProjectNaming("Rooted.PRM", "Generic.CRO", 3, "Shallow.CRO");
+// The runs of a project may root to different depths: the legends of a file of several runs name no depth
+// that the heading of one of its runs contradicts. The third run starts afresh on 0.40 m of soil over a
+// hardpan that roots hardly enter.
+TEST_F(SeasonRunnerClosing, TheLegendsOfSeveralRunsHoldForTheHeadingOfEachRun) {
+    std::vector<std::string> soil = test::SplitLines(folder_.Read("DATA/SiltyClayLoam.SOL"));
+    ASSERT_EQ(soil.size(), 9u);
+    soil[4] = "        2                   : number of soil horizons";
+    soil[8] = "    0.40    52.0  44.0  23.0   150.0        100         0     -0.516600  1.622512   loam";
+    soil.push_back(
+        "    1.60    52.0  44.0  23.0   150.0         20         0     -0.516600  1.622512   hardpan");
+    folder_.WriteLines("DATA/Hardpan.SOL", soil);
+    WriteProjectNaming("Hardpan.PRM", {{"SiltyClayLoam.SOL", 3, "Hardpan.SOL"},
+                                       {"KeepSWC", 2, "(None)"},
+                                       {"Keep soil water profile of previous run", 2, "(None)"}});
     KeepEveryOutput();
-    const auto zxOf = [](const std::string& line) {
-        const size_t at = line.find("Zx = ");
-        return at == std::string::npos ? std::string() : line.substr(at + 5, line.find(' ', at + 5) - at - 5);
+    // The depths a line names: that of the profile ("0.00 - 2.00 m") and that of the root zone ("Zx = 1.00").
+    const auto depthsOf = [](const std::string& line) {
+        std::map<std::string, std::string> depths;
+        for (const char* mark : {"0.00 - ", "Zx = "})
+            if (const size_t at = line.find(mark); at != std::string::npos) {
+                const size_t from = at + std::string(mark).size();
+                depths[mark] = line.substr(from, line.find(' ', from) - from);
+            }
+        return depths;
     };
     for (int language : {0, 1}) {
         SCOPED_TRACE(language == 1 ? "in French" : "in English");
         Language = language;
-        LoadProjectForRunning(DataPath + "Rooted.PRM");
+        LoadProjectForRunning(DataPath + "Hardpan.PRM");
         SeasonRunner runner;
         runner.Activate();
         rep_StopPoint all;
@@ -253,20 +272,27 @@ TEST_F(SeasonRunnerClosing, TheLegendOfSeveralRunsHoldsForEachRunsHeading) {
         runner.Continue(all);
         ASSERT_TRUE(runner.Close(true));
 
-        std::vector<std::string> headings, legend;
-        bool inLegend = false;
-        for (const std::string& line :
-             test::SplitLines(folder_.Read("OUTP/" + OutputFilePrefix + "Prof.OUT"))) {
-            if (line.rfind("** ", 0) == 0) headings.push_back(zxOf(line));
-            inLegend = inLegend || line == (language == 1 ? "Légende" : "Legend");
-            if (inLegend && line.rfind("Wr(Zx)", 0) == 0) legend.push_back(line);
+        for (const char* file : {"Prof.OUT", "Salt.OUT"}) {
+            SCOPED_TRACE(file);
+            std::vector<std::map<std::string, std::string>> headings;
+            std::vector<std::string> legend;
+            bool inLegend = false;
+            for (const std::string& line :
+                 test::SplitLines(folder_.Read("OUTP/" + OutputFilePrefix + file))) {
+                if (line.rfind("** ", 0) == 0) headings.push_back(depthsOf(line));
+                inLegend = inLegend || line == (language == 1 ? "Légende" : "Legend");
+                if (inLegend) legend.push_back(line);
+            }
+            ASSERT_EQ(headings.size(), 3u);
+            ASSERT_FALSE(headings[0].empty());
+            if (headings[0].count("Zx = "))
+                ASSERT_NE(headings[2].at("Zx = "), headings[0].at("Zx = "))
+                    << "the third run roots less deep";
+            for (const std::string& line : legend)
+                for (const auto& [mark, depth] : depthsOf(line))
+                    for (const auto& heading : headings)
+                        EXPECT_EQ(heading.at(mark), depth) << line;
         }
-        ASSERT_EQ(headings, (std::vector<std::string>{"1.00", "1.00", "0.60"}));
-        ASSERT_EQ(legend.size(), 1u) << "the legend describes the column";
-        const std::string named = zxOf(legend[0]);
-        if (!named.empty())
-            for (const std::string& heading : headings)
-                EXPECT_EQ(named, heading) << legend[0];
     }
 }
 
