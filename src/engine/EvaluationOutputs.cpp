@@ -264,7 +264,7 @@ std::string OutputFileName(const std::string& WorkFileName) {
 }
 
 void CopyOutputFileWithLegend(int Kind, const std::string& SourceName, const std::string& TargetName,
-                              bool Selected) {
+                              bool Selected, bool SeveralRuns) {
     if (!Selected) {
         EraseSource(SourceName, false);
         return;
@@ -280,7 +280,7 @@ void CopyOutputFileWithLegend(int Kind, const std::string& SourceName, const std
         // A failed copy leaves the file saved earlier under this name as it was.
         TextWriter out(TargetName, TextWriter::Mode::Replace);
         CopyLines(in, out);
-        if (Kind != OutputKindNone) WriteDailyLegend(out, Kind);
+        if (Kind != OutputKindNone) WriteDailyLegend(out, Kind, SeveralRuns);
         out.Close();
     }
     in.Close();
@@ -305,7 +305,8 @@ void TransferOutputFiles(int RunCount) {
             {"Salt.OUT", OutputKindSalt, 6},       {"Clim.OUT", OutputKindClim, 2},
             {"Harvest.OUT", OutputKindHarvest, 10}};
         for (const DailyFile& f : files)
-            CopyOutputFileWithLegend(f.Kind, SimulPath + f.Name, OutputFileName(f.Name), flag(f.Flag));
+            CopyOutputFileWithLegend(f.Kind, SimulPath + f.Name, OutputFileName(f.Name), flag(f.Flag),
+                                     RunCount > 1);
     } else {
         EraseDailyOutputFiles();
     }

@@ -81,12 +81,13 @@ void WriteEvalStatHeader();
 std::string OutputFileName(const std::string& WorkFileName);
 
 // When Selected: copies SourceName line by line to TargetName, followed (Kind not -9 or 11) by an empty
-// line, the heading "Legend" and the legend of Kind. Kind 11 appends to TargetName without the source's
+// line, the heading "Legend" and the legend of Kind (that of a file of several runs when SeveralRuns,
+// see DescribeDailyOutputs). Kind 11 appends to TargetName without the source's
 // first two lines (time stamp and title); every other kind replaces TargetName, which keeps its previous
 // content when the copy fails. The source is then erased; a source that is not selected is erased
 // without a copy. A missing source for a selected copy raises rt::InOutError.
 void CopyOutputFileWithLegend(int Kind, const std::string& SourceName, const std::string& TargetName,
-                              bool Selected);
+                              bool Selected, bool SeveralRuns = false);
 
 // With the outputs kept: copies the selected work files to the output folder and erases every work file
 // (the daily files, "Run.OUT" with its seasonal legend, "EvalStat.OUT", the evaluation data of runs

@@ -11,6 +11,8 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
+#include <exception>
+
 namespace {
 
 using rt::FormatInt;
@@ -402,8 +404,16 @@ void WriteDailyOutput(const rep_OutputDay& Day, rep_DailyOutputFiles& Files) {
 }
 
 void CloseOutputFiles(rep_DailyOutputFiles& Files) {
-    for (int i = 0; i < 8; ++i)
-        FileOf(Files, i).Close();
+    // A file that cannot be written to its end leaves none of the others open; the first failure is raised.
+    std::exception_ptr failed;
+    for (int i = 0; i < 8; ++i) {
+        try {
+            FileOf(Files, i).Close();
+        } catch (...) {
+            if (!failed) failed = std::current_exception();
+        }
+    }
+    if (failed) std::rethrow_exception(failed);
 }
 
 void ReopenOutputFiles(rep_DailyOutputFiles& Files) {

@@ -496,12 +496,13 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
 
     stopDateMovedTo_ = -9;
     const bool runsNothing = StopDateRunsNothing(stop);
-    // While the next run is loaded: the outputs of the runs before it, and the count and text of their
-    // runs, which a run refused at its start gives back.
+    // While the next run is loaded: the outputs of the runs before it, the count and text of their runs,
+    // and the state they ended with, which a run refused at its start gives back.
     struct Finished {
         rt::HeldFiles files;
         int runCount;
         std::string runText;
+        SharedStateSnapshot state;
     };
     std::optional<Finished> finished;
     try {
@@ -510,8 +511,10 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
             if (!firstPass && RunState_ == RunPhase::AllRunsEnded) break;
             if (RunState_ == RunPhase::RunEnded || RunState_ == RunPhase::AllRunsEnded) {
                 startRefused_ = true; // until the next run is prepared
-                finished.emplace(
-                    Finished{OutputsBeforeRun(RunNumber_), outputs_.OutputRunCount, outputs_.RunText});
+                // Held only once closed: the lines a click still buffers belong to the finished runs.
+                CloseRunFiles();
+                finished.emplace(Finished{OutputsBeforeRun(RunNumber_), outputs_.OutputRunCount,
+                                          outputs_.RunText, SharedStateSnapshot()});
                 NextRun();
                 finished.reset();
                 startRefused_ = false;
@@ -530,6 +533,8 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         // The files of the refused run are closed: nothing of it stays in the outputs of the runs that
         // finished before it. Those that cannot be put back are not offered for keeping.
         if (finished) {
+            // The windows show the runs the user is left with, not the half-loaded run that was refused.
+            finished->state.Restore();
             try {
                 finished->files.PutBack();
                 outputs_.OutputRunCount = finished->runCount;
@@ -594,11 +599,21 @@ void SeasonRunner::NextRun() {
 void SeasonRunner::CloseRunFiles() {
     if (!filesOpen_) return;
     filesOpen_ = false;
-    CloseOutputFiles(outputs_);
-    CloseEvaluationFiles(evalData_, evalInfo_);
-    CloseClimateDataFiles();
-    CloseIrrigationSchedule();
-    CloseCuttingsFile();
+    // A file that cannot be closed leaves none of the others open; the first failure is raised.
+    std::exception_ptr failed;
+    const auto attempt = [&failed](const auto& close) {
+        try {
+            close();
+        } catch (...) {
+            if (!failed) failed = std::current_exception();
+        }
+    };
+    attempt([this] { CloseOutputFiles(outputs_); });
+    attempt([this] { CloseEvaluationFiles(evalData_, evalInfo_); });
+    attempt(CloseClimateDataFiles);
+    attempt(CloseIrrigationSchedule);
+    attempt(CloseCuttingsFile);
+    if (failed) std::rethrow_exception(failed);
 }
 
 void SeasonRunner::AbandonRun() {
@@ -637,19 +652,34 @@ void SeasonRunner::WithOutputsClosed(const std::function<void()>& view) {
 }
 
 bool SeasonRunner::Close(bool SaveOutputs) {
-    CloseRunFiles();
+    // Whatever fails on the way, the closing goes to its end (the environment given back, the work files
+    // gone) and raises the first failure after it.
+    std::exception_ptr failed;
+    try {
+        CloseRunFiles();
+    } catch (...) {
+        failed = std::current_exception();
+        // A file that could not be written to its end is not whole.
+        outputsIncomplete_ = true;
+        finishedRunsKept_ = false;
+    }
     GiveBackEnvironment(GivingBack::RunClosed);
     activated_ = false;
     const int runs = outputs_.OutputRunCount;
     // Half-written outputs of a broken run are never handed to the output folder; those of the runs that
     // finished before a run refused at its start are whole.
     const bool transfer = SaveOutputs && (!outputsIncomplete_ || finishedRunsKept_);
-    if (transfer && outputsOpened_)
-        FinishOutputFiles(true, runs);
-    else
-        EraseOutputWorkFiles();
+    try {
+        if (transfer && outputsOpened_)
+            FinishOutputFiles(true, runs);
+        else
+            EraseOutputWorkFiles();
+    } catch (...) {
+        if (!failed) failed = std::current_exception();
+    }
     outputsOpened_ = false;
     EraseClimateWorkFiles();
+    if (failed) std::rethrow_exception(failed);
     return transfer == SaveOutputs;
 }
 

@@ -42,8 +42,8 @@
 // An input/output error inside Continue() leaves the runner in state NotStarted with OutputsIncomplete()
 // set: the files of the broken run are closed, a later Continue() starts the project again from run 1, and
 // Close(true) erases the work files instead of transferring half-written outputs. A run refused at its
-// start by NEXT RUN or REPEAT is the exception: the output work files are put back as the runs finished
-// before it left them (FinishedRunsKept()), and Close(true) transfers those runs.
+// start by NEXT RUN or REPEAT is the exception: the output work files and the shared state are put back
+// as the runs finished before it left them (FinishedRunsKept()), and Close(true) transfers those runs.
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -166,7 +166,9 @@ public:
     // SaveOutputs the evaluation statistics (when selected) and the transfer to the output folder, else the
     // work files erased. Returns false when the outputs were incomplete (an error in the loop) and were
     // erased instead of transferred. After a refused NEXT RUN or REPEAT, the runs that finished before it
-    // are transferred as closing after them would have.
+    // are transferred as closing after them would have. A file of the run that cannot be written to its
+    // end makes the outputs incomplete: the closing still goes to its end (the environment given back, the
+    // work files erased) and then raises rt::InOutError naming the file.
     bool Close(bool SaveOutputs);
 
     // The viewers read the output work files: close them, and reopen them for appending afterwards.

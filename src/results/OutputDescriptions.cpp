@@ -87,7 +87,7 @@ double MaxEffectiveRootDepth() {
     return CropZmaxFitsProfile() ? Crop.Zmax : static_cast<double>(SoilProfile.ProfileRootLimit);
 }
 
-void DescribeDailyOutputs(int Kind, rep_Legend& Legend) {
+void DescribeDailyOutputs(int Kind, rep_Legend& Legend, bool SeveralRuns) {
     for (SymDescrRec& row : Legend)
         row = SymDescrRec{};
 
@@ -107,12 +107,18 @@ void DescribeDailyOutputs(int Kind, rep_Legend& Legend) {
         Legend[6].Description = L("Water content in total soil profile (layer: 0.00 - ",
                                   "Teneur en eau dans le profil total (couche: 0.00 - ") +
                                 thickness + " m)";
-        const std::string Zx = CropZmaxFitsProfile() ? Depth2(Crop.Zmax) + " m)"
-                                                     : Depth2(SoilProfile.ProfileRootLimit) +
-                                                           L(" m - maximum in profile (restricted layers)",
-                                                             " m - maximum de profil (couches restreintes)");
-        Legend[7].Description = L("Water content in maximum effective root zone (Zx = ",
-                                  "Teneur en eau dans la zone maximale des racines efficace (Zx = ") +
+        // The runs of a file may root to different depths; each run's heading names its own.
+        std::string Zx;
+        if (SeveralRuns)
+            Zx = L("Zx given in the heading of each run)", "Zx donnée dans l'en-tête de chaque simulation)");
+        else if (CropZmaxFitsProfile())
+            Zx = "Zx = " + Depth2(Crop.Zmax) + " m)";
+        else
+            Zx = "Zx = " + Depth2(SoilProfile.ProfileRootLimit) +
+                 L(" m - maximum in profile (restricted layers)",
+                   " m - maximum de profil (couches restreintes)");
+        Legend[7].Description = L("Water content in maximum effective root zone (",
+                                  "Teneur en eau dans la zone maximale des racines efficace (") +
                                 Zx;
         break;
     }
@@ -154,9 +160,9 @@ std::string LegendLine(const SymDescrRec& Row) {
     return rt::PadRight(rt::Trim(Row.Symbol), 11) + "  : " + rt::Trim(Row.Description);
 }
 
-void WriteDailyLegend(rt::TextWriter& File, int Kind) {
+void WriteDailyLegend(rt::TextWriter& File, int Kind, bool SeveralRuns) {
     rep_Legend legend;
-    DescribeDailyOutputs(Kind, legend);
+    DescribeDailyOutputs(Kind, legend, SeveralRuns);
     File.WriteLn();
     File.WriteLn(L("Legend", "Légende"));
     File.WriteLn();

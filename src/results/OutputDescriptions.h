@@ -52,8 +52,10 @@ bool CropZmaxFitsProfile();
 double MaxEffectiveRootDepth();
 
 // Fills the legend of an output kind: rows 1-6 "DAP" and the five stage codes, then the columns of the
-// kind. Every row is emptied first; unknown kinds keep rows 1-6 only. Never fails.
-void DescribeDailyOutputs(int Kind, rep_Legend& Legend);
+// kind. Every row is emptied first; unknown kinds keep rows 1-6 only. Never fails. The deepest root zone
+// (Zx) is that of the loaded run; the legend of a file of several runs (SeveralRuns) names none, as its
+// runs may root to different depths, and sends the reader to the heading of each run.
+void DescribeDailyOutputs(int Kind, rep_Legend& Legend, bool SeveralRuns = false);
 
 // The legend line of a row: the trimmed symbol padded to 11 characters (a longer one kept whole),
 // "  : " and the trimmed description.
@@ -61,7 +63,7 @@ std::string LegendLine(const SymDescrRec& Row);
 
 // Appends to an open file an empty line, "Legend" (French "Légende"), an empty line and the legend lines
 // of the kind, up to the first row without a symbol.
-void WriteDailyLegend(rt::TextWriter& File, int Kind);
+void WriteDailyLegend(rt::TextWriter& File, int Kind, bool SeveralRuns = false);
 
 // Appends the legend of the seasonal results ("Run.OUT") to the existing file FileName. A missing file
 // raises rt::InOutError.

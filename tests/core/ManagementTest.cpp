@@ -3,9 +3,11 @@
 #include "core/Fertility.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,25 +81,27 @@ rep_FieldManagement GoldenRecord() {
     return m;
 }
 
+// Every member of the record counts, the off-season mulches among them.
 void ExpectSameManagement(const rep_FieldManagement& a, const rep_FieldManagement& b) {
-    EXPECT_EQ(a.MulchCoverSeason, b.MulchCoverSeason);
-    EXPECT_EQ(a.MulchEffect, b.MulchEffect);
-    EXPECT_EQ(a.FertilityStress, b.FertilityStress);
-    EXPECT_DOUBLE_EQ(a.BundHeight, b.BundHeight);
-    EXPECT_EQ(a.RunoffNotAffected, b.RunoffNotAffected);
-    EXPECT_EQ(a.CNChange, b.CNChange);
-    EXPECT_EQ(a.WeedCoverClosure, b.WeedCoverClosure);
-    EXPECT_EQ(a.WeedCoverChange, b.WeedCoverChange);
-    EXPECT_DOUBLE_EQ(a.WeedShape, b.WeedShape);
-    EXPECT_EQ(a.WeedReplacement, b.WeedReplacement);
-    EXPECT_EQ(a.CuttingsOn, b.CuttingsOn);
-    EXPECT_EQ(a.CCAfterCutting, b.CCAfterCutting);
-    EXPECT_EQ(a.CuttingWindowStart, b.CuttingWindowStart);
-    EXPECT_EQ(a.CuttingWindowLength, b.CuttingWindowLength);
-    EXPECT_EQ(a.CuttingsGenerated, b.CuttingsGenerated);
-    EXPECT_EQ(a.CuttingCriterion, b.CuttingCriterion);
-    EXPECT_EQ(a.FinalHarvestAtMaturity, b.FinalHarvestAtMaturity);
-    EXPECT_EQ(a.CuttingListDay1, b.CuttingListDay1);
+    EXPECT_TRUE(test::StatesEqual(a, b));
+}
+
+TEST(ManagementComparison, RefusesADifferenceInAnyMember) {
+    struct Case {
+        const char* member;
+        void (*change)(rep_FieldManagement&);
+    };
+    const Case cases[] = {
+        {"MulchCoverBefore", [](rep_FieldManagement& m) { m.MulchCoverBefore = 45; }},
+        {"MulchCoverAfter", [](rep_FieldManagement& m) { m.MulchCoverAfter = 55; }},
+        {"OffSeasonMulchEffect", [](rep_FieldManagement& m) { m.OffSeasonMulchEffect = 65; }},
+        {"CuttingListDay1", [](rep_FieldManagement& m) { m.CuttingListDay1 = 40180; }},
+    };
+    for (const Case& c : cases) {
+        rep_FieldManagement changed = GoldenRecord();
+        c.change(changed);
+        EXPECT_NONFATAL_FAILURE(ExpectSameManagement(changed, GoldenRecord()), c.member);
+    }
 }
 
 // ---- Field management file ----

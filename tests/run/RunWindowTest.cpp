@@ -21,9 +21,11 @@
 #include "shell/Select.h"
 #include "support/DataFiles.h"
 #include "support/FieldInput.h"
+#include "support/OutputAndWorkFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,7 +33,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -852,30 +853,6 @@ TEST_F(RunWindow, NextRunOrRepeatThatCannotStartClosesTheRunWindowAndIsRefusedOv
     Language = 0;
 }
 
-// The files of the output and work folders, with the moment of writing left out of the time stamps.
-std::map<std::string, std::string> OutputAndWorkFiles(const test::ProgramFolder& folder) {
-    static const std::regex moment(R"(\(date\) : .*)");
-    std::map<std::string, std::string> files;
-    for (const char* sub : {"OUTP", "SIMUL"})
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path(sub)))
-            if (entry.is_regular_file()) {
-                const std::string rel = std::string(sub) + "/" + entry.path().filename().string();
-                files[rel] = std::regex_replace(folder.Read(rel), moment, "(date) :");
-            }
-    return files;
-}
-
-// The files that differ between two takes of the folders, or that only one of them holds.
-std::vector<std::string> Differing(const std::map<std::string, std::string>& a,
-                                   const std::map<std::string, std::string>& b) {
-    std::vector<std::string> names;
-    for (const auto& [name, text] : a)
-        if (auto it = b.find(name); it == b.end() || it->second != text) names.push_back(name);
-    for (const auto& entry : b)
-        if (!a.count(entry.first)) names.push_back(entry.first);
-    return names;
-}
-
 // A refused NEXT RUN or REPEAT loses no more than Main Menu does: after the refusal comes the exit
 // question about the runs that finished, and the answer keeps or erases their outputs as leaving by
 // Main Menu after the same runs does, with nothing of the refused run among them.
@@ -902,7 +879,7 @@ TEST_F(RunWindow, ARefusedNextRunOrRepeatAsksTheExitQuestionAndLeavesTheOutputsA
                 };
                 start();
                 test::RunInWindow(user, c.runTo, keep);
-                const std::map<std::string, std::string> byMainMenu = OutputAndWorkFiles(folder);
+                const std::map<std::string, std::string> byMainMenu = test::OutputAndWorkFiles(folder);
                 ASSERT_EQ(byMainMenu.count("OUTP/" + OutputFilePrefix + "Crop.OUT"), keep ? 1u : 0u);
                 ASSERT_EQ(byMainMenu.count("SIMUL/Crop.OUT"), 0u);
 
@@ -917,9 +894,82 @@ TEST_F(RunWindow, ARefusedNextRunOrRepeatAsksTheExitQuestionAndLeavesTheOutputsA
                 });
                 ASSERT_EQ(user.Messages().size(), 2u);
                 EXPECT_EQ(user.Messages()[1].Buttons, ui::mbYesNo) << "a question, answered Yes or No";
-                EXPECT_THAT(Differing(OutputAndWorkFiles(folder), byMainMenu), testing::IsEmpty());
+                EXPECT_THAT(test::Differing(test::OutputAndWorkFiles(folder), byMainMenu),
+                            testing::IsEmpty());
             }
     folder.Write("DATA/Wageningen.PLU", rain);
+    Language = 0;
+}
+
+// One click to the end of the third run of a project whose second run cannot start (its ETo series ends
+// with 1992): the refusal and the question about the finished run come over a main window that shows that
+// run, and Yes leaves the files, the state and the main window as leaving by Main Menu after it does.
+TEST_F(RunWindow, ARunRefusedWithinAClickToALaterRunLeavesWhatMainMenuAfterTheFinishedRunLeaves) {
+    folder.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
+    std::vector<std::string> project = test::SplitLines(folder.Read("DATA/Wageningen.PRM"));
+    int etos = 0;
+    for (std::string& line : project)
+        if (rt::Trim(line) == "Wageningen.ETo" && ++etos == 2) line = "   Short.ETo";
+    ASSERT_EQ(etos, 3);
+    folder.WriteLines("DATA/Wageningen.PRM", project);
+    const auto shown = [] {
+        const TMainMenu& m = *MainMenu;
+        return std::vector<std::string>{m.EditRunNr.Text(),         m.GrowingPeriodlabel.Caption(),
+                                        m.FromSimLabel.Caption(),   m.ToSimLabel.Caption(),
+                                        m.SWCIniFileText.Caption(), m.CropFileText.Caption()};
+    };
+    user.Show(*MainMenu);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        auto start = [&] {
+            // Daily results kept with none of their nine files chosen: the exit panel takes all nine.
+            for (int flag = 2; flag <= 10; ++flag)
+                OutputFilesSelected[flag - 1] = false;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path("OUTP")))
+                std::filesystem::remove(entry.path());
+            SelectExampleProject();
+        };
+        start();
+        test::RunInWindow(
+            user,
+            [](TRunMenu& r) {
+                ASSERT_TRUE(r.RadioRun.Click());
+                ASSERT_TRUE(r.ContinueButton.Click());
+            },
+            true);
+        const std::map<std::string, std::string> byMainMenu = test::OutputAndWorkFiles(folder);
+        ASSERT_EQ(byMainMenu.count("OUTP/" + OutputFilePrefix + "Clim.OUT"), 1u);
+        const std::vector<std::string> shownByMainMenu = shown();
+        const SharedStateSnapshot stateByMainMenu;
+
+        start();
+        user.ForgetMessages();
+        std::vector<std::string> shownBehindRefusal, shownBehindQuestion;
+        user.ExpectMessage(testing::AllOf(HasSubstr("Short.ETo"), testing::Truly([&](const std::string&) {
+                                              shownBehindRefusal = shown();
+                                              return MainMenu->Showing() && !RunMenu->Showing();
+                                          })));
+        user.ExpectMessage(testing::AllOf(testing::StartsWith(language == 1 ? "Simulation 1 de 3 terminée"
+                                                                            : "Run 1 of 3 ended"),
+                                          testing::Truly([&](const std::string&) {
+                                              shownBehindQuestion = shown();
+                                              return true;
+                                          })),
+                           ui::mrYes);
+        test::RunInWindow(user, [](TRunMenu& r) {
+            ASSERT_TRUE(r.EditRunNrGo.Click());
+            test::TypeOver(r.EditRunNrGo, "3");
+            ASSERT_TRUE(r.EditRunNrGo.Leave());
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_FALSE(r.Showing());
+        });
+        EXPECT_EQ(shownBehindRefusal, shownByMainMenu);
+        EXPECT_EQ(shownBehindQuestion, shownByMainMenu);
+        EXPECT_EQ(shown(), shownByMainMenu);
+        EXPECT_THAT(test::Differing(test::OutputAndWorkFiles(folder), byMainMenu), testing::IsEmpty());
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), stateByMainMenu));
+    }
     Language = 0;
 }
 

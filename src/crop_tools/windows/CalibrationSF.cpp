@@ -1191,6 +1191,7 @@ void WriteHiddenInputs(TCalibrateSFMenu& k, const rep_Crop& c, double TminDefaul
     auto integer = [](ui::Edit& e, int v, int w) { e.SetText(rt::FormatInt(v, w)); };
     k.EditCalibrated.SetText(c.FertilityResponseOn ? " 1" : " 0");
     integer(k.EditSFStress, c.FertilityCalibrationStress, 4);
+    integer(k.EditSF1, c.FertilityCalibrationStress, 4);
     k.LabelPercStress.SetCaption(k.EditSFStress.Text() + " %");
     real(k.EditShapeCGC, c.FertilityShapeCGC, 6, 2);
     real(k.EditShapeCCx, c.FertilityShapeCCx, 6, 2);

@@ -363,6 +363,22 @@ TEST_F(CalibrationFixture, ACalibratedCropShowsItsCalibrationAndRestartKeepsTheO
     });
 }
 
+// The crop parameters sheet of a calibrated crop names the level of its calibration, as the result of a
+// calibration does.
+TEST_F(CalibrationFixture, TheCropParametersOfACalibratedCropNameItsLevel) {
+    crop.FertilityResponseOn = true;
+    for (int level : {50, 35}) {
+        crop.FertilityCalibrationStress = level;
+        Open([level](TCalibrateSFMenu& m) {
+            m.PageControlCalibrationSF.SelectTab(2);
+            ASSERT_EQ(m.PageControlCalibrationSF.ActivePage(), &m.TabSheetFull);
+            EXPECT_EQ(m.EditSF1.Text(), I(level, 4));
+            EXPECT_EQ(m.EditSFStress.Text(), I(level, 4));
+            m.CancelButton.Click();
+        });
+    }
+}
+
 TEST_F(CalibrationFixture, FineTuningHoldsTheLevelAndDoesNothingWithTheOtherEffectsFixed) {
     crop.FertilityResponseOn = true;
     Open([](TCalibrateSFMenu& m) {
