@@ -290,26 +290,32 @@ TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
 }
 
 // With the last run's soil water kept, the initial conditions' editor left by Main Menu without a change
-// keeps it, and so does the groundwater editor left by Cancel or by Main Menu without a change: the
-// state is the one before, on both roads.
+// keeps it, and so does the groundwater editor left by Cancel or by Main Menu without a change while
+// the initial conditions are at field capacity: the state is the one before, on both roads.
 TEST_F(EditorRoads, LeavingAnEditorWithoutAChangeKeepsTheLastRunsSoilWater) {
     Choose(m->PhreatButton, "Table.GWT");
+    ASSERT_TRUE(Simulation.InitialProfile.ProfileAtFC);
+    KeepLastRunsSoilWater();
+    const SharedStateSnapshot keptAtFieldCapacity;
     Choose(m->InitialButton, "Dry.SW0");
     ASSERT_EQ(SWCIniFile, "Dry.SW0");
     KeepLastRunsSoilWater();
-    const SharedStateSnapshot kept;
+    const SharedStateSnapshot keptOverFile;
     struct Case {
         const char* Name;
+        const SharedStateSnapshot* Kept;
         ui::Button TMainMenu::*Kind;
         const char *File, *Editor;
         std::function<void(ui::Form&)> Leave;
     };
     const Case cases[] = {
-        {"initial conditions, Main Menu", &TMainMenu::InitialButton, "Dry.SW0", "IniCondMenu",
+        {"initial conditions, Main Menu", &keptOverFile, &TMainMenu::InitialButton, "Dry.SW0", "IniCondMenu",
          [](ui::Form& f) { ASSERT_TRUE(static_cast<TIniCondMenu&>(f).MainMenuButton.Click()); }},
-        {"groundwater, Cancel", &TMainMenu::PhreatButton, "Table.GWT", "GroundWaterMenu",
+        {"groundwater, Cancel", &keptAtFieldCapacity, &TMainMenu::PhreatButton, "Table.GWT",
+         "GroundWaterMenu",
          [](ui::Form& f) { ASSERT_TRUE(static_cast<TGroundWaterMenu&>(f).CancelButton.Click()); }},
-        {"groundwater, Main Menu", &TMainMenu::PhreatButton, "Table.GWT", "GroundWaterMenu",
+        {"groundwater, Main Menu", &keptAtFieldCapacity, &TMainMenu::PhreatButton, "Table.GWT",
+         "GroundWaterMenu",
          [](ui::Form& f) { ASSERT_TRUE(static_cast<TGroundWaterMenu&>(f).SaveButton.Click()); }},
     };
     for (const Case& c : cases) {
@@ -317,7 +323,7 @@ TEST_F(EditorRoads, LeavingAnEditorWithoutAChangeKeepsTheLastRunsSoilWater) {
             for (Road road : {Road::Panel, Road::Dialog}) {
                 SCOPED_TRACE(std::string(c.Name) + ", " + RoadName(road) +
                              (language == 1 ? ", French" : ", English"));
-                kept.Restore();
+                c.Kept->Restore();
                 Language = language;
                 m->RefreshMainMenu();
                 const SharedStateSnapshot before;
