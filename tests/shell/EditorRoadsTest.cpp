@@ -5,7 +5,6 @@
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/Groundwater.h"
 #include "core/InitialSettings.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -141,8 +140,11 @@ protected:
 };
 
 // Maturity 125 -> 120 days, kept by Save as or by Main Menu -> Yes: the crop, its period, the simulation
-// period and what the main window shows end on 28 August whichever road opened the editor.
+// period and what the main window shows end on 28 August whichever road opened the editor. The dialog
+// also opens it on the crop just chosen there, which leaves what choosing it by Main Menu and editing it
+// from the panel leaves.
 TEST_F(EditorRoads, AnEditedCropFitsThePeriodOnEveryRoad) {
+    const SharedStateSnapshot beforeChoice;
     Choose(m->CropButton, "Generic.CRO");
     ASSERT_EQ(CropFile, "Generic.CRO");
     ASSERT_EQ(Crop.DaysToMaturity, 125);
@@ -157,10 +159,13 @@ TEST_F(EditorRoads, AnEditedCropFitsThePeriodOnEveryRoad) {
     for (const Shown& s : shown) {
         for (bool saveAs : {true, false}) {
             std::optional<SharedStateSnapshot> byPanel;
-            for (Road road : {Road::Panel, Road::Dialog}) {
-                SCOPED_TRACE(std::string(RoadName(road)) + (saveAs ? ", Save as" : ", Main Menu -> Yes") +
+            const std::pair<Road, const SharedStateSnapshot*> roads[] = {
+                {Road::Panel, &start}, {Road::Dialog, &start}, {Road::Dialog, &beforeChoice}};
+            for (const auto& [road, from] : roads) {
+                SCOPED_TRACE(std::string(RoadName(road)) + (from == &start ? "" : " on the crop chosen") +
+                             (saveAs ? ", Save as" : ", Main Menu -> Yes") +
                              (s.Language == 1 ? ", French" : ", English"));
-                start.Restore();
+                from->Restore();
                 Language = s.Language;
                 folder.Write("DATA/Generic.CRO", generic);
                 if (folder.Exists("DATA/Short.CRO")) folder.Remove("DATA/Short.CRO");
@@ -281,7 +286,8 @@ TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
                     }
                 });
                 OpenEditor(road, m->SoilButton, "New.SOL");
-                EXPECT_EQ(SoilDescription, "edited");
+                EXPECT_EQ(m->ProfFileText.Caption(), saveAs ? "Copy.SOL" : "New.SOL");
+                EXPECT_EQ(m->SoilDescrText.Caption(), "edited");
                 EXPECT_TRUE(test::StatesEqual(SoilCompartments, chosen.Model().SoilCompartments));
                 EXPECT_TRUE(test::StatesEqual(Simulation, chosen.Model().Simulation));
             }
