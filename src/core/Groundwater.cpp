@@ -1,5 +1,6 @@
 #include "core/Groundwater.h"
 
+#include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -243,4 +244,10 @@ void InterpolateGroundwaterValues(int Day, int Day1, int Day2, double Depth1, do
     const double f = (Day2 != Day1) ? static_cast<double>(Day - Day1) / (Day2 - Day1) : 0.0;
     DepthCm = static_cast<int>(rt::Round(100.0 * (Depth1 + (Depth2 - Depth1) * f)));
     EC = EC1 + (EC2 - EC1) * f;
+}
+
+void FitProfileToGroundwater() {
+    AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+    if (Simulation.InitialProfile.ProfileAtFC && Simulation.ResetProfileAtStart)
+        SetSoilWaterToFieldCapacity();
 }

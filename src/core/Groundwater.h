@@ -78,6 +78,11 @@ double CapillaryZoneHeight(double FC);
 // quadratic rise from FC to SAT in between.
 void AdjustFCToGroundwater(std::array<rep_Compartment, MaxCompartments>& Compartments, double Depth);
 
+// The compartments of the current profile fitted to the current water table (AdjustFCToGroundwater), and
+// an initial soil water at field capacity set to the fitted field capacity. A soil water kept from the
+// last run (KEEP) stays as it is: only the user changes it.
+void FitProfileToGroundwater();
+
 // Whether the water table at depth Zgw (m; negative: none) lies within the compartments in use: true
 // when the middle of a compartment is at or below it.
 void GroundwaterWithinCompartments(const std::array<rep_Compartment, MaxCompartments>& Compartments,

@@ -271,6 +271,15 @@ private:
     void ShowRunNr();
     bool ProjectLoaded() const;
     void CreateFileOfKind(const std::string& Kind);
+    // What follows the choice of another file of the kind (initial conditions, crop, groundwater) in the
+    // selection dialog; the crop's steps run only when CropFileFull differs from CropFileBefore.
+    void FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore);
+    // The editor of the current soil, crop, groundwater or initial conditions with the steps after it,
+    // one road whether the side panel or the selection dialog opens it; false for the other kinds.
+    bool EditCurrentFile(const std::string& Kind);
+    // After a crop editor: the crop's timings and its period, measured from the day it started on when
+    // the editor opened.
+    void FitPeriodToEditedCrop(int ReferenceDay);
     // Said by the buttons of windows this version does not have yet, so that a click never goes unanswered.
     static void WindowNotAvailable();
 };

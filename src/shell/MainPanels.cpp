@@ -250,21 +250,36 @@ void TMainMenu::PathButtonClick(ui::Control&) {
     OpenPathMenu(FileExtEdit.Text() == "OBS" ? ProgramFolderKind::Observations : ProgramFolderKind::Data);
 }
 
-// The editors and displays of the initial conditions see the compartments the run will have.
-void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
-    const std::string kind = FileExtEdit.Text();
-    if (kind == "SOL") {
+bool TMainMenu::EditCurrentFile(const std::string& Kind) {
+    if (Kind == "SOL") {
         SoilNewMenu->ShowModal();
-    } else if (kind == "CRO") {
+    } else if (Kind == "CRO") {
         // The day the crop started on when the editor opened: what the editor changed is measured from it,
         // not from a reference an earlier change of the start left behind.
         const int reference = Crop.FirstCropDay;
         OpenCropEditor(true);
-        DeriveCropTimings();
-        ApplyCropStartDay(reference);
-        RefreshMainMenu();
-    } else if (kind == "GWT") {
+        FitPeriodToEditedCrop(reference);
+    } else if (Kind == "GWT") {
         OpenGroundWaterMenu(GroundWaterOpening::Edit);
+    } else if (Kind == "SW0") {
+        // The editors and displays of the initial conditions see the compartments the run will have.
+        OpenIniCondMenu(IniCondOpening::Current);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TMainMenu::FitPeriodToEditedCrop(int ReferenceDay) {
+    DeriveCropTimings();
+    ApplyCropStartDay(ReferenceDay);
+    RefreshMainMenu();
+}
+
+void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
+    const std::string kind = FileExtEdit.Text();
+    if (EditCurrentFile(kind)) {
+        // soil, crop, groundwater
     } else if (kind == "IRR") {
         OpenIrrigationMenu(IrrigationOpening::Edit);
     } else if (kind == "MAN") {
@@ -283,8 +298,8 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
 
 void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
-    if (kind == "SW0") {
-        OpenIniCondMenu(IniCondOpening::Current);
+    if (EditCurrentFile(kind)) {
+        // initial conditions
     } else if (kind == "OFF") {
         OffSeasonForm->ShowModal();
     } else if (kind == "OBS") {

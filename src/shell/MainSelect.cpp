@@ -203,6 +203,18 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     const std::string fileBefore = SelectMenu->CurrentFileOfKind();
     const std::string cropFileBefore = rt::Trim(CropFileFull);
     DialogAccepted = false;
+    // "Display/Update" on a soil, crop, groundwater or initial conditions: the choice is followed up as
+    // "Main Menu" would, and the editor reached as from the side panel; nothing is left to do afterwards.
+    bool edited = false;
+    SelectMenu->EditChosenFile = [&](const std::string& kind) {
+        if (kind != "SOL" && kind != "CRO" && kind != "GWT" && kind != "SW0") return false;
+        if (SelectMenu->CurrentFileOfKind() != fileBefore) FollowChosenFile(kind, cropFileBefore);
+        edited = true;
+        return EditCurrentFile(kind);
+    };
+    struct Unhook {
+        ~Unhook() { SelectMenu->EditChosenFile = nullptr; }
+    } unhook;
     // Cancel and the close box load nothing: there is nothing to place anew.
     const bool loaded = SelectMenu->ShowModal() == ui::mrOk;
 
@@ -230,32 +242,11 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
             runNr_ = 1;
             ShowRunNr();
         }
-    } else if (!loaded || (creation && SelectMenu->CurrentFileOfKind() == fileBefore)) {
+    } else if (!loaded || edited || (creation && SelectMenu->CurrentFileOfKind() == fileBefore)) {
         // The current file of the kind is the one the dialog was opened with: nothing was chosen, or the
-        // creation window was left without a new file.
-    } else if (chosen == "SW0") {
-        ApplyChosenInitialConditions();
-    } else if (chosen == "CRO") {
-        if (rt::Trim(CropFileFull) != cropFileBefore) {
-            if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
-            Simulation.StartCanopyCover = -9.0;
-            Simulation.StartBiomass = 0.0;
-            Simulation.StartRootingDepth = -9.0;
-            if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
-                if (FileInUse(CalendarFile)) {
-                    CheckCalendarAgainstEnd(Simulation.OnsetYear);
-                } else {
-                    int first, last;
-                    GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
-                    Simulation.CropDay1Selected = first;
-                    CheckOnsetAgainstEnd(first);
-                }
-            }
-            DetermineGrowingPeriod();
-        }
-    } else if (chosen == "GWT") {
-        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+        // creation window was left without a new file. Or the editor's road has followed up already.
+    } else if (chosen == "SW0" || chosen == "CRO" || chosen == "GWT") {
+        FollowChosenFile(chosen, cropFileBefore);
     } else if (chosen == "CLI" && !climateKept) {
         if (FileInUse(ClimFile))
             Simulation.OnsetYear = std::min(std::max(Simulation.OnsetYear, ClimRecord.PeriodStartYear),
@@ -271,6 +262,31 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     }
     CloseBackPanel();
     CloseSimulPanel();
+}
+
+void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore) {
+    if (Kind == "SW0") {
+        ApplyChosenInitialConditions();
+    } else if (Kind == "CRO") {
+        if (rt::Trim(CropFileFull) == CropFileBefore) return;
+        if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
+        Simulation.StartCanopyCover = -9.0;
+        Simulation.StartBiomass = 0.0;
+        Simulation.StartRootingDepth = -9.0;
+        if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
+            if (FileInUse(CalendarFile)) {
+                CheckCalendarAgainstEnd(Simulation.OnsetYear);
+            } else {
+                int first, last;
+                GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
+                Simulation.CropDay1Selected = first;
+                CheckOnsetAgainstEnd(first);
+            }
+        }
+        DetermineGrowingPeriod();
+    } else if (Kind == "GWT") {
+        FitProfileToGroundwater();
+    }
 }
 
 // The user asked for a new file of the kind in the selection dialog; DialogAccepted is still true, so
@@ -304,7 +320,8 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
             OpenCreateClimMenu();
         }
     } else if (Kind == "CRO") {
-        CreateCropMenu->ShowModal();
+        // A new crop leaves its creation through the crop editor, which takes the steps of every editor.
+        if (CreateCropMenu->ShowModal() == ui::mrOk) FitPeriodToEditedCrop(CreateCropMenu->StartDayAtEditor);
         RefreshMainMenu();
     } else if (IsProject(Kind)) {
         OpenCreateProjMMenu(s.RadioCreate2.Checked() ? ProjectTypeSuccessiveYears : ProjectTypeSingleRun);

@@ -524,6 +524,10 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
     }
     if (!LoadSelection()) return;
     DialogAccepted = false;
+    if (EditChosenFile && EditChosenFile(kind)) {
+        ModalResult = ui::mrOk;
+        return;
+    }
     if (kind == "SOL") {
         if (SoilNewMenu) SoilNewMenu->ShowModal();
     } else if (kind == "CRO") {
@@ -545,7 +549,7 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
     } else if (IsProject(kind)) {
         if (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile)) OpenUpdateProject(kind);
     } else if (kind == "SW0") {
-        OpenIniCondMenu(IniCondOpening::Selected);
+        OpenIniCondMenu(IniCondOpening::Current);
     }
     ModalResult = ui::mrOk;
 }

@@ -28,6 +28,7 @@
 // chosen file into the shared state).
 #include "ui/Ui.h"
 
+#include <functional>
 #include <string>
 
 class TSelectMenu : public ui::Form {
@@ -91,6 +92,11 @@ public:
 
     // The current file of the kind in FileExtEdit (for projects: of "PRO" or of "PRM").
     std::string CurrentFileOfKind() const;
+
+    // Set by the caller that follows up a choice: opens the editor of the file just loaded by "Display/
+    // Update", with the caller's steps after the choice and after the editor, and returns true; false
+    // leaves the kind's editor to the dialog. The editor is then reached as from the caller's own button.
+    std::function<bool(const std::string& kind)> EditChosenFile;
 
 private:
     std::string SelectedFileName; // the chosen name (no folder); "(None)" for none

@@ -54,11 +54,6 @@ void ShiftCropToTemperatureYear() {
     DeriveCropTimings();
 }
 
-void AfterGroundwaterChange() {
-    AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-    if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-}
-
 void ShowProjectNotLoaded(const std::string& FullName) {
     ui::ShowMessage(
         std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
@@ -107,7 +102,7 @@ void TSelectMenu::LoadSelectedFile() {
         SoilFileFull = full(name == "DEFAULT.SOL" ? SimulPath : DataPath);
         LoadSoilProfile(SoilFileFull);
         FinishSoilProfile();
-        AfterGroundwaterChange();
+        FitProfileToGroundwater();
     } else if (kind == "GWT") {
         if (name == GroundWaterFile) return;
         GroundWaterFile = name;
@@ -120,7 +115,7 @@ void TSelectMenu::LoadSelectedFile() {
             GroundWaterEC = -9.0;
             ProgramSettings.GroundwaterConstant = true;
         }
-        AfterGroundwaterChange();
+        FitProfileToGroundwater();
     } else if (kind == "MAN") {
         if (name == ManagementFile) return;
         ManagementFile = name;

@@ -380,6 +380,7 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
     if (ClimateDataInUse() && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
         ExtendClimRecordToYearEnd(Crop.LastCropDay);
     FitSimPeriodToCrop();
+    StartDayAtEditor = Crop.FirstCropDay;
     OpenCropEditor(false);
     ModalResult = ui::mrOk;
     if (dialogs::RefreshFileSelection) dialogs::RefreshFileSelection();

@@ -810,13 +810,6 @@ bool TGroundWaterMenu::ObservationsMissing() {
     return true;
 }
 
-// The field capacity of the compartments follows the new table, and so does an initial profile at
-// field capacity.
-void TGroundWaterMenu::AdjustSoilToTable() {
-    AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-    if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-}
-
 bool TGroundWaterMenu::CreateGroundWaterFile() {
     std::string name = rt::Trim(EditFileName.Text());
     if (!ValidNewFileName(DataPath, name, "GWT", false)) {
@@ -862,7 +855,7 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
             }
         }
     }
-    AdjustSoilToTable();
+    FitProfileToGroundwater();
     closeWarning_ = false;
     ModalResult = ui::mrOk;
 }
@@ -877,7 +870,7 @@ void TGroundWaterMenu::SaveAsButtonClick(ui::Control&) {
     ProgramSettings.GroundwaterConstant = constant_;
     SaveGroundWaterFile(GroundWaterFileFull);
     GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
-    AdjustSoilToTable();
+    FitProfileToGroundwater();
     ModalResult = ui::mrOk;
 }
 

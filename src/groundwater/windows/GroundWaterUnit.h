@@ -326,7 +326,6 @@ private:
     void AutomaticDescription(int Text); // what the table became: 0 absent, 1 constant, 2 variable
     void Choose(ui::RadioButton& Button);
     bool ObservationsMissing();
-    void AdjustSoilToTable();
     void ReadDepthField();
     void ReadSalinityField();
     void ReadECwField();

@@ -1102,21 +1102,6 @@ void OpenIniCondMenu(IniCondOpening opening) {
         FitCompartmentsForRun();
         DialogAccepted = false;
         break;
-    case IniCondOpening::Selected: {
-        DialogAccepted = false;
-        if (FileInUse(SWCIniFile))
-            LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
-        else
-            SetInitialConditionsToNone();
-        const rep_IniSWC& p = Simulation.InitialProfile;
-        if (p.GivenAtDepths)
-            InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent,
-                                              SoilCompartments, NrCompartments, p.PointECe);
-        else
-            SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                         NrCompartments, p.PointECe);
-        break;
-    }
     }
     if (IniCondMenu) IniCondMenu->ShowModal();
 }

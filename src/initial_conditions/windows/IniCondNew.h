@@ -443,8 +443,7 @@ extern TIniCondMenu* IniCondMenu; // created by CreateInitialConditionsForms()
 
 // How the editor is reached, which decides what it starts from.
 enum class IniCondOpening {
-    Create,   // a new file: the caller has made the conditions nameless
-    Current,  // the conditions in use, on the compartments the run will have
-    Selected, // the file just chosen in the selection dialog, spread over the compartments
+    Create,  // a new file: the caller has made the conditions nameless
+    Current, // the conditions in use, on the compartments the run will have
 };
 void OpenIniCondMenu(IniCondOpening opening);

@@ -2,6 +2,7 @@
 
 #include "core/Compartments.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/SoilFile.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -272,6 +273,8 @@ void TCreateSoilMenu::CreateButtonClick(ui::Control&) {
     DivideProfileIntoCompartments();
     SaveSoilProfile(SoilFileFull);
     FinishSoilProfile();
+    // The new profile lies over the current water table, as a soil chosen from its file does.
+    FitProfileToGroundwater();
 
     CreateCancelled = false;
     if (SoilNewMenu) SoilNewMenu->ShowModal();

@@ -969,12 +969,14 @@ bool TSoilNewMenu::EditsChanged() const {
     return ComboREW.ItemIndex() != SoilProfile.REW;
 }
 
-// Stores the copy, writes the ".SOL" file and fits the compartments to the new profile.
+// Stores the copy, writes the ".SOL" file and fits the compartments to the new profile and to the water
+// table: every exit that keeps the edits leaves the soil as choosing its file would.
 void TSoilNewMenu::WriteSoilFile() {
     StoreSoilProfileEdits();
     DivideProfileIntoCompartments();
     SaveSoilProfile(SoilFileFull);
     FinishSoilProfile();
+    FitProfileToGroundwater();
 }
 
 namespace {
@@ -989,11 +991,7 @@ void TSoilNewMenu::SaveButtonClick(ui::Control&) {
     if (EditsChanged()) {
         const ConfirmAnswer answer = AskSaveSoil();
         cancelled = answer == ConfirmAnswer::Cancel;
-        if (answer == ConfirmAnswer::Yes) {
-            WriteSoilFile();
-            AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-            if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-        }
+        if (answer == ConfirmAnswer::Yes) WriteSoilFile();
     }
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     if (cancelled) return;

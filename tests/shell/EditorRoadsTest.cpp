@@ -1,0 +1,371 @@
+// The editors of the soil, the crop, the groundwater and the initial conditions as the user reaches them:
+// from the main window's side panel, from the selection dialog's "Display/Update" and, for new soils and
+// crops, from their creation. Every road to an editor leaves the same state behind, and the main window
+// shows it.
+#include "core/Compartments.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "crop_annual/windows/CreateCrop.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "groundwater/windows/GroundWaterUnit.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "runtime/Numbers.h"
+#include "shell/Main.h"
+#include "shell/Select.h"
+#include "soil/windows/CreateSoil.h"
+#include "soil/windows/SoilUnit.h"
+#include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
+#include "support/FileSelection.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+enum class Road { Panel, Dialog };
+
+const char* RoadName(Road road) {
+    return road == Road::Panel ? "side panel" : "dialog's Display/Update";
+}
+
+// A water table at 1.0 m that never moves.
+const char* const ConstantTable = "constant table at 1.0 m\n"
+                                  "     7.1   : Selvanor Version (August 2023)\n"
+                                  "     1     : groundwater table at fixed depth and with constant salinity\n"
+                                  "\n"
+                                  "   Day    Depth (m)    ECw (dS/m)\n"
+                                  "====================================\n"
+                                  "     1      1.00          1.5\n";
+
+// 25 vol % and no salt over the whole profile.
+const char* const DryStart = "Dry start at 25 vol%\n"
+                             "     7.1   : Selvanor Version (August 2023)\n"
+                             "    -9.00  : initial canopy cover\n"
+                             "     0.000 : initial dry above-ground biomass\n"
+                             "    -9.00  : initial effective rooting depth\n"
+                             "     0.0   : water layer (mm) stored between soil bunds\n"
+                             "     0.00  : electrical conductivity of water layer\n"
+                             "     0     : soil water content specified for specific layers\n"
+                             "     1     : number of layers considered\n"
+                             "\n"
+                             "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\n"
+                             "==============================================================\n"
+                             "     4.00                  25.00                    0.00\n";
+
+class EditorRoads : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    TMainMenu* m = nullptr;
+
+    void SetUp() override {
+        folder.CopyResource("DATA");
+        folder.Write("DATA/Table.GWT", ConstantTable);
+        folder.Write("DATA/Dry.SW0", DryStart);
+        CreateMainForms();
+        m = MainMenu;
+        LoadInitialSettings();
+        user.Show(*m);
+    }
+    void TearDown() override { Language = 0; }
+
+    static bool SimulationKind(const ui::Button& kind) { return &kind == &MainMenu->InitialButton; }
+
+    // The file chosen in the dialog of the kind, and Main Menu.
+    void Choose(ui::Button& kind, const std::string& name) {
+        test::PickInSelectMenu(user, name);
+        ASSERT_TRUE(kind.Click());
+        ASSERT_TRUE((SimulationKind(kind) ? m->SelectButtonBis : m->SelectButton).Click());
+    }
+
+    // The editor of the kind's file opened by the road; its script must be registered before.
+    void OpenEditor(Road road, ui::Button& kind, const std::string& file) {
+        ASSERT_TRUE(kind.Click());
+        const bool simulation = SimulationKind(kind);
+        if (road == Road::Panel) {
+            ASSERT_TRUE((simulation ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
+            return;
+        }
+        user.OnModal("SelectMenu", [file](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            int row = -1;
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == file) row = r;
+            ASSERT_GT(row, 0) << file << " is not listed";
+            s.StringGrid1.SelectCell(0, row);
+            ASSERT_TRUE(s.UpdateButton.Click());
+        });
+        ASSERT_TRUE((simulation ? m->SelectButtonBis : m->SelectButton).Click());
+    }
+
+    // The next Save as names the file `name`.
+    void SaveAsNamed(const std::string& name) {
+        user.OnModal("CopyMenu", [name](ui::Form& f) {
+            auto& c = static_cast<TCopyMenu&>(f);
+            test::TypeOver(c.EditNewName, name);
+            ASSERT_TRUE(c.CopyButton.Click());
+        });
+    }
+
+    // The soil water of the last run carried over (KEEP): 33 vol % at ECe 4 dS/m in every compartment.
+    static void KeepLastRunsSoilWater() {
+        Simulation.ResetProfileAtStart = false;
+        for (int i = 0; i < NrCompartments; ++i) {
+            rep_Compartment& c = SoilCompartments[i];
+            c.WaterContent = 0.33;
+            SetCompartmentSalinity(c, 4.0);
+            Simulation.CompartmentThetaStart[i] = c.WaterContent;
+            Simulation.CompartmentECeStart[i] = CompartmentECe(c);
+        }
+        MainMenu->RefreshMainMenu();
+    }
+
+    static void ExpectKeptSoilWater() {
+        EXPECT_FALSE(Simulation.ResetProfileAtStart);
+        EXPECT_FALSE(MainMenu->SoilButton.Enabled) << "the main window still shows the profile kept";
+        for (int i = 0; i < NrCompartments; ++i) {
+            EXPECT_NEAR(SoilCompartments[i].WaterContent, 0.33, 1e-9) << "compartment " << i + 1;
+            EXPECT_NEAR(CompartmentECe(SoilCompartments[i]), 4.0, 0.01) << "compartment " << i + 1;
+        }
+    }
+};
+
+// Maturity 125 -> 120 days, kept by Save as or by Main Menu -> Yes: the crop, its period, the simulation
+// period and what the main window shows end on 28 August whichever road opened the editor. The dialog
+// also opens it on the crop just chosen there, which leaves what choosing it by Main Menu and editing it
+// from the panel leaves.
+TEST_F(EditorRoads, AnEditedCropFitsThePeriodOnEveryRoad) {
+    const SharedStateSnapshot beforeChoice;
+    Choose(m->CropButton, "Generic.CRO");
+    ASSERT_EQ(CropFile, "Generic.CRO");
+    ASSERT_EQ(Crop.DaysToMaturity, 125);
+    const std::string generic = folder.Read("DATA/Generic.CRO");
+    const SharedStateSnapshot start;
+    struct Shown {
+        int Language;
+        const char *Period, *To;
+    };
+    const Shown shown[] = {{0, "Period:  1 May - 28 August", "28 August"},
+                           {1, "Période:  1 Mai - 28 Août", "28 Août"}};
+    for (const Shown& s : shown) {
+        for (bool saveAs : {true, false}) {
+            std::optional<SharedStateSnapshot> byPanel;
+            const std::pair<Road, const SharedStateSnapshot*> roads[] = {
+                {Road::Panel, &start}, {Road::Dialog, &start}, {Road::Dialog, &beforeChoice}};
+            for (const auto& [road, from] : roads) {
+                SCOPED_TRACE(std::string(RoadName(road)) + (from == &start ? "" : " on the crop chosen") +
+                             (saveAs ? ", Save as" : ", Main Menu -> Yes") +
+                             (s.Language == 1 ? ", French" : ", English"));
+                from->Restore();
+                Language = s.Language;
+                folder.Write("DATA/Generic.CRO", generic);
+                if (folder.Exists("DATA/Short.CRO")) folder.Remove("DATA/Short.CRO");
+                m->RefreshMainMenu();
+                user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                    auto& e = static_cast<TCropNewMenu&>(f);
+                    test::ShowSheetsOf(e.EditL1234);
+                    ASSERT_TRUE(test::TypeInto(e.EditL1234, "120"));
+                    if (saveAs) {
+                        SaveAsNamed("Short");
+                        ASSERT_TRUE(e.SaveAsButton.Click());
+                    } else {
+                        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                        ASSERT_TRUE(e.SaveButton.Click());
+                    }
+                });
+                OpenEditor(road, m->CropButton, "Generic.CRO");
+                EXPECT_EQ(Crop.DaysToMaturity, 120);
+                EXPECT_EQ(Crop.LastCropDay, Crop.FirstCropDay + 119);
+                EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay) << "the run simulates the crop's period";
+                EXPECT_EQ(m->GrowingPeriodlabel.Caption(), s.Period);
+                EXPECT_THAT(m->ToSimLabel.Caption(), HasSubstr(s.To));
+                if (!byPanel)
+                    byPanel.emplace();
+                else
+                    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), *byPanel));
+            }
+        }
+    }
+}
+
+// A crop made in the creation dialog leaves it through the crop editor: what is changed there fits the
+// period as it does from the panel.
+TEST_F(EditorRoads, ACreatedCropEditedBeforeItsFirstUseFitsThePeriod) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        LoadInitialSettings();
+        Language = language;
+        if (folder.Exists("DATA/Fresh.CRO")) folder.Remove("DATA/Fresh.CRO");
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateCropMenu", [](ui::Form& f) {
+            auto& d = static_cast<TCreateCropMenu&>(f);
+            test::TypeOver(d.EditFileName, "Fresh");
+            ASSERT_TRUE(d.CreateButton.Click());
+        });
+        int days = 0;
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropNewMenu&>(f);
+            test::ShowSheetsOf(e.EditL1234);
+            days = e.Work.c.DaysToMaturity - 10;
+            ASSERT_TRUE(test::TypeInto(e.EditL1234, std::to_string(days)));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        ASSERT_TRUE(m->CropButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(CropFile, "Fresh.CRO");
+        EXPECT_EQ(Crop.DaysToMaturity, days);
+        EXPECT_EQ(Crop.LastCropDay, Crop.FirstCropDay + days - 1);
+        EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay);
+        EXPECT_THAT(m->GrowingPeriodlabel.Caption(), HasSubstr(rt::Trim(DayNumberToText(Crop.LastCropDay))));
+    }
+}
+
+// Over a water table at 1.0 m a soil lies as its file chosen in the dialog would: a new profile left by
+// Cancel in its editor, and an edited one kept by Save as or by Main Menu -> Yes, from either road.
+TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
+    Choose(m->PhreatButton, "Table.GWT");
+    ASSERT_EQ(GroundWaterDepth, 100);
+    const SharedStateSnapshot start;
+
+    // Created, then left by Cancel.
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateSoilMenu", [](ui::Form& f) {
+        auto& d = static_cast<TCreateSoilMenu&>(f);
+        test::TypeOver(d.EditFileName, "New");
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    user.OnModal("SoilNewMenu", [](ui::Form& f) { static_cast<TSoilNewMenu&>(f).CancelButton.Click(); });
+    ASSERT_TRUE(m->SoilButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(SoilFile, "New.SOL");
+    const SharedStateSnapshot created;
+    double water = 0.0;
+    for (int i = 0; i < NrCompartments; ++i)
+        water += SoilCompartments[i].WaterContent;
+    EXPECT_GT(water / NrCompartments, SoilHorizons[0].FC / 100.0 + 0.01) << "wetter than field capacity";
+
+    // The same file chosen in the dialog: the compartments and the start of the simulation alike.
+    start.Restore();
+    m->RefreshMainMenu();
+    Choose(m->SoilButton, "New.SOL");
+    EXPECT_TRUE(test::StatesEqual(SoilCompartments, created.Model().SoilCompartments));
+    EXPECT_TRUE(test::StatesEqual(Simulation, created.Model().Simulation));
+
+    // Edited in the editor and kept, on both roads and by both exits: the soil is the one chosen.
+    const SharedStateSnapshot chosen;
+    for (int language : {0, 1}) {
+        for (bool saveAs : {true, false}) {
+            for (Road road : {Road::Panel, Road::Dialog}) {
+                SCOPED_TRACE(std::string(RoadName(road)) + (saveAs ? ", Save as" : ", Main Menu -> Yes") +
+                             (language == 1 ? ", French" : ", English"));
+                chosen.Restore();
+                Language = language;
+                if (folder.Exists("DATA/Copy.SOL")) folder.Remove("DATA/Copy.SOL");
+                m->RefreshMainMenu();
+                user.OnModal("SoilNewMenu", [&](ui::Form& f) {
+                    auto& e = static_cast<TSoilNewMenu&>(f);
+                    test::TypeOver(e.ProfDescriptionEdit, "edited");
+                    if (saveAs) {
+                        SaveAsNamed("Copy");
+                        ASSERT_TRUE(e.SaveAsButton.Click());
+                    } else {
+                        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                        ASSERT_TRUE(e.SaveButton.Click());
+                    }
+                });
+                OpenEditor(road, m->SoilButton, "New.SOL");
+                EXPECT_EQ(m->ProfFileText.Caption(), saveAs ? "Copy.SOL" : "New.SOL");
+                EXPECT_EQ(m->SoilDescrText.Caption(), "edited");
+                EXPECT_TRUE(test::StatesEqual(SoilCompartments, chosen.Model().SoilCompartments));
+                EXPECT_TRUE(test::StatesEqual(Simulation, chosen.Model().Simulation));
+            }
+        }
+    }
+}
+
+// With the last run's soil water kept, the initial conditions' editor left by Main Menu without a change
+// keeps it, and so does the groundwater editor left by Cancel or by Main Menu without a change while
+// the initial conditions are at field capacity: the state is the one before, on both roads.
+TEST_F(EditorRoads, LeavingAnEditorWithoutAChangeKeepsTheLastRunsSoilWater) {
+    Choose(m->PhreatButton, "Table.GWT");
+    ASSERT_TRUE(Simulation.InitialProfile.ProfileAtFC);
+    KeepLastRunsSoilWater();
+    const SharedStateSnapshot keptAtFieldCapacity;
+    Choose(m->InitialButton, "Dry.SW0");
+    ASSERT_EQ(SWCIniFile, "Dry.SW0");
+    KeepLastRunsSoilWater();
+    const SharedStateSnapshot keptOverFile;
+    struct Case {
+        const char* Name;
+        const SharedStateSnapshot* Kept;
+        ui::Button TMainMenu::*Kind;
+        const char *File, *Editor;
+        std::function<void(ui::Form&)> Leave;
+    };
+    const Case cases[] = {
+        {"initial conditions, Main Menu", &keptOverFile, &TMainMenu::InitialButton, "Dry.SW0", "IniCondMenu",
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TIniCondMenu&>(f).MainMenuButton.Click()); }},
+        {"groundwater, Cancel", &keptAtFieldCapacity, &TMainMenu::PhreatButton, "Table.GWT",
+         "GroundWaterMenu",
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TGroundWaterMenu&>(f).CancelButton.Click()); }},
+        {"groundwater, Main Menu", &keptAtFieldCapacity, &TMainMenu::PhreatButton, "Table.GWT",
+         "GroundWaterMenu",
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TGroundWaterMenu&>(f).SaveButton.Click()); }},
+    };
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            for (Road road : {Road::Panel, Road::Dialog}) {
+                SCOPED_TRACE(std::string(c.Name) + ", " + RoadName(road) +
+                             (language == 1 ? ", French" : ", English"));
+                c.Kept->Restore();
+                Language = language;
+                m->RefreshMainMenu();
+                const SharedStateSnapshot before;
+                user.OnModal(c.Editor, c.Leave);
+                OpenEditor(road, m->*c.Kind, c.File);
+                ExpectKeptSoilWater();
+                EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+            }
+        }
+    }
+}
+
+// A changed water table leaves the kept soil water as it is too: only the field capacity follows it.
+TEST_F(EditorRoads, AChangedWaterTableKeepsTheLastRunsSoilWater) {
+    Choose(m->PhreatButton, "Table.GWT");
+    KeepLastRunsSoilWater();
+    const SharedStateSnapshot kept;
+    for (Road road : {Road::Panel, Road::Dialog}) {
+        SCOPED_TRACE(RoadName(road));
+        kept.Restore();
+        folder.Write("DATA/Table.GWT", ConstantTable);
+        m->RefreshMainMenu();
+        user.OnModal("GroundWaterMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TGroundWaterMenu&>(f);
+            e.PageControlWT.SelectTab(1);
+            test::TypeOver(e.EditDepth, "0.50");
+            e.EditDepth.Leave();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        OpenEditor(road, m->PhreatButton, "Table.GWT");
+        EXPECT_EQ(GroundWaterDepth, 50);
+        ExpectKeptSoilWater();
+        EXPECT_GT(SoilCompartments[NrCompartments - 1].FCAdjusted, SoilHorizons[0].FC)
+            << "the field capacity follows the table";
+    }
+}
+
+} // namespace
