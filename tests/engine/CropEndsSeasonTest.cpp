@@ -60,9 +60,10 @@ protected:
     }
     void TearDown() override { CloseClimateDataFiles(); }
 
-    // The default crop of the SIMUL folder as `change` makes it, in DATA/name.
-    static void WriteCrop(const std::string& name, const std::function<void(rep_Crop&)>& change) {
-        ReadCropFile(SimulPath + "DEFAULT.CRO");
+    // The crop of file `from` (the default crop of the SIMUL folder) as `change` makes it, in DATA/name.
+    static void WriteCrop(const std::string& name, const std::function<void(rep_Crop&)>& change,
+                          const std::string& from = SimulPath + "DEFAULT.CRO") {
+        ReadCropFile(from);
         change(Crop);
         WriteCropFile(DataPath + name);
     }
@@ -129,7 +130,7 @@ size_t LastGreenDay(const Season& s) {
 
 struct CropCase {
     const char* name;
-    const char* file; // DATA file of the crop; the default crop changed by `change` when it is written
+    const char* file; // DATA file of the crop `change` makes
     std::function<void(rep_Crop&)> change;
 };
 
@@ -147,14 +148,22 @@ TEST_F(CropEndsSeason, TheYieldIsThatOfTheLastDayOfTheCrop) {
              c.CropKind = CropKindRootTuber;
              c.HIBuildUpDays = c.DaysToMaturity - c.DaysToFloweringStart;
          }},
-        {"degree-day crop", "GenericGDD.CRO", nullptr},
+        {"degree-day crop", "DegreeDays.CRO",
+         [](rep_Crop& c) { c.GDDHIBuildUp = c.GDDToMaturity - c.GDDToFloweringStart; }},
     };
+    runenv::WriteGenerationRules(DataPath + "Wet.IRR", 30, 0.0);
     for (const CropCase& k : cases) {
         SCOPED_TRACE(k.name);
-        if (k.change) WriteCrop(k.file, k.change);
-        // The cropping period is longer than any of the cycles: each crop ends at its own maturity.
+        WriteCrop(k.file, k.change,
+                  std::string(k.file) == "DegreeDays.CRO" ? DataPath + "GenericGDD.CRO"
+                                                          : SimulPath + "DEFAULT.CRO");
+        // The cropping period is the crop's cycle, as the program places it, and the simulation goes on.
         const int sowing = Day(1, 4, 2014);
-        const Season s = Run(CropRun(k.file, sowing, 200, sowing + 230));
+        runenv::Run r = CropRun(k.file, sowing, 250, sowing + 230);
+        r.files[EntryIrrigation] = {"Wet.IRR", DataPath}; // green up to maturity
+        LoadRun(r);
+        r.crop2 = sowing + Crop.DaysToMaturity - 1;
+        const Season s = Run(r);
         const size_t last = LastGreenDay(s);
         ASSERT_GT(last, 0u);
         ASSERT_LT(last + 20, s.crop.size()) << "the simulation goes on after the crop";
