@@ -16,7 +16,6 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
 #include "support/ConfirmAnswer.h"
 #include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
@@ -67,15 +66,6 @@ protected:
     // Shows the editor with the limited (or the full) set, runs work in it; the editor must be closed by
     // then.
 };
-
-// The same value and text on a line of a crop file, whatever the decimals: a shipped file written with
-// fewer decimals than the program writes now keeps its values when saved.
-bool SameValueAndText(const std::string& a, const std::string& b) {
-    const size_t ca = a.find(':'), cb = b.find(':');
-    if (ca == std::string::npos || cb == std::string::npos || a.substr(ca) != b.substr(cb)) return false;
-    const std::vector<double> x = rt::ScanReals(a.substr(0, ca)), y = rt::ScanReals(b.substr(0, cb));
-    return x.size() == 1 && x == y;
-}
 
 // Each kind of field changes its own lines of the file (and the values derived from it), nothing else.
 TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
@@ -138,7 +128,7 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
             ASSERT_EQ(after.size(), before.size());
             bool firstChanged = false;
             for (size_t i = 0; i < after.size(); ++i) {
-                if (after[i] == before[i] || SameValueAndText(after[i], before[i])) continue;
+                if (after[i] == before[i]) continue;
                 bool allowed = false;
                 for (const std::string& word : c.Lines)
                     allowed |= after[i].find(word) != std::string::npos;
