@@ -252,10 +252,11 @@ void WriteTranspirationAndRootLines(rt::TextWriter& f, const rep_Crop& c) {
     RealLine(f, c.Zmin, 9, 2, "Minimum effective rooting depth (m)");
     RealLine(f, c.Zmax, 9, 2, "Maximum effective rooting depth (m)");
     IntLine(f, c.RootExpansionShape, "Shape factor describing root zone expansion");
-    RealLine(f, c.ExtractionTopQuarter, 10, 3,
+    // Four decimals: the editors take them and their defaults need them; a file of three still reads.
+    RealLine(f, c.ExtractionTopQuarter, 10, 4,
              "Maximum root water extraction (m3water/m3soil.day) in top quarter "
              "of root zone");
-    RealLine(f, c.ExtractionBottomQuarter, 10, 3,
+    RealLine(f, c.ExtractionBottomQuarter, 10, 4,
              "Maximum root water extraction (m3water/m3soil.day) in bottom "
              "quarter of root zone");
     IntLine(f, c.LateCanopyEvapEffect,

@@ -112,7 +112,8 @@ void CropStageName(int DayNr, int& Stage, std::string& Text, double CC) {
     int cycle = 0;
     for (int length : Crop.StageLengths)
         cycle += length;
-    if (d >= cycle) {
+    // A cropping period that ends before the cycle (a degree-day crop in a project) ends the crop with it.
+    if (d >= cycle || d > Crop.LastCropDay - Crop.FirstCropDay) {
         Stage = 0;
         Text = LangText("after cropping period", "après la période de culture");
     }

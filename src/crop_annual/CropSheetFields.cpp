@@ -797,7 +797,7 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .Get = [](const W& w) { return w.c.CO2SinkStrength; },
         .Set = [](W& w, double v) { w.c.CO2SinkStrength = static_cast<int>(v); },
     });
-    // The harvest of a leafy or forage crop is part of its biomass: no more than all of it.
+    // The harvest of any crop is part of its biomass: no more than all of it.
     f.push_back({
         .Name = "EditHI",
         .En = "Reference harvest index (HIo)",
@@ -806,10 +806,7 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "%",
         .Sheet = CropSheet::Production,
         .Min = Is(2),
-        .Max =
-            [](const W& w) {
-                return w.c.CropKind == CropKindLeafy || w.c.CropKind == CropKindForage ? 100.0 : 500.0;
-            },
+        .Max = Is(100),
         .NotANumber = Is(50),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.HIo; },

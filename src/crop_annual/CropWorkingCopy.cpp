@@ -73,8 +73,8 @@ bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
         !SameAt(x.FirstYearZmin, crop.FirstYearZmin, 100))
         return true;
     if (x.RootExpansionShape != crop.RootExpansionShape) return true;
-    if (!SameAt(x.ExtractionTopQuarter, crop.ExtractionTopQuarter, 1000) ||
-        !SameAt(x.ExtractionBottomQuarter, crop.ExtractionBottomQuarter, 1000))
+    if (!SameAt(x.ExtractionTopQuarter, crop.ExtractionTopQuarter, 10000) ||
+        !SameAt(x.ExtractionBottomQuarter, crop.ExtractionBottomQuarter, 10000))
         return true;
     if (x.LateCanopyEvapEffect != crop.LateCanopyEvapEffect) return true;
     if (!SameAt(x.SeedlingCover, crop.SeedlingCover, 100)) return true;

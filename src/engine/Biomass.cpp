@@ -92,6 +92,10 @@ double FloweringFractionOfDay(int DayNr) {
     return FloweringFractionOfPeriodDay(n, Crop.FloweringDays);
 }
 
+double HarvestIndexOfYield(double HI) {
+    return std::min(HI, 100.0);
+}
+
 double FreshYield(double DryYield, int DryMatterPercent) {
     if (DryMatterPercent <= 0) return -9.0;
     return DryYield / (DryMatterPercent / 100.0);
@@ -263,7 +267,10 @@ void PollinateFlowers(const BiomassDay& day, rep_BiomassRunState& run, double Dr
         run.PollinationHI = c.HIo;
         return;
     }
-    if (day.DayNr <= StartOfYieldFormation() + c.FloweringDays &&
+    // A flowering of 0 days is one day of flowering, as short as a flowering can be: its flowers open
+    // on the first day of yield formation.
+    const int floweringDays = std::max(c.FloweringDays, 1);
+    if (day.DayNr <= StartOfYieldFormation() + floweringDays &&
         100.0 * day.CC > ProgramSettings.CCThresholdHI) {
         const double F = FloweringFractionOfDay(day.DayNr);
         const double Kspol = PollinationWaterStressCoefficient(Dr, c.PPollinationUpper);
@@ -324,7 +331,7 @@ void YieldOfFlowersOrTubers(const BiomassDay& day, rep_BiomassRunState& run, con
     HIFactorOfYieldFormation(day, run, Dr, tYield);
     const double HIadj =
         std::min(run.PreFloweringHIFactor * run.YieldFormationHIFactor, 1.0 + c.HIAllowableIncrease / 100.0);
-    dryYield = biomass * HIadj * std::min(run.DayHI, run.PollinationHI) / 100.0;
+    dryYield = biomass * HarvestIndexOfYield(HIadj * std::min(run.DayHI, run.PollinationHI)) / 100.0;
 }
 
 // Steps 20 and 21: soil fertility stress for the following days.
@@ -372,7 +379,8 @@ void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep
             YieldOfFlowersOrTubers(day, run, Totals, Totals[SeasonSum::Yield]);
     } else if (day.DayNr >= StartOfYieldFormation() && rt::Round(100.0 * ETo) > 0) {
         // Leafy vegetables and forage: the harvestable part of each day's growth.
-        Totals[SeasonSum::Yield] += (DayTrW / ETo * DayWP + run.DayBin - run.DayBout) * run.DayHI / 100.0;
+        Totals[SeasonSum::Yield] +=
+            (DayTrW / ETo * DayWP + run.DayBin - run.DayBout) * HarvestIndexOfYield(run.DayHI) / 100.0;
     }
 
     FertilityStressForNextDays(day.DayNr, run, Totals);

@@ -221,11 +221,18 @@ struct CanopyWalk {
     double CGCw = 0.0;
 };
 
+// The crop is over: past its maturity, or past the last day of its cropping period when that comes first
+// (a degree-day crop whose period a project ends before the degree-days do).
+bool PastCropEnd(const DayClock& c, const rep_BudgetDay& day) {
+    if (day.CanopyDay > Crop.LastCropDay - Crop.FirstCropDay) return true;
+    return c.gdd && rt::Round(c.now) > c.L1234;
+}
+
 // Step 1: no canopy before emergence or after the end of the cycle.
 bool OutsideCycle(const DayClock& c, const rep_BudgetDay& day) {
-    if (!c.gdd)
-        return day.CanopyDay < Crop.DaysToEmergence || day.CanopyDay > Crop.LastCropDay - Crop.FirstCropDay;
-    return !(c.L0 < c.now && rt::Round(c.now) <= c.L1234);
+    if (PastCropEnd(c, day)) return true;
+    if (!c.gdd) return day.CanopyDay < Crop.DaysToEmergence;
+    return !(c.L0 < c.now);
 }
 
 // Steps 2 to 4: the maximum canopy of the day under soil fertility stress, emergence, the end of expansion,
@@ -307,19 +314,24 @@ void ExpandCanopy(CanopyWalk& w, rep_CanopyRunState& state) {
     const double prev = w.prev;
     const bool startUp = c.gdd ? c.now <= c.step : w.day.CanopyDay <= 1;
     if (prev <= Crop.CCoAdjusted || startUp || (Simulation.SeedlingFlag && prev <= 1.25 * w.RunCCo)) {
-        w.canopy = CanopyOfStartUp(w);
+        // The exponential start holds below half the maximum. A canopy that starts above it (a transplant
+        // close to its maximum) would pass the maximum at once, while its curve lies below that start on
+        // the first days: it keeps its start until the curve comes up to it, and then follows the curve.
+        if (!Simulation.SeedlingFlag && Crop.CCoAdjusted > w.CCxSF / 2)
+            w.canopy = std::max(StandardCurve(c, w.day), prev);
+        else
+            w.canopy = CanopyOfStartUp(w);
+    } else if (prev < w.nearMax) {
+        ExpandUnderWaterStress(w, state);
     } else {
-        if (prev < w.nearMax) {
-            ExpandUnderWaterStress(w, state);
-        } else {
-            w.canopy = StandardCurve(c, w.day);
-            Crop.CCoAdjusted = w.RunCCo;
-            state.StressLeafExpansion = CanopyExpandsNoMore;
-        }
-        if (w.canopy > w.CCxSFday) {
-            w.canopy = w.CCxSFday;
-            state.StressLeafExpansion = CanopyExpandsNoMore;
-        }
+        w.canopy = StandardCurve(c, w.day);
+        Crop.CCoAdjusted = w.RunCCo;
+        state.StressLeafExpansion = CanopyExpandsNoMore;
+    }
+    // Never beyond the largest canopy soil fertility allows today, also on the first days.
+    if (w.canopy > w.CCxSFday) {
+        w.canopy = w.CCxSFday;
+        state.StressLeafExpansion = CanopyExpandsNoMore;
     }
     Crop.CCxAdjusted = w.canopy;
 }
@@ -468,6 +480,8 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
     const DayClock c = MakeClock(gdd, day);
     if (OutsideCycle(c, day)) {
         CanopyCover = 0.0;
+        // Nothing of a crop that is over grows on: no biomass, yield or roots after its last day.
+        if (PastCropEnd(c, day)) state.NoMoreCrop = true;
         return;
     }
     CanopyWalk w = StartCanopyWalk(c, day, state);

@@ -102,10 +102,14 @@ void DeepenRootsOfDay(int DayNr, const rep_BudgetDay& budget, const rep_CanopyRu
     const rep_Crop& c = Crop;
     const int day = DayNr;
     const int day1 = c.FirstCropDay;
+    // A crop that is over (its canopy died, or its cycle or its cropping period ended) grows no roots: they
+    // stay where they are, and the root zone the files show is that of the roots it had.
+    if (canopy.NoMoreCrop) return;
     const bool inCycle =
         c.CalendarDaysMode ? day - day1 + 1 < c.DaysToMaturity : c.GDDToMaturity > Simulation.SumGDD;
-    if (inCycle) {
-        if (day - Simulation.DevelopmentDelay < day1 || day - Simulation.DevelopmentDelay > c.LastCropDay) {
+    const bool periodOver = day - Simulation.DevelopmentDelay > c.LastCropDay;
+    if (inCycle && !periodOver) {
+        if (day - Simulation.DevelopmentDelay < day1) {
             RootingDepth = 0.0;
         } else {
             const rep_EffectStress& fe = Simulation.FertilityEffects;
@@ -128,7 +132,8 @@ void DeepenRootsOfDay(int DayNr, const rep_BudgetDay& budget, const rep_CanopyRu
                 RootingDepth = std::max(GroundWaterDepth / 100.0, ZminInProfile(c));
         }
     } else {
-        // After the cycle the roots stay where they got to; a run that never had roots has none.
+        // After the cycle, or after a cropping period that ended before it, the roots stay where they got
+        // to; a run that never had roots has none.
         RootingDepth = std::max(0.0, RootingDepthPrev);
     }
 }

@@ -766,9 +766,12 @@ void SeasonRunner::SimulateDay() {
     if (CanopyCover > 0.0)
         season_.DaysWithCanopy = season_.DaysWithCanopy < 0 ? 1 : season_.DaysWithCanopy + 1;
 
-    ComputeReferenceBiomass(budget_.CanopyDay, ReferenceCCxReached_,
-                            SeasonTotals[SeasonSum::ReferenceBiomass], budget_.CanopyGDD, RunCO2,
-                            budget_.DayGDD);
+    // The unstressed crop the biomass is judged against ends with the cropping period as the crop does,
+    // also where a degree-day cycle would run on beyond it.
+    if (day - Simulation.DevelopmentDelay <= c.LastCropDay)
+        ComputeReferenceBiomass(budget_.CanopyDay, ReferenceCCxReached_,
+                                SeasonTotals[SeasonSum::ReferenceBiomass], budget_.CanopyGDD, RunCO2,
+                                budget_.DayGDD);
 
     GrowCropOfDay(done);
     PreviousDayValid = true;
@@ -898,6 +901,11 @@ void SeasonRunner::GrowCropOfDay(rep_DayDone& done) {
         biomass_.WeedRelativeCover = -9.0;
         biomass_.DayCCw = 0.0;
         DayTrW = 0.0;
+        // The roots a crop that is over leaves stand in soil that goes on changing: the root zone's
+        // salinity the files show is that of the day, not of the crop's last day.
+        if (RootingDepth > 0.0)
+            RootZoneSalinity(RootZoneSalt.ECe, RootZoneSalt.ECsw, RootZoneSalt.ECswFC, RootZoneSalt.KsSalt,
+                             RootingDepth);
     }
     SeasonTotals[SeasonSum::TrW] += DayTrW - TrWOfBudget;
     done.DayWP = dayWP;
@@ -966,7 +974,7 @@ void SeasonRunner::WriteStopDay() {
             const double before = biomass_.PreFloweringHIFactor < 0.0 ? 1.0 : biomass_.PreFloweringHIFactor;
             HI *= std::min(before * biomass_.YieldFormationHIFactor, 1.0 + c.HIAllowableIncrease / 100.0);
         }
-        x.HarvestIndex = HI;
+        x.HarvestIndex = HarvestIndexOfYield(HI);
     }
     try {
         WriteExchangeFile(x);

@@ -59,8 +59,8 @@ const char* const GoldenCropText = R"(Maïs grain, a crop with a distinct value 
      0.35      : Minimum effective rooting depth (m)
      1.45      : Maximum effective rooting depth (m)
     13         : Shape factor describing root zone expansion
-     0.044     : Maximum root water extraction (m3water/m3soil.day) in top quarter of root zone
-     0.016     : Maximum root water extraction (m3water/m3soil.day) in bottom quarter of root zone
+    0.0443     : Maximum root water extraction (m3water/m3soil.day) in top quarter of root zone
+    0.0161     : Maximum root water extraction (m3water/m3soil.day) in bottom quarter of root zone
     55         : Effect of canopy cover in reducing soil evaporation in late season stage
      5.25      : Soil surface covered by an individual seedling at 90 % emergence (cm2)
      8.75      : Canopy size of individual plant (re-growth) at 1st day (cm2)
@@ -143,8 +143,8 @@ void SetGoldenCrop() {
     c.Zmin = 0.35;
     c.Zmax = 1.45;
     c.RootExpansionShape = 13;
-    c.ExtractionTopQuarter = 0.044;
-    c.ExtractionBottomQuarter = 0.016;
+    c.ExtractionTopQuarter = 0.0443; // four decimals, as the editors take them
+    c.ExtractionBottomQuarter = 0.0161;
     c.LateCanopyEvapEffect = 55;
     c.SeedlingCover = 5.25;
     c.RegrowthPlantCover = 8.75;
@@ -282,11 +282,11 @@ TEST_F(CropFileTest, ReaderTakesEveryValueOfTheGoldenFile) {
     EXPECT_DOUBLE_EQ(c.Zmin, 0.35);
     EXPECT_DOUBLE_EQ(c.Zmax, 1.45);
     EXPECT_EQ(c.RootExpansionShape, 13);
-    EXPECT_DOUBLE_EQ(c.ExtractionTopQuarter, 0.044);
-    EXPECT_DOUBLE_EQ(c.ExtractionBottomQuarter, 0.016);
-    // x = 3 x 0.016 / 0.028: the ends of the linear profile whose quarters average 0.044 and 0.016.
-    EXPECT_NEAR(c.ExtractionTop - (c.ExtractionTop - c.ExtractionBottom) / 8, 0.044, 1e-12);
-    EXPECT_NEAR(c.ExtractionBottom + (c.ExtractionTop - c.ExtractionBottom) / 8, 0.016, 1e-12);
+    EXPECT_DOUBLE_EQ(c.ExtractionTopQuarter, 0.0443);
+    EXPECT_DOUBLE_EQ(c.ExtractionBottomQuarter, 0.0161);
+    // x = 3 x 0.0161 / 0.0282: the ends of the linear profile whose quarters average 0.0443 and 0.0161.
+    EXPECT_NEAR(c.ExtractionTop - (c.ExtractionTop - c.ExtractionBottom) / 8, 0.0443, 1e-12);
+    EXPECT_NEAR(c.ExtractionBottom + (c.ExtractionTop - c.ExtractionBottom) / 8, 0.0161, 1e-12);
     EXPECT_EQ(c.LateCanopyEvapEffect, 55);
     EXPECT_DOUBLE_EQ(c.SeedlingCover, 5.25);
     EXPECT_DOUBLE_EQ(c.RegrowthPlantCover, 8.75);

@@ -139,6 +139,7 @@ protected:
     void SetUp() override {
         ResetSharedState();
         Crop.FirstCropDay = 100;
+        Crop.LastCropDay = 219; // the cycle's 120 days
         Crop.DaysToEmergence = 5;
         Crop.DaysToFloweringStart = 60;
         Crop.FloweringDays = 10;
@@ -178,6 +179,14 @@ TEST_F(CropStage, FollowsTheCycleOfAFruitCrop) {
         EXPECT_EQ(Stage(c.day, c.cc), c.stage) << c.day;
         EXPECT_EQ(text, c.text) << c.day;
     }
+}
+
+// A cropping period that ends before the cycle (a degree-day crop in a project) ends the crop with it.
+TEST_F(CropStage, ACroppingPeriodEndingBeforeTheCycleEndsTheStages) {
+    Crop.LastCropDay = 180;
+    EXPECT_EQ(Stage(180), 4);
+    EXPECT_EQ(Stage(181), 0);
+    EXPECT_EQ(text, "after cropping period");
 }
 
 TEST_F(CropStage, RootCropsFormYieldAndLeafyCropsStayVegetative) {

@@ -107,14 +107,16 @@ TEST_F(CanopyTest, RootZoneAtFieldCapacityFollowsUnstressedCurveDayByDay) {
             if (degreeDays) DegreeDayCrop(G);
             Simulation.SeedlingFlag = seedling;
             double largest = 0.0;
+            int over = -1; // the first day the crop is over
             for (int d = 0; d <= Crop.DaysToMaturity + 3; ++d) {
                 const double cc = CanopyOnDay(d, G);
                 largest = std::max(largest, cc);
                 ASSERT_NEAR(cc, Unstressed(d), 0.001) << "day " << d;
                 EXPECT_LE(state_.StressLeafExpansion, 0.0) << "day " << d;
+                if (over < 0 && state_.NoMoreCrop) over = d;
             }
             EXPECT_GT(largest, 0.98 * Crop.CCx);
-            EXPECT_FALSE(state_.NoMoreCrop);
+            EXPECT_EQ(over, Crop.DaysToMaturity) << "the crop ends at maturity, not before";
             EXPECT_DOUBLE_EQ(Crop.CCxReached, largest);
         }
     }

@@ -16,6 +16,7 @@
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_annual/windows/CropDisplayShared.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "engine/Biomass.h"
 
 #include <algorithm>
 
@@ -396,7 +397,9 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
         LabelHIfinal.SetCaption(
             LangText("maxium HI that can be reached =", "maximum HI pouvant être atteint =") +
             rt::FormatInt(reached, 3) + " %");
-    if (!perennial_) LabelHIx.SetCaption(N(RoundInt((1 + c.HIAllowableIncrease / 100.0) * c.HIo), 6) + " %");
+    if (!perennial_)
+        LabelHIx.SetCaption(N(RoundInt(HarvestIndexOfYield((1 + c.HIAllowableIncrease / 100.0) * c.HIo)), 6) +
+                            " %");
     if (M - F < 0) {
         LabelHIWarning.Visible = false;
         LabelToEarlyHarvested.Visible = true;

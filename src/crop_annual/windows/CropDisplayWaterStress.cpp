@@ -6,6 +6,7 @@
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_annual/windows/CropDisplayShared.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "engine/Biomass.h"
 
 #include <algorithm>
 #include <utility>
@@ -310,7 +311,7 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     ImageXB.Visible = inc <= 0;
     ImageAB.Visible = !ImageXB.Visible;
     LabelHIadd.SetCaption(N(inc) + " %");
-    HIadjLabel.SetCaption(rt::FormatReal(c.HIo * (1 + inc / 100.0), 3, 0) + " %");
+    HIadjLabel.SetCaption(rt::FormatReal(HarvestIndexOfYield(c.HIo * (1 + inc / 100.0)), 3, 0) + " %");
     const double r = HIIncreaseRange(inc);
     LabelRini.SetCaption(LangText("from ", "de ") + N(RoundInt(100 - 100 * r), 6) + " %");
     ShapeRini.Width = std::clamp(RoundInt(ChartHIante.Width * r) + 2, 2, ChartHIante.Width);

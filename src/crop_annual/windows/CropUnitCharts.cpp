@@ -8,6 +8,7 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_tools/windows/CalibrationSF.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "engine/Biomass.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -459,7 +460,7 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
     LabelHIinc.SetCaption(
         std::string(LangText("Possible increase of HI: ", "Augmentation possible de l'IR : ")) +
         std::to_string(inc) + " % " + framed);
-    HIadjLabel.SetCaption(rt::FormatReal((inc / 100.0 + 1) * c.HIo, 3, 0) + " %");
+    HIadjLabel.SetCaption(rt::FormatReal(HarvestIndexOfYield((inc / 100.0 + 1) * c.HIo), 3, 0) + " %");
     const double r = HIIncreaseRange(inc);
     ui::Image& im = ChartHIante;
     const int W = im.Width, H = im.Height;

@@ -19,6 +19,7 @@
 #include "crop_tools/windows/ParamCrop.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/ValidatedInput.h"
+#include "engine/Biomass.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -357,7 +358,8 @@ void TCropNewMenu::ShowSheetFields() {
     LabelHIx.SetCaption(
         c.HIAllowableIncrease >= 0
             ? std::string(LangText("Highest harvest index: ", "Indice de récolte le plus élevé : ")) +
-                  rt::IntToStr(static_cast<int>(rt::Round((c.HIAllowableIncrease / 100.0 + 1) * c.HIo))) +
+                  rt::IntToStr(static_cast<int>(
+                      rt::Round(HarvestIndexOfYield((c.HIAllowableIncrease / 100.0 + 1) * c.HIo)))) +
                   " %"
             : std::string());
     auto coefficient = [](double v) {

@@ -713,7 +713,7 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
         {"EditECemin", "20", "15", true},
         {"EditResponseECsw", "abc", "100", false},
         {"EditWPgram", "4", "5.0", true},
-        {"EditHI", "600", "500", true},
+        {"EditHI", "101", "100", true},
         {"EditHIincr", "abc", "64", false},
         {"EditSFStress", "101", "100", true},
     };

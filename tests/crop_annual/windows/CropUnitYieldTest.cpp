@@ -346,6 +346,34 @@ TEST_F(CropEditorYield, WaterProductivityOverTheCycleAndTheSinkStrength) {
     Language = 0;
 }
 
+// The highest harvest index the editor shows, and the one an increase before flowering allows, are at most
+// the whole biomass, as a run takes them.
+TEST_F(CropEditorYield, TheHarvestIndexShownIsAtMostTheWholeBiomass) {
+    struct Case {
+        int HIo, before, allowable;
+        const char* adjusted; // HIadjLabel
+        const char* highest;  // LabelHIx
+    };
+    const Case cases[] = {
+        {50, 10, 20, "55 %", "Highest harvest index: 60 %"},
+        {90, 20, 50, "100 %", "Highest harvest index: 100 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.HIo);
+        Crop.CropKind = CropKindFruitGrain;
+        Crop.HIo = c.HIo;
+        Crop.HIIncreaseBeforeFlowering = c.before;
+        Crop.HIAllowableIncrease = c.allowable;
+        Crop.HIRestrictedGrowthCoeff = 10.0;
+        Crop.HIStomatalClosureCoeff = -9;
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.ComboBoxHIleaf);
+            EXPECT_EQ(rt::Trim(m.HIadjLabel.Caption()), c.adjusted);
+            EXPECT_EQ(rt::Trim(m.LabelHIx.Caption()), c.highest);
+        });
+    }
+}
+
 // The harvest index adjustment sheet: the classes of a and b are picked and shown with their texts, the
 // increase before flowering shows the HI it allows and its biomass range, and the charts are drawn.
 TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
