@@ -193,6 +193,7 @@ std::string WriteSeasonProject(const Season& s) {
         if (s.irrigation[0] != '\0') r.files[EntryIrrigation] = {s.irrigation, DataPath};
         if (s.groundwater[0] != '\0') r.files[EntryGroundwater] = {s.groundwater, DataPath};
         if (s.management[0] != '\0') r.files[EntryManagement] = {s.management, DataPath};
+        if (s.initialConditions[0] != '\0') r.files[EntryInitialConditions] = {s.initialConditions, DataPath};
         return r;
     };
     const std::string description = std::string("Reference season ") + s.name;
