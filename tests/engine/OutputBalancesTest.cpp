@@ -120,7 +120,8 @@ TEST(OutputBalances, AWaterTableRisingIntoADryProfileClosesFromTheFilesOnEveryDa
         const std::vector<std::string> t = test::Tokens(lines[i]);
         const std::optional<double> water = t.size() > CR ? rt::ParseReal(t[WCTot]) : std::nullopt;
         if (!water) continue;
-        if (before && *water - *before > 30.0 && rt::ParseReal(t[Rain]) == 0.0 && rt::ParseReal(t[Irri]) == 0.0)
+        if (before && *water - *before > 30.0 && rt::ParseReal(t[Rain]) == 0.0 &&
+            rt::ParseReal(t[Irri]) == 0.0)
             filled = i;
         before = water;
     }

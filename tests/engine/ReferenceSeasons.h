@@ -30,7 +30,8 @@ struct Season {
     bool toYearEnd = false;
     // A perennial stand: one run a year from the 1st of the sowing month to 31 October, sown in the first
     // and regrowing after (the year of cultivation counts up), in a project of successive years (".PRM").
-    int years = 1;    // The initial conditions file in the data folder; empty: none (the soil at field capacity).
+    int years =
+        1; // The initial conditions file in the data folder; empty: none (the soil at field capacity).
     const char* initialConditions = "";
 };
 
