@@ -78,28 +78,7 @@ TEST(OutputBalances, AWaterTableRisingIntoADryProfileClosesFromTheFilesOnEveryDa
     LoadInitialSettings();
     ApplyStartSettings();
     Language = 0;
-    folder.Write("DATA/Dry.SW0", "dry profile\n"
-                                 "    7.1   : Selvanor Version (August 2023)\n"
-                                 "   -9.00  : initial canopy cover\n"
-                                 "    0.000 : biomass\n"
-                                 "   -9.00  : initial effective rooting depth\n"
-                                 "    0.0   : water layer\n"
-                                 "    0.00  : electrical conductivity\n"
-                                 "    0     : soil water content specified for specific layers\n"
-                                 "    1     : number of layers considered\n"
-                                 "\n"
-                                 "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\n"
-                                 "==============================================================\n"
-                                 "         2.00                12.00                  0.00\n");
-    const reference::Season season{.name = "RisingTable",
-                                   .crop = "Generic.CRO",
-                                   .soil = "SiltyClayLoam.SOL",
-                                   .irrigation = "",
-                                   .groundwater = "Shallow.GWT",
-                                   .year = 1996,
-                                   .daysBeforeSowing = 121, // from 1 January
-                                   .initialConditions = "Dry.SW0"};
-    LoadProjectForRunning(reference::WriteSeasonProject(season));
+    LoadProjectForRunning(reference::WriteRisingTableSeason());
     SeasonRunner runner;
     runner.Activate();
     rep_StopPoint all;
