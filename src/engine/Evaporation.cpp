@@ -45,7 +45,7 @@ double WaterInTopLayer(int kind, double Z) {
         bottom += c.Thickness;
         const double s = ShareInside(c, reached, bottom, Z);
         const rep_SoilHorizon& hz = HorizonOf(c);
-        const double g = FineEarthShare(HorizonOf(c));
+        const double g = FineEarthShare(hz);
         switch (kind) {
         case LayerAtSaturation:
             water += s * 10.0 * hz.SAT * c.Thickness * g;
