@@ -26,6 +26,12 @@ inline double FineEarthShare(const rep_SoilHorizon& horizon) {
     return horizon.GravelVolume > 0.0 ? 1.0 - horizon.GravelVolume / 100.0 : 1.0;
 }
 
+// Total available water of a horizon (mm per m of soil): what its fine earth holds between field capacity
+// and wilting point, as the water of the root zone counts it. The soil windows show this very number.
+inline double TotalAvailableWater(const rep_SoilHorizon& horizon) {
+    return 10.0 * (horizon.FC - horizon.WP) * FineEarthShare(horizon);
+}
+
 // Water (mm) a compartment of `horizon` holds, or its upper `share` (0..1) holds. Every total of the
 // profile's water, in the day's balance and outside it, and the water of the root zone and the top soil,
 // is a sum of this, so that a total taken between runs is the one the next day starts from.

@@ -497,9 +497,10 @@ struct rep_BalanceTotals {
 
 // Running season sums; Sums[n - 1] holds sum number n:
 //  1 DayEx, 2 DayTrx, 3 rain, 4 irrigation, 5 infiltration, 6 runoff, 7 drainage, 8 soil evaporation,
-//  9 transpiration, 10 DayTrW, 11 soil evaporation in the cropping period, 12 capillary rise,
-// 13 biomass, 14 dry yield, 15 potential biomass under fertility stress, 16 reference biomass,
-// 17 biomass without weeds, 18 salt in, 19 salt out, 20 salt up (the last three in ton/ha).
+//  9 transpiration, 10 DayTrW, 11 soil evaporation in the cropping period, 12 water up from the
+// groundwater (capillary rise and what fills the compartments below a water table), 13 biomass,
+// 14 dry yield, 15 potential biomass under fertility stress, 16 reference biomass, 17 biomass without
+// weeds, 18 salt in, 19 salt out, 20 salt up (the last three in ton/ha).
 enum class SeasonSum {
     Ex = 1,
     Trx,

@@ -1,7 +1,7 @@
 #pragma once
-// Small helpers shared by the budget's topic files: horizons by number, a compartment's gravel factor and
-// the conversions between water content and millimetres, salt cells numbered from 1. A compartment's
-// horizon and its fine-earth share are those of core/Compartments.h.
+// Small helpers shared by the budget's topic files: horizons by number, the conversions between water
+// content and millimetres, salt cells numbered from 1. A compartment's horizon and its fine-earth share
+// are those of core/Compartments.h.
 #include "core/Compartments.h"
 #include "core/Global.h"
 
@@ -14,14 +14,9 @@ inline const rep_SoilHorizon& Horizon(int h) {
     return SoilHorizons[h - 1];
 }
 
-// Share of the compartment's volume that is fine earth (not gravel).
-inline double GravelFactor(const rep_Compartment& c) {
-    return FineEarthShare(HorizonOf(c));
-}
-
 // Millimetres of water per unit of water content (m3/m3) in the compartment.
 inline double MmPerTheta(const rep_Compartment& c) {
-    return 1000.0 * c.Thickness * GravelFactor(c);
+    return 1000.0 * c.Thickness * FineEarthShare(HorizonOf(c));
 }
 
 // Water of the compartment (mm), as every total of the profile's water counts it.

@@ -70,6 +70,10 @@ double DaySaltUp() {
     return DayExtraSalt / 100.0 + SaltAddedBelowTable;
 }
 
+double DayWaterUp() {
+    return DayCapillaryRise + WaterAddedBelowTable;
+}
+
 void SaturateBelowWaterTableBeforeDay() {
     const ProfileContent before = ProfileNow();
     SaturateBelowWaterTable();
@@ -111,7 +115,7 @@ void TallyWaterAndSalt(int mode, int dayNr) {
 
     WaterTotals.BalanceError = (WaterTotals.TotalStart + SurfaceWaterAtDayStart) -
                                (WaterTotals.TotalEnd + DayDrainage + DayRunoff + DayE + DayTr + SurfaceWater -
-                                DayRain - DayIrrigation - DayCapillaryRise - WaterAddedBelowTable);
+                                DayRain - DayIrrigation - DayWaterUp());
 
     // Salt enters the profile with the water that infiltrates and with what a drying pond leaves behind;
     // both count as salt in, so that the profile's salt follows from the day's salt in, out and up.
@@ -137,7 +141,7 @@ void TallyWaterAndSalt(int mode, int dayNr) {
     SeasonTotals[SeasonSum::Evaporation] += DayE;
     SeasonTotals[SeasonSum::Transpiration] += DayTr;
     SeasonTotals[SeasonSum::TrW] += DayTrW;
-    SeasonTotals[SeasonSum::CapillaryRise] += DayCapillaryRise;
+    SeasonTotals[SeasonSum::CapillaryRise] += DayWaterUp();
     const int cropDay = dayNr - Simulation.DevelopmentDelay;
     if (cropDay >= Crop.FirstCropDay && cropDay <= Crop.LastCropDay) {
         // Once the crop has made biomass, evaporation counts only while it still has a canopy.

@@ -35,3 +35,9 @@ void SaturateBelowWaterTableBeforeDay();
 // fresher than the soil there and took salt away). The outputs report it as the day's salt up, so that
 // the profile's salt follows from the salt in, out and up they write.
 double DaySaltUp();
+
+// Water (mm) the groundwater gave the profile on the day: what capillary rise brought up and what a water
+// table inside the profile filled into the compartments below it, at the start of the day and at its end.
+// The outputs and the season's sum report it as the day's capillary rise (upflow), so that the profile's
+// water follows from the flows they write, as its salt follows from the salt up.
+double DayWaterUp();

@@ -82,7 +82,7 @@ void DrainCompartments() {
         const int h = c.HorizonNr;
         const double sat = SatOf(c);
         const double fcAdj = FcAdjOf(c);
-        const double g = GravelFactor(c);
+        const double g = FineEarthShare(HorizonOf(c));
         const double perTheta = MmPerTheta(c);
         if (perTheta <= 0.0) { // a compartment without soil passes everything on
             c.DrainFlux = drainsum;

@@ -45,7 +45,7 @@ double WaterInTopLayer(int kind, double Z) {
         bottom += c.Thickness;
         const double s = ShareInside(c, reached, bottom, Z);
         const rep_SoilHorizon& hz = HorizonOf(c);
-        const double g = GravelFactor(c);
+        const double g = FineEarthShare(hz);
         switch (kind) {
         case LayerAtSaturation:
             water += s * 10.0 * hz.SAT * c.Thickness * g;
@@ -150,7 +150,7 @@ void ExtractSoilEvaporation(bool stage1, double Z, double amount) {
         const double s = ShareInside(c, reached, bottom, Z);
         const double perTheta = MmPerTheta(c);
         const double water = c.WaterContent * perTheta;
-        const double airDry = 10.0 * HorizonOf(c).WP / 2.0 * c.Thickness * GravelFactor(c);
+        const double airDry = 10.0 * HorizonOf(c).WP / 2.0 * c.Thickness * FineEarthShare(HorizonOf(c));
         const double available = s * (water - airDry);
         const double need = amount - extracted;
         if (available > 0.0 && need > 0.0 && perTheta > 0.0) {

@@ -348,7 +348,8 @@ void SubDrainBelowRootZone(double Z, double& Rs) {
         }
         rep_Compartment& c = SoilCompartments[k];
         const double perTheta = MmPerTheta(c);
-        const double room = std::max((SatOf(c) - c.WaterContent) * 1000.0 * part * GravelFactor(c), 0.0);
+        const double room =
+            std::max((SatOf(c) - c.WaterContent) * 1000.0 * part * FineEarthShare(HorizonOf(c)), 0.0);
         if (room > amount) {
             c.WaterContent += ThetaOfMm(c, amount);
             amount = 0.0;
@@ -389,7 +390,8 @@ void FillRootZoneWithRain(double Z, double Rs) {
     auto take = [&](rep_Compartment& c, double part, double limit) {
         const double perTheta = MmPerTheta(c);
         if (perTheta <= 0.0) return;
-        const double room = std::max((limit - c.WaterContent) * 1000.0 * part * GravelFactor(c), 0.0);
+        const double room =
+            std::max((limit - c.WaterContent) * 1000.0 * part * FineEarthShare(HorizonOf(c)), 0.0);
         if (room > amount) {
             c.WaterContent += amount / perTheta;
             amount = 0.0;

@@ -226,7 +226,7 @@ void WriteProf(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
     f.WriteLn(buffer.Text());
 }
 
-void WriteWabal(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
+void WriteWabal(rt::TextWriter& f, rt::NumberLine& buffer, size_t start, double waterUp) {
     using namespace WabalOut;
     OutputColumnLine line(StartLine(buffer, start), WabalColumns());
     line.Put(WCTot, WaterTotals.TotalEnd);
@@ -236,7 +236,7 @@ void WriteWabal(rt::TextWriter& f, rt::NumberLine& buffer, size_t start) {
     line.Put(Infilt, DayInfiltration);
     line.Put(RO, DayRunoff);
     line.Put(Drain, DayDrainage);
-    line.Put(CR, DayCapillaryRise);
+    line.Put(CR, waterUp);
     line.Put(Zgwt, WaterTableDepth());
     line.Put(Ex, DayEx);
     line.Put(E, DayE);
@@ -396,7 +396,7 @@ void WriteDailyOutput(const rep_OutputDay& Day, rep_DailyOutputFiles& Files) {
     WriteCompWC(Files.OutCompWC, buffer, start);
     WriteCompEC(Files.OutCompEC, buffer, start);
     WriteProf(Files.OutProf, buffer, start);
-    WriteWabal(Files.OutWabal, buffer, start);
+    WriteWabal(Files.OutWabal, buffer, start, Day.WaterUp);
     WriteCrop(Files.OutCrop, buffer, start, Day);
     if (IrrigationMode == IrrigationNetRequirement) WriteInet(Files.OutInet, buffer, start, Day.CurrentDayNr);
     WriteSalt(Files.OutSalt, buffer, start, Day.SaltUp);

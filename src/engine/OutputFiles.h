@@ -43,6 +43,9 @@ struct rep_OutputDay {
     // Salt (ton/ha) the groundwater gave the profile on the day, as the day's budget counted it in its
     // balance, so that the profile's salt follows from the salt in, out and up the file writes.
     double SaltUp = 0.0;
+    // Water (mm) the groundwater gave the profile on the day, written as its capillary rise for the same
+    // reason: the profile's water follows from the flows the water balance file writes.
+    double WaterUp = 0.0;
 };
 
 // The file names of the daily files, in the order the files are opened and written.

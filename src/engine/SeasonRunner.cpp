@@ -927,6 +927,7 @@ void SeasonRunner::WriteOutputsOfDay(const rep_DayDone& done) {
     out.DayBin = biomass_.DayBin;
     out.DayBout = biomass_.DayBout;
     out.SaltUp = DaySaltUp();
+    out.WaterUp = DayWaterUp();
     WriteDailyOutput(out, outputs_);
     if (ObservationsInUse()) WriteEvaluationDataLine(day, out.DAP, StageCode_, evalData_);
 }

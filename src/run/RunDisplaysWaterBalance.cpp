@@ -4,6 +4,7 @@
 #include "run/RunDisplays.h"
 
 #include "core/DayNumbers.h"
+#include "engine/DailyBudget.h"
 #include "engine/GroundwaterOfDay.h"
 #include "engine/SeasonRunner.h"
 #include "run/RunDisplaysCommon.h"
@@ -22,7 +23,9 @@ const Item BalanceRowNames[] = {
     {"Infiltrated", "Infiltrée"},
     {"Runoff", "Ruissellement"},
     {"Drainage", "Drainage"},
-    {"Capillary rise", "Remontée capillaire"},
+    // All the water the groundwater gives the profile, as the water balance file's CR: capillary rise and
+    // the filling of the compartments below a water table inside the profile.
+    {"Upflow (from groundwater)", "Remontée de la nappe"},
     {"Soil evaporation (maximum)", "Evaporation du sol (maximale)"},
     {"Soil evaporation", "Evaporation du sol"},
     {"Transpiration (maximum)", "Transpiration (maximale)"},
@@ -179,7 +182,7 @@ void TRunDisplays::ShowDayWaterBalance(bool previousDayValid) {
         set(4, true, DayInfiltration);
         set(5, true, DayRunoff);
         set(6, true, DayDrainage);
-        set(7, true, DayCapillaryRise);
+        set(7, true, DayWaterUp());
         set(8, true, DayEx);
         set(9, true, DayE);
         set(10, true, DayTrx);

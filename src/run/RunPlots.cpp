@@ -511,7 +511,7 @@ double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
     const rep_SeasonTotals& s = SeasonTotals;
     switch (Nr) {
     case 0:
-        return DayCapillaryRise;
+        return DayWaterUp();
     case 1:
         return s[SeasonSum::CapillaryRise];
     case 2:

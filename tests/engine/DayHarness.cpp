@@ -76,7 +76,7 @@ void DayHarness::DayDone(const SeasonRunner& runner, const rep_DayDone& day) {
     r.infiltration = DayInfiltration;
     r.runoff = DayRunoff;
     r.drainage = DayDrainage;
-    r.capillaryRise = DayCapillaryRise;
+    r.capillaryRise = DayWaterUp();
     r.Ex = DayEx;
     r.E = DayE;
     r.Trx = DayTrx;

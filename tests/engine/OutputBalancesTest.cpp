@@ -1,10 +1,20 @@
-// The balances of the written output files: the reference seasons close, day by day and over each run,
-// from their files alone; and the check finds a day that does not.
+// The balances of the written output files: the reference seasons and a season whose water table rises
+// into a dry profile close, day by day and over each run, from their files alone; and the check finds a
+// day that does not.
 #include "OutputBalances.h"
 #include "ReferenceSeasons.h"
 
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "engine/SeasonRunner.h"
+#include "project/ProjectLoading.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +66,62 @@ TEST(OutputBalances, ADayOrASeasonThatMissesSaltIsReported) {
     files.salt.replace(files.salt.rfind("1.177"), 5, "1.181");
     files.run.replace(files.run.rfind("1.177"), 5, "1.181");
     EXPECT_TRUE(balances::Faults(files).empty()) << AllOf(balances::Faults(files));
+}
+
+// A silty clay loam that starts at 12 vol % under the example's water table, which rises from 1.20 m into
+// the profile in January 1996: the compartments below the table fill with groundwater. The water that
+// brings is a flow of the day like any other, so the profile's water closes from Wabal.OUT and Run.OUT.
+TEST(OutputBalances, AWaterTableRisingIntoADryProfileClosesFromTheFilesOnEveryDay) {
+    test::ProgramFolder folder;
+    folder.CopyResource("DATA");
+    SetProgramFolders(folder.Root());
+    LoadInitialSettings();
+    ApplyStartSettings();
+    Language = 0;
+    LoadProjectForRunning(reference::WriteRisingTableSeason());
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint all;
+    all.RunNrToGo = runner.RunCount();
+    runner.Continue(all);
+    ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+    runner.CloseOutputsForViewing();
+    balances::WrittenFiles files = balances::FromOutputs(reference::Outputs());
+    runner.Close(false);
+
+    // The day the table reaches the bottom compartment: the profile gains tens of mm without rain or
+    // irrigation.
+    constexpr size_t WCTot = 5, Rain = 6, Irri = 7, CR = 12;
+    std::vector<std::string> lines = test::SplitLines(files.wabal);
+    std::optional<size_t> filled;
+    std::optional<double> before;
+    for (size_t i = 0; i < lines.size() && !filled; ++i) {
+        const std::vector<std::string> t = test::Tokens(lines[i]);
+        const std::optional<double> water = t.size() > CR ? rt::ParseReal(t[WCTot]) : std::nullopt;
+        if (!water) continue;
+        if (before && *water - *before > 30.0 && rt::ParseReal(t[Rain]) == 0.0 &&
+            rt::ParseReal(t[Irri]) == 0.0)
+            filled = i;
+        before = water;
+    }
+    ASSERT_TRUE(filled) << "the water table never filled the profile from below";
+
+    const std::vector<std::string> faults = balances::Faults(files);
+    EXPECT_TRUE(faults.empty()) << AllOf(faults);
+
+    // 0.6 mm less rise on that day is more than the rounding of its numbers allows.
+    std::vector<std::string> t = test::Tokens(lines[*filled]);
+    t[CR] = rt::FormatReal(*rt::ParseReal(t[CR]) - 0.6, 1, 1);
+    lines[*filled].clear();
+    for (const std::string& token : t)
+        lines[*filled] += " " + token;
+    files.wabal.clear();
+    for (const std::string& line : lines)
+        files.wabal += line + "\n";
+    const std::vector<std::string> refused = balances::Faults(files);
+    ASSERT_EQ(refused.size(), 1u) << AllOf(refused);
+    EXPECT_NE(refused[0].find("Wabal.OUT run 1, " + t[0] + "/" + t[1] + "/" + t[2]), std::string::npos)
+        << refused[0];
 }
 
 } // namespace

@@ -250,7 +250,6 @@ protected:
         DayInfiltration = 40.2;
         DayRunoff = 2.3;
         DayDrainage = 5.6;
-        DayCapillaryRise = 0.4;
         GroundWaterDepth = 150;
         GroundWaterEC = 1.2;
         DayEx = 2.0;
@@ -274,6 +273,7 @@ protected:
         DaySaltInflow = 0.123;
         DrainageEC = 2.0;
         day.SaltUp = 0.015;
+        day.WaterUp = 0.4;
         SaltTotals.TotalEnd = 12.3456;
         Crop.FirstCropDay = day.CurrentDayNr - 44;
         Crop.LastCropDay = day.CurrentDayNr + 60;

@@ -234,6 +234,35 @@ std::string WriteProjectOfSeason(const Season& s) {
     return project;
 }
 
+std::string WriteRisingTableSeason() {
+    const std::string dry = DataPath + "Dry.SW0";
+    std::ofstream out(dry, std::ios::binary);
+    out << R"(a dry profile: 12 vol % throughout
+    7.1   : Selvanor Version (August 2023)
+   -9.00  : initial canopy cover
+    0.000 : biomass
+   -9.00  : initial effective rooting depth
+    0.0   : water layer
+    0.00  : electrical conductivity
+    0     : soil water content specified for specific layers
+    1     : number of layers considered
+
+Thickness layer (m)     Water content (vol%)     ECe(dS/m)
+==============================================================
+         2.00                12.00                  0.00
+)";
+    if (!out) throw std::runtime_error("cannot write " + dry);
+    out.close();
+    return WriteSeasonProject({.name = "RisingTable",
+                               .crop = "Generic.CRO",
+                               .soil = "SiltyClayLoam.SOL",
+                               .irrigation = "",
+                               .groundwater = "Shallow.GWT",
+                               .year = 1996,
+                               .daysBeforeSowing = 121, // from 1 January
+                               .initialConditions = "Dry.SW0"});
+}
+
 std::string Outputs() {
     std::vector<std::string> names(std::begin(DailyOutputFileNames), std::end(DailyOutputFileNames));
     names.push_back("Harvest.OUT");

@@ -129,6 +129,12 @@ std::string WriteProjectOfSeason(const Season& season);
 // The file name of a season's project, without the folder.
 std::string ProjectName(const Season& season);
 
+// A season kept as no reference: a silty clay loam that starts at 12 vol % (Dry.SW0) under the example's
+// water table, which rises from 1.20 m into the profile in 1996 and fills the compartments below it with
+// groundwater (40 mm on 22 January). Writes its initial conditions and its project as WriteSeasonProject
+// does and returns the project's full name ("RisingTable.PRO").
+std::string WriteRisingTableSeason();
+
 // Every output work file of the runs in the SIMUL folder, one after the other, without the moment of
 // writing. The files must be closed (the runner's CloseOutputsForViewing).
 std::string Outputs();

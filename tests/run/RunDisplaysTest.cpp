@@ -11,6 +11,7 @@
 #include "core/Project.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "engine/GroundwaterOfDay.h"
+#include "engine/ReferenceSeasons.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "engine/Simul.h"
@@ -774,6 +775,42 @@ TEST_F(RunDisplays, TheSaltBalanceOfTheSalinityPageClosesOnEveryDayAndForTheSeas
         }
         EXPECT_GT(daysWithTableSalt, 30);
         EXPECT_NEAR(profile - start, shown(d.EditSumIN) - shown(d.EditSumOUT) + shown(d.EditSumCR), 0.004);
+    });
+}
+
+// A water table rising into a dry profile fills the compartments below it with groundwater: that water is
+// part of the upflow the water balance page shows, so each day's upflow is what the profile gained beyond
+// the other flows the page shows.
+TEST_F(RunDisplays, TheUpflowOfTheWaterBalancePageIsAllTheWaterTheGroundwaterGives) {
+    reference::WriteRisingTableSeason();
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+            if (s.StringGrid1.Cells(0, r) == "RisingTable.PRO") s.StringGrid1.SelectCell(0, r);
+        ASSERT_TRUE(s.OkButton.Click());
+    });
+    ASSERT_TRUE(MainMenu->ProjectButton.Click());
+    ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+    ASSERT_EQ(ProjectFile, "RisingTable.PRO");
+    test::RunInWindow(user, [](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetParam.PageIndex()));
+        auto shown = [](const ui::Edit& e) { return rt::ParseReal(rt::Trim(e.Text())).value_or(-99.0); };
+        auto day = [&](int row) { return shown(*d.Balance[static_cast<size_t>(row)].Day); };
+        Step(r, 1);
+        double surface = shown(d.MkSurface);
+        double mostFromTheTable = 0.0;
+        for (int n = 1; n <= 80; ++n) {
+            ASSERT_TRUE(r.ContinueButton.Click());
+            const double gained =
+                WaterTotals.TotalEnd + shown(d.MkSurface) - WaterTotals.TotalStart - surface;
+            const double otherFlows = day(1) + day(2) - day(5) - day(6) - day(9) - day(11);
+            // Eight numbers of one decimal each.
+            EXPECT_NEAR(day(7), gained - otherFlows, 0.4) << "day " << n;
+            surface = shown(d.MkSurface);
+            mostFromTheTable = std::max(mostFromTheTable, WaterAddedBelowTable);
+        }
+        EXPECT_GT(mostFromTheTable, 30.0) << "the table never filled the profile from below";
     });
 }
 

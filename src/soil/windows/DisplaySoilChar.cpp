@@ -392,13 +392,8 @@ void TDisplaySoilForm::ShowHorizonCharacteristics() {
         h.EditG.SetText(rt::FormatInt(s.GravelMass, 6));
         h.GaugeZexp.SetProgress(s.Penetrability);
 
-        // The stored gravel volume, as the file gave it.
-        const double volume = s.GravelVolume < 0.0 ? 0.0 : s.GravelVolume;
-        const long long roundedVolume = rt::Round(volume);
-        h.GaugeFineSoil.SetProgress(static_cast<int>(100 - roundedVolume));
-        h.LabelPlantAvailable.SetCaption(volume == 0.0 ? " 100% "
-                                                       : " " + std::to_string(100 - roundedVolume) + "% ");
-        h.LabelTAW.SetCaption(rt::FormatInt(rt::Round((s.FC - s.WP) * 10.0 * (1.0 - volume / 100.0)), 6));
+        // From the stored gravel volume, as the file gave it and the runs use it.
+        ShowFineEarthAndTAW(s, h.GaugeFineSoil, h.LabelPlantAvailable, h.LabelTAW);
 
         double a = 0.0, b = 0.0;
         EstimateCapillaryRiseParameters(s.SoilClass, s.Ksat, a, b);

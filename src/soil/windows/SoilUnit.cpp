@@ -36,6 +36,24 @@ int IntOr(const ui::CustomEdit& edit, int fallback) {
     return v ? *v : fallback;
 }
 
+// The horizon that row k of the working copy stands for, as storing the edits makes it (without its salt
+// cells).
+void CopyWorkingHorizon(const rep_SoilWorkingCopy& w, int k, rep_SoilHorizon& s) {
+    s.HorizonName = w.HorizonName[k];
+    s.Thickness = w.Thickness[k];
+    s.SAT = w.SAT[k];
+    s.FC = w.FC[k];
+    s.WP = w.WP[k];
+    s.Tau = w.Tau[k];
+    s.Ksat = w.Ksat[k];
+    s.Penetrability = w.Penetrability[k];
+    s.GravelMass = w.GravelMass[k];
+    s.SoilClass = w.SoilClass[k];
+    s.CRa = w.CRa[k];
+    s.CRb = w.CRb[k];
+    s.GravelVolume = EstimateGravelVolume(s.GravelMass, s.SAT);
+}
+
 std::string BoxCaption(const std::string& name) {
     return " " + rt::Trim(name) + " ";
 }
@@ -44,6 +62,14 @@ std::string BoxCaption(const std::string& name) {
 
 void RemoveBlanks(std::string& s) {
     s = WithoutBlanks(s);
+}
+
+void ShowFineEarthAndTAW(const rep_SoilHorizon& horizon, ui::Gauge& fineEarth, ui::Label& share,
+                         ui::Label& taw) {
+    const int percent = static_cast<int>(rt::Round(100.0 * FineEarthShare(horizon)));
+    fineEarth.SetProgress(percent);
+    share.SetCaption(" " + std::to_string(percent) + "% ");
+    taw.SetCaption(rt::FormatInt(rt::Round(TotalAvailableWater(horizon)), 6));
 }
 
 std::string SoilClassName(int soilClass) {
@@ -670,13 +696,9 @@ void TSoilNewMenu::ShowHorizonCharacteristics() {
         EditG[k].SetText(rt::FormatInt(w.GravelMass[k], 6));
         GaugeZexp[k].SetProgress(w.Penetrability[k]);
 
-        const double volume = w.GravelMass[k] < 1 ? 0.0 : EstimateGravelVolume(w.GravelMass[k], w.SAT[k]);
-        const long long fine = 100 - rt::Round(volume);
-        GaugeFineSoil[k].SetProgress(static_cast<int>(fine));
-        LabelPAW[k].SetCaption(volume == 0.0 ? " 100% " : " " + std::to_string(fine) + "% ");
-
-        const long long taw = rt::Round((w.FC[k] - w.WP[k]) * 10.0 * (1.0 - volume / 100.0));
-        LabelTAW[k].SetCaption(rt::FormatInt(taw, 6));
+        rep_SoilHorizon horizon;
+        CopyWorkingHorizon(w, k, horizon);
+        ShowFineEarthAndTAW(horizon, GaugeFineSoil[k], LabelPAW[k], LabelTAW[k]);
 
         double a = 0.0, b = 0.0;
         EstimateCapillaryRiseParameters(w.SoilClass[k], w.Ksat[k], a, b);
@@ -924,19 +946,7 @@ void TSoilNewMenu::StoreSoilProfileEdits() {
     SoilProfile.HorizonCount = w.NrSoilLayers;
     for (int k = 0; k < w.NrSoilLayers; ++k) {
         rep_SoilHorizon& s = SoilHorizons[k];
-        s.HorizonName = w.HorizonName[k];
-        s.Thickness = w.Thickness[k];
-        s.SAT = w.SAT[k];
-        s.FC = w.FC[k];
-        s.WP = w.WP[k];
-        s.Tau = w.Tau[k];
-        s.Ksat = w.Ksat[k];
-        s.Penetrability = w.Penetrability[k];
-        s.GravelMass = w.GravelMass[k];
-        s.SoilClass = w.SoilClass[k];
-        s.CRa = w.CRa[k];
-        s.CRb = w.CRb[k];
-        s.GravelVolume = EstimateGravelVolume(s.GravelMass, s.SAT);
+        CopyWorkingHorizon(w, k, s);
         // The salt cells follow Ksat, FC and SAT; a new or edited horizon would otherwise keep the cells of
         // the horizon it replaces (or none at all).
         SetHorizonSaltCells(s);

@@ -6,6 +6,7 @@
 // Opening it: every opener only shows it modally (SoilNewMenu->ShowModal()); it reads everything from the
 // shared state when it is shown. Horizon i uses element [i - 1] of the per-horizon control arrays, whose
 // controls are named with the number ("EditWP1" .. "EditWP5").
+#include "core/Global.h"
 #include "soil/windows/SoilUnitCharts.h"
 #include "ui/Ui.h"
 
@@ -346,3 +347,8 @@ extern TSoilNewMenu* SoilNewMenu; // created by CreateSoilForms()
 void RemoveBlanks(std::string& s);
 // "sandy", "loamy", "sandy clayey", "silty clayey" or "undefined", in the current language.
 std::string SoilClassName(int soilClass);
+
+// Shows a horizon's fine-earth share (gauge and percentage) and its total available water (mm/m) as the
+// model counts its water, so that the editor and the display show the numbers the runs use.
+void ShowFineEarthAndTAW(const rep_SoilHorizon& horizon, ui::Gauge& fineEarth, ui::Label& share,
+                         ui::Label& taw);

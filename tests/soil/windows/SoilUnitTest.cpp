@@ -5,6 +5,7 @@
 #include "core/Compartments.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/RootZone.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
@@ -12,6 +13,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "soil/SoilTextures.h"
+#include "soil/windows/DisplaySoilChar.h"
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/ProfileTexturePicker.h"
 #include "soil/windows/SoilForms.h"
@@ -149,6 +151,41 @@ TEST_F(SoilEditor, LayoutIsUsableInBothLanguages) {
         test::ExpectUsableLayout(e->TabSheetHor, "water-retention drawing shown");
         e->CancelButton.Click();
     }
+}
+
+// A gravelly horizon holds water in its fine earth only: the editor and the display show the fine-earth
+// share and the total available water that the runs count in the root zone.
+TEST_F(SoilEditor, AGravellyHorizonShowsTheFineEarthShareAndTheTAWTheRunsCount) {
+    Horizon(1, "gravelly clay", 0.80, 55.0, 54.0, 39.0, 35.0, 100, 40);
+    SaveSoilProfile(SoilFileFull);
+    LoadSoilProfile(SoilFileFull);
+    FinishSoilProfile(); // as choosing the soil does: the compartments take their horizons
+    // The runs' root-zone water between the bottom of the loam (0.40 m) and that of the profile (1.20 m).
+    const rep_RootZoneWater top = RootZoneWaterOf(Crop, 0.40).Water;
+    const rep_RootZoneWater all = RootZoneWaterOf(Crop, 1.20).Water;
+    const double taw = ((all.WrFC - all.WrWP) - (top.WrFC - top.WrWP)) / 0.80; // mm per m
+    const double share = (all.WrSAT - top.WrSAT) / (0.80 * 10.0 * 55.0);
+    ASSERT_LT(share, 0.9) << "the gravel takes a good part of the horizon";
+    const std::string tawText = rt::FormatInt(rt::Round(taw), 6);
+    const int percent = static_cast<int>(rt::Round(100.0 * share));
+    const std::string shareText = " " + std::to_string(percent) + "% ";
+
+    user.Show(*e);
+    EXPECT_EQ(e->LabelTAW[1].Caption(), tawText);
+    EXPECT_EQ(e->LabelPAW[1].Caption(), shareText);
+    EXPECT_EQ(e->GaugeFineSoil[1].Progress(), percent);
+    e->CancelButton.Click();
+    ASSERT_FALSE(e->Showing());
+
+    user.OnModal("DisplaySoilForm", [&](ui::Form& f) {
+        auto& d = static_cast<TDisplaySoilForm&>(f);
+        EXPECT_EQ(d.Horizon(2).LabelTAW.Caption(), tawText);
+        EXPECT_EQ(d.Horizon(2).LabelPlantAvailable.Caption(), shareText);
+        EXPECT_EQ(d.Horizon(2).GaugeFineSoil.Progress(), percent);
+        d.OKButton.Click();
+    });
+    DisplaySoilForm->ShowModal();
+    EXPECT_FALSE(DisplaySoilForm->Showing());
 }
 
 TEST_F(SoilEditor, MainMenuWithoutEditsClosesWithoutQuestionAndRecomputesTheRootingLimit) {
