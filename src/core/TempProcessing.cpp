@@ -489,11 +489,16 @@ std::string MissingTemperatureFileText() {
 
 std::string GDDShortageText(int GDDRequired, const std::string& FromText, const std::string& ToText,
                             int FirstDayOfCycle, double GDDAvailable) {
+    return LangText("ERROR:\r", "ERREUR:\r") +
+           GDDShortageReason(GDDRequired, FromText, ToText, FirstDayOfCycle, GDDAvailable);
+}
+
+std::string GDDShortageReason(int GDDRequired, const std::string& FromText, const std::string& ToText,
+                              int FirstDayOfCycle, double GDDAvailable) {
     int d, m, y;
     DayNumberToDate(FirstDayOfCycle, d, m, y);
-    std::string text =
-        LangText("ERROR:\rTemperature file\rfrom : ", "ERREUR:\rFichier de température\rdu : ") + FromText +
-        LangText("  to : ", "  au : ") + ToText + "\r";
+    std::string text = LangText("Temperature file\rfrom : ", "Fichier de température\rdu : ") + FromText +
+                       LangText("  to : ", "  au : ") + ToText + "\r";
     if (GDDAvailable > 0.0)
         text += LangText("Available growing degree-days from first day of crop cycle = ",
                          "Degrés-jours disponibles depuis le premier jour du cycle de la culture = ") +

@@ -118,3 +118,6 @@ std::string MissingTemperatureFileText();
 // that loads the crop or the period to show.
 std::string GDDShortageText(int GDDRequired, const std::string& FromText, const std::string& ToText,
                             int FirstDayOfCycle, double GDDAvailable);
+// The same without its first line ("ERROR:"), for a refusal that gives its own heading.
+std::string GDDShortageReason(int GDDRequired, const std::string& FromText, const std::string& ToText,
+                              int FirstDayOfCycle, double GDDAvailable);

@@ -24,6 +24,7 @@
 #include <array>
 #include <exception>
 #include <initializer_list>
+#include <stdexcept>
 
 namespace {
 
@@ -271,7 +272,6 @@ void TSelectMenu::LoadSelectedClimateFile() {
 
     std::string temperatureName = NoFileName, etoName = NoFileName, rainName = NoFileName;
     std::string co2Name = "MaunaLoa.CO2";
-    bool rejected = false;
     if (FileInUse(name)) {
         // The names go to locals: each series is then loaded as if chosen in the dialog of its own kind,
         // which loads it only when it differs from the current one.
@@ -281,7 +281,9 @@ void TSelectMenu::LoadSelectedClimateFile() {
         for (const std::string* series : {&temperatureName, &etoName, &rainName})
             if (FileInUse(*series)) CheckClimateSeries(DataPath + *series, series == &temperatureName);
         if (!Crop.CalendarDaysMode && temperatureName != TemperatureFile) {
-            // A crop timed in degree-days must find its cycle in the new temperature data.
+            // A crop timed in degree-days starts on its day and month in the first year of the new
+            // temperature data, and must find its cycle there. A climate that cannot hold it is refused as
+            // one whose series cannot be read: the climate in use stays, and another can be chosen.
             const std::string file = TemperatureFile, fileFull = TemperatureFileFull;
             const std::string description = TemperatureDescription;
             const rep_clim record = TemperatureRecord;
@@ -290,19 +292,17 @@ void TSelectMenu::LoadSelectedClimateFile() {
                 TemperatureFileFull = DataPath + temperatureName;
                 LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
                 CompleteClimRecord(TemperatureRecord);
-                const int shifted = ShiftDayToTemperatureYear(Crop.FirstCropDay, false);
+                const int shifted = ShiftDayToTemperatureYear(Crop.FirstCropDay, true);
                 const double available =
                     GDDRemainingInData(shifted, Crop.Tbase, Crop.Tupper, ProgramSettings.DefaultTmin,
                                        ProgramSettings.DefaultTmax);
-                if (Crop.GDDToMaturity <= available) {
-                    Crop.FirstCropDay = shifted;
-                    UpdateCropDaysFromGDD(Crop.FirstCropDay);
-                    DeriveCropTimings();
-                } else {
-                    rejected = true;
-                    ui::ShowMessage(GDDShortageText(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                                    TemperatureRecord.PeriodEndText, shifted, available));
-                }
+                if (Crop.GDDToMaturity > available)
+                    throw std::runtime_error(
+                        GDDShortageReason(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                          TemperatureRecord.PeriodEndText, shifted, available));
+                Crop.FirstCropDay = shifted;
+                UpdateCropDaysFromGDD(Crop.FirstCropDay);
+                DeriveCropTimings();
             } else {
                 TemperatureFileFull = NoFileName;
                 TemperatureRecord.PeriodStartYear = 1901;
@@ -329,20 +329,10 @@ void TSelectMenu::LoadSelectedClimateFile() {
         SelectedFileName = seriesName;
         LoadSelectedFile();
     };
-    if (!rejected) {
-        loadSeries("TMP", temperatureName);
-        loadSeries("ETo", etoName);
-        loadSeries("PLU", rainName);
-        loadSeries("CO2", co2Name);
-    } else {
-        ClimFile = NoFileName;
-        ClimFileFull = NoFileName;
-        ClimDescription = ClimateNoneDescription();
-        Simulation.OnsetYear = 1901;
-        loadSeries("TMP", NoFileName);
-        loadSeries("ETo", NoFileName);
-        loadSeries("PLU", NoFileName);
-    }
+    loadSeries("TMP", temperatureName);
+    loadSeries("ETo", etoName);
+    loadSeries("PLU", rainName);
+    loadSeries("CO2", co2Name);
     SelectedFileName = ClimFile;
     FileExtEdit.SetText("CLI");
 
