@@ -17,6 +17,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/SelectSimple.h"
 #include "project/ProjectLoading.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -278,8 +279,16 @@ void TSelectMenu::LoadSelectedClimateFile() {
         LoadClimateFile(ClimFileFull, ClimDescription, temperatureName, etoName, rainName, co2Name);
         // Each series is read whole before anything of the climate is taken, also one the current climate
         // has too (which is not loaded again): a climate is refused for a series whatever its fault.
-        for (const std::string* series : {&temperatureName, &etoName, &rainName})
-            if (FileInUse(*series)) CheckClimateSeries(DataPath + *series, series == &temperatureName);
+        for (const std::string* series : {&temperatureName, &etoName, &rainName}) {
+            if (!FileInUse(*series)) continue;
+            const std::string full = DataPath + *series;
+            // A series the climate file names but that is not there: the user is told where it belongs.
+            if (!rt::FileExists(full))
+                throw rt::InOutError(full, 0,
+                                     "file not found: put the series in the folder of the climate file, or "
+                                     "choose another climate file");
+            CheckClimateSeries(full, series == &temperatureName);
+        }
         if (!Crop.CalendarDaysMode && temperatureName != TemperatureFile) {
             // A crop timed in degree-days starts on its day and month in the first year of the new
             // temperature data, and must find its cycle there. A climate that cannot hold it is refused as
