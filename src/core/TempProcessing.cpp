@@ -2,6 +2,7 @@
 #include "core/SeriesReaders.h"
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
@@ -264,6 +265,19 @@ int ShiftDayToTemperatureYear(int Day, bool Always) {
     int d, m, y;
     DayNumberToDate(Day, d, m, y);
     return DateToDayNumber(d, m, year);
+}
+
+void PlaceCropInTemperatureData() {
+    if (Crop.CalendarDaysMode) return;
+    const int day = ShiftDayToTemperatureYear(Crop.FirstCropDay, true);
+    const double available = GDDRemainingInData(day, Crop.Tbase, Crop.Tupper, ProgramSettings.DefaultTmin,
+                                                ProgramSettings.DefaultTmax);
+    if (Crop.GDDToMaturity > available)
+        throw std::runtime_error(GDDShortageReason(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                                   TemperatureRecord.PeriodEndText, day, available));
+    Crop.FirstCropDay = day;
+    UpdateCropDaysFromGDD(Crop.FirstCropDay);
+    DeriveCropTimings();
 }
 
 double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures) {

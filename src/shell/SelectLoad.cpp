@@ -25,7 +25,6 @@
 #include <array>
 #include <exception>
 #include <initializer_list>
-#include <stdexcept>
 
 namespace {
 
@@ -228,6 +227,9 @@ void TSelectMenu::LoadSelectedFile() {
             record = NoSeriesRecord();
             if (kind == "ETo") DayETo = 5.0;
         }
+        // A crop timed in degree-days must find its cycle in the new temperatures; a series that cannot hold
+        // it is refused as one that cannot be read (the whole choice is undone by LoadSelection).
+        if (kind == "TMP") PlaceCropInTemperatureData();
         FitToClimate();
     } else if (kind == "CO2") {
         if (name == CO2File) return;
@@ -288,40 +290,6 @@ void TSelectMenu::LoadSelectedClimateFile() {
                                      "file not found: put the series in the folder of the climate file, or "
                                      "choose another climate file");
             CheckClimateSeries(full, series == &temperatureName);
-        }
-        if (!Crop.CalendarDaysMode && temperatureName != TemperatureFile) {
-            // A crop timed in degree-days starts on its day and month in the first year of the new
-            // temperature data, and must find its cycle there. A climate that cannot hold it is refused as
-            // one whose series cannot be read: the climate in use stays, and another can be chosen.
-            const std::string file = TemperatureFile, fileFull = TemperatureFileFull;
-            const std::string description = TemperatureDescription;
-            const rep_clim record = TemperatureRecord;
-            TemperatureFile = temperatureName;
-            if (FileInUse(temperatureName)) {
-                TemperatureFileFull = DataPath + temperatureName;
-                LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
-                CompleteClimRecord(TemperatureRecord);
-                const int shifted = ShiftDayToTemperatureYear(Crop.FirstCropDay, true);
-                const double available =
-                    GDDRemainingInData(shifted, Crop.Tbase, Crop.Tupper, ProgramSettings.DefaultTmin,
-                                       ProgramSettings.DefaultTmax);
-                if (Crop.GDDToMaturity > available)
-                    throw std::runtime_error(
-                        GDDShortageReason(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                          TemperatureRecord.PeriodEndText, shifted, available));
-                Crop.FirstCropDay = shifted;
-                UpdateCropDaysFromGDD(Crop.FirstCropDay);
-                DeriveCropTimings();
-            } else {
-                TemperatureFileFull = NoFileName;
-                TemperatureRecord.PeriodStartYear = 1901;
-                ShiftCropToTemperatureYear();
-            }
-            // The series itself is loaded below, with everything that follows from it.
-            TemperatureFile = file;
-            TemperatureFileFull = fileFull;
-            TemperatureDescription = description;
-            TemperatureRecord = record;
         }
     } else {
         ClimDescription = ClimateNoneDescription();

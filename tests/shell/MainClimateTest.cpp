@@ -73,6 +73,17 @@ protected:
         InSelection(act);
         m->SelectButton.Click();
     }
+    // In the simple selection dialog: the row of `name`, then OK.
+    void PickSeries(const std::string& name) {
+        user.OnModal("SelectSimpleMenu", [name](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == name) s.StringGrid1.SelectCell(0, r);
+            ASSERT_EQ(s.StringGrid1.Cells(0, s.StringGrid1.Row()), name);
+            s.OkButton.Click();
+        });
+    }
+
     // `name` chosen by OK in the selection dialog opened from the panel of `button`.
     void Choose(ui::Button& button, const std::string& name) {
         Select(button, [name](TSelectMenu& s) {
@@ -134,6 +145,95 @@ TEST_F(MainClimate, ADegreeDayCropFollowsAClimateOfOtherYearsAndARefusedClimateK
     }
 }
 
+// The climate window and the creation of a climate take a temperature series as the choice of a climate
+// file does: a crop timed in degree-days moves to the first year of the new temperatures with its stages
+// from them, and a series that cannot hold its cycle is refused once, the series in use kept.
+TEST_F(MainClimate, TheClimateWindowAndTheCreationPlaceADegreeDayCropInTheNewTemperatures) {
+    WriteClimate(folder, "Later", 2004, 2922);
+    WriteClimate(folder, "Short", 2004, 200);
+    const auto startFromExample = [this] {
+        folder.CopyResource("DATA"); // the example's climate file as shipped
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, "GenericGDD.CRO");
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 5, 1992));
+    };
+    const auto expectIn2004 = [this] {
+        EXPECT_EQ(TemperatureFile, "Later.Tnx");
+        EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 5, 2004));
+        EXPECT_EQ(Crop.DaysToMaturity, 130);
+        EXPECT_EQ(Simulation.OnsetYear, 2004);
+        EXPECT_EQ(user.Messages().size(), 1u) << "the refusal alone";
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        {
+            SCOPED_TRACE("the climate window");
+            startFromExample();
+            user.ForgetMessages();
+            user.ExpectMessage(AllOf(HasSubstr("780.0"), HasSubstr("1294")));
+            for (const char* series : {"Short.Tnx", "Later.Tnx", "Later.ETo", "Later.PLU"})
+                PickSeries(series);
+            user.OnModal("DisplayClimMenu", [this](ui::Form& f) {
+                auto& w = static_cast<TDisplayClimMenu&>(f);
+                w.PageControlClim.SelectTab(3);
+                w.SelectTempButton.Click();
+                EXPECT_EQ(TemperatureFile, "Wageningen.Tnx");
+                EXPECT_EQ(w.TempFileEditb.Text(), "Wageningen.Tnx");
+                EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 5, 1992));
+                EXPECT_EQ(user.Messages().size(), 1u);
+                w.SelectTempButton.Click();
+                w.PageControlClim.SelectTab(2);
+                w.SelectEToButton.Click();
+                w.PageControlClim.SelectTab(1);
+                w.SelectRainButton.Click();
+                w.MainMenuButton.Click();
+            });
+            m->ClimateButton.Click();
+            m->CharacteristicsButton.Click();
+            expectIn2004();
+        }
+        {
+            SCOPED_TRACE("the creation of a climate");
+            startFromExample();
+            if (folder.Exists("DATA/Later2.CLI")) folder.Remove("DATA/Later2.CLI");
+            user.ForgetMessages();
+            user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:" : "ERROR:"), HasSubstr("780.0"),
+                                     HasSubstr("Short.Tnx")));
+            user.OnModal("CreateClimMenu", [this](ui::Form& f) {
+                auto& w = static_cast<TCreateClimMenu&>(f);
+                w.RadioTemp.Click();
+                InSelection([](TSelectMenu& s) {
+                    s.StringGrid1.SelectCell(0, RowOf(s, "Short.Tnx"));
+                    s.OkButton.Click();
+                    EXPECT_TRUE(s.Showing()) << "the refused series closed the selection";
+                    s.StringGrid1.SelectCell(0, RowOf(s, "Later.Tnx"));
+                    s.OkButton.Click();
+                });
+                w.SelectButton.Click();
+                for (const auto& [radio, name] :
+                     {std::pair{&w.RadioETo, "Later.ETo"}, {&w.RadioRain, "Later.PLU"}}) {
+                    radio->Click();
+                    InSelection([name = std::string(name)](TSelectMenu& s) {
+                        s.StringGrid1.SelectCell(0, RowOf(s, name));
+                        s.OkButton.Click();
+                    });
+                    w.SelectButton.Click();
+                }
+                test::TypeOver(w.EditFileName, "Later2");
+                w.CreateClimButton.Click();
+            });
+            Select(m->ClimateButton, [](TSelectMenu& s) {
+                s.RadioCreate3.Click();
+                s.CreateButton.Click();
+            });
+            EXPECT_EQ(ClimFile, "Later2.CLI");
+            expectIn2004();
+        }
+    }
+}
+
 // The climate of the example (1992-1999) and a calendar that sows on 1 April are in use; the rain file is
 // then changed to a series of 1996-1999, by every road that reaches the climate window or makes a climate.
 // Each road leaves the year of simulation in the new data and the growing period determined in it, as the
@@ -164,17 +264,6 @@ protected:
         m->SelectButton.Click();
         ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 4, 1992));
         ASSERT_EQ(Simulation.OnsetYear, 1992);
-    }
-
-    // In the simple selection dialog: the row of `name`, then OK.
-    void PickSeries(const std::string& name) {
-        user.OnModal("SelectSimpleMenu", [name](ui::Form& f) {
-            auto& s = static_cast<TSelectSimpleMenu&>(f);
-            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-                if (s.StringGrid1.Cells(0, r) == name) s.StringGrid1.SelectCell(0, r);
-            ASSERT_EQ(s.StringGrid1.Cells(0, s.StringGrid1.Row()), name);
-            s.OkButton.Click();
-        });
     }
 
     // The next climate window: the rain file changed to Rain96.PLU, then Main Menu.
