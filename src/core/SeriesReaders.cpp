@@ -15,21 +15,26 @@ bool Blank(std::string_view line) {
     return true;
 }
 
+// A record that cannot be read: the piece that is not a number is quoted, as every reader of a series
+// quotes it, and the user is told to mend the line, as for a record line without a number.
+[[noreturn]] void RefuseRecord(const std::string& file, int line, std::string_view piece) {
+    throw rt::InOutError(file, line, rt::RefusedNumberText(piece) + ": correct the line");
+}
+
 rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
     rep_SeriesRecord r;
     r.Line = line;
     if (values == SeriesValues::One) {
-        // The piece that is not a number is quoted, as every reader of a series quotes it.
         if (rt::ScanReal(text, r.Value) == 0) {
             const std::vector<std::string_view> first = rt::SplitPieces(text, 1);
-            throw rt::InOutError(file, line, rt::RefusedNumberText(first.empty() ? text : first[0]));
+            RefuseRecord(file, line, first.empty() ? text : first[0]);
         }
         return r;
     }
     try {
         rt::SplitLineIntoTwoValues(std::string(text), r.Value, r.Tmax);
     } catch (const rt::ConvertError& e) {
-        throw rt::InOutError(file, line, rt::RefusedNumberText(e.Text()));
+        RefuseRecord(file, line, e.Text());
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");

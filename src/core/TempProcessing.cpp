@@ -2,6 +2,7 @@
 #include "core/SeriesReaders.h"
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
@@ -266,6 +267,19 @@ int ShiftDayToTemperatureYear(int Day, bool Always) {
     return DateToDayNumber(d, m, year);
 }
 
+void PlaceCropInTemperatureData() {
+    if (Crop.CalendarDaysMode) return;
+    const int day = ShiftDayToTemperatureYear(Crop.FirstCropDay, true);
+    const double available = GDDRemainingInData(day, Crop.Tbase, Crop.Tupper, ProgramSettings.DefaultTmin,
+                                                ProgramSettings.DefaultTmax);
+    if (Crop.GDDToMaturity > available)
+        throw std::runtime_error(GDDShortageReason(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                                   TemperatureRecord.PeriodEndText, day, available));
+    Crop.FirstCropDay = day;
+    UpdateCropDaysFromGDD(Crop.FirstCropDay);
+    DeriveCropTimings();
+}
+
 double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures) {
     const int DaysToSenescence = crop.L123, GDDToSenescence = crop.GDDL123, GDDToMaturity = crop.GDDL1234;
     const double CCx = crop.CCx, CDCGDD = crop.GDDCDC;
@@ -498,11 +512,16 @@ std::string MissingTemperatureFileText() {
 
 std::string GDDShortageText(int GDDRequired, const std::string& FromText, const std::string& ToText,
                             int FirstDayOfCycle, double GDDAvailable) {
+    return LangText("ERROR:\r", "ERREUR:\r") +
+           GDDShortageReason(GDDRequired, FromText, ToText, FirstDayOfCycle, GDDAvailable);
+}
+
+std::string GDDShortageReason(int GDDRequired, const std::string& FromText, const std::string& ToText,
+                              int FirstDayOfCycle, double GDDAvailable) {
     int d, m, y;
     DayNumberToDate(FirstDayOfCycle, d, m, y);
-    std::string text =
-        LangText("ERROR:\rTemperature file\rfrom : ", "ERREUR:\rFichier de température\rdu : ") + FromText +
-        LangText("  to : ", "  au : ") + ToText + "\r";
+    std::string text = LangText("Temperature file\rfrom : ", "Fichier de température\rdu : ") + FromText +
+                       LangText("  to : ", "  au : ") + ToText + "\r";
     if (GDDAvailable > 0.0)
         text += LangText("Available growing degree-days from first day of crop cycle = ",
                          "Degrés-jours disponibles depuis le premier jour du cycle de la culture = ") +

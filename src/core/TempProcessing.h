@@ -68,6 +68,11 @@ void MoveDayTo1901(int& Day);
 // Day moved into the first year of the temperature data: always into 1901 for data not linked to a
 // year; into their first year only when Always is true.
 int ShiftDayToTemperatureYear(int Day, bool Always);
+// A crop timed in degree-days under the temperature series in use (TemperatureRecord, its file or the
+// default temperatures): its day and month in the first year of the data, with its stages from them. A
+// cycle the data cannot hold raises std::runtime_error with the shortage (GDDShortageReason) and leaves the
+// crop as it was. A crop timed in calendar days stays as it is.
+void PlaceCropInTemperatureData();
 
 // CDC per day for a crop sown on Day whose canopy declines with GDDCDC per degree-day from senescence on
 // (the crop's L123, GDDL123 and GDDL1234 and its CCx are used), at the default day temperatures when no
@@ -121,3 +126,6 @@ std::string MissingTemperatureFileText();
 // that loads the crop or the period to show.
 std::string GDDShortageText(int GDDRequired, const std::string& FromText, const std::string& ToText,
                             int FirstDayOfCycle, double GDDAvailable);
+// The same without its first line ("ERROR:"), for a refusal that gives its own heading.
+std::string GDDShortageReason(int GDDRequired, const std::string& FromText, const std::string& ToText,
+                              int FirstDayOfCycle, double GDDAvailable);

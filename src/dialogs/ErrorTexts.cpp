@@ -17,6 +17,9 @@ struct Phrase {
 // Whole phrases first, then the beginnings and ends of phrases that carry a value.
 const Phrase WholePhrases[] = {
     {"file not found", "fichier introuvable"},
+    {"file not found: put the series in the folder of the climate file, or choose another climate file",
+     "fichier introuvable: placez la série dans le dossier du fichier climatique, ou choisissez un autre "
+     "fichier climatique"},
     {"cannot open the file for reading", "impossible d'ouvrir le fichier en lecture"},
     {"cannot open the file for appending", "impossible d'ouvrir le fichier pour y ajouter"},
     {"read error", "erreur de lecture"},
@@ -377,6 +380,12 @@ const Phrase WithValues[] = {
      "{}: choisissez des données de température qui couvrent le cycle de la culture"},
 };
 
+// What to do, after a message that says what is wrong: the message in French, then the hint. Tried after
+// the whole phrases, some of which end with the same hint.
+const Phrase Hints[] = {
+    {"{}: correct the line", "{}: corrigez la ligne"},
+};
+
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
 }
@@ -453,6 +462,8 @@ std::string French(const std::string& what) {
         if (ValuesOf(what, p.English, values)) return WithValuesIn(p.French, values);
     for (const Phrase& p : WholePhrases)
         if (what == p.English) return p.French;
+    for (const Phrase& p : Hints)
+        if (ValuesOf(what, p.English, values)) return WithValuesIn(p.French, values);
     for (const Phrase& p : Beginnings)
         if (StartsWith(what, p.English)) return p.French + what.substr(std::string(p.English).size());
     for (const Phrase& p : Endings)

@@ -203,6 +203,18 @@ public:
     void DetermineGrowingPeriod();
     void CheckOnsetAgainstEnd(int FallbackDay);
     void CheckCalendarAgainstEnd(int Year);
+    // What of the climate the year of simulation and the growing period follow: its file, its series
+    // and their periods.
+    struct ClimateInUse {
+        std::string File, Temperature, ETo, Rain;
+        rep_clim Record, TemperatureRecord, EToRecord, RainRecord;
+        static ClimateInUse Now();
+        bool operator==(const ClimateInUse&) const = default;
+    };
+    // The one step after the climate changed by any road (its choice in the selection dialog, the climate
+    // window from the panel or from the dialog, its creation): the year of simulation within the new data,
+    // and the growing period determined again in that year. Nothing when the climate is as it was before.
+    void FitToChangedClimate(const ClimateInUse& Before);
 
     // ---- Event handlers ----
     void FormActivate(ui::Control& sender);

@@ -285,7 +285,9 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "MAN") {
         ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
+        const ClimateInUse before = ClimateInUse::Now();
         OpenClimateFileWindow();
+        FitToChangedClimate(before);
     } else if (kind == "CAL") {
         const int reference = Crop.FirstCropDay;
         OpenCalendarForm(CalendarOpening::Edit);

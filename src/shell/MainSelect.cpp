@@ -7,6 +7,7 @@
 #include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -190,6 +191,29 @@ void ResetCompartmentsToDefault() {
 
 } // namespace
 
+TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
+    return {ClimFile,   TemperatureFile,     EToFile,     RainFile,
+            ClimRecord, ::TemperatureRecord, ::EToRecord, ::RainRecord};
+}
+
+void TMainMenu::FitToChangedClimate(const ClimateInUse& Before) {
+    if (ClimateInUse::Now() == Before) return;
+    if (FileInUse(ClimFile)) {
+        // The years from the day numbers, which every combination of series sets.
+        int day = 0, month = 0, firstYear = 0, lastYear = 0;
+        DayNumberToDate(ClimRecord.PeriodStartDayNumber, day, month, firstYear);
+        DayNumberToDate(ClimRecord.PeriodEndDayNumber, day, month, lastYear);
+        Simulation.OnsetYear = std::clamp(Simulation.OnsetYear, firstYear, lastYear);
+    } else {
+        Simulation.OnsetYear = 1901;
+    }
+    FitOnsetWindowToClimate();
+    // The crop's day as the new climate placed it is the day its growing period is determined from, as the
+    // choice of a climate file leaves it.
+    Simulation.CropDay1Selected = Crop.FirstCropDay;
+    DetermineGrowingPeriod();
+}
+
 void TMainMenu::WindowNotAvailable() {
     ui::ShowMessage(LangText("This window is not available in this version.",
                              "Cette fenêtre n'est pas disponible dans cette version."));
@@ -202,6 +226,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     PrepareSelectMenu(kind);
     const std::string fileBefore = SelectMenu->CurrentFileOfKind();
     const std::string cropFileBefore = rt::Trim(CropFileFull);
+    const ClimateInUse climateBefore = ClimateInUse::Now();
     DialogAccepted = false;
     // "Display/Update" on a soil, crop, groundwater or initial conditions: the choice is followed up as
     // "Main Menu" would, and the editor reached as from the side panel; nothing is left to do afterwards.
@@ -220,12 +245,9 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
 
     // The dialog may have switched between the two project kinds.
     const std::string chosen = SelectMenu->FileExtEdit.Text();
-    const std::string climateBefore = ClimFileFull;
     const bool creation = DialogAccepted;
     if (DialogAccepted) CreateFileOfKind(chosen);
     DialogAccepted = false;
-    // An import or a climate creation left without a new climate file changed nothing to place anew.
-    const bool climateKept = creation && chosen == "CLI" && ClimFileFull == climateBefore;
 
     FileExtEdit.SetText(chosen);
     if (IsProject(chosen) && !ProjectLoaded()) {
@@ -247,13 +269,10 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
         // creation window was left without a new file. Or the editor's road has followed up already.
     } else if (chosen == "SW0" || chosen == "CRO" || chosen == "GWT") {
         FollowChosenFile(chosen, cropFileBefore);
-    } else if (chosen == "CLI" && !climateKept) {
-        if (FileInUse(ClimFile))
-            Simulation.OnsetYear = std::min(std::max(Simulation.OnsetYear, ClimRecord.PeriodStartYear),
-                                            ClimRecord.PeriodEndYear);
-        else
-            Simulation.OnsetYear = 1901;
-        DetermineGrowingPeriod();
+    } else if (chosen == "CLI") {
+        // The step of every road that changes the climate; an import or a creation left without a new
+        // climate file changed nothing to place anew.
+        FitToChangedClimate(climateBefore);
     } else if (chosen == "CAL") {
         if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1 &&
             Simulation.OnsetYear != 1901)

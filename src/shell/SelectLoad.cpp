@@ -17,6 +17,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/SelectSimple.h"
 #include "project/ProjectLoading.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -221,6 +222,9 @@ void TSelectMenu::LoadSelectedFile() {
             record = NoSeriesRecord();
             if (kind == "ETo") DayETo = 5.0;
         }
+        // A crop timed in degree-days must find its cycle in the new temperatures; a series that cannot hold
+        // it is refused as one that cannot be read (the whole choice is undone by LoadSelection).
+        if (kind == "TMP") PlaceCropInTemperatureData();
         FitToClimate();
     } else if (kind == "CO2") {
         if (name == CO2File) return;
@@ -266,48 +270,21 @@ void TSelectMenu::LoadSelectedClimateFile() {
 
     std::string temperatureName = NoFileName, etoName = NoFileName, rainName = NoFileName;
     std::string co2Name = "MaunaLoa.CO2";
-    bool rejected = false;
     if (FileInUse(name)) {
         // The names go to locals: each series is then loaded as if chosen in the dialog of its own kind,
         // which loads it only when it differs from the current one.
         LoadClimateFile(ClimFileFull, ClimDescription, temperatureName, etoName, rainName, co2Name);
         // Each series is read whole before anything of the climate is taken, also one the current climate
         // has too (which is not loaded again): a climate is refused for a series whatever its fault.
-        for (const std::string* series : {&temperatureName, &etoName, &rainName})
-            if (FileInUse(*series)) CheckClimateSeries(DataPath + *series, series == &temperatureName);
-        if (!Crop.CalendarDaysMode && temperatureName != TemperatureFile) {
-            // A crop timed in degree-days must find its cycle in the new temperature data.
-            const std::string file = TemperatureFile, fileFull = TemperatureFileFull;
-            const std::string description = TemperatureDescription;
-            const rep_clim record = TemperatureRecord;
-            TemperatureFile = temperatureName;
-            if (FileInUse(temperatureName)) {
-                TemperatureFileFull = DataPath + temperatureName;
-                LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
-                CompleteClimRecord(TemperatureRecord);
-                const int shifted = ShiftDayToTemperatureYear(Crop.FirstCropDay, false);
-                const double available =
-                    GDDRemainingInData(shifted, Crop.Tbase, Crop.Tupper, ProgramSettings.DefaultTmin,
-                                       ProgramSettings.DefaultTmax);
-                if (Crop.GDDToMaturity <= available) {
-                    Crop.FirstCropDay = shifted;
-                    UpdateCropDaysFromGDD(Crop.FirstCropDay);
-                    DeriveCropTimings();
-                } else {
-                    rejected = true;
-                    ui::ShowMessage(GDDShortageText(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                                    TemperatureRecord.PeriodEndText, shifted, available));
-                }
-            } else {
-                TemperatureFileFull = NoFileName;
-                TemperatureRecord.PeriodStartYear = 1901;
-                ShiftCropToTemperatureYear();
-            }
-            // The series itself is loaded below, with everything that follows from it.
-            TemperatureFile = file;
-            TemperatureFileFull = fileFull;
-            TemperatureDescription = description;
-            TemperatureRecord = record;
+        for (const std::string* series : {&temperatureName, &etoName, &rainName}) {
+            if (!FileInUse(*series)) continue;
+            const std::string full = DataPath + *series;
+            // A series the climate file names but that is not there: the user is told where it belongs.
+            if (!rt::FileExists(full))
+                throw rt::InOutError(full, 0,
+                                     "file not found: put the series in the folder of the climate file, or "
+                                     "choose another climate file");
+            CheckClimateSeries(full, series == &temperatureName);
         }
     } else {
         ClimDescription = ClimateNoneDescription();
@@ -324,20 +301,10 @@ void TSelectMenu::LoadSelectedClimateFile() {
         SelectedFileName = seriesName;
         LoadSelectedFile();
     };
-    if (!rejected) {
-        loadSeries("TMP", temperatureName);
-        loadSeries("ETo", etoName);
-        loadSeries("PLU", rainName);
-        loadSeries("CO2", co2Name);
-    } else {
-        ClimFile = NoFileName;
-        ClimFileFull = NoFileName;
-        ClimDescription = ClimateNoneDescription();
-        Simulation.OnsetYear = 1901;
-        loadSeries("TMP", NoFileName);
-        loadSeries("ETo", NoFileName);
-        loadSeries("PLU", NoFileName);
-    }
+    loadSeries("TMP", temperatureName);
+    loadSeries("ETo", etoName);
+    loadSeries("PLU", rainName);
+    loadSeries("CO2", co2Name);
     SelectedFileName = ClimFile;
     FileExtEdit.SetText("CLI");
 

@@ -746,8 +746,8 @@ void ExpectRefusalThenQuestion(test::ScriptedUser& user, const RefusedClick& c, 
 }
 
 // The refusal of a run whose series cannot give the period quotes the text that is not a number, in every
-// series alike, and says what to do with a series too short for the period; the whole message, in English
-// and French.
+// series alike, and says what to do with it as with a series too short for the period; the whole message,
+// in English and French.
 TEST_F(RunWindow, ARefusedSeriesQuotesItsBadTextOrSaysWhatToDo) {
     folder.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
     folder.Write("DATA/Months.ETo", test::SeriesText("ETo of 1992 only", 3, 1, 1, 1992, 12, "      2.5"));
@@ -768,22 +768,22 @@ TEST_F(RunWindow, ARefusedSeriesQuotesItsBadTextOrSaysWhatToDo) {
              folder.Write("DATA/Wageningen.PLU",
                           test::WithRecord(folder.Read("DATA/Wageningen.PLU"), 28, "       abc"));
          },
-         {"\"{DATA}Wageningen.PLU\", line 28: \"abc\" is not a number",
-          "\"{DATA}Wageningen.PLU\", ligne 28: \"abc\" n'est pas un nombre"}},
+         {"\"{DATA}Wageningen.PLU\", line 28: \"abc\" is not a number: correct the line",
+          "\"{DATA}Wageningen.PLU\", ligne 28: \"abc\" n'est pas un nombre: corrigez la ligne"}},
         {"a number with a letter in the ETo records",
          [&] {
              folder.Write("DATA/Wageningen.ETo",
                           test::WithRecord(folder.Read("DATA/Wageningen.ETo"), 40, "      x.00"));
          },
-         {"\"{DATA}Wageningen.ETo\", line 40: \"x.00\" is not a number",
-          "\"{DATA}Wageningen.ETo\", ligne 40: \"x.00\" n'est pas un nombre"}},
+         {"\"{DATA}Wageningen.ETo\", line 40: \"x.00\" is not a number: correct the line",
+          "\"{DATA}Wageningen.ETo\", ligne 40: \"x.00\" n'est pas un nombre: corrigez la ligne"}},
         {"a letter in the temperature records",
          [&] {
              folder.Write("DATA/Wageningen.Tnx",
                           test::WithRecord(folder.Read("DATA/Wageningen.Tnx"), 30, "       3.6       8.1x"));
          },
-         {"\"{DATA}Wageningen.Tnx\", line 30: \"8.1x\" is not a number",
-          "\"{DATA}Wageningen.Tnx\", ligne 30: \"8.1x\" n'est pas un nombre"}},
+         {"\"{DATA}Wageningen.Tnx\", line 30: \"8.1x\" is not a number: correct the line",
+          "\"{DATA}Wageningen.Tnx\", ligne 30: \"8.1x\" n'est pas un nombre: corrigez la ligne"}},
         {"a daily series that does not cover the period",
          [&] { shortETo("Short.ETo"); },
          {"\"{DATA}Short.ETo\": the series covers 1 January 1992 to 31 December 1992, not the simulation "

@@ -540,7 +540,8 @@ TEST_F(SelectDialog, AFileThatCannotBeReadIsNamedAndTheCurrentFileStays) {
 
 // A refused choice ends by naming the chosen file as a file of its kind, in the user's language, whether
 // the error names that file with its folder or another file; a number that cannot be read is quoted, and
-// a whole number that is missing says to correct the line.
+// a whole number that is missing, a series record that is not a number and a series a climate names but
+// that is not there say what to do.
 TEST_F(SelectDialog, ARefusedChoiceNamesTheChosenFileAsAFileOfItsKind) {
     folder.Write("DATA/Deep.GWT", "Deep table\n"
                                   "     7.1  : version\n"
@@ -562,6 +563,9 @@ TEST_F(SelectDialog, ARefusedChoiceNamesTheChosenFileAsAFileOfItsKind) {
         folder.Write(std::string("DATA/") + file, broken);
     folder.Write("DATA/Broken.ETo", broken);
     SaveClimateFile(DataPath + "Gone.CLI", "Its rain is gone", "(None)", "(None)", "Gone.PLU",
+                    "MaunaLoa.CO2");
+    folder.Write("DATA/Letter.PLU", test::WithRecord(RainSeries("Rain with a letter"), 12, "    1.x"));
+    SaveClimateFile(DataPath + "Letter.CLI", "A letter in its rain", "(None)", "(None)", "Letter.PLU",
                     "MaunaLoa.CO2");
 
     struct Case {
@@ -593,7 +597,18 @@ TEST_F(SelectDialog, ARefusedChoiceNamesTheChosenFileAsAFileOfItsKind) {
         {"CAL", "Broken.CAL", {"\nCalendar file: Broken.CAL", "\nFichier de calendrier: Broken.CAL"}},
         {"PRO", "Broken.PRO", {"\nProject file: Broken.PRO", "\nFichier de projet: Broken.PRO"}},
         {"ETo", "Broken.ETo", {"\nETo file: Broken.ETo", "\nFichier ETo: Broken.ETo"}},
-        {"CLI", "Gone.CLI", {"\nClimate file: Gone.CLI", "\nFichier climatique: Gone.CLI"}},
+        {"CLI",
+         "Gone.CLI",
+         {"ERROR:\n\"{DATA}Gone.PLU\": file not found: put the series in the folder of the climate file, or "
+          "choose another climate file\nClimate file: Gone.CLI",
+          "ERREUR:\n\"{DATA}Gone.PLU\": fichier introuvable: placez la série dans le dossier du fichier "
+          "climatique, ou choisissez un autre fichier climatique\nFichier climatique: Gone.CLI"}},
+        {"CLI",
+         "Letter.CLI",
+         {"ERROR:\n\"{DATA}Letter.PLU\", line 12: \"1.x\" is not a number: correct the line\n"
+          "Climate file: Letter.CLI",
+          "ERREUR:\n\"{DATA}Letter.PLU\", ligne 12: \"1.x\" n'est pas un nombre: corrigez la ligne\n"
+          "Fichier climatique: Letter.CLI"}},
     };
     for (int language : {0, 1}) {
         Language = language;

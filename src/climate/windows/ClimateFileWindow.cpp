@@ -10,6 +10,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/TempProcessing.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -134,6 +135,8 @@ void LoadClimateComponent(const std::string& Kind, const std::string& Name, cons
         *c.Description = description;
         return;
     }
+    const std::string fileBefore = *c.File, fullBefore = *c.Full, descriptionBefore = *c.Description;
+    const rep_clim recordBefore = *c.Record;
     if (FileInUse(Name)) {
         const std::string full = DataPath + Name;
         // Read whole before anything changes: a series is taken or refused whole, whatever its fault.
@@ -151,6 +154,19 @@ void LoadClimateComponent(const std::string& Kind, const std::string& Name, cons
         *c.Full = NoFileName;
         *c.Description = NoSeriesText(Kind, Texts);
         ClearSeriesRecord(*c.Record);
+    }
+    // A crop timed in degree-days must find its cycle in the new temperatures; a series that cannot hold
+    // it is refused as one that cannot be read, and the series stays as it was.
+    if (Kind == "TMP") {
+        try {
+            PlaceCropInTemperatureData();
+        } catch (...) {
+            *c.File = fileBefore;
+            *c.Full = fullBefore;
+            *c.Description = descriptionBefore;
+            *c.Record = recordBefore;
+            throw;
+        }
     }
     RefreshClimatePeriod();
     FitOnsetWindowToClimate();
