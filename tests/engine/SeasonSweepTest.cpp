@@ -638,64 +638,6 @@ std::vector<SweepSeason> SweepSeasons(int count, std::uint32_t seed) {
     return seasons;
 }
 
-// The faults of the model known today and being mended, as the seasons below show them.
-constexpr const char* RootsAboveZmin = "roots the soil holds above Zmin: a root zone taken for none";
-constexpr const char* RisingTableWater = "the water a rising table gives the profile is in no column";
-constexpr const char* DeadCropRoots = "a crop killed at its start deepens its roots";
-constexpr const char* PeriodBeforeMaturity = "a degree-day crop loses its roots at the end of its period";
-constexpr const char* HighHIo = "a harvest index above 100 %";
-constexpr const char* YieldAfterMaturity = "the yield grows after maturity";
-constexpr const char* CanopyAboveCCx = "a transplanted canopy starting close to CCx rises above it";
-
-// Seasons (by number) that break an invariant through those faults, and which. Temporary: to be emptied
-// as the mends arrive; a season listed here that holds every invariant is reported, so that the list does
-// not outlive its faults.
-const std::map<int, std::vector<const char*>> knownFaultSeasons = {
-    {1, {CanopyAboveCCx}},
-    {3, {RootsAboveZmin}},
-    {4, {RootsAboveZmin}},
-    {5, {HighHIo}},
-    {6, {DeadCropRoots}},
-    {7, {DeadCropRoots}},
-    {9, {PeriodBeforeMaturity}},
-    {11, {HighHIo}},
-    {15, {RootsAboveZmin}},
-    {16, {PeriodBeforeMaturity}},
-    {18, {YieldAfterMaturity}},
-    {20, {CanopyAboveCCx}},
-    {22, {CanopyAboveCCx}},
-    {23, {RootsAboveZmin}},
-    {26, {RootsAboveZmin}},
-    {27, {PeriodBeforeMaturity}},
-    {28, {HighHIo, RisingTableWater}},
-    {33, {PeriodBeforeMaturity}},
-    {34, {RootsAboveZmin}},
-    {37, {RootsAboveZmin}},
-    {41, {HighHIo}},
-    {43, {DeadCropRoots}},
-    {46, {RootsAboveZmin}},
-    {48, {PeriodBeforeMaturity}},
-    {50, {CanopyAboveCCx}},
-    {52, {RootsAboveZmin}},
-    {54, {PeriodBeforeMaturity}},
-    {63, {RootsAboveZmin}},
-    {64, {RisingTableWater, RootsAboveZmin}},
-    {67, {RootsAboveZmin}},
-    {69, {YieldAfterMaturity}},
-    {74, {YieldAfterMaturity}},
-    {76, {PeriodBeforeMaturity}},
-    {77, {DeadCropRoots, RootsAboveZmin}},
-    {80, {RootsAboveZmin}},
-    {83, {CanopyAboveCCx}},
-    {86, {RootsAboveZmin}},
-    {87, {RootsAboveZmin}},
-    {88, {PeriodBeforeMaturity}},
-    {90, {RootsAboveZmin}},
-    {92, {RootsAboveZmin}},
-    {97, {PeriodBeforeMaturity}},
-    {98, {RisingTableWater, RootsAboveZmin}},
-};
-
 SeasonFacts FactsOf(const reference::Season& s) {
     SeasonFacts facts;
     // Weeds add their cover to the crop's.
@@ -756,15 +698,6 @@ TEST_F(SeasonSweep, EverySeasonHoldsEveryInvariant) {
                 breaches.push_back(std::string(inv.name) + ": " + *b);
         if (const Breach b = SameFiles(first, second))
             breaches.push_back("the same files from the same inputs: " + *b);
-        const auto known = knownFaultSeasons.find(static_cast<int>(i + 1));
-        if (known != knownFaultSeasons.end()) {
-            std::string faults;
-            for (const char* fault : known->second)
-                faults += std::string("\n  ") + fault;
-            EXPECT_FALSE(breaches.empty()) << s.name << " holds every invariant now: take it out of "
-                                           << "knownFaultSeasons, with its faults:" << faults;
-            continue;
-        }
         for (const std::string& b : breaches)
             ADD_FAILURE() << s.name << "\n  " << b;
     }
