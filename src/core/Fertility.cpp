@@ -12,6 +12,12 @@ int RoundInt(double x) {
     return static_cast<int>(rt::Round(x));
 }
 
+// Whether the stand thins over the years. Years or a shape of -9 mark a crop without self-thinning: the
+// shape taken as a number would end the stand in its second year.
+bool SelfThins(int N90, double s) {
+    return N90 >= 2 && rt::Round(100.0 * s) != 0 && rt::Round(s) != -9;
+}
+
 // End of the stand: the year in which self-thinning has removed the whole canopy.
 double SelfThinningEnd(int N90, double s) {
     return 1.0 + (N90 - 1) * std::pow(10.0, s);
@@ -158,14 +164,14 @@ double WeedCoverOnDay(const WeedInfestation& weeds, const WeedChangePeriod& peri
 }
 
 double SelfThinningCCxFactor(int Year, int N90, double s) {
-    if (Year < 2 || N90 < 2 || rt::Round(100.0 * s) == 0) return 1.0;
+    if (Year < 2 || !SelfThins(N90, s)) return 1.0;
     if (Year >= SelfThinningEnd(N90, s)) return 0.0;
     const double f = 0.9 + 0.1 * (1.0 - std::pow((Year - 1.0) / (N90 - 1.0), 1.0 / s));
     return std::max(f, 0.0);
 }
 
 double SelfThinningLinearFactor(int Year, int N90, double s) {
-    if (Year < 1 || N90 < 2 || rt::Round(100.0 * s) == 0) return 1.0;
+    if (Year < 1 || !SelfThins(N90, s)) return 1.0;
     const double Nend = SelfThinningEnd(N90, s);
     if (Year >= Nend || Nend <= 1.0) return 0.0;
     return std::max(1.0 - (Year - 1.0) / (Nend - 1.0), 0.0);

@@ -192,6 +192,12 @@ TEST_F(Fertility, SelfThinningFactors) {
     EXPECT_NEAR(SelfThinningLinearFactor(3, 5, 0.5), 0.8418861, 1e-7);
     EXPECT_EQ(SelfThinningLinearFactor(14, 5, 0.5), 0.0);
     EXPECT_EQ(SelfThinningLinearFactor(3, 5, -3.0), 0.0); // the stand ends before it starts
+
+    // A shape of -9 marks a crop without self-thinning, also beside real years.
+    for (int year : {2, 3, 14}) {
+        EXPECT_EQ(SelfThinningCCxFactor(year, 5, -9.0), 1.0) << year;
+        EXPECT_EQ(SelfThinningLinearFactor(year, 5, -9.0), 1.0) << year;
+    }
 }
 
 TEST_F(Fertility, CropAdjustedToItsYearOfCultivation) {

@@ -238,6 +238,39 @@ TEST_F(MarksInSeasons, PollinationAndExcessNotApplicableAreNoStressAndNoExcess) 
     EXPECT_GT(zero.RunValue(0, RunOut::YDry), 1.0);
 }
 
+TEST_F(MarksInSeasons, ASelfThinningShapeNotApplicableIsNoSelfThinning) {
+    // Years of self-thinning beside a shape of -9: the stand grows its later years as a stand without
+    // self-thinning does.
+    reference::WriteTestOnlyFiles();
+    auto writeForage = [](const std::string& name, int years, double shape) {
+        ReadCropFile(DataPath + "Forage.CRO");
+        const rep_PerennialPeriod calendar = PerennialPeriod;
+        Crop.SelfThinningYears = years;
+        Crop.SelfThinningShape = shape;
+        WriteCropFile(DataPath + name);
+        AppendPerennialCalendar(DataPath + name, calendar);
+    };
+    writeForage("NoShape.CRO", 7, -9.0);
+    writeForage("NoThinning.CRO", -9, -9.0);
+    reference::Season stand{.name = "NoShape",
+                            .crop = "NoShape.CRO",
+                            .soil = "DeepLoam.SOL",
+                            .irrigation = "",
+                            .groundwater = "",
+                            .year = 1993,
+                            .sowingMonth = 4,
+                            .years = 3};
+    const SeasonFiles noShape = Run(stand);
+    stand.name = "NoThinning";
+    stand.crop = "NoThinning.CRO";
+    const SeasonFiles none = Run(stand);
+    ExpectGrowingAndBalanced(noShape, "self-thinning years without a shape", 5.0);
+    ASSERT_EQ(noShape.runs.size(), 3u);
+    ASSERT_EQ(none.runs.size(), 3u);
+    for (size_t r = 0; r < 3; ++r)
+        EXPECT_EQ(noShape.RunValue(r, RunOut::Biomass), none.RunValue(r, RunOut::Biomass)) << "run " << r + 1;
+}
+
 TEST_F(MarksInSeasons, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefusedNamingCropAndFile) {
     // The example's temperatures end with 1999: a degree-day crop sown in September 1999 cannot mature in
     // them, while the simulation period to the year's end lies within every series.
