@@ -7,8 +7,14 @@
 #include "core/TempProcessing.h"
 #include "engine/ClimateWorkFiles.h"
 
+#include <algorithm>
+
 std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
     rep_Crop& c = Crop;
+    // A cropping period that a project ends before the cycle does moves with the germination and keeps its
+    // length: the crop ends with it, as it would have without the delay.
+    const int period = c.LastCropDay - c.FirstCropDay + 1;
+    const bool periodEndsFirst = period < c.DaysToMaturity;
     c.FirstCropDay = G;
     if (c.CropKind == CropKindForage) {
         // A forage crop keeps the end of its season: the cycle shortens by the delay.
@@ -23,7 +29,7 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
                                                     ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
         if (available >= c.GDDToMaturity) UpdateCropDaysFromGDD(G);
     }
-    c.LastCropDay = G + c.DaysToMaturity - 1;
+    c.LastCropDay = G + (periodEndsFirst ? std::min(period, c.DaysToMaturity) : c.DaysToMaturity) - 1;
 
     if (c.LastCropDay > Simulation.LastSimDay) {
         Simulation.LastSimDay = c.LastCropDay;

@@ -13,6 +13,7 @@
 #include "core/InitialSettings.h"
 #include "engine/ClimateWorkFiles.h"
 #include "initial_conditions/InitialConditionsFile.h"
+#include "results/OutputDescriptions.h"
 #include "results/OutputReaders.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -279,22 +281,87 @@ TEST_F(CropEndsSeason, ADegreeDayCropEndsWithACroppingPeriodThatEndsFirst) {
     EXPECT_NEAR(s.run(ColumnNr(RunOut::Biomass)), biomass, 0.0015);
 }
 
+// Initial conditions in DATA/name: water (vol %) and ECe (dS/m) at depths (m), between them as interpolated.
+void WriteProfile(const std::string& name, const std::vector<std::array<double, 3>>& points,
+                  const std::string& description) {
+    Simulation.InitialProfile = rep_IniSWC{};
+    Simulation.InitialProfile.GivenAtDepths = true;
+    Simulation.InitialProfile.PointCount = static_cast<int>(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        Simulation.InitialProfile.PointDepth[i] = points[i][0];
+        Simulation.InitialProfile.PointWaterContent[i] = points[i][1];
+        Simulation.InitialProfile.PointECe[i] = points[i][2];
+    }
+    SWCIniDescription = description;
+    SurfaceWater = 0.0;
+    SaveInitialConditions(DataPath + name, -9.0, 0.0, -9.0);
+}
+
+// A crop whose germination a dry seed bed delays moves with its cropping period: a period that a project
+// ends before the cycle does still ends the crop, as many days after germination as after a timely one.
+TEST_F(CropEndsSeason, ALateGerminationMovesACroppingPeriodThatEndsFirstWithTheCrop) {
+    folder_.CopyResource("DATA/GenericGDD.CRO");
+    WriteCrop("Calendar.CRO", [](rep_Crop&) {});
+    const int sowing = Day(1, 4, 2014);
+    const int wettingRain = sowing + 15;
+    // Dry weeks up to the sowing and after it, then a rain that wets the seed bed.
+    std::vector<std::string> rain;
+    for (int i = 0; i < runenv::WeatherDays; ++i) {
+        const int day = Day(1, 1, runenv::WeatherYear) + i;
+        const bool dry = day >= sowing - 20 && day < wettingRain;
+        rain.push_back(rt::FormatReal(day == wettingRain ? 40.0 : dry ? 0.0 : runenv::RainOfDay(i), 9, 1));
+    }
+    runenv::WriteSeries(DataPath + "Test.PLU", "Made-up rain with a dry spring", rain);
+    // A seed bed at the default soil's wilting point over a moist subsoil.
+    WriteProfile("Dry.SW0", {{0.05, 10.0, 0.0}, {0.40, 10.0, 0.0}, {1.20, 28.0, 0.0}}, "dry seed bed");
+
+    // Irrigation from the crop's twentieth day on, after the rain has wetted the seed bed.
+    std::vector<std::array<double, 3>> events;
+    for (int day = 20; day <= 150; day += 5)
+        events.push_back({static_cast<double>(day), 30.0, 0.0});
+    runenv::WriteSchedule(DataPath + "Later.IRR", events);
+
+    const int periodDays = 90;
+    for (const char* file : {"Calendar.CRO", "GenericGDD.CRO"}) {
+        SCOPED_TRACE(file);
+        runenv::Run r = CropRun(file, sowing, periodDays, sowing + 220);
+        r.files[EntryInitialConditions] = {"Dry.SW0", DataPath};
+        r.files[EntryIrrigation] = {"Later.IRR", DataPath};
+        LoadRun(r);
+        ASSERT_GT(Crop.DaysToMaturity, periodDays + 10) << "the cycle ends within the period";
+        const Season s = RunLoaded();
+
+        // DAP counts from germination, and the files mark the days after the cropping period.
+        auto DAP = [](const rep_OutputLine& l) { return l(4); };
+        const auto germination = std::find_if(s.crop.begin(), s.crop.end(), [&](const rep_OutputLine& l) {
+            return DAP(l) == 1 && DayOf(l) > sowing;
+        });
+        ASSERT_NE(germination, s.crop.end());
+        ASSERT_GE(DayOf(*germination), sowing + 10) << "germination was not late: the test shows nothing";
+        const auto last = std::find_if(germination, s.crop.end(),
+                                       [&](const rep_OutputLine& l) { return DAP(l) == periodDays; });
+        ASSERT_NE(last, s.crop.end());
+        EXPECT_GT(CropValue(*last, CropOut::CC), 10.0) << "the crop is green on its last day";
+        const double yield = CropValue(*last, CropOut::YDry);
+        const double biomass = CropValue(*last, CropOut::Biomass);
+        EXPECT_GT(yield, 0.5);
+        for (auto l = last + 1; l != s.crop.end(); ++l) {
+            SCOPED_TRACE(DayNumberToText(DayOf(*l)));
+            ASSERT_EQ(DAP(*l), OutputNoValue) << "the crop goes on after its cropping period";
+            ASSERT_EQ(CropValue(*l, CropOut::CC), 0.0);
+            ASSERT_EQ(CropValue(*l, CropOut::Tr), 0.0);
+            ASSERT_EQ(CropValue(*l, CropOut::Biomass), biomass);
+            ASSERT_EQ(CropValue(*l, CropOut::YDry), yield);
+        }
+        EXPECT_NEAR(s.run(ColumnNr(RunOut::YDry)), yield, 0.0015);
+    }
+}
+
 // A crop sown into a root zone too saline for it dies at emergence. Its roots stay where they are, and the
 // files show the salinity of that root zone as the soil changes under the rain, never more salt in it than
 // in the whole profile.
 TEST_F(CropEndsSeason, ACropKilledBySaltAtEmergenceLeavesItsRootZoneAsItIs) {
-    Simulation.InitialProfile = rep_IniSWC{};
-    Simulation.InitialProfile.GivenAtDepths = true;
-    Simulation.InitialProfile.PointCount = 2;
-    Simulation.InitialProfile.PointDepth[0] = 0.05;
-    Simulation.InitialProfile.PointDepth[1] = 1.20;
-    for (int i = 0; i < 2; ++i) {
-        Simulation.InitialProfile.PointWaterContent[i] = 30.0;
-        Simulation.InitialProfile.PointECe[i] = 14.0;
-    }
-    SWCIniDescription = "saline root zone";
-    SurfaceWater = 0.0;
-    SaveInitialConditions(DataPath + "Saline.SW0", -9.0, 0.0, -9.0);
+    WriteProfile("Saline.SW0", {{0.05, 30.0, 14.0}, {1.20, 30.0, 14.0}}, "saline root zone");
 
     const int sowing = Day(1, 8, 2014);
     runenv::Run r = runenv::DefaultRun(DataPath, 1, sowing, sowing + 124, sowing, sowing + 124);
