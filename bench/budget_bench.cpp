@@ -143,7 +143,7 @@ void BM_RunDailyBudgetDay(benchmark::State& state) {
     rep_BudgetDay day = RunValues();
     rep_CanopyRunState canopy;
     Simulation.GerminationDone = true;
-    day.CanopyDay = 60;
+    day.CanopyDay = day.CropDay = 60;
     RunState run;
     run.season.DaysWithCanopy = 55;
     CanopyCoverPrev = CanopyCover = 0.75;
@@ -176,7 +176,7 @@ void BM_Season150Days(benchmark::State& state) {
             DayRain = i % 6 == 0 ? 12.0 : 0.0;
             DayIrrigation = i % 14 == 7 ? 30.0 : 0.0;
             Simulation.SumGDD += day.DayGDD;
-            day.CanopyDay = i - Simulation.DevelopmentDelay;
+            day.CanopyDay = day.CropDay = i - Simulation.DevelopmentDelay;
             if (i + 1 < Crop.DaysToMaturity) {
                 CanopyCycle cycle = RunCanopyCycle(Crop, day);
                 cycle.CalendarDays = true;

@@ -77,6 +77,10 @@ CanopyCycle WithRunCanopy(CanopyCycle crop, const rep_RunCanopy& run) {
     return crop;
 }
 
+bool CanopyStartsAhead(const rep_Crop& c) {
+    return c.DaysSeedlingToRegrowthCC != 0;
+}
+
 rep_TransplantShift TransplantShiftOf(const rep_Crop& c) {
     return TransplantShiftOf(CanopyCycleOf(c));
 }

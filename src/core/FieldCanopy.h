@@ -36,6 +36,9 @@ struct rep_TransplantShift {
     int Days = 0, GDD = 0;                          // days (degree-days) of the seedling's head start
     double TimeFactor = -9.0, TimeFactorGDD = -9.0; // compression after CCx; -9 without a head start
 };
+// Whether crop c starts its canopy ahead of one grown from seed: DaysSeedlingToRegrowthCC is the days of
+// its head start, or -9 when its plants cover the full canopy at once; 0 for a crop grown from seed.
+bool CanopyStartsAhead(const rep_Crop& c);
 // The head start of crop c (all 0 and -9 for a crop grown from seed; GDD -9 for a calendar-day crop). A
 // cycle whose mid-season is used up by the head start (time factor 0/0) is not compressed (factor 1).
 rep_TransplantShift TransplantShiftOf(const rep_Crop& c);

@@ -140,7 +140,7 @@ double FertilityLimitedCCx(const DayClock& c, const rep_BudgetDay& day, double C
 double ExpansionEnd(const DayClock& c, const rep_BudgetDay& day) {
     double tEnd = c.L123;
     if (Crop.CropKind == CropKindFruitGrain && Crop.FloweringDeterminancy) {
-        if (Crop.DaysSeedlingToRegrowthCC == 0) {
+        if (!CanopyStartsAhead(Crop)) {
             tEnd = c.Lflow + static_cast<double>(rt::Round(c.LflowLen / 2.0));
         } else {
             const double delay = c.gdd ? 0.0 : Simulation.DevelopmentDelay;
@@ -224,7 +224,9 @@ struct CanopyWalk {
 // The crop is over: past its maturity, or past the last day of its cropping period when that comes first
 // (a degree-day crop whose period a project ends before the degree-days do).
 bool PastCropEnd(const DayClock& c, const rep_BudgetDay& day) {
-    if (day.CanopyDay > Crop.LastCropDay - Crop.FirstCropDay) return true;
+    // The period counts the crop's own days: a regrowing crop is ahead on its canopy curve, not in its
+    // period (at full canopy at once, -9, by the whole time to full canopy).
+    if (day.CropDay > Crop.LastCropDay - Crop.FirstCropDay) return true;
     return c.gdd && rt::Round(c.now) > c.L1234;
 }
 
@@ -251,7 +253,7 @@ CanopyWalk StartCanopyWalk(const DayClock& c, const rep_BudgetDay& day, rep_Cano
     state.StressLeafExpansion = -9.0;
     if (!c.gdd) {
         if (day.CanopyDay == Crop.DaysToEmergence) CanopyCoverPrev = w.RunCCo;
-    } else if (c.now == c.L0 && Crop.DaysSeedlingToRegrowthCC == 0) {
+    } else if (c.now == c.L0 && !CanopyStartsAhead(Crop)) {
         CanopyCoverPrev = w.RunCCo;
     }
 
@@ -634,8 +636,8 @@ void CanopyAgeOfDay(int DayNr, rep_BudgetDay& budget) {
     const int day1 = c.FirstCropDay;
     budget.CanopyGDD = -9.0;
     const int d0 = day - Simulation.DevelopmentDelay - day1;
-    const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
-    if (advanced && day >= day1) {
+    budget.CropDay = d0;
+    if (CanopyStartsAhead(c) && day >= day1) {
         const rep_TransplantShift transplant{.Days = budget.TransplantShiftDays,
                                              .GDD = budget.TransplantShiftGDD,
                                              .TimeFactor = budget.TransplantTimeFactor,
@@ -653,7 +655,7 @@ void CanopyAtCropStart(int DayNr, const rep_BudgetDay& budget, int DayFertilityS
     rep_Crop& c = Crop;
     const int day = DayNr;
     const int day1 = c.FirstCropDay;
-    if (c.DaysSeedlingToRegrowthCC != 0) {
+    if (CanopyStartsAhead(c)) {
         FertilityStressEffects(c, DayFertilityStress, Simulation.FertilityEffects);
         const rep_EffectStress& fe = Simulation.FertilityEffects;
         CanopyCoverPrev = CanopyCoverFertilityStress(CanopyCycleOf(c),

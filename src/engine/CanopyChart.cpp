@@ -62,7 +62,7 @@ rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr)
                                                     Simulation.FertilityEffects.CCxReduction));
     const CanopyDecline decline =
         FertilityDecline(c, Simulation.FertilityEffects, DeclineDaysPerDegreeDay(c));
-    const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
+    const bool advanced = CanopyStartsAhead(c);
     const rep_TransplantShift transplant = TransplantShiftOf(c);
 
     CycleTemperatures temperatures;

@@ -8,6 +8,9 @@
 // generation rule sets IrriTimeValue to 1 on a day it irrigates, and the CO2 of the run from RunCO2.
 struct rep_BudgetDay {
     int CanopyDay = 0; // crop age in days: 0 on the first day of the cycle
+    // Days since the crop's first day, its germination delay left out: CanopyDay without the head start of
+    // a crop whose canopy starts ahead, that is the crop's own age within its cropping period.
+    int CropDay = 0;
     int TransplantShiftDays = 0;
     int TransplantShiftGDD = 0;
     double DayGDD = 0.0; // degC-day

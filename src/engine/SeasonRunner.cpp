@@ -422,6 +422,7 @@ void SeasonRunner::StartYieldOfRun() {
 
     budget_.CanopyGDD = -9.0;
     budget_.CanopyDay = 0;
+    budget_.CropDay = 0;
     NetIrrigationDay1_ = 0.0;
     FirstDayPending_ = true;
 }

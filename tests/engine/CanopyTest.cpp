@@ -71,6 +71,7 @@ protected:
     // budget runs it; yesterday's canopy moves on as the day loop moves it.
     double CanopyOnDay(int d, double G = 0.0) {
         run_.CanopyDay = d;
+        run_.CropDay = d; // a crop grown from seed: no head start
         run_.DayGDD = G;
         run_.CanopyGDD = Crop.CalendarDaysMode ? -9.0 : G * (d + 1);
         if (Crop.CalendarDaysMode)

@@ -281,6 +281,50 @@ TEST_F(CropEndsSeason, ADegreeDayCropEndsWithACroppingPeriodThatEndsFirst) {
     EXPECT_NEAR(s.run(ColumnNr(RunOut::Biomass)), biomass, 0.0015);
 }
 
+// A regrowing crop starts ahead on its canopy curve: part of the way to full canopy, or at full canopy at
+// once (its days to the initial canopy are then -9). The head start is not spent from its cropping period:
+// a period that ends before the cycle ends the crop on its last day, green up to it, and not before.
+TEST_F(CropEndsSeason, ACanopyThatStartsAheadLivesToTheLastDayOfItsCroppingPeriod) {
+    struct HeadStart {
+        const char* name;
+        double plantShare; // the regrowing plant's cover, as a share of a plant's share of a full canopy
+        bool full;         // the plants cover the full canopy at once (-9)
+    };
+    const HeadStart cases[] = {
+        {"part of the way to full canopy", 0.25, false},
+        {"full canopy at once", 1.0, true},
+    };
+    const int sowing = Day(1, 4, 2014);
+    const int periodDays = 90;
+    for (const HeadStart& k : cases) {
+        SCOPED_TRACE(k.name);
+        WriteCrop("Ahead.CRO", [&k](rep_Crop& c) {
+            c.PlantingMethod = PlantingRegrowth;
+            c.RegrowthPlantCover = k.plantShare * c.CCx * 1.0e4 / (c.PlantsPerHa / 1.0e4);
+        });
+        LoadRun(CropRun("Ahead.CRO", sowing, periodDays, sowing + 150));
+        ASSERT_GT(Crop.DaysToMaturity, periodDays + 10) << "the cycle ends within the period";
+        if (k.full)
+            ASSERT_EQ(Crop.DaysSeedlingToRegrowthCC, -9);
+        else
+            ASSERT_GT(Crop.DaysSeedlingToRegrowthCC, 0);
+        const Season s = RunLoaded();
+
+        const int lastCropDay = sowing + periodDays - 1;
+        const auto last = std::find_if(s.crop.begin(), s.crop.end(),
+                                       [&](const rep_OutputLine& l) { return DayOf(l) == lastCropDay; });
+        ASSERT_NE(last, s.crop.end());
+        for (auto l = s.crop.begin(); l != s.crop.end(); ++l) {
+            SCOPED_TRACE(DayNumberToText(DayOf(*l)));
+            if (DayOf(*l) < sowing) continue;
+            if (l <= last)
+                ASSERT_GT(CropValue(*l, CropOut::CC), 10.0) << "the crop is over before its period";
+            else
+                ASSERT_EQ(CropValue(*l, CropOut::CC), 0.0) << "the crop goes on after its period";
+        }
+    }
+}
+
 // Initial conditions in DATA/name: water (vol %) and ECe (dS/m) at depths (m), between them as interpolated.
 void WriteProfile(const std::string& name, const std::vector<std::array<double, 3>>& points,
                   const std::string& description) {
