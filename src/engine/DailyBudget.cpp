@@ -181,8 +181,8 @@ void RunDailyBudget(int dayNr, const rep_BudgetRun& run, rep_BudgetDay& day, rep
     if (!Simulation.GerminationDone && Crop.FirstCropDay <= dayNr) CheckGermination();
     if (!canopy.NoMoreCrop) {
         ApplySalinityStress(Simulation.FertilityEffects, run.Season.DaysWithCanopy, run.Season.MeanSaltStress,
-                            day.CanopyDay, run.Biomass.DayFertilityStress, run.Salinity.a, run.Salinity.b,
-                            run.Salinity.c);
+                            day.CanopyDay, day.CropDay, run.Biomass.DayFertilityStress, run.Salinity.a,
+                            run.Salinity.b, run.Salinity.c);
     }
     if (!canopy.NoMoreCrop) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);

@@ -46,7 +46,7 @@ void ResetStressEffects(rep_EffectStress& effects) {
 }
 
 void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double MeanSaltStress, int CanopyDay,
-                         int DayFertilityStress, double a, double b, double c) {
+                         int CropDay, int DayFertilityStress, double a, double b, double c) {
     double S = 0;
     if (Simulation.SalinityConsidered) {
         RootZoneSalinity(RootZoneSalt.ECe, RootZoneSalt.ECsw, RootZoneSalt.ECswFC, RootZoneSalt.KsSalt,
@@ -57,7 +57,9 @@ void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double M
         S = (days * MeanSaltStress + SaltStressPercent(RootZoneSalt.KsSalt)) / (days + 1);
     }
 
-    bool outsideCycle = CanopyDay < Crop.DaysToEmergence || CanopyDay > Crop.LastCropDay - Crop.FirstCropDay;
+    // Emergence lies on the canopy curve, the end of the cropping period in the crop's own days: a crop whose
+    // canopy starts ahead keeps its stresses to the period's last day, as its canopy lives to it.
+    bool outsideCycle = CanopyDay < Crop.DaysToEmergence || CropDay > Crop.LastCropDay - Crop.FirstCropDay;
     if (outsideCycle || !Simulation.GerminationDone || (DayFertilityStress == 0 && S <= 0.1)) {
         ResetStressEffects(effects);
         Crop.DaysToCCxFertility = Crop.DaysToCCx;

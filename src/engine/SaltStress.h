@@ -15,10 +15,12 @@ void ResetStressEffects(rep_EffectStress& effects);
 
 // The day's stress effects on canopy growth, maximum canopy, canopy decline, water productivity and
 // stomata from the mean salinity stress of the season so far and the soil fertility stress of the day.
-// a, b, c: the run's salinity calibration (-9 when there is none: no salinity effects). Also sets the
-// days (and degree-days) to full canopy under stress of the crop.
+// a, b, c: the run's salinity calibration (-9 when there is none: no salinity effects). CanopyDay is the
+// crop's age on its canopy curve, CropDay its age within its cropping period (they differ by the head
+// start of a canopy that starts ahead). Also sets the days (and degree-days) to full canopy under stress of
+// the crop.
 void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double MeanSaltStress, int CanopyDay,
-                         int DayFertilityStress, double a, double b, double c);
+                         int CropDay, int DayFertilityStress, double a, double b, double c);
 
 // Delays the crop calendar by a day while the topsoil down to Zmin (as deep as the soil lets the roots go)
 // is drier than the germination level, else marks the crop as germinated (a seedling when sown).

@@ -11,6 +11,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "engine/ClimateWorkFiles.h"
 #include "initial_conditions/InitialConditionsFile.h"
 #include "results/OutputDescriptions.h"
@@ -283,7 +284,8 @@ TEST_F(CropEndsSeason, ADegreeDayCropEndsWithACroppingPeriodThatEndsFirst) {
 
 // A regrowing crop starts ahead on its canopy curve: part of the way to full canopy, or at full canopy at
 // once (its days to the initial canopy are then -9). The head start is not spent from its cropping period:
-// a period that ends before the cycle ends the crop on its last day, green up to it, and not before.
+// a period that ends before the cycle ends the crop on its last day, green up to it, and not before; and
+// the soil fertility stress that makes its canopy decline holds to that day, as the canopy lives to it.
 TEST_F(CropEndsSeason, ACanopyThatStartsAheadLivesToTheLastDayOfItsCroppingPeriod) {
     struct HeadStart {
         const char* name;
@@ -294,6 +296,9 @@ TEST_F(CropEndsSeason, ACanopyThatStartsAheadLivesToTheLastDayOfItsCroppingPerio
         {"part of the way to full canopy", 0.25, false},
         {"full canopy at once", 1.0, true},
     };
+    SetFieldManagementToNone();
+    FieldManagement.FertilityStress = 50;
+    SaveFieldManagement(DataPath + "Poor.MAN");
     const int sowing = Day(1, 4, 2014);
     const int periodDays = 90;
     for (const HeadStart& k : cases) {
@@ -302,7 +307,9 @@ TEST_F(CropEndsSeason, ACanopyThatStartsAheadLivesToTheLastDayOfItsCroppingPerio
             c.PlantingMethod = PlantingRegrowth;
             c.RegrowthPlantCover = k.plantShare * c.CCx * 1.0e4 / (c.PlantsPerHa / 1.0e4);
         });
-        LoadRun(CropRun("Ahead.CRO", sowing, periodDays, sowing + 150));
+        runenv::Run r = CropRun("Ahead.CRO", sowing, periodDays, sowing + 150);
+        r.files[EntryManagement] = {"Poor.MAN", DataPath};
+        LoadRun(r);
         ASSERT_GT(Crop.DaysToMaturity, periodDays + 10) << "the cycle ends within the period";
         if (k.full)
             ASSERT_EQ(Crop.DaysSeedlingToRegrowthCC, -9);
@@ -322,6 +329,16 @@ TEST_F(CropEndsSeason, ACanopyThatStartsAheadLivesToTheLastDayOfItsCroppingPerio
             else
                 ASSERT_EQ(CropValue(*l, CropOut::CC), 0.0) << "the crop goes on after its period";
         }
+        // From its largest cover on, the stressed canopy declines, up to the period's last day.
+        const auto largest = std::max_element(s.crop.begin(), last + 1, [](const auto& a, const auto& b) {
+            return CropValue(a, CropOut::CC) < CropValue(b, CropOut::CC);
+        });
+        ASSERT_LT(largest, last - 20) << "the canopy reached its largest cover late: the test shows nothing";
+        for (auto l = largest + 1; l <= last; ++l) {
+            SCOPED_TRACE(DayNumberToText(DayOf(*l)));
+            ASSERT_LE(CropValue(*l, CropOut::CC), CropValue(*(l - 1), CropOut::CC));
+        }
+        EXPECT_LT(CropValue(*last, CropOut::CC), CropValue(*(last - 10), CropOut::CC));
     }
 }
 

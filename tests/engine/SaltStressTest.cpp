@@ -190,7 +190,7 @@ protected:
     rep_EffectStress Apply(int canopyDay, int fertility, double a, double b, double c) {
         rep_EffectStress e;
         e.CGCReduction = e.CCxReduction = e.WPReduction = e.StomatalReduction = 77; // must be overwritten
-        ApplySalinityStress(e, 60, 0, canopyDay, fertility, a, b, c);
+        ApplySalinityStress(e, 60, 0, canopyDay, canopyDay, fertility, a, b, c);
         return e;
     }
     test::ProgramFolder folder;
@@ -252,8 +252,8 @@ namespace {
 TEST_F(SalinityEffects, FirstDayWithCanopyTakesTodaysStressAsTheMean) {
     Salinity(8.0);
     rep_EffectStress before, first;
-    ApplySalinityStress(before, -9, 0, 40, 0, 0, 1, 0); // no day with canopy behind the crop yet
-    ApplySalinityStress(first, 0, 0, 40, 0, 0, 1, 0);
+    ApplySalinityStress(before, -9, 0, 40, 40, 0, 0, 1, 0); // no day with canopy behind the crop yet
+    ApplySalinityStress(first, 0, 0, 40, 40, 0, 0, 1, 0);
     EXPECT_GT(before.CCxReduction, 0);
     EXPECT_EQ(before.CCxReduction, first.CCxReduction);
 }
