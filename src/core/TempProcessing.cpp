@@ -123,6 +123,13 @@ int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double 
     return remaining > 0 ? -9 : RoundInt(sum);
 }
 
+int GDDToCCxUnderStress(const rep_Crop& crop, double TminDefault, double TmaxDefault) {
+    const int sum = SumGDDOverDays(crop.DaysToCCxFertility, crop.FirstCropDay, crop.Tbase, crop.Tupper,
+                                   TminDefault, TmaxDefault);
+    if (sum >= 0 || crop.DaysToCCx <= 0) return sum < 0 ? crop.GDDToCCx : sum;
+    return RoundInt(static_cast<double>(crop.GDDToCCx) * crop.DaysToCCxFertility / crop.DaysToCCx);
+}
+
 std::vector<int> CumulativeGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper,
                                        double TminDefault, double TmaxDefault) {
     std::vector<int> sums(std::max(NrDays, 0) + 1, 0);

@@ -42,6 +42,11 @@ private:
 // Degree-days (rounded) of NrDays days from FromDay on; -9 when the data do not hold them.
 int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
                    double TmaxDefault);
+// The degree-days to full canopy of a crop whose soil fertility or salinity stress slows it to
+// DaysToCCxFertility days from its first day. Where the temperature data end before then, the unstressed
+// degree-days stretched by the same ratio of days stand in: a sum the data do not hold is no number of
+// degree-days for the canopy to run on.
+int GDDToCCxUnderStress(const rep_Crop& crop, double TminDefault, double TmaxDefault);
 // SumGDDOverDays(k, FromDay, ...) for k = 0 .. NrDays (element k), from one reading of the temperatures:
 // for charts that need the running sum of every day of a cycle.
 std::vector<int> CumulativeGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper,

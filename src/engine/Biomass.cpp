@@ -417,7 +417,6 @@ void StartHarvestIndexOfRun(rep_BiomassRunState& run) {
 
 void StartFertilityStressOfRun(rep_BiomassRunState& run) {
     rep_Crop& c = Crop;
-    const int day1 = c.FirstCropDay;
     const int S = FieldManagement.FertilityStress;
     FertilityStressEffects(c, S, Simulation.FertilityEffects);
     c.DaysToCCxFertility =
@@ -425,8 +424,7 @@ void StartFertilityStressOfRun(rep_BiomassRunState& run) {
     run.DayFertilityStress = S;
     run.PrevFertilityStress = S;
     if (!c.CalendarDaysMode)
-        c.GDDToCCxFertility = S != 0
-                                  ? SumGDDOverDays(c.DaysToCCxFertility, day1, c.Tbase, c.Tupper,
-                                                   ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax)
-                                  : c.GDDToCCx;
+        c.GDDToCCxFertility =
+            S != 0 ? GDDToCCxUnderStress(c, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax)
+                   : c.GDDToCCx;
 }

@@ -91,8 +91,7 @@ void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double M
     if (!Crop.CalendarDaysMode) {
         if (FieldManagement.FertilityStress != 0 || S != 0)
             Crop.GDDToCCxFertility =
-                SumGDDOverDays(Crop.DaysToCCxFertility, Crop.FirstCropDay, Crop.Tbase, Crop.Tupper,
-                               ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+                GDDToCCxUnderStress(Crop, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
         else
             Crop.GDDToCCxFertility = Crop.GDDToCCx;
     }

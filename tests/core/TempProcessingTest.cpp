@@ -495,3 +495,28 @@ TEST_F(TempProcessing, CanopyGrowthPerDegreeDay) {
         EXPECT_EQ(CGCPerGDDOf(c), -9.0) << n.emergence << " " << n.ccx << " " << n.CCo;
     }
 }
+
+// A stress that slows the canopy may carry full canopy past the end of the temperature data: the sum there
+// is the -9 of "not held", which the canopy must never run on as a number of degree-days.
+TEST_F(TempProcessing, DegreeDaysToFullCanopyUnderStressAreANumberWhereverTheDataEnd) {
+    DailySeries(30, 1, 3, 2010);
+    const int first = TemperatureRecord.PeriodStartDayNumber;
+    const int last = TemperatureRecord.PeriodEndDayNumber;
+    rep_Crop crop = Crop;
+    crop.Tbase = Tbase;
+    crop.Tupper = Tupper;
+    crop.DaysToCCx = 10;
+    crop.GDDToCCx = 100;
+    struct {
+        int firstDay, stressedDays, expected;
+    } cases[] = {
+        {first, 3, GddOfRecord(0) + GddOfRecord(1) + GddOfRecord(2)}, // held: the data's own sum
+        {last - 10, 15, 150},                                         // not held: 100 x 15 / 10
+        {last - 10, 14, 140},
+    };
+    for (const auto& c : cases) {
+        crop.FirstCropDay = c.firstDay;
+        crop.DaysToCCxFertility = c.stressedDays;
+        EXPECT_EQ(GDDToCCxUnderStress(crop, 12.0, 28.0), c.expected) << c.firstDay << " " << c.stressedDays;
+    }
+}
