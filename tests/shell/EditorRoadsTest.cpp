@@ -13,10 +13,12 @@
 #include "initial_conditions/windows/IniCondNew.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
+#include "shell/Period.h"
 #include "shell/Select.h"
 #include "soil/windows/CreateSoil.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
+#include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
@@ -365,6 +367,41 @@ TEST_F(EditorRoads, AChangedWaterTableKeepsTheLastRunsSoilWater) {
         ExpectKeptSoilWater();
         EXPECT_GT(SoilCompartments[NrCompartments - 1].FCAdjusted, SoilHorizons[0].FC)
             << "the field capacity follows the table";
+    }
+}
+
+// A simulation that starts on another day under a varying water table: the field capacity follows the
+// table of the new first day, and the soil water kept from the last run stays.
+TEST_F(EditorRoads, AMovedSimulationStartKeepsTheLastRunsSoilWater) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->PhreatButton, "Shallow.GWT");
+    ASSERT_FALSE(ProgramSettings.GroundwaterConstant);
+    ASSERT_TRUE(Simulation.InitialProfile.ProfileAtFC);
+    KeepLastRunsSoilWater();
+    const SharedStateSnapshot kept;
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "French" : "English");
+        kept.Restore();
+        Language = language;
+        m->RefreshMainMenu();
+        user.OnModal("PeriodMenu", [](ui::Form& f) {
+            auto& p = static_cast<TPeriodMenu&>(f);
+            ASSERT_TRUE(p.FromMonthSimBox.Pick(3)); // April, when the table is highest
+            ASSERT_TRUE(p.FromDaySimBox.Pick(0));
+            ASSERT_TRUE(p.OKButton.Click());
+        });
+        ASSERT_TRUE(m->PeriodButton.Click());
+        ASSERT_EQ(Simulation.FirstSimDay, test::Day(1, 4, 1992));
+        EXPECT_EQ(GroundWaterDepth, 100);
+        ExpectKeptSoilWater();
+        rep_sim periodMoved = kept.Model().Simulation;
+        periodMoved.FirstSimDay = Simulation.FirstSimDay;
+        periodMoved.LastSimDay = Simulation.LastSimDay;
+        periodMoved.PeriodFollowsCrop = Simulation.PeriodFollowsCrop;
+        EXPECT_TRUE(test::StatesEqual(Simulation, periodMoved)) << "only the period moved";
+        EXPECT_GT(SoilCompartments[NrCompartments - 1].FCAdjusted,
+                  kept.Model().SoilCompartments[NrCompartments - 1].FCAdjusted)
+            << "the field capacity follows the higher table";
     }
 }
 
