@@ -44,10 +44,7 @@ class MarksInSeasons : public testing::Test {
 protected:
     void SetUp() override {
         folder_.CopyResource("DATA");
-        SetProgramFolders(folder_.Root());
-        LoadInitialSettings();
-        ApplyStartSettings();
-        Language = 0;
+        runenv::StartProgramIn(folder_.Root());
     }
 
     // A soil file of the example's loam in the given horizons (thickness m, root penetrability %), REW mm.
@@ -105,12 +102,7 @@ protected:
         SeasonFiles files;
         LoadProjectForRunning(reference::WriteSeasonProject(season));
         SeasonRunner runner;
-        runner.Activate();
-        rep_StopPoint all;
-        all.RunNrToGo = runner.RunCount();
-        runner.Continue(all);
-        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
-        runner.CloseOutputsForViewing();
+        EXPECT_TRUE(runenv::RunEveryRun(runner));
         files.runs = ReadRunLines(SimulPath + "Run.OUT");
         files.faults = balances::Faults(
             {folder_.Read("SIMUL/Wabal.OUT"), folder_.Read("SIMUL/Salt.OUT"), folder_.Read("SIMUL/Run.OUT")});

@@ -97,15 +97,7 @@ protected:
             ASSERT_TRUE((simulation ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
             return;
         }
-        user.OnModal("SelectMenu", [file](ui::Form& f) {
-            auto& s = static_cast<TSelectMenu&>(f);
-            int row = -1;
-            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-                if (s.StringGrid1.Cells(0, r) == file) row = r;
-            ASSERT_GT(row, 0) << file << " is not listed";
-            s.StringGrid1.SelectCell(0, row);
-            ASSERT_TRUE(s.UpdateButton.Click());
-        });
+        test::PickInSelectMenu(user, file, &TSelectMenu::UpdateButton);
         ASSERT_TRUE((simulation ? m->SelectButtonBis : m->SelectButton).Click());
     }
 
