@@ -234,13 +234,8 @@ TEST_F(MarksInSeasons, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRe
     // The example's temperatures end with 1999: a degree-day crop sown in September 1999 cannot mature in
     // them, while the simulation period to the year's end lies within every series.
     auto project = [](int sowing, int last) {
-        runenv::Run r = runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last);
-        r.files[EntryClimate] = {"Wageningen.CLI", DataPath};
-        r.files[EntryTemperature] = {"Wageningen.Tnx", DataPath};
-        r.files[EntryETo] = {"Wageningen.ETo", DataPath};
-        r.files[EntryRain] = {"Wageningen.PLU", DataPath};
-        r.files[EntryCrop] = {"GenericGDD.CRO", DataPath};
-        r.files[EntrySoil] = {"DeepLoam.SOL", DataPath};
+        const runenv::Run r = runenv::RunOfFiles(DataPath, "Wageningen", "GenericGDD.CRO", "DeepLoam.SOL", 1,
+                                                 sowing, last, sowing, last);
         runenv::WriteProject(DataPath + "Late.PRO", "a degree-day crop sown late", {r});
         return DataPath + "Late.PRO";
     };

@@ -123,6 +123,20 @@ inline Run DefaultRun(const std::string& dataFolder, int year, int sim1, int sim
     return r;
 }
 
+// A run of `crop` on `soil` under `climate` ("<climate>.CLI" and its series "<climate>.Tnx", ".ETo" and
+// ".PLU"), all files of dataFolder.
+inline Run RunOfFiles(const std::string& dataFolder, const std::string& climate, const std::string& crop,
+                      const std::string& soil, int year, int sim1, int sim2, int crop1, int crop2) {
+    Run r = DefaultRun(dataFolder, year, sim1, sim2, crop1, crop2);
+    r.files[EntryClimate] = {climate + ".CLI", dataFolder};
+    r.files[EntryTemperature] = {climate + ".Tnx", dataFolder};
+    r.files[EntryETo] = {climate + ".ETo", dataFolder};
+    r.files[EntryRain] = {climate + ".PLU", dataFolder};
+    r.files[EntryCrop] = {crop, dataFolder};
+    r.files[EntrySoil] = {soil, dataFolder};
+    return r;
+}
+
 inline void WriteProject(const std::string& path, const std::string& description,
                          const std::vector<Run>& runs) {
     std::vector<std::string> lines = {description, ProjectVersionLine};

@@ -620,14 +620,10 @@ TEST_F(RunWindow, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefused
     // covered, the crop's stages are not.
     folder.Write("DATA/Short.Tnx",
                  test::SeriesText("temperatures of spring 1992", 1, 1, 1, 1992, 182, "     10.0     20.0"));
-    runenv::Run r = runenv::DefaultRun(DataPath, 1, DateToDayNumber(1, 1, 1992), DateToDayNumber(30, 6, 1992),
+    runenv::Run r = runenv::RunOfFiles(DataPath, "Wageningen", "GenericGDD.CRO", "DeepLoam.SOL", 1,
+                                       DateToDayNumber(1, 1, 1992), DateToDayNumber(30, 6, 1992),
                                        DateToDayNumber(1, 5, 1992), DateToDayNumber(30, 6, 1992));
-    r.files[EntryClimate] = {"Wageningen.CLI", DataPath};
     r.files[EntryTemperature] = {"Short.Tnx", DataPath};
-    r.files[EntryETo] = {"Wageningen.ETo", DataPath};
-    r.files[EntryRain] = {"Wageningen.PLU", DataPath};
-    r.files[EntryCrop] = {"GenericGDD.CRO", DataPath};
-    r.files[EntrySoil] = {"DeepLoam.SOL", DataPath};
     runenv::WriteProject(DataPath + "Late.PRO", "a degree-day crop its temperatures cannot time", {r});
     const char* texts[] = {"do not hold the degree-days of the crop \"GenericGDD.CRO\"",
                            "ne contiennent pas les degrés-jours de la culture \"GenericGDD.CRO\""};

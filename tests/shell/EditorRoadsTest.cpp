@@ -101,13 +101,19 @@ protected:
         ASSERT_TRUE((simulation ? m->SelectButtonBis : m->SelectButton).Click());
     }
 
-    // The next Save as names the file `name`.
-    void SaveAsNamed(const std::string& name) {
+    // The editor's edits kept by Save as under `name`, or by Main Menu -> Yes.
+    void KeepEdits(bool saveAs, const std::string& name, ui::Button& saveAsButton, ui::Button& saveButton) {
+        if (!saveAs) {
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(saveButton.Click());
+            return;
+        }
         user.OnModal("CopyMenu", [name](ui::Form& f) {
             auto& c = static_cast<TCopyMenu&>(f);
             test::TypeOver(c.EditNewName, name);
             ASSERT_TRUE(c.CopyButton.Click());
         });
+        ASSERT_TRUE(saveAsButton.Click());
     }
 
     // The soil water of the last run carried over (KEEP): 33 vol % at ECe 4 dS/m in every compartment.
@@ -168,13 +174,7 @@ TEST_F(EditorRoads, AnEditedCropFitsThePeriodOnEveryRoad) {
                     auto& e = static_cast<TCropNewMenu&>(f);
                     test::ShowSheetsOf(e.EditL1234);
                     ASSERT_TRUE(test::TypeInto(e.EditL1234, "120"));
-                    if (saveAs) {
-                        SaveAsNamed("Short");
-                        ASSERT_TRUE(e.SaveAsButton.Click());
-                    } else {
-                        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-                        ASSERT_TRUE(e.SaveButton.Click());
-                    }
+                    KeepEdits(saveAs, "Short", e.SaveAsButton, e.SaveButton);
                 });
                 OpenEditor(road, m->CropButton, "Generic.CRO");
                 EXPECT_EQ(Crop.DaysToMaturity, 120);
@@ -271,13 +271,7 @@ TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
                 user.OnModal("SoilNewMenu", [&](ui::Form& f) {
                     auto& e = static_cast<TSoilNewMenu&>(f);
                     test::TypeOver(e.ProfDescriptionEdit, "edited");
-                    if (saveAs) {
-                        SaveAsNamed("Copy");
-                        ASSERT_TRUE(e.SaveAsButton.Click());
-                    } else {
-                        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-                        ASSERT_TRUE(e.SaveButton.Click());
-                    }
+                    KeepEdits(saveAs, "Copy", e.SaveAsButton, e.SaveButton);
                 });
                 OpenEditor(road, m->SoilButton, "New.SOL");
                 EXPECT_EQ(m->ProfFileText.Caption(), saveAs ? "Copy.SOL" : "New.SOL");
