@@ -417,13 +417,7 @@ void FitSimPeriodToCrop() {
                 s.LastSimDay = ClimRecord.PeriodStartDayNumber;
         }
     }
-    if (!ProgramSettings.GroundwaterConstant && s.FirstSimDay != previousFirstDay) {
-        std::string file =
-            !FileInUse(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
-        GetGwtForDay(file, s.FirstSimDay, GroundWaterDepth, GroundWaterEC);
-        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-        if (s.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-    }
+    if (s.FirstSimDay != previousFirstDay) FitProfileToGroundwaterOfFirstDay();
 }
 
 void FitOnsetWindowToClimate() {

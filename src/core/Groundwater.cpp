@@ -2,6 +2,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/Project.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -248,6 +249,26 @@ void InterpolateGroundwaterValues(int Day, int Day1, int Day2, double Depth1, do
 
 void FitProfileToGroundwater() {
     AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-    if (Simulation.InitialProfile.ProfileAtFC && Simulation.ResetProfileAtStart)
-        SetSoilWaterToFieldCapacity();
+    // A single run keeps the soil water by KEEP, a run of a project by naming no initial conditions but
+    // the previous run's.
+    const bool kept = !Simulation.ResetProfileAtStart || SWCIniFile == KeepSWCName;
+    if (Simulation.InitialProfile.ProfileAtFC && !kept) SetSoilWaterToFieldCapacity();
+}
+
+void TakeGroundwaterFile() {
+    if (FileInUse(GroundWaterFile)) {
+        GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    } else {
+        GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
+        GroundWaterDepth = -9;
+        GroundWaterEC = -9.0;
+        ProgramSettings.GroundwaterConstant = true;
+    }
+    FitProfileToGroundwater();
+}
+
+void FitProfileToGroundwaterOfFirstDay() {
+    if (ProgramSettings.GroundwaterConstant) return;
+    GetGwtForDay(GroundwaterFileInUse(), Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    FitProfileToGroundwater();
 }

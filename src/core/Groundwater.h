@@ -80,8 +80,15 @@ void AdjustFCToGroundwater(std::array<rep_Compartment, MaxCompartments>& Compart
 
 // The compartments of the current profile fitted to the current water table (AdjustFCToGroundwater), and
 // an initial soil water at field capacity set to the fitted field capacity. A soil water kept from the
-// last run (KEEP) stays as it is: only the user changes it.
+// last run (KEEP, or a project's run that keeps the previous run's) stays as it is: only the user changes
+// it.
 void FitProfileToGroundwater();
+// The water table of the groundwater file in use (GroundWaterFile) on the first day of the simulation, or
+// none without a file, and the profile fitted to it (FitProfileToGroundwater).
+void TakeGroundwaterFile();
+// A varying water table read anew for the first day of the simulation, and the profile fitted to it
+// (FitProfileToGroundwater); a constant table has not moved.
+void FitProfileToGroundwaterOfFirstDay();
 
 // Whether the water table at depth Zgw (m; negative: none) lies within the compartments in use: true
 // when the middle of a compartment is at or below it.

@@ -531,8 +531,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         GroundWaterEC = -9.0;
         ProgramSettings.GroundwaterConstant = true;
     }
-    AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-    if (Simulation.InitialProfile.ProfileAtFC && SWCIniFile != KeepSWCName) SetSoilWaterToFieldCapacity();
+    FitProfileToGroundwater();
 
     // As with field management: no off-season file means no off-season mulches or irrigation.
     const RunEntry& off = b[EntryOffSeason];
@@ -672,9 +671,6 @@ bool FitCompartmentsForRun() {
     // Deeper compartments start as the run starts them: field capacity above the groundwater, and at it
     // when the profile is at field capacity. Runs that keep the soil water keep what the previous run
     // left instead.
-    if (!Simulation.AnyRunKeepsProfile) {
-        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-    }
+    if (!Simulation.AnyRunKeepsProfile) FitProfileToGroundwater();
     return true;
 }

@@ -478,13 +478,7 @@ void TPeriodMenu::OKButtonClick(ui::Control&) {
     // The period is stored: a groundwater file that cannot be read below must not be followed by the
     // warning that nothing was adjusted.
     unanswered_ = false;
-    if (!ProgramSettings.GroundwaterConstant) {
-        const std::string file =
-            !FileInUse(rt::Trim(GroundWaterFile)) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
-        GetGwtForDay(file, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
-        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-    }
+    FitProfileToGroundwaterOfFirstDay();
     ModalResult = ui::mrOk;
 }
 

@@ -108,15 +108,7 @@ void TSelectMenu::LoadSelectedFile() {
         if (name == GroundWaterFile) return;
         GroundWaterFile = name;
         GroundWaterFileFull = full(DataPath);
-        if (!none) {
-            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
-        } else {
-            GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
-            GroundWaterDepth = -9;
-            GroundWaterEC = -9.0;
-            ProgramSettings.GroundwaterConstant = true;
-        }
-        FitProfileToGroundwater();
+        TakeGroundwaterFile();
     } else if (kind == "MAN") {
         if (name == ManagementFile) return;
         ManagementFile = name;

@@ -55,10 +55,7 @@ double SaltValue(const rep_OutputLine& l, SaltOut::Column c) {
 class CropEndsSeason : public testing::Test {
 protected:
     void SetUp() override {
-        SetProgramFolders(folder_.Root());
-        LoadInitialSettings();
-        ApplyStartSettings();
-        Language = 0;
+        runenv::StartProgramIn(folder_.Root());
         runenv::WriteWeather(DataPath);
     }
     void TearDown() override { CloseClimateDataFiles(); }

@@ -52,10 +52,7 @@ struct BalanceRecorder : RunObserver {
 class ExchangeData : public testing::Test {
 protected:
     void SetUp() override {
-        SetProgramFolders(folder_.Root());
-        LoadInitialSettings();
-        ApplyStartSettings();
-        Language = 0;
+        runenv::StartProgramIn(folder_.Root());
         runenv::WriteWeather(DataPath);
         const int maturity = Crop.DaysToMaturity;
         sowing_ = Day(1, 4, 2014);

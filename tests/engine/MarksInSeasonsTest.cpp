@@ -44,10 +44,7 @@ class MarksInSeasons : public testing::Test {
 protected:
     void SetUp() override {
         folder_.CopyResource("DATA");
-        SetProgramFolders(folder_.Root());
-        LoadInitialSettings();
-        ApplyStartSettings();
-        Language = 0;
+        runenv::StartProgramIn(folder_.Root());
     }
 
     // A soil file of the example's loam in the given horizons (thickness m, root penetrability %), REW mm.
@@ -105,12 +102,7 @@ protected:
         SeasonFiles files;
         LoadProjectForRunning(reference::WriteSeasonProject(season));
         SeasonRunner runner;
-        runner.Activate();
-        rep_StopPoint all;
-        all.RunNrToGo = runner.RunCount();
-        runner.Continue(all);
-        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
-        runner.CloseOutputsForViewing();
+        EXPECT_TRUE(runenv::RunEveryRun(runner));
         files.runs = ReadRunLines(SimulPath + "Run.OUT");
         files.faults = balances::Faults(
             {folder_.Read("SIMUL/Wabal.OUT"), folder_.Read("SIMUL/Salt.OUT"), folder_.Read("SIMUL/Run.OUT")});
@@ -275,13 +267,8 @@ TEST_F(MarksInSeasons, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRe
     // The example's temperatures end with 1999: a degree-day crop sown in September 1999 cannot mature in
     // them, while the simulation period to the year's end lies within every series.
     auto project = [](int sowing, int last) {
-        runenv::Run r = runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last);
-        r.files[EntryClimate] = {"Wageningen.CLI", DataPath};
-        r.files[EntryTemperature] = {"Wageningen.Tnx", DataPath};
-        r.files[EntryETo] = {"Wageningen.ETo", DataPath};
-        r.files[EntryRain] = {"Wageningen.PLU", DataPath};
-        r.files[EntryCrop] = {"GenericGDD.CRO", DataPath};
-        r.files[EntrySoil] = {"DeepLoam.SOL", DataPath};
+        const runenv::Run r = runenv::RunOfFiles(DataPath, "Wageningen", "GenericGDD.CRO", "DeepLoam.SOL", 1,
+                                                 sowing, last, sowing, last);
         runenv::WriteProject(DataPath + "Late.PRO", "a degree-day crop sown late", {r});
         return DataPath + "Late.PRO";
     };

@@ -3,6 +3,7 @@
 // day that does not.
 #include "OutputBalances.h"
 #include "ReferenceSeasons.h"
+#include "RunEnvironment.h"
 
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -74,18 +75,10 @@ TEST(OutputBalances, ADayOrASeasonThatMissesSaltIsReported) {
 TEST(OutputBalances, AWaterTableRisingIntoADryProfileClosesFromTheFilesOnEveryDay) {
     test::ProgramFolder folder;
     folder.CopyResource("DATA");
-    SetProgramFolders(folder.Root());
-    LoadInitialSettings();
-    ApplyStartSettings();
-    Language = 0;
+    runenv::StartProgramIn(folder.Root());
     LoadProjectForRunning(reference::WriteRisingTableSeason());
     SeasonRunner runner;
-    runner.Activate();
-    rep_StopPoint all;
-    all.RunNrToGo = runner.RunCount();
-    runner.Continue(all);
-    ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
-    runner.CloseOutputsForViewing();
+    ASSERT_TRUE(runenv::RunEveryRun(runner));
     balances::WrittenFiles files = balances::FromOutputs(reference::Outputs());
     runner.Close(false);
 

@@ -187,13 +187,7 @@ std::string WriteProjectOfSeason(const Season& s) {
     const std::string project = DataPath + ProjectName(s);
     const std::string climate = s.climate;
     auto run = [&](int year, int sim1, int sim2, int crop1, int crop2) {
-        runenv::Run r = runenv::DefaultRun(DataPath, year, sim1, sim2, crop1, crop2);
-        r.files[EntryClimate] = {climate + ".CLI", DataPath};
-        r.files[EntryTemperature] = {climate + ".Tnx", DataPath};
-        r.files[EntryETo] = {climate + ".ETo", DataPath};
-        r.files[EntryRain] = {climate + ".PLU", DataPath};
-        r.files[EntryCrop] = {s.crop, DataPath};
-        r.files[EntrySoil] = {s.soil, DataPath};
+        runenv::Run r = runenv::RunOfFiles(DataPath, climate, s.crop, s.soil, year, sim1, sim2, crop1, crop2);
         if (s.irrigation[0] != '\0') r.files[EntryIrrigation] = {s.irrigation, DataPath};
         if (s.groundwater[0] != '\0') r.files[EntryGroundwater] = {s.groundwater, DataPath};
         if (s.management[0] != '\0') r.files[EntryManagement] = {s.management, DataPath};

@@ -6,6 +6,7 @@
 // SELVANOR_REGENERATE_GOLDEN=1 in the environment, look at the differences (yields, water balance) and
 // commit them with the change.
 #include "ReferenceSeasons.h"
+#include "RunEnvironment.h"
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -33,22 +34,14 @@ class ReferenceSeasons : public testing::Test {
 protected:
     void SetUp() override {
         folder_.CopyResource("DATA");
-        SetProgramFolders(folder_.Root());
-        LoadInitialSettings();
-        ApplyStartSettings();
-        Language = 0;
+        runenv::StartProgramIn(folder_.Root());
     }
 
     // Runs every run of the project and compares its outputs with the reference (kept in *outputs).
     void RunAndCompare(const std::string& project, const std::string& name, std::string* outputs = nullptr) {
         LoadProjectForRunning(project);
         SeasonRunner runner;
-        runner.Activate();
-        rep_StopPoint all;
-        all.RunNrToGo = runner.RunCount();
-        runner.Continue(all);
-        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
-        runner.CloseOutputsForViewing();
+        ASSERT_TRUE(runenv::RunEveryRun(runner));
         const std::string actual = reference::Outputs();
         runner.Close(false);
         if (outputs != nullptr) *outputs = actual;

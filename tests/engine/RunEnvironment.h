@@ -2,8 +2,9 @@
 // A small environment to run seasons in, written into a program folder: three years of daily weather
 // (ETo, rain, minimum and maximum temperature, from 1 January 2014) with a climate file, and project files
 // whose runs name the shipped default crop and soil of the SIMUL folder. The weather is made up, smooth
-// and seasonal, so that a season has a wet and a dry spell, days with canopy and a yield. Header-only and
-// window-less: the season runner's tests and benchmarks share it.
+// and seasonal, so that a season has a wet and a dry spell, days with canopy and a yield; and the program
+// started in a folder, with every run of a project taken to its end. Header-only and window-less: the
+// season runner's tests and benchmarks share it.
 #include <array>
 #include <cmath>
 #include <string>
@@ -12,7 +13,9 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "engine/SeasonRunner.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 #include "support/DataFiles.h"
@@ -20,6 +23,27 @@
 #include "support/TextHelpers.h"
 
 namespace runenv {
+
+// The program as it starts from the program folder `root`: its folders, its settings and the settings
+// every start applies, in English.
+inline void StartProgramIn(const std::string& root) {
+    SetProgramFolders(root);
+    LoadInitialSettings();
+    ApplyStartSettings();
+    Language = 0;
+}
+
+// Activates the runner on the loaded project and takes every run to its end; whether they all ended. The
+// output files are then closed for reading (CloseOutputsForViewing); closing the runner is the caller's.
+inline bool RunEveryRun(SeasonRunner& runner) {
+    runner.Activate();
+    rep_StopPoint all;
+    all.RunNrToGo = runner.RunCount();
+    runner.Continue(all);
+    const bool ended = runner.RunState() == RunPhase::AllRunsEnded;
+    runner.CloseOutputsForViewing();
+    return ended;
+}
 
 inline constexpr int WeatherYear = 2014;
 inline constexpr int WeatherDays = 3 * 365 + 1;
@@ -96,6 +120,20 @@ inline Run DefaultRun(const std::string& dataFolder, int year, int sim1, int sim
     r.files[EntryCO2] = {"MaunaLoa.CO2", SimulPath};
     r.files[EntryCrop] = {"DEFAULT.CRO", SimulPath};
     r.files[EntrySoil] = {"DEFAULT.SOL", SimulPath};
+    return r;
+}
+
+// A run of `crop` on `soil` under `climate` ("<climate>.CLI" and its series "<climate>.Tnx", ".ETo" and
+// ".PLU"), all files of dataFolder.
+inline Run RunOfFiles(const std::string& dataFolder, const std::string& climate, const std::string& crop,
+                      const std::string& soil, int year, int sim1, int sim2, int crop1, int crop2) {
+    Run r = DefaultRun(dataFolder, year, sim1, sim2, crop1, crop2);
+    r.files[EntryClimate] = {climate + ".CLI", dataFolder};
+    r.files[EntryTemperature] = {climate + ".Tnx", dataFolder};
+    r.files[EntryETo] = {climate + ".ETo", dataFolder};
+    r.files[EntryRain] = {climate + ".PLU", dataFolder};
+    r.files[EntryCrop] = {crop, dataFolder};
+    r.files[EntrySoil] = {soil, dataFolder};
     return r;
 }
 

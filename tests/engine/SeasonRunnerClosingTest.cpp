@@ -3,6 +3,7 @@
 // again through the same runner gives the same work files. The example's three-run project is run with
 // the degree-day crop in its third run, so that the last run's crop is not the first run's.
 #include "ReferenceSeasons.h"
+#include "RunEnvironment.h"
 #include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -50,10 +51,7 @@ class SeasonRunnerClosing : public testing::Test {
 protected:
     void SetUp() override {
         folder_.CopyResource("DATA");
-        SetProgramFolders(folder_.Root());
-        LoadInitialSettings();
-        ApplyStartSettings();
-        Language = 0;
+        runenv::StartProgramIn(folder_.Root());
         // The example's project with the degree-day crop in place of the generic crop in its third run.
         std::vector<std::string> lines = test::SplitLines(folder_.Read("DATA/Wageningen.PRM"));
         int crops = 0;
@@ -68,12 +66,7 @@ protected:
 
     // Activate, every run to its end; the outputs of the runs (without the moment of writing), then Close.
     std::string RunAllAndClose(SeasonRunner& runner) {
-        runner.Activate();
-        rep_StopPoint all;
-        all.RunNrToGo = runner.RunCount();
-        runner.Continue(all);
-        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
-        runner.CloseOutputsForViewing();
+        EXPECT_TRUE(runenv::RunEveryRun(runner));
         std::string outputs = reference::Outputs();
         runner.Close(false);
         return outputs;

@@ -95,10 +95,7 @@ struct Recorder : RunObserver {
 class SeasonRunnerTest : public testing::Test {
 protected:
     void SetUp() override {
-        SetProgramFolders(folder_.Root());
-        LoadInitialSettings();
-        ApplyStartSettings();
-        Language = 0;
+        runenv::StartProgramIn(folder_.Root());
         maturity_ = Crop.DaysToMaturity; // of the default crop the runs name
         runenv::WriteWeather(DataPath);
     }

@@ -652,22 +652,14 @@ class SeasonSweep : public testing::Test {
 protected:
     void SetUp() override {
         folder_.CopyResource("DATA");
-        SetProgramFolders(folder_.Root());
-        LoadInitialSettings();
-        ApplyStartSettings();
-        Language = 0;
+        runenv::StartProgramIn(folder_.Root());
     }
 
     // Runs every run of the season's project and gives its output files.
     static std::string Run(const reference::Season& s) {
         LoadProjectForRunning(reference::WriteProjectOfSeason(s));
         SeasonRunner runner;
-        runner.Activate();
-        rep_StopPoint all;
-        all.RunNrToGo = runner.RunCount();
-        runner.Continue(all);
-        const bool ended = runner.RunState() == RunPhase::AllRunsEnded;
-        runner.CloseOutputsForViewing();
+        const bool ended = runenv::RunEveryRun(runner);
         const std::string outputs = reference::Outputs();
         runner.Close(false);
         if (!ended) throw std::runtime_error("the runs did not all end");

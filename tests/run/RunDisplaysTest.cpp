@@ -783,14 +783,7 @@ TEST_F(RunDisplays, TheSaltBalanceOfTheSalinityPageClosesOnEveryDayAndForTheSeas
 // the other flows the page shows.
 TEST_F(RunDisplays, TheUpflowOfTheWaterBalancePageIsAllTheWaterTheGroundwaterGives) {
     reference::WriteRisingTableSeason();
-    user.OnModal("SelectMenu", [](ui::Form& f) {
-        auto& s = static_cast<TSelectMenu&>(f);
-        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-            if (s.StringGrid1.Cells(0, r) == "RisingTable.PRO") s.StringGrid1.SelectCell(0, r);
-        ASSERT_TRUE(s.OkButton.Click());
-    });
-    ASSERT_TRUE(MainMenu->ProjectButton.Click());
-    ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+    test::SelectProject(user, "RisingTable.PRO");
     ASSERT_EQ(ProjectFile, "RisingTable.PRO");
     test::RunInWindow(user, [](TRunMenu& r) {
         TRunDisplays& d = r.Displays;

@@ -164,14 +164,7 @@ TEST_P(LeftAsItWas, TheRunKeepsTheUsersSowingDateAndRunsAgainAsBefore) {
     if (GetParam()) {
         ProjectDescription = "the delayed germination";
         WriteProjectRun(DataPath + "Delayed.PRO", 1, 1);
-        user.OnModal("SelectMenu", [](ui::Form& f) {
-            auto& s = static_cast<TSelectMenu&>(f);
-            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-                if (s.StringGrid1.Cells(0, r) == "Delayed.PRO") s.StringGrid1.SelectCell(0, r);
-            ASSERT_TRUE(s.OkButton.Click());
-        });
-        ASSERT_TRUE(MainMenu->ProjectButton.Click());
-        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+        test::SelectProject(user, "Delayed.PRO");
         ASSERT_EQ(ProjectFile, "Delayed.PRO");
     }
     const auto shownBefore = MainWindowTexts();

@@ -39,14 +39,7 @@ protected:
     void TearDown() override { Language = 0; }
 
     void SelectTwoRunProject() {
-        user.OnModal("SelectMenu", [](ui::Form& f) {
-            auto& s = static_cast<TSelectMenu&>(f);
-            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-                if (s.StringGrid1.Cells(0, r) == "Two.PRM") s.StringGrid1.SelectCell(0, r);
-            ASSERT_TRUE(s.OkButton.Click());
-        });
-        ASSERT_TRUE(MainMenu->ProjectButton.Click());
-        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+        test::SelectProject(user, "Two.PRM");
         ASSERT_EQ(MultipleProjectFile, "Two.PRM");
         ASSERT_EQ(Simulation.RunCount, 2);
     }

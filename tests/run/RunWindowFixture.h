@@ -9,6 +9,7 @@
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "support/FieldInput.h"
+#include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -28,16 +29,16 @@ inline void PrepareRunWindow(ProgramFolder& folder) {
     folder.CopyResource("DATA");
 }
 
-// As a new user does: Project, Select, the example project in the list, OK.
-inline void SelectExampleProject(ScriptedUser& user) {
-    user.OnModal("SelectMenu", [](ui::Form& f) {
-        auto& s = static_cast<TSelectMenu&>(f);
-        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-            if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
-        ASSERT_TRUE(s.OkButton.Click());
-    });
+// As a new user does: Project, Select, the project `name` of the data folder in the list, OK.
+inline void SelectProject(ScriptedUser& user, const std::string& name) {
+    PickInSelectMenu(user, name);
     ASSERT_TRUE(MainMenu->ProjectButton.Click());
     ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+}
+
+// The example project, selected as a new user does.
+inline void SelectExampleProject(ScriptedUser& user) {
+    SelectProject(user, "Wageningen.PRM");
     ASSERT_EQ(MultipleProjectFile, "Wageningen.PRM");
 }
 

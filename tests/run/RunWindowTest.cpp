@@ -264,14 +264,7 @@ TEST_F(RunWindow, AStopDateBetweenTwoRunsStopsOnTheFirstDayOfTheLaterOneAndMoves
     project.replace(at, 5, std::to_string(end1));
     folder.Write("DATA/Gap.PRM", project);
     user.Show(*MainMenu);
-    user.OnModal("SelectMenu", [](ui::Form& f) {
-        auto& s = static_cast<TSelectMenu&>(f);
-        for (int row = 1; row < s.StringGrid1.RowCount(); ++row)
-            if (s.StringGrid1.Cells(0, row) == "Gap.PRM") s.StringGrid1.SelectCell(0, row);
-        ASSERT_TRUE(s.OkButton.Click());
-    });
-    ASSERT_TRUE(MainMenu->ProjectButton.Click());
-    ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+    test::SelectProject(user, "Gap.PRM");
     ASSERT_EQ(MultipleProjectFile, "Gap.PRM");
     test::RunInWindow(user, [&](TRunMenu& r) {
         // A date in the gap: run 1 to its end, then the first day of run 2, and the date is the day before.
@@ -627,14 +620,10 @@ TEST_F(RunWindow, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefused
     // covered, the crop's stages are not.
     folder.Write("DATA/Short.Tnx",
                  test::SeriesText("temperatures of spring 1992", 1, 1, 1, 1992, 182, "     10.0     20.0"));
-    runenv::Run r = runenv::DefaultRun(DataPath, 1, DateToDayNumber(1, 1, 1992), DateToDayNumber(30, 6, 1992),
+    runenv::Run r = runenv::RunOfFiles(DataPath, "Wageningen", "GenericGDD.CRO", "DeepLoam.SOL", 1,
+                                       DateToDayNumber(1, 1, 1992), DateToDayNumber(30, 6, 1992),
                                        DateToDayNumber(1, 5, 1992), DateToDayNumber(30, 6, 1992));
-    r.files[EntryClimate] = {"Wageningen.CLI", DataPath};
     r.files[EntryTemperature] = {"Short.Tnx", DataPath};
-    r.files[EntryETo] = {"Wageningen.ETo", DataPath};
-    r.files[EntryRain] = {"Wageningen.PLU", DataPath};
-    r.files[EntryCrop] = {"GenericGDD.CRO", DataPath};
-    r.files[EntrySoil] = {"DeepLoam.SOL", DataPath};
     runenv::WriteProject(DataPath + "Late.PRO", "a degree-day crop its temperatures cannot time", {r});
     const char* texts[] = {"do not hold the degree-days of the crop \"GenericGDD.CRO\"",
                            "ne contiennent pas les degrés-jours de la culture \"GenericGDD.CRO\""};
@@ -643,14 +632,7 @@ TEST_F(RunWindow, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefused
         SCOPED_TRACE(language == 1 ? "in French" : "in English");
         Language = language;
         // The project chosen as a user chooses it.
-        user.OnModal("SelectMenu", [](ui::Form& f) {
-            auto& s = static_cast<TSelectMenu&>(f);
-            for (int row = 1; row < s.StringGrid1.RowCount(); ++row)
-                if (s.StringGrid1.Cells(0, row) == "Late.PRO") s.StringGrid1.SelectCell(0, row);
-            ASSERT_TRUE(s.OkButton.Click());
-        });
-        ASSERT_TRUE(MainMenu->ProjectButton.Click());
-        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+        test::SelectProject(user, "Late.PRO");
         ASSERT_EQ(ProjectFile, "Late.PRO");
         const SharedStateSnapshot before;
         const size_t windows = user.ModalForms().size();

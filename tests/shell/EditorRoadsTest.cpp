@@ -13,10 +13,12 @@
 #include "initial_conditions/windows/IniCondNew.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
+#include "shell/Period.h"
 #include "shell/Select.h"
 #include "soil/windows/CreateSoil.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
+#include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
@@ -95,25 +97,23 @@ protected:
             ASSERT_TRUE((simulation ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
             return;
         }
-        user.OnModal("SelectMenu", [file](ui::Form& f) {
-            auto& s = static_cast<TSelectMenu&>(f);
-            int row = -1;
-            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-                if (s.StringGrid1.Cells(0, r) == file) row = r;
-            ASSERT_GT(row, 0) << file << " is not listed";
-            s.StringGrid1.SelectCell(0, row);
-            ASSERT_TRUE(s.UpdateButton.Click());
-        });
+        test::PickInSelectMenu(user, file, &TSelectMenu::UpdateButton);
         ASSERT_TRUE((simulation ? m->SelectButtonBis : m->SelectButton).Click());
     }
 
-    // The next Save as names the file `name`.
-    void SaveAsNamed(const std::string& name) {
+    // The editor's edits kept by Save as under `name`, or by Main Menu -> Yes.
+    void KeepEdits(bool saveAs, const std::string& name, ui::Button& saveAsButton, ui::Button& saveButton) {
+        if (!saveAs) {
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(saveButton.Click());
+            return;
+        }
         user.OnModal("CopyMenu", [name](ui::Form& f) {
             auto& c = static_cast<TCopyMenu&>(f);
             test::TypeOver(c.EditNewName, name);
             ASSERT_TRUE(c.CopyButton.Click());
         });
+        ASSERT_TRUE(saveAsButton.Click());
     }
 
     // The soil water of the last run carried over (KEEP): 33 vol % at ECe 4 dS/m in every compartment.
@@ -174,13 +174,7 @@ TEST_F(EditorRoads, AnEditedCropFitsThePeriodOnEveryRoad) {
                     auto& e = static_cast<TCropNewMenu&>(f);
                     test::ShowSheetsOf(e.EditL1234);
                     ASSERT_TRUE(test::TypeInto(e.EditL1234, "120"));
-                    if (saveAs) {
-                        SaveAsNamed("Short");
-                        ASSERT_TRUE(e.SaveAsButton.Click());
-                    } else {
-                        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-                        ASSERT_TRUE(e.SaveButton.Click());
-                    }
+                    KeepEdits(saveAs, "Short", e.SaveAsButton, e.SaveButton);
                 });
                 OpenEditor(road, m->CropButton, "Generic.CRO");
                 EXPECT_EQ(Crop.DaysToMaturity, 120);
@@ -277,13 +271,7 @@ TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
                 user.OnModal("SoilNewMenu", [&](ui::Form& f) {
                     auto& e = static_cast<TSoilNewMenu&>(f);
                     test::TypeOver(e.ProfDescriptionEdit, "edited");
-                    if (saveAs) {
-                        SaveAsNamed("Copy");
-                        ASSERT_TRUE(e.SaveAsButton.Click());
-                    } else {
-                        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-                        ASSERT_TRUE(e.SaveButton.Click());
-                    }
+                    KeepEdits(saveAs, "Copy", e.SaveAsButton, e.SaveButton);
                 });
                 OpenEditor(road, m->SoilButton, "New.SOL");
                 EXPECT_EQ(m->ProfFileText.Caption(), saveAs ? "Copy.SOL" : "New.SOL");
@@ -365,6 +353,41 @@ TEST_F(EditorRoads, AChangedWaterTableKeepsTheLastRunsSoilWater) {
         ExpectKeptSoilWater();
         EXPECT_GT(SoilCompartments[NrCompartments - 1].FCAdjusted, SoilHorizons[0].FC)
             << "the field capacity follows the table";
+    }
+}
+
+// A simulation that starts on another day under a varying water table: the field capacity follows the
+// table of the new first day, and the soil water kept from the last run stays.
+TEST_F(EditorRoads, AMovedSimulationStartKeepsTheLastRunsSoilWater) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->PhreatButton, "Shallow.GWT");
+    ASSERT_FALSE(ProgramSettings.GroundwaterConstant);
+    ASSERT_TRUE(Simulation.InitialProfile.ProfileAtFC);
+    KeepLastRunsSoilWater();
+    const SharedStateSnapshot kept;
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "French" : "English");
+        kept.Restore();
+        Language = language;
+        m->RefreshMainMenu();
+        user.OnModal("PeriodMenu", [](ui::Form& f) {
+            auto& p = static_cast<TPeriodMenu&>(f);
+            ASSERT_TRUE(p.FromMonthSimBox.Pick(3)); // April, when the table is highest
+            ASSERT_TRUE(p.FromDaySimBox.Pick(0));
+            ASSERT_TRUE(p.OKButton.Click());
+        });
+        ASSERT_TRUE(m->PeriodButton.Click());
+        ASSERT_EQ(Simulation.FirstSimDay, test::Day(1, 4, 1992));
+        EXPECT_EQ(GroundWaterDepth, 100);
+        ExpectKeptSoilWater();
+        rep_sim periodMoved = kept.Model().Simulation;
+        periodMoved.FirstSimDay = Simulation.FirstSimDay;
+        periodMoved.LastSimDay = Simulation.LastSimDay;
+        periodMoved.PeriodFollowsCrop = Simulation.PeriodFollowsCrop;
+        EXPECT_TRUE(test::StatesEqual(Simulation, periodMoved)) << "only the period moved";
+        EXPECT_GT(SoilCompartments[NrCompartments - 1].FCAdjusted,
+                  kept.Model().SoilCompartments[NrCompartments - 1].FCAdjusted)
+            << "the field capacity follows the higher table";
     }
 }
 

@@ -21,6 +21,7 @@
 #include "support/StatesEqual.h"
 
 #include <functional>
+#include <initializer_list>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -82,6 +83,20 @@ protected:
             ASSERT_EQ(s.StringGrid1.Cells(0, s.StringGrid1.Row()), name);
             s.OkButton.Click();
         });
+    }
+
+    // In the climate creation window, each series chosen by its kind's button, then the row of the file and
+    // OK in the selection dialog.
+    void ChooseSeries(TCreateClimMenu& w,
+                      std::initializer_list<std::pair<ui::RadioButton*, const char*>> series) {
+        for (const auto& [radio, name] : series) {
+            radio->Click();
+            InSelection([name = std::string(name)](TSelectMenu& s) {
+                s.StringGrid1.SelectCell(0, RowOf(s, name));
+                s.OkButton.Click();
+            });
+            w.SelectButton.Click();
+        }
     }
 
     // `name` chosen by OK in the selection dialog opened from the panel of `button`.
@@ -212,15 +227,7 @@ TEST_F(MainClimate, TheClimateWindowAndTheCreationPlaceADegreeDayCropInTheNewTem
                     s.OkButton.Click();
                 });
                 w.SelectButton.Click();
-                for (const auto& [radio, name] :
-                     {std::pair{&w.RadioETo, "Later.ETo"}, {&w.RadioRain, "Later.PLU"}}) {
-                    radio->Click();
-                    InSelection([name = std::string(name)](TSelectMenu& s) {
-                        s.StringGrid1.SelectCell(0, RowOf(s, name));
-                        s.OkButton.Click();
-                    });
-                    w.SelectButton.Click();
-                }
+                ChooseSeries(w, {{&w.RadioETo, "Later.ETo"}, {&w.RadioRain, "Later.PLU"}});
                 test::TypeOver(w.EditFileName, "Later2");
                 w.CreateClimButton.Click();
             });
@@ -337,17 +344,9 @@ TEST_F(ClimateRoads, EveryRoadToTheClimateWindowFitsTheYearAndTheGrowingPeriodTo
             auto& w = static_cast<TCreateClimMenu&>(f);
             // ETo last: the kind of data the climate windows show last (ClimDataKind) is then the one a
             // climate chosen without them leaves.
-            const std::pair<ui::RadioButton*, const char*> series[] = {{&w.RadioTemp, "Wageningen.Tnx"},
-                                                                       {&w.RadioRain, "Rain96.PLU"},
-                                                                       {&w.RadioETo, "Wageningen.ETo"}};
-            for (const auto& [radio, name] : series) {
-                radio->Click();
-                InSelection([name = std::string(name)](TSelectMenu& s) {
-                    s.StringGrid1.SelectCell(0, RowOf(s, name));
-                    s.OkButton.Click();
-                });
-                w.SelectButton.Click();
-            }
+            ChooseSeries(w, {{&w.RadioTemp, "Wageningen.Tnx"},
+                             {&w.RadioRain, "Rain96.PLU"},
+                             {&w.RadioETo, "Wageningen.ETo"}});
             test::TypeOver(w.EditFileName, "Rain96");
             test::TypeOver(w.EditDescription, "Rain of 1996");
             w.CreateClimButton.Click();

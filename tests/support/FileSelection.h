@@ -9,16 +9,18 @@
 
 namespace test {
 
-// The next showing of the dialog chooses `name` (which it must list).
-inline void PickInSelectMenu(ScriptedUser& user, const std::string& name) {
-    user.OnModal("SelectMenu", [name](ui::Form& f) {
+// The next showing of the dialog chooses `name` (which it must list) and leaves by `button`: OK, or
+// Display/Update to open the file's editor.
+inline void PickInSelectMenu(ScriptedUser& user, const std::string& name,
+                             ui::Button TSelectMenu::*button = &TSelectMenu::OkButton) {
+    user.OnModal("SelectMenu", [name, button](ui::Form& f) {
         auto& s = static_cast<TSelectMenu&>(f);
         int row = -1;
         for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
             if (s.StringGrid1.Cells(0, r) == name) row = r;
         ASSERT_GT(row, 0) << name << " is not listed";
         s.StringGrid1.SelectCell(0, row);
-        s.OkButton.Click();
+        ASSERT_TRUE((s.*button).Click());
     });
 }
 

@@ -810,16 +810,7 @@ void TUpdateProjectForm::LoadChosenFile(int Kind) {
         FinishSoilProfile();
         break;
     case 3:
-        if (none) {
-            GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
-            GroundWaterDepth = -9;
-            GroundWaterEC = -9.0;
-            ProgramSettings.GroundwaterConstant = true;
-        } else {
-            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
-        }
-        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+        TakeGroundwaterFile();
         break;
     case 4:
         if (none)
