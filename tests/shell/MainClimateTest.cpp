@@ -21,6 +21,9 @@
 #include "support/StatesEqual.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -230,6 +233,133 @@ TEST_F(MainClimate, TheClimateWindowAndTheCreationPlaceADegreeDayCropInTheNewTem
             });
             EXPECT_EQ(ClimFile, "Later2.CLI");
             expectIn2004();
+        }
+    }
+}
+
+// Daily temperatures from 1 January of `year`: `tenDays` days of 10 degree-days (as WriteClimate's), then
+// `twentyDays` of 20 degree-days, for a crop with a base of 5.5 °C and an upper threshold of 30 °C.
+void WriteTemperatures(const test::ProgramFolder& folder, const std::string& name, int year, int tenDays,
+                       int twentyDays) {
+    std::vector<std::string> records(static_cast<size_t>(tenDays), "       9.5      21.5");
+    records.insert(records.end(), static_cast<size_t>(twentyDays), "      21.0      30.0");
+    folder.Write("DATA/" + name + ".Tnx", test::SeriesText(name + " temperatures", 1, 1, 1, year, records));
+}
+
+// A climate whose ETo and rain start in `year`, `days` long, on the temperatures of `name`.
+void WriteClimateOnTemperatures(const test::ProgramFolder& folder, const std::string& name, int year,
+                                int days) {
+    folder.Write("DATA/" + name + ".ETo", test::SeriesText(name + " ETo", 1, 1, 1, year, days, "       3.0"));
+    folder.Write("DATA/" + name + ".PLU",
+                 test::SeriesText(name + " rain", 1, 1, 1, year, days, "       1.0"));
+    SaveClimateFile(DataPath + name + ".CLI", name + " climate", name + ".Tnx", name + ".ETo", name + ".PLU",
+                    "MaunaLoa.CO2");
+}
+
+// The roads that give the crop new temperature data: the climate file `name` chosen in the dialog, its
+// three series chosen in the climate window opened from the Climate panel, and a climate created of them.
+class DegreeDayRoads : public MainClimate {
+public:
+    void StartFromExample(int language) {
+        Language = language;
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, "GenericGDD.CRO");
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 5, 1992));
+        ASSERT_FALSE(Crop.CalendarDaysMode);
+        user.ForgetMessages();
+    }
+
+    void ChooseClimate(const std::string& name) { Choose(m->ClimateButton, name + ".CLI"); }
+
+    void ComposeInWindow(const std::string& name) {
+        for (const char* kind : {".Tnx", ".ETo", ".PLU"})
+            PickSeries(name + kind);
+        user.OnModal("DisplayClimMenu", [](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            w.PageControlClim.SelectTab(3);
+            ASSERT_TRUE(w.SelectTempButton.Click());
+            w.PageControlClim.SelectTab(2);
+            ASSERT_TRUE(w.SelectEToButton.Click());
+            w.PageControlClim.SelectTab(1);
+            ASSERT_TRUE(w.SelectRainButton.Click());
+            w.MainMenuButton.Click();
+        });
+        m->ClimateButton.Click();
+        m->CharacteristicsButton.Click();
+    }
+
+    void Create(const std::string& name) {
+        if (folder.Exists("DATA/" + name + "2.CLI")) folder.Remove("DATA/" + name + "2.CLI");
+        user.OnModal("CreateClimMenu", [this, name](ui::Form& f) {
+            auto& w = static_cast<TCreateClimMenu&>(f);
+            for (const auto& [radio, kind] :
+                 {std::pair{&w.RadioTemp, ".Tnx"}, {&w.RadioETo, ".ETo"}, {&w.RadioRain, ".PLU"}}) {
+                radio->Click();
+                InSelection([series = name + kind](TSelectMenu& s) {
+                    s.StringGrid1.SelectCell(0, RowOf(s, series));
+                    s.OkButton.Click();
+                });
+                w.SelectButton.Click();
+            }
+            test::TypeOver(w.EditFileName, name + "2");
+            w.CreateClimButton.Click();
+        });
+        Select(m->ClimateButton, [](TSelectMenu& s) {
+            s.RadioCreate3.Click();
+            s.CreateButton.Click();
+        });
+        EXPECT_EQ(ClimFile, name + "2.CLI");
+    }
+};
+
+// Every road that moves a crop timed in degree-days into other temperature data times its stages from
+// those data on the day it lands on: the first year of a climate whose ETo and rain start later than its
+// temperatures (10 degree-days a day in 2004 and 2005, 20 from 2006), and the days a created climate keeps
+// the crop on (10 degree-days a day in 1991, 20 from 1992). 1294 degree-days take 130 days at 10 a day and
+// 65 at 20.
+TEST_F(DegreeDayRoads, TheCropsStagesComeFromTheTemperaturesOfTheDayItLandsOn) {
+    WriteTemperatures(folder, "Warm", 2004, 731, 2191);
+    WriteClimateOnTemperatures(folder, "Warm", 2006, 2191);
+    WriteTemperatures(folder, "Step", 1991, 365, 2922);
+    WriteClimateOnTemperatures(folder, "Step", 1991, 3287);
+    struct Road {
+        const char* what;
+        void (DegreeDayRoads::*take)(const std::string&);
+    };
+    const Road roads[] = {{"the choice of the climate file", &DegreeDayRoads::ChooseClimate},
+                          {"the climate window", &DegreeDayRoads::ComposeInWindow},
+                          {"the creation of a climate", &DegreeDayRoads::Create}};
+    struct Case {
+        const char* climate;
+        int firstDay[3]; // by road
+        int days[3];
+    };
+    const Case cases[] = {
+        {"Warm", {test::Day(1, 5, 2006), test::Day(1, 5, 2006), test::Day(1, 5, 2006)}, {65, 65, 65}},
+        // Created, the climate holds the crop's days of 1992 and keeps it there.
+        {"Step", {test::Day(1, 5, 1991), test::Day(1, 5, 1991), test::Day(1, 5, 1992)}, {130, 130, 65}},
+    };
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            std::optional<rep_Crop> firstRoad;
+            for (int r = 0; r < 3; ++r) {
+                SCOPED_TRACE(std::string(c.climate) + ", " + roads[r].what +
+                             (language == 1 ? ", in French" : ", in English"));
+                StartFromExample(language);
+                (this->*roads[r].take)(c.climate);
+                EXPECT_EQ(TemperatureFile, std::string(c.climate) + ".Tnx");
+                EXPECT_EQ(Crop.FirstCropDay, c.firstDay[r]);
+                EXPECT_EQ(Crop.DaysToMaturity, c.days[r]);
+                EXPECT_EQ(Crop.LastCropDay, c.firstDay[r] + c.days[r] - 1);
+                EXPECT_TRUE(user.Messages().empty());
+                if (c.firstDay[r] != c.firstDay[0]) continue;
+                if (!firstRoad)
+                    firstRoad = Crop;
+                else
+                    EXPECT_TRUE(test::StatesEqual(Crop, *firstRoad)) << "the crop of the dialog's road";
+            }
         }
     }
 }
