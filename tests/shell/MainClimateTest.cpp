@@ -5,6 +5,7 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/NewClimateFileWindow.h"
+#include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -13,9 +14,11 @@
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/DataFiles.h"
 #include "support/Dates.h"
 #include "support/FieldInput.h"
+#include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
@@ -361,6 +364,65 @@ TEST_F(DegreeDayRoads, TheCropsStagesComeFromTheTemperaturesOfTheDayItLandsOn) {
                     EXPECT_TRUE(test::StatesEqual(Crop, *firstRoad)) << "the crop of the dialog's road";
             }
         }
+    }
+}
+
+// The temperature editor saves the series in use: a crop timed in degree-days is timed by what was saved, as
+// when the same series is chosen, and a series that cannot hold its cycle is refused once, the file and the
+// whole state kept, the editor left open. The series gives 10 degree-days a day through 1992.
+TEST_F(DegreeDayRoads, TheTemperatureEditorTimesTheCropByTheSeriesItSaves) {
+    WriteTemperatures(folder, "Flat", 1992, 366, 0);
+    WriteClimateOnTemperatures(folder, "Flat", 1992, 366);
+    const int may1 = 122, june29 = 181, may29 = 150; // rows of the grid
+    // The editor opened from the climate window of the Climate panel: `edit` types, then Save and Yes.
+    const auto editAndSave = [this](int fromRow, int toRow, const std::string& tmin, const std::string& tmax,
+                                    bool refused) {
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        user.OnModal("ClimateTmpMenu", [=](ui::Form& f) {
+            auto& e = static_cast<TClimateTmpMenu&>(f);
+            for (int row = fromRow; row <= toRow; ++row) {
+                test::TypeCell(e.ClimateGrid, 4, row, tmin);
+                test::TypeCell(e.ClimateGrid, 5, row, tmax);
+            }
+            e.SaveButton.Click();
+            EXPECT_EQ(e.Showing(), refused);
+            if (e.Showing()) e.CancelButton.Click();
+        });
+        user.OnModal("DisplayClimMenu", [](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            w.PageControlClim.SelectTab(3);
+            ASSERT_TRUE(w.DisplayTempButton.Click());
+            w.MainMenuButton.Click();
+        });
+        m->ClimateButton.Click();
+        m->CharacteristicsButton.Click();
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        WriteTemperatures(folder, "Flat", 1992, 366, 0);
+        StartFromExample(language);
+        ChooseClimate("Flat");
+        ASSERT_EQ(Crop.DaysToMaturity, 130);
+        {
+            SCOPED_TRACE("no degree-days from 29 May: 280 from 1 May");
+            const SharedStateSnapshot before;
+            const std::string onDisk = folder.Read("DATA/Flat.Tnx");
+            user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:" : "ERROR:"), HasSubstr("280.0"),
+                                     HasSubstr("1294"), HasSubstr("Flat.Tnx")));
+            editAndSave(may29, 366, "2.0", "5.0", true);
+            EXPECT_EQ(user.Messages().size(), 1u);
+            EXPECT_EQ(folder.Read("DATA/Flat.Tnx"), onDisk);
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+        }
+        SCOPED_TRACE("20 degree-days a day from 1 May to 29 June: 1200 in 60 days, 94 in 10 more");
+        editAndSave(may1, june29, "21.0", "30.0", false);
+        EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 5, 1992));
+        EXPECT_EQ(Crop.DaysToMaturity, 70);
+        EXPECT_EQ(Crop.LastCropDay, test::Day(9, 7, 1992));
+        const SharedStateSnapshot edited;
+        StartFromExample(language);
+        ChooseClimate("Flat");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), edited)) << "the saved series, chosen";
     }
 }
 
