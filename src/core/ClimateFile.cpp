@@ -372,7 +372,7 @@ void ComputeMaturityDay(int FirstDay, int& MaturityDay, std::string& Text) {
 }
 
 bool CropCycleHasDays(const rep_Crop& crop) {
-    return crop.DaysToMaturity >= 1;
+    return crop.DaysToMaturity != -9;
 }
 
 void FitSimStartToClimate(int Day, int& SimFirstDay) {

@@ -367,6 +367,54 @@ TEST_F(DegreeDayRoads, TheCropsStagesComeFromTheTemperaturesOfTheDayItLandsOn) {
     }
 }
 
+// A rain series that moves the climate's first year to where the temperatures cannot hold the crop's cycle
+// is refused as a temperature series that cannot: once, over the dialog or the climate window, the climate
+// in use kept whole. The temperatures end on 31 July 2006, the new rain starts on 1 June 2006: from 1 May
+// 2006 they give 910 degree-days of the 1294.
+TEST_F(DegreeDayRoads, ASeriesThatMovesTheCropWhereItsTemperaturesEndIsRefused) {
+    WriteTemperatures(folder, "Base", 2004, 943, 0);
+    WriteClimateOnTemperatures(folder, "Base", 2004, 943);
+    folder.Write("DATA/Gap.PLU", test::SeriesText("rain of June 2006", 1, 1, 6, 2006, 61, "       1.0"));
+    SaveClimateFile(DataPath + "Gap.CLI", "Gap climate", "Base.Tnx", "Base.ETo", "Gap.PLU", "MaunaLoa.CO2");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        StartFromExample(language);
+        ChooseClimate("Base");
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 5, 2004));
+        const SharedStateSnapshot before;
+        const auto refusal = AllOf(HasSubstr("910.0"), HasSubstr("1294"), HasSubstr("Gap."));
+        {
+            SCOPED_TRACE("the climate file chosen");
+            user.ExpectMessage(refusal);
+            Select(m->ClimateButton, [](TSelectMenu& s) {
+                s.StringGrid1.SelectCell(0, RowOf(s, "Gap.CLI"));
+                s.OkButton.Click();
+                EXPECT_TRUE(s.Showing()) << "the refused climate closed the selection";
+                s.CancelButton.Click();
+            });
+            EXPECT_EQ(user.Messages().size(), 1u);
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+        }
+        {
+            SCOPED_TRACE("the rain chosen in the climate window");
+            user.ForgetMessages();
+            user.ExpectMessage(refusal);
+            PickSeries("Gap.PLU");
+            user.OnModal("DisplayClimMenu", [](ui::Form& f) {
+                auto& w = static_cast<TDisplayClimMenu&>(f);
+                w.PageControlClim.SelectTab(1);
+                w.SelectRainButton.Click();
+                EXPECT_EQ(w.RainFileEditb.Text(), "Base.PLU");
+                w.MainMenuButton.Click();
+            });
+            m->ClimateButton.Click();
+            m->CharacteristicsButton.Click();
+            EXPECT_EQ(user.Messages().size(), 1u);
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+        }
+    }
+}
+
 // The temperature editor saves the series in use: a crop timed in degree-days is timed by what was saved, as
 // when the same series is chosen, and a series that cannot hold its cycle is refused once, the file and the
 // whole state kept, the editor left open. The series gives 10 degree-days a day through 1992.

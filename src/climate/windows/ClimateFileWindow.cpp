@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 TDisplayClimMenu* DisplayClimMenu = nullptr;
@@ -159,17 +160,24 @@ void LoadClimateComponent(const std::string& Kind, const std::string& Name, cons
     // A crop timed in degree-days must find its cycle in the new temperatures, and again in the year the
     // combined climate moves it to (any series may move it); a series that cannot hold it is refused as one
     // that cannot be read, and the series stays as it was.
-    try {
-        if (Kind == "TMP") PlaceCropInTemperatureData();
-        RefreshClimatePeriod();
-    } catch (...) {
+    const auto restore = [&] {
         *c.File = fileBefore;
         *c.Full = fullBefore;
         *c.Description = descriptionBefore;
         *c.Record = recordBefore;
         Crop = cropBefore;
         CombineClimateRecords();
+    };
+    try {
+        if (Kind == "TMP") PlaceCropInTemperatureData();
+        RefreshClimatePeriod();
+    } catch (const rt::InOutError&) {
+        restore();
         throw;
+    } catch (const std::runtime_error& e) {
+        restore();
+        // The shortage names the temperatures; the user is told which of the files chosen is refused.
+        throw rt::InOutError(FileInUse(Name) ? DataPath + Name : Name, 0, e.what());
     }
     FitOnsetWindowToClimate();
 }
