@@ -276,8 +276,7 @@ void StartCropOnDay(int Day) {
         if (Crop.GDDToMaturity > available || !CropStagesHeldByTemperatures(Crop, Day))
             throw std::runtime_error(GDDShortageReason(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
                                                        TemperatureRecord.PeriodEndText, Day, available));
-        Crop.FirstCropDay = Day;
-        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        UpdateCropDaysFromGDD(Day);
         DeriveCropTimings();
     }
     Crop.FirstCropDay = Day;
@@ -291,19 +290,16 @@ void PlaceCropInTemperatureData() {
 }
 
 void PlaceCropInClimateYear() {
-    int d, m, y;
-    DayNumberToDate(Crop.FirstCropDay, d, m, y);
     const bool climate = FileInUse(ClimDataSetName);
-    const int day = DateToDayNumber(d, m, climate ? ClimRecord.PeriodStartYear : 1901);
     if (!climate && FileInUse(TemperatureFile)) {
         // Temperatures without a period in common with the ETo or rain time no crop: the crop waits in
         // 1901 on the stages it has until the series meet again (a climate composed series by series).
-        Crop.FirstCropDay = day;
-        std::string text;
-        ComputeMaturityDay(Crop.FirstCropDay, Crop.LastCropDay, text);
+        MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
         return;
     }
-    StartCropOnDay(day);
+    int d, m, y;
+    DayNumberToDate(Crop.FirstCropDay, d, m, y);
+    StartCropOnDay(DateToDayNumber(d, m, climate ? ClimRecord.PeriodStartYear : 1901));
 }
 
 double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures) {
