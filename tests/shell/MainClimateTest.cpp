@@ -241,11 +241,13 @@ TEST_F(MainClimate, TheClimateWindowAndTheCreationPlaceADegreeDayCropInTheNewTem
 }
 
 // Daily temperatures from 1 January of `year`: `tenDays` days of 10 degree-days (as WriteClimate's), then
-// `twentyDays` of 20 degree-days, for a crop with a base of 5.5 °C and an upper threshold of 30 °C.
+// `twentyDays` of 20 degree-days, then `thenTenDays` of 10 again, for a crop with a base of 5.5 °C and an
+// upper threshold of 30 °C.
 void WriteTemperatures(const test::ProgramFolder& folder, const std::string& name, int year, int tenDays,
-                       int twentyDays) {
+                       int twentyDays, int thenTenDays = 0) {
     std::vector<std::string> records(static_cast<size_t>(tenDays), "       9.5      21.5");
     records.insert(records.end(), static_cast<size_t>(twentyDays), "      21.0      30.0");
+    records.insert(records.end(), static_cast<size_t>(thenTenDays), "       9.5      21.5");
     folder.Write("DATA/" + name + ".Tnx", test::SeriesText(name + " temperatures", 1, 1, 1, year, records));
 }
 
@@ -320,13 +322,15 @@ public:
 // Every road that moves a crop timed in degree-days into other temperature data times its stages from
 // those data on the day it lands on: the first year of a climate whose ETo and rain start later than its
 // temperatures (10 degree-days a day in 2004 and 2005, 20 from 2006), and the days a created climate keeps
-// the crop on (10 degree-days a day in 1991, 20 from 1992). 1294 degree-days take 130 days at 10 a day and
-// 65 at 20.
+// the crop on (10 degree-days a day in 1991, 20 from 1992), unless timed there the crop would outlast the
+// climate. 1294 degree-days take 130 days at 10 a day and 65 at 20.
 TEST_F(DegreeDayRoads, TheCropsStagesComeFromTheTemperaturesOfTheDayItLandsOn) {
     WriteTemperatures(folder, "Warm", 2004, 731, 2191);
     WriteClimateOnTemperatures(folder, "Warm", 2006, 2191);
     WriteTemperatures(folder, "Step", 1991, 365, 2922);
     WriteClimateOnTemperatures(folder, "Step", 1991, 3287);
+    WriteTemperatures(folder, "Cool", 1991, 0, 365, 366);
+    WriteClimateOnTemperatures(folder, "Cool", 1991, 365 + 244); // to 31 August 1992
     struct Road {
         const char* what;
         void (DegreeDayRoads::*take)(const std::string&);
@@ -343,6 +347,9 @@ TEST_F(DegreeDayRoads, TheCropsStagesComeFromTheTemperaturesOfTheDayItLandsOn) {
         {"Warm", {test::Day(1, 5, 2006), test::Day(1, 5, 2006), test::Day(1, 5, 2006)}, {65, 65, 65}},
         // Created, the climate holds the crop's days of 1992 and keeps it there.
         {"Step", {test::Day(1, 5, 1991), test::Day(1, 5, 1991), test::Day(1, 5, 1992)}, {130, 130, 65}},
+        // Its days of 1992 (to 21 August under the example) are in the data, but timed there the crop would
+        // end on 7 September, after them: it stays in 1991.
+        {"Cool", {test::Day(1, 5, 1991), test::Day(1, 5, 1991), test::Day(1, 5, 1991)}, {65, 65, 65}},
     };
     for (const Case& c : cases) {
         for (int language : {0, 1}) {
