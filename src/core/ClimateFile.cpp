@@ -363,10 +363,16 @@ double MeanCO2OfPeriod(int FirstDay, int LastDay) {
 }
 
 void ComputeMaturityDay(int FirstDay, int& MaturityDay, std::string& Text) {
-    MaturityDay = std::max(FirstDay + Crop.DaysToMaturity - 1, FirstDay);
+    // Days to maturity the temperature data could not give (-9) are no length: the last day stays the one
+    // the crop had, and the run refuses such a crop.
+    if (CropCycleHasDays(Crop)) MaturityDay = std::max(FirstDay + Crop.DaysToMaturity - 1, FirstDay);
     int d, m, y;
     DayNumberToDate(MaturityDay, d, m, y);
     Text = rt::FormatInt(d, 2) + " " + MonthNameOf(m) + "  ";
+}
+
+bool CropCycleHasDays(const rep_Crop& crop) {
+    return crop.DaysToMaturity != -9;
 }
 
 void FitSimStartToClimate(int Day, int& SimFirstDay) {

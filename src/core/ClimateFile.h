@@ -58,8 +58,12 @@ void LoadFileDescription(const std::string& FullName, std::string& Description);
 // A period not linked to a year gives ReferenceCO2 without opening the file.
 double MeanCO2OfPeriod(int FirstDay, int LastDay);
 
-// Maturity day of a crop that starts on FirstDay, and its day and month as text.
+// Maturity day of a crop that starts on FirstDay, and its day and month as text. A crop whose cycle has
+// no length in days (CropCycleHasDays) leaves MaturityDay as it was.
 void ComputeMaturityDay(int FirstDay, int& MaturityDay, std::string& Text);
+// Whether the crop's cycle has a length in days: not so for a crop timed in degree-days whose stages the
+// temperature data could not convert (its days to maturity the -9 of "not known").
+bool CropCycleHasDays(const rep_Crop& crop);
 // FirstDay, or the first day of the climate data when Day lies outside them (which unlinks the
 // simulation period from the crop).
 void FitSimStartToClimate(int Day, int& SimFirstDay);

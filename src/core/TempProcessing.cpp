@@ -274,17 +274,39 @@ int ShiftDayToTemperatureYear(int Day, bool Always) {
     return DateToDayNumber(d, m, year);
 }
 
+void StartCropOnDay(int Day) {
+    if (!Crop.CalendarDaysMode) {
+        const double available = GDDRemainingInData(Day, Crop.Tbase, Crop.Tupper, ProgramSettings.DefaultTmin,
+                                                    ProgramSettings.DefaultTmax);
+        // The sum of the data and the conversion day by day may part at the very end of the data: a cycle
+        // is held only when both hold it.
+        if (Crop.GDDToMaturity > available || !CropStagesHeldByTemperatures(Crop, Day))
+            throw std::runtime_error(GDDShortageReason(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                                       TemperatureRecord.PeriodEndText, Day, available));
+        UpdateCropDaysFromGDD(Day);
+        DeriveCropTimings();
+    }
+    Crop.FirstCropDay = Day;
+    std::string text;
+    ComputeMaturityDay(Crop.FirstCropDay, Crop.LastCropDay, text);
+}
+
 void PlaceCropInTemperatureData() {
     if (Crop.CalendarDaysMode) return;
-    const int day = ShiftDayToTemperatureYear(Crop.FirstCropDay, true);
-    const double available = GDDRemainingInData(day, Crop.Tbase, Crop.Tupper, ProgramSettings.DefaultTmin,
-                                                ProgramSettings.DefaultTmax);
-    if (Crop.GDDToMaturity > available)
-        throw std::runtime_error(GDDShortageReason(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                                   TemperatureRecord.PeriodEndText, day, available));
-    Crop.FirstCropDay = day;
-    UpdateCropDaysFromGDD(Crop.FirstCropDay);
-    DeriveCropTimings();
+    StartCropOnDay(ShiftDayToTemperatureYear(Crop.FirstCropDay, true));
+}
+
+void PlaceCropInClimateYear() {
+    const bool climate = FileInUse(ClimDataSetName);
+    if (!climate && FileInUse(TemperatureFile)) {
+        // Temperatures without a period in common with the ETo or rain time no crop: the crop waits in
+        // 1901 on the stages it has until the series meet again (a climate composed series by series).
+        MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
+        return;
+    }
+    int d, m, y;
+    DayNumberToDate(Crop.FirstCropDay, d, m, y);
+    StartCropOnDay(DateToDayNumber(d, m, climate ? ClimRecord.PeriodStartYear : 1901));
 }
 
 double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures) {

@@ -78,6 +78,13 @@ int ShiftDayToTemperatureYear(int Day, bool Always);
 // cycle the data cannot hold raises std::runtime_error with the shortage (GDDShortageReason) and leaves the
 // crop as it was. A crop timed in calendar days stays as it is.
 void PlaceCropInTemperatureData();
+// The crop started on Day under the temperature data in use, its last day from its stages: a crop timed
+// in degree-days gets its stages from those data for that day. A cycle the data cannot hold raises
+// std::runtime_error with the shortage (GDDShortageReason) and leaves the crop as it was.
+void StartCropOnDay(int Day);
+// The crop moved to its day and month in the first year of the climate data (1901 without climate), as
+// StartCropOnDay starts it there.
+void PlaceCropInClimateYear();
 
 // CDC per day for a crop sown on Day whose canopy declines with GDDCDC per degree-day from senescence on
 // (the crop's L123, GDDL123 and GDDL1234 and its CCx are used), at the default day temperatures when no

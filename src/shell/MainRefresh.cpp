@@ -160,7 +160,13 @@ void TMainMenu::ShowCurrentFiles() {
 
 void TMainMenu::ShowGrowingPeriod() {
     const std::string first = rt::Trim(DayNumberToText(Crop.FirstCropDay));
-    const std::string last = rt::Trim(DayNumberToText(Crop.LastCropDay));
+    // A crop timed in degree-days whose stages the temperature data cannot give has no last day to show:
+    // the run refuses it, and the window says why before it is tried.
+    const std::string last = CropCycleHasDays(Crop)
+                                 ? rt::Trim(DayNumberToText(Crop.LastCropDay))
+                                 : LangText("the temperature data do not hold the degree-days of the crop",
+                                            "les données de température ne contiennent pas les degrés-jours "
+                                            "de la culture");
     const std::string period = LangText("Period:  ", "Période:  ") + first + " - " + last;
     GrowingPeriodlabel.SetCaption(period);
     LabelGrowingCycle.SetCaption(period);

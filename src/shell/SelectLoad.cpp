@@ -42,17 +42,12 @@ void ExtendAnyYearClimateToCrop() {
 // After a series changed: the climate period and everything kept inside it.
 void FitToClimate() {
     CombineClimateRecords();
-    MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
+    // A crop timed in degree-days gets its stages for the year it lands in; data that cannot hold its cycle
+    // there refuse the change (the whole choice is undone by LoadSelection).
+    PlaceCropInClimateYear();
     ExtendAnyYearClimateToCrop();
     FitSimPeriodToCrop();
     FitOnsetWindowToClimate();
-}
-
-// The first day of the crop placed in the first year of the temperature data, and its stages for it.
-void ShiftCropToTemperatureYear() {
-    Crop.FirstCropDay = ShiftDayToTemperatureYear(Crop.FirstCropDay, false);
-    UpdateCropDaysFromGDD(Crop.FirstCropDay);
-    DeriveCropTimings();
 }
 
 void ShowProjectNotLoaded(const std::string& FullName) {
@@ -285,7 +280,6 @@ void TSelectMenu::LoadSelectedClimateFile() {
         TemperatureFileFull = NoFileName;
         TemperatureDescription = DefaultTemperatureDescription();
         TemperatureRecord = NoSeriesRecord();
-        ShiftCropToTemperatureYear();
     }
 
     auto loadSeries = [this](const char* kind, const std::string& seriesName) {

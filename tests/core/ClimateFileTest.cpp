@@ -401,6 +401,10 @@ TEST_F(ClimateFitting, MaturityDayAndMovingTheCropIntoTheClimateYear) {
     ComputeMaturityDay(Day(5, 6, 2010), maturity, text);
     EXPECT_EQ(maturity, Day(5, 6, 2010));
     EXPECT_EQ(text, " 5 June  ");
+    Crop.DaysToMaturity = -9; // not known: no length to count
+    maturity = Day(30, 6, 2010);
+    ComputeMaturityDay(Day(5, 6, 2010), maturity, text);
+    EXPECT_EQ(maturity, Day(30, 6, 2010));
 
     ClimDataSetName = "(None)";
     first = Day(15, 4, 2003);

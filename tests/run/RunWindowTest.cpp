@@ -615,9 +615,11 @@ TEST_F(RunWindow, ARunThatCannotStartIsRefusedOverTheMainWindowWithoutTheRunWind
     Language = 0;
 }
 
-TEST_F(RunWindow, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefusedNamingCropAndFile) {
-    // A project whose degree-day crop is sown on 1 May and whose temperatures end with June: its period is
-    // covered, the crop's stages are not.
+namespace {
+
+// A project whose degree-day crop is sown on 1 May 1992 and whose temperatures end with June: its period
+// (1 May - 30 June) is covered, the crop's stages are not.
+void WriteProjectOfUntimedCrop(const test::ProgramFolder& folder) {
     folder.Write("DATA/Short.Tnx",
                  test::SeriesText("temperatures of spring 1992", 1, 1, 1, 1992, 182, "     10.0     20.0"));
     runenv::Run r = runenv::RunOfFiles(DataPath, "Wageningen", "GenericGDD.CRO", "DeepLoam.SOL", 1,
@@ -625,6 +627,17 @@ TEST_F(RunWindow, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefused
                                        DateToDayNumber(1, 5, 1992), DateToDayNumber(30, 6, 1992));
     r.files[EntryTemperature] = {"Short.Tnx", DataPath};
     runenv::WriteProject(DataPath + "Late.PRO", "a degree-day crop its temperatures cannot time", {r});
+}
+
+void ChooseLateProject(test::ScriptedUser& user) {
+    test::SelectProject(user, "Late.PRO");
+    ASSERT_EQ(ProjectFile, "Late.PRO");
+}
+
+} // namespace
+
+TEST_F(RunWindow, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefusedNamingCropAndFile) {
+    WriteProjectOfUntimedCrop(folder);
     const char* texts[] = {"do not hold the degree-days of the crop \"GenericGDD.CRO\"",
                            "ne contiennent pas les degrés-jours de la culture \"GenericGDD.CRO\""};
     user.Show(*MainMenu);
@@ -632,8 +645,7 @@ TEST_F(RunWindow, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefused
         SCOPED_TRACE(language == 1 ? "in French" : "in English");
         Language = language;
         // The project chosen as a user chooses it.
-        test::SelectProject(user, "Late.PRO");
-        ASSERT_EQ(ProjectFile, "Late.PRO");
+        ChooseLateProject(user);
         const SharedStateSnapshot before;
         const size_t windows = user.ModalForms().size();
         user.ExpectMessage(testing::AllOf(HasSubstr("Short.Tnx"), HasSubstr(texts[language])));
@@ -643,6 +655,28 @@ TEST_F(RunWindow, ADegreeDayCropWhoseDegreeDaysTheTemperaturesDoNotHoldIsRefused
         EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before))
             << "the refused run changed the project";
         EXPECT_FALSE(folder.Exists("SIMUL/Run.OUT")) << "no work file of the refused run is left";
+    }
+    Language = 0;
+}
+
+// The main window shows such a project without making up a cycle from the missing days: the cropping
+// period keeps the project's last day, and the window says that the temperatures do not hold the crop.
+TEST_F(RunWindow, TheMainWindowShowsADegreeDayCropTheTemperaturesDoNotHoldWithoutALastDay) {
+    WriteProjectOfUntimedCrop(folder);
+    const char* texts[] = {
+        "Period:  1 May 1992 - the temperature data do not hold the degree-days of the crop",
+        "Période:  1 Mai 1992 - les données de température ne contiennent pas les "
+        "degrés-jours de la culture"};
+    user.Show(*MainMenu);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        ChooseLateProject(user);
+        EXPECT_EQ(Crop.DaysToMaturity, -9) << "the stages the temperatures cannot time";
+        EXPECT_EQ(Crop.LastCropDay, DateToDayNumber(30, 6, 1992));
+        EXPECT_EQ(MainMenu->GrowingPeriodlabel.Caption(), texts[language]);
+        EXPECT_EQ(MainMenu->LabelGrowingCycle.Caption(), texts[language]);
+        EXPECT_FALSE(MainMenu->PanelSimCropNoCover.Visible) << "the simulation period covers the crop";
     }
     Language = 0;
 }

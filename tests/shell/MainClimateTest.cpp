@@ -5,6 +5,7 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/NewClimateFileWindow.h"
+#include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -13,15 +14,20 @@
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/DataFiles.h"
 #include "support/Dates.h"
 #include "support/FieldInput.h"
+#include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -238,6 +244,247 @@ TEST_F(MainClimate, TheClimateWindowAndTheCreationPlaceADegreeDayCropInTheNewTem
             EXPECT_EQ(ClimFile, "Later2.CLI");
             expectIn2004();
         }
+    }
+}
+
+// Daily temperatures from 1 January of `year`: `tenDays` days of 10 degree-days (as WriteClimate's), then
+// `twentyDays` of 20 degree-days, then `thenTenDays` of 10 again, for a crop with a base of 5.5 °C and an
+// upper threshold of 30 °C.
+void WriteTemperatures(const test::ProgramFolder& folder, const std::string& name, int year, int tenDays,
+                       int twentyDays, int thenTenDays = 0) {
+    std::vector<std::string> records(static_cast<size_t>(tenDays), "       9.5      21.5");
+    records.insert(records.end(), static_cast<size_t>(twentyDays), "      21.0      30.0");
+    records.insert(records.end(), static_cast<size_t>(thenTenDays), "       9.5      21.5");
+    folder.Write("DATA/" + name + ".Tnx", test::SeriesText(name + " temperatures", 1, 1, 1, year, records));
+}
+
+// A climate whose ETo and rain start in `year`, `days` long, on the temperatures of `name`.
+void WriteClimateOnTemperatures(const test::ProgramFolder& folder, const std::string& name, int year,
+                                int days) {
+    folder.Write("DATA/" + name + ".ETo", test::SeriesText(name + " ETo", 1, 1, 1, year, days, "       3.0"));
+    folder.Write("DATA/" + name + ".PLU",
+                 test::SeriesText(name + " rain", 1, 1, 1, year, days, "       1.0"));
+    SaveClimateFile(DataPath + name + ".CLI", name + " climate", name + ".Tnx", name + ".ETo", name + ".PLU",
+                    "MaunaLoa.CO2");
+}
+
+// The roads that give the crop new temperature data: the climate file `name` chosen in the dialog, its
+// three series chosen in the climate window opened from the Climate panel, and a climate created of them.
+class DegreeDayRoads : public MainClimate {
+public:
+    void StartFromExample(int language) {
+        Language = language;
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, "GenericGDD.CRO");
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 5, 1992));
+        ASSERT_FALSE(Crop.CalendarDaysMode);
+        user.ForgetMessages();
+    }
+
+    void ChooseClimate(const std::string& name) { Choose(m->ClimateButton, name + ".CLI"); }
+
+    void ComposeInWindow(const std::string& name) {
+        for (const char* kind : {".Tnx", ".ETo", ".PLU"})
+            PickSeries(name + kind);
+        user.OnModal("DisplayClimMenu", [](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            w.PageControlClim.SelectTab(3);
+            ASSERT_TRUE(w.SelectTempButton.Click());
+            w.PageControlClim.SelectTab(2);
+            ASSERT_TRUE(w.SelectEToButton.Click());
+            w.PageControlClim.SelectTab(1);
+            ASSERT_TRUE(w.SelectRainButton.Click());
+            w.MainMenuButton.Click();
+        });
+        m->ClimateButton.Click();
+        m->CharacteristicsButton.Click();
+    }
+
+    void Create(const std::string& name) {
+        if (folder.Exists("DATA/" + name + "2.CLI")) folder.Remove("DATA/" + name + "2.CLI");
+        user.OnModal("CreateClimMenu", [this, name](ui::Form& f) {
+            auto& w = static_cast<TCreateClimMenu&>(f);
+            for (const auto& [radio, kind] :
+                 {std::pair{&w.RadioTemp, ".Tnx"}, {&w.RadioETo, ".ETo"}, {&w.RadioRain, ".PLU"}}) {
+                radio->Click();
+                InSelection([series = name + kind](TSelectMenu& s) {
+                    s.StringGrid1.SelectCell(0, RowOf(s, series));
+                    s.OkButton.Click();
+                });
+                w.SelectButton.Click();
+            }
+            test::TypeOver(w.EditFileName, name + "2");
+            w.CreateClimButton.Click();
+        });
+        Select(m->ClimateButton, [](TSelectMenu& s) {
+            s.RadioCreate3.Click();
+            s.CreateButton.Click();
+        });
+        EXPECT_EQ(ClimFile, name + "2.CLI");
+    }
+};
+
+// Every road that moves a crop timed in degree-days into other temperature data times its stages from
+// those data on the day it lands on: the first year of a climate whose ETo and rain start later than its
+// temperatures (10 degree-days a day in 2004 and 2005, 20 from 2006), and the days a created climate keeps
+// the crop on (10 degree-days a day in 1991, 20 from 1992), unless timed there the crop would outlast the
+// climate. 1294 degree-days take 130 days at 10 a day and 65 at 20.
+TEST_F(DegreeDayRoads, TheCropsStagesComeFromTheTemperaturesOfTheDayItLandsOn) {
+    WriteTemperatures(folder, "Warm", 2004, 731, 2191);
+    WriteClimateOnTemperatures(folder, "Warm", 2006, 2191);
+    WriteTemperatures(folder, "Step", 1991, 365, 2922);
+    WriteClimateOnTemperatures(folder, "Step", 1991, 3287);
+    WriteTemperatures(folder, "Cool", 1991, 0, 365, 366);
+    WriteClimateOnTemperatures(folder, "Cool", 1991, 365 + 244); // to 31 August 1992
+    struct Road {
+        const char* what;
+        void (DegreeDayRoads::*take)(const std::string&);
+    };
+    const Road roads[] = {{"the choice of the climate file", &DegreeDayRoads::ChooseClimate},
+                          {"the climate window", &DegreeDayRoads::ComposeInWindow},
+                          {"the creation of a climate", &DegreeDayRoads::Create}};
+    struct Case {
+        const char* climate;
+        int firstDay[3]; // by road
+        int days[3];
+    };
+    const Case cases[] = {
+        {"Warm", {test::Day(1, 5, 2006), test::Day(1, 5, 2006), test::Day(1, 5, 2006)}, {65, 65, 65}},
+        // Created, the climate holds the crop's days of 1992 and keeps it there.
+        {"Step", {test::Day(1, 5, 1991), test::Day(1, 5, 1991), test::Day(1, 5, 1992)}, {130, 130, 65}},
+        // Its days of 1992 (to 21 August under the example) are in the data, but timed there the crop would
+        // end on 7 September, after them: it stays in 1991.
+        {"Cool", {test::Day(1, 5, 1991), test::Day(1, 5, 1991), test::Day(1, 5, 1991)}, {65, 65, 65}},
+    };
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            std::optional<rep_Crop> firstRoad;
+            for (int r = 0; r < 3; ++r) {
+                SCOPED_TRACE(std::string(c.climate) + ", " + roads[r].what +
+                             (language == 1 ? ", in French" : ", in English"));
+                StartFromExample(language);
+                (this->*roads[r].take)(c.climate);
+                EXPECT_EQ(TemperatureFile, std::string(c.climate) + ".Tnx");
+                EXPECT_EQ(Crop.FirstCropDay, c.firstDay[r]);
+                EXPECT_EQ(Crop.DaysToMaturity, c.days[r]);
+                EXPECT_EQ(Crop.LastCropDay, c.firstDay[r] + c.days[r] - 1);
+                EXPECT_TRUE(user.Messages().empty());
+                if (c.firstDay[r] != c.firstDay[0]) continue;
+                if (!firstRoad)
+                    firstRoad = Crop;
+                else
+                    EXPECT_TRUE(test::StatesEqual(Crop, *firstRoad)) << "the crop of the dialog's road";
+            }
+        }
+    }
+}
+
+// A rain series that moves the climate's first year to where the temperatures cannot hold the crop's cycle
+// is refused as a temperature series that cannot: once, over the dialog or the climate window, the climate
+// in use kept whole. The temperatures end on 31 July 2006, the new rain starts on 1 June 2006: from 1 May
+// 2006 they give 910 degree-days of the 1294.
+TEST_F(DegreeDayRoads, ASeriesThatMovesTheCropWhereItsTemperaturesEndIsRefused) {
+    WriteTemperatures(folder, "Base", 2004, 943, 0);
+    WriteClimateOnTemperatures(folder, "Base", 2004, 943);
+    folder.Write("DATA/Gap.PLU", test::SeriesText("rain of June 2006", 1, 1, 6, 2006, 61, "       1.0"));
+    SaveClimateFile(DataPath + "Gap.CLI", "Gap climate", "Base.Tnx", "Base.ETo", "Gap.PLU", "MaunaLoa.CO2");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        StartFromExample(language);
+        ChooseClimate("Base");
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 5, 2004));
+        const SharedStateSnapshot before;
+        const auto refusal = AllOf(HasSubstr("910.0"), HasSubstr("1294"), HasSubstr("Gap."));
+        {
+            SCOPED_TRACE("the climate file chosen");
+            user.ExpectMessage(refusal);
+            Select(m->ClimateButton, [](TSelectMenu& s) {
+                s.StringGrid1.SelectCell(0, RowOf(s, "Gap.CLI"));
+                s.OkButton.Click();
+                EXPECT_TRUE(s.Showing()) << "the refused climate closed the selection";
+                s.CancelButton.Click();
+            });
+            EXPECT_EQ(user.Messages().size(), 1u);
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+        }
+        {
+            SCOPED_TRACE("the rain chosen in the climate window");
+            user.ForgetMessages();
+            user.ExpectMessage(refusal);
+            PickSeries("Gap.PLU");
+            user.OnModal("DisplayClimMenu", [](ui::Form& f) {
+                auto& w = static_cast<TDisplayClimMenu&>(f);
+                w.PageControlClim.SelectTab(1);
+                w.SelectRainButton.Click();
+                EXPECT_EQ(w.RainFileEditb.Text(), "Base.PLU");
+                w.MainMenuButton.Click();
+            });
+            m->ClimateButton.Click();
+            m->CharacteristicsButton.Click();
+            EXPECT_EQ(user.Messages().size(), 1u);
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+        }
+    }
+}
+
+// The temperature editor saves the series in use: a crop timed in degree-days is timed by what was saved, as
+// when the same series is chosen, and a series that cannot hold its cycle is refused once, the file and the
+// whole state kept, the editor left open. The series gives 10 degree-days a day through 1992.
+TEST_F(DegreeDayRoads, TheTemperatureEditorTimesTheCropByTheSeriesItSaves) {
+    WriteTemperatures(folder, "Flat", 1992, 366, 0);
+    WriteClimateOnTemperatures(folder, "Flat", 1992, 366);
+    const int may1 = 122, june29 = 181, may29 = 150; // rows of the grid
+    // The editor opened from the climate window of the Climate panel: `edit` types, then Save and Yes.
+    const auto editAndSave = [this](int fromRow, int toRow, const std::string& tmin, const std::string& tmax,
+                                    bool refused) {
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        user.OnModal("ClimateTmpMenu", [=](ui::Form& f) {
+            auto& e = static_cast<TClimateTmpMenu&>(f);
+            for (int row = fromRow; row <= toRow; ++row) {
+                test::TypeCell(e.ClimateGrid, 4, row, tmin);
+                test::TypeCell(e.ClimateGrid, 5, row, tmax);
+            }
+            e.SaveButton.Click();
+            EXPECT_EQ(e.Showing(), refused);
+            if (e.Showing()) e.CancelButton.Click();
+        });
+        user.OnModal("DisplayClimMenu", [](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            w.PageControlClim.SelectTab(3);
+            ASSERT_TRUE(w.DisplayTempButton.Click());
+            w.MainMenuButton.Click();
+        });
+        m->ClimateButton.Click();
+        m->CharacteristicsButton.Click();
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        WriteTemperatures(folder, "Flat", 1992, 366, 0);
+        StartFromExample(language);
+        ChooseClimate("Flat");
+        ASSERT_EQ(Crop.DaysToMaturity, 130);
+        {
+            SCOPED_TRACE("no degree-days from 29 May: 280 from 1 May");
+            const SharedStateSnapshot before;
+            const std::string onDisk = folder.Read("DATA/Flat.Tnx");
+            user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:" : "ERROR:"), HasSubstr("280.0"),
+                                     HasSubstr("1294"), HasSubstr("Flat.Tnx")));
+            editAndSave(may29, 366, "2.0", "5.0", true);
+            EXPECT_EQ(user.Messages().size(), 1u);
+            EXPECT_EQ(folder.Read("DATA/Flat.Tnx"), onDisk);
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+        }
+        SCOPED_TRACE("20 degree-days a day from 1 May to 29 June: 1200 in 60 days, 94 in 10 more");
+        editAndSave(may1, june29, "21.0", "30.0", false);
+        EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 5, 1992));
+        EXPECT_EQ(Crop.DaysToMaturity, 70);
+        EXPECT_EQ(Crop.LastCropDay, test::Day(9, 7, 1992));
+        const SharedStateSnapshot edited;
+        StartFromExample(language);
+        ChooseClimate("Flat");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), edited)) << "the saved series, chosen";
     }
 }
 

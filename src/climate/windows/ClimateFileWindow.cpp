@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 TDisplayClimMenu* DisplayClimMenu = nullptr;
@@ -137,6 +138,7 @@ void LoadClimateComponent(const std::string& Kind, const std::string& Name, cons
     }
     const std::string fileBefore = *c.File, fullBefore = *c.Full, descriptionBefore = *c.Description;
     const rep_clim recordBefore = *c.Record;
+    const rep_Crop cropBefore = Crop;
     if (FileInUse(Name)) {
         const std::string full = DataPath + Name;
         // Read whole before anything changes: a series is taken or refused whole, whatever its fault.
@@ -155,20 +157,28 @@ void LoadClimateComponent(const std::string& Kind, const std::string& Name, cons
         *c.Description = NoSeriesText(Kind, Texts);
         ClearSeriesRecord(*c.Record);
     }
-    // A crop timed in degree-days must find its cycle in the new temperatures; a series that cannot hold
-    // it is refused as one that cannot be read, and the series stays as it was.
-    if (Kind == "TMP") {
-        try {
-            PlaceCropInTemperatureData();
-        } catch (...) {
-            *c.File = fileBefore;
-            *c.Full = fullBefore;
-            *c.Description = descriptionBefore;
-            *c.Record = recordBefore;
-            throw;
-        }
+    // A crop timed in degree-days must find its cycle in the new temperatures, and again in the year the
+    // combined climate moves it to (any series may move it); a series that cannot hold it is refused as one
+    // that cannot be read, and the series stays as it was.
+    const auto restore = [&] {
+        *c.File = fileBefore;
+        *c.Full = fullBefore;
+        *c.Description = descriptionBefore;
+        *c.Record = recordBefore;
+        Crop = cropBefore;
+        CombineClimateRecords();
+    };
+    try {
+        if (Kind == "TMP") PlaceCropInTemperatureData();
+        RefreshClimatePeriod();
+    } catch (const rt::InOutError&) {
+        restore();
+        throw;
+    } catch (const std::runtime_error& e) {
+        restore();
+        // The shortage names the temperatures; the user is told which of the files chosen is refused.
+        throw rt::InOutError(FileInUse(Name) ? DataPath + Name : Name, 0, e.what());
     }
-    RefreshClimatePeriod();
     FitOnsetWindowToClimate();
 }
 

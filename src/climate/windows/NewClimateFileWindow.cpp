@@ -5,6 +5,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/TempProcessing.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/Pictures.h"
 #include "dialogs/SelectSimple.h"
@@ -12,6 +13,7 @@
 #include "runtime/Numbers.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 TCreateClimMenu* CreateClimMenu = nullptr;
@@ -280,11 +282,15 @@ void TCreateClimMenu::KeepPeriodsWithNewClimate() {
         return !withClimate ||
                (first >= ClimRecord.PeriodStartDayNumber && last <= ClimRecord.PeriodEndDayNumber);
     };
-    // The crop stays on its days when the new data cover them.
+    // The crop stays on its days when the new data cover them, timed as the new temperatures time it
+    // there; a crop whose cycle they cannot hold from that day stays where the new data placed it.
     if (holds(before_.CropFirst, before_.CropLast)) {
-        Crop.FirstCropDay = before_.CropFirst;
-        std::string text;
-        ComputeMaturityDay(Crop.FirstCropDay, Crop.LastCropDay, text);
+        const rep_Crop placed = Crop;
+        try {
+            StartCropOnDay(before_.CropFirst);
+        } catch (const std::runtime_error&) {
+        }
+        if (!holds(Crop.FirstCropDay, Crop.LastCropDay)) Crop = placed;
     }
     s.PeriodFollowsCrop = before_.FollowsCrop;
     if (!before_.FollowsCrop && holds(before_.SimFirst, before_.SimLast) &&

@@ -4,6 +4,7 @@
 #include "climate/windows/GraphClim.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
@@ -146,7 +147,7 @@ int ClimGridPeriodEnd(const rep_clim& Record, int N, int Row, int Period) {
 
 void RefreshClimatePeriod() {
     CombineClimateRecords();
-    MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
+    PlaceCropInClimateYear();
     if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
         ExtendClimRecordToYearEnd(Crop.LastCropDay);
     FitSimPeriodToCrop();

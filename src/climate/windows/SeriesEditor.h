@@ -48,8 +48,11 @@ int CutAddCount(const rep_clim& Record, int LastDayNr, int Count);
 // The last row of the period of kind Period that starts at row Row + 1 of a grid of N records.
 int ClimGridPeriodEnd(const rep_clim& Record, int N, int Row, int Period);
 
-// After a series changed: the climate period, the crop moved into the climate's year, an any-year
-// climate of 365 days extended to the crop's end, the simulation period fitted to the crop.
+// After a series changed: the climate period, the crop moved into the climate's year (a crop timed in
+// degree-days with its stages from the temperatures there), an any-year climate of 365 days extended to
+// the crop's end, the simulation period fitted to the crop. Temperatures that cannot hold a degree-day
+// crop's cycle raise std::runtime_error before the crop or the periods change; the climate records are
+// then combined from the series as they are.
 void RefreshClimatePeriod();
 
 // The text of a value cell, 10 wide with 1 decimal; an empty or blank cell is no value.

@@ -4,12 +4,15 @@
 #include "climate/windows/GraphClim.h"
 #include "climate/windows/SeriesEditor.h"
 #include "core/ClimateFile.h"
+#include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -371,19 +374,39 @@ bool TClimateTmpMenu::SeriesChanged() {
     return false;
 }
 
-void TClimateTmpMenu::SaveTemperatureFile() {
+bool TClimateTmpMenu::SaveTemperatureFile() {
     std::vector<TemperatureRecordValues> values;
     for (int row = 1; row <= ClimGridRowCount; ++row)
         values.push_back(
             {ClimCellValue(ClimateGrid.Cells(TminCol, row)), ClimCellValue(ClimateGrid.Cells(TmaxCol, row))});
-    record_.RecordCount = ClimGridRowCount;
+    rep_clim record = record_;
+    record.RecordCount = ClimGridRowCount;
     const std::string description = DescriptionEdit.Text();
-    SaveTemperatureSeriesFile(fullName_, description, record_, values);
-    CompleteClimRecord(record_);
-    TemperatureRecord = record_;
+    const rep_clim recordBefore = TemperatureRecord;
+    const std::string descriptionBefore = TemperatureDescription;
+    rt::HeldFiles onDisk;
+    onDisk.HoldBytes(fullName_);
+    SaveTemperatureSeriesFile(fullName_, description, record, values);
+    CompleteClimRecord(record);
+    TemperatureRecord = record;
     TemperatureDescription = description;
-    RefreshClimatePeriod();
+    try {
+        // The series is in use: a crop timed in degree-days is timed by what was saved, as by a series
+        // chosen anew, and a series that cannot hold its cycle is refused as one chosen would be.
+        RefreshClimatePeriod();
+    } catch (const std::runtime_error& e) {
+        onDisk.PutBack();
+        TemperatureRecord = recordBefore;
+        TemperatureDescription = descriptionBefore;
+        CombineClimateRecords();
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + ui::Application::ExceptionText(e) +
+                        "\n" + LangText("Temperature file: ", "Fichier de température: ") +
+                        ShownFileName(TemperatureFile));
+        return false;
+    }
+    record_ = record;
     FitOnsetWindowToClimate();
+    return true;
 }
 
 void TClimateTmpMenu::RestoreSeriesFromDisk() {
@@ -402,9 +425,9 @@ void TClimateTmpMenu::SaveButtonClick(ui::Control&) {
             LangText("to Climate Record (or Description) ?", "au dossier climatique (ou description) ?"),
             true);
         if (answer == ConfirmAnswer::Cancel) return;
-        if (answer == ConfirmAnswer::Yes)
-            SaveTemperatureFile();
-        else
+        if (answer == ConfirmAnswer::Yes) {
+            if (!SaveTemperatureFile()) return;
+        } else
             RestoreSeriesFromDisk();
     }
     askOnClose_ = false;
@@ -430,7 +453,10 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
             action = ui::caNone;
             return;
         }
-        SaveTemperatureFile();
+        if (!SaveTemperatureFile()) {
+            action = ui::caNone;
+            return;
+        }
     } else {
         RestoreSeriesFromDisk();
     }

@@ -91,7 +91,9 @@ private:
     void ShowRecordCount();
     bool TemperatureCellsComplete() const;
     bool SeriesChanged();
-    void SaveTemperatureFile();
+    // False, the file and the series in use as they were and the user told, when the saved series cannot
+    // hold the cycle of a crop timed in degree-days.
+    bool SaveTemperatureFile();
     void RestoreSeriesFromDisk();
     void PlotTemperatureGridData(int Period, bool ByPeriod);
     int CheckedPeriod() const;
