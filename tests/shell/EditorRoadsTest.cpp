@@ -231,6 +231,46 @@ TEST_F(EditorRoads, ACreatedCropEditedBeforeItsFirstUseFitsThePeriod) {
     }
 }
 
+// A crop made in the creation dialog and left by Cancel in its editor is the crop its file holds: the
+// state is the one choosing that file in the dialog leaves, for every kind the dialog makes.
+TEST_F(EditorRoads, ACreatedCropLeftByCancelIsTheCropItsFileHolds) {
+    const struct {
+        const char* Name;
+        ui::RadioButton TCreateCropMenu::*Kind;
+    } kinds[] = {{"fruit or grain", &TCreateCropMenu::RadioFruitGrain},
+                 {"root or tuber", &TCreateCropMenu::RadioRootsTubers},
+                 {"leafy", &TCreateCropMenu::RadioVegetative}};
+    Choose(m->CropButton, "Generic.CRO");
+    const SharedStateSnapshot start;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.Name);
+        start.Restore();
+        m->RefreshMainMenu();
+        if (folder.Exists("DATA/Fresh.CRO")) folder.Remove("DATA/Fresh.CRO");
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateCropMenu", [&k](ui::Form& f) {
+            auto& d = static_cast<TCreateCropMenu&>(f);
+            ASSERT_TRUE((d.*k.Kind).Click());
+            test::TypeOver(d.EditFileName, "Fresh");
+            ASSERT_TRUE(d.CreateButton.Click());
+        });
+        user.OnModal("CropNewMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropNewMenu&>(f).CancelButton.Click()); });
+        ASSERT_TRUE(m->CropButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(CropFile, "Fresh.CRO");
+        const SharedStateSnapshot created;
+        const std::string period = m->GrowingPeriodlabel.Caption();
+
+        start.Restore();
+        m->RefreshMainMenu();
+        Choose(m->CropButton, "Fresh.CRO");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), created));
+        EXPECT_EQ(m->GrowingPeriodlabel.Caption(), period);
+    }
+}
+
 // Over a water table at 1.0 m a soil lies as its file chosen in the dialog would: a new profile left by
 // Cancel in its editor, and an edited one kept by Save as or by Main Menu -> Yes, from either road.
 TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
