@@ -335,6 +335,36 @@ TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
     }
 }
 
+// A profile made in the creation dialog and left by Cancel in its editor is the profile its file holds,
+// with or without a water table: the state is the one choosing that file in the dialog leaves.
+TEST_F(EditorRoads, ACreatedSoilLeftByCancelIsTheSoilItsFileHolds) {
+    for (bool table : {false, true}) {
+        SCOPED_TRACE(table ? "a water table at 1.0 m" : "no water table");
+        LoadInitialSettings();
+        if (table) Choose(m->PhreatButton, "Table.GWT");
+        if (folder.Exists("DATA/New.SOL")) folder.Remove("DATA/New.SOL");
+        const SharedStateSnapshot start;
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateSoilMenu", [](ui::Form& f) {
+            auto& d = static_cast<TCreateSoilMenu&>(f);
+            test::TypeOver(d.EditFileName, "New");
+            ASSERT_TRUE(d.CreateButton.Click());
+        });
+        user.OnModal("SoilNewMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSoilNewMenu&>(f).CancelButton.Click()); });
+        ASSERT_TRUE(m->SoilButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(SoilFile, "New.SOL");
+        const SharedStateSnapshot created;
+
+        start.Restore();
+        m->RefreshMainMenu();
+        Choose(m->SoilButton, "New.SOL");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), created));
+    }
+}
+
 // With the last run's soil water kept, the initial conditions' editor left by Main Menu without a change
 // keeps it, and so does the groundwater editor left by Cancel or by Main Menu without a change while
 // the initial conditions are at field capacity: the state is the one before, on both roads.
