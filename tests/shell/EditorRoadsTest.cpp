@@ -11,6 +11,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
+#include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
@@ -362,6 +363,52 @@ TEST_F(EditorRoads, ACreatedSoilLeftByCancelIsTheSoilItsFileHolds) {
         m->RefreshMainMenu();
         Choose(m->SoilButton, "New.SOL");
         EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), created));
+    }
+}
+
+// A file created from the selection dialog starts from no file of its kind; its editor left by Cancel
+// leaves the file the user had, as Cancel everywhere does.
+TEST_F(EditorRoads, ACreationCancelledInItsEditorKeepsTheFileInUse) {
+    Choose(m->PhreatButton, "Table.GWT");
+    Choose(m->InitialButton, "Dry.SW0");
+    Choose(m->IrrigationButton, "Sprinkler.IRR");
+    const SharedStateSnapshot start;
+    struct Case {
+        const char* Editor;
+        ui::Button TMainMenu::*Kind;
+        ui::RadioButton TSelectMenu::*Creation; // nullptr: the dialog's only creation
+        std::function<void(ui::Form&)> Cancel;
+    };
+    const Case cases[] = {
+        {"GroundWaterMenu", &TMainMenu::PhreatButton, &TSelectMenu::RadioCreate2,
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TGroundWaterMenu&>(f).CancelButton.Click()); }},
+        {"IniCondMenu", &TMainMenu::InitialButton, nullptr,
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TIniCondMenu&>(f).CancelButton.Click()); }},
+        {"IrrigationMenu", &TMainMenu::IrrigationButton, &TSelectMenu::RadioCreate2,
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TIrrigationMenu&>(f).CancelButton.Click()); }},
+    };
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.Editor) + (language == 1 ? ", French" : ", English"));
+            start.Restore();
+            Language = language;
+            m->RefreshMainMenu();
+            const SharedStateSnapshot before;
+            const std::vector<std::string> shown = {m->PhreatFileText.Caption(), m->SWCIniFileText.Caption(),
+                                                    m->IrriFileText.Caption()};
+            user.OnModal("SelectMenu", [&c](ui::Form& f) {
+                auto& s = static_cast<TSelectMenu&>(f);
+                if (c.Creation) ASSERT_TRUE((s.*c.Creation).Click());
+                ASSERT_TRUE(s.CreateButton.Click());
+            });
+            user.OnModal(c.Editor, c.Cancel);
+            ASSERT_TRUE((m->*c.Kind).Click());
+            ASSERT_TRUE((SimulationKind(m->*c.Kind) ? m->SelectButtonBis : m->SelectButton).Click());
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+            EXPECT_EQ((std::vector<std::string>{m->PhreatFileText.Caption(), m->SWCIniFileText.Caption(),
+                                                m->IrriFileText.Caption()}),
+                      shown);
+        }
     }
 }
 
