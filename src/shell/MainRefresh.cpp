@@ -5,6 +5,8 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Project.h"
+#include "engine/SeasonRunner.h"
+#include "run/RunWindow.h"
 #include "runtime/Numbers.h"
 
 namespace {
@@ -58,6 +60,13 @@ void TMainMenu::FormActivate(ui::Control&) {
     ShowGrowingPeriod();
     CloseBackPanel();
     CloseSimulPanel();
+    // Behind a refused NEXT RUN or REPEAT the state is that of the last run that finished, until the
+    // question about the finished runs is answered: the run box names that run, not run 1.
+    if (const SeasonRunner* runner = RunMenu ? RunMenu->Runner() : nullptr;
+        runner && runner->FinishedRunsKept()) {
+        runNr_ = runner->OutputRunCount();
+        ShowRunNr();
+    }
     ShowProjectState();
 }
 

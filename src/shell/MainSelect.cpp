@@ -240,6 +240,9 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     struct Unhook {
         ~Unhook() { SelectMenu->EditChosenFile = nullptr; }
     } unhook;
+    // What a creation left without a new file gives back: the dialog starts some creations from no file
+    // of the kind.
+    const SharedStateSnapshot beforeDialog;
     // Cancel and the close box load nothing: there is nothing to place anew.
     const bool loaded = SelectMenu->ShowModal() == ui::mrOk;
 
@@ -248,6 +251,11 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     const bool creation = DialogAccepted;
     if (DialogAccepted) CreateFileOfKind(chosen);
     DialogAccepted = false;
+    if (creation && !IsProject(chosen) && !FileInUse(SelectMenu->CurrentFileOfKind())) {
+        // The creation's window was cancelled: what the user had is still theirs.
+        beforeDialog.Restore();
+        RefreshMainMenu();
+    }
 
     FileExtEdit.SetText(chosen);
     if (IsProject(chosen) && !ProjectLoaded()) {

@@ -989,6 +989,89 @@ TEST_F(RunWindow, ARunRefusedWithinAClickToALaterRunLeavesWhatMainMenuAfterTheFi
     Language = 0;
 }
 
+// A run refused after two or three runs finished: the refusal and the question about those runs come over a
+// main window that shows the last of them under its own number, as stepping to that run shows it, and Main
+// Menu's run 1 once answered.
+TEST_F(RunWindow, BehindARefusalAfterSeveralRunsTheMainWindowShowsTheLastFinishedRunUnderItsNumber) {
+    const std::string eto = folder.Read("DATA/Wageningen.ETo");
+    // The ETo of 1992-1993 alone, for the run of 1994 or for all.
+    const std::string shortEto = test::SeriesText("ETo of 1992-1993", 1, 1, 1, 1992, 731, "      2.5");
+    folder.Write("DATA/Short.ETo", shortEto);
+    const std::vector<std::string> example = test::SplitLines(folder.Read("DATA/Wageningen.PRM"));
+    std::vector<std::string> lastShort = example;
+    int etos = 0;
+    for (std::string& line : lastShort)
+        if (rt::Trim(line) == "Wageningen.ETo" && ++etos == 3) line = "   Short.ETo";
+    ASSERT_EQ(etos, 3);
+    const auto shown = [] {
+        const TMainMenu& m = *MainMenu;
+        return std::vector<std::string>{m.EditRunNr.Text(),         m.GrowingPeriodlabel.Caption(),
+                                        m.FromSimLabel.Caption(),   m.ToSimLabel.Caption(),
+                                        m.SWCIniFileText.Caption(), m.CropFileText.Caption()};
+    };
+    struct Case {
+        const char* what;
+        const std::vector<std::string>* project;
+        int finished;
+        const char* file; // the file the refusal names
+        std::function<void(TRunMenu&)> clicks;
+    };
+    const Case cases[] = {
+        {"run 3 refused within one click to its end", &lastShort, 2, "Short.ETo",
+         [](TRunMenu& r) {
+             ASSERT_TRUE(r.EditRunNrGo.Click());
+             test::TypeOver(r.EditRunNrGo, "3");
+             ASSERT_TRUE(r.EditRunNrGo.Leave());
+             ASSERT_TRUE(r.ContinueButton.Click());
+         }},
+        {"REPEAT refused after the three runs", &example, 3, "Wageningen.ETo",
+         [this](TRunMenu& r) {
+             ASSERT_TRUE(r.EditRunNrGo.Click());
+             test::TypeOver(r.EditRunNrGo, "3");
+             ASSERT_TRUE(r.EditRunNrGo.Leave());
+             ASSERT_TRUE(r.ContinueButton.Click());
+             ASSERT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
+             folder.Write("DATA/Wageningen.ETo",
+                          test::SeriesText("ETo of 1991", 1, 1, 1, 1991, 365, "  2.5"));
+             ASSERT_TRUE(r.ContinueButton.Click());
+         }},
+    };
+    user.Show(*MainMenu);
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (language == 1 ? ", in French" : ", in English"));
+            Language = language;
+            folder.Write("DATA/Wageningen.ETo", eto);
+            folder.WriteLines("DATA/Wageningen.PRM", *c.project);
+            SelectExampleProject();
+            const std::vector<std::string> runOne = shown();
+            for (int run = 2; run <= c.finished; ++run)
+                ASSERT_TRUE(MainMenu->SpinButtonRun.ClickUp());
+            const std::vector<std::string> lastFinished = shown();
+            ASSERT_EQ(rt::Trim(lastFinished[0]), std::to_string(c.finished));
+            SelectExampleProject();
+
+            user.ForgetMessages();
+            std::vector<std::string> behindRefusal, behindQuestion;
+            user.ExpectMessage(testing::AllOf(HasSubstr(c.file), testing::Truly([&](const std::string&) {
+                                                  behindRefusal = shown();
+                                                  return true;
+                                              })));
+            user.ExpectMessage(testing::Truly([&](const std::string&) {
+                                   behindQuestion = shown();
+                                   return true;
+                               }),
+                               ui::mrNo);
+            test::RunInWindow(user, c.clicks);
+            EXPECT_EQ(behindRefusal, lastFinished);
+            EXPECT_EQ(behindQuestion, lastFinished);
+            EXPECT_EQ(shown(), runOne);
+        }
+    }
+    folder.Write("DATA/Wageningen.ETo", eto);
+    Language = 0;
+}
+
 // Output work files of a day that cannot be written: Linux's full device takes the lines until its first
 // write, then fails.
 TEST_F(RunWindow, AFileErrorInTheDayLoopLeavesTheWindowUsableAndKeepsNoHalfOutputs) {

@@ -11,6 +11,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
+#include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Period.h"
@@ -225,6 +226,46 @@ TEST_F(EditorRoads, ACreatedCropEditedBeforeItsFirstUseFitsThePeriod) {
     }
 }
 
+// A crop made in the creation dialog and left by Cancel in its editor is the crop its file holds: the
+// state is the one choosing that file in the dialog leaves, for every kind the dialog makes.
+TEST_F(EditorRoads, ACreatedCropLeftByCancelIsTheCropItsFileHolds) {
+    const struct {
+        const char* Name;
+        ui::RadioButton TCreateCropMenu::*Kind;
+    } kinds[] = {{"fruit or grain", &TCreateCropMenu::RadioFruitGrain},
+                 {"root or tuber", &TCreateCropMenu::RadioRootsTubers},
+                 {"leafy", &TCreateCropMenu::RadioVegetative}};
+    Choose(m->CropButton, "Generic.CRO");
+    const SharedStateSnapshot start;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.Name);
+        start.Restore();
+        m->RefreshMainMenu();
+        if (folder.Exists("DATA/Fresh.CRO")) folder.Remove("DATA/Fresh.CRO");
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateCropMenu", [&k](ui::Form& f) {
+            auto& d = static_cast<TCreateCropMenu&>(f);
+            ASSERT_TRUE((d.*k.Kind).Click());
+            test::TypeOver(d.EditFileName, "Fresh");
+            ASSERT_TRUE(d.CreateButton.Click());
+        });
+        user.OnModal("CropNewMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropNewMenu&>(f).CancelButton.Click()); });
+        ASSERT_TRUE(m->CropButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(CropFile, "Fresh.CRO");
+        const SharedStateSnapshot created;
+        const std::string period = m->GrowingPeriodlabel.Caption();
+
+        start.Restore();
+        m->RefreshMainMenu();
+        Choose(m->CropButton, "Fresh.CRO");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), created));
+        EXPECT_EQ(m->GrowingPeriodlabel.Caption(), period);
+    }
+}
+
 // Over a water table at 1.0 m a soil lies as its file chosen in the dialog would: a new profile left by
 // Cancel in its editor, and an edited one kept by Save as or by Main Menu -> Yes, from either road.
 TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
@@ -279,6 +320,82 @@ TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
                 EXPECT_TRUE(test::StatesEqual(SoilCompartments, chosen.Model().SoilCompartments));
                 EXPECT_TRUE(test::StatesEqual(Simulation, chosen.Model().Simulation));
             }
+        }
+    }
+}
+
+// A profile made in the creation dialog and left by Cancel in its editor is the profile its file holds,
+// with or without a water table: the state is the one choosing that file in the dialog leaves.
+TEST_F(EditorRoads, ACreatedSoilLeftByCancelIsTheSoilItsFileHolds) {
+    for (bool table : {false, true}) {
+        SCOPED_TRACE(table ? "a water table at 1.0 m" : "no water table");
+        LoadInitialSettings();
+        if (table) Choose(m->PhreatButton, "Table.GWT");
+        if (folder.Exists("DATA/New.SOL")) folder.Remove("DATA/New.SOL");
+        const SharedStateSnapshot start;
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateSoilMenu", [](ui::Form& f) {
+            auto& d = static_cast<TCreateSoilMenu&>(f);
+            test::TypeOver(d.EditFileName, "New");
+            ASSERT_TRUE(d.CreateButton.Click());
+        });
+        user.OnModal("SoilNewMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSoilNewMenu&>(f).CancelButton.Click()); });
+        ASSERT_TRUE(m->SoilButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(SoilFile, "New.SOL");
+        const SharedStateSnapshot created;
+
+        start.Restore();
+        m->RefreshMainMenu();
+        Choose(m->SoilButton, "New.SOL");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), created));
+    }
+}
+
+// A file created from the selection dialog starts from no file of its kind; its editor left by Cancel
+// leaves the file the user had, as Cancel everywhere does.
+TEST_F(EditorRoads, ACreationCancelledInItsEditorKeepsTheFileInUse) {
+    Choose(m->PhreatButton, "Table.GWT");
+    Choose(m->InitialButton, "Dry.SW0");
+    Choose(m->IrrigationButton, "Sprinkler.IRR");
+    const SharedStateSnapshot start;
+    struct Case {
+        const char* Editor;
+        ui::Button TMainMenu::*Kind;
+        ui::RadioButton TSelectMenu::*Creation; // nullptr: the dialog's only creation
+        std::function<void(ui::Form&)> Cancel;
+    };
+    const Case cases[] = {
+        {"GroundWaterMenu", &TMainMenu::PhreatButton, &TSelectMenu::RadioCreate2,
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TGroundWaterMenu&>(f).CancelButton.Click()); }},
+        {"IniCondMenu", &TMainMenu::InitialButton, nullptr,
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TIniCondMenu&>(f).CancelButton.Click()); }},
+        {"IrrigationMenu", &TMainMenu::IrrigationButton, &TSelectMenu::RadioCreate2,
+         [](ui::Form& f) { ASSERT_TRUE(static_cast<TIrrigationMenu&>(f).CancelButton.Click()); }},
+    };
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.Editor) + (language == 1 ? ", French" : ", English"));
+            start.Restore();
+            Language = language;
+            m->RefreshMainMenu();
+            const SharedStateSnapshot before;
+            const std::vector<std::string> shown = {m->PhreatFileText.Caption(), m->SWCIniFileText.Caption(),
+                                                    m->IrriFileText.Caption()};
+            user.OnModal("SelectMenu", [&c](ui::Form& f) {
+                auto& s = static_cast<TSelectMenu&>(f);
+                if (c.Creation) ASSERT_TRUE((s.*c.Creation).Click());
+                ASSERT_TRUE(s.CreateButton.Click());
+            });
+            user.OnModal(c.Editor, c.Cancel);
+            ASSERT_TRUE((m->*c.Kind).Click());
+            ASSERT_TRUE((SimulationKind(m->*c.Kind) ? m->SelectButtonBis : m->SelectButton).Click());
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+            EXPECT_EQ((std::vector<std::string>{m->PhreatFileText.Caption(), m->SWCIniFileText.Caption(),
+                                                m->IrriFileText.Caption()}),
+                      shown);
         }
     }
 }

@@ -911,10 +911,15 @@ TEST_F(MainWindow, ANewFileAskedForInTheSelectionDialogOpensTheCreationWindowOfT
          [](ui::Form& f) { EXPECT_TRUE(f.FindControl("CreatePanel")->Visible); }},
         {[](TMainMenu& w) { w.CallendarButton.Click(), w.SelectButton.Click(); }, nullptr, "CalendarForm",
          "BitBtnCancel",
-         [](ui::Form& f) { EXPECT_FALSE(static_cast<TCalendarForm&>(f).TabSheetDescription.TabVisible); }},
+         [](ui::Form& f) {
+             EXPECT_FALSE(static_cast<TCalendarForm&>(f).TabSheetDescription.TabVisible);
+             EXPECT_EQ(CalendarFile, NoFileName) << "a new calendar starts from none";
+         }},
     };
     user.AllowMessages();
     user.Show(*m);
+    const std::string calendar = CalendarFile;
+    ASSERT_NE(calendar, NoFileName);
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(n++) + " " + c.Form);
@@ -937,7 +942,7 @@ TEST_F(MainWindow, ANewFileAskedForInTheSelectionDialogOpensTheCreationWindowOfT
         EXPECT_FALSE(m->BackPanel.Visible);
         EXPECT_FALSE(m->BackPanelSimul.Visible);
     }
-    EXPECT_EQ(CalendarFile, NoFileName) << "a new calendar starts from none";
+    EXPECT_EQ(CalendarFile, calendar) << "a creation cancelled keeps the calendar in use";
 }
 
 // A name typed in a creation window and its close box: nothing is written and the current files stay;

@@ -373,6 +373,9 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
         PerennialPeriod = New.Calendar;
         AppendPerennialCalendar(CropFileFull, PerennialPeriod);
     }
+    // The new crop is what its file holds, to the decimals it keeps, as when the file is chosen: a crop
+    // left unedited runs as the same file chosen later does.
+    ReadCropFile(CropFileFull);
     DeriveCropTimings();
     Simulation.FirstSimDay = Crop.FirstCropDay;
     Simulation.DevelopmentDelay = 0;

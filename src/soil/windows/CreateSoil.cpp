@@ -272,8 +272,10 @@ void TCreateSoilMenu::CreateButtonClick(ui::Control&) {
 
     DivideProfileIntoCompartments();
     SaveSoilProfile(SoilFileFull);
+    // The new profile is what its file holds, to the decimals it keeps, and lies over the current water
+    // table: a profile left unedited is the one that choosing its file gives.
+    LoadSoilProfile(SoilFileFull);
     FinishSoilProfile();
-    // The new profile lies over the current water table, as a soil chosen from its file does.
     FitProfileToGroundwater();
 
     CreateCancelled = false;

@@ -71,7 +71,7 @@ TEST_F(CreateSoilFixture, OneHorizonWithoutClassIsALoamOfOneAndAHalfMetre) {
     EXPECT_FALSE(CreateCancelled);
     ASSERT_EQ(SoilProfile.HorizonCount, 1);
     const rep_SoilHorizon& h = SoilHorizons[0];
-    EXPECT_EQ(h.HorizonName, "loam");
+    EXPECT_EQ(rt::Trim(h.HorizonName), "loam");
     EXPECT_DOUBLE_EQ(h.Thickness, 1.5);
     EXPECT_DOUBLE_EQ(h.SAT, 46.0);
     EXPECT_DOUBLE_EQ(h.FC, 31.0);
@@ -131,7 +131,7 @@ TEST_F(CreateSoilFixture, ChosenClassesGiveTheHorizonsTheirValuesUpToTheFirstWit
     double a = 0, b = 0;
     EstimateCapillaryRiseParameters(SoilHorizons[1].SoilClass, 100.0, a, b);
     EXPECT_DOUBLE_EQ(SoilHorizons[1].CRa, a);
-    EXPECT_DOUBLE_EQ(SoilHorizons[1].CRb, b);
+    EXPECT_NEAR(SoilHorizons[1].CRb, b, 5e-7) << "to the six decimals of the soil file";
     EXPECT_EQ(SoilHorizons[2].Thickness, -9.9);
 }
 
