@@ -158,13 +158,22 @@ void LoadClimateComponent(const std::string& Kind, const std::string& Name, cons
     // A crop timed in degree-days must find its cycle in the new temperatures; a series that cannot hold
     // it is refused as one that cannot be read, and the series stays as it was.
     if (Kind == "TMP") {
-        try {
-            PlaceCropInTemperatureData();
-        } catch (...) {
+        const auto restore = [&] {
             *c.File = fileBefore;
             *c.Full = fullBefore;
             *c.Description = descriptionBefore;
             *c.Record = recordBefore;
+        };
+        try {
+            PlaceCropInTemperatureData();
+        } catch (const rt::InOutError&) {
+            restore();
+            throw;
+        } catch (const std::exception& e) {
+            restore();
+            // The reason names the period of the data, not their file: the refusal names the series chosen,
+            // as the refusal of a series that cannot be read does.
+            if (FileInUse(Name)) throw rt::InOutError(DataPath + Name, 0, e.what());
             throw;
         }
     }
