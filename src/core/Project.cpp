@@ -203,7 +203,7 @@ void RequireRunFiles(const std::string& project, int RunNr, const RunBlock& b, l
                              LangText("Run 1 keeps the soil water of the run before it, but no run comes "
                                       "before it: name its initial conditions or \"(None)\"",
                                       "La simulation 1 garde l'eau du sol de la simulation précédente, mais "
-                                      "aucune simulation ne la précède : indiquer ses conditions initiales "
+                                      "aucune simulation ne la précède: indiquez ses conditions initiales "
                                       "ou \"(None)\""));
     for (int k = 0; k < ProjectFileEntries; ++k) {
         const RunEntry& e = b.Entries[k];

@@ -115,7 +115,7 @@ const rep_OutputColumn Wabal[WabalOut::Count] = {
      false, "%", nullptr},
     {"ETx", 9, 1, "Maximum evapotranspiration", "Evapotranspiration maximale", Sum, false, "mm", nullptr},
     {"ET", 8, 1, "Evapotranspiration", "Evapotranspiration", Sum, false, "mm", nullptr},
-    {"ET/ETx", 7, 0, "Relative evapotranspriation (100 ET/ETx)", "Evapotranspiration relative (100 ET/ETx)",
+    {"ET/ETx", 7, 0, "Relative evapotranspiration (100 ET/ETx)", "Evapotranspiration relative (100 ET/ETx)",
      Mean, false, "%", nullptr},
 };
 

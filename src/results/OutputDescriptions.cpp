@@ -203,10 +203,12 @@ struct PlotRow {
 };
 
 const PlotRow PlotRows[50] = {
-    {0, "CR", nullptr, "Capillary rise", "Ascension capillaire (CR)", nullptr, nullptr, 500, 1,
+    // CR is all the water the groundwater gives the profile: capillary rise and the filling of the
+    // compartments below a water table inside it.
+    {0, "CR", nullptr, "Upflow from groundwater", "Remontée de la nappe", nullptr, nullptr, 500, 1,
      ColumnNr(WabalOut::CR), false},
-    {1, "Sum(CR)", "Somme(CR)", "Capillary rise (cumulative)", "Ascension capillaire (cumulative)", "mm",
-     nullptr, 9000, 100, ColumnNr(WabalOut::CR), true},
+    {1, "Sum(CR)", "Somme(CR)", "Upflow from groundwater (cumulative)", "Remontée de la nappe (cumulée)",
+     "mm", nullptr, 9000, 100, ColumnNr(WabalOut::CR), true},
     {2, "Drain", "Drainage", "Deep percolation", "Percolation profonde", nullptr, nullptr, 500, 1,
      ColumnNr(WabalOut::Drain), false},
     {3, "Sum(Drain)", "Somme(Drain)", "Deep percolation (cumulative)", "Percolation profonde (cumulative)",
@@ -221,7 +223,7 @@ const PlotRow PlotRows[50] = {
     {7, "ETx", nullptr, "Maximum evapotranspiration (well watered soil and wet soil surface)",
      "Evapotranspiration maximale (sol bien arrosé et surface de sol humide)", nullptr, nullptr, 20, 1,
      ColumnNr(WabalOut::ETx), false},
-    {8, "ET/ETx", nullptr, "Evapotranspriation (relative)", "Evapotranspiration (relative)", "%", nullptr,
+    {8, "ET/ETx", nullptr, "Evapotranspiration (relative)", "Evapotranspiration (relative)", "%", nullptr,
      100, 1, ColumnNr(WabalOut::ETETx), false},
     {9, "Inf", nullptr, "Infiltrated water in soil profile", "Eau infiltrée dans le profil du sol", nullptr,
      nullptr, 500, 1, ColumnNr(WabalOut::Infilt), false},

@@ -210,7 +210,7 @@ TEST(PlotParameters, RowsSetTheirGroupColumnScaleAndOnlyTheUnitTheyName) {
     Language = 1;
     p = Describe(49);
     EXPECT_EQ(p.symbol, "StHerb");
-    EXPECT_EQ(Describe(0).name, "Ascension capillaire (CR)");
+    EXPECT_EQ(Describe(0).name, "Remontée de la nappe");
     EXPECT_EQ(Describe(25).unit, "°C-jour");
     EXPECT_EQ(Describe(0).unit, "mm/day"); // the caller's preset, whatever the language
 

@@ -193,7 +193,8 @@ TEST_F(MainClimate, TheClimateWindowAndTheCreationPlaceADegreeDayCropInTheNewTem
             SCOPED_TRACE("the climate window");
             startFromExample();
             user.ForgetMessages();
-            user.ExpectMessage(AllOf(HasSubstr("780.0"), HasSubstr("1294")));
+            user.ExpectMessage(
+                AllOf(HasSubstr("\"" + DataPath + "Short.Tnx\""), HasSubstr("780.0"), HasSubstr("1294")));
             for (const char* series : {"Short.Tnx", "Later.Tnx", "Later.ETo", "Later.PLU"})
                 PickSeries(series);
             user.OnModal("DisplayClimMenu", [this](ui::Form& f) {

@@ -399,4 +399,6 @@ void TCropDisplayBase::FillHarvestIndexStress() {
         l->Top = ShapeHIo.Top + ShapeHIo.Height / 2 - l->Height / 2;
     }
     LabelHImax.SetCaption(R(T, 6, 1) + " % ");
+    // HIo at or near the top of the scale names the top itself.
+    LabelHImax.Visible = !LabelHIoNr.Visible || LabelHIoNr.Top >= LabelHImax.Top + LabelHImax.Height;
 }

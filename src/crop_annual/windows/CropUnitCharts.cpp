@@ -513,6 +513,8 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
                                                    ImageHIadj.Height - ShapeHIo.Height);
         LabelHIoNr.Top = ShapeHIo.Top - LabelHIoNr.Height / 2;
     }
+    // HIo at or near the top of the scale names the top itself.
+    LabelHImax.Visible = !LabelHIoNr.Visible || LabelHIoNr.Top >= LabelHImax.Top + LabelHImax.Height;
     // The cycle's time axis with flowering and the vegetative growth that can follow it.
     const int M = std::max(c.DaysToMaturity, 1), W2 = ChartHITimeAxis.Width;
     PlotTimeAxis(ChartHITimeAxis, c.DaysToMaturity);

@@ -2,6 +2,7 @@
 #include "core/CropResponse.h"
 #include "core/TempProcessing.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "engine/Biomass.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 
@@ -275,6 +276,8 @@ void PlotHIAdjustment(ui::Image& Image, int nLeaf, int nSto, double PStomataUppe
         T = 1.2 * HIo;
     else
         T = (rt::Int(T / 5.0) + 1.0) * 5.0;
+    // A run takes no harvest index above the whole biomass: neither the scale nor a bar goes past it.
+    T = HarvestIndexOfYield(T);
     AxisTop = T;
 
     TCanvas& c = Image.Canvas;
@@ -293,7 +296,7 @@ void PlotHIAdjustment(ui::Image& Image, int nLeaf, int nSto, double PStomataUppe
         const double fLeaf = LeafExpansionHIMultiplier(KsLeaf, a);
         const double KsSto = StressCoefficient(D, PStomataUpper, 1.0, ShapeStomata);
         const double fSto = StomatalClosureHIMultiplier(KsSto, b);
-        const double HI = CombineHIAdjustments(nLeaf, nSto, a, b, fLeaf, fSto) * HIo;
+        const double HI = HarvestIndexOfYield(CombineHIAdjustments(nLeaf, nSto, a, b, fLeaf, fSto) * HIo);
         const int x = DayX(i, w, 100);
         c.Rectangle(prevX, Rnd((T - HI) * h / T), x, h);
         prevX = x;

@@ -609,11 +609,11 @@ void TResultsMenu::FillViewerLegend(int Kind) {
         }
         set(22, "Maximum evapotranspiration");
         set(23, "Evapotranspiration");
-        set(24, "Relative evapotranspriation (100 ET/ETx)");
+        set(24, "Relative evapotranspiration (100 ET/ETx)");
         break;
     case OutputKindCrop:
         if (!fr) {
-            set(12, "Percent salinty stress");
+            set(12, "Percent salinity stress");
             set(14, "Total green Canopy Cover of crop and weeds");
             set(15, "Crop green Canopy Cover in weed infested field");
             set(16, "Percent temperature stress reducing crop transpiration");
@@ -635,7 +635,7 @@ void TResultsMenu::FillViewerLegend(int Kind) {
         if (!fr)
             set(16, "Depth of the groundwater table");
         else
-            set(9, "Sel rremonté de la nappe phréatique");
+            set(9, "Sel remonté de la nappe phréatique");
         break;
     default:
         break;

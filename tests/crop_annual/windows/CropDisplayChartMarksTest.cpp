@@ -11,6 +11,7 @@
 #include "runtime/Numbers.h"
 #include "support/CropDisplaySetup.h"
 #include "support/DisplayList.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -404,6 +405,21 @@ TEST_F(CropDisplayChartMarks, EachEffectDuringYieldFormationHasItsArrowOrACross)
         const int middle = d.ShapeHIo.Top + d.ShapeHIo.Height / 2;
         EXPECT_NEAR(d.LabelHIoNr.Top + d.LabelHIoNr.Height / 2.0, middle, 1.0);
         EXPECT_NEAR(d.LabelHioText.Top + d.LabelHioText.Height / 2.0, middle, 1.0);
+    });
+}
+
+// An HIo at the whole biomass stands at the top of the chart's scale, which goes no higher, and names it
+// alone.
+TEST_F(CropDisplayChartMarks, AnHIoOfTheWholeBiomassIsTheTopOfTheScale) {
+    Crop.HIo = 100;
+    Crop.HIRestrictedGrowthCoeff = 1.0;
+    Crop.HIStomatalClosureCoeff = -9;
+    Look([](TCropDisplayBase& d) {
+        EXPECT_EQ(d.ShapeHIo.Top, d.ImageHIadj.Top);
+        EXPECT_EQ(rt::Trim(d.LabelHIoNr.Caption()), "100.0 %");
+        EXPECT_FALSE(d.LabelHImax.Visible) << d.LabelHImax.Caption();
+        test::ShowSheetsOf(d.ImageHIadj);
+        test::ExpectUsableLayout(d, "water stress during yield formation");
     });
 }
 

@@ -374,6 +374,37 @@ TEST_F(CropEditorYield, TheHarvestIndexShownIsAtMostTheWholeBiomass) {
     }
 }
 
+// The chart of the harvest index against the depletion shows it as a run takes it: its scale and its bars
+// stop at the whole biomass, and an HIo at the top of the scale names the top alone.
+TEST_F(CropEditorYield, TheHarvestIndexChartStopsAtTheWholeBiomass) {
+    struct Case {
+        int HIo;
+        double a;        // -9: no effect of restricted growth; 1: a strong one, taking the HI past 100 %
+        const char* top; // LabelHImax, "" when hidden
+        int hioBelowTop; // px between the chart's top and the HIo line, of 200
+    };
+    const Case cases[] = {
+        {50, -9, "60.0 %", 33}, {50, 1.0, "100.0 %", 100}, {90, 1.0, "100.0 %", 20}, {100, 1.0, "", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.HIo) + " a " + std::to_string(c.a));
+        Crop.CropKind = CropKindFruitGrain;
+        Crop.HIo = c.HIo;
+        Crop.HIIncreaseBeforeFlowering = 0;
+        Crop.HIAllowableIncrease = 20;
+        Crop.HIRestrictedGrowthCoeff = c.a;
+        Crop.HIStomatalClosureCoeff = -9;
+        EditWithTimingsDerived([&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.ComboBoxHIleaf);
+            EXPECT_EQ(m.LabelHImax.Visible ? rt::Trim(m.LabelHImax.Caption()) : "", c.top);
+            EXPECT_EQ(m.ShapeHIo.Top - m.ImageHIadj.Top, c.hioBelowTop);
+            for (const ui::DrawOp& op : m.ImageHIadj.Picture.Ops)
+                if (op.Kind == ui::DrawKind::Rectangle)
+                    EXPECT_GE(op.Points[0].Y, 0) << "a bar above the scale";
+            test::ExpectUsableLayout(m, "harvest index sheet");
+        });
+    }
+}
+
 // The harvest index adjustment sheet: the classes of a and b are picked and shown with their texts, the
 // increase before flowering shows the HI it allows and its biomass range, and the charts are drawn.
 TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {

@@ -141,7 +141,7 @@ TEST_F(NumericalOutput, OpensOnTheCropFileAndShowsTheClimateDayByDay) {
             EXPECT_EQ(v.StringGridLegend.Cells(0, 7), "GD");
             EXPECT_EQ(v.StringGridLegend.Cells(0, 30), "Bout");
             EXPECT_EQ(v.StringGridLegend.Cells(1, 12),
-                      fr ? "Pourcentage de stress de salinité" : "Percent salinty stress");
+                      fr ? "Pourcentage de stress de salinité" : "Percent salinity stress");
             EXPECT_TRUE(v.CloseLegendButton.Click());
             EXPECT_FALSE(v.LegendPanel.Visible);
 
