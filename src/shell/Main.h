@@ -283,15 +283,21 @@ private:
     void ShowRunNr();
     bool ProjectLoaded() const;
     void CreateFileOfKind(const std::string& Kind);
-    // What follows the choice of another file of the kind (initial conditions, crop, groundwater) in the
-    // selection dialog; the crop's steps run only when CropFileFull differs from CropFileBefore.
+    // What follows the choice of another file of the kind (initial conditions, crop, groundwater,
+    // calendar) in the selection dialog; the crop's steps run only when CropFileFull differs from
+    // CropFileBefore.
     void FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore);
-    // The editor of the current soil, crop, groundwater or initial conditions with the steps after it,
-    // one road whether the side panel or the selection dialog opens it; false for the other kinds.
+    // The editor of the current soil, crop, groundwater, initial conditions or calendar with the steps
+    // after it, one road whether the side panel or the selection dialog opens it; false for the other
+    // kinds.
     bool EditCurrentFile(const std::string& Kind);
     // After a crop editor: the crop's timings and its period, measured from the day it started on when
     // the editor opened.
     void FitPeriodToEditedCrop(int ReferenceDay);
+    // The growing period as the current calendar gives it, measured from ReferenceDay (the crop's first
+    // day before the calendar was chosen, edited or created): a forage crop in its first year drops a
+    // calendar whose onset comes too close to the end of its growing period.
+    void FitPeriodToCalendar(int ReferenceDay);
     // Said by the buttons of windows this version does not have yet, so that a click never goes unanswered.
     static void WindowNotAvailable();
 };

@@ -264,6 +264,10 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
     } else if (Kind == "SW0") {
         // The editors and displays of the initial conditions see the compartments the run will have.
         OpenIniCondMenu(IniCondOpening::Current);
+    } else if (Kind == "CAL") {
+        const int reference = Crop.FirstCropDay;
+        OpenCalendarForm(CalendarOpening::Edit);
+        FitPeriodToCalendar(reference);
     } else {
         return false;
     }
@@ -279,7 +283,7 @@ void TMainMenu::FitPeriodToEditedCrop(int ReferenceDay) {
 void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     if (EditCurrentFile(kind)) {
-        // soil, crop, groundwater
+        // soil, crop, groundwater, calendar
     } else if (kind == "IRR") {
         OpenIrrigationMenu(IrrigationOpening::Edit);
     } else if (kind == "MAN") {
@@ -288,12 +292,6 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
         const ClimateInUse before = ClimateInUse::Now();
         OpenClimateFileWindow();
         FitToChangedClimate(before);
-    } else if (kind == "CAL") {
-        const int reference = Crop.FirstCropDay;
-        OpenCalendarForm(CalendarOpening::Edit);
-        ApplyCropStartDay(reference);
-        RefreshMainMenu();
-        CalendarDescrTextBis.SetCaption(CalendarDescription);
     }
     CloseBackPanel();
 }

@@ -228,13 +228,16 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     const std::string cropFileBefore = rt::Trim(CropFileFull);
     const ClimateInUse climateBefore = ClimateInUse::Now();
     DialogAccepted = false;
-    // "Display/Update" on a soil, crop, groundwater or initial conditions: the choice is followed up as
-    // "Main Menu" would, and the editor reached as from the side panel; nothing is left to do afterwards.
+    // "Display/Update" on a soil, crop, groundwater, initial conditions or calendar: the choice is
+    // followed up as "Main Menu" would, and the editor reached as from the side panel; nothing is left to
+    // do afterwards.
     bool edited = false;
     SelectMenu->EditChosenFile = [&](const std::string& kind) {
-        if (kind != "SOL" && kind != "CRO" && kind != "GWT" && kind != "SW0") return false;
+        if (kind != "SOL" && kind != "CRO" && kind != "GWT" && kind != "SW0" && kind != "CAL") return false;
         if (SelectMenu->CurrentFileOfKind() != fileBefore) FollowChosenFile(kind, cropFileBefore);
         edited = true;
+        // A calendar refused by the follow-up (its message said why) is no longer there to edit.
+        if (kind == "CAL" && !FileInUse(CalendarFile)) return true;
         return EditCurrentFile(kind);
     };
     struct Unhook {
@@ -249,12 +252,20 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     // The dialog may have switched between the two project kinds.
     const std::string chosen = SelectMenu->FileExtEdit.Text();
     const bool creation = DialogAccepted;
+    // The day the crop starts on as the creation's window opens: what a new calendar changes is measured
+    // from it.
+    const int startBeforeCreation = Crop.FirstCropDay;
     if (DialogAccepted) CreateFileOfKind(chosen);
     DialogAccepted = false;
     if (creation && !IsProject(chosen) && !FileInUse(SelectMenu->CurrentFileOfKind())) {
         // The creation's window was cancelled: what the user had is still theirs.
         beforeDialog.Restore();
         RefreshMainMenu();
+    } else if (creation && chosen == "CAL") {
+        // A new calendar leaves its creation through the calendar editor: the step after that editor, as
+        // on every road to it, and nothing after.
+        FitPeriodToCalendar(startBeforeCreation);
+        edited = true;
     }
 
     FileExtEdit.SetText(chosen);
@@ -275,17 +286,12 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     } else if (!loaded || edited || (creation && SelectMenu->CurrentFileOfKind() == fileBefore)) {
         // The current file of the kind is the one the dialog was opened with: nothing was chosen, or the
         // creation window was left without a new file. Or the editor's road has followed up already.
-    } else if (chosen == "SW0" || chosen == "CRO" || chosen == "GWT") {
+    } else if (chosen == "SW0" || chosen == "CRO" || chosen == "GWT" || chosen == "CAL") {
         FollowChosenFile(chosen, cropFileBefore);
     } else if (chosen == "CLI") {
         // The step of every road that changes the climate; an import or a creation left without a new
         // climate file changed nothing to place anew.
         FitToChangedClimate(climateBefore);
-    } else if (chosen == "CAL") {
-        if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1 &&
-            Simulation.OnsetYear != 1901)
-            CheckCalendarAgainstEnd(Simulation.OnsetYear);
-        DetermineGrowingPeriod();
     }
     CloseBackPanel();
     CloseSimulPanel();
@@ -313,7 +319,18 @@ void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
         DetermineGrowingPeriod();
     } else if (Kind == "GWT") {
         FitProfileToGroundwater();
+    } else if (Kind == "CAL") {
+        // The day the crop started on before the choice, which loading the calendar kept.
+        FitPeriodToCalendar(Simulation.CropDay1Selected);
     }
+}
+
+void TMainMenu::FitPeriodToCalendar(int ReferenceDay) {
+    Simulation.CropDay1Selected = ReferenceDay;
+    if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1 && Simulation.OnsetYear != 1901)
+        CheckCalendarAgainstEnd(Simulation.OnsetYear);
+    DetermineGrowingPeriod();
+    RefreshMainMenu();
 }
 
 // The user asked for a new file of the kind in the selection dialog; DialogAccepted is still true, so
@@ -355,9 +372,6 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
     } else if (Kind == "OBS") {
         OpenObsInputForm(ObsInputOpening::Create);
     } else if (Kind == "CAL") {
-        const int reference = Crop.FirstCropDay;
         OpenCalendarForm(CalendarOpening::Create);
-        ApplyCropStartDay(reference);
-        RefreshMainMenu();
     }
 }

@@ -2,7 +2,10 @@
 // from the main window's side panel, from the selection dialog's "Display/Update" and, for new soils and
 // crops, from their creation. Every road to an editor leaves the same state behind, and the main window
 // shows it.
+#include "calendar/CalendarFile.h"
+#include "calendar/windows/Calendar.h"
 #include "core/Compartments.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -505,6 +508,130 @@ TEST_F(EditorRoads, AMovedSimulationStartKeepsTheLastRunsSoilWater) {
         EXPECT_GT(SoilCompartments[NrCompartments - 1].FCAdjusted,
                   kept.Model().SoilCompartments[NrCompartments - 1].FCAdjusted)
             << "the field capacity follows the higher table";
+    }
+}
+
+// The calendar editor reached from the side panel, from the dialog's Display/Update, and as a new
+// calendar from the dialog's Create: an onset moved to 20 April, or for a forage crop in its first year
+// to 20 October (too close to the end of its growing period on 31 October), kept by Save as or by Main
+// Menu -> Yes, or left by Cancel. Every road leaves the state the side panel's leaves, and the main
+// window shows it.
+TEST_F(EditorRoads, ACalendarEditedOnEveryRoadLeavesOneState) {
+    enum class CalendarRoad { Panel, Dialog, Creation };
+    enum class Exit { SaveAs, MainMenuYes, Cancel };
+    struct Case {
+        const char* Name;
+        bool Forage;
+        int Month, Day; // the onset picked in the editor (indexes from 0)
+        Exit Leave;
+        const char *PeriodEN, *PeriodFR, *File; // nullptr: as before
+        bool Refused;
+    };
+    const Case cases[] = {
+        {"annual, 20 April, Save as", false, 3, 19, Exit::SaveAs, "Period:  20 April 1992 - 22 August 1992",
+         "Période:  20 Avril 1992 - 22 Août 1992", "Other.CAL", false},
+        {"annual, 20 April, Main Menu", false, 3, 19, Exit::MainMenuYes,
+         "Period:  20 April 1992 - 22 August 1992", "Période:  20 Avril 1992 - 22 Août 1992", "April.CAL",
+         false},
+        {"annual, Cancel", false, 3, 19, Exit::Cancel, nullptr, nullptr, nullptr, false},
+        {"forage, 20 April, Save as", true, 3, 19, Exit::SaveAs, "Period:  20 April 1992 - 31 October 1992",
+         "Période:  20 Avril 1992 - 31 Octobre 1992", "Other.CAL", false},
+        {"forage, 20 October, Save as", true, 9, 19, Exit::SaveAs, "Period:  1 March 1992 - 31 October 1992",
+         "Période:  1 Mars 1992 - 31 Octobre 1992", NoFileName, true},
+        {"forage, 20 October, Main Menu", true, 9, 19, Exit::MainMenuYes,
+         "Period:  1 March 1992 - 31 October 1992", "Période:  1 Mars 1992 - 31 Octobre 1992", NoFileName,
+         true},
+        {"forage, Cancel", true, 3, 19, Exit::Cancel, nullptr, nullptr, nullptr, false},
+    };
+    rep_CalendarOnset settings;
+    ResetOnsetSettings(settings);
+    settings.FixedOnsetDay = DateToDayNumber(1, 4, 1901);
+    CalendarDescription = "Sown on 1 April";
+    SaveCalendarFile(folder.Path("DATA/April.CAL"), settings, rep_OnsetCriteria{}, Onset);
+    const std::string april = folder.Read("DATA/April.CAL");
+    for (const Case& c : cases) {
+        // The example's climate, the crop (a forage crop growing from 1 March to 31 October) and April.CAL
+        // chosen as the user would.
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        if (c.Forage) {
+            Crop.CropKind = CropKindForage;
+            PerennialPeriod = rep_PerennialPeriod{};
+            PerennialPeriod.RestartDay = 1;
+            PerennialPeriod.RestartMonth = 3;
+            PerennialPeriod.EndDay = 31;
+            PerennialPeriod.EndMonth = 10;
+            CropDescription = "meadow";
+            WriteCropFile(DataPath + "Meadow.CRO");
+            AppendPerennialCalendar(DataPath + "Meadow.CRO", PerennialPeriod);
+            Choose(m->CropButton, "Meadow.CRO");
+            ASSERT_EQ(Crop.CropKind, CropKindForage);
+            ASSERT_EQ(Simulation.CultivationYear, 1);
+        }
+        folder.Write("DATA/April.CAL", april);
+        ASSERT_TRUE(m->CallendarButton.Click());
+        ASSERT_TRUE(m->RadioCalFile.Click());
+        test::PickInSelectMenu(user, "April.CAL");
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 4, 1992));
+        const SharedStateSnapshot start;
+        std::vector<CalendarRoad> roads = {CalendarRoad::Panel, CalendarRoad::Dialog};
+        if (c.Leave == Exit::SaveAs) roads.push_back(CalendarRoad::Creation);
+        for (int language : {0, 1}) {
+            std::optional<SharedStateSnapshot> byPanel;
+            for (CalendarRoad road : roads) {
+                SCOPED_TRACE(std::string(c.Name) +
+                             (road == CalendarRoad::Panel    ? ", side panel"
+                              : road == CalendarRoad::Dialog ? ", dialog's Display/Update"
+                                                             : ", creation") +
+                             (language == 1 ? ", French" : ", English"));
+                start.Restore();
+                Language = language;
+                folder.Write("DATA/April.CAL", april);
+                if (folder.Exists("DATA/Other.CAL")) folder.Remove("DATA/Other.CAL");
+                m->RefreshMainMenu();
+                const std::string periodBefore = m->GrowingPeriodlabel.Caption();
+                user.OnModal("CalendarForm", [&](ui::Form& f) {
+                    auto& e = static_cast<TCalendarForm&>(f);
+                    ASSERT_TRUE(e.ComboMonth.Pick(c.Month));
+                    ASSERT_TRUE(e.ComboDay.Pick(c.Day));
+                    if (c.Leave == Exit::Cancel)
+                        ASSERT_TRUE(e.BitBtnCancel.Click());
+                    else
+                        KeepEdits(c.Leave == Exit::SaveAs, "Other", e.BitBtnSaveAs, e.MainButton);
+                });
+                if (c.Refused)
+                    user.ExpectMessage(HasSubstr(language == 1 ? "Fichier de calendrier n'est pas chargé"
+                                                               : "Calendar file NOT loaded"));
+                if (road == CalendarRoad::Creation) {
+                    user.OnModal("SelectMenu", [](ui::Form& f) {
+                        ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click());
+                    });
+                    ASSERT_TRUE(m->CallendarButton.Click());
+                    ASSERT_TRUE(m->SelectButton.Click());
+                } else {
+                    OpenEditor(road == CalendarRoad::Panel ? Road::Panel : Road::Dialog, m->CallendarButton,
+                               "April.CAL");
+                }
+                if (c.Leave == Exit::Cancel) {
+                    EXPECT_EQ(m->GrowingPeriodlabel.Caption(), periodBefore);
+                    EXPECT_EQ(m->CalendarFileText.Caption(), "April.CAL");
+                    EXPECT_TRUE(test::StatesEqual(Crop, start.Model().Crop));
+                    EXPECT_EQ(folder.Read("DATA/April.CAL"), april);
+                } else {
+                    EXPECT_EQ(m->GrowingPeriodlabel.Caption(), language == 1 ? c.PeriodFR : c.PeriodEN);
+                    EXPECT_EQ(CalendarFile, c.File);
+                    EXPECT_EQ(m->CalendarFileText.Caption(), !c.Refused      ? c.File
+                                                             : language == 1 ? "(Aucun)"
+                                                                             : "(None)");
+                }
+                EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay) << "the run simulates the crop's period";
+                if (!byPanel)
+                    byPanel.emplace();
+                else
+                    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), *byPanel));
+            }
+        }
     }
 }
 
