@@ -17,6 +17,8 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
+#include <stdexcept>
+
 namespace {
 
 bool Perennial() {
@@ -68,6 +70,7 @@ bool TMainMenu::ReadCultivationYear() {
 
 void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
     rep_Crop& c = Crop;
+    const int lastDay = c.LastCropDay;
     bool accepted = true;
     // A growing period that starts where there are no climate data cannot be simulated: refused.
     if (FileInUse(ClimFile) && c.FirstCropDay != ReferenceDay &&
@@ -83,19 +86,15 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
                        ui::mtWarning, ui::mbOK);
         accepted = false;
     } else if (!c.CalendarDaysMode && FileInUse(ClimFile) && c.FirstCropDay != ReferenceDay) {
-        c.FirstCropDay = ShiftDayToTemperatureYear(c.FirstCropDay, false);
-        const double available = GDDRemainingInData(c.FirstCropDay, c.Tbase, c.Tupper,
-                                                    ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
-        if (c.GDDToMaturity > available) {
-            ui::ShowMessage(GDDShortageText(c.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                            TemperatureRecord.PeriodEndText, c.FirstCropDay, available));
+        // Temperatures that hold the degree-days to maturity may still not time every stage from the day.
+        try {
+            StartCropOnDay(ShiftDayToTemperatureYear(c.FirstCropDay, false));
+        } catch (const std::runtime_error& e) {
+            ui::ShowMessage(std::string(LangText("ERROR:\r", "ERREUR:\r")) + e.what());
             accepted = false;
-        } else {
-            UpdateCropDaysFromGDD(c.FirstCropDay);
         }
     }
     if (accepted) {
-        const int lastDay = c.LastCropDay;
         std::string text;
         ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
         // A period set apart from the crop is the user's: fitting it to a cycle that did not move (an

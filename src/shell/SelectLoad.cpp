@@ -177,7 +177,9 @@ void TSelectMenu::LoadSelectedFile() {
         if (!FileInUse(ClimDataSetName))
             MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
         else
-            Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+            // Temperatures that hold the degree-days to maturity may still not time every stage: such a
+            // crop is refused (LoadSelection gives the crop in use back), as a climate that cannot time it.
+            StartCropOnDay(Crop.FirstCropDay);
         ExtendAnyYearClimateToCrop();
         FitSimPeriodToCrop();
         if (Crop.CropKind == CropKindForage) AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);

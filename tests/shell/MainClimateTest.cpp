@@ -166,6 +166,66 @@ TEST_F(MainClimate, ADegreeDayCropFollowsAClimateOfOtherYearsAndARefusedClimateK
     }
 }
 
+// A degree-day crop whose harvest index builds up for longer than its cycle (630 degree-days to flowering,
+// 900 of build-up, 1294 to maturity) under temperatures of 1992 that end on 26 October, at 10 degree-days
+// a day: from 1 April they time every stage, from 1 June they hold its maturity (1470 degree-days) but
+// not its build-up. Neither a start moved to 1 June nor the crop's choice on that day is taken: each is
+// refused with the shortage, and what the user had stays.
+TEST_F(MainClimate, ADegreeDayCropWhoseStagesTheTemperaturesCannotTimeIsRefused) {
+    WriteClimate(folder, "Short", 1992, 300);
+    std::string crop = folder.Read("DATA/GenericGDD.CRO");
+    const std::string buildUp = "   618         : GDDays: building-up of Harvest Index";
+    ASSERT_NE(crop.find(buildUp), std::string::npos);
+    crop.replace(crop.find(buildUp), 6, "   900");
+    folder.Write("DATA/LongFill.CRO", crop);
+    auto startOn = [this](int day, int month) {
+        ASSERT_TRUE(m->ComboDay.Pick(day - 1));
+        ASSERT_TRUE(m->ComboMonth.Pick(month - 1));
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Short.CLI");
+        ASSERT_TRUE(m->CallendarButton.Click());
+        startOn(1, 4);
+        Choose(m->CropButton, "LongFill.CRO");
+        ASSERT_EQ(CropFile, "LongFill.CRO");
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 4, 1992));
+        ASSERT_GT(Crop.HIBuildUpDays, 0);
+
+        // The start moved to 1 June.
+        const SharedStateSnapshot timed;
+        const std::string period = m->GrowingPeriodlabel.Caption();
+        user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:" : "ERROR:"), HasSubstr("1294")));
+        ASSERT_TRUE(m->CallendarButton.Click());
+        startOn(1, 6);
+        EXPECT_TRUE(test::StatesEqual(Crop, timed.Model().Crop));
+        rep_sim simulation = timed.Model().Simulation;
+        simulation.CropDay1Selected = test::Day(1, 4, 1992); // the day the change was measured from
+        EXPECT_TRUE(test::StatesEqual(Simulation, simulation));
+        EXPECT_EQ(m->GrowingPeriodlabel.Caption(), period);
+
+        // The crop chosen while a crop timed in days starts on 1 June.
+        Choose(m->CropButton, "Generic.CRO");
+        ASSERT_TRUE(m->CallendarButton.Click());
+        startOn(1, 6);
+        ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 6, 1992));
+        const SharedStateSnapshot before;
+        user.ExpectMessage(
+            AllOf(HasSubstr("1294"),
+                  HasSubstr(language == 1 ? "Fichier de culture: LongFill.CRO" : "Crop file: LongFill.CRO")));
+        Select(m->CropButton, [](TSelectMenu& s) {
+            s.StringGrid1.SelectCell(0, RowOf(s, "LongFill.CRO"));
+            s.OkButton.Click();
+            EXPECT_TRUE(s.Showing()) << "the refused crop closed the selection";
+            s.CancelButton.Click();
+        });
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+        EXPECT_EQ(m->CropFileText.Caption(), "Generic.CRO");
+    }
+}
+
 // The climate window and the creation of a climate take a temperature series as the choice of a climate
 // file does: a crop timed in degree-days moves to the first year of the new temperatures with its stages
 // from them, and a series that cannot hold its cycle is refused once, the series in use kept.
