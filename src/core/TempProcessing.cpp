@@ -281,7 +281,8 @@ void StartCropOnDay(int Day) {
         // The sum of the data and the conversion day by day may part at the very end of the data: a cycle
         // is held only when both hold it.
         if (Crop.GDDToMaturity > available || !CropStagesHeldByTemperatures(Crop, Day))
-            throw std::runtime_error(GDDShortageReason(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
+            throw std::runtime_error(GDDShortageReason(GDDRequiredByStages(Crop),
+                                                       TemperatureRecord.PeriodStartText,
                                                        TemperatureRecord.PeriodEndText, Day, available));
         UpdateCropDaysFromGDD(Day);
         DeriveCropTimings();
@@ -419,6 +420,18 @@ bool UpdateCropDaysFromGDD(int Day) {
     bool success = true;
     ConvertCropStagesGDDToDays(Day, c, success);
     return success;
+}
+
+int GDDRequiredByStages(const rep_Crop& crop) {
+    int required = std::max(crop.GDDToMaturity, crop.GDDToMaxRootDepth);
+    const int buildUp = std::max(crop.GDDHIBuildUp, 0);
+    if (crop.CropKind == CropKindLeafy || crop.CropKind == CropKindForage) {
+        required = std::max(required, buildUp);
+    } else {
+        const int flowering = crop.CropKind == CropKindFruitGrain ? std::max(crop.GDDFlowering, 0) : 0;
+        required = std::max(required, crop.GDDToFloweringStart + std::max(flowering, buildUp));
+    }
+    return required;
 }
 
 bool CropStagesHeldByTemperatures(const rep_Crop& crop, int Day) {

@@ -104,6 +104,10 @@ bool UpdateCropDaysFromGDD(int Day);
 // Whether the temperature data give every stage of `crop`, sown on Day, its days (always for a
 // calendar-day crop); changes nothing.
 bool CropStagesHeldByTemperatures(const rep_Crop& crop, int Day);
+// The degree-days from the first day that the conversion of every stage needs: maturity, the deepest roots,
+// and the end of flowering or of the HI build-up counted from the start of flowering. A shortage is told in
+// these, not in the degree-days to maturity alone, which a later stage may pass.
+int GDDRequiredByStages(const rep_Crop& crop);
 
 // Degree-days of a cycle of NrDays days from FromDay and of its part up to senescence (with the days
 // to senescence). Calendar-day crops get -9 degree-days.

@@ -169,8 +169,9 @@ TEST_F(MainClimate, ADegreeDayCropFollowsAClimateOfOtherYearsAndARefusedClimateK
 // A degree-day crop whose harvest index builds up for longer than its cycle (630 degree-days to flowering,
 // 900 of build-up, 1294 to maturity) under temperatures of 1992 that end on 26 October, at 10 degree-days
 // a day: from 1 April they time every stage, from 1 June they hold its maturity (1470 degree-days) but
-// not its build-up. Neither a start moved to 1 June nor the crop's choice on that day is taken: each is
-// refused with the shortage, and what the user had stays.
+// not its build-up, which ends 630 + 900 = 1530 degree-days after the first day. Neither a start moved to
+// 1 June nor the crop's choice on that day is taken: each is refused with the shortage of the stage that
+// needs most (not the 1294 to maturity, which the data hold), and what the user had stays.
 TEST_F(MainClimate, ADegreeDayCropWhoseStagesTheTemperaturesCannotTimeIsRefused) {
     WriteClimate(folder, "Short", 1992, 300);
     std::string crop = folder.Read("DATA/GenericGDD.CRO");
@@ -197,7 +198,7 @@ TEST_F(MainClimate, ADegreeDayCropWhoseStagesTheTemperaturesCannotTimeIsRefused)
         // The start moved to 1 June.
         const SharedStateSnapshot timed;
         const std::string period = m->GrowingPeriodlabel.Caption();
-        user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:" : "ERROR:"), HasSubstr("1294")));
+        user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:" : "ERROR:"), HasSubstr("(= 1530)")));
         ASSERT_TRUE(m->CallendarButton.Click());
         startOn(1, 6);
         EXPECT_TRUE(test::StatesEqual(Crop, timed.Model().Crop));
@@ -213,7 +214,7 @@ TEST_F(MainClimate, ADegreeDayCropWhoseStagesTheTemperaturesCannotTimeIsRefused)
         ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 6, 1992));
         const SharedStateSnapshot before;
         user.ExpectMessage(
-            AllOf(HasSubstr("1294"),
+            AllOf(HasSubstr("(= 1530)"),
                   HasSubstr(language == 1 ? "Fichier de culture: LongFill.CRO" : "Crop file: LongFill.CRO")));
         Select(m->CropButton, [](TSelectMenu& s) {
             s.StringGrid1.SelectCell(0, RowOf(s, "LongFill.CRO"));
