@@ -547,7 +547,7 @@ void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFu
         L("no shallow groundwater table", "pas de nappe peu profonde"),
         L("Soil water profile at Field Capacity", "Profil de sol à la capacité au champ"),
         L("No specific off-season conditions", "Pas de conditions spécifiques hors saison"),
-        L("No field observations", "Pas des données de terrain"),
+        L("No field observations", "Pas de données de terrain"),
     };
     const auto rows = FileRows();
     for (int k = 0; k < ProjectFileEntries; ++k) {

@@ -76,7 +76,7 @@ std::array<KindFiles, ApplyToAllKinds> RunKinds() {
          "Select Off-Season conditions", "Sélectionner Fichier des conditions hors-saison", "Off-season file",
          "Fichier hors saison"},
         {&ObservationsFile, &ObservationsFileFull, &ObservationsDescription, "OBS", " Select field data file",
-         "Sélectionner Fichier des données terrain", "No field data", "Pas des données du terrain",
+         "Sélectionner Fichier des données terrain", "No field data", "Pas de données du terrain",
          " Select field data file", "Sélectionner Fichier des données de terrain", "Field data file",
          "Fichier des données de terrain"},
     }};
