@@ -98,8 +98,9 @@ void WrapLine(std::string_view line, int width, const std::function<int(std::str
         }
         const std::string_view word = line.substr(start, i - start);
         const bool mark = word.find_first_not_of("?!:;") == std::string_view::npos;
-        const bool lineNumber = !words.empty() && word[0] >= '0' && word[0] <= '9' &&
-                                NamesALine(line.substr(words.back().Start, words.back().End - words.back().Start));
+        const bool lineNumber =
+            !words.empty() && word[0] >= '0' && word[0] <= '9' &&
+            NamesALine(line.substr(words.back().Start, words.back().End - words.back().Start));
         if ((mark || lineNumber) && !words.empty())
             words.back().End = i;
         else

@@ -45,7 +45,8 @@ TEST(MessageText, LinesBreakAtABlankAndNeverWithinAQuotedValue) {
         // The number of the line at fault goes with the word that names it, in either language.
         {"a line number at the wrap point", "\"/d/R.PLU\", ligne 30: \"x.00\" n'est pas un nombre", 19,
          "\"/d/R.PLU\",\nligne 30: \"x.00\"\nn'est pas un nombre"},
-        {"the same in English", "Error in R.PLU, Line 7: no number", 20, "Error in R.PLU,\nLine 7: no number"},
+        {"the same in English", "Error in R.PLU, Line 7: no number", 20,
+         "Error in R.PLU,\nLine 7: no number"},
         {"\"line\" before a word", "the first line holds the title", 14, "the first line\nholds the\ntitle"},
     };
     for (const Case& c : cases)
