@@ -55,6 +55,7 @@ void PlaceRow(const FileRow& row, int top) {
     row.File.AutoSize = false;
     row.File.SetBounds(FileLeft, top, FileWidth, TextHeight);
     row.File.Color = ui::clSilver;
+    row.File.Layout = ui::tlCenter;
     row.Description.AutoSize = false;
     row.Description.SetBounds(DescriptionLeft, top + 2, DescriptionWidth, 13);
 }

@@ -268,6 +268,7 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
         rows[k][1]->AutoSize = false;
         rows[k][1]->SetBounds(FileLeft, top, 200, 17);
         rows[k][1]->Color = ui::clSilver;
+        rows[k][1]->Layout = ui::tlCenter;
         rows[k][1]->Font.Style = ui::fsBold;
         rows[k][2]->AutoSize = false;
         rows[k][2]->SetBounds(FileLeft, top + 20, 590, 13);
