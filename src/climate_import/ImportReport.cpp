@@ -179,8 +179,8 @@ ImportFeasibility CheckImportFeasibility(const RepClimateFile& Settings, const I
     const ImportColumnScan* eto = FindColumn(Settings, Scan, {501});
     if (eto == nullptr) {
         f.InfoEToFile = LangText(" no ETo data available for import",
-                                 " pas des données ETo disponible pour l'importation");
-        f.Error1 = LangText(" no Climatic data available", " pas des données climatiques disponible");
+                                 " pas de données ETo disponibles pour l'importation");
+        f.Error1 = LangText(" no Climatic data available", " pas de données climatiques disponibles");
         f.Error2 = LangText(" ETo data cannot be imported", " Les données ETo ne peuvent pas être importées");
     } else {
         f.InfoEToFile = ColumnProblem(

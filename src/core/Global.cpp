@@ -83,7 +83,7 @@ void ResetSharedState() {
     SetNoFile(GroundWaterFile, GroundWaterFileFull, GroundWaterDescription, "no shallow groundwater table",
               "pas de nappe peu profonde");
     SetNoFile(ObservationsFile, ObservationsFileFull, ObservationsDescription, "No field observations",
-              "Pas des données de terrain");
+              "Pas de données de terrain");
     ProgramParametersFileFull.clear();
 
     for (rep_Compartment& c : SoilCompartments)

@@ -156,7 +156,7 @@ void LoadInitialSettings() {
     // 16-17. No field observations; the default name part of saved outputs.
     ObservationsFile = NoFileName;
     ObservationsFileFull = NoFileName;
-    ObservationsDescription = LangText("No field observations", "Pas des données de terrain");
+    ObservationsDescription = LangText("No field observations", "Pas de données de terrain");
     OutputFilePrefix = "Project";
 
     // 18. Onset criteria.

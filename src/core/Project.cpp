@@ -548,7 +548,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     ObservationsFile = obs.Name;
     if (!FileInUse(obs.Name)) {
         ObservationsFileFull = NoFileName;
-        ObservationsDescription = LangText("No field observations", "Pas des données de terrain");
+        ObservationsDescription = LangText("No field observations", "Pas de données de terrain");
     } else {
         ObservationsFileFull = obs.Full();
         LoadFileDescription(ObservationsFileFull, ObservationsDescription);

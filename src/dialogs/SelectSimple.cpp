@@ -66,8 +66,8 @@ std::string NoFileDescription(const std::string& kind) {
     if (kind == "SW0")
         return LangText("Soil water profile at Field Capacity", "Profil de sol à la capacité au champ");
     if (kind == "OFF")
-        return LangText("No specific off-season conditions", "Pas des conditions spécifiques hors saison");
-    if (kind == "OBS") return LangText("No field data", "Pas des données du terrain");
+        return LangText("No specific off-season conditions", "Pas de conditions spécifiques hors saison");
+    if (kind == "OBS") return LangText("No field data", "Pas de données du terrain");
     if (kind == "CLI" || kind == "PLU" || kind == "ETo")
         return LangText("Climatic data specified in Simulation Run",
                         "Spécifier les données lors de l'exécution de Selvanor");

@@ -106,7 +106,8 @@ void TRunDisplays::BuildParameterPlot() {
     LabelDr2.SetBounds(8, 216, 0, 0);
     PlotChart2.SetBounds(PlotLeftEdge, 212, PlotWidth, 140);
     Popup(PanelParam);
-    PanelParam.SetBounds(PlotLeftEdge + 20, 32, 560, 148);
+    // The choice hides the plot from its top to its foot: no strip of bars shows beneath it.
+    PanelParam.SetBounds(PlotLeftEdge + 20, PlotParamChart.Top, 560, PlotParamChart.Height);
     RadioWater.SetBounds(10, 10, 140, 17);
     ComboPlotWaBal.SetBounds(156, 8, 390, 21);
     RadioCrop.SetBounds(10, 44, 140, 17);

@@ -77,7 +77,7 @@ const SelectView SelectViews[] = {
      "Successive years (multiple runs)", "Années successives (simulations multiples)",
      "Crop rotation (multiple runs)", "Rotation des cultures (simulations multiples)"},
     {"OBS", " Select field data file", "Sélectionner Fichier des données de terrain", "No field observations",
-     "Pas des données de terrain", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+     "Pas de données de terrain", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"CAL", " Select calendar file", "Sélectionner Fichier de calendrier",
      "No calendar for the Seeding/Planting year", "Pas de calendrier pour l'année de Semis/Plantation",
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},

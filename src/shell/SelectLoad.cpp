@@ -235,7 +235,7 @@ void TSelectMenu::LoadSelectedFile() {
         if (!none)
             ObservationsDescription = FileDescriptionLine(ObservationsFileFull);
         else
-            ObservationsDescription = LangText("No field observations", "Pas des données de terrain");
+            ObservationsDescription = LangText("No field observations", "Pas de données de terrain");
     } else if (kind == "CAL") {
         // No calendar while there is none already: the onset stays as it is.
         if (none && !FileInUse(CalendarFile)) return;

@@ -69,6 +69,16 @@ size_t EndOfQuote(std::string_view line, size_t at) {
     return end == std::string_view::npos ? at : end + close.size();
 }
 
+// Whether `word` (blanks before it allowed) is "line" or "ligne", which a number after it completes: a
+// reader looking for the line at fault must find "line 30" on one line, not its number alone on the next.
+bool NamesALine(std::string_view word) {
+    word.remove_prefix(std::min(word.find_first_not_of(' '), word.size()));
+    std::string lower(word);
+    for (char& ch : lower)
+        ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    return lower == "line" || lower == "ligne";
+}
+
 // One line of the text (no line end in it), wrapped; blanks at its end and at a break are dropped.
 void WrapLine(std::string_view line, int width, const std::function<int(std::string_view)>& measure,
               std::string& out) {
@@ -86,8 +96,12 @@ void WrapLine(std::string_view line, int width, const std::function<int(std::str
             const size_t quoteEnd = EndOfQuote(line, i);
             i = quoteEnd > i ? quoteEnd : i + 1;
         }
-        const bool mark = line.substr(start, i - start).find_first_not_of("?!:;") == std::string_view::npos;
-        if (mark && !words.empty())
+        const std::string_view word = line.substr(start, i - start);
+        const bool mark = word.find_first_not_of("?!:;") == std::string_view::npos;
+        const bool lineNumber =
+            !words.empty() && word[0] >= '0' && word[0] <= '9' &&
+            NamesALine(line.substr(words.back().Start, words.back().End - words.back().Start));
+        if ((mark || lineNumber) && !words.empty())
             words.back().End = i;
         else
             words.push_back({start, i});

@@ -61,6 +61,7 @@ using TKeyPressEvent = std::function<void(Control& sender, char& key)>;
 using TMouseEvent = std::function<void(Control& sender, int x, int y)>;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TTextLayout { tlTop, tlCenter };
 
 class Control {
 public:
@@ -174,6 +175,9 @@ public:
     bool WordWrap = false;
     bool Transparent = false;
     TAlignment Alignment = taLeftJustify;
+    // Where its lines stand in a label higher than they are: a value shown in a box of its own colour
+    // stands in the middle, clear of the box's edges.
+    TTextLayout Layout = tlTop;
     // Sizes the label to its caption with the current font (as above), whatever AutoSize says.
     void AdjustSize();
 

@@ -76,9 +76,10 @@ protected:
                 text = metrics.elidedText(text, Qt::ElideRight, std::max(0, label_.Width));
         }
         if (text_->text() != text) text_->setText(text);
-        Qt::Alignment align = Qt::AlignTop | (label_.Alignment == ui::taRightJustify ? Qt::AlignRight
-                                              : label_.Alignment == ui::taCenter     ? Qt::AlignHCenter
-                                                                                     : Qt::AlignLeft);
+        Qt::Alignment align = (label_.Layout == ui::tlCenter ? Qt::AlignVCenter : Qt::AlignTop) |
+                              (label_.Alignment == ui::taRightJustify ? Qt::AlignRight
+                               : label_.Alignment == ui::taCenter     ? Qt::AlignHCenter
+                                                                      : Qt::AlignLeft);
         if (text_->alignment() != align) text_->setAlignment(align);
         SetIfDifferent<QLabel>(text_, &QLabel::wordWrap, &QLabel::setWordWrap, label_.WordWrap);
         // A label shows its parent through it unless it was given a colour of its own.

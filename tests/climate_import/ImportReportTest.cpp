@@ -286,7 +286,7 @@ TEST_F(ImportReportTest, FeasibilityTextsInFrench) {
     EXPECT_EQ(f.InfoTempFile, " Série incomplète des données de température maximale");
     EXPECT_EQ(f.InfoEToFile, " Série incomplète des données de température maximale");
     EXPECT_EQ(f.InfoRainFile, " Les données pluviométries dépassent les limites");
-    EXPECT_EQ(f.Error1, " pas des données climatiques disponible");
+    EXPECT_EQ(f.Error1, " pas de données climatiques disponibles");
     EXPECT_EQ(f.Error2, " Les données ETo ne peuvent pas être importées");
 
     Columns station({{101}, {103}}, Station::Default);

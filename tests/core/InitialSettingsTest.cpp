@@ -181,7 +181,7 @@ TEST(InitialSettings, FrenchDescriptionsAndDefaultFiles) {
     EXPECT_THAT(TemperatureDescription, testing::HasSubstr(" et Tmax = "));
     EXPECT_EQ(ProjectDescription, "Pas de projet spécifique");
     EXPECT_EQ(GroundWaterDescription, "pas de nappe peu profonde");
-    EXPECT_EQ(ObservationsDescription, "Pas des données de terrain");
+    EXPECT_EQ(ObservationsDescription, "Pas de données de terrain");
     EXPECT_EQ(CO2Description, "Concentration atmosphérique de CO2 par défaut de 1902 à 2099");
 }
 

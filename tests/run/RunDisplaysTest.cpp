@@ -1201,6 +1201,23 @@ TEST_F(RunDisplays, TheLabelsBesideTheDayAxesRunOnAsTheRunButtonDoes) {
     });
 }
 
+// The parameter panel opens over the plot it chooses for, from the plot's top to its foot, with no strip of
+// the plot left showing above or beneath it.
+TEST_F(RunDisplays, TheParameterPanelHidesThePlotFromTopToFoot) {
+    SelectExampleProject();
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        Step(r, 10);
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex()));
+        ASSERT_TRUE(d.ParamButton.Click());
+        ASSERT_TRUE(d.PanelParam.Visible);
+        const ui::TRect panel = test::FormRect(d.PanelParam), plot = test::FormRect(d.PlotParamChart);
+        EXPECT_EQ(panel.Top, plot.Top);
+        EXPECT_EQ(panel.Bottom, plot.Bottom);
+        EXPECT_TRUE(panel.Left > plot.Left && panel.Right < plot.Right) << "the panel lies within the plot";
+    });
+}
+
 TEST_F(RunDisplays, AViewerClosesTheParameterPanelsItHidesAndGivesBackTheRunButton) {
     SelectExampleProject();
     struct Case {

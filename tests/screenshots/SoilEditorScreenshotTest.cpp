@@ -33,6 +33,11 @@ TEST(SoilEditorOnScreen, BothPlotsOfTheHorizonsPageInBothLanguages) {
                                      (language ? "-fr" : "-en");
             SCOPED_TRACE(name);
             test::ExpectUsableLayout(e, name);
+            // The scale's captions stand clear of the drawing beside them, not against its edge.
+            if (inner == 0)
+                for (const ui::Label* l : {&e.LabelZeroMeter, &e.LabelSoilDepth1, &e.LabelSoilDepth2})
+                    EXPECT_LE(test::FormRect(*l).Right + 4, test::FormRect(e.ShapeWP[0]).Left)
+                        << l->Name << " \"" << l->Caption() << "\" touches the drawing";
             const std::string path = out + "/" + name + ".png";
             driver.SavePng(e, path);
             const QImage picture(QString::fromStdString(path));

@@ -42,6 +42,12 @@ TEST(MessageText, LinesBreakAtABlankAndNeverWithinAQuotedValue) {
         {"a mark that is never closed", "a depth of 5\" of water in the field", 12,
          "a depth of\n5\" of water\nin the field"},
         {"blanks", "  two blanks  lead   this line  ", 11, "  two\nblanks\nlead   this\nline"},
+        // The number of the line at fault goes with the word that names it, in either language.
+        {"a line number at the wrap point", "\"/d/R.PLU\", ligne 30: \"x.00\" n'est pas un nombre", 19,
+         "\"/d/R.PLU\",\nligne 30: \"x.00\"\nn'est pas un nombre"},
+        {"the same in English", "Error in R.PLU, Line 7: no number", 20,
+         "Error in R.PLU,\nLine 7: no number"},
+        {"\"line\" before a word", "the first line holds the title", 14, "the first line\nholds the\ntitle"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ui::WrapMessageText(c.Text, c.Width, Characters), c.Shown) << c.What;

@@ -250,7 +250,7 @@ void TFormRegrowthPlus::SetRegrowthCaptions() {
     LabelMC13.SetCaption(fr ? " fertilité sol: " : " soil fertility: ");
     LabelMC14.SetCaption(fr ? " pas de stress hydrique" : " no water stress");
     LabelMC15.SetCaption(fr ? " pas de stress de salinité" : " no salinity stress");
-    LabelMC16.SetCaption(fr ? " pas des mauvaises herbes" : " no weed infestation");
+    LabelMC16.SetCaption(fr ? " pas de mauvaises herbes" : " no weed infestation");
     LabelMC17.SetCaption(fr ? " pas d'auto-éclaircissement" : " no natural self-thinning");
     GroupBoxSF.SetCaption(fr ? " Fertilité du sol " : " Soil fertility ");
     GroupBoxClim.SetCaption(fr ? " Climat " : " Climate ");

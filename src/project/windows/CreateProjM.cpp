@@ -1026,7 +1026,7 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
         {"CAL", " Select calendar file", "Sélectionner Fichier de calendrier",
          "No calendar for the Seeding/Planting year", "Pas de calendrier pour l'année de Semis/Plantation"},
         {"OBS", " Select field data file", "Sélectionner Fichier des données terrain", "No field data",
-         "Pas des données du terrain"},
+         "Pas de données du terrain"},
     };
     std::string kind;
     ComposerFile* choice = ChoiceOfButton(sender, kind);

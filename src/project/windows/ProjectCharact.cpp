@@ -55,6 +55,7 @@ void PlaceRow(const FileRow& row, int top) {
     row.File.AutoSize = false;
     row.File.SetBounds(FileLeft, top, FileWidth, TextHeight);
     row.File.Color = ui::clSilver;
+    row.File.Layout = ui::tlCenter;
     row.Description.AutoSize = false;
     row.Description.SetBounds(DescriptionLeft, top + 2, DescriptionWidth, 13);
 }
@@ -547,7 +548,7 @@ void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFu
         L("no shallow groundwater table", "pas de nappe peu profonde"),
         L("Soil water profile at Field Capacity", "Profil de sol à la capacité au champ"),
         L("No specific off-season conditions", "Pas de conditions spécifiques hors saison"),
-        L("No field observations", "Pas des données de terrain"),
+        L("No field observations", "Pas de données de terrain"),
     };
     const auto rows = FileRows();
     for (int k = 0; k < ProjectFileEntries; ++k) {

@@ -76,7 +76,7 @@ std::array<KindFiles, ApplyToAllKinds> RunKinds() {
          "Select Off-Season conditions", "Sélectionner Fichier des conditions hors-saison", "Off-season file",
          "Fichier hors saison"},
         {&ObservationsFile, &ObservationsFileFull, &ObservationsDescription, "OBS", " Select field data file",
-         "Sélectionner Fichier des données terrain", "No field data", "Pas des données du terrain",
+         "Sélectionner Fichier des données terrain", "No field data", "Pas de données du terrain",
          " Select field data file", "Sélectionner Fichier des données de terrain", "Field data file",
          "Fichier des données de terrain"},
     }};
@@ -268,6 +268,7 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
         rows[k][1]->AutoSize = false;
         rows[k][1]->SetBounds(FileLeft, top, 200, 17);
         rows[k][1]->Color = ui::clSilver;
+        rows[k][1]->Layout = ui::tlCenter;
         rows[k][1]->Font.Style = ui::fsBold;
         rows[k][2]->AutoSize = false;
         rows[k][2]->SetBounds(FileLeft, top + 20, 590, 13);

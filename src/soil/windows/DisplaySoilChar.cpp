@@ -121,9 +121,12 @@ TDisplaySoilForm::TDisplaySoilForm() : ui::Form("DisplaySoilForm") {
     HeadDescription.SetBounds(60, 8, 0, 13);
     HeadThickness.SetBounds(250, 8, 0, 13);
     HeadTAW.SetBounds(330, 8, 0, 13);
-    PanelTable.SetBounds(8, 26, 380, 156);
+    // The units under their headings, as the soil editor shows them.
+    HeadThicknessUnit.SetBounds(262, 22, 0, 13);
+    HeadTAWUnit.SetBounds(318, 22, 0, 13);
+    PanelTable.SetBounds(8, 40, 380, 148);
     PanelTable.BevelOuter = ui::bvNone;
-    LabelTotalDepth.SetBounds(248, 190, 0, 13);
+    LabelTotalDepth.SetBounds(248, 194, 0, 13);
     GroupBoxNumber.SetBounds(400, 8, 160, 60);
     LabelSoilHorizons.SetBounds(8, 24, 0, 13);
     LabelNrHorizons.SetBounds(130, 24, 0, 13);
@@ -251,8 +254,10 @@ void TDisplaySoilForm::SetDisplaySoilCaptions() {
     HeadHorizon.SetCaption("horizon");
     HeadDescription.SetCaption("description");
     HeadThickness.SetCaption(fr ? "épaisseur" : "thickness");
+    HeadThicknessUnit.SetCaption("(m)");
     HeadTAW.SetCaption(fr ? "RU" : "TAW");
-    HeadTAW.Hint = fr ? "Réserve utile" : "Total Available Water";
+    HeadTAW.Hint = fr ? "Réserve utile totale" : "Total Available Water";
+    HeadTAWUnit.SetCaption("(mm/m)");
     LabelSoilHorizons.SetCaption(fr ? "horizons du sol" : "soil horizons");
     GroupBoxNumber.SetCaption(fr ? "Nombre" : "Number");
     GroupBoxPlot.SetCaption(fr ? "Graphique" : "Plot");

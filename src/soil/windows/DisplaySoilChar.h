@@ -67,6 +67,8 @@ public:
     ui::Label HeadDescription{&TabSheetHor, "HeadDescription"};
     ui::Label HeadThickness{&TabSheetHor, "HeadThickness"};
     ui::Label HeadTAW{&TabSheetHor, "HeadTAW"};
+    ui::Label HeadThicknessUnit{&TabSheetHor, "HeadThicknessUnit"};
+    ui::Label HeadTAWUnit{&TabSheetHor, "HeadTAWUnit"};
     ui::Panel PanelTable{&TabSheetHor, "PanelTable"};
     ui::Label LabelTotalDepth{&TabSheetHor, "LabelTotalDepth"};
     ui::GroupBox GroupBoxNumber{&TabSheetHor, "GroupBoxNumber"};

@@ -215,9 +215,12 @@ TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
     LabelProfSAT.SetBounds(190, 24, 0, 13);
     LabelProfKsat.SetBounds(330, 6, 0, 13);
     LabelProfTAW.SetBounds(330, 24, 0, 13);
-    LabelZeroMeter.SetBounds(8, 54, 0, 13);
-    LabelSoilDepth1.SetBounds(8, 84, 0, 13);
-    LabelSoilDepth2.SetBounds(8, 98, 0, 13);
+    // The scale's captions end clear of the drawing, which starts at 70, whatever the length of their words.
+    for (ui::Label* l : {&LabelZeroMeter, &LabelSoilDepth1, &LabelSoilDepth2})
+        l->Alignment = ui::taRightJustify;
+    LabelZeroMeter.SetBounds(4, 54, 60, 13);
+    LabelSoilDepth1.SetBounds(4, 84, 60, 13);
+    LabelSoilDepth2.SetBounds(4, 98, 60, 13);
     for (int k = 0; k < NrHorizonRows; ++k) {
         ShapeWP[k].Brush.Color = DefaultHorizonColours[k];
         GaugeWater[k].ForeColor = ui::clBlue;

@@ -5,6 +5,7 @@
 #include "core/SoilFile.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilForms.h"
+#include "soil/windows/SoilUnit.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -192,6 +193,30 @@ TEST_F(DisplaySoilFixture, PlotPanelsAndMarksFollowTheUsersChoices) {
         EXPECT_FALSE(d.PanelParamCR.Visible);
         EXPECT_TRUE(d.ShapeFrameTop.Visible);
     });
+}
+
+// The table's columns read as in the soil editor: a thickness in m and a TAW in mm per m of soil.
+TEST_F(DisplaySoilFixture, TheTableHeadingsNameTheirUnitsAsTheEditorDoes) {
+    for (int language : {0, 1}) {
+        Language = language;
+        SCOPED_TRACE(language == 1 ? "French" : "English");
+        TSoilNewMenu& editor = *SoilNewMenu;
+        editor.SetSoilMenuCaptions();
+        WhenShown([&](TDisplaySoilForm& d) {
+            const std::pair<const ui::Label&, const ui::Label&> same[] = {
+                {d.HeadThickness, editor.LabelThicknessHead},
+                {d.HeadThicknessUnit, editor.LabelThicknessUnit},
+                {d.HeadTAW, editor.LabelTAWHead},
+                {d.HeadTAWUnit, editor.LabelTAWUnit}};
+            for (const auto& [shown, edited] : same) {
+                EXPECT_FALSE(edited.Caption().empty()) << edited.Name;
+                EXPECT_EQ(shown.Caption(), edited.Caption()) << shown.Name;
+                EXPECT_TRUE(shown.Visible) << shown.Name;
+            }
+            EXPECT_EQ(d.HeadTAW.Hint, editor.LabelTAWHead.Hint);
+            test::ExpectUsableLayout(d, language == 1 ? "French" : "English");
+        });
+    }
 }
 
 TEST_F(DisplaySoilFixture, FrenchCaptionsWithFrenchClassNamesAndUnit) {
