@@ -69,14 +69,15 @@ size_t EndOfQuote(std::string_view line, size_t at) {
     return end == std::string_view::npos ? at : end + close.size();
 }
 
-// Whether `word` (blanks before it allowed) is "line" or "ligne", which a number after it completes: a
-// reader looking for the line at fault must find "line 30" on one line, not its number alone on the next.
+// Whether `word` (blanks before it allowed) names a line, row or column ("line", "ligne", "row",
+// "column", "colonne"), which a number after it completes: a reader looking for the line at fault must find
+// "line 30" on one line, not its number alone on the next.
 bool NamesALine(std::string_view word) {
     word.remove_prefix(std::min(word.find_first_not_of(' '), word.size()));
     std::string lower(word);
     for (char& ch : lower)
         ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-    return lower == "line" || lower == "ligne";
+    return lower == "line" || lower == "ligne" || lower == "row" || lower == "column" || lower == "colonne";
 }
 
 // One line of the text (no line end in it), wrapped; blanks at its end and at a break are dropped.

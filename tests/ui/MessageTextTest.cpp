@@ -47,6 +47,10 @@ TEST(MessageText, LinesBreakAtABlankAndNeverWithinAQuotedValue) {
          "\"/d/R.PLU\",\nligne 30: \"x.00\"\nn'est pas un nombre"},
         {"the same in English", "Error in R.PLU, Line 7: no number", 20,
          "Error in R.PLU,\nLine 7: no number"},
+        {"a row", "The grid holds no number in row 12, column 3", 32,
+         "The grid holds no number in\nrow 12, column 3"},
+        {"a column", "Bad value in row 12, column 3 of the grid", 27,
+         "Bad value in row 12,\ncolumn 3 of the grid"},
         {"\"line\" before a word", "the first line holds the title", 14, "the first line\nholds the\ntitle"},
     };
     for (const Case& c : cases)
