@@ -681,6 +681,34 @@ TEST_F(RunWindow, TheMainWindowShowsADegreeDayCropTheTemperaturesDoNotHoldWithou
     Language = 0;
 }
 
+// The crop display of such a crop would show stages of -9 days and a cycle ending before its first day:
+// every road to it from the main window (the crop's picture, its file name) refuses it, naming the
+// temperature data and the crop, and leaves the project as it was.
+TEST_F(RunWindow, TheCropDisplayOfADegreeDayCropTheTemperaturesDoNotHoldIsRefusedNamingTheirFiles) {
+    WriteProjectOfUntimedCrop(folder);
+    const char* texts[] = {
+        "The temperature data \"Short.Tnx\" do not hold the degree-days of the crop \"GenericGDD.CRO\" from "
+        "1 May 1992",
+        "Les données de température \"Short.Tnx\" ne contiennent pas les degrés-jours de la culture "
+        "\"GenericGDD.CRO\" à partir du 1 Mai 1992"};
+    user.Show(*MainMenu);
+    for (int language : {0, 1}) {
+        Language = language;
+        ChooseLateProject(user);
+        for (ui::Control* road : {static_cast<ui::Control*>(&MainMenu->CropFileText),
+                                  static_cast<ui::Control*>(&MainMenu->ImageMCrop)}) {
+            SCOPED_TRACE(road->Name + (language == 1 ? " in French" : " in English"));
+            const SharedStateSnapshot before;
+            const size_t windows = user.ModalForms().size();
+            user.ExpectMessage(HasSubstr(texts[language]));
+            ASSERT_TRUE(road->Click());
+            EXPECT_EQ(user.ModalForms().size(), windows) << "the display opened on stages of -9 days";
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "the refusal changed the project";
+        }
+    }
+    Language = 0;
+}
+
 // The clicks before a NEXT RUN or REPEAT that a fault among the rain records will refuse, and what the
 // exit question then names (English, French). A blank line is refused as the run is loaded, a letter only
 // as the climate of the run is written, once its output files are opened. The single run first: the

@@ -4,7 +4,9 @@
 // wiring, captions and show routines.
 #include "crop_annual/windows/CropDisplay.h"
 
+#include "core/ClimateFile.h"
 #include "core/CropTimings.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
@@ -405,7 +407,32 @@ void CreateCropDisplayForms() {
     if (!DisplayCropPlusMenu) DisplayCropPlusMenu = new TDisplayCropPlusMenu;
 }
 
+namespace {
+
+// Why a degree-day crop has no cycle to display: the temperature data cannot turn its degree-days into days
+// from its first day.
+std::string UntimedCropText() {
+    const std::string temperatures = FileInUse(TemperatureFile) ? TemperatureFile : std::string("(None)");
+    const std::string day = rt::Trim(DayNumberToText(Crop.FirstCropDay));
+    return LangText("The temperature data \"", "Les données de température \"") + temperatures +
+           LangText("\" do not hold the degree-days of the crop \"",
+                    "\" ne contiennent pas les degrés-jours de la culture \"") +
+           CropFile + LangText("\" from ", "\" à partir du ") + day +
+           LangText(": its stages have no length in days to display.\nChoose temperature data that cover the "
+                    "crop's cycle.",
+                    ": ses stades n'ont pas de durée en jours à afficher.\nChoisissez des données de "
+                    "température qui couvrent le cycle de la culture.");
+}
+
+} // namespace
+
 void ShowCropDisplay() {
+    // Every date, length and chart of the display is made from the stages in days: stages the temperatures
+    // could not time (-9) would show as lengths of -9 days and a cycle ending before it starts.
+    if (!CropCycleHasDays(Crop)) {
+        ui::ShowMessage(UntimedCropText());
+        return;
+    }
     CreateCropDisplayForms();
     if (Crop.CropKind >= CropKindLeafy && Crop.CropKind <= CropKindRootTuber)
         DisplayCropForm->ShowModal();
