@@ -703,7 +703,8 @@ TEST_F(RunWindow, TheCropDisplayOfADegreeDayCropTheTemperaturesDoNotHoldIsRefuse
             user.ExpectMessage(HasSubstr(texts[language]));
             ASSERT_TRUE(road->Click());
             EXPECT_EQ(user.ModalForms().size(), windows) << "the display opened on stages of -9 days";
-            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "the refusal changed the project";
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before))
+                << "the refusal changed the project";
         }
     }
     Language = 0;
