@@ -6,6 +6,7 @@
 #include "calendar/windows/GrowingPeriod.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ExportClim.h"
+#include "climate/windows/TempClimate.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
@@ -44,7 +45,7 @@ namespace test {
 // Opens `form` and runs `work` in it while it shows (not when it closed itself while opening). A window
 // with an opener of its own is shown modally by it and whatever `work` leaves open is closed as the user
 // closes it; any other is shown as it stands and left showing. False for a window its opener offers only
-// with a project loaded, when there is none.
+// with a project loaded, or only on a file, when there is none.
 inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
                                  const std::function<void(ui::Form&)>& work) {
     const auto modal = [&](const std::function<void()>& open) {
@@ -79,6 +80,11 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
         modal([] { OpenCropPlusEditor(false); });
     } else if (&form == DisplayClimMenu) {
         modal([] { OpenClimateFileWindow(); });
+    } else if (&form == ClimateTmpMenu) {
+        // Filled from the temperatures in use as it opens (shown bare it would hold the series it last
+        // showed); the climate window offers it only for a temperature file.
+        if (!FileInUse(TemperatureFile)) return false;
+        modal([] { OpenTemperatureSeriesEditor(); });
     } else if (&form == RunoffSetting) {
         // Shown from the soil editor or the project's settings, both of which pass the soil's curve number.
         modal([] {
