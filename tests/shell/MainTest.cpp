@@ -63,6 +63,8 @@ protected:
     TMainMenu* m = nullptr;
 
     void SetUp() override {
+        // Each test starts in English, whatever language the test before it left.
+        Language = 0;
         CreateMainForms();
         m = MainMenu;
         LoadInitialSettings();
@@ -602,6 +604,10 @@ TEST_F(MainWindow, AYearOfSimulationOutsideTheClimateDataIsRefused) {
         EXPECT_EQ(Simulation.FirstSimDay, first);
         EXPECT_EQ(Simulation.LastSimDay, last);
         EXPECT_LE(Simulation.LastSimDay, ClimRecord.PeriodEndDayNumber);
+        // The refusal gave the focus back to the year, which would take its exit at the next test's first
+        // click: the year shown is left here, as a person moving on leaves it.
+        ASSERT_TRUE(m->EditYear.Leave());
+        EXPECT_EQ(Simulation.OnsetYear, 2000);
         ui::App().HideAll();
     }
     // A period no longer linked to the crop ends with the data, however long the crop's cycle.
