@@ -37,6 +37,7 @@ set(MODEL_ORDER
   "calendar climate climate_import crop_annual crop_tools groundwater initial_conditions management results soil"
   "crop_perennial engine"
   "project"
+  "environment"
 )
 
 # Files that still break the order, each with the work that removes it. Remove an entry when its file
