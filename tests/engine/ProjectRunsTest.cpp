@@ -194,7 +194,7 @@ std::vector<std::string> RunsOfDailyFile(const std::string& text) {
     for (const std::string& line : test::SplitLines(text)) {
         if (line.rfind("**", 0) == 0)
             runs.emplace_back();
-        else if (!runs.empty())
+        else if (!runs.empty() && !rt::Trim(line).empty()) // a blank line parts the runs
             runs.back() += line + "\n";
     }
     return runs;
