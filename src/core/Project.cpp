@@ -159,8 +159,18 @@ void SpreadInitialProfile() {
                                      NrCompartments, p.PointECe);
 }
 
+// The crop state and the pond a run starts with come from its own initial conditions file: a run that
+// names none, or keeps only the soil water of the run before, starts without them, whatever the runs
+// loaded before it held.
+void ClearStartCropState() {
+    Simulation.StartCanopyCover = -9.0;
+    Simulation.StartBiomass = 0.0;
+    Simulation.StartRootingDepth = -9.0;
+}
+
 // The run's soil and its initial soil water, unless the run keeps what the previous run left.
 void LoadRunSoilWater(const RunEntry& ini) {
+    ClearStartCropState();
     if (ini.Name == KeepSWCName) {
         SWCIniFile = KeepSWCName;
         SWCIniFileFull = NoFileName;
@@ -175,6 +185,8 @@ void LoadRunSoilWater(const RunEntry& ini) {
         SWCIniFileFull = NoFileName;
         SWCIniDescription =
             LangText("Soil water profile at Field Capacity", "Profil du sol à la capacité au champ");
+        SurfaceWater = 0.0;
+        SurfaceWaterEC = 0.0;
         return;
     }
     SWCIniFileFull = ini.Full();
@@ -483,6 +495,9 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         SetIrrigationToNone();
     } else {
         IrrigationFileFull = irr.Full();
+        // A schedule without a salinity column irrigates with fresh water until an event says otherwise,
+        // not at the salinity an earlier run's events ended with.
+        Simulation.IrriECwSeason = 0.0;
         LoadIrrigationHeader(IrrigationFileFull);
     }
 

@@ -78,8 +78,9 @@ void SaturateBelowWaterTableBeforeDay() {
     const ProfileContent before = ProfileNow();
     SaturateBelowWaterTable();
     const ProfileContent after = ProfileNow();
-    WaterAddedBeforeDay = after.water - before.water;
-    SaltAddedBeforeDay = after.salt - before.salt;
+    // The start of a run and the day's own table may both saturate before the first day's tally.
+    WaterAddedBeforeDay += after.water - before.water;
+    SaltAddedBeforeDay += after.salt - before.salt;
 }
 
 void TallyWaterAndSalt(int mode, int dayNr) {
@@ -88,8 +89,8 @@ void TallyWaterAndSalt(int mode, int dayNr) {
         const ProfileContent now = ProfileNow();
         WaterTotals.TotalStart = now.water - WaterAddedBeforeDay;
         SaltTotals.TotalStart = now.salt - SaltAddedBeforeDay;
-        SurfaceWaterAtDayStart = SurfaceWater;
-        SurfaceSaltAtDayStart = SurfaceSalt();
+        SurfaceWaterAtDayStart = SurfaceWater + PondRunOffAtStart;
+        SurfaceSaltAtDayStart = SurfaceSalt() + PondSaltRunOffAtStart;
         DayDrainage = DayRunoff = DayTr = DayInfiltration = DayCapillaryRise = 0.0;
         DayExtraSalt = SubDrain = SurfaceWaterInflowEC = DrainageEC = 0.0;
         SaltSpilledOverBunds = SaltLeftByPond = 0.0;
@@ -100,6 +101,9 @@ void TallyWaterAndSalt(int mode, int dayNr) {
     }
 
     DayInfiltration = InfiltratedRain + InfiltratedIrrigation + InfiltratedSurfaceWater;
+    DayRunoff += PondRunOffAtStart;
+    SaltSpilledOverBunds += PondSaltRunOffAtStart;
+    PondRunOffAtStart = PondSaltRunOffAtStart = 0.0;
     for (int h = 0; h < SoilProfile.HorizonCount && h < MaxHorizons; ++h)
         SoilHorizons[h].HorizonWater = 0.0;
     WaterTotals.TotalEnd = 0.0;

@@ -260,7 +260,9 @@ void SeasonRunner::StartPeriodOfRun() {
 void SeasonRunner::StartGroundwaterOfRun() {
     bool inCompartments = false;
     GroundwaterWithinCompartments(SoilCompartments, inCompartments, GroundWaterDepth / 100.0);
-    if (inCompartments) SaturateBelowWaterTable();
+    // What the table fills at the run's start is groundwater the first day brings up, as on any other
+    // day: a run that keeps the soil water of the run before starts from what that run left.
+    if (inCompartments) SaturateBelowWaterTableBeforeDay();
     gwt_ = rep_GwtInterval{};
     gwtTable_ = GroundwaterTable{};
     if (!ProgramSettings.GroundwaterConstant) {
@@ -405,6 +407,11 @@ void SeasonRunner::StartCuttingsAndBundsOfRun() {
     budget_.SavedCGC = Crop.CGC;
     budget_.SavedGDDCGC = Crop.CGCPerGDD;
     if (FieldManagement.BundHeight < 0.01) {
+        // A kept profile's pond that no bunds hold runs off on the first day, where the files show it.
+        if (SWCIniFile == KeepSWCName || !Simulation.ResetProfileAtStart) {
+            PondRunOffAtStart = SurfaceWater;
+            PondSaltRunOffAtStart = 0.64 * SurfaceWater * SurfaceWaterEC / 100.0;
+        }
         SurfaceWater = 0.0;
         SurfaceWaterEC = 0.0;
     }

@@ -5,7 +5,10 @@ ModuleState<BudgetDayState> BudgetDay;
 
 double IrrigationWaterEC(int dayNr) {
     if (dayNr < Crop.FirstCropDay) return IrriECwBeforeSeason;
-    if (dayNr <= Crop.LastCropDay) return Simulation.IrriECwSeason;
+    // The net irrigation requirement refills the root zone with water that brings no salt: whatever
+    // salinity the irrigation water last had, none enters with it.
+    if (dayNr <= Crop.LastCropDay)
+        return IrrigationMode == IrrigationNetRequirement ? 0.0 : Simulation.IrriECwSeason;
     return IrriECwAfterSeason;
 }
 

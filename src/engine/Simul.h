@@ -21,6 +21,8 @@ struct BudgetDayState {
     double SaltLeftByPond = 0.0;          // ton/ha a pond that dried by evaporation left in the soil
     double WaterAddedBeforeDay = 0.0;     // mm the saturation below the day's water table added before the
     double SaltAddedBeforeDay = 0.0;      // day's tally, and ton/ha of salt; the tally counts both in the day
+    double PondRunOffAtStart = 0.0;       // mm standing on a kept profile that a run without bunds cannot
+    double PondSaltRunOffAtStart = 0.0;   // hold, and its ton/ha of salt: the run's first day runs them off
     bool GroundwaterInProfile = false;    // the water table lies at or above the middle of a compartment
     bool operator==(const BudgetDayState&) const = default;
 };
@@ -37,6 +39,8 @@ inline constexpr double& SaltSpilledOverBunds = BudgetDay.Value.SaltSpilledOverB
 inline constexpr double& SaltLeftByPond = BudgetDay.Value.SaltLeftByPond;
 inline constexpr double& WaterAddedBeforeDay = BudgetDay.Value.WaterAddedBeforeDay;
 inline constexpr double& SaltAddedBeforeDay = BudgetDay.Value.SaltAddedBeforeDay;
+inline constexpr double& PondRunOffAtStart = BudgetDay.Value.PondRunOffAtStart;
+inline constexpr double& PondSaltRunOffAtStart = BudgetDay.Value.PondSaltRunOffAtStart;
 inline constexpr bool& GroundwaterInProfile = BudgetDay.Value.GroundwaterInProfile;
 
 // EC (dS/m) of the irrigation water applied on a day: the off-season water before the first crop day,

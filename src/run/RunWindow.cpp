@@ -6,10 +6,12 @@
 #include "climate/windows/DisplayClim.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/Project.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/SeasonRunner.h"
+#include "engine/Simul.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "management/windows/DisplayOffChar.h"
@@ -384,7 +386,7 @@ void TRunMenu::SetRunCaptions() {
     LabelDayTitle.SetCaption(LangText("Next day:", "Jour suivant:"));
     GroupBoxStop.SetCaption(LangText(" Run until ", " Simuler jusqu'à "));
     RadioRun.SetCaption(LangText("to end of simulation  ", "fin de la simulation"));
-    PanelMultRun.SetCaption(LangText("run   -- Nr", "         Nr"));
+    PanelMultRun.SetCaption(LangText("        run Nr", "         Nr"));
     LabelAdvance.SetCaption(LangText(" advance ", " avance "));
     LabelDays.SetCaption(LangText("  days ", "  jours"));
     RadioDate.SetCaption(LangText("to date ", "à la date"));
@@ -593,6 +595,18 @@ bool TRunMenu::PrepareRun() {
         return false;
     }
     PanelMultRun.Visible = runner_->RunCount() > 1;
+    runLastDays_.clear();
+    if (runner_->RunCount() > 1) {
+        // The runs the box can name, read once: the runner has just loaded run 1 from the same file.
+        try {
+            for (const ProjectRunBlock& run :
+                 ReadProjectFile(Simulation.IsMultipleRun ? MultipleProjectFileFull : ProjectFileFull).Runs)
+                runLastDays_.push_back(run.LastSimDay);
+        } catch (const rt::InOutError&) {
+            runLastDays_.clear();
+        }
+    }
+    ShowRunEnd();
     ShowRunButtonCaption();
     ShowTypedInputs();
     return true;
@@ -618,10 +632,8 @@ void TRunMenu::ShowTypedInputs() {
 }
 
 double TRunMenu::IrrigationWaterECOfDay() const {
-    const int day = runner_ ? runner_->CurrentDayNr() : Simulation.FirstSimDay;
-    if (Crop.FirstCropDay > day) return IrriECwBeforeSeason;
-    if (day <= Crop.LastCropDay) return Simulation.IrriECwSeason;
-    return IrriECwAfterSeason;
+    // The salinity the engine irrigates with that day.
+    return IrrigationWaterEC(runner_ ? runner_->CurrentDayNr() : Simulation.FirstSimDay);
 }
 
 void TRunMenu::SetStopChoice() {
@@ -635,6 +647,7 @@ void TRunMenu::SetStopChoice() {
 void TRunMenu::ShowRunNumber(int RunNr) {
     EditRunNrGo.SetText(rt::FormatInt(RunNr, 8));
     ShowRunLabel(RunNr);
+    ShowRunEnd();
 }
 
 void TRunMenu::ShowRunLabel(int RunNr) {
@@ -670,6 +683,21 @@ void TRunMenu::ShowStopDate(int DayNr) {
     stopDate_ = DayNr;
 }
 
+void TRunMenu::ShowRunEnd() {
+    // The run loaded may end later than its file says (a late germination); any other run ends where its
+    // file says. At the end of a run the run number has already moved on to the next one.
+    const int current = runner_ ? runner_->RunNumber() : 1;
+    const RunPhase state = runner_ ? runner_->RunState() : RunPhase::NotStarted;
+    const int loaded = state == RunPhase::RunEnded       ? current - 1
+                       : state == RunPhase::AllRunsEnded ? static_cast<int>(runLastDays_.size())
+                                                         : current;
+    const int chosen = rt::ParseInt(rt::Trim(EditRunNrGo.Text())).value_or(current);
+    int last = Simulation.LastSimDay;
+    if (chosen != loaded && chosen >= 1 && chosen <= static_cast<int>(runLastDays_.size()))
+        last = runLastDays_[static_cast<size_t>(chosen - 1)];
+    RunToLabel.SetCaption("(" + rt::Trim(DayNumberToText(last)) + ")");
+}
+
 void TRunMenu::ShowDayProgress() {
     const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
     const int next = runner_ ? runner_->CurrentDayNr() : first;
@@ -686,7 +714,7 @@ void TRunMenu::ShowDayProgress() {
     GaugeProgress.MinValue = 0;
     GaugeProgress.MaxValue = last - first + 1;
     GaugeProgress.SetProgress(done);
-    RunToLabel.SetCaption("(" + rt::Trim(DayNumberToText(last)) + ")");
+    ShowRunEnd();
     if (runner_ && !runner_->StageText().empty())
         LabelStage.SetCaption(runner_->StageText());
     else
@@ -819,6 +847,7 @@ void TRunMenu::CheckRunNumberToGo() {
     const int count = runner_ ? runner_->RunCount() : 1;
     int typed = rt::ParseInt(rt::Trim(EditRunNrGo.Text())).value_or(current);
     CheckIntegerRange(typed, current, std::max(current, count), EditRunNrGo, 8);
+    ShowRunEnd();
 }
 
 void TRunMenu::EditRunNrGoExit(ui::Control&) {
@@ -833,6 +862,7 @@ void TRunMenu::SpinButtonNrRunToGoDownClick(ui::Control&) {
     const int current = runner_ ? runner_->RunNumber() : 1;
     const int shown = rt::ParseInt(rt::Trim(EditRunNrGo.Text())).value_or(current);
     if (shown > current) EditRunNrGo.SetText(rt::FormatInt(shown - 1, 8));
+    ShowRunEnd();
     RunToEnd = true;
     RadioRun.SetChecked(true);
 }
@@ -842,6 +872,7 @@ void TRunMenu::SpinButtonNrRunToGoUpClick(ui::Control&) {
     const int count = runner_ ? runner_->RunCount() : 1;
     const int shown = rt::ParseInt(rt::Trim(EditRunNrGo.Text())).value_or(current);
     if (shown < count) EditRunNrGo.SetText(rt::FormatInt(shown + 1, 8));
+    ShowRunEnd();
     RunToEnd = true;
     RadioRun.SetChecked(true);
 }

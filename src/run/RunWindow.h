@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class SeasonRunner;
 class RunWindowObserver;
@@ -184,6 +185,8 @@ public:
     void KeepStopDateInReach();
     void ShowStopDate(int DayNr);
     void ShowDayProgress();
+    // The last day of the run the run-to-go box names, beside "to end of simulation".
+    void ShowRunEnd();
     void ShowDayValues();
     void RefreshExitPanel();
     // The output choices of the exit panel: which outputs are kept, with the count of the daily files and
@@ -272,6 +275,7 @@ private:
     bool shownForRun_ = false; // ShowForRun opened the window: it gives the refusal and asks what follows
     bool evaluationOfFinishedRuns_ = false; // EvaluationPossible() as the last run that ended left it
     int stopDate_ = 0;                      // day number of the stop date boxes
+    std::vector<int> runLastDays_;          // last simulation day of each run of the project
     bool repeating_ = false;                // REPEAT clicked: the project starts again from its first run
 
     // Activation of the run: the window's controls and run 1 prepared. False when the run cannot start:

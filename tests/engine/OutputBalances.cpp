@@ -158,7 +158,40 @@ void CheckSalt(const std::vector<std::vector<Line>>& runs, const std::vector<Lin
     }
 }
 
+// The content (water and what stands on it, or salt) a run starts with: its first day's content less the
+// first day's flows.
+Closing StartOf(const Line& first, bool water) {
+    Closing c;
+    if (water) {
+        c.Add(first[WCTot]).Add(first[Surf]);
+        return AddWaterFlows(c, first, -1);
+    }
+    c.Add(first[SaltTot]);
+    return AddSaltFlows(c, first, -1);
+}
+
+void CheckTransitions(const char* file, const std::vector<std::vector<Line>>& runs,
+                      const std::vector<bool>& keeps, bool water, std::vector<std::string>& faults) {
+    for (size_t r = 1; r < runs.size() && r < keeps.size(); ++r) {
+        if (!keeps[r] || runs[r].empty() || runs[r - 1].empty()) continue;
+        Closing c = StartOf(runs[r].front(), water);
+        const Line& last = runs[r - 1].back();
+        if (water)
+            c.Add(last[WCTot], -1).Add(last[Surf], -1);
+        else
+            c.Add(last[SaltTot], -1);
+        if (!c.Closes()) faults.push_back(Fault(file, r, "start, against the end of the run before", c));
+    }
+}
+
 } // namespace
+
+std::vector<std::string> TransitionFaults(const WrittenFiles& files, const std::vector<bool>& keeps) {
+    std::vector<std::string> faults;
+    CheckTransitions("Wabal.OUT", RunsOfDailyFile(files.wabal), keeps, true, faults);
+    CheckTransitions("Salt.OUT", RunsOfDailyFile(files.salt), keeps, false, faults);
+    return faults;
+}
 
 WrittenFiles FromOutputs(const std::string& outputs) {
     WrittenFiles files;

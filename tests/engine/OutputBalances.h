@@ -26,4 +26,9 @@ WrittenFiles FromOutputs(const std::string& outputs);
 // the change the file shows, the flows it writes and the precision allowed. Empty: all close.
 std::vector<std::string> Faults(const WrittenFiles& files);
 
+// One line for every run that keeps the soil water of the run before (keeps[r] for run r + 1) and does
+// not start with the water and salt that run ended with: what a run takes over is what the run before
+// left, and whatever else reaches the profile at its start is a flow of its first day.
+std::vector<std::string> TransitionFaults(const WrittenFiles& files, const std::vector<bool>& keeps);
+
 } // namespace balances

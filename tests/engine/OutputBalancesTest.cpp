@@ -69,6 +69,28 @@ TEST(OutputBalances, ADayOrASeasonThatMissesSaltIsReported) {
     EXPECT_TRUE(balances::Faults(files).empty()) << AllOf(balances::Faults(files));
 }
 
+// Two runs of salt: the second starts from 1.177 ton/ha (its first day's total less that day's flows),
+// the salt the first ended with. A second run that starts with 0.5 ton/ha more took salt over that no file
+// shows; a run that does not keep the soil water may start from anything.
+TEST(OutputBalances, ARunKeepingTheSoilWaterStartsFromWhatTheRunBeforeLeft) {
+    const std::string head = "   Day Month  Year   DAP Stage   SaltIn    SaltOut   SaltUp    SaltTot\n";
+    auto files = [&head](const char* secondStart) {
+        balances::WrittenFiles f;
+        f.salt = "** Run number:  1\n" + head +
+                 "     1     5  1992     1    1     0.100     0.000     0.000     1.100\n"
+                 "     2     5  1992     2    1     0.100     0.023     0.000     1.177\n"
+                 "** Run number:  2\n" +
+                 head + "     1     5  1993     1    1     0.100     0.000     0.020     " + secondStart +
+                 "\n";
+        return f;
+    };
+    EXPECT_TRUE(balances::TransitionFaults(files("1.297"), {false, true}).empty());
+    const std::vector<std::string> faults = balances::TransitionFaults(files("1.797"), {false, true});
+    ASSERT_EQ(faults.size(), 1u) << AllOf(faults);
+    EXPECT_NE(faults[0].find("Salt.OUT run 2, start"), std::string::npos) << faults[0];
+    EXPECT_TRUE(balances::TransitionFaults(files("1.797"), {false, false}).empty());
+}
+
 // A silty clay loam that starts at 12 vol % under the example's water table, which rises from 1.20 m into
 // the profile in January 1996: the compartments below the table fill with groundwater. The water that
 // brings is a flow of the day like any other, so the profile's water closes from Wabal.OUT and Run.OUT.

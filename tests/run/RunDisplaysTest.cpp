@@ -111,7 +111,7 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
          "List",
          "fresh",
          "to end of simulation  ",
-         "run   -- Nr",
+         "        run Nr",
          " advance ",
          "  days ",
          "to date ",

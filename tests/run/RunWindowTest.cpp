@@ -213,6 +213,36 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
     });
 }
 
+// "to end of simulation" names the last day of the run the box names: of run 3 when the box says 3, and of
+// run 2 once run 1 has ended; the panel's caption reads on from the radio button's, in both languages.
+TEST_F(RunWindow, TheEndOfTheRunToGoIsTheEndOfTheRunTheBoxNames) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    const auto end = [](int d, int m, int y) {
+        return "(" + rt::Trim(DayNumberToText(DateToDayNumber(d, m, y))) + ")";
+    };
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        EXPECT_EQ(r.PanelMultRun.Caption(), "        run Nr");
+        EXPECT_EQ(r.RunToLabel.Caption(), end(31, 12, 1992));
+        ASSERT_TRUE(r.SpinButtonNrRunToGo.ClickUp());
+        ASSERT_TRUE(r.SpinButtonNrRunToGo.ClickUp());
+        EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), "3");
+        EXPECT_EQ(r.RunToLabel.Caption(), end(31, 12, 1994));
+        ASSERT_TRUE(r.SpinButtonNrRunToGo.ClickDown());
+        EXPECT_EQ(r.RunToLabel.Caption(), end(31, 12, 1993));
+        ASSERT_TRUE(r.EditRunNrGo.Click());
+        test::TypeOver(r.EditRunNrGo, "1");
+        EXPECT_TRUE(r.EditRunNrGo.Leave());
+        ASSERT_TRUE(r.ContinueButton.Click()); // to the end of run 1: run 2 comes next
+        EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), "2");
+        EXPECT_EQ(r.RunToLabel.Caption(), end(31, 12, 1993)) << "run 1 has ended; its end is not run 2's";
+        ASSERT_TRUE(r.SpinButtonNrRunToGo.ClickUp());
+        EXPECT_EQ(r.RunToLabel.Caption(), end(31, 12, 1994));
+    });
+    Language = 1;
+    test::RunInWindow(user, [&](TRunMenu& r) { EXPECT_EQ(r.PanelMultRun.Caption(), "         Nr"); });
+}
+
 TEST_F(RunWindow, AStopDateBehindTheRunSaysWhyNothingRan) {
     user.Show(*MainMenu);
     SelectExampleProject();

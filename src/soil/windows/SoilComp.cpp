@@ -121,8 +121,9 @@ void TCompartmentsMenu::SetCompartmentsCaptions() {
     GroupBoxInitial.SetCaption(fr ? " Teneur initiale en eau et en sels du sol "
                                   : " Initial soil water and salinity content ");
     KeepWC.SetCaption(fr ? "GARDER ......................" : "KEEP .....................");
-    LabelKeep.SetCaption(fr ? " valeurs de la simulation précédente"
-                            : " values from previous simulation run");
+    // KEEP keeps what the runs made after it was chosen leave: a run made before starts nothing.
+    LabelKeep.SetCaption(fr ? " valeurs de fin, dès la simulation suivante"
+                            : " values a run leaves, from the next run");
     ResetWC.SetCaption(fr ? "RÉINITIALISER ..........." : "RESET ....................");
     LabelReset.SetCaption(fr ? " aux conditions initiales spécifiées" : " to specified Initial conditions");
     GroupBoxIniCond.SetCaption(fr ? " conditions initiales " : " initial conditions ");

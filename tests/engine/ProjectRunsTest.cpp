@@ -1,0 +1,392 @@
+// A run of a project depends on the runs before it only through what it keeps. Generated projects of two
+// or three short runs on the example's weather, whose runs start with a crop state, a pond between bunds,
+// saline, old-version or net-requirement irrigation and a shallow water table: without "KeepSWC" each run
+// writes what the same run writes as a project of its own, whichever road runs it (one click to the end,
+// NEXT RUN after NEXT RUN, REPEAT, the main window's run spinner before Run). With "KeepSWC" the water and
+// salt a run starts with are what the run before left, so that the balances of the files close across
+// each transition. Each project is a named case: --gtest_filter='*ProjectRuns*Project07*' runs one alone.
+#include "OutputBalances.h"
+#include "RunEnvironment.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "engine/SeasonRunner.h"
+#include "project/ProjectLoading.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned Seed = 76;
+constexpr int GeneratedProjects = 12;
+
+// Files of the cases, beside the example's data.
+const char* const CropState = R"(canopy, biomass and roots of a crop already standing, 21.3 mm between bunds
+    7.1   : Selvanor Version (August 2023)
+   40.00  : initial canopy cover
+    1.200 : biomass
+    0.50  : initial effective rooting depth
+   21.3   : water layer
+    1.50  : electrical conductivity
+    0     : soil water content specified for specific layers
+    1     : number of layers considered
+
+Thickness layer (m)     Water content (vol%)     ECe(dS/m)
+==============================================================
+         2.00                26.00                  1.00
+)";
+
+const char* const HeavyStart = R"(2.0 t/ha of biomass on a wet, saline profile, 60 mm between bunds
+    7.1   : Selvanor Version (August 2023)
+   30.00  : initial canopy cover
+    2.000 : biomass
+    0.40  : initial effective rooting depth
+   60.0   : water layer
+    3.00  : electrical conductivity
+    0     : soil water content specified for specific layers
+    1     : number of layers considered
+
+Thickness layer (m)     Water content (vol%)     ECe(dS/m)
+==============================================================
+         2.00                34.00                  3.00
+)";
+
+// A schedule of a version before salinity columns: its water carries no salt.
+const char* const OldSchedule = R"(schedule of version 3.1: 40 mm on days 10, 30 and 50
+   3.1   : version
+   1     : Sprinkler irrigation
+ 100     : Percentage of soil surface wetted by irrigation
+   1     : Specification of irrigation events
+
+   Day    Depth (mm)
+======================
+    10        40
+    30        40
+    50        40
+)";
+
+const char* const NetRequirement = R"(net irrigation requirement at 50 % of RAW
+   7.1   : Selvanor Version (August 2023)
+   1     : Sprinkler irrigation
+ 100     : Percentage of soil surface wetted by irrigation
+   3     : Determination of Net Irrigation requirement
+  50     : Allowable depletion of RAW (%)
+)";
+
+const char* const ConstantTable = R"(constant table at 1.00 m, 4 dS/m
+     7.1   : Selvanor Version (August 2023)
+     1     : groundwater table at fixed depth and with constant salinity
+
+   Day    Depth (m)    ECw (dS/m)
+====================================
+     1      1.00          4.0
+)";
+
+// What one run of a generated project names.
+struct RunChoice {
+    int year = 1992;
+    int daysBeforeSowing = 0;
+    std::string soil, initial, management, irrigation, groundwater;
+};
+
+std::string Describe(const RunChoice& r) {
+    return std::to_string(r.year) + " -" + std::to_string(r.daysBeforeSowing) + "d " + r.soil +
+           " ini=" + r.initial + " man=" + r.management + " irr=" + r.irrigation + " gwt=" + r.groundwater;
+}
+
+enum class Road { OneClick, NextRun, Repeat, Spinner };
+
+const char* RoadName(Road road) {
+    switch (road) {
+    case Road::OneClick:
+        return "OneClick";
+    case Road::NextRun:
+        return "NextRun";
+    case Road::Repeat:
+        return "Repeat";
+    case Road::Spinner:
+        return "Spinner";
+    }
+    return "";
+}
+
+struct ProjectCase {
+    std::vector<RunChoice> runs;
+    Road road = Road::OneClick;
+    bool keep = false; // runs after the first may keep the soil water of the run before
+};
+
+// Project `index` of the seeded set: each run draws its files.
+ProjectCase Generated(int index, bool keep) {
+    std::mt19937 rng(Seed + static_cast<unsigned>(index) * 7919u + (keep ? 1u : 0u));
+    auto pick = [&rng](const std::vector<std::string>& options) {
+        return options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(rng)];
+    };
+    ProjectCase c;
+    c.keep = keep;
+    c.road = static_cast<Road>(index % 4);
+    const int count = 2 + index % 2;
+    int year = 1992 + static_cast<int>(rng() % 3);
+    for (int r = 0; r < count; ++r) {
+        RunChoice run;
+        run.year = year++;
+        run.daysBeforeSowing = std::array<int, 3>{0, 10, 30}[rng() % 3];
+        run.soil = pick({"DeepLoam.SOL", "SiltyClayLoam.SOL"});
+        run.initial = pick({NoFileName, "CropState.SW0", "HeavyStart.SW0", NoFileName});
+        if (keep && r > 0 && rng() % 3 != 0) run.initial = KeepSWCName;
+        run.management = pick({NoFileName, "Bunds.MAN"});
+        run.irrigation = r == 0 ? pick({"SalineRules.IRR", "SalineRules.IRR", NoFileName})
+                                : pick({NoFileName, "Old.IRR", "NetRequirement.IRR", "SalineRules.IRR"});
+        run.groundwater = pick({NoFileName, NoFileName, "Shallow.GWT", "Constant.GWT"});
+        c.runs.push_back(run);
+    }
+    return c;
+}
+
+void WriteCaseFiles(const test::ProgramFolder& folder) {
+    folder.Write("DATA/CropState.SW0", CropState);
+    folder.Write("DATA/HeavyStart.SW0", HeavyStart);
+    folder.Write("DATA/Old.IRR", OldSchedule);
+    folder.Write("DATA/NetRequirement.IRR", NetRequirement);
+    folder.Write("DATA/Constant.GWT", ConstantTable);
+    SetFieldManagementToNone();
+    ManagementDescription = "bunds of 0.25 m";
+    FieldManagement.BundHeight = 0.25;
+    SaveFieldManagement(DataPath + "Bunds.MAN");
+    SetFieldManagementToNone();
+}
+
+// The generic crop sown on 1 May, each run simulated to 70 days after sowing.
+runenv::Run BlockOf(const RunChoice& r, int yearNr) {
+    const int sowing = DateToDayNumber(1, 5, r.year);
+    runenv::Run run = runenv::RunOfFiles(DataPath, "Wageningen", "Generic.CRO", r.soil, yearNr,
+                                         sowing - r.daysBeforeSowing, sowing + 70, sowing, sowing + 124);
+    auto name = [&run](ProjectEntry entry, const std::string& file) {
+        if (file == KeepSWCName)
+            run.files[entry] = {KeepSWCName, "Keep soil water profile of previous run"};
+        else if (file != NoFileName)
+            run.files[entry] = {file, DataPath};
+    };
+    name(EntryInitialConditions, r.initial);
+    name(EntryManagement, r.management);
+    name(EntryIrrigation, r.irrigation);
+    name(EntryGroundwater, r.groundwater);
+    return run;
+}
+
+// Lines of each run in a daily output file, after its "** Run number" line; the season lines of Run.OUT
+// without their run number.
+std::vector<std::string> RunsOfDailyFile(const std::string& text) {
+    std::vector<std::string> runs;
+    for (const std::string& line : test::SplitLines(text)) {
+        if (line.rfind("**", 0) == 0)
+            runs.emplace_back();
+        else if (!runs.empty() && !rt::Trim(line).empty()) // a blank line parts the runs
+            runs.back() += line + "\n";
+    }
+    return runs;
+}
+
+std::vector<std::string> SeasonLines(const std::string& text) {
+    std::vector<std::string> seasons;
+    for (const std::string& line : test::SplitLines(text)) {
+        const std::vector<std::string> t = test::Tokens(line);
+        if (t.size() < 22 || !rt::ParseReal(t[0]) || !rt::ParseReal(t[21])) continue;
+        std::string rest;
+        for (size_t i = 1; i < t.size(); ++i)
+            rest += t[i] + " ";
+        seasons.push_back(rest);
+    }
+    return seasons;
+}
+
+// What each run wrote: per run, every daily file's lines of it and its season line.
+struct Written {
+    std::vector<std::string> runs;
+    balances::WrittenFiles files;
+};
+
+Written Gather(const test::ProgramFolder& folder) {
+    Written w;
+    std::vector<std::vector<std::string>> parts;
+    for (const char* name : DailyOutputFileNames)
+        parts.push_back(RunsOfDailyFile(folder.Read(std::string("SIMUL/") + name)));
+    parts.push_back(SeasonLines(folder.Read("SIMUL/Run.OUT")));
+    const size_t count = parts.back().size();
+    for (size_t r = 0; r < count; ++r) {
+        std::string all;
+        for (size_t k = 0; k < parts.size(); ++k)
+            all += "== " + std::to_string(k) + "\n" + (r < parts[k].size() ? parts[k][r] : "(missing)\n");
+        w.runs.push_back(all);
+    }
+    w.files = {folder.Read("SIMUL/Wabal.OUT"), folder.Read("SIMUL/Salt.OUT"), folder.Read("SIMUL/Run.OUT")};
+    return w;
+}
+
+// Runs every run of the project along the road, with `hook` following the runner.
+Written RunProject(const test::ProgramFolder& folder, const std::string& project, Road road, int count,
+                   RunObserver* hook = nullptr) {
+    LoadProject(project);
+    if (road == Road::Spinner)
+        for (int r = 2; r <= count; ++r)
+            LoadProjectRun(MultipleProjectFileFull, r);
+    PrepareProjectForRun();
+    SeasonRunner runner(hook);
+    runner.Activate();
+    rep_StopPoint all;
+    all.RunNrToGo = count;
+    if (road == Road::NextRun) {
+        rep_StopPoint one; // the end of the run in hand
+        for (int r = 0; r < count; ++r)
+            runner.Continue(one);
+    } else {
+        runner.Continue(all);
+    }
+    if (road == Road::Repeat) runner.Continue(all);
+    EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+    runner.CloseOutputsForViewing();
+    Written w = Gather(folder);
+    runner.Close(false);
+    return w;
+}
+
+std::string CaseText(const ProjectCase& c) {
+    std::string text = std::string("road ") + RoadName(c.road);
+    for (size_t r = 0; r < c.runs.size(); ++r)
+        text += "\n  run " + std::to_string(r + 1) + ": " + Describe(c.runs[r]);
+    return text;
+}
+
+// The runs of the project that differ from the same run as a project of its own.
+std::vector<std::string> RunsTakingOver(const ProjectCase& c, RunObserver* hook = nullptr) {
+    test::ProgramFolder folder;
+    folder.CopyResource("DATA");
+    runenv::StartProgramIn(folder.Root());
+    WriteCaseFiles(folder);
+    std::vector<runenv::Run> blocks;
+    for (size_t r = 0; r < c.runs.size(); ++r)
+        blocks.push_back(BlockOf(c.runs[r], static_cast<int>(r) + 1));
+    const std::string project = DataPath + "Runs.PRM";
+    runenv::WriteProject(project, "generated runs", blocks);
+    const Written together = RunProject(folder, project, c.road, static_cast<int>(blocks.size()), hook);
+
+    std::vector<std::string> differing;
+    for (size_t r = 0; r < c.runs.size(); ++r) {
+        const std::string alone = DataPath + "Alone.PRO";
+        runenv::WriteProject(alone, "one run", {BlockOf(c.runs[r], 1)});
+        const Written single = RunProject(folder, alone, Road::OneClick, 1);
+        if (single.runs.size() != 1 || r >= together.runs.size() || together.runs[r] != single.runs[0])
+            differing.push_back("run " + std::to_string(r + 1));
+    }
+    return differing;
+}
+
+class ProjectRuns : public testing::TestWithParam<int> {};
+
+TEST_P(ProjectRuns, EachRunWithoutKeptSoilWaterWritesWhatItWritesAlone) {
+    const ProjectCase c = Generated(GetParam(), false);
+    SCOPED_TRACE(CaseText(c));
+    const std::vector<std::string> differing = RunsTakingOver(c);
+    EXPECT_TRUE(differing.empty()) << testing::PrintToString(differing);
+}
+
+TEST_P(ProjectRuns, RunsKeepingTheSoilWaterCloseTheBalancesAcrossEachTransition) {
+    const ProjectCase c = Generated(GetParam(), true);
+    SCOPED_TRACE(CaseText(c));
+    test::ProgramFolder folder;
+    folder.CopyResource("DATA");
+    runenv::StartProgramIn(folder.Root());
+    WriteCaseFiles(folder);
+    std::vector<runenv::Run> blocks;
+    std::vector<bool> kept;
+    for (size_t r = 0; r < c.runs.size(); ++r) {
+        blocks.push_back(BlockOf(c.runs[r], static_cast<int>(r) + 1));
+        kept.push_back(c.runs[r].initial == KeepSWCName);
+    }
+    const std::string project = DataPath + "Runs.PRM";
+    runenv::WriteProject(project, "generated runs keeping the soil water", blocks);
+    const Written w = RunProject(folder, project, c.road, static_cast<int>(blocks.size()));
+    std::vector<std::string> faults = balances::Faults(w.files);
+    const std::vector<std::string> across = balances::TransitionFaults(w.files, kept);
+    faults.insert(faults.end(), across.begin(), across.end());
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, ProjectRuns, testing::Range(0, GeneratedProjects),
+                         [](const testing::TestParamInfo<int>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Project%02d", info.param);
+                             return std::string(name) + "_" + RoadName(Generated(info.param, false).road);
+                         });
+
+// The check itself: a runner that carries one value of a run's end into the next run (the water of the top
+// compartment) makes the comparison fail.
+struct CarryTopWater : RunObserver {
+    double left = -1.0;
+    void RunEnded(const SeasonRunner&) override { left = SoilCompartments[0].WaterContent; }
+    void RunStarted(const SeasonRunner& runner) override {
+        if (runner.RunNumber() > 1 && left >= 0.0) SoilCompartments[0].WaterContent = left;
+    }
+};
+
+TEST(ProjectRuns, ARunnerThatCarriesOneValueOverIsFound) {
+    ProjectCase c = Generated(0, false);
+    c.road = Road::OneClick;
+    SCOPED_TRACE(CaseText(c));
+    CarryTopWater carry;
+    const std::vector<std::string> differing = RunsTakingOver(c, &carry);
+    EXPECT_NE(std::find(differing.begin(), differing.end(), "run 2"), differing.end())
+        << testing::PrintToString(differing);
+}
+
+// Named cases of the faults found, each run against the same run alone: a run without initial conditions
+// after one with a crop state and a pond (also run 1 after REPEAT), an old-version schedule after saline
+// rules, a net requirement after saline irrigation.
+TEST(ProjectRuns, ARunTakesNoCropStatePondOrIrrigationSalinityFromOtherRuns) {
+    const RunChoice saline{
+        1992, 0, "SiltyClayLoam.SOL", "HeavyStart.SW0", "Bunds.MAN", "SalineRules.IRR", NoFileName};
+    const RunChoice bare{1993, 0, "SiltyClayLoam.SOL", NoFileName, "Bunds.MAN", NoFileName, NoFileName};
+    const RunChoice old{1993, 0, "DeepLoam.SOL", NoFileName, NoFileName, "Old.IRR", NoFileName};
+    const RunChoice net{1993,      0, "SiltyClayLoam.SOL", NoFileName, "Bunds.MAN", "NetRequirement.IRR",
+                        NoFileName};
+    RunChoice bareFirst = bare;
+    bareFirst.year = 1992;
+    RunChoice salineSecond = saline;
+    salineSecond.year = 1993;
+    struct Row {
+        const char* name;
+        std::vector<RunChoice> runs;
+        Road road;
+    };
+    const Row rows[] = {
+        {"no initial conditions after a crop state and a pond", {saline, bare}, Road::OneClick},
+        {"run 1 without initial conditions after REPEAT", {bareFirst, salineSecond}, Road::Repeat},
+        {"run 1 without initial conditions after the spinner", {bareFirst, salineSecond}, Road::Spinner},
+        {"an old-version schedule after saline rules", {saline, old}, Road::NextRun},
+        {"an old-version schedule as run 1 after REPEAT", {old, salineSecond}, Road::Repeat},
+        {"a net requirement after saline irrigation", {saline, net}, Road::OneClick},
+    };
+    for (const Row& row : rows) {
+        ProjectCase c;
+        c.road = row.road;
+        c.runs = row.runs;
+        SCOPED_TRACE(std::string(row.name) + ", " + CaseText(c));
+        const std::vector<std::string> differing = RunsTakingOver(c);
+        EXPECT_TRUE(differing.empty()) << testing::PrintToString(differing);
+    }
+}
+
+} // namespace
