@@ -196,6 +196,42 @@ bool ProjectWork::FindKeepSWCRun() const {
     });
 }
 
+std::vector<int> ProjectWork::RunsKeepingSoilWater() const {
+    std::vector<int> runs;
+    if (SingleRunProject) return runs;
+    const ProjectContents project = ReadProjectFile(CopyAFileFull);
+    for (int r = 2; r <= static_cast<int>(project.Runs.size()); ++r) {
+        const std::string& name = r == ShownRun
+                                      ? SWCIniFile
+                                      : project.Runs[static_cast<size_t>(r - 1)][EntryInitialConditions].Name;
+        if (rt::Trim(name) == KeepSWCName) runs.push_back(r);
+    }
+    return runs;
+}
+
+std::string InitialConditionsForAllRefusal(const std::vector<int>& KeepingRuns) {
+    const bool fr = Language == 1;
+    std::string list;
+    for (size_t i = 0; i < KeepingRuns.size(); ++i) {
+        if (i > 0) list += i + 1 == KeepingRuns.size() ? (fr ? " et " : " and ") : ", ";
+        list += std::to_string(KeepingRuns[i]);
+    }
+    const bool one = KeepingRuns.size() == 1;
+    if (fr)
+        return "Les conditions initiales ne peuvent pas s'appliquer à toutes les simulations:\r" +
+               std::string(one ? "la simulation " : "les simulations ") + list +
+               (one ? " garde" : " gardent") +
+               " l'eau du sol de la simulation précédente.\r"
+               "Pour les donner à toutes les simulations, cliquez d'abord sur \"Edition\" de la période de "
+               "simulation et choisissez \"REMETTRE les conditions initiales de la première simulation\", "
+               "puis cochez de nouveau la case.";
+    return "The initial conditions cannot apply to all runs:\r" + std::string(one ? "run " : "runs ") + list +
+           (one ? " keeps" : " keep") +
+           " the soil water of the run before.\r"
+           "To give them to every run, first click \"Update\" of the simulation period and choose \"RESET to "
+           "specified Initial conditions of first run\", then tick the box again.";
+}
+
 void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRuns) {
     if (SingleRunProject) return;
     const int runs = Simulation.RunCount;
@@ -229,7 +265,22 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
     WriteProjectFile(CopyAFileFull, copy);
 }
 
-bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
+ExchangedFiles ExchangedSince(const ProjectRunBlock& Before) {
+    const ProjectRunBlock now = CurrentProjectRun(1);
+    const auto differs = [&](int first, int last) {
+        for (int k = first; k <= last; ++k) {
+            const ProjectRunEntry &a = Before.Entries[k], &b = now.Entries[k];
+            if (a.Name != b.Name || ProjectEntryFolder(a.FolderLine) != ProjectEntryFolder(b.FolderLine))
+                return true;
+        }
+        return false;
+    };
+    return {differs(EntryClimate, EntryCO2), differs(EntryCalendar, EntryCalendar),
+            differs(EntryCrop, EntryCrop)};
+}
+
+bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns,
+                                             const ExchangedFiles& Exchanged) {
     // The window offers KeepSWCInUse as the keep choice: only a choice the user turned over rewrites the
     // initial conditions of the existing runs, so that a run that starts from its own keeps doing so.
     const bool keepTurned = KeepChecked != KeepSWCInUse;
@@ -246,15 +297,21 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
     ProjectContents copy = ReadWorkCopy(CopyAFileFull, oldRuns);
     copy.DescriptionLine = SavedMultipleProjectDescription;
     copy.Description = rt::Trim(SavedMultipleProjectDescription);
-    // Every run gets the climate, calendar and crop of the shared state.
+    // The runs held get what the window changed; the shared state is the shown run, whose other files may
+    // not be those of the other runs (a change of days alone changes days only).
     const ProjectRunBlock exchanged = CurrentProjectRun(1);
-    const auto takeExchanged = [&exchanged](ProjectRunBlock& b) {
-        for (int k = 0; k <= EntryCrop; ++k)
-            b.Entries[k] = exchanged.Entries[k];
+    const auto takeExchanged = [&exchanged](ProjectRunBlock& b, const ExchangedFiles& which) {
+        for (int k = 0; k <= EntryCrop; ++k) {
+            const bool changed = k <= EntryCO2        ? which.Climate
+                                 : k == EntryCalendar ? which.Calendar
+                                                      : which.Crop;
+            if (changed) b.Entries[k] = exchanged.Entries[k];
+        }
     };
-    // An added run: the other files of the last run, written as this program writes them.
+    // An added run: the climate, calendar and crop of the shared state and the other files of the last run,
+    // written as this program writes them.
     ProjectRunBlock added = copy.Runs[static_cast<size_t>(oldRuns - 1)];
-    takeExchanged(added);
+    takeExchanged(added, ExchangedFiles{true, true, true});
     for (int k = FirstApplyToAllEntry; k < ProjectFileEntries; ++k) {
         const ProjectRunEntry& e = added.Entries[k];
         added.Entries[k] = ProjectEntryOfLines(ProjectEntryHeading(k), "   " + e.Name, "   " + e.FolderLine);
@@ -272,7 +329,7 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
         ProjectRunBlock b = r <= oldRuns ? copy.Runs[static_cast<size_t>(r - 1)] : added;
         ProjectRunEntry& ini = b.Entries[EntryInitialConditions];
         if (r <= oldRuns) {
-            takeExchanged(b);
+            takeExchanged(b, Exchanged);
             if (r == 1)
                 run1Ini = ini;
             else if (keepTurned && KeepSWCInUse)
@@ -303,6 +360,24 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
     if (newRuns == oldRuns) return false;
     Simulation.RunCount = newRuns;
     return true;
+}
+
+void ProjectWork::LoadExchangedSingleRun(const RunDayNumbers& Days) const {
+    const SharedStateSnapshot before;
+    try {
+        Simulation.CultivationYear = Days.YearNr;
+        Simulation.FirstSimDay = Days.FirstSimDay;
+        Simulation.LastSimDay = Days.LastSimDay;
+        Crop.FirstCropDay = Days.FirstCropDay;
+        Crop.LastCropDay = Days.LastCropDay;
+        ProjectContents run;
+        run.Version = 71;
+        run.Runs.push_back(CurrentProjectRun(Days.YearNr));
+        LoadProjectRun(run, SavedProjectFileFull, 1);
+    } catch (...) {
+        before.Restore();
+        throw;
+    }
 }
 
 void ProjectWork::ProjectRunChanged(bool& Changed) const {

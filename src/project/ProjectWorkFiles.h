@@ -13,6 +13,7 @@
 // Every failure to read or write a file raises rt::InOutError naming the file and the line; the work files
 // and the project then stay as they were before the routine started.
 #include "core/Global.h"
+#include "core/Project.h"
 
 #include <array>
 #include <string>
@@ -66,6 +67,23 @@ bool FileEntryDiffers(const std::string& NameLine, const std::string& FolderLine
 // others, such as whether the groundwater is constant, which loading a run sets, are not compared.
 bool ProjectSettingsDiffer(const rep_param& A, const rep_param& B);
 
+// Which of the files that the exchange window changes it has changed: the climate (with its temperature, ETo,
+// rain and CO2 series), the calendar, the crop. Only those go into the runs that the project already holds.
+struct ExchangedFiles {
+    bool Climate = false;
+    bool Calendar = false;
+    bool Crop = false;
+    bool operator==(const ExchangedFiles&) const = default;
+};
+// What differs between the run block the shared state stood for when the exchange window opened (Before,
+// CurrentProjectRun) and the one it stands for now: a kind counts as changed when one of its entries names
+// another file or folder.
+ExchangedFiles ExchangedSince(const ProjectRunBlock& Before);
+
+// Why initial conditions cannot go into every run, in the current language: it names the runs that keep
+// the soil water of the run before and says how to go on.
+std::string InitialConditionsForAllRefusal(const std::vector<int>& KeepingRuns);
+
 // The state that the update window keeps about the project it edits, with the routines that create,
 // rewrite, compare, store and discard its work files. The window holds one for its lifetime.
 class ProjectWork {
@@ -102,6 +120,9 @@ public:
     bool SameFileInAllRuns(int Entry) const;
     // Whether some run of "CopyA.PRM" keeps the soil water of the previous run.
     bool FindKeepSWCRun() const;
+    // The runs that keep the soil water of the run before, in order: the shown run as the shared state holds
+    // it, the others as "CopyA.PRM" does.
+    std::vector<int> RunsKeepingSoilWater() const;
 
     // Brings "CopyA.PRM" up to date with the window: the shown run from the shared state, the kinds marked
     // ApplyToAll from the shown run into every run, and the day lines of every run from GridRuns (run r at
@@ -111,14 +132,22 @@ public:
     void RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRuns);
 
     // After the exchange window was accepted: KeepChecked is its keep choice and NewNrRuns its number of
-    // runs. Every run gets the day lines of "DayNumbers.CCC" and the climate, calendar and crop of the
-    // shared state; added runs repeat the other files of the last run; runs beyond NewNrRuns are dropped.
+    // runs. Every run gets the day lines of "DayNumbers.CCC"; the runs the project holds get the climate,
+    // calendar and crop of the shared state only as far as Exchanged says the window changed them (a change
+    // of days alone leaves each run's files), while added runs take all three from the shared state and the
+    // other files of the last run; runs beyond NewNrRuns are dropped.
     // The window offers KeepSWCInUse as the keep choice: a choice left as offered keeps the initial
     // conditions of every existing run; a choice turned on gives KeepSWC to every run after the first,
     // and one turned off gives run 1's initial conditions to the runs that kept the soil water.
     // Returns whether the number of runs changed (it is then stored in Simulation): the window relabels
     // its run totals and resizes its period grids. A number of runs below 1 raises rt::InOutError.
-    bool MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns);
+    bool MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns, const ExchangedFiles& Exchanged);
+
+    // Single-run project, after the exchange window was accepted: the shared state's periods become Days
+    // and the run is loaded again from its files as the project loader loads them, so that a crop, calendar
+    // or climate taken there is loaded, not only named. A file that cannot be read raises rt::InOutError
+    // with the shared state as it was.
+    void LoadExchangedSingleRun(const RunDayNumbers& Days) const;
 
     // Single-run project: sets Changed when the project file differs from the shared state in its year
     // number, its periods or one of its files. Never clears it.

@@ -1,11 +1,20 @@
 #include "project/ProjectWriter.h"
 
 #include "core/Global.h"
+#include "core/Groundwater.h"
+#include "core/InitialConditions.h"
+#include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "core/SoilFile.h"
 #include "project/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -56,7 +65,125 @@ void WriteRuns(const ComposedProject& Project, const std::string& file, bool mul
     }
 }
 
+// What "(None)" gives a kind, measured on the shared state and given back: the step of the kind is the
+// one the project loader takes for "(None)".
+template <typename Part> bool DiffersFromNone(void (*None)(), Part (*Read)()) {
+    const Part held = Read();
+    const SharedStateSnapshot before;
+    None();
+    const Part none = Read();
+    before.Restore();
+    return !(held == none);
+}
+
+struct OffSeasonPart {
+    int MulchBefore, MulchAfter, MulchEffect, WettedSurface;
+    std::array<rep_IrriEvent, MaxIrriEvents> Before, After;
+    double ECwBefore, ECwAfter;
+    bool operator==(const OffSeasonPart&) const = default;
+};
+
+OffSeasonPart ReadOffSeasonPart() {
+    return {FieldManagement.MulchCoverBefore,
+            FieldManagement.MulchCoverAfter,
+            FieldManagement.OffSeasonMulchEffect,
+            ProgramSettings.WettedSurfaceOffSeason,
+            IrriBeforeSeason,
+            IrriAfterSeason,
+            IrriECwBeforeSeason,
+            IrriECwAfterSeason};
+}
+
+// The kind of table of the groundwater work file: line 3; no file is no table.
+int WorkFileGroundwaterKind() {
+    const std::string file = GroundwaterFileInUse();
+    if (!rt::FileExists(file)) return 0;
+    rt::TextReader f(file);
+    f.SkipLines(2);
+    const int kind = f.ReadInt();
+    f.Close();
+    return kind;
+}
+
+// Initial conditions without a file: the loader gives the soil water the soil file gives its compartments
+// (at field capacity, no salt, fitted to the table); water or salt that differ were set without a file.
+bool SoilWaterDiffersFromNone() {
+    const int held = NrCompartments;
+    const std::array<rep_Compartment, MaxCompartments> heldCompartments = SoilCompartments;
+    const SharedStateSnapshot before;
+    int none = 0;
+    std::array<rep_Compartment, MaxCompartments> noneCompartments{};
+    try {
+        LoadSoilProfile(SoilFileFull);
+        FinishSoilProfile();
+        FitCompartmentsToRootingDepth();
+        FitProfileToGroundwater();
+        none = NrCompartments;
+        noneCompartments = SoilCompartments;
+    } catch (const rt::InOutError&) {
+        before.Restore();
+        return false; // no soil to compare with: the soil's own reading names the fault
+    }
+    before.Restore();
+    if (held != none) return true;
+    for (size_t i = 0; i < static_cast<size_t>(std::clamp(held, 0, MaxCompartments)); ++i) {
+        const rep_Compartment &a = heldCompartments[i], &b = noneCompartments[i];
+        if (std::abs(a.WaterContent - b.WaterContent) > 1e-6 || a.SaltDissolved != b.SaltDissolved ||
+            a.SaltDeposited != b.SaltDeposited)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+std::vector<SettingWithoutFile> SettingsWithoutFile() {
+    std::vector<SettingWithoutFile> found;
+    if (!FileInUse(IrrigationFile) && IrrigationMode != IrrigationRainfed)
+        found.push_back(SettingWithoutFile::Irrigation);
+    if (!FileInUse(ManagementFile) &&
+        DiffersFromNone<rep_FieldManagement>(&SetFieldManagementToNone, [] { return FieldManagement; }))
+        found.push_back(SettingWithoutFile::FieldManagement);
+    if (!FileInUse(GroundWaterFile) && WorkFileGroundwaterKind() != 0)
+        found.push_back(SettingWithoutFile::Groundwater);
+    if (!FileInUse(SWCIniFile) && rt::Trim(SWCIniFile) != KeepSWCName && SoilWaterDiffersFromNone())
+        found.push_back(SettingWithoutFile::InitialConditions);
+    if (!FileInUse(OffSeasonFile) && DiffersFromNone<OffSeasonPart>(&SetOffSeasonToNone, &ReadOffSeasonPart))
+        found.push_back(SettingWithoutFile::OffSeason);
+    return found;
+}
+
+std::string SettingsWithoutFileMessage(const std::vector<SettingWithoutFile>& Settings) {
+    const bool fr = Language == 1;
+    std::string text = fr ? "Le projet ne peut pas être créé: un projet ne nomme que des fichiers, et ces "
+                            "réglages n'en ont pas:"
+                          : "The project cannot be created: a project names files only, and these settings "
+                            "have none:";
+    for (SettingWithoutFile k : Settings) {
+        text += "\r - ";
+        switch (k) {
+        case SettingWithoutFile::Irrigation:
+            text += fr ? "l'irrigation" : "the irrigation";
+            break;
+        case SettingWithoutFile::FieldManagement:
+            text += fr ? "la gestion du champ" : "the field management";
+            break;
+        case SettingWithoutFile::Groundwater:
+            text += fr ? "l'aquifère" : "the groundwater";
+            break;
+        case SettingWithoutFile::InitialConditions:
+            text += fr ? "les conditions initiales" : "the initial conditions";
+            break;
+        case SettingWithoutFile::OffSeason:
+            text += fr ? "les conditions hors saison" : "the off-season conditions";
+            break;
+        }
+    }
+    text += fr ? "\rEnregistrez chacun dans un fichier depuis son éditeur (ou choisissez un fichier), puis "
+                 "créez le projet."
+               : "\rSave each to a file from its editor (or choose a file for it), then create the project.";
+    return text;
+}
 
 ComposeCheck CheckComposedProject(const ComposedProject& Project) {
     if (Project.NrRuns < 1) return ComposeCheck::NoRuns;
@@ -90,6 +217,16 @@ void WriteComposedProject(const ComposedProject& Project) {
         throw rt::InOutError(file, 0,
                              "the run calendar holds " + std::to_string(Project.Runs.size()) + " runs, not " +
                                  std::to_string(Project.NrRuns));
+
+    // A setting held without a file would be written as "(None)" and loaded back as another.
+    for (SettingWithoutFile k : SettingsWithoutFile()) {
+        const ComposedFile& choice = k == SettingWithoutFile::Irrigation          ? Project.Irrigation
+                                     : k == SettingWithoutFile::FieldManagement   ? Project.Management
+                                     : k == SettingWithoutFile::Groundwater       ? Project.GroundWater
+                                     : k == SettingWithoutFile::InitialConditions ? Project.SWCIni
+                                                                                  : Project.OffSeason;
+        if (!FileInUse(choice.Name)) throw rt::InOutError(file, 0, SettingsWithoutFileMessage({k}));
+    }
 
     // The composer's choices go into the shared state to be written; a failure puts it back as it was.
     const SharedStateSnapshot before;

@@ -41,8 +41,17 @@ ComposeCheck CheckComposedProject(const ComposedProject& Project);
 // The message of a failed check in the current language (empty for Ok).
 std::string ComposeCheckMessage(ComposeCheck Check);
 
+// The kinds of setting that the main window can hold without a file of their own. A project names files
+// only: such a setting would be loaded back as "(None)" gives it, so a project cannot be composed of it.
+enum class SettingWithoutFile { Irrigation, FieldManagement, Groundwater, InitialConditions, OffSeason };
+// The settings of the shared state that are held without a file and differ from what "(None)" gives for
+// their kind, in project order. Reads the groundwater work file; changes nothing.
+std::vector<SettingWithoutFile> SettingsWithoutFile();
+// Why such settings cannot go into a project, naming each and saying how to go on, in the current language.
+std::string SettingsWithoutFileMessage(const std::vector<SettingWithoutFile>& Settings);
+
 // Writes the project and its program settings and loads it with LoadProject (LoadProjectOrThrow). The project
 // file replaces an old one only once every run block is written; a failure raises rt::InOutError and leaves
 // an old project of that name as it was. Fewer run periods than runs raise rt::InOutError before anything is
-// written.
+// written, and so do settings held without a file (SettingsWithoutFile) that the project would name "(None)".
 void WriteComposedProject(const ComposedProject& Project);

@@ -215,7 +215,7 @@ TEST_F(WorkCopyReference, MergingTheDayNumbersGivesTheReferenceCopy) {
         WriteDayNumbersFile(work_.DayNumbersFileFull, days);
         Language = 0;
         work_.KeepSWCInUse = work_.FindKeepSWCRun(); // the keep choice as the window offers it
-        work_.MergeDayNumbersIntoProject(c.Keep, c.Runs);
+        work_.MergeDayNumbersIntoProject(c.Keep, c.Runs, ExchangedFiles{true, true, true});
         ExpectReference(Copy(), c.Reference);
     }
 }

@@ -418,6 +418,8 @@ TEST_F(Rewrite, SingleRunProjectHasNoWorkCopyToRewrite) {
     EXPECT_FALSE(folder_.Exists("SIMUL/RunNr.PRO"));
 }
 
+const ExchangedFiles AllExchanged{true, true, true};
+
 class Merge : public WorkFiles {
 protected:
     // A project of n runs, the day numbers of m runs from the exchange window, and its new climate,
@@ -460,7 +462,7 @@ std::vector<RunFiles> FiveRuns() {
 
 TEST_F(Merge, FewerRunsKeepTheFirstOnesWithTheNewDaysAndFiles) {
     Prepare(FiveRuns(), 3);
-    EXPECT_TRUE(work_.MergeDayNumbersIntoProject(false, 3));
+    EXPECT_TRUE(work_.MergeDayNumbersIntoProject(false, 3, AllExchanged));
     EXPECT_EQ(Simulation.RunCount, 3);
     const std::vector<std::string> after = Lines(work_.CopyAFileFull);
     ASSERT_EQ(after.size(), 2u + 3 * ProjectRunLines);
@@ -480,7 +482,7 @@ TEST_F(Merge, AddedRunsRepeatTheLastRunAndKeepTheSoilWaterWhenChosen) {
     runs.resize(3);
     runs[2].offSeason = "Last.OFF";
     Prepare(runs, 5);
-    EXPECT_TRUE(work_.MergeDayNumbersIntoProject(true, 5));
+    EXPECT_TRUE(work_.MergeDayNumbersIntoProject(true, 5, AllExchanged));
     EXPECT_TRUE(work_.KeepSWCInUse);
     EXPECT_EQ(Simulation.RunCount, 5);
     const std::vector<std::string> after = Lines(work_.CopyAFileFull);
@@ -512,7 +514,7 @@ TEST_F(Merge, UncheckingKeepGivesRunOnesInitialConditions) {
     runs[2].initial = KeepSWCName;
     Prepare(runs, 4);
     work_.KeepSWCInUse = work_.FindKeepSWCRun(); // the keep choice as the window offers it
-    EXPECT_TRUE(work_.MergeDayNumbersIntoProject(false, 4));
+    EXPECT_TRUE(work_.MergeDayNumbersIntoProject(false, 4, AllExchanged));
     const std::vector<std::string> after = Lines(work_.CopyAFileFull);
     for (int r = 1; r <= 4; ++r) {
         const std::vector<std::string> block = Block(after, r);
@@ -532,7 +534,7 @@ TEST_F(Merge, AKeepChoiceLeftAsOfferedKeepsEachRunsInitialConditions) {
     Prepare(runs, 4);
     work_.KeepSWCInUse = work_.FindKeepSWCRun();
     ASSERT_TRUE(work_.KeepSWCInUse);
-    work_.MergeDayNumbersIntoProject(true, 4);
+    work_.MergeDayNumbersIntoProject(true, 4, AllExchanged);
     const std::vector<std::string> after = Lines(work_.CopyAFileFull);
     const char* const expected[] = {"   Wet.SW0", "   Dry.SW0", "   KeepSWC", "   KeepSWC"};
     for (int r = 1; r <= 4; ++r)
@@ -544,18 +546,75 @@ TEST_F(Merge, AddedRunsWithoutKeepRepeatTheLastRunsInitialConditions) {
     runs.resize(2);
     runs[1].initial = "Dry.SW0";
     Prepare(runs, 3);
-    work_.MergeDayNumbersIntoProject(false, 3);
+    work_.MergeDayNumbersIntoProject(false, 3, AllExchanged);
     const std::vector<std::string> after = Lines(work_.CopyAFileFull);
     EXPECT_EQ(Block(after, 1)[NameIndex(EntryInitialConditions)], "   Wet.SW0");
     EXPECT_EQ(Block(after, 2)[NameIndex(EntryInitialConditions)], "   Dry.SW0");
     EXPECT_EQ(Block(after, 3)[NameIndex(EntryInitialConditions)], "   Dry.SW0");
 }
 
+// The shared state is the shown run: what the exchange window did not change stays each run's own, so that
+// a change of days changes days only; added runs take all three from the shared state.
+TEST_F(Merge, OnlyTheFilesTheExchangeChangedGoIntoTheRunsHeld) {
+    struct Case {
+        const char* what;
+        ExchangedFiles exchanged;
+    };
+    const Case cases[] = {
+        {"days only", {}},
+        {"the crop", {false, false, true}},
+        {"the climate", {true, false, false}},
+        {"the calendar", {false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<RunFiles> runs = FiveRuns();
+        runs.resize(3);
+        runs[1].crop = "Barley.CRO";
+        runs[1].climate = "Sfax.CLI";
+        runs[1].calendar = "Late.CAL";
+        Prepare(runs, 4);
+        work_.MergeDayNumbersIntoProject(false, 4, c.exchanged);
+        const std::vector<std::string> after = Lines(work_.CopyAFileFull);
+        EXPECT_EQ(ReadProjectDayNumbers(work_.CopyAFileFull, 4), newDays_);
+        for (int r = 1; r <= 4; ++r) {
+            SCOPED_TRACE(r);
+            const std::vector<std::string> block = Block(after, r);
+            const bool added = r == 4;
+            const RunFiles& own = runs[static_cast<size_t>(std::min(r, 3) - 1)];
+            EXPECT_EQ(block[NameIndex(EntryCrop)],
+                      "   " + (added || c.exchanged.Crop ? std::string("Wheat.CRO") : own.crop));
+            EXPECT_EQ(block[NameIndex(EntryClimate)],
+                      "   " + (added || c.exchanged.Climate ? std::string("Nabeul.CLI") : own.climate));
+            EXPECT_EQ(block[NameIndex(EntryCalendar)],
+                      "   " + (added || c.exchanged.Calendar ? std::string(NoFileName) : own.calendar));
+        }
+    }
+}
+
+TEST(ExchangedSince, NamesTheKindsWhoseFileOrFolderChanged) {
+    test::ProgramFolder folder;
+    SetFile(ClimFile, ClimFileFull, "Tunis.CLI", DataPath);
+    SetFile(TemperatureFile, TemperatureFileFull, "Tunis.Tnx", DataPath);
+    SetFile(RainFile, RainFileFull, "Tunis.PLU", DataPath);
+    SetFile(CalendarFile, CalendarFileFull, "Spring.CAL", DataPath);
+    SetFile(CropFile, CropFileFull, "Maize.CRO", DataPath);
+    const ProjectRunBlock before = CurrentProjectRun(1);
+    EXPECT_EQ(ExchangedSince(before), ExchangedFiles{});
+    SetFile(RainFile, RainFileFull, NoFileName, DataPath); // a series of the climate
+    EXPECT_EQ(ExchangedSince(before), (ExchangedFiles{true, false, false}));
+    SetFile(RainFile, RainFileFull, "Tunis.PLU", DataPath);
+    SetFile(CropFile, CropFileFull, "Maize.CRO", DataPath + "other/"); // same name, another folder
+    EXPECT_EQ(ExchangedSince(before), (ExchangedFiles{false, false, true}));
+    SetFile(CalendarFile, CalendarFileFull, NoFileName, DataPath);
+    EXPECT_EQ(ExchangedSince(before), (ExchangedFiles{false, true, true}));
+}
+
 TEST_F(Merge, SameNumberOfRunsReportsNoChangeOfTheCount) {
     std::vector<RunFiles> runs = FiveRuns();
     runs.resize(2);
     Prepare(runs, 2);
-    EXPECT_FALSE(work_.MergeDayNumbersIntoProject(false, 2));
+    EXPECT_FALSE(work_.MergeDayNumbersIntoProject(false, 2, AllExchanged));
     EXPECT_EQ(Simulation.RunCount, 2);
 }
 
@@ -564,8 +623,9 @@ TEST_F(Merge, FailedMergeLeavesTheWorkCopyAsItWas) {
     runs.resize(3);
     Prepare(runs, 3);
     const std::string rawBefore = test::ReadBytes(work_.CopyAFileFull);
-    EXPECT_THROW(work_.MergeDayNumbersIntoProject(false, 0), rt::InOutError);
-    EXPECT_THROW(work_.MergeDayNumbersIntoProject(false, 4), rt::InOutError) << "3 runs of day numbers only";
+    EXPECT_THROW(work_.MergeDayNumbersIntoProject(false, 0, AllExchanged), rt::InOutError);
+    EXPECT_THROW(work_.MergeDayNumbersIntoProject(false, 4, AllExchanged), rt::InOutError)
+        << "3 runs of day numbers only";
     EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), rawBefore);
     EXPECT_EQ(Simulation.RunCount, 3);
     EXPECT_FALSE(folder_.Exists("SIMUL/CopyB.PRM"));

@@ -233,4 +233,29 @@ TEST_F(Composer, FailedWriteLeavesAnOldProjectOfThatNameAsItWas) {
     EXPECT_TRUE(rt::ListFiles(DataPath, "*.new~*").empty());
 }
 
+// A setting held without a file cannot be written: the project would name "(None)" and load another.
+TEST_F(Composer, ASettingHeldWithoutAFileIsRefusedBeforeAnythingIsWritten) {
+    Name("Typed.PRO", "typed irrigation");
+    IrrigationFile = IrrigationFileFull = NoFileName;
+    IrrigationMode = IrrigationSchedule;
+    FieldManagement.MulchCoverBefore = 50; // the off-season, without its file either
+    ASSERT_EQ(SettingsWithoutFile(), (std::vector<SettingWithoutFile>{SettingWithoutFile::Irrigation,
+                                                                      SettingWithoutFile::OffSeason}));
+    const SharedStateSnapshot before;
+    try {
+        WriteComposedProject(Project(ProjectTypeSingleRun, 1));
+        ADD_FAILURE() << "written";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("the irrigation"));
+    }
+    EXPECT_FALSE(folder_.Exists("DATA/Typed.PRO"));
+    EXPECT_TRUE(SharedStateSnapshot() == before);
+    // Named by a file of its own, the same choice is written.
+    ComposedProject p = Project(ProjectTypeSingleRun, 1);
+    FieldManagement.MulchCoverBefore = 0;
+    folder_.CopyResource("DATA/Sprinkler.IRR");
+    p.Irrigation = Data("Sprinkler.IRR");
+    EXPECT_NO_THROW(WriteComposedProject(p));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "project/ProjectWriter.h"
 #include "runtime/Numbers.h"
 
 #include <initializer_list>
@@ -1116,6 +1117,13 @@ void TCreateProjMMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 }
 
 void OpenCreateProjMMenu(int ProjectType) {
+    // The composer shows the environment as the project it will write; a setting without a file would be
+    // shown and not written, so it is named instead and the composer stays closed.
+    const std::vector<SettingWithoutFile> unsaved = SettingsWithoutFile();
+    if (!unsaved.empty()) {
+        ui::ShowMessage(SettingsWithoutFileMessage(unsaved));
+        return;
+    }
     CreateProjMMenu->EditProjectType.SetText(ProjectType == ProjectTypeSuccessiveYears ? "PRM1" : "PRO");
     CreateProjMMenu->ShowModal();
 }

@@ -528,6 +528,7 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     if (!newShowing_) return;
     newShowing_ = false;
     Activating = true;
+    runsCutToClimate_ = false;
     stateAtOpening_.emplace();
     ClimFileFullAtOpening = ClimFileFull;
     CalendarFileFullAtOpening = CalendarFileFull;
@@ -730,6 +731,8 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
     if (!accepted) return;
     const TSelectSimpleMenu& s = *SelectSimpleMenu;
     const std::string name = s.SelectedName(), full = rt::Trim(s.LabelFleFull.Caption());
+    // The climate in use chosen again changes nothing: not its series, not the onset, not the runs.
+    if (climate && name == ClimFile && full == rt::Trim(ClimFileFull)) return;
     if (climate) {
         ClimFile = name;
         ClimFileFull = full;
@@ -864,6 +867,7 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
                 ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
             }
         }
+        runsCutToClimate_ = found >= 1 && found < s.NrRuns && climate;
         if (found != NrRuns) {
             NrRuns = found;
             EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
@@ -1026,15 +1030,33 @@ bool TUpdateCCCform::Leave(bool Save) {
     return true;
 }
 
+ConfirmAnswer TUpdateCCCform::AskSave(bool WithCancel) const {
+    const int runs = SingleRunProject ? 1 : Simulation.RunCount;
+    if (NrRuns == runs)
+        return AskConfirm(LangText("Save changes to", "Enregistrer les modifications apportées à"),
+                          LangText("the Growing and/or Simulation period ?",
+                                   "la Période de Croissance et/ou de Simulation ?"),
+                          WithCancel);
+    // A change of the number of runs is said before it is taken, with its reason when the climate gave it.
+    const bool fr = Language == 1;
+    const std::string now = std::to_string(NrRuns), was = std::to_string(runs);
+    std::string change = fr ? "Le projet aura " + now + " simulations au lieu de " + was
+                            : "The project will have " + now + " runs instead of " + was;
+    if (runsCutToClimate_)
+        change += fr ? ": le climat contient " + now + " périodes de croissance complètes"
+                     : ": the climate holds " + now + " complete growing periods";
+    return AskConfirm(
+        change + ".",
+        LangText("Save changes to the Growing and/or Simulation period ?",
+                 "Enregistrer les modifications de la Période de Croissance et/ou de Simulation ?"),
+        WithCancel);
+}
+
 void TUpdateCCCform::BitBtnAcceptClick(ui::Control&) {
     DialogAccepted = false;
     bool save = false;
     if (DayNumbersChanged()) {
-        const ConfirmAnswer a =
-            AskConfirm(LangText("Save changes to", "Enregistrer les modifications apportées à"),
-                       LangText("the Growing and/or Simulation period ?",
-                                "la Période de Croissance et/ou de Simulation ?"),
-                       true);
+        const ConfirmAnswer a = AskSave(true);
         if (a == ConfirmAnswer::Cancel) return;
         save = a == ConfirmAnswer::Yes;
     }
@@ -1052,11 +1074,7 @@ void TUpdateCCCform::FormCloseQuery(ui::Control&, bool& CanClose) {
     DialogAccepted = false;
     const bool pending = GroupBoxAdjustGrow.Visible;
     bool save = false;
-    if (pending || DayNumbersChanged())
-        save = AskConfirm(LangText("Save changes to", "Enregistrer les modifications apportées à"),
-                          LangText("the Growing and/or Simulation period ?",
-                                   "la Période de Croissance et/ou de Simulation ?"),
-                          false) == ConfirmAnswer::Yes;
+    if (pending || DayNumbersChanged()) save = AskSave(false) == ConfirmAnswer::Yes;
     if (save && pending) {
         BitBtnAdjustGrowClick(BitBtnAdjustGrow);
         save = NrRuns >= 1;

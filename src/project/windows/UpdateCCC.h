@@ -15,6 +15,7 @@
 #include "project/windows/ScheduleCalendar.h"
 #include "ui/Ui.h"
 
+#include "dialogs/ConfirmUnit.h"
 #include "project/ProjectWorkFiles.h"
 
 #include <optional>
@@ -216,6 +217,10 @@ private:
     // Saves (true) or discards the window's choices; false when the runs cannot be saved in their order,
     // after saying so (the window then stays open).
     bool Leave(bool Save);
+    // The save question; a change of the number of runs is said first.
+    ConfirmAnswer AskSave(bool WithCancel) const;
+    // The last working out of the growing periods found fewer runs than asked, for want of climate.
+    bool runsCutToClimate_ = false;
     void RestoreStateAtOpening();
     std::optional<SharedStateSnapshot> stateAtOpening_;
 };

@@ -678,7 +678,6 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
     if (!accepted) return;
     const TSelectSimpleMenu& s = *SelectSimpleMenu;
     const std::string full = rt::Trim(s.LabelFleFull.Caption());
-    const bool other = full != rt::Trim(*kind.Full);
     // The run's state follows the new file at once, so that what the window and the displays show is the
     // file chosen; a file that cannot be read leaves everything as it was.
     const ModelState before = SharedState;
@@ -695,14 +694,7 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
                         s.SelectedName());
         return;
     }
-    // Another file for the shown run no longer applies to every run; a new soil still goes into every run
-    // that shared the old one.
-    if (Work.ApplyToAll[k] && other && kind.Ext != std::string("SOL")) {
-        Work.ApplyToAll[k] = false;
-        settingChecks_ = true;
-        Checks()[k]->SetChecked(false);
-        settingChecks_ = false;
-    }
+    // A ticked kind takes the file into every run at the next rewrite: the tick is what the user asked for.
     ShowRunFiles();
 }
 
@@ -761,14 +753,7 @@ void TUpdateProjectForm::PathButtonClick(ui::Control& sender) {
         ShowRunFiles();
         return;
     }
-    // As with another file chosen: the shown run's file no longer applies to every run (a soil still
-    // goes into every run that shared it).
-    if (Work.ApplyToAll[k] && kind.Ext != std::string("SOL")) {
-        Work.ApplyToAll[k] = false;
-        settingChecks_ = true;
-        Checks()[k]->SetChecked(false);
-        settingChecks_ = false;
-    }
+    // As with another file chosen: a ticked kind takes it into every run.
     ShowRunFiles();
 }
 
@@ -837,37 +822,18 @@ void TUpdateProjectForm::CheckClick(ui::Control& sender) {
         if (checks[k] != &sender) continue;
         // Initial conditions cannot go into every run of a project whose runs keep the soil water of the run
         // before: those runs would lose it. Nothing changes, and the runs are named.
-        if (k == 4 && checks[k]->Checked() && (SWCIniFile == KeepSWCName || Work.KeepSWCInUse)) {
-            settingChecks_ = true;
-            CheckIni.SetChecked(false);
-            settingChecks_ = false;
-            std::string runs;
-            for (int r = 2; r <= Simulation.RunCount; ++r) {
-                bool keeps = false;
-                double depth = 0.0;
-                CheckKeepSWCRuns(Work.CopyAFileFull, r, keeps, depth);
-                bool before = false;
-                if (r > 2) CheckKeepSWCRuns(Work.CopyAFileFull, r - 1, before, depth);
-                if (keeps && !before) runs = rt::IntToStr(r);
+        if (k == 4 && checks[k]->Checked()) {
+            const std::vector<int> keeping = Work.RunsKeepingSoilWater();
+            if (!keeping.empty()) {
+                settingChecks_ = true;
+                CheckIni.SetChecked(false);
+                settingChecks_ = false;
+                ui::ShowMessage(InitialConditionsForAllRefusal(keeping));
+                return;
             }
-            ui::ShowMessage(
-                LangText("The initial conditions cannot apply to all runs:\r"
-                         "the runs from run ",
-                         "Les conditions initiales ne peuvent pas s'appliquer à toutes les simulations:\r"
-                         "les simulations à partir de la simulation ") +
-                (runs.empty() ? std::string("2") : runs) +
-                LangText(" on keep the soil water of the run before",
-                         " gardent l'eau du sol de la précédente"));
-            return;
         }
-        if (checks[k]->Checked())
-            Work.ApplyToAll[k] = true;
-        else if (Work.ApplyToAll[k]) {
-            // A kind once applied to every run is only undone by choosing another file.
-            settingChecks_ = true;
-            checks[k]->SetChecked(true);
-            settingChecks_ = false;
-        }
+        // Ticked, the file chosen for the shown run goes into every run; unticked, into the shown run only.
+        Work.ApplyToAll[k] = checks[k]->Checked();
     }
 }
 
@@ -1018,18 +984,22 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
             ? std::vector<RunDayNumbers>{{Simulation.CultivationYear, Simulation.FirstSimDay,
                                           Simulation.LastSimDay, Crop.FirstCropDay, Crop.LastCropDay}}
             : ReadProjectDayNumbers(Work.CopyAFileFull, Simulation.RunCount));
+    const ProjectRunBlock shownBefore = CurrentProjectRun(1);
+    const SharedStateSnapshot opened;
     DialogAccepted = false;
     x.ShowModal();
     if (DialogAccepted) {
         if (Work.SingleRunProject) {
-            const RunDayNumbers r = ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0);
-            Simulation.CultivationYear = r.YearNr;
-            Simulation.FirstSimDay = r.FirstSimDay;
-            Simulation.LastSimDay = r.LastSimDay;
-            Crop.FirstCropDay = r.FirstCropDay;
-            Crop.LastCropDay = r.LastCropDay;
+            try {
+                Work.LoadExchangedSingleRun(ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0));
+            } catch (const rt::InOutError& e) {
+                // Nothing of the exchange is kept: a run named but not loaded is no run.
+                opened.Restore();
+                ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                                ui::Application::ExceptionText(e));
+            }
         } else {
-            Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns);
+            Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, ExchangedSince(shownBefore));
             Work.ShownRun = 1;
             EditNri.SetText(rt::FormatInt(1, 8));
             LoadProjectRun(Work.CopyAFileFull, 1);

@@ -13,7 +13,9 @@
 #include "engine/SeasonRunner.h"
 #include "project/ProjectLoading.h"
 #include "project/ProjectWorkFiles.h"
+#include "project/ProjectWriter.h"
 #include "project/windows/ProjectForms.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
@@ -484,6 +486,71 @@ TEST_F(ProjectComposer, TheSimulationPeriodTheUserSetIsKeptForRunOneOrTheReplace
             w->CancelButton.Click();
         });
     }
+}
+
+// The composer shows the environment as the project it writes: a setting held without a file is named, with
+// what to do, and the composer stays closed rather than show what it would not write.
+TEST_F(ProjectComposer, ASettingHeldWithoutAFileIsNamedAndTheComposerStaysClosed) {
+    struct Case {
+        const char* what;
+        std::function<void()> hold;
+        int language;
+        const char* named;
+        const char* howOn;
+    };
+    const Case cases[] = {
+        {"an irrigation schedule",
+         [] {
+             IrrigationFile = IrrigationFileFull = NoFileName;
+             IrrigationMode = IrrigationSchedule;
+         },
+         0, "\r - the irrigation", "Save each to a file from its editor"},
+        {"an irrigation schedule, in French",
+         [] {
+             IrrigationFile = IrrigationFileFull = NoFileName;
+             IrrigationMode = IrrigationGeneration;
+         },
+         1, "\r - l'irrigation", "Enregistrez chacun dans un fichier"},
+        {"a field management",
+         [] {
+             ManagementFile = ManagementFileFull = NoFileName;
+             FieldManagement.FertilityStress = 40;
+         },
+         0, "\r - the field management", "then create the project"},
+        {"initial conditions",
+         [] {
+             SWCIniFile = SWCIniFileFull = NoFileName;
+             SoilCompartments[0].WaterContent -= 0.05; // as the editor spreads a drier profile
+         },
+         0, "\r - the initial conditions", "a project names files only"},
+        {"off-season conditions",
+         [] {
+             OffSeasonFile = OffSeasonFileFull = NoFileName;
+             IrriBeforeSeason[0] = {10, 40};
+         },
+         0, "\r - the off-season conditions", "have none"},
+        {"a groundwater table",
+         [this] {
+             GroundWaterFile = GroundWaterFileFull = NoFileName;
+             folder.Write("GroundWater.Svn", "typed table\r\n    7.1\r\n    1\r\n");
+         },
+         1, "\r - l'aquifère", "ne nomme que des fichiers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        ASSERT_TRUE(SettingsWithoutFile().empty());
+        c.hold();
+        Language = c.language;
+        const SharedStateSnapshot held;
+        user.ExpectMessage(testing::AllOf(HasSubstr(c.named), HasSubstr(c.howOn)));
+        OpenCreateProjMMenu(ProjectTypeSingleRun);
+        EXPECT_FALSE(w->Showing());
+        EXPECT_TRUE(SharedStateSnapshot() == held) << "nothing is dropped";
+        Language = 0;
+        rt::EraseIfExists(ProgramPath + "GroundWater.Svn");
+    }
+    EXPECT_THAT(user.ModalForms(), testing::Not(testing::Contains("CreateProjMMenu")));
 }
 
 } // namespace

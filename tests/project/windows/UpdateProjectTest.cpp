@@ -40,6 +40,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -125,6 +126,8 @@ protected:
     }
 };
 
+// The tick says where a file chosen for the shown run goes: ticked, into every run; unticked, into the
+// shown run only. Choosing the file leaves the tick as the user set it.
 TEST_F(ProjectUpdate, AFileForTheShownRunGoesIntoThatRunOrIntoEveryRun) {
     for (bool all : {false, true}) {
         SCOPED_TRACE(all ? "all runs" : "run 2");
@@ -137,11 +140,11 @@ TEST_F(ProjectUpdate, AFileForTheShownRunGoesIntoThatRunOrIntoEveryRun) {
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
             w->SpinRuni.ClickUp();
             EXPECT_EQ(w->Work.ShownRun, 2);
+            if (!all) w->CheckIrri.Click();
             Pick("Sprinkler.IRR");
             w->IrriButton.Click();
             EXPECT_EQ(w->LabelIrriFile.Caption(), "Sprinkler.IRR");
-            EXPECT_FALSE(w->CheckIrri.Checked());
-            if (all) w->CheckIrri.Click();
+            EXPECT_EQ(w->CheckIrri.Checked(), all);
             Answer(&TConfirmForm::BitBtnYes);
             w->MainButton.Click();
         });
@@ -316,24 +319,51 @@ TEST_F(ProjectUpdate, TheCloseBoxAsksAndKeepsTheTypedDescription) {
     EXPECT_EQ(Simulation.RunCount, 3);
 }
 
+// The refusal names exactly the runs that keep the soil water and says how to go on, in the user's language.
 TEST_F(ProjectUpdate, InitialConditionsCannotApplyToRunsThatKeepTheSoilWater) {
-    LoadExample();
-    const std::string before = folder.Read("DATA/Wageningen.PRM");
-    Show("PRM", [&] {
-        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
-        EXPECT_TRUE(w->PanelKeepSWC.Visible);
-        user.ExpectMessage(HasSubstr("from run 2 on keep the soil water"));
-        w->CheckIni.Click();
-        EXPECT_FALSE(w->CheckIni.Checked());
-        EXPECT_FALSE(w->Work.ApplyToAll[4]);
-        w->SpinRuni.ClickUp();
-        EXPECT_EQ(w->LabelSWCiniFile.Caption(), KeepSWCName);
-        EXPECT_FALSE(w->IniButton.Enabled);
-        EXPECT_FALSE(w->PathButtonIni.Enabled);
-        EXPECT_FALSE(w->IniImage.Enabled);
-        w->MainButton.Click();
-    });
-    EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+    struct Case {
+        const char* what;
+        bool run3FromFieldCapacity;
+        int language;
+        const char* runs;
+        const char* howOn;
+    };
+    const Case cases[] = {
+        {"as shipped", false, 0, "\rruns 2 and 3 keep the soil water of the run before.\r",
+         "click \"Update\" of the simulation period"},
+        {"only run 2 keeps it", true, 0, "\rrun 2 keeps the soil water of the run before.\r",
+         "then tick the box again"},
+        {"only run 2 keeps it, in French", true, 1,
+         "\rla simulation 2 garde l'eau du sol de la simulation précédente.\r",
+         "cliquez d'abord sur \"Edition\" de la période de simulation"},
+        {"as shipped, in French", false, 1,
+         "\rles simulations 2 et 3 gardent l'eau du sol de la simulation précédente.\r",
+         "REMETTRE les conditions initiales de la première simulation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.CopyResource("DATA/Wageningen.PRM");
+        if (c.run3FromFieldCapacity) NameInRun(3, EntryInitialConditions, NoFileName);
+        LoadExample();
+        Language = c.language;
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            EXPECT_TRUE(w->PanelKeepSWC.Visible);
+            user.ExpectMessage(testing::AllOf(HasSubstr(c.runs), HasSubstr(c.howOn)));
+            w->CheckIni.Click();
+            EXPECT_FALSE(w->CheckIni.Checked());
+            EXPECT_FALSE(w->Work.ApplyToAll[4]);
+            w->SpinRuni.ClickUp();
+            EXPECT_EQ(w->LabelSWCiniFile.Caption(), KeepSWCName);
+            EXPECT_FALSE(w->IniButton.Enabled);
+            EXPECT_FALSE(w->PathButtonIni.Enabled);
+            EXPECT_FALSE(w->IniImage.Enabled);
+            w->MainButton.Click();
+        });
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+    }
+    Language = 0;
 }
 
 // The "..." beside a run's file sets the folder of that file, with Cancel offered; the data folder, which
@@ -356,7 +386,8 @@ TEST_F(ProjectUpdate, TheFolderButtonSetsTheFolderOfTheRunsFile) {
         Language = language;
         Show("PRM", [&] {
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
-            w->SpinRuniClick(1); // run 2
+            w->SpinRuniClick(1);  // run 2
+            w->CheckIrri.Click(); // the file goes into run 2 only
             // Cancel: nothing moves.
             chooseFolder(alt, false);
             ASSERT_TRUE(w->PathButtonIrri.Click());
@@ -612,14 +643,16 @@ TEST_F(ProjectUpdate, EachExchangeReFitsThePeriodsOfEveryRun) {
         int runs;
         std::function<void(const std::vector<RunDayNumbers>&)> check;
     };
+    folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
     const Case cases[] = {
-        {"the same climate again: 120 runs asked, cut to the eight years the climate holds",
+        {"another climate: 120 runs asked, cut to the eight years the climate holds",
          [this](TUpdateCCCform& x) {
-             Pick("Wageningen.CLI");
+             Pick("Other.CLI");
              x.ClimateButton.Click();
              x.SelectFileButton.Click();
              EXPECT_EQ(x.NrRuns, 120);
              x.BitBtnAdjustGrow.Click();
+             EXPECT_EQ(x.NrRuns, 8);
          },
          8,
          [](const std::vector<RunDayNumbers>& r) {
@@ -811,8 +844,8 @@ TEST_F(ProjectUpdate, AnExchangeOfTheCropLeavesEachRunsInitialConditions) {
     EXPECT_EQ(Run2Totals().Sums, stored.Sums);
 }
 
-// A climate chosen in the exchange window loads its own series, which may differ from those of the shown
-// run even under the same name; Cancel gives back everything, and there is nothing to save.
+// The climate in use chosen again in the exchange window keeps the run's own series (here no rain file),
+// though the climate file names others; Cancel gives back everything, and there is nothing to save.
 TEST_F(ProjectUpdate, TheSameClimateChosenAgainAndCancelledChangesNothing) {
     NameInRun(1, EntryRain, NoFileName);
     const std::string stored = folder.Read("DATA/Wageningen.PRM");
@@ -828,7 +861,7 @@ TEST_F(ProjectUpdate, TheSameClimateChosenAgainAndCancelledChangesNothing) {
                 Pick("Wageningen.CLI");
                 x.ClimateButton.Click();
                 x.SelectFileButton.Click();
-                EXPECT_EQ(RainFile, "Wageningen.PLU") << "the climate's own rain, while the window is open";
+                EXPECT_EQ(RainFile, NoFileName) << "the climate in use chosen again is not loaded again";
                 x.BitBtnCancel.Click();
             });
             ASSERT_TRUE(w->UpdateButtonCCC.Click());
@@ -1108,6 +1141,119 @@ TEST_F(ProjectUpdate, ThePeriodPictureShowsThePeriodsOfTheShownRun) {
         }
         w->CancelButton.Click();
     });
+}
+
+// The simulation period's "Update" changes days: every run keeps its own climate, calendar and crop, and
+// the project stored runs run 2 on its own crop.
+TEST_F(ProjectUpdate, AChangeOfTheSimulationPeriodChangesDaysOnly) {
+    NameInRun(2, EntryCrop, "GenericGDD.CRO");
+    const ProjectContents stored = ReadProjectFile(DataPath + "Wageningen.PRM");
+    LoadExample();
+    Show("PRM", [&] {
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            EXPECT_EQ(x.PageControlChange.ActivePage(), &x.TabSheetSim);
+            x.RadioSim1Date.Click();
+            x.ComboSim1Month.Pick(1); // run 1 starts on 1 February 1992
+            Answer(&TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->UpdateButtonSim.Click());
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+    ASSERT_EQ(saved.Runs.size(), 3u);
+    EXPECT_EQ(saved.Runs[0].FirstSimDay, DateToDayNumber(1, 2, 1992)) << "the days changed";
+    for (size_t r = 0; r < 3; ++r)
+        for (int k = 0; k < ProjectFileEntries; ++k)
+            EXPECT_EQ(saved.Runs[r].Entries[k].Name, stored.Runs[r].Entries[k].Name)
+                << "run " << r + 1 << ", entry " << k;
+    LoadProjectRun(DataPath + "Wageningen.PRM", 2);
+    EXPECT_EQ(CropFile, "GenericGDD.CRO");
+    EXPECT_FALSE(Crop.CalendarDaysMode) << "run 2 runs on its own degree-day crop";
+}
+
+// A crop taken in the exchange of a single-run project is loaded, not only named: the window holds what
+// the project loader gives for the same files, and the crop display shows that crop.
+TEST_F(ProjectUpdate, ACropExchangedInASingleRunProjectIsLoaded) {
+    LoadSingle();
+    ASSERT_EQ(LoadProject(DataPath + "Single.PRO"), ProjectLoadResult::Loaded);
+    std::optional<SharedStateSnapshot> inWindow;
+    Show("PRO", [&] {
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            ASSERT_TRUE(x.PageControlChange.SelectTab(x.TabSheetGrow.PageIndex()));
+            Pick("GenericGDD.CRO");
+            x.CropButton.Click();
+            x.SelectFileButton.Click();
+            x.BitBtnAdjustGrow.Click();
+            Answer(&TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->UpdateButtonCCC.Click());
+        EXPECT_EQ(w->LabelCropFile.Caption(), "GenericGDD.CRO");
+        EXPECT_FALSE(Crop.CalendarDaysMode) << "the crop's values, not only its name";
+        inWindow.emplace();
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    ASSERT_TRUE(inWindow);
+    ASSERT_EQ(LoadProject(DataPath + "Single.PRO"), ProjectLoadResult::Loaded);
+    EXPECT_EQ(CropFile, "GenericGDD.CRO");
+    EXPECT_TRUE(test::StatesEqual(*inWindow, SharedStateSnapshot()));
+}
+
+// The climate in use chosen again changes nothing; a change of the number of runs is said, with its reason,
+// before it is taken.
+TEST_F(ProjectUpdate, TheClimateInUseChosenAgainChangesNothingAndAChangeOfRunsIsSaid) {
+    LoadExample();
+    const std::string before = folder.Read("DATA/Wageningen.PRM");
+    Show("PRM", [&] {
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            Pick("Wageningen.CLI");
+            x.ClimateButton.Click();
+            x.SelectFileButton.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            EXPECT_EQ(rt::Trim(x.EditNrRuns.Text()), "3");
+            EXPECT_TRUE(x.BitBtnAccept.Enabled) << "nothing waits to be worked out";
+            x.BitBtnAccept.Click(); // nothing changed: no question
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->UpdateButtonCCC.Click());
+        EXPECT_EQ(w->LabelInfoProject.Caption(), "Sequence of 3 simulation runs");
+        w->MainButton.Click(); // nothing changed: no question
+    });
+    EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+
+    folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
+    const std::string said[] = {
+        "The project will have 8 runs instead of 3: the climate holds 8 complete growing periods.",
+        "Le projet aura 8 simulations au lieu de 3: le climat contient 8 périodes de croissance complètes."};
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                Pick("Other.CLI");
+                x.ClimateButton.Click();
+                x.SelectFileButton.Click();
+                x.BitBtnAdjustGrow.Click();
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, {said[language], ""});
+                x.BitBtnAccept.Click();
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            EXPECT_EQ(Simulation.RunCount, 3) << "not taken";
+            w->CancelButton.Click();
+        });
+    }
+    Language = 0;
+    EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
 }
 
 } // namespace
