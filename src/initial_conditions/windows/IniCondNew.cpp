@@ -361,7 +361,7 @@ void TIniCondMenu::SetIniCondCaptions() {
                                    "conductivité électrique de l'extrait de pâte du sol saturé");
     ButtonECeProfile.SetCaption(LangText("set ECe at ...", "mettre ECe à ..."));
     ButtonECeProfile.Hint = LabelSaltChart.Hint;
-    LabelECeProfile.SetCaption(LangText("ECe soil profile", "ECe profile du sol"));
+    LabelECeProfile.SetCaption(LangText("ECe soil profile", "ECe profil du sol"));
     LabelECeProfile.Hint = LabelSaltChart.Hint;
     LabelECeProfileUnit.SetCaption("dS/m");
     LabelSaltSolubility.SetCaption(LangText("Salt solubility exceeded", "Solubilité du sel dépassée"));

@@ -85,12 +85,15 @@ TEST_F(IniCondEditor, CaptionsFollowLanguageAndMode) {
         const char* Title;
         const char* MainButton;
         const char* SoilTab;
+        const char* ProfileECe = "ECe soil profile";
     };
     const Case cases[] = {
         {0, false, " Initial conditions", "Main Menu", "Initial soil water and salinity content"},
         {0, true, " Create Initial conditions file", "Create", "Initial soil water and salinity content"},
-        {1, false, " Conditions initiales", "Menu Principal", " Teneur en eau et salinité du sol "},
-        {1, true, " Créer Fichier des conditions initiales", "Créer", " Teneur en eau et salinité du sol "},
+        {1, false, " Conditions initiales", "Menu Principal", " Teneur en eau et salinité du sol ",
+         "ECe profil du sol"},
+        {1, true, " Créer Fichier des conditions initiales", "Créer", " Teneur en eau et salinité du sol ",
+         "ECe profil du sol"},
     };
     for (const Case& c : cases) {
         Language = c.Language;
@@ -101,6 +104,7 @@ TEST_F(IniCondEditor, CaptionsFollowLanguageAndMode) {
                 EXPECT_EQ(m.Caption(), c.Title);
                 EXPECT_EQ(m.MainMenuButton.Caption(), c.MainButton);
                 EXPECT_EQ(m.TabSoilWater.Caption(), c.SoilTab);
+                EXPECT_EQ(m.LabelECeProfile.Caption(), c.ProfileECe);
                 EXPECT_EQ(m.TabDescription.TabVisible, !c.Create);
                 EXPECT_EQ(m.PanelCreate.Visible, c.Create);
                 EXPECT_EQ(m.SaveButton.Visible, !c.Create);
