@@ -198,10 +198,10 @@ TEST(ClimateFileWindow, MainMenuAsksBeforeRewritingAChangedClimateFile) {
     Prepare(folder);
     const std::string onDisk =
         test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2");
-    UseClimateFile(folder, "Ghent.CLI", onDisk);
     for (int language : {0, 1}) {
         SCOPED_TRACE(language == 1 ? "French" : "English");
         Language = language;
+        UseClimateFile(folder, "Ghent.CLI", onDisk); // its dates written in the language shown
         const SharedStateSnapshot before;
         const test::ConfirmQuestion asked =
             language == 1 ? test::ConfirmQuestion{"Enregistrer les modifications", "au Fichier climatique ?"}
