@@ -7,6 +7,8 @@
 #include "runtime/Numbers.h"
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -172,6 +174,21 @@ void WriteDailyLegend(rt::TextWriter& File, int Kind, bool SeveralRuns) {
     }
 }
 
+namespace {
+
+// Run.OUT heads its dates in the chosen language: its legend names each column as the head above it does.
+std::string SeasonalSymbol(const rep_OutputColumn& c) {
+    static constexpr std::pair<std::string_view, const char*> French[] = {
+        {"Day1", "Jour1"}, {"Month1", "Mois1"}, {"Year1", "Année1"},
+        {"DayN", "JourN"}, {"MonthN", "MoisN"}, {"YearN", "AnnéeN"}};
+    if (Language == 1)
+        for (const auto& [en, fr] : French)
+            if (c.Symbol == en) return fr;
+    return c.Symbol;
+}
+
+} // namespace
+
 void DescribeSeasonalOutputs(const std::string& FileName) {
     // Appending would quietly create a file that holds nothing but a legend.
     if (!rt::FileExists(FileName)) throw rt::InOutError(FileName, 0, "cannot open the file for appending");
@@ -180,7 +197,7 @@ void DescribeSeasonalOutputs(const std::string& FileName) {
     f.WriteLn(L("Legend", "Légende"));
     f.WriteLn();
     for (const rep_OutputColumn& c : RunColumns())
-        f.WriteLn(rt::PadRight(c.Symbol, 11) + L(c.En, c.Fr));
+        f.WriteLn(rt::PadRight(SeasonalSymbol(c), 11) + L(c.En, c.Fr));
     f.Close();
 }
 

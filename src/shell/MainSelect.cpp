@@ -47,7 +47,7 @@ struct SelectView {
 
 const SelectView SelectViews[] = {
     {"SOL", " Select soil profile file", " Sélectionner Fichier de profil",
-     "DEFAULT soil profile (deep loamy soil)", "DÉFAUT (sol limoneux profond))", nullptr, nullptr, nullptr,
+     "DEFAULT soil profile (deep loamy soil)", "DÉFAUT (sol limoneux profond)", nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr},
     {"GWT", " Select groundwater file", "Sélectionner Fichier d'aquifère", "No shallow groundwater table",
      "Pas de nappe peu profonde", nullptr, nullptr, "Constant depth and water quality",

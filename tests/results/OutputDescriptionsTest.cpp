@@ -1,10 +1,15 @@
 #include "results/OutputDescriptions.h"
 #include "core/Global.h"
+#include "engine/SeasonOutputs.h"
 #include "runtime/InOutError.h"
 #include "runtime/TextFile.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 
 #include <string>
 #include <vector>
@@ -158,6 +163,41 @@ TEST(SeasonalLegend, AppendsFortyLinesToTheRunFileAndNeedsTheFile) {
 
     EXPECT_THROW(DescribeSeasonalOutputs(folder.Path("OUTP/Missing.OUT")), rt::InOutError);
     EXPECT_FALSE(folder.Exists("OUTP/Missing.OUT"));
+}
+
+// Each symbol the legend explains heads a column of Run.OUT, in either language ("BioMass" heads what the
+// legend calls "Biomass").
+TEST(SeasonalLegend, NamesTheColumnsAsRunOutHeadsThem) {
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "French" : "English");
+        test::ProgramFolder folder;
+        Language = language;
+        CreateRunFile();
+        DescribeSeasonalOutputs(folder.Path("SIMUL/Run.OUT"));
+        std::istringstream text(folder.Read("SIMUL/Run.OUT"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line.substr(0, line.find('\r')));
+        ASSERT_GT(lines.size(), 3u);
+        std::vector<std::string> heads;
+        std::istringstream headLine(lower(lines[3]));
+        for (std::string h; headLine >> h;)
+            heads.push_back(h);
+        const auto legend = std::find(lines.begin(), lines.end(), language == 1 ? "Légende" : "Legend");
+        ASSERT_NE(legend, lines.end());
+        int rows = 0;
+        for (auto l = legend + 2; l != lines.end(); ++l, ++rows) {
+            const std::string symbol = lower(l->substr(0, l->find(' ')));
+            EXPECT_NE(std::find(heads.begin(), heads.end(), symbol), heads.end())
+                << "the legend explains \"" << symbol << "\", which heads no column";
+        }
+        EXPECT_EQ(rows, 40);
+    }
+    Language = 0;
 }
 
 struct PlotParameter {

@@ -870,6 +870,13 @@ TEST_F(MainWindow, TheSelectButtonsOpenTheSelectionDialogPreparedForTheKind) {
     });
     m->PhreatButton.Click();
     m->SelectButton.Click();
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        EXPECT_EQ(s.NoClimateText.Caption(), "DÉFAUT (sol limoneux profond)");
+        s.CancelButton.Click();
+    });
+    m->SoilButton.Click();
+    m->SelectButton.Click();
 }
 
 TEST_F(MainWindow, ANewFileAskedForInTheSelectionDialogOpensTheCreationWindowOfTheKind) {

@@ -11,6 +11,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -891,6 +892,8 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     TempSettingsButton.Visible = false;
     PageControlClim.SetActivePage(&TabDescription);
     SaveOnClose = true;
+    // The close box asks about a changed climate file as Main Menu does.
+    CloseBoxButton = FileInUse(ClimFile) ? &MainMenuButton : nullptr;
     if (!refusals.empty()) ui::MessageDlg(refusals, ui::mtError, ui::mbOK);
 }
 
@@ -1062,10 +1065,36 @@ void TDisplayClimMenu::WriteShownClimateFile() {
     SaveClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
 }
 
+bool TDisplayClimMenu::ClimateFileChanged() const {
+    std::string description, temperature, eto, rain, co2;
+    try {
+        LoadClimateFile(ClimFileFull, description, temperature, eto, rain, co2);
+    } catch (const std::exception&) {
+        return true;
+    }
+    auto differ = [](const std::string& a, const std::string& b) { return rt::Trim(a) != rt::Trim(b); };
+    return differ(description, DescriptionEdit.Text()) || differ(temperature, TemperatureFile) ||
+           differ(eto, EToFile) || differ(rain, RainFile) || differ(co2, CO2File);
+}
+
+// No gives back the climate the window was shown with, the file untouched, as Cancel does.
+bool TDisplayClimMenu::StoreClimateFileAsked() {
+    if (!ClimateFileChanged()) return true;
+    const ConfirmAnswer answer = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                                            LangText("to Climate File ?", "au Fichier climatique ?"), true);
+    if (answer == ConfirmAnswer::Cancel) return false;
+    if (answer == ConfirmAnswer::No) {
+        CancelButtonClick(CancelButton);
+        return true;
+    }
+    ClimDescription = DescriptionEdit.Text();
+    WriteShownClimateFile();
+    return true;
+}
+
 void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {
     if (FileInUse(ClimFile)) {
-        ClimDescription = DescriptionEdit.Text();
-        WriteShownClimateFile();
+        if (!StoreClimateFileAsked()) return;
     } else if (!ComposedClimateIsEmpty()) {
         if (AskSaveAs(SavedClimFile, "CLI", "")) {
             WriteShownClimateFile();

@@ -343,6 +343,12 @@ private:
     // Whether the series file of Kind ("PLU", "ETo" or "TMP") now holds another series than the one in
     // the shared state: one of the series editors of this window saved it.
     bool SeriesFileChanged(const std::string& Kind) const;
+    // Whether storing would write the climate file other than it stands on disk (its description or a
+    // series named in it); a file that cannot be read counts as changed.
+    bool ClimateFileChanged() const;
+    // Main Menu and the close box with a climate file: stores what is shown after asking, as the other
+    // editors ask; false when the user chose to stay in the window.
+    bool StoreClimateFileAsked();
     // The climate file with the four names shown on the description page.
     void WriteShownClimateFile();
     bool ComposedClimateIsEmpty() const;

@@ -138,6 +138,9 @@ public:
     // The limited set hides the coefficients: their classes in words stand where their panels would.
     ui::Label LabelClassCGC{&CanopySheet, "LabelClassCGC"};
     ui::Label LabelClassCDC{&CanopySheet, "LabelClassCDC"};
+    // In the limited set, what each class is of: the row headings of the hidden panels.
+    ui::Label LabelClassCGCTitle{&CanopySheet, "LabelClassCGCTitle"};
+    ui::Label LabelClassCDCTitle{&CanopySheet, "LabelClassCDCTitle"};
     void ShowCanopyClassLabels();
     // The kind of crop, beside its caption on the description sheet.
     ui::Label SubKind0Label{&TabSheetPureDescript, "SubKind0Label"};

@@ -197,8 +197,16 @@ void TCropNewMenu::ShowCanopyClassLabels() {
     const int l4 = c.CDC > 0 ? DaysCanopyDecline(Work.CCxPercent / 100.0, c.CDC) : -9;
     LabelClassCDC.Visible = limited && l4 >= 0;
     if (l4 >= 0) LabelClassCDC.SetCaption(CDCClassText(CDCClassIndex(l4)));
-    LabelClassCGC.SetBounds(CGCPanel.Left + 16, CGCPanel.Top + 8, 0, 0);
-    LabelClassCDC.SetBounds(CDCPanel.Left + 16, CDCPanel.Top + 8, 0, 0);
+    // Each class on the row of the panel it stands for, under its heading, in the column of the fields.
+    LabelClassCGCTitle.Visible = LabelClassCGC.Visible;
+    LabelClassCDCTitle.Visible = LabelClassCDC.Visible;
+    LabelClassCGCTitle.SetCaption(LabelCGC.Caption());
+    LabelClassCDCTitle.SetCaption(LabelCDC.Caption());
+    LabelClassCGCTitle.SetBounds(CGCPanel.Left + LabelCGC.Left, CGCPanel.Top + LabelCGC.Top, 0, 0);
+    LabelClassCDCTitle.SetBounds(CDCPanel.Left + LabelCDC.Left, CDCPanel.Top + LabelCDC.Top, 0, 0);
+    LabelClassCGC.SetBounds(CGCPanel.Left + EditCGC.Left, CGCPanel.Top + LabelCGC.Top, 0, 0);
+    LabelClassCDC.SetBounds(CDCPanel.Left + EditCDC.Left, CDCPanel.Top + LabelCDC.Top, 0, 0);
+    LabelClassCGC.Font.Style = LabelClassCDC.Font.Style = ui::fsBold;
 }
 
 void TCropNewMenu::ShowPlantsPerSquareMetre() {

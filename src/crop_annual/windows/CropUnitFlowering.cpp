@@ -152,8 +152,7 @@ void TCropNewMenu::ShowFloweringExtras() {
     LabelST5.Visible = ChartHITimeAxis.Visible;
     // The reference harvest index: on its line of the build-up chart, and at the foot of the bar of the
     // increase before flowering (under the chart), whose top is the HI the increase allows.
-    LabelHI.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)));
-    LabelHIref.SetCaption(LabelHI.Caption() + " %");
+    LabelHIref.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)) + " %");
     LabelHIref.SetBounds(ShapeHIRange.Left, ChartHIante.Top + ChartHIante.Height + 2, 0, 0);
     LiftFloweringSheet();
 }
@@ -188,8 +187,9 @@ void TCropNewMenu::LiftFloweringSheet() {
     floweringLifted_ = lift;
 }
 
-// Where the chart of the build-up put HIo: LabelHI on its line, and for a leafy crop of the full set the
-// day it is reached (a leafy crop's build-up is its time to harvestable size).
+// The line the chart of the build-up draws at the HI reached (HIo, or less where the build-up falls
+// short of it) with that value on it, and for a leafy crop of the full set the day HIo is reached (a leafy
+// crop's build-up is its time to harvestable size).
 void TCropNewMenu::ShowHIReachedText(int reached) {
     const rep_Crop& c = Work.c;
     // A scale of k x 20 %, the smallest that holds HIo.
@@ -197,7 +197,8 @@ void TCropNewMenu::ShowHIReachedText(int reached) {
     ui::Label* axis[] = {&LabelHIaxis1, &LabelHIaxis2, &LabelHIaxis3, &LabelHIaxis4};
     for (int i = 0; i < 4; ++i)
         axis[i]->SetCaption(rt::Trim(rt::FormatInt(5 * k * (i + 1), 5)) + " %");
-    LabelHI.Visible = ChartHI.Visible && ShapeHI.Visible;
+    LabelHI.Visible = ChartHI.Visible && ShapeHI.Visible && reached >= 0;
+    LabelHI.SetCaption(" " + rt::Trim(rt::FormatInt(std::max(reached, 0), 6)));
     if (LabelHI.Visible) LabelHI.SetBounds(ChartHI.Left + 4, ShapeHI.Top - LabelHI.Height - 1, 0, 0);
     const bool shown = c.CropKind == CropKindLeafy && RadioAllParam.Checked() && reached >= c.HIo;
     ButtonReached.Visible = shown;

@@ -226,7 +226,7 @@ void TFormRegrowthPlus::SetRegrowthCaptions() {
     LabelMC3.SetCaption(fr ? "Intervalle de coupe" : "Cutting interval");
     LabelMC1.SetCaption(fr ? " longueur  " : " length  ");
     LabelMC2.SetCaption(fr ? "   jours " : "   days ");
-    LabelMonth.SetCaption(fr ? "periode " : "period ");
+    LabelMonth.SetCaption(fr ? "période " : "period ");
     const int chosen = ComboMonth.ItemIndex();
     ComboMonth.Items.assign(fr ? MonthNamesFR.begin() : MonthNamesEN.begin(),
                             fr ? MonthNamesFR.end() : MonthNamesEN.end());

@@ -83,6 +83,10 @@ TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
     LabelTitleSWC1.SetBounds(8, 4, 0, 13);
     LabelTitleSWC2.SetBounds(8, 18, 0, 13);
     LabelTitleSWC1.Font.Style = LabelTitleSWC2.Font.Style = ui::fsBold;
+    // Under KEEP a third title line, where the mode group is then hidden.
+    LabelTitleSWC3.SetBounds(8, 40, 0, 13);
+    LabelTitleSWC3.Font.Style = ui::fsBold;
+    LabelTitleSWC3.Visible = false;
     GroupSpecify.SetBounds(8, 36, 316, 60);
     RadioDepthSWC.SetBounds(8, 16, 300, 17);
     RadioLayerSWC.SetBounds(8, 36, 300, 17);
@@ -313,8 +317,16 @@ void TIniCondMenu::SetIniCondCaptions() {
     TabCrop.SetCaption(
         LangText(" Initial crop development and production  ", " Développement et production initial  "));
 
-    LabelTitleSWC1.SetCaption(LangText("Initial soil water and", "Teneur en eau initiale et"));
-    LabelTitleSWC2.SetCaption(LangText("initial soil salinity content", "salinité du sol initiale  "));
+    if (Simulation.ResetProfileAtStart) {
+        LabelTitleSWC1.SetCaption(LangText("Initial soil water and", "Teneur en eau initiale et"));
+        LabelTitleSWC2.SetCaption(LangText("initial soil salinity content", "salinité du sol initiale  "));
+    } else {
+        LabelTitleSWC1.SetCaption(
+            LangText("Soil water and salinity kept from", "Eau et salinité du sol gardées"));
+        LabelTitleSWC2.SetCaption(
+            LangText("the previous run (KEEP): the next run", "de la simulation précédente (GARDER):"));
+        LabelTitleSWC3.SetCaption(LangText("starts from them", "la prochaine simulation part d'elles"));
+    }
     GroupSpecify.SetCaption(LangText(" Specify soil water and salinity content ",
                                      " Spécifier la teneur en eau et la salinité du sol "));
     RadioDepthSWC.SetCaption(LangText("at particular depths (linear interpolation applied)",
@@ -349,7 +361,7 @@ void TIniCondMenu::SetIniCondCaptions() {
                                    "conductivité électrique de l'extrait de pâte du sol saturé");
     ButtonECeProfile.SetCaption(LangText("set ECe at ...", "mettre ECe à ..."));
     ButtonECeProfile.Hint = LabelSaltChart.Hint;
-    LabelECeProfile.SetCaption(LangText("ECe soil profile", "ECe profile du sol"));
+    LabelECeProfile.SetCaption(LangText("ECe soil profile", "ECe profil du sol"));
     LabelECeProfile.Hint = LabelSaltChart.Hint;
     LabelECeProfileUnit.SetCaption("dS/m");
     LabelSaltSolubility.SetCaption(LangText("Salt solubility exceeded", "Solubilité du sel dépassée"));
@@ -440,8 +452,7 @@ void TIniCondMenu::FormActivate(ui::Control&) {
     LabelDate2.Left = LabelIniCond2.Left + LabelIniCond2.Width;
 
     for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&PanelProfile, &PanelPreset, &ButtonECeProfile, &GroupBundWater,
-                                             &PanelIniCrop, &MainMenuButton, &SaveButton})
+         std::initializer_list<ui::Control*>{&GroupBundWater, &PanelIniCrop, &MainMenuButton, &SaveButton})
         c->Enabled = true;
 
     createMode_ = DialogAccepted;
@@ -473,23 +484,46 @@ void TIniCondMenu::FormActivate(ui::Control&) {
     askOnClose_ = true;
 }
 
+rep_IniSWC TIniCondMenu::ShownProfile() const {
+    if (Simulation.ResetProfileAtStart) return sw_.IniSWCWork;
+    rep_IniSWC kept = sw_.IniSWCWork;
+    kept.GivenAtDepths = false;
+    kept.PointCount = std::clamp(NrCompartments, 1, std::min(MaxCompartments, MaxIniSWCPoints));
+    for (int i = 0; i < kept.PointCount; ++i) {
+        kept.PointDepth[i] = sw_.CompartmentsWork[i].Thickness;
+        kept.PointWaterContent[i] = 100 * sw_.CompartmentsWork[i].WaterContent;
+        kept.PointECe[i] = sw_.CompartmentECeWork[i];
+    }
+    return kept;
+}
+
 void TIniCondMenu::ShowModeAndCount() {
     const bool wasFilling = filling_;
     filling_ = true;
-    (sw_.IniSWCWork.GivenAtDepths ? RadioDepthSWC : RadioLayerSWC).SetChecked(true);
-    ComboBoxSWC.SetItemIndex(std::clamp(sw_.IniSWCWork.PointCount, 1, MaxIniSWCPoints) - 1);
+    const rep_IniSWC shown = ShownProfile();
+    (shown.GivenAtDepths ? RadioDepthSWC : RadioLayerSWC).SetChecked(true);
+    ComboBoxSWC.SetItemIndex(std::clamp(shown.PointCount, 1, MaxIniSWCPoints) - 1);
     filling_ = wasFilling;
 }
 
 void TIniCondMenu::ShowSoilWaterViews() {
     const IniWaterTable gw{
         .DepthCm = GroundWaterDepth, .EC = GroundWaterEC, .InProfile = sw_.GroundwaterInProfile};
-    ShowProfileTable(Rows, PanelProfile, ProfileCaptions(), sw_.IniSWCWork, gw);
-    DrawSoilWaterProfile(ImageSW, sw_.IniSWCWork, sw_.CompartmentsWork, gw);
+    // Under KEEP the table and the charts show the kept water, which the run starts from; what is typed
+    // here would reach only the file, so nothing of the profile can be typed.
+    const rep_IniSWC shown = ShownProfile();
+    const bool editable = Simulation.ResetProfileAtStart;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&PanelProfile, &PanelPreset, &ButtonECeProfile, &ComboBoxSWC})
+        c->Enabled = editable;
+    GroupSpecify.Visible = editable; // the kept water is one layer per compartment
+    LabelTitleSWC3.Visible = !editable;
+    ShowProfileTable(Rows, PanelProfile, ProfileCaptions(), shown, gw);
+    DrawSoilWaterProfile(ImageSW, shown, sw_.CompartmentsWork, gw);
     eceAxisMax_ = ECeAxisMaximum(sw_.CompartmentECeWork, gw);
     DrawSalinityScale(ImageECScale, eceAxisMax_);
-    PanelSaltSolubility.Visible = DrawSalinityProfile(ImageEC, sw_.IniSWCWork, sw_.CompartmentsWork,
-                                                      sw_.CompartmentECeWork, eceAxisMax_, gw);
+    PanelSaltSolubility.Visible =
+        DrawSalinityProfile(ImageEC, shown, sw_.CompartmentsWork, sw_.CompartmentECeWork, eceAxisMax_, gw);
     LabelSaltSolubilityECe.SetCaption(SaltSolubilityText());
     DrawSoilWaterScale(ImageSWScale);
 }

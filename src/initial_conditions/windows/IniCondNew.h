@@ -216,6 +216,7 @@ public:
     ui::TabSheet TabSoilWater{&IniPageControl, "TabSoilWater"};
     ui::Label LabelTitleSWC1{&TabSoilWater, "LabelTitleSWC1"};
     ui::Label LabelTitleSWC2{&TabSoilWater, "LabelTitleSWC2"};
+    ui::Label LabelTitleSWC3{&TabSoilWater, "LabelTitleSWC3"}; // under KEEP: what the page shows
     ui::GroupBox GroupSpecify{&TabSoilWater, "GroupSpecify"};
     ui::RadioButton RadioDepthSWC{&GroupSpecify, "RadioDepthSWC"};
     ui::RadioButton RadioLayerSWC{&GroupSpecify, "RadioLayerSWC"};
@@ -411,6 +412,10 @@ private:
     TIniGroundwaterLabels GroundwaterLabels();
     // Table, charts and scales of the working profile.
     void ShowSoilWaterViews();
+    // The profile the soil water page shows: the one the next run starts from. When the runs keep the
+    // soil water of the run before (KEEP), that is the kept water and salt, one layer per compartment,
+    // which this window cannot change; otherwise the working profile.
+    rep_IniSWC ShownProfile() const;
     // The pages of the working profile after (re)taking the working compartments.
     void ShowSoilWaterProfile();
     void ShowModeAndCount();

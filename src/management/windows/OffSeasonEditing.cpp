@@ -84,11 +84,11 @@ void RemoveRepeatedDays(ui::StringGrid& g, int n) {
 std::string LimitMessage(const std::string& Column, bool TooSmall, int Limit) {
     return std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
            NamedMessage(Column,
-                        std::string(TooSmall ? LangText("value is smaller than Minimum (=",
-                                                        "la valeur est plus petite que le Minimum (=")
-                                             : LangText("value is larger than Maximum (=",
-                                                        "la valeur est plus grande que le Maximum (=")) +
-                            rt::FormatInt(Limit, 12) + ")");
+                        std::string(TooSmall ? LangText("value is smaller than Minimum (= ",
+                                                        "la valeur est plus petite que le Minimum (= ")
+                                             : LangText("value is larger than Maximum (= ",
+                                                        "la valeur est plus grande que le Maximum (= ")) +
+                            rt::Trim(rt::FormatInt(Limit, 12)) + ")");
 }
 
 // The events of a table as the writer wants them: from the first row until the first without a day.

@@ -10,17 +10,18 @@ TSoilTypeMenu* SoilTypeMenu = nullptr;
 TSoilTypeMenu::TSoilTypeMenu() : ui::Form("SoilTypeMenu") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 300, 420);
+    // Wide enough for the French title beside the title bar's icon and buttons.
+    SetBounds(0, 0, 400, 420);
 
     LabelSelect.SetBounds(16, 12, 0, 13);
     LabelSelect.Font.Color = ui::clNavy;
-    LayerString.SetBounds(16, 36, 268, 368);
+    LayerString.SetBounds(16, 36, 368, 368);
     LayerString.SetColCount(1);
     LayerString.FixedCols = 0;
     LayerString.FixedRows = 1;
-    LayerString.ColWidths(0) = 244;
+    LayerString.ColWidths(0) = 344;
     LayerString.Options = ui::goFixedHorzLine | ui::goHorzLine | ui::goRowSelect;
-    InfoString.SetBounds(16, 36, 268, 368);
+    InfoString.SetBounds(16, 36, 368, 368);
     InfoString.SetColCount(4);
     InfoString.FixedCols = 0;
     InfoString.Visible = false;

@@ -348,7 +348,7 @@ void TCompartmentsMenu::DrawCycles(bool reset) {
             c.LineTo(linkRight, top + 40);
             c.Brush.Color = ui::clWhite;
             c.Font.Color = ui::clNavy;
-            c.TextOut(linkLeft + 4, top + 50, "keep");
+            c.TextOut(linkLeft + 4, top + 50, LangText("keep", "garder"));
             if (reset) {
                 c.Pen.Color = ui::clRed;
                 c.MoveTo(linkLeft + 2, top + 32);

@@ -12,6 +12,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/DisplayList.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -100,7 +101,7 @@ TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMain
                    test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     std::string selectCaption;
     PickInSelection(user, "Other.PLU", &selectCaption);
-    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&user](TDisplayClimMenu& w) {
         EXPECT_EQ(w.Caption(), " Climatic data");
         EXPECT_EQ(w.RainfFileText.Caption(), "Ghent.PLU");
         EXPECT_EQ(w.FromToClimLabel.Caption(), "1 January 2000 - 31 December 2000");
@@ -125,6 +126,7 @@ TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMain
         EXPECT_TRUE(w.MainMenuButton.Enabled);
         w.PageControlClim.SelectTab(0);
         test::TypeOver(w.DescriptionEdit, "Ghent, other rain");
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {"Save changes", "to Climate File ?"});
         w.MainMenuButton.Click();
     });
     EXPECT_EQ(selectCaption, "   Select rain file");
@@ -187,18 +189,61 @@ TEST(ClimateFileWindow, CancelReadsTheComponentsBackFromTheClimateFileOfTheOpeni
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"), onDisk);
 }
 
-TEST(ClimateFileWindow, TheCloseBoxStoresTheNewRainFileAndTheTypedDescription) {
+// Main Menu asks before it rewrites a changed climate file, as the other editors do: Cancel stays in the
+// window with what was chosen, No leaves the file and the climate as they were, and an unchanged file is
+// left without a question.
+TEST(ClimateFileWindow, MainMenuAsksBeforeRewritingAChangedClimateFile) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    const std::string onDisk =
+        test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "French" : "English");
+        Language = language;
+        UseClimateFile(folder, "Ghent.CLI", onDisk); // its dates written in the language shown
+        const SharedStateSnapshot before;
+        const test::ConfirmQuestion asked =
+            language == 1 ? test::ConfirmQuestion{"Enregistrer les modifications", "au Fichier climatique ?"}
+                          : test::ConfirmQuestion{"Save changes", "to Climate File ?"};
+        PickInSelection(user, "Other.PLU");
+        test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+            w.PageControlClim.SelectTab(1);
+            w.SelectRainButton.Click();
+            bool cancelOffered = false;
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel, asked, &cancelOffered);
+            w.MainMenuButton.Click();
+            EXPECT_TRUE(cancelOffered);
+            EXPECT_TRUE(w.Showing()) << "Cancel stays in the window";
+            EXPECT_EQ(RainFile, "Other.PLU");
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, asked);
+            w.MainMenuButton.Click();
+        });
+        EXPECT_EQ(user.ModalForms().back(), "ConfirmForm");
+        EXPECT_EQ(folder.Read("DATA/Ghent.CLI"), onDisk);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "No keeps the climate as it was";
+    }
+    Language = 0;
+    // Nothing changed: no question.
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow,
+                    [](TDisplayClimMenu& w) { w.MainMenuButton.Click(); });
+    EXPECT_NE(user.ModalForms().back(), "ConfirmForm");
+    EXPECT_EQ(folder.Read("DATA/Ghent.CLI"), onDisk);
+}
+
+TEST(ClimateFileWindow, TheCloseBoxAsksAndStoresTheNewRainFileAndTheTypedDescription) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
     UseClimateFile(folder, "Ghent.CLI",
                    test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     PickInSelection(user, "Other.PLU");
-    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&user](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         w.PageControlClim.SelectTab(0);
         test::TypeOver(w.DescriptionEdit, "closed by the box");
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {"Save changes", "to Climate File ?"});
         w.CloseByUser();
     });
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
@@ -285,13 +330,14 @@ TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
         s.UndoClimateButton.Click();
         s.OkButton.Click();
     });
-    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&user](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
         w.SelectRainButton.Click();
         EXPECT_EQ(RainRecord.SeriesKind, SeriesDecadal);
         EXPECT_EQ(RainRecord.RecordCount, 0);
         EXPECT_EQ(RainRecord.PeriodStartYear, 1901);
         EXPECT_EQ(RainRecord.PeriodStartText, "any date");
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         w.MainMenuButton.Click();
     });
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
@@ -747,6 +793,7 @@ TEST(ClimateFileWindow, AClimateWhoseSeriesCannotBeReadOpensWithThatPageEmptyWha
                     EXPECT_FALSE((w.*refused.NoData).Visible);
                     EXPECT_TRUE((w.*refused.Monthly).Enabled);
                     ASSERT_TRUE(w.MainMenuButton.Enabled);
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                     w.MainMenuButton.Click();
                 });
                 EXPECT_EQ(user.Messages().size(), 1u);

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/TempProcessing.h"
+#include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
@@ -301,8 +302,16 @@ TEST_F(CropEditorCharts, AHarvestIndexShortOfHIoIsWarnedOf) {
         const std::string text = m.LabelHIfinal.Caption();
         const std::string head = "maxium HI that can be reached =";
         ASSERT_EQ(text.rfind(head, 0), 0u) << text;
-        EXPECT_LT(std::stoi(text.substr(head.size())), Crop.HIo) << text;
+        const int reached = std::stoi(text.substr(head.size()));
+        EXPECT_LT(reached, Crop.HIo) << text;
         EXPECT_EQ(text.substr(text.size() - 2), " %");
+        // The red line is drawn at the HI reached, and its label tells that value, just above it.
+        ASSERT_TRUE(m.ShapeHI.Visible);
+        const int top = 20 * crop_display::HarvestIndexAxisSteps(Crop.HIo);
+        EXPECT_NEAR(m.ShapeHI.Top + 1, m.ChartHI.Top + (1.0 - reached / double(top)) * m.ChartHI.Height, 1);
+        ASSERT_TRUE(m.LabelHI.Visible);
+        EXPECT_EQ(rt::Trim(m.LabelHI.Caption()), std::to_string(reached));
+        EXPECT_EQ(m.LabelHI.Top + m.LabelHI.Height + 1, m.ShapeHI.Top);
     });
     ProgramSettings.CCThresholdHI = threshold;
     Crop.CropKind = CropKindRootTuber;

@@ -593,6 +593,19 @@ TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
                         EXPECT_EQ(m.LabelClassCDC.Caption(),
                                   m.CanopyDeclineComboBox
                                       .Items[static_cast<size_t>(m.CanopyDeclineComboBox.ItemIndex())]);
+                        // Each class beside the heading it belongs to, on one row, in the fields' column.
+                        for (auto [title, value, field] :
+                             {std::tuple{&m.LabelClassCGCTitle, &m.LabelClassCGC, &m.LabelCGC},
+                              std::tuple{&m.LabelClassCDCTitle, &m.LabelClassCDC, &m.LabelCDC}}) {
+                            EXPECT_TRUE(title->Visible);
+                            EXPECT_EQ(title->Caption(), field->Caption());
+                            EXPECT_EQ(title->Top, value->Top) << value->Name;
+                            EXPECT_LT(title->Left + title->Width, value->Left) << value->Name;
+                        }
+                        EXPECT_EQ(m.LabelClassCGC.Left, m.LabelClassCDC.Left) << "one column";
+                    } else {
+                        EXPECT_FALSE(m.LabelClassCGCTitle.Visible);
+                        EXPECT_FALSE(m.LabelClassCDCTitle.Visible);
                     }
                     EXPECT_EQ(m.PanelGDDCGC.Visible, !limited && !calendarDays);
                     EXPECT_EQ(m.StartCanopySizeComboBox.Visible, limited);

@@ -88,6 +88,7 @@ TEST_F(Estimator, ShowsTheWarmestMonthInBothLanguagesAndOKHandsTheCoverBack) {
             EXPECT_EQ(f.CCcut(), 25);
             EXPECT_EQ(rt::Trim(f.EditInterval.Text()), "40");
             EXPECT_EQ(f.CropMode.Caption(), language == 1 ? " jours calendaires " : " calendar days ");
+            EXPECT_EQ(f.LabelMonth.Caption(), language == 1 ? "période " : "period ");
             EXPECT_TRUE(f.TmeanAccepted.Visible) << "a crop timed in calendar days takes any temperature";
             EXPECT_FALSE(f.TmeanAccepted.Picture.Ops.empty());
             EXPECT_EQ(f.LabelSFlevel.Caption(), language == 1 ? " modérée" : " moderate");

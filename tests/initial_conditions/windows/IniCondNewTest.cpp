@@ -85,12 +85,15 @@ TEST_F(IniCondEditor, CaptionsFollowLanguageAndMode) {
         const char* Title;
         const char* MainButton;
         const char* SoilTab;
+        const char* ProfileECe = "ECe soil profile";
     };
     const Case cases[] = {
         {0, false, " Initial conditions", "Main Menu", "Initial soil water and salinity content"},
         {0, true, " Create Initial conditions file", "Create", "Initial soil water and salinity content"},
-        {1, false, " Conditions initiales", "Menu Principal", " Teneur en eau et salinité du sol "},
-        {1, true, " Créer Fichier des conditions initiales", "Créer", " Teneur en eau et salinité du sol "},
+        {1, false, " Conditions initiales", "Menu Principal", " Teneur en eau et salinité du sol ",
+         "ECe profil du sol"},
+        {1, true, " Créer Fichier des conditions initiales", "Créer", " Teneur en eau et salinité du sol ",
+         "ECe profil du sol"},
     };
     for (const Case& c : cases) {
         Language = c.Language;
@@ -101,6 +104,7 @@ TEST_F(IniCondEditor, CaptionsFollowLanguageAndMode) {
                 EXPECT_EQ(m.Caption(), c.Title);
                 EXPECT_EQ(m.MainMenuButton.Caption(), c.MainButton);
                 EXPECT_EQ(m.TabSoilWater.Caption(), c.SoilTab);
+                EXPECT_EQ(m.LabelECeProfile.Caption(), c.ProfileECe);
                 EXPECT_EQ(m.TabDescription.TabVisible, !c.Create);
                 EXPECT_EQ(m.PanelCreate.Visible, c.Create);
                 EXPECT_EQ(m.SaveButton.Visible, !c.Create);
@@ -129,6 +133,66 @@ TEST_F(IniCondEditor, LeavingANamedFileUnchangedAsksNothingAndStoresNothing) {
     EXPECT_TRUE(user.ModalForms().size() == 1) << "only the editor itself";
     EXPECT_EQ(SoilCompartments[0].WaterContent, before[0].WaterContent);
     EXPECT_EQ(folder.Read("DATA/Moist.SW0"), NamedFile);
+}
+
+// Under KEEP the next run starts from the kept water, not from the file's profile: the table and the chart
+// both show the kept water, one layer per compartment, the page says so, and nothing of the file changes.
+TEST_F(IniCondEditor, UnderKeepTheTableAndTheChartShowTheKeptWaterTheRunStartsFrom) {
+    OpenNamedFile();
+    Simulation.ResetProfileAtStart = false;
+    for (int i = 0; i < NrCompartments; ++i)
+        SoilCompartments[i].WaterContent = 0.12 + 0.01 * i; // drier than the file's 25 and 35 vol %
+    const CompartmentArray kept = SoilCompartments;
+    const auto x = [](double v) { return static_cast<int>(rt::Round(249 / 4.0 + 3 * 249 / 4.0 * v / 70)); };
+    for (int language : {0, 1}) {
+        Language = language;
+        const size_t shownBefore = user.ModalForms().size();
+        test::OpenModalClosedByScript(
+            user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+            [&](TIniCondMenu& m) {
+                SCOPED_TRACE(language == 1 ? "French" : "English");
+                m.IniPageControl.SelectTab(1);
+                EXPECT_EQ(m.ComboBoxSWC.ItemIndex(), 5) << "six compartments, six layers";
+                EXPECT_TRUE(m.RadioLayerSWC.Checked());
+                std::vector<int> navyRight;
+                for (const ui::DrawOp& op : m.ImageSW.Picture.Ops)
+                    if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clNavy)
+                        navyRight.push_back(op.Points[1].X);
+                ASSERT_EQ(navyRight.size(), 6u);
+                for (int i = 0; i < 6; ++i) {
+                    EXPECT_EQ(Text(m.Rows[i]->EditSW), rt::Trim(rt::FormatReal(12.0 + i, 7, 2)))
+                        << "row " << i;
+                    EXPECT_EQ(Text(m.Rows[i]->EditDepth), "0.20") << "row " << i;
+                    EXPECT_EQ(navyRight[i], x(12.0 + i)) << "compartment " << i;
+                }
+                EXPECT_EQ(m.LabelTitleSWC1.Caption(), language == 1 ? "Eau et salinité du sol gardées"
+                                                                    : "Soil water and salinity kept from");
+                EXPECT_TRUE(m.LabelTitleSWC3.Visible);
+                EXPECT_FALSE(m.PanelProfile.Enabled) << "typed, the kept water would reach only the file";
+                EXPECT_FALSE(m.FCButton.Click());
+                test::ExpectUsableLayout(m, language == 1 ? "KEEP in French" : "KEEP in English");
+                m.MainMenuButton.Click();
+            });
+        EXPECT_EQ(user.ModalForms().size(), shownBefore + 1) << "nothing changed: no question";
+    }
+    Language = 0;
+    for (int i = 0; i < NrCompartments; ++i)
+        EXPECT_EQ(SoilCompartments[i].WaterContent, kept[i].WaterContent);
+    EXPECT_EQ(folder.Read("DATA/Moist.SW0"), NamedFile);
+    EXPECT_EQ(Simulation.InitialProfile.PointWaterContent[0], 25.0) << "the file's profile stays";
+
+    // Back to RESET, the file's profile is shown and can be typed again.
+    Simulation.ResetProfileAtStart = true;
+    test::OpenModalClosedByScript(
+        user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+        [](TIniCondMenu& m) {
+            m.IniPageControl.SelectTab(1);
+            EXPECT_EQ(Text(m.Rows[0]->EditSW), "25.00");
+            EXPECT_TRUE(m.PanelProfile.Enabled);
+            EXPECT_FALSE(m.LabelTitleSWC3.Visible);
+            EXPECT_EQ(m.LabelTitleSWC1.Caption(), "Initial soil water and");
+            m.CancelButton.Click();
+        });
 }
 
 TEST_F(IniCondEditor, AWaterContentAboveSaturationIsLoweredAndSavedOnYes) {

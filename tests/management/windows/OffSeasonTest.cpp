@@ -179,8 +179,8 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
         std::vector<int> Days; // the day column afterwards
         const char* Message;   // "" when none
     };
-    const std::string small = "ERROR:\nDay No.: value is smaller than Minimum (=           1)";
-    const std::string large = "ERROR:\nDay No.: value is larger than Maximum (=          61)";
+    const std::string small = "ERROR:\nDay No.: value is smaller than Minimum (= 1)";
+    const std::string large = "ERROR:\nDay No.: value is larger than Maximum (= 61)";
     const Step steps[] = {
         {2, 1, "12", {12, 0, 0, 0, 0}, ""},
         {2, 2, "5", {5, 12, 0, 0, 0}, ""},
@@ -222,8 +222,7 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
         EXPECT_EQ(f.BeforeGrid.Cells(1, 3), DayNumberToText(Crop.FirstCropDay - 1));
         EXPECT_EQ(f.BeforeGrid.Cells(1, 2), DayNumberToText(Simulation.FirstSimDay + 19));
         // Depths: checked against 0..500 mm, and carried with their day.
-        user.ExpectMessage(
-            Eq("ERROR:\nApplication depth (mm): value is larger than Maximum (=         500)"));
+        user.ExpectMessage(Eq("ERROR:\nApplication depth (mm): value is larger than Maximum (= 500)"));
         test::TypeCell(f.BeforeGrid, 3, 3, "650");
         user.ExpectMessage(Eq("ERROR:\nApplication depth (mm): \"abc\" is not a number"));
         test::TypeCell(f.BeforeGrid, 3, 1, "abc");
@@ -588,8 +587,7 @@ TEST(OffSeasonEditor, CaptionsInFrench) {
         EXPECT_EQ(f.LabelDay1Before.Caption(), " Jour Nr. 1 = 1 Mars 2014 ");
         test::ExpectUsableLayout(f, "off-season editor in French");
         test::SelectPage(f.TabSheetIrrigation);
-        user.ExpectMessage(
-            Eq("ERREUR:\nJour Nr. : la valeur est plus petite que le Minimum (=           1)"));
+        user.ExpectMessage(Eq("ERREUR:\nJour Nr. : la valeur est plus petite que le Minimum (= 1)"));
         test::TypeCell(f.BeforeGrid, 2, 3, "-4");
         f.CancelButton.Click();
     });

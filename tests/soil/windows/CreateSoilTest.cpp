@@ -299,6 +299,9 @@ TEST_F(CreateSoilFixture, CaptionsInBothLanguagesAndAUsableLayout) {
         user.OnModal("SoilTypeMenu", [](ui::Form& f) {
             auto& picker = static_cast<TSoilTypeMenu&>(f);
             EXPECT_EQ(picker.Caption(), " Sélection de la classe texturale du sol");
+            // The title bar shows the title beside its icon and three buttons (about 110 px).
+            EXPECT_LE(ui::App().CurrentDriver().TextWidth(picker.Font, picker.Caption()) + 110, picker.Width)
+                << "the title is cut";
             EXPECT_EQ(picker.LayerString.Cells(0, 0), "Type du sol");
             EXPECT_EQ(rt::Trim(picker.LayerString.Cells(0, 1)), "sable");
             test::ExpectUsableLayout(picker, "picker");

@@ -221,6 +221,11 @@ TEST_F(SoilCompFixture, CaptionsInBothLanguagesAndAUsableLayout) {
         EXPECT_EQ(w.Caption(), " Paramètres du programme: paramètres d'exécution de simulation");
         EXPECT_EQ(w.TabSheetStart.Caption(), " Conditions initiales au début d'une simulation  ");
         EXPECT_EQ(w.TabSheetNewSimulation.Caption(), " Nouvelle simulation  ");
+        // The links between the cycles of the picture are named in the chosen language too.
+        std::vector<std::string> texts;
+        for (const ui::DrawOp& op : w.ImageCycles.Picture.Ops)
+            if (op.Kind == ui::DrawKind::TextOut) texts.push_back(op.Text);
+        EXPECT_EQ(texts, std::vector<std::string>(2, "garder"));
         test::ExpectUsableLayout(w, "French");
         w.CancelButton.Click();
     });
