@@ -292,6 +292,8 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
         // The step of every road that changes the climate; an import or a creation left without a new
         // climate file changed nothing to place anew.
         FitToChangedClimate(climateBefore);
+        // A climate created here says how the period moved once it stands where this window shows it.
+        if (creation && CreateClimMenu) CreateClimMenu->TellChangedPeriod();
     }
     CloseBackPanel();
     CloseSimulPanel();

@@ -91,6 +91,8 @@ private:
     void RefreshCreationDialog();
     void DeriveAndShowStages();
     void ShowCreationEndDate();
+    // The last day of the new crop's first season, as the crop editor and the run will find it.
+    int CreationEndDay() const;
     void ShowDate(int day);
     void KeepFirstDayInClimate();
     void ComputeCycleFromMonth();
