@@ -68,9 +68,9 @@ bool TMainMenu::ReadCultivationYear() {
     return true;
 }
 
-void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
+void TMainMenu::ApplyCropStartDay(int ReferenceDay, int ReferenceLastDay) {
     rep_Crop& c = Crop;
-    const int lastDay = c.LastCropDay;
+    const int lastDay = ReferenceLastDay >= 0 ? ReferenceLastDay : c.LastCropDay;
     bool accepted = true;
     // A growing period that starts where there are no climate data cannot be simulated: refused.
     if (ClimateDataInUse() && c.FirstCropDay != ReferenceDay &&

@@ -367,7 +367,8 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         }
     } else if (Kind == "CRO") {
         // A new crop leaves its creation through the crop editor, which takes the steps of every editor.
-        if (CreateCropMenu->ShowModal() == ui::mrOk) FitPeriodToEditedCrop(CreateCropMenu->StartDayAtEditor);
+        if (CreateCropMenu->ShowModal() == ui::mrOk)
+            FitPeriodToEditedCrop(CreateCropMenu->StartDayAtEditor, CreateCropMenu->LastDayAtEditor);
         RefreshMainMenu();
     } else if (IsProject(Kind)) {
         OpenCreateProjMMenu(s.RadioCreate2.Checked() ? ProjectTypeSuccessiveYears : ProjectTypeSingleRun);

@@ -267,6 +267,7 @@ TEST_F(EditorRoads, AnEditedRainfallCalendarLeavesThePeriodOnTheCrop) {
         m->RefreshMainMenu();
         user.OnModal("CalendarForm", [&](ui::Form& f) {
             auto& e = static_cast<TCalendarForm&>(f);
+            ASSERT_TRUE(e.PageControlCalendar.SelectTab(e.TabSheetDescription.PageIndex()));
             test::TypeOver(e.CalendarDescriptionEdit, "Rains of the new year");
             KeepEdits(false, "", e.BitBtnSaveAs, e.MainButton);
         });

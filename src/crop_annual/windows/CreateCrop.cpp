@@ -308,6 +308,8 @@ void TCreateCropMenu::ShowPlantingTexts() {
 
 void TCreateCropMenu::DormancyClick(ui::Control&) {
     SetDormancyCalendar(New, RadioDormant.Checked());
+    // A dormant cultivar's season ends where the temperatures end it.
+    ShowCreationEndDate();
 }
 
 void TCreateCropMenu::EditLTotExit(ui::Control&) {
@@ -394,6 +396,7 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
     // unedited runs as the same file chosen later does.
     TakeCropFile(CropFile, CropFileFull);
     StartDayAtEditor = Crop.FirstCropDay;
+    LastDayAtEditor = Crop.LastCropDay;
     OpenCropEditor(false);
     ModalResult = ui::mrOk;
     if (dialogs::RefreshFileSelection) dialogs::RefreshFileSelection();
