@@ -233,8 +233,8 @@ TEST_F(EditorRoads, ALongerCropEndsAnUnlinkedPeriodAtItsNewMaturity) {
 
 // A calendar whose onset a rainfall criterion generates (20 mm within 60 days from 1 January), for a crop
 // in degree-days with its period linked: chosen in the dialog, the crop starts on the onset found and the
-// period follows it. Its editor left by Main Menu -> Yes from the panel, after a change of description
-// alone, or by a new year kept, leaves that same period, still linked.
+// period follows it. Its editor left by Main Menu -> Yes from the panel or the dialog, after a change of
+// description alone, leaves that same period, still linked.
 TEST_F(EditorRoads, AnEditedRainfallCalendarLeavesThePeriodOnTheCrop) {
     folder.Write("DATA/Rains.CAL", "Rains of January\n"
                                    "         7.1  : Selvanor Version (August 2023)\n"
@@ -279,6 +279,33 @@ TEST_F(EditorRoads, AnEditedRainfallCalendarLeavesThePeriodOnTheCrop) {
         EXPECT_EQ(Simulation.LastSimDay, last);
         EXPECT_EQ(m->GrowingPeriodlabel.Caption(), periodShown);
     }
+}
+
+// A crop created for 1 May 1994 under the example climate (1992-1999) is taken as the same file chosen
+// later is: it starts on the day and in the year the creation window showed, with its period.
+TEST_F(EditorRoads, ACreatedCropStartsOnTheDayItsCreationShowed) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+        auto& d = static_cast<TCreateCropMenu&>(f);
+        ASSERT_TRUE(d.EditFileName.Click());
+        test::TypeOver(d.EditFileName, "Later");
+        ASSERT_TRUE(d.ComboDay.Pick(0));
+        ASSERT_TRUE(d.ComboMonth.Pick(4));
+        test::TypeOver(d.EditYear, "1994");
+        ASSERT_TRUE(d.EditYear.Leave());
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    user.OnModal("CropNewMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropNewMenu&>(f).CancelButton.Click()); });
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(CropFile, "Later.CRO");
+    EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 5, 1994));
+    EXPECT_EQ(Crop.LastCropDay, test::Day(1, 5, 1994) + Crop.DaysToMaturity - 1);
+    EXPECT_EQ(Simulation.FirstSimDay, Crop.FirstCropDay);
+    EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay);
 }
 
 // A new forage crop of a dormant cultivar under the example climate: the end of its first season that the
