@@ -403,6 +403,10 @@ void TCalendarForm::ShowOnsetDate() {
         ComboDay.SetItemIndex(d - 1);
         ComboMonth.SetItemIndex(m - 1);
     }
+    // The onset a search found is shown beside its criterion only: no date of an earlier showing, in the
+    // language it was shown in, stays on the other page.
+    DateLabel.SetCaption(std::string());
+    DateLabelTemp.SetCaption(std::string());
     if (criterionNr_ == -9) {
         DateLabelBis.SetCaption(std::string());
         SpecifyOnsetPanel.Visible = true;
