@@ -426,6 +426,20 @@ void FitSimPeriodToCrop() {
     if (s.FirstSimDay != previousFirstDay) FitProfileToGroundwaterOfFirstDay();
 }
 
+bool ClimateDataInUse() {
+    return FileInUse(ClimDataSetName);
+}
+
+void ExtendAnyYearClimateToCrop() {
+    if (ClimateDataInUse() && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+        ExtendClimRecordToYearEnd(Crop.LastCropDay);
+}
+
+void FitPeriodToCropInClimate() {
+    ExtendAnyYearClimateToCrop();
+    FitSimPeriodToCrop();
+}
+
 void FitOnsetWindowToClimate() {
     if (!FileInUse(ClimDataSetName)) {
         Onset.WindowFirstDay = 1;

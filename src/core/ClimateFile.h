@@ -6,7 +6,7 @@
 // Calling order when a climate is chosen or a project run is loaded: LoadClimateFile; LoadClimateHeader
 // for each series that is given (the caller fills the record of a missing one); LoadCO2Description;
 // CombineClimateRecords and FitOnsetWindowToClimate; and when the crop or climate changed,
-// MoveCropToClimateYear, ExtendClimRecordToYearEnd for a whole any-year climate, and FitSimPeriodToCrop.
+// MoveCropToClimateYear, and FitPeriodToCropInClimate.
 #include "core/Global.h"
 
 #include <string>
@@ -75,6 +75,15 @@ void ExtendClimRecordToYearEnd(int Day);
 // Fits the simulation period to the crop and keeps it inside the climate data; with a groundwater table
 // that varies, a new first day reads its groundwater again.
 void FitSimPeriodToCrop();
+// Whether climate data are in use: a climate file or series chosen on their own that give a period
+// (ClimDataSetName). A climate file whose series do not overlap holds no data: nothing is kept inside it.
+bool ClimateDataInUse();
+// A whole any-year climate in use (one year of 365 records not linked to a year) repeats up to
+// 31 December of the year of the crop's maturity.
+void ExtendAnyYearClimateToCrop();
+// The one step after the crop, its days or the climate changed, on every road: the any-year climate
+// repeats into the crop's last year, then the simulation period is fitted to the crop (FitSimPeriodToCrop).
+void FitPeriodToCropInClimate();
 // Keeps the onset search window of the calendar inside the climate data.
 void FitOnsetWindowToClimate();
 // Puts the initial soil water at the field capacity of the compartments (raised above a water table),

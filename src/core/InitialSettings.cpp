@@ -129,9 +129,7 @@ void LoadInitialSettings() {
     CombineClimateRecords();
     Simulation.PeriodFollowsCrop = true;
     MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
-    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
-        ExtendClimRecordToYearEnd(Crop.LastCropDay);
-    FitSimPeriodToCrop();
+    FitPeriodToCropInClimate();
 
     // 14. Rainfed, no off-season conditions.
     IrrigationFile = NoFileName;

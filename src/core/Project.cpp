@@ -143,8 +143,7 @@ void LoadRunCrop(const RunEntry& e) {
     UpdateCropDaysFromGDD(c.FirstCropDay);
     DeriveCropTimings();
     if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
-    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
-        ExtendClimRecordToYearEnd(c.LastCropDay);
+    ExtendAnyYearClimateToCrop();
     // The run's own simulation period replaces any fitted one, and fitting here would read the groundwater
     // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.
 }

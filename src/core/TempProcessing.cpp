@@ -564,19 +564,29 @@ std::string GDDShortageReason(int GDDRequired, const std::string& FromText, cons
     DayNumberToDate(FirstDayOfCycle, d, m, y);
     std::string text = LangText("Temperature file\rfrom : ", "Fichier de température\rdu : ") + FromText +
                        LangText("  to : ", "  au : ") + ToText + "\r";
-    if (GDDAvailable > 0.0)
-        text += LangText("Available growing degree-days from first day of crop cycle = ",
-                         "Degrés-jours disponibles depuis le premier jour du cycle de la culture = ") +
-                rt::Trim(rt::FormatReal(GDDAvailable, 10, 1));
-    else
-        text += LangText("is out of range with crop cycle", "ne couvre pas le cycle de la culture");
+    // Data that hold no degree-day from the first day do cover the dates they give: what is missing is
+    // the degree-days, as every other refusal of such a crop says.
+    if (!(GDDAvailable > 0.0)) return text + "\r" + DegreeDaysNotHeldText(FirstDayOfCycle);
+    text += LangText("Available growing degree-days from first day of crop cycle = ",
+                     "Degrés-jours disponibles depuis le premier jour du cycle de la culture = ") +
+            rt::Trim(rt::FormatReal(GDDAvailable, 10, 1));
     text += "\r\r";
-    if (GDDAvailable > 0.0)
-        text += LangText("do not cover required growing degree days (= ",
-                         "ne couvrent pas les degrés-jours requis (= ") +
-                rt::IntToStr(GDDRequired) + LangText(") for crop cycle", ") pour le cycle de la culture");
+    text += LangText("do not cover required growing degree days (= ",
+                     "ne couvrent pas les degrés-jours requis (= ") +
+            rt::IntToStr(GDDRequired) + LangText(") for crop cycle", ") pour le cycle de la culture");
     text += LangText("\rFirst day crop cycle = ", "\rPremier jour du cycle de la culture = ") +
             rt::IntToStr(d) + " " + (Language == 1 ? MonthNamesFR : MonthNamesEN)[m - 1] + " ";
     if (y != 1901) text += rt::FormatInt(y, 4);
     return text;
+}
+
+std::string DegreeDaysNotHeldText(int Day, bool InEnglish) {
+    const std::string temperatures = FileInUse(TemperatureFile) ? TemperatureFile : std::string("(None)");
+    const std::string day = rt::Trim(DayNumberToText(Day));
+    if (InEnglish || Language != 1)
+        return "the temperature data \"" + temperatures + "\" do not hold the degree-days of the crop \"" +
+               CropFile + "\" from " + day + ": choose temperature data that cover the crop's cycle";
+    return "les données de température \"" + temperatures +
+           "\" ne contiennent pas les degrés-jours de la culture \"" + CropFile + "\" à partir du " + day +
+           ": choisissez des données de température qui couvrent le cycle de la culture";
 }

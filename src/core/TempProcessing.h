@@ -142,6 +142,12 @@ std::string MissingTemperatureFileText();
 // that loads the crop or the period to show.
 std::string GDDShortageText(int GDDRequired, const std::string& FromText, const std::string& ToText,
                             int FirstDayOfCycle, double GDDAvailable);
-// The same without its first line ("ERROR:"), for a refusal that gives its own heading.
+// The same without its first line ("ERROR:"), for a refusal that gives its own heading. Data that hold no
+// degree-day at all from the first day (a cold climate, or a day outside them) say so with
+// DegreeDaysNotHeldText.
 std::string GDDShortageReason(int GDDRequired, const std::string& FromText, const std::string& ToText,
                               int FirstDayOfCycle, double GDDAvailable);
+// Why the crop in use (CropFile) has no stages in days from Day: the temperature data in use
+// (TemperatureFile) do not hold its degree-days; with what to do. Every refusal of such a crop says it
+// this way: in the language in use, or in English for an error whose text is translated where it is shown.
+std::string DegreeDaysNotHeldText(int Day, bool InEnglish = false);

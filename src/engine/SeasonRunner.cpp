@@ -79,10 +79,7 @@ void CheckCropDegreeDaysHeld() {
     if (CropStagesHeldByTemperatures(Crop, Crop.FirstCropDay)) return;
     const bool file = FileInUse(TemperatureFile);
     throw rt::InOutError(file ? TemperatureFileFull : CropFileFull, 0,
-                         "the temperature data \"" + (file ? TemperatureFile : std::string("(None)")) +
-                             "\" do not hold the degree-days of the crop \"" + CropFile + "\" from " +
-                             rt::Trim(DayNumberToText(Crop.FirstCropDay)) +
-                             ": choose temperature data that cover the crop's cycle");
+                         DegreeDaysNotHeldText(Crop.FirstCropDay, true));
 }
 
 std::string Typed51(double value) {

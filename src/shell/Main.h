@@ -199,7 +199,10 @@ public:
     // else may follow from it.
     bool ReadSimulationYear();
     bool ReadCultivationYear();
-    void ApplyCropStartDay(int ReferenceDay);
+    // ReferenceLastDay: the crop's last day before the change, when the caller kept it (-1: the crop's last
+    // day now). Showing the window brings the last day in line with the cycle, so that a window that was
+    // shown since the change (an editor closed over the main window) hides a longer or shorter cycle.
+    void ApplyCropStartDay(int ReferenceDay, int ReferenceLastDay = -1);
     void DetermineGrowingPeriod();
     void CheckOnsetAgainstEnd(int FallbackDay);
     void CheckCalendarAgainstEnd(int Year);
@@ -291,9 +294,9 @@ private:
     // after it, one road whether the side panel or the selection dialog opens it; false for the other
     // kinds.
     bool EditCurrentFile(const std::string& Kind);
-    // After a crop editor: the crop's timings and its period, measured from the day it started on when
-    // the editor opened.
-    void FitPeriodToEditedCrop(int ReferenceDay);
+    // After a crop editor: the crop's timings and its period, measured from the days it started and ended
+    // on when the editor opened.
+    void FitPeriodToEditedCrop(int ReferenceDay, int ReferenceLastDay);
     // The growing period as the current calendar gives it, measured from ReferenceDay (the crop's first
     // day before the calendar was chosen, edited or created): a forage crop in its first year drops a
     // calendar whose onset comes too close to the end of its growing period.

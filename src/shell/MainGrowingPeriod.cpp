@@ -68,12 +68,12 @@ bool TMainMenu::ReadCultivationYear() {
     return true;
 }
 
-void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
+void TMainMenu::ApplyCropStartDay(int ReferenceDay, int ReferenceLastDay) {
     rep_Crop& c = Crop;
-    const int lastDay = c.LastCropDay;
+    const int lastDay = ReferenceLastDay >= 0 ? ReferenceLastDay : c.LastCropDay;
     bool accepted = true;
     // A growing period that starts where there are no climate data cannot be simulated: refused.
-    if (FileInUse(ClimFile) && c.FirstCropDay != ReferenceDay &&
+    if (ClimateDataInUse() && c.FirstCropDay != ReferenceDay &&
         (c.FirstCropDay < ClimRecord.PeriodStartDayNumber ||
          c.FirstCropDay > ClimRecord.PeriodEndDayNumber)) {
         ui::MessageDlg(std::string(LangText("The growing period cannot start on ",
@@ -85,7 +85,7 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
                            DayNumberToText(ClimRecord.PeriodEndDayNumber) + ").",
                        ui::mtWarning, ui::mbOK);
         accepted = false;
-    } else if (!c.CalendarDaysMode && FileInUse(ClimFile) && c.FirstCropDay != ReferenceDay) {
+    } else if (!c.CalendarDaysMode && ClimateDataInUse() && c.FirstCropDay != ReferenceDay) {
         // Temperatures that hold the degree-days to maturity may still not time every stage from the day.
         try {
             StartCropOnDay(ShiftDayToTemperatureYear(c.FirstCropDay, false));
@@ -99,19 +99,16 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
         ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
         // A period set apart from the crop is the user's: fitting it to a cycle that did not move (an
         // editor left by Cancel, a refused value) would only pull its end back to the crop's maturity.
-        if (Simulation.PeriodFollowsCrop || c.FirstCropDay != ReferenceDay || c.LastCropDay != lastDay) {
-            if (FileInUse(ClimFile) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
-                ExtendClimRecordToYearEnd(c.LastCropDay);
-            FitSimPeriodToCrop();
-        }
+        if (Simulation.PeriodFollowsCrop || c.FirstCropDay != ReferenceDay || c.LastCropDay != lastDay)
+            FitPeriodToCropInClimate();
         RecomputeFullCanopyUnderFertilityStress();
-        if (!FileInUse(ClimFile)) Simulation.OnsetYear = 1901;
+        if (!ClimateDataInUse()) Simulation.OnsetYear = 1901;
         return;
     }
     c.FirstCropDay = ReferenceDay;
     int day, month, year;
     DayNumberToDate(ReferenceDay, day, month, year);
-    Simulation.OnsetYear = !FileInUse(ClimFile) ? 1901 : year;
+    Simulation.OnsetYear = !ClimateDataInUse() ? 1901 : year;
     const bool wasSetting = settingControls_;
     settingControls_ = true;
     ComboDay.SetItemIndex(day - 1);

@@ -256,9 +256,9 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
     } else if (Kind == "CRO") {
         // The day the crop started on when the editor opened: what the editor changed is measured from it,
         // not from a reference an earlier change of the start left behind.
-        const int reference = Crop.FirstCropDay;
+        const int reference = Crop.FirstCropDay, referenceLast = Crop.LastCropDay;
         OpenCropEditor(true);
-        FitPeriodToEditedCrop(reference);
+        FitPeriodToEditedCrop(reference, referenceLast);
     } else if (Kind == "GWT") {
         OpenGroundWaterMenu(GroundWaterOpening::Edit);
     } else if (Kind == "SW0") {
@@ -274,9 +274,9 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
     return true;
 }
 
-void TMainMenu::FitPeriodToEditedCrop(int ReferenceDay) {
+void TMainMenu::FitPeriodToEditedCrop(int ReferenceDay, int ReferenceLastDay) {
     DeriveCropTimings();
-    ApplyCropStartDay(ReferenceDay);
+    ApplyCropStartDay(ReferenceDay, ReferenceLastDay);
     RefreshMainMenu();
 }
 

@@ -292,6 +292,8 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
         // The step of every road that changes the climate; an import or a creation left without a new
         // climate file changed nothing to place anew.
         FitToChangedClimate(climateBefore);
+        // A climate created here says how the period moved once it stands where this window shows it.
+        if (creation && CreateClimMenu) CreateClimMenu->TellChangedPeriod();
     }
     CloseBackPanel();
     CloseSimulPanel();
@@ -365,7 +367,8 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         }
     } else if (Kind == "CRO") {
         // A new crop leaves its creation through the crop editor, which takes the steps of every editor.
-        if (CreateCropMenu->ShowModal() == ui::mrOk) FitPeriodToEditedCrop(CreateCropMenu->StartDayAtEditor);
+        if (CreateCropMenu->ShowModal() == ui::mrOk)
+            FitPeriodToEditedCrop(CreateCropMenu->StartDayAtEditor, CreateCropMenu->LastDayAtEditor);
         RefreshMainMenu();
     } else if (IsProject(Kind)) {
         OpenCreateProjMMenu(s.RadioCreate2.Checked() ? ProjectTypeSuccessiveYears : ProjectTypeSingleRun);

@@ -2,6 +2,7 @@
 #include "shell/Select.h"
 
 #include "core/ClimateFile.h"
+#include "core/CropChoice.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
@@ -33,20 +34,13 @@ std::string ClimateNoneDescription() {
                     "Spécifier les données climatiques lors de l'exécution de Selvanor");
 }
 
-// A climate data set that covers one whole year not linked to a year repeats into the crop's last year.
-void ExtendAnyYearClimateToCrop() {
-    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
-        ExtendClimRecordToYearEnd(Crop.LastCropDay);
-}
-
 // After a series changed: the climate period and everything kept inside it.
 void FitToClimate() {
     CombineClimateRecords();
     // A crop timed in degree-days gets its stages for the year it lands in; data that cannot hold its cycle
     // there refuse the change (the whole choice is undone by LoadSelection).
     PlaceCropInClimateYear();
-    ExtendAnyYearClimateToCrop();
-    FitSimPeriodToCrop();
+    FitPeriodToCropInClimate();
     FitOnsetWindowToClimate();
 }
 
@@ -155,34 +149,8 @@ void TSelectMenu::LoadSelectedFile() {
         }
     } else if (kind == "CRO") {
         if (name == CropFile) return;
-        CropFileHeader h;
-        ReadCropFileHeader((name == "DEFAULT.CRO" ? SimulPath : DataPath) + name, h);
-        if (h.CycleInGDD) {
-            const double available =
-                GDDRemainingInData(Crop.FirstCropDay, h.Tbase, h.Tupper, ProgramSettings.DefaultTmin,
-                                   ProgramSettings.DefaultTmax);
-            if (h.CycleLength > available) {
-                ui::ShowMessage(GDDShortageText(h.CycleLength, TemperatureRecord.PeriodStartText,
-                                                TemperatureRecord.PeriodEndText, Crop.FirstCropDay,
-                                                available));
-                return;
-            }
-        }
-        Simulation.CultivationYear = 1;
-        CropFile = name;
-        CropFileFull = (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name;
-        ReadCropFile(CropFileFull);
-        UpdateCropDaysFromGDD(Crop.FirstCropDay);
-        DeriveCropTimings();
-        if (!FileInUse(ClimDataSetName))
-            MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
-        else
-            // Temperatures that hold the degree-days to maturity may still not time every stage: such a
-            // crop is refused (LoadSelection gives the crop in use back), as a climate that cannot time it.
-            StartCropOnDay(Crop.FirstCropDay);
-        ExtendAnyYearClimateToCrop();
-        FitSimPeriodToCrop();
-        if (Crop.CropKind == CropKindForage) AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+        // A crop the temperatures cannot time is refused (LoadSelection gives the crop in use back).
+        TakeCropFile(name, (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name);
     } else if (kind == "PLU" || kind == "ETo" || kind == "TMP") {
         std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
         std::string& fileFull = kind == "PLU"   ? RainFileFull

@@ -473,6 +473,43 @@ TEST_F(ClimateFitting, FitsTheSimulationPeriodToTheCrop) {
     }
 }
 
+// The climate in use is the data set the series give, with or without a climate file naming them: a whole
+// any-year climate repeats into the year the crop matures in, so that the period holds the crop; a climate
+// file whose series have no day in common holds no data, and the period is not clamped to them.
+TEST_F(ClimateFitting, TheCropAndThePeriodFitTheClimateInUse) {
+    struct Case {
+        const char* what;
+        const char *file, *dataSet;
+        int startYear, records;
+        int expectedLast, expectedClimateEnd;
+    };
+    const int cropFirst = Day(1, 11, 1901), cropLast = Day(5, 3, 1902);
+    const Case cases[] = {
+        {"series of any year without a climate file", "(None)", "EToRainTempFile", 1901, 365, cropLast,
+         Day(31, 12, 1902)},
+        {"a climate file of any year", "Any.CLI", "EToRainTempFile", 1901, 365, cropLast, Day(31, 12, 1902)},
+        {"a climate file whose series do not meet", "Apart.CLI", "(None)", 1901, 365, cropLast,
+         Day(31, 12, 1901)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClimFile = c.file;
+        ClimDataSetName = c.dataSet;
+        ClimRecord.PeriodStartYear = c.startYear;
+        ClimRecord.RecordCount = c.records;
+        ClimRecord.PeriodStartDayNumber = Day(1, 1, 1901);
+        ClimRecord.PeriodEndDayNumber = Day(31, 12, 1901);
+        Simulation.PeriodFollowsCrop = true;
+        Crop.FirstCropDay = cropFirst;
+        Crop.LastCropDay = cropLast;
+        EXPECT_EQ(ClimateDataInUse(), std::string(c.dataSet) != "(None)");
+        FitPeriodToCropInClimate();
+        EXPECT_EQ(Simulation.FirstSimDay, cropFirst);
+        EXPECT_EQ(Simulation.LastSimDay, c.expectedLast);
+        EXPECT_EQ(ClimRecord.PeriodEndDayNumber, c.expectedClimateEnd);
+    }
+}
+
 TEST_F(ClimateFitting, ANewFirstDayReadsAVariableGroundwaterTableAgain) {
     // Groundwater edited without a file name lies in the program folder's work file.
     folder_.WriteLines("GroundWater.Svn",

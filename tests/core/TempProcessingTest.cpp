@@ -332,9 +332,12 @@ TEST_F(TempProcessing, MessageWhenTheDataDoNotCoverTheCycle) {
               "Available growing degree-days from first day of crop cycle = 812.3\r\r"
               "do not cover required growing degree days (= 1500) for crop cycle\r"
               "First day crop cycle = 5 March 2010");
+    // Data that hold no degree-day from the first day cover its date: the degree-days are missing, and the
+    // user is told what to do.
     EXPECT_EQ(GDDShortageText(1500, "1 January", "31 December", DateToDayNumber(5, 3, 1901), 0.0),
-              "ERROR:\rTemperature file\rfrom : 1 January  to : 31 December\r"
-              "is out of range with crop cycle\r\r\rFirst day crop cycle = 5 March ");
+              "ERROR:\rTemperature file\rfrom : 1 January  to : 31 December\r\r"
+              "the temperature data \"(None)\" do not hold the degree-days of the crop \"DEFAULT.CRO\" from "
+              "5 March: choose temperature data that cover the crop's cycle");
     Language = 1;
     EXPECT_EQ(GDDShortageText(1500, "1 janvier 2010", "31 mars 2010", DateToDayNumber(5, 3, 2010), 812.34),
               "ERREUR:\rFichier de température\rdu : 1 janvier 2010  au : 31 mars 2010\r"

@@ -11,6 +11,7 @@
 #include "core/InitialSettings.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/SaveAsDialog.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -193,6 +194,150 @@ TEST_F(EditorRoads, AnEditedCropFitsThePeriodOnEveryRoad) {
             }
         }
     }
+}
+
+// A simulation period set apart from the crop, ending after its maturity (2 October), and maturity
+// 125 -> 140 days kept by Main Menu -> Yes: the period ends at the new maturity (17 September), not at the
+// one before the edit, whichever road opened the editor.
+TEST_F(EditorRoads, ALongerCropEndsAnUnlinkedPeriodAtItsNewMaturity) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    ASSERT_EQ(Crop.LastCropDay, test::Day(2, 9, 1992));
+    Simulation.PeriodFollowsCrop = false;
+    Simulation.LastSimDay = test::Day(2, 10, 1992);
+    m->RefreshMainMenu();
+    const std::string generic = folder.Read("DATA/Generic.CRO");
+    const SharedStateSnapshot start;
+    std::optional<SharedStateSnapshot> byPanel;
+    for (Road road : {Road::Panel, Road::Dialog}) {
+        SCOPED_TRACE(RoadName(road));
+        start.Restore();
+        folder.Write("DATA/Generic.CRO", generic);
+        m->RefreshMainMenu();
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropNewMenu&>(f);
+            test::ShowSheetsOf(e.EditL1234);
+            ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
+            KeepEdits(false, "", e.SaveAsButton, e.SaveButton);
+        });
+        OpenEditor(road, m->CropButton, "Generic.CRO");
+        EXPECT_EQ(Crop.LastCropDay, test::Day(17, 9, 1992));
+        EXPECT_EQ(Simulation.LastSimDay, test::Day(17, 9, 1992)) << "the period ends at the new maturity";
+        EXPECT_THAT(m->ToSimLabel.Caption(), HasSubstr("17 September"));
+        if (!byPanel)
+            byPanel.emplace();
+        else
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), *byPanel));
+    }
+}
+
+// A calendar whose onset a rainfall criterion generates (20 mm within 60 days from 1 January), for a crop
+// in degree-days with its period linked: chosen in the dialog, the crop starts on the onset found and the
+// period follows it. Its editor left by Main Menu -> Yes from the panel or the dialog, after a change of
+// description alone, leaves that same period, still linked.
+TEST_F(EditorRoads, AnEditedRainfallCalendarLeavesThePeriodOnTheCrop) {
+    folder.Write("DATA/Rains.CAL", "Rains of January\n"
+                                   "         7.1  : Selvanor Version (August 2023)\n"
+                                   "         1    : generated\n"
+                                   "         1    : window start\n"
+                                   "        60    : window length\n"
+                                   "         1    : criterion\n"
+                                   "        20    : value\n"
+                                   "        -9    : days\n"
+                                   "         1    : occurrences\n");
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "GenericGDD.CRO");
+    ASSERT_TRUE(m->CallendarButton.Click());
+    ASSERT_TRUE(m->RadioCalFile.Click());
+    test::PickInSelectMenu(user, "Rains.CAL");
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(CalendarFile, "Rains.CAL");
+    ASSERT_TRUE(Simulation.PeriodFollowsCrop);
+    ASSERT_GT(Crop.FirstCropDay, test::Day(1, 1, 1992)) << "the onset is searched for";
+    const SharedStateSnapshot chosen;
+    const int first = Crop.FirstCropDay, last = Crop.LastCropDay;
+    ASSERT_EQ(Simulation.FirstSimDay, first);
+    ASSERT_EQ(Simulation.LastSimDay, last);
+    const std::string periodShown = m->GrowingPeriodlabel.Caption();
+    const std::string file = folder.Read("DATA/Rains.CAL");
+    for (Road road : {Road::Panel, Road::Dialog}) {
+        SCOPED_TRACE(RoadName(road));
+        chosen.Restore();
+        folder.Write("DATA/Rains.CAL", file);
+        m->RefreshMainMenu();
+        user.OnModal("CalendarForm", [&](ui::Form& f) {
+            auto& e = static_cast<TCalendarForm&>(f);
+            ASSERT_TRUE(e.PageControlCalendar.SelectTab(e.TabSheetDescription.PageIndex()));
+            test::TypeOver(e.CalendarDescriptionEdit, "Rains of the new year");
+            KeepEdits(false, "", e.BitBtnSaveAs, e.MainButton);
+        });
+        OpenEditor(road, m->CallendarButton, "Rains.CAL");
+        EXPECT_EQ(Crop.FirstCropDay, first);
+        EXPECT_EQ(Crop.LastCropDay, last);
+        EXPECT_TRUE(Simulation.PeriodFollowsCrop) << "the period stays linked to the crop";
+        EXPECT_EQ(Simulation.FirstSimDay, first);
+        EXPECT_EQ(Simulation.LastSimDay, last);
+        EXPECT_EQ(m->GrowingPeriodlabel.Caption(), periodShown);
+    }
+}
+
+// A crop created for 1 May 1994 under the example climate (1992-1999) is taken as the same file chosen
+// later is: it starts on the day and in the year the creation window showed, with its period.
+TEST_F(EditorRoads, ACreatedCropStartsOnTheDayItsCreationShowed) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+        auto& d = static_cast<TCreateCropMenu&>(f);
+        ASSERT_TRUE(d.EditFileName.Click());
+        test::TypeOver(d.EditFileName, "Later");
+        ASSERT_TRUE(d.ComboDay.Pick(0));
+        ASSERT_TRUE(d.ComboMonth.Pick(4));
+        test::TypeOver(d.EditYear, "1994");
+        ASSERT_TRUE(d.EditYear.Leave());
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    user.OnModal("CropNewMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropNewMenu&>(f).CancelButton.Click()); });
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(CropFile, "Later.CRO");
+    EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 5, 1994));
+    EXPECT_EQ(Crop.LastCropDay, test::Day(1, 5, 1994) + Crop.DaysToMaturity - 1);
+    EXPECT_EQ(Simulation.FirstSimDay, Crop.FirstCropDay);
+    EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay);
+}
+
+// A new forage crop of a dormant cultivar under the example climate: the end of its first season that the
+// creation window shows is the one the temperatures generate, as the perennial editor and the main window
+// then show it, not the last day of the annual cycle.
+TEST_F(EditorRoads, ANewForageCropsFirstSeasonEndsWhereTheEditorSays) {
+    CreateCropPerennialForms();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    std::string shownAtCreation;
+    int endInEditor = 0;
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+        auto& d = static_cast<TCreateCropMenu&>(f);
+        ASSERT_TRUE(d.EditFileName.Click());
+        test::TypeOver(d.EditFileName, "Meadow");
+        ASSERT_TRUE(d.RadioForage.Click());
+        ASSERT_TRUE(d.RadioDormant.Checked());
+        shownAtCreation = rt::Trim(d.LabelEndDate.Caption());
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+        auto& e = static_cast<TCropPlusMenu&>(f);
+        endInEditor = e.Work.c.FirstCropDay + e.Work.c.DaysToMaturity - 1;
+        ASSERT_TRUE(e.CancelButton.Click());
+    });
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(CropFile, "Meadow.CRO");
+    EXPECT_NE(endInEditor, test::Day(31, 12, 1992)) << "the temperatures end the season before the cycle";
+    EXPECT_EQ(shownAtCreation, rt::Trim(DayNumberToText(endInEditor)));
+    EXPECT_EQ(Crop.LastCropDay, endInEditor);
 }
 
 // A crop made in the creation dialog leaves it through the crop editor: what is changed there fits the

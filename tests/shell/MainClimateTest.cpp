@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "dialogs/SelectSimple.h"
+#include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
@@ -31,6 +32,7 @@
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -224,6 +226,95 @@ TEST_F(MainClimate, ADegreeDayCropWhoseStagesTheTemperaturesCannotTimeIsRefused)
         });
         EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
         EXPECT_EQ(m->CropFileText.Caption(), "Generic.CRO");
+    }
+}
+
+// A climate too cold for a crop timed in degree-days (no day above its base temperature) covers the crop's
+// dates: the refusal says that the degree-days are missing and what to do, as the run's refusal does.
+TEST_F(MainClimate, ACropRefusedForAColdClimateIsToldTheDegreeDaysAreMissing) {
+    folder.Write("DATA/Cold.Tnx", test::SeriesText("cold", 1, 1, 1, 1992, 366, "       0.0       4.0"));
+    folder.Write("DATA/Cold.ETo", test::SeriesText("cold ETo", 1, 1, 1, 1992, 366, "       1.0"));
+    folder.Write("DATA/Cold.PLU", test::SeriesText("cold rain", 1, 1, 1, 1992, 366, "       1.0"));
+    SaveClimateFile(DataPath + "Cold.CLI", "cold climate", "Cold.Tnx", "Cold.ETo", "Cold.PLU",
+                    "MaunaLoa.CO2");
+    struct Said {
+        int Language;
+        const char *Missing, *ToDo, *NotSaid;
+    };
+    const Said said[] = {{0, "do not hold the degree-days of the crop \"GenericGDD.CRO\" from 1 May 1992",
+                          "choose temperature data that cover the crop's cycle", "out of range"},
+                         {1, "ne contiennent pas les degrés-jours de la culture \"GenericGDD.CRO\"",
+                          "choisissez des données de température qui couvrent le cycle",
+                          "ne couvre pas le cycle"}};
+    for (const Said& w : said) {
+        SCOPED_TRACE(w.Language == 1 ? "in French" : "in English");
+        Language = w.Language;
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Cold.CLI");
+        const SharedStateSnapshot before;
+        user.ExpectMessage(AllOf(HasSubstr(w.Missing), HasSubstr(w.ToDo), Not(HasSubstr(w.NotSaid))));
+        Select(m->CropButton, [](TSelectMenu& s) {
+            s.StringGrid1.SelectCell(0, RowOf(s, "GenericGDD.CRO"));
+            s.OkButton.Click();
+            s.CancelButton.Click();
+        });
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+    }
+}
+
+// A simulation period set apart from the crop that a new climate of other years cannot hold: the crop's
+// onset is searched for in the new data, and the message names the period the main window then shows.
+TEST_F(MainClimate, ACreatedClimateTellsThePeriodTheMainWindowShows) {
+    WriteClimate(folder, "Y2010", 2010, 365);
+    folder.Write("DATA/Rains.CAL", "Rains of January\n"
+                                   "         7.1  : Selvanor Version (August 2023)\n"
+                                   "         1    : generated\n"
+                                   "         1    : window start\n"
+                                   "        60    : window length\n"
+                                   "         1    : criterion\n"
+                                   "        20    : value\n"
+                                   "        -9    : days\n"
+                                   "         1    : occurrences\n");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        LoadInitialSettings();
+        if (folder.Exists("DATA/New2010.CLI")) folder.Remove("DATA/New2010.CLI");
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        ASSERT_TRUE(m->CallendarButton.Click());
+        ASSERT_TRUE(m->RadioCalFile.Click());
+        InSelection([](TSelectMenu& s) {
+            s.StringGrid1.SelectCell(0, RowOf(s, "Rains.CAL"));
+            s.OkButton.Click();
+        });
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(CalendarFile, "Rains.CAL");
+        Simulation.PeriodFollowsCrop = false;
+        Simulation.FirstSimDay = test::Day(1, 1, 1992);
+        Simulation.LastSimDay = test::Day(30, 11, 1992);
+        m->RefreshMainMenu();
+        user.OnModal("CreateClimMenu", [this](ui::Form& f) {
+            auto& w = static_cast<TCreateClimMenu&>(f);
+            ChooseSeries(
+                w, {{&w.RadioTemp, "Y2010.Tnx"}, {&w.RadioETo, "Y2010.ETo"}, {&w.RadioRain, "Y2010.PLU"}});
+            test::TypeOver(w.EditFileName, "New2010");
+            w.CreateClimButton.Click();
+        });
+        user.ExpectMessage(HasSubstr(language == 1 ? "Elle va maintenant du " : "It now runs from "));
+        Select(m->ClimateButton, [](TSelectMenu& s) {
+            s.RadioCreate3.Click();
+            s.CreateButton.Click();
+        });
+        ASSERT_EQ(ClimFile, "New2010.CLI");
+        ASSERT_GT(Crop.FirstCropDay, test::Day(1, 1, 2010)) << "the onset is searched for in 2010";
+        const std::vector<std::string> said = user.MessageTexts();
+        ASSERT_FALSE(said.empty());
+        const std::string shown = rt::Trim(DayNumberToText(Simulation.FirstSimDay)) +
+                                  (language == 1 ? " au " : " to ") +
+                                  rt::Trim(DayNumberToText(Simulation.LastSimDay));
+        EXPECT_THAT(said.back(), HasSubstr(shown)) << "the period the main window shows";
+        EXPECT_THAT(m->ToSimLabel.Caption(), HasSubstr(rt::Trim(DayNumberToText(Simulation.LastSimDay))));
+        user.ForgetMessages();
     }
 }
 

@@ -403,6 +403,10 @@ void TCalendarForm::ShowOnsetDate() {
         ComboDay.SetItemIndex(d - 1);
         ComboMonth.SetItemIndex(m - 1);
     }
+    // The onset a search found is shown beside its criterion only: no date of an earlier showing, in the
+    // language it was shown in, stays on the other page.
+    DateLabel.SetCaption(std::string());
+    DateLabelTemp.SetCaption(std::string());
     if (criterionNr_ == -9) {
         DateLabelBis.SetCaption(std::string());
         SpecifyOnsetPanel.Visible = true;
@@ -776,12 +780,11 @@ void TCalendarForm::SaveCalendar(const std::string& FileName) {
     Onset.WindowFirstDay = DayOf1901(window_.WindowFirstDay);
     Onset.WindowLastDay = Onset.WindowFirstDay + Onset.WindowLength - 1;
 
+    // The simulation period is left as it is: the step that follows the editor on every road fits it to
+    // the onset found, as the choice of the same file does. Unlinked here on the search window's first
+    // day, a day of 1901, it would hold no day of the crop.
     Crop.FirstCropDay = onsetDay_;
     Simulation.OnsetYear = year_;
-    if (criterionNr_ != -9) {
-        Simulation.PeriodFollowsCrop = false;
-        Simulation.FirstSimDay = Onset.WindowFirstDay;
-    }
     // A cycle whose end could not be found keeps its previous last day rather than -9.
     if (lastDay_ >= 1) Crop.LastCropDay = lastDay_;
     if (Forage() && gpLength_ > 0) {
@@ -804,10 +807,6 @@ void TCalendarForm::SaveCalendar(const std::string& FileName) {
 void TCalendarForm::KeepNewYear() {
     Crop.FirstCropDay = onsetDay_;
     Simulation.OnsetYear = year_;
-    if (criterionNr_ != -9) {
-        Simulation.PeriodFollowsCrop = false;
-        Simulation.FirstSimDay = Onset.WindowFirstDay;
-    }
 }
 
 void TCalendarForm::MainButtonClick(ui::Control&) {

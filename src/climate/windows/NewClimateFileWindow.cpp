@@ -149,6 +149,7 @@ void TCreateClimMenu::FormActivate(ui::Control&) {
         return;
     }
     newShowing_ = false;
+    periodToTell_ = false;
     FileExtEdit.SetText("PLU");
     SetCreateClimMenuCaptions();
     EditFileName.SetText("");
@@ -300,8 +301,15 @@ void TCreateClimMenu::KeepPeriodsWithNewClimate() {
     } else {
         // The start the user chose stays where the new data and the crop allow it.
         if (!before_.FollowsCrop) s.FirstSimDay = before_.SimFirst;
-        FitSimPeriodToCrop();
+        FitPeriodToCropInClimate();
     }
+    periodToTell_ = true;
+}
+
+void TCreateClimMenu::TellChangedPeriod() {
+    if (!periodToTell_) return;
+    periodToTell_ = false;
+    const rep_sim& s = Simulation;
     // A period that follows the crop follows it into the new data without a word: that is what was set.
     if (before_.FollowsCrop || (s.FirstSimDay == before_.SimFirst && s.LastSimDay == before_.SimLast)) return;
     std::string message =

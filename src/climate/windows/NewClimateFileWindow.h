@@ -71,6 +71,10 @@ public:
 
     void ResetClimateComponents();
     void ShowSelectedClimateFiles();
+    // Once the step that follows every change of climate has placed the crop and the period in the new
+    // climate file's data, tells the user when the simulation period set apart from the crop is no longer
+    // the one set before: the period the main window now shows. Nothing after a showing without a new file.
+    void TellChangedPeriod();
     void EmphasizeKindRadio(ui::RadioButton& Chosen);
 
 private:
@@ -88,6 +92,8 @@ private:
     // nothing, not even what the climate's reloading would place anew (the onset window, the chart kind)
     // nor the modules' shares.
     std::optional<SharedStateSnapshot> stateBefore_;
+    // A new climate file was made in the last showing: its period change is still to be told.
+    bool periodToTell_ = false;
     void KeepPeriodsWithNewClimate();
     void SetCreateClimMenuCaptions();
     void LabelKindButtons();

@@ -148,9 +148,7 @@ int ClimGridPeriodEnd(const rep_clim& Record, int N, int Row, int Period) {
 void RefreshClimatePeriod() {
     CombineClimateRecords();
     PlaceCropInClimateYear();
-    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
-        ExtendClimRecordToYearEnd(Crop.LastCropDay);
-    FitSimPeriodToCrop();
+    FitPeriodToCropInClimate();
 }
 
 std::string ClimCellText(double Value) {

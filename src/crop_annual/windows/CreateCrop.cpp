@@ -1,6 +1,8 @@
 #include "crop_annual/windows/CreateCrop.h"
 
+#include "calendar/OnsetProcessing.h"
 #include "core/ClimateFile.h"
+#include "core/CropChoice.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
@@ -15,14 +17,6 @@
 #include <algorithm>
 
 TCreateCropMenu* CreateCropMenu = nullptr;
-
-namespace {
-
-bool ClimateDataInUse() {
-    return FileInUse(ClimDataSetName);
-}
-
-} // namespace
 
 TCreateCropMenu::TCreateCropMenu() : ui::Form("CreateCropMenu") {
     Position = ui::poScreenCenter;
@@ -233,8 +227,29 @@ void TCreateCropMenu::DeriveAndShowStages() {
     (New.Planting == PlantingTransplanted ? RadioTransplanting : RadioSowing).SetChecked(true);
 }
 
+int TCreateCropMenu::CreationEndDay() const {
+    if (New.Kind != CropKindForage) return New.FirstDay + New.Length - 1;
+    // A forage crop's first season ends where its own calendar ends it in the year it is sown: with an end
+    // the temperatures generate, on the day they give, not on the last day of the annual cycle.
+    const rep_PerennialPeriod kept = PerennialPeriod;
+    PerennialPeriod = New.Calendar;
+    int end = New.CycleLastDay;
+    int d, m, year;
+    DayNumberToDate(New.CycleFirstDay, d, m, year);
+    std::string message, dayText;
+    try {
+        DetermineEndPeriodDay(year, end, message, dayText, ProgramSettings.DefaultTbase,
+                              ProgramSettings.DefaultTupper);
+    } catch (...) {
+        PerennialPeriod = kept;
+        throw;
+    }
+    PerennialPeriod = kept;
+    return end;
+}
+
 void TCreateCropMenu::ShowCreationEndDate() {
-    std::string text = DayNumberToText(New.FirstDay + New.Length - 1);
+    std::string text = DayNumberToText(CreationEndDay());
     if (!EditYear.Visible) {
         // Day and month only: the text up to its second blank.
         const std::string trimmed = rt::Trim(text);
@@ -293,6 +308,8 @@ void TCreateCropMenu::ShowPlantingTexts() {
 
 void TCreateCropMenu::DormancyClick(ui::Control&) {
     SetDormancyCalendar(New, RadioDormant.Checked());
+    // A dormant cultivar's season ends where the temperatures end it.
+    ShowCreationEndDate();
 }
 
 void TCreateCropMenu::EditLTotExit(ui::Control&) {
@@ -373,17 +390,13 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
         PerennialPeriod = New.Calendar;
         AppendPerennialCalendar(CropFileFull, PerennialPeriod);
     }
-    // The new crop is what its file holds, to the decimals it keeps, as when the file is chosen: a crop
-    // left unedited runs as the same file chosen later does.
-    ReadCropFile(CropFileFull);
-    DeriveCropTimings();
     Simulation.FirstSimDay = Crop.FirstCropDay;
     Simulation.DevelopmentDelay = 0;
-    MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
-    if (ClimateDataInUse() && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
-        ExtendClimRecordToYearEnd(Crop.LastCropDay);
-    FitSimPeriodToCrop();
+    // The new crop is what its file holds, to the decimals it keeps, taken as a chosen file is: a crop left
+    // unedited runs as the same file chosen later does.
+    TakeCropFile(CropFile, CropFileFull);
     StartDayAtEditor = Crop.FirstCropDay;
+    LastDayAtEditor = Crop.LastCropDay;
     OpenCropEditor(false);
     ModalResult = ui::mrOk;
     if (dialogs::RefreshFileSelection) dialogs::RefreshFileSelection();

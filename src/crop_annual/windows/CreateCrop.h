@@ -81,9 +81,10 @@ public:
     void CreateButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
 
-    // The first day of the new crop when its editor opened (after Create): the caller fits the period to
-    // what the editor changed from it.
+    // The first and last day of the new crop when its editor opened (after Create): the caller fits the
+    // period to what the editor changed from it.
     int StartDayAtEditor = 0;
+    int LastDayAtEditor = 0;
 
 private:
     bool newShowing_ = false;
@@ -91,6 +92,8 @@ private:
     void RefreshCreationDialog();
     void DeriveAndShowStages();
     void ShowCreationEndDate();
+    // The last day of the new crop's first season, as the crop editor and the run will find it.
+    int CreationEndDay() const;
     void ShowDate(int day);
     void KeepFirstDayInClimate();
     void ComputeCycleFromMonth();

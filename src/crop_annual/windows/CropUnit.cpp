@@ -895,9 +895,7 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
 
 // A whole any-year climate repeats into the crop's last year; the simulation follows the crop.
 void TCropNewMenu::FitSimulationToCrop() {
-    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
-        ExtendClimRecordToYearEnd(Crop.LastCropDay);
-    FitSimPeriodToCrop();
+    FitPeriodToCropInClimate();
 }
 
 void TCropNewMenu::CancelButtonClick(ui::Control&) {

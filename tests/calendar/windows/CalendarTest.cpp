@@ -173,6 +173,9 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
     WriteClimate(2014);
     UseCalendar(RainCalendar);
     Crop.FirstCropDay = Mar23;
+    Simulation.PeriodFollowsCrop = true;
+    Simulation.FirstSimDay = Mar23;
+    Simulation.LastSimDay = Mar23 + 99;
     test::OpenModal(
         user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
         [&](TCalendarForm& f) {
@@ -239,8 +242,11 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
     EXPECT_TRUE(Onset.OnsetByTemperature);
     EXPECT_EQ(Onset.AirTCriterion, 1);
     EXPECT_EQ(Onset.WindowFirstDay, 60);
-    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
-    EXPECT_EQ(Simulation.FirstSimDay, 60);
+    // The simulation period stays linked to the crop, for the step after the editor to fit to the onset:
+    // not unlinked on the window's first day, a day of 1901 that holds no day of the crop.
+    EXPECT_TRUE(Simulation.PeriodFollowsCrop);
+    EXPECT_EQ(Simulation.FirstSimDay, Mar23);
+    EXPECT_EQ(Simulation.LastSimDay, Mar23 + 99);
 }
 
 // A description the program generated names the criterion: it follows a new criterion when the calendar

@@ -291,6 +291,9 @@ TEST_F(ComposedEnvironment, ANewClimateThatCannotHoldThePeriodSaysWhatChanged) {
             testing::HasSubstr(lang == 1 ? "du 1 Avril 1992 au 31 Mai 1992"
                                          : "from 1 April 1992 to 31 May 1992")));
         ImportAndCreateClimate(152);
+        // Told once the period stands where the step after every change of climate places it, as the main
+        // window asks for it.
+        CreateClimMenu->TellChangedPeriod();
         EXPECT_EQ(OffSeasonFile, "straw.OFF") << "the file stays chosen";
         EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 4, 1992));
         EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(31, 5, 1992));
