@@ -13,6 +13,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/ParamRunoff.h"
+#include "soil/windows/SoilComp.h"
 #include "soil/windows/SoilForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -78,6 +79,15 @@ TEST(SmallWindowsOnScreen, RunoffSettingsCurveNumberGuideAndEmptyCuttingSchedule
                 });
                 ASSERT_TRUE(m.InfoButton.Click());
                 ASSERT_TRUE(m.CancelButton.Click());
+            });
+
+        // The compartments dialog with KEEP chosen, and the note on when KEEP takes effect.
+        test::OpenModal(
+            user, *CompartmentsMenu, [] { CompartmentsMenu->ShowModal(); },
+            [&](TCompartmentsMenu& c) {
+                ASSERT_TRUE(c.KeepWC.Click());
+                shoot(c, "CompartmentsMenu-keep");
+                ASSERT_TRUE(c.CancelButton.Click());
             });
 
         TDisplayFieldForm& d = *DisplayFieldForm;

@@ -362,6 +362,7 @@ TEST_F(MainClimate, TheClimateWindowAndTheCreationPlaceADegreeDayCropInTheNewTem
                 w.SelectEToButton.Click();
                 w.PageControlClim.SelectTab(1);
                 w.SelectRainButton.Click();
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 w.MainMenuButton.Click();
             });
             m->ClimateButton.Click();
@@ -441,7 +442,7 @@ public:
     void ComposeInWindow(const std::string& name) {
         for (const char* kind : {".Tnx", ".ETo", ".PLU"})
             PickSeries(name + kind);
-        user.OnModal("DisplayClimMenu", [](ui::Form& f) {
+        user.OnModal("DisplayClimMenu", [this](ui::Form& f) {
             auto& w = static_cast<TDisplayClimMenu&>(f);
             w.PageControlClim.SelectTab(3);
             ASSERT_TRUE(w.SelectTempButton.Click());
@@ -449,6 +450,8 @@ public:
             ASSERT_TRUE(w.SelectEToButton.Click());
             w.PageControlClim.SelectTab(1);
             ASSERT_TRUE(w.SelectRainButton.Click());
+            // The changed climate file is stored only when the user says so.
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             w.MainMenuButton.Click();
         });
         m->ClimateButton.Click();
@@ -676,10 +679,11 @@ protected:
     // The next climate window: the rain file changed to Rain96.PLU, then Main Menu.
     void ChangeRainInWindow() {
         PickSeries("Rain96.PLU");
-        user.OnModal("DisplayClimMenu", [](ui::Form& f) {
+        user.OnModal("DisplayClimMenu", [this](ui::Form& f) {
             auto& w = static_cast<TDisplayClimMenu&>(f);
             w.PageControlClim.SelectTab(1);
             ASSERT_TRUE(w.SelectRainButton.Click());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             w.MainMenuButton.Click();
         });
     }

@@ -61,6 +61,7 @@ TCompartmentsMenu::TCompartmentsMenu() : ui::Form("CompartmentsMenu") {
     LabelIniCond3.Font.Style = ui::fsBold;
     ImageCycles.SetBounds(12, 192, 488, 110);
     ButtonDefStart.SetBounds(404, 310, 96, 28);
+    LabelKeepFrom.SetBounds(12, 310, 0, 26);
 
     GroupBoxProfile.SetBounds(8, 8, 180, 48);
     ProfileLabel.SetBounds(12, 22, 0, 13);
@@ -121,9 +122,13 @@ void TCompartmentsMenu::SetCompartmentsCaptions() {
     GroupBoxInitial.SetCaption(fr ? " Teneur initiale en eau et en sels du sol "
                                   : " Initial soil water and salinity content ");
     KeepWC.SetCaption(fr ? "GARDER ......................" : "KEEP .....................");
-    // KEEP keeps what the runs made after it was chosen leave: a run made before starts nothing.
-    LabelKeep.SetCaption(fr ? " valeurs de fin, dès la simulation suivante"
-                            : " values a run leaves, from the next run");
+    LabelKeep.SetCaption(fr ? " valeurs de la simulation précédente"
+                            : " values from previous simulation run");
+    // A run made before KEEP was chosen left nothing to keep: the runs after the choice do.
+    LabelKeepFrom.SetCaption(fr ? "GARDER s'applique dès la prochaine simulation :\n"
+                                  "une simulation déjà faite n'est pas gardée."
+                                : "KEEP applies from the next run on:\n"
+                                  "a run already made is not kept.");
     ResetWC.SetCaption(fr ? "RÉINITIALISER ..........." : "RESET ....................");
     LabelReset.SetCaption(fr ? " aux conditions initiales spécifiées" : " to specified Initial conditions");
     GroupBoxIniCond.SetCaption(fr ? " conditions initiales " : " initial conditions ");

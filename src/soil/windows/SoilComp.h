@@ -42,6 +42,8 @@ public:
     // Successive growing cycles within the simulation period, linked (KEEP) or reset (RESET).
     ui::Image ImageCycles{&TabSheetNewSimulation, "ImageCycles"};
     ui::Button ButtonDefStart{&TabSheetNewSimulation, "ButtonDefStart"};
+    // KEEP chosen after a run keeps nothing of that run: the window says from when it keeps.
+    ui::Label LabelKeepFrom{&TabSheetNewSimulation, "LabelKeepFrom"};
 
     ui::GroupBox GroupBoxProfile{&TabSheetCompartments, "GroupBoxProfile"};
     ui::Label ProfileLabel{&GroupBoxProfile, "ProfileLabel"};

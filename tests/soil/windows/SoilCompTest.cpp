@@ -211,7 +211,9 @@ TEST_F(SoilCompFixture, CaptionsInBothLanguagesAndAUsableLayout) {
     test::ShowModalClosedByScript(user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
         EXPECT_EQ(w.Caption(), " Program settings: Simulation run parameters");
         EXPECT_EQ(w.TabSheetCompartments.Caption(), " Soil compartments  ");
-        EXPECT_EQ(w.LabelKeep.Caption(), " values a run leaves, from the next run");
+        EXPECT_EQ(w.LabelKeep.Caption(), " values from previous simulation run");
+        EXPECT_EQ(w.LabelKeepFrom.Caption(),
+                  "KEEP applies from the next run on:\na run already made is not kept.");
         EXPECT_EQ(w.PageControl1.ActivePage(), &w.TabSheetStart);
         test::ExpectUsableLayout(w, "English");
         w.CancelButton.Click();
