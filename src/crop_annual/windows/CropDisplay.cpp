@@ -428,8 +428,9 @@ std::string UntimedCropText() {
 
 void ShowCropDisplay() {
     // Every date, length and chart of the display is made from the stages in days: stages the temperatures
-    // could not time (-9) would show as lengths of -9 days and a cycle ending before it starts.
-    if (!CropCycleHasDays(Crop)) {
+    // could not time (-9) would show as lengths of -9 days and a cycle ending before it starts. A stage the
+    // run's start refuses (an HI build-up the temperatures cannot time) is refused here too.
+    if (!CropCycleHasDays(Crop) || !CropStagesHeldByTemperatures(Crop, Crop.FirstCropDay)) {
         ui::ShowMessage(UntimedCropText());
         return;
     }
