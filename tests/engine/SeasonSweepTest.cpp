@@ -346,22 +346,26 @@ Breach CanopyWithinCCx(const SeasonFiles& f, const SeasonFacts& facts) {
     return std::nullopt;
 }
 
-// A crop transpires no less than nothing, even at its potential.
+// A crop transpires no less than nothing, even at its potential, and its coefficient is no less than
+// nothing where it is written.
 Breach NoNegativeTranspiration(const SeasonFiles& f, const SeasonFacts&) {
     const struct {
         const char* file;
         int column;
-        double rounding;
-    } columns[] = {{"Crop.OUT", ColumnNr(CropOut::Trx), Rounding(CropColumns()[CropOut::Trx])},
-                   {"Crop.OUT", ColumnNr(CropOut::KcTr), Rounding(CropColumns()[CropOut::KcTr])},
-                   {"Wabal.OUT", ColumnNr(WabalOut::Trx), Rounding(WabalColumns()[WabalOut::Trx])}};
+        const rep_OutputColumn& of;
+    } columns[] = {{"Crop.OUT", ColumnNr(CropOut::Trx), CropColumns()[CropOut::Trx]},
+                   {"Crop.OUT", ColumnNr(CropOut::KcTr), CropColumns()[CropOut::KcTr]},
+                   {"Wabal.OUT", ColumnNr(WabalOut::Trx), WabalColumns()[WabalOut::Trx]}};
     for (const auto& c : columns) {
         const auto& runs = f.Runs(c.file);
         for (size_t r = 0; r < runs.size(); ++r)
-            for (const Line& line : runs[r])
-                if (line(c.column) < -c.rounding)
-                    return Where(c.file, r, line) + ": " + line.tokens[static_cast<size_t>(c.column - 1)] +
-                           " below nothing in column " + std::to_string(c.column);
+            for (const Line& line : runs[r]) {
+                const double v = line(c.column);
+                if (c.of.MayHaveNoValue && IsOutputNoValue(v)) continue;
+                if (v < -Rounding(c.of))
+                    return Where(c.file, r, line) + ", " + c.of.Symbol + " " +
+                           line.tokens[static_cast<size_t>(c.column - 1)] + " below nothing";
+            }
     }
     return std::nullopt;
 }
