@@ -166,9 +166,7 @@ void LoadFieldManagement(const std::string& FileName) {
             m.WeedCoverChange = f.ReadInt();
             const long long midSeason = rt::Round((1.0 + m.WeedCoverChange / 100.0) * m.WeedCoverClosure);
             f.WholeInRange(static_cast<double>(midSeason), 0, 100,
-                           "the relative cover of weeds in mid-season (%), " +
-                               std::to_string(m.WeedCoverClosure) + " % at canopy closure changed by " +
-                               std::to_string(m.WeedCoverChange) + " %:");
+                           "the relative cover of weeds in mid-season (%)");
         }
         m.WeedShape = f.ReadReal();
     }
