@@ -373,7 +373,12 @@ void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
     const int active = CountActiveSaltCells(compartment);
     compartment.SaltDissolved.fill(0.0);
     compartment.SaltDeposited.fill(0.0);
-    if (active == 0) return;
+    // A dry compartment holds its salt as a deposit in its first cell, so that the salt follows the ECe
+    // typed for it as it does for a compartment with the least water, and dissolves as water comes in.
+    if (active == 0) {
+        compartment.SaltDeposited[0] = total;
+        return;
+    }
 
     double mobilitySum = 0.0;
     for (int k = 0; k < active; ++k)

@@ -109,7 +109,7 @@ inline void LimitSaltToSolubility(double& dissolved, double& deposited, double v
 }
 
 // Replaces the salt of a compartment by the salt of an ECe (dS/m), shared over the active cells by
-// mobility. A dry compartment gets no salt.
+// mobility. A dry compartment holds it as a deposit in its first cell.
 void SetCompartmentSalinity(rep_Compartment& compartment, double ECe);
 
 // Values given per layer (thickness m, water content vol %, ECe dS/m), from the surface down: every

@@ -355,6 +355,9 @@ PotentialET DeterminePotentialET(const CanopyCycle& crop, const CropTranspiratio
     double KcTr = KcTrx;
     if (t - LastCutDay > L12 + 5) KcTr -= (t - LastCutDay - (L12 + 5)) * KcDecline / 100.0 * CCxReached;
     if (CO2 > ReferenceCO2) KcTr *= 1.0 - 0.05 * (CO2 - ReferenceCO2) / (550.0 - ReferenceCO2);
+    // A steep decline over a long season, or a very high CO2, would take the coefficient below nothing:
+    // the canopy would then draw water back in.
+    KcTr = std::max(KcTr, 0.0);
 
     double Kst = 1.0;
     if (!(CCs <= 1e-7 || rt::Round(GDDayi) < 0)) Kst = TemperatureStressCoefficient(0.0, GDtranspLow, GDDayi);
@@ -520,6 +523,15 @@ double EvapReductionCoefficient(double W, double f) {
     // A decline factor of 0 is the straight line that the curve tends to.
     if (std::abs(f) < 1e-6) return W;
     return (std::exp(f * W) - 1.0) / (std::exp(f) - 1.0);
+}
+
+double HarvestIndexOfYield(double HI) {
+    return std::min(HI, 100.0);
+}
+
+double FreshYield(double DryYield, int DryMatterPercent) {
+    if (DryMatterPercent <= 0) return -9.0;
+    return DryYield / (DryMatterPercent / 100.0);
 }
 
 double HIBuildUpRate(int HIo, double dHIdt) {

@@ -218,6 +218,14 @@ double EvapReductionCoefficient(double W, double f);
 
 // ---- Harvest index ----
 
+// The harvest index (%) a yield is taken with: no more than the whole biomass, however far a reference
+// HI and the increases the crop allows would take it.
+double HarvestIndexOfYield(double HI);
+
+// Fresh yield (ton/ha) of a dry yield for the crop's dry matter content of the fresh yield (%); -9 when
+// that content is not given (-9) or 0.
+double FreshYield(double DryYield, int DryMatterPercent);
+
 // Rate k (per day) of the logistic HI build-up that reaches 98 % of HIo in HIo/dHIdt days.
 // -9 when there is no logistic build-up (HIo <= 1, or no daily increase).
 double HIBuildUpRate(int HIo, double dHIdt);

@@ -157,8 +157,17 @@ void LoadFieldManagement(const std::string& FileName) {
         m.WeedShape = -0.01;
     } else {
         m.CNChange = f.ReadInt();
-        m.WeedCoverClosure = f.ReadInt();
-        m.WeedCoverChange = version < 51 ? 0 : f.ReadInt();
+        // The weeds hold the editor's limits: a cover beyond the whole field takes the crop's canopy below
+        // nothing and its weed stress beyond full.
+        m.WeedCoverClosure =
+            f.InRange(f.ReadInt(), 0, 100, "the relative cover of weeds at canopy closure (%)");
+        m.WeedCoverChange = 0;
+        if (version >= 51) {
+            m.WeedCoverChange = f.ReadInt();
+            const long long midSeason = rt::Round((1.0 + m.WeedCoverChange / 100.0) * m.WeedCoverClosure);
+            f.WholeInRange(static_cast<double>(midSeason), 0, 100,
+                           "the relative cover of weeds in mid-season (%)");
+        }
         m.WeedShape = f.ReadReal();
     }
     if (version < 70) {
@@ -172,7 +181,8 @@ void LoadFieldManagement(const std::string& FileName) {
         m.FinalHarvestAtMaturity = false;
         m.CuttingListDay1 = -9;
     } else {
-        m.WeedReplacement = f.ReadInt();
+        m.WeedReplacement =
+            f.InRange(f.ReadInt(), 0, 100, "the replacement by weeds of the self-thinned canopy (%)");
         m.CuttingsOn = f.ReadInt() != 0;
         m.CCAfterCutting = f.ReadInt();
         f.SkipLine(); // no longer used

@@ -359,7 +359,9 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
 
     const bool leafyOrForage = crop.CropKind == CropKindLeafy || crop.CropKind == CropKindForage;
     if (leafyOrForage) {
+        // A build-up the temperatures cannot time would be read as none, the whole HIo from the first day.
         crop.HIBuildUpDays = days(crop.GDDHIBuildUp, Day);
+        if (crop.HIBuildUpDays == -9) Success = false;
     } else {
         crop.DaysToFloweringStart = days(crop.GDDToFloweringStart, Day);
         if (crop.DaysToFloweringStart == -9) {

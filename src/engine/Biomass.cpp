@@ -92,15 +92,6 @@ double FloweringFractionOfDay(int DayNr) {
     return FloweringFractionOfPeriodDay(n, Crop.FloweringDays);
 }
 
-double HarvestIndexOfYield(double HI) {
-    return std::min(HI, 100.0);
-}
-
-double FreshYield(double DryYield, int DryMatterPercent) {
-    if (DryMatterPercent <= 0) return -9.0;
-    return DryYield / (DryMatterPercent / 100.0);
-}
-
 void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double& ReferenceBiomass,
                              double CanopyGDD, double CO2, double DayGDD) {
     const rep_Crop& c = Crop;

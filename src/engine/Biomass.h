@@ -69,14 +69,6 @@ void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep
 // Share of all flowers of the crop that open on day DayNr of the simulation.
 double FloweringFractionOfDay(int DayNr);
 
-// The harvest index (%) a yield is taken with: no more than the whole biomass, however far a reference
-// HI and the increases the crop allows would take it.
-double HarvestIndexOfYield(double HI);
-
-// Fresh yield (ton/ha) of a dry yield for the crop's dry matter content of the fresh yield (%); -9 when
-// that content is not given (-9) or 0.
-double FreshYield(double DryYield, int DryMatterPercent);
-
 // The harvest-index state of a run at its start; a simulation that starts during flowering or yield
 // formation counts the part of them that passed.
 void StartHarvestIndexOfRun(rep_BiomassRunState& run);

@@ -468,7 +468,12 @@ void CloseCanopyDay(const CanopyWalk& w, rep_CanopyRunState& state, double& Cano
     double canopy = w.canopy;
     Crop.CCxReached = std::max(Crop.CCxReached, canopy);
     if (c.now > c.L123) canopy = std::min(canopy, w.prev);
-    if (rt::Round(1000.0 * canopy) <= 0) state.NoMoreCrop = true;
+    // A canopy too small to count is none: the crop ends without a remnant that would transpire, and count
+    // as a canopy, for the rest of the run.
+    if (rt::Round(1000.0 * canopy) <= 0) {
+        state.NoMoreCrop = true;
+        canopy = 0.0;
+    }
     if (!c.gdd) state.DayCGC = w.stressedExpansion ? w.CGCw : w.CGCSF;
     CanopyCover = canopy;
 }

@@ -64,8 +64,10 @@ double TopsoilWetness(double Z) {
 }
 
 void ComputeRunoff(double CNDepth) {
-    const int CN2 =
-        static_cast<int>(rt::Round(SoilProfile.CurveNumber * (100.0 + FieldManagement.CNChange) / 100.0));
+    // A change the field management allows can take the soil's number past 100, where the retention
+    // turns negative: the field sheds at most the whole shower, as a number of 100 does.
+    const int CN2 = static_cast<int>(std::min<long long>(
+        rt::Round(SoilProfile.CurveNumber * (100.0 + FieldManagement.CNChange) / 100.0), 100));
     const bool daily = DailyRainSeries();
     int CN;
     double P;

@@ -27,7 +27,7 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
         // whole cycle; otherwise the lengths stand.
         const double available = GDDRemainingInData(ShiftDayToTemperatureYear(G, false), c.Tbase, c.Tupper,
                                                     ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
-        if (available >= c.GDDToMaturity) UpdateCropDaysFromGDD(G);
+        if (available >= GDDRequiredByStages(c)) UpdateCropDaysFromGDD(G);
     }
     c.LastCropDay = G + (periodEndsFirst ? std::min(period, c.DaysToMaturity) : c.DaysToMaturity) - 1;
 

@@ -168,14 +168,16 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
         for (int d = Crop.FirstCropDay; d < d0; ++d)
             sumGDD += degreeDays(d);
     }
+    const double zmin = ZminInProfile(Crop);
     int lastX = g.PlotLeft, lastY = g.PlotFCLine;
     for (int d = d0; d <= dEnd; ++d) {
         if (degreeDayClock) sumGDD += degreeDays(d);
-        const double Z = d == Crop.FirstCropDay ? Crop.Zmin
+        // The least root zone is the one the run takes: Zmin, or the depth the soil lets the roots reach.
+        const double Z = d == Crop.FirstCropDay ? zmin
                                                 : RootingDepthOnDay(roots, d - Crop.FirstCropDay + 1,
                                                                     Simulation.DevelopmentDelay, sumGDD,
                                                                     SoilProfile.ProfileRootLimit);
-        rz = SumRootZone(std::max(Z, Crop.Zmin));
+        rz = SumRootZone(std::max(Z, zmin));
         lastX = R(g.PlotLeft + double(W - g.PlotLeft) * (d - first) / (last - first + 1.0));
         lastY = DepletionY(g, rz.WrFC - rz.WrWP, H);
         if (d == d0)
@@ -191,7 +193,7 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     WriteLineName(c, W, H, g, R(0.94 * W), 1, " SAT ");
 
     // The start point: the root zone of the day.
-    rz = SumRootZone(RootingDepth > 0.0 ? RootingDepth : Crop.Zmin);
+    rz = SumRootZone(RootingDepth > 0.0 ? RootingDepth : zmin);
     g.PlotDepletionValue = rz.WrFC - rz.Wr;
     g.PlotY = DepletionY(g, g.PlotDepletionValue, H);
     g.PlotX = g.PlotLeft;
@@ -201,7 +203,7 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
     ui::TCanvas& c = image.Canvas;
     const int W = image.Width, H = image.Height;
     const rep_RootZoneWater rz = SumRootZone(RootingDepth > 0.0               ? RootingDepth
-                                             : DayNr - 1 <= Crop.FirstCropDay ? Crop.Zmin
+                                             : DayNr - 1 <= Crop.FirstCropDay ? ZminInProfile(Crop)
                                                                               : Crop.Zmax);
     c.Pen = ui::TPen{ui::clBlue};
     c.MoveTo(g.PlotX, g.PlotY);

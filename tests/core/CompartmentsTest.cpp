@@ -422,9 +422,12 @@ TEST_F(CompartmentsTest, SalinityIsSharedOverTheActiveCellsByMobility) {
 }
 
 TEST_F(CompartmentsTest, SaltOfCompartmentsWithoutMobileOrWetCells) {
+    // A dry compartment holds the salt of its ECe (96 g/m2) as a deposit that no water dissolves yet.
     rep_Compartment dry = CompartmentAt(0.0);
     SetCompartmentSalinity(dry, 3.0);
-    EXPECT_EQ(SaltOf(dry), 0.0);
+    EXPECT_NEAR(dry.SaltDeposited[0], 96.0, 1e-9);
+    EXPECT_NEAR(SaltOf(dry), 96.0, 1e-9);
+    EXPECT_NEAR(CompartmentECe(dry), 3.0, 1e-9);
 
     // Diffusion 0 %: the two active cells below the macropore threshold have no mobility; the salt
     // goes to the wetter of them.

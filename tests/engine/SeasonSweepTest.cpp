@@ -12,6 +12,7 @@
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "engine/SeasonRunner.h"
 #include "groundwater/GroundwaterFile.h"
 #include "initial_conditions/InitialConditionsFile.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -344,6 +346,48 @@ Breach CanopyWithinCCx(const SeasonFiles& f, const SeasonFacts& facts) {
     return std::nullopt;
 }
 
+// A crop transpires no less than nothing, even at its potential, and its coefficient is no less than
+// nothing where it is written.
+Breach NoNegativeTranspiration(const SeasonFiles& f, const SeasonFacts&) {
+    const struct {
+        const char* file;
+        int column;
+        const rep_OutputColumn& of;
+    } columns[] = {{"Crop.OUT", ColumnNr(CropOut::Trx), CropColumns()[CropOut::Trx]},
+                   {"Crop.OUT", ColumnNr(CropOut::KcTr), CropColumns()[CropOut::KcTr]},
+                   {"Wabal.OUT", ColumnNr(WabalOut::Trx), WabalColumns()[WabalOut::Trx]}};
+    for (const auto& c : columns) {
+        const auto& runs = f.Runs(c.file);
+        for (size_t r = 0; r < runs.size(); ++r)
+            for (const Line& line : runs[r]) {
+                const double v = line(c.column);
+                if (c.of.MayHaveNoValue && IsOutputNoValue(v)) continue;
+                if (v < -Rounding(c.of))
+                    return Where(c.file, r, line) + ", " + c.of.Symbol + " " +
+                           line.tokens[static_cast<size_t>(c.column - 1)] + " below nothing";
+            }
+    }
+    return std::nullopt;
+}
+
+// The surface sheds no less than nothing and no more than the water the day brought to it: its rain, its
+// irrigation and the water left standing on it the day before.
+Breach RunoffWithinTheDaysWater(const SeasonFiles& f, const SeasonFacts&) {
+    const auto& runs = f.Runs("Wabal.OUT");
+    const double rounding = Rounding(WabalColumns()[WabalOut::RO]);
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (size_t i = 0; i < runs[r].size(); ++i) {
+            const Line& day = runs[r][i];
+            const double standing = i > 0 ? runs[r][i - 1](ColumnNr(WabalOut::Surf)) : 0.0;
+            const double water = day(ColumnNr(WabalOut::Rain)) + day(ColumnNr(WabalOut::Irri)) + standing;
+            const double runoff = day(ColumnNr(WabalOut::RO));
+            if (runoff < -rounding || runoff > water + 3 * rounding)
+                return Where("Wabal.OUT", r, day) + ": a runoff of " + rt::FormatReal(runoff, 1, 1) +
+                       " mm from " + rt::FormatReal(water, 1, 1) + " mm of water";
+        }
+    return std::nullopt;
+}
+
 struct Invariant {
     const char* name;
     std::function<Breach(const SeasonFiles&, const SeasonFacts&)> check;
@@ -359,6 +403,8 @@ const std::vector<Invariant>& Invariants() {
         {"an emerged crop in moist, fresh soil lives", EmergedCropLives},
         {"nothing grows after the cycle", NothingGrowsAfterTheCycle},
         {"canopy within CCx", CanopyWithinCCx},
+        {"no transpiration below nothing", NoNegativeTranspiration},
+        {"runoff within the day's water", RunoffWithinTheDaysWater},
     };
     return all;
 }
@@ -437,6 +483,32 @@ void WriteInitialConditions(const std::string& name, const char* description, do
     SaveInitialConditions(DataPath + name, -9, -9, -9);
 }
 
+// A field management of no practice but the one `edit` sets.
+void WriteManagement(const std::string& name, const char* description,
+                     const std::function<void(rep_FieldManagement&)>& edit) {
+    SetFieldManagementToNone();
+    ManagementDescription = description;
+    edit(FieldManagement);
+    SaveFieldManagement(DataPath + name);
+}
+
+// Layers of the profile at the ends of the editor: a dry top layer of saline soil over a saturated one.
+void WriteLayersAtTheirEnds(const std::string& name) {
+    SWCIniDescription = "a dry saline top layer over a saturated one";
+    rep_IniSWC& p = Simulation.InitialProfile;
+    p = rep_IniSWC();
+    p.GivenAtDepths = false;
+    p.ProfileAtFC = false;
+    p.PointCount = 2;
+    p.PointDepth[0] = 0.10; // thicknesses (m)
+    p.PointDepth[1] = 0.50;
+    p.PointWaterContent[0] = 0.0;
+    p.PointWaterContent[1] = 50.0;
+    p.PointECe[0] = 20.0;
+    p.PointECe[1] = 0.0;
+    SaveInitialConditions(DataPath + name, -9, -9, -9);
+}
+
 void WriteSweepFiles() {
     reference::WriteTestOnlyFiles();
     const std::string loam = "  50.0  30.0  10.0   500.0";
@@ -477,9 +549,21 @@ void WriteSweepFiles() {
     WriteGroundwater("Rising.GWT", "a water table rising into the profile", GwtVariable,
                      {{1, 3.0, 1.0}, {60, 2.5, 1.0}, {120, 0.4, 1.5}, {240, 0.6, 1.5}, {366, 3.0, 1.0}});
 
+    WriteCrop("Generic.CRO", "SteepKc.CRO", "the crop coefficient declining by 10 %/day",
+              [] { Crop.KcAgeingDecline = 10.0; });
+
+    WriteManagement("CN65.MAN", "the curve number raised by 65 %",
+                    [](rep_FieldManagement& m) { m.CNChange = 65; });
+    WriteManagement("WholeWeeds.MAN", "weeds of 99 % at canopy closure, the whole field in mid-season",
+                    [](rep_FieldManagement& m) {
+                        m.WeedCoverClosure = 99;
+                        m.WeedCoverChange = 1;
+                    });
+
     WriteInitialConditions("DryStart.SW0", "a dry profile", 12.0, 0.0);
     WriteInitialConditions("SalineStart.SW0", "a moist saline profile", 28.0, 8.0);
     WriteInitialConditions("DeadlySalineStart.SW0", "a moist profile too saline for the crop", 28.0, 30.0);
+    WriteLayersAtTheirEnds("LayersAtEnds.SW0");
 
     runenv::WriteLines(
         DataPath + "DripNoWetting.IRR",
@@ -525,6 +609,7 @@ const std::vector<Choice>& Crops() {
         {"p-pol and excess -9", [](reference::Season& s) { s.crop = "NoPollination.CRO"; }},
         {"transplanted, initial canopy close to CCx",
          [](reference::Season& s) { s.crop = "Transplanted.CRO"; }},
+        {"Kc decline of 10 %/day", [](reference::Season& s) { s.crop = "SteepKc.CRO"; }},
     };
     return all;
 }
@@ -578,6 +663,16 @@ const std::vector<Choice>& FieldsAndStarts() {
          [](reference::Season& s) {
              if (s.management[0] == '\0') s.management = "Weeds.MAN";
          }},
+        {"weeds of the whole field in mid-season (crops without cuttings)",
+         [](reference::Season& s) {
+             if (s.management[0] == '\0') s.management = "WholeWeeds.MAN";
+         }},
+        {"curve number +65 % (crops without cuttings)",
+         [](reference::Season& s) {
+             if (s.management[0] == '\0') s.management = "CN65.MAN";
+         }},
+        {"dry saline top layer over a saturated one",
+         [](reference::Season& s) { s.initialConditions = "LayersAtEnds.SW0"; }},
         {"sown in August (single seasons)", [](reference::Season& s) {
              if (s.years == 1) s.sowingMonth = 8;
          }}};
@@ -641,12 +736,82 @@ std::vector<SweepSeason> SweepSeasons(int count, std::uint32_t seed) {
 SeasonFacts FactsOf(const reference::Season& s) {
     SeasonFacts facts;
     // Weeds add their cover to the crop's.
-    if (std::string(s.management) != "Weeds.MAN") {
+    if (std::string(s.management) != "Weeds.MAN" && std::string(s.management) != "WholeWeeds.MAN") {
         ReadCropFile(DataPath + s.crop);
         facts.canopyCeiling = 100.0 * Crop.CCx;
     }
     return facts;
 }
+
+// Runs every run of the season's project and gives its output files.
+std::string RunSeason(const reference::Season& s) {
+    LoadProjectForRunning(reference::WriteProjectOfSeason(s));
+    SeasonRunner runner;
+    const bool ended = runenv::RunEveryRun(runner);
+    const std::string outputs = reference::Outputs();
+    runner.Close(false);
+    if (!ended) throw std::runtime_error("the runs did not all end");
+    return outputs;
+}
+
+// The breaches of a season's files, each named by its invariant.
+std::vector<std::string> Breaches(const SeasonFiles& files, const SeasonFacts& facts) {
+    std::vector<std::string> breaches;
+    for (const Invariant& inv : Invariants())
+        if (const Breach b = inv.check(files, facts)) breaches.push_back(std::string(inv.name) + ": " + *b);
+    return breaches;
+}
+
+// The sweep's seasons: seeded, so that a season keeps its number and can be run again alone
+// (--gtest_filter='Sweep/SweptSeason.HoldsEveryInvariant/Season042').
+constexpr int SweepSize = 100;
+const std::vector<SweepSeason>& TheSweep() {
+    static const std::vector<SweepSeason> all = SweepSeasons(SweepSize, 20261215);
+    return all;
+}
+
+// The seasons share one program folder, written once: a season's project names the files it uses.
+class SweptSeason : public testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new test::ProgramFolder;
+        folder_->CopyResource("DATA");
+        runenv::StartProgramIn(folder_->Root());
+        WriteSweepFiles();
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    void SetUp() override { runenv::StartProgramIn(folder_->Root()); }
+
+    static test::ProgramFolder* folder_;
+};
+
+test::ProgramFolder* SweptSeason::folder_ = nullptr;
+
+TEST_P(SweptSeason, HoldsEveryInvariant) {
+    const SweepSeason& s = TheSweep()[static_cast<size_t>(GetParam())];
+    SCOPED_TRACE(s.name);
+    std::string first, second;
+    try {
+        first = RunSeason(s.season);
+        second = RunSeason(s.season);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+    std::vector<std::string> breaches = Breaches(SeasonFiles(first), FactsOf(s.season));
+    if (const Breach b = SameFiles(first, second))
+        breaches.push_back("the same files from the same inputs: " + *b);
+    for (const std::string& b : breaches)
+        ADD_FAILURE() << b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, SweptSeason, testing::Range(0, SweepSize),
+                         [](const testing::TestParamInfo<int>& info) {
+                             const std::string n = std::to_string(info.param + 1);
+                             return "Season" + std::string(3 - std::min<size_t>(n.size(), 3), '0') + n;
+                         });
 
 class SeasonSweep : public testing::Test {
 protected:
@@ -655,45 +820,10 @@ protected:
         runenv::StartProgramIn(folder_.Root());
     }
 
-    // Runs every run of the season's project and gives its output files.
-    static std::string Run(const reference::Season& s) {
-        LoadProjectForRunning(reference::WriteProjectOfSeason(s));
-        SeasonRunner runner;
-        const bool ended = runenv::RunEveryRun(runner);
-        const std::string outputs = reference::Outputs();
-        runner.Close(false);
-        if (!ended) throw std::runtime_error("the runs did not all end");
-        return outputs;
-    }
+    static std::string Run(const reference::Season& s) { return RunSeason(s); }
 
     test::ProgramFolder folder_;
 };
-
-TEST_F(SeasonSweep, EverySeasonHoldsEveryInvariant) {
-    WriteSweepFiles();
-    const std::vector<SweepSeason> seasons = SweepSeasons(100, 20261215);
-    for (size_t i = 0; i < seasons.size(); ++i) {
-        const SweepSeason& s = seasons[i];
-        std::string first, second;
-        try {
-            first = Run(s.season);
-            second = Run(s.season);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << s.name << ": " << e.what();
-            continue;
-        }
-        std::vector<std::string> breaches;
-        const SeasonFiles files(first);
-        const SeasonFacts facts = FactsOf(s.season);
-        for (const Invariant& inv : Invariants())
-            if (const Breach b = inv.check(files, facts))
-                breaches.push_back(std::string(inv.name) + ": " + *b);
-        if (const Breach b = SameFiles(first, second))
-            breaches.push_back("the same files from the same inputs: " + *b);
-        for (const std::string& b : breaches)
-            ADD_FAILURE() << s.name << "\n  " << b;
-    }
-}
 
 // Sand over clay, irrigated with slightly saline water: the salt the water brings stays in the sand, whose
 // water at saturation is less than the clay's. The root zone spanning both holds at most that salt.
@@ -758,8 +888,9 @@ struct Violation {
     const char* noCanopyLeftFrom = nullptr;
 };
 
-TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
-    const Violation violations[] = {
+// The table of violations: a row for each invariant, each refused by its invariant alone.
+const std::vector<Violation>& Violations() {
+    static const std::vector<Violation> all = {
         {"Rainfed", "balances close", "Wabal.OUT", "20/6/1992", ColumnNr(WabalOut::WCTot), "399.9", "misses"},
         {"Rainfed", "balances close", "Salt.OUT", "20/6/1992", ColumnNr(SaltOut::SaltTot), "0.100", "misses"},
         {"Rainfed", "values where values are due", "Crop.OUT", "20/6/1992", ColumnNr(CropOut::Tr), "nan",
@@ -792,9 +923,59 @@ TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
          "m with no canopy left", "20/6/1992"},
         {"DegreeDaysCoolYear", "nothing grows after the cycle", "Crop.OUT", "1/12/1996",
          ColumnNr(CropOut::YDry), "9.999", "after the crop's cycle"},
+        {"Rainfed", "no transpiration below nothing", "Crop.OUT", "20/6/1992", ColumnNr(CropOut::Trx),
+         "-0.50", "-0.50 below nothing"},
+        {"Rainfed", "no transpiration below nothing", "Wabal.OUT", "20/6/1992", ColumnNr(WabalOut::Trx),
+         "-0.5", "-0.5 below nothing"},
+        {"Rainfed", "runoff within the day's water", "Wabal.OUT", "20/6/1992", ColumnNr(WabalOut::RO), "99.9",
+         "a runoff of 99.9 mm from"},
+        {"Rainfed", "runoff within the day's water", "Wabal.OUT", "20/6/1992", ColumnNr(WabalOut::RO), "-1.0",
+         "a runoff of -1.0 mm from"},
     };
+    return all;
+}
+
+// What makes a table of violations prove less than it seems: a row whose invariant is no invariant's name
+// (it would be passed over), or an invariant that no row breaks.
+std::vector<std::string> TableFaults(std::span<const Violation> rows) {
+    std::vector<std::string> faults;
+    std::set<std::string> broken;
+    for (const Violation& v : rows) {
+        const auto named = std::count_if(Invariants().begin(), Invariants().end(), [&](const Invariant& inv) {
+            return std::string(inv.name) == v.invariant;
+        });
+        if (named != 1)
+            faults.push_back(std::string("the row of ") + v.file + " " + v.date + " names " +
+                             std::to_string(named) + " invariants: \"" + v.invariant + "\"");
+        broken.insert(v.invariant);
+    }
+    for (const Invariant& inv : Invariants())
+        if (broken.count(inv.name) == 0) faults.push_back(std::string("no row breaks \"") + inv.name + "\"");
+    return faults;
+}
+
+TEST(SeasonSweepInvariants, TheTableOfViolationsBreaksEachInvariantByName) {
+    const std::vector<std::string> faults = TableFaults(Violations());
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    // A misspelt row, and an invariant left without a row, are told.
+    std::vector<Violation> misspelt = Violations();
+    misspelt.back().invariant = "runof within the day's water";
+    const std::vector<std::string> told = TableFaults(misspelt);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("names 0 invariants: \"runof within the day's water\""), std::string::npos)
+        << told[0];
+    std::vector<Violation> without;
+    for (const Violation& v : Violations())
+        if (std::string(v.invariant) != "canopy within CCx") without.push_back(v);
+    const std::vector<std::string> missing = TableFaults(without);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0], "no row breaks \"canopy within CCx\"");
+}
+
+TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
+    ASSERT_TRUE(TableFaults(Violations()).empty());
     std::map<std::string, std::string> kept;
-    for (const Violation& v : violations)
+    for (const Violation& v : Violations())
         if (kept.count(v.reference) == 0) kept[v.reference] = reference::ReadReference(v.reference);
     // Each kept season holds every invariant as it is, so that a refusal below is the violation's.
     for (const auto& [name, outputs] : kept)
@@ -802,7 +983,7 @@ TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
             const Breach b = inv.check(SeasonFiles(outputs), GenericCrop);
             EXPECT_FALSE(b.has_value()) << name << ", " << inv.name << ": " << *b;
         }
-    for (const Violation& v : violations) {
+    for (const Violation& v : Violations()) {
         SCOPED_TRACE(std::string(v.file) + " " + v.date + " column " + std::to_string(v.column) + " = " +
                      v.value);
         std::string outputs = Doctored(kept[v.reference], v.file, v.date, v.column, v.value);
@@ -810,14 +991,14 @@ TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
             for (const char* date : {v.noCanopyLeftFrom, v.date})
                 outputs = Doctored(outputs, v.file, date, StageColumn, "-9");
         const SeasonFiles doctored(outputs);
-        for (const Invariant& inv : Invariants()) {
-            const Breach b = inv.check(doctored, GenericCrop);
-            if (std::string(inv.name) != v.invariant) continue;
-            ASSERT_TRUE(b.has_value()) << inv.name << " holds";
-            const std::string where = std::string(v.file) == "Run.OUT" ? "Run.OUT run 1" : v.date;
-            EXPECT_NE(b->find(where), std::string::npos) << *b;
-            EXPECT_NE(b->find(v.refusal), std::string::npos) << *b;
-        }
+        const auto inv = std::find_if(Invariants().begin(), Invariants().end(),
+                                      [&](const Invariant& i) { return std::string(i.name) == v.invariant; });
+        ASSERT_NE(inv, Invariants().end());
+        const Breach b = inv->check(doctored, GenericCrop);
+        ASSERT_TRUE(b.has_value()) << inv->name << " holds";
+        const std::string where = std::string(v.file) == "Run.OUT" ? "Run.OUT run 1" : v.date;
+        EXPECT_NE(b->find(where), std::string::npos) << *b;
+        EXPECT_NE(b->find(v.refusal), std::string::npos) << *b;
     }
 }
 

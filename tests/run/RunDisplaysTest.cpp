@@ -1305,6 +1305,48 @@ TEST_F(RunDisplays, ThePWPCurveOfADegreeDayCropFollowsTheTemperatureFileInUse) {
     });
 }
 
+// On loam over rock shallower than the crop's Zmin the run roots only as deep as the soil allows, and the
+// wilting point the plot draws is that root zone's: over 0.15 m of soil half as deep as over 0.30 m.
+TEST_F(RunDisplays, ThePWPCurveOnShallowSoilIsTheRootZoneTheSoilAllows) {
+    const int year = 1993;
+    const auto depletionAtWiltingPoint = [&](double soilDepth) {
+        const std::string soil = "Rock" + std::to_string(static_cast<int>(100 * soilDepth)) + ".SOL";
+        runenv::WriteLines(
+            DataPath + soil,
+            {"loam over rock", "        7.1                 : Selvanor Version (August 2023)",
+             "       61                   : CN (Curve Number)",
+             "        9                   : Readily evaporable water from top layer (mm)",
+             "        2                   : number of soil horizons",
+             "       -9                   : variable no longer applicable",
+             "  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb  desc",
+             "  ---(m)-   ----(vol %)-----  (mm/day)      (%)        (%)    -------------------",
+             rt::FormatReal(soilDepth, 8, 2) +
+                 "    50.0  30.0  10.0   500.0        100         0     -0.453600  0.837340   loam",
+             rt::FormatReal(4.0 - soilDepth, 8, 2) +
+                 "    50.0  30.0  10.0   500.0          0         0     -0.453600  0.837340   rock"});
+        const runenv::Run run = runenv::RunOfFiles(DataPath, "Wageningen", "Generic.CRO", soil, 1,
+                                                   DateToDayNumber(1, 5, year), DateToDayNumber(30, 9, year),
+                                                   DateToDayNumber(1, 5, year), DateToDayNumber(30, 9, year));
+        runenv::WriteProject(DataPath + "Rock.PRO", "loam over rock", {run});
+        LoadProjectForRunning(DataPath + "Rock.PRO");
+        ui::Image image(MainMenu, "TestDepletion");
+        image.SetBounds(0, 0, 400, 200);
+        rep_PlotGeometry g;
+        DrawDepletionFrame(image, g);
+        const std::vector<int> curve = PWPCurve(image.Picture);
+        EXPECT_FALSE(curve.empty());
+        if (curve.empty()) return 0;
+        EXPECT_EQ(*std::min_element(curve.begin(), curve.end()),
+                  *std::max_element(curve.begin(), curve.end()))
+            << "one wilting point over " << soilDepth << " m of soil";
+        return curve.front() - g.PlotFCLine;
+    };
+    const int shallow = depletionAtWiltingPoint(0.15);
+    const int deeper = depletionAtWiltingPoint(0.30);
+    ASSERT_GT(deeper, 20);
+    EXPECT_NEAR(2 * shallow, deeper, 3);
+}
+
 // The depletion plot sums the root zone for its own pictures: the run's sums, root-zone factor and the rest
 // of the model are as the day left them.
 TEST_F(RunDisplays, DrawingTheDepletionPlotLeavesTheModelAsItWas) {

@@ -4,6 +4,7 @@
 #include "run/RunWindow.h"
 #include "RunWindowFixture.h"
 #include "core/ClimateFile.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -738,6 +739,29 @@ TEST_F(RunWindow, TheCropDisplayOfADegreeDayCropTheTemperaturesDoNotHoldIsRefuse
         }
     }
     Language = 0;
+}
+
+// A leafy degree-day crop whose HI build-up the temperatures cannot time, though they time its maturity, is
+// refused by its display as by its run, instead of showing a build-up of none.
+TEST_F(RunWindow, TheCropDisplayOfALeafyCropWhoseHIBuildUpTheTemperaturesCannotTimeIsRefused) {
+    ReadCropFile(DataPath + "GenericGDD.CRO");
+    Crop.CropKind = CropKindLeafy;
+    Crop.GDDHIBuildUp = 2000; // from 1 May 1999 the example's temperatures end before
+    WriteCropFile(DataPath + "Leafy.CRO");
+    const runenv::Run r = runenv::RunOfFiles(DataPath, "Wageningen", "Leafy.CRO", "DeepLoam.SOL", 1,
+                                             DateToDayNumber(1, 5, 1999), DateToDayNumber(31, 10, 1999),
+                                             DateToDayNumber(1, 5, 1999), DateToDayNumber(31, 10, 1999));
+    runenv::WriteProject(DataPath + "Late.PRO", "a leafy crop whose build-up its temperatures cannot time",
+                         {r});
+    user.Show(*MainMenu);
+    ChooseLateProject(user);
+    ASSERT_GT(Crop.DaysToMaturity, 0) << "the temperatures time the crop's maturity";
+    const SharedStateSnapshot before;
+    const size_t windows = user.ModalForms().size();
+    user.ExpectMessage(HasSubstr("do not hold the degree-days of the crop \"Leafy.CRO\" from 1 May 1999"));
+    ASSERT_TRUE(MainMenu->ImageMCrop.Click());
+    EXPECT_EQ(user.ModalForms().size(), windows) << "the display opened on a build-up of none";
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "the refusal changed the project";
 }
 
 // The clicks before a NEXT RUN or REPEAT that a fault among the rain records will refuse, and what the

@@ -428,8 +428,12 @@ std::string UntimedCropText() {
 
 void ShowCropDisplay() {
     // Every date, length and chart of the display is made from the stages in days: stages the temperatures
-    // could not time (-9) would show as lengths of -9 days and a cycle ending before it starts.
-    if (!CropCycleHasDays(Crop)) {
+    // could not time (-9) would show as lengths of -9 days and a cycle ending before it starts; the HI
+    // build-up of a leafy or forage crop that they could not time would show as none.
+    const bool buildUpUntimed = !Crop.CalendarDaysMode &&
+                                (Crop.CropKind == CropKindLeafy || Crop.CropKind == CropKindForage) &&
+                                Crop.HIBuildUpDays == -9;
+    if (!CropCycleHasDays(Crop) || buildUpUntimed) {
         ui::ShowMessage(UntimedCropText());
         return;
     }

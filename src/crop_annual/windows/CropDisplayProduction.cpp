@@ -16,7 +16,6 @@
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_annual/windows/CropDisplayShared.h"
 #include "crop_tools/windows/CropPlots.h"
-#include "engine/Biomass.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // The water stress page of the crop characteristics displays: the thresholds and shapes of the Ks curves of
 // canopy expansion, stomatal closure and early senescence, the aeration stress near saturation, and for an
 // annual crop the effects of water stress on the harvest index before, during and after flowering.
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_annual/windows/CropDisplayShared.h"
 #include "crop_tools/windows/CropPlots.h"
-#include "engine/Biomass.h"
 
 #include <algorithm>
 #include <utility>

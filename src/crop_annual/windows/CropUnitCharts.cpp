@@ -8,7 +8,6 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_tools/windows/CalibrationSF.h"
 #include "crop_tools/windows/CropPlots.h"
-#include "engine/Biomass.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 

@@ -19,7 +19,6 @@
 #include "crop_tools/windows/ParamCrop.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/ValidatedInput.h"
-#include "engine/Biomass.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"

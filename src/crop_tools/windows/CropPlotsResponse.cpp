@@ -2,7 +2,6 @@
 #include "core/CropResponse.h"
 #include "core/TempProcessing.h"
 #include "crop_tools/windows/CropPlots.h"
-#include "engine/Biomass.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 
