@@ -77,6 +77,3 @@ void ExtendClimRecordToYearEnd(int Day);
 void FitSimPeriodToCrop();
 // Keeps the onset search window of the calendar inside the climate data.
 void FitOnsetWindowToClimate();
-// Puts the initial soil water at the field capacity of the compartments (raised above a water table),
-// without salt.
-void SetSoilWaterToFieldCapacity();

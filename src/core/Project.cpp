@@ -149,16 +149,6 @@ void LoadRunCrop(const RunEntry& e) {
     // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.
 }
 
-void SpreadInitialProfile() {
-    const rep_IniSWC& p = Simulation.InitialProfile;
-    if (p.GivenAtDepths)
-        InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                          NrCompartments, p.PointECe);
-    else
-        SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                     NrCompartments, p.PointECe);
-}
-
 // The run's soil and its initial soil water, unless the run keeps what the previous run left.
 void LoadRunSoilWater(const RunEntry& ini) {
     if (ini.Name == KeepSWCName) {
@@ -171,25 +161,9 @@ void LoadRunSoilWater(const RunEntry& ini) {
     FinishSoilProfile();
     FitCompartmentsToRootingDepth();
     SWCIniFile = ini.Name;
-    if (!FileInUse(ini.Name)) {
-        SWCIniFileFull = NoFileName;
-        SWCIniDescription =
-            LangText("Soil water profile at Field Capacity", "Profil du sol à la capacité au champ");
-        return;
-    }
-    SWCIniFileFull = ini.Full();
-    LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
-    SpreadInitialProfile();
-    if (Simulation.ResetProfileAtStart) {
-        for (int i = 0; i < std::clamp(NrCompartments, 1, MaxCompartments); ++i) {
-            Simulation.CompartmentThetaStart[i] = SoilCompartments[i].WaterContent;
-            Simulation.CompartmentECeStart[i] = CompartmentECe(SoilCompartments[i]);
-        }
-        if (FieldManagement.BundHeight >= 0.01) {
-            Simulation.BundWaterStart = SurfaceWater;
-            Simulation.BundWaterECStart = SurfaceWaterEC;
-        }
-    }
+    SWCIniFileFull = FileInUse(ini.Name) ? ini.Full() : std::string(NoFileName);
+    // The same step as the main window's choice of initial conditions: the state is the files'.
+    TakeInitialConditions();
 }
 
 // Files of a run that loading it opens: every named file, but not the soil of a run that keeps the

@@ -16,6 +16,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "dialogs/SelectSimple.h"
+#include "environment/Environment.h"
 #include "project/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -148,10 +149,7 @@ void TSelectMenu::LoadSelectedFile() {
             LoadInitialConditionsFile(SWCIniFileFull, surfaceWater, profile);
             keep.Restore();
         } else {
-            SetInitialConditionsToNone();
-            Simulation.StartCanopyCover = -9.0;
-            Simulation.StartBiomass = 0.0;
-            Simulation.StartRootingDepth = -9.0;
+            ChooseNoInitialConditions();
         }
     } else if (kind == "CRO") {
         if (name == CropFile) return;
