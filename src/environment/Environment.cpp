@@ -12,7 +12,8 @@
 namespace {
 
 EnvironmentRefusal RefusalOf(const std::exception& e, const std::string& file) {
-    if (const auto* io = dynamic_cast<const rt::InOutError*>(&e)) return {io->FileName(), io->Line(), io->What()};
+    if (const auto* io = dynamic_cast<const rt::InOutError*>(&e))
+        return {io->FileName(), io->Line(), io->What()};
     return {file, 0, e.what()};
 }
 
@@ -47,16 +48,11 @@ void ResetCompartmentsToDefault() {
 
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension) {
     static const std::pair<const char*, EnvironmentKind> kinds[] = {
-        {"CLI", EnvironmentKind::Climate},
-        {"CAL", EnvironmentKind::Calendar},
-        {"CRO", EnvironmentKind::Crop},
-        {"IRR", EnvironmentKind::Irrigation},
-        {"MAN", EnvironmentKind::Management},
-        {"SOL", EnvironmentKind::Soil},
-        {"GWT", EnvironmentKind::Groundwater},
-        {"SW0", EnvironmentKind::InitialConditions},
-        {"OFF", EnvironmentKind::OffSeason},
-        {"OBS", EnvironmentKind::Observations},
+        {"CLI", EnvironmentKind::Climate},     {"CAL", EnvironmentKind::Calendar},
+        {"CRO", EnvironmentKind::Crop},        {"IRR", EnvironmentKind::Irrigation},
+        {"MAN", EnvironmentKind::Management},  {"SOL", EnvironmentKind::Soil},
+        {"GWT", EnvironmentKind::Groundwater}, {"SW0", EnvironmentKind::InitialConditions},
+        {"OFF", EnvironmentKind::OffSeason},   {"OBS", EnvironmentKind::Observations},
     };
     for (const auto& [extension, kind] : kinds)
         if (Extension == extension) return kind;
@@ -74,11 +70,19 @@ void SettleAfterFileChange(EnvironmentKind Kind) {
     switch (Kind) {
     case EnvironmentKind::Crop:
         if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
-        SettleSoilWater();
+        // The crop state and the pond come from initial conditions a file holds; without one there are
+        // none, and field capacity is already spread.
+        if (FileInUse(SWCIniFile)) SettleSoilWater();
         break;
     case EnvironmentKind::Management:
+        if (FileInUse(SWCIniFile)) SettleSoilWater();
+        break;
     case EnvironmentKind::InitialConditions:
         SettleSoilWater();
+        break;
+    case EnvironmentKind::Soil:
+        // Initial conditions belong to the soil they were given for: a new soil starts at field capacity.
+        ChooseNoInitialConditions();
         break;
     case EnvironmentKind::Groundwater:
         FitProfileToGroundwater();

@@ -39,7 +39,8 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // The steps that follow a change of the file of `Kind` (chosen, created, "(None)" or deleted), once the
 // file itself is read: the soil water the initial conditions give over the compartments in use, with
 // their crop state and their water between the bunds, fitted to the water table. A crop also brings the
-// compartments back to their default thickness, as loading it does.
+// compartments back to their default thickness, as loading it does; a soil starts without initial
+// conditions.
 void SettleAfterFileChange(EnvironmentKind Kind);
 
 // The soil water of the initial conditions in use over the compartments, fitted to the water table: the

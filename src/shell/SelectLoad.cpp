@@ -99,7 +99,7 @@ void TSelectMenu::LoadSelectedFile() {
         SoilFileFull = full(name == "DEFAULT.SOL" ? SimulPath : DataPath);
         LoadSoilProfile(SoilFileFull);
         FinishSoilProfile();
-        FitProfileToGroundwater();
+        SettleAfterFileChange(EnvironmentKind::Soil);
     } else if (kind == "GWT") {
         if (name == GroundWaterFile) return;
         GroundWaterFile = name;

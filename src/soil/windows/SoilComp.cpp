@@ -364,7 +364,8 @@ void TCompartmentsMenu::OKButtonClick(ui::Control&) {
     CompartmentValues thickness{};
     std::copy(Thickness.begin(), Thickness.begin() + std::min<size_t>(Thickness.size(), thickness.size()),
               thickness.begin());
-    if (const EnvironmentResult refused = ChangeCompartments(CompartmentCount, thickness, ResetWC.Checked())) {
+    if (const EnvironmentResult refused =
+            ChangeCompartments(CompartmentCount, thickness, ResetWC.Checked())) {
         ui::ShowMessage(refused->Text + "\n" + refused->File);
         ModalResult = ui::mrNone;
     }
