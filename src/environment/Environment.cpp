@@ -72,7 +72,13 @@ void SettleAfterFileChange(EnvironmentKind Kind) {
         if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
         // The crop state and the pond come from initial conditions a file holds; without one there are
         // none, and field capacity is already spread.
-        if (FileInUse(SWCIniFile)) SettleSoilWater();
+        if (FileInUse(SWCIniFile)) {
+            SettleSoilWater();
+        } else {
+            Simulation.StartCanopyCover = -9.0;
+            Simulation.StartBiomass = 0.0;
+            Simulation.StartRootingDepth = -9.0;
+        }
         break;
     case EnvironmentKind::Management:
         if (FileInUse(SWCIniFile)) SettleSoilWater();

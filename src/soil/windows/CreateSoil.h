@@ -76,5 +76,4 @@ private:
     int HorizonOf(const ui::Control& sender) const;
 };
 
-
 extern TCreateSoilMenu* CreateSoilMenu; // created by CreateSoilForms()
