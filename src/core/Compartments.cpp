@@ -496,6 +496,20 @@ void TakeInitialConditions() {
         Simulation.CompartmentThetaStart[i] = SoilCompartments[i].WaterContent;
         Simulation.CompartmentECeStart[i] = CompartmentECe(SoilCompartments[i]);
     }
+    // The water balance starts from the water the initial conditions give, not the field capacity of the
+    // soil just read.
+    const int horizonCount = ClampHorizonCount(SoilProfile.HorizonCount);
+    for (int h = 0; h < horizonCount; ++h)
+        SoilHorizons[h].HorizonWater = 0.0;
+    double total = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const rep_Compartment& c = SoilCompartments[i];
+        if (c.HorizonNr < 1 || c.HorizonNr > horizonCount) continue;
+        const double water = WaterInCompartment(c, SoilHorizons[c.HorizonNr - 1]);
+        SoilHorizons[c.HorizonNr - 1].HorizonWater += water;
+        total += water;
+    }
+    WaterTotals.TotalStart = total;
     // A pond is held only between bunds; the run starts each season from what the file gives them.
     const bool bunds = FieldManagement.BundHeight >= 0.01;
     Simulation.BundWaterStart = bunds ? SurfaceWater : 0.0;

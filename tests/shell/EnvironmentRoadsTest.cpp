@@ -51,6 +51,7 @@ struct SoilWaterState {
     std::remove_reference_t<decltype(IrriBeforeSeason)> Before{};
     std::remove_reference_t<decltype(IrriAfterSeason)> After{};
     double ECwBefore = 0.0, ECwAfter = 0.0;
+    double WaterAtStart = 0.0; // the water balance's start
 
     static SoilWaterState Now() {
         SoilWaterState s;
@@ -70,6 +71,7 @@ struct SoilWaterState {
         s.After = IrriAfterSeason;
         s.ECwBefore = IrriECwBeforeSeason;
         s.ECwAfter = IrriECwAfterSeason;
+        s.WaterAtStart = WaterTotals.TotalStart;
         return s;
     }
 };
@@ -101,6 +103,7 @@ testing::AssertionResult SameSoilWater(const SoilWaterState& a, const SoilWaterS
         {"start rooting depth", {a.StartRooting, b.StartRooting}},
         {"ECw before the season", {a.ECwBefore, b.ECwBefore}},
         {"ECw after the season", {a.ECwAfter, b.ECwAfter}},
+        {"water in the profile at the start", {a.WaterAtStart, b.WaterAtStart}},
     };
     for (const auto& [what, v] : values)
         if (std::abs(v.first - v.second) > 1e-9) return differs(what, v.first, v.second);
