@@ -70,16 +70,14 @@ void SettleAfterFileChange(EnvironmentKind Kind) {
     switch (Kind) {
     case EnvironmentKind::Crop:
         if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
-        // The crop state and the pond come from initial conditions a file holds; without one there are
-        // none, and field capacity is already spread.
-        if (FileInUse(SWCIniFile)) {
+        {
+            // The initial conditions over the new compartments, as loading the crop's files spreads them. The
+            // text of "(None)" stays in the language it was given in.
+            const std::string description = SWCIniDescription;
             SettleSoilWater();
-        } else {
-            Simulation.StartCanopyCover = -9.0;
-            Simulation.StartBiomass = 0.0;
-            Simulation.StartRootingDepth = -9.0;
+            if (!FileInUse(SWCIniFile)) SWCIniDescription = description;
+            break;
         }
-        break;
     case EnvironmentKind::Management:
         if (FileInUse(SWCIniFile)) SettleSoilWater();
         break;

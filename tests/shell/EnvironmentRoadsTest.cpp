@@ -5,6 +5,8 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
+#include "core/Project.h"
+#include "engine/SeasonRunner.h"
 #include "environment/Environment.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
@@ -16,7 +18,6 @@
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
-#include "support/StatesEqual.h"
 
 #include <functional>
 #include <random>
@@ -199,6 +200,43 @@ public:
         });
     }
 
+    // A season (to the end of the run) from the state as it is; the state stays.
+    static rep_SeasonTotals Season() {
+        const SharedStateSnapshot before;
+        FitCompartmentsForRun();
+        rep_SeasonTotals totals;
+        {
+            SeasonRunner runner(nullptr);
+            runner.Activate();
+            runner.Continue(rep_StopPoint{});
+            totals = SeasonTotals;
+            runner.Close(false);
+        }
+        before.Restore();
+        return totals;
+    }
+    // The season of the main window's state and that of the state the loader gives for the same files.
+    static testing::AssertionResult SameSeasonAsTheLoaders() {
+        const SharedStateSnapshot reached;
+        const rep_SeasonTotals shown = Season();
+        const ProjectRunBlock run = EnvironmentRunBlock();
+        CompartmentValues thickness{};
+        for (int i = 0; i < MaxCompartments; ++i)
+            thickness[i] = SoilCompartments[i].Thickness;
+        const int count = NrCompartments;
+        LoadInitialSettings();
+        const EnvironmentResult refused = LoadEnvironmentRunBlock(run);
+        if (!refused) ChangeCompartments(count, thickness, true);
+        const rep_SeasonTotals loaded = Season();
+        reached.Restore();
+        if (refused) return testing::AssertionFailure() << "the loader refused: " << refused->Text;
+        for (size_t k = 0; k < shown.Sums.size(); ++k)
+            if (std::abs(shown.Sums[k] - loaded.Sums[k]) > 1e-6)
+                return testing::AssertionFailure()
+                       << "season sum " << k + 1 << ": " << shown.Sums[k] << " vs " << loaded.Sums[k];
+        return testing::AssertionSuccess();
+    }
+
     // The soil water the project loader gives for the environment's files (and the compartments in use),
     // compared with the main window's. The main window's state stays.
     static testing::AssertionResult AsTheLoaderGivesIt() {
@@ -304,6 +342,7 @@ TEST_F(EnvironmentRoads, TheStateOfTheFilesWhateverTheRoad) {
         c.Steps(*this);
         c.Then();
         EXPECT_TRUE(AsTheLoaderGivesIt());
+        EXPECT_TRUE(SameSeasonAsTheLoaders());
     }
 }
 
@@ -378,6 +417,7 @@ TEST_P(EnvironmentSequences, LeaveTheStateOfTheirFiles) {
         if (HasFatalFailure()) return;
         ASSERT_TRUE(AsTheLoaderGivesIt());
     }
+    EXPECT_TRUE(SameSeasonAsTheLoaders()) << "steps" << done;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::Range(1u, 25u),
