@@ -144,7 +144,7 @@ EnvironmentResult LoadEnvironmentRunBlock(const ProjectRunBlock& Run) {
     project.DescriptionLine = ProjectDescription;
     project.Description = ProjectDescription;
     project.VersionLine = ProjectVersionLine;
-    project.Version = 71;
+    project.Version = 71; // the version this program writes (ProjectVersionLine)
     project.Runs.push_back(Run);
     return AllOrNothing(ProjectFileFull, [&] { LoadProjectRun(project, ProjectFileFull, 1); });
 }
