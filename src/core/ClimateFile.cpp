@@ -455,34 +455,6 @@ void FitOnsetWindowToClimate() {
     }
 }
 
-void SetSoilWaterToFieldCapacity() {
-    rep_IniSWC& p = Simulation.InitialProfile;
-    p.GivenAtDepths = false;
-    if (GroundWaterDepth < 0) {
-        p.PointCount = std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons);
-        for (int i = 0; i < MaxIniSWCPoints; ++i) {
-            bool used = i < p.PointCount;
-            p.PointDepth[i] = used ? SoilHorizons[i].Thickness : -9.9;
-            p.PointWaterContent[i] = used ? SoilHorizons[i].FC : -9.9;
-            p.PointECe[i] = used ? 0.0 : -9.9;
-        }
-    } else {
-        p.PointCount = std::clamp(NrCompartments, 0, MaxCompartments);
-        for (int i = 0; i < p.PointCount; ++i) {
-            p.PointDepth[i] = SoilCompartments[i].Thickness;
-            p.PointWaterContent[i] = SoilCompartments[i].FCAdjusted;
-            p.PointECe[i] = 0.0;
-        }
-    }
-    for (int i = 0; i < std::clamp(NrCompartments, 0, MaxCompartments); ++i) {
-        rep_Compartment& comp = SoilCompartments[i];
-        comp.WaterContent = comp.FCAdjusted / 100;
-        Simulation.CompartmentThetaStart[i] = comp.WaterContent;
-        comp.SaltDissolved.fill(0.0);
-        comp.SaltDeposited.fill(0.0);
-    }
-}
-
 rep_clim NoSeriesRecord() {
     rep_clim record;
     record.PeriodStartText = record.PeriodEndText = LangText("any date", "toute date");

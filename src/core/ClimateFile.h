@@ -86,6 +86,3 @@ void ExtendAnyYearClimateToCrop();
 void FitPeriodToCropInClimate();
 // Keeps the onset search window of the calendar inside the climate data.
 void FitOnsetWindowToClimate();
-// Puts the initial soil water at the field capacity of the compartments (raised above a water table),
-// without salt.
-void SetSoilWaterToFieldCapacity();

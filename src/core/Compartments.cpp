@@ -450,3 +450,73 @@ void InterpolateDepthsOverCompartments(int DepthCount, const IniSWCValues& Depth
     }
     StoreSpreadValues(Compartments, count, water, ece);
 }
+
+void SetSoilWaterToFieldCapacity() {
+    rep_IniSWC& p = Simulation.InitialProfile;
+    p.GivenAtDepths = false;
+    if (GroundWaterDepth < 0) {
+        p.PointCount = std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons);
+        for (int i = 0; i < MaxIniSWCPoints; ++i) {
+            bool used = i < p.PointCount;
+            p.PointDepth[i] = used ? SoilHorizons[i].Thickness : -9.9;
+            p.PointWaterContent[i] = used ? SoilHorizons[i].FC : -9.9;
+            p.PointECe[i] = used ? 0.0 : -9.9;
+        }
+    } else {
+        p.PointCount = std::clamp(NrCompartments, 0, MaxCompartments);
+        for (int i = 0; i < p.PointCount; ++i) {
+            p.PointDepth[i] = SoilCompartments[i].Thickness;
+            p.PointWaterContent[i] = SoilCompartments[i].FCAdjusted;
+            p.PointECe[i] = 0.0;
+        }
+    }
+    for (int i = 0; i < std::clamp(NrCompartments, 0, MaxCompartments); ++i) {
+        rep_Compartment& comp = SoilCompartments[i];
+        comp.WaterContent = comp.FCAdjusted / 100;
+        Simulation.CompartmentThetaStart[i] = comp.WaterContent;
+        comp.SaltDissolved.fill(0.0);
+        comp.SaltDeposited.fill(0.0);
+    }
+}
+
+void TakeInitialConditions() {
+    if (!Simulation.ResetProfileAtStart) return;
+    if (FileInUse(SWCIniFile)) {
+        LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
+    } else {
+        SetInitialConditionsToNone();
+        Simulation.StartCanopyCover = -9.0;
+        Simulation.StartBiomass = 0.0;
+        Simulation.StartRootingDepth = -9.0;
+    }
+    const rep_IniSWC& p = Simulation.InitialProfile;
+    const int count = ClampCompartmentCount(NrCompartments);
+    if (p.GivenAtDepths)
+        InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
+                                          count, p.PointECe);
+    else
+        SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments, count,
+                                     p.PointECe);
+    for (int i = 0; i < count; ++i) {
+        Simulation.CompartmentThetaStart[i] = SoilCompartments[i].WaterContent;
+        Simulation.CompartmentECeStart[i] = CompartmentECe(SoilCompartments[i]);
+    }
+    // The water balance starts from the water the initial conditions give, not the field capacity of the
+    // soil just read.
+    const int horizonCount = ClampHorizonCount(SoilProfile.HorizonCount);
+    for (int h = 0; h < horizonCount; ++h)
+        SoilHorizons[h].HorizonWater = 0.0;
+    double total = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const rep_Compartment& c = SoilCompartments[i];
+        if (c.HorizonNr < 1 || c.HorizonNr > horizonCount) continue;
+        const double water = WaterInCompartment(c, SoilHorizons[c.HorizonNr - 1]);
+        SoilHorizons[c.HorizonNr - 1].HorizonWater += water;
+        total += water;
+    }
+    WaterTotals.TotalStart = total;
+    // A pond is held only between bunds; the run starts each season from what the file gives them.
+    const bool bunds = FieldManagement.BundHeight >= 0.01;
+    Simulation.BundWaterStart = bunds ? SurfaceWater : 0.0;
+    Simulation.BundWaterECStart = bunds ? SurfaceWaterEC : 0.0;
+}

@@ -128,3 +128,12 @@ void InterpolateDepthsOverCompartments(int DepthCount, const IniSWCValues& Depth
                                        const IniSWCValues& WaterContent,
                                        std::array<rep_Compartment, MaxCompartments>& Compartments,
                                        int CompartmentCount, const IniSWCValues& ECe);
+
+// Puts the initial soil water at the field capacity of the compartments (raised above a water table),
+// without salt.
+void SetSoilWaterToFieldCapacity();
+
+// The start of a season from the initial conditions in use (SWCIniFile) over the compartments as they are:
+// the file's soil water and salt, its crop state and its water between the bunds; without a file, field
+// capacity without salt, crop state or pond. Soil water kept from the last run (KEEP) is left as it is.
+void TakeInitialConditions();

@@ -1,6 +1,6 @@
 #include "core/Groundwater.h"
 
-#include "core/ClimateFile.h"
+#include "core/Compartments.h"
 #include "core/DayNumbers.h"
 #include "core/Project.h"
 #include "runtime/InOutError.h"

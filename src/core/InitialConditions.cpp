@@ -31,6 +31,9 @@ void SetInitialConditionsToNone() {
         }
     }
     p.ProfileAtFC = true;
+    // No file, no pond: water between the bunds comes only from initial conditions that hold it.
+    SurfaceWater = 0.0;
+    SurfaceWaterEC = 0.0;
     for (rep_Compartment& comp : SoilCompartments) {
         comp.SaltDissolved.fill(0.0);
         comp.SaltDeposited.fill(0.0);

@@ -147,8 +147,11 @@ void LoadFieldManagement(const std::string& FileName) {
     m.FertilityStress = f.ReadInt();
     FertilityStressEffects(Crop, m.FertilityStress, Simulation.FertilityEffects);
     m.BundHeight = f.ReadReal();
-    Simulation.BundWaterStart = 0.0;
-    Simulation.BundWaterECStart = 0.0;
+    // The water between the bunds at the start is the pond of the initial conditions in use, whichever of
+    // the two files came first.
+    const bool bunds = m.BundHeight >= 0.01;
+    Simulation.BundWaterStart = bunds ? SurfaceWater : 0.0;
+    Simulation.BundWaterECStart = bunds ? SurfaceWaterEC : 0.0;
     m.RunoffNotAffected = f.ReadInt() != 1;
     if (version < 50) {
         m.CNChange = 0;
@@ -210,9 +213,7 @@ void SetIrrigationToNone() {
     IrriTimeCriterion = 2;
     IrriDepthCriterion = 0;
     IrrigationDay1 = -9;
-    ClearOffSeasonEvents();
-    IrriECwBeforeSeason = 0.0;
-    IrriECwAfterSeason = 0.0;
+    // The off-season irrigation belongs to the off-season file, whatever the season's irrigation is.
 }
 
 void LoadIrrigationHeader(const std::string& FileName) {

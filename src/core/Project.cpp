@@ -148,19 +148,9 @@ void LoadRunCrop(const RunEntry& e) {
     // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.
 }
 
-void SpreadInitialProfile() {
-    const rep_IniSWC& p = Simulation.InitialProfile;
-    if (p.GivenAtDepths)
-        InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                          NrCompartments, p.PointECe);
-    else
-        SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                     NrCompartments, p.PointECe);
-}
-
-// The crop state and the pond a run starts with come from its own initial conditions file: a run that
-// names none, or keeps only the soil water of the run before, starts without them, whatever the runs
-// loaded before it held.
+// The crop state a run starts with comes from its own initial conditions file: a run that names none,
+// or keeps only the soil water of the run before, starts without one, whatever the runs loaded before
+// it held.
 void ClearStartCropState() {
     Simulation.StartCanopyCover = -9.0;
     Simulation.StartBiomass = 0.0;
@@ -180,27 +170,9 @@ void LoadRunSoilWater(const RunEntry& ini) {
     FinishSoilProfile();
     FitCompartmentsToRootingDepth();
     SWCIniFile = ini.Name;
-    if (!FileInUse(ini.Name)) {
-        SWCIniFileFull = NoFileName;
-        SWCIniDescription =
-            LangText("Soil water profile at Field Capacity", "Profil du sol à la capacité au champ");
-        SurfaceWater = 0.0;
-        SurfaceWaterEC = 0.0;
-        return;
-    }
-    SWCIniFileFull = ini.Full();
-    LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
-    SpreadInitialProfile();
-    if (Simulation.ResetProfileAtStart) {
-        for (int i = 0; i < std::clamp(NrCompartments, 1, MaxCompartments); ++i) {
-            Simulation.CompartmentThetaStart[i] = SoilCompartments[i].WaterContent;
-            Simulation.CompartmentECeStart[i] = CompartmentECe(SoilCompartments[i]);
-        }
-        if (FieldManagement.BundHeight >= 0.01) {
-            Simulation.BundWaterStart = SurfaceWater;
-            Simulation.BundWaterECStart = SurfaceWaterEC;
-        }
-    }
+    SWCIniFileFull = FileInUse(ini.Name) ? ini.Full() : std::string(NoFileName);
+    // The same step as the main window's choice of initial conditions: the state is the files'.
+    TakeInitialConditions();
 }
 
 // Files of a run that loading it opens: every named file, but not the soil of a run that keeps the

@@ -15,6 +15,7 @@
 #include "core/SettingsFiles.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
@@ -149,46 +150,6 @@ void PrepareSelectMenu(const std::string& kind) {
     s.DeleteButton.Enabled = !none;
 }
 
-// The initial conditions just chosen become the start of the simulation, spread over the compartments.
-void ApplyChosenInitialConditions() {
-    if (FileInUse(SWCIniFile))
-        LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
-    else
-        SetInitialConditionsToNone();
-    const rep_IniSWC& p = Simulation.InitialProfile;
-    if (p.GivenAtDepths)
-        InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                          NrCompartments, p.PointECe);
-    else
-        SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
-                                     NrCompartments, p.PointECe);
-    for (int i = 0; i < std::clamp(NrCompartments, 1, MaxCompartments); ++i) {
-        rep_Compartment& c = SoilCompartments[i];
-        Simulation.CompartmentThetaStart[i] = c.WaterContent;
-        Simulation.CompartmentECeStart[i] = CompartmentECe(c);
-        SetCompartmentSalinity(c, Simulation.CompartmentECeStart[i]);
-    }
-    if (FieldManagement.BundHeight > 0.01) {
-        Simulation.BundWaterStart = SurfaceWater;
-        Simulation.BundWaterECStart = SurfaceWaterEC;
-    }
-}
-
-// Twelve compartments of the default thickness, filled from the specified initial conditions.
-void ResetCompartmentsToDefault() {
-    const int oldCount = std::clamp(NrCompartments, 1, MaxCompartments);
-    CompartmentValues oldThickness{}, oldWaterContent{}, oldECe{};
-    for (int i = 0; i < oldCount; ++i) {
-        oldThickness[i] = SoilCompartments[i].Thickness;
-        oldWaterContent[i] = SoilCompartments[i].WaterContent * 100.0;
-        oldECe[i] = CompartmentECe(SoilCompartments[i]);
-    }
-    NrCompartments = 12;
-    for (int i = 0; i < NrCompartments; ++i)
-        SoilCompartments[i].Thickness = ProgramSettings.DefaultCompartmentThickness;
-    TransferProfileToNewCompartments(oldCount, oldThickness, oldWaterContent, oldECe);
-}
-
 } // namespace
 
 TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
@@ -286,7 +247,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     } else if (!loaded || edited || (creation && SelectMenu->CurrentFileOfKind() == fileBefore)) {
         // The current file of the kind is the one the dialog was opened with: nothing was chosen, or the
         // creation window was left without a new file. Or the editor's road has followed up already.
-    } else if (chosen == "SW0" || chosen == "CRO" || chosen == "GWT" || chosen == "CAL") {
+    } else if (chosen == "SW0" || chosen == "CRO" || chosen == "GWT" || chosen == "CAL" || chosen == "MAN") {
         FollowChosenFile(chosen, cropFileBefore);
     } else if (chosen == "CLI") {
         // The step of every road that changes the climate; an import or a creation left without a new
@@ -301,13 +262,12 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
 
 void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore) {
     if (Kind == "SW0") {
-        ApplyChosenInitialConditions();
+        SettleAfterFileChange(EnvironmentKind::InitialConditions);
+    } else if (Kind == "MAN") {
+        SettleAfterFileChange(EnvironmentKind::Management);
     } else if (Kind == "CRO") {
         if (rt::Trim(CropFileFull) == CropFileBefore) return;
-        if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
-        Simulation.StartCanopyCover = -9.0;
-        Simulation.StartBiomass = 0.0;
-        Simulation.StartRootingDepth = -9.0;
+        SettleAfterFileChange(EnvironmentKind::Crop);
         if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
             if (FileInUse(CalendarFile)) {
                 CheckCalendarAgainstEnd(Simulation.OnsetYear);
@@ -320,7 +280,7 @@ void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
         }
         DetermineGrowingPeriod();
     } else if (Kind == "GWT") {
-        FitProfileToGroundwater();
+        SettleAfterFileChange(EnvironmentKind::Groundwater);
     } else if (Kind == "CAL") {
         // The day the crop started on before the choice, which loading the calendar kept.
         FitPeriodToCalendar(Simulation.CropDay1Selected);

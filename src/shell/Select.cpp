@@ -10,6 +10,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/IrriUnit.h"
@@ -24,6 +25,7 @@
 #include "soil/windows/SoilUnit.h"
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 TSelectMenu* SelectMenu = nullptr;
@@ -493,7 +495,15 @@ void TSelectMenu::DeleteButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     const std::string erased = FolderOfKind(kind) + SelectedFileName;
     const bool wasCurrent = SameFileName(SelectedFileName, CurrentFileOfKind());
-    rt::EraseFile(erased);
+    if (const std::optional<EnvironmentKind> environmentKind = EnvironmentKindOfExtension(kind)) {
+        if (const EnvironmentResult refused = DeleteEnvironmentFile(*environmentKind, erased, wasCurrent)) {
+            ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
+                            refused->File);
+            return;
+        }
+    } else {
+        rt::EraseFile(erased);
+    }
     // A project's program parameters belong to it and go with it.
     if (IsProject(kind)) rt::EraseIfExists(GetSettingsFileName(erased));
     FileListBox1.Update();
@@ -528,13 +538,7 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
         ModalResult = ui::mrOk;
         return;
     }
-    if (kind == "SOL") {
-        if (SoilNewMenu) SoilNewMenu->ShowModal();
-    } else if (kind == "CRO") {
-        if (CropNewMenu) OpenCropEditor(true);
-    } else if (kind == "GWT") {
-        OpenGroundWaterMenu(GroundWaterOpening::Edit);
-    } else if (kind == "IRR") {
+    if (kind == "IRR") {
         OpenIrrigationMenu(IrrigationOpening::Edit);
     } else if (kind == "OFF") {
         if (OffSeasonForm) OffSeasonForm->ShowModal();
@@ -544,12 +548,8 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
         OpenClimateFileWindow();
     } else if (kind == "OBS") {
         OpenObsInputForm(ObsInputOpening::Edit);
-    } else if (kind == "CAL") {
-        OpenCalendarForm(CalendarOpening::Edit);
     } else if (IsProject(kind)) {
         if (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile)) OpenUpdateProject(kind);
-    } else if (kind == "SW0") {
-        OpenIniCondMenu(IniCondOpening::Current);
     }
     ModalResult = ui::mrOk;
 }

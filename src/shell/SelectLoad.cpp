@@ -17,6 +17,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "dialogs/SelectSimple.h"
+#include "environment/Environment.h"
 #include "project/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -92,7 +93,7 @@ void TSelectMenu::LoadSelectedFile() {
         SoilFileFull = full(name == "DEFAULT.SOL" ? SimulPath : DataPath);
         LoadSoilProfile(SoilFileFull);
         FinishSoilProfile();
-        FitProfileToGroundwater();
+        SettleAfterFileChange(EnvironmentKind::Soil);
     } else if (kind == "GWT") {
         if (name == GroundWaterFile) return;
         GroundWaterFile = name;
@@ -142,10 +143,7 @@ void TSelectMenu::LoadSelectedFile() {
             LoadInitialConditionsFile(SWCIniFileFull, surfaceWater, profile);
             keep.Restore();
         } else {
-            SetInitialConditionsToNone();
-            Simulation.StartCanopyCover = -9.0;
-            Simulation.StartBiomass = 0.0;
-            Simulation.StartRootingDepth = -9.0;
+            ChooseNoInitialConditions();
         }
     } else if (kind == "CRO") {
         if (name == CropFile) return;

@@ -375,7 +375,7 @@ TEST_F(ManagementFiles, ReadsTheIrrigationHeaderOfEveryMode) {
     }
 }
 
-TEST_F(ManagementFiles, RainfedClearsTheOffSeasonIrrigation) {
+TEST_F(ManagementFiles, RainfedKeepsTheOffSeasonIrrigation) {
     IrrigationMode = IrrigationGeneration;
     IrrigationMethod = IrrigationBasin;
     IrrigationDay1 = 300;
@@ -393,10 +393,11 @@ TEST_F(ManagementFiles, RainfedClearsTheOffSeasonIrrigation) {
     EXPECT_EQ(IrriTimeCriterion, 2);
     EXPECT_EQ(IrriDepthCriterion, 0);
     EXPECT_EQ(Simulation.IrriECwSeason, 0.0);
-    EXPECT_EQ(IrriBeforeSeason[0].EventDay, 0);
-    EXPECT_EQ(IrriAfterSeason[4].EventDay, 0);
-    EXPECT_EQ(IrriECwBeforeSeason, 0.0);
-    EXPECT_EQ(IrriECwAfterSeason, 0.0);
+    // The off-season irrigation is the off-season file's.
+    EXPECT_EQ(IrriBeforeSeason[0].EventDay, 5);
+    EXPECT_EQ(IrriAfterSeason[4].EventDay, 9);
+    EXPECT_EQ(IrriECwBeforeSeason, 0.7);
+    EXPECT_EQ(IrriECwAfterSeason, 0.7);
 }
 
 // ---- Off-season file ----

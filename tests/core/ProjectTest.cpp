@@ -473,7 +473,7 @@ TEST_F(ProjectFiles, FrenchTextsForRunsWithoutFiles) {
     Language = 1;
     LoadProjectRun(file, 1);
     EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution de Selvanor");
-    EXPECT_EQ(SWCIniDescription, "Profil du sol à la capacité au champ");
+    EXPECT_EQ(SWCIniDescription, "Profil de sol à la capacité au champ");
     EXPECT_EQ(GroundWaterDescription, "pas de nappe peu profonde");
     EXPECT_EQ(ObservationsDescription, "Pas de données de terrain");
     EXPECT_THAT(TemperatureDescription, testing::StartsWith("Données de température par défaut: Tmin = "));

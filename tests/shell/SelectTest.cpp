@@ -859,24 +859,7 @@ TEST_F(SelectDialog, CreateAsksTheCallerForANewFileWithTheChosenOption) {
     EXPECT_EQ(SoilFile, "DEFAULT.SOL");
 }
 
-TEST_F(SelectDialog, UpdateLoadsTheChosenSoilAndOpensTheSoilEditorOnIt) {
-    CreateSoilForms();
-    WriteSoil("Clay.SOL", "Heavy clay", 85);
-    Select("SOL", [&](TSelectMenu& s) {
-        s.StringGrid1.SelectCell(0, RowOf(s, "Clay.SOL"));
-        user.OnModal("SoilNewMenu", [](ui::Form& f) {
-            EXPECT_EQ(SoilFile, "Clay.SOL") << "the editor works on the chosen soil";
-            static_cast<TSoilNewMenu&>(f).CancelButton.Click();
-        });
-        s.UpdateButton.Click();
-        EXPECT_FALSE(s.Showing()) << "the dialog closes after the editor";
-    });
-    EXPECT_THAT(user.ModalForms(), ElementsAre("SelectMenu", "SoilNewMenu"));
-    EXPECT_EQ(SoilDescription, "Heavy clay");
-}
-
-TEST_F(SelectDialog, UpdateOpensTheFieldDataCalendarOrClimateWindowOnTheChosenFile) {
-    CreateCalendarForms();
+TEST_F(SelectDialog, UpdateOpensTheFieldDataOrClimateWindowOnTheChosenFile) {
     CreateClimateForms();
     CreateResultsForms();
     folder.Write("DATA/Ghent.PLU", RainSeries("Rain at Ghent, 2000"));
@@ -889,11 +872,6 @@ TEST_F(SelectDialog, UpdateOpensTheFieldDataCalendarOrClimateWindowOnTheChosenFi
                                  "  2014     : first year of observations\n"
                                  "\n   Day    CC    B    SWC\n\n=====================\n"
                                  "     1      12.5     1.5         0.125    0.011          210.4      5.2\n");
-    rep_CalendarOnset settings;
-    ResetOnsetSettings(settings);
-    settings.FixedOnsetDay = DateToDayNumber(1, 4, 1901);
-    CalendarDescription = "Sown on 1 April";
-    SaveCalendarFile(DataPath + "April.CAL", settings, rep_OnsetCriteria{}, Onset);
     LoadInitialSettings();
 
     struct Case {
@@ -904,8 +882,6 @@ TEST_F(SelectDialog, UpdateOpensTheFieldDataCalendarOrClimateWindowOnTheChosenFi
     const Case cases[] = {
         {"OBS", "Plot.OBS", "ObsInputForm", "CancelButton", &ObservationsFile,
          [](ui::Form& f) { EXPECT_FALSE(static_cast<TObsInputForm&>(f).CreatePanel.Visible); }},
-        {"CAL", "April.CAL", "CalendarForm", "BitBtnCancel", &CalendarFile,
-         [](ui::Form& f) { EXPECT_TRUE(static_cast<TCalendarForm&>(f).TabSheetDescription.TabVisible); }},
         // The climate file window, with the choice of each component.
         {"CLI", "Ghent.CLI", "DisplayClimMenu", "CancelButton", &ClimFile,
          [](ui::Form& f) {

@@ -821,8 +821,6 @@ bool TGroundWaterMenu::CreateGroundWaterFile() {
     GroundWaterFileFull = DataPath + GroundWaterFile;
     SaveGroundWaterFile(GroundWaterFileFull);
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
-    if (kind_ == GwtVariable)
-        GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
     return true;
 }
 
@@ -841,21 +839,22 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
                 if (answer == ConfirmAnswer::Yes) {
                     StoreGroundWaterEdits();
                     SaveGroundWaterFile(GroundWaterFileFull);
-                    if (kind_ == GwtVariable)
-                        GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth,
-                                     GroundWaterEC);
                 }
             }
         } else {
+            // A table held without a file: a varying one lives in the work file of the table in use.
             StoreGroundWaterEdits();
-            if (kind_ == GwtVariable) {
-                const std::string work = ProgramPath + "GroundWater.Svn";
-                SaveGroundWaterFile(work);
-                GetGwtForDay(work, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
-            }
+            if (kind_ == GwtVariable) SaveGroundWaterFile(GroundwaterFileInUse());
         }
     }
-    FitProfileToGroundwater();
+    // The table of the first day, and the profile fitted to it, as every road that takes a groundwater
+    // file.
+    if (FileInUse(GroundWaterFile))
+        TakeGroundwaterFile();
+    else if (!ProgramSettings.GroundwaterConstant)
+        FitProfileToGroundwaterOfFirstDay();
+    else
+        FitProfileToGroundwater();
     closeWarning_ = false;
     ModalResult = ui::mrOk;
 }

@@ -11,10 +11,6 @@
 #include "soil/windows/NewSoilTexturePicker.h"
 #include "soil/windows/SoilUnit.h"
 
-std::array<double, 5> NewThickness{}, NewSAT{}, NewFC{}, NewWP{}, NewTau{}, NewKsat{};
-int NewNrHorizons = 1;
-bool CreateCancelled = true;
-
 TCreateSoilMenu* CreateSoilMenu = nullptr;
 
 namespace {

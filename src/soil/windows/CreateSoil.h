@@ -66,14 +66,14 @@ public:
     ui::Button& LayerButton(int i);
     ui::Edit& EditThickness(int i);
 
+    // The horizons being composed; element [i - 1] belongs to horizon i.
+    std::array<double, 5> NewThickness{}, NewSAT{}, NewFC{}, NewWP{}, NewTau{}, NewKsat{};
+    int NewNrHorizons = 1;
+    bool CreateCancelled = true; // the showing ended without a new soil
+
 private:
     bool newShowing_ = false;
     int HorizonOf(const ui::Control& sender) const;
 };
-
-// State of the module, living as long as the program. Element [i - 1] belongs to horizon i.
-extern std::array<double, 5> NewThickness, NewSAT, NewFC, NewWP, NewTau, NewKsat;
-extern int NewNrHorizons;
-extern bool CreateCancelled;
 
 extern TCreateSoilMenu* CreateSoilMenu; // created by CreateSoilForms()

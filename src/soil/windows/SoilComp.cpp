@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -366,19 +367,13 @@ void TCompartmentsMenu::DrawCycles(bool reset) {
 }
 
 void TCompartmentsMenu::OKButtonClick(ui::Control&) {
-    const bool reset = ResetWC.Checked();
-    Simulation.ResetProfileAtStart = reset;
-    bool changed = CompartmentCount != NrCompartments;
-    NrCompartments = CompartmentCount;
-    for (int i = 1; i <= NrCompartments; ++i) {
-        if (Thickness[i - 1] != SoilCompartments[i - 1].Thickness) changed = true;
-        SoilCompartments[i - 1].Thickness = Thickness[i - 1];
-    }
-    if (changed) {
-        FinishSoilProfile();
-        // Finishing the profile starts every run from the initial conditions again; the user's choice of
-        // this window stands.
-        Simulation.ResetProfileAtStart = reset;
+    CompartmentValues thickness{};
+    std::copy(Thickness.begin(), Thickness.begin() + std::min<size_t>(Thickness.size(), thickness.size()),
+              thickness.begin());
+    if (const EnvironmentResult refused =
+            ChangeCompartments(CompartmentCount, thickness, ResetWC.Checked())) {
+        ui::ShowMessage(refused->Text + "\n" + refused->File);
+        ModalResult = ui::mrNone;
     }
 }
 

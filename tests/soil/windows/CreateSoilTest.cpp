@@ -68,7 +68,7 @@ TEST_F(CreateSoilFixture, OneHorizonWithoutClassIsALoamOfOneAndAHalfMetre) {
     EXPECT_EQ(SoilFile, "mysoil.SOL");
     EXPECT_EQ(SoilFileFull, folder.Path("DATA/mysoil.SOL"));
     EXPECT_EQ(SoilDescription, "Trial field");
-    EXPECT_FALSE(CreateCancelled);
+    EXPECT_FALSE(dialog->CreateCancelled);
     ASSERT_EQ(SoilProfile.HorizonCount, 1);
     const rep_SoilHorizon& h = SoilHorizons[0];
     EXPECT_EQ(rt::Trim(h.HorizonName), "loam");
@@ -224,8 +224,8 @@ TEST_F(CreateSoilFixture, CancelCreatesNothingAndTheNextShowingStartsAfresh) {
         ASSERT_TRUE(d.CancelButton.Click());
         EXPECT_FALSE(d.Showing());
     });
-    EXPECT_TRUE(CreateCancelled);
-    EXPECT_EQ(NewNrHorizons, 1);
+    EXPECT_TRUE(dialog->CreateCancelled);
+    EXPECT_EQ(dialog->NewNrHorizons, 1);
     EXPECT_EQ(SoilFile, before);
     EXPECT_FALSE(folder.Exists("DATA/never.SOL"));
 

@@ -179,7 +179,7 @@ TEST_F(SoilCompFixture, OkStoresTheStartChoiceAndFinishesTheProfileOnlyAfterACha
         w.OKButton.Click();
     });
     EXPECT_EQ(NrCompartments, 4);
-    EXPECT_DOUBLE_EQ(SoilCompartments[0].WaterContent, 0.31) << "at the field capacity of its horizon";
+    EXPECT_NEAR(SoilCompartments[0].WaterContent, 0.123, 1e-9) << "the water kept, over the new compartments";
     EXPECT_FALSE(Simulation.ResetProfileAtStart) << "the KEEP chosen here survives the finishing";
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+// The environment's transitions: the files the user chose (and the soil water a KEEP carries over) make
+// the state, whatever the order or the road of the choices. Each transition takes the steps the project
+// loader takes for the same files, in the loader's order (climate, calendar, crop, irrigation, management,
+// soil, groundwater, period, soil water, off-season, field data), from the kind changed on.
+//
+// Window-free: a transition that cannot be made returns a refusal (the file, its line, and what to do, in
+// the current language) and leaves the state as it was; the windows show it.
+#include "core/Compartments.h"
+#include "core/Project.h"
+
+#include <optional>
+#include <string>
+
+enum class EnvironmentKind {
+    Climate,
+    Calendar,
+    Crop,
+    Irrigation,
+    Management,
+    Soil,
+    Groundwater,
+    InitialConditions,
+    OffSeason,
+    Observations,
+};
+
+struct EnvironmentRefusal {
+    std::string File;
+    int Line = 0;
+    std::string Text; // what went wrong and what to do, in the current language
+};
+using EnvironmentResult = std::optional<EnvironmentRefusal>;
+
+// The kind of a file extension of the selection dialog ("SW0", "CRO" ...); nullopt for other kinds
+// (series, projects).
+std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension);
+
+// The steps that follow a change of the file of `Kind` (chosen, created, "(None)" or deleted), once the
+// file itself is read: the soil water the initial conditions give over the compartments in use, with
+// their crop state and their water between the bunds, fitted to the water table. A crop also brings the
+// compartments back to their default thickness, as loading it does; a soil starts without initial
+// conditions.
+void SettleAfterFileChange(EnvironmentKind Kind);
+
+// The soil water of the initial conditions in use over the compartments, fitted to the water table: the
+// loader's soil water step. Soil water kept from the last run (KEEP) stays.
+void SettleSoilWater();
+
+// The current initial conditions become "(None)": field capacity, no salt, no crop state, no pond.
+void ChooseNoInitialConditions();
+
+// Deletes the file `FullName` of `Kind`; when it was the file in use, the kind then holds no file
+// ("(None)") and the state is the one of the environment without it.
+EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string& FullName, bool WasInUse);
+
+// The compartments dialog's OK: `Count` compartments of the thicknesses given, and RESET or KEEP. The
+// initial conditions stay in use and are spread over the new compartments; under KEEP the kept water and
+// salt are spread over them instead.
+EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickness, bool ResetAtStart);
+
+// The environment as a project's run block (its files and days), and the state the project loader gives
+// for such a block: what the composer and the update window load after they changed files or days.
+ProjectRunBlock EnvironmentRunBlock();
+EnvironmentResult LoadEnvironmentRunBlock(const ProjectRunBlock& Run);
