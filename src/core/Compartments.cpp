@@ -369,7 +369,10 @@ void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
     const rep_SoilHorizon& horizon = HorizonOf(compartment);
     // The gravel holds no salt: the total fills the fine earth at saturation, the volume CompartmentECe
     // reads the salt from, so that the ECe set here reads back as set.
-    const double total = 0.64 * ECe * horizon.SAT * 10.0 * compartment.Thickness * FineEarthShare(horizon);
+    // An ECe below nothing (the -9.9 an initial conditions file holds where it gives no value) is no salt,
+    // as the initial conditions editor shows it: a compartment never starts with less than no salt.
+    const double total =
+        0.64 * std::max(ECe, 0.0) * horizon.SAT * 10.0 * compartment.Thickness * FineEarthShare(horizon);
     const int active = CountActiveSaltCells(compartment);
     compartment.SaltDissolved.fill(0.0);
     compartment.SaltDeposited.fill(0.0);

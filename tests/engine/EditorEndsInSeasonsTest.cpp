@@ -92,6 +92,12 @@ protected:
         SaveFieldManagement(DataPath + name);
     }
 
+    struct ShortLivedCrop {
+        const char* what;
+        reference::Season season;
+    };
+    static std::vector<ShortLivedCrop> ShortLivedCrops();
+
     test::ProgramFolder folder_;
 };
 
@@ -156,15 +162,15 @@ TEST_F(EditorEndsInSeasons, TheCropCoefficientStopsAtNothing) {
     expectNoNegativeTranspiration(Run(Annual("HighCO2", "Generic.CRO", 1993)));
 }
 
-// A canopy that dies early leaves no remnant too small to be written: the days with a canopy that Run.OUT
-// counts are the days Crop.OUT shows one, and nothing transpires after.
-TEST_F(EditorEndsInSeasons, ACropWhoseCanopyIsGoneHasNoCanopy) {
+// Two seasons of a crop rooting 0.10 m on a profile dry enough for its shallow roots to die in their first
+// weeks, run to the year's end: the canopy dies early and the root zone stays a single thin compartment.
+std::vector<EditorEndsInSeasons::ShortLivedCrop> EditorEndsInSeasons::ShortLivedCrops() {
     WriteCrop("GenericGDD.CRO", "ShallowGDD.CRO", [](rep_Crop& c) { c.Zmin = c.Zmax = 0.10; });
     WriteCrop("Generic.CRO", "SlowDecline.CRO", [](rep_Crop& c) {
         c.Zmin = c.Zmax = 0.10;
         c.CDC = 0.03;
     });
-    // A profile at one water content, dry enough for the shallow roots to die in their first weeks.
+    // A profile at one water content whose ECe holds the mark of no value, which the editor shows as no salt.
     const auto start = [](const std::string& name, double wc) {
         SWCIniDescription = name;
         rep_IniSWC& p = Simulation.InitialProfile;
@@ -186,18 +192,22 @@ TEST_F(EditorEndsInSeasons, ACropWhoseCanopyIsGoneHasNoCanopy) {
         s.initialConditions = initial;
         return s;
     };
-    const struct {
-        const char* what;
-        reference::Season season;
-    } cases[] = {
+    return {
         {"degree-day crop rooting 0.10 m in a dry summer",
          season("ShallowGDD", "ShallowGDD.CRO", 1992, 5, "Dry19.SW0")},
         {"calendar crop of the slowest canopy decline",
          season("SlowDecline", "SlowDecline.CRO", 1994, 7, "Dry22.SW0")},
     };
+}
+
+// A canopy that dies early leaves no remnant too small to be written: the days with a canopy that Run.OUT
+// counts are the days Crop.OUT shows one, and nothing transpires after.
+TEST_F(EditorEndsInSeasons, ACropWhoseCanopyIsGoneHasNoCanopy) {
+    const std::vector<ShortLivedCrop> cases = ShortLivedCrops();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const SeasonFiles f = Run(c.season);
+        ExpectBalanced(f);
         int shown = 0;
         size_t death = 0;
         for (size_t i = 0; i < f.crop.size(); ++i) {
@@ -213,6 +223,34 @@ TEST_F(EditorEndsInSeasons, ACropWhoseCanopyIsGoneHasNoCanopy) {
             ASSERT_EQ(f.crop[i](ColumnNr(CropOut::CC)), 0.0) << DateOf(f.crop[i]);
             ASSERT_EQ(f.crop[i](ColumnNr(CropOut::Trx)), 0.0) << DateOf(f.crop[i]);
         }
+    }
+}
+
+// Initial conditions whose ECe holds the mark of no value start without salt, as their editor shows them:
+// through months of rain draining past the dead shallow roots no compartment holds less than no salt, and
+// the salt written each day follows from the day's salt in, out and up.
+TEST_F(EditorEndsInSeasons, TheSaltOfAShortLivedCropsProfileNeverGoesBelowNothing) {
+    for (const auto& c : ShortLivedCrops()) {
+        SCOPED_TRACE(c.what);
+        const SeasonFiles f = Run(c.season);
+        ExpectBalanced(f);
+        const struct {
+            SaltOut::Column column;
+            const char* name;
+        } columns[] = {{SaltOut::SaltIn, "SaltIn"}, {SaltOut::SaltOut, "SaltOut"},
+                       {SaltOut::SaltUp, "SaltUp"}, {SaltOut::SaltTot, "SaltTot"},
+                       {SaltOut::SaltZ, "SaltZ"},   {SaltOut::ECe, "ECe"},
+                       {SaltOut::ECsw, "ECsw"}};
+        for (const rep_OutputLine& day : f.salt) {
+            for (const auto& col : columns) {
+                const double value = day(ColumnNr(col.column));
+                // The root zone's salt is marked as absent on the days it has no roots.
+                if (col.column >= SaltOut::SaltZ && IsOutputNoValue(value)) continue;
+                ASSERT_GE(value, 0.0) << DateOf(day) << ", " << col.name;
+            }
+        }
+        EXPECT_GE(f.Run(RunOut::SaltOut), 0.0);
+        EXPECT_GE(f.Run(RunOut::SaltProf), 0.0);
     }
 }
 
