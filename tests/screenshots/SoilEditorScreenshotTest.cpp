@@ -2,6 +2,7 @@
 // the build tree (screenshots/) to be looked at; the layout is checked with Qt's text metrics.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "soil/windows/NewSoilTexturePicker.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/LayoutCheck.h"
@@ -53,6 +54,31 @@ TEST(SoilEditorOnScreen, BothPlotsOfTheHorizonsPageInBothLanguages) {
         }
         ui::App().HideAll();
     }
+}
+
+// The textural class picker of the new-soil dialog: its list, and its title beside the title bar's icon and
+// buttons (some 120 px), whole in both languages.
+TEST(SoilEditorOnScreen, TheTexturePickerInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateSoilForms();
+    LoadInitialSettings();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        TSoilTypeMenu& p = *SoilTypeMenu;
+        p.Show();
+        const std::string name = std::string("SoilTypeMenu") + (language ? "-fr" : "-en");
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(p.HasClasses());
+        test::ExpectUsableLayout(p, name);
+        const int title = ui::App().CurrentDriver().TextWidth(p.Font, p.Caption()) + 120;
+        EXPECT_LE(title, p.Width) << "the title \"" << p.Caption() << "\" is cut";
+        driver.SavePng(p, out + "/" + name + ".png");
+        p.Hide();
+    }
+    Language = 0;
 }
 
 } // namespace
