@@ -632,6 +632,7 @@ void TGrowingPeriodForm::ShowRestart() {
     } else {
         ShowDate(edit_.RestartDayNr, ComboDay, ComboMonth, nullptr);
         DateLabelBis.SetCaption("");
+        Restart.DateLabelTemp.SetCaption(""); // no generated day: none left from an earlier opening
         SpecifyOnsetPanel.Visible = true;
     }
 }
