@@ -69,7 +69,7 @@ TEST(GrowingPeriodOnScreen, EveryPageInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
         test::OpenModal(
-            user, *GrowingPeriodForm, [] { EditPerennialCalendar(5.0, 30.0, 8.0, false, 2014); },
+            user, *GrowingPeriodForm, [] { EditPerennialCalendar(5.0, 30.0, 8.0, false, 2014, false); },
             [&](TGrowingPeriodForm& f) {
                 for (ui::TabSheet* page : {&f.TabSheetMode, &f.TabSheetTempCriteriaOnset,
                                            &f.TabSheetTempCriteriaEnd, &f.TabSheetCrop, &f.TabSheetClim}) {
@@ -105,7 +105,7 @@ TEST(GrowingPeriodOnScreen, EveryPageInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
         test::OpenModal(
-            user, *GrowingPeriodForm, [] { EditPerennialCalendar(5.0, 30.0, 8.0, false, 1901); },
+            user, *GrowingPeriodForm, [] { EditPerennialCalendar(5.0, 30.0, 8.0, false, 1901, true); },
             [&](TGrowingPeriodForm& f) {
                 for (ui::TabSheet* page : {&f.TabSheetMode, &f.TabSheetCrop, &f.TabSheetClim}) {
                     ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(page->PageIndex()));

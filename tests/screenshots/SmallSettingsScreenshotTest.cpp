@@ -5,6 +5,8 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
 #include "management/CuttingsFile.h"
 #include "management/windows/CNadjust.h"
 #include "management/windows/DisplayFieldChar.h"
@@ -98,6 +100,39 @@ TEST(SmallWindowsOnScreen, RunoffSettingsCurveNumberGuideAndEmptyCuttingSchedule
         shoot(d, "DisplayFieldForm-EmptySchedule");
         d.Close();
     }
+    Language = 0;
+}
+
+// Under KEEP the initial-conditions editor names over its table and chart the water the next run keeps; the
+// title lines stand clear of the table and of each other in both languages.
+TEST(SmallWindowsOnScreen, TheInitialConditionsEditorUnderKeepInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    CreateShellDialogs();
+    CreateSoilForms();
+    CreateInitialConditionsForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    Simulation.ResetProfileAtStart = false;
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        const std::string name = std::string("IniCondMenu-keep") + (language ? "-fr" : "-en");
+        test::OpenModal(
+            user, *IniCondMenu, [] { OpenIniCondMenu(IniCondOpening::Current); },
+            [&](TIniCondMenu& m) {
+                ASSERT_TRUE(m.IniPageControl.SelectTab(1));
+                ASSERT_TRUE(m.LabelTitleSWC3.Visible) << "the page says which water it shows";
+                SCOPED_TRACE(name);
+                test::ExpectUsableLayout(m, name);
+                driver.SavePng(m, out + "/" + name + ".png");
+                ASSERT_TRUE(m.CancelButton.Click());
+            });
+    }
+    Simulation.ResetProfileAtStart = true;
     Language = 0;
 }
 

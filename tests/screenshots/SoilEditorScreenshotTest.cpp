@@ -2,10 +2,13 @@
 // the build tree (screenshots/) to be looked at; the layout is checked with Qt's text metrics.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "soil/SoilTextures.h"
+#include "soil/windows/NewSoilTexturePicker.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -53,6 +56,36 @@ TEST(SoilEditorOnScreen, BothPlotsOfTheHorizonsPageInBothLanguages) {
         }
         ui::App().HideAll();
     }
+}
+
+// The textural class picker of the new-soil dialog with the program's own classes: its list, and its title
+// beside the title bar's icon and buttons (some 120 px), whole in both languages.
+TEST(SoilEditorOnScreen, TheTexturePickerInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    CreateSoilForms();
+    LoadInitialSettings();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        LoadSoilTextures(); // the table names the classes in the language of the program
+        const std::string name = std::string("SoilTypeMenu") + (language ? "-fr" : "-en");
+        test::OpenModal(
+            user, *SoilTypeMenu, [] { SoilTypeMenu->ShowModal(); },
+            [&](TSoilTypeMenu& p) {
+                SCOPED_TRACE(name);
+                ASSERT_TRUE(p.HasClasses());
+                test::ExpectUsableLayout(p, name);
+                const int title = ui::App().CurrentDriver().TextWidth(p.Font, p.Caption()) + 120;
+                EXPECT_LE(title, p.Width) << "the title \"" << p.Caption() << "\" is cut";
+                driver.SavePng(p, out + "/" + name + ".png");
+                p.LayerString.PressKey(ui::VK_RETURN);
+            });
+        EXPECT_FALSE(SoilTypeMenu->Showing());
+    }
+    Language = 0;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // shows it.
 #include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
+#include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/GrowingPeriod.h"
 #include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -33,6 +35,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using testing::HasSubstr;
 
@@ -338,6 +342,52 @@ TEST_F(EditorRoads, ANewForageCropsFirstSeasonEndsWhereTheEditorSays) {
     EXPECT_NE(endInEditor, test::Day(31, 12, 1992)) << "the temperatures end the season before the cycle";
     EXPECT_EQ(shownAtCreation, rt::Trim(DayNumberToText(endInEditor)));
     EXPECT_EQ(Crop.LastCropDay, endInEditor);
+}
+
+// A new forage crop opens its internal calendar from its first year: the year shown is the year of sowing,
+// so the calendar does not call it a year that is not one; from a later year of cultivation it does.
+TEST_F(EditorRoads, ANewForageCropsCalendarCallsOnlyLaterYearsNotSowingYears) {
+    CreateCropPerennialForms();
+    CreateCalendarForms();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string name = language == 1 ? "Prairie" : "Meadow";
+        const std::string notSowing =
+            language == 1 ? "Pas une année de semis/plantation" : "Not a planting/sowing year";
+        user.OnModal("SelectMenu",
+                     [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+        user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+            auto& d = static_cast<TCreateCropMenu&>(f);
+            ASSERT_TRUE(d.EditFileName.Click());
+            test::TypeOver(d.EditFileName, name);
+            ASSERT_TRUE(d.RadioForage.Click());
+            ASSERT_TRUE(d.CreateButton.Click());
+        });
+        std::vector<std::pair<int, bool>> shown; // year of cultivation picked, "not a sowing year" shown
+        user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropPlusMenu&>(f);
+            for (int pick : {0, 1, 0}) {
+                if (e.ComboBoxYear.ItemIndex() != pick) ASSERT_TRUE(e.ComboBoxYear.Pick(pick));
+                user.OnModal("GrowingPeriodForm", [&](ui::Form& g) {
+                    auto& p = static_cast<TGrowingPeriodForm&>(g);
+                    EXPECT_EQ(p.LabelM13.Caption(), notSowing);
+                    shown.emplace_back(pick, p.LabelM13.Visible);
+                    ASSERT_TRUE(p.ReturnButton.Click());
+                });
+                test::ShowSheetsOf(e.UpdateButtonGP);
+                ASSERT_TRUE(e.UpdateButtonGP.Click());
+            }
+            ASSERT_TRUE(e.CancelButton.Click());
+        });
+        ASSERT_TRUE(m->CropButton.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(CropFile, name + ".CRO");
+        const std::vector<std::pair<int, bool>> expected{{0, false}, {1, true}, {0, false}};
+        EXPECT_EQ(shown, expected);
+    }
+    Language = 0;
 }
 
 // A crop made in the creation dialog leaves it through the crop editor: what is changed there fits the

@@ -127,7 +127,7 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
             int d = 1, m = 1, year = 1901;
             DayNumberToDate(Crop.FirstCropDay, d, m, year);
             EditPerennialCalendar(Crop.Tbase, Crop.Tupper, Crop.TranspirationGDDMin, Crop.CalendarDaysMode,
-                                  year);
+                                  year, true);
         });
     } else if (&form == DisplayGPform) {
         modal([] { OpenGrowingPeriodDisplay(); });

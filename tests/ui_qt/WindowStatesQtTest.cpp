@@ -158,7 +158,8 @@ TEST_F(WindowStates, TheInternalCalendarsClimatePageWithSeriesDescribedByTheImpo
         TemperatureDescription = SeriesDescription(station, ImportSeriesTemperature);
         int d = 1, m = 1, year = 1901;
         DayNumberToDate(Crop.FirstCropDay, d, m, year);
-        EditPerennialCalendar(Crop.Tbase, Crop.Tupper, Crop.TranspirationGDDMin, Crop.CalendarDaysMode, year);
+        EditPerennialCalendar(Crop.Tbase, Crop.Tupper, Crop.TranspirationGDDMin, Crop.CalendarDaysMode, year,
+                              true);
     };
     TGrowingPeriodForm& g = *GrowingPeriodForm;
     Check(

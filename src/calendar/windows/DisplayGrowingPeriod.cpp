@@ -159,7 +159,7 @@ void TDisplayGPform::DescribeRestartCriterion() {
                                                 "lorsque la somme de GDD est égale ou supérieure à ") +
                                        Threshold(p.RestartThreshold) +
                                        LangText(" degree-days", " degrés-jours"));
-        LabelPeriodStart.SetCaption(LangText("in a period of ", "dans une periode de ") +
+        LabelPeriodStart.SetCaption(LangText("in a period of ", "dans une période de ") +
                                     std::to_string(p.RestartSuccessiveDays) + LangText(" days", " jours"));
     }
     Label1Start.SetCaption(DayAndMonth(p.RestartDay, p.RestartMonth));
@@ -187,7 +187,7 @@ void TDisplayGPform::DescribeEndCriterion() {
             LabelValueEnd.SetCaption(
                 LangText("when the sum of GDD is less than ", "lorsque la somme de GDD est inférieure à ") +
                 Threshold(p.EndThreshold) + LangText(" degree-days", " degrés-jours"));
-        LabelPeriodEnd.SetCaption(LangText("in a period of ", "dans une periode de ") +
+        LabelPeriodEnd.SetCaption(LangText("in a period of ", "dans une période de ") +
                                   std::to_string(p.EndSuccessiveDays) + LangText(" days", " jours,"));
     }
     Label2End.SetCaption(DayAndMonth(p.EndDay, p.EndMonth));

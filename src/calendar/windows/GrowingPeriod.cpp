@@ -450,6 +450,7 @@ void TGrowingPeriodForm::SetGrowingPeriodCaptions() {
             ? std::string()
             : (fr ? "Aucun fichier climatique n'est sélectionné" : "No climate file is selected"));
     LabelM13.SetCaption(fr ? "Pas une année de semis/plantation" : "Not a planting/sowing year");
+    LabelM13.Visible = !sowingYear_;
     LabelPlusBis.SetCaption(" + ");
     LabelPlus.SetCaption(" + ");
     LabelYearsBis.SetCaption(fr ? " années" : " years");
@@ -631,6 +632,7 @@ void TGrowingPeriodForm::ShowRestart() {
     } else {
         ShowDate(edit_.RestartDayNr, ComboDay, ComboMonth, nullptr);
         DateLabelBis.SetCaption("");
+        Restart.DateLabelTemp.SetCaption(""); // no generated day: none left from an earlier opening
         SpecifyOnsetPanel.Visible = true;
     }
 }
@@ -992,7 +994,8 @@ void TGrowingPeriodForm::ReturnButtonClick(ui::Control&) {
     ModalResult = ui::mrOk;
 }
 
-void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays, int Year) {
+void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays, int Year,
+                           bool SowingYear) {
     if (!GrowingPeriodForm) GrowingPeriodForm = new TGrowingPeriodForm;
     TGrowingPeriodForm& f = *GrowingPeriodForm;
     f.EditTbase.SetText(rt::FormatReal(Tbase, 5, 1));
@@ -1000,5 +1003,6 @@ void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool
     f.EditGDtranspLow.SetText(rt::FormatReal(GDtranspLow, 5, 1));
     f.EditModeCycle.SetText(CalendarDays ? "0" : "1");
     f.EditLocalYearStartCropCycle.SetText(Whole(Year, 6));
+    f.sowingYear_ = SowingYear;
     f.ShowModal();
 }

@@ -192,10 +192,14 @@ public:
     void ComboBoxExtraYbisChange();
     void ComboBoxM1Change();
 
+    friend void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays,
+                                      int Year, bool SowingYear);
+
 private:
     PerennialCalendarEdit edit_;
     double gdTranspLow_ = 0.0;
     bool activating_ = false;
+    bool sowingYear_ = false; // the year shown is the crop's first year, not a year of restart only
 
     void SetGrowingPeriodCaptions();
     void ReadCropTemperatureInputs();
@@ -217,5 +221,7 @@ extern TGrowingPeriodForm* GrowingPeriodForm;
 
 // What the perennial crop editor does to edit its calendar: the hidden inputs filled (temperatures with one
 // decimal, the cycle mode "0" in calendar days and "1" in degree-days, the year shown) and the window shown
-// modally. PerennialPeriod holds the calendar afterwards.
-void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays, int Year);
+// modally. SowingYear: the year shown is the crop's year of sowing or planting, which the window then does
+// not call a year of restart only. PerennialPeriod holds the calendar afterwards.
+void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays, int Year,
+                           bool SowingYear);

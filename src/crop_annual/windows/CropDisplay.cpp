@@ -231,7 +231,7 @@ void TCropDisplayBase::ShowYieldFormationNames() {
         LabelHIini.SetCaption(fruit ? LangText("start flowering", "début floraison")
                                     : LangText("tuber formation", "formation de rendement"));
     }
-    LabelEndCycle.SetCaption(kind == CropKindLeafy ? LangText("harvest", "recolte")
+    LabelEndCycle.SetCaption(kind == CropKindLeafy ? LangText("harvest", "récolte")
                                                    : LangText("maturity", "maturité"));
     LabelFruit.SetCaption(fruit  ? LangText("flowering", "floraison")
                           : root ? LangText("start yield", "Démarrer ")

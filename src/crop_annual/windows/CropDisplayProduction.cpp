@@ -403,14 +403,14 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
         LabelHIWarning.Visible = false;
         LabelToEarlyHarvested.Visible = true;
         if (c.CropKind == CropKindFruitGrain) {
-            LabelHIharvest.SetCaption(LangText(" harvested before flowering ", " recolté avant floraison "));
+            LabelHIharvest.SetCaption(LangText(" harvested before flowering ", " récolté avant floraison "));
             LabelToEarlyHarvested.SetCaption(
-                LangText("Harvested before flowering", "Recolté avant floraison"));
+                LangText("Harvested before flowering", "Récolté avant floraison"));
         } else if (c.CropKind == CropKindRootTuber) {
             LabelHIharvest.SetCaption(LangText(" harvested before start yield formation ",
-                                               " recolté avant debut formation de rendement "));
+                                               " récolté avant début formation de rendement "));
             LabelToEarlyHarvested.SetCaption(LangText("Harvested before start yield formation",
-                                                      "Recolté avant debut formation de rendement"));
+                                                      "Récolté avant début formation de rendement"));
         }
     } else {
         LabelToEarlyHarvested.Visible = false;
@@ -529,7 +529,7 @@ void TCropDisplayBase::ShowYieldPotential() {
                            " %) ");
     if (c.CropKind == CropKindFruitGrain && !perennial_) {
         std::string t = LangText(" no temperature stress affecting pollination ",
-                                 " pollinisation pas affectée par la temperature");
+                                 " pollinisation pas affectée par la température");
         if (rt::Round(1000 * HI) != 1000LL * c.HIo) {
             ShapeRedCH.Visible = true;
             if (cold)

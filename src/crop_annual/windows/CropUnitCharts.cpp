@@ -556,8 +556,8 @@ void TCropNewMenu::ShowLeafyHIBuildUp() {
         LabelHIharvest.SetCaption(
             c.CropKind == CropKindRootTuber
                 ? LangText(" harvested before start yield formation ",
-                           " recolté avant debut formation de rendement ")
-                : LangText(" harvested before flowering ", " recolté avant floraison "));
+                           " récolté avant début formation de rendement ")
+                : LangText(" harvested before flowering ", " récolté avant floraison "));
     else if (fruits)
         LabelHIharvest.SetCaption(" " + std::to_string(Y) +
                                   LangText(" days to maturity ", " jours jusqu'à la maturité "));

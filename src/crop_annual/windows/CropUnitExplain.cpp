@@ -390,7 +390,7 @@ static const char* PollinationText(const CropProductionSummary& s) {
            : s.ColdStress
                ? LangText(" cold stress affecting pollination ", " pollinisation affectée par le froid ")
                : LangText(" no temperature stress affecting pollination ",
-                          " pollinisation pas affectée par la temperature");
+                          " pollinisation pas affectée par la température");
 }
 
 // Under the flowchart, ending under the harvest index's box: red when the temperature lowered it.

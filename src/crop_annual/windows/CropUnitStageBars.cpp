@@ -89,7 +89,7 @@ void TCropNewMenu::SetStageBarCaptions() {
                                                                  : LangText("emergence", "émergence"));
     LabelMaxCanopy.SetCaption(LangText("maximum canopy cover", "couverture maximale"));
     LabelSenescence.SetCaption(LangText("start senescence", "début de la sénescence"));
-    LabelEndCycle.SetCaption(Work.c.CropKind == CropKindLeafy ? LangText("harvest", "recolte")
+    LabelEndCycle.SetCaption(Work.c.CropKind == CropKindLeafy ? LangText("harvest", "récolte")
                                                               : LangText("maturity", "maturité"));
     LabelCal3.SetCaption(LangText("Corresponding ZEM-56 stages", "Phases correspondantes ZEM-56"));
     LabelCal4.SetCaption(LangText("1. Initial stage", "1.Phase initiale"));

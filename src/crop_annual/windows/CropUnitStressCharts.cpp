@@ -293,8 +293,8 @@ void TCropNewMenu::ShowHIBuildUpChart() {
         LabelToEarlyHarvested.SetCaption(
             c.CropKind == CropKindRootTuber
                 ? LangText("Harvested before start yield formation",
-                           "Recolté avant debut formation de rendement")
-                : LangText("Harvested before flowering", "Recolté avant floraison"));
+                           "Récolté avant début formation de rendement")
+                : LangText("Harvested before flowering", "Récolté avant floraison"));
         const bool formed = c.DaysToMaturity >= 1 && c.DaysToMaturity - F >= 1;
         LabelHIfinal.Visible = !early;
         LabelHIfinal.SetCaption(formed ? LangText("The temperatures of the cycle are not available.",

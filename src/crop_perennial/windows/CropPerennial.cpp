@@ -405,7 +405,7 @@ void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
     int d, m, year;
     DayNumberToDate(Work.SowingDay, d, m, year);
     EditPerennialCalendar(Work.c.Tbase, Work.c.Tupper, Work.c.TranspirationGDDMin, Work.c.CalendarDaysMode,
-                          year);
+                          year, yearShown_ == 1);
     UpdatePerennialCalendar(Work.SowingDay);
     ShowCalendarRules();
 }

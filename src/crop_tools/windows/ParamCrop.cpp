@@ -387,7 +387,7 @@ void TCropSettings::DrawKrCharts() {
     c1.Font.Size = 8;
     c1.Font.Color = ui::clNavy;
     c1.Brush.Style = ui::bsClear;
-    c1.TextOut(RoundInt(0.03 * w2), RoundInt(0.05 * h2), LangText("Stage I", "Etape I"));
+    c1.TextOut(RoundInt(0.03 * w2), RoundInt(0.05 * h2), LangText("Stage I", "Étape I"));
 
     // Stage II: the reduction as the evaporating layer dries, against the straight line.
     StartChart(KrImage2, ui::clSilver);
@@ -407,7 +407,7 @@ void TCropSettings::DrawKrCharts() {
     c2.Font.Size = 8;
     c2.Font.Color = ui::clNavy;
     c2.Brush.Style = ui::bsClear;
-    c2.TextOut(RoundInt(0.75 * w2), RoundInt(0.05 * h2), LangText("Stage II", "Etape II"));
+    c2.TextOut(RoundInt(0.75 * w2), RoundInt(0.05 * h2), LangText("Stage II", "Étape II"));
 }
 
 void TCropSettings::ShowHIThreshold(int threshold) {

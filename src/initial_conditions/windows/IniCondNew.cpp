@@ -84,7 +84,7 @@ TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
     LabelTitleSWC2.SetBounds(8, 18, 0, 13);
     LabelTitleSWC1.Font.Style = LabelTitleSWC2.Font.Style = ui::fsBold;
     // Under KEEP a third title line, where the mode group is then hidden.
-    LabelTitleSWC3.SetBounds(8, 40, 0, 13);
+    LabelTitleSWC3.SetBounds(8, 32, 0, 13); // on the line under the two others
     LabelTitleSWC3.Font.Style = ui::fsBold;
     LabelTitleSWC3.Visible = false;
     GroupSpecify.SetBounds(8, 36, 316, 60);

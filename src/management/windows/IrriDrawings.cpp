@@ -76,7 +76,7 @@ void SetRuleGridHeadings(ui::StringGrid& Grid, int TimeCriterion, int DepthCrite
 void ShowReferenceDays(const ReferenceDayLabels& Labels, const std::string& FixedDay1) {
     const char* planting =
         Crop.PlantingMethod == PlantingTransplanted
-            ? LangText(" Day No. 1 - day 1 after planting: ", " Jour No. 1 - jour 1 apres repiquage: ")
+            ? LangText(" Day No. 1 - day 1 after planting: ", " Jour No. 1 - jour 1 après repiquage: ")
         : Crop.PlantingMethod == PlantingRegrowth
             ? LangText(" Day No. 1 - day of regrowth: ", " Jour No. 1 - jour de repousse: ")
             : LangText(" Day No. 1 - day 1 after sowing: ", " Jour No. 1 - jour 1 après semis: ");

@@ -81,7 +81,7 @@ void PlaceSettings(const std::vector<SettingRow>& rows, int width) {
 std::string ProjectYearText(int YearNr) {
     if (YearNr == 1) return L("Seeding/Planting year", "Année de Semis/Repiquage");
     const std::string n = Trimmed(YearNr, 4);
-    if (Language == 1) return n + "e année (Pas une année de Semis/Repiquage";
+    if (Language == 1) return n + "e année (Pas une année de Semis/Repiquage)";
     return n + OrdinalSuffix(YearNr) + " year (Not a Seeding/Planting year)";
 }
 
@@ -93,7 +93,7 @@ std::string ShowCropTypeAndYear(int YearNr, int CropKind) {
             return text + (Crop.FirstYearSown
                                ? L("Sowing year (1st year)", "Année de semis (1ère année)")
                                : L("Transplanting year (1st year)", "Année de repiquage (1ère année)"));
-        text += Crop.FirstYearSown ? L("Not a sowing year", "Pas un année de semis")
+        text += Crop.FirstYearSown ? L("Not a sowing year", "Pas une année de semis")
                                    : L("Not a transplanting year", "Pas une année de repiquage");
         const std::string n = Trimmed(YearNr, 4);
         if (Language == 1) return text + " (" + n + "e année)";

@@ -88,7 +88,7 @@ TEST_F(CalendarDisplay, AGeneratedCalendarIsDescribedInFrench) {
         EXPECT_EQ(d.LabelTypeOnsetCriterion.Caption(),
                   "Fichier de calendrier: Le début est généré par un critère de précipitation");
         EXPECT_EQ(d.LabelCriterionOnset.Caption(),
-                  "La deuxième occurrence d' une pluie cumulée de 25 mm dans une periode de 4 jours,");
+                  "La deuxième occurrence d' une pluie cumulée de 25 mm dans une période de 4 jours,");
         EXPECT_EQ(d.LabelSearchLengthOnset.Caption(), "30 jours");
         EXPECT_TRUE(d.DetailsOnsetButton.Enabled);
         EXPECT_TRUE(d.DetailsOnsetButton.Click());

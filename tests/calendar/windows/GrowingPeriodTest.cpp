@@ -69,7 +69,7 @@ protected:
     void EditPerennialPeriod(std::function<void(TGrowingPeriodForm&)> act, int year = 2014) {
         user.OnModal("GrowingPeriodForm",
                      [act](ui::Form& form) { act(static_cast<TGrowingPeriodForm&>(form)); });
-        EditPerennialCalendar(5.0, 30.0, 0.0, true, year);
+        EditPerennialCalendar(5.0, 30.0, 0.0, true, year, false);
     }
 
     void Answer(ui::Button TConfirmForm::*button) { test::AnswerConfirm(user, button); }
@@ -244,7 +244,7 @@ TEST_F(GrowingPeriodWindow, TheDisplayTellsEachSideInBothLanguages) {
              EXPECT_EQ(d.LabelOccurenceEnd.Caption(), "La troisième occurrence");
              EXPECT_EQ(d.LabelValueEnd.Caption(),
                        "lorsque la somme de GDD est inférieure à 20.0 degrés-jours");
-             EXPECT_EQ(d.LabelPeriodEnd.Caption(), "dans une periode de 10 jours,");
+             EXPECT_EQ(d.LabelPeriodEnd.Caption(), "dans une période de 10 jours,");
              EXPECT_EQ(d.Label2Start.Caption(), "12 Décembre"); // over the year end, backwards
              EXPECT_EQ(d.Label2Length.Caption(), "30 jours");
          }},

@@ -330,7 +330,7 @@ TEST_F(CropDisplay, StressedPollinationIsMarkedRedUpToTheDryYield) {
     };
     const std::vector<Case> cases = {
         {CropKindFruitGrain, -9, -9, true, false, " no temperature stress affecting pollination ",
-         " pollinisation pas affectée par la temperature"},
+         " pollinisation pas affectée par la température"},
         {CropKindFruitGrain, -9, 5, true, true, " heat stress affecting pollination ",
          " pollinisation affectée par la chaleur "},
         {CropKindFruitGrain, 45, -9, true, true, " cold stress affecting pollination ",

@@ -321,8 +321,8 @@ TEST_F(CropEditorCharts, AHarvestIndexShortOfHIoIsWarnedOf) {
     EditWithTimingsDerived([&](TCropNewMenu& m) {
         Show(m, m.TabSheetFlower);
         EXPECT_TRUE(m.LabelToEarlyHarvested.Visible);
-        EXPECT_EQ(m.LabelToEarlyHarvested.Caption(), "Recolté avant debut formation de rendement");
-        EXPECT_EQ(m.LabelHIharvest.Caption(), " recolté avant debut formation de rendement ");
+        EXPECT_EQ(m.LabelToEarlyHarvested.Caption(), "Récolté avant début formation de rendement");
+        EXPECT_EQ(m.LabelHIharvest.Caption(), " récolté avant début formation de rendement ");
         EXPECT_FALSE(m.LabelHIWarning.Visible);
         EXPECT_FALSE(m.LabelHIfinal.Visible);
         EXPECT_FALSE(m.Row("EditYDuration")->Edit->Enabled) << "no build-up to set";

@@ -522,7 +522,7 @@ TEST_F(CropEditorYield, ThePollinationLineAndThePicturesOfTheFlowchart) {
     };
     const Case cases[] = {
         {0, CropKindFruitGrain, 3, " no temperature stress affecting pollination ", false},
-        {1, CropKindFruitGrain, 3, " pollinisation pas affectée par la temperature", false},
+        {1, CropKindFruitGrain, 3, " pollinisation pas affectée par la température", false},
         {0, CropKindFruitGrain, 10, " cold stress affecting pollination ", true},
         {1, CropKindFruitGrain, 10, " pollinisation affectée par le froid ", true},
         {0, CropKindRootTuber, 10, nullptr, false},

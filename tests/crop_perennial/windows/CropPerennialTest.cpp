@@ -531,7 +531,7 @@ TEST_F(PerennialEditor, ALaterYearRootsFromItsMaximumDepthWhateverWasSavedLast) 
                  test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                  EXPECT_TRUE(f.ReturnButton.Click());
              });
-             EditPerennialCalendar(Crop.Tbase, Crop.Tupper, 0.0, true, 2014);
+             EditPerennialCalendar(Crop.Tbase, Crop.Tupper, 0.0, true, 2014, true);
              EXPECT_EQ(PerennialPeriod.RestartMonth, 5) << "the growing period was stored";
          }},
     };

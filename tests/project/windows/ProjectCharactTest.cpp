@@ -354,7 +354,7 @@ TEST_F(ProjectDisplay, FrenchTextsAndARunWithoutClimateFoldsItsDaysIntoTheFirstY
                               "  Fichiers de l'environnement, des cultures et de la simulation  ");
                     EXPECT_EQ(d->LabelClimDescription.Caption(),
                               "Spécifier les données climatiques lors de l'exécution de Selvanor");
-                    EXPECT_EQ(d->LabelTypeYear.Caption(), "2e année (Pas une année de Semis/Repiquage");
+                    EXPECT_EQ(d->LabelTypeYear.Caption(), "2e année (Pas une année de Semis/Repiquage)");
                     EXPECT_EQ(d->LabelErrorFiles.Caption(), "Fichier(s) non trouvé(s)");
                     EXPECT_EQ(d->LabelCropDescription.Caption(), "Fichier introuvable");
                     EXPECT_EQ(d->LabelSWCiniDescription.Caption(),
@@ -393,7 +393,7 @@ TEST_F(ProjectDisplay, CropKindAndYearAndGrowingPeriodWords) {
          "Culture fourragère herbacée (vivace) -  Année de semis (1ère année)",
          "Période de croissance:  Semis : 1 Mai 2014  -  Fin: 28 Août 2014"},
         {1, CropKindForage, PlantingRegrowth, true, 3,
-         "Culture fourragère herbacée (vivace) -  Pas un année de semis (3e année)",
+         "Culture fourragère herbacée (vivace) -  Pas une année de semis (3e année)",
          "Période de croissance:  Début: 1 Mai 2014  -  Fin: 28 Août 2014"},
     };
     for (const Case& c : cases) {
