@@ -163,7 +163,17 @@ TEST(AllWindows, TheClickCheckNamesAControlThatAnotherKeepsFromItsClicks) {
     }
 }
 
-TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
+// The windows are looked at in parts (a language and every third window), each a case of its own, so that
+// the parts of a long look run side by side.
+struct WindowsPart {
+    int Language;
+    int Third;
+};
+
+class AllWindowsInParts : public testing::TestWithParam<WindowsPart> {};
+
+TEST_P(AllWindowsInParts, EveryWindowFitsItsTextsInBothLanguages) {
+    const WindowsPart part = GetParam();
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
     // Windows opened one after the other without a person.
@@ -174,11 +184,15 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
     const char* env = std::getenv("SELVANOR_PNG_DIR");
     const std::string dir = env ? std::string(env) : std::string("screens/all");
     QDir().mkpath(QString::fromStdString(dir));
-    const std::vector<ui::Form*> forms = ui::App().Forms();
-    ASSERT_GT(forms.size(), 40u);
-    // Each window opened as the person opens it, in `language`; false when it is offered only with a
-    // project loaded and there is none. `tag` leads the language in the names of its pictures.
-    const auto look = [&](ui::Form& form, int language, const std::string& tag = "") {
+    const std::vector<ui::Form*> all = ui::App().Forms();
+    ASSERT_GT(all.size(), 40u);
+    std::vector<ui::Form*> forms;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (static_cast<int>(i % 3) == part.Third) forms.push_back(all[i]);
+    const int language = part.Language;
+    // Each window opened as the person opens it; false when it is offered only with a project loaded and
+    // there is none. `tag` leads the language in the names of its pictures.
+    const auto look = [&](ui::Form& form, const std::string& tag = "") {
         const std::string lang = tag + (language == 1 ? "fr" : "en");
         Language = language; // the start window sets it from its own list
         const bool opened = test::OpenAsTheProgramDoes(user, form, [&](ui::Form& shown) {
@@ -191,23 +205,27 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
     };
     // The windows offered only with a project are opened once one is loaded.
     std::vector<ui::Form*> withAProject;
-    for (int language : {0, 1})
-        for (ui::Form* form : forms)
-            if (!look(*form, language) && language == 0) withAProject.push_back(form);
+    for (ui::Form* form : forms)
+        if (!look(*form)) withAProject.push_back(form);
     // Every window again on the example's three runs, in a program that has just loaded them in the
     // person's language: what the project brings (its climate's descriptions and periods, its runs, its
     // files) shows in them. Those a fresh program opened keep their first pictures; these are named
     // "project-".
     folder.CopyResource("DATA");
-    for (int language : {0, 1}) {
-        Language = language;
-        test::LoadExampleProject();
-        for (ui::Form* form : forms) {
-            const bool first =
-                std::find(withAProject.begin(), withAProject.end(), form) != withAProject.end();
-            EXPECT_TRUE(look(*form, language, first ? "" : "project-")) << form->Name;
-        }
+    Language = language;
+    test::LoadExampleProject();
+    for (ui::Form* form : forms) {
+        const bool first = std::find(withAProject.begin(), withAProject.end(), form) != withAProject.end();
+        EXPECT_TRUE(look(*form, first ? "" : "project-")) << form->Name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, AllWindowsInParts,
+                         testing::Values(WindowsPart{0, 0}, WindowsPart{0, 1}, WindowsPart{0, 2},
+                                         WindowsPart{1, 0}, WindowsPart{1, 1}, WindowsPart{1, 2}),
+                         [](const testing::TestParamInfo<WindowsPart>& info) {
+                             return std::string(info.param.Language == 1 ? "French" : "English") + "Part" +
+                                    std::to_string(info.param.Third + 1);
+                         });
 
 } // namespace
