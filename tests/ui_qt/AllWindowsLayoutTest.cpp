@@ -172,7 +172,7 @@ struct WindowsPart {
 
 class AllWindowsInParts : public testing::TestWithParam<WindowsPart> {};
 
-TEST_P(AllWindowsInParts, EveryWindowFitsItsTextsInBothLanguages) {
+TEST_P(AllWindowsInParts, EveryWindowFitsItsTexts) {
     const WindowsPart part = GetParam();
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
