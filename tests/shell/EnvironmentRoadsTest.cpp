@@ -1,5 +1,5 @@
-// The main window's choices, whatever their order and road, leave the soil water the project loader gives
-// for the same files: the initial conditions with their crop state and pond, the bunds' start water, the
+// The main window's choices, whatever their order and road, leave the state the project loader gives for
+// the same files: the initial conditions with their crop state and pond, the bunds' start water, the
 // off-season irrigation of its file, and the compartments dialog's new compartments.
 #include "core/Compartments.h"
 #include "core/Global.h"
@@ -18,11 +18,11 @@
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -41,83 +41,6 @@ const char* const PondStart = "Pond and standing crop\n"
                               "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\n"
                               "==============================================================\n"
                               "     4.00                  20.00                    0.00\n";
-
-// The environment's soil water and what goes with it, as the main window holds it.
-struct SoilWaterState {
-    std::string InitialConditions;
-    int Compartments = 0;
-    CompartmentArray Profile{};
-    CompartmentValues ThetaStart{}, ECeStart{};
-    double Pond = 0.0, PondStart = 0.0, StartCanopy = 0.0, StartBiomass = 0.0, StartRooting = 0.0;
-    std::remove_reference_t<decltype(IrriBeforeSeason)> Before{};
-    std::remove_reference_t<decltype(IrriAfterSeason)> After{};
-    double ECwBefore = 0.0, ECwAfter = 0.0;
-    double WaterAtStart = 0.0; // the water balance's start
-
-    static SoilWaterState Now() {
-        SoilWaterState s;
-        s.InitialConditions = SWCIniFile;
-        s.Compartments = NrCompartments;
-        s.Profile = SoilCompartments;
-        for (int i = 0; i < MaxCompartments; ++i) {
-            s.ThetaStart[i] = Simulation.CompartmentThetaStart[i];
-            s.ECeStart[i] = Simulation.CompartmentECeStart[i];
-        }
-        s.Pond = SurfaceWater;
-        s.PondStart = Simulation.BundWaterStart;
-        s.StartCanopy = Simulation.StartCanopyCover;
-        s.StartBiomass = Simulation.StartBiomass;
-        s.StartRooting = Simulation.StartRootingDepth;
-        s.Before = IrriBeforeSeason;
-        s.After = IrriAfterSeason;
-        s.ECwBefore = IrriECwBeforeSeason;
-        s.ECwAfter = IrriECwAfterSeason;
-        s.WaterAtStart = WaterTotals.TotalStart;
-        return s;
-    }
-};
-
-testing::AssertionResult SameSoilWater(const SoilWaterState& a, const SoilWaterState& b) {
-    auto differs = [](const char* what, const auto& x, const auto& y) {
-        return testing::AssertionFailure()
-               << what << ": " << testing::PrintToString(x) << " vs " << testing::PrintToString(y);
-    };
-    if (a.InitialConditions != b.InitialConditions)
-        return differs("initial conditions", a.InitialConditions, b.InitialConditions);
-    if (a.Compartments != b.Compartments) return differs("compartments", a.Compartments, b.Compartments);
-    for (int i = 0; i < a.Compartments; ++i) {
-        const rep_Compartment &x = a.Profile[i], &y = b.Profile[i];
-        if (std::abs(x.WaterContent - y.WaterContent) > 1e-9 || std::abs(x.Thickness - y.Thickness) > 1e-9 ||
-            std::abs(CompartmentECe(x) - CompartmentECe(y)) > 1e-6)
-            return differs(("compartment " + std::to_string(i + 1) + " water").c_str(), x.WaterContent,
-                           y.WaterContent);
-        if (std::abs(a.ThetaStart[i] - b.ThetaStart[i]) > 1e-9 ||
-            std::abs(a.ECeStart[i] - b.ECeStart[i]) > 1e-6)
-            return differs(("start of compartment " + std::to_string(i + 1)).c_str(), a.ThetaStart[i],
-                           b.ThetaStart[i]);
-    }
-    const std::pair<const char*, std::pair<double, double>> values[] = {
-        {"pond", {a.Pond, b.Pond}},
-        {"pond at the start", {a.PondStart, b.PondStart}},
-        {"start canopy cover", {a.StartCanopy, b.StartCanopy}},
-        {"start biomass", {a.StartBiomass, b.StartBiomass}},
-        {"start rooting depth", {a.StartRooting, b.StartRooting}},
-        {"ECw before the season", {a.ECwBefore, b.ECwBefore}},
-        {"ECw after the season", {a.ECwAfter, b.ECwAfter}},
-        {"water in the profile at the start", {a.WaterAtStart, b.WaterAtStart}},
-    };
-    for (const auto& [what, v] : values)
-        if (std::abs(v.first - v.second) > 1e-9) return differs(what, v.first, v.second);
-    for (size_t i = 0; i < a.Before.size(); ++i)
-        if (a.Before[i].EventDay != b.Before[i].EventDay || a.Before[i].EventDepth != b.Before[i].EventDepth)
-            return differs("irrigation before the season, event day", a.Before[i].EventDay,
-                           b.Before[i].EventDay);
-    for (size_t i = 0; i < a.After.size(); ++i)
-        if (a.After[i].EventDay != b.After[i].EventDay || a.After[i].EventDepth != b.After[i].EventDepth)
-            return differs("irrigation after the season, event day", a.After[i].EventDay,
-                           b.After[i].EventDay);
-    return testing::AssertionSuccess();
-}
 
 class EnvironmentRoads : public testing::Test {
 public:
@@ -237,11 +160,10 @@ public:
         return testing::AssertionSuccess();
     }
 
-    // The soil water the project loader gives for the environment's files (and the compartments in use),
+    // The whole state the project loader gives for the environment's files (and the compartments in use),
     // compared with the main window's. The main window's state stays.
     static testing::AssertionResult AsTheLoaderGivesIt() {
         const SharedStateSnapshot reached;
-        const SoilWaterState shown = SoilWaterState::Now();
         const ProjectRunBlock run = EnvironmentRunBlock();
         CompartmentValues thickness{};
         for (int i = 0; i < MaxCompartments; ++i)
@@ -257,9 +179,9 @@ public:
             reached.Restore();
             return testing::AssertionFailure() << refused->Text;
         }
-        const SoilWaterState loaded = SoilWaterState::Now();
+        const SharedStateSnapshot loaded;
         reached.Restore();
-        return SameSoilWater(shown, loaded);
+        return test::StatesEqual(reached, loaded);
     }
 };
 
