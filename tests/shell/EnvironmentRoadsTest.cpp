@@ -6,8 +6,11 @@
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "dialogs/SelectSimple.h"
 #include "engine/SeasonRunner.h"
 #include "environment/Environment.h"
+#include "project/windows/ProjectForms.h"
+#include "project/windows/UpdateProject.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
@@ -54,6 +57,7 @@ public:
         folder.Write("DATA/Gone.SW0", PondStart);
         CreateMainForms();
         CreateSoilForms();
+        CreateProjectForms();
         m = MainMenu;
         LoadInitialSettings();
         // Bunds of 0.25 m, and an off-season of 2 x 40 mm before and 1 x 30 mm after the season.
@@ -112,6 +116,39 @@ public:
         });
         OpenSelection(kind);
     }
+    // The environment as a one-run project, and in the project update window the irrigation "(None)" and
+    // then the same file again ("Sprinkler.IRR" when rainfed), Main Menu and Yes when it asks.
+    void UpdateIrrigationAsProject() {
+        ProjectFile = "Environment.PRO";
+        ProjectFileFull = DataPath + ProjectFile;
+        ProjectDescription = "Environment";
+        WriteProjectRun(ProjectFileFull, 1, Simulation.CultivationYear);
+        const std::string again = FileInUse(IrrigationFile) ? IrrigationFile : "Sprinkler.IRR";
+        const bool asks = again != IrrigationFile;
+        user.OnModal("UpdateProjectForm", [this, again, asks](ui::Form&) {
+            TUpdateProjectForm& w = *UpdateProjectForm;
+            ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetContent.PageIndex()));
+            if (FileInUse(IrrigationFile)) {
+                user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+                    auto& s = static_cast<TSelectSimpleMenu&>(f);
+                    ASSERT_TRUE(s.UndoClimateButton.Click());
+                    ASSERT_TRUE(s.OkButton.Click());
+                });
+                ASSERT_TRUE(w.IrriButton.Click());
+                ASSERT_EQ(IrrigationFile, "(None)");
+            }
+            user.OnModal("SelectSimpleMenu", [again](ui::Form& f) {
+                auto& s = static_cast<TSelectSimpleMenu&>(f);
+                for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                    if (s.StringGrid1.Cells(0, r) == again) s.StringGrid1.SelectCell(0, r);
+                ASSERT_TRUE(s.OkButton.Click());
+            });
+            ASSERT_TRUE(w.IrriButton.Click());
+            if (asks) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(w.MainButton.Click());
+        });
+        OpenUpdateProject("PRO");
+    }
     // The compartments dialog: `count` compartments of `thickness` m, and OK.
     void NewCompartments(int count, double thickness) {
         test::ShowModal(user, *CompartmentsMenu, [count, thickness](TCompartmentsMenu& w) {
@@ -123,6 +160,16 @@ public:
         });
     }
 
+    // The initial settings, under the names of the project in use (the project is named, not a file of the
+    // environment).
+    static void FreshStateUnderTheSameProjectName() {
+        const std::string names[] = {ProjectFile, ProjectFileFull, ProjectDescription, OutputFilePrefix};
+        LoadInitialSettings();
+        ProjectFile = names[0];
+        ProjectFileFull = names[1];
+        ProjectDescription = names[2];
+        OutputFilePrefix = names[3];
+    }
     // A season (to the end of the run) from the state as it is; the state stays.
     static rep_SeasonTotals Season() {
         const SharedStateSnapshot before;
@@ -147,7 +194,7 @@ public:
         for (int i = 0; i < MaxCompartments; ++i)
             thickness[i] = SoilCompartments[i].Thickness;
         const int count = NrCompartments;
-        LoadInitialSettings();
+        FreshStateUnderTheSameProjectName();
         const EnvironmentResult refused = LoadEnvironmentRunBlock(run);
         if (!refused) ChangeCompartments(count, thickness, true);
         const rep_SeasonTotals loaded = Season();
@@ -169,7 +216,7 @@ public:
         for (int i = 0; i < MaxCompartments; ++i)
             thickness[i] = SoilCompartments[i].Thickness;
         const int count = NrCompartments;
-        LoadInitialSettings();
+        FreshStateUnderTheSameProjectName();
         if (const EnvironmentResult refused = LoadEnvironmentRunBlock(run)) {
             reached.Restore();
             return testing::AssertionFailure() << "the loader refused: " << refused->Text;
@@ -292,7 +339,22 @@ TEST_F(EnvironmentRoads, NewCompartmentsUnderKeepKeepTheKeptWaterAndSalt) {
 }
 
 // Random sequences of the main window's choices; after each, the state of the same files.
-enum class Step { Pond, NoIni, Bunds, NoMan, Crop, Off, Rainfed, Sprinkler, Soil, Compartments, Delete };
+enum class Step {
+    Pond,
+    NoIni,
+    Bunds,
+    NoMan,
+    Crop,
+    Off,
+    Rainfed,
+    Sprinkler,
+    Soil,
+    Compartments,
+    Delete,
+    Update
+};
+// The main window's steps, drawn at random; the update window's step closes every other sequence, since
+// the main window then holds a project.
 constexpr int StepKinds = 11;
 
 class EnvironmentSequences : public EnvironmentRoads, public testing::WithParamInterface<unsigned> {
@@ -323,6 +385,8 @@ protected:
             folder.Write("DATA/Gone.SW0", PondStart);
             Choose(m->InitialButton, "Gone.SW0");
             return DeleteCurrentThenCancel(m->InitialButton, "Gone.SW0");
+        case Step::Update:
+            return UpdateIrrigationAsProject();
         }
     }
 };
@@ -336,6 +400,13 @@ TEST_P(EnvironmentSequences, LeaveTheStateOfTheirFiles) {
         done += " " + std::to_string(static_cast<int>(s));
         SCOPED_TRACE("steps" + done);
         Take(s);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(AsTheLoaderGivesIt());
+    }
+    if (GetParam() % 2 == 0) {
+        done += " " + std::to_string(static_cast<int>(Step::Update));
+        SCOPED_TRACE("steps" + done);
+        Take(Step::Update);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(AsTheLoaderGivesIt());
     }
