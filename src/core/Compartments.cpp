@@ -177,6 +177,16 @@ void InitialiseCompartmentsAtFC(int compartmentCount, int horizonCount, HorizonA
     Simulation.DaysAnaerobic = 0;
 }
 
+void ClearCompartmentsBeyondCount() {
+    for (int i = ClampCompartmentCount(NrCompartments); i < MaxCompartments; ++i) {
+        const double thickness = SoilCompartments[i].Thickness;
+        SoilCompartments[i] = rep_Compartment{};
+        SoilCompartments[i].Thickness = thickness;
+        Simulation.CompartmentThetaStart[i] = 0.0;
+        Simulation.CompartmentECeStart[i] = 0.0;
+    }
+}
+
 void TransferProfileToNewCompartments(int oldCount, const CompartmentValues& oldThickness,
                                       const CompartmentValues& oldWaterContent,
                                       const CompartmentValues& oldECe) {
@@ -216,6 +226,7 @@ void TransferProfileToNewCompartments(int oldCount, const CompartmentValues& old
         Simulation.CompartmentECeStart[i] = CompartmentECe(c);
     }
     WaterTotals.TotalStart = total;
+    ClearCompartmentsBeyondCount();
 }
 
 void ExtendCompartmentsToDepth(double depth) {
@@ -504,6 +515,7 @@ void TakeInitialConditions() {
         Simulation.CompartmentThetaStart[i] = SoilCompartments[i].WaterContent;
         Simulation.CompartmentECeStart[i] = CompartmentECe(SoilCompartments[i]);
     }
+    ClearCompartmentsBeyondCount();
     // The water balance starts from the water the initial conditions give, not the field capacity of the
     // soil just read.
     const int horizonCount = ClampHorizonCount(SoilProfile.HorizonCount);

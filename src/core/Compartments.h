@@ -62,10 +62,14 @@ void AssignCompartmentsToHorizons(int compartmentCount, int horizonCount, Compar
 void InitialiseCompartmentsAtFC(int compartmentCount, int horizonCount, HorizonArray& horizons,
                                 double& totalWater, CompartmentArray& compartments);
 
+// The compartments beyond NrCompartments hold no water, salt or start values, only their last thickness:
+// the state of a profile does not depend on the larger profiles it had before.
+void ClearCompartmentsBeyondCount();
+
 // Carries the soil water and salt over to the compartments now in SoilCompartments/NrCompartments:
 // from the initial conditions of Simulation when ResetProfileAtStart is set, else from the old
 // compartments given as layers (thickness m, water content vol %, ECe dS/m). The last horizon is
-// thickened when the compartments reach below it.
+// thickened when the compartments reach below it. The compartments beyond the count are cleared.
 void TransferProfileToNewCompartments(int oldCount, const CompartmentValues& oldThickness,
                                       const CompartmentValues& oldWaterContent,
                                       const CompartmentValues& oldECe);

@@ -605,7 +605,8 @@ struct ModelState {
     rep_SoilProfile SoilProfile;
     std::array<rep_SoilHorizon, MaxHorizons> SoilHorizons;
     std::array<rep_Compartment, MaxCompartments> SoilCompartments;
-    int NrCompartments = MaxCompartments; // 1..MaxCompartments; elements beyond it keep their last values
+    int NrCompartments =
+        MaxCompartments; // 1..MaxCompartments; elements beyond it keep only their last thickness
     rep_FieldManagement FieldManagement;
     int IrrigationMode = 0;   // 0 rainfed, 1 schedule, 2 generation, 3 net requirement
     int IrrigationMethod = 4; // 0 basin, 1 border, 2 drip, 3 furrow, 4 sprinkler

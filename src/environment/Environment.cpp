@@ -44,6 +44,17 @@ void ResetCompartmentsToDefault() {
     TransferProfileToNewCompartments(oldCount, oldThickness, oldWaterContent, oldECe);
 }
 
+// The loader's state for a project of the one run `Run`, in the version this program writes.
+void LoadOneRunBlock(const ProjectRunBlock& Run, const std::string& ProjectFile) {
+    ProjectContents project;
+    project.DescriptionLine = ProjectDescription;
+    project.Description = ProjectDescription;
+    project.VersionLine = ProjectVersionLine;
+    project.Version = 71; // the version this program writes (ProjectVersionLine)
+    project.Runs.push_back(Run);
+    LoadProjectRun(project, ProjectFile, 1);
+}
+
 } // namespace
 
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension) {
@@ -140,11 +151,45 @@ ProjectRunBlock EnvironmentRunBlock() {
 }
 
 EnvironmentResult LoadEnvironmentRunBlock(const ProjectRunBlock& Run) {
-    ProjectContents project;
-    project.DescriptionLine = ProjectDescription;
-    project.Description = ProjectDescription;
-    project.VersionLine = ProjectVersionLine;
-    project.Version = 71; // the version this program writes (ProjectVersionLine)
-    project.Runs.push_back(Run);
-    return AllOrNothing(ProjectFileFull, [&] { LoadProjectRun(project, ProjectFileFull, 1); });
+    return AllOrNothing(ProjectFileFull, [&] { LoadOneRunBlock(Run, ProjectFileFull); });
+}
+
+EnvironmentResult LoadEnvironmentIntoProjectRun(const std::string& ProjectFile, int RunNr) {
+    return AllOrNothing(ProjectFile, [&] {
+        ProjectContents project = ReadProjectFile(ProjectFile);
+        if (RunNr < 1 || RunNr > static_cast<int>(project.Runs.size()))
+            throw rt::InOutError(ProjectFile, 0,
+                                 LangText("the project holds no run ", "le projet n'a pas de simulation ") +
+                                     std::to_string(RunNr));
+        project.Runs[static_cast<size_t>(RunNr - 1)] = EnvironmentRunBlock();
+        LoadProjectRun(project, ProjectFile, RunNr);
+    });
+}
+
+EnvironmentResult ChooseRunFile(EnvironmentKind Kind, const std::string& MultiRunProject, int RunNr) {
+    const rep_param settings = ProgramSettings;
+    if (Kind == EnvironmentKind::Irrigation && !FileInUse(IrrigationFile))
+        ProgramSettings.WettedSurfaceSeason = 100;
+    EnvironmentResult refused = MultiRunProject.empty()
+                                    ? LoadEnvironmentRunBlock(EnvironmentRunBlock())
+                                    : LoadEnvironmentIntoProjectRun(MultiRunProject, RunNr);
+    if (refused) ProgramSettings = settings;
+    return refused;
+}
+
+EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& ProjectFile) {
+    return AllOrNothing(ProjectFile, [&] {
+        Simulation.CultivationYear = Days.YearNr;
+        Simulation.FirstSimDay = Days.FirstSimDay;
+        Simulation.LastSimDay = Days.LastSimDay;
+        Crop.FirstCropDay = Days.FirstCropDay;
+        Crop.LastCropDay = Days.LastCropDay;
+        LoadOneRunBlock(EnvironmentRunBlock(), ProjectFile);
+    });
+}
+
+EnvironmentResult ComposeProject(const ComposedProject& Project) {
+    const std::string file =
+        Project.ProjectType != ProjectTypeSingleRun ? MultipleProjectFileFull : ProjectFileFull;
+    return AllOrNothing(file, [&] { WriteComposedProject(Project); });
 }

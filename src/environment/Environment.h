@@ -8,6 +8,8 @@
 // the current language) and leaves the state as it was; the windows show it.
 #include "core/Compartments.h"
 #include "core/Project.h"
+#include "project/ProjectWorkFiles.h"
+#include "project/ProjectWriter.h"
 
 #include <optional>
 #include <string>
@@ -63,3 +65,21 @@ EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickne
 // for such a block: what the composer and the update window load after they changed files or days.
 ProjectRunBlock EnvironmentRunBlock();
 EnvironmentResult LoadEnvironmentRunBlock(const ProjectRunBlock& Run);
+
+// The update window's choice of a file for a run (the kind's name, full name and description already
+// set): the state the project loader gives for that run with the files now named. `MultiRunProject` is
+// the file that holds the other runs (run `RunNr` is replaced by the environment); empty for a one-run
+// project. A run without irrigation waters the whole surface again, as the selection dialog's rainfed
+// choice does.
+EnvironmentResult ChooseRunFile(EnvironmentKind Kind, const std::string& MultiRunProject, int RunNr);
+
+// The environment as run `RunNr` of the project in `ProjectFile`, the other runs as they are there: the
+// state the loader gives for that run.
+EnvironmentResult LoadEnvironmentIntoProjectRun(const std::string& ProjectFile, int RunNr);
+
+// A one-run project's new days (the update window's period exchange): the environment with those days, as
+// the loader gives it. Refusals name `ProjectFile`.
+EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& ProjectFile);
+
+// The composer's project written with its program settings and loaded as the project selection loads it.
+EnvironmentResult ComposeProject(const ComposedProject& Project);

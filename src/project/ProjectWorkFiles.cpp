@@ -362,24 +362,6 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns,
     return true;
 }
 
-void ProjectWork::LoadExchangedSingleRun(const RunDayNumbers& Days) const {
-    const SharedStateSnapshot before;
-    try {
-        Simulation.CultivationYear = Days.YearNr;
-        Simulation.FirstSimDay = Days.FirstSimDay;
-        Simulation.LastSimDay = Days.LastSimDay;
-        Crop.FirstCropDay = Days.FirstCropDay;
-        Crop.LastCropDay = Days.LastCropDay;
-        ProjectContents run;
-        run.Version = 71;
-        run.Runs.push_back(CurrentProjectRun(Days.YearNr));
-        LoadProjectRun(run, SavedProjectFileFull, 1);
-    } catch (...) {
-        before.Restore();
-        throw;
-    }
-}
-
 void ProjectWork::ProjectRunChanged(bool& Changed) const {
     const ProjectRunBlock run = ReadProjectFile(ProjectFileFull).Runs.front();
     const RunDayNumbers days = DayNumbersOf(run);

@@ -143,12 +143,6 @@ public:
     // its run totals and resizes its period grids. A number of runs below 1 raises rt::InOutError.
     bool MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns, const ExchangedFiles& Exchanged);
 
-    // Single-run project, after the exchange window was accepted: the shared state's periods become Days
-    // and the run is loaded again from its files as the project loader loads them, so that a crop, calendar
-    // or climate taken there is loaded, not only named. A file that cannot be read raises rt::InOutError
-    // with the shared state as it was.
-    void LoadExchangedSingleRun(const RunDayNumbers& Days) const;
-
     // Single-run project: sets Changed when the project file differs from the shared state in its year
     // number, its periods or one of its files. Never clears it.
     void ProjectRunChanged(bool& Changed) const;

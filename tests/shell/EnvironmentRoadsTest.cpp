@@ -1,13 +1,16 @@
-// The main window's choices, whatever their order and road, leave the soil water the project loader gives
-// for the same files: the initial conditions with their crop state and pond, the bunds' start water, the
+// The main window's choices, whatever their order and road, leave the state the project loader gives for
+// the same files: the initial conditions with their crop state and pond, the bunds' start water, the
 // off-season irrigation of its file, and the compartments dialog's new compartments.
 #include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "dialogs/SelectSimple.h"
 #include "engine/SeasonRunner.h"
 #include "environment/Environment.h"
+#include "project/windows/ProjectForms.h"
+#include "project/windows/UpdateProject.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
@@ -18,11 +21,11 @@
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <functional>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -42,83 +45,6 @@ const char* const PondStart = "Pond and standing crop\n"
                               "==============================================================\n"
                               "     4.00                  20.00                    0.00\n";
 
-// The environment's soil water and what goes with it, as the main window holds it.
-struct SoilWaterState {
-    std::string InitialConditions;
-    int Compartments = 0;
-    CompartmentArray Profile{};
-    CompartmentValues ThetaStart{}, ECeStart{};
-    double Pond = 0.0, PondStart = 0.0, StartCanopy = 0.0, StartBiomass = 0.0, StartRooting = 0.0;
-    std::remove_reference_t<decltype(IrriBeforeSeason)> Before{};
-    std::remove_reference_t<decltype(IrriAfterSeason)> After{};
-    double ECwBefore = 0.0, ECwAfter = 0.0;
-    double WaterAtStart = 0.0; // the water balance's start
-
-    static SoilWaterState Now() {
-        SoilWaterState s;
-        s.InitialConditions = SWCIniFile;
-        s.Compartments = NrCompartments;
-        s.Profile = SoilCompartments;
-        for (int i = 0; i < MaxCompartments; ++i) {
-            s.ThetaStart[i] = Simulation.CompartmentThetaStart[i];
-            s.ECeStart[i] = Simulation.CompartmentECeStart[i];
-        }
-        s.Pond = SurfaceWater;
-        s.PondStart = Simulation.BundWaterStart;
-        s.StartCanopy = Simulation.StartCanopyCover;
-        s.StartBiomass = Simulation.StartBiomass;
-        s.StartRooting = Simulation.StartRootingDepth;
-        s.Before = IrriBeforeSeason;
-        s.After = IrriAfterSeason;
-        s.ECwBefore = IrriECwBeforeSeason;
-        s.ECwAfter = IrriECwAfterSeason;
-        s.WaterAtStart = WaterTotals.TotalStart;
-        return s;
-    }
-};
-
-testing::AssertionResult SameSoilWater(const SoilWaterState& a, const SoilWaterState& b) {
-    auto differs = [](const char* what, const auto& x, const auto& y) {
-        return testing::AssertionFailure()
-               << what << ": " << testing::PrintToString(x) << " vs " << testing::PrintToString(y);
-    };
-    if (a.InitialConditions != b.InitialConditions)
-        return differs("initial conditions", a.InitialConditions, b.InitialConditions);
-    if (a.Compartments != b.Compartments) return differs("compartments", a.Compartments, b.Compartments);
-    for (int i = 0; i < a.Compartments; ++i) {
-        const rep_Compartment &x = a.Profile[i], &y = b.Profile[i];
-        if (std::abs(x.WaterContent - y.WaterContent) > 1e-9 || std::abs(x.Thickness - y.Thickness) > 1e-9 ||
-            std::abs(CompartmentECe(x) - CompartmentECe(y)) > 1e-6)
-            return differs(("compartment " + std::to_string(i + 1) + " water").c_str(), x.WaterContent,
-                           y.WaterContent);
-        if (std::abs(a.ThetaStart[i] - b.ThetaStart[i]) > 1e-9 ||
-            std::abs(a.ECeStart[i] - b.ECeStart[i]) > 1e-6)
-            return differs(("start of compartment " + std::to_string(i + 1)).c_str(), a.ThetaStart[i],
-                           b.ThetaStart[i]);
-    }
-    const std::pair<const char*, std::pair<double, double>> values[] = {
-        {"pond", {a.Pond, b.Pond}},
-        {"pond at the start", {a.PondStart, b.PondStart}},
-        {"start canopy cover", {a.StartCanopy, b.StartCanopy}},
-        {"start biomass", {a.StartBiomass, b.StartBiomass}},
-        {"start rooting depth", {a.StartRooting, b.StartRooting}},
-        {"ECw before the season", {a.ECwBefore, b.ECwBefore}},
-        {"ECw after the season", {a.ECwAfter, b.ECwAfter}},
-        {"water in the profile at the start", {a.WaterAtStart, b.WaterAtStart}},
-    };
-    for (const auto& [what, v] : values)
-        if (std::abs(v.first - v.second) > 1e-9) return differs(what, v.first, v.second);
-    for (size_t i = 0; i < a.Before.size(); ++i)
-        if (a.Before[i].EventDay != b.Before[i].EventDay || a.Before[i].EventDepth != b.Before[i].EventDepth)
-            return differs("irrigation before the season, event day", a.Before[i].EventDay,
-                           b.Before[i].EventDay);
-    for (size_t i = 0; i < a.After.size(); ++i)
-        if (a.After[i].EventDay != b.After[i].EventDay || a.After[i].EventDepth != b.After[i].EventDepth)
-            return differs("irrigation after the season, event day", a.After[i].EventDay,
-                           b.After[i].EventDay);
-    return testing::AssertionSuccess();
-}
-
 class EnvironmentRoads : public testing::Test {
 public:
     test::ProgramFolder folder;
@@ -131,6 +57,7 @@ public:
         folder.Write("DATA/Gone.SW0", PondStart);
         CreateMainForms();
         CreateSoilForms();
+        CreateProjectForms();
         m = MainMenu;
         LoadInitialSettings();
         // Bunds of 0.25 m, and an off-season of 2 x 40 mm before and 1 x 30 mm after the season.
@@ -189,6 +116,39 @@ public:
         });
         OpenSelection(kind);
     }
+    // The environment as a one-run project, and in the project update window the irrigation "(None)" and
+    // then the same file again ("Sprinkler.IRR" when rainfed), Main Menu and Yes when it asks.
+    void UpdateIrrigationAsProject() {
+        ProjectFile = "Environment.PRO";
+        ProjectFileFull = DataPath + ProjectFile;
+        ProjectDescription = "Environment";
+        WriteProjectRun(ProjectFileFull, 1, Simulation.CultivationYear);
+        const std::string again = FileInUse(IrrigationFile) ? IrrigationFile : "Sprinkler.IRR";
+        const bool asks = again != IrrigationFile;
+        user.OnModal("UpdateProjectForm", [this, again, asks](ui::Form&) {
+            TUpdateProjectForm& w = *UpdateProjectForm;
+            ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetContent.PageIndex()));
+            if (FileInUse(IrrigationFile)) {
+                user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+                    auto& s = static_cast<TSelectSimpleMenu&>(f);
+                    ASSERT_TRUE(s.UndoClimateButton.Click());
+                    ASSERT_TRUE(s.OkButton.Click());
+                });
+                ASSERT_TRUE(w.IrriButton.Click());
+                ASSERT_EQ(IrrigationFile, "(None)");
+            }
+            user.OnModal("SelectSimpleMenu", [again](ui::Form& f) {
+                auto& s = static_cast<TSelectSimpleMenu&>(f);
+                for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                    if (s.StringGrid1.Cells(0, r) == again) s.StringGrid1.SelectCell(0, r);
+                ASSERT_TRUE(s.OkButton.Click());
+            });
+            ASSERT_TRUE(w.IrriButton.Click());
+            if (asks) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(w.MainButton.Click());
+        });
+        OpenUpdateProject("PRO");
+    }
     // The compartments dialog: `count` compartments of `thickness` m, and OK.
     void NewCompartments(int count, double thickness) {
         test::ShowModal(user, *CompartmentsMenu, [count, thickness](TCompartmentsMenu& w) {
@@ -200,6 +160,16 @@ public:
         });
     }
 
+    // The initial settings, under the names of the project in use (the project is named, not a file of the
+    // environment).
+    static void FreshStateUnderTheSameProjectName() {
+        const std::string names[] = {ProjectFile, ProjectFileFull, ProjectDescription, OutputFilePrefix};
+        LoadInitialSettings();
+        ProjectFile = names[0];
+        ProjectFileFull = names[1];
+        ProjectDescription = names[2];
+        OutputFilePrefix = names[3];
+    }
     // A season (to the end of the run) from the state as it is; the state stays.
     static rep_SeasonTotals Season() {
         const SharedStateSnapshot before;
@@ -224,7 +194,7 @@ public:
         for (int i = 0; i < MaxCompartments; ++i)
             thickness[i] = SoilCompartments[i].Thickness;
         const int count = NrCompartments;
-        LoadInitialSettings();
+        FreshStateUnderTheSameProjectName();
         const EnvironmentResult refused = LoadEnvironmentRunBlock(run);
         if (!refused) ChangeCompartments(count, thickness, true);
         const rep_SeasonTotals loaded = Season();
@@ -237,17 +207,16 @@ public:
         return testing::AssertionSuccess();
     }
 
-    // The soil water the project loader gives for the environment's files (and the compartments in use),
+    // The whole state the project loader gives for the environment's files (and the compartments in use),
     // compared with the main window's. The main window's state stays.
     static testing::AssertionResult AsTheLoaderGivesIt() {
         const SharedStateSnapshot reached;
-        const SoilWaterState shown = SoilWaterState::Now();
         const ProjectRunBlock run = EnvironmentRunBlock();
         CompartmentValues thickness{};
         for (int i = 0; i < MaxCompartments; ++i)
             thickness[i] = SoilCompartments[i].Thickness;
         const int count = NrCompartments;
-        LoadInitialSettings();
+        FreshStateUnderTheSameProjectName();
         if (const EnvironmentResult refused = LoadEnvironmentRunBlock(run)) {
             reached.Restore();
             return testing::AssertionFailure() << "the loader refused: " << refused->Text;
@@ -257,9 +226,9 @@ public:
             reached.Restore();
             return testing::AssertionFailure() << refused->Text;
         }
-        const SoilWaterState loaded = SoilWaterState::Now();
+        const SharedStateSnapshot loaded;
         reached.Restore();
-        return SameSoilWater(shown, loaded);
+        return test::StatesEqual(reached, loaded);
     }
 };
 
@@ -370,7 +339,22 @@ TEST_F(EnvironmentRoads, NewCompartmentsUnderKeepKeepTheKeptWaterAndSalt) {
 }
 
 // Random sequences of the main window's choices; after each, the state of the same files.
-enum class Step { Pond, NoIni, Bunds, NoMan, Crop, Off, Rainfed, Sprinkler, Soil, Compartments, Delete };
+enum class Step {
+    Pond,
+    NoIni,
+    Bunds,
+    NoMan,
+    Crop,
+    Off,
+    Rainfed,
+    Sprinkler,
+    Soil,
+    Compartments,
+    Delete,
+    Update
+};
+// The main window's steps, drawn at random; the update window's step closes every other sequence, since
+// the main window then holds a project.
 constexpr int StepKinds = 11;
 
 class EnvironmentSequences : public EnvironmentRoads, public testing::WithParamInterface<unsigned> {
@@ -401,6 +385,8 @@ protected:
             folder.Write("DATA/Gone.SW0", PondStart);
             Choose(m->InitialButton, "Gone.SW0");
             return DeleteCurrentThenCancel(m->InitialButton, "Gone.SW0");
+        case Step::Update:
+            return UpdateIrrigationAsProject();
         }
     }
 };
@@ -414,6 +400,13 @@ TEST_P(EnvironmentSequences, LeaveTheStateOfTheirFiles) {
         done += " " + std::to_string(static_cast<int>(s));
         SCOPED_TRACE("steps" + done);
         Take(s);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(AsTheLoaderGivesIt());
+    }
+    if (GetParam() % 2 == 0) {
+        done += " " + std::to_string(static_cast<int>(Step::Update));
+        SCOPED_TRACE("steps" + done);
+        Take(Step::Update);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(AsTheLoaderGivesIt());
     }

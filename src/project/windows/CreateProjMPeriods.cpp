@@ -5,6 +5,7 @@
 #include "dialogs/DateControls.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "project/windows/CreateProjM.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -426,9 +427,7 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
                                     MultipleProjectFile, MultipleProjectFileFull, MultipleProjectDescription};
     if (!AskSaveAs(NoFileName, multiple ? "PRM" : "PRO", "")) return;
     const ModelState before = SharedState;
-    try {
-        WriteComposedProject(project);
-    } catch (const rt::InOutError& e) {
+    if (const EnvironmentResult refused = ComposeProject(project)) {
         SharedState = before;
         ProjectFile = oldNames[0];
         ProjectFileFull = oldNames[1];
@@ -438,7 +437,7 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
         MultipleProjectDescription = oldNames[5];
         ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
                         LangText("The project could not be written: ", "Le projet n'a pas pu être écrit: ") +
-                        e.what());
+                        rt::InOutError(refused->File, refused->Line, refused->Text).what());
         return;
     }
     ReloadOnClose = false;

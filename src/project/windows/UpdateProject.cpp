@@ -17,6 +17,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "project/ProjectLoading.h"
 #include "project/windows/UpdateCCC.h"
 #include "runtime/Files.h"
@@ -29,6 +30,11 @@
 TUpdateProjectForm* UpdateProjectForm = nullptr;
 
 namespace {
+
+// A refusal of the environment as the message of the failure it stands for, in the user's language.
+std::string RefusalText(const EnvironmentRefusal& Refused) {
+    return ui::Application::ExceptionText(rt::InOutError(Refused.File, Refused.Line, Refused.Text));
+}
 
 constexpr int FileLeft = 170, RowHeight = 40;
 
@@ -681,17 +687,14 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
     // The run's state follows the new file at once, so that what the window and the displays show is the
     // file chosen; a file that cannot be read leaves everything as it was.
     const ModelState before = SharedState;
-    try {
-        *kind.Name = s.SelectedName();
-        *kind.Full = full;
-        *kind.Description = s.LabelDescription.Caption();
-        LoadChosenFile(static_cast<int>(k));
-    } catch (const rt::InOutError& e) {
+    *kind.Name = s.SelectedName();
+    *kind.Full = full;
+    *kind.Description = s.LabelDescription.Caption();
+    if (const EnvironmentResult refused = LoadChosenFile(static_cast<int>(k))) {
         SharedState = before;
         // In the user's language, ending by naming the file chosen as its kind, as the selection dialog does.
-        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                        ui::Application::ExceptionText(e) + "\r" + LangText(kind.FileEn, kind.FileFr) + ": " +
-                        s.SelectedName());
+        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + RefusalText(*refused) + "\r" +
+                        LangText(kind.FileEn, kind.FileFr) + ": " + s.SelectedName());
         return;
     }
     // A ticked kind takes the file into every run at the next rewrite: the tick is what the user asked for.
@@ -744,12 +747,10 @@ void TUpdateProjectForm::PathButtonClick(ui::Control& sender) {
         return;
     }
     const ModelState before = SharedState;
-    try {
-        *kind.Full = folder + name;
-        LoadChosenFile(static_cast<int>(k));
-    } catch (const rt::InOutError& e) {
+    *kind.Full = folder + name;
+    if (const EnvironmentResult refused = LoadChosenFile(static_cast<int>(k))) {
         SharedState = before;
-        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + e.what());
+        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + RefusalText(*refused));
         ShowRunFiles();
         return;
     }
@@ -757,62 +758,13 @@ void TUpdateProjectForm::PathButtonClick(ui::Control& sender) {
     ShowRunFiles();
 }
 
-void TUpdateProjectForm::LoadChosenFile(int Kind) {
-    const bool none = [Kind] {
-        switch (Kind) {
-        case 0:
-            return !FileInUse(IrrigationFile);
-        case 1:
-            return !FileInUse(ManagementFile);
-        case 3:
-            return !FileInUse(GroundWaterFile);
-        case 4:
-            return !FileInUse(SWCIniFile);
-        case 5:
-            return !FileInUse(OffSeasonFile);
-        default:
-            return false;
-        }
-    }();
-    switch (Kind) {
-    case 0:
-        if (none) {
-            ProgramSettings.WettedSurfaceSeason = 100;
-            if (IrrigationMode == IrrigationSchedule || IrrigationMode == IrrigationGeneration)
-                SetIrrigationToNone();
-        } else {
-            LoadIrrigationHeader(IrrigationFileFull);
-        }
-        break;
-    case 1:
-        if (none)
-            SetFieldManagementToNone();
-        else
-            LoadFieldManagement(ManagementFileFull);
-        DeriveCropTimings(); // the days to full canopy under the new soil fertility stress
-        break;
-    case 2:
-        LoadSoilProfile(SoilFileFull);
-        FinishSoilProfile();
-        break;
-    case 3:
-        TakeGroundwaterFile();
-        break;
-    case 4:
-        if (none)
-            SetInitialConditionsToNone();
-        else
-            LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
-        break;
-    case 5:
-        if (none)
-            SetOffSeasonToNone();
-        else
-            LoadOffSeasonFile(OffSeasonFileFull);
-        break;
-    default:
-        break; // field data: the names only
-    }
+EnvironmentResult TUpdateProjectForm::LoadChosenFile(int Kind) {
+    static constexpr std::array<EnvironmentKind, ApplyToAllKinds> kinds = {
+        EnvironmentKind::Irrigation,  EnvironmentKind::Management,        EnvironmentKind::Soil,
+        EnvironmentKind::Groundwater, EnvironmentKind::InitialConditions, EnvironmentKind::OffSeason,
+        EnvironmentKind::Observations};
+    return ChooseRunFile(kinds[static_cast<size_t>(Kind)], Work.SingleRunProject ? "" : Work.CopyAFileFull,
+                         Work.ShownRun);
 }
 
 void TUpdateProjectForm::CheckClick(ui::Control& sender) {
@@ -990,13 +942,17 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
     x.ShowModal();
     if (DialogAccepted) {
         if (Work.SingleRunProject) {
+            EnvironmentResult refused;
             try {
-                Work.LoadExchangedSingleRun(ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0));
+                refused = ChangeRunDays(ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0),
+                                        Work.SavedProjectFileFull);
             } catch (const rt::InOutError& e) {
+                refused = EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
+            }
+            if (refused) {
                 // Nothing of the exchange is kept: a run named but not loaded is no run.
                 opened.Restore();
-                ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                                ui::Application::ExceptionText(e));
+                ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + RefusalText(*refused));
             }
         } else {
             Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, ExchangedSince(shownBefore));

@@ -8,6 +8,7 @@
 // Callers load the project (names, run 1, the number of runs of a multiple-run project) and open it through
 // OpenUpdateProject, which sets the hidden FileExtEdit to "PRO" (single run; any other text is a
 // multiple-run project) and shows it modally.
+#include "environment/Environment.h"
 #include "project/ProjectWorkFiles.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "ui/Ui.h"
@@ -229,8 +230,9 @@ private:
     std::string& FolderOfKind(int Kind);
     RunCalendarView CalendarView();
     void LayOutProgramSettings();
-    // Loads the file just chosen for kind Kind (0 irrigation .. 6 field data) into the run's state.
-    void LoadChosenFile(int Kind);
+    // Loads the file just chosen for kind Kind (0 irrigation .. 6 field data) into the run's state; the
+    // refusal, if any, leaves the state as it was.
+    EnvironmentResult LoadChosenFile(int Kind);
     void SetProgramSettingsCaptions();
     std::array<ui::CheckBox*, ApplyToAllKinds> Checks();
     bool SomethingChanged();
