@@ -404,6 +404,13 @@ TEST_P(EnvironmentSequences, LeaveTheStateOfTheirFiles) {
         ASSERT_TRUE(AsTheLoaderGivesIt());
     }
     if (GetParam() % 2 == 0) {
+        // Half of these with the off-season file in use, whose events the update window's irrigation
+        // "(None)" once emptied.
+        if (GetParam() % 4 == 0 && !FileInUse(OffSeasonFile)) {
+            done += " " + std::to_string(static_cast<int>(Step::Off));
+            Take(Step::Off);
+            if (HasFatalFailure()) return;
+        }
         done += " " + std::to_string(static_cast<int>(Step::Update));
         SCOPED_TRACE("steps" + done);
         Take(Step::Update);
