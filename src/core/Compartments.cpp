@@ -229,14 +229,24 @@ void TransferProfileToNewCompartments(int oldCount, const CompartmentValues& old
     ClearCompartmentsBeyondCount();
 }
 
-void ExtendCompartmentsToDepth(double depth) {
-    const int oldCount = ClampCompartmentCount(NrCompartments);
-    CompartmentValues oldThickness{}, oldWaterContent{}, oldECe{};
-    for (int i = 0; i < oldCount; ++i) {
-        oldThickness[i] = SoilCompartments[i].Thickness;
-        oldWaterContent[i] = SoilCompartments[i].WaterContent * 100.0;
-        oldECe[i] = CompartmentECe(SoilCompartments[i]);
+CompartmentLayers CompartmentsAsLayers() {
+    CompartmentLayers layers;
+    layers.Count = ClampCompartmentCount(NrCompartments);
+    for (int i = 0; i < layers.Count; ++i) {
+        layers.Thickness[i] = SoilCompartments[i].Thickness;
+        layers.WaterContent[i] = SoilCompartments[i].WaterContent * 100.0;
+        layers.ECe[i] = CompartmentECe(SoilCompartments[i]);
     }
+    return layers;
+}
+
+void TransferProfileToNewCompartments(const CompartmentLayers& Old) {
+    TransferProfileToNewCompartments(Old.Count, Old.Thickness, Old.WaterContent, Old.ECe);
+}
+
+void ExtendCompartmentsToDepth(double depth) {
+    const CompartmentLayers old = CompartmentsAsLayers();
+    const int oldCount = old.Count;
 
     const double standard = ProgramSettings.DefaultCompartmentThickness;
     int count = oldCount;
@@ -281,7 +291,7 @@ void ExtendCompartmentsToDepth(double depth) {
         SoilCompartments[MaxCompartments - 1].Thickness = target - upper;
         NrCompartments = MaxCompartments;
     }
-    TransferProfileToNewCompartments(oldCount, oldThickness, oldWaterContent, oldECe);
+    TransferProfileToNewCompartments(old);
 }
 
 void SetHorizonSaltCells(rep_SoilHorizon& horizon) {

@@ -74,6 +74,15 @@ void TransferProfileToNewCompartments(int oldCount, const CompartmentValues& old
                                       const CompartmentValues& oldWaterContent,
                                       const CompartmentValues& oldECe);
 
+// The compartments in use as layers (thickness m, water content vol %, ECe dS/m): what a change of the
+// compartments carries over, taken before the change.
+struct CompartmentLayers {
+    int Count = 0;
+    CompartmentValues Thickness{}, WaterContent{}, ECe{};
+};
+CompartmentLayers CompartmentsAsLayers();
+void TransferProfileToNewCompartments(const CompartmentLayers& Old);
+
 // Adds compartments (thicker ones when twelve of the default thickness fall short) until they cover
 // depth (m), then carries the water and salt over.
 void ExtendCompartmentsToDepth(double depth);

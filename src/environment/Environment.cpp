@@ -31,17 +31,11 @@ template <class Step> EnvironmentResult AllOrNothing(const std::string& file, St
 
 // Twelve compartments of the default thickness, with the soil water they held spread over them.
 void ResetCompartmentsToDefault() {
-    const int oldCount = std::clamp(NrCompartments, 1, MaxCompartments);
-    CompartmentValues oldThickness{}, oldWaterContent{}, oldECe{};
-    for (int i = 0; i < oldCount; ++i) {
-        oldThickness[i] = SoilCompartments[i].Thickness;
-        oldWaterContent[i] = SoilCompartments[i].WaterContent * 100.0;
-        oldECe[i] = CompartmentECe(SoilCompartments[i]);
-    }
+    const CompartmentLayers old = CompartmentsAsLayers();
     NrCompartments = 12;
     for (int i = 0; i < NrCompartments; ++i)
         SoilCompartments[i].Thickness = ProgramSettings.DefaultCompartmentThickness;
-    TransferProfileToNewCompartments(oldCount, oldThickness, oldWaterContent, oldECe);
+    TransferProfileToNewCompartments(old);
 }
 
 // The loader's state for a project of the one run `Run`, in the version this program writes.
@@ -124,14 +118,8 @@ EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string&
 
 EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickness, bool ResetAtStart) {
     return AllOrNothing(SoilFileFull, [&] {
-        const int oldCount = std::clamp(NrCompartments, 1, MaxCompartments);
-        CompartmentValues oldThickness{}, oldWaterContent{}, oldECe{};
-        bool changed = std::clamp(Count, 1, MaxCompartments) != oldCount;
-        for (int i = 0; i < oldCount; ++i) {
-            oldThickness[i] = SoilCompartments[i].Thickness;
-            oldWaterContent[i] = SoilCompartments[i].WaterContent * 100.0;
-            oldECe[i] = CompartmentECe(SoilCompartments[i]);
-        }
+        const CompartmentLayers old = CompartmentsAsLayers();
+        bool changed = std::clamp(Count, 1, MaxCompartments) != old.Count;
         Simulation.ResetProfileAtStart = ResetAtStart;
         NrCompartments = std::clamp(Count, 1, MaxCompartments);
         for (int i = 0; i < NrCompartments; ++i) {
@@ -141,7 +129,7 @@ EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickne
         if (!changed) return;
         // The initial conditions in use (RESET), or the water and salt kept (KEEP), over the new
         // compartments: as the crop's road to new compartments does.
-        TransferProfileToNewCompartments(oldCount, oldThickness, oldWaterContent, oldECe);
+        TransferProfileToNewCompartments(old);
         FitProfileToGroundwater();
     });
 }
