@@ -69,7 +69,7 @@ const char* const OldSchedule = R"(schedule of version 3.1: 40 mm on days 10, 30
    3.1   : version
    1     : Sprinkler irrigation
  100     : Percentage of soil surface wetted by irrigation
-   1     : Specification of irrigation events
+   1     : Irrigation events given by day
 
    Day    Depth (mm)
 ======================

@@ -43,7 +43,7 @@ const char* const OldSchedule = R"(schedule of version 3.1: 30 mm on days 5, 15 
    3.1   : version
    1     : Sprinkler irrigation
  100     : Percentage of soil surface wetted by irrigation
-   1     : Specification of irrigation events
+   1     : Irrigation events given by day
 
    Day    Depth (mm)
 ======================
