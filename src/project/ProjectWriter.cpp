@@ -1,5 +1,6 @@
 #include "project/ProjectWriter.h"
 
+#include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -116,7 +117,15 @@ bool SoilWaterDiffersFromNone() {
     try {
         LoadSoilProfile(SoilFileFull);
         FinishSoilProfile();
-        FitCompartmentsToRootingDepth();
+        // The compartments are the user's, not the initial conditions': "(None)" over the same ones.
+        NrCompartments = held;
+        for (size_t i = 0; i < heldCompartments.size(); ++i)
+            SoilCompartments[i].Thickness = heldCompartments[i].Thickness;
+        AssignCompartmentsToHorizons(std::clamp(held, 1, MaxCompartments),
+                                     std::clamp(SoilProfile.HorizonCount, 1, MaxHorizons), SoilCompartments);
+        SWCIniFile = NoFileName;
+        SWCIniFileFull = NoFileName;
+        TakeInitialConditions();
         FitProfileToGroundwater();
         none = NrCompartments;
         noneCompartments = SoilCompartments;

@@ -6,9 +6,11 @@
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "engine/SeasonRunner.h"
 #include "environment/Environment.h"
+#include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateProject.h"
 #include "runtime/Numbers.h"
@@ -148,6 +150,28 @@ public:
             ASSERT_TRUE(w.MainButton.Click());
         });
         OpenUpdateProject("PRO");
+    }
+    // The environment composed as a one-run project from the main window: the composer's Create, named
+    // "Composed", and the project loaded.
+    void ComposeAsProject() {
+        if (folder.Exists("DATA/Composed.PRO")) folder.Remove("DATA/Composed.PRO");
+        user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            ASSERT_TRUE(s.RadioCreate1.Click());
+            ASSERT_TRUE(s.CreateButton.Click());
+        });
+        user.OnModal("CreateProjMMenu", [this](ui::Form& f) {
+            user.OnModal("CopyMenu", [](ui::Form& c) {
+                auto& copy = static_cast<TCopyMenu&>(c);
+                test::TypeOver(copy.EditNewName, "Composed");
+                test::TypeOver(copy.EditDescription, "Composed");
+                ASSERT_TRUE(copy.CopyButton.Click());
+            });
+            ASSERT_TRUE(static_cast<TCreateProjMMenu&>(f).CreateButton.Click());
+        });
+        m->ProjectButton.Click();
+        m->SelectButtonBis.Click();
+        ASSERT_EQ(ProjectFile, "Composed.PRO");
     }
     // The compartments dialog: `count` compartments of `thickness` m, and OK.
     void NewCompartments(int count, double thickness) {
@@ -351,7 +375,8 @@ enum class Step {
     Soil,
     Compartments,
     Delete,
-    Update
+    Update,
+    Compose
 };
 // The main window's steps, drawn at random; the update window's step closes every other sequence, since
 // the main window then holds a project.
@@ -387,6 +412,8 @@ protected:
             return DeleteCurrentThenCancel(m->InitialButton, "Gone.SW0");
         case Step::Update:
             return UpdateIrrigationAsProject();
+        case Step::Compose:
+            return ComposeAsProject();
         }
     }
 };
@@ -411,9 +438,11 @@ TEST_P(EnvironmentSequences, LeaveTheStateOfTheirFiles) {
             Take(Step::Off);
             if (HasFatalFailure()) return;
         }
-        done += " " + std::to_string(static_cast<int>(Step::Update));
+        // Every other one of these through the composer instead.
+        const Step last = GetParam() % 6 == 0 ? Step::Compose : Step::Update;
+        done += " " + std::to_string(static_cast<int>(last));
         SCOPED_TRACE("steps" + done);
-        Take(Step::Update);
+        Take(last);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(AsTheLoaderGivesIt());
     }
