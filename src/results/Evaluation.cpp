@@ -108,7 +108,7 @@ SectionTexts TextsOf(int Kind) {
 void WriteSection(rt::TextWriter& out, int Kind, int FirstDay, int LastDay, const std::string& RunText) {
     bool fr = Language == 1;
     const EvaluationStatistics stats = ComputeEvaluationStatistics(Kind, FirstDay, LastDay, RunText);
-    const auto& [n, obs, sim, r, rmse, nrmse, ef, d, pairs] = stats;
+    const auto& [n, obs, sim, r, rmse, nrmse, ef, d, pairs, hasR, hasRMSE, hasNRMSE, hasEF, hasD] = stats;
 
     SectionTexts texts = TextsOf(Kind);
     out.WriteLn(texts.Title);
@@ -253,7 +253,8 @@ void ReadEvaluationPairs(int Kind, int FirstDay, int LastDay, const std::string&
 EvaluationStatistics ComputeEvaluationStatistics(int Kind, int FirstDay, int LastDay,
                                                  const std::string& RunText) {
     EvaluationStatistics stats;
-    auto& [n, AverageObserved, AverageSimulated, r, RMSE, NRMSE, EF, d, Pairs] = stats;
+    auto& [n, AverageObserved, AverageSimulated, r, RMSE, NRMSE, EF, d, Pairs, HasR, HasRMSE, HasNRMSE, HasEF,
+           HasD] = stats;
     ReadEvaluationPairs(Kind, FirstDay, LastDay, RunText, Pairs, n, AverageObserved, AverageSimulated);
     if (n < 2) {
         AverageObserved = AverageSimulated = r = RMSE = NRMSE = EF = d = -9.0;
@@ -270,11 +271,16 @@ EvaluationStatistics ComputeEvaluationStatistics(int Kind, int FirstDay, int Las
         sw += w * w;
     }
     double root = std::sqrt(sxx * syy);
-    r = root > 0.0 ? sxy / root : -9.0;
+    HasR = root > 0.0;
+    r = HasR ? sxy / root : -9.0;
+    HasRMSE = true;
     RMSE = std::sqrt(sdd / n);
-    NRMSE = o > 0.0 ? RMSE / o * 100.0 : -9.0;
-    EF = sxx > 0.0 ? 1.0 - sdd / sxx : -9.0;
-    d = sw > 0.0 ? 1.0 - sdd / sw : -9.0;
+    HasNRMSE = o > 0.0;
+    NRMSE = HasNRMSE ? RMSE / o * 100.0 : -9.0;
+    HasEF = sxx > 0.0;
+    EF = HasEF ? 1.0 - sdd / sxx : -9.0;
+    HasD = sw > 0.0;
+    d = HasD ? 1.0 - sdd / sw : -9.0;
     return stats;
 }
 

@@ -46,12 +46,15 @@ void ReadEvaluationPairs(int Kind, int FirstDay, int LastDay, const std::string&
 
 // The pairs as above and the statistics of agreement: Pearson's r, RMSE, the normalised RMSE (%), the
 // Nash-Sutcliffe efficiency EF and Willmott's d. With fewer than 2 pairs the averages and every statistic
-// are -9.0; a zero denominator gives -9.0 for that statistic alone.
+// are -9.0; a zero denominator gives -9.0 for that statistic alone. The -9.0 is what the statistics file
+// writes; a formed EF may be near it too (below -8.5 whenever the simulation misses by more than three times
+// the spread of the observations), so whether a statistic was formed is kept beside its value.
 struct EvaluationStatistics {
     int n = 0;
     double AverageObserved = 0.0, AverageSimulated = 0.0;
     double r = 0.0, RMSE = 0.0, NRMSE = 0.0, EF = 0.0, d = 0.0;
     std::vector<EvaluationPair> Pairs;
+    bool HasR = false, HasRMSE = false, HasNRMSE = false, HasEF = false, HasD = false;
 };
 EvaluationStatistics ComputeEvaluationStatistics(int Kind, int FirstDay, int LastDay,
                                                  const std::string& RunText);

@@ -1143,21 +1143,22 @@ void TObsMenu::ShowStatistics(int v, int& ScatterMax) {
     x.ScatterTop->SetCaption(rt::IntToStr(ScatterMax) + unit);
     x.ScatterTopBis->SetCaption(x.ScatterTop->Caption());
 
-    ShowIndicator(*x.R, x.ShapesR, r, 2, &TObsMenu::GradePearsonR);
-    ShowIndicator(*x.NRMSE, x.ShapesN, nrmse, 1, &TObsMenu::GradeNRMSE);
-    x.RMSE->SetText(rt::FormatReal(rmse, 9, 1));
+    ShowIndicator(*x.R, x.ShapesR, stats.HasR, r, 2, &TObsMenu::GradePearsonR);
+    ShowIndicator(*x.NRMSE, x.ShapesN, stats.HasNRMSE, nrmse, 1, &TObsMenu::GradeNRMSE);
+    x.RMSE->SetText(stats.HasRMSE ? rt::FormatReal(rmse, 9, 1) : std::string());
     for (int i = 0; i < 3; ++i)
         CopyGradeShape(*x.ShapesN[i], *x.ShapesS[i]);
-    ShowIndicator(*x.EF, x.ShapesE, ef, 2, &TObsMenu::GradeEF);
-    ShowIndicator(*x.D, x.ShapesD, d, 2, &TObsMenu::GradeWillmottD);
+    ShowIndicator(*x.EF, x.ShapesE, stats.HasEF, ef, 2, &TObsMenu::GradeEF);
+    ShowIndicator(*x.D, x.ShapesD, stats.HasD, d, 2, &TObsMenu::GradeWillmottD);
 
     DrawSimulatedVersusObserved(*x.Scatter, *x.Grid, *x.ScatterOrigin, x.StDev->Checked(), ScatterMax);
 }
 
-void TObsMenu::ShowIndicator(ui::Edit& Edit, const std::array<ui::Shape*, 3>& Shapes, double Value,
+void TObsMenu::ShowIndicator(ui::Edit& Edit, const std::array<ui::Shape*, 3>& Shapes, bool Held, double Value,
                              int Decimals,
                              void (TObsMenu::*Grade)(ui::Shape&, ui::Shape&, ui::Shape&, double)) {
-    if (rt::Round(Value) == -9) {
+    // Whether the statistic was formed, not its value: an EF near -9 is a poor simulation, not a missing one.
+    if (!Held) {
         Edit.SetText("");
         for (ui::Shape* s : Shapes)
             s->Visible = false;

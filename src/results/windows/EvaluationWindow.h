@@ -438,8 +438,8 @@ private:
     void ApplyTopEdit(ui::Edit& edit);
     void ApplyOriginEdit(ui::Edit& edit);
     void ApplyRangeControls(ui::Control& sender);
-    void ShowIndicator(ui::Edit& Edit, const std::array<ui::Shape*, 3>& Shapes, double Value, int Decimals,
-                       void (TObsMenu::*Grade)(ui::Shape&, ui::Shape&, ui::Shape&, double));
+    void ShowIndicator(ui::Edit& Edit, const std::array<ui::Shape*, 3>& Shapes, bool Held, double Value,
+                       int Decimals, void (TObsMenu::*Grade)(ui::Shape&, ui::Shape&, ui::Shape&, double));
     void PlaceGradeShapes(ui::Shape& S1, ui::Shape& S2, ui::Shape& S3);
     void LayOut();
     void Bind();

@@ -264,6 +264,36 @@ TEST_F(EvaluationWindow, GradesEachIndicator) {
     }
 }
 
+// A statistic that was formed is shown and graded whatever its value, -9 included; only one that could not
+// be formed (here r, of simulated values that are all equal) is an empty field without shapes.
+TEST_F(EvaluationWindow, ShowsEveryFormedStatisticWhateverItsValue) {
+    struct Case {
+        std::vector<double> simulated; // soil water (mm) of the days observed at 277, 278 and 279 mm
+        double ef;
+        bool rFormed;
+    };
+    const Case cases[] = {{{274.0, 275.0, 277.5}, -9.125, true}, {{275.0, 275.0, 275.0}, -13.5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ef);
+        std::vector<Day> days;
+        for (int i = 0; i < 3; ++i)
+            days.push_back({20.0, N, N, 0.5, N, N, c.simulated[static_cast<size_t>(i)], 277.0 + i, N});
+        UseRun(days, 4);
+        const Statistics swc = Expected(EvalSoilWater, first, first + 2);
+        ASSERT_NEAR(swc.ef, c.ef, 1e-9);
+        Evaluate([&](TObsMenu& w) {
+            EXPECT_TRUE(w.PanelStatisticsSWC.Visible);
+            EXPECT_EQ(w.EditEFSWC.Text(), rt::FormatReal(c.ef, 9, 2));
+            // Below -10 is the lowest grade, above it the next one.
+            EXPECT_EQ(Visible({&w.ShapeSWCE1, &w.ShapeSWCE2, &w.ShapeSWCE3}), c.ef > -10.0 ? 2 : 3);
+            EXPECT_EQ(w.ShapeSWCE2.Brush.Color, ui::RGB(255, 0, 0));
+            EXPECT_EQ(w.EditR2SWC.Text().empty(), !c.rFormed);
+            EXPECT_EQ(Visible({&w.ShapeSWCr1, &w.ShapeSWCr2, &w.ShapeSWCr3}) > 0, c.rFormed);
+            EXPECT_EQ(w.EditRMSESWC.Text(), rt::FormatReal(swc.rmse, 9, 1));
+        });
+    }
+}
+
 TEST_F(EvaluationWindow, ScatterTopIsTheFirstValueOfTheSeriesAboveTheLargestValue) {
     struct Case {
         double largest;
