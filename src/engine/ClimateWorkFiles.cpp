@@ -39,11 +39,15 @@ bool SeriesUsed(Kind k) {
     return FileInUse(SeriesName(k));
 }
 
-// The values of successive days of one series from a start day on. A daily series is read record by
-// record; only a whole year not linked to a year starts again at its first record after its last one, any
-// other series ending before the period raises an error; a start day before its first record takes that
-// record (the run refuses such a period before it gets here). 10-day and monthly series come through their
-// period tables.
+bool NotLinkedToYear(const rep_clim& r) {
+    return r.PeriodStartYear == 1901;
+}
+
+// The values of successive days of one series from a start day on. A daily series of its dates is read
+// record by record and may not be read beyond its last record (a start day before its first record takes
+// that record: the run refuses such a period before it gets here). A daily series not linked to a year is
+// read at the record of each day's day and month (DailyRecordOfDay). 10-day and monthly series come
+// through their period tables.
 class SeriesDays {
 public:
     SeriesDays(Kind kind, int FirstDay) : kind_(kind), day_(FirstDay) {
@@ -51,10 +55,11 @@ public:
         if (r.SeriesKind == SeriesDaily) {
             records_.emplace(SeriesFile(kind_),
                              kind_ == Temperature ? SeriesValues::MinMax : SeriesValues::One);
-            for (int i = 0; i < FirstDay - r.PeriodStartDayNumber; ++i) {
-                StartAgainAtEnd();
-                records_->Skip();
-            }
+            if (!NotLinkedToYear(r))
+                for (int i = 0; i < FirstDay - r.PeriodStartDayNumber; ++i) {
+                    RefuseReadingBeyondEnd();
+                    records_->Skip();
+                }
         } else if (r.SeriesKind != SeriesDecadal && r.SeriesKind != SeriesMonthly) {
             throw rt::InOutError(SeriesFile(kind_), 0, "the series is neither daily, 10-daily nor monthly");
         }
@@ -63,10 +68,16 @@ public:
     // Values of the current day (the second one only for temperature); then the next day is current.
     void Next(double& a, double& b) {
         if (records_) {
-            StartAgainAtEnd();
-            const rep_SeriesRecord r = records_->Next();
-            a = r.Value;
-            if (kind_ == Temperature) b = r.Tmax;
+            if (NotLinkedToYear(SeriesRecord(kind_)))
+                MoveToRecordOfDay();
+            else
+                RefuseReadingBeyondEnd();
+            if (!repeat_) {
+                last_ = records_->Next();
+                ++next_;
+            }
+            a = last_.Value;
+            if (kind_ == Temperature) b = last_.Tmax;
         } else {
             if (!filled_ || day_ > first_[30].DayNr) Fill();
             a = EntryOfDay(first_, a);
@@ -79,23 +90,46 @@ private:
     Kind kind_;
     int day_;
     std::optional<SeriesRecordReader> records_; // a daily series
+    // A daily series not linked to a year: the record the reader gives next (0 for the first), the record
+    // read last, and whether the current day takes that record again.
+    int next_ = 0;
+    rep_SeriesRecord last_;
+    bool repeat_ = false;
     bool filled_ = false;
     rep_SimulationEventsDbl first_{};
     rep_SimulationEventsDbl second_{};
 
-    void StartAgainAtEnd() {
+    void RefuseReadingBeyondEnd() {
         if (!records_->AtEnd()) return;
-        // Only a series not linked to a year that holds a whole year goes on round the turn of the year;
-        // any other series read beyond its end would give the days of other dates.
+        // A series read beyond its end would give the days of other dates.
         const rep_clim& r = SeriesRecord(kind_);
-        if (!(r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 >= 365))
-            throw rt::InOutError(records_->FileName(), records_->NextLine(),
-                                 "the series ends on " + rt::Trim(DayNumberToText(r.PeriodEndDayNumber)) +
-                                     ", before the simulation period does: choose a simulation period "
-                                     "within the series, or a longer series");
-        records_->Rewind();
+        throw rt::InOutError(records_->FileName(), records_->NextLine(),
+                             "the series ends on " + rt::Trim(DayNumberToText(r.PeriodEndDayNumber)) +
+                                 ", before the simulation period does: choose a simulation period "
+                                 "within the series, or a longer series");
+    }
+    // Places the reader of a series not linked to a year on the record of the current day.
+    void MoveToRecordOfDay() {
+        const rep_clim& r = SeriesRecord(kind_);
+        const int target = DailyRecordOfDay(r, day_);
+        if (target < 0)
+            throw rt::InOutError(records_->FileName(), 0,
+                                 "the series holds no record for " + rt::Trim(DayNumberToText(day_)) +
+                                     ": choose a simulation period within its days and months, or a longer "
+                                     "series");
+        repeat_ = next_ > 0 && target == next_ - 1;
+        if (repeat_) return;
+        if (target < next_) {
+            records_->Rewind();
+            next_ = 0;
+        }
+        for (; next_ < target; ++next_) {
+            if (records_->AtEnd()) break;
+            records_->Skip();
+        }
         if (records_->AtEnd())
-            throw rt::InOutError(records_->FileName(), records_->NextLine(), "the series holds no record");
+            throw rt::InOutError(records_->FileName(), records_->NextLine(),
+                                 "the series holds fewer records than its header counts");
     }
     void Fill() {
         const bool decades = SeriesRecord(kind_).SeriesKind == SeriesDecadal;
@@ -187,6 +221,20 @@ double GrowingDegrees(double Tmin, double Tmax) {
 }
 
 } // namespace
+
+int DailyRecordOfDay(const rep_clim& Series, int Day) {
+    const int first = Series.PeriodStartDayNumber;
+    const int last = Series.PeriodEndDayNumber;
+    int held = Day;
+    if (NotLinkedToYear(Series) && (Day < first || Day > last)) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(Day, d, m, y);
+        // The series' first year, or the next one for a series that runs over the turn of the year.
+        held = DateToDayNumber(d, m, 1901);
+        if (held < first) held = DateToDayNumber(d, m, 1902);
+    }
+    return held >= first && held <= last ? held - first : -1;
+}
 
 rep_ClimateInputs WriteClimateDataFiles(int FirstDay, int LastDay) {
     rep_ClimateInputs result;

@@ -57,15 +57,16 @@ void EraseClimateWorkFiles() {
         rt::EraseIfExists(SimulPath + name);
 }
 
-// A daily series covers the period when it holds every day of it. A series not linked to a year (1901)
-// that holds a whole year may be read round the turn of the year; any other series may not be read
-// beyond its last record or before its first one: the days would silently come from other dates.
+// A daily series covers the period when it holds every day of it: a series of its dates from its first
+// record to its last, a series not linked to a year by the days and months it holds (DailyRecordOfDay).
+// Read beyond them, the days would silently come from other dates.
 void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int FirstDay, int LastDay) {
     if (r.SeriesKind != SeriesDaily) return;
-    const bool wholeYear =
-        r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 >= 365;
-    if (wholeYear && FirstDay >= r.PeriodStartDayNumber) return;
-    if (FirstDay < r.PeriodStartDayNumber || LastDay > r.PeriodEndDayNumber)
+    bool covered = DailyRecordOfDay(r, FirstDay) >= 0 && DailyRecordOfDay(r, LastDay) >= 0;
+    if (covered && r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 < 365)
+        for (int day = FirstDay + 1; covered && day < LastDay; ++day)
+            covered = DailyRecordOfDay(r, day) >= 0;
+    if (!covered)
         throw rt::InOutError(file, 0,
                              "the series covers " + rt::Trim(DayNumberToText(r.PeriodStartDayNumber)) +
                                  " to " + rt::Trim(DayNumberToText(r.PeriodEndDayNumber)) +

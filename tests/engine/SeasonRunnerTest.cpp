@@ -510,6 +510,62 @@ TEST_F(SeasonRunnerTest, ASeriesShorterThanThePeriodIsRefusedBeforeTheFirstDay) 
     runner.Close(false);
 }
 
+// A project dated 1992 (a leap year) on a climate not linked to a year: every day reads the record of its
+// own day and month, 29 February that of 1 March; a series of part of the year serves the days it holds.
+TEST_F(SeasonRunnerTest, AClimateNotLinkedToAYearGivesEachDayOfADatedProjectItsDayAndMonth) {
+    const struct {
+        int day, month; // of the ETo series' first record in 1901
+        int records;
+    } cases[] = {{1, 1, 365}, {1, 2, 303}}; // a whole year; 1 February to 30 November
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        std::vector<std::string> eto, rain, tnx;
+        for (int k = 0; k < c.records; ++k)
+            eto.push_back(rt::FormatReal(2.0 + (k + 1) / 1000.0, 10, 3)); // record k + 1 in its decimals
+        for (int i = 0; i < 365; ++i) {
+            rain.push_back(rt::FormatReal(runenv::RainOfDay(i), 9, 1));
+            tnx.push_back(rt::FormatReal(runenv::TminOfDay(i), 9, 1) +
+                          rt::FormatReal(runenv::TmaxOfDay(i), 9, 1));
+        }
+        runenv::WriteLines(DataPath + "Any.ETo",
+                           test::SplitLines(test::SeriesText("Any ETo", 1, c.day, c.month, 1901, eto)));
+        runenv::WriteLines(DataPath + "Any.PLU",
+                           test::SplitLines(test::SeriesText("Any rain", 1, 1, 1, 1901, rain)));
+        runenv::WriteLines(DataPath + "Any.Tnx",
+                           test::SplitLines(test::SeriesText("Any T", 1, 1, 1, 1901, tnx)));
+        SaveClimateFile(DataPath + "Any.CLI", "Any year", "Any.Tnx", "Any.ETo", "Any.PLU", "MaunaLoa.CO2");
+
+        const int sowing = Day(1, 4, 1992);
+        runenv::Run run = runenv::DefaultRun(DataPath, 1, Day(20, 2, 1992), sowing + maturity_ + 15, sowing,
+                                             sowing + maturity_ - 1);
+        ASSERT_LT(run.sim2, Day(30, 11, 1992));
+        for (auto [entry, name] : {std::pair{EntryClimate, "Any.CLI"},
+                                   {EntryTemperature, "Any.Tnx"},
+                                   {EntryETo, "Any.ETo"},
+                                   {EntryRain, "Any.PLU"}})
+            run.files[entry].first = name;
+        LoadProjectForRunning(Project("Any.PRO", {run}));
+
+        Recorder rec;
+        std::map<int, double> eto1992; // ETo of each day as the day reads it
+        rec.onInputs = [&](SeasonRunner& r) { eto1992[r.CurrentDayNr()] = DayETo; };
+        SeasonRunner runner(&rec);
+        ASSERT_TRUE(runenv::RunEveryRun(runner));
+        runner.Close(false);
+
+        ASSERT_EQ(eto1992.size(), static_cast<size_t>(run.sim2 - run.sim1 + 1));
+        const int seriesStart = Day(c.day, c.month, 1901);
+        for (const auto& [dayNr, value] : eto1992) {
+            int d = 0, m = 0, y = 0;
+            DayNumberToDate(dayNr, d, m, y);
+            ASSERT_EQ(y, 1992);
+            const int record = (m == 2 && d == 29 ? Day(1, 3, 1901) : Day(d, m, 1901)) - seriesStart + 1;
+            ASSERT_NEAR(value, 2.0 + record / 1000.0, 1e-9) << d << "/" << m;
+        }
+        EXPECT_NEAR(eto1992.at(Day(29, 2, 1992)), eto1992.at(Day(1, 3, 1992)), 1e-9);
+    }
+}
+
 TEST_F(SeasonRunnerTest, AViewerReadsEveryDayWrittenAndAFailingViewerLeavesTheFilesToTheRun) {
     LoadProjectForRunning(Project("One.PRO", {Season2014()}));
     SeasonRunner runner;
