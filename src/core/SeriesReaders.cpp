@@ -1,5 +1,8 @@
 #include "core/SeriesReaders.h"
 
+#include <cmath>
+
+#include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -21,6 +24,18 @@ bool Blank(std::string_view line) {
     throw rt::InOutError(file, line, rt::RefusedNumberText(piece) + ": correct the line");
 }
 
+// A record that holds the mark of a missing value: taken as a number it would be weather of -999 mm or
+// degrees; left out, the records after it would move to other dates.
+void RefuseMark(const std::string& file, int line, double value) {
+    if (std::nearbyint(10.0 * value) != std::nearbyint(10.0 * SeriesMissingMark)) return;
+    throw rt::InOutError(
+        file, line,
+        LangText("-999.0 marks a value that is missing, not weather: write on the line the value "
+                 "of its day or period",
+                 "-999.0 marque une valeur manquante, pas une donnée météo : écrivez sur la "
+                 "ligne la valeur de son jour ou de sa période"));
+}
+
 rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
     rep_SeriesRecord r;
     r.Line = line;
@@ -29,6 +44,7 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
             const std::vector<std::string_view> first = rt::SplitPieces(text, 1);
             RefuseRecord(file, line, first.empty() ? text : first[0]);
         }
+        RefuseMark(file, line, r.Value);
         return r;
     }
     try {
@@ -38,6 +54,8 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
+    RefuseMark(file, line, r.Value);
+    RefuseMark(file, line, r.Tmax);
     return r;
 }
 

@@ -30,6 +30,10 @@ inline constexpr int SeriesHeaderLines = 8;
 // blank lines follow are passed over; a blank line that a record follows raises.
 int CountSeriesRecords(rt::TextReader& File);
 
+// The value the weather import writes for a value it was not given (its default marker of a missing value),
+// at the one decimal of a series: a record that holds it is refused, for it is no weather.
+inline constexpr double SeriesMissingMark = -999.0;
+
 // What a record holds: one number (rain in mm, ETo in mm/day), or a minimum and a maximum temperature (degC).
 enum class SeriesValues { One, MinMax };
 
@@ -44,7 +48,8 @@ struct rep_SeriesRecord {
 
 // The records of a series file one by one. A rain or ETo record is the leading number of its line; a
 // temperature record the first two blank-separated pieces of its line, both numbers. The rest of a line is
-// not read. A record that does not read so raises rt::InOutError naming the file and the line.
+// not read. A record that does not read so, or that holds SeriesMissingMark, raises rt::InOutError naming
+// the file and the line.
 class SeriesRecordReader {
 public:
     SeriesRecordReader(const std::string& FileName, SeriesValues Values);

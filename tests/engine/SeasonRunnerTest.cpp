@@ -510,6 +510,38 @@ TEST_F(SeasonRunnerTest, ASeriesShorterThanThePeriodIsRefusedBeforeTheFirstDay) 
     runner.Close(false);
 }
 
+// A series holding the import's mark of a missing value (-999.0) on a day of the period is no weather: the
+// run is refused before its first day, naming the series and the line, whichever series holds it.
+TEST_F(SeasonRunnerTest, ASeriesHoldingTheMarkOfAMissingValueIsRefusedNamingFileAndLine) {
+    const runenv::Run season = Season2014();
+    const int record = season.sim1 + 40 - Day(1, 1, 2014); // a day of the period, 0 for the first record
+    const int line = 9 + record;
+    const struct {
+        const char* file;
+        const char* marked; // the record as it stands in the file
+    } cases[] = {{"Test.ETo", "   -999.0"}, {"Test.PLU", "   -999.0"}, {"Test.Tnx", "      8.5   -999.0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        runenv::WriteWeather(DataPath);
+        std::vector<std::string> lines = test::SplitLines(folder_.Read(std::string("DATA/") + c.file));
+        lines.at(static_cast<size_t>(line - 1)) = c.marked;
+        runenv::WriteLines(DataPath + c.file, lines);
+        Recorder rec;
+        SeasonRunner runner(&rec);
+        try {
+            LoadProjectForRunning(Project("One.PRO", {season}));
+            runner.Activate();
+            FAIL() << "a season ran on the mark of a missing value";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), HasSubstr(c.file));
+            EXPECT_EQ(e.Line(), line);
+            EXPECT_THAT(e.What(), HasSubstr("missing"));
+        }
+        EXPECT_TRUE(rec.days.empty());
+        runner.Close(false);
+    }
+}
+
 // A project dated 1992 (a leap year) on a climate not linked to a year: every day reads the record of its
 // own day and month, 29 February that of 1 March; a series of part of the year serves the days it holds.
 TEST_F(SeasonRunnerTest, AClimateNotLinkedToAYearGivesEachDayOfADatedProjectItsDayAndMonth) {

@@ -52,6 +52,30 @@ ClimSeries SeriesOfKind(int SeriesKind) {
     }
 }
 
+// Why the ETo of a record could not be formed: the temperatures the estimate of its radiation rests on, or
+// the temperature itself.
+std::string EToNotFormedText(const RepClimateDay& day) {
+    const double Tmax = day[cdTmax], Tmin = day[cdTmin];
+    const bool radiationGiven = IsDefined(day[cdRs]) || IsDefined(day[cdRn]) || IsDefined(day[cdSunHours]) ||
+                                IsDefined(day[cdSunRatio]);
+    if (!radiationGiven && IsDefined(Tmax) && IsDefined(Tmin) && Tmax <= Tmin)
+        return LangText(
+            "the ETo of this day cannot be formed: without radiation or sunshine its solar radiation "
+            "is estimated from how far the maximum temperature lies above the minimum, and here it "
+            "does not lie above it; correct the temperatures of the line, or import ETo from a file "
+            "with radiation",
+            "l'ETo de ce jour ne peut pas être calculée : sans radiation ni ensoleillement, sa "
+            "radiation solaire est estimée de l'écart entre la température maximale et la minimale, "
+            "et ici la maximale ne dépasse pas la minimale ; corrigez les températures de la ligne, "
+            "ou importez l'ETo d'un fichier avec radiation");
+    return LangText(
+        "the ETo of this day cannot be formed from the values of the line: it needs a temperature, "
+        "and radiation, sunshine or a maximum temperature above the minimum; correct the line",
+        "l'ETo de ce jour ne peut pas être calculée des valeurs de la ligne : il faut une "
+        "température, et la radiation, l'ensoleillement ou une température maximale au-dessus de "
+        "la minimale ; corrigez la ligne");
+}
+
 } // namespace
 
 void WriteClimDataHeader(const std::string& FullName, const std::string& Description, int SeriesKind,
@@ -190,35 +214,48 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
         }
         // A value the series files cannot hold (a unit conversion or the ETo of absurd inputs can leave
         // the range any reader takes) stops the import before anything is written.
-        const auto held = [&](double value, const char* what) {
+        const auto held = [&](double value, const char* what, const char* whatFR) {
+            if (IsUndefined(value))
+                throw rt::InOutError(
+                    InputFile, i,
+                    std::string(LangText("the line gives no ", "la ligne ne donne pas de ")) +
+                        LangText(what, whatFR) +
+                        LangText(": give the value of this record",
+                                 " : donnez la valeur de cet enregistrement"));
             if (!(std::fabs(value) <= rt::MaxReal))
                 throw rt::InOutError(InputFile, i,
                                      std::string("the ") + what + " " + rt::FloatToStr(value) +
                                          " lies outside the range of its field");
             return value;
         };
-        if (Targets.Rain.Checked) rain.push_back(held(day[cdRain], "rain"));
+        // An ETo the record cannot give is refused with its line: written as the marker it would be read as
+        // weather, or a hole in the series.
+        const auto formed = [&](double value, const RepClimateDay& record) {
+            if (IsUndefined(value)) throw rt::InOutError(InputFile, i, EToNotFormedText(record));
+            return held(value, "ETo", "ETo");
+        };
+        if (Targets.Rain.Checked) rain.push_back(held(day[cdRain], "rain", "pluie"));
         if (Targets.Temperature.Checked)
-            temperature.push_back(
-                {held(day[cdTmin], "minimum temperature"), held(day[cdTmax], "maximum temperature")});
+            temperature.push_back({held(day[cdTmin], "minimum temperature", "température minimale"),
+                                   held(day[cdTmax], "maximum temperature", "température maximale")});
         if (Targets.ETo.Checked) {
             if (EToDirect) {
-                eto.push_back(held(day[cdETo], "ETo"));
+                eto.push_back(held(day[cdETo], "ETo", "ETo"));
             } else {
                 const int J = DayOfYearOfRecord(i, s.FirstDayNr, s.FirstDay, s.RecordKind, s.FirstMonth);
-                eto.push_back(held(DailyETo(J, day,
-                                            {.Albedo = s.Albedo,
-                                             .As = s.As,
-                                             .Bs = s.Bs,
-                                             .Altitude = s.Altitude,
-                                             .kRs = s.kRs,
-                                             .DefaultU2 = s.DefaultWindSpeed,
-                                             .TminCorrection = s.TminCorrection,
-                                             .apsy = s.apsy,
-                                             .Zw = s.WindHeight,
-                                             .Latitude = s.Latitude,
-                                             .ClearSkyFromAltitude = s.ClearSkyFromAltitude}),
-                                   "ETo"));
+                eto.push_back(formed(DailyETo(J, day,
+                                              {.Albedo = s.Albedo,
+                                               .As = s.As,
+                                               .Bs = s.Bs,
+                                               .Altitude = s.Altitude,
+                                               .kRs = s.kRs,
+                                               .DefaultU2 = s.DefaultWindSpeed,
+                                               .TminCorrection = s.TminCorrection,
+                                               .apsy = s.apsy,
+                                               .Zw = s.WindHeight,
+                                               .Latitude = s.Latitude,
+                                               .ClearSkyFromAltitude = s.ClearSkyFromAltitude}),
+                                     day));
             }
         }
     }

@@ -973,6 +973,58 @@ TEST_F(ImportWindow, AFileThatChangedSinceItsScanIsReportedAndNothingIsWritten) 
     EXPECT_FALSE(FileExists(folder.Path("DATA/SHRINK.Tnx")));
 }
 
+// A foggy day (Tmax equal to Tmin) in a station file of temperatures and rain only: its ETo cannot be
+// formed, so the import says which line it cannot use, in the language in use, and writes no series; the
+// same file with that line mended gives ETo for every day.
+TEST_F(ImportWindow, ADayWhoseEToCannotBeFormedIsRefusedNamingItsLine) {
+    const auto Station = [](TImportClimMenu& w) {
+        w.PageControlImport.SelectTab(3);
+        test::TypeInto(w.AltitudeEdit, "7");
+        w.RadioDecimal.Click();
+        test::TypeInto(w.LatDegDecEdit, "51.97");
+    };
+    const std::string foggy = "18.0 9.0 0.0\r\n15.0 8.5 1.2\r\n11.0 11.0 0.4\r\n17.0 7.0 0.0\r\n";
+    const struct {
+        int language;
+        const char* why;
+    } cases[] = {{0, "maximum temperature lies above the minimum"},
+                 {1, "la maximale ne dépasse pas la minimale"}};
+    for (const auto& c : cases) {
+        Language = c.language;
+        SCOPED_TRACE(c.language);
+        folder.Write("IMPORT/FOGGY.TXT", foggy);
+        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
+            Pick(w, "FOGGY.TXT");
+            Assign(w, {101, 103, 601});
+            Range(w, 1, 6, 2005, 4, 6, 2005);
+            Station(w);
+            w.PageControlImport.SelectTab(4);
+            ASSERT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked());
+            user.ExpectMessage(testing::AllOf(HasSubstr("FOGGY.TXT\", line 3"), HasSubstr(c.why)));
+            w.CreateButton.Click();
+            EXPECT_TRUE(w.Showing());
+            EXPECT_EQ(w.ListBoxCreated.Items.size(), 0u);
+        });
+        for (const char* series : {"DATA/FOGGY.ETo", "DATA/FOGGY.PLU", "DATA/FOGGY.Tnx"})
+            EXPECT_FALSE(FileExists(folder.Path(series))) << series;
+    }
+    Language = 2;
+    folder.Write("IMPORT/FOGGY.TXT", "18.0 9.0 0.0\r\n15.0 8.5 1.2\r\n11.5 11.0 0.4\r\n17.0 7.0 0.0\r\n");
+    test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
+        Pick(w, "FOGGY.TXT");
+        Assign(w, {101, 103, 601});
+        Range(w, 1, 6, 2005, 4, 6, 2005);
+        Station(w);
+        w.PageControlImport.SelectTab(4);
+        w.CreateButton.Click();
+        EXPECT_EQ(w.ListBoxCreated.Items.size(), 3u);
+    });
+    const std::vector<double> eto = Values("DATA/FOGGY.ETo");
+    ASSERT_EQ(eto.size(), 4u);
+    for (double e : eto)
+        EXPECT_GE(e, 0.0);
+}
+
 // Create refuses a missing or unusable series name with a panel that names the series, in both languages;
 // its OK goes back to that name, and editing the name takes the panel away. The coefficient boxes are
 // headed by the input they estimate, and a click in a field selects its text.

@@ -104,41 +104,70 @@ TEST_F(ImportExecutionTest, EToTakenDirectlyRepeatsTheColumnWithOneDecimal) {
 }
 
 TEST_F(ImportExecutionTest, EToComputedForAKnownDay) {
-    // 15 April at 15 degS and 500 m with temperatures only: Hargreaves radiation, dewpoint at Tmin and the
-    // default wind give 4.7157 mm/day. The second record has no Tmin and no Tmax: no ETo can be formed.
+    // 15 April at 15 degS and 500 m with temperatures only: radiation from the temperature range, dewpoint
+    // at Tmin and the default wind give 4.7157 mm/day.
     Prepare("32 18\r\n-999 -999\r\n", {101, 103});
     settings.Latitude = -15.0;
     settings.Altitude = 500;
     SetFirstDate(settings, 15, 4, 2005);
-    SetLastDate(settings, 16, 4, 2005);
+    SetLastDate(settings, 15, 4, 2005);
     ImportTargets targets;
     targets.ETo = Target("Site", ImportSeriesETo);
     ImportClimDataFiles(ImportFileFull, settings, targets, false);
     const std::string text = folder.Read("DATA/Site.ETo");
-    EXPECT_NE(text.find("=======================\r\n       4.7\r\n    -999.0\r\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("=======================\r\n       4.7\r\n"), std::string::npos) << text;
+
+    // The second record has no Tmin and no Tmax: no ETo can be formed, and its line is named instead of a
+    // mark being written where a run would read it as weather.
+    SetLastDate(settings, 16, 4, 2005);
+    try {
+        ImportClimDataFiles(ImportFileFull, settings, targets, false);
+        FAIL() << "an ETo that cannot be formed was written";
+    } catch (const rt::InOutError& e) {
+        EXPECT_NE(e.FileName().find("Site.TXT"), std::string::npos);
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_NE(e.What().find("cannot be formed"), std::string::npos) << e.What();
+    }
+    EXPECT_EQ(folder.Read("DATA/Site.ETo"), text);
 }
 
 TEST_F(ImportExecutionTest, MarkerStaysMissingInConvertedUnits) {
     // 89.6 degF = 32 degC and 64.4 degF = 18 degC: the known day again. A marker in degF or inches must
-    // not turn into -572.8 degC or -25374.6 mm.
-    Prepare("89.6 64.4 1.0\r\n-999 64.4 -999\r\n", {111, 113, 602});
+    // not turn into -572.8 degC or -25374.6 mm: it stays missing, and the line that holds it is refused.
+    Prepare("89.6 64.4 1.0\r\n", {111, 113, 602});
     EXPECT_EQ(settings.ColumnCodes[1], 113);
     settings.Latitude = -15.0;
     settings.Altitude = 500;
     SetFirstDate(settings, 15, 4, 2005);
-    SetLastDate(settings, 16, 4, 2005);
+    SetLastDate(settings, 15, 4, 2005);
     ImportTargets targets;
     targets.Rain = Target("Site", ImportSeriesRain);
     targets.Temperature = Target("Site", ImportSeriesTemperature);
     targets.ETo = Target("Site", ImportSeriesETo);
     ImportClimDataFiles(ImportFileFull, settings, targets, false);
-    EXPECT_NE(folder.Read("DATA/Site.ETo").find("=======================\r\n       4.7\r\n    -999.0\r\n"),
+    EXPECT_NE(folder.Read("DATA/Site.ETo").find("=======================\r\n       4.7\r\n"),
               std::string::npos);
-    EXPECT_NE(folder.Read("DATA/Site.PLU").find("=======================\r\n      25.4\r\n    -999.0\r\n"),
+    EXPECT_NE(folder.Read("DATA/Site.PLU").find("=======================\r\n      25.4\r\n"),
               std::string::npos);
-    EXPECT_NE(folder.Read("DATA/Site.Tnx").find("\r\n      18.0      32.0\r\n      18.0    -999.0\r\n"),
-              std::string::npos);
+    EXPECT_NE(folder.Read("DATA/Site.Tnx").find("\r\n      18.0      32.0\r\n"), std::string::npos);
+
+    const struct {
+        const char* line;
+        const char* missing;
+    } cases[] = {{"-999 64.4 1.0", "maximum temperature"}, {"89.6 64.4 -999", "rain"}};
+    for (const auto& c : cases) {
+        Prepare(std::string("89.6 64.4 1.0\r\n") + c.line + "\r\n", {111, 113, 602});
+        SetFirstDate(settings, 15, 4, 2005);
+        SetLastDate(settings, 16, 4, 2005);
+        try {
+            ImportClimDataFiles(ImportFileFull, settings, targets, false);
+            FAIL() << "a marker in converted units was taken as a value: " << c.line;
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), 2);
+            EXPECT_EQ(e.What(),
+                      std::string("the line gives no ") + c.missing + ": give the value of this record");
+        }
+    }
 }
 
 TEST_F(ImportExecutionTest, TenDailyAndMonthlyHeaders) {
