@@ -47,9 +47,10 @@ struct ImportTargets {
 
 // The record loop: reads the number of records of the time range from InputFile (the columns and their
 // codes from Settings) and writes every checked series whole, header included. EToDirect takes ETo from
-// the file's ETo column; otherwise it is computed for each record's day of the year. A record whose ETo
-// cannot be formed gets the marker. An input line that is missing or does not hold the scanned columns
-// raises rt::InOutError naming the input file and the line; the series files are then left as they were.
+// the file's ETo column; otherwise it is computed for each record's day of the year. An input line that is
+// missing or does not hold the scanned columns, a record whose ETo cannot be formed, or one that leaves a
+// checked series without its value (the marker) raises rt::InOutError naming the input file and the line,
+// and why in the language in use: no series holds a marker. The series files are then left as they were.
 void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& Settings,
                          const ImportTargets& Targets, bool EToDirect);
 
