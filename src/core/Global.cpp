@@ -1,10 +1,16 @@
 #include "core/Global.h"
 
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <utility>
 
 ModelState SharedState;
+
+namespace {
+// A file's failure is told in the windows' language.
+const bool FileMessagesFollowLanguage = (rt::SetFileMessagesInFrench([] { return Language == 1; }), true);
+} // namespace
 
 const std::array<std::string, 12> MonthNamesEN = {"January",   "February", "March",    "April",
                                                   "May",       "June",     "July",     "August",

@@ -3,13 +3,20 @@
 namespace rt {
 
 namespace {
+bool (*messagesInFrench)() = nullptr;
+
 std::string Describe(const std::string& file, int line, const std::string& what) {
     if (file.empty() && line <= 0) return what; // a failure not tied to a file
-    std::string text = file.empty() ? std::string("file") : "\"" + file + "\"";
-    if (line > 0) text += ", line " + std::to_string(line);
+    const bool french = messagesInFrench != nullptr && messagesInFrench();
+    std::string text = file.empty() ? std::string(french ? "fichier" : "file") : "\"" + file + "\"";
+    if (line > 0) text += (french ? ", ligne " : ", line ") + std::to_string(line);
     return text + ": " + what;
 }
 } // namespace
+
+void SetFileMessagesInFrench(bool (*inFrench)()) {
+    messagesInFrench = inFrench;
+}
 
 InOutError::InOutError(std::string fileName, int line, std::string what)
     : std::runtime_error(Describe(fileName, line, what)), fileName_(std::move(fileName)), line_(line),

@@ -21,6 +21,10 @@ private:
     std::string what_;
 };
 
+// The words a failure is placed with ("file", "line") follow the windows' language, which the run-time
+// library does not know: the model gives it a function that tells whether that language is French.
+void SetFileMessagesInFrench(bool (*inFrench)());
+
 // A text that should have held a number; raised by the throwing conversions.
 class ConvertError : public std::runtime_error {
 public:

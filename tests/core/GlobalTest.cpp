@@ -6,6 +6,7 @@
 #include "engine/IrrigationOfDay.h"
 #include "engine/Simul.h"
 #include "results/ObservationFile.h"
+#include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 #include "support/StatesEqual.h"
 
@@ -230,4 +231,24 @@ TEST(SharedState, ASnapshotPutsBackWhatChangedSinceItWasTaken) {
     Crop.CCx = 0.9;
     snapshot.Restore();
     EXPECT_DOUBLE_EQ(Crop.CCx, initial.Crop.CCx);
+}
+
+TEST(FileMessages, PlaceAFailureInTheWindowsLanguage) {
+    struct Case {
+        int language;
+        const char* file;
+        int line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "Loam.SOL", 7, "\"Loam.SOL\", line 7: no number"},
+        {1, "Loam.SOL", 7, "\"Loam.SOL\", ligne 7: no number"},
+        {1, "", 3, "fichier, ligne 3: no number"},
+        {1, "Loam.SOL", 0, "\"Loam.SOL\": no number"},
+    };
+    for (const Case& c : cases) {
+        Language = c.language;
+        EXPECT_STREQ(rt::InOutError(c.file, c.line, "no number").what(), c.expected) << c.language;
+    }
+    Language = 0;
 }
