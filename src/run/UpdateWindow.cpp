@@ -815,7 +815,7 @@ void TUpdateSimForm::TypedPercent(bool canopy) {
         P = static_cast<int>(std::clamp(Round(typed), 0LL, 1000LL));
     }
     if (P > 0 && increase && (1.0 + P / 100.0) * simulated > maximum)
-        P = static_cast<int>(Round((maximum / simulated - 1.0) * 100.0)); // the largest increase within
+        P = static_cast<int>(Round((maximum / simulated - 1.0) * 100.0));  // the largest increase within
     if (P > 0 && increase && (1.0 + P / 100.0) * simulated > maximum) --P; // rounded up past the limit
     if (P > 0 && !increase) P = std::min(P, 100);
     edit.SetText(rt::FormatInt(P, 4));

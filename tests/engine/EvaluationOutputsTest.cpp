@@ -122,12 +122,14 @@ TEST_F(EvaluationData, FieldDataOfNoYearAreComparedByDayAndMonth) {
         Simulation.FirstSimDay = first;
         Simulation.LastSimDay = first + 9;
         const int second = std::stoi(c.observedDay) + 5;
-        folder.Write("OBS/plot.OBS",
-                     test::FieldDataFile("Field data of no year", 0.40, c.refDay, c.refMonth, 1901,
-                                         std::string("  ") + c.observedDay +
-                                             "      12.0     1.0         1.100     0.100          100.0      5.0\n"
-                                             "  " + std::to_string(second) +
-                                             "      30.0     2.0         1.500     0.100          120.0      4.0\n"));
+        folder.Write(
+            "OBS/plot.OBS",
+            test::FieldDataFile("Field data of no year", 0.40, c.refDay, c.refMonth, 1901,
+                                std::string("  ") + c.observedDay +
+                                    "      12.0     1.0         1.100     0.100          100.0      5.0\n"
+                                    "  " +
+                                    std::to_string(second) +
+                                    "      30.0     2.0         1.500     0.100          120.0      4.0\n"));
         ObservationsFile = "plot.OBS";
         ObservationsFileFull = ObsPath + "plot.OBS";
         const std::vector<std::string> lines = RunDays();

@@ -117,7 +117,8 @@ TEST_F(RunWindow, UnderKeepTheMainWindowNamesTheSoilWaterARunLeft) {
     EXPECT_EQ(MainMenu->SWCIniDescrText.Caption(), "Keep soil water profile of previous run");
     Language = 1;
     MainMenu->ShowCurrentFiles();
-    EXPECT_EQ(MainMenu->SWCIniDescrText.Caption(), "Garder le profil d'eau du sol de la simulation précédente");
+    EXPECT_EQ(MainMenu->SWCIniDescrText.Caption(),
+              "Garder le profil d'eau du sol de la simulation précédente");
     Language = 0;
 }
 
@@ -388,7 +389,8 @@ TEST_F(RunWindow, TheStopYearRefusesTextAndNumbersTooLongForAYear) {
             {0, "1e200", "Year of the stop date: value is larger than Maximum (=    2099)", "1993"},
             {0, "-1e99", "Year of the stop date: value is smaller than Minimum (=    1902)", "1993"},
             {0, "year", "Year of the stop date: \"year\" is not a number", "1993"},
-            {1, "1e200", "Année de la date d'arrêt : la valeur est plus grande que le maximum (=    2099)", "1993"},
+            {1, "1e200", "Année de la date d'arrêt : la valeur est plus grande que le maximum (=    2099)",
+             "1993"},
             {1, "an", "Année de la date d'arrêt : \"an\" n'est pas un nombre", "1993"},
         };
         for (const Typed& t : typed) {

@@ -88,8 +88,9 @@ void SelectSoilTextureOfHorizon(ui::StringGrid& grid) {
             return;
         }
     const auto number = [](const std::string& text) { return rt::ParseReal(rt::Trim(text)); };
-    const std::optional<double> sat = number(SoilNewMenu->MkSAT.Text()), fc = number(SoilNewMenu->MkFC.Text()),
-                                wp = number(SoilNewMenu->MkWP.Text()), ksat = number(SoilNewMenu->MkRate.Text());
+    const std::optional<double> sat = number(SoilNewMenu->MkSAT.Text()),
+                                fc = number(SoilNewMenu->MkFC.Text()), wp = number(SoilNewMenu->MkWP.Text()),
+                                ksat = number(SoilNewMenu->MkRate.Text());
     int nearest = HeaderRows;
     if (sat && fc && wp && ksat) {
         // Water contents count in vol%; a conductivity spans decades, so it counts by its logarithm, a

@@ -344,7 +344,8 @@ TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
     const int may1 = DateToDayNumber(1, 5, 1901), sep30 = DateToDayNumber(30, 9, 1901);
     const std::vector<ComposedRunPeriods> sound = {{mar1, apr15, mar1, apr15}, {may1, sep30, may1, sep30}};
     const std::vector<ComposedRunPeriods> overlap = {{mar1, may1, mar1, apr15}, {may1, sep30, may1, sep30}};
-    const std::vector<ComposedRunPeriods> backward = {{mar1, apr15, mar1, apr15}, {sep30, may1, sep30, sep30}};
+    const std::vector<ComposedRunPeriods> backward = {{mar1, apr15, mar1, apr15},
+                                                      {sep30, may1, sep30, sep30}};
     struct Case {
         int language;
         const std::vector<ComposedRunPeriods>* runs;
@@ -363,8 +364,9 @@ TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
         {0, &backward,
          "The simulation period of run 2 ends (1 May) before it starts (30 September).\rGive it an "
          "end after its start."},
-        {1, &backward, "La période de simulation de l'exécution 2 finit (1 Mai) avant son début (30 "
-                       "Septembre).\rDonnez-lui une fin après son début."},
+        {1, &backward,
+         "La période de simulation de l'exécution 2 finit (1 Mai) avant son début (30 "
+         "Septembre).\rDonnez-lui une fin après son début."},
     };
     for (const Case& c : cases) {
         Language = c.language;
