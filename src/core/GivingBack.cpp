@@ -31,7 +31,8 @@ void KeepOverEnvironment(const ModelState& reached, GivingBack how) {
             c.SaltDissolved = r.SaltDissolved; // and its salt,
             c.SaltDeposited = r.SaltDeposited; // dissolved and deposited
         }
-        Simulation.ResetProfileAtStart = false; // the profile stays kept
+        Simulation.ResetProfileAtStart = false;      // the profile stays kept
+        PreviousDayValid = reached.PreviousDayValid; // and it is a simulated day's, when a day was run
         if (reached.FieldManagement.BundHeight >= 0.01) {
             SurfaceWater = reached.SurfaceWater;     // the water between the bunds
             SurfaceWaterEC = reached.SurfaceWaterEC; // and its salinity

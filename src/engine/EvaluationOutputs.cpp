@@ -33,6 +33,19 @@ bool SeveralRuns() {
     return Simulation.IsMultipleRun && Simulation.RunCount > 1;
 }
 
+// The day number on which an observation is compared with the run. Observations not linked to a specific
+// year (dated from 1901) are compared by their day and month in the year of the run's first day (a table
+// reaching into the year after its start reaches into the year after that one); a run that is itself not
+// linked to a year, or a dated table, takes the observation's own day.
+int ObservedDayInRun(int DayNr) {
+    int day = 0, month = 0, year = 0, firstYear = 0, runYear = 0;
+    DayNumberToDate(ObsDay1Nr, day, month, firstYear);
+    DayNumberToDate(Simulation.FirstSimDay, day, month, runYear);
+    if (firstYear != 1901 || runYear == 1901) return DayNr;
+    DayNumberToDate(DayNr, day, month, year);
+    return DateToDayNumber(day, month, runYear + (year - 1901));
+}
+
 // Reads the day of the observation at the reader's line into the cursor, or ends the cursor at the end of
 // the file (and closes it).
 void ReadNextObservationDay() {
@@ -42,8 +55,8 @@ void ReadNextObservationDay() {
         return;
     }
     const int day = ObsDataFile.ReadInt();
-    ObsNextDayNr =
-        ObsDay1Nr + ObsDataFile.InRange(day, -MaxDayNumber, MaxDayNumber, "the day of an observation") - 1;
+    ObsNextDayNr = ObservedDayInRun(
+        ObsDay1Nr + ObsDataFile.InRange(day, -MaxDayNumber, MaxDayNumber, "the day of an observation") - 1);
 }
 
 void AdvanceObservation() {

@@ -232,6 +232,37 @@ std::string InitialConditionsForAllRefusal(const std::vector<int>& KeepingRuns) 
            "specified Initial conditions of first run\", then tick the box again.";
 }
 
+std::string KeepingRunsNote(const std::vector<int>& KeepingRuns) {
+    if (KeepingRuns.empty()) return {};
+    const bool fr = Language == 1;
+    // Runs that follow each other are named as a span, so that a long project's note stays one line.
+    std::vector<std::string> parts;
+    for (size_t i = 0; i < KeepingRuns.size();) {
+        size_t j = i;
+        while (j + 1 < KeepingRuns.size() && KeepingRuns[j + 1] == KeepingRuns[j] + 1)
+            ++j;
+        const std::string first = std::to_string(KeepingRuns[i]), last = std::to_string(KeepingRuns[j]);
+        if (j == i)
+            parts.push_back(first);
+        else if (j == i + 1) {
+            parts.push_back(first);
+            parts.push_back(last);
+        } else
+            parts.push_back(first + (fr ? " à " : " to ") + last);
+        i = j + 1;
+    }
+    std::string list;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) list += k + 1 == parts.size() ? (fr ? " et " : " and ") : ", ";
+        list += parts[k];
+    }
+    const bool one = KeepingRuns.size() == 1;
+    if (fr)
+        return (one ? "La simulation " : "Les simulations ") + list + (one ? " garde" : " gardent") +
+               " l'eau du sol de la précédente";
+    return (one ? "Run " : "Runs ") + list + (one ? " keeps" : " keep") + " the soil water of the run before";
+}
+
 void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRuns) {
     if (SingleRunProject) return;
     const int runs = Simulation.RunCount;

@@ -83,6 +83,9 @@ ExchangedFiles ExchangedSince(const ProjectRunBlock& Before);
 // Why initial conditions cannot go into every run, in the current language: it names the runs that keep
 // the soil water of the run before and says how to go on.
 std::string InitialConditionsForAllRefusal(const std::vector<int>& KeepingRuns);
+// The note that names the runs keeping the soil water of the run before ("Runs 2 to 4 and 6 keep ..."), in
+// the current language; an empty text when no run keeps it.
+std::string KeepingRunsNote(const std::vector<int>& KeepingRuns);
 
 // The state that the update window keeps about the project it edits, with the routines that create,
 // rewrite, compare, store and discard its work files. The window holds one for its lifetime.

@@ -181,7 +181,15 @@ std::string SettingsWithoutFileMessage(const std::vector<SettingWithoutFile>& Se
             text += fr ? "l'aquifère" : "the groundwater";
             break;
         case SettingWithoutFile::InitialConditions:
-            text += fr ? "les conditions initiales" : "the initial conditions";
+            // Under KEEP what differs is the water a run left, not a profile typed in: that is what is named.
+            if (!Simulation.ResetProfileAtStart)
+                text += fr ? "l'eau et le sel du sol gardés de la simulation précédente (GARDER); "
+                             "RÉINITIALISER, dans la fenêtre des compartiments du sol, repart des conditions "
+                             "initiales"
+                           : "the soil water and salt kept from the previous run (KEEP); RESET, in the soil "
+                             "compartments window, starts from the initial conditions again";
+            else
+                text += fr ? "les conditions initiales" : "the initial conditions";
             break;
         case SettingWithoutFile::OffSeason:
             text += fr ? "les conditions hors saison" : "the off-season conditions";

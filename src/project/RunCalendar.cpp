@@ -179,17 +179,36 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
     const bool fr = Language == 1;
+    const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
     for (size_t i = 0; i < Runs.size(); ++i) {
         const ComposedRunPeriods& r = Runs[i];
         const std::string run = rt::IntToStr(static_cast<long long>(i + 1));
-        if (r.FirstSimDay > r.LastSimDay || r.FirstCropDay > r.LastCropDay)
-            return fr ? "La période de l'exécution " + run + " finit avant son début"
-                      : "The period of run " + run + " ends before it starts";
+        if (r.FirstSimDay > r.LastSimDay || r.FirstCropDay > r.LastCropDay) {
+            const bool sim = r.FirstSimDay > r.LastSimDay;
+            const std::string from = date(sim ? r.FirstSimDay : r.FirstCropDay);
+            const std::string to = date(sim ? r.LastSimDay : r.LastCropDay);
+            return fr ? "La période " + std::string(sim ? "de simulation" : "de croissance") +
+                            " de l'exécution " + run + " finit (" + to + ") avant son début (" + from +
+                            ").\rDonnez-lui une fin après son début."
+                      : "The " + std::string(sim ? "simulation" : "growing") + " period of run " + run +
+                            " ends (" + to + ") before it starts (" + from +
+                            ").\rGive it an end after its start.";
+        }
         if (i > 0 && r.FirstSimDay <= Runs[i - 1].LastSimDay) {
             const std::string before = rt::IntToStr(static_cast<long long>(i));
-            return fr ? "La simulation de l'exécution " + run + " commence avant la fin de l'exécution " +
-                            before
-                      : "The simulation of run " + run + " starts before the end of run " + before;
+            const std::string start = date(r.FirstSimDay), end = date(Runs[i - 1].LastSimDay);
+            // Linking the runs is the one choice that cannot overlap: each starts the day after the last.
+            return fr ? "La simulation de l'exécution " + run + " commence (" + start +
+                            ") avant la fin de l'exécution " + before + " (" + end +
+                            ").\rChoisissez \"Lier les simulations\" pour les simulations suivantes, "
+                            "chacune commence alors le jour après la fin de la précédente, ou faites finir "
+                            "l'exécution " +
+                            before + " avant le " + start + "."
+                      : "The simulation of run " + run + " starts (" + start + ") before the end of run " +
+                            before + " (" + end +
+                            ").\rChoose \"Link simulation runs\" for the next runs, so that each starts "
+                            "the day after the run before ends, or end run " +
+                            before + " before " + start + ".";
         }
     }
     return {};

@@ -162,6 +162,8 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     for (int d = 1; d <= 31; ++d)
         ToDayRunBox.Items.push_back(rt::IntToStr(d));
     ToYearRunEdit.MaxLength = 6;
+    LabelStopYear.Visible = false;
+    ToYearRunEdit.NamedBy = &LabelStopYear;
     EditStep.MaxLength = 6;
     EditRunNrGo.MaxLength = 8;
 
@@ -390,6 +392,7 @@ void TRunMenu::SetRunCaptions() {
     LabelAdvance.SetCaption(LangText(" advance ", " avance "));
     LabelDays.SetCaption(LangText("  days ", "  jours"));
     RadioDate.SetCaption(LangText("to date ", "à la date"));
+    LabelStopYear.SetCaption(LangText("Year of the stop date", "Année de la date d'arrêt"));
     GroupBoxTyped.SetCaption(LangText(" Inputs of the day ", " Données du jour "));
     LabelETo.SetCaption("ETo (mm)");
     LabelRain.SetCaption(LangText("Rain (mm)", "Pluie (mm)"));

@@ -66,6 +66,8 @@ public:
     ui::ComboBox ToDayRunBox{&GroupBoxStop, "ToDayRunBox"};
     ui::ComboBox ToMonthRunBox{&GroupBoxStop, "ToMonthRunBox"};
     ui::Edit ToYearRunEdit{&GroupBoxStop, "ToYearRunEdit"};
+    // Never shown: the name the year box's messages give it, which no label beside it carries.
+    ui::Label LabelStopYear{&GroupBoxStop, "LabelStopYear"};
     ui::Panel PanelMultRun{&GroupBoxStop, "PanelMultRun"};
     ui::Label LabelRunNrGo{&PanelMultRun, "LabelRunNrGo"};
     ui::Edit EditRunNrGo{&PanelMultRun, "EditRunNrGo"};

@@ -481,6 +481,13 @@ void TUpdateSimForm::InitUpdateWindow() {
     ShowSoilWater();
 }
 
+double TUpdateSimForm::CanopyLimit() const {
+    // A cover above the day's maximum possible cover would be taken back by the next day's canopy
+    // development without a word: the field refuses it, with the limit the window shows beside it.
+    if (PotentialCC <= 0.0) return 100.0;
+    return std::min(100.0, static_cast<double>(Round(10.0 * PotentialCC)) / 10.0);
+}
+
 void TUpdateSimForm::ShowCanopyCover() {
     EditCC.SetText(rt::FormatReal(SimulatedCC, 10, 1));
     EditCCact.SetText(rt::FormatReal(SimulatedCC, 10, 1));
@@ -713,7 +720,7 @@ void TUpdateSimForm::MirrorDirectEntry(bool canopy) {
 }
 
 void TUpdateSimForm::EditCCExit(ui::Control&) {
-    const std::optional<double> typed = ValidateUpdateEdit(EditCC, 10, 1, SimulatedCC, 0.0, 100.0);
+    const std::optional<double> typed = ValidateUpdateEdit(EditCC, 10, 1, SimulatedCC, 0.0, CanopyLimit());
     if (!typed) return;
     UpdatedCC = rt::ParseReal(rt::Trim(EditCC.Text())).value_or(*typed);
     CCUpdated = true;
@@ -758,7 +765,7 @@ void TUpdateSimForm::ComboBoxBupdateChange(ui::Control&) {
 void TUpdateSimForm::StepPercent(bool canopy, int step) {
     int& P = canopy ? CCChangePercent : BChangePercent;
     const double simulated = canopy ? SimulatedCC : SimulatedB;
-    const double maximum = canopy ? 100.0 : 1000.0;
+    const double maximum = canopy ? CanopyLimit() : 1000.0;
     const bool reduce = (canopy ? ComboBoxCCupdate : ComboBoxBupdate).ItemIndex() == 0;
     if ((step < 0 && P <= 0) || (step > 0 && P >= 1000)) return;
     const int next = P + step;
@@ -797,9 +804,9 @@ void TUpdateSimForm::SpinButtonBupdateDownClick(ui::Control&) {
 void TUpdateSimForm::TypedPercent(bool canopy) {
     ui::Edit& edit = canopy ? EditCCupdate : EditBupdate;
     const double simulated = canopy ? SimulatedCC : SimulatedB;
-    const double maximum = canopy ? 100.0 : 1000.0;
+    const double maximum = canopy ? CanopyLimit() : 1000.0;
     const bool increase = (canopy ? ComboBoxCCupdate : ComboBoxBupdate).ItemIndex() == 1;
-    const bool atMaximum = canopy ? Round(10.0 * SimulatedCC) >= 1000 : SimulatedB >= 1000.0;
+    const bool atMaximum = canopy ? Round(10.0 * SimulatedCC) >= Round(10.0 * maximum) : SimulatedB >= 1000.0;
     int P = 0;
     if (!(increase && atMaximum)) {
         if (!FieldHoldsNumber(edit)) return;
@@ -808,7 +815,8 @@ void TUpdateSimForm::TypedPercent(bool canopy) {
         P = static_cast<int>(std::clamp(Round(typed), 0LL, 1000LL));
     }
     if (P > 0 && increase && (1.0 + P / 100.0) * simulated > maximum)
-        P = static_cast<int>(Round((maximum / simulated - 1.0) * 100.0)); // the largest increase within
+        P = static_cast<int>(Round((maximum / simulated - 1.0) * 100.0));  // the largest increase within
+    if (P > 0 && increase && (1.0 + P / 100.0) * simulated > maximum) --P; // rounded up past the limit
     if (P > 0 && !increase) P = std::min(P, 100);
     edit.SetText(rt::FormatInt(P, 4));
     const double updated = (1.0 + (increase ? 1.0 : -1.0) * P / 100.0) * simulated;

@@ -179,8 +179,11 @@ public:
     int ExchangeRunNr = 1;
     std::string ExchangeProject;
     double SimulatedCC = 0.0, PotentialCC = 0.0; // %
-    double SimulatedB = 0.0, PotentialB = 0.0;   // ton/ha
-    double HarvestIndexOfDay = 0.0;              // %
+    // The largest canopy cover the crop holds on the day (%), as the window shows it: the maximum possible
+    // cover when the day has one, else 100.
+    double CanopyLimit() const;
+    double SimulatedB = 0.0, PotentialB = 0.0; // ton/ha
+    double HarvestIndexOfDay = 0.0;            // %
     double UpdatedCC = 0.0, UpdatedB = 0.0;
     int CCChangePercent = 0, BChangePercent = 0; // 0..1000
     std::array<rep_Compartment, MaxCompartments> UpdatedCompartments{};

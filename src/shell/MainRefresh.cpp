@@ -151,6 +151,12 @@ void TMainMenu::ShowCurrentFiles() {
 
     // 7. Initial conditions, off-season and field data.
     ShowFile(SWCIniFileText, SWCIniDescrText, SWCIniFile, SWCIniDescription);
+    // Under KEEP, once a run has left its soil water, the next run starts from that water, not from the
+    // initial conditions named.
+    if (!Simulation.ResetProfileAtStart && PreviousDayValid) {
+        SWCIniDescrText.SetCaption(KeptSoilWaterDescription());
+        SWCIniDescrText.Hint = SWCIniDescrText.Caption();
+    }
     ShowFile(OffSeasonFileText, OffSeasonDescrText, OffSeasonFile, OffSeasonDescription);
     ShowFile(ObsFileText, ObsDescrText, ObservationsFile, ObservationsDescription);
 

@@ -104,6 +104,43 @@ TEST_F(EvaluationData, HeaderAndObservationsPairedWithTheirDays) {
         EXPECT_NE(lines[i].find("    -9.0    -9.0     1.234    -9.000"), std::string::npos);
 }
 
+// Field data not linked to a specific year (dated 1901) are compared with a dated run by their day and
+// month, in the run's year, also across the leap day of that year; the statistics then have their pairs.
+TEST_F(EvaluationData, FieldDataOfNoYearAreComparedByDayAndMonth) {
+    struct Case {
+        const char* what;
+        int firstDay, refDay, refMonth; // the run's first day; the table's reference date in 1901
+        const char* observedDay;        // the day in the table that falls on the run's first day
+    };
+    const Case cases[] = {
+        {"1 May 2010, from 28 April", DateToDayNumber(1, 5, 2010), 28, 4, "4"},
+        {"1 March 2012, a leap year, from 1 February", DateToDayNumber(1, 3, 2012), 1, 2, "29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first = c.firstDay;
+        Simulation.FirstSimDay = first;
+        Simulation.LastSimDay = first + 9;
+        const int second = std::stoi(c.observedDay) + 5;
+        folder.Write(
+            "OBS/plot.OBS",
+            test::FieldDataFile("Field data of no year", 0.40, c.refDay, c.refMonth, 1901,
+                                std::string("  ") + c.observedDay +
+                                    "      12.0     1.0         1.100     0.100          100.0      5.0\n"
+                                    "  " +
+                                    std::to_string(second) +
+                                    "      30.0     2.0         1.500     0.100          120.0      4.0\n"));
+        ObservationsFile = "plot.OBS";
+        ObservationsFileFull = ObsPath + "plot.OBS";
+        const std::vector<std::string> lines = RunDays();
+        ASSERT_EQ(lines.size(), 15u);
+        EXPECT_EQ(lines[5].substr(37, 16), "    12.0     1.0") << lines[5];
+        EXPECT_EQ(lines[10].substr(37, 16), "    30.0     2.0") << lines[10];
+        const EvaluationStatistics stats = ComputeEvaluationStatistics(EvalCanopyCover, first, first + 9, "");
+        EXPECT_EQ(stats.n, 2);
+    }
+}
+
 // An observation too wide for its column is written whole and apart from its neighbours, so that the
 // evaluation reads the day's numbers back as they were.
 TEST_F(EvaluationData, ObservationTooWideForItsColumnStaysApart) {

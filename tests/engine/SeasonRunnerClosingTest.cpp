@@ -141,6 +141,7 @@ TEST_P(ClosingGivesBack, TheWholeStateBeforeActivateApartFromTheListedCarryOvers
         }
         EXPECT_NEAR(WaterTotals.TotalStart, water, 1e-9) << "the water balance starts from the kept profile";
         expected.WaterTotals.TotalStart = WaterTotals.TotalStart;
+        expected.PreviousDayValid = true; // the kept profile is a simulated day's
     }
     EXPECT_TRUE(test::StatesEqual(SharedState, expected)) << "the model state, apart from the carry-overs";
     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(before), wholeBefore)) << "the module states";

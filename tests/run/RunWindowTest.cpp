@@ -101,6 +101,27 @@ protected:
     }
 };
 
+// Under KEEP the main window names the initial conditions until a run has left its soil water; from then
+// on the next run starts from that water, and the window says so, in either language.
+TEST_F(RunWindow, UnderKeepTheMainWindowNamesTheSoilWaterARunLeft) {
+    user.Show(*MainMenu);
+    Simulation.ResetProfileAtStart = false;
+    MainMenu->ShowCurrentFiles();
+    EXPECT_EQ(MainMenu->SWCIniDescrText.Caption(), "Soil water profile at Field Capacity")
+        << "no run has left any water yet";
+    test::RunInWindow(user, [](TRunMenu& r) {
+        Step(r, 5);
+        ASSERT_TRUE(r.ContinueButton.Click());
+    });
+    EXPECT_EQ(MainMenu->SWCIniFileText.Caption(), NoFileName);
+    EXPECT_EQ(MainMenu->SWCIniDescrText.Caption(), "Keep soil water profile of previous run");
+    Language = 1;
+    MainMenu->ShowCurrentFiles();
+    EXPECT_EQ(MainMenu->SWCIniDescrText.Caption(),
+              "Garder le profil d'eau du sol de la simulation précédente");
+    Language = 0;
+}
+
 TEST_F(RunWindow, TypedClimateStartsWithTheDayStepAndRunsOneDayPerClick) {
     // The current environment has no ETo and rain files: the day's values are typed, so a run to the end
     // is not offered and a step of one keeps every button usable.
@@ -352,24 +373,30 @@ TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
 }
 
 // The year of the stop date: a year beyond the climate's years is brought within them, but text or a number
-// too long for a year is refused and the year shown stays.
+// too long for a year is refused, naming the box, and the year shown stays.
 TEST_F(RunWindow, TheStopYearRefusesTextAndNumbersTooLongForAYear) {
     user.Show(*MainMenu);
     SelectExampleProject();
     test::RunInWindow(user, [&](TRunMenu& r) {
         struct Typed {
+            int language;
             const char* text;
             const char* message; // nullptr: none
             const char* shown;
         };
         const Typed typed[] = {
-            {"1993", nullptr, "1993"},
-            {"1e200", "value is larger than Maximum (=    2099)", "1993"},
-            {"-1e99", "value is smaller than Minimum (=    1902)", "1993"},
-            {"year", "\"year\" is not a number", "1993"},
+            {0, "1993", nullptr, "1993"},
+            {0, "1e200", "Year of the stop date: value is larger than Maximum (=    2099)", "1993"},
+            {0, "-1e99", "Year of the stop date: value is smaller than Minimum (=    1902)", "1993"},
+            {0, "year", "Year of the stop date: \"year\" is not a number", "1993"},
+            {1, "1e200", "Année de la date d'arrêt : la valeur est plus grande que le maximum (=    2099)",
+             "1993"},
+            {1, "an", "Année de la date d'arrêt : \"an\" n'est pas un nombre", "1993"},
         };
         for (const Typed& t : typed) {
             SCOPED_TRACE(t.text);
+            Language = t.language;
+            r.SetRunCaptions();
             ASSERT_TRUE(r.ToYearRunEdit.Click());
             test::TypeOver(r.ToYearRunEdit, t.text);
             if (t.message) user.ExpectMessage(HasSubstr(t.message));

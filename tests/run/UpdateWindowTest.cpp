@@ -453,6 +453,36 @@ TEST_F(UpdateWindowOnAState, AValueOutOfRangeEndsAsTheSimulatedValue) {
     });
 }
 
+// A cover above the day's maximum possible cover (60 % here) would be taken back by the next day: typed,
+// it is refused naming that limit, in either language; an increase by a percentage stops at it.
+TEST_F(UpdateWindowOnAState, TheCanopyCoverStaysWithinWhatTheCropHoldsThatDay) {
+    test::RunInWindow(user, [&](TRunMenu&) {
+        for (const auto& [language, message] :
+             {std::pair{0, "value is larger than Maximum (=      60.000)"},
+              std::pair{1, "la valeur est plus grande que le maximum (=      60.000)"}}) {
+            Language = language;
+            const std::string larger = message;
+            WriteState("   40.0000   60.0000", "    2.0000    4.0000     10.00");
+            ShowWithOutputsClosed([&](TUpdateSimForm& u) {
+                ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
+                user.ExpectMessage(HasSubstr(larger));
+                test::TypeInto(u.EditCC, "75");
+                EXPECT_EQ(rt::Trim(u.EditCC.Text()), "40.0");
+                EXPECT_FALSE(u.CCUpdated);
+                test::TypeInto(u.EditCC, "60");
+                EXPECT_EQ(rt::Trim(u.EditCC.Text()), "60.0");
+                EXPECT_TRUE(u.CCUpdated);
+                ASSERT_TRUE(u.ComboBoxCCupdate.Pick(1));
+                test::TypeInto(u.EditCCupdate, "80");
+                EXPECT_EQ(u.EditCCupdate.Text(), "  50");
+                EXPECT_EQ(rt::Trim(u.EditCC.Text()), "60.0");
+                ASSERT_TRUE(u.CancelButton.Click());
+            });
+        }
+        Language = 0;
+    });
+}
+
 TEST_F(UpdateWindowOnAState, ADeadCropShowsItsValuesWithoutEditingThem) {
     test::RunInWindow(user, [&](TRunMenu&) {
         WriteState("    0.0000 -900.0000", "    3.2000    6.0000     20.00");

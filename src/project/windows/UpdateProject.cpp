@@ -430,8 +430,7 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
     }
     PathButtonObs.SetCaption("...");
     PathButtonObs.Hint = t("Folder of the field data", "Dossier des données de terrain");
-    LabelKeepSWC.SetCaption(t("The runs after the first keep the soil water of the run before",
-                              "Les simulations suivantes gardent l'eau du sol de la précédente"));
+    LabelKeepSWC.SetCaption(KeepingRunsNote(keepingRuns_));
     LabelCom2.SetCaption(t(" Check if apply to all runs", " Cocher si applicable à toutes les simulations"));
     UpdateButtonCCC.SetCaption(t("Update", "Edition"));
     UpdateButtonSim.SetCaption(UpdateButtonCCC.Caption());
@@ -599,7 +598,10 @@ void TUpdateProjectForm::ShowKeepSWCState() {
     IniButton.Enabled = PathButtonIni.Enabled = IniImage.Enabled = !keeps;
     // Such a run runs on the soil of the run before: a soil of its own would not be used.
     SoilButton.Enabled = PathButtonSoil.Enabled = !keeps;
-    PanelKeepSWC.Visible = !Work.SingleRunProject && Work.KeepSWCInUse;
+    // Only the runs that keep it are named: a note over every run would speak of runs that do not.
+    keepingRuns_ = Work.RunsKeepingSoilWater();
+    LabelKeepSWC.SetCaption(KeepingRunsNote(keepingRuns_));
+    PanelKeepSWC.Visible = !keepingRuns_.empty();
     if (keeps) {
         Work.ApplyToAll[4] = false;
         settingChecks_ = true;

@@ -221,6 +221,7 @@ public:
     void KindImageClick(ui::Control& sender);
 
 private:
+    std::vector<int> keepingRuns_; // the runs that keep the soil water of the run before, as shown
     bool newShowing_ = false;
     bool settingChecks_ = false;
     // Per kind (irrigation .. field data): the folder its "..." button chose, where the kind's file list

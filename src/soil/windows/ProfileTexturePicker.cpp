@@ -58,7 +58,7 @@ void TSoilLayers::Refill() {
         SoilList.Cells(c, 1) = row1[c];
     }
     FillSoilTextureGrid(SoilList);
-    SelectSoilTextureByName(SoilList);
+    SelectSoilTextureOfHorizon(SoilList);
 }
 
 // The table is read at every showing; the activation that follows the table editor refills it there.

@@ -9,7 +9,11 @@
 #include "soil/SoilTextures.h"
 #include "soil/windows/SoilUnit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 TListMenu* ListMenu = nullptr;
@@ -73,6 +77,39 @@ void SelectSoilTextureByName(ui::StringGrid& grid) {
             break;
         }
     grid.SetRow(selected);
+}
+
+void SelectSoilTextureOfHorizon(ui::StringGrid& grid) {
+    if (grid.RowCount() <= HeaderRows || !SoilNewMenu) return;
+    const std::string key = SoilTextureKey(SoilNewMenu->EditSoilLayer.Text());
+    for (int r = HeaderRows; r < grid.RowCount(); ++r)
+        if (SoilTextureKey(grid.Cells(0, r)) == key) {
+            grid.SetRow(r);
+            return;
+        }
+    const auto number = [](const std::string& text) { return rt::ParseReal(rt::Trim(text)); };
+    const std::optional<double> sat = number(SoilNewMenu->MkSAT.Text()),
+                                fc = number(SoilNewMenu->MkFC.Text()), wp = number(SoilNewMenu->MkWP.Text()),
+                                ksat = number(SoilNewMenu->MkRate.Text());
+    int nearest = HeaderRows;
+    if (sat && fc && wp && ksat) {
+        // Water contents count in vol%; a conductivity spans decades, so it counts by its logarithm, a
+        // tenfold difference weighing as 10 vol%.
+        const auto logK = [](double k) { return std::log10(std::max(k, 0.01)); };
+        double best = std::numeric_limits<double>::max();
+        for (int r = HeaderRows; r < grid.RowCount(); ++r) {
+            const std::optional<double> s = number(grid.Cells(1, r)), f = number(grid.Cells(2, r)),
+                                        w = number(grid.Cells(3, r)), k = number(grid.Cells(5, r));
+            if (!s || !f || !w || !k) continue;
+            const double distance = std::fabs(*s - *sat) + std::fabs(*f - *fc) + std::fabs(*w - *wp) +
+                                    10.0 * std::fabs(logK(*k) - logK(*ksat));
+            if (distance < best) {
+                best = distance;
+                nearest = r;
+            }
+        }
+    }
+    grid.SetRow(nearest);
 }
 
 TListMenu::TListMenu() : ui::Form("ListMenu") {

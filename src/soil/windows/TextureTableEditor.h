@@ -11,6 +11,10 @@ void FillSoilTextureGrid(ui::StringGrid& grid);
 // Selects the first row whose name, cut to 25 characters and without blanks, equals the class named in
 // the soil profile editor's EditSoilLayer treated the same way; row 2 when none does.
 void SelectSoilTextureByName(ui::StringGrid& grid);
+// The picker's choice for the horizon shown in the soil profile editor: the class of its name, or else the
+// class whose SAT, FC, PWP and Ksat lie nearest the horizon's (the editor's MkSAT, MkFC, MkWP and MkRate),
+// so that a horizon named in words of its own opens on its own class, not on the first row.
+void SelectSoilTextureOfHorizon(ui::StringGrid& grid);
 
 class TListMenu : public ui::Form {
 public:

@@ -337,14 +337,42 @@ TEST_F(ProjectComposer, AProjectThatCannotBeWrittenLeavesTheOldFileAndTheCurrent
     EXPECT_EQ(ProjectFile, "Wageningen.PRM");
 }
 
-TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamed) {
+// Runs that overlap or run backwards are refused with their dates and what to do, in both languages.
+TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
+    // Without a climate the days lie in no year and are shown without one, as the windows show them.
+    const int mar1 = DateToDayNumber(1, 3, 1901), apr15 = DateToDayNumber(15, 4, 1901);
+    const int may1 = DateToDayNumber(1, 5, 1901), sep30 = DateToDayNumber(30, 9, 1901);
+    const std::vector<ComposedRunPeriods> sound = {{mar1, apr15, mar1, apr15}, {may1, sep30, may1, sep30}};
+    const std::vector<ComposedRunPeriods> overlap = {{mar1, may1, mar1, apr15}, {may1, sep30, may1, sep30}};
+    const std::vector<ComposedRunPeriods> backward = {{mar1, apr15, mar1, apr15},
+                                                      {sep30, may1, sep30, sep30}};
+    struct Case {
+        int language;
+        const std::vector<ComposedRunPeriods>* runs;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0, &sound, ""},
+        {0, &overlap,
+         "The simulation of run 2 starts (1 May) before the end of run 1 (1 May).\rChoose \"Link "
+         "simulation runs\" for the next runs, so that each starts the day after the run before ends, or end "
+         "run 1 before 1 May."},
+        {1, &overlap,
+         "La simulation de l'exécution 2 commence (1 Mai) avant la fin de l'exécution 1 (1 Mai).\r"
+         "Choisissez \"Lier les simulations\" pour les simulations suivantes, chacune commence alors le jour "
+         "après la fin de la précédente, ou faites finir l'exécution 1 avant le 1 Mai."},
+        {0, &backward,
+         "The simulation period of run 2 ends (1 May) before it starts (30 September).\rGive it an "
+         "end after its start."},
+        {1, &backward,
+         "La période de simulation de l'exécution 2 finit (1 Mai) avant son début (30 "
+         "Septembre).\rDonnez-lui une fin après son début."},
+    };
+    for (const Case& c : cases) {
+        Language = c.language;
+        EXPECT_EQ(RunOrderProblem(*c.runs), c.expected);
+    }
     Language = 0;
-    const std::vector<ComposedRunPeriods> sound = {{10, 20, 12, 20}, {21, 30, 22, 30}};
-    EXPECT_EQ(RunOrderProblem(sound), "");
-    const std::vector<ComposedRunPeriods> overlap = {{10, 20, 12, 20}, {20, 30, 22, 30}};
-    EXPECT_EQ(RunOrderProblem(overlap), "The simulation of run 2 starts before the end of run 1");
-    const std::vector<ComposedRunPeriods> backward = {{10, 20, 12, 20}, {40, 30, 40, 45}};
-    EXPECT_EQ(RunOrderProblem(backward), "The period of run 2 ends before it starts");
 }
 
 TEST_F(ProjectComposer, TheMainWindowOpensTheComposerForEitherKindInBothLanguages) {
@@ -523,6 +551,20 @@ TEST_F(ProjectComposer, ASettingHeldWithoutAFileIsNamedAndTheComposerStaysClosed
              SoilCompartments[0].WaterContent -= 0.05; // as the editor spreads a drier profile
          },
          0, "\r - the initial conditions", "a project names files only"},
+        {"the soil water kept from a run (KEEP)",
+         [] {
+             SWCIniFile = SWCIniFileFull = NoFileName;
+             Simulation.ResetProfileAtStart = false;
+             SoilCompartments[0].WaterContent -= 0.05; // what the run left
+         },
+         0, "\r - the soil water and salt kept from the previous run (KEEP)", "RESET"},
+        {"the soil water kept from a run (KEEP), in French",
+         [] {
+             SWCIniFile = SWCIniFileFull = NoFileName;
+             Simulation.ResetProfileAtStart = false;
+             SoilCompartments[0].WaterContent -= 0.05;
+         },
+         1, "\r - l'eau et le sel du sol gardés de la simulation précédente (GARDER)", "RÉINITIALISER"},
         {"off-season conditions",
          [] {
              OffSeasonFile = OffSeasonFileFull = NoFileName;

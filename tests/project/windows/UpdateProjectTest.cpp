@@ -319,7 +319,8 @@ TEST_F(ProjectUpdate, TheCloseBoxAsksAndKeepsTheTypedDescription) {
     EXPECT_EQ(Simulation.RunCount, 3);
 }
 
-// The refusal names exactly the runs that keep the soil water and says how to go on, in the user's language.
+// The refusal and the note on the runs page name exactly the runs that keep the soil water, and the refusal
+// says how to go on, in the user's language.
 TEST_F(ProjectUpdate, InitialConditionsCannotApplyToRunsThatKeepTheSoilWater) {
     struct Case {
         const char* what;
@@ -327,18 +328,21 @@ TEST_F(ProjectUpdate, InitialConditionsCannotApplyToRunsThatKeepTheSoilWater) {
         int language;
         const char* runs;
         const char* howOn;
+        const char* note;
     };
     const Case cases[] = {
         {"as shipped", false, 0, "\rruns 2 and 3 keep the soil water of the run before.\r",
-         "click \"Update\" of the simulation period"},
+         "click \"Update\" of the simulation period", "Runs 2 and 3 keep the soil water of the run before"},
         {"only run 2 keeps it", true, 0, "\rrun 2 keeps the soil water of the run before.\r",
-         "then tick the box again"},
+         "then tick the box again", "Run 2 keeps the soil water of the run before"},
         {"only run 2 keeps it, in French", true, 1,
          "\rla simulation 2 garde l'eau du sol de la simulation précédente.\r",
-         "cliquez d'abord sur \"Edition\" de la période de simulation"},
+         "cliquez d'abord sur \"Edition\" de la période de simulation",
+         "La simulation 2 garde l'eau du sol de la précédente"},
         {"as shipped, in French", false, 1,
          "\rles simulations 2 et 3 gardent l'eau du sol de la simulation précédente.\r",
-         "REMETTRE les conditions initiales de la première simulation"},
+         "REMETTRE les conditions initiales de la première simulation",
+         "Les simulations 2 et 3 gardent l'eau du sol de la précédente"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -350,6 +354,7 @@ TEST_F(ProjectUpdate, InitialConditionsCannotApplyToRunsThatKeepTheSoilWater) {
         Show("PRM", [&] {
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
             EXPECT_TRUE(w->PanelKeepSWC.Visible);
+            EXPECT_EQ(w->LabelKeepSWC.Caption(), c.note);
             user.ExpectMessage(testing::AllOf(HasSubstr(c.runs), HasSubstr(c.howOn)));
             w->CheckIni.Click();
             EXPECT_FALSE(w->CheckIni.Checked());

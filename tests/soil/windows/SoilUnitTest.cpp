@@ -510,6 +510,44 @@ TEST_F(SoilEditor, AClassChosenInThePickerGivesTheHorizonItsCharacteristics) {
     EXPECT_DOUBLE_EQ(e->WorkingCopy().SAT[1], rt::StrToFloat(rt::Trim(SoilLayers->SoilList.Cells(1, 2))));
 }
 
+// The picker opens on the horizon's own class: by its name, or, for a horizon named in words of its own
+// or in the other language, by its characteristics. OK at once keeps it in that class, never sand.
+TEST_F(SoilEditor, ThePickerOpensOnTheHorizonsOwnClass) {
+    struct Case {
+        int language;
+        const char* name;
+        double sat, fc, wp, ksat;
+        const char* opensOn;
+    };
+    const Case cases[] = {
+        {0, "Loamy soil horizon", 50.0, 30.0, 10.0, 500.0, "loam"},
+        {0, "river deposit", 52.0, 44.0, 23.0, 150.0, "silty clay loam"},
+        {1, "loam", 46.0, 31.0, 15.0, 500.0, "limon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Language = c.language;
+        folder.Remove("SIMUL/Soils.dir");
+        LoadSoilTextures(); // the table in the language of the start
+        Horizon(0, c.name, 0.40, c.sat, c.fc, c.wp, c.ksat, 100, 0);
+        SaveSoilProfile(SoilFileFull);
+        LoadSoilProfile(SoilFileFull);
+        OpenOnHorizons();
+        std::string shown;
+        user.OnModal("SoilLayers", [&](ui::Form& f) {
+            auto& picker = static_cast<TSoilLayers&>(f);
+            shown = rt::Trim(picker.SoilList.Cells(0, picker.SoilList.Row()));
+            picker.OkButton.Click();
+        });
+        EXPECT_TRUE(e->Lib[0].Click());
+        EXPECT_EQ(shown, c.opensOn);
+        EXPECT_EQ(rt::Trim(e->EditL[0].Text()), c.opensOn);
+        EXPECT_GT(e->WorkingCopy().SAT[0], 40.0) << "not sand's 36 %";
+        e->CancelButton.Click();
+    }
+    Language = 0;
+}
+
 TEST_F(SoilEditor, SettingsAndClassTableOpenFromTheEditor) {
     OpenOnHorizons();
     e->PageControlSoilProfile.SelectTab(2);
