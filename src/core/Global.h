@@ -33,6 +33,8 @@ inline constexpr int MaxHorizonNameLength = 25;
 
 // The file name that means "no file of this kind is used".
 inline constexpr const char* NoFileName = "(None)";
+// The initial-conditions name of a project's run that keeps the soil water and salt of the run before.
+inline constexpr const char* KeepSWCName = "KeepSWC";
 // Whether a current-file name (ClimFile, CalendarFile, ...) names a file: the program sets it to exactly
 // NoFileName when no file of that kind is used.
 inline bool FileInUse(const std::string& name) {

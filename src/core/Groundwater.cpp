@@ -2,7 +2,7 @@
 
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
-#include "core/Project.h"
+#include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"

@@ -20,7 +20,6 @@ inline constexpr int ProjectHeaderLines = 2; // description and version
 inline constexpr int ProjectRunLines = 47;   // lines of one run block
 inline constexpr int ProjectFileEntries = 14;
 inline constexpr const char* ProjectVersionLine = "      7.1       : Selvanor Version (August 2023)";
-inline constexpr const char* KeepSWCName = "KeepSWC";
 // What a window shows as the description of a run that keeps the soil water of the run before, in the
 // chosen language (the project file and SWCIniDescription keep the English text).
 std::string KeptSoilWaterDescription();

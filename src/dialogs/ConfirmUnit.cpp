@@ -147,6 +147,43 @@ ConfirmAnswer AskConfirm(const std::string& Question, const std::string& FileTyp
     return ConfirmForm->CheckBoxYes.Checked() ? ConfirmAnswer::Yes : ConfirmAnswer::No;
 }
 
+ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel) {
+    struct Line {
+        SaveTarget target;
+        const char* en;
+        const char* fr;
+    };
+    static const Line lines[] = {
+        {SaveTarget::Soil, "to Soil File ?", "au Fichier de Profil de sol ?"},
+        {SaveTarget::Crop, "to Crop File ?", "au Fichier de Culture ?"},
+        {SaveTarget::InitialConditions, "to File with Initial Conditions ?",
+         "au Fichier des Conditions initiales ?"},
+        {SaveTarget::Irrigation, "to Irrigation File ?", "au Fichier d'Irrigation ?"},
+        {SaveTarget::OffSeason, "to Off-Season File ?", "au Fichier Hors-saison ?"},
+        {SaveTarget::Management, "to Management File ?", "au Fichier de Gestion du champ ?"},
+        {SaveTarget::Groundwater, "to Groundwater File  ?", "au Fichier d'Aquifère ?"},
+        {SaveTarget::Calendar, "to Calendar File ?", "au Fichier de Calendrier ?"},
+        {SaveTarget::GrowingPeriod, "to the characteristics of the growing period ?",
+         "des caractéristiques de la période de croissance ?"},
+        {SaveTarget::PeriodsOfRuns, "the Growing and/or Simulation period ?",
+         "la Période de Croissance et/ou de Simulation ?"},
+        {SaveTarget::Climate, "to Climate File ?", "au Fichier climatique ?"},
+        {SaveTarget::TemperatureRecord, "to Climate Record (or Description) ?",
+         "au dossier climatique (ou description) ?"},
+        {SaveTarget::SeriesRecord, "to Climate Record (or Description) ?",
+         "au Données climatiques (ou la Description) ?"},
+        {SaveTarget::Observations, "to Observations File ?", "au Fichier des Données de terrain ?"},
+        {SaveTarget::Project, "to Project File ?", "au Fichier de Projet ?"},
+    };
+    const std::string question =
+        Target == SaveTarget::PeriodsOfRuns
+            ? LangText("Save changes to", "Enregistrer les modifications apportées à")
+            : LangText("Save changes", "Enregistrer les modifications");
+    for (const Line& line : lines)
+        if (line.target == Target) return AskConfirm(question, LangText(line.en, line.fr), WithCancel);
+    return AskConfirm(question, "", WithCancel);
+}
+
 ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>& apply) {
     if (!ByCloseBox) {
         apply();
@@ -166,8 +203,7 @@ ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>&
 CropExitAnswer AskOnCropExit(bool changed, bool dayChanged, bool ByCloseBox,
                              const std::function<void()>& cancel) {
     if (!changed && !(dayChanged && ByCloseBox)) return CropExitAnswer::NotAsked;
-    const ConfirmAnswer a = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                                       LangText("to Crop File ?", "au Fichier de Culture ?"), true);
+    const ConfirmAnswer a = AskSaveChanges(SaveTarget::Crop);
     if (a == ConfirmAnswer::Cancel && ByCloseBox) return CropExitAnswer::ExitOver;
     if (a == ConfirmAnswer::No && ByCloseBox) {
         cancel();

@@ -48,6 +48,30 @@ enum class ConfirmAnswer { Yes, No, Cancel };
 // too when WithCancel. Without Cancel the question can still be cancelled by Escape or the close box.
 ConfirmAnswer AskConfirm(const std::string& Question, const std::string& FileType, bool WithCancel);
 
+// What an editor's "Save changes" question names: the file (or the part of a file) its edits go to.
+enum class SaveTarget {
+    Soil,
+    Crop,
+    InitialConditions,
+    Irrigation,
+    OffSeason,
+    Management,
+    Groundwater,
+    Calendar,
+    GrowingPeriod,
+    PeriodsOfRuns,
+    Climate,
+    TemperatureRecord,
+    SeriesRecord,
+    Observations,
+    Project,
+};
+
+// The editors' one question on leaving with unsaved edits: "Save changes" (for the periods of a project's
+// runs "Save changes to") over the line that names `Target`, with Yes and No, and Cancel when WithCancel
+// (Cancel, Escape and the close box cancel).
+ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel = true);
+
 // For an editor working without a file, whose exit button makes its edits the environment's at once: its
 // close box makes them so only once the user says so. `apply` makes them the environment's (shared state
 // only). Not on the close box, or when `apply` changes nothing, it is applied without a question (Yes).

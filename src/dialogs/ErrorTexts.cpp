@@ -320,6 +320,13 @@ const Phrase WithValues[] = {
      "series, or a longer series",
      "la série se termine le {}, avant la fin de la période de simulation: choisissez une période de "
      "simulation comprise dans la série, ou une série plus longue"},
+    {"the series holds no record for {}: choose a simulation period within its days and months, or a longer "
+     "series",
+     "la série ne contient aucun enregistrement pour le {}: choisissez une période de simulation comprise "
+     "dans "
+     "ses jours et ses mois, ou une série plus longue"},
+    {"the series holds fewer records than its header counts",
+     "la série contient moins d'enregistrements que son en-tête n'en compte"},
     {"record {} has no {} temperature", "l'enregistrement {} n'a pas de température {}"},
     {"unexpected end of file, expected the crop description",
      "fin de fichier inattendue, la description de la culture était attendue"},

@@ -811,9 +811,7 @@ void TCalendarForm::KeepNewYear() {
 
 void TCalendarForm::MainButtonClick(ui::Control&) {
     if (CalendarChanged()) {
-        const ConfirmAnswer answer =
-            AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                       LangText("to Calendar File ?", "au Fichier de Calendrier ?"), true);
+        const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Calendar);
         if (answer == ConfirmAnswer::Cancel) return;
         if (answer == ConfirmAnswer::Yes) SaveCalendar(CalendarFileFull);
     } else if (year_ != Simulation.OnsetYear) {
@@ -847,9 +845,7 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
     bool saved = false;
     if (FileInUse(CalendarFile)) {
         if (CalendarChanged()) {
-            const ConfirmAnswer answer =
-                AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                           LangText("to Calendar File ?", "au Fichier de Calendrier ?"), true);
+            const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Calendar);
             if (answer == ConfirmAnswer::Cancel) {
                 action = ui::caNone;
                 return;

@@ -985,10 +985,7 @@ void TGrowingPeriodForm::ReturnButtonClick(ui::Control&) {
         ModalResult = ui::mrOk;
         return;
     }
-    const ConfirmAnswer answer = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                                            LangText("to the characteristics of the growing period ?",
-                                                     "des caractéristiques de la période de croissance ?"),
-                                            true);
+    const ConfirmAnswer answer = AskSaveChanges(SaveTarget::GrowingPeriod);
     if (answer == ConfirmAnswer::Cancel) return;
     if (answer == ConfirmAnswer::Yes) StorePerennialCalendar(edit_);
     ModalResult = ui::mrOk;

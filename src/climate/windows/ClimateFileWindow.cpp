@@ -1080,8 +1080,7 @@ bool TDisplayClimMenu::ClimateFileChanged() const {
 // No gives back the climate the window was shown with, the file untouched, as Cancel does.
 bool TDisplayClimMenu::StoreClimateFileAsked() {
     if (!ClimateFileChanged()) return true;
-    const ConfirmAnswer answer = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                                            LangText("to Climate File ?", "au Fichier climatique ?"), true);
+    const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Climate);
     if (answer == ConfirmAnswer::Cancel) return false;
     if (answer == ConfirmAnswer::No) {
         CancelButtonClick(CancelButton);

@@ -576,10 +576,7 @@ void TClimateMenu::SaveButtonClick(ui::Control&) {
         return;
     }
     if (SeriesChanged()) {
-        const ConfirmAnswer answer = AskConfirm(
-            LangText("Save changes", "Enregistrer les modifications"),
-            LangText("to Climate Record (or Description) ?", "au Données climatiques (ou la Description) ?"),
-            true);
+        const ConfirmAnswer answer = AskSaveChanges(SaveTarget::SeriesRecord);
         if (answer == ConfirmAnswer::Cancel) return;
         if (answer == ConfirmAnswer::Yes)
             WriteSeries();

@@ -420,10 +420,7 @@ void TClimateTmpMenu::SaveButtonClick(ui::Control&) {
         return;
     }
     if (SeriesChanged()) {
-        const ConfirmAnswer answer = AskConfirm(
-            LangText("Save changes", "Enregistrer les modifications"),
-            LangText("to Climate Record (or Description) ?", "au dossier climatique (ou description) ?"),
-            true);
+        const ConfirmAnswer answer = AskSaveChanges(SaveTarget::TemperatureRecord);
         if (answer == ConfirmAnswer::Cancel) return;
         if (answer == ConfirmAnswer::Yes) {
             if (!SaveTemperatureFile()) return;

@@ -832,9 +832,7 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
         if (ObservationsMissing()) return;
         if (FileInUse(GroundWaterFile)) {
             if (GroundWaterFileChanged()) {
-                const ConfirmAnswer answer =
-                    AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                               LangText("to Groundwater File  ?", "au Fichier d'Aquifère ?"), true);
+                const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Groundwater);
                 if (answer == ConfirmAnswer::Cancel) return;
                 if (answer == ConfirmAnswer::Yes) {
                     StoreGroundWaterEdits();

@@ -1020,9 +1020,7 @@ void TIniCondMenu::RestoreSurfaceWater() {
 
 // The save question; false when it was cancelled (Cancel or the close box).
 bool TIniCondMenu::AskSaveChanges(bool& yes) {
-    const ConfirmAnswer answer = AskConfirm(
-        LangText("Save changes", "Enregistrer les modifications"),
-        LangText("to File with Initial Conditions ?", "au Fichier des Conditions initiales ?"), true);
+    const ConfirmAnswer answer = ::AskSaveChanges(SaveTarget::InitialConditions);
     yes = answer == ConfirmAnswer::Yes;
     return answer != ConfirmAnswer::Cancel;
 }

@@ -542,8 +542,7 @@ bool TIrrigationMenu::CreateGenerationFile() {
 
 // Asks whether to save the changes of an irrigation with a file; the answer is read from the dialog.
 ConfirmAnswer TIrrigationMenu::AskAndSave() {
-    return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                      LangText("to Irrigation File ?", "au Fichier d'Irrigation ?"), true);
+    return AskSaveChanges(SaveTarget::Irrigation);
 }
 
 // ---------------------------------------------------------------------------------------------------

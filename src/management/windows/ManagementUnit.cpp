@@ -247,9 +247,7 @@ bool TManagementMenu::SaveBeforeLeaving() {
         bool changed = false;
         ManagementEditsChanged(changed);
         if (!changed) return true;
-        const ConfirmAnswer answer =
-            AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                       LangText("to Management File ?", "au Fichier de Gestion du champ ?"), true);
+        const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Management);
         if (answer == ConfirmAnswer::Cancel) return false;
         return answer == ConfirmAnswer::No || StoreAndWrite(ManagementFileFull);
     }

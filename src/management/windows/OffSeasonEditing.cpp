@@ -466,8 +466,7 @@ bool TOffSeasonForm::OffSeasonChanged() const {
 // ---------------------------------------------------------------------------------------------------
 
 ConfirmAnswer TOffSeasonForm::AskAndSave() {
-    return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                      LangText("to Off-Season File ?", "au Fichier Hors-saison ?"), true);
+    return AskSaveChanges(SaveTarget::OffSeason);
 }
 
 void TOffSeasonForm::StoreAndDescribe() {

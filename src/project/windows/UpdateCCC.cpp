@@ -1032,11 +1032,7 @@ bool TUpdateCCCform::Leave(bool Save) {
 
 ConfirmAnswer TUpdateCCCform::AskSave(bool WithCancel) const {
     const int runs = SingleRunProject ? 1 : Simulation.RunCount;
-    if (NrRuns == runs)
-        return AskConfirm(LangText("Save changes to", "Enregistrer les modifications apportées à"),
-                          LangText("the Growing and/or Simulation period ?",
-                                   "la Période de Croissance et/ou de Simulation ?"),
-                          WithCancel);
+    if (NrRuns == runs) return AskSaveChanges(SaveTarget::PeriodsOfRuns, WithCancel);
     // A change of the number of runs is said before it is taken, with its reason when the climate gave it.
     const bool fr = Language == 1;
     const std::string now = std::to_string(NrRuns), was = std::to_string(runs);

@@ -874,8 +874,7 @@ void TUpdateProjectForm::Leave() {
 
 void TUpdateProjectForm::MainButtonClick(ui::Control&) {
     if (SomethingChanged()) {
-        const ConfirmAnswer a = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                                           LangText("to Project File ?", "au Fichier de Projet ?"), true);
+        const ConfirmAnswer a = AskSaveChanges(SaveTarget::Project);
         if (a == ConfirmAnswer::Cancel) return;
         if (a == ConfirmAnswer::Yes) {
             if (!StoreProject()) return;
@@ -976,8 +975,7 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
 // description included.
 void TUpdateProjectForm::FormCloseQuery(ui::Control&, bool& CanClose) {
     if (!Work.CloseCheckPending) return;
-    const ConfirmAnswer a = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                                       LangText("to Project File ?", "au Fichier de Projet ?"), true);
+    const ConfirmAnswer a = AskSaveChanges(SaveTarget::Project);
     if (a == ConfirmAnswer::Cancel || (a == ConfirmAnswer::Yes && !StoreProject())) {
         CanClose = false;
         return;

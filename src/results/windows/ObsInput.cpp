@@ -731,9 +731,7 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
         }
         if (ObservationsGridChanged(ObsDescriptionEdit.Text(), ObservationsGrid)) {
             ObsWarnOnClose = false;
-            const ConfirmAnswer answer =
-                AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                           LangText("to Observations File ?", "au Fichier des Données de terrain ?"), true);
+            const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Observations);
             if (answer == ConfirmAnswer::Cancel) {
                 ObsWarnOnClose = true;
                 return;

@@ -994,8 +994,7 @@ void TSoilNewMenu::WriteSoilFile() {
 
 namespace {
 ConfirmAnswer AskSaveSoil() {
-    return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
-                      LangText("to Soil File ?", "au Fichier de Profil de sol ?"), true);
+    return AskSaveChanges(SaveTarget::Soil);
 }
 } // namespace
 
