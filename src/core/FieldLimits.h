@@ -39,15 +39,17 @@ inline constexpr FieldLimits FertilityStress{"the degree of soil fertility stres
 // A file holds 0 for a field without bunds; the editor's bunds stand at least 0.01 m.
 inline constexpr FieldLimits BundHeight{"the height of the bunds (m)", "la hauteur des diguettes (m)", 0, 10};
 inline constexpr double LowestBundHeight = 0.01;
-inline constexpr FieldLimits CNChange{"the change of the curve number (%)", "le changement du numéro de courbe (%)",
-                                      -65, 65};
+inline constexpr FieldLimits CNChange{"the change of the curve number (%)",
+                                      "le changement du numéro de courbe (%)", -65, 65};
 inline constexpr FieldLimits WeedCover{"the relative cover of weeds at canopy closure (%)",
-                                       "la couverture relative des adventices à la fermeture du couvert (%)", 0,
-                                       100};
+                                       "la couverture relative des adventices à la fermeture du couvert (%)",
+                                       0, 100};
 inline constexpr FieldLimits WeedCoverMidSeason{"the relative cover of weeds in mid-season (%)",
-                                                "la couverture relative des adventices en mi-saison (%)", 0, 100};
+                                                "la couverture relative des adventices en mi-saison (%)", 0,
+                                                100};
 inline constexpr FieldLimits WeedReplacement{"the replacement by weeds of the self-thinned canopy (%)",
-                                             "le remplacement par les adventices du couvert éclairci (%)", 0, 100};
+                                             "le remplacement par les adventices du couvert éclairci (%)", 0,
+                                             100};
 inline constexpr FieldLimits CCAfterCutting{"the canopy cover after cutting (%)",
                                             "la couverture du couvert après la coupe (%)", 0, 100};
 
@@ -57,17 +59,19 @@ inline constexpr FieldLimits WettedSurface{"the soil surface wetted by irrigatio
 inline constexpr FieldLimits OffSeasonECw{"the ECw of the off-season irrigation water (dS/m)",
                                           "l'ECw de l'eau d'irrigation hors saison (dS/m)", 0, 15};
 inline constexpr FieldLimits OffSeasonDepth{"the depth of the event", "la lame de l'irrigation", 0, 500};
-inline constexpr FieldLimits IrrigationDepth{"the irrigation depth (mm)", "la lame d'irrigation (mm)", 0, 500, 1};
+inline constexpr FieldLimits IrrigationDepth{"the irrigation depth (mm)", "la lame d'irrigation (mm)", 0, 500,
+                                             1};
 inline constexpr FieldLimits IrrigationECw{"the ECw of the irrigation water (dS/m)",
                                            "l'ECw de l'eau d'irrigation (dS/m)", 0, 50, 1};
 // The time value of a generation rule: an interval of days, or a depletion or a water layer.
-inline constexpr FieldLimits RuleInterval{"the interval of a rule (days)", "l'intervalle d'une règle (jours)", 1,
-                                          500, 1};
-inline constexpr FieldLimits RuleTimeValue{"the time value of a rule", "la valeur de temps d'une règle", 0, 500, 1};
+inline constexpr FieldLimits RuleInterval{"the interval of a rule (days)", "l'intervalle d'une règle (jours)",
+                                          1, 500, 1};
+inline constexpr FieldLimits RuleTimeValue{"the time value of a rule", "la valeur de temps d'une règle", 0,
+                                           500, 1};
 // The depth value of a generation rule: back to field capacity plus or minus some mm, or a fixed depth.
 inline constexpr FieldLimits RuleBackToFC{"the depth above field capacity of a rule (mm)",
-                                          "la lame au-dessus de la capacité au champ d'une règle (mm)", -200, 500,
-                                          1};
+                                          "la lame au-dessus de la capacité au champ d'une règle (mm)", -200,
+                                          500, 1};
 inline constexpr FieldLimits RuleDepth{"the depth of a rule (mm)", "la lame d'une règle (mm)", 0, 500, 1};
 inline constexpr FieldLimits NetIrrigationDepletion{"the allowable depletion of RAW (%)",
                                                     "l'épuisement admissible de la RFU (%)", 0, 100};
@@ -75,19 +79,19 @@ inline constexpr FieldLimits NetIrrigationDepletion{"the allowable depletion of 
 // ---- Groundwater ----
 inline constexpr FieldLimits GroundwaterDepth{"the depth of the groundwater table (m)",
                                               "la profondeur de la nappe phréatique (m)", 0, 30};
-inline constexpr FieldLimits GroundwaterECw{"the ECw of the groundwater (dS/m)", "l'ECw de la nappe (dS/m)", 0,
-                                            50};
+inline constexpr FieldLimits GroundwaterECw{"the ECw of the groundwater (dS/m)", "l'ECw de la nappe (dS/m)",
+                                            0, 50};
 inline constexpr FieldLimits ObservedGroundwaterDepth{"the observed depth of the groundwater table (m)",
-                                                      "la profondeur observée de la nappe phréatique (m)", 0, 10,
-                                                      1};
+                                                      "la profondeur observée de la nappe phréatique (m)", 0,
+                                                      10, 1};
 inline constexpr FieldLimits ObservedGroundwaterECw{"the observed ECw of the groundwater (dS/m)",
                                                     "l'ECw observée de la nappe (dS/m)", 0, 50, 1};
 
 // ---- Initial conditions ----
 // The editor holds the water to the height of the bunds, at most 10 m; the reader, which may come before
 // the field management, holds it to the highest bunds.
-inline constexpr FieldLimits SurfaceWater{"the water between the bunds (mm)", "l'eau entre les diguettes (mm)", 0,
-                                          1000 * BundHeight.High};
+inline constexpr FieldLimits SurfaceWater{"the water between the bunds (mm)",
+                                          "l'eau entre les diguettes (mm)", 0, 1000 * BundHeight.High};
 inline constexpr FieldLimits InitialECe{"the ECe of the soil (dS/m)", "l'ECe du sol (dS/m)", 0, 50};
 // The editor types it in the same field as the soil's.
 inline constexpr FieldLimits SurfaceWaterEC{"the ECw of the water between the bunds (dS/m)",
@@ -101,14 +105,17 @@ inline constexpr FieldLimits InitialWaterContent{"the soil water content (vol %)
                                                  "la teneur en eau du sol (vol %)", 0, 100};
 
 // ---- CO2 (no editor: a concentration below 0 makes the crop lose biomass) ----
-inline constexpr FieldLimits CO2Concentration{"the CO2 concentration (ppm)", "la concentration en CO2 (ppm)", 0};
+inline constexpr FieldLimits CO2Concentration{"the CO2 concentration (ppm)", "la concentration en CO2 (ppm)",
+                                              0};
 
 // ---- Soil ----
 inline constexpr FieldLimits CurveNumber{"the curve number", "le numéro de courbe", 10, 100};
-inline constexpr FieldLimits REW{"the readily evaporable water (mm)", "l'eau facilement évaporable (mm)", 0, 15};
+inline constexpr FieldLimits REW{"the readily evaporable water (mm)", "l'eau facilement évaporable (mm)", 0,
+                                 15};
 inline constexpr FieldLimits HorizonThickness{"the thickness (m)", "l'épaisseur (m)", 0.01, 10};
 // The water contents keep their order WP < FC < SAT, each at least a tenth apart (RetentionLimits).
-inline constexpr FieldLimits WaterContent{"the water content (vol %)", "la teneur en eau (vol %)", 0.1, 60, 1};
+inline constexpr FieldLimits WaterContent{"the water content (vol %)", "la teneur en eau (vol %)", 0.1, 60,
+                                          1};
 inline constexpr double RetentionGap = 0.1;
 inline constexpr FieldLimits Ksat{"Ksat (mm/day)", "Ksat (mm/jour)", 0, 50000};
 inline constexpr FieldLimits Penetrability{"the penetrability (%)", "la pénétrabilité (%)", 0, 100};

@@ -59,8 +59,8 @@ rep_IrriEvent ReadEvent(rt::TextReader& f) {
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
     const int eventDay = f.WholeInRange(day, -MaxDayNumber, MaxDayNumber, "the day of the event");
-    const int eventDepth = f.WholeInRange(depth, -9, 9999, "the depth of the event");
-    return {eventDay, HeldValue(f, eventDepth, limits::OffSeasonDepth)};
+    return {eventDay, f.WholeInRange(HeldValue(f, depth, limits::OffSeasonDepth), 0, MaxDayNumber,
+                                     "the depth of the event")};
 }
 
 // The table of a schedule or of generation rules, read where the run reads it, each line held to the

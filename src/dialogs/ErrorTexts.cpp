@@ -330,7 +330,6 @@ const Phrase WithValues[] = {
     {"the line does not hold {} numbers", "la ligne ne contient pas {} nombres"},
     {"the number {} has no whole-number value", "le nombre {} n'a pas de valeur entière"},
     {"{} must be larger than 0", "{} doit dépasser 0"},
-    {"{} {} lies outside {}..{}", "{} {} est hors de {}..{}"},
     {"crop kind: {} is outside 1..4", "type de culture: {} n'est pas compris entre 1 et 4"},
     {"adjustment of p to ETo: {} is neither 0 nor 1", "ajustement de p à l'ETo: {} n'est ni 0 ni 1"},
     {"criterion number {} cannot be written in a calendar file",
@@ -380,7 +379,13 @@ const Phrase WithValues[] = {
     {"the temperature data \"{}\" do not hold the degree-days of the crop \"{}\" from {}: choose temperature "
      "data that cover the crop's cycle",
      "les données de température \"{}\" ne contiennent pas les degrés-jours de la culture \"{}\" à partir du "
-     "{}: choisissez des données de température qui couvrent le cycle de la culture"},
+     "{}: choisissez des données de température qui couvrent le cycle de la culture"}, // A field led by a
+                                                                                       // phrase of its own
+                                                                                       // ("horizon 2: ...")
+                                                                                       // is that phrase's, so
+                                                                                       // these come last.
+    {"{} {} lies outside {}..{}", "{} {} est hors de {}..{}"},
+    {"{} {} lies below {}", "{} {} est inférieur à {}"},
 };
 
 // What to do, after a message that says what is wrong: the message in French, then the hint. Tried after

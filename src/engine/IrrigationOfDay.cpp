@@ -95,7 +95,8 @@ void ReadEvent() {
     pending.Depth = WholeNumberOf(p[1], line);
     pending.HasECw = !OldScheduleFormat && p.size() >= 3;
     if (pending.HasECw) pending.ECw = NumberOf(p[2], line);
-    HoldIrrigationEvent(scheduleFile.FileName(), line, pending.Depth, pending.HasECw ? pending.ECw : std::nan(""));
+    HoldIrrigationEvent(scheduleFile.FileName(), line, pending.Depth,
+                        pending.HasECw ? pending.ECw : std::nan(""));
 }
 
 // The next generation rule: first day, time value and depth value as whole numbers, then the water

@@ -257,9 +257,9 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
         }
         if (rt::SplitPieces(text).size() < 2)
             throw rt::InOutError(FileName, line, "an irrigation event needs its day and its depth (mm)");
+        HoldIrrigationEvent(FileName, line, depth, ecw);
         events.push_back({rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"),
                           rt::WholeInRange(depth, -9, 9999, FileName, line, "the depth (mm)"), ecw});
-        HoldIrrigationEvent(FileName, line, depth, ecw);
     }
     return events;
 }

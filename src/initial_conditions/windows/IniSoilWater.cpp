@@ -16,7 +16,6 @@ namespace {
 constexpr double DepthTolerance = 1e-9;
 constexpr double MaxProfileDepth = limits::InitialDepth.High; // m
 
-
 int CompartmentCount() {
     return std::clamp(NrCompartments, 1, MaxCompartments);
 }

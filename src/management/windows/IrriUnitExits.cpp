@@ -2,8 +2,8 @@
 #include "management/windows/IrriUnit.h"
 
 #include "core/DayNumbers.h"
-#include "core/FileHeads.h"
 #include "core/FieldLimits.h"
+#include "core/FileHeads.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
@@ -350,8 +350,8 @@ void TIrrigationMenu::SetAllowableDepletion(int Value) {
 void TIrrigationMenu::ReadPercRAW() {
     int value = 0;
     if (!rt::TryStrToInt(rt::Trim(PercRAWEdit.Text()), value)) value = 50;
-    CheckIntegerRange(value, limits::NetIrrigationDepletion.LowWhole(), limits::NetIrrigationDepletion.HighWhole(),
-                      PercRAWEdit, 6);
+    CheckIntegerRange(value, limits::NetIrrigationDepletion.LowWhole(),
+                      limits::NetIrrigationDepletion.HighWhole(), PercRAWEdit, 6);
     SetAllowableDepletion(value);
 }
 

@@ -471,11 +471,10 @@ void TIrrigationMenu::EditParamGrid() {
             minimum = 1.0;
             maximum = CropCycleDays();
         } else {
-            const FieldLimits& l = c == RColTime    ? (WorkIrriTimeCriterion == 0 ? limits::RuleInterval
-                                                                                 : limits::RuleTimeValue)
-                                   : c == RColDepth ? (WorkIrriDepthCriterion == 0 ? limits::RuleBackToFC
-                                                                                   : limits::RuleDepth)
-                                                    : limits::IrrigationECw;
+            const FieldLimits& l =
+                c == RColTime    ? (WorkIrriTimeCriterion == 0 ? limits::RuleInterval : limits::RuleTimeValue)
+                : c == RColDepth ? (WorkIrriDepthCriterion == 0 ? limits::RuleBackToFC : limits::RuleDepth)
+                                 : limits::IrrigationECw;
             minimum = l.Low;
             maximum = l.High;
         }

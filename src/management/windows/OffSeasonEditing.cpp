@@ -202,7 +202,8 @@ void TOffSeasonForm::EditEffectEvapClick(ui::Control&) {
 void TOffSeasonForm::EditEffectEvapExit(ui::Control&) {
     int value = WorkEffect;
     if (!rt::TryStrToInt(WithoutBlanks(EditEffectEvap.Text()), value)) value = WorkEffect;
-    CheckIntegerRange(value, limits::MulchEffect.LowWhole(), limits::MulchEffect.HighWhole(), EditEffectEvap, 6);
+    CheckIntegerRange(value, limits::MulchEffect.LowWhole(), limits::MulchEffect.HighWhole(), EditEffectEvap,
+                      6);
     WorkEffect = value;
     ShowMulchEffect();
 }

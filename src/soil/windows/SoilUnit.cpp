@@ -791,7 +791,8 @@ void TSoilNewMenu::ReadDepthField(ui::Control& sender) {
     if (!filled_) return;
     const int k = Idx(HorizonOfSender(sender));
     double v = RealOr(EditD[k], 0.1);
-    if (!CheckRealRange(v, 6, 2, limits::HorizonThickness.Low, limits::HorizonThickness.High, EditD[k])) return;
+    if (!CheckRealRange(v, 6, 2, limits::HorizonThickness.Low, limits::HorizonThickness.High, EditD[k]))
+        return;
     work_.Thickness[k] = v;
     DrawSoilProfile(work_.TotalDepth);
     ShowHorizonCharacteristics();
@@ -802,7 +803,9 @@ void TSoilNewMenu::ReadWaterContent(ui::Control& sender) {
     rep_SoilWorkingCopy& w = work_;
     const int horizon = HorizonOfSender(sender);
     const int k = Idx(horizon);
-    const Retention which = &sender == &EditWP[k] ? Retention::WP : &sender == &EditFC[k] ? Retention::FC : Retention::SAT;
+    const Retention which = &sender == &EditWP[k]   ? Retention::WP
+                            : &sender == &EditFC[k] ? Retention::FC
+                                                    : Retention::SAT;
     double* value = which == Retention::WP ? &w.WP[k] : which == Retention::FC ? &w.FC[k] : &w.SAT[k];
     // The limits hold one decimal, as the field does: a limit a rounding error away from what the field
     // shows would refuse that very value the next time the field is left.
@@ -844,7 +847,8 @@ void TSoilNewMenu::ReadGravelMass(ui::Control& sender) {
     if (!filled_) return;
     const int k = Idx(HorizonOfSender(sender));
     int v = IntOr(EditG[k], 0);
-    if (!CheckIntegerRange(v, limits::GravelMass.LowWhole(), limits::GravelMass.HighWhole(), EditG[k], 6)) return;
+    if (!CheckIntegerRange(v, limits::GravelMass.LowWhole(), limits::GravelMass.HighWhole(), EditG[k], 6))
+        return;
     work_.GravelMass[k] = v;
     ShowHorizonCharacteristics();
 }
