@@ -21,6 +21,7 @@ std::string LimitText(double Limit) {
 } // namespace
 
 bool FieldLimits::Holds(double Value) const {
+    if (Value == Mark) return true;
     const double v = AtPlaces(Value, Places);
     return v >= AtPlaces(Low, Places) && v <= AtPlaces(High, Places);
 }

@@ -20,6 +20,8 @@ struct FieldLimits {
     // The decimals at which the editor compares a value with the limits (a grid compares tenths: 10.04 m
     // passes a limit of 10 m); -1: the value as it is.
     int Places = -1;
+    // A value that stands for "not given" and is taken as such, not as a number (NaN: none).
+    double Mark = std::numeric_limits<double>::quiet_NaN();
 
     constexpr int LowWhole() const { return static_cast<int>(Low); }
     constexpr int HighWhole() const { return static_cast<int>(High); }
@@ -92,11 +94,12 @@ inline constexpr FieldLimits ObservedGroundwaterECw{"the observed ECw of the gro
 // the field management, holds it to the highest bunds.
 inline constexpr FieldLimits SurfaceWater{"the water between the bunds (mm)",
                                           "l'eau entre les diguettes (mm)", 0, 1000 * BundHeight.High};
-inline constexpr FieldLimits InitialECe{"the ECe of the soil (dS/m)", "l'ECe du sol (dS/m)", 0, 50};
+// A layer without salinity written holds the mark -9.9, which the profile takes as no salt.
+inline constexpr FieldLimits InitialECe{"the ECe of the soil (dS/m)", "l'ECe du sol (dS/m)", 0, 50, -1, -9.9};
 // The editor types it in the same field as the soil's.
 inline constexpr FieldLimits SurfaceWaterEC{"the ECw of the water between the bunds (dS/m)",
                                             "l'ECw de l'eau entre les diguettes (dS/m)", InitialECe.Low,
-                                            InitialECe.High};
+                                            InitialECe.High, InitialECe.Places};
 inline constexpr FieldLimits InitialDepth{"the depth or thickness of the soil layer (m)",
                                           "la profondeur ou l'épaisseur de la couche de sol (m)", 0.01, 10};
 // The editor holds the water content to the soil's saturation, which the reader may not know yet: it holds
