@@ -2,6 +2,7 @@
 
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/Groundwater.h"
 #include "core/SeriesReaders.h"
 #include "runtime/InOutError.h"
@@ -329,7 +330,9 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         }
         if (rt::ScanReals(text).size() < 2)
             throw rt::InOutError(FileName, line, "a year and its CO2 concentration were expected");
-        table.push_back({f.WholeInRange(year, MinFileYear, MaxFileYear, "the year"), ppm});
+        // A concentration below 0 would make the crop lose biomass.
+        table.push_back({f.WholeInRange(year, MinFileYear, MaxFileYear, "the year"),
+                         HeldValue(f, ppm, limits::CO2Concentration)});
     }
     if (table.empty()) throw rt::InOutError(FileName, 0, "the file holds no CO2 concentration");
     return table;

@@ -2,6 +2,7 @@
 
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -46,6 +47,10 @@ GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
         const int nr = rt::WholeInRange(d, -MaxDayNumber, MaxDayNumber, FileName, lineNr, "the day");
         const int depth = rt::WholeInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
                                            "the depth (cm)");
+        // A table above the surface would be taken for no table, and water of a negative salinity takes
+        // salt out of the profile.
+        HeldValue(z, limits::ObservedGroundwaterDepth, FileName, lineNr);
+        HeldValue(ec, limits::ObservedGroundwaterECw, FileName, lineNr);
         table.Observations.push_back({nr + table.Reference - 1, depth, ec});
     }
     // A variable table without observations would leave the interval with values never read.
@@ -177,7 +182,8 @@ GroundwaterOfFile GroundwaterOfFileOnDay(const std::string& FileName, int DayNr)
     if (f.Eof()) throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
     std::vector<double> v = rt::ReadDataLine(f, 3);
     g.DepthCm = f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
-    g.EC = v[2];
+    HeldValue(f, v[1], limits::GroundwaterDepth);
+    g.EC = HeldValue(f, v[2], limits::GroundwaterECw);
     return g;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CalendarReader.h"
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -53,10 +54,11 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
         Simulation.StartBiomass = f.ReadReal();
         Simulation.StartRootingDepth = f.ReadReal();
     }
-    SurfaceWaterDepth = f.ReadReal();
+    // A negative pond would swallow the rain, water of a negative salinity take salt out of the profile.
+    SurfaceWaterDepth = HeldValue(f, f.ReadReal(), limits::SurfaceWater);
     // The salinity of the bund water is kept both as the current value (which the loading of a project
     // run copies into the start values) and as the start value itself.
-    double bundEC = version < 32 ? 0.0 : f.ReadReal();
+    double bundEC = version < 32 ? 0.0 : HeldValue(f, f.ReadReal(), limits::SurfaceWaterEC);
     SurfaceWaterEC = bundEC;
     Simulation.BundWaterECStart = bundEC;
     Profile.GivenAtDepths = f.ReadInt() == 1;
@@ -69,17 +71,10 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
     Profile.PointCount = count;
     f.SkipLines(3); // empty line, column header, ruler
     for (int i = 0; i < count; ++i) {
-        if (version < 32) {
-            std::vector<double> v = rt::ReadDataLine(f, 2);
-            Profile.PointDepth[i] = v[0];
-            Profile.PointWaterContent[i] = v[1];
-            Profile.PointECe[i] = 0.0;
-        } else {
-            std::vector<double> v = rt::ReadDataLine(f, 3);
-            Profile.PointDepth[i] = v[0];
-            Profile.PointWaterContent[i] = v[1];
-            Profile.PointECe[i] = v[2];
-        }
+        const std::vector<double> v = rt::ReadDataLine(f, version < 32 ? 2 : 3);
+        Profile.PointDepth[i] = HeldValue(f, v[0], limits::InitialDepth);
+        Profile.PointWaterContent[i] = HeldValue(f, v[1], limits::InitialWaterContent);
+        Profile.PointECe[i] = version < 32 ? 0.0 : HeldValue(f, v[2], limits::InitialECe);
     }
     f.Close();
     Profile.ProfileAtFC = false;

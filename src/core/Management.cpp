@@ -3,11 +3,14 @@
 #include "core/DayNumbers.h"
 
 #include "core/Fertility.h"
+#include "core/FieldLimits.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -55,11 +58,45 @@ rep_IrriEvent ReadEvent(rt::TextReader& f) {
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
-    return {f.WholeInRange(day, -MaxDayNumber, MaxDayNumber, "the day of the event"),
-            f.WholeInRange(depth, -9, 9999, "the depth of the event")};
+    const int eventDay = f.WholeInRange(day, -MaxDayNumber, MaxDayNumber, "the day of the event");
+    return {eventDay, f.WholeInRange(HeldValue(f, depth, limits::OffSeasonDepth), 0, MaxDayNumber,
+                                     "the depth of the event")};
+}
+
+// The table of a schedule or of generation rules, read where the run reads it, each line held to the
+// editor's limits: a file refused when it is chosen, not in the middle of a season.
+void HoldIrrigationTable(rt::TextReader& f, bool OldFormat) {
+    const int before = IrrigationMode == IrrigationSchedule ? 8 : 10;
+    while (f.LineNumber() <= before && !f.Eof())
+        f.SkipLine();
+    while (!f.Eof()) {
+        const int line = f.LineNumber();
+        const std::string text = f.ReadLine();
+        const std::vector<double> v = rt::ScanReals(text);
+        if (IrrigationMode == IrrigationSchedule) {
+            if (v.size() >= 2)
+                HoldIrrigationEvent(f.FileName(), line, v[1],
+                                    !OldFormat && v.size() >= 3 ? v[2] : std::nan(""));
+        } else if (v.size() >= 3) {
+            HoldIrrigationRule(f.FileName(), line, IrriTimeCriterion, IrriDepthCriterion, v[1], v[2],
+                               !OldFormat && v.size() >= 4 ? v[3] : std::nan(""));
+        }
+    }
 }
 
 } // namespace
+
+void HoldIrrigationEvent(const std::string& FileName, int Line, double Depth, double ECw) {
+    HeldValue(Depth, limits::IrrigationDepth, FileName, Line);
+    if (!std::isnan(ECw)) HeldValue(ECw, limits::IrrigationECw, FileName, Line);
+}
+
+void HoldIrrigationRule(const std::string& FileName, int Line, int TimeCriterion, int DepthCriterion,
+                        double TimeValue, double DepthValue, double ECw) {
+    HeldValue(TimeValue, TimeCriterion == 0 ? limits::RuleInterval : limits::RuleTimeValue, FileName, Line);
+    HeldValue(DepthValue, DepthCriterion == 0 ? limits::RuleBackToFC : limits::RuleDepth, FileName, Line);
+    if (!std::isnan(ECw)) HeldValue(ECw, limits::IrrigationECw, FileName, Line);
+}
 
 void SetFieldManagementToNone() {
     ManagementDescription = LangText("No specific field management", "Pas de gestion du champ spécifique");
@@ -142,11 +179,13 @@ void LoadFieldManagement(const std::string& FileName) {
     rt::TextReader f(FileName);
     ManagementDescription = f.ReadLine();
     long long version = rt::Round(10 * f.ReadReal());
-    m.MulchCoverSeason = f.ReadInt();
-    m.MulchEffect = f.ReadInt();
-    m.FertilityStress = f.ReadInt();
+    // The fields hold the editor's limits: a mulch cover beyond the whole field makes the evaporation
+    // negative, and a stress beyond the editor's would be shown as read but run as the largest.
+    m.MulchCoverSeason = HeldValue(f, f.ReadInt(), limits::MulchCover);
+    m.MulchEffect = HeldValue(f, f.ReadInt(), limits::MulchEffect);
+    m.FertilityStress = HeldValue(f, f.ReadInt(), limits::FertilityStress);
     FertilityStressEffects(Crop, m.FertilityStress, Simulation.FertilityEffects);
-    m.BundHeight = f.ReadReal();
+    m.BundHeight = HeldValue(f, f.ReadReal(), limits::BundHeight);
     // The water between the bunds at the start is the pond of the initial conditions in use, whichever of
     // the two files came first.
     const bool bunds = m.BundHeight >= 0.01;
@@ -159,17 +198,15 @@ void LoadFieldManagement(const std::string& FileName) {
         m.WeedCoverChange = 0;
         m.WeedShape = -0.01;
     } else {
-        m.CNChange = f.ReadInt();
-        // The weeds hold the editor's limits: a cover beyond the whole field takes the crop's canopy below
-        // nothing and its weed stress beyond full.
-        m.WeedCoverClosure =
-            f.InRange(f.ReadInt(), 0, 100, "the relative cover of weeds at canopy closure (%)");
+        m.CNChange = HeldValue(f, f.ReadInt(), limits::CNChange);
+        // A weed cover beyond the whole field takes the crop's canopy below nothing and its weed stress
+        // beyond full.
+        m.WeedCoverClosure = HeldValue(f, f.ReadInt(), limits::WeedCover);
         m.WeedCoverChange = 0;
         if (version >= 51) {
             m.WeedCoverChange = f.ReadInt();
             const long long midSeason = rt::Round((1.0 + m.WeedCoverChange / 100.0) * m.WeedCoverClosure);
-            f.WholeInRange(static_cast<double>(midSeason), 0, 100,
-                           "the relative cover of weeds in mid-season (%)");
+            HeldValue(f, static_cast<double>(midSeason), limits::WeedCoverMidSeason);
         }
         m.WeedShape = f.ReadReal();
     }
@@ -184,10 +221,9 @@ void LoadFieldManagement(const std::string& FileName) {
         m.FinalHarvestAtMaturity = false;
         m.CuttingListDay1 = -9;
     } else {
-        m.WeedReplacement =
-            f.InRange(f.ReadInt(), 0, 100, "the replacement by weeds of the self-thinned canopy (%)");
+        m.WeedReplacement = HeldValue(f, f.ReadInt(), limits::WeedReplacement);
         m.CuttingsOn = f.ReadInt() != 0;
-        m.CCAfterCutting = f.ReadInt();
+        m.CCAfterCutting = HeldValue(f, f.ReadInt(), limits::CCAfterCutting);
         f.SkipLine(); // no longer used
         // The window and the first day of the list are counted on by the run: held to the days a file
         // may name.
@@ -237,7 +273,7 @@ void LoadIrrigationHeader(const std::string& FileName) {
         IrrigationMethod = IrrigationDrip;
         break;
     }
-    ProgramSettings.WettedSurfaceSeason = f.ReadInt();
+    ProgramSettings.WettedSurfaceSeason = HeldValue(f, f.ReadInt(), limits::WettedSurface);
     int mode = f.ReadInt();
     IrrigationMode =
         mode >= IrrigationRainfed && mode <= IrrigationGeneration ? mode : IrrigationNetRequirement;
@@ -268,11 +304,13 @@ void LoadIrrigationHeader(const std::string& FileName) {
         break;
     }
     case 3:
-        ProgramSettings.NetIrriDepletion = f.ReadInt();
+        ProgramSettings.NetIrriDepletion = HeldValue(f, f.ReadInt(), limits::NetIrrigationDepletion);
         break;
     default:
         break;
     }
+    if (IrrigationMode == IrrigationSchedule || IrrigationMode == IrrigationGeneration)
+        HoldIrrigationTable(f, version < 32);
     f.Close();
 }
 
@@ -330,15 +368,16 @@ void LoadOffSeasonFile(const std::string& FileName) {
     rt::TextReader f(FileName);
     OffSeasonDescription = f.ReadLine();
     long long version = rt::Round(10 * f.ReadReal());
-    FieldManagement.MulchCoverBefore = f.ReadInt();
-    FieldManagement.MulchCoverAfter = f.ReadInt();
-    FieldManagement.OffSeasonMulchEffect = f.ReadInt();
+    FieldManagement.MulchCoverBefore = HeldValue(f, f.ReadInt(), limits::MulchCover);
+    FieldManagement.MulchCoverAfter = HeldValue(f, f.ReadInt(), limits::MulchCover);
+    FieldManagement.OffSeasonMulchEffect = HeldValue(f, f.ReadInt(), limits::MulchEffect);
     ClearOffSeasonEvents();
     int before = ReadEventCount(f);
-    IrriECwBeforeSeason = version < 32 ? 0.0 : f.ReadReal();
+    // Water of a negative salinity would take salt out of the profile.
+    IrriECwBeforeSeason = version < 32 ? 0.0 : HeldValue(f, f.ReadReal(), limits::OffSeasonECw);
     int after = ReadEventCount(f);
-    IrriECwAfterSeason = version < 32 ? 0.0 : f.ReadReal();
-    ProgramSettings.WettedSurfaceOffSeason = f.ReadInt();
+    IrriECwAfterSeason = version < 32 ? 0.0 : HeldValue(f, f.ReadReal(), limits::OffSeasonECw);
+    ProgramSettings.WettedSurfaceOffSeason = HeldValue(f, f.ReadInt(), limits::WettedSurface);
     if (before + after > 0) {
         f.SkipLines(3); // empty line, heading, ruler
         for (int i = 0; i < before; ++i)

@@ -1,5 +1,6 @@
 #include "core/SoilFile.h"
 
+#include "core/FieldLimits.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -41,6 +42,11 @@ public:
         pos_ += 3;
         if (pos_ >= line_.size()) return {};
         return line_.substr(pos_, MaxHorizonNameLength);
+    }
+    // The value when the editor's limits hold it; else the horizon's line is refused.
+    double Held(double value, const FieldLimits& limits) const {
+        if (!limits.Holds(value)) Fail(BeyondLimitsText(value, limits));
+        return value;
     }
     [[noreturn]] void Fail(const std::string& what) const {
         throw rt::InOutError(file_, lineNr_, "horizon " + std::to_string(horizonNr_) + ": " + what);
@@ -89,8 +95,8 @@ void LoadSoilProfile(const std::string& fileName) {
     const std::string& file = f.FileName();
     SoilDescription = f.ReadLine();
     const long long version = rt::Round(10.0 * f.ReadReal());
-    SoilProfile.CurveNumber = f.ReadInt();
-    SoilProfile.REW = f.ReadInt();
+    SoilProfile.CurveNumber = HeldValue(f, f.ReadInt(), limits::CurveNumber);
+    SoilProfile.REW = HeldValue(f, f.ReadInt(), limits::REW);
     Simulation.BundWaterStart = 0.0;
     Simulation.BundWaterECStart = 0.0;
     const int countLine = f.LineNumber();
@@ -129,6 +135,15 @@ void LoadSoilProfile(const std::string& fileName) {
         s.HorizonName = line.Name();
         // A thickness of 0 or less would leave the compartments nothing to cover and divide by zero later.
         if (!(s.Thickness > 0.0)) line.Fail("thickness must be above 0 m");
+        // The horizon holds the editor's limits: water contents out of their order WP < FC < SAT make a
+        // negative infiltration and salt out of nothing.
+        line.Held(s.Thickness, limits::HorizonThickness);
+        line.Held(s.WP, RetentionLimits(Retention::WP, s.SAT, s.FC, s.WP));
+        line.Held(s.FC, RetentionLimits(Retention::FC, s.SAT, s.FC, s.WP));
+        line.Held(s.SAT, RetentionLimits(Retention::SAT, s.SAT, s.FC, s.WP));
+        line.Held(s.Ksat, limits::Ksat);
+        line.Held(s.Penetrability, h == 0 ? limits::TopPenetrability : limits::Penetrability);
+        line.Held(s.GravelMass, limits::GravelMass);
     }
 
     for (int h = 0; h < count; ++h) {

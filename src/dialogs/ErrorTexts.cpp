@@ -1,9 +1,11 @@
 #include "dialogs/ErrorTexts.h"
 
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "ui/Application.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -163,12 +165,6 @@ const Phrase Fields[] = {
     {"the number of days of the window", "le nombre de jours de la fenêtre"},
     {"the value of the criterion", "la valeur du critère"},
     {"the first day of the list of cuttings", "le premier jour de la liste des coupes"},
-    {"the relative cover of weeds at canopy closure (%)",
-     "la couverture relative des adventices à la fermeture du couvert (%)"},
-    {"the relative cover of weeds in mid-season (%)",
-     "la couverture relative des adventices en mi-saison (%)"},
-    {"the replacement by weeds of the self-thinned canopy (%)",
-     "le remplacement par les adventices du couvert éclairci (%)"},
     {"the first year of the records", "la première année des enregistrements"},
     {"the depth (cm)", "la profondeur (cm)"},
     {"the depth (mm)", "la lame (mm)"},
@@ -289,6 +285,7 @@ const Phrase Fields[] = {
 // What follows the name of a field in a message that refuses it, each value marked "{}".
 const Phrase AfterField[] = {
     {" {} lies outside {}..{}", " {} est hors de {}..{}"},
+    {" {} lies below {}", " {} est inférieur à {}"},
     {" {} lies outside the range of its field", " {} est hors de la plage de son champ"},
     {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
@@ -340,7 +337,6 @@ const Phrase WithValues[] = {
     {"the line does not hold {} numbers", "la ligne ne contient pas {} nombres"},
     {"the number {} has no whole-number value", "le nombre {} n'a pas de valeur entière"},
     {"{} must be larger than 0", "{} doit dépasser 0"},
-    {"{} {} lies outside {}..{}", "{} {} est hors de {}..{}"},
     {"crop kind: {} is outside 1..4", "type de culture: {} n'est pas compris entre 1 et 4"},
     {"adjustment of p to ETo: {} is neither 0 nor 1", "ajustement de p à l'ETo: {} n'est ni 0 ni 1"},
     {"criterion number {} cannot be written in a calendar file",
@@ -390,7 +386,13 @@ const Phrase WithValues[] = {
     {"the temperature data \"{}\" do not hold the degree-days of the crop \"{}\" from {}: choose temperature "
      "data that cover the crop's cycle",
      "les données de température \"{}\" ne contiennent pas les degrés-jours de la culture \"{}\" à partir du "
-     "{}: choisissez des données de température qui couvrent le cycle de la culture"},
+     "{}: choisissez des données de température qui couvrent le cycle de la culture"}, // A field led by a
+                                                                                       // phrase of its own
+                                                                                       // ("horizon 2: ...")
+                                                                                       // is that phrase's, so
+                                                                                       // these come last.
+    {"{} {} lies outside {}..{}", "{} {} est hors de {}..{}"},
+    {"{} {} lies below {}", "{} {} est inférieur à {}"},
 };
 
 // What to do, after a message that says what is wrong: the message in French, then the hint. Tried after
@@ -447,11 +449,22 @@ std::string WithValuesIn(const std::string& pattern, const std::vector<std::stri
 
 // The message led by the name of a field, in French; empty when no field leads it. The longest name
 // that fits is the field's ("the day number 9", not "the day" and "number 9").
+// The names of the fields above, and of every field of the table of limits.
+const std::vector<Phrase>& FieldNames() {
+    static const std::vector<Phrase> names = [] {
+        std::vector<Phrase> all(std::begin(Fields), std::end(Fields));
+        for (const FieldLimits* l : AllFieldLimits())
+            all.push_back({l->English, l->French});
+        return all;
+    }();
+    return names;
+}
+
 std::string FieldLedFrench(const std::string& what) {
     const Phrase* field = nullptr;
     const Phrase* after = nullptr;
     std::vector<std::string> values, found;
-    for (const Phrase& f : Fields) {
+    for (const Phrase& f : FieldNames()) {
         if (!StartsWith(what, f.English) ||
             (field && std::string(field->English).size() >= std::string(f.English).size()))
             continue;
@@ -469,7 +482,7 @@ std::string FieldLedFrench(const std::string& what) {
 std::string French(const std::string& what) {
     std::vector<std::string> values;
     if (std::string led = FieldLedFrench(what); !led.empty()) return led;
-    for (const Phrase& p : Fields)
+    for (const Phrase& p : FieldNames())
         if (what == p.English) return p.French;
     for (const Phrase& p : WithValues)
         if (ValuesOf(what, p.English, values)) return WithValuesIn(p.French, values);

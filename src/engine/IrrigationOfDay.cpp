@@ -1,6 +1,7 @@
 #include "engine/IrrigationOfDay.h"
 
 #include "core/DayNumbers.h"
+#include "core/Management.h"
 
 #include <algorithm>
 #include <array>
@@ -94,6 +95,8 @@ void ReadEvent() {
     pending.Depth = WholeNumberOf(p[1], line);
     pending.HasECw = !OldScheduleFormat && p.size() >= 3;
     if (pending.HasECw) pending.ECw = NumberOf(p[2], line);
+    HoldIrrigationEvent(scheduleFile.FileName(), line, pending.Depth,
+                        pending.HasECw ? pending.ECw : std::nan(""));
 }
 
 // The next generation rule: first day, time value and depth value as whole numbers, then the water
@@ -122,6 +125,8 @@ void ReadRule(rep_IrriRule& rule, RuleSalinity& salinity) {
         double ecw = 0.0;
         if (rt::ScanReal(rest, ecw) > 0) salinity = {ecw, true};
     }
+    HoldIrrigationRule(scheduleFile.FileName(), line, IrriTimeCriterion, IrriDepthCriterion, rule.TimeValue,
+                       rule.DepthValue, salinity.HasECw ? salinity.ECw : std::nan(""));
 }
 
 void TakeRuleSalinity(const RuleSalinity& salinity) {

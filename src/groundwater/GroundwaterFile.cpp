@@ -1,6 +1,7 @@
 #include "groundwater/GroundwaterFile.h"
 
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -131,7 +132,8 @@ void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
         }
         if (rt::SplitPieces(text).size() < 3)
             throw rt::InOutError(FileName, line, "an observation needs its day, depth (m) and ECw (dS/m)");
-        Observations.push_back(
-            {rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"), depth, ecw});
+        Observations.push_back({rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"),
+                                HeldValue(depth, limits::ObservedGroundwaterDepth, FileName, line),
+                                HeldValue(ecw, limits::ObservedGroundwaterECw, FileName, line)});
     }
 }

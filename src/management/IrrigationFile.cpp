@@ -1,6 +1,8 @@
 #include "management/IrrigationFile.h"
 
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
+#include "core/Management.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -255,6 +257,7 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
         }
         if (rt::SplitPieces(text).size() < 2)
             throw rt::InOutError(FileName, line, "an irrigation event needs its day and its depth (mm)");
+        HoldIrrigationEvent(FileName, line, depth, ecw);
         events.push_back({rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"),
                           rt::WholeInRange(depth, -9, 9999, FileName, line, "the depth (mm)"), ecw});
     }
@@ -281,6 +284,7 @@ std::vector<rep_IrriGenerationRule> LoadIrrigationRules(const std::string& FileN
         }
         double ecw = ECwOfOldFiles;
         if (!old) rt::ScanReal(rest, ecw);
+        HeldValue(ecw, limits::IrrigationECw, FileName, line);
         rules.push_back({values[0], values[1], values[2], ecw});
     }
     return rules;

@@ -37,12 +37,17 @@ ManagementFieldSpec Plain(const char* name, ManagementPage page, int min, int ma
         [member](W& w, int v) { w.*member = v; });
 }
 
+// The same within the limits a file of the field holds.
+ManagementFieldSpec Plain(const char* name, ManagementPage page, const FieldLimits& limits, int W::*member) {
+    return Plain(name, page, limits.LowWhole(), limits.HighWhole(), member);
+}
+
 std::vector<ManagementFieldSpec> MakeFields() {
     using P = ManagementPage;
     std::vector<ManagementFieldSpec> f;
-    f.push_back(Plain("EditSoilFertility", P::Fertility, 0, MaxFertilityStress, &W::FertilityStress));
-    f.push_back(Plain("EditProcentMulch", P::Mulches, 0, 100, &W::MulchCover));
-    f.push_back(Plain("EditEffectEvap", P::Mulches, 0, 100, &W::MulchEffect));
+    f.push_back(Plain("EditSoilFertility", P::Fertility, limits::FertilityStress, &W::FertilityStress));
+    f.push_back(Plain("EditProcentMulch", P::Mulches, limits::MulchCover, &W::MulchCover));
+    f.push_back(Plain("EditEffectEvap", P::Mulches, limits::MulchEffect, &W::MulchEffect));
     // The size of the change of the curve number; its sign is the direction chosen in the list. Text
     // that is not a number proposes 10 %.
     f.push_back(Make(
@@ -69,10 +74,11 @@ std::vector<ManagementFieldSpec> MakeFields() {
         w.CNChange = CNChangeFromValue(v, SoilProfile.CurveNumber);
         if (w.CNChange != 0) w.CNReduced = w.CNChange < 0;
     };
-    f.push_back(Plain("EditRC", P::Weeds, 0, 100, &W::WeedCover));
+    f.push_back(Plain("EditRC", P::Weeds, limits::WeedCover, &W::WeedCover));
     // The cover at the end of the season, typed or stepped, gives the change of the cover in mid-season;
     // a step beyond the range is brought back when the page is shown.
-    f.push_back(Make("EditRCmid", P::Weeds, Is(0), Is(100), Is(0), WeedCoverAtEnd, SetWeedCoverAtEnd));
+    f.push_back(Make("EditRCmid", P::Weeds, Is(limits::WeedCoverMidSeason.LowWhole()),
+                     Is(limits::WeedCoverMidSeason.HighWhole()), Is(0), WeedCoverAtEnd, SetWeedCoverAtEnd));
     f.back().Step = [](W& w, int d) { SetWeedCoverAtEnd(w, WeedCoverAtEnd(w) + d); };
     // The rise of CCx the weeds make sets the shape factor; text that is not a number asks for half the
     // largest rise.
@@ -87,11 +93,11 @@ std::vector<ManagementFieldSpec> MakeFields() {
     f.back().Step = [](W& w, int d) {
         w.WeedShape = WeedShapeForCCxRiseStep(w.WeedCover, Crop.CCx, w.WeedShape, d);
     };
-    f.push_back(Plain("EditWeedAdj", P::Weeds, 0, 100, &W::WeedReplacement));
+    f.push_back(Plain("EditWeedAdj", P::Weeds, limits::WeedReplacement, &W::WeedReplacement));
     f.back().NotANumber = Is(100);
     f.push_back(Plain("EditYearSelfTh", P::Weeds, 1, MaxSelfThinningYear, &W::SelfThinningYear));
     f.back().NotANumber = Is(10);
-    f.push_back(Plain("EditCCcut", P::Harvests, 0, 100, &W::CCAfterCutting));
+    f.push_back(Plain("EditCCcut", P::Harvests, limits::CCAfterCutting, &W::CCAfterCutting));
     // The window of harvests: text that is not a number counts as 50 days.
     f.push_back(Plain("EditDayCut1", P::Harvests, 1, 99999, &W::CutWindowStart));
     f.back().NotANumber = Is(50);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/FieldLimits.h"
 // The field management editor's working copy and its typed whole-number fields: each field's value in
 // the working copy, its limits (some follow the crop), the value that text which is not a number becomes
 // and how a spin button steps it. Window-less: the editor lays the fields out, checks a typed value
@@ -33,7 +34,7 @@ struct ManagementWorkingCopy {
     int CuttingCriterion = 0; // 1 days, 2 degree-days, 3 dry biomass, 4 dry yield, 5 fresh yield
 };
 
-inline constexpr int MaxFertilityStress = 80;
+inline constexpr int MaxFertilityStress = limits::FertilityStress.HighWhole();
 inline constexpr int MaxSelfThinningYear = 127; // the year of cultivation is a small integer
 
 enum class ManagementPage { Fertility, Mulches, Surface, Weeds, Harvests };
@@ -77,7 +78,7 @@ int MulchEffectOfType(int Index);
 int AdjustedCurveNumber(int SoilCN, int Change);
 // The change (%) that brings the soil's curve number to Adjusted, kept within the editor's -65..+65.
 int CNChangeFromValue(int Adjusted, int SoilCN);
-inline constexpr int MaxCNChange = 65;
+inline constexpr int MaxCNChange = limits::CNChange.HighWhole();
 
 // The field management that storing the editor's work makes of Stored: SurfaceChoice is the practice
 // chosen (0 none, 1 runoff changed by CNChange, 2 runoff prevented, 3 bunds) and BundHeight (m) the bunds

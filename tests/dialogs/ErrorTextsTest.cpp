@@ -1,6 +1,7 @@
 // The error box of a failed read speaks the user's language, naming the file and the line.
 #include "dialogs/ErrorTexts.h"
 #include "RaisedMessages.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/InOutError.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -224,4 +226,21 @@ TEST(ErrorTexts, EveryFileErrorTheProgramRaisesHasItsFrenchText) {
     EXPECT_GT(sources.size(), 100u) << "the sources were not found";
     for (const std::string& fault : UntranslatedErrors(sources))
         ADD_FAILURE() << "a French session reads " << fault;
+}
+
+// A file refused for a value beyond a field's limits names the field, the value and the limits in French
+// too, also within a horizon of a soil.
+TEST(ErrorTexts, EveryRefusalBeyondTheLimitsOfAFieldIsShownInFrench) {
+    const int language = Language;
+    Language = 1;
+    for (const FieldLimits* l : AllFieldLimits()) {
+        SCOPED_TRACE(l->English);
+        const std::string french =
+            std::string(l->French) + " -5 " + (std::isinf(l->High) ? "est inférieur à " : "est hors de ");
+        EXPECT_THAT(LanguageErrorText(rt::InOutError("f", 3, BeyondLimitsText(-5, *l))),
+                    testing::StartsWith("\"f\", ligne 3: " + french));
+        EXPECT_THAT(LanguageErrorText(rt::InOutError("f", 9, "horizon 2: " + BeyondLimitsText(-5, *l))),
+                    testing::StartsWith("\"f\", ligne 9: horizon 2: " + french));
+    }
+    Language = language;
 }

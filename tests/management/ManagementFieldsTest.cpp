@@ -2,12 +2,19 @@
 // the limits, and the cover of weeds at the end of the season against the change in mid-season.
 #include "management/ManagementFields.h"
 
+#include "core/Management.h"
 #include "management/WeedShapeEstimate.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -159,6 +166,39 @@ TEST(ManagementFields, TheWorkingCopyOfAFieldManagementStoresItBack) {
     const ManagementWorkingCopy w = WorkOfFieldManagement(odd, rest);
     EXPECT_EQ(w.FertilityStress, MaxFertilityStress);
     EXPECT_EQ(w.CuttingCriterion, 5);
+}
+
+// The editor and the reader of a field management file hold one limit per field: a value one past the
+// editor's limit is refused by the reader on its line, and the limit itself is taken by both.
+TEST(ManagementFields, TheReaderHoldsTheEditorsLimits) {
+    test::ProgramFolder folder;
+    std::vector<std::string> file = {"field", "  7.1", "  40", "  60",   "  25", "  0.35", "  1",
+                                     "  0",   "  15",  "  -5", "  1.75", "  80", "  1",    "  35",
+                                     "  -9",  "  12",  "  90", "  1",    "  3",  "  1",    "  -9"};
+    const std::pair<const char*, size_t> fields[] = {{"EditProcentMulch", 2},  {"EditEffectEvap", 3},
+                                                     {"EditSoilFertility", 4}, {"EditRC", 8},
+                                                     {"EditWeedAdj", 11},      {"EditCCcut", 13}};
+    const ManagementWorkingCopy w;
+    for (const auto& [name, index] : fields) {
+        const ManagementFieldSpec& spec = FindManagementField(name);
+        for (const auto& [edge, beyond] :
+             {std::pair{spec.Min(w), spec.Min(w) - 1}, {spec.Max(w), spec.Max(w) + 1}}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(beyond));
+            std::vector<std::string> lines = file;
+            lines[index] = std::to_string(edge);
+            EXPECT_NO_THROW(LoadFieldManagement(folder.WriteLines("edge.MAN", lines)));
+            lines[index] = std::to_string(beyond);
+            try {
+                LoadFieldManagement(folder.WriteLines("beyond.MAN", lines));
+                ADD_FAILURE() << "taken";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.Line(), static_cast<int>(index) + 1);
+                EXPECT_THAT(e.What(), testing::HasSubstr(" " + std::to_string(beyond) + " lies outside " +
+                                                         std::to_string(spec.Min(w)) + ".." +
+                                                         std::to_string(spec.Max(w))));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -214,6 +214,7 @@ TEST_F(EditorCloseBoxOfTheFieldEditors, InitialConditionsSoilFieldManagementOffS
         {"soil", "Trial.SOL",
          [] {
              SoilDescription = "Trial field";
+             SoilProfile.CurveNumber = 61; // within the soil editor's limits, as a soil file holds it
              SoilFile = "Trial.SOL";
              SoilFileFull = DataPath + SoilFile;
              SaveSoilProfile(SoilFileFull);

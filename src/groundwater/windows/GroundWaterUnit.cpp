@@ -4,6 +4,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "dialogs/ConfirmUnit.h"
@@ -471,20 +472,20 @@ void TGroundWaterMenu::PageControlWTChange(ui::Control&) {
 
 void TGroundWaterMenu::ReadDepthField() {
     double v = FieldValue(EditDepth, TextNotNumber);
-    CheckRealRange(v, 6, 2, 0.0, 30.0, EditDepth);
+    CheckRealRange(v, 6, 2, limits::GroundwaterDepth.Low, limits::GroundwaterDepth.High, EditDepth);
     depth_ = static_cast<int>(rt::Round(100 * v));
     AutomaticDescription(static_cast<int>(AutoText::Constant));
 }
 
 void TGroundWaterMenu::ReadSalinityField() {
     double v = FieldValue(EditSalinity, TextNotNumber);
-    CheckRealRange(v, 7, 1, 0.0, 50.0, EditSalinity);
+    CheckRealRange(v, 7, 1, limits::GroundwaterECw.Low, limits::GroundwaterECw.High, EditSalinity);
     salinity_ = v;
 }
 
 void TGroundWaterMenu::ReadECwField() {
     double v = FieldValue(EditECw, TextNotNumber);
-    CheckRealRange(v, 7, 1, 0.0, 50.0, EditECw);
+    CheckRealRange(v, 7, 1, limits::ObservedGroundwaterECw.Low, limits::ObservedGroundwaterECw.High, EditECw);
     ECwToAssign_ = v;
 }
 
@@ -590,10 +591,12 @@ void TGroundWaterMenu::CheckObservationCell() {
         maximum = firstDayNr_ < 366 ? 365 : 3650;
         break;
     case GwtColDepth:
-        maximum = 10;
+        minimum = limits::ObservedGroundwaterDepth.Low;
+        maximum = limits::ObservedGroundwaterDepth.High;
         break;
     default:
-        maximum = 50;
+        minimum = limits::ObservedGroundwaterECw.Low;
+        maximum = limits::ObservedGroundwaterECw.High;
     }
     const auto smaller = [&] {
         return ErrorText(NamedMessage(ColumnHeading(g, col),

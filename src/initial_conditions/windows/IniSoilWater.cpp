@@ -1,6 +1,7 @@
 #include "initial_conditions/windows/IniSoilWater.h"
 
 #include "core/Compartments.h"
+#include "core/FieldLimits.h"
 #include "core/Groundwater.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
@@ -13,9 +14,7 @@ namespace {
 // Sums of compartment thicknesses carry binary rounding: a depth on a compartment's bottom still belongs
 // to that compartment.
 constexpr double DepthTolerance = 1e-9;
-
-constexpr double MaxProfileDepth = 10.0; // m
-constexpr double MaxIniECe = 50.0;       // dS/m
+constexpr double MaxProfileDepth = limits::InitialDepth.High; // m
 
 int CompartmentCount() {
     return std::clamp(NrCompartments, 1, MaxCompartments);
@@ -384,7 +383,7 @@ void ChangePointCount(IniSoilWaterWork& w, int n) {
 
 double ReadIniECe(ui::Edit& edit) {
     double v = EditValue(edit, 0.0);
-    CheckRealRange(v, 6, 2, 0.0, MaxIniECe, edit);
+    CheckRealRange(v, 6, 2, limits::InitialECe.Low, limits::InitialECe.High, edit);
     return v;
 }
 
@@ -402,7 +401,7 @@ void ReadIniWaterContent(IniSoilWaterWork& w, int row, ui::Edit& edit) {
 void ReadIniDepth(IniSoilWaterWork& w, int row, ui::Edit& edit) {
     rep_IniSWC& p = w.IniSWCWork;
     double v = EditValue(edit, 0.30);
-    CheckRealRange(v, 5, 2, 0.01, MaxProfileDepth, edit);
+    CheckRealRange(v, 5, 2, limits::InitialDepth.Low, limits::InitialDepth.High, edit);
     p.PointDepth[RowIndex(row)] = v;
     if (p.GivenAtDepths) OrderProfileDepths(w);
     ProfileToCompartments(w);

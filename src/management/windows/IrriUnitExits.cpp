@@ -2,6 +2,7 @@
 #include "management/windows/IrriUnit.h"
 
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/FileHeads.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
@@ -349,7 +350,8 @@ void TIrrigationMenu::SetAllowableDepletion(int Value) {
 void TIrrigationMenu::ReadPercRAW() {
     int value = 0;
     if (!rt::TryStrToInt(rt::Trim(PercRAWEdit.Text()), value)) value = 50;
-    CheckIntegerRange(value, 0, 100, PercRAWEdit, 6);
+    CheckIntegerRange(value, limits::NetIrrigationDepletion.LowWhole(),
+                      limits::NetIrrigationDepletion.HighWhole(), PercRAWEdit, 6);
     SetAllowableDepletion(value);
 }
 

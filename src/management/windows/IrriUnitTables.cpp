@@ -2,6 +2,7 @@
 #include "management/windows/IrriUnit.h"
 
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/ValidatedInput.h"
@@ -212,12 +213,13 @@ void TIrrigationMenu::EditEventGrid() {
     const int c = EventGrid.Col();
     const int r = EventGrid.Row();
     if (r >= 1 && c >= ColDay && !Empty(EventGrid.Cells(c, r))) {
-        double minimum = 0.0, maximum = 500.0;
+        double minimum = limits::IrrigationDepth.Low, maximum = limits::IrrigationDepth.High;
         if (c == ColDay) {
             minimum = 1.0;
             maximum = WorkIrrigationDay1 == -9 ? CropCycleDays() : 50000.0;
         } else if (c == ColECw) {
-            maximum = 50.0;
+            minimum = limits::IrrigationECw.Low;
+            maximum = limits::IrrigationECw.High;
         }
         if (!CellHoldsNumberWithin(EventGrid, c, r, minimum, maximum)) return;
         double value = 0.0;
@@ -464,16 +466,17 @@ void TIrrigationMenu::EditParamGrid() {
     const int c = ParamGrid.Col();
     const int r = ParamGrid.Row();
     if (r >= 1 && c >= RColFrom && !Empty(ParamGrid.Cells(c, r))) {
-        double minimum = 0.0, maximum = 500.0;
+        double minimum = 0.0, maximum = 0.0;
         if (c == RColFrom) {
             minimum = 1.0;
             maximum = CropCycleDays();
-        } else if (c == RColTime) {
-            minimum = WorkIrriTimeCriterion == 0 ? 1.0 : 0.0;
-        } else if (c == RColDepth) {
-            minimum = WorkIrriDepthCriterion == 0 ? -200.0 : 0.0;
         } else {
-            maximum = 50.0;
+            const FieldLimits& l =
+                c == RColTime    ? (WorkIrriTimeCriterion == 0 ? limits::RuleInterval : limits::RuleTimeValue)
+                : c == RColDepth ? (WorkIrriDepthCriterion == 0 ? limits::RuleBackToFC : limits::RuleDepth)
+                                 : limits::IrrigationECw;
+            minimum = l.Low;
+            maximum = l.High;
         }
         if (!CellHoldsNumberWithin(ParamGrid, c, r, minimum, maximum)) return;
         double value = 0.0;

@@ -1,5 +1,6 @@
 // The field surface practices page of the field management editor: whether the practices leave surface
 // runoff to the soil, change the soil's curve number, prevent runoff, or hold it behind soil bunds.
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "dialogs/ValidatedInput.h"
@@ -238,7 +239,7 @@ void TManagementMenu::RadioBundsClick() {
 void TManagementMenu::EditBundHeightExit() {
     double h = UnreadableBundHeight;
     if (!ReadTypedReal(EditBundHeight.Text(), h)) h = UnreadableBundHeight;
-    CheckRealRange(h, 6, 2, 0.01, 10.0, EditBundHeight);
+    CheckRealRange(h, 6, 2, limits::LowestBundHeight, limits::BundHeight.High, EditBundHeight);
     EditBundHeight.SetText(rt::FormatReal(h, 6, 2));
 }
 

@@ -2,6 +2,7 @@
 #include "management/windows/OffSeason.h"
 
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/Management.h"
 #include "dialogs/ConfirmUnit.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr int ColDate = 1, ColDay = 2, ColDepth = 3;
-constexpr int MaxDepth = 500; // mm
-constexpr double MaxECw = 15.0;
 constexpr std::array<double, 5> ClassValues{0.0, 0.5, 1.5, 2.5, 4.0};
 
 bool EmptyCell(const std::string& text) {
@@ -203,7 +202,8 @@ void TOffSeasonForm::EditEffectEvapClick(ui::Control&) {
 void TOffSeasonForm::EditEffectEvapExit(ui::Control&) {
     int value = WorkEffect;
     if (!rt::TryStrToInt(WithoutBlanks(EditEffectEvap.Text()), value)) value = WorkEffect;
-    CheckIntegerRange(value, 0, 100, EditEffectEvap, 6);
+    CheckIntegerRange(value, limits::MulchEffect.LowWhole(), limits::MulchEffect.HighWhole(), EditEffectEvap,
+                      6);
     WorkEffect = value;
     ShowMulchEffect();
 }
@@ -226,7 +226,7 @@ void TOffSeasonForm::ReadECwField(bool Before) {
     ui::Edit& field = Before ? EditECwPre : EditECwPost;
     double value = 0.5;
     if (!rt::TryStrToFloat(WithoutBlanks(field.Text()), value) || !std::isfinite(value)) value = 0.5;
-    CheckRealRange(value, 6, 1, 0.0, MaxECw, field);
+    CheckRealRange(value, 6, 1, limits::OffSeasonECw.Low, limits::OffSeasonECw.High, field);
     (Before ? WorkECwBefore : WorkECwAfter) = value;
     (Before ? ComboBoxECwPre : ComboBoxECwPost).SetItemIndex(IrrigationWaterClass(value));
 }
@@ -236,10 +236,10 @@ void TOffSeasonForm::SpinECw(bool Before, bool Up) {
     const long long tenths = rt::Round(10.0 * ecw);
     if (Up) {
         if (tenths >= 150) return;
-        SetECw(Before, std::min(MaxECw, ecw + 0.1));
+        SetECw(Before, std::min(limits::OffSeasonECw.High, ecw + 0.1));
     } else {
         if (tenths <= 0) return;
-        SetECw(Before, std::max(0.0, ecw - 0.1));
+        SetECw(Before, std::max(limits::OffSeasonECw.Low, ecw - 0.1));
     }
 }
 
@@ -309,8 +309,8 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
     const int r = Grid.Row();
     std::string message;
     if (r >= 1 && r <= MaxIrriEvents && (c == ColDay || c == ColDepth) && !EmptyCell(Grid.Cells(c, r))) {
-        const int minimum = c == ColDay ? 1 : 0;
-        const int maximum = c == ColDay ? OffSeasonLastDay(before) : MaxDepth;
+        const int minimum = c == ColDay ? 1 : limits::OffSeasonDepth.LowWhole();
+        const int maximum = c == ColDay ? OffSeasonLastDay(before) : limits::OffSeasonDepth.HighWhole();
         if (!CellHoldsNumber(Grid, c, r, [&](bool TooLarge) {
                 ui::ShowMessage(
                     LimitMessage(ColumnHeading(Grid, c), !TooLarge, TooLarge ? maximum : minimum));

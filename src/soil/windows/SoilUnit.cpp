@@ -3,6 +3,7 @@
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/Fertility.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/SoilFile.h"
@@ -790,7 +791,8 @@ void TSoilNewMenu::ReadDepthField(ui::Control& sender) {
     if (!filled_) return;
     const int k = Idx(HorizonOfSender(sender));
     double v = RealOr(EditD[k], 0.1);
-    if (!CheckRealRange(v, 6, 2, 0.01, 10.0, EditD[k])) return;
+    if (!CheckRealRange(v, 6, 2, limits::HorizonThickness.Low, limits::HorizonThickness.High, EditD[k]))
+        return;
     work_.Thickness[k] = v;
     DrawSoilProfile(work_.TotalDepth);
     ShowHorizonCharacteristics();
@@ -801,25 +803,14 @@ void TSoilNewMenu::ReadWaterContent(ui::Control& sender) {
     rep_SoilWorkingCopy& w = work_;
     const int horizon = HorizonOfSender(sender);
     const int k = Idx(horizon);
-    double* value = nullptr;
-    double lo = 0.0, hi = 0.0;
-    if (&sender == &EditWP[k]) {
-        value = &w.WP[k];
-        lo = 0.1;
-        hi = w.FC[k] - 0.1;
-    } else if (&sender == &EditFC[k]) {
-        value = &w.FC[k];
-        lo = w.WP[k] + 0.1;
-        hi = w.SAT[k] - 0.1;
-    } else {
-        value = &w.SAT[k];
-        lo = w.FC[k] + 0.1;
-        hi = 60.0;
-    }
+    const Retention which = &sender == &EditWP[k]   ? Retention::WP
+                            : &sender == &EditFC[k] ? Retention::FC
+                                                    : Retention::SAT;
+    double* value = which == Retention::WP ? &w.WP[k] : which == Retention::FC ? &w.FC[k] : &w.SAT[k];
     // The limits hold one decimal, as the field does: a limit a rounding error away from what the field
     // shows would refuse that very value the next time the field is left.
-    lo = rt::Round(lo * 10.0) / 10.0;
-    hi = rt::Round(hi * 10.0) / 10.0;
+    const FieldLimits retention = RetentionLimits(which, w.SAT[k], w.FC[k], w.WP[k]);
+    const double lo = retention.Low, hi = retention.High;
     ui::Edit& edit = static_cast<ui::Edit&>(sender);
     double v = RealOr(edit, (lo + hi) / 2.0);
     if (!CheckRealRange(v, 7, 1, lo, hi, edit)) return;
@@ -834,7 +825,7 @@ void TSoilNewMenu::ReadKsatField(ui::Control& sender) {
     const int k = Idx(horizon);
     double v = RealOr(EditKsat[k], 250.0);
     // Refused text leaves Ksat, and what is estimated from it, as they were.
-    if (!CheckRealRange(v, 18, 1, 0.0, 50000.0, EditKsat[k])) return;
+    if (!CheckRealRange(v, 18, 1, limits::Ksat.Low, limits::Ksat.High, EditKsat[k])) return;
     work_.Ksat[k] = v;
     // The soil class stays the one of the last retention check, textural class or file.
     EstimateAfresh(horizon, false);
@@ -846,7 +837,8 @@ void TSoilNewMenu::ReadPenetrability(ui::Control& sender) {
     const int horizon = HorizonOfSender(sender);
     const int k = Idx(horizon);
     int v = IntOr(EditZexp[k], 100);
-    if (!CheckIntegerRange(v, horizon == 1 ? 20 : 0, 100, EditZexp[k], 6)) return;
+    const FieldLimits& l = horizon == 1 ? limits::TopPenetrability : limits::Penetrability;
+    if (!CheckIntegerRange(v, l.LowWhole(), l.HighWhole(), EditZexp[k], 6)) return;
     work_.Penetrability[k] = v;
     ShowHorizonCharacteristics();
 }
@@ -855,7 +847,8 @@ void TSoilNewMenu::ReadGravelMass(ui::Control& sender) {
     if (!filled_) return;
     const int k = Idx(HorizonOfSender(sender));
     int v = IntOr(EditG[k], 0);
-    if (!CheckIntegerRange(v, 0, 80, EditG[k], 6)) return;
+    if (!CheckIntegerRange(v, limits::GravelMass.LowWhole(), limits::GravelMass.HighWhole(), EditG[k], 6))
+        return;
     work_.GravelMass[k] = v;
     ShowHorizonCharacteristics();
 }
@@ -863,7 +856,7 @@ void TSoilNewMenu::ReadGravelMass(ui::Control& sender) {
 void TSoilNewMenu::ReadCurveNumber(ui::Control&) {
     if (!filled_) return;
     int v = IntOr(EditCN, SoilProfile.CurveNumber);
-    CheckIntegerRange(v, 10, 100, EditCN, 4);
+    CheckIntegerRange(v, limits::CurveNumber.LowWhole(), limits::CurveNumber.HighWhole(), EditCN, 4);
 }
 
 void TSoilNewMenu::EditDGWTExit(ui::Control&) {

@@ -71,6 +71,7 @@ protected:
         hz.WP = WP;
         hz.Ksat = Ksat;
         hz.Penetrability = 100;
+        hz.GravelMass = 0;
         hz.GravelVolume = 0;
         SetHorizonSaltCells(hz);
     }

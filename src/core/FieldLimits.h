@@ -1,0 +1,148 @@
+#pragma once
+// The limits of the fields of the environment's files (soil, field management, off-season, irrigation,
+// groundwater, initial conditions, CO2): one entry per field, held both by the editor that types the value
+// and by the reader that takes it from a file, so that a hand-made file cannot bring in a value that the
+// editor would refuse and a formula cannot take (a mulch cover above the whole field, negative salt, a
+// negative irrigation). Each entry names its field in both languages, as a refusal names it.
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace rt {
+class TextReader;
+}
+
+struct FieldLimits {
+    const char* English = "";
+    const char* French = "";
+    double Low = 0.0;
+    double High = std::numeric_limits<double>::infinity(); // infinity: no upper limit
+    // The decimals at which the editor compares a value with the limits (a grid compares tenths: 10.04 m
+    // passes a limit of 10 m); -1: the value as it is.
+    int Places = -1;
+    // A value that stands for "not given" and is taken as such, not as a number (NaN: none).
+    double Mark = std::numeric_limits<double>::quiet_NaN();
+
+    constexpr int LowWhole() const { return static_cast<int>(Low); }
+    constexpr int HighWhole() const { return static_cast<int>(High); }
+    // Whether the value lies within the limits, compared as the editor compares it; NaN lies in none.
+    bool Holds(double Value) const;
+};
+
+namespace limits {
+
+// ---- Field management ----
+inline constexpr FieldLimits MulchCover{"the ground surface covered by mulches (%)",
+                                        "la surface du sol couverte de paillis (%)", 0, 100};
+inline constexpr FieldLimits MulchEffect{"the effect of mulches on soil evaporation (%)",
+                                         "l'effet des paillis sur l'évaporation du sol (%)", 0, 100};
+inline constexpr FieldLimits FertilityStress{"the degree of soil fertility stress (%)",
+                                             "le degré de stress de fertilité du sol (%)", 0, 80};
+// A file holds 0 for a field without bunds; the editor's bunds stand at least 0.01 m.
+inline constexpr FieldLimits BundHeight{"the height of the bunds (m)", "la hauteur des diguettes (m)", 0, 10};
+inline constexpr double LowestBundHeight = 0.01;
+inline constexpr FieldLimits CNChange{"the change of the curve number (%)",
+                                      "le changement du numéro de courbe (%)", -65, 65};
+inline constexpr FieldLimits WeedCover{"the relative cover of weeds at canopy closure (%)",
+                                       "la couverture relative des adventices à la fermeture du couvert (%)",
+                                       0, 100};
+inline constexpr FieldLimits WeedCoverMidSeason{"the relative cover of weeds in mid-season (%)",
+                                                "la couverture relative des adventices en mi-saison (%)", 0,
+                                                100};
+inline constexpr FieldLimits WeedReplacement{"the replacement by weeds of the self-thinned canopy (%)",
+                                             "le remplacement par les adventices du couvert éclairci (%)", 0,
+                                             100};
+inline constexpr FieldLimits CCAfterCutting{"the canopy cover after cutting (%)",
+                                            "la couverture du couvert après la coupe (%)", 0, 100};
+
+// ---- Irrigation, in and out of the season ----
+inline constexpr FieldLimits WettedSurface{"the soil surface wetted by irrigation (%)",
+                                           "la surface du sol humectée par l'irrigation (%)", 0, 100};
+inline constexpr FieldLimits OffSeasonECw{"the ECw of the off-season irrigation water (dS/m)",
+                                          "l'ECw de l'eau d'irrigation hors saison (dS/m)", 0, 15};
+inline constexpr FieldLimits OffSeasonDepth{"the depth of the event", "la lame de l'irrigation", 0, 500};
+inline constexpr FieldLimits IrrigationDepth{"the irrigation depth (mm)", "la lame d'irrigation (mm)", 0, 500,
+                                             1};
+inline constexpr FieldLimits IrrigationECw{"the ECw of the irrigation water (dS/m)",
+                                           "l'ECw de l'eau d'irrigation (dS/m)", 0, 50, 1};
+// The time value of a generation rule: an interval of days, or a depletion or a water layer.
+inline constexpr FieldLimits RuleInterval{"the interval of a rule (days)", "l'intervalle d'une règle (jours)",
+                                          1, 500, 1};
+inline constexpr FieldLimits RuleTimeValue{"the time value of a rule", "la valeur de temps d'une règle", 0,
+                                           500, 1};
+// The depth value of a generation rule: back to field capacity plus or minus some mm, or a fixed depth.
+inline constexpr FieldLimits RuleBackToFC{"the depth above field capacity of a rule (mm)",
+                                          "la lame au-dessus de la capacité au champ d'une règle (mm)", -200,
+                                          500, 1};
+inline constexpr FieldLimits RuleDepth{"the depth of a rule (mm)", "la lame d'une règle (mm)", 0, 500, 1};
+inline constexpr FieldLimits NetIrrigationDepletion{"the allowable depletion of RAW (%)",
+                                                    "l'épuisement admissible de la RFU (%)", 0, 100};
+
+// ---- Groundwater ----
+inline constexpr FieldLimits GroundwaterDepth{"the depth of the groundwater table (m)",
+                                              "la profondeur de la nappe phréatique (m)", 0, 30};
+inline constexpr FieldLimits GroundwaterECw{"the ECw of the groundwater (dS/m)", "l'ECw de la nappe (dS/m)",
+                                            0, 50};
+inline constexpr FieldLimits ObservedGroundwaterDepth{"the observed depth of the groundwater table (m)",
+                                                      "la profondeur observée de la nappe phréatique (m)", 0,
+                                                      10, 1};
+inline constexpr FieldLimits ObservedGroundwaterECw{"the observed ECw of the groundwater (dS/m)",
+                                                    "l'ECw observée de la nappe (dS/m)", 0, 50, 1};
+
+// ---- Initial conditions ----
+// The editor holds the water to the height of the bunds, at most 10 m; the reader, which may come before
+// the field management, holds it to the highest bunds.
+inline constexpr FieldLimits SurfaceWater{"the water between the bunds (mm)",
+                                          "l'eau entre les diguettes (mm)", 0, 1000 * BundHeight.High};
+// A layer without salinity written holds the mark -9.9, which the profile takes as no salt.
+inline constexpr FieldLimits InitialECe{"the ECe of the soil (dS/m)", "l'ECe du sol (dS/m)", 0, 50, -1, -9.9};
+// The editor types it in the same field as the soil's.
+inline constexpr FieldLimits SurfaceWaterEC{"the ECw of the water between the bunds (dS/m)",
+                                            "l'ECw de l'eau entre les diguettes (dS/m)", InitialECe.Low,
+                                            InitialECe.High, InitialECe.Places};
+inline constexpr FieldLimits InitialDepth{"the depth or thickness of the soil layer (m)",
+                                          "la profondeur ou l'épaisseur de la couche de sol (m)", 0.01, 10};
+// The editor holds the water content to the soil's saturation, which the reader may not know yet: it holds
+// it to the whole volume.
+inline constexpr FieldLimits InitialWaterContent{"the soil water content (vol %)",
+                                                 "la teneur en eau du sol (vol %)", 0, 100};
+
+// ---- CO2 (no editor: a concentration below 0 makes the crop lose biomass) ----
+inline constexpr FieldLimits CO2Concentration{"the CO2 concentration (ppm)", "la concentration en CO2 (ppm)",
+                                              0};
+
+// ---- Soil ----
+inline constexpr FieldLimits CurveNumber{"the curve number", "le numéro de courbe", 10, 100};
+inline constexpr FieldLimits REW{"the readily evaporable water (mm)", "l'eau facilement évaporable (mm)", 0,
+                                 15};
+inline constexpr FieldLimits HorizonThickness{"the thickness (m)", "l'épaisseur (m)", 0.01, 10};
+// The water contents keep their order WP < FC < SAT, each at least a tenth apart (RetentionLimits).
+inline constexpr FieldLimits WaterContent{"the water content (vol %)", "la teneur en eau (vol %)", 0.1, 60,
+                                          1};
+inline constexpr double RetentionGap = 0.1;
+inline constexpr FieldLimits Ksat{"Ksat (mm/day)", "Ksat (mm/jour)", 0, 50000};
+inline constexpr FieldLimits Penetrability{"the penetrability (%)", "la pénétrabilité (%)", 0, 100};
+// The top horizon lets the roots in.
+inline constexpr FieldLimits TopPenetrability{"the penetrability of the top horizon (%)",
+                                              "la pénétrabilité de l'horizon supérieur (%)", 20, 100};
+inline constexpr FieldLimits GravelMass{"the gravel mass (%)", "la masse de graviers (%)", 0, 80};
+
+} // namespace limits
+
+// Which of the three water contents of a horizon.
+enum class Retention { WP, FC, SAT };
+// The limits of one water content, given the other two: WP from 0.1 to FC - 0.1, FC from WP + 0.1 to
+// SAT - 0.1, SAT from FC + 0.1 to 60, each bound at one decimal as the field shows it.
+FieldLimits RetentionLimits(Retention Which, double SAT, double FC, double WP);
+
+// Every entry of the table, for the refusals' French.
+const std::vector<const FieldLimits*>& AllFieldLimits();
+
+// The value when the limits hold it; else InOutError naming the file, the line, the field and the value
+// ("the degree of soil fertility stress (%) 120 lies outside 0..80").
+double HeldValue(double Value, const FieldLimits& Limits, const std::string& FileName, int Line);
+// The same for the line just read.
+double HeldValue(const rt::TextReader& File, double Value, const FieldLimits& Limits);
+int HeldValue(const rt::TextReader& File, int Value, const FieldLimits& Limits);
+// What a refusal says after the file and the line.
+std::string BeyondLimitsText(double Value, const FieldLimits& Limits);
