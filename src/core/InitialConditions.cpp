@@ -81,6 +81,12 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
             Profile.PointECe[i] = v[2];
         }
     }
+    // The points the file does not hold are no points, whatever profile was held before it was read.
+    for (int i = count; i < MaxIniSWCPoints; ++i) {
+        Profile.PointDepth[i] = -9.9;
+        Profile.PointWaterContent[i] = -9.9;
+        Profile.PointECe[i] = -9.9;
+    }
     f.Close();
     Profile.ProfileAtFC = false;
 }

@@ -6,6 +6,7 @@
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/FileSteps.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
@@ -166,8 +167,7 @@ void LoadRunSoilWater(const RunEntry& ini) {
         SWCIniDescription = KeepSWCFolderText;
         return;
     }
-    LoadSoilProfile(SoilFileFull);
-    FinishSoilProfile();
+    TakeSoilFile(SoilFile, SoilFileFull);
     FitCompartmentsToRootingDepth();
     SWCIniFile = ini.Name;
     SWCIniFileFull = FileInUse(ini.Name) ? ini.Full() : std::string(NoFileName);
@@ -460,31 +460,9 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     LoadRunCrop(b[EntryCrop]);
 
     const RunEntry& irr = b[EntryIrrigation];
-    IrrigationFile = irr.Name;
-    if (!FileInUse(irr.Name)) {
-        IrrigationFileFull = NoFileName;
-        SetIrrigationToNone();
-    } else {
-        IrrigationFileFull = irr.Full();
-        // A schedule without a salinity column irrigates with fresh water until an event says otherwise,
-        // not at the salinity an earlier run's events ended with.
-        Simulation.IrriECwSeason = 0.0;
-        LoadIrrigationHeader(IrrigationFileFull);
-    }
-
-    // A run without a field management file has none: the practices of the previous run would
-    // otherwise act under the text "No specific field management".
+    TakeIrrigationFile(irr.Name, irr.Full());
     const RunEntry& man = b[EntryManagement];
-    ManagementFile = man.Name;
-    if (!FileInUse(man.Name)) {
-        ManagementFileFull = NoFileName;
-        SetFieldManagementToNone();
-    } else {
-        ManagementFileFull = man.Full();
-        LoadFieldManagement(ManagementFileFull);
-    }
-    // The days to full canopy under the soil fertility stress of this run's field management.
-    DeriveCropTimings();
+    TakeManagementFile(man.Name, man.Full());
 
     // A run that keeps the soil water runs on the soil it keeps, and is shown with it.
     const RunEntry& sol = SoilEntryInUse(Project, RunNr);
@@ -510,35 +488,20 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
 
     LoadRunSoilWater(b[EntryInitialConditions]);
 
-    if (version >= 40 && FileInUse(GroundWaterFile)) {
-        GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    // A project older than groundwater files runs without a table, whatever it names.
+    if (version >= 40) {
+        TakeGroundwaterFile();
     } else {
         GroundWaterDepth = -9;
         GroundWaterEC = -9.0;
         ProgramSettings.GroundwaterConstant = true;
+        FitProfileToGroundwater();
     }
-    FitProfileToGroundwater();
 
-    // As with field management: no off-season file means no off-season mulches or irrigation.
     const RunEntry& off = b[EntryOffSeason];
-    OffSeasonFile = off.Name;
-    if (!FileInUse(off.Name)) {
-        OffSeasonFileFull = NoFileName;
-        SetOffSeasonToNone();
-    } else {
-        OffSeasonFileFull = off.Full();
-        LoadOffSeasonFile(OffSeasonFileFull);
-    }
-
+    TakeOffSeasonFile(off.Name, off.Full());
     const RunEntry& obs = b[EntryObservations];
-    ObservationsFile = obs.Name;
-    if (!FileInUse(obs.Name)) {
-        ObservationsFileFull = NoFileName;
-        ObservationsDescription = LangText("No field observations", "Pas de données de terrain");
-    } else {
-        ObservationsFileFull = obs.Full();
-        LoadFileDescription(ObservationsFileFull, ObservationsDescription);
-    }
+    TakeObservationsFile(obs.Name, obs.Full());
 }
 
 } // namespace

@@ -34,6 +34,10 @@ struct EnvironmentRefusal {
 };
 using EnvironmentResult = std::optional<EnvironmentRefusal>;
 
+// For a window whose failures the application shows as they come (a button's handler): a refusal raised
+// as the read error it stands for, after the state was put back.
+void RaiseIfRefused(const EnvironmentResult& Result);
+
 // The kind of a file extension of the selection dialog ("SW0", "CRO" ...); nullopt for other kinds
 // (series, projects).
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension);
@@ -44,6 +48,16 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // compartments back to their default thickness, as loading it does; a soil starts without initial
 // conditions.
 void SettleAfterFileChange(EnvironmentKind Kind);
+
+// The file of `Kind` in use was written by its editor, or made by a creation dialog: the state the loader
+// gives for the files now named, taken by the kind's loading step and then SettleAfterFileChange. The soil
+// water of the last run stays only under KEEP. A setting held without a file (practices or a schedule
+// typed in and not saved) stays as it is. The climate, calendar and crop kinds have their own roads.
+EnvironmentResult TakeWrittenFile(EnvironmentKind Kind);
+
+// Run `RunNr` of the project in `ProjectFile` as the loader gives it: the main window's run spinner, and
+// the first run again after the runs or in the update window.
+EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr);
 
 // The soil water of the initial conditions in use over the compartments, fitted to the water table: the
 // loader's soil water step. Soil water kept from the last run (KEEP) stays.
