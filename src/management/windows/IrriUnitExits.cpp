@@ -1,6 +1,7 @@
 // The irrigation editor: opening, modes, the typed fields outside the tables, change tests and exits.
 #include "management/windows/IrriUnit.h"
 
+#include "environment/Environment.h"
 #include "core/DayNumbers.h"
 #include "core/FileHeads.h"
 #include "core/Global.h"
@@ -524,6 +525,7 @@ bool TIrrigationMenu::CreateFile(int Mode) {
     IrrigationFileFull = DataPath + IrrigationFile;
     IrrigationDescription = EditDescription.Text();
     ::SaveIrrigationFile(IrrigationFileFull, EditorSettings(), events, rules);
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
     return true;
 }
@@ -563,6 +565,7 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
             if (answer == ConfirmAnswer::Yes) {
                 IrrigationDescription = IrriDescriptionEdit.Text();
                 SaveToFile(IrrigationFileFull);
+                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
             } else if ((IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
                        rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) {
                 // A file of a version before 3.2 is brought to the current layout all the same.
@@ -616,6 +619,7 @@ void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
         break;
     }
     SaveToFile(IrrigationFileFull);
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
     Close();
 }
 

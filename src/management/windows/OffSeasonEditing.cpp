@@ -1,6 +1,7 @@
 // The off-season editor: opening, the typed fields, the event tables, storing, the change test and exits.
 #include "management/windows/OffSeason.h"
 
+#include "environment/Environment.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
@@ -488,6 +489,7 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
             if (answer == ConfirmAnswer::Yes) {
                 StoreOffSeasonEdits();
                 SaveOffSeasonFile(OffSeasonFileFull);
+                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::OffSeason));
             }
         }
     } else if (ApplyAskedOnCloseBox(CloseBoxPressing(), [this] { StoreAndDescribe(); }) ==
@@ -508,5 +510,6 @@ void TOffSeasonForm::SaveButtonClick(ui::Control&) {
     DescriptionEdit.SetText(OffSeasonDescription);
     StoreOffSeasonEdits();
     SaveOffSeasonFile(OffSeasonFileFull);
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::OffSeason));
     Leave();
 }
