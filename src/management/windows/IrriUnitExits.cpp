@@ -1,7 +1,6 @@
 // The irrigation editor: opening, modes, the typed fields outside the tables, change tests and exits.
 #include "management/windows/IrriUnit.h"
 
-#include "environment/Environment.h"
 #include "core/DayNumbers.h"
 #include "core/FileHeads.h"
 #include "core/Global.h"
@@ -11,6 +10,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 

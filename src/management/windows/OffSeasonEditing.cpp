@@ -1,7 +1,6 @@
 // The off-season editor: opening, the typed fields, the event tables, storing, the change test and exits.
 #include "management/windows/OffSeason.h"
 
-#include "environment/Environment.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
@@ -9,6 +8,7 @@
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 
