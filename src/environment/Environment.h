@@ -52,7 +52,8 @@ void SettleAfterFileChange(EnvironmentKind Kind);
 // The file of `Kind` in use was written by its editor, or made by a creation dialog: the state the loader
 // gives for the files now named, taken by the kind's loading step and then SettleAfterFileChange. The soil
 // water of the last run stays only under KEEP. A setting held without a file (practices or a schedule
-// typed in and not saved) stays as it is. The climate, calendar and crop kinds have their own roads.
+// typed in and not saved) stays as it is. A crop is taken here as a new file is, from its own first day
+// (the crop editor keeps the days the crop had); the climate and calendar kinds have their own roads.
 EnvironmentResult TakeWrittenFile(EnvironmentKind Kind);
 
 // Run `RunNr` of the project in `ProjectFile` as the loader gives it: the main window's run spinner, and
