@@ -1,10 +1,17 @@
 #include "core/FileSteps.h"
 
 #include "core/ClimateFile.h"
+#include "core/Compartments.h"
+#include "core/CropFile.h"
 #include "core/CropTimings.h"
+#include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/Management.h"
 #include "core/SoilFile.h"
+#include "core/TempProcessing.h"
+
+#include <algorithm>
 
 void TakeManagementFile(const std::string& Name, const std::string& FullName) {
     ManagementFile = Name;
@@ -64,4 +71,43 @@ void TakeSoilFile(const std::string& Name, const std::string& FullName) {
     SoilFileFull = FullName;
     LoadSoilProfile(SoilFileFull);
     FinishSoilProfile();
+}
+
+void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName) {
+    CropFile = Name;
+    CropFileFull = FullName;
+    ReadCropFile(CropFileFull);
+    rep_Crop& c = Crop;
+    if (c.CropKind == CropKindForage) {
+        AdjustCropToCultivationYear(Simulation.CultivationYear, c);
+        // The season of a perennial crop is the one the run gives, not the cycle of the crop file.
+        c.DaysToMaturity = std::max(c.LastCropDay - c.FirstCropDay + 1, 1);
+        CycleGDDFromDay(CropCycleLengths, c.DaysToMaturity, c.FirstCropDay, c.Tbase, c.Tupper,
+                        c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
+                        c.CalendarDaysMode);
+    }
+    // Stages the temperature data cannot time stay -9: the run's start refuses such a crop, as it refuses
+    // every run that cannot start, so that a project itself still loads and can be mended.
+    UpdateCropDaysFromGDD(c.FirstCropDay);
+    DeriveCropTimings();
+    if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
+    ExtendAnyYearClimateToCrop();
+    // A run's own simulation period replaces any fitted one, and fitting here would read the groundwater
+    // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.
+}
+
+void TakeInitialConditionsFile(const std::string& Name, const std::string& FullName) {
+    SWCIniFile = Name;
+    SWCIniFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
+    // The crop state comes from these initial conditions alone, not from a file taken before.
+    Simulation.StartCanopyCover = -9.0;
+    Simulation.StartBiomass = 0.0;
+    Simulation.StartRootingDepth = -9.0;
+    TakeInitialConditions();
+}
+
+void TakeGroundwaterFile(const std::string& Name, const std::string& FullName) {
+    GroundWaterFile = Name;
+    GroundWaterFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
+    TakeGroundwaterFile();
 }

@@ -20,3 +20,17 @@ void TakeObservationsFile(const std::string& Name, const std::string& FullName);
 
 // The soil profile of the file, divided into compartments at field capacity.
 void TakeSoilFile(const std::string& Name, const std::string& FullName);
+
+// The crop of the file on the days and in the year of cultivation in use (Crop.FirstCropDay,
+// Crop.LastCropDay, Simulation.CultivationYear), as a project's run gives them: a perennial crop's season
+// is those days; a crop in degree-days gets the stages the temperatures give from its first day; without
+// climate data the crop moves into the climate's year. The simulation period is the caller's.
+void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName);
+
+// Initial conditions: the file's soil water, salt, crop state and pond over the compartments in use, or
+// field capacity without any (under KEEP the soil water stays, but no crop state of an earlier file does).
+// The fit to the water table is the caller's.
+void TakeInitialConditionsFile(const std::string& Name, const std::string& FullName);
+
+// Groundwater: the file's table on the first day of the simulation, or none; the soil water fitted to it.
+void TakeGroundwaterFile(const std::string& Name, const std::string& FullName);

@@ -127,26 +127,7 @@ long long Millimetres(double metres) {
 }
 
 void LoadRunCrop(const RunEntry& e) {
-    CropFile = e.Name;
-    CropFileFull = e.Full();
-    ReadCropFile(CropFileFull);
-    rep_Crop& c = Crop;
-    if (c.CropKind == CropKindForage) {
-        AdjustCropToCultivationYear(Simulation.CultivationYear, c);
-        // The season of a perennial crop is the one the project gives, not the cycle of the crop file.
-        c.DaysToMaturity = std::max(c.LastCropDay - c.FirstCropDay + 1, 1);
-        CycleGDDFromDay(CropCycleLengths, c.DaysToMaturity, c.FirstCropDay, c.Tbase, c.Tupper,
-                        c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
-                        c.CalendarDaysMode);
-    }
-    // Stages the temperature data cannot time stay -9: the run's start refuses such a crop, as it refuses
-    // every run that cannot start, so that the project itself still loads and can be mended.
-    UpdateCropDaysFromGDD(c.FirstCropDay);
-    DeriveCropTimings();
-    if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
-    ExtendAnyYearClimateToCrop();
-    // The run's own simulation period replaces any fitted one, and fitting here would read the groundwater
-    // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.
+    TakeCropFileOnItsDays(e.Name, e.Full());
 }
 
 // The crop state a run starts with comes from its own initial conditions file: a run that names none,
@@ -169,10 +150,8 @@ void LoadRunSoilWater(const RunEntry& ini) {
     }
     TakeSoilFile(SoilFile, SoilFileFull);
     FitCompartmentsToRootingDepth();
-    SWCIniFile = ini.Name;
-    SWCIniFileFull = FileInUse(ini.Name) ? ini.Full() : std::string(NoFileName);
     // The same step as the main window's choice of initial conditions: the state is the files'.
-    TakeInitialConditions();
+    TakeInitialConditionsFile(ini.Name, ini.Full());
 }
 
 // Files of a run that loading it opens: every named file, but not the soil of a run that keeps the
@@ -473,14 +452,6 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         SoilDescription = soil.ReadLine();
         soil.Close();
     }
-    const RunEntry& gwt = b[EntryGroundwater];
-    GroundWaterFile = gwt.Name;
-    if (!FileInUse(gwt.Name)) {
-        GroundWaterFileFull = NoFileName;
-        GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
-    } else {
-        GroundWaterFileFull = gwt.Full();
-    }
     Simulation.FirstSimDay = b.FirstSimDay;
     Simulation.LastSimDay = b.LastSimDay;
     if (b.FirstSimDay != Crop.FirstCropDay || b.LastSimDay != Crop.LastCropDay)
@@ -489,9 +460,14 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     LoadRunSoilWater(b[EntryInitialConditions]);
 
     // A project older than groundwater files runs without a table, whatever it names.
+    const RunEntry& gwt = b[EntryGroundwater];
     if (version >= 40) {
-        TakeGroundwaterFile();
+        TakeGroundwaterFile(gwt.Name, gwt.Full());
     } else {
+        GroundWaterFile = gwt.Name;
+        GroundWaterFileFull = FileInUse(gwt.Name) ? gwt.Full() : std::string(NoFileName);
+        if (!FileInUse(gwt.Name))
+            GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
         GroundWaterDepth = -9;
         GroundWaterEC = -9.0;
         ProgramSettings.GroundwaterConstant = true;

@@ -1,6 +1,8 @@
 #include "environment/Environment.h"
 
+#include "core/ClimateFile.h"
 #include "core/CropChoice.h"
+#include "core/DayNumbers.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
@@ -147,14 +149,38 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
     }
 }
 
+EnvironmentResult TakeEditedCrop(int FirstDay) {
+    return AllOrNothing(CropFileFull, [FirstDay] {
+        rep_Crop& c = Crop;
+        const int firstBefore = c.FirstCropDay, lastBefore = c.LastCropDay;
+        c.FirstCropDay = FirstDay;
+        TakeCropFileOnItsDays(CropFile, CropFileFull);
+        if (c.CropKind != CropKindForage) {
+            std::string text;
+            ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
+            ExtendAnyYearClimateToCrop();
+        }
+        if (!ClimateDataInUse()) {
+            Simulation.OnsetYear = 1901;
+        } else if (c.FirstCropDay != firstBefore) {
+            int day, month, year;
+            DayNumberToDate(c.FirstCropDay, day, month, year);
+            Simulation.OnsetYear = year;
+        }
+        // A period set apart from the crop is the user's while the crop's days stay where they were.
+        if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
+            FitPeriodToCropInClimate();
+        SettleAfterFileChange(EnvironmentKind::Crop);
+    });
+}
+
 EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr) {
     return AllOrNothing(ProjectFile, [&] { LoadProjectRun(ProjectFile, RunNr); });
 }
 
 void ChooseNoInitialConditions() {
-    SWCIniFile = NoFileName;
-    SWCIniFileFull = NoFileName;
-    SettleSoilWater();
+    TakeInitialConditionsFile(NoFileName, NoFileName);
+    FitProfileToGroundwater();
 }
 
 EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string& FullName, bool WasInUse) {

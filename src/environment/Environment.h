@@ -56,6 +56,14 @@ void SettleAfterFileChange(EnvironmentKind Kind);
 // (the crop editor keeps the days the crop had); the climate and calendar kinds have their own roads.
 EnvironmentResult TakeWrittenFile(EnvironmentKind Kind);
 
+// The crop file in use was written by the crop editor, or the editor moved the crop's first day: the
+// crop as the loader reads it, on `FirstDay` and in the year of cultivation in use. An annual crop ends
+// at its maturity from that day; a perennial crop keeps its season. The simulation period follows the
+// crop when it is linked to it or when the crop's days moved (a period set apart then ends at the new
+// maturity); the initial conditions are spread over the crop's compartments as a chosen crop has them.
+// Without climate data the crop stands in the climate's year.
+EnvironmentResult TakeEditedCrop(int FirstDay);
+
 // Run `RunNr` of the project in `ProjectFile` as the loader gives it: the main window's run spinner, and
 // the first run again after the runs or in the update window.
 EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr);

@@ -255,11 +255,15 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
     if (Kind == "SOL") {
         SoilNewMenu->ShowModal();
     } else if (Kind == "CRO") {
-        // The day the crop started on when the editor opened: what the editor changed is measured from it,
-        // not from a reference an earlier change of the start left behind.
+        // The annual crop's editor leaves the crop as the loader takes it. The perennial one still has the
+        // period fitted here, from the day the crop started on when the editor opened.
+        const bool perennial = Crop.CropKind == CropKindForage;
         const int reference = Crop.FirstCropDay, referenceLast = Crop.LastCropDay;
         OpenCropEditor(true);
-        FitPeriodToEditedCrop(reference, referenceLast);
+        if (perennial)
+            FitPeriodToEditedCrop(reference, referenceLast);
+        else
+            RefreshMainMenu();
     } else if (Kind == "GWT") {
         OpenGroundWaterMenu(GroundWaterOpening::Edit);
     } else if (Kind == "SW0") {

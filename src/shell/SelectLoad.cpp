@@ -94,31 +94,21 @@ void TSelectMenu::LoadSelectedFile() {
         SettleAfterFileChange(EnvironmentKind::Soil);
     } else if (kind == "GWT") {
         if (name == GroundWaterFile) return;
-        GroundWaterFile = name;
-        GroundWaterFileFull = full(DataPath);
-        TakeGroundwaterFile();
+        TakeGroundwaterFile(name, full(DataPath));
     } else if (kind == "MAN") {
         if (name == ManagementFile) return;
         TakeManagementFile(name, full(DataPath));
+        SettleAfterFileChange(EnvironmentKind::Management);
     } else if (kind == "OFF") {
         if (name == OffSeasonFile) return;
         TakeOffSeasonFile(name, full(DataPath));
     } else if (kind == "IRR") {
         TakeIrrigationFile(name, full(DataPath));
     } else if (kind == "SW0") {
-        SWCIniFile = name;
-        SWCIniFileFull = full(DataPath);
-        if (!none) {
-            // Read by the caller after the dialog; read here on trial, so that a file that cannot be read
-            // is refused while the user can still choose another.
-            const SharedStateSnapshot keep;
-            double surfaceWater = 0.0;
-            rep_IniSWC profile;
-            LoadInitialConditionsFile(SWCIniFileFull, surfaceWater, profile);
-            keep.Restore();
-        } else {
-            ChooseNoInitialConditions();
-        }
+        // The loader's step, fitted to the water table in use; a file that cannot be read is refused while
+        // the user can still choose another.
+        TakeInitialConditionsFile(name, full(DataPath));
+        FitProfileToGroundwater();
     } else if (kind == "CRO") {
         if (name == CropFile) return;
         // A crop the temperatures cannot time is refused (LoadSelection gives the crop in use back).

@@ -3,7 +3,9 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
+#include "crop_annual/windows/CropUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
+#include "management/windows/CreateMan.h"
 #include "management/windows/ManagementUnit.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
@@ -193,6 +195,56 @@ TEST_F(EditTransitions, ASoilEditedOrCreatedDropsTheInitialConditionsWhole) {
         EXPECT_EQ(Simulation.StartCanopyCover, -9.0) << "no crop stands without initial conditions";
         EXPECT_EQ(Simulation.StartBiomass, 0.0);
         Check(c.Name);
+    }
+}
+
+// A management with bunds created in the selection dialog while initial conditions with 80 mm between the
+// bunds are in use, its editor then left as it opened: the new bunds start with that water.
+TEST_F(EditTransitions, AManagementCreatedWithBundsStartsWithThePond) {
+    Choose(m->InitialButton, "Pond.SW0");
+    ASSERT_EQ(Simulation.BundWaterStart, 0.0);
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateManagementMenu", [](ui::Form& f) {
+        auto& d = static_cast<TCreateManagementMenu&>(f);
+        test::TypeOver(d.EditFileName, "Bunds");
+        ASSERT_TRUE(d.RadioYesBunds.Click());
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    user.OnModal("ManagementMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TManagementMenu&>(f).MainMenuButton.Click()); });
+    ASSERT_TRUE(m->FieldButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(ManagementFile, "Bunds.MAN");
+    ASSERT_GT(FieldManagement.BundHeight, 0.0);
+    EXPECT_EQ(Simulation.BundWaterStart, 80.0);
+    Check("created");
+}
+
+// The crop in use edited (maturity 125 -> 140 days) and kept by Main Menu -> Yes while initial conditions
+// with a standing crop are in use: the state the loader gives for the crop file as written, on the days
+// the editor kept.
+TEST_F(EditTransitions, AnEditedCropIsTheLoadersCrop) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    Choose(m->InitialButton, "Pond.SW0");
+    const std::string generic = folder.Read("DATA/Generic.CRO");
+    const SharedStateSnapshot start;
+    for (Road road : {Road::Panel, Road::Dialog}) {
+        start.Restore();
+        folder.Write("DATA/Generic.CRO", generic);
+        m->RefreshMainMenu();
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropNewMenu&>(f);
+            test::ShowSheetsOf(e.EditL1234);
+            ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        OpenEditor(road, m->CropButton, "Generic.CRO");
+        ASSERT_EQ(Crop.DaysToMaturity, 140);
+        EXPECT_EQ(Crop.LastCropDay, Crop.FirstCropDay + 139);
+        Check(road == Road::Panel ? "side panel" : "dialog");
     }
 }
 
