@@ -174,6 +174,14 @@ EnvironmentResult TakeEditedCrop(int FirstDay) {
     });
 }
 
+EnvironmentResult TakeChangedSoilSettings() {
+    return AllOrNothing(SoilFileFull, [] {
+        for (int h = 0; h < std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons); ++h)
+            SetHorizonSaltCells(SoilHorizons[h]);
+        if (FileInUse(SWCIniFile)) SettleSoilWater();
+    });
+}
+
 EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr) {
     return AllOrNothing(ProjectFile, [&] { LoadProjectRun(ProjectFile, RunNr); });
 }

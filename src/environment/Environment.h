@@ -64,6 +64,10 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind);
 // Without climate data the crop stands in the climate's year.
 EnvironmentResult TakeEditedCrop(int FirstDay);
 
+// The soil settings in force changed (salt diffusion and solubility): the horizons' salt cells under them,
+// and the initial conditions in use spread again over the compartments as the loader spreads them now.
+EnvironmentResult TakeChangedSoilSettings();
+
 // Run `RunNr` of the project in `ProjectFile` as the loader gives it: the main window's run spinner, and
 // the first run again after the runs or in the update window.
 EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr);

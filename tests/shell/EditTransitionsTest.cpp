@@ -10,6 +10,7 @@
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "soil/windows/CreateSoil.h"
+#include "soil/windows/ParamRunoff.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
@@ -246,6 +247,43 @@ TEST_F(EditTransitions, AnEditedCropIsTheLoadersCrop) {
         EXPECT_EQ(Crop.LastCropDay, Crop.FirstCropDay + 139);
         Check(road == Road::Panel ? "side panel" : "dialog");
     }
+}
+
+// The soil settings' salt solubility and diffusion changed (through the soil editor, left as it opened)
+// while salty initial conditions are in use: the salt over the compartments is the one the loader spreads
+// under the new settings.
+TEST_F(EditTransitions, NewSaltSettingsSpreadTheInitialSaltAsTheLoaderDoes) {
+    CreateSoilForms();
+    folder.Write("DATA/Salty.SW0", "Salty start\n"
+                                   "     7.1   : Selvanor Version (August 2023)\n"
+                                   "    -9.00  : initial canopy cover\n"
+                                   "     0.000 : initial dry above-ground biomass\n"
+                                   "    -9.00  : initial effective rooting depth\n"
+                                   "     0.0   : water layer (mm) stored between soil bunds\n"
+                                   "     0.00  : electrical conductivity of water layer\n"
+                                   "     0     : soil water content specified for specific layers\n"
+                                   "     1     : number of layers considered\n"
+                                   "\n"
+                                   "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\n"
+                                   "==============================================================\n"
+                                   "     4.00                  30.00                   12.00\n");
+    Choose(m->InitialButton, "Salty.SW0");
+    user.OnModal("SoilNewMenu", [this](ui::Form& f) {
+        auto& e = static_cast<TSoilNewMenu&>(f);
+        user.OnModal("RunoffSetting", [](ui::Form& g) {
+            auto& r = static_cast<TRunoffSetting&>(g);
+            test::SelectPage(r.TabSheetSalt);
+            ASSERT_TRUE(test::TypeInto(r.EditSolub, "2"));
+            ASSERT_TRUE(test::TypeInto(r.EditDiff, "80"));
+            ASSERT_TRUE(r.OKButton.Click());
+        });
+        ASSERT_TRUE(e.ParamButton.Click());
+        ASSERT_TRUE(e.SaveButton.Click());
+    });
+    OpenEditor(Road::Panel, m->SoilButton, "DEFAULT.SOL");
+    ASSERT_EQ(ProgramSettings.SaltSolubility, 2);
+    ASSERT_EQ(ProgramSettings.SaltDiffusion, 80);
+    Check("soil settings");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/SoilFile.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -354,11 +355,10 @@ void TRunoffSetting::OKButtonClick(ui::Control&) {
     ProgramSettings.InitialAbstraction = InitialAbstraction;
     ProgramSettings.SaltDiffusion = Diffusion;
     ProgramSettings.SaltSolubility = rt::StrToInt(rt::Trim(EditSolub.Text()));
-    // The salt cells of every horizon follow the new diffusion factor.
-    for (int h = 0; h < std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons); ++h)
-        SetHorizonSaltCells(SoilHorizons[h]);
     ProgramSettings.CRShapeFactor = ShapeFactor;
     if (SettingsDialogsWriteSimulFiles()) SaveSoilSettings();
+    // The horizons' salt cells and the initial salt over the compartments follow the new settings.
+    RaiseIfRefused(TakeChangedSoilSettings());
 }
 
 void TRunoffSetting::CancelButtonClick(ui::Control&) {
