@@ -263,8 +263,9 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
 void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore) {
     // Initial conditions, field management and groundwater were taken whole by the dialog's step.
     if (Kind == "CRO") {
+        // The crop and the soil water over its compartments were taken by the dialog's step; its growing
+        // period follows from the calendar or the perennial period in use.
         if (rt::Trim(CropFileFull) == CropFileBefore) return;
-        SettleAfterFileChange(EnvironmentKind::Crop);
         if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
             if (FileInUse(CalendarFile)) {
                 CheckCalendarAgainstEnd(Simulation.OnsetYear);

@@ -113,6 +113,7 @@ void TSelectMenu::LoadSelectedFile() {
         if (name == CropFile) return;
         // A crop the temperatures cannot time is refused (LoadSelection gives the crop in use back).
         TakeCropFile(name, (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name);
+        SettleAfterFileChange(EnvironmentKind::Crop);
     } else if (kind == "PLU" || kind == "ETo" || kind == "TMP") {
         std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
         std::string& fileFull = kind == "PLU"   ? RainFileFull
