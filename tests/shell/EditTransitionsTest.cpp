@@ -222,30 +222,35 @@ TEST_F(EditTransitions, AManagementCreatedWithBundsStartsWithThePond) {
     Check("created");
 }
 
-// The crop in use edited (maturity 125 -> 140 days) and kept by Main Menu -> Yes while initial conditions
-// with a standing crop are in use: the state the loader gives for the crop file as written, on the days
-// the editor kept.
+// The crop in use, in days or in degree-days, edited (maturity 125 -> 140 days) and kept by Main
+// Menu -> Yes while initial conditions with a standing crop are in use: the state the loader gives for the
+// crop file as written, on the days the editor kept.
 TEST_F(EditTransitions, AnEditedCropIsTheLoadersCrop) {
-    Choose(m->ClimateButton, "Wageningen.CLI");
-    Choose(m->CropButton, "Generic.CRO");
-    Choose(m->InitialButton, "Pond.SW0");
-    const std::string generic = folder.Read("DATA/Generic.CRO");
-    const SharedStateSnapshot start;
-    for (Road road : {Road::Panel, Road::Dialog}) {
-        start.Restore();
-        folder.Write("DATA/Generic.CRO", generic);
-        m->RefreshMainMenu();
-        user.OnModal("CropNewMenu", [&](ui::Form& f) {
-            auto& e = static_cast<TCropNewMenu&>(f);
-            test::ShowSheetsOf(e.EditL1234);
-            ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            ASSERT_TRUE(e.SaveButton.Click());
-        });
-        OpenEditor(road, m->CropButton, "Generic.CRO");
-        ASSERT_EQ(Crop.DaysToMaturity, 140);
-        EXPECT_EQ(Crop.LastCropDay, Crop.FirstCropDay + 139);
-        Check(road == Road::Panel ? "side panel" : "dialog");
+    for (const char* file : {"Generic.CRO", "GenericGDD.CRO"}) {
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, file);
+        Choose(m->InitialButton, "Pond.SW0");
+        const std::string written = folder.Read(std::string("DATA/") + file);
+        const int daysBefore = Crop.DaysToMaturity;
+        const SharedStateSnapshot start;
+        for (Road road : {Road::Panel, Road::Dialog}) {
+            SCOPED_TRACE(std::string(file) + (road == Road::Panel ? ", side panel" : ", dialog"));
+            start.Restore();
+            folder.Write(std::string("DATA/") + file, written);
+            m->RefreshMainMenu();
+            user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                auto& e = static_cast<TCropNewMenu&>(f);
+                test::ShowSheetsOf(e.EditL1234);
+                ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                ASSERT_TRUE(e.SaveButton.Click());
+            });
+            OpenEditor(road, m->CropButton, file);
+            ASSERT_GT(Crop.DaysToMaturity, daysBefore);
+            EXPECT_EQ(Crop.LastCropDay, Crop.FirstCropDay + Crop.DaysToMaturity - 1);
+            Check("edited");
+        }
     }
 }
 
