@@ -428,17 +428,32 @@ void SpreadLayersOverCompartments(int LayerCount, const IniSWCValues& Thickness,
     int layers = std::clamp(LayerCount, 0, MaxIniSWCPoints);
     int count = std::clamp(CompartmentCount, 0, MaxCompartments);
     std::array<double, MaxCompartments> water{}, ece{};
+    // The shares of a compartment add up to one only within rounding: a compartment under layers of one
+    // value takes that value as it is, so that a profile at the wilting point is read back at exactly that
+    // point, where the capillary rise does not wet it.
+    struct Mean {
+        double Sum = 0.0, Only = 0.0;
+        bool Any = false, Uniform = true;
+        void Add(double share, double value) {
+            Sum += share * value;
+            if (Any && value != Only) Uniform = false;
+            Only = value;
+            Any = true;
+        }
+        double Value() const { return Any && Uniform ? Only : Sum; }
+    };
     double compTop = 0;
     for (int i = 0; i < count; ++i) {
         double compBottom = compTop + Compartments[i].Thickness;
+        Mean w, e;
         double layerTop = 0;
         for (int j = 0; j < layers; ++j) {
             double layerBottom = layerTop + Thickness[j];
             double overlap = std::min(compBottom, layerBottom) - std::max(compTop, layerTop);
             if (overlap > 0) {
                 double share = overlap / Compartments[i].Thickness;
-                water[i] += share * WaterContent[j];
-                ece[i] += share * ECe[j];
+                w.Add(share, WaterContent[j]);
+                e.Add(share, ECe[j]);
             }
             layerTop = layerBottom;
         }
@@ -446,9 +461,11 @@ void SpreadLayersOverCompartments(int LayerCount, const IniSWCValues& Thickness,
         double below = compBottom - std::max(compTop, layerTop);
         if (layers > 0 && below > 0) {
             double share = below / Compartments[i].Thickness;
-            water[i] += share * WaterContent[layers - 1];
-            ece[i] += share * ECe[layers - 1];
+            w.Add(share, WaterContent[layers - 1]);
+            e.Add(share, ECe[layers - 1]);
         }
+        water[i] = w.Value();
+        ece[i] = e.Value();
         compTop = compBottom;
     }
     StoreSpreadValues(Compartments, count, water, ece);

@@ -829,17 +829,6 @@ void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header) {
     Header.CycleLength = c.CalendarDaysMode ? c.DaysToMaturity : c.GDDToMaturity;
 }
 
-void TakeCropAsWritten(const std::string& FileName) {
-    const int first = Crop.FirstCropDay;
-    const int last = Crop.LastCropDay;
-    const int maturity = Crop.DaysToMaturity;
-    ReadCropFile(FileName);
-    Crop.FirstCropDay = first;
-    UpdateCropDaysFromGDD(first);
-    DeriveCropTimings();
-    Crop.LastCropDay = last + Crop.DaysToMaturity - maturity;
-}
-
 void WriteDefaultCrop() {
     rep_Crop& c = Crop;
     CropDescription = LangText("a generic crop", "culture générique");

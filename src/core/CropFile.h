@@ -43,12 +43,6 @@ struct CropFileHeader {
 // Reads a crop file as ReadCropFile does, leaving the current crop as it is, and keeps its header. A file
 // that ReadCropFile refuses is refused alike (rt::InOutError naming the file and the line).
 void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header);
-// After WriteCropFile(FileName): `Crop` becomes the crop that reading the file back gives, with its day
-// values derived again as loading a crop does (the file holds fewer decimals than an editor works with,
-// and a degree-day crop keeps its lengths in degree-days), so that the crop shown after saving is the
-// crop shown after the next start. The crop's first day is kept and its last day moves with the cycle.
-void TakeCropAsWritten(const std::string& FileName);
-
 // `CropCycleLengths` from the current crop.
 void SetCropCycleLengths();
 

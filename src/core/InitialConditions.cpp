@@ -76,6 +76,12 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
         Profile.PointWaterContent[i] = HeldValue(f, v[1], limits::InitialWaterContent);
         Profile.PointECe[i] = version < 32 ? 0.0 : HeldValue(f, v[2], limits::InitialECe);
     }
+    // The points the file does not hold are no points, whatever profile was held before it was read.
+    for (int i = count; i < MaxIniSWCPoints; ++i) {
+        Profile.PointDepth[i] = -9.9;
+        Profile.PointWaterContent[i] = -9.9;
+        Profile.PointECe[i] = -9.9;
+    }
     f.Close();
     Profile.ProfileAtFC = false;
 }

@@ -6,6 +6,7 @@
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/FileSteps.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
@@ -126,26 +127,7 @@ long long Millimetres(double metres) {
 }
 
 void LoadRunCrop(const RunEntry& e) {
-    CropFile = e.Name;
-    CropFileFull = e.Full();
-    ReadCropFile(CropFileFull);
-    rep_Crop& c = Crop;
-    if (c.CropKind == CropKindForage) {
-        AdjustCropToCultivationYear(Simulation.CultivationYear, c);
-        // The season of a perennial crop is the one the project gives, not the cycle of the crop file.
-        c.DaysToMaturity = std::max(c.LastCropDay - c.FirstCropDay + 1, 1);
-        CycleGDDFromDay(CropCycleLengths, c.DaysToMaturity, c.FirstCropDay, c.Tbase, c.Tupper,
-                        c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
-                        c.CalendarDaysMode);
-    }
-    // Stages the temperature data cannot time stay -9: the run's start refuses such a crop, as it refuses
-    // every run that cannot start, so that the project itself still loads and can be mended.
-    UpdateCropDaysFromGDD(c.FirstCropDay);
-    DeriveCropTimings();
-    if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
-    ExtendAnyYearClimateToCrop();
-    // The run's own simulation period replaces any fitted one, and fitting here would read the groundwater
-    // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.
+    TakeCropFileOnItsDays(e.Name, e.Full());
 }
 
 // The crop state a run starts with comes from its own initial conditions file: a run that names none,
@@ -166,13 +148,10 @@ void LoadRunSoilWater(const RunEntry& ini) {
         SWCIniDescription = KeepSWCFolderText;
         return;
     }
-    LoadSoilProfile(SoilFileFull);
-    FinishSoilProfile();
+    TakeSoilFile(SoilFile, SoilFileFull);
     FitCompartmentsToRootingDepth();
-    SWCIniFile = ini.Name;
-    SWCIniFileFull = FileInUse(ini.Name) ? ini.Full() : std::string(NoFileName);
     // The same step as the main window's choice of initial conditions: the state is the files'.
-    TakeInitialConditions();
+    TakeInitialConditionsFile(ini.Name, ini.Full());
 }
 
 // Files of a run that loading it opens: every named file, but not the soil of a run that keeps the
@@ -460,31 +439,9 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     LoadRunCrop(b[EntryCrop]);
 
     const RunEntry& irr = b[EntryIrrigation];
-    IrrigationFile = irr.Name;
-    if (!FileInUse(irr.Name)) {
-        IrrigationFileFull = NoFileName;
-        SetIrrigationToNone();
-    } else {
-        IrrigationFileFull = irr.Full();
-        // A schedule without a salinity column irrigates with fresh water until an event says otherwise,
-        // not at the salinity an earlier run's events ended with.
-        Simulation.IrriECwSeason = 0.0;
-        LoadIrrigationHeader(IrrigationFileFull);
-    }
-
-    // A run without a field management file has none: the practices of the previous run would
-    // otherwise act under the text "No specific field management".
+    TakeIrrigationFile(irr.Name, irr.Full());
     const RunEntry& man = b[EntryManagement];
-    ManagementFile = man.Name;
-    if (!FileInUse(man.Name)) {
-        ManagementFileFull = NoFileName;
-        SetFieldManagementToNone();
-    } else {
-        ManagementFileFull = man.Full();
-        LoadFieldManagement(ManagementFileFull);
-    }
-    // The days to full canopy under the soil fertility stress of this run's field management.
-    DeriveCropTimings();
+    TakeManagementFile(man.Name, man.Full());
 
     // A run that keeps the soil water runs on the soil it keeps, and is shown with it.
     const RunEntry& sol = SoilEntryInUse(Project, RunNr);
@@ -495,14 +452,6 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         SoilDescription = soil.ReadLine();
         soil.Close();
     }
-    const RunEntry& gwt = b[EntryGroundwater];
-    GroundWaterFile = gwt.Name;
-    if (!FileInUse(gwt.Name)) {
-        GroundWaterFileFull = NoFileName;
-        GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
-    } else {
-        GroundWaterFileFull = gwt.Full();
-    }
     Simulation.FirstSimDay = b.FirstSimDay;
     Simulation.LastSimDay = b.LastSimDay;
     if (b.FirstSimDay != Crop.FirstCropDay || b.LastSimDay != Crop.LastCropDay)
@@ -510,35 +459,25 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
 
     LoadRunSoilWater(b[EntryInitialConditions]);
 
-    if (version >= 40 && FileInUse(GroundWaterFile)) {
-        GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    // A project older than groundwater files runs without a table, whatever it names.
+    const RunEntry& gwt = b[EntryGroundwater];
+    if (version >= 40) {
+        TakeGroundwaterFile(gwt.Name, gwt.Full());
     } else {
+        GroundWaterFile = gwt.Name;
+        GroundWaterFileFull = FileInUse(gwt.Name) ? gwt.Full() : std::string(NoFileName);
+        if (!FileInUse(gwt.Name))
+            GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
         GroundWaterDepth = -9;
         GroundWaterEC = -9.0;
         ProgramSettings.GroundwaterConstant = true;
+        FitProfileToGroundwater();
     }
-    FitProfileToGroundwater();
 
-    // As with field management: no off-season file means no off-season mulches or irrigation.
     const RunEntry& off = b[EntryOffSeason];
-    OffSeasonFile = off.Name;
-    if (!FileInUse(off.Name)) {
-        OffSeasonFileFull = NoFileName;
-        SetOffSeasonToNone();
-    } else {
-        OffSeasonFileFull = off.Full();
-        LoadOffSeasonFile(OffSeasonFileFull);
-    }
-
+    TakeOffSeasonFile(off.Name, off.Full());
     const RunEntry& obs = b[EntryObservations];
-    ObservationsFile = obs.Name;
-    if (!FileInUse(obs.Name)) {
-        ObservationsFileFull = NoFileName;
-        ObservationsDescription = LangText("No field observations", "Pas de données de terrain");
-    } else {
-        ObservationsFileFull = obs.Full();
-        LoadFileDescription(ObservationsFileFull, ObservationsDescription);
-    }
+    TakeObservationsFile(obs.Name, obs.Full());
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "environment/Environment.h"
 
+#include "core/ClimateFile.h"
+#include "core/CropChoice.h"
+#include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -50,6 +54,10 @@ void LoadOneRunBlock(const ProjectRunBlock& Run, const std::string& ProjectFile)
 }
 
 } // namespace
+
+void RaiseIfRefused(const EnvironmentResult& Result) {
+    if (Result) throw rt::InOutError(Result->File, Result->Line, Result->Text);
+}
 
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension) {
     static const std::pair<const char*, EnvironmentKind> kinds[] = {
@@ -102,10 +110,85 @@ void SettleAfterFileChange(EnvironmentKind Kind) {
     }
 }
 
+EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
+    switch (Kind) {
+    case EnvironmentKind::Soil:
+        return AllOrNothing(SoilFileFull, [] {
+            TakeSoilFile(SoilFile, SoilFileFull);
+            SettleAfterFileChange(EnvironmentKind::Soil);
+        });
+    case EnvironmentKind::Crop:
+        // The crop of the file, started as a chosen one is, with the initial conditions over its
+        // compartments.
+        return AllOrNothing(CropFileFull, [] {
+            TakeCropFile(CropFile, CropFileFull);
+            SettleAfterFileChange(EnvironmentKind::Crop);
+        });
+    case EnvironmentKind::InitialConditions:
+        if (!FileInUse(SWCIniFile)) return std::nullopt;
+        return AllOrNothing(SWCIniFileFull,
+                            [] { SettleAfterFileChange(EnvironmentKind::InitialConditions); });
+    case EnvironmentKind::Management:
+        if (!FileInUse(ManagementFile)) return std::nullopt;
+        return AllOrNothing(ManagementFileFull, [] {
+            TakeManagementFile(ManagementFile, ManagementFileFull);
+            SettleAfterFileChange(EnvironmentKind::Management);
+        });
+    case EnvironmentKind::Groundwater:
+        if (!FileInUse(GroundWaterFile)) return std::nullopt;
+        return AllOrNothing(GroundWaterFileFull, [] { TakeGroundwaterFile(); });
+    case EnvironmentKind::Irrigation:
+        if (!FileInUse(IrrigationFile)) return std::nullopt;
+        return AllOrNothing(IrrigationFileFull,
+                            [] { TakeIrrigationFile(IrrigationFile, IrrigationFileFull); });
+    case EnvironmentKind::OffSeason:
+        if (!FileInUse(OffSeasonFile)) return std::nullopt;
+        return AllOrNothing(OffSeasonFileFull, [] { TakeOffSeasonFile(OffSeasonFile, OffSeasonFileFull); });
+    default:
+        return std::nullopt;
+    }
+}
+
+EnvironmentResult TakeEditedCrop(int FirstDay) {
+    return AllOrNothing(CropFileFull, [FirstDay] {
+        rep_Crop& c = Crop;
+        const int firstBefore = c.FirstCropDay, lastBefore = c.LastCropDay;
+        c.FirstCropDay = FirstDay;
+        TakeCropFileOnItsDays(CropFile, CropFileFull);
+        if (c.CropKind != CropKindForage) {
+            std::string text;
+            ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
+            ExtendAnyYearClimateToCrop();
+        }
+        if (!ClimateDataInUse()) {
+            Simulation.OnsetYear = 1901;
+        } else if (c.FirstCropDay != firstBefore) {
+            int day, month, year;
+            DayNumberToDate(c.FirstCropDay, day, month, year);
+            Simulation.OnsetYear = year;
+        }
+        // A period set apart from the crop is the user's while the crop's days stay where they were.
+        if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
+            FitPeriodToCropInClimate();
+        SettleAfterFileChange(EnvironmentKind::Crop);
+    });
+}
+
+EnvironmentResult TakeChangedSoilSettings() {
+    return AllOrNothing(SoilFileFull, [] {
+        for (int h = 0; h < std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons); ++h)
+            SetHorizonSaltCells(SoilHorizons[h]);
+        if (FileInUse(SWCIniFile)) SettleSoilWater();
+    });
+}
+
+EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr) {
+    return AllOrNothing(ProjectFile, [&] { LoadProjectRun(ProjectFile, RunNr); });
+}
+
 void ChooseNoInitialConditions() {
-    SWCIniFile = NoFileName;
-    SWCIniFileFull = NoFileName;
-    SettleSoilWater();
+    TakeInitialConditionsFile(NoFileName, NoFileName);
+    FitProfileToGroundwater();
 }
 
 EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string& FullName, bool WasInUse) {
@@ -154,15 +237,9 @@ EnvironmentResult LoadEnvironmentIntoProjectRun(const std::string& ProjectFile, 
     });
 }
 
-EnvironmentResult ChooseRunFile(EnvironmentKind Kind, const std::string& MultiRunProject, int RunNr) {
-    const rep_param settings = ProgramSettings;
-    if (Kind == EnvironmentKind::Irrigation && !FileInUse(IrrigationFile))
-        ProgramSettings.WettedSurfaceSeason = 100;
-    EnvironmentResult refused = MultiRunProject.empty()
-                                    ? LoadEnvironmentRunBlock(EnvironmentRunBlock())
-                                    : LoadEnvironmentIntoProjectRun(MultiRunProject, RunNr);
-    if (refused) ProgramSettings = settings;
-    return refused;
+EnvironmentResult ChooseRunFile(EnvironmentKind, const std::string& MultiRunProject, int RunNr) {
+    return MultiRunProject.empty() ? LoadEnvironmentRunBlock(EnvironmentRunBlock())
+                                   : LoadEnvironmentIntoProjectRun(MultiRunProject, RunNr);
 }
 
 EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& ProjectFile) {

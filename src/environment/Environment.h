@@ -34,6 +34,10 @@ struct EnvironmentRefusal {
 };
 using EnvironmentResult = std::optional<EnvironmentRefusal>;
 
+// For a window whose failures the application shows as they come (a button's handler): a refusal raised
+// as the read error it stands for, after the state was put back.
+void RaiseIfRefused(const EnvironmentResult& Result);
+
 // The kind of a file extension of the selection dialog ("SW0", "CRO" ...); nullopt for other kinds
 // (series, projects).
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension);
@@ -44,6 +48,29 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // compartments back to their default thickness, as loading it does; a soil starts without initial
 // conditions.
 void SettleAfterFileChange(EnvironmentKind Kind);
+
+// The file of `Kind` in use was written by its editor, or made by a creation dialog: the state the loader
+// gives for the files now named, taken by the kind's loading step and then SettleAfterFileChange. The soil
+// water of the last run stays only under KEEP. A setting held without a file (practices or a schedule
+// typed in and not saved) stays as it is. A crop is taken here as a new file is, from its own first day
+// (the crop editor keeps the days the crop had); the climate and calendar kinds have their own roads.
+EnvironmentResult TakeWrittenFile(EnvironmentKind Kind);
+
+// The crop file in use was written by the crop editor, or the editor moved the crop's first day: the
+// crop as the loader reads it, on `FirstDay` and in the year of cultivation in use. An annual crop ends
+// at its maturity from that day; a perennial crop keeps its season. The simulation period follows the
+// crop when it is linked to it or when the crop's days moved (a period set apart then ends at the new
+// maturity); the initial conditions are spread over the crop's compartments as a chosen crop has them.
+// Without climate data the crop stands in the climate's year.
+EnvironmentResult TakeEditedCrop(int FirstDay);
+
+// The soil settings in force changed (salt diffusion and solubility): the horizons' salt cells under them,
+// and the initial conditions in use spread again over the compartments as the loader spreads them now.
+EnvironmentResult TakeChangedSoilSettings();
+
+// Run `RunNr` of the project in `ProjectFile` as the loader gives it: the main window's run spinner, and
+// the first run again after the runs or in the update window.
+EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr);
 
 // The soil water of the initial conditions in use over the compartments, fitted to the water table: the
 // loader's soil water step. Soil water kept from the last run (KEEP) stays.

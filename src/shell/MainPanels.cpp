@@ -20,6 +20,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
@@ -254,11 +255,15 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
     if (Kind == "SOL") {
         SoilNewMenu->ShowModal();
     } else if (Kind == "CRO") {
-        // The day the crop started on when the editor opened: what the editor changed is measured from it,
-        // not from a reference an earlier change of the start left behind.
+        // The annual crop's editor leaves the crop as the loader takes it. The perennial one still has the
+        // period fitted here, from the day the crop started on when the editor opened.
+        const bool perennial = Crop.CropKind == CropKindForage;
         const int reference = Crop.FirstCropDay, referenceLast = Crop.LastCropDay;
         OpenCropEditor(true);
-        FitPeriodToEditedCrop(reference, referenceLast);
+        if (perennial)
+            FitPeriodToEditedCrop(reference, referenceLast);
+        else
+            RefreshMainMenu();
     } else if (Kind == "GWT") {
         OpenGroundWaterMenu(GroundWaterOpening::Edit);
     } else if (Kind == "SW0") {
@@ -390,7 +395,7 @@ void TMainMenu::SimulationButtonClick(ui::Control&) {
         ShowRunNr();
         // A refused run gave run 1 back as it was loaded above; loading it again would read the file that
         // refused the run and refuse it a second time.
-        if (ran) LoadProjectRun(MultipleProjectFileFull, 1);
+        if (ran) RaiseIfRefused(LoadRunOfProject(MultipleProjectFileFull, 1));
         // The files and periods shown are those of run 1 again, as the run number says.
         RefreshMainMenu();
         return;
@@ -420,11 +425,11 @@ void TMainMenu::UndoProjButton2Click(ui::Control&) {
     LabelSidePanel("PRO");
 }
 
-// A run that cannot be loaded leaves the shown run, and the shared state, as they were (LoadProjectRun
-// puts the state back before its error reaches the user).
+// A run that cannot be loaded leaves the shown run, and the shared state, as they were (the module puts
+// the state back before its refusal reaches the user).
 void TMainMenu::SpinButtonRunDownClick(ui::Control&) {
     if (runNr_ <= 1) return;
-    LoadProjectRun(MultipleProjectFileFull, runNr_ - 1);
+    RaiseIfRefused(LoadRunOfProject(MultipleProjectFileFull, runNr_ - 1));
     --runNr_;
     ShowRunNr();
     RefreshMainMenu();
@@ -432,7 +437,7 @@ void TMainMenu::SpinButtonRunDownClick(ui::Control&) {
 
 void TMainMenu::SpinButtonRunUpClick(ui::Control&) {
     if (runNr_ >= Simulation.RunCount) return;
-    LoadProjectRun(MultipleProjectFileFull, runNr_ + 1);
+    RaiseIfRefused(LoadRunOfProject(MultipleProjectFileFull, runNr_ + 1));
     ++runNr_;
     ShowRunNr();
     RefreshMainMenu();

@@ -261,13 +261,11 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
 }
 
 void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore) {
-    if (Kind == "SW0") {
-        SettleAfterFileChange(EnvironmentKind::InitialConditions);
-    } else if (Kind == "MAN") {
-        SettleAfterFileChange(EnvironmentKind::Management);
-    } else if (Kind == "CRO") {
+    // Initial conditions, field management and groundwater were taken whole by the dialog's step.
+    if (Kind == "CRO") {
+        // The crop and the soil water over its compartments were taken by the dialog's step; its growing
+        // period follows from the calendar or the perennial period in use.
         if (rt::Trim(CropFileFull) == CropFileBefore) return;
-        SettleAfterFileChange(EnvironmentKind::Crop);
         if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
             if (FileInUse(CalendarFile)) {
                 CheckCalendarAgainstEnd(Simulation.OnsetYear);
@@ -279,8 +277,6 @@ void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
             }
         }
         DetermineGrowingPeriod();
-    } else if (Kind == "GWT") {
-        SettleAfterFileChange(EnvironmentKind::Groundwater);
     } else if (Kind == "CAL") {
         // The day the crop started on before the choice, which loading the calendar kept.
         FitPeriodToCalendar(Simulation.CropDay1Selected);
@@ -326,8 +322,9 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
             OpenCreateClimMenu();
         }
     } else if (Kind == "CRO") {
-        // A new crop leaves its creation through the crop editor, which takes the steps of every editor.
-        if (CreateCropMenu->ShowModal() == ui::mrOk)
+        // A new crop leaves its creation through the crop editor, which takes the steps of every editor;
+        // the annual one's exit leaves the crop as the loader takes it.
+        if (CreateCropMenu->ShowModal() == ui::mrOk && Crop.CropKind == CropKindForage)
             FitPeriodToEditedCrop(CreateCropMenu->StartDayAtEditor, CreateCropMenu->LastDayAtEditor);
         RefreshMainMenu();
     } else if (IsProject(Kind)) {

@@ -562,8 +562,8 @@ void TSelectMenu::CreateButtonClick(ui::Control&) {
         if (kind != k) continue;
         SelectedFileName = NoFileName;
         SelectedFile.SetText(ShownFileName(NoFileName));
+        // The kind's "(None)" step, rainfed for irrigation whatever was set without a file.
         if (!LoadSelection()) return;
-        if (kind == "IRR") SetIrrigationToNone();
     }
     DialogAccepted = true;
     ModalResult = ui::mrOk;

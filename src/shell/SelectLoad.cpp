@@ -8,6 +8,7 @@
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/FileHeads.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -89,66 +90,30 @@ void TSelectMenu::LoadSelectedFile() {
 
     if (kind == "SOL") {
         if (name == SoilFile) return;
-        SoilFile = name;
-        SoilFileFull = full(name == "DEFAULT.SOL" ? SimulPath : DataPath);
-        LoadSoilProfile(SoilFileFull);
-        FinishSoilProfile();
+        TakeSoilFile(name, full(name == "DEFAULT.SOL" ? SimulPath : DataPath));
         SettleAfterFileChange(EnvironmentKind::Soil);
     } else if (kind == "GWT") {
         if (name == GroundWaterFile) return;
-        GroundWaterFile = name;
-        GroundWaterFileFull = full(DataPath);
-        TakeGroundwaterFile();
+        TakeGroundwaterFile(name, full(DataPath));
     } else if (kind == "MAN") {
         if (name == ManagementFile) return;
-        ManagementFile = name;
-        ManagementFileFull = full(DataPath);
-        if (!none)
-            LoadFieldManagement(ManagementFileFull);
-        else
-            SetFieldManagementToNone();
-        rep_EffectStress& effects = Simulation.FertilityEffects;
-        Crop.DaysToCCxFertility = FullCanopyDaysFertilityStress(CanopyClosureInDays(Crop),
-                                                                FieldManagement.FertilityStress, effects);
+        TakeManagementFile(name, full(DataPath));
+        SettleAfterFileChange(EnvironmentKind::Management);
     } else if (kind == "OFF") {
         if (name == OffSeasonFile) return;
-        OffSeasonFile = name;
-        OffSeasonFileFull = full(DataPath);
-        if (!none)
-            LoadOffSeasonFile(OffSeasonFileFull);
-        else
-            SetOffSeasonToNone();
+        TakeOffSeasonFile(name, full(DataPath));
     } else if (kind == "IRR") {
-        IrrigationFile = name;
-        IrrigationFileFull = full(DataPath);
-        Simulation.IrriECwSeason = 0.0;
-        if (!none) {
-            LoadIrrigationHeader(IrrigationFileFull);
-        } else {
-            ProgramSettings.WettedSurfaceSeason = 100;
-            if (IrrigationMode >= IrrigationSchedule && IrrigationMode <= IrrigationNetRequirement)
-                SetIrrigationToNone();
-            else // already rainfed: only the text of the file that was current goes
-                IrrigationDescription = LangText("Rainfed cropping", "Culture pluviale");
-        }
+        TakeIrrigationFile(name, full(DataPath));
     } else if (kind == "SW0") {
-        SWCIniFile = name;
-        SWCIniFileFull = full(DataPath);
-        if (!none) {
-            // Read by the caller after the dialog; read here on trial, so that a file that cannot be read
-            // is refused while the user can still choose another.
-            const SharedStateSnapshot keep;
-            double surfaceWater = 0.0;
-            rep_IniSWC profile;
-            LoadInitialConditionsFile(SWCIniFileFull, surfaceWater, profile);
-            keep.Restore();
-        } else {
-            ChooseNoInitialConditions();
-        }
+        // The loader's step, fitted to the water table in use; a file that cannot be read is refused while
+        // the user can still choose another.
+        TakeInitialConditionsFile(name, full(DataPath));
+        FitProfileToGroundwater();
     } else if (kind == "CRO") {
         if (name == CropFile) return;
         // A crop the temperatures cannot time is refused (LoadSelection gives the crop in use back).
         TakeCropFile(name, (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name);
+        SettleAfterFileChange(EnvironmentKind::Crop);
     } else if (kind == "PLU" || kind == "ETo" || kind == "TMP") {
         std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
         std::string& fileFull = kind == "PLU"   ? RainFileFull
@@ -196,12 +161,7 @@ void TSelectMenu::LoadSelectedFile() {
         if (LoadProject(DataPath + name) == ProjectLoadResult::RunFilesMissing)
             ShowProjectNotLoaded(DataPath + name);
     } else if (kind == "OBS") {
-        ObservationsFile = name;
-        ObservationsFileFull = full(ObsPath);
-        if (!none)
-            ObservationsDescription = FileDescriptionLine(ObservationsFileFull);
-        else
-            ObservationsDescription = LangText("No field observations", "Pas de données de terrain");
+        TakeObservationsFile(name, full(ObsPath));
     } else if (kind == "CAL") {
         // No calendar while there is none already: the onset stays as it is.
         if (none && !FileInUse(CalendarFile)) return;

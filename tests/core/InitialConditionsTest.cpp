@@ -252,6 +252,27 @@ TEST_F(InitialConditions, CompartmentsAcrossLayersTakeTheThicknessWeightedMean) 
     ExpectCompartments({{20, 1}, {24, 1.8}, {31, 3.2}, {35, 4}});
 }
 
+// A layer of one value gives every compartment under it that value to the last bit, whatever the
+// thicknesses add up to: a compartment exactly at the wilting point is one the capillary rise leaves dry.
+TEST_F(InitialConditions, AUniformLayerGivesBackItsValueExactly) {
+    SetHorizon(1, 4.0, 46, 30, 13.3, 100);
+    const struct {
+        const char* Name;
+        int Layers;
+        IniSWCValues Thickness;
+    } cases[] = {{"one deep layer", 1, Values({4.0})},
+                 {"one shallow layer, the rest below it", 1, Values({0.7})},
+                 {"two layers of the same value", 2, Values({0.35, 3.65})}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetCompartments(12, 0.1, [](int) { return 1; });
+        SpreadLayersOverCompartments(c.Layers, c.Thickness, Values({13.3, 13.3}), SoilCompartments, 12,
+                                     Values({0.7, 0.7}));
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(SoilCompartments[i].WaterContent, 13.3 / 100) << "compartment " << i + 1;
+    }
+}
+
 TEST_F(InitialConditions, SpreadWaterStopsAtSaturation) {
     SetHorizon(1, 0.3, 46, 30, 15, 100);
     SetHorizon(2, 0.3, 38, 25, 12, 300);

@@ -12,6 +12,7 @@
 #include "dialogs/DialogForms.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -394,7 +395,7 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
     Simulation.DevelopmentDelay = 0;
     // The new crop is what its file holds, to the decimals it keeps, taken as a chosen file is: a crop left
     // unedited runs as the same file chosen later does.
-    TakeCropFile(CropFile, CropFileFull);
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Crop));
     StartDayAtEditor = Crop.FirstCropDay;
     LastDayAtEditor = Crop.LastCropDay;
     OpenCropEditor(false);

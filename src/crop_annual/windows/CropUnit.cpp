@@ -12,6 +12,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -836,7 +837,7 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
     CropDescription = CropDescriptionEdit.Text();
     try {
         WriteCropFile(fileName);
-        TakeCropAsWritten(fileName);
+        RaiseIfRefused(TakeEditedCrop(Work.SowingDay));
     } catch (...) {
         // Nothing the user had is lost: the crop stays as it was, the window stays open with the edits.
         Crop = before;
@@ -855,6 +856,9 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
     const CropExitAnswer a =
         AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] { CancelButtonClick(SaveButton); });
     if (a == CropExitAnswer::ExitOver) return;
+    // The default temperatures the window timed the crop with are the ones it is taken with.
+    ProgramSettings.DefaultTmin = Work.TminDefault;
+    ProgramSettings.DefaultTmax = Work.TmaxDefault;
     if (a == CropExitAnswer::Cancel) {
         stayOpen = true;
     } else if (a == CropExitAnswer::Yes && changed) {
@@ -864,22 +868,13 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         taken = true;
         stored = true;
     } else if (a == CropExitAnswer::Yes || (a == CropExitAnswer::NotAsked && dayChanged)) {
-        Crop.FirstCropDay = Work.SowingDay;
         taken = true;
     }
-    if (taken && dayChanged) {
-        Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
-        int d, m, year;
-        DayNumberToDate(Crop.FirstCropDay, d, m, year);
-        Simulation.OnsetYear = year;
-        PassOnsetToCalendarDisplay();
-    }
-    if (taken) FitSimulationToCrop();
+    // The crop file as it is, on the first day shown.
+    if (taken && !stored && dayChanged) RaiseIfRefused(TakeEditedCrop(Work.SowingDay));
+    if (taken && dayChanged) PassOnsetToCalendarDisplay();
     // The salinity switch follows the edits shown; edits not stored leave it as the window found it.
     if (!stored && !stayOpen) Simulation.SalinityConsidered = salinityShownWith_;
-    SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
-    ProgramSettings.DefaultTmin = Work.TminDefault;
-    ProgramSettings.DefaultTmax = Work.TmaxDefault;
     if (!stayOpen) ModalResult = ui::mrOk;
 }
 
@@ -889,7 +884,6 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
     if (Work.SowingDay != Crop.FirstCropDay) PassOnsetToCalendarDisplay();
     Work.c.FirstCropDay = Work.SowingDay;
     StoreAndWrite(CropFileFull);
-    FitSimulationToCrop();
     ModalResult = ui::mrOk;
 }
 

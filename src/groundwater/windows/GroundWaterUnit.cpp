@@ -1,6 +1,7 @@
 // The groundwater editor window.
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "dialogs/DateControls.h"
+#include "environment/Environment.h"
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
@@ -851,7 +852,7 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
     // The table of the first day, and the profile fitted to it, as every road that takes a groundwater
     // file.
     if (FileInUse(GroundWaterFile))
-        TakeGroundwaterFile();
+        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
     else if (!ProgramSettings.GroundwaterConstant)
         FitProfileToGroundwaterOfFirstDay();
     else
@@ -869,8 +870,7 @@ void TGroundWaterMenu::SaveAsButtonClick(ui::Control&) {
     GroundWaterEC = salinity_;
     ProgramSettings.GroundwaterConstant = constant_;
     SaveGroundWaterFile(GroundWaterFileFull);
-    GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
-    FitProfileToGroundwater();
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
     ModalResult = ui::mrOk;
 }
 

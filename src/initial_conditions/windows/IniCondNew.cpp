@@ -10,6 +10,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "initial_conditions/InitialConditionsFile.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -1056,6 +1057,7 @@ void TIniCondMenu::MainMenuButtonClick(ui::Control&) {
             TakeOverWorkingCopies();
             SaveInitialConditions(SWCIniFileFull, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
             StoreIniCondEdits();
+            RaiseIfRefused(TakeWrittenFile(EnvironmentKind::InitialConditions));
         } else {
             RestoreSurfaceWater();
         }
@@ -1075,6 +1077,7 @@ void TIniCondMenu::CreateIniCondFile() {
     TakeOverWorkingCopies();
     SaveInitialConditions(SWCIniFileFull, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
     StoreIniCondEdits();
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::InitialConditions));
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
     CloseByButton();
 }
@@ -1084,6 +1087,7 @@ void TIniCondMenu::SaveButtonClick(ui::Control&) {
         TakeOverWorkingCopies();
         SaveInitialConditions(SWCIniFileFull, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
         StoreIniCondEdits();
+        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::InitialConditions));
         CloseByButton();
         return;
     }

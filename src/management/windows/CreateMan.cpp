@@ -4,6 +4,7 @@
 #include "core/Management.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "management/FertilityStressSearch.h"
 #include "management/FieldManagementEdits.h"
 #include "management/windows/ManagementUnit.h"
@@ -321,6 +322,9 @@ void TCreateManagementMenu::CreateButtonClick(ui::Control&) {
     F.WeedCoverChange = 0;
     F.WeedShape = 100.0;
     SaveFieldManagement(ManagementFileFull);
+    // The new practices as the file gives them, with what they change of the initial conditions in use
+    // (the water between new bunds), also when the editor is left as it opened.
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Management));
     ManagementMenu->ShowModal();
     NotCreated = false;
     Close();

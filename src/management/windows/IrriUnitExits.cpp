@@ -11,6 +11,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 
@@ -526,6 +527,7 @@ bool TIrrigationMenu::CreateFile(int Mode) {
     IrrigationFileFull = DataPath + IrrigationFile;
     IrrigationDescription = EditDescription.Text();
     ::SaveIrrigationFile(IrrigationFileFull, EditorSettings(), events, rules);
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
     return true;
 }
@@ -564,6 +566,7 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
             if (answer == ConfirmAnswer::Yes) {
                 IrrigationDescription = IrriDescriptionEdit.Text();
                 SaveToFile(IrrigationFileFull);
+                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
             } else if ((IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
                        rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) {
                 // A file of a version before 3.2 is brought to the current layout all the same.
@@ -617,6 +620,7 @@ void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
         break;
     }
     SaveToFile(IrrigationFileFull);
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
     Close();
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "management/FieldManagementEdits.h"
 #include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementUnitInput.h"
@@ -235,6 +236,9 @@ bool TManagementMenu::StoreAndWrite(const std::string& FileName) {
     StoreManagementEdits();
     SaveFieldManagement(FileName);
     if (FieldManagement.CuttingsOn) AppendCuttingsList(FileName, days, rules);
+    // The practices as the file gives them, with what they change of the initial conditions in use (the
+    // water between new bunds).
+    if (FileName == ManagementFileFull) RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Management));
     return true;
 }
 

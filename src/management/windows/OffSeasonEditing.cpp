@@ -9,6 +9,7 @@
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 
@@ -487,6 +488,7 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
             if (answer == ConfirmAnswer::Yes) {
                 StoreOffSeasonEdits();
                 SaveOffSeasonFile(OffSeasonFileFull);
+                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::OffSeason));
             }
         }
     } else if (ApplyAskedOnCloseBox(CloseBoxPressing(), [this] { StoreAndDescribe(); }) ==
@@ -507,5 +509,6 @@ void TOffSeasonForm::SaveButtonClick(ui::Control&) {
     DescriptionEdit.SetText(OffSeasonDescription);
     StoreOffSeasonEdits();
     SaveOffSeasonFile(OffSeasonFileFull);
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::OffSeason));
     Leave();
 }

@@ -470,7 +470,7 @@ void TUpdateProjectForm::FormActivate(ui::Control&) {
     Work.BackupProject();
     Work.ExtractDayNumbers();
     Work.ShownRun = 1;
-    if (!Work.SingleRunProject) LoadProjectRun(MultipleProjectFileFull, 1);
+    if (!Work.SingleRunProject) RaiseIfRefused(LoadRunOfProject(MultipleProjectFileFull, 1));
     EditDescription.SetText(Work.SingleRunProject ? ProjectDescription : MultipleProjectDescription);
     ProgramParametersFileFull =
         GetSettingsFileName(Work.SingleRunProject ? ProjectFileFull : MultipleProjectFileFull);
@@ -959,7 +959,7 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
             Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, ExchangedSince(shownBefore));
             Work.ShownRun = 1;
             EditNri.SetText(rt::FormatInt(1, 8));
-            LoadProjectRun(Work.CopyAFileFull, 1);
+            RaiseIfRefused(LoadRunOfProject(Work.CopyAFileFull, 1));
             Work.ShownRunYearNr = Simulation.CultivationYear;
             FillPeriodGridsFromCopy();
             SetApplyToAllChecks();

@@ -6,6 +6,7 @@
 #include "core/SoilFile.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextureTable.h"
 #include "soil/windows/NewSoilTexturePicker.h"
@@ -268,11 +269,10 @@ void TCreateSoilMenu::CreateButtonClick(ui::Control&) {
 
     DivideProfileIntoCompartments();
     SaveSoilProfile(SoilFileFull);
-    // The new profile is what its file holds, to the decimals it keeps, and lies over the current water
-    // table: a profile left unedited is the one that choosing its file gives.
-    LoadSoilProfile(SoilFileFull);
-    FinishSoilProfile();
-    FitProfileToGroundwater();
+    // The new profile is what its file holds, to the decimals it keeps, over the current water table and
+    // without the initial conditions of another soil: a profile left unedited is the one that choosing its
+    // file gives.
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Soil));
 
     CreateCancelled = false;
     if (SoilNewMenu) SoilNewMenu->ShowModal();

@@ -6,6 +6,7 @@
 #include "core/SoilFile.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -347,18 +348,28 @@ void TRunoffSetting::SpinButtonCRUpClick(ui::Control&) {
     DrawCapillaryRise();
 }
 
-void TRunoffSetting::OKButtonClick(ui::Control&) {
-    SaveOnClose = false;
+// OK and the close box store the same: a value typed on any page is the user's, and closing a settings
+// window stores it (as the temperature settings do). The close box does not leave the focused field, so a
+// text the window did not write is checked here as leaving it would; it would otherwise be lost or stored
+// out of range.
+void TRunoffSetting::StoreAndWrite() {
+    if (EditDiff.Text() != rt::FormatInt(Diffusion, 5)) EditDiffExit(EditDiff);
+    if (EditCR.Text() != rt::FormatInt(ShapeFactor, 4)) EditCRExit(EditCR);
+    if (EditSolub.Text() != rt::FormatInt(ReadInteger(EditSolub, 20), 6)) EditSolubExit(EditSolub);
     ProgramSettings.CNDepth = Depth;
     ProgramSettings.CNAdjustedToAMC = Adjust == 1;
     ProgramSettings.InitialAbstraction = InitialAbstraction;
     ProgramSettings.SaltDiffusion = Diffusion;
-    ProgramSettings.SaltSolubility = rt::StrToInt(rt::Trim(EditSolub.Text()));
-    // The salt cells of every horizon follow the new diffusion factor.
-    for (int h = 0; h < std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons); ++h)
-        SetHorizonSaltCells(SoilHorizons[h]);
+    ProgramSettings.SaltSolubility = std::clamp(ReadInteger(EditSolub, 20), 1, 100);
     ProgramSettings.CRShapeFactor = ShapeFactor;
     if (SettingsDialogsWriteSimulFiles()) SaveSoilSettings();
+    // The horizons' salt cells and the initial salt over the compartments follow the new settings.
+    RaiseIfRefused(TakeChangedSoilSettings());
+}
+
+void TRunoffSetting::OKButtonClick(ui::Control&) {
+    SaveOnClose = false;
+    StoreAndWrite();
 }
 
 void TRunoffSetting::CancelButtonClick(ui::Control&) {
@@ -375,9 +386,7 @@ void TRunoffSetting::ResetButtonClick(ui::Control&) {
 void TRunoffSetting::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!SaveOnClose) return;
     SaveOnClose = false;
-    ProgramSettings.CNDepth = Depth;
-    ProgramSettings.CNAdjustedToAMC = Adjust == 1;
-    if (SettingsDialogsWriteSimulFiles()) SaveSoilSettings();
+    StoreAndWrite();
 }
 
 void OpenRunoffSetting(const std::string& curveNumber, int hydrologicGroup) {

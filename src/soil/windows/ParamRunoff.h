@@ -93,6 +93,7 @@ public:
     void ShowInitialAbstractions();
     void DrawDiffusion();
     void DrawCapillaryRise();
+    void StoreAndWrite(); // OK and the close box: the working values into ProgramSettings and "Soil.PAR"
 
     // Working copies.
     double Depth = 0.3;

@@ -10,6 +10,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextureTable.h"
 #include "soil/windows/ParamRunoff.h"
@@ -975,14 +976,13 @@ bool TSoilNewMenu::EditsChanged() const {
     return ComboREW.ItemIndex() != SoilProfile.REW;
 }
 
-// Stores the copy, writes the ".SOL" file and fits the compartments to the new profile and to the water
-// table: every exit that keeps the edits leaves the soil as choosing its file would.
+// Stores the copy, writes the ".SOL" file and takes it as choosing it would: every exit that keeps the
+// edits leaves the soil as the loader gives it, without the initial conditions of another soil.
 void TSoilNewMenu::WriteSoilFile() {
     StoreSoilProfileEdits();
     DivideProfileIntoCompartments();
     SaveSoilProfile(SoilFileFull);
-    FinishSoilProfile();
-    FitProfileToGroundwater();
+    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Soil));
 }
 
 namespace {

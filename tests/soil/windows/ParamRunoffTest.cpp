@@ -160,20 +160,61 @@ TEST_F(RunoffFixture, OkRecomputesTheSaltCellsOfEveryHorizon) {
     EXPECT_NE(SoilHorizons[0].SaltMobility, before);
 }
 
-TEST_F(RunoffFixture, TheCloseBoxStoresOnlyTheCurveNumberSettings) {
-    ShowWithCN(" 72", [](TRunoffSetting& w) {
-        w.ROBox.Pick(4);
-        w.RadioNoAdjustCN.Click();
+// Values typed on every page, the last one still in its field, are stored alike by OK and by the close
+// box: in ProgramSettings, in "Soil.PAR" and in the horizons' salt cells.
+TEST_F(RunoffFixture, TheCloseBoxStoresWhatOKStores) {
+    SoilProfile.HorizonCount = 1;
+    SoilHorizons[0].Thickness = 1.0;
+    SoilHorizons[0].SAT = 46.0;
+    SoilHorizons[0].FC = 31.0;
+    SoilHorizons[0].WP = 15.0;
+    SoilHorizons[0].Ksat = 500.0;
+    SoilHorizons[0].SaltMobility = {};
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "OK");
+        SetUp();
+        ShowWithCN(" 72", [closeBox](TRunoffSetting& w) {
+            w.ROBox.Pick(4);
+            w.RadioNoAdjustCN.Click();
+            w.PageControl1.SelectTab(1);
+            test::TypeOver(w.EditSolub, "50");
+            w.EditSolub.Leave();
+            test::TypeOver(w.EditDiff, "80");
+            w.EditDiff.Leave();
+            w.PageControl1.SelectTab(2);
+            test::TypeOver(w.EditCR, "25"); // the close box does not leave this field
+            if (closeBox)
+                w.CloseByUser();
+            else
+                ASSERT_TRUE(w.OKButton.Click());
+        });
+        EXPECT_DOUBLE_EQ(ProgramSettings.CNDepth, 0.5);
+        EXPECT_FALSE(ProgramSettings.CNAdjustedToAMC);
+        EXPECT_EQ(ProgramSettings.SaltSolubility, 50);
+        EXPECT_EQ(ProgramSettings.SaltDiffusion, 80);
+        EXPECT_EQ(ProgramSettings.CRShapeFactor, 25);
+        EXPECT_THAT(SoilPar(),
+                    HasSubstr("     0      : CN is not adjusted to Antecedent Moisture Class\r\n"));
+        EXPECT_THAT(SoilPar(), HasSubstr("    80      : salt diffusion factor"));
+        EXPECT_THAT(SoilPar(), HasSubstr("    50      : salt solubility"));
+        EXPECT_THAT(SoilPar(), HasSubstr("    25      : shape factor"));
+        rep_SoilHorizon expected = SoilHorizons[0];
+        SetHorizonSaltCells(expected);
+        EXPECT_EQ(SoilHorizons[0].SaltMobility, expected.SaltMobility) << "the salt cells follow the factor";
+        SoilHorizons[0].SaltMobility = {};
+    }
+}
+
+// A value typed out of range and not left is checked by the close box as leaving it would: the limit is
+// stored, with the range message.
+TEST_F(RunoffFixture, TheCloseBoxChecksTheFieldItDidNotLeave) {
+    ShowWithCN(" 72", [this](TRunoffSetting& w) {
         w.PageControl1.SelectTab(1);
-        test::TypeOver(w.EditSolub, "50");
-        w.EditSolub.Leave();
+        test::TypeOver(w.EditSolub, "0");
+        user.ExpectMessage(HasSubstr("value is smaller than Minimum (="));
         w.CloseByUser();
     });
-    EXPECT_DOUBLE_EQ(ProgramSettings.CNDepth, 0.5);
-    EXPECT_FALSE(ProgramSettings.CNAdjustedToAMC);
-    EXPECT_EQ(ProgramSettings.SaltSolubility, 100) << "the solubility change is lost";
-    EXPECT_THAT(SoilPar(), HasSubstr("     0      : CN is not adjusted to Antecedent Moisture Class\r\n"));
-    EXPECT_THAT(SoilPar(), HasSubstr("   100      : salt solubility"));
+    EXPECT_EQ(ProgramSettings.SaltSolubility, 1);
 }
 
 TEST_F(RunoffFixture, ResetLoadsTheDefaultsAndDisablesCancel) {

@@ -417,7 +417,8 @@ TEST_F(SoilEditor, MoreHorizonsAreStoredAndWritten) {
     test::TypeInto(e->EditL[3], "subsoil");
     e->SaveButton.Click();
     EXPECT_EQ(SoilProfile.HorizonCount, 4);
-    EXPECT_EQ(SoilHorizons[3].HorizonName, "subsoil");
+    // As its file gives it, the name set right in its column.
+    EXPECT_EQ(rt::Trim(SoilHorizons[3].HorizonName), "subsoil");
     EXPECT_GT(SoilHorizons[3].SaltCellCount, 0) << "a new horizon gets its salt cells";
     LoadSoilProfile(SoilFileFull);
     EXPECT_EQ(SoilProfile.HorizonCount, 4);

@@ -1,0 +1,113 @@
+#include "core/FileSteps.h"
+
+#include "core/ClimateFile.h"
+#include "core/Compartments.h"
+#include "core/CropFile.h"
+#include "core/CropTimings.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "core/Groundwater.h"
+#include "core/Management.h"
+#include "core/SoilFile.h"
+#include "core/TempProcessing.h"
+
+#include <algorithm>
+
+void TakeManagementFile(const std::string& Name, const std::string& FullName) {
+    ManagementFile = Name;
+    // A run without a field management file has none: the practices of the file before would otherwise
+    // act under the text "No specific field management".
+    if (!FileInUse(Name)) {
+        ManagementFileFull = NoFileName;
+        SetFieldManagementToNone();
+    } else {
+        ManagementFileFull = FullName;
+        LoadFieldManagement(ManagementFileFull);
+    }
+    // The days to full canopy under the soil fertility stress of these practices.
+    DeriveCropTimings();
+}
+
+void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {
+    IrrigationFile = Name;
+    // A schedule without a salinity column irrigates with fresh water until an event says otherwise, not at
+    // the salinity the events of an earlier file ended with.
+    Simulation.IrriECwSeason = 0.0;
+    if (!FileInUse(Name)) {
+        IrrigationFileFull = NoFileName;
+        ProgramSettings.WettedSurfaceSeason = 100;
+        SetIrrigationToNone();
+    } else {
+        IrrigationFileFull = FullName;
+        LoadIrrigationHeader(IrrigationFileFull);
+    }
+}
+
+void TakeOffSeasonFile(const std::string& Name, const std::string& FullName) {
+    OffSeasonFile = Name;
+    // No off-season file means no off-season mulches or irrigation.
+    if (!FileInUse(Name)) {
+        OffSeasonFileFull = NoFileName;
+        SetOffSeasonToNone();
+    } else {
+        OffSeasonFileFull = FullName;
+        LoadOffSeasonFile(OffSeasonFileFull);
+    }
+}
+
+void TakeObservationsFile(const std::string& Name, const std::string& FullName) {
+    ObservationsFile = Name;
+    if (!FileInUse(Name)) {
+        ObservationsFileFull = NoFileName;
+        ObservationsDescription = LangText("No field observations", "Pas de données de terrain");
+    } else {
+        ObservationsFileFull = FullName;
+        LoadFileDescription(ObservationsFileFull, ObservationsDescription);
+    }
+}
+
+void TakeSoilFile(const std::string& Name, const std::string& FullName) {
+    SoilFile = Name;
+    SoilFileFull = FullName;
+    LoadSoilProfile(SoilFileFull);
+    FinishSoilProfile();
+}
+
+void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName) {
+    CropFile = Name;
+    CropFileFull = FullName;
+    ReadCropFile(CropFileFull);
+    rep_Crop& c = Crop;
+    if (c.CropKind == CropKindForage) {
+        AdjustCropToCultivationYear(Simulation.CultivationYear, c);
+        // The season of a perennial crop is the one the run gives, not the cycle of the crop file.
+        c.DaysToMaturity = std::max(c.LastCropDay - c.FirstCropDay + 1, 1);
+        CycleGDDFromDay(CropCycleLengths, c.DaysToMaturity, c.FirstCropDay, c.Tbase, c.Tupper,
+                        c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
+                        c.CalendarDaysMode);
+    }
+    // Stages the temperature data cannot time stay -9: the run's start refuses such a crop, as it refuses
+    // every run that cannot start, so that a project itself still loads and can be mended.
+    UpdateCropDaysFromGDD(c.FirstCropDay);
+    DeriveCropTimings();
+    if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
+    ExtendAnyYearClimateToCrop();
+    // A run's own simulation period replaces any fitted one, and fitting here would read the groundwater
+    // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.
+}
+
+void TakeInitialConditionsFile(const std::string& Name, const std::string& FullName) {
+    SWCIniFile = Name;
+    SWCIniFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
+    // The crop state comes from these initial conditions alone, not from a file taken before.
+    Simulation.StartCanopyCover = -9.0;
+    Simulation.StartBiomass = 0.0;
+    Simulation.StartRootingDepth = -9.0;
+    TakeInitialConditions();
+}
+
+void TakeGroundwaterFile(const std::string& Name, const std::string& FullName) {
+    GroundWaterFile = Name;
+    GroundWaterFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
+    TakeGroundwaterFile();
+}

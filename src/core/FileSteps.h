@@ -1,0 +1,36 @@
+#pragma once
+// The step that takes the file of one kind, shared by the project loader and the choice of a file in the
+// selection dialog: the file's name (or "(None)") and what the file gives, read as the loader reads it.
+// Later steps that depend on other kinds (the soil water over the compartments, the water table) are the
+// caller's.
+#include <string>
+
+// Field management: the practices of the file, or none; the crop's timings under its fertility stress.
+void TakeManagementFile(const std::string& Name, const std::string& FullName);
+
+// Irrigation: the file's header, or rainfed with the whole surface wetted. The season's irrigation water
+// starts fresh until the schedule says otherwise.
+void TakeIrrigationFile(const std::string& Name, const std::string& FullName);
+
+// Off-season conditions: the file's mulches and irrigation, or none.
+void TakeOffSeasonFile(const std::string& Name, const std::string& FullName);
+
+// Field data: the file's description, or none.
+void TakeObservationsFile(const std::string& Name, const std::string& FullName);
+
+// The soil profile of the file, divided into compartments at field capacity.
+void TakeSoilFile(const std::string& Name, const std::string& FullName);
+
+// The crop of the file on the days and in the year of cultivation in use (Crop.FirstCropDay,
+// Crop.LastCropDay, Simulation.CultivationYear), as a project's run gives them: a perennial crop's season
+// is those days; a crop in degree-days gets the stages the temperatures give from its first day; without
+// climate data the crop moves into the climate's year. The simulation period is the caller's.
+void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName);
+
+// Initial conditions: the file's soil water, salt, crop state and pond over the compartments in use, or
+// field capacity without any (under KEEP the soil water stays, but no crop state of an earlier file does).
+// The fit to the water table is the caller's.
+void TakeInitialConditionsFile(const std::string& Name, const std::string& FullName);
+
+// Groundwater: the file's table on the first day of the simulation, or none; the soil water fitted to it.
+void TakeGroundwaterFile(const std::string& Name, const std::string& FullName);

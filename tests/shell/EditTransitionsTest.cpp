@@ -1,0 +1,294 @@
+// An edit through an editor or a creation leaves the state the project loader gives for the files then
+// named, as a choice of those files does: the whole state, and the season it runs.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "management/windows/CreateMan.h"
+#include "management/windows/ManagementUnit.h"
+#include "shell/Main.h"
+#include "shell/Select.h"
+#include "soil/windows/CreateSoil.h"
+#include "soil/windows/ParamRunoff.h"
+#include "soil/windows/SoilForms.h"
+#include "soil/windows/SoilUnit.h"
+#include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
+#include "support/FileSelection.h"
+#include "support/LoaderReference.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// 20 vol % and no salt, a crop already standing (40 %, 1.2 t/ha, 0.50 m) and 80 mm between the bunds.
+const char* const PondStart = "Pond and standing crop\n"
+                              "     7.1   : Selvanor Version (August 2023)\n"
+                              "    40.00  : initial canopy cover\n"
+                              "     1.200 : initial dry above-ground biomass\n"
+                              "     0.50  : initial effective rooting depth\n"
+                              "    80.0   : water layer (mm) stored between soil bunds\n"
+                              "     0.00  : electrical conductivity of water layer\n"
+                              "     0     : soil water content specified for specific layers\n"
+                              "     1     : number of layers considered\n"
+                              "\n"
+                              "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\n"
+                              "==============================================================\n"
+                              "     4.00                  20.00                    0.00\n";
+
+enum class Road { Panel, Dialog };
+
+class EditTransitions : public testing::Test {
+public:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    TMainMenu* m = nullptr;
+
+    void SetUp() override {
+        folder.CopyResource("DATA");
+        folder.Write("DATA/Pond.SW0", PondStart);
+        CreateMainForms();
+        m = MainMenu;
+        LoadInitialSettings();
+        // Field practices without bunds, in a file of their own.
+        ManagementDescription = "No bunds";
+        SaveFieldManagement(DataPath + "Field.MAN");
+        LoadInitialSettings();
+        user.Show(*m);
+    }
+    void TearDown() override { Language = 0; }
+
+    static bool SimulationKind(const ui::Button& kind) { return &kind == &MainMenu->InitialButton; }
+    ui::Button& SelectOf(const ui::Button& kind) {
+        return SimulationKind(kind) ? m->SelectButtonBis : m->SelectButton;
+    }
+    void Choose(ui::Button& kind, const std::string& name) {
+        test::PickInSelectMenu(user, name);
+        ASSERT_TRUE(kind.Click());
+        ASSERT_TRUE(SelectOf(kind).Click());
+    }
+    // The editor of the file in use, by the side panel or the dialog's Display/Update.
+    void OpenEditor(Road road, ui::Button& kind, const std::string& file) {
+        ASSERT_TRUE(kind.Click());
+        if (road == Road::Panel) {
+            ASSERT_TRUE(
+                (SimulationKind(kind) ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
+            return;
+        }
+        test::PickInSelectMenu(user, file, &TSelectMenu::UpdateButton);
+        ASSERT_TRUE(SelectOf(kind).Click());
+    }
+    void Check(const char* road) {
+        SCOPED_TRACE(road);
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        EXPECT_TRUE(test::SeasonAsTheLoaderGivesIt());
+    }
+};
+
+// Over a varying water table, initial conditions with a standing crop set to the wilting point in their
+// editor and kept by Main Menu -> Yes: the compartments hold what reading the file gives, to the last
+// bit, and the capillary rise of the season is the loader's.
+TEST_F(EditTransitions, InitialConditionsAtTheWiltingPointOverAWaterTable) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->PhreatButton, "Shallow.GWT");
+    Choose(m->InitialButton, "Pond.SW0");
+    const SharedStateSnapshot start;
+    for (Road road : {Road::Dialog, Road::Panel}) {
+        start.Restore();
+        folder.Write("DATA/Pond.SW0", PondStart);
+        m->RefreshMainMenu();
+        user.OnModal("IniCondMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TIniCondMenu&>(f);
+            test::ShowSheetsOf(e.WPButton);
+            ASSERT_TRUE(e.WPButton.Click());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.MainMenuButton.Click());
+        });
+        OpenEditor(road, m->InitialButton, "Pond.SW0");
+        ASSERT_EQ(SWCIniFile, "Pond.SW0");
+        EXPECT_EQ(Simulation.StartCanopyCover, 40.0);
+        Check(road == Road::Panel ? "side panel" : "dialog");
+    }
+}
+
+// Bunds added in the field management editor while initial conditions with 80 mm between the bunds are
+// in use: the bunds start with that water on the side panel's road too.
+TEST_F(EditTransitions, BundsAddedFromThePanelStartWithThePond) {
+    Choose(m->FieldButton, "Field.MAN");
+    Choose(m->InitialButton, "Pond.SW0");
+    ASSERT_EQ(Simulation.BundWaterStart, 0.0);
+    const std::string field = folder.Read("DATA/Field.MAN");
+    const SharedStateSnapshot start;
+    for (Road road : {Road::Panel, Road::Dialog}) {
+        start.Restore();
+        folder.Write("DATA/Field.MAN", field);
+        m->RefreshMainMenu();
+        user.OnModal("ManagementMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TManagementMenu&>(f);
+            test::SelectPage(e.SurfaceSheet);
+            ASSERT_TRUE(e.RadioBunds.Click());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.MainMenuButton.Click());
+        });
+        OpenEditor(road, m->FieldButton, "Field.MAN");
+        ASSERT_GT(FieldManagement.BundHeight, 0.0);
+        EXPECT_EQ(Simulation.BundWaterStart, 80.0);
+        Check(road == Road::Panel ? "side panel" : "dialog");
+    }
+}
+
+// A soil edited (its description alone) or created while initial conditions with a standing crop are in
+// use: the soil starts without initial conditions, and without their crop.
+TEST_F(EditTransitions, ASoilEditedOrCreatedDropsTheInitialConditionsWhole) {
+    CreateSoilForms();
+    Choose(m->InitialButton, "Pond.SW0");
+    const SharedStateSnapshot start;
+    const std::string deepLoam = folder.Read("DATA/DeepLoam.SOL");
+    struct Case {
+        const char* Name;
+        std::function<void(EditTransitions&)> Steps;
+    };
+    const Case cases[] = {
+        {"edited by the panel",
+         [](EditTransitions& t) {
+             t.Choose(t.m->SoilButton, "DeepLoam.SOL");
+             t.Choose(t.m->InitialButton, "Pond.SW0");
+             t.user.OnModal("SoilNewMenu", [&t](ui::Form& f) {
+                 auto& e = static_cast<TSoilNewMenu&>(f);
+                 test::ShowSheetsOf(e.ProfDescriptionEdit);
+                 test::TypeOver(e.ProfDescriptionEdit, "Deep loam, described again");
+                 test::AnswerConfirm(t.user, &TConfirmForm::BitBtnYes);
+                 ASSERT_TRUE(e.SaveButton.Click());
+             });
+             t.OpenEditor(Road::Panel, t.m->SoilButton, "DeepLoam.SOL");
+         }},
+        {"created and left by Cancel",
+         [](EditTransitions& t) {
+             t.user.OnModal("SelectMenu", [](ui::Form& f) {
+                 ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click());
+             });
+             t.user.OnModal("CreateSoilMenu", [](ui::Form& f) {
+                 auto& d = static_cast<TCreateSoilMenu&>(f);
+                 test::TypeOver(d.EditFileName, "New");
+                 ASSERT_TRUE(d.CreateButton.Click());
+             });
+             t.user.OnModal("SoilNewMenu", [](ui::Form& f) {
+                 ASSERT_TRUE(static_cast<TSoilNewMenu&>(f).CancelButton.Click());
+             });
+             ASSERT_TRUE(t.m->SoilButton.Click());
+             ASSERT_TRUE(t.m->SelectButton.Click());
+             ASSERT_EQ(SoilFile, "New.SOL");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        start.Restore();
+        folder.Write("DATA/DeepLoam.SOL", deepLoam);
+        if (folder.Exists("DATA/New.SOL")) folder.Remove("DATA/New.SOL");
+        m->RefreshMainMenu();
+        c.Steps(*this);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(SWCIniFile, "(None)");
+        EXPECT_EQ(Simulation.StartCanopyCover, -9.0) << "no crop stands without initial conditions";
+        EXPECT_EQ(Simulation.StartBiomass, 0.0);
+        Check(c.Name);
+    }
+}
+
+// A management with bunds created in the selection dialog while initial conditions with 80 mm between the
+// bunds are in use, its editor then left as it opened: the new bunds start with that water.
+TEST_F(EditTransitions, AManagementCreatedWithBundsStartsWithThePond) {
+    Choose(m->InitialButton, "Pond.SW0");
+    ASSERT_EQ(Simulation.BundWaterStart, 0.0);
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateManagementMenu", [](ui::Form& f) {
+        auto& d = static_cast<TCreateManagementMenu&>(f);
+        test::TypeOver(d.EditFileName, "Bunds");
+        ASSERT_TRUE(d.RadioYesBunds.Click());
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    user.OnModal("ManagementMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TManagementMenu&>(f).MainMenuButton.Click()); });
+    ASSERT_TRUE(m->FieldButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(ManagementFile, "Bunds.MAN");
+    ASSERT_GT(FieldManagement.BundHeight, 0.0);
+    EXPECT_EQ(Simulation.BundWaterStart, 80.0);
+    Check("created");
+}
+
+// The crop in use, in days or in degree-days, edited (maturity 125 -> 140 days) and kept by Main
+// Menu -> Yes while initial conditions with a standing crop are in use: the state the loader gives for the
+// crop file as written, on the days the editor kept.
+TEST_F(EditTransitions, AnEditedCropIsTheLoadersCrop) {
+    for (const char* file : {"Generic.CRO", "GenericGDD.CRO"}) {
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, file);
+        Choose(m->InitialButton, "Pond.SW0");
+        const std::string written = folder.Read(std::string("DATA/") + file);
+        const int daysBefore = Crop.DaysToMaturity;
+        const SharedStateSnapshot start;
+        for (Road road : {Road::Panel, Road::Dialog}) {
+            SCOPED_TRACE(std::string(file) + (road == Road::Panel ? ", side panel" : ", dialog"));
+            start.Restore();
+            folder.Write(std::string("DATA/") + file, written);
+            m->RefreshMainMenu();
+            user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                auto& e = static_cast<TCropNewMenu&>(f);
+                test::ShowSheetsOf(e.EditL1234);
+                ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                ASSERT_TRUE(e.SaveButton.Click());
+            });
+            OpenEditor(road, m->CropButton, file);
+            ASSERT_GT(Crop.DaysToMaturity, daysBefore);
+            EXPECT_EQ(Crop.LastCropDay, Crop.FirstCropDay + Crop.DaysToMaturity - 1);
+            Check("edited");
+        }
+    }
+}
+
+// The soil settings' salt solubility and diffusion changed (through the soil editor, left as it opened)
+// while salty initial conditions are in use: the salt over the compartments is the one the loader spreads
+// under the new settings.
+TEST_F(EditTransitions, NewSaltSettingsSpreadTheInitialSaltAsTheLoaderDoes) {
+    CreateSoilForms();
+    folder.Write("DATA/Salty.SW0", "Salty start\n"
+                                   "     7.1   : Selvanor Version (August 2023)\n"
+                                   "    -9.00  : initial canopy cover\n"
+                                   "     0.000 : initial dry above-ground biomass\n"
+                                   "    -9.00  : initial effective rooting depth\n"
+                                   "     0.0   : water layer (mm) stored between soil bunds\n"
+                                   "     0.00  : electrical conductivity of water layer\n"
+                                   "     0     : soil water content specified for specific layers\n"
+                                   "     1     : number of layers considered\n"
+                                   "\n"
+                                   "Thickness layer (m)     Water content (vol%)     ECe(dS/m)\n"
+                                   "==============================================================\n"
+                                   "     4.00                  30.00                   12.00\n");
+    Choose(m->InitialButton, "Salty.SW0");
+    user.OnModal("SoilNewMenu", [this](ui::Form& f) {
+        auto& e = static_cast<TSoilNewMenu&>(f);
+        user.OnModal("RunoffSetting", [](ui::Form& g) {
+            auto& r = static_cast<TRunoffSetting&>(g);
+            test::SelectPage(r.TabSheetSalt);
+            ASSERT_TRUE(test::TypeInto(r.EditSolub, "2"));
+            ASSERT_TRUE(test::TypeInto(r.EditDiff, "80"));
+            ASSERT_TRUE(r.OKButton.Click());
+        });
+        ASSERT_TRUE(e.ParamButton.Click());
+        ASSERT_TRUE(e.SaveButton.Click());
+    });
+    OpenEditor(Road::Panel, m->SoilButton, "DEFAULT.SOL");
+    ASSERT_EQ(ProgramSettings.SaltSolubility, 2);
+    ASSERT_EQ(ProgramSettings.SaltDiffusion, 80);
+    Check("soil settings");
+}
+
+} // namespace
