@@ -235,6 +235,17 @@ public:
         if (const EnvironmentResult refused = ChangeCompartments(count, thickness, true))
             return testing::AssertionFailure() << refused->Text;
         const ModelState& r = reached.Model();
+        // A project file holds the simulation period's days, not whether they follow the crop: the loader
+        // reads a period on the crop's days as following it. A period set apart by the user (a date typed
+        // in the period window, a new crop that starts the simulation on its own first day) that happens
+        // to fall on the crop's days is therefore the one state the files cannot tell; it alone is taken
+        // over. A period off the crop's days still has to come out unlinked from the loader.
+        if (!r.Simulation.PeriodFollowsCrop && r.Simulation.FirstSimDay == r.Crop.FirstCropDay &&
+            r.Simulation.LastSimDay == r.Crop.LastCropDay &&
+            Simulation.FirstSimDay == r.Simulation.FirstSimDay &&
+            Simulation.LastSimDay == r.Simulation.LastSimDay && Crop.FirstCropDay == r.Crop.FirstCropDay &&
+            Crop.LastCropDay == r.Crop.LastCropDay)
+            Simulation.PeriodFollowsCrop = false;
         const bool kept = !r.Simulation.ResetProfileAtStart;
         KeepOverEnvironment(r, ran || kept ? GivingBack::RunClosed : GivingBack::Undo);
         ProjectFile = r.ProjectFile;

@@ -848,8 +848,7 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
 void TCropNewMenu::SaveButtonClick(ui::Control&) {
     if (protected_) return;
     bool stayOpen = false;
-    bool taken = false;  // the crop took the edits or the first day
-    bool stored = false; // the crop took the edits
+    bool taken = false; // the crop took the edits or the first day
     const bool changed = CropEditsDiffer(Work, ControlStates(), Crop, CropDescription);
     const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
     const CropExitAnswer a =
@@ -862,7 +861,6 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         Work.c.FirstCropDay = Work.SowingDay;
         StoreAndWrite(CropFileFull);
         taken = true;
-        stored = true;
     } else if (a == CropExitAnswer::Yes || (a == CropExitAnswer::NotAsked && dayChanged)) {
         Crop.FirstCropDay = Work.SowingDay;
         taken = true;
@@ -875,8 +873,9 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         PassOnsetToCalendarDisplay();
     }
     if (taken) FitSimulationToCrop();
-    // The salinity switch follows the edits shown; edits not stored leave it as the window found it.
-    if (!stored && !stayOpen) Simulation.SalinityConsidered = salinityShownWith_;
+    // The salinity switch is the window's while it is open; a run derives it from the crop at its start,
+    // so every way out gives back what the window found, as reading the crop file does.
+    if (!stayOpen) Simulation.SalinityConsidered = salinityShownWith_;
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     ProgramSettings.DefaultTmin = Work.TminDefault;
     ProgramSettings.DefaultTmax = Work.TmaxDefault;
@@ -890,6 +889,7 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
     Work.c.FirstCropDay = Work.SowingDay;
     StoreAndWrite(CropFileFull);
     FitSimulationToCrop();
+    Simulation.SalinityConsidered = salinityShownWith_;
     ModalResult = ui::mrOk;
 }
 
