@@ -2,6 +2,9 @@
 // the same files: the initial conditions with their crop state and pond, the bunds' start water, the
 // off-season irrigation of its file, and the compartments dialog's new compartments.
 #include "shell/EnvironmentRoads.h"
+#include "core/Groundwater.h"
+#include "crop_annual/windows/CreateCrop.h"
+#include "crop_annual/windows/CropUnit.h"
 
 #include <functional>
 
@@ -77,6 +80,46 @@ TEST_F(EnvironmentRoads, TheStateOfTheFilesWhateverTheRoad) {
              EXPECT_EQ(SWCIniFile, "(None)");
              EXPECT_EQ(SoilCompartments[0].WaterContent, SoilCompartments[0].FCAdjusted / 100.0);
              EXPECT_EQ(Simulation.StartBiomass, 0.0);
+         }},
+        {"initial conditions chosen under KEEP are the file's, over the water kept",
+         [](EnvironmentRoads& t) {
+             Simulation.ResetProfileAtStart = false;
+             for (int i = 0; i < NrCompartments; ++i)
+                 SoilCompartments[i].WaterContent = 0.33;
+             t.Choose(t.m->InitialButton, "Pond.SW0");
+         },
+         [] {
+             EXPECT_EQ(SWCIniDescription, "Pond and standing crop");
+             EXPECT_EQ(Simulation.InitialProfile.PointWaterContent[0], 20.0);
+             EXPECT_EQ(Simulation.StartCanopyCover, 40.0);
+             EXPECT_FALSE(Simulation.ResetProfileAtStart);
+             EXPECT_EQ(SoilCompartments[NrCompartments - 1].WaterContent, 0.33);
+         }},
+        {"a new crop under a varying water table takes the table of its first day",
+         [](EnvironmentRoads& t) {
+             t.Choose(t.m->PhreatButton, "Shallow.GWT");
+             if (t.folder.Exists("DATA/Fresh.CRO")) t.folder.Remove("DATA/Fresh.CRO");
+             t.user.OnModal("SelectMenu", [](ui::Form& f) {
+                 ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click());
+             });
+             t.user.OnModal("CreateCropMenu", [](ui::Form& f) {
+                 auto& d = static_cast<TCreateCropMenu&>(f);
+                 test::TypeOver(d.EditFileName, "Fresh");
+                 ASSERT_TRUE(d.CreateButton.Click());
+             });
+             t.user.OnModal("CropNewMenu", [](ui::Form& f) {
+                 ASSERT_TRUE(static_cast<TCropNewMenu&>(f).CancelButton.Click());
+             });
+             t.OpenSelection(t.m->CropButton);
+         },
+         [] {
+             ASSERT_EQ(CropFile, "Fresh.CRO");
+             ASSERT_EQ(Simulation.FirstSimDay, Crop.FirstCropDay);
+             int depth = 0;
+             double ec = 0.0;
+             GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, depth, ec);
+             EXPECT_EQ(GroundWaterDepth, depth);
+             EXPECT_EQ(GroundWaterEC, ec);
          }},
     };
     for (const Case& c : cases) {

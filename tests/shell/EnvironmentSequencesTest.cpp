@@ -215,6 +215,8 @@ std::string CropChoice(T& t) {
     return crop;
 }
 std::string Off(T& t) {
+    // Offered only while the simulation reaches outside the cropping period.
+    if (!t.m->OffSeasonButton.Enabled) return NotOffered;
     t.Choose(t.m->OffSeasonButton, "Off.OFF");
     return "";
 }
@@ -383,6 +385,7 @@ std::string EditOffSeason(T& t) {
                           ButtonOf(&TOffSeasonForm::MainButton),
                           ButtonOf(&TOffSeasonForm::SaveButton),
                           ButtonOf(&TOffSeasonForm::CancelButton)};
+    if (!t.m->OffSeasonButton.Enabled) return NotOffered;
     if (!FileInUse(OffSeasonFile)) t.Choose(t.m->OffSeasonButton, "Off.OFF");
     return t.Edit(e, OffSeasonFile);
 }
@@ -506,6 +509,8 @@ std::string SoilSettings(T& t) {
                 auto& s = static_cast<TRunoffSetting&>(r);
                 test::ShowSheetsOf(s.RadioAdjustCN);
                 ASSERT_TRUE((s.RadioAdjustCN.Checked() ? s.RadioNoAdjustCN : s.RadioAdjustCN).Click());
+                // The salt diffusion, from which the soil's salt cells are derived.
+                TypeOther(s.EditDiff, "20", "40");
                 ASSERT_TRUE(s.OKButton.Click());
             });
             test::ShowSheetsOf(e.ParamButton);
@@ -662,6 +667,10 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
         {{"calendar", CalendarChoice}, [](const ModelState& b) { Crop.FirstCropDay = b.Crop.FirstCropDay; }},
         {{"groundwater", GroundwaterChoice},
          [](const ModelState& b) { GroundWaterDepth = b.GroundWaterDepth; }},
+        // The water table of the period's new first day.
+        {{"simulation period", PeriodChoice},
+         [](const ModelState& b) { GroundWaterDepth = b.GroundWaterDepth; },
+         [](T& t) { t.Choose(t.m->PhreatButton, "Shallow.GWT"); }},
         {{"field data", FieldData},
          [](const ModelState& b) { ObservationsDescription = b.ObservationsDescription; }},
         {{"soil editor", EditSoil},
@@ -682,6 +691,9 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
         {{"new crop", CreateCrop}, [](const ModelState& b) { Crop.DaysToMaturity = b.Crop.DaysToMaturity; }},
         {{"new management", CreateManagement},
          [](const ModelState& b) { FieldManagement.BundHeight = b.FieldManagement.BundHeight; }},
+        // The salt cells of the soil's horizons, derived from the salt diffusion.
+        {{"soil settings", SoilSettings},
+         [](const ModelState& b) { SoilHorizons[0].SaltMobility = b.SoilHorizons[0].SaltMobility; }},
         {{"temperature settings", Temperatures},
          [](const ModelState& b) { ProgramSettings.DefaultTmin = b.ProgramSettings.DefaultTmin; }},
         {{"KEEP after a run", KeepAfterRun},
