@@ -151,6 +151,21 @@ double WaterInProfile() {
     return total;
 }
 
+void TakeProfileWaterAsStart() {
+    const int horizonCount = ClampHorizonCount(SoilProfile.HorizonCount);
+    for (int h = 0; h < horizonCount; ++h)
+        SoilHorizons[h].HorizonWater = 0.0;
+    double total = 0.0;
+    for (int i = 0; i < ClampCompartmentCount(NrCompartments); ++i) {
+        const rep_Compartment& c = SoilCompartments[i];
+        if (c.HorizonNr < 1 || c.HorizonNr > horizonCount) continue;
+        const double water = WaterInCompartment(c, SoilHorizons[c.HorizonNr - 1]);
+        SoilHorizons[c.HorizonNr - 1].HorizonWater += water;
+        total += water;
+    }
+    WaterTotals.TotalStart = total;
+}
+
 void InitialiseCompartmentsAtFC(int compartmentCount, int horizonCount, HorizonArray& horizons,
                                 double& totalWater, CompartmentArray& compartments) {
     compartmentCount = ClampCompartmentCount(compartmentCount);
@@ -504,11 +519,14 @@ void SetSoilWaterToFieldCapacity() {
             p.PointECe[i] = used ? 0.0 : -9.9;
         }
     } else {
+        // The layers beyond the compartments are not given, whatever profile was given before: the state
+        // is the files' and not the road's.
         p.PointCount = std::clamp(NrCompartments, 0, MaxCompartments);
-        for (int i = 0; i < p.PointCount; ++i) {
-            p.PointDepth[i] = SoilCompartments[i].Thickness;
-            p.PointWaterContent[i] = SoilCompartments[i].FCAdjusted;
-            p.PointECe[i] = 0.0;
+        for (int i = 0; i < MaxIniSWCPoints; ++i) {
+            bool used = i < p.PointCount;
+            p.PointDepth[i] = used ? SoilCompartments[i].Thickness : -9.9;
+            p.PointWaterContent[i] = used ? SoilCompartments[i].FCAdjusted : -9.9;
+            p.PointECe[i] = used ? 0.0 : -9.9;
         }
     }
     for (int i = 0; i < std::clamp(NrCompartments, 0, MaxCompartments); ++i) {
@@ -518,6 +536,7 @@ void SetSoilWaterToFieldCapacity() {
         comp.SaltDissolved.fill(0.0);
         comp.SaltDeposited.fill(0.0);
     }
+    TakeProfileWaterAsStart();
 }
 
 void TakeInitialConditions() {
@@ -545,18 +564,7 @@ void TakeInitialConditions() {
     ClearCompartmentsBeyondCount();
     // The water balance starts from the water the initial conditions give, not the field capacity of the
     // soil just read.
-    const int horizonCount = ClampHorizonCount(SoilProfile.HorizonCount);
-    for (int h = 0; h < horizonCount; ++h)
-        SoilHorizons[h].HorizonWater = 0.0;
-    double total = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const rep_Compartment& c = SoilCompartments[i];
-        if (c.HorizonNr < 1 || c.HorizonNr > horizonCount) continue;
-        const double water = WaterInCompartment(c, SoilHorizons[c.HorizonNr - 1]);
-        SoilHorizons[c.HorizonNr - 1].HorizonWater += water;
-        total += water;
-    }
-    WaterTotals.TotalStart = total;
+    TakeProfileWaterAsStart();
     // A pond is held only between bunds; the run starts each season from what the file gives them.
     const bool bunds = FieldManagement.BundHeight >= 0.01;
     Simulation.BundWaterStart = bunds ? SurfaceWater : 0.0;

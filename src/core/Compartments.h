@@ -46,6 +46,10 @@ inline double WaterInCompartment(const rep_Compartment& c) {
 // Water (mm) the NrCompartments compartments of SoilCompartments hold.
 double WaterInProfile();
 
+// The water the compartments hold becomes each horizon's water (HorizonWater) and the start total of the
+// water balance: whatever road set the soil water, these follow it.
+void TakeProfileWaterAsStart();
+
 // Covers the soil profile with compartments of the default thickness (the last one takes the rest),
 // at most MaxCompartments of them; sets NrCompartments. A profile deeper than twelve default
 // compartments is covered only to that depth.

@@ -51,7 +51,7 @@ void KeepOverEnvironment(const ModelState& reached, GivingBack how) {
             Simulation.BundWaterStart = SurfaceWater;     // the start water between the bunds
             Simulation.BundWaterECStart = SurfaceWaterEC; // and its salinity
         }
-        WaterTotals.TotalStart = WaterInProfile(); // the water balance starts from the profile kept
+        TakeProfileWaterAsStart(); // the horizons and the water balance start from the profile kept
     } else {
         for (int i = 0; i < NrCompartments; ++i) {
             SoilCompartments[i].WaterContent = Simulation.CompartmentThetaStart[i];         // the start water

@@ -83,6 +83,9 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
         Profile.PointECe[i] = -9.9;
     }
     f.Close();
+    // The points beyond the file's are not given, whatever profile was read before.
+    for (int i = count; i < MaxIniSWCPoints; ++i)
+        Profile.PointDepth[i] = Profile.PointWaterContent[i] = Profile.PointECe[i] = -9.9;
     Profile.ProfileAtFC = false;
 }
 

@@ -422,6 +422,12 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         LoadCO2Description(CO2FileFull, CO2Description);
     }
     CombineClimateRecords();
+    // The year of the growing period is the run's, as the main window shows it (1901 for climate data
+    // not linked to a year), never the one left by whatever was loaded before; the onset window is fitted
+    // in it.
+    int day = 0, month = 0, year = 1901;
+    if (ClimateDataInUse()) DayNumberToDate(b.FirstCropDay, day, month, year);
+    Simulation.OnsetYear = year;
     FitOnsetWindowToClimate();
 
     const RunEntry& cal = b[EntryCalendar];

@@ -129,6 +129,7 @@ TEST_P(ClosingGivesBack, TheWholeStateBeforeActivateApartFromTheListedCarryOvers
     expected.Simulation.DevelopmentDelay = 0;   // no germination delay over the crop given back
     if (keep) {
         double water = 0.0;
+        std::array<double, MaxHorizons> horizonWater{};
         for (int i = 0; i < NrCompartments; ++i) {
             const rep_Compartment& r = last.compartments[i];
             rep_Compartment& c = expected.SoilCompartments[i];
@@ -138,10 +139,15 @@ TEST_P(ClosingGivesBack, TheWholeStateBeforeActivateApartFromTheListedCarryOvers
             expected.Simulation.CompartmentThetaStart[i] = r.WaterContent;
             expected.Simulation.CompartmentECeStart[i] = CompartmentECe(r);
             water += 1000.0 * r.WaterContent * r.Thickness; // the example's soil holds no gravel
+            horizonWater[r.HorizonNr - 1] += 1000.0 * r.WaterContent * r.Thickness;
         }
         EXPECT_NEAR(WaterTotals.TotalStart, water, 1e-9) << "the water balance starts from the kept profile";
         expected.WaterTotals.TotalStart = WaterTotals.TotalStart;
         expected.PreviousDayValid = true; // the kept profile is a simulated day's
+        for (int h = 0; h < SoilProfile.HorizonCount; ++h) {
+            EXPECT_NEAR(SoilHorizons[h].HorizonWater, horizonWater[h], 1e-9) << "horizon " << h + 1;
+            expected.SoilHorizons[h].HorizonWater = SoilHorizons[h].HorizonWater;
+        }
     }
     EXPECT_TRUE(test::StatesEqual(SharedState, expected)) << "the model state, apart from the carry-overs";
     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(before), wholeBefore)) << "the module states";

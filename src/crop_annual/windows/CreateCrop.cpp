@@ -6,6 +6,7 @@
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DateControls.h"
@@ -391,11 +392,15 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
         PerennialPeriod = New.Calendar;
         AppendPerennialCalendar(CropFileFull, PerennialPeriod);
     }
+    const int firstSimDay = Simulation.FirstSimDay;
     Simulation.FirstSimDay = Crop.FirstCropDay;
     Simulation.DevelopmentDelay = 0;
     // The new crop is what its file holds, to the decimals it keeps, taken as a chosen file is: a crop left
     // unedited runs as the same file chosen later does.
     RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Crop));
+    // The simulation moved to the new crop before the crop was taken, which therefore saw no new first
+    // day: a varying water table is read for it here.
+    if (Simulation.FirstSimDay != firstSimDay) FitProfileToGroundwaterOfFirstDay();
     StartDayAtEditor = Crop.FirstCropDay;
     LastDayAtEditor = Crop.LastCropDay;
     OpenCropEditor(false);

@@ -849,8 +849,7 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
 void TCropNewMenu::SaveButtonClick(ui::Control&) {
     if (protected_) return;
     bool stayOpen = false;
-    bool taken = false;  // the crop took the edits or the first day
-    bool stored = false; // the crop took the edits
+    bool taken = false; // the crop took the edits or the first day
     const bool changed = CropEditsDiffer(Work, ControlStates(), Crop, CropDescription);
     const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
     const CropExitAnswer a =
@@ -866,15 +865,15 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         Work.c.FirstCropDay = Work.SowingDay;
         StoreAndWrite(CropFileFull);
         taken = true;
-        stored = true;
     } else if (a == CropExitAnswer::Yes || (a == CropExitAnswer::NotAsked && dayChanged)) {
         taken = true;
     }
     // The crop file as it is, on the first day shown.
     if (taken && !stored && dayChanged) RaiseIfRefused(TakeEditedCrop(Work.SowingDay));
     if (taken && dayChanged) PassOnsetToCalendarDisplay();
-    // The salinity switch follows the edits shown; edits not stored leave it as the window found it.
-    if (!stored && !stayOpen) Simulation.SalinityConsidered = salinityShownWith_;
+    // The salinity switch is the window's while it is open; a run derives it from the crop at its start,
+    // so every way out gives back what the window found, as reading the crop file does.
+    if (!stayOpen) Simulation.SalinityConsidered = salinityShownWith_;
     if (!stayOpen) ModalResult = ui::mrOk;
 }
 
@@ -884,6 +883,7 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
     if (Work.SowingDay != Crop.FirstCropDay) PassOnsetToCalendarDisplay();
     Work.c.FirstCropDay = Work.SowingDay;
     StoreAndWrite(CropFileFull);
+    Simulation.SalinityConsidered = salinityShownWith_;
     ModalResult = ui::mrOk;
 }
 

@@ -32,6 +32,7 @@ protected:
         ProgramSettings.DefaultTupper = 30.0;
         ProgramSettings.DefaultTmin = 5.0;
         ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true; // no water table, as the program starts
         WriteDefaultCrop();
         Crop.FirstCropDay = 1;
     }

@@ -1,0 +1,725 @@
+// Random sequences of what a new user does in the main window, its side panel and the selection dialog:
+// choices of files, edits kept or thrown away, creations, settings windows, KEEP after a run. After each
+// step the whole state is the one the project loader gives for the files then named (written to disk
+// and loaded fresh), and at the end a season is the same too.
+#include "calendar/CalendarFile.h"
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ParamTemp.h"
+#include "core/DayNumbers.h"
+#include "crop_annual/windows/CreateCrop.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_tools/windows/ParamCrop.h"
+#include "groundwater/windows/GroundWaterUnit.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "management/windows/CreateMan.h"
+#include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementUnit.h"
+#include "management/windows/OffSeason.h"
+#include "management/windows/ParamField.h"
+#include "results/ObservationFile.h"
+#include "run/RunWindow.h"
+#include "shell/EnvironmentRoads.h"
+#include "shell/Period.h"
+#include "soil/windows/CreateSoil.h"
+#include "soil/windows/ParamRunoff.h"
+#include "soil/windows/SoilUnit.h"
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Road { Panel, Dialog };
+enum class Exit { MainMenuYes, SaveAs, MainMenuNo, Cancel };
+const char* const ExitNames[] = {"Main Menu -> Yes", "Save as", "Main Menu -> No", "Cancel"};
+
+// An editor as the main window opens it: its form, the kind's button, the change the user makes, and its
+// three ways out.
+struct Editor {
+    const char* Form;
+    ui::Button TMainMenu::*Kind;
+    std::function<void(ui::Form&)> Change;
+    std::function<ui::Button&(ui::Form&)> MainMenu, SaveAs, Cancel;
+};
+
+template <class F> std::function<ui::Button&(ui::Form&)> ButtonOf(ui::Button F::*b) {
+    return [b](ui::Form& f) -> ui::Button& { return static_cast<F&>(f).*b; };
+}
+
+// A number field typed over with one of two values, the one it does not show.
+void TypeOther(ui::Edit& e, const std::string& a, const std::string& b) {
+    test::ShowSheetsOf(e);
+    ASSERT_TRUE(test::TypeInto(e, rt::Trim(e.Text()) == a ? b : a));
+}
+
+class EnvironmentSequences : public EnvironmentRoads, public testing::WithParamInterface<unsigned> {
+public:
+    std::mt19937 random;
+
+    void SetUp() override {
+        EnvironmentRoads::SetUp();
+        // A calendar that sows on 1 May, and field data of canopy and biomass on two days of the season,
+        // written without a trace in the state.
+        const SharedStateSnapshot before;
+        rep_CalendarOnset onset;
+        ResetOnsetSettings(onset);
+        onset.FixedOnsetDay = DateToDayNumber(1, 5, 1901);
+        CalendarDescription = "Sown on 1 May";
+        SaveCalendarFile(DataPath + "May.CAL", onset, rep_OnsetCriteria{}, Onset);
+        ObservationsDescription = "Field data";
+        ObsDay1Stored = DateToDayNumber(1, 5, 1901);
+        ObsDepthStored = 1.0;
+        SaveObservationsFile(ObsPath + "Field.OBS",
+                             {{"1", ObservationDateText(DateToDayNumber(31, 5, 1901), MonthNamesEN), "31",
+                               "40", "-9", "1.5", "-9", "-9", "-9"},
+                              {"2", ObservationDateText(DateToDayNumber(30, 6, 1901), MonthNamesEN), "61",
+                               "80", "-9", "5.0", "-9", "-9", "-9"}});
+        before.Restore();
+        StartAfresh();
+    }
+    // Every variant drawn is the first: the road of the side panel, the exit that keeps the change.
+    bool firstVariants = false;
+    int Draw(int n) { return firstVariants ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    // The kind holds `name` (chosen when it holds another file or none).
+    void Holding(ui::Button& kind, const std::string& current, const std::string& name) {
+        if (current != name) Choose(kind, name);
+    }
+
+    // The editor opened by the road on the file in use, the change made, and the editor left by the exit.
+    std::string Edit(const Editor& e, const std::string& file) {
+        // The dialog lists the files of DATA only; a default file of SIMUL is edited from the panel.
+        const Road road = Draw(2) == 0 || !folder.Exists("DATA/" + file) ? Road::Panel : Road::Dialog;
+        const Exit exit = static_cast<Exit>(Draw(4));
+        const std::string copy = "Copy" + file.substr(file.find('.'));
+        if (folder.Exists("DATA/" + copy)) folder.Remove("DATA/" + copy);
+        user.OnModal(e.Form, [this, &e, exit](ui::Form& f) {
+            e.Change(f);
+            if (testing::Test::HasFatalFailure()) return;
+            switch (exit) {
+            case Exit::MainMenuYes:
+            case Exit::MainMenuNo:
+                test::AnswerConfirm(user, exit == Exit::MainMenuYes ? &TConfirmForm::BitBtnYes
+                                                                    : &TConfirmForm::BitBtnNo);
+                ASSERT_TRUE(e.MainMenu(f).Click());
+                break;
+            case Exit::SaveAs:
+                user.OnModal("CopyMenu", [](ui::Form& c) {
+                    auto& copy = static_cast<TCopyMenu&>(c);
+                    test::TypeOver(copy.EditNewName, "Copy");
+                    ASSERT_TRUE(copy.CopyButton.Click());
+                });
+                ASSERT_TRUE(e.SaveAs(f).Click());
+                break;
+            case Exit::Cancel:
+                ASSERT_TRUE(e.Cancel(f).Click());
+                break;
+            }
+        });
+        ui::Button& kind = m->*e.Kind;
+        if (road == Road::Panel) {
+            EXPECT_TRUE(kind.Click());
+            EXPECT_TRUE(
+                (SimulationKind(kind) ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
+        } else {
+            test::PickInSelectMenu(user, file, &TSelectMenu::UpdateButton);
+            OpenSelection(kind);
+        }
+        return std::string(road == Road::Panel ? "side panel" : "dialog") + ", " +
+               ExitNames[static_cast<int>(exit)];
+    }
+
+    // The selection dialog's Create for the kind (with the dialog's choice `creation`, if any), and the
+    // work in the windows that then open.
+    void Create(ui::Button& kind, ui::RadioButton TSelectMenu::*creation,
+                std::vector<std::pair<std::string, test::ScriptedUser::Script>> windows) {
+        user.OnModal("SelectMenu", [creation](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            if (creation) ASSERT_TRUE((s.*creation).Click());
+            ASSERT_TRUE(s.CreateButton.Click());
+        });
+        for (auto& [name, script] : windows)
+            user.OnModal(name, std::move(script));
+        OpenSelection(kind);
+    }
+
+    // The editor of the kind opened from the side panel to reach its settings window; the editor is then
+    // left by Cancel: the settings are the program's, kept by the settings window's OK.
+    void SettingsFromEditor(ui::Button& kind, const char* editor, std::function<void(ui::Form&)> open,
+                            std::function<ui::Button&(ui::Form&)> cancel) {
+        user.OnModal(editor, [open, cancel](ui::Form& f) {
+            open(f);
+            if (testing::Test::HasFatalFailure()) return;
+            ASSERT_TRUE(cancel(f).Click());
+        });
+        ASSERT_TRUE(kind.Click());
+        ASSERT_TRUE((SimulationKind(kind) ? m->CharacteristicsButtonBis : m->CharacteristicsButton).Click());
+    }
+
+    // The environment as a one-run project; in the update window's page of program settings, the
+    // temperature settings changed, then Main Menu and Yes when it asks.
+    void ProjectsOwnSettings() {
+        EnvironmentAsProject();
+        user.OnModal("UpdateProjectForm", [this](ui::Form&) {
+            TUpdateProjectForm& w = *UpdateProjectForm;
+            ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetProg.PageIndex()));
+            user.OnModal("DefTempMenu", [](ui::Form& f) {
+                auto& t = static_cast<TDefTempMenu&>(f);
+                TypeOther(t.EditTmin, "8.0", "10.0");
+                ASSERT_TRUE(t.OKButton.Click());
+            });
+            ASSERT_TRUE(w.SettingTempButton.Click());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(w.MainButton.Click());
+        });
+        OpenUpdateProject("PRO");
+    }
+};
+
+// The kinds of step one by one, from the state of a new user.
+class EnvironmentStepKinds : public EnvironmentSequences {};
+
+// A kind of step: its name, and what the user does, which returns the variant drawn.
+struct StepKind {
+    const char* Name;
+    std::function<std::string(EnvironmentSequences&)> Take;
+};
+
+using T = EnvironmentSequences;
+
+// What a step returns when the main window does not offer it (the soil under KEEP).
+const std::string NotOffered = "not offered";
+
+// ---- Choices ----
+std::string Pond(T& t) {
+    t.Choose(t.m->InitialButton, "Pond.SW0");
+    return "";
+}
+std::string NoIni(T& t) {
+    t.ChooseNone(t.m->InitialButton);
+    return "";
+}
+std::string Bunds(T& t) {
+    t.Choose(t.m->FieldButton, "Bunds.MAN");
+    return "";
+}
+std::string NoMan(T& t) {
+    t.ChooseNone(t.m->FieldButton);
+    return "";
+}
+std::string CropChoice(T& t) {
+    const std::string crop = CropFile == "Generic.CRO" ? "GenericGDD.CRO" : "Generic.CRO";
+    t.Choose(t.m->CropButton, crop);
+    return crop;
+}
+std::string Off(T& t) {
+    // Offered only while the simulation reaches outside the cropping period.
+    if (!t.m->OffSeasonButton.Enabled) return NotOffered;
+    t.Choose(t.m->OffSeasonButton, "Off.OFF");
+    return "";
+}
+std::string Rainfed(T& t) {
+    t.ChooseNone(t.m->IrrigationButton);
+    return "";
+}
+std::string Sprinkler(T& t) {
+    t.Choose(t.m->IrrigationButton, "Sprinkler.IRR");
+    return "";
+}
+std::string SoilChoice(T& t) {
+    if (!t.m->SoilButton.Enabled) return NotOffered;
+    const std::string soil = SoilFile == "DeepLoam.SOL" ? "SiltyClayLoam.SOL" : "DeepLoam.SOL";
+    t.Choose(t.m->SoilButton, soil);
+    return soil;
+}
+std::string Compartments(T& t) {
+    t.NewCompartments(6 + static_cast<int>(NrCompartments % 3), 0.2);
+    return "";
+}
+std::string Delete(T& t) {
+    t.folder.Write("DATA/Gone.SW0", PondStart);
+    t.Choose(t.m->InitialButton, "Gone.SW0");
+    t.DeleteCurrentThenCancel(t.m->InitialButton, "Gone.SW0");
+    return "";
+}
+std::string Climate(T& t) {
+    if (FileInUse(ClimFile)) {
+        t.ChooseNone(t.m->ClimateButton);
+        return "(None)";
+    }
+    t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+    return "Wageningen.CLI";
+}
+std::string CalendarChoice(T& t) {
+    EXPECT_TRUE(t.m->CallendarButton.Click());
+    EXPECT_TRUE(t.m->RadioCalFile.Click());
+    if (FileInUse(CalendarFile)) {
+        t.user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            if (s.UndoClimateButton.Visible) ASSERT_TRUE(s.UndoClimateButton.Click());
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+        EXPECT_TRUE(t.m->SelectButton.Click());
+        return "(None)";
+    }
+    test::PickInSelectMenu(t.user, "May.CAL");
+    EXPECT_TRUE(t.m->SelectButton.Click());
+    return "May.CAL";
+}
+std::string GroundwaterChoice(T& t) {
+    const std::string names[] = {"Table.GWT", "Shallow.GWT", "(None)"};
+    const std::string name = names[t.Draw(3)];
+    if (name == "(None)")
+        t.ChooseNone(t.m->PhreatButton);
+    else
+        t.Choose(t.m->PhreatButton, name);
+    return name;
+}
+std::string FieldData(T& t) {
+    if (FileInUse(ObservationsFile)) {
+        t.ChooseNone(t.m->ObservationsButton);
+        return "(None)";
+    }
+    t.Choose(t.m->ObservationsButton, "Field.OBS");
+    return "Field.OBS";
+}
+std::string PeriodChoice(T& t) {
+    const int month = t.Draw(3) + 2; // March to May
+    t.user.OnModal("PeriodMenu", [month](ui::Form& f) {
+        auto& p = static_cast<TPeriodMenu&>(f);
+        ASSERT_TRUE(p.FromMonthSimBox.Pick(month));
+        ASSERT_TRUE(p.FromDaySimBox.Pick(0));
+        ASSERT_TRUE(p.OKButton.Click());
+    });
+    EXPECT_TRUE(t.m->PeriodButton.Click());
+    return "from 1/" + std::to_string(month + 1);
+}
+
+// ---- Editors, each left by one of its exits after a change ----
+std::string EditSoil(T& t) {
+    if (!t.m->SoilButton.Enabled) return NotOffered;
+    static const Editor e{"SoilNewMenu",
+                          &TMainMenu::SoilButton,
+                          [](ui::Form& f) { TypeOther(static_cast<TSoilNewMenu&>(f).EditCN, "61", "72"); },
+                          ButtonOf(&TSoilNewMenu::SaveButton),
+                          ButtonOf(&TSoilNewMenu::SaveAsButton),
+                          ButtonOf(&TSoilNewMenu::CancelButton)};
+    return t.Edit(e, SoilFile);
+}
+std::string EditCrop(T& t) {
+    static const Editor e{
+        "CropNewMenu",
+        &TMainMenu::CropButton,
+        [](ui::Form& f) {
+            auto& c = static_cast<TCropNewMenu&>(f);
+            test::ShowSheetsOf(c.EditL1234);
+            const int shown = test::ShownInt(c.EditL1234);
+            ASSERT_TRUE(test::TypeInto(c.EditL1234, std::to_string(shown - (shown > 400 ? 50 : 5))));
+        },
+        ButtonOf(&TCropNewMenu::SaveButton),
+        ButtonOf(&TCropNewMenu::SaveAsButton),
+        ButtonOf(&TCropNewMenu::CancelButton)};
+    t.Holding(t.m->CropButton, CropFile, CropFile == "GenericGDD.CRO" ? CropFile : "Generic.CRO");
+    return t.Edit(e, CropFile);
+}
+std::string EditIrrigation(T& t) {
+    static const Editor e{"IrrigationMenu",
+                          &TMainMenu::IrrigationButton,
+                          [](ui::Form& f) {
+                              auto& i = static_cast<TIrrigationMenu&>(f);
+                              test::ShowSheetsOf(i.RadioSurface);
+                              ASSERT_TRUE(
+                                  (i.RadioSprinkler.Checked() ? i.RadioSurface : i.RadioSprinkler).Click());
+                          },
+                          ButtonOf(&TIrrigationMenu::SaveButton),
+                          ButtonOf(&TIrrigationMenu::SaveDiskButton),
+                          ButtonOf(&TIrrigationMenu::CancelButton)};
+    if (!FileInUse(IrrigationFile)) t.Choose(t.m->IrrigationButton, "Sprinkler.IRR");
+    return t.Edit(e, IrrigationFile);
+}
+std::string EditManagement(T& t) {
+    static const Editor e{"ManagementMenu",
+                          &TMainMenu::FieldButton,
+                          [](ui::Form& f) {
+                              auto& w = static_cast<TManagementMenu&>(f);
+                              test::ShowSheetsOf(w.RadioBunds);
+                              if (!w.RadioBunds.Checked()) ASSERT_TRUE(w.RadioBunds.Click());
+                              TypeOther(w.EditBundHeight, "0.25", "0.40");
+                          },
+                          ButtonOf(&TManagementMenu::MainMenuButton),
+                          ButtonOf(&TManagementMenu::SaveAsButton),
+                          ButtonOf(&TManagementMenu::CancelButton)};
+    if (!FileInUse(ManagementFile)) t.Choose(t.m->FieldButton, "Bunds.MAN");
+    return t.Edit(e, ManagementFile);
+}
+std::string EditInitial(T& t) {
+    static const Editor e{"IniCondMenu",
+                          &TMainMenu::InitialButton,
+                          [](ui::Form& f) {
+                              auto& w = static_cast<TIniCondMenu&>(f);
+                              if (!Simulation.ResetProfileAtStart) {
+                                  // Under KEEP the soil water is the run's, not the editor's.
+                                  test::ShowSheetsOf(w.EditDescription);
+                                  test::TypeOver(w.EditDescription, "edited");
+                                  return;
+                              }
+                              test::ShowSheetsOf(w.WPButton);
+                              ASSERT_TRUE(w.WPButton.Click());
+                          },
+                          ButtonOf(&TIniCondMenu::MainMenuButton),
+                          ButtonOf(&TIniCondMenu::SaveButton),
+                          ButtonOf(&TIniCondMenu::CancelButton)};
+    if (!FileInUse(SWCIniFile)) t.Choose(t.m->InitialButton, "Pond.SW0");
+    return t.Edit(e, SWCIniFile);
+}
+std::string EditOffSeason(T& t) {
+    static const Editor e{"OffSeasonForm",
+                          &TMainMenu::OffSeasonButton,
+                          [](ui::Form& f) {
+                              auto& w = static_cast<TOffSeasonForm&>(f);
+                              test::ShowSheetsOf(w.EditECwPre);
+                              TypeOther(w.EditECwPre, "1.5", "3.0");
+                          },
+                          ButtonOf(&TOffSeasonForm::MainButton),
+                          ButtonOf(&TOffSeasonForm::SaveButton),
+                          ButtonOf(&TOffSeasonForm::CancelButton)};
+    if (!t.m->OffSeasonButton.Enabled) return NotOffered;
+    if (!FileInUse(OffSeasonFile)) t.Choose(t.m->OffSeasonButton, "Off.OFF");
+    return t.Edit(e, OffSeasonFile);
+}
+std::string EditGroundwater(T& t) {
+    static const Editor e{"GroundWaterMenu",
+                          &TMainMenu::PhreatButton,
+                          [](ui::Form& f) {
+                              auto& w = static_cast<TGroundWaterMenu&>(f);
+                              ASSERT_TRUE(w.PageControlWT.SelectTab(1));
+                              test::TypeOver(w.EditDepth,
+                                             rt::Trim(w.EditDepth.Text()) == "0.50" ? "1.00" : "0.50");
+                              w.EditDepth.Leave();
+                          },
+                          ButtonOf(&TGroundWaterMenu::SaveButton),
+                          ButtonOf(&TGroundWaterMenu::SaveAsButton),
+                          ButtonOf(&TGroundWaterMenu::CancelButton)};
+    t.Holding(t.m->PhreatButton, GroundWaterFile, "Table.GWT");
+    return t.Edit(e, GroundWaterFile);
+}
+
+// ---- Creations ----
+std::string CreateSoil(T& t) {
+    if (!t.m->SoilButton.Enabled) return NotOffered;
+    if (t.folder.Exists("DATA/New.SOL")) t.folder.Remove("DATA/New.SOL");
+    t.Create(t.m->SoilButton, nullptr,
+             {{"CreateSoilMenu",
+               [](ui::Form& f) {
+                   auto& d = static_cast<TCreateSoilMenu&>(f);
+                   test::TypeOver(d.EditFileName, "New");
+                   ASSERT_TRUE(d.CreateButton.Click());
+               }},
+              {"SoilNewMenu",
+               [](ui::Form& f) { ASSERT_TRUE(static_cast<TSoilNewMenu&>(f).CancelButton.Click()); }}});
+    return "";
+}
+std::string CreateCrop(T& t) {
+    if (t.folder.Exists("DATA/Fresh.CRO")) t.folder.Remove("DATA/Fresh.CRO");
+    const bool kept = t.Draw(2) == 0;
+    t.Create(t.m->CropButton, nullptr,
+             {{"CreateCropMenu",
+               [](ui::Form& f) {
+                   auto& d = static_cast<TCreateCropMenu&>(f);
+                   test::TypeOver(d.EditFileName, "Fresh");
+                   ASSERT_TRUE(d.CreateButton.Click());
+               }},
+              {"CropNewMenu", [&t, kept](ui::Form& f) {
+                   auto& e = static_cast<TCropNewMenu&>(f);
+                   if (!kept) {
+                       ASSERT_TRUE(e.CancelButton.Click());
+                       return;
+                   }
+                   test::ShowSheetsOf(e.EditL1234);
+                   ASSERT_TRUE(test::TypeInto(e.EditL1234, std::to_string(test::ShownInt(e.EditL1234) - 10)));
+                   test::AnswerConfirm(t.user, &TConfirmForm::BitBtnYes);
+                   ASSERT_TRUE(e.SaveButton.Click());
+               }}});
+    return kept ? "edited, Main Menu -> Yes" : "Cancel";
+}
+std::string CreateManagement(T& t) {
+    if (t.folder.Exists("DATA/NewField.MAN")) t.folder.Remove("DATA/NewField.MAN");
+    t.Create(t.m->FieldButton, nullptr,
+             {{"CreateManagementMenu",
+               [](ui::Form& f) {
+                   auto& d = static_cast<TCreateManagementMenu&>(f);
+                   test::TypeOver(d.EditFileName, "NewField");
+                   ASSERT_TRUE(d.RadioYesBunds.Click());
+                   test::TypeOver(d.EditBundHeight, "0.30");
+                   ASSERT_TRUE(d.CreateButton.Click());
+               }},
+              {"ManagementMenu",
+               [](ui::Form& f) { ASSERT_TRUE(static_cast<TManagementMenu&>(f).CancelButton.Click()); }}});
+    return "";
+}
+// The editors that create a file from the dialog, left by Cancel: the file in use stays.
+std::string CreateCancelled(T& t) {
+    struct Creation {
+        const char* Editor;
+        ui::Button TMainMenu::*Kind;
+        ui::RadioButton TSelectMenu::*Choice;
+        std::function<ui::Button&(ui::Form&)> Cancel;
+    };
+    static const Creation creations[] = {
+        {"GroundWaterMenu", &TMainMenu::PhreatButton, &TSelectMenu::RadioCreate2,
+         ButtonOf(&TGroundWaterMenu::CancelButton)},
+        {"IniCondMenu", &TMainMenu::InitialButton, nullptr, ButtonOf(&TIniCondMenu::CancelButton)},
+        {"IrrigationMenu", &TMainMenu::IrrigationButton, &TSelectMenu::RadioCreate2,
+         ButtonOf(&TIrrigationMenu::CancelButton)},
+    };
+    const Creation& c = creations[t.Draw(3)];
+    auto cancel = c.Cancel;
+    t.Create(t.m->*c.Kind, c.Choice, {{c.Editor, [cancel](ui::Form& f) { ASSERT_TRUE(cancel(f).Click()); }}});
+    return c.Editor;
+}
+
+// ---- Settings windows ----
+std::string Temperatures(T& t) {
+    if (FileInUse(ClimFile)) t.ChooseNone(t.m->ClimateButton);
+    t.user.OnModal("DisplayClimMenu", [&t](ui::Form& f) {
+        auto& c = static_cast<TDisplayClimMenu&>(f);
+        t.user.OnModal("DefTempMenu", [](ui::Form& d) {
+            auto& s = static_cast<TDefTempMenu&>(d);
+            TypeOther(s.EditTmin, "10.0", "6.0");
+            TypeOther(s.EditTmax, "25.0", "21.0");
+            ASSERT_TRUE(s.OKButton.Click());
+        });
+        test::SelectPage(c.TabTemp);
+        ASSERT_TRUE(c.TempSettingsButton.Click());
+        ASSERT_TRUE(c.MainMenuButton.Click());
+    });
+    EXPECT_TRUE(t.m->ClimateButton.Click());
+    EXPECT_TRUE(t.m->CharacteristicsButton.Click());
+    return "";
+}
+std::string SoilSettings(T& t) {
+    if (!t.m->SoilButton.Enabled) return NotOffered;
+    t.SettingsFromEditor(
+        t.m->SoilButton, "SoilNewMenu",
+        [&t](ui::Form& f) {
+            auto& e = static_cast<TSoilNewMenu&>(f);
+            t.user.OnModal("RunoffSetting", [](ui::Form& r) {
+                auto& s = static_cast<TRunoffSetting&>(r);
+                test::ShowSheetsOf(s.RadioAdjustCN);
+                ASSERT_TRUE((s.RadioAdjustCN.Checked() ? s.RadioNoAdjustCN : s.RadioAdjustCN).Click());
+                // The salt diffusion, from which the soil's salt cells are derived.
+                TypeOther(s.EditDiff, "20", "40");
+                ASSERT_TRUE(s.OKButton.Click());
+            });
+            test::ShowSheetsOf(e.ParamButton);
+            ASSERT_TRUE(e.ParamButton.Click());
+        },
+        ButtonOf(&TSoilNewMenu::CancelButton));
+    return "";
+}
+std::string CropSettings(T& t) {
+    t.SettingsFromEditor(
+        t.m->CropButton, "CropNewMenu",
+        [&t](ui::Form& f) {
+            auto& e = static_cast<TCropNewMenu&>(f);
+            t.user.OnModal("CropSettings", [](ui::Form& r) {
+                auto& s = static_cast<TCropSettings&>(r);
+                test::ShowSheetsOf(s.ComboEDecline);
+                ASSERT_TRUE(s.ComboEDecline.Pick(s.ComboEDecline.ItemIndex() == 0 ? 1 : 0));
+                ASSERT_TRUE(s.OKButton.Click());
+            });
+            ASSERT_TRUE(e.SettingsButton.Click());
+        },
+        ButtonOf(&TCropNewMenu::CancelButton));
+    return "";
+}
+std::string FieldSettings(T& t) {
+    if (!FileInUse(ManagementFile)) t.Choose(t.m->FieldButton, "Bunds.MAN");
+    t.SettingsFromEditor(
+        t.m->FieldButton, "ManagementMenu",
+        [&t](ui::Form& f) {
+            auto& e = static_cast<TManagementMenu&>(f);
+            t.user.OnModal("FieldSettings", [](ui::Form& r) {
+                auto& s = static_cast<TFieldSettings&>(r);
+                ASSERT_TRUE(s.EvapBox.Pick(s.EvapBox.ItemIndex() == 2 ? 4 : 2));
+                ASSERT_TRUE(s.OKButton.Click());
+            });
+            ASSERT_TRUE(e.SettingsButton.Click());
+        },
+        ButtonOf(&TManagementMenu::CancelButton));
+    return "";
+}
+
+// ---- KEEP after a run ----
+std::string KeepAfterRun(T& t) {
+    test::ShowModal(t.user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
+        ASSERT_TRUE(w.KeepWC.Click());
+        ASSERT_TRUE(w.OKButton.Click());
+    });
+    t.user.OnModal("RunMenu", [](ui::Form& f) {
+        auto& r = static_cast<TRunMenu&>(f);
+        // To the end of the run, whatever the stop the window offers first.
+        if (r.RadioRun.Enabled && !r.RadioRun.Checked()) ASSERT_TRUE(r.RadioRun.Click());
+        for (int k = 0; k < 400 && r.Runner()->RunState() != RunPhase::AllRunsEnded; ++k)
+            ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
+        ASSERT_TRUE(r.ExitButton.Click());
+        ASSERT_TRUE(r.BitBtnExitNOS.Click());
+    });
+    EXPECT_TRUE(t.m->SimulationButton.Click());
+    t.ran = true;
+    return "";
+}
+
+// The steps drawn at random.
+const StepKind Steps[] = {
+    {"initial conditions Pond.SW0", Pond},
+    {"initial conditions (None)", NoIni},
+    {"management Bunds.MAN", Bunds},
+    {"management (None)", NoMan},
+    {"crop", CropChoice},
+    {"off-season Off.OFF", Off},
+    {"irrigation (None)", Rainfed},
+    {"irrigation Sprinkler.IRR", Sprinkler},
+    {"soil", SoilChoice},
+    {"compartments", Compartments},
+    {"initial conditions deleted, Cancel", Delete},
+    {"climate", Climate},
+    {"calendar", CalendarChoice},
+    {"groundwater", GroundwaterChoice},
+    {"field data", FieldData},
+    {"simulation period", PeriodChoice},
+    {"soil editor", EditSoil},
+    {"crop editor", EditCrop},
+    {"irrigation editor", EditIrrigation},
+    {"management editor", EditManagement},
+    {"initial conditions editor", EditInitial},
+    {"off-season editor", EditOffSeason},
+    {"groundwater editor", EditGroundwater},
+    {"new soil, Cancel", CreateSoil},
+    {"new crop", CreateCrop},
+    {"new management, Cancel", CreateManagement},
+    {"new file, Cancel", CreateCancelled},
+    {"temperature settings", Temperatures},
+    {"soil settings", SoilSettings},
+    {"crop settings", CropSettings},
+    {"field settings", FieldSettings},
+    {"KEEP after a run", KeepAfterRun},
+};
+// The steps that turn the environment into a project, which close a sequence.
+const StepKind ClosingSteps[] = {
+    {"update window, irrigation (None) and back",
+     [](T& t) {
+         t.UpdateIrrigationAsProject();
+         return std::string();
+     }},
+    {"composer",
+     [](T& t) {
+         t.ComposeAsProject();
+         return std::string();
+     }},
+    {"project's own temperature settings",
+     [](T& t) {
+         t.ProjectsOwnSettings();
+         return std::string();
+     }},
+};
+
+TEST_P(EnvironmentSequences, LeaveTheStateOfTheirFiles) {
+    random.seed(GetParam());
+    const int length = Draw(6) + 4;
+    std::string done;
+    auto take = [&](const StepKind& s) {
+        const std::string variant = s.Take(*this);
+        done += std::string("\n  ") + s.Name + (variant.empty() ? "" : " (" + variant + ")");
+    };
+    for (int k = 0; k < length; ++k) {
+        const StepKind& s = Steps[Draw(static_cast<int>(std::size(Steps)))];
+        take(s);
+        SCOPED_TRACE("steps:" + done);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(AsTheLoaderGivesIt());
+    }
+    if (GetParam() % 2 == 0) {
+        // Every fourth with the off-season file in use, whose events the update window's irrigation
+        // "(None)" once emptied.
+        if (GetParam() % 4 == 0 && !FileInUse(OffSeasonFile)) take(Steps[5]);
+        take(ClosingSteps[(GetParam() / 2) % std::size(ClosingSteps)]);
+        SCOPED_TRACE("steps:" + done);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(AsTheLoaderGivesIt());
+    }
+    EXPECT_TRUE(SameSeasonAsTheLoaders()) << "steps:" << done;
+}
+
+// Each kind of step, taken once, leaves the state of its files; the same road with one of its steps left
+// out (one member of what the step changes left as it was) must be refused.
+TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOut) {
+    struct Case {
+        StepKind Step;
+        std::function<void(const ModelState&)> LeaveOut; // gets the state before the step
+        std::function<void(T&)> Before = nullptr;        // what the user does first
+    };
+    const Case cases[] = {
+        {{"climate", Climate}, [](const ModelState& b) { ClimRecord = b.ClimRecord; }},
+        {{"calendar", CalendarChoice}, [](const ModelState& b) { Crop.FirstCropDay = b.Crop.FirstCropDay; }},
+        {{"groundwater", GroundwaterChoice},
+         [](const ModelState& b) { GroundWaterDepth = b.GroundWaterDepth; }},
+        // The water table of the period's new first day.
+        {{"simulation period", PeriodChoice},
+         [](const ModelState& b) { GroundWaterDepth = b.GroundWaterDepth; },
+         [](T& t) { t.Choose(t.m->PhreatButton, "Shallow.GWT"); }},
+        {{"field data", FieldData},
+         [](const ModelState& b) { ObservationsDescription = b.ObservationsDescription; }},
+        {{"soil editor", EditSoil},
+         [](const ModelState& b) { SoilProfile.CurveNumber = b.SoilProfile.CurveNumber; },
+         // A soil of DATA: the default soil of SIMUL is written over at a load.
+         [](T& t) { t.Choose(t.m->SoilButton, "DeepLoam.SOL"); }},
+        {{"crop editor", EditCrop}, [](const ModelState& b) { Crop.DaysToMaturity = b.Crop.DaysToMaturity; }},
+        {{"irrigation editor", EditIrrigation},
+         [](const ModelState& b) { IrrigationMethod = b.IrrigationMethod; }},
+        {{"management editor", EditManagement},
+         [](const ModelState& b) { FieldManagement.BundHeight = b.FieldManagement.BundHeight; }},
+        {{"initial conditions editor", EditInitial},
+         [](const ModelState& b) { SoilCompartments[0].WaterContent = b.SoilCompartments[0].WaterContent; }},
+        {{"off-season editor", EditOffSeason},
+         [](const ModelState& b) { IrriECwBeforeSeason = b.IrriECwBeforeSeason; }},
+        {{"groundwater editor", EditGroundwater},
+         [](const ModelState& b) { GroundWaterDepth = b.GroundWaterDepth; }},
+        {{"new crop", CreateCrop}, [](const ModelState& b) { Crop.DaysToMaturity = b.Crop.DaysToMaturity; }},
+        {{"new management", CreateManagement},
+         [](const ModelState& b) { FieldManagement.BundHeight = b.FieldManagement.BundHeight; }},
+        // The salt cells of the soil's horizons, derived from the salt diffusion.
+        {{"soil settings", SoilSettings},
+         [](const ModelState& b) { SoilHorizons[0].SaltMobility = b.SoilHorizons[0].SaltMobility; }},
+        {{"temperature settings", Temperatures},
+         [](const ModelState& b) { ProgramSettings.DefaultTmin = b.ProgramSettings.DefaultTmin; }},
+        {{"KEEP after a run", KeepAfterRun},
+         [](const ModelState&) { Simulation.ResetProfileAtStart = true; }},
+    };
+    const SharedStateSnapshot start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Step.Name);
+        start.Restore();
+        ran = false;
+        m->RefreshMainMenu();
+        firstVariants = true;
+        if (c.Before) c.Before(*this);
+        const SharedStateSnapshot before;
+        const std::string variant = c.Step.Take(*this);
+        SCOPED_TRACE(variant);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+        c.LeaveOut(before.Model());
+        EXPECT_FALSE(AsTheLoaderGivesIt());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::Range(1u, 41u),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+} // namespace
