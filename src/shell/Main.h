@@ -211,6 +211,9 @@ public:
     struct ClimateInUse {
         std::string File, Temperature, ETo, Rain;
         rep_clim Record, TemperatureRecord, EToRecord, RainRecord;
+        // The default temperatures and the degree-day method time a crop as the temperatures do.
+        double DefaultTmin, DefaultTmax;
+        int GDDMethod;
         static ClimateInUse Now();
         bool operator==(const ClimateInUse&) const = default;
     };

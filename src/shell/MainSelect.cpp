@@ -153,8 +153,17 @@ void PrepareSelectMenu(const std::string& kind) {
 } // namespace
 
 TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
-    return {ClimFile,   TemperatureFile,     EToFile,     RainFile,
-            ClimRecord, ::TemperatureRecord, ::EToRecord, ::RainRecord};
+    return {ClimFile,
+            TemperatureFile,
+            EToFile,
+            RainFile,
+            ClimRecord,
+            ::TemperatureRecord,
+            ::EToRecord,
+            ::RainRecord,
+            ProgramSettings.DefaultTmin,
+            ProgramSettings.DefaultTmax,
+            ProgramSettings.GDDMethod};
 }
 
 void TMainMenu::FitToChangedClimate(const ClimateInUse& Before) {

@@ -1,0 +1,124 @@
+#include "environment/ClimateEnvironment.h"
+
+#include "core/ClimateFile.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <exception>
+
+namespace {
+
+const char* const DefaultCO2File = "MaunaLoa.CO2";
+
+// Runs `step` all or nothing: on failure the state is put back and the failure returned as a refusal
+// naming `file` when the failure names none.
+template <class Step> EnvironmentResult AllOrNothing(const std::string& file, Step step) {
+    const SharedStateSnapshot before;
+    try {
+        step();
+        return std::nullopt;
+    } catch (const rt::InOutError& e) {
+        before.Restore();
+        return EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
+    } catch (const std::exception& e) {
+        before.Restore();
+        return EnvironmentRefusal{file, 0, e.what()};
+    }
+}
+
+// The steps of SettleAfterClimateChange, raising what refuses them.
+void SettleClimate() {
+    CombineClimateRecords();
+    PlaceCropInClimateYear();
+    FitPeriodToCropInClimate();
+    FitOnsetWindowToClimate();
+}
+
+// What a crop the temperatures cannot time is refused for: the temperature file, or the default
+// temperatures of the settings when no file is in use.
+std::string TemperaturesInForce() {
+    return FileInUse(TemperatureFile) ? TemperatureFileFull : SimulPath + "Temperature.par";
+}
+
+struct SeriesState {
+    std::string* File;
+    std::string* Full;
+    std::string* Description;
+    rep_clim* Record; // none for CO2
+};
+
+SeriesState StateOf(ClimateSeriesKind Kind) {
+    switch (Kind) {
+    case ClimateSeriesKind::Rain:
+        return {&RainFile, &RainFileFull, &RainDescription, &RainRecord};
+    case ClimateSeriesKind::ETo:
+        return {&EToFile, &EToFileFull, &EToDescription, &EToRecord};
+    case ClimateSeriesKind::Temperature:
+        return {&TemperatureFile, &TemperatureFileFull, &TemperatureDescription, &TemperatureRecord};
+    case ClimateSeriesKind::CO2:
+        break;
+    }
+    return {&CO2File, &CO2FileFull, &CO2Description, nullptr};
+}
+
+} // namespace
+
+std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind) {
+    if (Kind == "PLU") return ClimateSeriesKind::Rain;
+    if (Kind == "ETo") return ClimateSeriesKind::ETo;
+    if (Kind == "TMP" || Kind == "Tnx") return ClimateSeriesKind::Temperature;
+    if (Kind == "CO2") return ClimateSeriesKind::CO2;
+    return std::nullopt;
+}
+
+EnvironmentResult SettleAfterClimateChange() {
+    return AllOrNothing(TemperaturesInForce(), SettleClimate);
+}
+
+EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string& Name,
+                                      const std::string& NoFileDescription) {
+    const SeriesState s = StateOf(Kind);
+    if (Kind == ClimateSeriesKind::CO2) {
+        const std::string full = (rt::SameText(Name, DefaultCO2File) ? SimulPath : DataPath) + Name;
+        return AllOrNothing(full, [&] {
+            *s.File = Name; // the description of the default file depends on the name
+            LoadCO2Description(full, *s.Description);
+            *s.Full = full;
+        });
+    }
+    const std::string full = FileInUse(Name) ? DataPath + Name : std::string(NoFileName);
+    return AllOrNothing(FileInUse(Name) ? full : TemperaturesInForce(), [&] {
+        // As the project loader reads a run's series, read whole first: a series is taken or refused whole,
+        // whatever its fault.
+        *s.File = Name;
+        *s.Full = full;
+        if (FileInUse(Name)) {
+            CheckClimateSeries(full, Kind == ClimateSeriesKind::Temperature);
+            LoadClimateHeader(full, *s.Description, *s.Record);
+        } else {
+            // No series keeps the data kind of the one it replaces, for the next series created in its place.
+            const int kind = s.Record->SeriesKind;
+            *s.Description = NoFileDescription;
+            *s.Record = NoSeriesRecord();
+            s.Record->SeriesKind = kind;
+        }
+        // New temperatures time a crop in degree-days from its own day and month in their first year, before
+        // the combined climate places it (any series may move it).
+        if (Kind == ClimateSeriesKind::Temperature) PlaceCropInTemperatureData();
+        SettleClimate();
+    });
+}
+
+EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTmax, int GDDMethod) {
+    rep_param& p = ProgramSettings;
+    if (p.DefaultTmin == DefaultTmin && p.DefaultTmax == DefaultTmax && p.GDDMethod == GDDMethod)
+        return std::nullopt;
+    return AllOrNothing(SimulPath + "Temperature.par", [&] {
+        p.DefaultTmin = DefaultTmin;
+        p.DefaultTmax = DefaultTmax;
+        p.GDDMethod = GDDMethod;
+        SettleClimate();
+    });
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The climate side of the environment: a climate's series chosen, created or saved, and the default
+// temperatures or the degree-day method set. Each leaves the state the project loader gives for the files
+// and settings now in force: the series as the loader reads them, the crop timed by the temperatures in
+// force in the year the climate places it, and the simulation period and the onset window fitted to both.
+//
+// Window-free: a transition that cannot be made returns a refusal (the file, its line, and what to do, in
+// the current language) and leaves the state as it was; the windows show it.
+#include "core/Global.h"
+#include "environment/Environment.h"
+
+#include <string>
+
+// The series kinds of the climate, as the windows name them.
+enum class ClimateSeriesKind { Rain, ETo, Temperature, CO2 };
+
+// "PLU", "ETo", "TMP" (or "Tnx") and "CO2"; nullopt for another kind.
+std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
+
+// What follows any change of the climate in force (a series chosen or saved, the default temperatures or
+// the degree-day method set): the combined climate period, a crop timed in degree-days placed in the year
+// of the climate with its stages from the temperatures in force, the simulation period fitted to the crop
+// and the onset window to the climate. Refused when the temperatures cannot time the crop's cycle.
+EnvironmentResult SettleAfterClimateChange();
+
+// The series of `Kind` becomes `Name` (in DATA; the CO2 file "MaunaLoa.CO2" in SIMUL), read whole before
+// anything changes; "(None)" gives the record of no series (its data kind kept) with `NoFileDescription`. A
+// rain, ETo or temperature series is then settled as every climate change is. Refused, the series in use
+// kept, for a file that cannot be read or temperatures that cannot time the crop.
+EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string& Name,
+                                      const std::string& NoFileDescription);
+
+// The temperature settings window's OK: the default temperatures and the degree-day method given
+// become those in force; when they differ from the ones in force, the climate is settled anew. Refused,
+// the settings in force kept, when they cannot time the crop.
+EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTmax, int GDDMethod);
