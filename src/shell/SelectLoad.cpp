@@ -17,6 +17,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "dialogs/SelectSimple.h"
+#include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
 #include "project/ProjectLoading.h"
 #include "runtime/Files.h"
@@ -150,37 +151,19 @@ void TSelectMenu::LoadSelectedFile() {
         // A crop the temperatures cannot time is refused (LoadSelection gives the crop in use back).
         TakeCropFile(name, (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name);
     } else if (kind == "PLU" || kind == "ETo" || kind == "TMP") {
-        std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
-        std::string& fileFull = kind == "PLU"   ? RainFileFull
-                                : kind == "ETo" ? EToFileFull
-                                                : TemperatureFileFull;
-        std::string& description = kind == "PLU"   ? RainDescription
-                                   : kind == "ETo" ? EToDescription
-                                                   : TemperatureDescription;
-        rep_clim& record = kind == "PLU" ? RainRecord : kind == "ETo" ? EToRecord : TemperatureRecord;
+        const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
         if (name == file) return;
-        file = name;
-        fileFull = full(DataPath);
-        if (!none) {
-            CheckClimateSeries(fileFull, kind == "TMP");
-            LoadClimateHeader(fileFull, description, record);
-            CompleteClimRecord(record);
-        } else {
-            if (kind == "PLU")
-                description = LangText("Specify Rain data when Running Selvanor",
-                                       "Préciser les précipitations lors de l'exécution de Selvanor");
-            else if (kind == "ETo")
-                description = LangText("Specify ETo data when Running Selvanor",
-                                       "Spécifier ETo lors de l'exécution de Selvanor");
-            else
-                description = DefaultTemperatureDescription();
-            record = NoSeriesRecord();
-            if (kind == "ETo") DayETo = 5.0;
-        }
-        // A crop timed in degree-days must find its cycle in the new temperatures; a series that cannot hold
-        // it is refused as one that cannot be read (the whole choice is undone by LoadSelection).
-        if (kind == "TMP") PlaceCropInTemperatureData();
-        FitToClimate();
+        const std::string noFile =
+            kind == "PLU"   ? LangText("Specify Rain data when Running Selvanor",
+                                       "Préciser les précipitations lors de l'exécution de Selvanor")
+            : kind == "ETo" ? LangText("Specify ETo data when Running Selvanor",
+                                       "Spécifier ETo lors de l'exécution de Selvanor")
+                            : DefaultTemperatureDescription();
+        // The climate window's choice of a series too; a crop timed in degree-days that the new series
+        // cannot time refuses it as one that cannot be read (the whole choice is undone by LoadSelection).
+        if (const EnvironmentResult refused = ChooseClimateSeries(*ClimateSeriesKindOf(kind), name, noFile))
+            throw rt::InOutError(refused->File, refused->Line, refused->Text);
+        if (none && kind == "ETo") DayETo = 5.0;
     } else if (kind == "CO2") {
         if (name == CO2File) return;
         CO2File = name;
