@@ -248,10 +248,9 @@ void CombinePeriods() {
         ClimDataSetDescription =
             LangText("Specify Climatic data when Running Selvanor",
                      "Spécifier les données climatiques lors de l'exécution de Selvanor");
-        ClimRecord.SeriesKind = SeriesDaily;
-        ClimRecord.PeriodStartText = LangText("any date", "toute date");
-        ClimRecord.PeriodEndText = ClimRecord.PeriodStartText;
-        ClimRecord.PeriodStartYear = 1901;
+        // The period of no data is the same whatever data were in force before.
+        ClimRecord = NoSeriesRecord();
+        ClimRecord.RecordCount = 999;
     } else {
         ClimDataSetName = "EToRainTempFile";
         ClimDataSetDescription = "Read ETo/RAIN/TEMP data set";

@@ -95,8 +95,12 @@ void RequirePlainName(const std::string& project, const RunEntry& e) {
                                  "a folder");
 }
 
+// No series keeps the data kind of the one it replaces, as every choice of "(None)" does: the files
+// name no kind, and a series created in its place starts from it.
 void DefaultSeriesRecord(rep_clim& record) {
+    const int kind = record.SeriesKind;
     record = NoSeriesRecord();
+    record.SeriesKind = kind;
 }
 
 // A temperature, ETo or rain series of the run: its header when a file is named, else the text that
@@ -443,6 +447,12 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         LoadCO2Description(CO2FileFull, CO2Description);
     }
     CombineClimateRecords();
+    // The year of the growing period is the run's, as the main window shows it (1901 for climate data
+    // not linked to a year), never the one left by whatever was loaded before; the onset window is fitted
+    // in it.
+    int day = 0, month = 0, year = 1901;
+    if (ClimateDataInUse()) DayNumberToDate(b.FirstCropDay, day, month, year);
+    Simulation.OnsetYear = year;
     FitOnsetWindowToClimate();
 
     const RunEntry& cal = b[EntryCalendar];

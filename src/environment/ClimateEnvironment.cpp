@@ -1,6 +1,7 @@
 #include "environment/ClimateEnvironment.h"
 
 #include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
@@ -33,6 +34,11 @@ void SettleClimate() {
     CombineClimateRecords();
     PlaceCropInClimateYear();
     FitPeriodToCropInClimate();
+    // The year of simulation is the one the crop now starts in (1901 for data not linked to a year), as a
+    // loaded run holds it, never the one of the climate before.
+    int day = 0, month = 0, year = 1901;
+    if (ClimateDataInUse()) DayNumberToDate(Crop.FirstCropDay, day, month, year);
+    Simulation.OnsetYear = year;
     FitOnsetWindowToClimate();
 }
 

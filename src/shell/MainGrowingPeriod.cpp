@@ -117,6 +117,10 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay, int ReferenceLastDay) {
     settingControls_ = wasSetting;
 }
 
+void TMainMenu::ForgetReferenceStartDay() {
+    Simulation.CropDay1Selected = 0;
+}
+
 void TMainMenu::DetermineGrowingPeriod() {
     rep_Crop& c = Crop;
     // The calendar display tells why the onset or the end is not where the calendar asked for it.
@@ -224,6 +228,7 @@ void TMainMenu::ComboDayChange(ui::Control&) {
         CheckOnsetAgainstEnd(reference);
     ApplyCropStartDay(reference);
     if (Perennial()) DetermineGrowingPeriod();
+    ForgetReferenceStartDay();
     RefreshMainMenu();
 }
 
@@ -243,6 +248,7 @@ void TMainMenu::EditYearExit(ui::Control&) {
     DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, Crop.FirstCropDay);
     DetermineGrowingPeriod();
     ApplyCropStartDay(reference);
+    ForgetReferenceStartDay();
     RefreshMainMenu();
 }
 
@@ -291,8 +297,10 @@ void TMainMenu::EditYforageExit(ui::Control&) {
     if (!ReadCultivationYear()) return;
     const int year = Simulation.CultivationYear;
     if ((old == 1 && year > 1) || (old >= 2 && year == 1)) {
+        KeepReferenceDay();
         if (year == 1) CheckCalendarAgainstEnd(Simulation.OnsetYear);
         DetermineGrowingPeriod();
+        ForgetReferenceStartDay();
     }
     RefreshMainMenu();
     AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
@@ -309,8 +317,10 @@ void TMainMenu::SpinYforageDownClick(ui::Control&) {
         EditYforage.SetText(rt::FormatInt(year, 5));
         LabelYforage.SetCaption(rt::IntToStr(year));
         if (year == 1) {
+            KeepReferenceDay();
             CheckCalendarAgainstEnd(Simulation.OnsetYear);
             DetermineGrowingPeriod();
+            ForgetReferenceStartDay();
         }
     }
     RefreshMainMenu();
@@ -324,7 +334,11 @@ void TMainMenu::SpinYforageUpClick(ui::Control&) {
         ++year;
         EditYforage.SetText(rt::FormatInt(year, 5));
         LabelYforage.SetCaption(rt::IntToStr(year));
-        if (wasFirst) DetermineGrowingPeriod();
+        if (wasFirst) {
+            KeepReferenceDay();
+            DetermineGrowingPeriod();
+            ForgetReferenceStartDay();
+        }
     }
     RefreshMainMenu();
     AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);

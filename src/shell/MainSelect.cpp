@@ -15,6 +15,7 @@
 #include "core/SettingsFiles.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -168,20 +169,14 @@ TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
 
 void TMainMenu::FitToChangedClimate(const ClimateInUse& Before) {
     if (ClimateInUse::Now() == Before) return;
-    if (FileInUse(ClimFile)) {
-        // The years from the day numbers, which every combination of series sets.
-        int day = 0, month = 0, firstYear = 0, lastYear = 0;
-        DayNumberToDate(ClimRecord.PeriodStartDayNumber, day, month, firstYear);
-        DayNumberToDate(ClimRecord.PeriodEndDayNumber, day, month, lastYear);
-        Simulation.OnsetYear = std::clamp(Simulation.OnsetYear, firstYear, lastYear);
-    } else {
-        Simulation.OnsetYear = 1901;
-    }
-    FitOnsetWindowToClimate();
-    // The crop's day as the new climate placed it is the day its growing period is determined from, as the
-    // choice of a climate file leaves it.
+    // The climate module's step after every change of the climate: the crop placed in it, the periods, the
+    // year of simulation and the onset window, as the loader gives them for the files now named.
+    if (const EnvironmentResult refused = SettleAfterClimateChange())
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" + refused->File);
+    // Then the calendar's onset in that year, measured from the crop's day as the climate placed it.
     Simulation.CropDay1Selected = Crop.FirstCropDay;
     DetermineGrowingPeriod();
+    ForgetReferenceStartDay();
 }
 
 void TMainMenu::WindowNotAvailable() {
@@ -277,6 +272,7 @@ void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
     } else if (Kind == "CRO") {
         if (rt::Trim(CropFileFull) == CropFileBefore) return;
         SettleAfterFileChange(EnvironmentKind::Crop);
+        Simulation.CropDay1Selected = Crop.FirstCropDay;
         if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
             if (FileInUse(CalendarFile)) {
                 CheckCalendarAgainstEnd(Simulation.OnsetYear);
@@ -288,6 +284,7 @@ void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
             }
         }
         DetermineGrowingPeriod();
+        ForgetReferenceStartDay();
     } else if (Kind == "GWT") {
         SettleAfterFileChange(EnvironmentKind::Groundwater);
     } else if (Kind == "CAL") {
@@ -301,6 +298,7 @@ void TMainMenu::FitPeriodToCalendar(int ReferenceDay) {
     if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1 && Simulation.OnsetYear != 1901)
         CheckCalendarAgainstEnd(Simulation.OnsetYear);
     DetermineGrowingPeriod();
+    ForgetReferenceStartDay();
     RefreshMainMenu();
 }
 

@@ -36,16 +36,6 @@ std::string ClimateNoneDescription() {
                     "Spécifier les données climatiques lors de l'exécution de Selvanor");
 }
 
-// After a series changed: the climate period and everything kept inside it.
-void FitToClimate() {
-    CombineClimateRecords();
-    // A crop timed in degree-days gets its stages for the year it lands in; data that cannot hold its cycle
-    // there refuse the change (the whole choice is undone by LoadSelection).
-    PlaceCropInClimateYear();
-    FitPeriodToCropInClimate();
-    FitOnsetWindowToClimate();
-}
-
 void ShowProjectNotLoaded(const std::string& FullName) {
     ui::ShowMessage(
         std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
@@ -163,7 +153,6 @@ void TSelectMenu::LoadSelectedFile() {
         // cannot time refuses it as one that cannot be read (the whole choice is undone by LoadSelection).
         if (const EnvironmentResult refused = ChooseClimateSeries(*ClimateSeriesKindOf(kind), name, noFile))
             throw rt::InOutError(refused->File, refused->Line, refused->Text);
-        if (none && kind == "ETo") DayETo = 5.0;
     } else if (kind == "CO2") {
         if (name == CO2File) return;
         CO2File = name;
@@ -226,11 +215,6 @@ void TSelectMenu::LoadSelectedClimateFile() {
         }
     } else {
         ClimDescription = ClimateNoneDescription();
-        Simulation.OnsetYear = 1901;
-        TemperatureFile = NoFileName;
-        TemperatureFileFull = NoFileName;
-        TemperatureDescription = DefaultTemperatureDescription();
-        TemperatureRecord = NoSeriesRecord();
     }
 
     auto loadSeries = [this](const char* kind, const std::string& seriesName) {
@@ -245,16 +229,8 @@ void TSelectMenu::LoadSelectedClimateFile() {
     SelectedFileName = ClimFile;
     FileExtEdit.SetText("CLI");
 
-    // The year of simulation within the years of the new climate data (known once its series are loaded).
-    // The years come from the day numbers, which every combination of series sets.
-    if (FileInUse(ClimFile)) {
-        int day = 0, month = 0, firstYear = 0, lastYear = 0;
-        DayNumberToDate(ClimRecord.PeriodStartDayNumber, day, month, firstYear);
-        DayNumberToDate(ClimRecord.PeriodEndDayNumber, day, month, lastYear);
-        Simulation.OnsetYear = std::max(Simulation.OnsetYear, firstYear);
-        Simulation.OnsetYear = std::min(Simulation.OnsetYear, lastYear);
-    }
-    // Whatever series did or did not change, the climate period and what lies in it are brought in line.
-    FitToClimate();
-    Simulation.CropDay1Selected = Crop.FirstCropDay;
+    // Whatever series did or did not change, the climate period and what lies in it (the crop, the
+    // simulation period, the year of simulation and the onset window) are brought in line.
+    if (const EnvironmentResult refused = SettleAfterClimateChange())
+        throw rt::InOutError(refused->File, refused->Line, refused->Text);
 }

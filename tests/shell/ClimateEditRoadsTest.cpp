@@ -4,10 +4,13 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/ParamTemp.h"
+#include "dialogs/SelectSimple.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "environment/Environment.h"
+#include "project/ProjectLoading.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
@@ -15,6 +18,8 @@
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
 #include "support/StatesEqual.h"
 
 #include <functional>
@@ -37,6 +42,22 @@ protected:
         user.Show(*m);
     }
     void TearDown() override { Language = 0; }
+
+    // `name` chosen in the main window's selection dialog of `kind`, and Main Menu; "(None)" by "UNDO".
+    void Choose(ui::Button& kind, const std::string& name) {
+        if (name == NoFileName) {
+            user.OnModal("SelectMenu", [](ui::Form& f) {
+                auto& s = static_cast<TSelectMenu&>(f);
+                ASSERT_TRUE(s.UndoClimateButton.Click());
+                ASSERT_TRUE(s.OkButton.Click());
+            });
+        } else {
+            test::PickInSelectMenu(user, name);
+        }
+        ASSERT_TRUE(kind.Click());
+        if (&kind == &m->CallendarButton) ASSERT_TRUE(m->RadioCalFile.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+    }
 
     // The climate window from the main window's panel: `act` in it, then Main Menu.
     void InClimateWindow(const std::function<void(TDisplayClimMenu&)>& act) {
@@ -68,21 +89,30 @@ protected:
     static testing::AssertionResult AsTheLoaderGivesIt() {
         const SharedStateSnapshot reached;
         const std::string file = DataPath + "Reference.PRO";
-        const std::string names[] = {ProjectFile, ProjectFileFull, ProjectDescription, OutputFilePrefix};
         CompartmentValues thickness{};
         for (int i = 0; i < MaxCompartments; ++i)
             thickness[i] = SoilCompartments[i].Thickness;
         const int count = NrCompartments;
-        WriteProjectRun(file, 1, Simulation.CultivationYear);
-        LoadInitialSettings();
-        ProjectFile = names[0];
-        ProjectFileFull = names[1];
-        ProjectDescription = names[2];
-        OutputFilePrefix = names[3];
         std::string refused;
         try {
-            LoadProjectRun(file, 1);
-            if (const EnvironmentResult r = ChangeCompartments(count, thickness, true)) refused = r->Text;
+            WriteProjectRun(file, 1, Simulation.CultivationYear);
+            SaveProgramSettings(GetSettingsFileName(file));
+            ResetSharedState();
+            if (LoadProject(file) != ProjectLoadResult::Loaded) refused = MissingProjectFileText(file);
+            else if (const EnvironmentResult c = ChangeCompartments(count, thickness, true)) refused = c->Text;
+            // What no file names is taken over: the data kind a series of no file keeps for the next one
+            // created in its place, and the ETo a run leaves for typed days.
+            const ModelState& r = reached.Model();
+            for (auto [record, was] :
+                 {std::pair{&TemperatureRecord, &r.TemperatureRecord}, std::pair{&EToRecord, &r.EToRecord},
+                  std::pair{&RainRecord, &r.RainRecord}})
+                if (record->RecordCount == 0) record->SeriesKind = was->SeriesKind;
+            DayETo = r.DayETo;
+            ProjectFile = r.ProjectFile;
+            ProjectFileFull = r.ProjectFileFull;
+            ProjectDescription = r.ProjectDescription;
+            OutputFilePrefix = r.OutputFilePrefix;
+            ProgramParametersFileFull = r.ProgramParametersFileFull;
         } catch (const std::exception& e) {
             refused = e.what();
         }
@@ -133,6 +163,68 @@ TEST_F(ClimateEditRoads, DefaultTemperaturesThatCannotTimeTheCropAreRefused) {
         ASSERT_TRUE(w.CancelButton.Click());
     });
     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+}
+
+// A climate or a calendar chosen in the main window leaves the loader's state: the start day a change of
+// the crop's start is measured from is not kept once the change is done, and a climate of no file leaves
+// the ETo a run left for typed days.
+TEST_F(ClimateEditRoads, AClimateOrCalendarChosenLeavesTheLoadersState) {
+    folder.Write("DATA/May.CAL", "Sown on 15 May\n"
+                                 "         7.1  : Selvanor Version (August 2023)\n"
+                                 "         0    : fixed onset\n"
+                                 "        -9    : not applicable\n"
+                                 "        -9    : not applicable\n"
+                                 "       135    : onset day\n");
+    const struct {
+        const char* road;
+        std::function<void()> choose;
+    } roads[] = {
+        {"a climate file", [this] { Choose(m->ClimateButton, "Wageningen.CLI"); }},
+        {"a calendar after it", [this] { Choose(m->CallendarButton, "May.CAL"); }},
+        {"a crop in degree-days in that climate", [this] { Choose(m->CropButton, "GenericGDD.CRO"); }},
+        {"the climate of no file, after a run left 3.2 mm of ETo",
+         [this] {
+             DayETo = 3.2;
+             Choose(m->ClimateButton, NoFileName);
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        r.choose();
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+    EXPECT_EQ(ClimFile, NoFileName);
+    EXPECT_EQ(DayETo, 3.2) << "the ETo a run left is the user's";
+}
+
+// A series set to no file in the climate window keeps the data kind of the one it replaced, for the next
+// series created in its place; the loader keeps it too, so that the two give one state.
+TEST_F(ClimateEditRoads, ASeriesOfNoFileKeepsItsDataKindOnBothRoads) {
+    folder.Write("DATA/Decades.PLU", test::SeriesText("rain by decades", 2, 1, 1, 1992, 36 * 8, "      10.0"));
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    InClimateWindow([this](TDisplayClimMenu& w) {
+        for (const bool none : {false, true}) {
+            user.OnModal("SelectSimpleMenu", [none](ui::Form& f) {
+                auto& s = static_cast<TSelectSimpleMenu&>(f);
+                for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                    if (s.StringGrid1.Cells(0, r) == "Decades.PLU") s.StringGrid1.SelectCell(0, r);
+                if (none) ASSERT_TRUE(s.UndoClimateButton.Click());
+                ASSERT_TRUE(s.OkButton.Click());
+            });
+            ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabRain.PageIndex()));
+            ASSERT_TRUE(w.SelectRainButton.Click());
+        }
+        // The climate file is saved with its rain of no file.
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+    });
+    ASSERT_EQ(RainFile, NoFileName);
+    EXPECT_EQ(RainRecord.SeriesKind, SeriesDecadal);
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+    // The run loaded over it keeps the kind as well.
+    const SharedStateSnapshot reached;
+    WriteProjectRun(DataPath + "Run.PRO", 1, Simulation.CultivationYear);
+    LoadProjectRun(DataPath + "Run.PRO", 1);
+    EXPECT_TRUE(test::StatesEqual(reached, SharedStateSnapshot()));
 }
 
 } // namespace
