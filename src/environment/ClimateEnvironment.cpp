@@ -34,12 +34,7 @@ void SettleClimate() {
     CombineClimateRecords();
     PlaceCropInClimateYear();
     FitPeriodToCropInClimate();
-    // The year of simulation is the one the crop now starts in (1901 for data not linked to a year), as a
-    // loaded run holds it, never the one of the climate before.
-    int day = 0, month = 0, year = 1901;
-    if (ClimateDataInUse()) DayNumberToDate(Crop.FirstCropDay, day, month, year);
-    Simulation.OnsetYear = year;
-    FitOnsetWindowToClimate();
+    SettleYearOfSimulation();
 }
 
 // What a crop the temperatures cannot time is refused for: the temperature file, or the default
@@ -77,6 +72,14 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind) {
     if (Kind == "TMP" || Kind == "Tnx") return ClimateSeriesKind::Temperature;
     if (Kind == "CO2") return ClimateSeriesKind::CO2;
     return std::nullopt;
+}
+
+void SettleYearOfSimulation() {
+    // The year the crop starts in, as a loaded run holds it, never the one of the climate before.
+    int day = 0, month = 0, year = 1901;
+    if (ClimateDataInUse()) DayNumberToDate(Crop.FirstCropDay, day, month, year);
+    Simulation.OnsetYear = year;
+    FitOnsetWindowToClimate();
 }
 
 EnvironmentResult SettleAfterClimateChange() {

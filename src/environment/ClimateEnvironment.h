@@ -19,9 +19,14 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 
 // What follows any change of the climate in force (a series chosen or saved, the default temperatures or
 // the degree-day method set): the combined climate period, a crop timed in degree-days placed in the year
-// of the climate with its stages from the temperatures in force, the simulation period fitted to the crop
-// and the onset window to the climate. Refused when the temperatures cannot time the crop's cycle.
+// of the climate with its stages from the temperatures in force, the simulation period fitted to the crop,
+// the year of simulation the crop's (1901 without climate data) and the onset window fitted in it. Refused
+// when the temperatures cannot time the crop's cycle.
 EnvironmentResult SettleAfterClimateChange();
+
+// The year of simulation the crop's first day's (1901 without climate data) and the onset window fitted in
+// it: the last step of every change of the climate, for a road that placed the crop itself.
+void SettleYearOfSimulation();
 
 // The series of `Kind` becomes `Name` (in DATA; the CO2 file "MaunaLoa.CO2" in SIMUL), read whole before
 // anything changes; "(None)" gives the record of no series (its data kind kept) with `NoFileDescription`. A

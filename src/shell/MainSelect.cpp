@@ -169,10 +169,9 @@ TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
 
 void TMainMenu::FitToChangedClimate(const ClimateInUse& Before) {
     if (ClimateInUse::Now() == Before) return;
-    // The climate module's step after every change of the climate: the crop placed in it, the periods, the
-    // year of simulation and the onset window, as the loader gives them for the files now named.
-    if (const EnvironmentResult refused = SettleAfterClimateChange())
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" + refused->File);
+    // The road that changed the climate placed the crop in it (a choice as the loader does, a creation on
+    // the crop's own days): the year of simulation and the onset window follow that crop.
+    SettleYearOfSimulation();
     // Then the calendar's onset in that year, measured from the crop's day as the climate placed it.
     Simulation.CropDay1Selected = Crop.FirstCropDay;
     DetermineGrowingPeriod();

@@ -4,22 +4,22 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/ParamTemp.h"
-#include "dialogs/SelectSimple.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "dialogs/SelectSimple.h"
 #include "environment/Environment.h"
 #include "project/ProjectLoading.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
-#include "support/ConfirmAnswer.h"
-#include "support/DataFiles.h"
 #include "support/StatesEqual.h"
 
 #include <functional>
@@ -98,8 +98,10 @@ protected:
             WriteProjectRun(file, 1, Simulation.CultivationYear);
             SaveProgramSettings(GetSettingsFileName(file));
             ResetSharedState();
-            if (LoadProject(file) != ProjectLoadResult::Loaded) refused = MissingProjectFileText(file);
-            else if (const EnvironmentResult c = ChangeCompartments(count, thickness, true)) refused = c->Text;
+            if (LoadProject(file) != ProjectLoadResult::Loaded)
+                refused = MissingProjectFileText(file);
+            else if (const EnvironmentResult c = ChangeCompartments(count, thickness, true))
+                refused = c->Text;
             // What no file names is taken over: the data kind a series of no file keeps for the next one
             // created in its place, and the ETo a run leaves for typed days.
             const ModelState& r = reached.Model();
@@ -200,7 +202,8 @@ TEST_F(ClimateEditRoads, AClimateOrCalendarChosenLeavesTheLoadersState) {
 // A series set to no file in the climate window keeps the data kind of the one it replaced, for the next
 // series created in its place; the loader keeps it too, so that the two give one state.
 TEST_F(ClimateEditRoads, ASeriesOfNoFileKeepsItsDataKindOnBothRoads) {
-    folder.Write("DATA/Decades.PLU", test::SeriesText("rain by decades", 2, 1, 1, 1992, 36 * 8, "      10.0"));
+    folder.Write("DATA/Decades.PLU",
+                 test::SeriesText("rain by decades", 2, 1, 1, 1992, 36 * 8, "      10.0"));
     Choose(m->ClimateButton, "Wageningen.CLI");
     InClimateWindow([this](TDisplayClimMenu& w) {
         for (const bool none : {false, true}) {
