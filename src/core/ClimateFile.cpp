@@ -440,17 +440,20 @@ void FitPeriodToCropInClimate() {
 }
 
 void FitOnsetWindowToClimate() {
+    FitOnsetWindowInClimate(Onset, Simulation.OnsetYear);
+}
+
+void FitOnsetWindowInClimate(rep_Onset& Window, int Year) {
     if (!FileInUse(ClimDataSetName)) {
-        Onset.WindowFirstDay = 1;
-        Onset.WindowLastDay = Onset.WindowLength;
+        Window.WindowFirstDay = 1;
+        Window.WindowLastDay = Window.WindowLength;
         return;
     }
-    Onset.WindowFirstDay =
-        std::max(DateToDayNumber(1, 1, Simulation.OnsetYear), ClimRecord.PeriodStartDayNumber);
-    Onset.WindowLastDay = Onset.WindowFirstDay + Onset.WindowLength - 1;
-    if (Onset.WindowLastDay > ClimRecord.PeriodEndDayNumber) {
-        Onset.WindowLastDay = ClimRecord.PeriodEndDayNumber;
-        Onset.WindowLength = Onset.WindowLastDay - Onset.WindowFirstDay + 1;
+    Window.WindowFirstDay = std::max(DateToDayNumber(1, 1, Year), ClimRecord.PeriodStartDayNumber);
+    Window.WindowLastDay = Window.WindowFirstDay + Window.WindowLength - 1;
+    if (Window.WindowLastDay > ClimRecord.PeriodEndDayNumber) {
+        Window.WindowLastDay = ClimRecord.PeriodEndDayNumber;
+        Window.WindowLength = Window.WindowLastDay - Window.WindowFirstDay + 1;
     }
 }
 

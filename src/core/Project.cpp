@@ -455,17 +455,11 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     Simulation.OnsetYear = year;
     FitOnsetWindowToClimate();
 
+    // The calendar as a choice in the main window takes it, its onset settings in the run's year included;
+    // the run's own days stand.
     const RunEntry& cal = b[EntryCalendar];
-    CalendarFile = cal.Name;
-    if (!FileInUse(cal.Name)) {
-        CalendarFileFull = NoFileName;
-        CalendarDescription = LangText("No calendar for the Seeding/Planting year",
-                                       "Pas de calendrier pour l'année de Semis/Plantation");
-    } else {
-        CalendarFileFull = cal.Full();
-        LoadFileDescription(CalendarFileFull, CalendarDescription);
-        Simulation.PeriodFollowsCrop = true;
-    }
+    TakeCalendarFile(cal.Name, FileInUse(cal.Name) ? cal.Full() : std::string(NoFileName));
+    if (FileInUse(cal.Name)) Simulation.PeriodFollowsCrop = true;
 
     LoadRunCrop(b[EntryCrop]);
 

@@ -3,6 +3,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -79,7 +80,7 @@ void SettleYearOfSimulation() {
     int day = 0, month = 0, year = 1901;
     if (ClimateDataInUse()) DayNumberToDate(Crop.FirstCropDay, day, month, year);
     Simulation.OnsetYear = year;
-    FitOnsetWindowToClimate();
+    SettleCalendarOnset();
 }
 
 EnvironmentResult SettleAfterClimateChange() {

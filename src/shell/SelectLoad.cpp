@@ -177,15 +177,10 @@ void TSelectMenu::LoadSelectedFile() {
     } else if (kind == "CAL") {
         // No calendar while there is none already: the onset stays as it is.
         if (none && !FileInUse(CalendarFile)) return;
-        CalendarFile = name;
-        CalendarFileFull = full(DataPath);
-        if (!none) {
-            Simulation.CropDay1Selected = Crop.FirstCropDay;
-            LoadCalendarOnset(CalendarFileFull, Onset.OnsetGenerated, Onset.OnsetByTemperature,
-                              Simulation.OnsetYear, Crop.FirstCropDay);
-        } else {
-            SetCalendarToNone();
-        }
+        // The calendar is taken as the project loader takes it; the crop's start then follows it from the day
+        // it starts on now, which the main window measures the change from.
+        if (!none) Simulation.CropDay1Selected = Crop.FirstCropDay;
+        TakeCalendarFile(name, full(DataPath));
     }
 }
 

@@ -199,6 +199,32 @@ TEST_F(ClimateEditRoads, AClimateOrCalendarChosenLeavesTheLoadersState) {
     EXPECT_EQ(DayETo, 3.2) << "the ETo a run left is the user's";
 }
 
+// A calendar that generates the onset, chosen after a climate and left for one of a fixed day or of no
+// file: each leaves the onset settings the loader takes from the same calendar, whatever was chosen before.
+TEST_F(ClimateEditRoads, AGeneratedCalendarChosenLeavesTheLoadersOnset) {
+    folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
+    folder.Write("DATA/Warm.CAL", test::GeneratedCalendarText("onset on warm days", 90, 30, 12, "10.0", 5));
+    folder.Write("DATA/May.CAL", "Sown on 15 May\n"
+                                 "         7.1  : Selvanor Version (August 2023)\n"
+                                 "         0    : fixed onset\n"
+                                 "        -9    : not applicable\n"
+                                 "        -9    : not applicable\n"
+                                 "       135    : onset day\n");
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    const struct {
+        const char* calendar;
+        bool generated;
+    } choices[] = {{"Rains.CAL", true}, {"Warm.CAL", true}, {"May.CAL", false},
+                   {"Rains.CAL", true}, {NoFileName, false}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.calendar);
+        Choose(m->CallendarButton, c.calendar);
+        ASSERT_EQ(CalendarFile, c.calendar);
+        EXPECT_EQ(Onset.OnsetGenerated, c.generated);
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
 // A series set to no file in the climate window keeps the data kind of the one it replaced, for the next
 // series created in its place; the loader keeps it too, so that the two give one state.
 TEST_F(ClimateEditRoads, ASeriesOfNoFileKeepsItsDataKindOnBothRoads) {
