@@ -3,7 +3,9 @@
 // disk and loaded fresh with the program's settings files.
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
+#include "calendar/CalendarFile.h"
 #include "climate/windows/ParamTemp.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
@@ -82,6 +84,20 @@ protected:
         });
         ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabTemp.PageIndex()));
         ASSERT_TRUE(w.TempSettingsButton.Click());
+    }
+
+    // Calendars of an onset by rain (the rain criteria's first), by warm days (the temperature criteria's
+    // second) and of a fixed day.
+    void WriteCalendars() {
+        folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
+        folder.Write("DATA/Warm.CAL",
+                     test::GeneratedCalendarText("onset on warm days", 90, 30, 12, "10.0", 5));
+        folder.Write("DATA/May.CAL", "Sown on 15 May\n"
+                                     "         7.1  : Selvanor Version (August 2023)\n"
+                                     "         0    : fixed onset\n"
+                                     "        -9    : not applicable\n"
+                                     "        -9    : not applicable\n"
+                                     "       135    : onset day\n");
     }
 
     // The environment written to disk as a one-run project and loaded fresh, with the settings files as
@@ -202,14 +218,7 @@ TEST_F(ClimateEditRoads, AClimateOrCalendarChosenLeavesTheLoadersState) {
 // A calendar that generates the onset, chosen after a climate and left for one of a fixed day or of no
 // file: each leaves the onset settings the loader takes from the same calendar, whatever was chosen before.
 TEST_F(ClimateEditRoads, AGeneratedCalendarChosenLeavesTheLoadersOnset) {
-    folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
-    folder.Write("DATA/Warm.CAL", test::GeneratedCalendarText("onset on warm days", 90, 30, 12, "10.0", 5));
-    folder.Write("DATA/May.CAL", "Sown on 15 May\n"
-                                 "         7.1  : Selvanor Version (August 2023)\n"
-                                 "         0    : fixed onset\n"
-                                 "        -9    : not applicable\n"
-                                 "        -9    : not applicable\n"
-                                 "       135    : onset day\n");
+    WriteCalendars();
     Choose(m->ClimateButton, "Wageningen.CLI");
     const struct {
         const char* calendar;
@@ -222,6 +231,50 @@ TEST_F(ClimateEditRoads, AGeneratedCalendarChosenLeavesTheLoadersOnset) {
         ASSERT_EQ(CalendarFile, c.calendar);
         EXPECT_EQ(Onset.OnsetGenerated, c.generated);
         EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
+// The runs of a project, each with its own calendar, loaded in any order as a season takes them: each run
+// holds the onset settings its calendar file gives (as the calendar editor reads them), in its own year,
+// and a run of no calendar none of the run loaded before.
+TEST_F(ClimateEditRoads, EachRunOfAProjectHoldsTheOnsetOfItsCalendar) {
+    WriteCalendars();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    const std::string project = DataPath + "Calendars.PRM";
+    const char* const calendars[] = {"Rains.CAL", "Warm.CAL", "May.CAL", NoFileName};
+    for (int run = 1; run <= 4; ++run) {
+        Choose(m->CallendarButton, calendars[run - 1]);
+        WriteProjectRun(project, run, Simulation.CultivationYear);
+    }
+    for (const int run : {2, 4, 1, 3, 2}) {
+        SCOPED_TRACE(calendars[run - 1]);
+        LoadProjectRun(project, run);
+        ASSERT_EQ(CalendarFile, calendars[run - 1]);
+        int day = 0, month = 0, year = 0;
+        DayNumberToDate(Crop.FirstCropDay, day, month, year);
+        const rep_Onset loaded = Onset;
+        rep_Onset fromFile;
+        bool fixedOrNone = true;
+        if (FileInUse(CalendarFile)) {
+            rep_CalendarOnset settings;
+            rep_OnsetCriteria values;
+            LoadCalendarFile(CalendarFileFull, settings, values);
+            fromFile = Onset;
+            fixedOrNone = !fromFile.OnsetGenerated;
+        }
+        EXPECT_EQ(loaded.OnsetGenerated, !fixedOrNone);
+        if (fixedOrNone) continue;
+        EXPECT_EQ(loaded.OnsetByTemperature, fromFile.OnsetByTemperature);
+        if (fromFile.OnsetByTemperature)
+            EXPECT_EQ(loaded.AirTCriterion, fromFile.AirTCriterion);
+        else
+            EXPECT_EQ(loaded.Criterion, fromFile.Criterion);
+        EXPECT_EQ(loaded.WindowLength, fromFile.WindowLength);
+        int windowDay = 0, windowMonth = 0, windowYear = 0;
+        DayNumberToDate(loaded.WindowFirstDay, windowDay, windowMonth, windowYear);
+        EXPECT_EQ(DateToDayNumber(windowDay, windowMonth, 1901), fromFile.WindowFirstDay);
+        EXPECT_EQ(windowYear, year) << "the window lies in the run's year";
+        EXPECT_EQ(loaded.WindowLastDay, loaded.WindowFirstDay + loaded.WindowLength - 1);
     }
 }
 
