@@ -2,6 +2,8 @@
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/Fertility.h"
+#include "core/Groundwater.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
@@ -28,6 +30,18 @@ template <class Step> EnvironmentResult AllOrNothing(const std::string& file, St
         before.Restore();
         return EnvironmentRefusal{file, 0, e.what()};
     }
+}
+
+// A project holds no link of the period to the crop: the period follows the crop when it is the cropping
+// period, as the loader takes it.
+void LinkPeriodAsLoaded() {
+    const rep_sim& s = Simulation;
+    Simulation.PeriodFollowsCrop = s.FirstSimDay == Crop.FirstCropDay && s.LastSimDay == Crop.LastCropDay;
+}
+
+bool InsideClimateData(int First, int Last) {
+    return !ClimateDataInUse() ||
+           (First >= ClimRecord.PeriodStartDayNumber && Last <= ClimRecord.PeriodEndDayNumber);
 }
 
 // The steps of SettleAfterClimateChange, raising what refuses them.
@@ -130,5 +144,70 @@ EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTm
         p.DefaultTmax = DefaultTmax;
         p.GDDMethod = GDDMethod;
         SettleClimate();
+    });
+}
+
+EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
+    if (Day != FromFirst && !InsideClimateData(Day, Day))
+        return EnvironmentRefusal{
+            ClimFileFull, 0,
+            std::string(LangText("The growing period cannot start on ",
+                                 "La période de croissance ne peut pas commencer le ")) +
+                DayNumberToText(Day) +
+                LangText(":\nit lies outside the climatic data (", ":\nce jour est en dehors des données climatiques (") +
+                DayNumberToText(ClimRecord.PeriodStartDayNumber) + " - " +
+                DayNumberToText(ClimRecord.PeriodEndDayNumber) + ")."};
+    return AllOrNothing(TemperaturesInForce(), [&] {
+        rep_Crop& c = Crop;
+        // Temperatures that hold the degree-days to maturity may still not time every stage from the day.
+        if (!c.CalendarDaysMode && ClimateDataInUse() && Day != FromFirst)
+            StartCropOnDay(ShiftDayToTemperatureYear(Day, false));
+        else
+            c.FirstCropDay = Day;
+        std::string text;
+        ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
+        // A period set apart from the crop is the user's: fitting it to a cycle that did not move (an editor
+        // left by Cancel, a refused value) would only pull its end back to the crop's maturity.
+        if (Simulation.PeriodFollowsCrop || c.FirstCropDay != FromFirst || c.LastCropDay != FromLast) {
+            FitPeriodToCropInClimate();
+            LinkPeriodAsLoaded();
+        }
+        c.DaysToCCxFertility = FullCanopyDaysFertilityStress(
+            CanopyClosureInDays(c), FieldManagement.FertilityStress, Simulation.FertilityEffects);
+        SettleYearOfSimulation();
+    });
+}
+
+EnvironmentResult ChangeSimulationPeriod(int FirstSimDay, int LastSimDay) {
+    return AllOrNothing(GroundwaterFileInUse(), [&] {
+        Simulation.FirstSimDay = FirstSimDay;
+        Simulation.LastSimDay = LastSimDay;
+        LinkPeriodAsLoaded();
+        FitProfileToGroundwaterOfFirstDay();
+    });
+}
+
+EnvironmentResult KeepDaysInNewClimate(int CropFirst, int CropLast, bool FollowsCrop, int SimFirst,
+                                       int SimLast) {
+    return AllOrNothing(GroundwaterFileInUse(), [&] {
+        rep_sim& s = Simulation;
+        if (InsideClimateData(CropFirst, CropLast)) {
+            const SharedStateSnapshot placed;
+            if (!StartCropOn(CropFirst, Crop.FirstCropDay, Crop.LastCropDay) &&
+                !InsideClimateData(Crop.FirstCropDay, Crop.LastCropDay))
+                placed.Restore();
+        }
+        s.PeriodFollowsCrop = FollowsCrop;
+        if (!FollowsCrop && InsideClimateData(SimFirst, SimLast) && SimFirst <= Crop.FirstCropDay) {
+            s.FirstSimDay = SimFirst;
+            s.LastSimDay = SimLast;
+            FitProfileToGroundwaterOfFirstDay();
+        } else {
+            // The start the user chose stays where the new data and the crop allow it.
+            if (!FollowsCrop) s.FirstSimDay = SimFirst;
+            FitPeriodToCropInClimate();
+        }
+        LinkPeriodAsLoaded();
+        SettleYearOfSimulation();
     });
 }

@@ -41,3 +41,24 @@ EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string&
 // become those in force; when they differ from the ones in force, the climate is settled anew. Refused,
 // the settings in force kept, when they cannot time the crop.
 EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTmax, int GDDMethod);
+
+// The crop's start moved to `Day`, the change measured from the days `FromFirst`..`FromLast` the crop had:
+// the state the project loader gives for a run holding those days. A crop in degree-days is timed from the
+// day by the temperatures in force, its last day is its maturity, the simulation period is fitted to it
+// (a period set apart from a crop that did not move stays the user's), the days to full canopy follow the
+// fertility stress, and the year of simulation and the calendar's onset are settled. Refused, nothing
+// changed, for a day outside the climate data or temperatures that cannot time the crop from it.
+EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast);
+
+// The simulation period becomes `FirstSimDay`..`LastSimDay`, the crop's days unchanged: it follows the crop
+// when it is the cropping period, as a project holding those days loads, and the groundwater of its first
+// day sets the soil water near the table. Refused, nothing changed, when the groundwater file cannot be read.
+EnvironmentResult ChangeSimulationPeriod(int FirstSimDay, int LastSimDay);
+
+// After a new climate: the crop back on `CropFirst` and the simulation period `SimFirst`..`SimLast` (set
+// apart from the crop unless `FollowsCrop`) kept where the new data hold them. A crop whose cycle the data
+// cannot hold from that day stays where the new climate placed it; a period set apart that the data do not
+// hold, or that would start after the crop, keeps its start where the data and the crop allow it and is
+// fitted to the crop. Refused, nothing changed, when the groundwater file cannot be read.
+EnvironmentResult KeepDaysInNewClimate(int CropFirst, int CropLast, bool FollowsCrop, int SimFirst,
+                                       int SimLast);
