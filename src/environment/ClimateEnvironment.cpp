@@ -3,8 +3,8 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
-#include "core/Groundwater.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
@@ -154,7 +154,8 @@ EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
             std::string(LangText("The growing period cannot start on ",
                                  "La période de croissance ne peut pas commencer le ")) +
                 DayNumberToText(Day) +
-                LangText(":\nit lies outside the climatic data (", ":\nce jour est en dehors des données climatiques (") +
+                LangText(":\nit lies outside the climatic data (",
+                         ":\nce jour est en dehors des données climatiques (") +
                 DayNumberToText(ClimRecord.PeriodStartDayNumber) + " - " +
                 DayNumberToText(ClimRecord.PeriodEndDayNumber) + ")."};
     return AllOrNothing(TemperaturesInForce(), [&] {

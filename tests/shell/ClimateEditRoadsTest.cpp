@@ -1,9 +1,9 @@
 // An edit of the climate side, as the main window's roads reach it, leaves the state the project loader
 // gives for the files and settings then in force: the reference is a project of the environment written to
 // disk and loaded fresh with the program's settings files.
+#include "calendar/CalendarFile.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
-#include "calendar/CalendarFile.h"
 #include "climate/windows/ParamTemp.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -14,10 +14,12 @@
 #include "environment/Environment.h"
 #include "project/ProjectLoading.h"
 #include "shell/Main.h"
+#include "shell/Period.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
 #include "support/DataFiles.h"
+#include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
@@ -223,8 +225,11 @@ TEST_F(ClimateEditRoads, AGeneratedCalendarChosenLeavesTheLoadersOnset) {
     const struct {
         const char* calendar;
         bool generated;
-    } choices[] = {{"Rains.CAL", true}, {"Warm.CAL", true}, {"May.CAL", false},
-                   {"Rains.CAL", true}, {NoFileName, false}};
+    } choices[] = {{"Rains.CAL", true},
+                   {"Warm.CAL", true},
+                   {"May.CAL", false},
+                   {"Rains.CAL", true},
+                   {NoFileName, false}};
     for (const auto& c : choices) {
         SCOPED_TRACE(c.calendar);
         Choose(m->CallendarButton, c.calendar);
@@ -275,6 +280,68 @@ TEST_F(ClimateEditRoads, EachRunOfAProjectHoldsTheOnsetOfItsCalendar) {
         EXPECT_EQ(DateToDayNumber(windowDay, windowMonth, 1901), fromFile.WindowFirstDay);
         EXPECT_EQ(windowYear, year) << "the window lies in the run's year";
         EXPECT_EQ(loaded.WindowLastDay, loaded.WindowFirstDay + loaded.WindowLength - 1);
+    }
+}
+
+// The crop's start, the year of simulation and the simulation period changed in the main window, with a
+// crop in degree-days and a calendar that generates the onset: each change leaves the state the loader gives
+// for a run holding the new days.
+TEST_F(ClimateEditRoads, TheDaysChangedInTheMainWindowLeaveTheLoadersState) {
+    WriteCalendars();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "GenericGDD.CRO");
+    auto inPeriodWindow = [this](const std::function<void(TPeriodMenu&)>& act) {
+        user.OnModal("PeriodMenu", [act](ui::Form& f) {
+            auto& p = static_cast<TPeriodMenu&>(f);
+            act(p);
+            ASSERT_TRUE(p.OKButton.Click());
+        });
+        ASSERT_TRUE(m->PeriodButton.Click());
+    };
+    auto typeYear = [this](const char* year) {
+        if (!m->EditYear.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+        test::TypeOver(m->EditYear, year);
+        m->EditYear.Leave();
+    };
+    const struct {
+        const char* road;
+        std::function<void()> change;
+    } roads[] = {
+        {"the calendar chosen", [this] { Choose(m->CallendarButton, "Rains.CAL"); }},
+        {"a year typed under it",
+         [&] {
+             typeYear("1995");
+             EXPECT_EQ(Simulation.OnsetYear, 1995);
+         }},
+        {"a start day typed, which drops the calendar",
+         [this] {
+             ASSERT_TRUE(m->RadioCalSpecify.Click());
+             ASSERT_TRUE(m->ComboDay.Pick(14));
+             EXPECT_EQ(CalendarFile, NoFileName);
+         }},
+        {"a start month typed", [this] { ASSERT_TRUE(m->ComboMonth.Pick(5)); }},
+        {"another year typed", [&] { typeYear("1993"); }},
+        {"a period set apart from the crop",
+         [&] {
+             inPeriodWindow([](TPeriodMenu& p) {
+                 ASSERT_TRUE(p.FromMonthSimBox.Pick(0));
+                 ASSERT_TRUE(p.FromDaySimBox.Pick(9));
+             });
+             EXPECT_EQ(Simulation.FirstSimDay, test::Day(10, 1, 1993));
+         }},
+        {"the period put back on the crop's days, unlinked",
+         [&] {
+             inPeriodWindow([](TPeriodMenu& p) {
+                 if (!p.LinkCheckBox.Checked()) ASSERT_TRUE(p.LinkCheckBox.Click());
+                 ASSERT_TRUE(p.LinkCheckBox.Click());
+                 ASSERT_FALSE(p.LinkCheckBox.Checked());
+             });
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        r.change();
+        EXPECT_TRUE(AsTheLoaderGivesIt());
     }
 }
 

@@ -278,9 +278,8 @@ void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 }
 
 void TCreateClimMenu::KeepPeriodsWithNewClimate() {
-    if (const EnvironmentResult refused = KeepDaysInNewClimate(before_.CropFirst, before_.CropLast,
-                                                               before_.FollowsCrop, before_.SimFirst,
-                                                               before_.SimLast))
+    if (const EnvironmentResult refused = KeepDaysInNewClimate(
+            before_.CropFirst, before_.CropLast, before_.FollowsCrop, before_.SimFirst, before_.SimLast))
         ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
                         refused->File);
     periodToTell_ = true;
