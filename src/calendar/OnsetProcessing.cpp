@@ -8,6 +8,7 @@
 #include "core/ClimateFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/InitialConditions.h"
 #include "core/SeriesReaders.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
@@ -682,51 +683,40 @@ void DetermineOnsetDay(const std::string& CalendarFileName, int Year, int& Day, 
 
     const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileName);
     const bool generated = file.Generated;
-    // The file decides, whatever calendar the shared Onset was last loaded from.
-    Onset.OnsetGenerated = generated;
+    // The file decides, whatever calendar the shared Onset was last loaded from: the settings a calendar
+    // in use gives on every road.
+    Onset = CalendarOnsetSettings(&file, Year);
     if (generated) {
-        Onset.WindowFirstDay = MoveIntoYear(file.WindowFirstDay, Year);
-        Onset.WindowLength = file.WindowLength;
-        Onset.WindowLastDay = Onset.WindowFirstDay + Onset.WindowLength - 1;
         criterion = file.CriterionNr;
-        Onset.OnsetByTemperature = criterion > 10;
         const double value = file.Value;
         const int days = file.SuccessiveDays;
         switch (criterion) {
         case 1:
-            Onset.Criterion = 0;
             values.CumulRain = RoundToInt(value);
             break;
         case 2:
-            Onset.Criterion = 1;
             values.RainSuccessive = RoundToInt(value);
             values.RainSuccessiveDays = days;
             break;
         case 3:
-            Onset.Criterion = 2;
             values.DecadeRain = RoundToInt(value);
             break;
         case 4:
-            Onset.Criterion = 3;
             values.PercentETo = RoundToInt(value);
             break;
         case 11:
-            Onset.AirTCriterion = 0;
             values.Tmin = value;
             values.TminDays = days;
             break;
         case 12:
-            Onset.AirTCriterion = 1;
             values.Tmean = value;
             values.TmeanDays = days;
             break;
         case 13:
-            Onset.AirTCriterion = 2;
             values.GDDSuccessive = value;
             values.GDDDays = days;
             break;
         case 14:
-            Onset.AirTCriterion = 3;
             values.CumulGDD = value;
             break;
         default:
@@ -734,7 +724,6 @@ void DetermineOnsetDay(const std::string& CalendarFileName, int Year, int& Day, 
         }
         occurrences = file.Occurrences;
     } else {
-        Onset.OnsetByTemperature = false;
         Day = MoveIntoYear(file.FixedOnsetDay, Year);
     }
 

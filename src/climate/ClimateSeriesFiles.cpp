@@ -46,6 +46,17 @@ void WriteHeader(rt::TextWriter& f, ClimSeries Series, const std::string& Descri
     f.WriteLn(std::string(static_cast<size_t>(std::max(RulerLength, 0)), '='));
 }
 
+// The decimals of `Value` as written: one, or as many as reading it back needs (four at most, beyond what
+// any series file holds).
+int DecimalsOf(double Value, SeriesDecimals Decimals) {
+    if (Decimals == SeriesDecimals::One) return 1;
+    for (int d = 1; d < 4; ++d) {
+        double back = 0.0;
+        if (rt::TryStrToFloat(rt::Trim(rt::FormatReal(Value, 10, d)), back) && back == Value) return d;
+    }
+    return 4;
+}
+
 } // namespace
 
 std::string ClimSeriesExtension(ClimSeries Series) {
@@ -61,20 +72,21 @@ std::string ClimSeriesExtension(ClimSeries Series) {
 }
 
 void SaveClimSeriesFile(const std::string& FullName, ClimSeries Series, const std::string& Description,
-                        const rep_clim& Record, const std::vector<double>& Values, int RulerLength) {
+                        const rep_clim& Record, const std::vector<double>& Values, int RulerLength,
+                        SeriesDecimals Decimals) {
     if (Series == ClimSeries::Temperature)
         throw std::invalid_argument(
             "SaveClimSeriesFile writes one value per record; use SaveTemperatureSeriesFile");
     rt::TextWriter f(FullName, rt::TextWriter::Mode::Replace);
     WriteHeader(f, Series, Description, Record, RulerLength);
     for (double v : Values)
-        f.Write(v, 10, 1).WriteLn();
+        f.Write(v, 10, DecimalsOf(v, Decimals)).WriteLn();
     f.Close();
 }
 
 void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& Description,
                                const rep_clim& Record, const std::vector<TemperatureRecordValues>& Values,
-                               int RulerLength) {
+                               int RulerLength, SeriesDecimals Decimals) {
     // An empty cell cannot be stored: refuse before the file is opened, so the file stays as it was.
     for (size_t i = 0; i < Values.size(); ++i)
         if (!Values[i].Tmin || !Values[i].Tmax)
@@ -84,8 +96,8 @@ void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& D
     rt::TextWriter f(FullName, rt::TextWriter::Mode::Replace);
     WriteHeader(f, ClimSeries::Temperature, Description, Record, RulerLength);
     for (const TemperatureRecordValues& v : Values) {
-        f.Write(*v.Tmin, 10, 1);
-        f.WriteColumn(*v.Tmax, 10, 1).WriteLn();
+        f.Write(*v.Tmin, 10, DecimalsOf(*v.Tmin, Decimals));
+        f.WriteColumn(*v.Tmax, 10, DecimalsOf(*v.Tmax, Decimals)).WriteLn();
     }
     f.Close();
 }

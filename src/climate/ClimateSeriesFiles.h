@@ -28,18 +28,24 @@ struct TemperatureRecordValues {
     std::optional<double> Tmax;
 };
 
+// How the writers below write a value: 10 wide with 1 decimal, or (KeepDecimals) with as many decimals as
+// the value needs to be read back as it is, one at least, so that a value the user did not edit keeps the
+// decimals its file gave it.
+enum class SeriesDecimals { One, KeepDecimals };
+
 // ETo or rain: the header from Description and Record (kind, first day, month and year) and one value
 // per record, 10 wide with 1 decimal. The record count of Record is not written (the lines are the count).
 void SaveClimSeriesFile(const std::string& FullName, ClimSeries Series, const std::string& Description,
                         const rep_clim& Record, const std::vector<double>& Values,
-                        int RulerLength = SeriesRulerLength);
+                        int RulerLength = SeriesRulerLength, SeriesDecimals Decimals = SeriesDecimals::One);
 
 // Temperature: Tmin then Tmax of each record, each 10 wide with 1 decimal. Every value must be present;
 // a record without Tmin or Tmax raises rt::InOutError naming the file and the record before the file is
 // touched.
 void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& Description,
                                const rep_clim& Record, const std::vector<TemperatureRecordValues>& Values,
-                               int RulerLength = TemperatureEditorRulerLength);
+                               int RulerLength = TemperatureEditorRulerLength,
+                               SeriesDecimals Decimals = SeriesDecimals::One);
 
 // A new series file: the header with DataKind (0 daily, 1 10-daily, 2 monthly, stored into Record) and a
 // single record of 0.0 (temperature: 0.0 and 0.0); the editor then shows the remaining records empty.

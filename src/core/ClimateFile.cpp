@@ -249,10 +249,9 @@ void CombinePeriods() {
         ClimDataSetDescription =
             LangText("Specify Climatic data when Running Selvanor",
                      "Spécifier les données climatiques lors de l'exécution de Selvanor");
-        ClimRecord.SeriesKind = SeriesDaily;
-        ClimRecord.PeriodStartText = LangText("any date", "toute date");
-        ClimRecord.PeriodEndText = ClimRecord.PeriodStartText;
-        ClimRecord.PeriodStartYear = 1901;
+        // The period of no data is the same whatever data were in force before.
+        ClimRecord = NoSeriesRecord();
+        ClimRecord.RecordCount = 999;
     } else {
         ClimDataSetName = "EToRainTempFile";
         ClimDataSetDescription = "Read ETo/RAIN/TEMP data set";
@@ -444,17 +443,20 @@ void FitPeriodToCropInClimate() {
 }
 
 void FitOnsetWindowToClimate() {
+    FitOnsetWindowInClimate(Onset, Simulation.OnsetYear);
+}
+
+void FitOnsetWindowInClimate(rep_Onset& Window, int Year) {
     if (!FileInUse(ClimDataSetName)) {
-        Onset.WindowFirstDay = 1;
-        Onset.WindowLastDay = Onset.WindowLength;
+        Window.WindowFirstDay = 1;
+        Window.WindowLastDay = Window.WindowLength;
         return;
     }
-    Onset.WindowFirstDay =
-        std::max(DateToDayNumber(1, 1, Simulation.OnsetYear), ClimRecord.PeriodStartDayNumber);
-    Onset.WindowLastDay = Onset.WindowFirstDay + Onset.WindowLength - 1;
-    if (Onset.WindowLastDay > ClimRecord.PeriodEndDayNumber) {
-        Onset.WindowLastDay = ClimRecord.PeriodEndDayNumber;
-        Onset.WindowLength = Onset.WindowLastDay - Onset.WindowFirstDay + 1;
+    Window.WindowFirstDay = std::max(DateToDayNumber(1, 1, Year), ClimRecord.PeriodStartDayNumber);
+    Window.WindowLastDay = Window.WindowFirstDay + Window.WindowLength - 1;
+    if (Window.WindowLastDay > ClimRecord.PeriodEndDayNumber) {
+        Window.WindowLastDay = ClimRecord.PeriodEndDayNumber;
+        Window.WindowLength = Window.WindowLastDay - Window.WindowFirstDay + 1;
     }
 }
 

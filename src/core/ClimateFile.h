@@ -86,3 +86,5 @@ void ExtendAnyYearClimateToCrop();
 void FitPeriodToCropInClimate();
 // Keeps the onset search window of the calendar inside the climate data.
 void FitOnsetWindowToClimate();
+// `Window` starting on 1 January of `Year` (day 1 without climate data), kept inside the climate data.
+void FitOnsetWindowInClimate(rep_Onset& Window, int Year);

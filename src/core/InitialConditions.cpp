@@ -1,6 +1,7 @@
 #include "core/InitialConditions.h"
 
 #include "core/CalendarReader.h"
+#include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "runtime/InOutError.h"
@@ -97,6 +98,52 @@ void SetCalendarToNone() {
     Onset.OnsetGenerated = false;
     Onset.OnsetByTemperature = false;
     Onset.Spare = 0;
+}
+
+rep_Onset CalendarOnsetSettings(const rep_CalendarFileContents* File, int Year) {
+    rep_Onset o;
+    if (!File || !File->Generated) {
+        FitOnsetWindowInClimate(o, Year);
+        return o;
+    }
+    o.OnsetGenerated = true;
+    o.OnsetByTemperature = File->CriterionNr > 10;
+    // The code of a criterion within its kind, as the calendar editor numbers them; the criteria it does
+    // not offer keep the default codes.
+    const int nr = File->CriterionNr;
+    if (nr >= 1 && nr <= 4) o.Criterion = nr - 1;
+    if (nr >= 11 && nr <= 14) o.AirTCriterion = nr - 11;
+    o.WindowFirstDay = File->WindowFirstDay;
+    if (Year != 1901) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(File->WindowFirstDay, d, m, y);
+        o.WindowFirstDay = DateToDayNumber(d, m, Year);
+    }
+    o.WindowLength = File->WindowLength;
+    o.WindowLastDay = o.WindowFirstDay + o.WindowLength - 1;
+    return o;
+}
+
+void TakeCalendarFile(const std::string& Name, const std::string& FileFull) {
+    if (!FileInUse(Name)) {
+        SetCalendarToNone();
+        Onset = CalendarOnsetSettings(nullptr, Simulation.OnsetYear);
+        return;
+    }
+    const rep_CalendarFileContents file = ReadCalendarFile(FileFull);
+    CalendarFile = Name;
+    CalendarFileFull = FileFull;
+    CalendarDescription = file.Description;
+    Onset = CalendarOnsetSettings(&file, Simulation.OnsetYear);
+}
+
+void SettleCalendarOnset() {
+    if (!FileInUse(CalendarFile)) {
+        Onset = CalendarOnsetSettings(nullptr, Simulation.OnsetYear);
+        return;
+    }
+    const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
+    Onset = CalendarOnsetSettings(&file, Simulation.OnsetYear);
 }
 
 void LoadCalendarOnset(const std::string& FileName, bool& Generated, bool& ByTemperature, int Year,

@@ -2,6 +2,7 @@
 // Initial soil water and salinity, and the calendar's onset.
 //
 // Arrays follow Global.h: point i is element [i - 1].
+#include "core/CalendarReader.h"
 #include "core/Global.h"
 
 #include <array>
@@ -22,6 +23,21 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
 // ---- Calendar ----
 
 void SetCalendarToNone();
+
+// The onset settings a calendar gives in Year, whatever settings came before: a generated onset's flags,
+// criterion code and search window (its first day placed in Year, kept as it is for 1901); a fixed onset,
+// or no calendar (nullptr), no generated onset with the default criteria and search window, fitted in the
+// climate.
+rep_Onset CalendarOnsetSettings(const rep_CalendarFileContents* File, int Year);
+
+// The calendar `Name` (at `FileFull`) becomes the one in use, as a project run and a choice in the main
+// window both take it: its description, and the onset settings it gives in the year of simulation.
+// "(None)" gives no calendar. A file that cannot be read raises rt::InOutError naming it, nothing changed.
+void TakeCalendarFile(const std::string& Name, const std::string& FileFull);
+
+// The onset settings of the calendar in use, in the year of simulation: the last step after a change of
+// the year, the climate or the calendar. An unreadable calendar raises rt::InOutError, nothing changed.
+void SettleCalendarOnset();
 
 // Reads the onset of a ".CAL" file: CalendarDescription; whether the onset is generated, and then
 // whether by a temperature criterion; for a fixed onset its day and month placed in Year as OnsetDayNr

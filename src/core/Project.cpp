@@ -96,8 +96,12 @@ void RequirePlainName(const std::string& project, const RunEntry& e) {
                                  "a folder");
 }
 
+// No series keeps the data kind of the one it replaces, as every choice of "(None)" does: the files
+// name no kind, and a series created in its place starts from it.
 void DefaultSeriesRecord(rep_clim& record) {
+    const int kind = record.SeriesKind;
     record = NoSeriesRecord();
+    record.SeriesKind = kind;
 }
 
 // A temperature, ETo or rain series of the run: its header when a file is named, else the text that
@@ -430,17 +434,11 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     Simulation.OnsetYear = year;
     FitOnsetWindowToClimate();
 
+    // The calendar as a choice in the main window takes it, its onset settings in the run's year included;
+    // the run's own days stand.
     const RunEntry& cal = b[EntryCalendar];
-    CalendarFile = cal.Name;
-    if (!FileInUse(cal.Name)) {
-        CalendarFileFull = NoFileName;
-        CalendarDescription = LangText("No calendar for the Seeding/Planting year",
-                                       "Pas de calendrier pour l'année de Semis/Plantation");
-    } else {
-        CalendarFileFull = cal.Full();
-        LoadFileDescription(CalendarFileFull, CalendarDescription);
-        Simulation.PeriodFollowsCrop = true;
-    }
+    TakeCalendarFile(cal.Name, FileInUse(cal.Name) ? cal.Full() : std::string(NoFileName));
+    if (FileInUse(cal.Name)) Simulation.PeriodFollowsCrop = true;
 
     LoadRunCrop(b[EntryCrop]);
 

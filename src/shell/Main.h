@@ -204,6 +204,10 @@ public:
     // shown since the change (an editor closed over the main window) hides a longer or shorter cycle.
     void ApplyCropStartDay(int ReferenceDay, int ReferenceLastDay = -1);
     void DetermineGrowingPeriod();
+    // The reference start day holds a day only while a change of the crop's start is under way, so that a
+    // rejected change can be undone; once the change is done it holds none (0), as the program's start and
+    // a loaded project leave it.
+    static void ForgetReferenceStartDay();
     void CheckOnsetAgainstEnd(int FallbackDay);
     void CheckCalendarAgainstEnd(int Year);
     // What of the climate the year of simulation and the growing period follow: its file, its series
@@ -211,6 +215,9 @@ public:
     struct ClimateInUse {
         std::string File, Temperature, ETo, Rain;
         rep_clim Record, TemperatureRecord, EToRecord, RainRecord;
+        // The default temperatures and the degree-day method time a crop as the temperatures do.
+        double DefaultTmin, DefaultTmax;
+        int GDDMethod;
         static ClimateInUse Now();
         bool operator==(const ClimateInUse&) const = default;
     };

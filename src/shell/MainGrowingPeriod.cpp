@@ -15,6 +15,7 @@
 #include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
 #include "runtime/Numbers.h"
 
 #include <stdexcept>
@@ -29,12 +30,6 @@ bool Perennial() {
 int KeepReferenceDay() {
     Simulation.CropDay1Selected = Crop.FirstCropDay;
     return Crop.FirstCropDay;
-}
-
-void RecomputeFullCanopyUnderFertilityStress() {
-    rep_Crop& c = Crop;
-    c.DaysToCCxFertility = FullCanopyDaysFertilityStress(
-        CanopyClosureInDays(c), FieldManagement.FertilityStress, Simulation.FertilityEffects);
 }
 
 } // namespace
@@ -70,51 +65,26 @@ bool TMainMenu::ReadCultivationYear() {
 
 void TMainMenu::ApplyCropStartDay(int ReferenceDay, int ReferenceLastDay) {
     rep_Crop& c = Crop;
+    const int day = c.FirstCropDay;
     const int lastDay = ReferenceLastDay >= 0 ? ReferenceLastDay : c.LastCropDay;
-    bool accepted = true;
-    // A growing period that starts where there are no climate data cannot be simulated: refused.
-    if (ClimateDataInUse() && c.FirstCropDay != ReferenceDay &&
-        (c.FirstCropDay < ClimRecord.PeriodStartDayNumber ||
-         c.FirstCropDay > ClimRecord.PeriodEndDayNumber)) {
-        ui::MessageDlg(std::string(LangText("The growing period cannot start on ",
-                                            "La période de croissance ne peut pas commencer le ")) +
-                           DayNumberToText(c.FirstCropDay) +
-                           LangText(":\nit lies outside the climatic data (",
-                                    ":\nce jour est en dehors des données climatiques (") +
-                           DayNumberToText(ClimRecord.PeriodStartDayNumber) + " - " +
-                           DayNumberToText(ClimRecord.PeriodEndDayNumber) + ").",
-                       ui::mtWarning, ui::mbOK);
-        accepted = false;
-    } else if (!c.CalendarDaysMode && ClimateDataInUse() && c.FirstCropDay != ReferenceDay) {
-        // Temperatures that hold the degree-days to maturity may still not time every stage from the day.
-        try {
-            StartCropOnDay(ShiftDayToTemperatureYear(c.FirstCropDay, false));
-        } catch (const std::runtime_error& e) {
-            ui::ShowMessage(std::string(LangText("ERROR:\r", "ERREUR:\r")) + e.what());
-            accepted = false;
-        }
-    }
-    if (accepted) {
-        std::string text;
-        ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
-        // A period set apart from the crop is the user's: fitting it to a cycle that did not move (an
-        // editor left by Cancel, a refused value) would only pull its end back to the crop's maturity.
-        if (Simulation.PeriodFollowsCrop || c.FirstCropDay != ReferenceDay || c.LastCropDay != lastDay)
-            FitPeriodToCropInClimate();
-        RecomputeFullCanopyUnderFertilityStress();
-        if (!ClimateDataInUse()) Simulation.OnsetYear = 1901;
-        return;
-    }
+    const EnvironmentResult refused = StartCropOn(day, ReferenceDay, lastDay);
+    if (!refused) return;
+    ui::ShowMessage(std::string(LangText("ERROR:\r", "ERREUR:\r")) + refused->Text);
+    // The start goes back to the day the change was measured from, in the controls too.
     c.FirstCropDay = ReferenceDay;
-    int day, month, year;
-    DayNumberToDate(ReferenceDay, day, month, year);
+    int d, month, year;
+    DayNumberToDate(ReferenceDay, d, month, year);
     Simulation.OnsetYear = !ClimateDataInUse() ? 1901 : year;
     const bool wasSetting = settingControls_;
     settingControls_ = true;
-    ComboDay.SetItemIndex(day - 1);
+    ComboDay.SetItemIndex(d - 1);
     ComboMonth.SetItemIndex(month - 1);
     EditYear.SetText(rt::FormatInt(Simulation.OnsetYear, 6));
     settingControls_ = wasSetting;
+}
+
+void TMainMenu::ForgetReferenceStartDay() {
+    Simulation.CropDay1Selected = 0;
 }
 
 void TMainMenu::DetermineGrowingPeriod() {
@@ -224,6 +194,7 @@ void TMainMenu::ComboDayChange(ui::Control&) {
         CheckOnsetAgainstEnd(reference);
     ApplyCropStartDay(reference);
     if (Perennial()) DetermineGrowingPeriod();
+    ForgetReferenceStartDay();
     RefreshMainMenu();
 }
 
@@ -243,6 +214,7 @@ void TMainMenu::EditYearExit(ui::Control&) {
     DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, Crop.FirstCropDay);
     DetermineGrowingPeriod();
     ApplyCropStartDay(reference);
+    ForgetReferenceStartDay();
     RefreshMainMenu();
 }
 
@@ -291,8 +263,10 @@ void TMainMenu::EditYforageExit(ui::Control&) {
     if (!ReadCultivationYear()) return;
     const int year = Simulation.CultivationYear;
     if ((old == 1 && year > 1) || (old >= 2 && year == 1)) {
+        KeepReferenceDay();
         if (year == 1) CheckCalendarAgainstEnd(Simulation.OnsetYear);
         DetermineGrowingPeriod();
+        ForgetReferenceStartDay();
     }
     RefreshMainMenu();
     AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
@@ -309,8 +283,10 @@ void TMainMenu::SpinYforageDownClick(ui::Control&) {
         EditYforage.SetText(rt::FormatInt(year, 5));
         LabelYforage.SetCaption(rt::IntToStr(year));
         if (year == 1) {
+            KeepReferenceDay();
             CheckCalendarAgainstEnd(Simulation.OnsetYear);
             DetermineGrowingPeriod();
+            ForgetReferenceStartDay();
         }
     }
     RefreshMainMenu();
@@ -324,7 +300,11 @@ void TMainMenu::SpinYforageUpClick(ui::Control&) {
         ++year;
         EditYforage.SetText(rt::FormatInt(year, 5));
         LabelYforage.SetCaption(rt::IntToStr(year));
-        if (wasFirst) DetermineGrowingPeriod();
+        if (wasFirst) {
+            KeepReferenceDay();
+            DetermineGrowingPeriod();
+            ForgetReferenceStartDay();
+        }
     }
     RefreshMainMenu();
     AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);

@@ -15,6 +15,7 @@
 #include "core/SettingsFiles.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -153,26 +154,28 @@ void PrepareSelectMenu(const std::string& kind) {
 } // namespace
 
 TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
-    return {ClimFile,   TemperatureFile,     EToFile,     RainFile,
-            ClimRecord, ::TemperatureRecord, ::EToRecord, ::RainRecord};
+    return {ClimFile,
+            TemperatureFile,
+            EToFile,
+            RainFile,
+            ClimRecord,
+            ::TemperatureRecord,
+            ::EToRecord,
+            ::RainRecord,
+            ProgramSettings.DefaultTmin,
+            ProgramSettings.DefaultTmax,
+            ProgramSettings.GDDMethod};
 }
 
 void TMainMenu::FitToChangedClimate(const ClimateInUse& Before) {
     if (ClimateInUse::Now() == Before) return;
-    if (FileInUse(ClimFile)) {
-        // The years from the day numbers, which every combination of series sets.
-        int day = 0, month = 0, firstYear = 0, lastYear = 0;
-        DayNumberToDate(ClimRecord.PeriodStartDayNumber, day, month, firstYear);
-        DayNumberToDate(ClimRecord.PeriodEndDayNumber, day, month, lastYear);
-        Simulation.OnsetYear = std::clamp(Simulation.OnsetYear, firstYear, lastYear);
-    } else {
-        Simulation.OnsetYear = 1901;
-    }
-    FitOnsetWindowToClimate();
-    // The crop's day as the new climate placed it is the day its growing period is determined from, as the
-    // choice of a climate file leaves it.
+    // The road that changed the climate placed the crop in it (a choice as the loader does, a creation on
+    // the crop's own days): the year of simulation and the onset window follow that crop.
+    SettleYearOfSimulation();
+    // Then the calendar's onset in that year, measured from the crop's day as the climate placed it.
     Simulation.CropDay1Selected = Crop.FirstCropDay;
     DetermineGrowingPeriod();
+    ForgetReferenceStartDay();
 }
 
 void TMainMenu::WindowNotAvailable() {
@@ -266,6 +269,7 @@ void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
         // The crop and the soil water over its compartments were taken by the dialog's step; its growing
         // period follows from the calendar or the perennial period in use.
         if (rt::Trim(CropFileFull) == CropFileBefore) return;
+        Simulation.CropDay1Selected = Crop.FirstCropDay;
         if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
             if (FileInUse(CalendarFile)) {
                 CheckCalendarAgainstEnd(Simulation.OnsetYear);
@@ -277,6 +281,7 @@ void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
             }
         }
         DetermineGrowingPeriod();
+        ForgetReferenceStartDay();
     } else if (Kind == "CAL") {
         // The day the crop started on before the choice, which loading the calendar kept.
         FitPeriodToCalendar(Simulation.CropDay1Selected);
@@ -288,6 +293,7 @@ void TMainMenu::FitPeriodToCalendar(int ReferenceDay) {
     if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1 && Simulation.OnsetYear != 1901)
         CheckCalendarAgainstEnd(Simulation.OnsetYear);
     DetermineGrowingPeriod();
+    ForgetReferenceStartDay();
     RefreshMainMenu();
 }
 

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
 #include "runtime/Numbers.h"
 #include "shell/DisplayPeriod.h"
 
@@ -472,13 +473,18 @@ void TPeriodMenu::ToYearSimEditKeyDown(ui::Control& sender, int& key) {
 }
 
 void TPeriodMenu::OKButtonClick(ui::Control&) {
-    DateControlsToDayNumber(FromDaySimBox, FromMonthSimBox, FromYearSimEdit, Simulation.FirstSimDay);
-    DateControlsToDayNumber(ToDaySimBox, ToMonthSimBox, ToYearSimEdit, Simulation.LastSimDay);
-    Simulation.PeriodFollowsCrop = LinkCheckBox.Checked();
-    // The period is stored: a groundwater file that cannot be read below must not be followed by the
-    // warning that nothing was adjusted.
+    int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
+    DateControlsToDayNumber(FromDaySimBox, FromMonthSimBox, FromYearSimEdit, first);
+    DateControlsToDayNumber(ToDaySimBox, ToMonthSimBox, ToYearSimEdit, last);
+    // Refused (the groundwater of the first day cannot be read), the period stays as it was and the window
+    // open, so that the user may choose another or cancel.
+    if (const EnvironmentResult refused = ChangeSimulationPeriod(first, last)) {
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
+                        refused->File);
+        ModalResult = ui::mrNone;
+        return;
+    }
     unanswered_ = false;
-    FitProfileToGroundwaterOfFirstDay();
     ModalResult = ui::mrOk;
 }
 

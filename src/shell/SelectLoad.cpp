@@ -18,6 +18,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "dialogs/SelectSimple.h"
+#include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
 #include "project/ProjectLoading.h"
 #include "runtime/Files.h"
@@ -34,16 +35,6 @@ namespace {
 std::string ClimateNoneDescription() {
     return LangText("Specify climatic data when Running Selvanor",
                     "Spécifier les données climatiques lors de l'exécution de Selvanor");
-}
-
-// After a series changed: the climate period and everything kept inside it.
-void FitToClimate() {
-    CombineClimateRecords();
-    // A crop timed in degree-days gets its stages for the year it lands in; data that cannot hold its cycle
-    // there refuse the change (the whole choice is undone by LoadSelection).
-    PlaceCropInClimateYear();
-    FitPeriodToCropInClimate();
-    FitOnsetWindowToClimate();
 }
 
 void ShowProjectNotLoaded(const std::string& FullName) {
@@ -115,37 +106,18 @@ void TSelectMenu::LoadSelectedFile() {
         TakeCropFile(name, (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name);
         SettleAfterFileChange(EnvironmentKind::Crop);
     } else if (kind == "PLU" || kind == "ETo" || kind == "TMP") {
-        std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
-        std::string& fileFull = kind == "PLU"   ? RainFileFull
-                                : kind == "ETo" ? EToFileFull
-                                                : TemperatureFileFull;
-        std::string& description = kind == "PLU"   ? RainDescription
-                                   : kind == "ETo" ? EToDescription
-                                                   : TemperatureDescription;
-        rep_clim& record = kind == "PLU" ? RainRecord : kind == "ETo" ? EToRecord : TemperatureRecord;
+        const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
         if (name == file) return;
-        file = name;
-        fileFull = full(DataPath);
-        if (!none) {
-            CheckClimateSeries(fileFull, kind == "TMP");
-            LoadClimateHeader(fileFull, description, record);
-            CompleteClimRecord(record);
-        } else {
-            if (kind == "PLU")
-                description = LangText("Specify Rain data when Running Selvanor",
-                                       "Préciser les précipitations lors de l'exécution de Selvanor");
-            else if (kind == "ETo")
-                description = LangText("Specify ETo data when Running Selvanor",
-                                       "Spécifier ETo lors de l'exécution de Selvanor");
-            else
-                description = DefaultTemperatureDescription();
-            record = NoSeriesRecord();
-            if (kind == "ETo") DayETo = 5.0;
-        }
-        // A crop timed in degree-days must find its cycle in the new temperatures; a series that cannot hold
-        // it is refused as one that cannot be read (the whole choice is undone by LoadSelection).
-        if (kind == "TMP") PlaceCropInTemperatureData();
-        FitToClimate();
+        const std::string noFile =
+            kind == "PLU"   ? LangText("Specify Rain data when Running Selvanor",
+                                       "Préciser les précipitations lors de l'exécution de Selvanor")
+            : kind == "ETo" ? LangText("Specify ETo data when Running Selvanor",
+                                       "Spécifier ETo lors de l'exécution de Selvanor")
+                            : DefaultTemperatureDescription();
+        // The climate window's choice of a series too; a crop timed in degree-days that the new series
+        // cannot time refuses it as one that cannot be read (the whole choice is undone by LoadSelection).
+        if (const EnvironmentResult refused = ChooseClimateSeries(*ClimateSeriesKindOf(kind), name, noFile))
+            throw rt::InOutError(refused->File, refused->Line, refused->Text);
     } else if (kind == "CO2") {
         if (name == CO2File) return;
         CO2File = name;
@@ -165,15 +137,10 @@ void TSelectMenu::LoadSelectedFile() {
     } else if (kind == "CAL") {
         // No calendar while there is none already: the onset stays as it is.
         if (none && !FileInUse(CalendarFile)) return;
-        CalendarFile = name;
-        CalendarFileFull = full(DataPath);
-        if (!none) {
-            Simulation.CropDay1Selected = Crop.FirstCropDay;
-            LoadCalendarOnset(CalendarFileFull, Onset.OnsetGenerated, Onset.OnsetByTemperature,
-                              Simulation.OnsetYear, Crop.FirstCropDay);
-        } else {
-            SetCalendarToNone();
-        }
+        // The calendar is taken as the project loader takes it; the crop's start then follows it from the day
+        // it starts on now, which the main window measures the change from.
+        if (!none) Simulation.CropDay1Selected = Crop.FirstCropDay;
+        TakeCalendarFile(name, full(DataPath));
     }
 }
 
@@ -203,11 +170,6 @@ void TSelectMenu::LoadSelectedClimateFile() {
         }
     } else {
         ClimDescription = ClimateNoneDescription();
-        Simulation.OnsetYear = 1901;
-        TemperatureFile = NoFileName;
-        TemperatureFileFull = NoFileName;
-        TemperatureDescription = DefaultTemperatureDescription();
-        TemperatureRecord = NoSeriesRecord();
     }
 
     auto loadSeries = [this](const char* kind, const std::string& seriesName) {
@@ -222,16 +184,8 @@ void TSelectMenu::LoadSelectedClimateFile() {
     SelectedFileName = ClimFile;
     FileExtEdit.SetText("CLI");
 
-    // The year of simulation within the years of the new climate data (known once its series are loaded).
-    // The years come from the day numbers, which every combination of series sets.
-    if (FileInUse(ClimFile)) {
-        int day = 0, month = 0, firstYear = 0, lastYear = 0;
-        DayNumberToDate(ClimRecord.PeriodStartDayNumber, day, month, firstYear);
-        DayNumberToDate(ClimRecord.PeriodEndDayNumber, day, month, lastYear);
-        Simulation.OnsetYear = std::max(Simulation.OnsetYear, firstYear);
-        Simulation.OnsetYear = std::min(Simulation.OnsetYear, lastYear);
-    }
-    // Whatever series did or did not change, the climate period and what lies in it are brought in line.
-    FitToClimate();
-    Simulation.CropDay1Selected = Crop.FirstCropDay;
+    // Whatever series did or did not change, the climate period and what lies in it (the crop, the
+    // simulation period, the year of simulation and the onset window) are brought in line.
+    if (const EnvironmentResult refused = SettleAfterClimateChange())
+        throw rt::InOutError(refused->File, refused->Line, refused->Text);
 }

@@ -91,7 +91,7 @@ protected:
         folder_.Write("DATA/climate/Tunis.PLU", test::SeriesText("Tunis rain", 1, 1, 1, 2014, 730, "   1.2"));
         SaveClimateFile(climateFolder_ + "Tunis.CLI", "Tunis 2014-2015", "Tunis.Tnx", "Tunis.ETo",
                         "Tunis.PLU", "MaunaLoa.CO2");
-        Write("DATA/Spring.CAL", {"Sowing in spring", "   7.1"});
+        Write("DATA/Spring.CAL", {"Sowing in spring", "   7.1", "   0", "  -9", "  -9", "  91"});
 
         CropDescription = "Maize of the plain";
         Crop.Zmax = 1.40;

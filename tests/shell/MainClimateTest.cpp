@@ -204,9 +204,8 @@ TEST_F(MainClimate, ADegreeDayCropWhoseStagesTheTemperaturesCannotTimeIsRefused)
         ASSERT_TRUE(m->CallendarButton.Click());
         startOn(1, 6);
         EXPECT_TRUE(test::StatesEqual(Crop, timed.Model().Crop));
-        rep_sim simulation = timed.Model().Simulation;
-        simulation.CropDay1Selected = test::Day(1, 4, 1992); // the day the change was measured from
-        EXPECT_TRUE(test::StatesEqual(Simulation, simulation));
+        // Nothing is kept of the refused change, not even the day it was measured from.
+        EXPECT_TRUE(test::StatesEqual(Simulation, timed.Model().Simulation));
         EXPECT_EQ(m->GrowingPeriodlabel.Caption(), period);
 
         // The crop chosen while a crop timed in days starts on 1 June.

@@ -575,7 +575,7 @@ TEST_F(MainWindow, TypedStartDayMovesTheCropAndTheLinkedSimulationPeriod) {
     m->ComboDay.Pick(14); // the 15th
     EXPECT_EQ(Crop.FirstCropDay, test::Day(15, 4, 2001));
     EXPECT_EQ(Simulation.FirstSimDay, test::Day(15, 4, 2001));
-    EXPECT_EQ(Simulation.CropDay1Selected, test::Day(1, 4, 2001));
+    EXPECT_EQ(Simulation.CropDay1Selected, 0) << "the day a change is measured from is not kept once done";
     EXPECT_EQ(m->GrowingPeriodlabel.Caption().rfind("Period:  15 April 2001 - ", 0), 0u);
     m->ComboMonth.Pick(5); // June
     EXPECT_EQ(Crop.FirstCropDay, test::Day(15, 6, 2001));

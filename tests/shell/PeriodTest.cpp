@@ -340,7 +340,8 @@ TEST_F(PeriodDialog, ALinkedPeriodIsFittedToTheCropOnOpening) {
         f.OKButton.Click();
     });
     EXPECT_EQ(Simulation.FirstSimDay, C1);
-    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+    // A period that is the cropping period follows the crop, as a project holding those days is loaded.
+    EXPECT_TRUE(Simulation.PeriodFollowsCrop);
 }
 
 TEST_F(PeriodDialog, OnlyOKStoresThePeriodAndOnlyTheCloseBoxWarns) {
@@ -521,17 +522,22 @@ TEST_F(PeriodDialog, OKReadsTheGroundwaterOfTheNewFirstDay) {
     }
 }
 
+// A period whose first day's groundwater cannot be read is refused, naming the file: the window stays
+// open, and Cancel leaves the period as it was, without the warning of a window closed unanswered.
 TEST_F(PeriodDialog, AnUnreadableGroundwaterFileIsReportedWithoutTheWarning) {
     GroundWaterFile = "Gone.GWT";
     GroundWaterFileFull = folder.Path("DATA/Gone.GWT");
     ProgramSettings.GroundwaterConstant = false;
+    const int lastBefore = Simulation.LastSimDay;
     user.ExpectMessage(HasSubstr("Gone.GWT"));
     test::ShowModalClosedByScript(user, *PeriodMenu, [](TPeriodMenu& f) {
         f.ToDaySimBox.Pick(9);
         f.OKButton.Click();
+        EXPECT_TRUE(f.Showing());
+        f.CancelButton.Click();
     });
     EXPECT_FALSE(PeriodMenu->Showing());
-    EXPECT_EQ(Simulation.LastSimDay, Day(10, 8, 2001));
+    EXPECT_EQ(Simulation.LastSimDay, lastBefore);
 }
 
 } // namespace

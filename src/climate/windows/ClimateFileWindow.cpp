@@ -15,6 +15,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -59,14 +60,6 @@ std::string NoSeriesText(const std::string& Kind, const ClimNoFileTexts& Texts) 
     if (Kind == "PLU") return LangText(Texts.RainEN, Texts.RainFR);
     if (Kind == "ETo") return LangText(Texts.EToEN, Texts.EToFR);
     return DefaultTemperatureText(Texts, Language == 1);
-}
-
-// The record of a series without file; its data kind is kept.
-void ClearSeriesRecord(rep_clim& Record) {
-    Record.RecordCount = 0;
-    Record.PeriodStartText = LangText("any date", "toute date");
-    Record.PeriodEndText = Record.PeriodStartText;
-    Record.PeriodStartYear = 1901;
 }
 
 std::string DataKindText(int Kind) {
@@ -119,85 +112,22 @@ std::string DefaultTemperatureText(const ClimNoFileTexts& Texts, bool French) {
 }
 
 void LoadClimateComponent(const std::string& Kind, const std::string& Name, const ClimNoFileTexts& Texts) {
-    Component c{};
-    if (!ComponentOfKind(Kind, c)) return;
-    if (!c.Record) {
-        // Read before anything changes, so that an unreadable file leaves the climate as it was.
-        const std::string full = (rt::SameText(Name, DefaultCO2File) ? SimulPath : DataPath) + Name;
-        const std::string previous = *c.File;
-        *c.File = Name; // the description of the default file depends on the name
-        std::string description;
-        try {
-            LoadCO2Description(full, description);
-        } catch (...) {
-            *c.File = previous;
-            throw;
-        }
-        *c.Full = full;
-        *c.Description = description;
-        return;
-    }
-    const std::string fileBefore = *c.File, fullBefore = *c.Full, descriptionBefore = *c.Description;
-    const rep_clim recordBefore = *c.Record;
-    const rep_Crop cropBefore = Crop;
-    if (FileInUse(Name)) {
-        const std::string full = DataPath + Name;
-        // Read whole before anything changes: a series is taken or refused whole, whatever its fault.
-        CheckClimateSeries(full, Kind == "TMP");
-        std::string description;
-        rep_clim record = *c.Record;
-        LoadClimateHeader(full, description, record);
-        CompleteClimRecord(record);
-        *c.File = Name;
-        *c.Full = full;
-        *c.Description = description;
-        *c.Record = record;
-    } else {
-        *c.File = NoFileName;
-        *c.Full = NoFileName;
-        *c.Description = NoSeriesText(Kind, Texts);
-        ClearSeriesRecord(*c.Record);
-    }
-    // A crop timed in degree-days must find its cycle in the new temperatures, and again in the year the
-    // combined climate moves it to (any series may move it); a series that cannot hold it is refused as one
-    // that cannot be read, and the series stays as it was.
-    const auto restore = [&] {
-        *c.File = fileBefore;
-        *c.Full = fullBefore;
-        *c.Description = descriptionBefore;
-        *c.Record = recordBefore;
-        Crop = cropBefore;
-        CombineClimateRecords();
-    };
-    try {
-        if (Kind == "TMP") PlaceCropInTemperatureData();
-        RefreshClimatePeriod();
-    } catch (const rt::InOutError&) {
-        restore();
-        throw;
-    } catch (const std::runtime_error& e) {
-        restore();
-        // The shortage names the temperatures; the user is told which of the files chosen is refused.
-        throw rt::InOutError(FileInUse(Name) ? DataPath + Name : Name, 0, e.what());
-    }
-    FitOnsetWindowToClimate();
+    const std::optional<ClimateSeriesKind> kind = ClimateSeriesKindOf(Kind);
+    if (!kind) return;
+    // The one choice of a series, the selection dialog's too; its refusal is the callers' as it always was.
+    if (const EnvironmentResult refused = ChooseClimateSeries(
+            *kind, Name, *kind == ClimateSeriesKind::CO2 ? "" : NoSeriesText(Kind, Texts)))
+        throw rt::InOutError(refused->File, refused->Line, refused->Text);
 }
 
 void EmptyClimateComponents(const ClimNoFileTexts& Texts) {
-    for (const char* kind : {"TMP", "ETo", "PLU"}) {
-        Component c{};
-        ComponentOfKind(kind, c);
-        *c.File = NoFileName;
-        *c.Full = NoFileName;
-        *c.Description = NoSeriesText(kind, Texts);
-        c.Record->SeriesKind = SeriesDaily;
-        ClearSeriesRecord(*c.Record);
-    }
-    CO2File = DefaultCO2File;
-    CO2FileFull = SimulPath + CO2File;
-    LoadCO2Description(CO2FileFull, CO2Description);
+    // An empty composition links the simulation period to the crop.
     Simulation.PeriodFollowsCrop = true;
-    RefreshClimatePeriod();
+    for (rep_clim* record : {&TemperatureRecord, &EToRecord, &RainRecord})
+        record->SeriesKind = SeriesDaily;
+    for (const char* kind : {"TMP", "ETo", "PLU"})
+        LoadClimateComponent(kind, NoFileName, Texts);
+    LoadClimateComponent("CO2", DefaultCO2File, Texts);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1136,9 +1066,14 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     const rep_param settings = ProgramSettings;
     shownWith_->Restore();
     ProgramSettings = settings;
-    if (!FileInUse(TemperatureFile) && (settings.DefaultTmin != settingsShownWith_.DefaultTmin ||
-                                        settings.DefaultTmax != settingsShownWith_.DefaultTmax))
+    const bool newTemperatureSettings = settings.DefaultTmin != settingsShownWith_.DefaultTmin ||
+                                        settings.DefaultTmax != settingsShownWith_.DefaultTmax ||
+                                        settings.GDDMethod != settingsShownWith_.GDDMethod;
+    if (!FileInUse(TemperatureFile) && newTemperatureSettings)
         TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, false);
+    // The settings stored by their window stay in force, with the crop timed by them as they timed it. The
+    // climate given back times it as the settings window's OK did.
+    bool settled = !newTemperatureSettings;
     // A series saved meanwhile is on disk: the climate is what its files hold, and the periods follow it.
     // One that cannot be read whole stays as the window was shown with it.
     for (const char* kind : {"PLU", "ETo", "TMP"}) {
@@ -1147,9 +1082,11 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
         ComponentOfKind(kind, c);
         try {
             LoadClimateComponent(kind, *c.File, ClimContentsNoFileTexts);
+            settled = true;
         } catch (const std::exception&) {
         }
     }
+    if (!settled) SettleAfterClimateChange();
 }
 
 void TDisplayClimMenu::FormClose(ui::Control& sender, ui::TCloseAction&) {

@@ -10,6 +10,7 @@
 #include "dialogs/Pictures.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
 #include "runtime/Numbers.h"
 
 #include <exception>
@@ -277,32 +278,10 @@ void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 }
 
 void TCreateClimMenu::KeepPeriodsWithNewClimate() {
-    rep_sim& s = Simulation;
-    const bool withClimate = FileInUse(ClimDataSetName);
-    const auto holds = [withClimate](int first, int last) {
-        return !withClimate ||
-               (first >= ClimRecord.PeriodStartDayNumber && last <= ClimRecord.PeriodEndDayNumber);
-    };
-    // The crop stays on its days when the new data cover them, timed as the new temperatures time it
-    // there; a crop whose cycle they cannot hold from that day stays where the new data placed it.
-    if (holds(before_.CropFirst, before_.CropLast)) {
-        const rep_Crop placed = Crop;
-        try {
-            StartCropOnDay(before_.CropFirst);
-        } catch (const std::runtime_error&) {
-        }
-        if (!holds(Crop.FirstCropDay, Crop.LastCropDay)) Crop = placed;
-    }
-    s.PeriodFollowsCrop = before_.FollowsCrop;
-    if (!before_.FollowsCrop && holds(before_.SimFirst, before_.SimLast) &&
-        before_.SimFirst <= Crop.FirstCropDay) {
-        s.FirstSimDay = before_.SimFirst;
-        s.LastSimDay = before_.SimLast;
-    } else {
-        // The start the user chose stays where the new data and the crop allow it.
-        if (!before_.FollowsCrop) s.FirstSimDay = before_.SimFirst;
-        FitPeriodToCropInClimate();
-    }
+    if (const EnvironmentResult refused = KeepDaysInNewClimate(
+            before_.CropFirst, before_.CropLast, before_.FollowsCrop, before_.SimFirst, before_.SimLast))
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
+                        refused->File);
     periodToTell_ = true;
 }
 

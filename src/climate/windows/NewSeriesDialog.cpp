@@ -7,6 +7,7 @@
 #include "core/DayNumbers.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
 #include "runtime/Numbers.h"
 
 TCreateMenu* CreateMenu = nullptr;
@@ -366,7 +367,10 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
     ModalResult = ui::mrOk;
     // The selection dialogs list the new file from now on.
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
-    FitOnsetWindowToClimate();
+    // The new series is in force: the climate module's step after every change of the climate.
+    if (const EnvironmentResult refused = SettleAfterClimateChange())
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
+                        refused->File);
 }
 
 void TCreateMenu::CancelButtonClick(ui::Control&) {

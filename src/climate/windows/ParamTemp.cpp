@@ -6,6 +6,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -328,20 +329,26 @@ void TDefTempMenu::ComboBoxGDDChange(ui::Control&) {
 }
 
 // The close box does not leave the focused field, so a default whose text is not the one the window
-// wrote is checked here as leaving it would: it would otherwise be lost or stored out of range.
-void TDefTempMenu::StoreAndWrite() {
+// wrote is checked here as leaving it would: it would otherwise be lost or stored out of range. New
+// settings time a crop in degree-days anew, as the project loader times it with them; settings that
+// cannot time it are refused and nothing is stored.
+bool TDefTempMenu::StoreAndWrite() {
     if (EditTmin.Text() != TemperatureText(tmin_)) EditTminExit(EditTmin);
     if (EditTmax.Text() != TemperatureText(tmax_)) EditTmaxExit(EditTmax);
-    ProgramSettings.DefaultTmin = tmin_;
-    ProgramSettings.DefaultTmax = tmax_;
-    if (ComboBoxGDD.ItemIndex() >= 0) ProgramSettings.GDDMethod = ComboBoxGDD.ItemIndex() + 1;
+    const int method = ComboBoxGDD.ItemIndex() >= 0 ? ComboBoxGDD.ItemIndex() + 1 : ProgramSettings.GDDMethod;
+    if (const EnvironmentResult refused = ChangeTemperatureSettings(tmin_, tmax_, method)) {
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
+                        refused->File);
+        return false;
+    }
     if (SettingsDialogsWriteSimulFiles()) WriteTemperatureSettings();
+    return true;
 }
 
 // The flag is cleared only once the file is written: when writing fails the window stays open and the
 // close box still stores.
 void TDefTempMenu::OKButtonClick(ui::Control&) {
-    StoreAndWrite();
+    if (!StoreAndWrite()) return;
     storeOnClose_ = false;
     if (Modal())
         ModalResult = ui::mrOk;
@@ -354,9 +361,12 @@ void TDefTempMenu::CancelButtonClick(ui::Control&) {
     Close();
 }
 
-void TDefTempMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+void TDefTempMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (!storeOnClose_) return;
-    StoreAndWrite();
+    if (!StoreAndWrite()) {
+        action = ui::caNone; // refused: the window stays open on what the user typed
+        return;
+    }
     storeOnClose_ = false;
 }
 

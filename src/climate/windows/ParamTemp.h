@@ -96,7 +96,7 @@ private:
     void PlotGDDMethods();
     void DrawMethodPictures();
     void ShowExampleDay();
-    void StoreAndWrite();
+    bool StoreAndWrite(); // false when the settings were refused (the message shown)
 };
 
 extern TDefTempMenu* DefTempMenu; // created by CreateClimateForms()

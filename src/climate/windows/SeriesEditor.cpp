@@ -7,6 +7,8 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -145,12 +147,6 @@ int ClimGridPeriodEnd(const rep_clim& Record, int N, int Row, int Period) {
     return r;
 }
 
-void RefreshClimatePeriod() {
-    CombineClimateRecords();
-    PlaceCropInClimateYear();
-    FitPeriodToCropInClimate();
-}
-
 std::string ClimCellText(double Value) {
     return rt::FormatReal(Value, 10, 1);
 }
@@ -161,6 +157,11 @@ std::optional<double> ClimCellValue(const std::string& Cell) {
     double v = 0.0;
     if (!rt::TryStrToFloat(text, v)) v = 0.0;
     return v;
+}
+
+std::optional<double> ClimCellValueOf(const std::string& Cell, const std::optional<double>& Read) {
+    if (Read && rt::Trim(Cell) == rt::Trim(ClimCellText(*Read))) return Read;
+    return ClimCellValue(Cell);
 }
 
 bool ClimCellHoldsNumber(ui::StringGrid& Grid, int Col, int Row) {
@@ -340,9 +341,9 @@ void TClimateMenu::ShowRecordCount() {
 void TClimateMenu::LoadClimFileIntoGrid() {
     const int n = ClimGridRowCount;
     ClimateGrid.SetRowCount(std::max(n + 1, 2));
-    const std::vector<std::optional<double>> values = readBeforeShowing_
-                                                          ? *std::exchange(readBeforeShowing_, std::nullopt)
-                                                          : LoadClimSeriesValues(fullName_);
+    read_ = readBeforeShowing_ ? *std::exchange(readBeforeShowing_, std::nullopt)
+                               : LoadClimSeriesValues(fullName_);
+    const std::vector<std::optional<double>>& values = read_;
     for (int k = 1; k < ClimateGrid.RowCount(); ++k) {
         if (k > n) { // only for a series without records: the grid keeps one empty row
             for (int c = 0; c < ClimateGrid.ColCount(); ++c)
@@ -524,35 +525,52 @@ void TClimateMenu::PlotClimGridData(int Period, bool ByPeriod) {
               static_cast<int>(rt::Round(0.03 * h)), unit);
 }
 
+std::optional<double> TClimateMenu::CellValue(int Row) const {
+    const size_t i = static_cast<size_t>(Row - 1);
+    return ClimCellValueOf(ClimateGrid.Cells(ValueCol, Row), i < read_.size() ? read_[i] : std::nullopt);
+}
+
 bool TClimateMenu::SeriesChanged() {
     if (ClimGridRowCount != record_.RecordCount || DescriptionEdit.Text() != description_) return true;
     const std::vector<std::optional<double>> onDisk = LoadClimSeriesValues(fullName_);
     for (int row = 1; row <= ClimGridRowCount; ++row) {
         const size_t i = static_cast<size_t>(row - 1);
         if (i >= onDisk.size() || !onDisk[i]) return true;
-        if (*onDisk[i] != ClimCellValue(ClimateGrid.Cells(ValueCol, row)).value_or(0.0)) return true;
+        if (*onDisk[i] != CellValue(row).value_or(0.0)) return true;
     }
     return false;
 }
 
-void TClimateMenu::WriteSeries() {
+bool TClimateMenu::WriteSeries() {
     std::vector<double> values;
     for (int row = 1; row <= ClimGridRowCount; ++row)
-        values.push_back(ClimCellValue(ClimateGrid.Cells(ValueCol, row)).value_or(0.0));
-    record_.RecordCount = ClimGridRowCount;
+        values.push_back(CellValue(row).value_or(0.0));
+    rep_clim record = record_;
+    record.RecordCount = ClimGridRowCount;
     const std::string description = DescriptionEdit.Text();
-    SaveClimSeriesFile(fullName_, IsRain() ? ClimSeries::Rain : ClimSeries::ETo, description, record_,
-                       values);
-    CompleteClimRecord(record_);
-    if (IsRain()) {
-        RainRecord = record_;
-        RainDescription = description;
-    } else {
-        EToRecord = record_;
-        EToDescription = description;
+    rep_clim& shown = IsRain() ? RainRecord : EToRecord;
+    std::string& shownDescription = IsRain() ? RainDescription : EToDescription;
+    const rep_clim recordBefore = shown;
+    const std::string descriptionBefore = shownDescription;
+    rt::HeldFiles onDisk;
+    onDisk.HoldBytes(fullName_);
+    SaveClimSeriesFile(fullName_, IsRain() ? ClimSeries::Rain : ClimSeries::ETo, description, record, values,
+                       SeriesRulerLength, SeriesDecimals::KeepDecimals);
+    CompleteClimRecord(record);
+    shown = record;
+    shownDescription = description;
+    // The series is in use: the climate as the loader gives it with the series saved. A series that moves a
+    // crop in degree-days where its temperatures cannot time it is refused, the file as it was.
+    if (const EnvironmentResult refused = SettleAfterClimateChange()) {
+        onDisk.PutBack();
+        shown = recordBefore;
+        shownDescription = descriptionBefore;
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
+                        FileNameEdit.Text());
+        return false;
     }
-    RefreshClimatePeriod();
-    if (IsRain()) FitOnsetWindowToClimate();
+    record_ = record;
+    return true;
 }
 
 void TClimateMenu::RestoreSeriesFromDisk() {
@@ -564,7 +582,7 @@ void TClimateMenu::RestoreSeriesFromDisk() {
     // again would pull the end of a period set apart from the crop back to the crop's maturity.
     if (onDisk == shown) return;
     shown = onDisk;
-    RefreshClimatePeriod();
+    SettleAfterClimateChange();
 }
 
 void TClimateMenu::SaveButtonClick(ui::Control&) {
@@ -578,10 +596,11 @@ void TClimateMenu::SaveButtonClick(ui::Control&) {
     if (SeriesChanged()) {
         const ConfirmAnswer answer = AskSaveChanges(SaveTarget::SeriesRecord);
         if (answer == ConfirmAnswer::Cancel) return;
-        if (answer == ConfirmAnswer::Yes)
-            WriteSeries();
-        else
+        if (answer == ConfirmAnswer::Yes) {
+            if (!WriteSeries()) return;
+        } else {
             RestoreSeriesFromDisk();
+        }
     }
     restoreOnClose_ = false;
     ModalResult = ui::mrOk;

@@ -48,16 +48,13 @@ int CutAddCount(const rep_clim& Record, int LastDayNr, int Count);
 // The last row of the period of kind Period that starts at row Row + 1 of a grid of N records.
 int ClimGridPeriodEnd(const rep_clim& Record, int N, int Row, int Period);
 
-// After a series changed: the climate period, the crop moved into the climate's year (a crop timed in
-// degree-days with its stages from the temperatures there), an any-year climate of 365 days extended to
-// the crop's end, the simulation period fitted to the crop. Temperatures that cannot hold a degree-day
-// crop's cycle raise std::runtime_error before the crop or the periods change; the climate records are
-// then combined from the series as they are.
-void RefreshClimatePeriod();
-
 // The text of a value cell, 10 wide with 1 decimal; an empty or blank cell is no value.
 std::string ClimCellText(double Value);
 std::optional<double> ClimCellValue(const std::string& Cell);
+// The value of a cell the editor filled with `Read` (the value the file gave the record, if any): `Read`
+// itself while the cell still shows it as the editor showed it, so that a value the user did not edit keeps
+// every decimal of its file; otherwise what the cell holds.
+std::optional<double> ClimCellValueOf(const std::string& Cell, const std::optional<double>& Read);
 
 // A value cell as it is left: letters are refused by the column's name, a number too long for any value
 // gets the editors' range message; either way the cell shows again what it held before it was typed over
@@ -283,6 +280,7 @@ private:
     bool restoreOnClose_ = false;
     // The records ShowSeries read before the window opened, for the grid of that showing.
     std::optional<std::vector<std::optional<double>>> readBeforeShowing_;
+    std::vector<std::optional<double>> read_; // the records as the grid was filled with them
     rep_clim record_;         // copy of the series' record; its count is that of the file as opened
     std::string description_; // as opened
     std::string fullName_;
@@ -292,6 +290,7 @@ private:
     int curCol_ = 4, curRow_ = 1; // the cell last checked
 
     bool IsRain() const { return ClimDataKind == 1; }
+    std::optional<double> CellValue(int Row) const;
     void SetClimateMenuCaptions();
     void LoadClimFileIntoGrid();
     bool CheckClimGridCell();
@@ -299,7 +298,7 @@ private:
     void ReadFillValue();
     void ShowRecordCount();
     bool SeriesChanged();
-    void WriteSeries();
+    bool WriteSeries(); // false when the series saved was refused (the message shown, the file as it was)
     void RestoreSeriesFromDisk();
     void PlotClimGridData(int Period, bool ByPeriod);
     int CheckedPeriod() const;

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ClimateEnvironment.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -118,9 +119,9 @@ void TClimateTmpMenu::ShowRecordCount() {
 void TClimateTmpMenu::LoadTemperatureFileIntoGrid() {
     const int n = ClimGridRowCount;
     ClimateGrid.SetRowCount(std::max(n + 1, 2));
-    const std::vector<TemperatureRecordValues> values = readBeforeShowing_
-                                                            ? *std::exchange(readBeforeShowing_, std::nullopt)
-                                                            : LoadTemperatureSeriesValues(fullName_);
+    read_ = readBeforeShowing_ ? *std::exchange(readBeforeShowing_, std::nullopt)
+                               : LoadTemperatureSeriesValues(fullName_);
+    const std::vector<TemperatureRecordValues>& values = read_;
     for (int k = 1; k < ClimateGrid.RowCount(); ++k) {
         if (k > n) { // only for a series without records: the grid keeps one empty row
             for (int c = 0; c < ClimateGrid.ColCount(); ++c)
@@ -361,14 +362,21 @@ bool TClimateTmpMenu::TemperatureCellsComplete() const {
     return true;
 }
 
+TemperatureRecordValues TClimateTmpMenu::CellValues(int Row) const {
+    const size_t i = static_cast<size_t>(Row - 1);
+    const TemperatureRecordValues read = i < read_.size() ? read_[i] : TemperatureRecordValues{};
+    return {ClimCellValueOf(ClimateGrid.Cells(TminCol, Row), read.Tmin),
+            ClimCellValueOf(ClimateGrid.Cells(TmaxCol, Row), read.Tmax)};
+}
+
 bool TClimateTmpMenu::SeriesChanged() {
     if (ClimGridRowCount != record_.RecordCount || DescriptionEdit.Text() != description_) return true;
     const std::vector<TemperatureRecordValues> onDisk = LoadTemperatureSeriesValues(fullName_);
     for (int row = 1; row <= ClimGridRowCount; ++row) {
         const size_t i = static_cast<size_t>(row - 1);
         if (i >= onDisk.size() || !onDisk[i].Tmin || !onDisk[i].Tmax) return true;
-        if (*onDisk[i].Tmin != ClimCellValue(ClimateGrid.Cells(TminCol, row)).value_or(0.0) ||
-            *onDisk[i].Tmax != ClimCellValue(ClimateGrid.Cells(TmaxCol, row)).value_or(0.0))
+        const TemperatureRecordValues shown = CellValues(row);
+        if (*onDisk[i].Tmin != shown.Tmin.value_or(0.0) || *onDisk[i].Tmax != shown.Tmax.value_or(0.0))
             return true;
     }
     return false;
@@ -377,8 +385,7 @@ bool TClimateTmpMenu::SeriesChanged() {
 bool TClimateTmpMenu::SaveTemperatureFile() {
     std::vector<TemperatureRecordValues> values;
     for (int row = 1; row <= ClimGridRowCount; ++row)
-        values.push_back(
-            {ClimCellValue(ClimateGrid.Cells(TminCol, row)), ClimCellValue(ClimateGrid.Cells(TmaxCol, row))});
+        values.push_back(CellValues(row));
     rep_clim record = record_;
     record.RecordCount = ClimGridRowCount;
     const std::string description = DescriptionEdit.Text();
@@ -386,26 +393,24 @@ bool TClimateTmpMenu::SaveTemperatureFile() {
     const std::string descriptionBefore = TemperatureDescription;
     rt::HeldFiles onDisk;
     onDisk.HoldBytes(fullName_);
-    SaveTemperatureSeriesFile(fullName_, description, record, values);
+    SaveTemperatureSeriesFile(fullName_, description, record, values, TemperatureEditorRulerLength,
+                              SeriesDecimals::KeepDecimals);
     CompleteClimRecord(record);
     TemperatureRecord = record;
     TemperatureDescription = description;
-    try {
-        // The series is in use: a crop timed in degree-days is timed by what was saved, as by a series
-        // chosen anew, and a series that cannot hold its cycle is refused as one chosen would be.
-        RefreshClimatePeriod();
-    } catch (const std::runtime_error& e) {
+    // The series is in use: a crop timed in degree-days is timed by what was saved, as by a series chosen
+    // anew, and a series that cannot hold its cycle is refused as one chosen would be.
+    if (const EnvironmentResult refused = SettleAfterClimateChange()) {
         onDisk.PutBack();
         TemperatureRecord = recordBefore;
         TemperatureDescription = descriptionBefore;
         CombineClimateRecords();
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + ui::Application::ExceptionText(e) +
-                        "\n" + LangText("Temperature file: ", "Fichier de température: ") +
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
+                        LangText("Temperature file: ", "Fichier de température: ") +
                         ShownFileName(TemperatureFile));
         return false;
     }
     record_ = record;
-    FitOnsetWindowToClimate();
     return true;
 }
 
@@ -439,6 +444,11 @@ void TClimateTmpMenu::CancelButtonClick(ui::Control&) {
 
 void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (!askOnClose_) return;
+    // A window only looked at asks nothing.
+    if (!SeriesChanged()) {
+        askOnClose_ = false;
+        return;
+    }
     // The one question of the program asked in a plain message box, always in English.
     const int answer = ui::MessageDlg("Save changes to Climate Record (or Description) ?", ui::mtConfirmation,
                                       ui::mbYes | ui::mbNo);

@@ -75,6 +75,7 @@ private:
     bool askOnClose_ = false;
     // The records ShowSeries read before the window opened, for the grid of that showing.
     std::optional<std::vector<TemperatureRecordValues>> readBeforeShowing_;
+    std::vector<TemperatureRecordValues> read_; // the records as the grid was filled with them
     rep_clim record_;
     std::string description_;
     std::string fullName_;
@@ -91,6 +92,7 @@ private:
     void ShowRecordCount();
     bool TemperatureCellsComplete() const;
     bool SeriesChanged();
+    TemperatureRecordValues CellValues(int Row) const;
     // False, the file and the series in use as they were and the user told, when the saved series cannot
     // hold the cycle of a crop timed in degree-days.
     bool SaveTemperatureFile();

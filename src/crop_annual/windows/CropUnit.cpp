@@ -849,7 +849,8 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
 void TCropNewMenu::SaveButtonClick(ui::Control&) {
     if (protected_) return;
     bool stayOpen = false;
-    bool taken = false; // the crop took the edits or the first day
+    bool taken = false;  // the crop took the edits or the first day
+    bool stored = false; // the crop took the edits
     const bool changed = CropEditsDiffer(Work, ControlStates(), Crop, CropDescription);
     const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
     const CropExitAnswer a =
@@ -865,6 +866,7 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         Work.c.FirstCropDay = Work.SowingDay;
         StoreAndWrite(CropFileFull);
         taken = true;
+        stored = true;
     } else if (a == CropExitAnswer::Yes || (a == CropExitAnswer::NotAsked && dayChanged)) {
         taken = true;
     }

@@ -73,7 +73,6 @@ TEST(TemperatureEditor, OpensOnTheSeriesInBothLanguages) {
         test::ScriptedUser user;
         UseTemperature(folder, ThreeMonths);
         Language = language;
-        user.ExpectMessage(StrEq(CloseQuestion), ui::mrNo);
         OpenEditor(user, [&](TClimateTmpMenu& f) {
             EXPECT_EQ(f.Caption(), language == 1 ? " Afficher/Editer des données de Température"
                                                  : " Display/Update Temperature data");
@@ -92,7 +91,7 @@ TEST(TemperatureEditor, OpensOnTheSeriesInBothLanguages) {
             EXPECT_TRUE(f.RadioMonth.Checked());
             EXPECT_FALSE(f.RadioDay.Enabled || f.RadioDecade.Enabled);
             test::ExpectUsableLayout(f, "temperature editor");
-            // Only viewing, then the close box: the English question; No leaves the file as it is.
+            // Only viewing, then the close box: no question, and the file as it is.
             f.CloseByUser();
         });
         EXPECT_FALSE(ClimateTmpMenu->Showing());
@@ -215,7 +214,6 @@ TEST(TemperatureEditor, TheAxisCoversBothTemperaturesWithAZeroLine) {
         test::ProgramFolder folder;
         test::ScriptedUser user;
         UseTemperature(folder, TmpFileText("t", c.Records));
-        user.ExpectMessage(StrEq(CloseQuestion), ui::mrNo);
         user.OnModal("PlotClimMenu", [](ui::Form& f) {
             auto& p = static_cast<TPlotClimMenu&>(f);
             EXPECT_EQ(p.Caption(), " Plot temperature data");

@@ -1,0 +1,214 @@
+#include "environment/ClimateEnvironment.h"
+
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "core/Groundwater.h"
+#include "core/InitialConditions.h"
+#include "core/TempProcessing.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <exception>
+
+namespace {
+
+const char* const DefaultCO2File = "MaunaLoa.CO2";
+
+// Runs `step` all or nothing: on failure the state is put back and the failure returned as a refusal
+// naming `file` when the failure names none.
+template <class Step> EnvironmentResult AllOrNothing(const std::string& file, Step step) {
+    const SharedStateSnapshot before;
+    try {
+        step();
+        return std::nullopt;
+    } catch (const rt::InOutError& e) {
+        before.Restore();
+        return EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
+    } catch (const std::exception& e) {
+        before.Restore();
+        return EnvironmentRefusal{file, 0, e.what()};
+    }
+}
+
+// A project holds no link of the period to the crop: the period follows the crop when it is the cropping
+// period, as the loader takes it.
+void LinkPeriodAsLoaded() {
+    const rep_sim& s = Simulation;
+    Simulation.PeriodFollowsCrop = s.FirstSimDay == Crop.FirstCropDay && s.LastSimDay == Crop.LastCropDay;
+}
+
+bool InsideClimateData(int First, int Last) {
+    return !ClimateDataInUse() ||
+           (First >= ClimRecord.PeriodStartDayNumber && Last <= ClimRecord.PeriodEndDayNumber);
+}
+
+// The steps of SettleAfterClimateChange, raising what refuses them.
+void SettleClimate() {
+    CombineClimateRecords();
+    PlaceCropInClimateYear();
+    FitPeriodToCropInClimate();
+    SettleYearOfSimulation();
+}
+
+// What a crop the temperatures cannot time is refused for: the temperature file, or the default
+// temperatures of the settings when no file is in use.
+std::string TemperaturesInForce() {
+    return FileInUse(TemperatureFile) ? TemperatureFileFull : SimulPath + "Temperature.par";
+}
+
+struct SeriesState {
+    std::string* File;
+    std::string* Full;
+    std::string* Description;
+    rep_clim* Record; // none for CO2
+};
+
+SeriesState StateOf(ClimateSeriesKind Kind) {
+    switch (Kind) {
+    case ClimateSeriesKind::Rain:
+        return {&RainFile, &RainFileFull, &RainDescription, &RainRecord};
+    case ClimateSeriesKind::ETo:
+        return {&EToFile, &EToFileFull, &EToDescription, &EToRecord};
+    case ClimateSeriesKind::Temperature:
+        return {&TemperatureFile, &TemperatureFileFull, &TemperatureDescription, &TemperatureRecord};
+    case ClimateSeriesKind::CO2:
+        break;
+    }
+    return {&CO2File, &CO2FileFull, &CO2Description, nullptr};
+}
+
+} // namespace
+
+std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind) {
+    if (Kind == "PLU") return ClimateSeriesKind::Rain;
+    if (Kind == "ETo") return ClimateSeriesKind::ETo;
+    if (Kind == "TMP" || Kind == "Tnx") return ClimateSeriesKind::Temperature;
+    if (Kind == "CO2") return ClimateSeriesKind::CO2;
+    return std::nullopt;
+}
+
+void SettleYearOfSimulation() {
+    // The year the crop starts in, as a loaded run holds it, never the one of the climate before.
+    int day = 0, month = 0, year = 1901;
+    if (ClimateDataInUse()) DayNumberToDate(Crop.FirstCropDay, day, month, year);
+    Simulation.OnsetYear = year;
+    SettleCalendarOnset();
+}
+
+EnvironmentResult SettleAfterClimateChange() {
+    return AllOrNothing(TemperaturesInForce(), SettleClimate);
+}
+
+EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string& Name,
+                                      const std::string& NoFileDescription) {
+    const SeriesState s = StateOf(Kind);
+    if (Kind == ClimateSeriesKind::CO2) {
+        const std::string full = (rt::SameText(Name, DefaultCO2File) ? SimulPath : DataPath) + Name;
+        return AllOrNothing(full, [&] {
+            *s.File = Name; // the description of the default file depends on the name
+            LoadCO2Description(full, *s.Description);
+            *s.Full = full;
+        });
+    }
+    const std::string full = FileInUse(Name) ? DataPath + Name : std::string(NoFileName);
+    return AllOrNothing(FileInUse(Name) ? full : TemperaturesInForce(), [&] {
+        // As the project loader reads a run's series, read whole first: a series is taken or refused whole,
+        // whatever its fault.
+        *s.File = Name;
+        *s.Full = full;
+        if (FileInUse(Name)) {
+            CheckClimateSeries(full, Kind == ClimateSeriesKind::Temperature);
+            LoadClimateHeader(full, *s.Description, *s.Record);
+        } else {
+            // No series keeps the data kind of the one it replaces, for the next series created in its place.
+            const int kind = s.Record->SeriesKind;
+            *s.Description = NoFileDescription;
+            *s.Record = NoSeriesRecord();
+            s.Record->SeriesKind = kind;
+        }
+        // New temperatures time a crop in degree-days from its own day and month in their first year, before
+        // the combined climate places it (any series may move it).
+        if (Kind == ClimateSeriesKind::Temperature) PlaceCropInTemperatureData();
+        SettleClimate();
+    });
+}
+
+EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTmax, int GDDMethod) {
+    rep_param& p = ProgramSettings;
+    if (p.DefaultTmin == DefaultTmin && p.DefaultTmax == DefaultTmax && p.GDDMethod == GDDMethod)
+        return std::nullopt;
+    return AllOrNothing(SimulPath + "Temperature.par", [&] {
+        p.DefaultTmin = DefaultTmin;
+        p.DefaultTmax = DefaultTmax;
+        p.GDDMethod = GDDMethod;
+        SettleClimate();
+    });
+}
+
+EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
+    if (Day != FromFirst && !InsideClimateData(Day, Day))
+        return EnvironmentRefusal{
+            ClimFileFull, 0,
+            std::string(LangText("The growing period cannot start on ",
+                                 "La période de croissance ne peut pas commencer le ")) +
+                DayNumberToText(Day) +
+                LangText(":\nit lies outside the climatic data (",
+                         ":\nce jour est en dehors des données climatiques (") +
+                DayNumberToText(ClimRecord.PeriodStartDayNumber) + " - " +
+                DayNumberToText(ClimRecord.PeriodEndDayNumber) + ")."};
+    return AllOrNothing(TemperaturesInForce(), [&] {
+        rep_Crop& c = Crop;
+        // Temperatures that hold the degree-days to maturity may still not time every stage from the day.
+        if (!c.CalendarDaysMode && ClimateDataInUse() && Day != FromFirst)
+            StartCropOnDay(ShiftDayToTemperatureYear(Day, false));
+        else
+            c.FirstCropDay = Day;
+        std::string text;
+        ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
+        // A period set apart from the crop is the user's: fitting it to a cycle that did not move (an editor
+        // left by Cancel, a refused value) would only pull its end back to the crop's maturity.
+        if (Simulation.PeriodFollowsCrop || c.FirstCropDay != FromFirst || c.LastCropDay != FromLast) {
+            FitPeriodToCropInClimate();
+            LinkPeriodAsLoaded();
+        }
+        c.DaysToCCxFertility = FullCanopyDaysFertilityStress(
+            CanopyClosureInDays(c), FieldManagement.FertilityStress, Simulation.FertilityEffects);
+        SettleYearOfSimulation();
+    });
+}
+
+EnvironmentResult ChangeSimulationPeriod(int FirstSimDay, int LastSimDay) {
+    return AllOrNothing(GroundwaterFileInUse(), [&] {
+        Simulation.FirstSimDay = FirstSimDay;
+        Simulation.LastSimDay = LastSimDay;
+        LinkPeriodAsLoaded();
+        FitProfileToGroundwaterOfFirstDay();
+    });
+}
+
+EnvironmentResult KeepDaysInNewClimate(int CropFirst, int CropLast, bool FollowsCrop, int SimFirst,
+                                       int SimLast) {
+    return AllOrNothing(GroundwaterFileInUse(), [&] {
+        rep_sim& s = Simulation;
+        if (InsideClimateData(CropFirst, CropLast)) {
+            const SharedStateSnapshot placed;
+            if (!StartCropOn(CropFirst, Crop.FirstCropDay, Crop.LastCropDay) &&
+                !InsideClimateData(Crop.FirstCropDay, Crop.LastCropDay))
+                placed.Restore();
+        }
+        s.PeriodFollowsCrop = FollowsCrop;
+        if (!FollowsCrop && InsideClimateData(SimFirst, SimLast) && SimFirst <= Crop.FirstCropDay) {
+            s.FirstSimDay = SimFirst;
+            s.LastSimDay = SimLast;
+            FitProfileToGroundwaterOfFirstDay();
+        } else {
+            // The start the user chose stays where the new data and the crop allow it.
+            if (!FollowsCrop) s.FirstSimDay = SimFirst;
+            FitPeriodToCropInClimate();
+        }
+        LinkPeriodAsLoaded();
+        SettleYearOfSimulation();
+    });
+}

@@ -1,0 +1,379 @@
+// An edit of the climate side, as the main window's roads reach it, leaves the state the project loader
+// gives for the files and settings then in force: the reference is a project of the environment written to
+// disk and loaded fresh with the program's settings files.
+#include "calendar/CalendarFile.h"
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
+#include "climate/windows/ParamTemp.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
+#include "core/Project.h"
+#include "dialogs/SelectSimple.h"
+#include "environment/Environment.h"
+#include "project/ProjectLoading.h"
+#include "shell/Main.h"
+#include "shell/Period.h"
+#include "shell/Select.h"
+#include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
+#include "support/Dates.h"
+#include "support/FieldInput.h"
+#include "support/FileSelection.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class ClimateEditRoads : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    TMainMenu* m = nullptr;
+
+    void SetUp() override {
+        CreateMainForms();
+        CreateClimateForms();
+        m = MainMenu;
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        user.Show(*m);
+    }
+    void TearDown() override { Language = 0; }
+
+    // `name` chosen in the main window's selection dialog of `kind`, and Main Menu; "(None)" by "UNDO".
+    void Choose(ui::Button& kind, const std::string& name) {
+        if (name == NoFileName) {
+            user.OnModal("SelectMenu", [](ui::Form& f) {
+                auto& s = static_cast<TSelectMenu&>(f);
+                ASSERT_TRUE(s.UndoClimateButton.Click());
+                ASSERT_TRUE(s.OkButton.Click());
+            });
+        } else {
+            test::PickInSelectMenu(user, name);
+        }
+        ASSERT_TRUE(kind.Click());
+        if (&kind == &m->CallendarButton) ASSERT_TRUE(m->RadioCalFile.Click());
+        ASSERT_TRUE(m->SelectButton.Click());
+    }
+
+    // The climate window from the main window's panel: `act` in it, then Main Menu.
+    void InClimateWindow(const std::function<void(TDisplayClimMenu&)>& act) {
+        user.OnModal("DisplayClimMenu", [act](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            act(w);
+            ASSERT_TRUE(w.MainMenuButton.Click());
+        });
+        ASSERT_TRUE(m->ClimateButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
+    }
+    // On the temperature page, the settings window with `tmin` and `tmax` typed, and OK.
+    void NewDefaultTemperatures(TDisplayClimMenu& w, const char* tmin, const char* tmax) {
+        user.OnModal("DefTempMenu", [tmin, tmax](ui::Form& f) {
+            auto& s = static_cast<TDefTempMenu&>(f);
+            s.PageControl1.SelectTab(0);
+            test::TypeOver(s.EditTmin, tmin);
+            s.EditTmin.Leave();
+            test::TypeOver(s.EditTmax, tmax);
+            s.EditTmax.Leave();
+            ASSERT_TRUE(s.OKButton.Click());
+        });
+        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabTemp.PageIndex()));
+        ASSERT_TRUE(w.TempSettingsButton.Click());
+    }
+
+    // Calendars of an onset by rain (the rain criteria's first), by warm days (the temperature criteria's
+    // second) and of a fixed day.
+    void WriteCalendars() {
+        folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
+        folder.Write("DATA/Warm.CAL",
+                     test::GeneratedCalendarText("onset on warm days", 90, 30, 12, "10.0", 5));
+        folder.Write("DATA/May.CAL", "Sown on 15 May\n"
+                                     "         7.1  : Selvanor Version (August 2023)\n"
+                                     "         0    : fixed onset\n"
+                                     "        -9    : not applicable\n"
+                                     "        -9    : not applicable\n"
+                                     "       135    : onset day\n");
+    }
+
+    // The environment written to disk as a one-run project and loaded fresh, with the settings files as
+    // they now are and the compartments in use, compared with the main window's whole state, which stays.
+    static testing::AssertionResult AsTheLoaderGivesIt() {
+        const SharedStateSnapshot reached;
+        const std::string file = DataPath + "Reference.PRO";
+        CompartmentValues thickness{};
+        for (int i = 0; i < MaxCompartments; ++i)
+            thickness[i] = SoilCompartments[i].Thickness;
+        const int count = NrCompartments;
+        std::string refused;
+        try {
+            WriteProjectRun(file, 1, Simulation.CultivationYear);
+            SaveProgramSettings(GetSettingsFileName(file));
+            ResetSharedState();
+            if (LoadProject(file) != ProjectLoadResult::Loaded)
+                refused = MissingProjectFileText(file);
+            else if (const EnvironmentResult c = ChangeCompartments(count, thickness, true))
+                refused = c->Text;
+            // What no file names is taken over: the data kind a series of no file keeps for the next one
+            // created in its place, and the ETo a run leaves for typed days.
+            const ModelState& r = reached.Model();
+            for (auto [record, was] :
+                 {std::pair{&TemperatureRecord, &r.TemperatureRecord}, std::pair{&EToRecord, &r.EToRecord},
+                  std::pair{&RainRecord, &r.RainRecord}})
+                if (record->RecordCount == 0) record->SeriesKind = was->SeriesKind;
+            DayETo = r.DayETo;
+            ProjectFile = r.ProjectFile;
+            ProjectFileFull = r.ProjectFileFull;
+            ProjectDescription = r.ProjectDescription;
+            OutputFilePrefix = r.OutputFilePrefix;
+            ProgramParametersFileFull = r.ProgramParametersFileFull;
+        } catch (const std::exception& e) {
+            refused = e.what();
+        }
+        const SharedStateSnapshot loaded;
+        reached.Restore();
+        if (!refused.empty()) return testing::AssertionFailure() << "the loader refused: " << refused;
+        return test::StatesEqual(reached, loaded);
+    }
+};
+
+// No climate file and a crop timed in degree-days: new default temperatures time its stages anew, as
+// the loader times them with the same settings; the settings given back, as they were.
+TEST_F(ClimateEditRoads, NewDefaultTemperaturesTimeADegreeDayCropAsTheLoaderDoes) {
+    ASSERT_EQ(ClimFile, "(None)");
+    test::PickInSelectMenu(user, "GenericGDD.CRO");
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(CropFile, "GenericGDD.CRO");
+    const int before = Crop.DaysToMaturity;
+    InClimateWindow([this](TDisplayClimMenu& w) { NewDefaultTemperatures(w, "10", "25"); });
+    EXPECT_EQ(ProgramSettings.DefaultTmin, 10.0);
+    EXPECT_EQ(ProgramSettings.DefaultTmax, 25.0);
+    EXPECT_NE(Crop.DaysToMaturity, before) << "a cooler default lengthens the cycle";
+    EXPECT_EQ(Simulation.LastSimDay, Crop.LastCropDay) << "the period follows the crop";
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+
+    InClimateWindow([this](TDisplayClimMenu& w) { NewDefaultTemperatures(w, "12", "28"); });
+    EXPECT_TRUE(AsTheLoaderGivesIt()) << "the settings of the program's start, back";
+    EXPECT_EQ(Crop.DaysToMaturity, before);
+}
+
+// Default temperatures that cannot time the crop are refused, the settings window staying open, and
+// nothing changes.
+TEST_F(ClimateEditRoads, DefaultTemperaturesThatCannotTimeTheCropAreRefused) {
+    test::PickInSelectMenu(user, "GenericGDD.CRO");
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    const SharedStateSnapshot before;
+    user.ExpectMessage(testing::HasSubstr("Temperature.par"));
+    test::ShowModal(user, *DefTempMenu, [](TDefTempMenu& w) {
+        w.PageControl1.SelectTab(0);
+        test::TypeOver(w.EditTmin, "0");
+        w.EditTmin.Leave();
+        test::TypeOver(w.EditTmax, "4");
+        w.EditTmax.Leave();
+        ASSERT_TRUE(w.OKButton.Click());
+        EXPECT_TRUE(w.Showing()) << "refused: the window stays open";
+        ASSERT_TRUE(w.CancelButton.Click());
+    });
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+}
+
+// A climate or a calendar chosen in the main window leaves the loader's state: the start day a change of
+// the crop's start is measured from is not kept once the change is done, and a climate of no file leaves
+// the ETo a run left for typed days.
+TEST_F(ClimateEditRoads, AClimateOrCalendarChosenLeavesTheLoadersState) {
+    folder.Write("DATA/May.CAL", "Sown on 15 May\n"
+                                 "         7.1  : Selvanor Version (August 2023)\n"
+                                 "         0    : fixed onset\n"
+                                 "        -9    : not applicable\n"
+                                 "        -9    : not applicable\n"
+                                 "       135    : onset day\n");
+    const struct {
+        const char* road;
+        std::function<void()> choose;
+    } roads[] = {
+        {"a climate file", [this] { Choose(m->ClimateButton, "Wageningen.CLI"); }},
+        {"a calendar after it", [this] { Choose(m->CallendarButton, "May.CAL"); }},
+        {"a crop in degree-days in that climate", [this] { Choose(m->CropButton, "GenericGDD.CRO"); }},
+        {"the climate of no file, after a run left 3.2 mm of ETo",
+         [this] {
+             DayETo = 3.2;
+             Choose(m->ClimateButton, NoFileName);
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        r.choose();
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+    EXPECT_EQ(ClimFile, NoFileName);
+    EXPECT_EQ(DayETo, 3.2) << "the ETo a run left is the user's";
+}
+
+// A calendar that generates the onset, chosen after a climate and left for one of a fixed day or of no
+// file: each leaves the onset settings the loader takes from the same calendar, whatever was chosen before.
+TEST_F(ClimateEditRoads, AGeneratedCalendarChosenLeavesTheLoadersOnset) {
+    WriteCalendars();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    const struct {
+        const char* calendar;
+        bool generated;
+    } choices[] = {{"Rains.CAL", true},
+                   {"Warm.CAL", true},
+                   {"May.CAL", false},
+                   {"Rains.CAL", true},
+                   {NoFileName, false}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.calendar);
+        Choose(m->CallendarButton, c.calendar);
+        ASSERT_EQ(CalendarFile, c.calendar);
+        EXPECT_EQ(Onset.OnsetGenerated, c.generated);
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
+// The runs of a project, each with its own calendar, loaded in any order as a season takes them: each run
+// holds the onset settings its calendar file gives (as the calendar editor reads them), in its own year,
+// and a run of no calendar none of the run loaded before.
+TEST_F(ClimateEditRoads, EachRunOfAProjectHoldsTheOnsetOfItsCalendar) {
+    WriteCalendars();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    const std::string project = DataPath + "Calendars.PRM";
+    const char* const calendars[] = {"Rains.CAL", "Warm.CAL", "May.CAL", NoFileName};
+    for (int run = 1; run <= 4; ++run) {
+        Choose(m->CallendarButton, calendars[run - 1]);
+        WriteProjectRun(project, run, Simulation.CultivationYear);
+    }
+    for (const int run : {2, 4, 1, 3, 2}) {
+        SCOPED_TRACE(calendars[run - 1]);
+        LoadProjectRun(project, run);
+        ASSERT_EQ(CalendarFile, calendars[run - 1]);
+        int day = 0, month = 0, year = 0;
+        DayNumberToDate(Crop.FirstCropDay, day, month, year);
+        const rep_Onset loaded = Onset;
+        rep_Onset fromFile;
+        bool fixedOrNone = true;
+        if (FileInUse(CalendarFile)) {
+            rep_CalendarOnset settings;
+            rep_OnsetCriteria values;
+            LoadCalendarFile(CalendarFileFull, settings, values);
+            fromFile = Onset;
+            fixedOrNone = !fromFile.OnsetGenerated;
+        }
+        EXPECT_EQ(loaded.OnsetGenerated, !fixedOrNone);
+        if (fixedOrNone) continue;
+        EXPECT_EQ(loaded.OnsetByTemperature, fromFile.OnsetByTemperature);
+        if (fromFile.OnsetByTemperature)
+            EXPECT_EQ(loaded.AirTCriterion, fromFile.AirTCriterion);
+        else
+            EXPECT_EQ(loaded.Criterion, fromFile.Criterion);
+        EXPECT_EQ(loaded.WindowLength, fromFile.WindowLength);
+        int windowDay = 0, windowMonth = 0, windowYear = 0;
+        DayNumberToDate(loaded.WindowFirstDay, windowDay, windowMonth, windowYear);
+        EXPECT_EQ(DateToDayNumber(windowDay, windowMonth, 1901), fromFile.WindowFirstDay);
+        EXPECT_EQ(windowYear, year) << "the window lies in the run's year";
+        EXPECT_EQ(loaded.WindowLastDay, loaded.WindowFirstDay + loaded.WindowLength - 1);
+    }
+}
+
+// The crop's start, the year of simulation and the simulation period changed in the main window, with a
+// crop in degree-days and a calendar that generates the onset: each change leaves the state the loader gives
+// for a run holding the new days.
+TEST_F(ClimateEditRoads, TheDaysChangedInTheMainWindowLeaveTheLoadersState) {
+    WriteCalendars();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "GenericGDD.CRO");
+    auto inPeriodWindow = [this](const std::function<void(TPeriodMenu&)>& act) {
+        user.OnModal("PeriodMenu", [act](ui::Form& f) {
+            auto& p = static_cast<TPeriodMenu&>(f);
+            act(p);
+            ASSERT_TRUE(p.OKButton.Click());
+        });
+        ASSERT_TRUE(m->PeriodButton.Click());
+    };
+    auto typeYear = [this](const char* year) {
+        if (!m->EditYear.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+        test::TypeOver(m->EditYear, year);
+        m->EditYear.Leave();
+    };
+    const struct {
+        const char* road;
+        std::function<void()> change;
+    } roads[] = {
+        {"the calendar chosen", [this] { Choose(m->CallendarButton, "Rains.CAL"); }},
+        {"a year typed under it",
+         [&] {
+             typeYear("1995");
+             EXPECT_EQ(Simulation.OnsetYear, 1995);
+         }},
+        {"a start day typed, which drops the calendar",
+         [this] {
+             ASSERT_TRUE(m->RadioCalSpecify.Click());
+             ASSERT_TRUE(m->ComboDay.Pick(14));
+             EXPECT_EQ(CalendarFile, NoFileName);
+         }},
+        {"a start month typed", [this] { ASSERT_TRUE(m->ComboMonth.Pick(5)); }},
+        {"another year typed", [&] { typeYear("1993"); }},
+        {"a period set apart from the crop",
+         [&] {
+             inPeriodWindow([](TPeriodMenu& p) {
+                 ASSERT_TRUE(p.FromMonthSimBox.Pick(0));
+                 ASSERT_TRUE(p.FromDaySimBox.Pick(9));
+             });
+             EXPECT_EQ(Simulation.FirstSimDay, test::Day(10, 1, 1993));
+         }},
+        {"the period put back on the crop's days, unlinked",
+         [&] {
+             inPeriodWindow([](TPeriodMenu& p) {
+                 if (!p.LinkCheckBox.Checked()) ASSERT_TRUE(p.LinkCheckBox.Click());
+                 ASSERT_TRUE(p.LinkCheckBox.Click());
+                 ASSERT_FALSE(p.LinkCheckBox.Checked());
+             });
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        r.change();
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
+// A series set to no file in the climate window keeps the data kind of the one it replaced, for the next
+// series created in its place; the loader keeps it too, so that the two give one state.
+TEST_F(ClimateEditRoads, ASeriesOfNoFileKeepsItsDataKindOnBothRoads) {
+    folder.Write("DATA/Decades.PLU",
+                 test::SeriesText("rain by decades", 2, 1, 1, 1992, 36 * 8, "      10.0"));
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    InClimateWindow([this](TDisplayClimMenu& w) {
+        for (const bool none : {false, true}) {
+            user.OnModal("SelectSimpleMenu", [none](ui::Form& f) {
+                auto& s = static_cast<TSelectSimpleMenu&>(f);
+                for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                    if (s.StringGrid1.Cells(0, r) == "Decades.PLU") s.StringGrid1.SelectCell(0, r);
+                if (none) ASSERT_TRUE(s.UndoClimateButton.Click());
+                ASSERT_TRUE(s.OkButton.Click());
+            });
+            ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabRain.PageIndex()));
+            ASSERT_TRUE(w.SelectRainButton.Click());
+        }
+        // The climate file is saved with its rain of no file.
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+    });
+    ASSERT_EQ(RainFile, NoFileName);
+    EXPECT_EQ(RainRecord.SeriesKind, SeriesDecadal);
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+    // The run loaded over it keeps the kind as well.
+    const SharedStateSnapshot reached;
+    WriteProjectRun(DataPath + "Run.PRO", 1, Simulation.CultivationYear);
+    LoadProjectRun(DataPath + "Run.PRO", 1);
+    EXPECT_TRUE(test::StatesEqual(reached, SharedStateSnapshot()));
+}
+
+} // namespace
