@@ -948,3 +948,26 @@ TEST(IrrigationEditor, CropPanelsShowTheCanopyWithAndWithoutFertilityStressOverT
     });
     DisplayIrriForm->ShowModal();
 }
+
+// A day typed in a new row completes its empty depth from the row above as the row is left, also when it
+// is left for that depth cell: letters typed there are refused, and the cell the user typed over (empty)
+// comes back, not the depth of the row above, which a save would have written as the user's.
+TEST(IrrigationEditor, ARefusedDepthKeepsWhatTheUserTypedOver) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        test::SelectPage(f.TabEvents);
+        f.AddButton.Click();
+        ASSERT_TRUE(f.EventGrid.EditCell(2, 3, "20"));
+        ASSERT_EQ(f.EventGrid.Cells(3, 3), "");
+        user.ExpectMessage(testing::Eq("ERROR:\nNet application (mm): \"abc\" is not a number"));
+        test::TypeCell(f.EventGrid, 3, 3, "abc");
+        EXPECT_EQ(f.EventGrid.Cells(3, 3), "");
+        test::TypeCell(f.EventGrid, 3, 3, "25");
+        f.SaveButton.Click();
+    });
+    EXPECT_THAT(test::WithoutCr(folder.Read("DATA/sched.IRR")),
+                HasSubstr("    10        40          1.0\n    20        25          0.5\n"));
+}
