@@ -964,6 +964,58 @@ TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
     }
 }
 
+// A rotation whose run 3 is a forage stand in its second year, shown from its annual run 1: the exchange
+// window keeps each run's own year of cultivation, whether the simulation period of run 1 moves or
+// nothing changes (and then it asks nothing either).
+TEST_F(ProjectUpdate, EachRunKeepsItsYearOfCultivationThroughTheExchange) {
+    ReadCropFile(DataPath + "Generic.CRO");
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(DataPath + "Grass.CRO");
+    AppendPerennialCalendar(DataPath + "Grass.CRO",
+                            {.RestartDay = 1, .RestartMonth = 4, .EndDay = 31, .EndMonth = 10});
+    struct Case {
+        const char* name;
+        bool changes;
+        std::function<void(TUpdateCCCform&)> exchange;
+    };
+    const Case cases[] = {
+        {"run 1 starts earlier", true,
+         [this](TUpdateCCCform& x) {
+             x.RadioSim1Date.Click();
+             x.ComboSim1Month.Pick(1); // run 1 starts on 1 February
+             Answer(&TConfirmForm::BitBtnYes);
+             x.BitBtnAccept.Click();
+         }},
+        {"nothing changed", false, [](TUpdateCCCform& x) { x.BitBtnAccept.Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.CopyResource("DATA/Wageningen.PRM");
+        NameInRun(3, EntryCrop, "Grass.CRO");
+        {
+            ProjectContents p = ReadProjectFile(DataPath + "Wageningen.PRM");
+            ProjectRunBlock& b = p.Runs[2];
+            b.DayLines = ProjectDayLines(2, b.FirstSimDay, b.LastSimDay, b.FirstCropDay, b.LastCropDay);
+            WriteProjectFile(DataPath + "Wageningen.PRM", p);
+        }
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        LoadExample();
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&c](ui::Form& f) { c.exchange(static_cast<TUpdateCCCform&>(f)); });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonSim.Click());
+            if (c.changes) Answer(&TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        if (!c.changes) EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        const std::vector<RunDayNumbers> days = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", 3);
+        EXPECT_EQ(days[0].YearNr, 1);
+        EXPECT_EQ(days[2].YearNr, 2) << "run 3 is the stand's second year";
+        LoadProjectRun(DataPath + "Wageningen.PRM", 3);
+        EXPECT_EQ(Simulation.CultivationYear, 2);
+    }
+}
+
 // A single-run project: the end of the simulation on a fixed date, saved, loaded again and run.
 TEST_F(ProjectUpdate, ASingleRunSavedFromTheExchangeLoadsAndRuns) {
     LoadSingle();
