@@ -964,6 +964,38 @@ TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
     }
 }
 
+// Run 3 names an irrigation file that cannot be read: the spinner stays on run 2, the message names the
+// run and the file in the user's language, and Main Menu stores nothing of run 2 into run 3.
+TEST_F(ProjectUpdate, ARunThatCannotBeLoadedIsNotShownAndGetsNothing) {
+    struct Case {
+        int language;
+        const char* run;
+    };
+    for (const Case& c :
+         {Case{0, "Run 3 cannot be shown"}, Case{1, "La simulation 3 ne peut pas être affichée"}}) {
+        SCOPED_TRACE(c.run);
+        folder.CopyResource("DATA/Wageningen.PRM");
+        folder.Write("DATA/Bad.IRR", "Malformed schedule\n   7.1   : version\n   one   : method\n");
+        NameInRun(3, EntryIrrigation, "Bad.IRR");
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        LoadExample();
+        Language = c.language;
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            w->SpinRuni.ClickUp();
+            ASSERT_EQ(rt::Trim(w->EditNri.Text()), "2");
+            const std::string run2Irrigation = IrrigationFile;
+            user.ExpectMessage(testing::AllOf(HasSubstr(c.run), HasSubstr("Bad.IRR")));
+            w->SpinRuni.ClickUp();
+            EXPECT_EQ(rt::Trim(w->EditNri.Text()), "2");
+            EXPECT_EQ(IrrigationFile, run2Irrigation);
+            w->MainButton.Click();
+        });
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        Language = 0;
+    }
+}
+
 // A rotation whose run 3 is a forage stand in its second year, shown from its annual run 1: the exchange
 // window keeps each run's own year of cultivation, whether the simulation period of run 1 moves or
 // nothing changes (and then it asks nothing either).
