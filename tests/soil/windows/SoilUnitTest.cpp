@@ -5,6 +5,7 @@
 #include "core/Compartments.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/InitialSettings.h"
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
@@ -554,6 +555,45 @@ TEST_F(SoilEditor, SaveAsWritesTheEditedProfileUnderTheNewName) {
     LoadSoilProfile(folder.Path("DATA/deeploam.SOL"));
     EXPECT_EQ(SoilDescription, "Deep loam of the trial");
     EXPECT_EQ(SoilHorizons[1].Thickness, 1.6);
+}
+
+// The built-in default soil is written anew at every start: Main Menu -> Yes on its edits says so and
+// asks for a name of the user's own, under which the edits outlive the next start; declining keeps the
+// editor open with the edits.
+TEST_F(SoilEditor, AnEditedDefaultSoilIsSavedUnderANameOfTheUsersOwn) {
+    SetProgramFolders(folder.Root());
+    LoadInitialSettings();
+    Language = 0;
+    const std::string shipped = folder.Read("SIMUL/DEFAULT.SOL");
+    const std::string why = "DEFAULT.SOL is the program's built-in default";
+    // Declined: nothing is written and the edits stay on screen.
+    ExpectQuestion(Answer::Yes, true);
+    user.ExpectMessage(HasSubstr(why));
+    user.OnModal("CopyMenu", [](ui::Form& f) { static_cast<TCopyMenu&>(f).CancelButton.Click(); });
+    OpenOnHorizons();
+    test::TypeInto(e->EditFC[0], "22");
+    e->SaveButton.Click();
+    EXPECT_TRUE(e->Showing());
+    EXPECT_EQ(e->EditFC[0].Text(), "   22.0");
+    EXPECT_EQ(SoilFile, "DEFAULT.SOL");
+    EXPECT_EQ(SoilHorizons[0].FC, 30.0);
+    // Named: the user's file holds the edits, the default is left to the program.
+    ExpectQuestion(Answer::Yes, true);
+    user.ExpectMessage(HasSubstr(why));
+    user.OnModal("CopyMenu", [](ui::Form& f) {
+        auto& copy = static_cast<TCopyMenu&>(f);
+        test::TypeOver(copy.EditNewName, "MyLoam");
+        copy.CopyButton.Click();
+    });
+    e->SaveButton.Click();
+    EXPECT_FALSE(e->Showing());
+    EXPECT_EQ(SoilFile, "MyLoam.SOL");
+    EXPECT_EQ(SoilHorizons[0].FC, 22.0);
+    EXPECT_EQ(folder.Read("SIMUL/DEFAULT.SOL"), shipped);
+    // The next start rewrites the default; the user's soil keeps its edit.
+    LoadInitialSettings();
+    LoadSoilProfile(folder.Path("DATA/MyLoam.SOL"));
+    EXPECT_EQ(SoilHorizons[0].FC, 22.0);
 }
 
 TEST_F(SoilEditor, SaveAsCancelledKeepsTheEditorOpen) {
