@@ -121,6 +121,12 @@ double CompartmentsDepth() {
     return depth;
 }
 
+int YearOfDay(int DayNr) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    return year;
+}
+
 long long Millimetres(double metres) {
     return rt::Round(1000.0 * metres);
 }
@@ -142,6 +148,12 @@ void LoadRunCrop(const RunEntry& e) {
     // every run that cannot start, so that the project itself still loads and can be mended.
     UpdateCropDaysFromGDD(c.FirstCropDay);
     DeriveCropTimings();
+    // A cropping period the project runs past the crop's maturity ends with the crop, as the main window
+    // shows it: the days after would be irrigated and counted as cropping days of a crop that is gone. A
+    // period the project ends before maturity stays (the crop ends with it).
+    if (c.CropKind != CropKindForage && CropCycleHasDays(c))
+        c.LastCropDay =
+            std::min(c.LastCropDay, std::max(c.FirstCropDay + c.DaysToMaturity - 1, c.FirstCropDay));
     if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
     ExtendAnyYearClimateToCrop();
     // The run's own simulation period replaces any fitted one, and fitting here would read the groundwater
@@ -443,6 +455,10 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         LoadCO2Description(CO2FileFull, CO2Description);
     }
     CombineClimateRecords();
+    // Without a calendar the year of simulation is the crop's, as the main window shows it, also for the
+    // onset window: not the year the state before held (the crop's own day once it is placed).
+    const bool noCalendar = !FileInUse(b[EntryCalendar].Name);
+    if (noCalendar) Simulation.OnsetYear = YearOfDay(b.FirstCropDay);
     FitOnsetWindowToClimate();
 
     const RunEntry& cal = b[EntryCalendar];
@@ -458,6 +474,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     }
 
     LoadRunCrop(b[EntryCrop]);
+    if (noCalendar) Simulation.OnsetYear = YearOfDay(Crop.FirstCropDay);
 
     const RunEntry& irr = b[EntryIrrigation];
     IrrigationFile = irr.Name;
