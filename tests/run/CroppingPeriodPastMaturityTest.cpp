@@ -2,10 +2,10 @@
 // project chosen in the selection dialog, then Run) and by the project loader: both roads start the run
 // from one state and give one season. The crop's period ends with its maturity: the days after would
 // otherwise be irrigated by the generation rules as cropping days of a crop that is gone.
-#include "../engine/RunEnvironment.h"
 #include "RunWindowFixture.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "project/ProjectLoading.h"
 #include "run/RunWindow.h"
