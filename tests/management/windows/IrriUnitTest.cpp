@@ -971,3 +971,27 @@ TEST(IrrigationEditor, ARefusedDepthKeepsWhatTheUserTypedOver) {
     EXPECT_THAT(test::WithoutCr(folder.Read("DATA/sched.IRR")),
                 HasSubstr("    10        40          1.0\n    20        25          0.5\n"));
 }
+
+// A depth emptied in a row of the schedule refuses the save, naming the row and the field in the user's
+// language; the editor stays open and the file keeps what it held.
+TEST(IrrigationEditor, AnEmptiedDepthRefusesTheSaveNamingRowAndField) {
+    const char* texts[] = {"event row 2: the depth is empty: type a whole number",
+                           "ligne 2 des irrigations: la profondeur est vide: saisissez un nombre entier"};
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = language;
+        UseFile(folder, "sched.IRR", ScheduleFile);
+        user.ExpectMessage(HasSubstr(texts[language]));
+        OpenEditor(user, [&](TIrrigationMenu& f) {
+            test::SelectPage(f.TabEvents);
+            test::TypeCell(f.EventGrid, 3, 2, "");
+            f.SaveButton.Click();
+            EXPECT_TRUE(f.Showing());
+            f.CancelButton.Click();
+        });
+        EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile);
+    }
+    Language = 0;
+}
