@@ -90,6 +90,12 @@ void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName)
     // every run that cannot start, so that a project itself still loads and can be mended.
     UpdateCropDaysFromGDD(c.FirstCropDay);
     DeriveCropTimings();
+    // A cropping period a run holds past the crop's maturity ends with the crop, as the main window shows
+    // it: the days after would be irrigated and counted as cropping days of a crop that is gone. A period
+    // that ends before maturity stays (the crop ends with it).
+    if (c.CropKind != CropKindForage && CropCycleHasDays(c))
+        c.LastCropDay =
+            std::min(c.LastCropDay, std::max(c.FirstCropDay + c.DaysToMaturity - 1, c.FirstCropDay));
     if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
     ExtendAnyYearClimateToCrop();
     // A run's own simulation period replaces any fitted one, and fitting here would read the groundwater

@@ -126,6 +126,12 @@ double CompartmentsDepth() {
     return depth;
 }
 
+int YearOfDay(int DayNr) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    return year;
+}
+
 long long Millimetres(double metres) {
     return rt::Round(1000.0 * metres);
 }
@@ -432,6 +438,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     int day = 0, month = 0, year = 1901;
     if (ClimateDataInUse()) DayNumberToDate(b.FirstCropDay, day, month, year);
     Simulation.OnsetYear = year;
+    const bool noCalendar = !FileInUse(b[EntryCalendar].Name);
     FitOnsetWindowToClimate();
 
     // The calendar as a choice in the main window takes it, its onset settings in the run's year included;
@@ -441,6 +448,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     if (FileInUse(cal.Name)) Simulation.PeriodFollowsCrop = true;
 
     LoadRunCrop(b[EntryCrop]);
+    if (noCalendar) Simulation.OnsetYear = YearOfDay(Crop.FirstCropDay);
 
     const RunEntry& irr = b[EntryIrrigation];
     TakeIrrigationFile(irr.Name, irr.Full());

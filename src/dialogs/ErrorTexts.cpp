@@ -290,6 +290,8 @@ const Phrase AfterField[] = {
     {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
     {" must be larger than 0", " doit dépasser 0"},
+    {" is empty: type a whole number", " est vide: saisissez un nombre entier"},
+    {" is empty: type a number", " est vide: saisissez un nombre"},
     {": a number was expected: correct the line", ": un nombre était attendu: corrigez la ligne"},
     {": a whole number was expected: correct the line",
      ": un nombre entier était attendu: corrigez la ligne"},

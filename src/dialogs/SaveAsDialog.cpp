@@ -171,3 +171,22 @@ bool AskSaveAs(const std::string& OldName, const std::string& Extension, const s
     DialogAccepted = false;
     return saved;
 }
+
+bool IsBuiltInDefaultFile(const std::string& FullName) {
+    for (const char* name : {"DEFAULT.SOL", "DEFAULT.CRO"})
+        if (rt::SameText(FullName, SimulPath + name)) return true;
+    return false;
+}
+
+bool AskOwnNameForDefault(const std::string& OldName, const std::string& Extension,
+                          const std::string& Description) {
+    ui::ShowMessage(OldName +
+                    LangText(" is the program's built-in default: it is written anew at every start and for "
+                             "every new project.",
+                             " est le fichier par défaut du programme : il est réécrit à chaque démarrage et "
+                             "pour chaque nouveau projet.") +
+                    "\r" +
+                    LangText("Save your changes under a name of your own.",
+                             "Enregistrez vos modifications sous un nom qui vous est propre."));
+    return AskSaveAs(OldName, Extension, Description);
+}

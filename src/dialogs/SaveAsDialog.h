@@ -44,3 +44,13 @@ extern TCopyMenu* CopyMenu; // created by CreateDialogs()
 // which is then the current file of that kind with the description typed. DialogAccepted is false
 // afterwards either way.
 bool AskSaveAs(const std::string& OldName, const std::string& Extension, const std::string& Description);
+
+// Whether FullName is a built-in default of the SIMUL folder ("DEFAULT.SOL", "DEFAULT.CRO"), which the
+// initial settings write anew at every start and for every new project.
+bool IsBuiltInDefaultFile(const std::string& FullName);
+
+// An editor about to write the edits of a built-in default: says why they need a file of the user's own
+// and asks for its name with the save-as dialog (AskSaveAs). True when the user named one, which is then
+// the current file of the kind; false when the user declined, and the editor keeps its edits open.
+bool AskOwnNameForDefault(const std::string& OldName, const std::string& Extension,
+                          const std::string& Description);

@@ -344,7 +344,10 @@ void SeasonRunner::StartDayCounterOfRun() {
     revisedWater_ = 0.0;
     revisionApplied_ = false;
     revisionWater_ = 0.0;
-    PreviousDayValid = !Simulation.ResetProfileAtStart;
+    // Under KEEP the day before the run is the last day simulated, if there was one: a profile kept before
+    // any run (or given back to the user's environment) has no such day, and its evaporating layer starts
+    // from the profile as under RESET.
+    PreviousDayValid = PreviousDayValid && !Simulation.ResetProfileAtStart;
     CurrentDayNr_ = Simulation.FirstSimDay;
 }
 

@@ -215,17 +215,22 @@ EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickne
     return AllOrNothing(SoilFileFull, [&] {
         const CompartmentLayers old = CompartmentsAsLayers();
         bool changed = std::clamp(Count, 1, MaxCompartments) != old.Count;
+        const bool resetAfterKeep = ResetAtStart && !Simulation.ResetProfileAtStart;
         Simulation.ResetProfileAtStart = ResetAtStart;
         NrCompartments = std::clamp(Count, 1, MaxCompartments);
         for (int i = 0; i < NrCompartments; ++i) {
             if (Thickness[i] != SoilCompartments[i].Thickness) changed = true;
             SoilCompartments[i].Thickness = Thickness[i];
         }
-        if (!changed) return;
-        // The initial conditions in use (RESET), or the water and salt kept (KEEP), over the new
-        // compartments: as the crop's road to new compartments does.
-        TransferProfileToNewCompartments(old);
-        FitProfileToGroundwater();
+        if (changed) {
+            // The initial conditions in use (RESET), or the water and salt kept (KEEP), over the new
+            // compartments: as the crop's road to new compartments does.
+            TransferProfileToNewCompartments(old);
+            FitProfileToGroundwater();
+        }
+        // RESET after KEEP: the start is the initial conditions in use again, as loading their files gives
+        // it, not the soil water, salt and pond a run under KEEP left in the profile and its start values.
+        if (resetAfterKeep) SettleSoilWater();
     });
 }
 

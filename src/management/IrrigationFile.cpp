@@ -103,6 +103,11 @@ void WriteGenerationLines(rt::TextWriter& f, const std::vector<rep_IrriGeneratio
 [[noreturn]] void CellFailure(const std::string& FileName, const char* Grid, size_t Row, const char* Column,
                               const std::string& Text) {
     const bool whole = std::string_view(Column) != "ECw";
+    // An emptied cell has no text to quote: the field is named with what it needs.
+    if (rt::Trim(Text).empty())
+        throw rt::InOutError(FileName, 0,
+                             std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column +
+                                 (whole ? " is empty: type a whole number" : " is empty: type a number"));
     throw rt::InOutError(
         FileName, 0,
         std::string(Grid) + " row " + std::to_string(Row + 1) + ": " +

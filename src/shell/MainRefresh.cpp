@@ -26,9 +26,7 @@ std::string FirstCharacters(const std::string& text, int Count) {
 // and shows whole as the row's hint.
 void ShowFile(ui::Label& fileText, ui::Label& descrText, const std::string& name, const std::string& descr) {
     fileText.SetCaption(ShownFileName(name));
-    descrText.SetCaption(name == KeepSWCName ? LangText("Keep soil water profile of previous run",
-                                                        "Garder l'eau du sol de la simulation précédente")
-                                             : descr);
+    descrText.SetCaption(name == KeepSWCName ? KeptSoilWaterDescription() : descr);
     descrText.Hint = descrText.Caption();
 }
 

@@ -102,10 +102,16 @@ bool StringGrid::SelectCell(int col, int row) {
 }
 
 bool StringGrid::EditCell(int col, int row, std::string_view text) {
-    if (!HasOption(goEditing) || !SelectCell(col, row)) return false;
-    // Typing again into the cell just typed keeps what it held before the first typing.
+    if (!HasOption(goEditing)) return false;
+    // What the user saw in the cell as they went to type: leaving the cell before may write into this one
+    // (a row completed from the row above), and a refusal gives back what the user typed over, not that.
+    const bool inGrid = col >= 0 && col < colCount_ && row >= 0 && row < rowCount_;
+    const std::string shown = inGrid ? Cells(col, row) : std::string();
+    if (!SelectCell(col, row)) return false;
+    // Typing again into the cell just typed keeps what it held before the first typing. When the cell left
+    // moved rows (the cursor then follows a row elsewhere), the cell holds another row's text: that text.
     if (typed_.Col != col || typed_.Row != row || typed_.Typed != Cells(col, row))
-        typed_ = {col, row, Cells(col, row), {}};
+        typed_ = {col, row, (col_ == col && row_ == row) ? shown : Cells(col, row), {}};
     return Act([&] {
         std::string value;
         for (char c : text) {

@@ -316,7 +316,8 @@ TEST_F(ProjectFiles, LoadsEveryFileOfARunAndWritesItBackUnchanged) {
     EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 3, 2014));
     EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(30, 9, 2014));
     EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(15, 4, 2014));
-    EXPECT_EQ(Crop.LastCropDay, DateToDayNumber(31, 8, 2014));
+    // The file's period runs past the crop's 125 days: it ends with the crop, on 17 August.
+    EXPECT_EQ(Crop.LastCropDay, DateToDayNumber(17, 8, 2014));
     EXPECT_FALSE(Simulation.PeriodFollowsCrop); // the periods differ
 
     EXPECT_EQ(ClimFile, "Tunis.CLI");
@@ -373,8 +374,10 @@ TEST_F(ProjectFiles, LoadsEveryFileOfARunAndWritesItBackUnchanged) {
     // folders inside the program folder stored from there.
     ProjectDescription = "Maize in Tunis";
     WriteProjectRun(folder_.Path("DATA/Again.PRO"), 1, 1);
+    RunSpec loaded = Stored(FullRun());
+    loaded.crop2 = DateToDayNumber(17, 8, 2014);
     EXPECT_EQ(test::SplitCrLf(folder_.Read("DATA/Again.PRO")),
-              ProjectLines("Maize in Tunis", Version71, {Stored(FullRun())}));
+              ProjectLines("Maize in Tunis", Version71, {loaded}));
 }
 
 TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {

@@ -13,6 +13,7 @@
 #include "engine/ClimateWorkFiles.h"
 #include "engine/IrrigationOfDay.h"
 #include "engine/Simul.h"
+#include "environment/Environment.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -433,6 +434,48 @@ TEST_F(SeasonRunnerTest, KeepSWCRunsStartFromTheSoilWaterThePreviousRunLeft) {
     // The first run starts at field capacity; the dry end of a season is not field capacity.
     EXPECT_NE(rec.waterAtRunStart[1], rec.waterAtRunStart[0]);
     runner.Close(false);
+}
+
+// KEEP chosen before any run keeps a profile that no day has touched: the season, and the evaporation of
+// its first dry days above all, is that of RESET.
+TEST_F(SeasonRunnerTest, KeepBeforeAnyRunEvaporatesAsResetFromTheFirstDay) {
+    const int sowing = Day(1, 4, 2014);
+    runenv::Run run =
+        runenv::DefaultRun(DataPath, 1, sowing, sowing + maturity_ + 15, sowing, sowing + maturity_ - 1);
+    const std::string project = Project("Dry.PRO", {run});
+    auto season = [&](bool keep) {
+        LoadProjectForRunning(project);
+        if (keep) {
+            CompartmentValues thickness{};
+            for (int i = 0; i < MaxCompartments; ++i)
+                thickness[i] = SoilCompartments[i].Thickness;
+            EXPECT_FALSE(ChangeCompartments(NrCompartments, thickness, false).has_value());
+            EXPECT_FALSE(Simulation.ResetProfileAtStart);
+        }
+        Recorder rec;
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        runner.Continue(rep_StopPoint{});
+        runner.Close(false);
+        return rec.days;
+    };
+    const std::vector<Recorder::Day> reset = season(false);
+    const std::vector<Recorder::Day> keep = season(true);
+    ASSERT_EQ(reset.size(), keep.size());
+    ASSERT_GT(reset.size(), 5u);
+    ASSERT_EQ(reset[0].rain, 0.0) << "the season must start dry";
+    double Ereset = 0.0, Ekeep = 0.0;
+    for (size_t d = 0; d < reset.size(); ++d) {
+        Ereset += reset[d].E;
+        Ekeep += keep[d].E;
+    }
+    const auto differs =
+        std::mismatch(reset.begin(), reset.end(), keep.begin(),
+                      [](const Recorder::Day& a, const Recorder::Day& b) { return a.E == b.E; });
+    EXPECT_EQ(differs.first, reset.end())
+        << "day " << (differs.first - reset.begin()) + 1 << ": E " << differs.second->E << " mm under KEEP, "
+        << differs.first->E << " mm under RESET";
+    EXPECT_DOUBLE_EQ(Ekeep, Ereset);
 }
 
 TEST_F(SeasonRunnerTest, ASecondRunOfTheProjectGivesTheSameOutputs) {

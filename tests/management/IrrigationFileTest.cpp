@@ -196,7 +196,8 @@ TEST_F(IrrigationFileTest, GridCellsBecomeEventsAndRules) {
         const char* message;
     };
     const Case cases[] = {
-        {{{"1 May", "1", "", "0.0"}}, {}, "event row 1: the depth \"\" is not a whole number"},
+        {{{"1 May", "1", "", "0.0"}}, {}, "event row 1: the depth is empty: type a whole number"},
+        {{{"1 May", "1", "10", " "}}, {}, "event row 1: the ECw is empty: type a number"},
         {{{"1 May", "1", "10", "0.0"}, {"2 May", "2.5", "10", "0.0"}}, {}, "event row 2: the day \"2.5\""},
         {{{"1 May", "1", "10", "salty"}}, {}, "event row 1: the ECw \"salty\" is not a number"},
         {{}, {{"1", "7", "0", "0.0"}, {"x", "7", "0", "0.0"}}, "rule row 2: the from day \"x\""},

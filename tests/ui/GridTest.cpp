@@ -65,6 +65,28 @@ TEST_F(Grid, EditingOnlyWhereTheOptionsAllow) {
     EXPECT_THAT(edits, ElementsAre("2,2=1", "2,2=12"));
 }
 
+// A refused cell shows again what the user typed over: what it showed as they went to type, also when
+// leaving the cell before wrote into it, and across a second typing into the same cell.
+TEST_F(Grid, TheTextBeforeTypingIsWhatTheUserTypedOver) {
+    w.Grid.Options |= ui::goEditing;
+    w.Grid.Cells(2, 1) = "7";
+    w.Grid.OnSelectCell = [&](ui::Control&, int, int, bool&) {
+        // Leaving column 1 completes an empty neighbour, as a schedule's day completes its depth.
+        if (w.Grid.Col() == 1 && w.Grid.Cells(2, w.Grid.Row()).empty()) w.Grid.Cells(2, w.Grid.Row()) = "40";
+    };
+    ASSERT_TRUE(w.Grid.EditCell(1, 1, "5"));
+    ASSERT_TRUE(w.Grid.EditCell(2, 1, "x"));
+    EXPECT_EQ(w.Grid.TextBeforeTyping(2, 1), "7");
+    ASSERT_TRUE(w.Grid.EditCell(2, 1, "xy"));
+    EXPECT_EQ(w.Grid.TextBeforeTyping(2, 1), "7") << "typed again";
+
+    ASSERT_TRUE(w.Grid.EditCell(1, 2, "5"));
+    ASSERT_TRUE(w.Grid.EditCell(2, 2, "abc"));
+    EXPECT_EQ(w.Grid.TextBeforeTyping(2, 2), "") << "the completion written as the cell was reached";
+    w.Grid.Cells(2, 2) = "12";
+    EXPECT_EQ(w.Grid.TextBeforeTyping(2, 2), "12") << "no longer what was typed";
+}
+
 TEST_F(Grid, TabWalksTheCellsRowByRowOnlyWithItsOption) {
     std::vector<std::string> seen;
     w.Grid.OnSelectCell = [&](ui::Control&, int col, int row, bool&) {

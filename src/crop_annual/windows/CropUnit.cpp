@@ -859,9 +859,15 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
     // The default temperatures the window timed the crop with are the ones it is taken with.
     ProgramSettings.DefaultTmin = Work.TminDefault;
     ProgramSettings.DefaultTmax = Work.TmaxDefault;
+    // The built-in default is written anew at the next start: its edits go into a file of the user's, and
+    // without one they stay in the window.
+    const bool ownName = a == CropExitAnswer::Yes && changed && IsBuiltInDefaultFile(CropFileFull);
     if (a == CropExitAnswer::Cancel) {
         stayOpen = true;
+    } else if (ownName && !AskOwnNameForDefault(CropFile, "CRO", CropDescriptionEdit.Text())) {
+        stayOpen = true;
     } else if (a == CropExitAnswer::Yes && changed) {
+        if (ownName) CropDescriptionEdit.SetText(CropDescription);
         // The stored crop starts on the day shown.
         Work.c.FirstCropDay = Work.SowingDay;
         StoreAndWrite(CropFileFull);

@@ -558,6 +558,9 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
 
     LoadNewCropHeader();
     const std::vector<RunDayNumbers> runs = ReadDayNumbersFile(DayNumbersFileFull(), NrRuns);
+    yearsAtOpening_.clear();
+    for (const RunDayNumbers& d : runs)
+        yearsAtOpening_.push_back(d.YearNr);
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind);
     for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
         g->SetRowCount(NrRuns + 1);
@@ -976,10 +979,16 @@ void TUpdateCCCform::PlaceSimulationBars() {
 
 std::vector<RunDayNumbers> TUpdateCCCform::GridDayNumbers() const {
     const bool perennial = CropHeader.CropKind == CropKindForage;
+    // The window's crop is laid over every run only once it is exchanged: until then each run keeps its own
+    // crop, and so its own year (a forage stand in a rotation shown from an annual run).
+    const bool ownCrops = NewCropFileFull == CropFileFullAtOpening;
     std::vector<RunDayNumbers> runs;
     for (int r = 1; r <= NrRuns; ++r) {
         RunDayNumbers d;
-        d.YearNr = perennial ? rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1) : 1;
+        const bool held = ownCrops && r <= static_cast<int>(yearsAtOpening_.size());
+        d.YearNr = perennial ? rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1)
+                   : held    ? yearsAtOpening_[static_cast<size_t>(r - 1)]
+                             : 1;
         ReadGridPeriod(StringGridSimCalendarY, r, d.FirstSimDay, d.LastSimDay);
         ReadGridPeriod(StringGridCropCalendarY, r, d.FirstCropDay, d.LastCropDay);
         runs.push_back(d);

@@ -192,7 +192,8 @@ public:
 
 private:
     bool newShowing_ = false;
-    bool settingDates_ = false; // the program fills date controls: their change handlers wait
+    bool settingDates_ = false;       // the program fills date controls: their change handlers wait
+    std::vector<int> yearsAtOpening_; // each run's year of cultivation as the window opened
     RunCalendarView CalendarView();
     void DrawCalendar();
     void ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr);

@@ -641,9 +641,22 @@ void TUpdateProjectForm::SpinRuniClick(int Step) {
     const int next = Work.ShownRun + Step;
     if (Work.SingleRunProject || next < 1 || next > Simulation.RunCount) return;
     Work.RewriteRunsApplyToAll(GridRuns());
+    // A run that cannot be loaded is not shown: the window, the Nr box and the state stay those of the run
+    // shown, so that nothing of it is stored into the run that was refused.
+    const SharedStateSnapshot shown;
+    try {
+        LoadProjectRun(Work.CopyAFileFull, next);
+    } catch (const rt::InOutError& e) {
+        shown.Restore();
+        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                        LangText("Run ", "La simulation ") + rt::IntToStr(next) +
+                        LangText(" cannot be shown: a file of the run cannot be read",
+                                 " ne peut pas être affichée : un fichier de la simulation est illisible") +
+                        "\r" + RefusalText(EnvironmentRefusal{e.FileName(), e.Line(), e.What()}));
+        return;
+    }
     Work.ShownRun = next;
     EditNri.SetText(rt::FormatInt(Work.ShownRun, 8));
-    LoadProjectRun(Work.CopyAFileFull, Work.ShownRun);
     Work.ShownRunYearNr = Simulation.CultivationYear;
     FillPeriodGridsFromCopy();
     SetApplyToAllChecks();

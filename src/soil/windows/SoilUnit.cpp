@@ -996,7 +996,16 @@ void TSoilNewMenu::SaveButtonClick(ui::Control&) {
     if (EditsChanged()) {
         const ConfirmAnswer answer = AskSaveSoil();
         cancelled = answer == ConfirmAnswer::Cancel;
-        if (answer == ConfirmAnswer::Yes) WriteSoilFile();
+        // The built-in default is written anew at the next start: the edits go into a file of the user's.
+        if (answer == ConfirmAnswer::Yes && IsBuiltInDefaultFile(SoilFileFull)) {
+            if (AskOwnNameForDefault(SoilFile, "SOL", ProfDescriptionEdit.Text())) {
+                ProfDescriptionEdit.SetText(SoilDescription);
+                FileNameEdit.SetText(ShownFileName(SoilFile));
+            } else {
+                cancelled = true;
+            }
+        }
+        if (answer == ConfirmAnswer::Yes && !cancelled) WriteSoilFile();
     }
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     if (cancelled) return;

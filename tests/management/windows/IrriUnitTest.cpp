@@ -948,3 +948,50 @@ TEST(IrrigationEditor, CropPanelsShowTheCanopyWithAndWithoutFertilityStressOverT
     });
     DisplayIrriForm->ShowModal();
 }
+
+// A day typed in a new row completes its empty depth from the row above as the row is left, also when it
+// is left for that depth cell: letters typed there are refused, and the cell the user typed over (empty)
+// comes back, not the depth of the row above, which a save would have written as the user's.
+TEST(IrrigationEditor, ARefusedDepthKeepsWhatTheUserTypedOver) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        test::SelectPage(f.TabEvents);
+        f.AddButton.Click();
+        ASSERT_TRUE(f.EventGrid.EditCell(2, 3, "20"));
+        ASSERT_EQ(f.EventGrid.Cells(3, 3), "");
+        user.ExpectMessage(testing::Eq("ERROR:\nNet application (mm): \"abc\" is not a number"));
+        test::TypeCell(f.EventGrid, 3, 3, "abc");
+        EXPECT_EQ(f.EventGrid.Cells(3, 3), "");
+        test::TypeCell(f.EventGrid, 3, 3, "25");
+        f.SaveButton.Click();
+    });
+    EXPECT_THAT(test::WithoutCr(folder.Read("DATA/sched.IRR")),
+                HasSubstr("    10        40          1.0\n    20        25          0.5\n"));
+}
+
+// A depth emptied in a row of the schedule refuses the save, naming the row and the field in the user's
+// language; the editor stays open and the file keeps what it held.
+TEST(IrrigationEditor, AnEmptiedDepthRefusesTheSaveNamingRowAndField) {
+    const char* texts[] = {"event row 2: the depth is empty: type a whole number",
+                           "ligne 2 des irrigations: la profondeur est vide: saisissez un nombre entier"};
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = language;
+        UseFile(folder, "sched.IRR", ScheduleFile);
+        user.ExpectMessage(HasSubstr(texts[language]));
+        OpenEditor(user, [&](TIrrigationMenu& f) {
+            test::SelectPage(f.TabEvents);
+            test::TypeCell(f.EventGrid, 3, 2, "");
+            f.SaveButton.Click();
+            EXPECT_TRUE(f.Showing());
+            f.CancelButton.Click();
+        });
+        EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile);
+    }
+    Language = 0;
+}

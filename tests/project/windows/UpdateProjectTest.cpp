@@ -969,6 +969,90 @@ TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
     }
 }
 
+// Run 3 names an irrigation file that cannot be read: the spinner stays on run 2, the message names the
+// run and the file in the user's language, and Main Menu stores nothing of run 2 into run 3.
+TEST_F(ProjectUpdate, ARunThatCannotBeLoadedIsNotShownAndGetsNothing) {
+    struct Case {
+        int language;
+        const char* run;
+    };
+    for (const Case& c :
+         {Case{0, "Run 3 cannot be shown"}, Case{1, "La simulation 3 ne peut pas être affichée"}}) {
+        SCOPED_TRACE(c.run);
+        folder.CopyResource("DATA/Wageningen.PRM");
+        folder.Write("DATA/Bad.IRR", "Malformed schedule\n   7.1   : version\n   one   : method\n");
+        NameInRun(3, EntryIrrigation, "Bad.IRR");
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        LoadExample();
+        Language = c.language;
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            w->SpinRuni.ClickUp();
+            ASSERT_EQ(rt::Trim(w->EditNri.Text()), "2");
+            const std::string run2Irrigation = IrrigationFile;
+            user.ExpectMessage(testing::AllOf(HasSubstr(c.run), HasSubstr("Bad.IRR")));
+            w->SpinRuni.ClickUp();
+            EXPECT_EQ(rt::Trim(w->EditNri.Text()), "2");
+            EXPECT_EQ(IrrigationFile, run2Irrigation);
+            w->MainButton.Click();
+        });
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        Language = 0;
+    }
+}
+
+// A rotation whose run 3 is a forage stand in its second year, shown from its annual run 1: the exchange
+// window keeps each run's own year of cultivation, whether the simulation period of run 1 moves or
+// nothing changes (and then it asks nothing either).
+TEST_F(ProjectUpdate, EachRunKeepsItsYearOfCultivationThroughTheExchange) {
+    ReadCropFile(DataPath + "Generic.CRO");
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(DataPath + "Grass.CRO");
+    AppendPerennialCalendar(DataPath + "Grass.CRO",
+                            {.RestartDay = 1, .RestartMonth = 4, .EndDay = 31, .EndMonth = 10});
+    struct Case {
+        const char* name;
+        bool changes;
+        std::function<void(TUpdateCCCform&)> exchange;
+    };
+    const Case cases[] = {
+        {"run 1 starts earlier", true,
+         [this](TUpdateCCCform& x) {
+             x.RadioSim1Date.Click();
+             x.ComboSim1Month.Pick(1); // run 1 starts on 1 February
+             Answer(&TConfirmForm::BitBtnYes);
+             x.BitBtnAccept.Click();
+         }},
+        {"nothing changed", false, [](TUpdateCCCform& x) { x.BitBtnAccept.Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.CopyResource("DATA/Wageningen.PRM");
+        NameInRun(3, EntryCrop, "Grass.CRO");
+        {
+            ProjectContents p = ReadProjectFile(DataPath + "Wageningen.PRM");
+            ProjectRunBlock& b = p.Runs[2];
+            b.DayLines = ProjectDayLines(2, b.FirstSimDay, b.LastSimDay, b.FirstCropDay, b.LastCropDay);
+            WriteProjectFile(DataPath + "Wageningen.PRM", p);
+        }
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        LoadExample();
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&c](ui::Form& f) { c.exchange(static_cast<TUpdateCCCform&>(f)); });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonSim.Click());
+            if (c.changes) Answer(&TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        if (!c.changes) EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        const std::vector<RunDayNumbers> days = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", 3);
+        EXPECT_EQ(days[0].YearNr, 1);
+        EXPECT_EQ(days[2].YearNr, 2) << "run 3 is the stand's second year";
+        LoadProjectRun(DataPath + "Wageningen.PRM", 3);
+        EXPECT_EQ(Simulation.CultivationYear, 2);
+    }
+}
+
 // A single-run project: the end of the simulation on a fixed date, saved, loaded again and run.
 TEST_F(ProjectUpdate, ASingleRunSavedFromTheExchangeLoadsAndRuns) {
     LoadSingle();

@@ -5,6 +5,7 @@
 #include "core/Compartments.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/InitialSettings.h"
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
@@ -21,7 +22,13 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "core/DayNumbers.h"
 #include "core/Groundwater.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "engine/RunEnvironment.h"
+#include "engine/SeasonRunner.h"
+#include "project/ProjectLoading.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
@@ -593,6 +600,118 @@ TEST_F(SoilEditor, SaveAsWritesTheEditedProfileUnderTheNewName) {
     LoadSoilProfile(folder.Path("DATA/deeploam.SOL"));
     EXPECT_EQ(SoilDescription, "Deep loam of the trial");
     EXPECT_EQ(SoilHorizons[1].Thickness, 1.6);
+}
+
+// The built-in default soil and crop are written anew at every start: Main Menu -> Yes (or the close box's
+// Yes) on their edits says so and asks for a name of the user's own, under which the edits outlive the next
+// start; declining keeps the editor open with the edits and writes nothing.
+TEST_F(SoilEditor, AnEditedDefaultSoilOrCropIsSavedUnderANameOfTheUsersOwn) {
+    CreateCropAnnualForms();
+    SetProgramFolders(folder.Root());
+    runenv::WriteWeather(DataPath);
+    Language = 0;
+    using Work = std::function<void(ui::Form&)>;
+    struct Row {
+        const char* what;
+        const char* file;     // the default, in SIMUL
+        const char* question; // the kind the save question names
+        ProjectEntry entry;
+        std::function<void(test::ScriptedUser&, const Work&)> open; // shows the editor, runs the work in it
+        std::function<void(ui::Form&)> edit;
+        std::function<void(ui::Form&)> exit;
+        std::function<bool()> editTaken; // the state in use holds the edit
+    };
+    const auto openSoil = [](test::ScriptedUser& u, const Work& work) {
+        u.Show(*SoilNewMenu);
+        ASSERT_TRUE(SoilNewMenu->PageControlSoilProfile.SelectTab(1));
+        work(*SoilNewMenu);
+    };
+    const auto openCrop = [](test::ScriptedUser& u, const Work& work) {
+        u.OnModal("CropNewMenu", work);
+        OpenCropEditor(true);
+    };
+    const auto editSoil = [](ui::Form&) { EXPECT_TRUE(test::TypeInto(SoilNewMenu->EditFC[0], "22")); };
+    const auto editCrop = [](ui::Form&) { EXPECT_TRUE(test::TypeInto(CropNewMenu->EditL1234, "110")); };
+    const auto soilTaken = [] { return SoilHorizons[0].FC == 22.0; };
+    const auto cropTaken = [] { return Crop.DaysToMaturity == 110; };
+    const auto mainMenu = [](ui::Form& f) {
+        auto* button = f.FindControl("SaveButton");
+        ASSERT_NE(button, nullptr);
+        static_cast<ui::Button*>(button)->Click();
+    };
+    const auto closeBox = [](ui::Form& f) { f.CloseByUser(); };
+    const Row rows[] = {
+        {"soil, Main Menu", "DEFAULT.SOL", "to Soil File ?", EntrySoil, openSoil, editSoil, mainMenu,
+         soilTaken},
+        {"soil, close box", "DEFAULT.SOL", "to Soil File ?", EntrySoil, openSoil, editSoil, closeBox,
+         soilTaken},
+        {"crop, Main Menu", "DEFAULT.CRO", "to Crop File ?", EntryCrop, openCrop, editCrop, mainMenu,
+         cropTaken},
+        {"crop, close box", "DEFAULT.CRO", "to Crop File ?", EntryCrop, openCrop, editCrop, closeBox,
+         cropTaken},
+    };
+    // The season of a project of the made-up weather whose run names `name` (of DATA or SIMUL) for the row's
+    // kind, the other files the defaults.
+    const auto season = [](ProjectEntry entry, const std::string& name, const std::string& folder) {
+        runenv::Run r =
+            runenv::DefaultRun(DataPath, 1, DateToDayNumber(1, 3, 2014), DateToDayNumber(30, 9, 2014),
+                               DateToDayNumber(1, 4, 2014), DateToDayNumber(30, 8, 2014));
+        r.files[entry] = {name, folder};
+        runenv::WriteProject(DataPath + "Season.PRO", "a season", {r});
+        LoadProjectForRunning(DataPath + "Season.PRO");
+        SeasonRunner runner(nullptr);
+        runner.Activate();
+        runner.Continue(rep_StopPoint{});
+        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        const rep_SeasonTotals totals = SeasonTotals;
+        runner.Close(false);
+        return totals;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        LoadInitialSettings();
+        const std::string shipped = folder.Read(std::string("SIMUL/") + row.file);
+        const std::string ownName = std::string("Mine") + (row.entry == EntrySoil ? ".SOL" : ".CRO");
+        const std::string& inUse = row.entry == EntrySoil ? SoilFile : CropFile;
+        auto answerYes = [&] {
+            user.OnModal("ConfirmForm", [&row](ui::Form& f) {
+                auto& c = static_cast<TConfirmForm&>(f);
+                EXPECT_EQ(c.LabelFileType.Caption(), row.question);
+                c.BitBtnYes.Click();
+            });
+            user.ExpectMessage(HasSubstr(std::string(row.file) + " is the program's built-in default"));
+        };
+        row.open(user, [&](ui::Form& f) {
+            row.edit(f);
+            // Declined: nothing is written and the edits stay on screen.
+            answerYes();
+            user.OnModal("CopyMenu", [](ui::Form& c) { static_cast<TCopyMenu&>(c).CancelButton.Click(); });
+            row.exit(f);
+            EXPECT_TRUE(f.Showing());
+            EXPECT_EQ(inUse, row.file);
+            EXPECT_FALSE(row.editTaken());
+            // Named: the user's file holds the edits, the default is left to the program.
+            answerYes();
+            user.OnModal("CopyMenu", [](ui::Form& c) {
+                auto& copy = static_cast<TCopyMenu&>(c);
+                test::TypeOver(copy.EditNewName, "Mine");
+                copy.CopyButton.Click();
+            });
+            row.exit(f);
+            EXPECT_FALSE(f.Showing());
+        });
+        EXPECT_EQ(inUse, ownName);
+        EXPECT_TRUE(row.editTaken());
+        EXPECT_EQ(folder.Read(std::string("SIMUL/") + row.file), shipped);
+        // The next start writes the default anew; a season on the user's file still has the edit.
+        LoadInitialSettings();
+        EXPECT_EQ(folder.Read(std::string("SIMUL/") + row.file), shipped);
+        const rep_SeasonTotals onDefault = season(row.entry, row.file, SimulPath);
+        const rep_SeasonTotals onOwn = season(row.entry, ownName, DataPath);
+        EXPECT_TRUE(row.editTaken()) << "the season ran on the user's file";
+        EXPECT_NE(onOwn, onDefault);
+        folder.Remove("DATA/" + ownName);
+    }
 }
 
 TEST_F(SoilEditor, SaveAsCancelledKeepsTheEditorOpen) {
