@@ -396,8 +396,6 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
     // The new crop is what its file holds, to the decimals it keeps, taken as a chosen file is: a crop left
     // unedited runs as the same file chosen later does.
     RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Crop));
-    StartDayAtEditor = Crop.FirstCropDay;
-    LastDayAtEditor = Crop.LastCropDay;
     OpenCropEditor(false);
     ModalResult = ui::mrOk;
     if (dialogs::RefreshFileSelection) dialogs::RefreshFileSelection();
