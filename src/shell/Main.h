@@ -301,9 +301,6 @@ private:
     // after it, one road whether the side panel or the selection dialog opens it; false for the other
     // kinds.
     bool EditCurrentFile(const std::string& Kind);
-    // After a crop editor: the crop's timings and its period, measured from the days it started and ended
-    // on when the editor opened.
-    void FitPeriodToEditedCrop(int ReferenceDay, int ReferenceLastDay);
     // The growing period as the current calendar gives it, measured from ReferenceDay (the crop's first
     // day before the calendar was chosen, edited or created): a forage crop in its first year drops a
     // calendar whose onset comes too close to the end of its growing period.

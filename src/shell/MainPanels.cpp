@@ -255,15 +255,9 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
     if (Kind == "SOL") {
         SoilNewMenu->ShowModal();
     } else if (Kind == "CRO") {
-        // The annual crop's editor leaves the crop as the loader takes it. The perennial one still has the
-        // period fitted here, from the day the crop started on when the editor opened.
-        const bool perennial = Crop.CropKind == CropKindForage;
-        const int reference = Crop.FirstCropDay, referenceLast = Crop.LastCropDay;
+        // Both crop editors leave the crop as the loader takes it.
         OpenCropEditor(true);
-        if (perennial)
-            FitPeriodToEditedCrop(reference, referenceLast);
-        else
-            RefreshMainMenu();
+        RefreshMainMenu();
     } else if (Kind == "GWT") {
         OpenGroundWaterMenu(GroundWaterOpening::Edit);
     } else if (Kind == "SW0") {
@@ -277,12 +271,6 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
         return false;
     }
     return true;
-}
-
-void TMainMenu::FitPeriodToEditedCrop(int ReferenceDay, int ReferenceLastDay) {
-    DeriveCropTimings();
-    ApplyCropStartDay(ReferenceDay, ReferenceLastDay);
-    RefreshMainMenu();
 }
 
 void TMainMenu::CharacteristicsButtonClick(ui::Control&) {

@@ -328,10 +328,9 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
             OpenCreateClimMenu();
         }
     } else if (Kind == "CRO") {
-        // A new crop leaves its creation through the crop editor, which takes the steps of every editor;
-        // the annual one's exit leaves the crop as the loader takes it.
-        if (CreateCropMenu->ShowModal() == ui::mrOk && Crop.CropKind == CropKindForage)
-            FitPeriodToEditedCrop(CreateCropMenu->StartDayAtEditor, CreateCropMenu->LastDayAtEditor);
+        // A new crop leaves its creation through the crop editor, whose exits leave the crop as the loader
+        // takes it.
+        CreateCropMenu->ShowModal();
         RefreshMainMenu();
     } else if (IsProject(Kind)) {
         OpenCreateProjMMenu(s.RadioCreate2.Checked() ? ProjectTypeSuccessiveYears : ProjectTypeSingleRun);

@@ -1,9 +1,13 @@
 // An edit through an editor or a creation leaves the state the project loader gives for the files then
 // named, as a choice of those files does: the whole state, and the season it runs.
+#include "calendar/PerennialCalendar.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/ManagementUnit.h"
@@ -252,6 +256,83 @@ TEST_F(EditTransitions, AnEditedCropIsTheLoadersCrop) {
             Check("edited");
         }
     }
+}
+
+// A forage crop (growing from 1 March to 31 October of its own calendar) edited and kept by Main Menu ->
+// Yes, by the side panel and the dialog's Display/Update: a new description, or a first day moved to
+// 20 April. The state and the season are the loader's for the crop file as written, on the days kept.
+TEST_F(EditTransitions, AnEditedForageCropIsTheLoadersCrop) {
+    CreateCropPerennialForms();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Crop.CropKind = CropKindForage;
+    PerennialPeriod = rep_PerennialPeriod{};
+    PerennialPeriod.RestartDay = 1;
+    PerennialPeriod.RestartMonth = 3;
+    PerennialPeriod.EndDay = 31;
+    PerennialPeriod.EndMonth = 10;
+    CropDescription = "meadow";
+    WriteCropFile(DataPath + "Meadow.CRO");
+    AppendPerennialCalendar(DataPath + "Meadow.CRO", PerennialPeriod);
+    Choose(m->CropButton, "Meadow.CRO");
+    ASSERT_EQ(Crop.CropKind, CropKindForage);
+    Choose(m->InitialButton, "Pond.SW0");
+    const std::string written = folder.Read("DATA/Meadow.CRO");
+    const int firstBefore = Crop.FirstCropDay;
+    const SharedStateSnapshot start;
+    struct Case {
+        const char* Name;
+        std::function<void(TCropPlusMenu&)> Edit;
+        bool DayMoved;
+    };
+    const Case cases[] = {
+        {"a new description", [](TCropPlusMenu& e) { test::TypeOver(e.CropDescriptionEdit, "meadow, cut"); },
+         false},
+        {"a new first day",
+         [](TCropPlusMenu& e) {
+             test::ShowSheetsOf(e.ComboDay);
+             ASSERT_TRUE(e.ComboMonth.Pick(3));
+             ASSERT_TRUE(e.ComboDay.Pick(19));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        for (Road road : {Road::Panel, Road::Dialog}) {
+            SCOPED_TRACE(std::string(c.Name) + (road == Road::Panel ? ", side panel" : ", dialog"));
+            start.Restore();
+            folder.Write("DATA/Meadow.CRO", written);
+            m->RefreshMainMenu();
+            user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+                auto& e = static_cast<TCropPlusMenu&>(f);
+                c.Edit(e);
+                // A new first day alone is taken without a question.
+                if (!c.DayMoved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                ASSERT_TRUE(e.SaveButton.Click());
+            });
+            OpenEditor(road, m->CropButton, "Meadow.CRO");
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(Crop.FirstCropDay != firstBefore, c.DayMoved);
+            Check(c.Name);
+        }
+    }
+}
+
+// Default temperatures that give the crop no growing degrees are moved by the crop editor until they give
+// some, and kept when it closes: the temperature settings file holds them, so that the loader reads them
+// too, and the season (whose days all take the defaults) is the loader's.
+TEST_F(EditTransitions, TheCropEditorsDefaultTemperaturesReachTheLoader) {
+    folder.Write("SIMUL/Temperature.par",
+                 "-----value----------XXXXXXXXXXXXXXX PARAMETER XXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
+                 "   0.0              Default minimum temperature\n"
+                 "   5.0              Default maximum temperature\n"
+                 "   3                Default method for the calculation of growing degree days\n");
+    LoadInitialSettings();
+    Choose(m->CropButton, "Generic.CRO");
+    ASSERT_EQ(ProgramSettings.DefaultTmax, 5.0);
+    user.OnModal("CropNewMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropNewMenu&>(f).SaveButton.Click()); });
+    OpenEditor(Road::Panel, m->CropButton, "Generic.CRO");
+    EXPECT_GT(ProgramSettings.DefaultTmax, 5.0) << "the editor found growing degrees";
+    Check("no edit");
 }
 
 // The soil settings' salt solubility and diffusion changed (through the soil editor, left as it opened)

@@ -401,8 +401,6 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
     // The simulation moved to the new crop before the crop was taken, which therefore saw no new first
     // day: a varying water table is read for it here.
     if (Simulation.FirstSimDay != firstSimDay) FitProfileToGroundwaterOfFirstDay();
-    StartDayAtEditor = Crop.FirstCropDay;
-    LastDayAtEditor = Crop.LastCropDay;
     OpenCropEditor(false);
     ModalResult = ui::mrOk;
     if (dialogs::RefreshFileSelection) dialogs::RefreshFileSelection();

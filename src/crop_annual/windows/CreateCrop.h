@@ -81,11 +81,6 @@ public:
     void CreateButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
 
-    // The first and last day of the new crop when its editor opened (after Create): the caller fits the
-    // period to what the editor changed from it.
-    int StartDayAtEditor = 0;
-    int LastDayAtEditor = 0;
-
 private:
     bool newShowing_ = false;
     void SetCreateCropCaptions();

@@ -5,12 +5,15 @@
 #include "core/CropResponse.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
+#include "core/InitialSettings.h"
+#include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropCanopyClasses.h"
 #include "crop_annual/windows/PlantSize.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "runtime/Numbers.h"
@@ -856,16 +859,17 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
     const CropExitAnswer a =
         AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] { CancelButtonClick(SaveButton); });
     if (a == CropExitAnswer::ExitOver) return;
-    // The default temperatures the window timed the crop with are the ones it is taken with.
-    ProgramSettings.DefaultTmin = Work.TminDefault;
-    ProgramSettings.DefaultTmax = Work.TmaxDefault;
     // The built-in default is written anew at the next start: its edits go into a file of the user's, and
     // without one they stay in the window.
     const bool ownName = a == CropExitAnswer::Yes && changed && IsBuiltInDefaultFile(CropFileFull);
-    if (a == CropExitAnswer::Cancel) {
+    if (a == CropExitAnswer::Cancel ||
+        (ownName && !AskOwnNameForDefault(CropFile, "CRO", CropDescriptionEdit.Text())))
         stayOpen = true;
-    } else if (ownName && !AskOwnNameForDefault(CropFile, "CRO", CropDescriptionEdit.Text())) {
-        stayOpen = true;
+    // The default temperatures the window timed the crop with are the ones it is taken with, once it
+    // closes: a window kept open may still change them.
+    const bool newDefaults = !stayOpen && TakeDefaultTemperatures();
+    if (stayOpen) {
+        // Nothing is taken: the window stays open with its edits.
     } else if (a == CropExitAnswer::Yes && changed) {
         if (ownName) CropDescriptionEdit.SetText(CropDescription);
         // The stored crop starts on the day shown.
@@ -876,8 +880,9 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
     } else if (a == CropExitAnswer::Yes || (a == CropExitAnswer::NotAsked && dayChanged)) {
         taken = true;
     }
-    // The crop file as it is, on the first day shown.
-    if (taken && !stored && dayChanged) RaiseIfRefused(TakeEditedCrop(Work.SowingDay));
+    // The crop file as it is, on the first day shown, or on its own day under new default temperatures.
+    if (!stored && ((taken && dayChanged) || newDefaults))
+        RaiseIfRefused(TakeEditedCrop(taken && dayChanged ? Work.SowingDay : Crop.FirstCropDay));
     if (taken && dayChanged) PassOnsetToCalendarDisplay();
     // The salinity switch is the window's while it is open; a run derives it from the crop at its start,
     // so every way out gives back what the window found, as reading the crop file does.
@@ -893,6 +898,23 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
     StoreAndWrite(CropFileFull);
     Simulation.SalinityConsidered = salinityShownWith_;
     ModalResult = ui::mrOk;
+}
+
+bool TCropNewMenu::TakeDefaultTemperatures() {
+    if (ProgramSettings.DefaultTmin == Work.TminDefault && ProgramSettings.DefaultTmax == Work.TmaxDefault)
+        return false;
+    const rep_param before = ProgramSettings;
+    ProgramSettings.DefaultTmin = Work.TminDefault;
+    ProgramSettings.DefaultTmax = Work.TmaxDefault;
+    try {
+        if (SettingsDialogsWriteSimulFiles()) WriteTemperatureSettings();
+    } catch (...) {
+        ProgramSettings = before;
+        throw;
+    }
+    // Without a temperature file every day takes them, and the main window names them.
+    if (!FileInUse(TemperatureFile)) TemperatureDescription = DefaultTemperatureDescription();
+    return true;
 }
 
 // A whole any-year climate repeats into the crop's last year; the simulation follows the crop.

@@ -1275,6 +1275,9 @@ protected:
     CropEditControls ControlStates() const;
     virtual void StoreAndWrite(const std::string& fileName);
     void FitSimulationToCrop();
+    // The default temperatures the window timed the crop with become the program's, and reach the
+    // temperature settings file the loader reads them from; true when they changed.
+    bool TakeDefaultTemperatures();
 };
 
 // Shows an input that the present mode derives in silver, read-only, or gives it back to the user.

@@ -15,6 +15,7 @@
 #include "dialogs/DateControls.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -28,10 +29,6 @@
 TCropPlusMenu* CropPlusMenu = nullptr;
 
 namespace {
-
-int IntOf(const ui::Edit& e, int fallback) {
-    return rt::ParseInt(rt::Trim(e.Text())).value_or(fallback);
-}
 
 // The values that follow from the year of cultivation and the internal calendar, taken from `crop`.
 CropWorkingCopy WithoutCalendarValues(const CropWorkingCopy& w, const rep_Crop& crop) {
@@ -425,10 +422,14 @@ void TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
     }
 }
 
-void TCropPlusMenu::AfterStore() {
-    Simulation.CultivationYear = yearShown_;
-    SetCropCycleLengths();
-    DeriveCropTimings();
+// The stored crop, or the crop file with the season of the first day shown, as the loader takes the
+// crop file for these days; `FirstDayBefore` is the day the crop started on, so that a moved season moves
+// the simulation with it.
+void TCropPlusMenu::TakeCropOfSeason(int FirstDayBefore) {
+    const int last = Work.SowingDay + Crop.DaysToMaturity - 1;
+    Crop.FirstCropDay = FirstDayBefore;
+    Crop.LastCropDay = last;
+    RaiseIfRefused(TakeEditedCrop(Work.SowingDay));
 }
 
 void TCropPlusMenu::SaveButtonClick(ui::Control&) {
@@ -438,16 +439,20 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     KeepSenescenceToMaturity();
     const bool changed =
         PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop, CropCycleLengths, CropDescription);
-    const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
+    const int firstBefore = Crop.FirstCropDay;
+    const bool dayChanged = Work.SowingDay != firstBefore;
     // Main Menu takes a new first day whatever the answer about the parameters.
     const CropExitAnswer a =
         AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] { CancelButtonClick(SaveButton); });
     if (a == CropExitAnswer::ExitOver) return;
-    if (a == CropExitAnswer::Cancel) {
-        stayOpen = true;
-    } else if (a == CropExitAnswer::Yes && changed) {
+    if (a == CropExitAnswer::Cancel) stayOpen = true;
+    // The default temperatures the window timed the season with are the ones the crop is taken with, once
+    // it closes.
+    const bool newDefaults = !stayOpen && TakeDefaultTemperatures();
+    if (a == CropExitAnswer::Yes && changed) {
         Work.c.FirstCropDay = Work.SowingDay;
         StoreAndWrite(CropFileFull);
+        Simulation.CultivationYear = yearShown_;
         stored = true;
     }
     // A new first day is the start of a growing period of the year of cultivation shown. Without storing,
@@ -456,34 +461,28 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
         dayChanged && !stored && !stayOpen && yearShown_ == std::max(1, Simulation.CultivationYear) &&
         TakeGrowingPeriodIntoCrop(Work.SowingDay, yearShown_, Work.TminDefault, Work.TmaxDefault);
     if (stored || dayTaken) {
-        Crop.FirstCropDay = Work.SowingDay;
-        Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
-        Simulation.OnsetYear = IntOf(EditYear, Simulation.OnsetYear);
-        if (stored) AfterStore();
-        FitSimulationToCrop();
+        TakeCropOfSeason(firstBefore);
+    } else if (newDefaults) {
+        RaiseIfRefused(TakeEditedCrop(Crop.FirstCropDay));
+    } else {
+        // The crop in memory always stands for the year of cultivation the simulation runs, re-derived
+        // from the first-year values the file holds.
+        AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
     }
-    // The crop in memory always stands for the year of cultivation the simulation runs, re-derived from
-    // the first-year values the file holds.
-    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
-    ProgramSettings.DefaultTmin = Work.TminDefault;
-    ProgramSettings.DefaultTmax = Work.TmaxDefault;
     if (!stayOpen) ModalResult = ui::mrOk;
 }
 
 void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
-    const bool saved = AskSaveAs(CropFile, "CRO", CropDescriptionEdit.Text());
-    ProgramSettings.DefaultTmin = Work.TminDefault;
-    ProgramSettings.DefaultTmax = Work.TmaxDefault;
-    if (!saved) return;
-    Simulation.OnsetYear = IntOf(EditYear, Simulation.OnsetYear);
+    // Not accepted, the window stays open with its default temperatures: they are taken when it closes.
+    if (!AskSaveAs(CropFile, "CRO", CropDescriptionEdit.Text())) return;
+    const int firstBefore = Crop.FirstCropDay;
+    TakeDefaultTemperatures();
     CropDescriptionEdit.SetText(CropDescription);
     Work.c.FirstCropDay = Work.SowingDay;
     StoreAndWrite(CropFileFull);
-    Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
-    AfterStore();
-    FitSimulationToCrop();
-    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+    Simulation.CultivationYear = yearShown_;
+    TakeCropOfSeason(firstBefore);
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     ModalResult = ui::mrOk;
 }

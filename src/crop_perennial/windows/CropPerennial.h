@@ -296,7 +296,7 @@ private:
     void BuildDateSpins();
     void StepStageDate(ui::SpinButton& spin, int delta);
     void ShowDateSpins();
-    void AfterStore();
+    void TakeCropOfSeason(int FirstDayBefore);
 };
 
 extern TCropPlusMenu* CropPlusMenu; // created by CreateCropPerennialForms(), at the latest when first opened

@@ -539,15 +539,16 @@ TEST_F(PerennialTexts, TheDensityOfARegrowingStandKeepsItsCoverWithinCCx) {
 }
 
 // Save without storing the crop takes a new first day with the growing period it starts, and only for the
-// year of cultivation the simulation runs: the first day of a year only looked at is not taken.
+// year of cultivation the simulation runs: the first day of a year only looked at is not taken. Without
+// climate data the crop stands in the climate's year.
 TEST_F(PerennialTexts, SaveTakesAFirstDayOnlyWithItsGrowingPeriodAndYear) {
-    const int end = DateToDayNumber(31, 10, 2014);
+    const int end = DateToDayNumber(31, 10, 1901);
     test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         test::ShowSheetsOf(m.ComboMonth);
         ASSERT_TRUE(m.ComboMonth.Pick(4)); // 1 May
         ASSERT_TRUE(m.SaveButton.Click());
     });
-    EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(1, 5, 2014));
+    EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(1, 5, 1901));
     EXPECT_EQ(Crop.LastCropDay, end) << "the cycle ends with the growing period";
     EXPECT_EQ(Crop.DaysToMaturity, end - Crop.FirstCropDay + 1);
     EXPECT_EQ(Crop.DaysToMaturity - Crop.DaysToSenescenceStart, 30);
@@ -557,7 +558,7 @@ TEST_F(PerennialTexts, SaveTakesAFirstDayOnlyWithItsGrowingPeriodAndYear) {
     const rep_Crop before = Crop;
     test::EditCrop(user, *CropPlusMenu, [](TCropPlusMenu& m) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
-        EXPECT_EQ(m.Work.SowingDay, DateToDayNumber(15, 3, 2014));
+        EXPECT_EQ(m.Work.SowingDay, DateToDayNumber(15, 3, 1901));
         ASSERT_TRUE(m.SaveButton.Click());
     });
     EXPECT_EQ(Simulation.CultivationYear, 1);

@@ -396,6 +396,7 @@ TEST_F(PerennialSeason, TheCyclesTemperaturesFollowTheGrowingPeriod) {
 // Default temperatures at which a day gives no degree-days are widened, a degree at a time, until it
 // does; the editor shows them where no temperature file gives the days, and keeps them when it saves.
 TEST_F(PerennialSeason, DefaultTemperaturesWithoutDegreeDaysAreWidened) {
+    ProgramSettings.GroundwaterConstant = true; // no groundwater file for the crop's compartments to read
     WriteGrass();
     const double tbase = Crop.Tbase;
     ProgramSettings.DefaultTmin = tbase - 6;
