@@ -186,15 +186,13 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
     auto gdd = [&](int days) {
         return GDDReachedInDays(days, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
     };
-    auto sum = [&](int days) {
-        return SumGDDOverDays(days, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
-    };
-    // (After flowering: from the degree-days to flowering as held.)
+    // A length after flowering is counted from the flowering day, as the run turns it back into days: a
+    // difference of two rounded sums from the first day does not give its days back.
     auto kept = [&](int stored, int days, int from = 0) {
         if (stored >= 1 && DaysToAccumulateGDD(stored, w.SowingDay + from, c.Tbase, c.Tupper, w.TminDefault,
                                                w.TmaxDefault) == days)
             return stored;
-        return from == 0 ? gdd(days) : sum(from + days) - c.GDDToFloweringStart;
+        return GDDReachedInDays(days, w.SowingDay + from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
     };
     const StageLengths now = StageLengthsOf(c);
     const StageLengths& was = alignedDays;

@@ -197,6 +197,14 @@ bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, doub
     return true;
 }
 
+bool CheckRealRangeAsShown(double& Value, int Width, int Decimals, double Minimum, double Maximum,
+                           ui::Edit& Edit) {
+    if (!CheckRealRange(Value, Width, Decimals, Minimum, Maximum, Edit)) return false;
+    const std::optional<double> shown = rt::ParseReal(rt::Trim(rt::FormatReal(Value, Width, Decimals)));
+    if (shown && *shown >= Minimum && *shown <= Maximum) Value = *shown;
+    return true;
+}
+
 bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width) {
     const auto limitText = [&](int limit) { return rt::FormatInt(limit, Width + 2); };
     if (!TakeTyped(Value, Minimum, Maximum, std::numeric_limits<int>::max(), Edit, limitText)) return false;

@@ -533,7 +533,16 @@ void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     Work.c.CalendarDaysMode = true;
     Work.CGCInput = 0;
     SetCropFormLanguage();
-    UpdateCropDevelopment(false);
+    // A crop in calendar days reaches full canopy when its CGC takes it there. The CGC per day of a crop
+    // read in degree-days is taken over the whole time to full canopy, emergence included, and reaches it
+    // later than the days shown: the CGC then follows the days. One that already gives them is kept, so a
+    // crop switched back and forth keeps its own.
+    rep_Crop c = Work.c;
+    c.CCx = Work.CCxPercent / 100.0;
+    SetInitialCanopyCovers(c);
+    const bool cgcGivesDays =
+        c.CGC > 0 && DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGC) == c.DaysToCCx;
+    UpdateCropDevelopment(!cgcGivesDays);
 }
 
 void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
@@ -653,7 +662,7 @@ void TCropNewMenu::EditPlantDensExit(ui::Control&) {
 
 void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
     double cover = RealOf(EditCoverSeedling, 5.0);
-    if (!CheckRealRange(cover, 10, 2, 0.05, 50, EditCoverSeedling)) return;
+    if (!CheckRealRangeAsShown(cover, 10, 2, 0.05, 50, EditCoverSeedling)) return;
     // CCo within 0.1 .. 10 %: the seedling cover just typed gives way, not the plant density.
     const int plants = Work.c.PlantsPerHa;
     if (plants > 0) {
@@ -669,7 +678,7 @@ void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
 
 void TCropNewMenu::EditCCxExit(ui::Control&) {
     double ccx = RealOf(EditCCx, 85);
-    if (!CheckRealRange(ccx, 6, 0, 11, 100, EditCCx)) return;
+    if (!CheckRealRangeAsShown(ccx, 6, 0, 11, 100, EditCCx)) return;
     Work.CCxPercent = ccx;
     ApplyCCxToCanopy();
 }
@@ -691,7 +700,7 @@ void TCropNewMenu::MaximumCanopyComboBoxChange(ui::Control&) {
 
 void TCropNewMenu::EditCDCExit(ui::Control&) {
     double cdc = RealOf(EditCDC, 7.5);
-    if (!CheckRealRange(cdc, 7, 1, 3, 30, EditCDC)) return;
+    if (!CheckRealRangeAsShown(cdc, 7, 1, 3, 30, EditCDC)) return;
     Work.c.CDC = cdc / 100.0;
     UpdateCropDevelopment(false, false);
 }
@@ -715,7 +724,7 @@ void TCropNewMenu::ApplyCCxToCanopy() {
 
 void TCropNewMenu::EditCGCExit(ui::Control&) {
     double cgc = RealOf(EditCGC, 10);
-    if (!CheckRealRange(cgc, 7, 1, 2, 40, EditCGC)) return;
+    if (!CheckRealRangeAsShown(cgc, 7, 1, 2, 40, EditCGC)) return;
     Work.c.CGC = cgc / 100.0;
     FullCanopyFromCGC();
 }

@@ -1,0 +1,189 @@
+// What a field of the crop editor shows once it is left is what the crop file keeps: typed, saved and read
+// again, in calendar days and in degree-days, every field shows the same text and so do the others.
+#include "core/CropFile.h"
+#include "core/CropTimings.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+using Shown = std::map<std::string, std::string>;
+
+void CollectEdits(const ui::Control& c, Shown& out) {
+    if (const auto* e = dynamic_cast<const ui::CustomEdit*>(&c)) out[c.Name] = rt::Trim(e->Text());
+    for (const ui::Control* child : c.Controls())
+        CollectEdits(*child, out);
+}
+
+ui::Edit* FindEdit(ui::Control& c, const std::string& name) {
+    if (c.Name == name) return dynamic_cast<ui::Edit*>(&c);
+    for (ui::Control* child : c.Controls())
+        if (ui::Edit* e = FindEdit(*child, name)) return e;
+    return nullptr;
+}
+
+class CropFieldRoundTrip : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    void SetUp() override {
+        // The example's first run: a temperature record that is not the same every day.
+        CreateDialogs();
+        CreateCropAnnualForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        Language = 0;
+        DialogAccepted = false;
+    }
+    // DATA/Crop.CRO read as the program reads the current crop at a start.
+    static void Load() {
+        const int first = Crop.FirstCropDay, last = Crop.LastCropDay;
+        Crop = rep_Crop{};
+        Crop.FirstCropDay = first;
+        Crop.LastCropDay = last;
+        CropFile = "Crop.CRO";
+        CropFileFull = DataPath + CropFile;
+        ReadCropFile(CropFileFull);
+        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        DeriveCropTimings();
+    }
+    void Start(const char* resource) {
+        folder.Write("DATA/Crop.CRO", folder.Read(std::string("DATA/") + resource));
+        Load();
+    }
+    // Every edit of the editor in the full set, as it opens on the current crop.
+    Shown Look() {
+        Shown s;
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            CollectEdits(f, s);
+            static_cast<TCropNewMenu&>(f).CancelButton.Click();
+        });
+        OpenCropEditor(false);
+        return s;
+    }
+};
+
+TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhenLeft) {
+    enum Modes { Days = 1, DegreeDays = 2, Both = 3 };
+    struct Case {
+        const char* field;
+        const char* text;
+        int modes = Both;
+    };
+    const Case cases[] = {
+        // Canopy and stages.
+        {"EditPlantDens", "200000"},
+        {"EditCoverSeedling", "5.555"},
+        {"EditCCo", "1.337"},
+        {"EditCCx", "85.5"},
+        {"EditL0", "7"},
+        {"EditL12", "46"},
+        {"EditL123", "104"},
+        {"EditL1234", "131"},
+        {"EditCGC", "13.77", Days},
+        {"EditGDDCGC", "1.6666", DegreeDays},
+        {"EditCDC", "9.46"},
+        {"EditL4", "31"},
+        {"EditGDDCDC", "0.9876", DegreeDays},
+        // Flowering and the harvest index.
+        {"EditFlowering", "66"},
+        {"EditFlowerDuration", "12"},
+        {"EditYDuration", "45"},
+        {"EditGDDaysToHIo", "600", DegreeDays},
+        {"EditExcess", "40"},
+        // Roots.
+        {"EditZ1", "0.255"},
+        {"EditZ3", "1.333"},
+        {"EditTZmax", "90"},
+        {"EditZrN", "2.25"},
+        {"EditStop", "0.04567"},
+        {"EditSbottom", "0.01234"},
+        // ET.
+        {"EditKcTop", "1.055"},
+        {"EditKcDecline", "0.2345"},
+        {"EditCCeffectLate", "60"},
+        // Water stress.
+        {"EditpLeafdefUL", "0.205"},
+        {"EditpLeafdefLL", "0.655"},
+        {"EditShapeLeaf", "2.55"},
+        {"Editpdef", "0.555"},
+        {"EditShapeStom", "4.45"},
+        {"EditpSenescence", "0.805"},
+        {"EditShapeSen", "1.75"},
+        {"EditpPollination", "0.925"},
+        {"EditAnaero", "7"},
+        {"EditDelaySenescence", "60"},
+        // Temperature.
+        {"EditTbase", "6.25"},
+        {"EditTx", "31.15"},
+        {"EditGDtranspLow", "12.35"},
+        {"EditTcold", "9"},
+        {"EditTheat", "38"},
+        // Salinity.
+        {"EditECemin", "3"},
+        {"EditECemax", "14"},
+        {"EditDistortion", "30"},
+        {"EditResponseECsw", "120"},
+        // Production.
+        {"EditWPgram", "18.35"},
+        {"EditWPyPr", "90"},
+        {"EditWPadapted", "80"},
+        {"EditHI", "45"},
+        {"EditHIadd", "7"},
+        {"EditHIincr", "20"},
+        {"EditDryMatter", "30"},
+        {"EditWater", "65"},
+        // Fertility.
+        {"EditSFStress", "40"},
+        {"EditFertCGC", "2.345"},
+        {"EditFertCCx", "0.855"},
+        {"EditFertWP", "1.555"},
+        {"EditFertDecline", "1.235"},
+    };
+    for (const int mode : {Days, DegreeDays}) {
+        for (const Case& c : cases) {
+            if (!(c.modes & mode)) continue;
+            SCOPED_TRACE(std::string(mode == Days ? "calendar days: " : "degree-days: ") + c.field + " " +
+                         c.text);
+            Start(mode == Days ? "Generic.CRO" : "GenericGDD.CRO");
+            std::string before, shown;
+            Shown edited;
+            user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                auto& m = static_cast<TCropNewMenu&>(f);
+                ui::Edit* e = FindEdit(m, c.field);
+                ASSERT_NE(e, nullptr);
+                before = rt::Trim(e->Text());
+                ASSERT_TRUE(test::TypeInto(*e, c.text));
+                shown = rt::Trim(e->Text());
+                CollectEdits(m, edited);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                ASSERT_TRUE(m.SaveButton.Click());
+            });
+            OpenCropEditor(false);
+            EXPECT_NE(shown, before) << "the row types a new value";
+            Load();
+            const Shown read = Look();
+            EXPECT_EQ(read.at(c.field), shown);
+            for (const auto& [name, text] : edited)
+                EXPECT_EQ(read.at(name), text) << name;
+        }
+    }
+}
+
+} // namespace
