@@ -261,3 +261,20 @@ void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned) {
     const double CDCPerGDD = CDCToDeclineTo(CCx, decline.CCend, std::max(G, 1));
     if (CDCPerGDD >= 0) c.CDCPerGDD = CDCPerGDD;
 }
+
+void KeepCanopyAsWritten(CropWorkingCopy& w) {
+    rep_Crop& c = w.c;
+    auto written = [](double& v, int decimals) {
+        if (v > 0) v = rt::StrToFloat(rt::FormatReal(v, 1, decimals));
+    };
+    written(c.CGC, 5);
+    written(c.CGCPerGDD, 6);
+    written(c.CDCPerGDD, 6);
+    if (c.CalendarDaysMode) {
+        written(c.CDC, 5);
+    } else if (c.CDCPerGDD > 0 && c.CCx > 0) {
+        // Not the written CDC per day: reading puts the derived one in its place.
+        rep_Crop read = c;
+        if (CropDaysFromGDD(w.SowingDay, read) && read.CDC > 0) c.CDC = read.CDC;
+    }
+}

@@ -68,6 +68,12 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
 // CDC or a canopy, or when the record cannot give the degree-days of the period.
 void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned);
 
+// The canopy coefficients as the crop file gives them back: each to the decimals it is written with, and
+// in degree-day mode the CDC per day that reading the file derives from the CDC per degree-day (a crop read
+// in degree-days takes its values per day from its degree-days). What the editor shows is then the crop
+// that saving and reading it again gives.
+void KeepCanopyAsWritten(CropWorkingCopy& w);
+
 // True when line 3 of the crop file holds 0: a protected file, saved only under another name. A line 3
 // without a number counts as protected, so a damaged file is never overwritten in place. A missing file
 // raises rt::InOutError.

@@ -464,6 +464,12 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     SetInitialCanopyCovers(c);
     // Without an initial canopy CGC cannot follow from the time to full canopy (ln of CCx/0).
     const bool deriveCGC = canopyGrowthChanged && Work.CGCInput == 0 && c.CCo > 0;
+    // A typed CGC takes the canopy to full cover: in calendar days the run counts the days to it from the
+    // CGC, so the days shown follow a new emergence or initial cover.
+    if (c.CalendarDaysMode && Work.CGCInput == 1 && c.CCo > 0 && c.CGC > 0) {
+        const int full = DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGC);
+        if (full > c.DaysToEmergence) c.DaysToCCx = full;
+    }
     int l12 = c.DaysToCCx;
     int l123 = c.DaysToSenescenceStart;
     DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, !deriveCGC, c.CGC, l12, c.StageLengths, l123,
@@ -479,6 +485,7 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     if (!c.CalendarDaysMode && !daysMissing && (stagesChanged || canopyGrowthChanged))
         AlignStageGDDWithDays(Work, gddAligned_, alignedDays_, canopyGrowthChanged);
     if (!c.CalendarDaysMode && !daysMissing && !stagesChanged) DeriveCDCPerGDD(Work, gddAligned_);
+    if (!daysMissing) KeepCanopyAsWritten(Work);
     ShowCanopy();
     ShowStages();
     ShowSheetFields();

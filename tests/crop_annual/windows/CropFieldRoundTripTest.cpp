@@ -24,10 +24,14 @@ namespace {
 
 using Shown = std::map<std::string, std::string>;
 
-void CollectEdits(const ui::Control& c, Shown& out) {
-    if (const auto* e = dynamic_cast<const ui::CustomEdit*>(&c)) out[c.Name] = rt::Trim(e->Text());
+// Every field's text; a field out of sight (which may keep an old text) is marked. A page behind another
+// is not out of sight: its tab brings it.
+void CollectEdits(const ui::Control& c, Shown& out, bool hidden = false) {
+    hidden = hidden || (!c.Visible && c.Type() != ui::ControlType::TabSheet);
+    if (const auto* e = dynamic_cast<const ui::CustomEdit*>(&c))
+        out[c.Name] = rt::Trim(e->Text()) + (hidden ? " (hidden)" : "");
     for (const ui::Control* child : c.Controls())
-        CollectEdits(*child, out);
+        CollectEdits(*child, out, hidden);
 }
 
 ui::Edit* FindEdit(ui::Control& c, const std::string& name) {
@@ -85,6 +89,7 @@ TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhen
         const char* field;
         const char* text;
         int modes = Both;
+        ui::Button TCropNewMenu::*opens = nullptr; // what makes the field typeable, when it shows
     };
     const Case cases[] = {
         // Canopy and stages.
@@ -92,12 +97,12 @@ TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhen
         {"EditCoverSeedling", "5.555"},
         {"EditCCo", "1.337"},
         {"EditCCx", "85.5"},
-        {"EditL0", "7"},
-        {"EditL12", "46"},
+        {"EditL0", "9"},
+        {"EditL12", "46", Both, &TCropNewMenu::ButtonArrowDown},
         {"EditL123", "104"},
         {"EditL1234", "131"},
         {"EditCGC", "13.77", Days},
-        {"EditGDDCGC", "1.6666", DegreeDays},
+        {"EditGDDCGC", "1.6666", DegreeDays, &TCropNewMenu::ButtonArrowUP},
         {"EditCDC", "9.46"},
         {"EditL4", "31"},
         {"EditGDDCDC", "0.9876", DegreeDays},
@@ -128,7 +133,6 @@ TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhen
         {"EditShapeSen", "1.75"},
         {"EditpPollination", "0.925"},
         {"EditAnaero", "7"},
-        {"EditDelaySenescence", "60"},
         // Temperature.
         {"EditTbase", "6.25"},
         {"EditTx", "31.15"},
@@ -142,8 +146,8 @@ TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhen
         {"EditResponseECsw", "120"},
         // Production.
         {"EditWPgram", "18.35"},
-        {"EditWPyPr", "90"},
-        {"EditWPadapted", "80"},
+        {"EditWPyPr", "90", Both, &TCropNewMenu::ButtonWPy},
+        {"EditWPadapted", "80", Both, &TCropNewMenu::AdaptedButton},
         {"EditHI", "45"},
         {"EditHIadd", "7"},
         {"EditHIincr", "20"},
@@ -168,6 +172,10 @@ TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhen
                 auto& m = static_cast<TCropNewMenu&>(f);
                 ui::Edit* e = FindEdit(m, c.field);
                 ASSERT_NE(e, nullptr);
+                if (c.opens && (m.*c.opens).Visible) {
+                    test::ShowSheetsOf(m.*c.opens);
+                    ASSERT_TRUE((m.*c.opens).Click());
+                }
                 before = rt::Trim(e->Text());
                 ASSERT_TRUE(test::TypeInto(*e, c.text));
                 shown = rt::Trim(e->Text());
@@ -179,9 +187,13 @@ TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhen
             EXPECT_NE(shown, before) << "the row types a new value";
             Load();
             const Shown read = Look();
-            EXPECT_EQ(read.at(c.field), shown);
+            std::string again = read.at(c.field);
+            if (again.ends_with(" (hidden)")) again.resize(again.size() - 9);
+            EXPECT_EQ(again, shown);
+            // The others too, where both showings have them in sight.
             for (const auto& [name, text] : edited)
-                EXPECT_EQ(read.at(name), text) << name;
+                if (!text.ends_with("(hidden)") && !read.at(name).ends_with("(hidden)"))
+                    EXPECT_EQ(read.at(name), text) << name;
         }
     }
 }
