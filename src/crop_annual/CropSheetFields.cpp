@@ -181,8 +181,8 @@ void AddFloweringFields(std::vector<CropFieldSpec>& f) {
                 // The typed degree-days stay when they still take the days kept; else the degree-days of
                 // those days, counted from the flowering day as the run counts them.
                 if (c.HIBuildUpDays == days) return;
-                const int kept = GDDReachedInDays(c.HIBuildUpDays, from, c.Tbase, c.Tupper, w.TminDefault,
-                                                  w.TmaxDefault);
+                const int kept =
+                    GDDReachedInDays(c.HIBuildUpDays, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
                 if (kept >= 0) c.GDDHIBuildUp = kept;
             },
     });

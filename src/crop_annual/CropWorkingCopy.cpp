@@ -188,10 +188,14 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
     };
     // A length after flowering is counted from the flowering day, as the run turns it back into days: a
     // difference of two rounded sums from the first day does not give its days back.
-    auto kept = [&](int stored, int days, int from = 0) {
-        if (stored >= 1 && DaysToAccumulateGDD(stored, w.SowingDay + from, c.Tbase, c.Tupper, w.TminDefault,
-                                               w.TmaxDefault) == days)
-            return stored;
+    // Degree-days just typed that still take the days stay as typed.
+    auto gives = [&](int stored, int days, int from) {
+        return stored >= 1 && DaysToAccumulateGDD(stored, w.SowingDay + from, c.Tbase, c.Tupper,
+                                                  w.TminDefault, w.TmaxDefault) == days;
+    };
+    auto kept = [&](int stored, int days, int from = 0, int current = -9) {
+        if (gives(current, days, from)) return current;
+        if (gives(stored, days, from)) return stored;
         return GDDReachedInDays(days, w.SowingDay + from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
     };
     const StageLengths now = StageLengthsOf(c);
@@ -212,7 +216,8 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
             c.GDDFlowering = kept(aligned.GDDFlowering, c.FloweringDays, c.DaysToFloweringStart);
         }
         if (c.HIBuildUpDays > 0 && (flowering || now.HIBuildUp != was.HIBuildUp))
-            c.GDDHIBuildUp = kept(aligned.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart);
+            c.GDDHIBuildUp = kept(aligned.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart,
+                                  flowering ? -9 : c.GDDHIBuildUp);
     } else if (now.HIBuildUp != was.HIBuildUp) {
         // Without flowering the build-up runs from the first day of the cycle.
         c.GDDHIBuildUp = c.HIBuildUpDays > 0 ? gdd(c.HIBuildUpDays) : 0;

@@ -1,6 +1,7 @@
 // What a field of the crop editor shows once it is left is what the crop file keeps: typed, saved and read
 // again, in calendar days and in degree-days, every field shows the same text and so do the others.
 #include "core/CropFile.h"
+#include "core/CropResponse.h"
 #include "core/CropTimings.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -196,6 +197,48 @@ TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhen
                     EXPECT_EQ(read.at(name), text) << name;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A crop in calendar days switched to degree-days and back, saved and read again each time with nothing
+// else changed: a run takes its full canopy from CGC, and it reaches it at the days the editor showed, as
+// the crop did before; the canopy's growth and decline stay what they were.
+TEST_F(CropFieldRoundTrip, ACalendarCropSwitchedToDegreeDaysAndBackKeepsItsCanopy) {
+    Start("Generic.CRO");
+    const rep_Crop original = Crop;
+    std::string cgcShown;
+    auto switchAndSave = [&](ui::RadioButton TCropNewMenu::*mode, Shown* shown) {
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            test::ShowSheetsOf(m.*mode);
+            ASSERT_TRUE((m.*mode).Click());
+            if (shown) CollectEdits(m, *shown);
+            cgcShown = m.LabelCGCValue.Caption();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(m.SaveButton.Click());
+        });
+        OpenCropEditor(false);
+        Load();
+    };
+    switchAndSave(&TCropNewMenu::RadioGDDays, nullptr);
+    ASSERT_FALSE(Crop.CalendarDaysMode);
+    Shown shown;
+    switchAndSave(&TCropNewMenu::RadioCalendarDays, &shown);
+    ASSERT_TRUE(Crop.CalendarDaysMode);
+    // Read again, the days to full canopy are those of CGC.
+    EXPECT_EQ(Crop.DaysToCCx, original.DaysToCCx);
+    EXPECT_EQ(rt::StrToInt(shown.at("EditL12")), Crop.DaysToCCx);
+    EXPECT_NEAR(Crop.CGC, original.CGC, 0.001);
+    EXPECT_EQ(Crop.DaysToSenescenceStart, original.DaysToSenescenceStart);
+    EXPECT_EQ(Crop.DaysToMaturity, original.DaysToMaturity);
+    EXPECT_EQ(DaysCanopyDecline(Crop.CCx, Crop.CDC), DaysCanopyDecline(original.CCx, original.CDC));
+    const Shown read = Look();
+    for (const char* field : {"EditL12", "EditCDC", "EditL4"})
+        EXPECT_EQ(read.at(field), shown.at(field)) << field;
+    EXPECT_EQ(cgcShown, read.at("EditCGC") + " %/day");
 }
 
 } // namespace

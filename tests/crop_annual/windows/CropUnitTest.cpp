@@ -132,6 +132,9 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
                 bool allowed = false;
                 for (const std::string& word : c.Lines)
                     allowed |= after[i].find(word) != std::string::npos;
+                // A degree-day crop's CDC per day is the one its degree-days give it, which a new canopy
+                // changes.
+                allowed |= !calendarDays && after[i].find("(CDC)") != std::string::npos;
                 EXPECT_TRUE(allowed) << "line " << i + 1 << " changed: " << after[i];
                 firstChanged |= after[i].find(*c.Lines.begin()) != std::string::npos;
             }
@@ -530,7 +533,8 @@ TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
                 SCOPED_TRACE(i);
                 test::ShowSheetsOf(m.CanopyDeclineComboBox);
                 ASSERT_TRUE(m.CanopyDeclineComboBox.Pick(i));
-                EXPECT_DOUBLE_EQ(m.Work.c.CDC, std::log(21.0) * 0.8 / CDCClassDays[static_cast<size_t>(i)]);
+                // Kept to the decimals of the crop file.
+                EXPECT_NEAR(m.Work.c.CDC, std::log(21.0) * 0.8 / CDCClassDays[static_cast<size_t>(i)], 5e-6);
                 EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL4.Text())), declines[i].Shown);
                 EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), declines[i].Item);
             }
@@ -564,7 +568,7 @@ TEST_F(CropEditor, ADeclineTypedInDaysGivesItsCoefficientAndShowsTheCurvesLength
         [&](TCropNewMenu& m) {
             EXPECT_TRUE(test::TypeInto(m.EditCCx, "90"));
             EXPECT_TRUE(test::TypeInto(m.EditL4, "20"));
-            EXPECT_DOUBLE_EQ(m.Work.c.CDC, std::log(21.0) * 0.9 / 20);
+            EXPECT_NEAR(m.Work.c.CDC, std::log(21.0) * 0.9 / 20, 5e-6);
             EXPECT_EQ(rt::Trim(m.EditCDC.Text()), "13.7");
             EXPECT_EQ(rt::Trim(m.EditL4.Text()), "22");
             EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), 2);
