@@ -277,7 +277,8 @@ void KeepCanopyAsWritten(CropWorkingCopy& w) {
     written(c.CDCPerGDD, 6);
     if (c.CalendarDaysMode) {
         written(c.CDC, 5);
-    } else if (c.CDCPerGDD > 0 && c.CCx > 0) {
+    } else if (c.CDCPerGDD > 0 && c.CCx > 0 && c.CropKind != CropKindForage) {
+        // (A forage crop is read for its cultivation year, which its own editor derives.)
         // Not the written CDC per day: reading puts the derived one in its place.
         rep_Crop read = c;
         if (CropDaysFromGDD(w.SowingDay, read) && read.CDC > 0) c.CDC = read.CDC;
