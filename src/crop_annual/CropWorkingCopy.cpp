@@ -1,8 +1,11 @@
 #include "crop_annual/CropWorkingCopy.h"
 
+#include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/CropTimings.h"
 #include "core/TempProcessing.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -154,6 +157,33 @@ void PlaceInitialCanopyOnCurve(CropWorkingCopy& w) {
     // The plant size goes with the cover on the curve; a crop without plants keeps its size.
     if (c.PlantsPerHa > 0 && days != 0) c.RegrowthPlantCover = 1e8 * cover / c.PlantsPerHa;
     c.RegrowthCCo = c.PlantsPerHa > 0 ? c.PlantsPerHa / 1e8 * c.RegrowthPlantCover : cover;
+}
+
+void KeepDayCoefficientsOfFile(CropWorkingCopy& w, const std::string& FileName) {
+    const rep_Crop& c = w.c;
+    if (c.CalendarDaysMode || !rt::FileExists(FileName)) return;
+    rep_Crop file;
+    try {
+        ReadCropRecord(FileName, file);
+    } catch (const rt::InOutError&) {
+        return;
+    }
+    // Only the file of this very crop: the same degree-days and coefficients per degree-day.
+    if (file.CalendarDaysMode || file.GDDToEmergence != c.GDDToEmergence ||
+        file.GDDToSenescenceStart != c.GDDToSenescenceStart || file.GDDToMaturity != c.GDDToMaturity ||
+        !SameAt(file.CGCPerGDD, c.CGCPerGDD, 1e6) || !SameAt(file.CDCPerGDD, c.CDCPerGDD, 1e6))
+        return;
+    if (file.CGC > 0) w.DayCGC = file.CGC;
+    if (file.CDC > 0) w.DayCDC = file.CDC;
+}
+
+void TakeOwnDayCoefficients(const CropWorkingCopy& w, rep_Crop& c) {
+    if (c.CCo <= 0 || c.CCx <= 0) return;
+    if (w.DayCGC > 0 && c.DaysToCCx > c.DaysToEmergence &&
+        DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, w.DayCGC) == c.DaysToCCx)
+        c.CGC = w.DayCGC;
+    if (w.DayCDC > 0 && c.CDC > 0 && DaysCanopyDecline(c.CCx, w.DayCDC) == DaysCanopyDecline(c.CCx, c.CDC))
+        c.CDC = w.DayCDC;
 }
 
 bool CropFileProtected(const std::string& FileName) {

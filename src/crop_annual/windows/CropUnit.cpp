@@ -233,6 +233,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     tcropLast_ = Crop.LastCropDay;
     cycle_ = HeldTemperaturesOfDays(tcropFirst_, tcropLast_);
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
+    KeepDayCoefficientsOfFile(Work, CropFileFull);
     gddMissingReported_ = false;
     ComboBoxM1.SetItemIndex(0);
     CheckBoxProcent.SetChecked(true); // typed extraction keeps its distribution until the user says not
@@ -542,11 +543,15 @@ void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     SetCropFormLanguage();
     // A crop in calendar days reaches full canopy when its CGC takes it there. The CGC per day of a crop
     // read in degree-days is taken over the whole time to full canopy, emergence included, and reaches it
-    // later than the days shown: the CGC then follows the days. One that already gives them is kept, so a
-    // crop switched back and forth keeps its own.
+    // later than the days shown: the CGC then follows the days. The crop's own coefficients per day (those
+    // it had in calendar days) come back when they give the days shown, so a crop switched back and forth
+    // keeps its canopy; otherwise one that already gives them is kept.
     rep_Crop c = Work.c;
     c.CCx = Work.CCxPercent / 100.0;
     SetInitialCanopyCovers(c);
+    TakeOwnDayCoefficients(Work, c);
+    Work.c.CGC = c.CGC;
+    Work.c.CDC = c.CDC;
     const bool cgcGivesDays =
         c.CGC > 0 && DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGC) == c.DaysToCCx;
     UpdateCropDevelopment(!cgcGivesDays);
@@ -562,6 +567,9 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         RefuseModeSwitch(RadioGDDays, RadioCalendarDays);
         return;
     }
+    // The coefficients per day it has now stay its own, for the crop file and for a switch back.
+    Work.DayCGC = c.CGC;
+    Work.DayCDC = c.CDC;
     c.CalendarDaysMode = false;
     alignedDays_ = StageLengths{}; // every length gets its degree-days, none is kept from the file
     gddAligned_ = rep_Crop{};
@@ -845,7 +853,10 @@ CropEditControls TCropNewMenu::ControlStates() const {
 }
 
 void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
-    const rep_Crop stored = StoredCrop(Work, ControlStates());
+    rep_Crop stored = StoredCrop(Work, ControlStates());
+    // A degree-day crop's file keeps its own coefficients per day beside the degree-day ones; reading it
+    // derives those it runs with from its degree-days.
+    if (!stored.CalendarDaysMode) TakeOwnDayCoefficients(Work, stored);
     const rep_Crop before = Crop;
     const std::string descriptionBefore = CropDescription;
     Crop = stored;

@@ -12,6 +12,10 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
+#include "engine/SeasonRunner.h"
+#include "project/ProjectLoading.h"
+#include "results/OutputColumns.h"
+#include "results/OutputReaders.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
@@ -203,42 +207,87 @@ TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhen
 
 namespace {
 
-// A crop in calendar days switched to degree-days and back, saved and read again each time with nothing
-// else changed: a run takes its full canopy from CGC, and it reaches it at the days the editor showed, as
-// the crop did before; the canopy's growth and decline stay what they were.
-TEST_F(CropFieldRoundTrip, ACalendarCropSwitchedToDegreeDaysAndBackKeepsItsCanopy) {
-    Start("Generic.CRO");
-    const rep_Crop original = Crop;
-    std::string cgcShown;
-    auto switchAndSave = [&](ui::RadioButton TCropNewMenu::*mode, Shown* shown) {
+// A crop in calendar days switched to degree-days and back with nothing else changed is the crop it was:
+// its CGC and CDC, what the editor shows of its canopy, and a season with it.
+class CropModeSwitch : public CropFieldRoundTrip {
+protected:
+    // Switches the mode in one showing of the editor and saves, then reads the crop again; the fields as
+    // they were shown when saved.
+    Shown SwitchAndSave(ui::RadioButton TCropNewMenu::*mode) {
+        Shown shown;
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
             auto& m = static_cast<TCropNewMenu&>(f);
             test::ShowSheetsOf(m.*mode);
             ASSERT_TRUE((m.*mode).Click());
-            if (shown) CollectEdits(m, *shown);
-            cgcShown = m.LabelCGCValue.Caption();
+            CollectEdits(m, shown);
+            shown["LabelCGCValue"] = m.LabelCGCValue.Caption();
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             ASSERT_TRUE(m.SaveButton.Click());
         });
         OpenCropEditor(false);
         Load();
-    };
-    switchAndSave(&TCropNewMenu::RadioGDDays, nullptr);
+        return shown;
+    }
+    // The biomass of the example's first season (1992) with its crop file holding `crop`.
+    double Biomass1992(const std::string& crop) {
+        folder.Write("DATA/Generic.CRO", crop);
+        LoadProjectForRunning(DataPath + "Wageningen.PRM");
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint first;
+        first.RunNrToGo = 1;
+        runner.Continue(first);
+        runner.CloseOutputsForViewing();
+        const std::vector<rep_OutputLine> runs = ReadRunLines(SimulPath + "Run.OUT");
+        runner.Close(false);
+        if (runs.empty()) {
+            ADD_FAILURE() << "no season";
+            return -1;
+        }
+        return runs.front()(ColumnNr(RunOut::Biomass));
+    }
+};
+
+TEST_F(CropModeSwitch, SavedInDegreeDaysAndSwitchedBackTheCropKeepsItsCanopyAndItsSeason) {
+    Start("Generic.CRO");
+    const rep_Crop original = Crop;
+    const std::string originalFile = folder.Read("DATA/Crop.CRO");
+    const Shown before = Look();
+    SwitchAndSave(&TCropNewMenu::RadioGDDays);
     ASSERT_FALSE(Crop.CalendarDaysMode);
-    Shown shown;
-    switchAndSave(&TCropNewMenu::RadioCalendarDays, &shown);
+    const Shown saved = SwitchAndSave(&TCropNewMenu::RadioCalendarDays);
     ASSERT_TRUE(Crop.CalendarDaysMode);
-    // Read again, the days to full canopy are those of CGC.
+    EXPECT_DOUBLE_EQ(Crop.CGC, original.CGC);
+    EXPECT_DOUBLE_EQ(Crop.CDC, original.CDC);
     EXPECT_EQ(Crop.DaysToCCx, original.DaysToCCx);
-    EXPECT_EQ(rt::StrToInt(shown.at("EditL12")), Crop.DaysToCCx);
-    EXPECT_NEAR(Crop.CGC, original.CGC, 0.001);
     EXPECT_EQ(Crop.DaysToSenescenceStart, original.DaysToSenescenceStart);
     EXPECT_EQ(Crop.DaysToMaturity, original.DaysToMaturity);
-    EXPECT_EQ(DaysCanopyDecline(Crop.CCx, Crop.CDC), DaysCanopyDecline(original.CCx, original.CDC));
-    const Shown read = Look();
-    for (const char* field : {"EditL12", "EditCDC", "EditL4"})
-        EXPECT_EQ(read.at(field), shown.at(field)) << field;
-    EXPECT_EQ(cgcShown, read.at("EditCGC") + " %/day");
+    const Shown after = Look();
+    for (const char* field : {"EditCGC", "EditL12", "EditCDC", "EditL4", "EditL123", "EditL1234"}) {
+        EXPECT_EQ(after.at(field), before.at(field)) << field << ": as before the switches";
+        if (!saved.at(field).ends_with("(hidden)"))
+            EXPECT_EQ(after.at(field), saved.at(field)) << field << ": as shown when saved";
+    }
+    // Worked out from the days when saved, CGC is shown beside them.
+    EXPECT_EQ(saved.at("LabelCGCValue"), after.at("EditCGC") + " %/day");
+    EXPECT_EQ(Biomass1992(folder.Read("DATA/Crop.CRO")), Biomass1992(originalFile));
+}
+
+TEST_F(CropModeSwitch, SwitchedThereAndBackInOneShowingTheCropIsUnchanged) {
+    Start("Generic.CRO");
+    const std::string file = folder.Read("DATA/Crop.CRO");
+    // Nothing changed: leaving asks nothing (no question is scripted).
+    user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        test::ShowSheetsOf(m.RadioGDDays);
+        ASSERT_TRUE(m.RadioGDDays.Click());
+        ASSERT_TRUE(m.RadioCalendarDays.Click());
+        EXPECT_EQ(rt::Trim(m.EditCDC.Text()), "12.8");
+        EXPECT_EQ(rt::Trim(m.EditCGC.Text()), "15.0");
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    OpenCropEditor(false);
+    EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
 }
 
 } // namespace
