@@ -105,6 +105,8 @@ bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
             x.FloweringDays != crop.FloweringDays || x.DaysToMaxRootDepth != crop.DaysToMaxRootDepth ||
             x.HIBuildUpDays != crop.HIBuildUpDays)
             return true;
+        // A typed CGC that keeps the days to full canopy is still an edit the file would keep.
+        if (!SameAt(x.CGC, crop.CGC, 1e5)) return true;
         return !SameAt(x.CDC, crop.CDC, 1e5);
     }
     if (x.GDDToEmergence != crop.GDDToEmergence || x.GDDToCCx != crop.GDDToCCx ||
@@ -112,6 +114,7 @@ bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
         x.GDDToFloweringStart != crop.GDDToFloweringStart || x.GDDFlowering != crop.GDDFlowering ||
         x.GDDToMaxRootDepth != crop.GDDToMaxRootDepth || x.GDDHIBuildUp != crop.GDDHIBuildUp)
         return true;
+    if (!SameAt(x.CGCPerGDD, crop.CGCPerGDD, 1e6)) return true;
     return !SameAt(x.CDCPerGDD, crop.CDCPerGDD, 1e6);
 }
 

@@ -74,6 +74,7 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
         std::function<void(TCropNewMenu&)> Act;
         std::vector<std::string> Lines; // words of the lines allowed to change; the first must change
         std::function<void()> Check;    // on the crop read back
+        bool InDays = true, InDegreeDays = true;
     };
     const Case cases[] = {
         {"typed description",
@@ -106,9 +107,27 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
          {"transplanted", "transplanting", "sown", "seedling", "Canopy size", "plants per hectare", "CCo",
           "CGC"},
          [] { EXPECT_EQ(Crop.PlantingMethod, PlantingTransplanted); }},
+        // A coefficient typed within the days (degree-days) to full canopy it had is still an edit.
+        {"typed CGC",
+         [](TCropNewMenu& m) { EXPECT_TRUE(test::TypeInto(m.EditCGC, "15.1")); },
+         {"(CGC)"},
+         [] { EXPECT_DOUBLE_EQ(Crop.CGC, 0.151); },
+         true,
+         false},
+        {"typed CGC per degree-day",
+         [](TCropNewMenu& m) {
+             test::ShowSheetsOf(m.ButtonArrowUP);
+             ASSERT_TRUE(m.ButtonArrowUP.Click());
+             EXPECT_TRUE(test::TypeInto(m.EditGDDCGC, "1.736"));
+         },
+         {"CGC for GGDays", "(CGC)"},
+         [] { EXPECT_DOUBLE_EQ(Crop.CGCPerGDD, 0.01736); },
+         false,
+         true},
     };
     for (bool calendarDays : {true, false})
         for (const Case& c : cases) {
+            if (!(calendarDays ? c.InDays : c.InDegreeDays)) continue;
             SCOPED_TRACE(std::string(c.What) + (calendarDays ? " in days" : " in degree-days"));
             LoadCrop(calendarDays);
             const std::vector<std::string> before = test::SplitLines(folder.Read("DATA/Crop.CRO"));
