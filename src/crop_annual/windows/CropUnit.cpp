@@ -677,7 +677,7 @@ void TCropNewMenu::EditPlantDensExit(ui::Control&) {
 
 void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
     double cover = RealOf(EditCoverSeedling, 5.0);
-    if (!CheckRealRangeAsShown(cover, 10, 2, 0.05, 50, EditCoverSeedling)) return;
+    if (!CheckRealRange(cover, 10, 2, 0.05, 50, EditCoverSeedling)) return;
     // CCo within 0.1 .. 10 %: the seedling cover just typed gives way, not the plant density.
     const int plants = Work.c.PlantsPerHa;
     if (plants > 0) {
@@ -693,7 +693,7 @@ void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
 
 void TCropNewMenu::EditCCxExit(ui::Control&) {
     double ccx = RealOf(EditCCx, 85);
-    if (!CheckRealRangeAsShown(ccx, 6, 0, 11, 100, EditCCx)) return;
+    if (!CheckRealRange(ccx, 6, 0, 11, 100, EditCCx)) return;
     Work.CCxPercent = ccx;
     ApplyCCxToCanopy();
 }
@@ -715,7 +715,7 @@ void TCropNewMenu::MaximumCanopyComboBoxChange(ui::Control&) {
 
 void TCropNewMenu::EditCDCExit(ui::Control&) {
     double cdc = RealOf(EditCDC, 7.5);
-    if (!CheckRealRangeAsShown(cdc, 7, 1, 3, 30, EditCDC)) return;
+    if (!CheckRealRange(cdc, 7, 1, 3, 30, EditCDC)) return;
     Work.c.CDC = cdc / 100.0;
     UpdateCropDevelopment(false, false);
 }
@@ -739,7 +739,7 @@ void TCropNewMenu::ApplyCCxToCanopy() {
 
 void TCropNewMenu::EditCGCExit(ui::Control&) {
     double cgc = RealOf(EditCGC, 10);
-    if (!CheckRealRangeAsShown(cgc, 7, 1, 2, 40, EditCGC)) return;
+    if (!CheckRealRange(cgc, 7, 1, 2, 40, EditCGC)) return;
     Work.c.CGC = cgc / 100.0;
     FullCanopyFromCGC();
 }

@@ -282,12 +282,12 @@ void TCropNewMenu::EditCCoExit(ui::Control&) {
     if (c.PlantingMethod == PlantingRegrowth) {
         // The cover at regrowth lies between CCo and CCx; it sets the size of the plants.
         double cover = RealOf(EditCCo, Work.CCxPercent / 2);
-        if (!CheckRealRangeAsShown(cover, 8, 2, Work.CCoPercent, Work.CCxPercent, EditCCo)) return;
+        if (!CheckRealRange(cover, 8, 2, Work.CCoPercent, Work.CCxPercent, EditCCo)) return;
         ApplyRegrowthCover(RegrowthCoverOnCurve(cover, 100.0 * c.RegrowthCCo, true));
         return;
     }
     double cco = RealOf(EditCCo, 0.015);
-    if (!CheckRealRangeAsShown(cco, 8, 2, 0.1, 10, EditCCo)) return;
+    if (!CheckRealRange(cco, 8, 2, 0.1, 10, EditCCo)) return;
     ApplyCCoPercent(cco);
 }
 
@@ -361,7 +361,7 @@ void TCropNewMenu::EditCoverTransplantExit(ui::Control&) {
     double size = RealOf(EditCoverTransplant, 100);
     const double largest = c.PlantsPerHa > 0 ? std::trunc(Work.CCxPercent * 1e6 / c.PlantsPerHa)
                                              : std::max(c.SeedlingCover, 100.0);
-    if (!CheckRealRangeAsShown(size, 10, 2, c.SeedlingCover, largest, EditCoverTransplant)) return;
+    if (!CheckRealRange(size, 10, 2, c.SeedlingCover, largest, EditCoverTransplant)) return;
     if (c.PlantingMethod == PlantingRegrowth && c.PlantsPerHa > 0 &&
         rt::Round(100 * size) != rt::Round(100 * c.RegrowthPlantCover)) {
         // The size is that of a point of the canopy curve, a whole number of days from CCo: a size
@@ -392,7 +392,7 @@ void TCropNewMenu::CGCComboBoxChange(ui::Control&) {
 
 void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
     double cgc = RealOf(EditGDDCGC, 2.0);
-    if (!CheckRealRangeAsShown(cgc, 7, 3, 0.1, 20, EditGDDCGC)) return;
+    if (!CheckRealRange(cgc, 7, 3, 0.1, 20, EditGDDCGC)) return;
     Work.c.CGCPerGDD = cgc / 100.0;
     FullCanopyFromGDDCGC();
 }
@@ -467,7 +467,7 @@ void TCropNewMenu::StepL4(int delta) {
 void TCropNewMenu::EditGDDCDCExit(ui::Control&) {
     rep_Crop& c = Work.c;
     double cdc = RealOf(EditGDDCDC, 0.8);
-    if (!CheckRealRangeAsShown(cdc, 7, 3, 0.003, 2, EditGDDCDC)) return;
+    if (!CheckRealRange(cdc, 7, 3, 0.003, 2, EditGDDCDC)) return;
     c.CDCPerGDD = cdc / 100.0;
     CanopyCycle cycle = CanopyCycleOf(c);
     cycle.CCx = Work.CCxPercent / 100.0;

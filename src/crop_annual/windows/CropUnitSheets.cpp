@@ -512,7 +512,7 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
     } else {
         double v = rt::ParseReal(rt::WithoutBlanks(row.Edit->Text())).value_or(fallback);
         if (f.Correct) v = f.Correct(Work, v);
-        if (!CheckRealRangeAsShown(v, f.Width, f.Decimals, f.Min(Work), f.Max(Work), *row.Edit)) return;
+        if (!CheckRealRange(v, f.Width, f.Decimals, f.Min(Work), f.Max(Work), *row.Edit)) return;
         ApplyCropField(f, Work, v);
     }
     AfterFieldChange(f);

@@ -618,12 +618,12 @@ void THIadjustmentMenu::DrawCombined() {
 
 void THIadjustmentMenu::ReadA() {
     a_ = rt::ParseReal(rt::Trim(Edita.Text())).value_or(3.0);
-    CheckRealRangeAsShown(a_, 6, 1, 0.5, 40.0, Edita);
+    CheckRealRange(a_, 6, 1, 0.5, 40.0, Edita);
 }
 
 void THIadjustmentMenu::ReadB() {
     b_ = rt::ParseReal(rt::Trim(Editb.Text())).value_or(2.0);
-    CheckRealRangeAsShown(b_, 6, 1, 1.0, 20.0, Editb);
+    CheckRealRange(b_, 6, 1, 1.0, 20.0, Editb);
 }
 
 void THIadjustmentMenu::WriteA() {
