@@ -829,6 +829,14 @@ void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header) {
     Header.CycleLength = c.CalendarDaysMode ? c.DaysToMaturity : c.GDDToMaturity;
 }
 
+void ReadCropRecord(const std::string& FullName, rep_Crop& c) {
+    rt::TextReader f(FullName);
+    std::string description;
+    rep_PerennialPeriod calendar;
+    ReadCropLines(f, c, description, calendar);
+    f.Close();
+}
+
 void WriteDefaultCrop() {
     rep_Crop& c = Crop;
     CropDescription = LangText("a generic crop", "culture générique");

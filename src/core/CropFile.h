@@ -43,6 +43,9 @@ struct CropFileHeader {
 // Reads a crop file as ReadCropFile does, leaving the current crop as it is, and keeps its header. A file
 // that ReadCropFile refuses is refused alike (rt::InOutError naming the file and the line).
 void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header);
+// The crop a file holds, read as ReadCropFile reads it into `c` alone: the current crop and the other
+// program-wide values stay as they are. Refused as ReadCropFile refuses it (rt::InOutError).
+void ReadCropRecord(const std::string& FullName, rep_Crop& c);
 // `CropCycleLengths` from the current crop.
 void SetCropCycleLengths();
 

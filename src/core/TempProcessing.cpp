@@ -413,7 +413,10 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
 }
 
 bool UpdateCropDaysFromGDD(int Day) {
-    rep_Crop& c = Crop;
+    return CropDaysFromGDD(Day, Crop);
+}
+
+bool CropDaysFromGDD(int Day, rep_Crop& c) {
     if (c.CalendarDaysMode) return true;
     if (c.CCo > 0.0 && c.CCx > 0.0 && c.CGCPerGDD > 0.0) {
         c.GDDToCCx = RoundInt(TimeToReachCanopy(0.98 * c.CCx, c.CCo, c.CCx, c.CGCPerGDD)) + c.GDDToEmergence;

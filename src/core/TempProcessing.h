@@ -101,6 +101,8 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success);
 // For a degree-day `Crop`: its degree-days to full canopy from its coefficients, then the conversion
 // for sowing day Day. False when the conversion failed (always true for a calendar-day crop).
 bool UpdateCropDaysFromGDD(int Day);
+// The same for any crop: what reading a degree-day crop gives it in days.
+bool CropDaysFromGDD(int Day, rep_Crop& c);
 // Whether the temperature data give every stage of `crop`, sown on Day, its days (always for a
 // calendar-day crop); changes nothing.
 bool CropStagesHeldByTemperatures(const rep_Crop& crop, int Day);

@@ -167,8 +167,8 @@ void AddFloweringFields(std::vector<CropFieldSpec>& f) {
                 rep_Crop& c = w.c;
                 const int gdd = static_cast<int>(v);
                 int days = 0;
+                const int from = w.SowingDay + (Fruits(c) ? c.DaysToFloweringStart : 0);
                 if (gdd >= 1) {
-                    const int from = w.SowingDay + (Fruits(c) ? c.DaysToFloweringStart : 0);
                     days = DaysToAccumulateGDD(gdd, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
                     if (days < 0) return;
                 }
@@ -178,14 +178,12 @@ void AddFloweringFields(std::vector<CropFieldSpec>& f) {
                 // Within the range of the build-up in days, shown in the degree-days of the days taken.
                 const int period = std::max(1, c.DaysToMaturity - c.DaysToFloweringStart);
                 c.HIBuildUpDays = std::clamp(days, std::min(ShortestHIBuildUp(c), period), period);
-                auto sum = [&](int n) {
-                    return SumGDDOverDays(n, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
-                };
-                // Counted, as the other lengths after flowering, from the crop's degree-days to flowering.
-                const int toFlowering =
-                    c.GDDToFloweringStart >= 0 ? c.GDDToFloweringStart : sum(c.DaysToFloweringStart);
-                const int toEnd = sum(c.DaysToFloweringStart + c.HIBuildUpDays);
-                if (toFlowering >= 0 && toEnd >= 0) c.GDDHIBuildUp = toEnd - toFlowering;
+                // The typed degree-days stay when they still take the days kept; else the degree-days of
+                // those days, counted from the flowering day as the run counts them.
+                if (c.HIBuildUpDays == days) return;
+                const int kept =
+                    GDDReachedInDays(c.HIBuildUpDays, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+                if (kept >= 0) c.GDDHIBuildUp = kept;
             },
     });
 }

@@ -1,8 +1,11 @@
 #include "crop_annual/CropWorkingCopy.h"
 
+#include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/CropTimings.h"
 #include "core/TempProcessing.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -102,6 +105,8 @@ bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
             x.FloweringDays != crop.FloweringDays || x.DaysToMaxRootDepth != crop.DaysToMaxRootDepth ||
             x.HIBuildUpDays != crop.HIBuildUpDays)
             return true;
+        // A typed CGC that keeps the days to full canopy is still an edit the file would keep.
+        if (!SameAt(x.CGC, crop.CGC, 1e5)) return true;
         return !SameAt(x.CDC, crop.CDC, 1e5);
     }
     if (x.GDDToEmergence != crop.GDDToEmergence || x.GDDToCCx != crop.GDDToCCx ||
@@ -109,6 +114,7 @@ bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
         x.GDDToFloweringStart != crop.GDDToFloweringStart || x.GDDFlowering != crop.GDDFlowering ||
         x.GDDToMaxRootDepth != crop.GDDToMaxRootDepth || x.GDDHIBuildUp != crop.GDDHIBuildUp)
         return true;
+    if (!SameAt(x.CGCPerGDD, crop.CGCPerGDD, 1e6)) return true;
     return !SameAt(x.CDCPerGDD, crop.CDCPerGDD, 1e6);
 }
 
@@ -156,6 +162,33 @@ void PlaceInitialCanopyOnCurve(CropWorkingCopy& w) {
     c.RegrowthCCo = c.PlantsPerHa > 0 ? c.PlantsPerHa / 1e8 * c.RegrowthPlantCover : cover;
 }
 
+void KeepDayCoefficientsOfFile(CropWorkingCopy& w, const std::string& FileName) {
+    const rep_Crop& c = w.c;
+    if (c.CalendarDaysMode || !rt::FileExists(FileName)) return;
+    rep_Crop file;
+    try {
+        ReadCropRecord(FileName, file);
+    } catch (const rt::InOutError&) {
+        return;
+    }
+    // Only the file of this very crop: the same degree-days and coefficients per degree-day.
+    if (file.CalendarDaysMode || file.GDDToEmergence != c.GDDToEmergence ||
+        file.GDDToSenescenceStart != c.GDDToSenescenceStart || file.GDDToMaturity != c.GDDToMaturity ||
+        !SameAt(file.CGCPerGDD, c.CGCPerGDD, 1e6) || !SameAt(file.CDCPerGDD, c.CDCPerGDD, 1e6))
+        return;
+    if (file.CGC > 0) w.DayCGC = file.CGC;
+    if (file.CDC > 0) w.DayCDC = file.CDC;
+}
+
+void TakeOwnDayCoefficients(const CropWorkingCopy& w, rep_Crop& c) {
+    if (c.CCo <= 0 || c.CCx <= 0) return;
+    if (w.DayCGC > 0 && c.DaysToCCx > c.DaysToEmergence &&
+        DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, w.DayCGC) == c.DaysToCCx)
+        c.CGC = w.DayCGC;
+    if (w.DayCDC > 0 && c.CDC > 0 && DaysCanopyDecline(c.CCx, w.DayCDC) == DaysCanopyDecline(c.CCx, c.CDC))
+        c.CDC = w.DayCDC;
+}
+
 bool CropFileProtected(const std::string& FileName) {
     rt::TextReader f(FileName);
     f.ReadLine();
@@ -186,15 +219,17 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
     auto gdd = [&](int days) {
         return GDDReachedInDays(days, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
     };
-    auto sum = [&](int days) {
-        return SumGDDOverDays(days, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+    // A length after flowering is counted from the flowering day, as the run turns it back into days: a
+    // difference of two rounded sums from the first day does not give its days back.
+    // Degree-days just typed that still take the days stay as typed.
+    auto gives = [&](int stored, int days, int from) {
+        return stored >= 1 && DaysToAccumulateGDD(stored, w.SowingDay + from, c.Tbase, c.Tupper,
+                                                  w.TminDefault, w.TmaxDefault) == days;
     };
-    // (After flowering: from the degree-days to flowering as held.)
-    auto kept = [&](int stored, int days, int from = 0) {
-        if (stored >= 1 && DaysToAccumulateGDD(stored, w.SowingDay + from, c.Tbase, c.Tupper, w.TminDefault,
-                                               w.TmaxDefault) == days)
-            return stored;
-        return from == 0 ? gdd(days) : sum(from + days) - c.GDDToFloweringStart;
+    auto kept = [&](int stored, int days, int from = 0, int current = -9) {
+        if (gives(current, days, from)) return current;
+        if (gives(stored, days, from)) return stored;
+        return GDDReachedInDays(days, w.SowingDay + from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
     };
     const StageLengths now = StageLengthsOf(c);
     const StageLengths& was = alignedDays;
@@ -214,7 +249,8 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
             c.GDDFlowering = kept(aligned.GDDFlowering, c.FloweringDays, c.DaysToFloweringStart);
         }
         if (c.HIBuildUpDays > 0 && (flowering || now.HIBuildUp != was.HIBuildUp))
-            c.GDDHIBuildUp = kept(aligned.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart);
+            c.GDDHIBuildUp = kept(aligned.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart,
+                                  flowering ? -9 : c.GDDHIBuildUp);
     } else if (now.HIBuildUp != was.HIBuildUp) {
         // Without flowering the build-up runs from the first day of the cycle.
         c.GDDHIBuildUp = c.HIBuildUpDays > 0 ? gdd(c.HIBuildUpDays) : 0;
@@ -262,4 +298,22 @@ void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned) {
     if (G < 0) return;
     const double CDCPerGDD = CDCToDeclineTo(CCx, decline.CCend, std::max(G, 1));
     if (CDCPerGDD >= 0) c.CDCPerGDD = CDCPerGDD;
+}
+
+void KeepCanopyAsWritten(CropWorkingCopy& w) {
+    rep_Crop& c = w.c;
+    auto written = [](double& v, int decimals) {
+        if (v > 0) v = rt::StrToFloat(rt::FormatReal(v, 1, decimals));
+    };
+    written(c.CGC, 5);
+    written(c.CGCPerGDD, 6);
+    written(c.CDCPerGDD, 6);
+    if (c.CalendarDaysMode) {
+        written(c.CDC, 5);
+    } else if (c.CDCPerGDD > 0 && c.CCx > 0 && c.CropKind != CropKindForage) {
+        // (A forage crop is read for its cultivation year, which its own editor derives.)
+        // Not the written CDC per day: reading puts the derived one in its place.
+        rep_Crop read = c;
+        if (CropDaysFromGDD(w.SowingDay, read) && read.CDC > 0) c.CDC = read.CDC;
+    }
 }

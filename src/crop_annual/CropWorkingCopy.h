@@ -14,6 +14,10 @@ struct CropWorkingCopy {
     double TmaxDefault = 0.0; // degC
     int SowingDay = 0;        // day number
     int CGCInput = 0;         // 1: CGC is typed, 0: the days to full canopy are typed
+    // A degree-day crop's own CGC and CDC per day (fraction/day), which its crop file holds beside the
+    // degree-day ones: those it had in calendar days, or read from its file; -9 when it has none.
+    double DayCGC = -9.0;
+    double DayCDC = -9.0;
 };
 
 // The working copy of `crop` with the default air temperatures of `ProgramSettings`.
@@ -67,6 +71,23 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
 // decline period are those it went with: an unchanged crop stays unchanged. Nothing changes without a
 // CDC or a canopy, or when the record cannot give the degree-days of the period.
 void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned);
+
+// The canopy coefficients as the crop file gives them back: each to the decimals it is written with, and
+// in degree-day mode the CDC per day that reading the file derives from the CDC per degree-day (a crop read
+// in degree-days takes its values per day from its degree-days). What the editor shows is then the crop
+// that saving and reading it again gives.
+void KeepCanopyAsWritten(CropWorkingCopy& w);
+
+// A degree-day crop read from FileName keeps the CGC and CDC per day its file holds (as DayCGC and DayCDC),
+// when the file holds that crop in degree-days. Reading a degree-day crop puts coefficients derived from
+// its degree-days in their place, which do not give back those of a crop that was in calendar days. A file
+// that is missing or cannot be read gives none.
+void KeepDayCoefficientsOfFile(CropWorkingCopy& w, const std::string& FileName);
+
+// c's CGC and CDC per day become the crop's own (DayCGC, DayCDC) where these give the days c shows: the
+// days to full canopy from its emergence and initial cover, and the days of the canopy's decline. c holds
+// its canopy covers as fractions.
+void TakeOwnDayCoefficients(const CropWorkingCopy& w, rep_Crop& c);
 
 // True when line 3 of the crop file holds 0: a protected file, saved only under another name. A line 3
 // without a number counts as protected, so a damaged file is never overwritten in place. A missing file

@@ -192,8 +192,12 @@ std::string WithoutSpacesAndTabs(std::string text) {
 bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit) {
     const auto limitText = [&](double limit) { return rt::FormatReal(limit, Width + 2, Decimals + 2); };
     if (!TakeTyped(Value, Minimum, Maximum, rt::MaxReal, Edit, limitText)) return false;
-    CheckRange(Value, Minimum, Maximum, Edit, limitText,
-               [&](double value) { return rt::FormatReal(value, Width, Decimals); });
+    const auto valueText = [&](double value) { return rt::FormatReal(value, Width, Decimals); };
+    CheckRange(Value, Minimum, Maximum, Edit, limitText, valueText);
+    // What the window keeps and its file gets is the number the field shows, not the decimals typed
+    // beyond it; a limit that the rounding would pass stays as it is.
+    const std::optional<double> shown = rt::ParseReal(rt::Trim(valueText(Value)));
+    if (shown && *shown >= Minimum && *shown <= Maximum) Value = *shown;
     return true;
 }
 

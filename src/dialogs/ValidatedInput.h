@@ -34,8 +34,10 @@ extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialo
 // smaller than Minimum (=" ... ")" or "value is larger than Maximum (=" ... ")", in the current language,
 // led by "<field>: " as the "not a number" message names the field,
 // the limit written with width Width + 2 and, for reals, Decimals + 2 decimals), written back into the
-// edit and the edit gets the focus. A value in range is only written back in the field's format. When
-// Minimum > Maximum a value above Maximum counts as too large. True unless the text was refused.
+// edit and the edit gets the focus. A value in range is only written back in the field's format. A real
+// then becomes the number its field shows (rounded to Decimals), so that what a window keeps and saves is
+// what the user sees, unless that rounding would take it past a limit. When Minimum > Maximum a value
+// above Maximum counts as too large. True unless the text was refused.
 bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit);
 bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
 // As CheckIntegerRange, for fields whose limits lie within -128..127.

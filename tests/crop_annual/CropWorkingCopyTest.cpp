@@ -126,7 +126,8 @@ TEST_F(CropWorkingCopyDegreeDays, OnlyTheLengthsWhoseDaysChangedGetNewDegreeDays
          false},
         {"build-up",
          [](rep_Crop& c) { c.HIBuildUpDays = 35; },
-         {53, 403, 803, 1103, 603, 703, 103, 1050 - 703},
+         // Counted from the flowering day, not as a difference of two sums from the first day.
+         {53, 403, 803, 1103, 603, 703, 103, 350},
          false,
          false},
     };

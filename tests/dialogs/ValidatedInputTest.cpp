@@ -57,7 +57,9 @@ TEST_F(ValidatedInput, RealRangeReplacesTheViolatedLimitAndFormatsTheField) {
         {0, 12.3, 0.01, 10.0, 10.0, " 10.00", "ERROR:\nvalue is larger than Maximum (= 10.0000)"},
         {0, 10.0, 0.01, 10.0, 10.0, " 10.00", ""},
         {0, 0.01, 0.01, 10.0, 0.01, "  0.01", ""},
-        {0, 3.14159, 0.01, 10.0, 3.14159, "  3.14", ""},
+        // A value in range becomes the number the field shows, unless that passes a limit.
+        {0, 3.14159, 0.01, 10.0, 3.14, "  3.14", ""},
+        {0, 0.0141, 0.0141, 10.0, 0.0141, "  0.01", ""},
         {1, -1.0, 0.0, 10.0, 0.0, "  0.00", "ERREUR:\nla valeur est plus petite que le minimum (=  0.0000)"},
         {1, 11.0, 0.0, 10.0, 10.0, " 10.00", "ERREUR:\nla valeur est plus grande que le maximum (= 10.0000)"},
         // Minimum above maximum: "above maximum" is tested first.

@@ -237,6 +237,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     tcropLast_ = Crop.LastCropDay;
     cycle_ = HeldTemperaturesOfDays(tcropFirst_, tcropLast_);
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
+    KeepDayCoefficientsOfFile(Work, CropFileFull);
     gddMissingReported_ = false;
     ComboBoxM1.SetItemIndex(0);
     CheckBoxProcent.SetChecked(true); // typed extraction keeps its distribution until the user says not
@@ -468,6 +469,12 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     SetInitialCanopyCovers(c);
     // Without an initial canopy CGC cannot follow from the time to full canopy (ln of CCx/0).
     const bool deriveCGC = canopyGrowthChanged && Work.CGCInput == 0 && c.CCo > 0;
+    // A typed CGC takes the canopy to full cover: in calendar days the run counts the days to it from the
+    // CGC, so the days shown follow a new emergence or initial cover.
+    if (c.CalendarDaysMode && Work.CGCInput == 1 && c.CCo > 0 && c.CGC > 0) {
+        const int full = DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGC);
+        if (full > c.DaysToEmergence) c.DaysToCCx = full;
+    }
     int l12 = c.DaysToCCx;
     int l123 = c.DaysToSenescenceStart;
     DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, !deriveCGC, c.CGC, l12, c.StageLengths, l123,
@@ -483,6 +490,7 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     if (!c.CalendarDaysMode && !daysMissing && (stagesChanged || canopyGrowthChanged))
         AlignStageGDDWithDays(Work, gddAligned_, alignedDays_, canopyGrowthChanged);
     if (!c.CalendarDaysMode && !daysMissing && !stagesChanged) DeriveCDCPerGDD(Work, gddAligned_);
+    if (!daysMissing) KeepCanopyAsWritten(Work);
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
@@ -537,7 +545,20 @@ void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     Work.c.CalendarDaysMode = true;
     Work.CGCInput = 0;
     SetCropFormLanguage();
-    UpdateCropDevelopment(false);
+    // A crop in calendar days reaches full canopy when its CGC takes it there. The CGC per day of a crop
+    // read in degree-days is taken over the whole time to full canopy, emergence included, and reaches it
+    // later than the days shown: the CGC then follows the days. The crop's own coefficients per day (those
+    // it had in calendar days) come back when they give the days shown, so a crop switched back and forth
+    // keeps its canopy; otherwise one that already gives them is kept.
+    rep_Crop c = Work.c;
+    c.CCx = Work.CCxPercent / 100.0;
+    SetInitialCanopyCovers(c);
+    TakeOwnDayCoefficients(Work, c);
+    Work.c.CGC = c.CGC;
+    Work.c.CDC = c.CDC;
+    const bool cgcGivesDays =
+        c.CGC > 0 && DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGC) == c.DaysToCCx;
+    UpdateCropDevelopment(!cgcGivesDays);
 }
 
 void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
@@ -550,6 +571,9 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         RefuseModeSwitch(RadioGDDays, RadioCalendarDays);
         return;
     }
+    // The coefficients per day it has now stay its own, for the crop file and for a switch back.
+    Work.DayCGC = c.CGC;
+    Work.DayCDC = c.CDC;
     c.CalendarDaysMode = false;
     alignedDays_ = StageLengths{}; // every length gets its degree-days, none is kept from the file
     gddAligned_ = rep_Crop{};
@@ -833,7 +857,10 @@ CropEditControls TCropNewMenu::ControlStates() const {
 }
 
 void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
-    const rep_Crop stored = StoredCrop(Work, ControlStates());
+    rep_Crop stored = StoredCrop(Work, ControlStates());
+    // A degree-day crop's file keeps its own coefficients per day beside the degree-day ones; reading it
+    // derives those it runs with from its degree-days.
+    if (!stored.CalendarDaysMode) TakeOwnDayCoefficients(Work, stored);
     const rep_Crop before = Crop;
     const std::string descriptionBefore = CropDescription;
     Crop = stored;

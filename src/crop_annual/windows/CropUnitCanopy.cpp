@@ -392,7 +392,7 @@ void TCropNewMenu::CGCComboBoxChange(ui::Control&) {
 
 void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
     double cgc = RealOf(EditGDDCGC, 2.0);
-    if (!CheckRealRange(cgc, 7, 1, 0.1, 20, EditGDDCGC)) return;
+    if (!CheckRealRange(cgc, 7, 3, 0.1, 20, EditGDDCGC)) return;
     Work.c.CGCPerGDD = cgc / 100.0;
     FullCanopyFromGDDCGC();
 }

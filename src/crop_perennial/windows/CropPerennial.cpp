@@ -47,6 +47,9 @@ CropWorkingCopy WithoutCalendarValues(const CropWorkingCopy& w, const rep_Crop& 
     c.GDDFlowering = crop.GDDFlowering;
     c.FloweringDeterminancy = crop.FloweringDeterminancy;
     c.PotentialFruitExcess = crop.PotentialFruitExcess;
+    // The growth coefficients follow the cycle of the year shown.
+    c.CGC = crop.CGC;
+    c.CGCPerGDD = crop.CGCPerGDD;
     return n;
 }
 

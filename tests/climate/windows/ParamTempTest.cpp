@@ -235,7 +235,8 @@ TEST_F(TempFixture, OkAndTheCloseBoxStoreAndWriteTemperaturePar) {
             w.ComboBoxGDD.Pick(1);
             finish(w);
         });
-        EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 8.46);
+        // Kept as the field shows it and the file holds it.
+        EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, 8.5);
         EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmax, 31.0);
         EXPECT_EQ(ProgramSettings.GDDMethod, 2);
         EXPECT_EQ(TemperaturePar(), TemperatureFile("   8.5", "  31.0", "   2"));

@@ -166,8 +166,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
                                                   c.Tupper, m.Work.TminDefault, m.Work.TmaxDefault);
              EXPECT_EQ(c.HIBuildUpDays, days);
              EXPECT_EQ(Shown(*m.Row("EditYDuration")->Edit), days) << "the days beside it";
-             EXPECT_EQ(c.GDDHIBuildUp,
-                       GDDOver(m.Work, c.DaysToFloweringStart + days) - c.GDDToFloweringStart);
+             EXPECT_EQ(c.HIBuildUpDays == days ? 300 : -1, c.GDDHIBuildUp) << "the typed degree-days stay";
              EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp);
          }},
         {"HI build-up spun on the calendar sheet in degree-days", false,
@@ -178,8 +177,13 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          [](TCropNewMenu& m) {
              const rep_Crop& c = m.Work.c;
              EXPECT_EQ(c.HIBuildUpDays, Crop.HIBuildUpDays + 1);
+             // Counted from the flowering day, as a run turns them back into days.
              EXPECT_EQ(c.GDDHIBuildUp,
-                       GDDOver(m.Work, c.DaysToFloweringStart + c.HIBuildUpDays) - c.GDDToFloweringStart);
+                       GDDReachedInDays(c.HIBuildUpDays, m.Work.SowingDay + c.DaysToFloweringStart, c.Tbase,
+                                        c.Tupper, m.Work.TminDefault, m.Work.TmaxDefault));
+             EXPECT_EQ(DaysToAccumulateGDD(c.GDDHIBuildUp, m.Work.SowingDay + c.DaysToFloweringStart, c.Tbase,
+                                           c.Tupper, m.Work.TminDefault, m.Work.TmaxDefault),
+                       c.HIBuildUpDays);
              EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp) << "the degree-days beside it";
          }},
         {"HI build-up of a leafy crop spun in degree-days", false,
@@ -358,8 +362,9 @@ TEST_F(CropEditorDerived, ARegrowingDegreeDayCropTakesItsFullCanopyFromTheCoverO
         test::TypeInto(m.EditL12, std::to_string(c.DaysToCCx + 5));
         const int growth = GDDOver(m.Work, c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC);
         EXPECT_EQ(c.GDDToCCx, c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth);
+        // Kept to the decimals of the crop file.
         EXPECT_NEAR(c.CGCPerGDD, std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / growth,
-                    1e-9);
+                    5e-7);
     });
 }
 

@@ -74,6 +74,7 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
         std::function<void(TCropNewMenu&)> Act;
         std::vector<std::string> Lines; // words of the lines allowed to change; the first must change
         std::function<void()> Check;    // on the crop read back
+        bool InDays = true, InDegreeDays = true;
     };
     const Case cases[] = {
         {"typed description",
@@ -106,9 +107,27 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
          {"transplanted", "transplanting", "sown", "seedling", "Canopy size", "plants per hectare", "CCo",
           "CGC"},
          [] { EXPECT_EQ(Crop.PlantingMethod, PlantingTransplanted); }},
+        // A coefficient typed within the days (degree-days) to full canopy it had is still an edit.
+        {"typed CGC",
+         [](TCropNewMenu& m) { EXPECT_TRUE(test::TypeInto(m.EditCGC, "15.1")); },
+         {"(CGC)"},
+         [] { EXPECT_DOUBLE_EQ(Crop.CGC, 0.151); },
+         true,
+         false},
+        {"typed CGC per degree-day",
+         [](TCropNewMenu& m) {
+             test::ShowSheetsOf(m.ButtonArrowUP);
+             ASSERT_TRUE(m.ButtonArrowUP.Click());
+             EXPECT_TRUE(test::TypeInto(m.EditGDDCGC, "1.736"));
+         },
+         {"CGC for GGDays", "(CGC)"},
+         [] { EXPECT_DOUBLE_EQ(Crop.CGCPerGDD, 0.01736); },
+         false,
+         true},
     };
     for (bool calendarDays : {true, false})
         for (const Case& c : cases) {
+            if (!(calendarDays ? c.InDays : c.InDegreeDays)) continue;
             SCOPED_TRACE(std::string(c.What) + (calendarDays ? " in days" : " in degree-days"));
             LoadCrop(calendarDays);
             const std::vector<std::string> before = test::SplitLines(folder.Read("DATA/Crop.CRO"));
@@ -132,6 +151,9 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
                 bool allowed = false;
                 for (const std::string& word : c.Lines)
                     allowed |= after[i].find(word) != std::string::npos;
+                // A degree-day crop's CDC per day is the one its degree-days give it, which a new canopy
+                // changes.
+                allowed |= !calendarDays && after[i].find("(CDC)") != std::string::npos;
                 EXPECT_TRUE(allowed) << "line " << i + 1 << " changed: " << after[i];
                 firstChanged |= after[i].find(*c.Lines.begin()) != std::string::npos;
             }
@@ -530,7 +552,8 @@ TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
                 SCOPED_TRACE(i);
                 test::ShowSheetsOf(m.CanopyDeclineComboBox);
                 ASSERT_TRUE(m.CanopyDeclineComboBox.Pick(i));
-                EXPECT_DOUBLE_EQ(m.Work.c.CDC, std::log(21.0) * 0.8 / CDCClassDays[static_cast<size_t>(i)]);
+                // Kept to the decimals of the crop file.
+                EXPECT_NEAR(m.Work.c.CDC, std::log(21.0) * 0.8 / CDCClassDays[static_cast<size_t>(i)], 5e-6);
                 EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL4.Text())), declines[i].Shown);
                 EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), declines[i].Item);
             }
@@ -564,7 +587,7 @@ TEST_F(CropEditor, ADeclineTypedInDaysGivesItsCoefficientAndShowsTheCurvesLength
         [&](TCropNewMenu& m) {
             EXPECT_TRUE(test::TypeInto(m.EditCCx, "90"));
             EXPECT_TRUE(test::TypeInto(m.EditL4, "20"));
-            EXPECT_DOUBLE_EQ(m.Work.c.CDC, std::log(21.0) * 0.9 / 20);
+            EXPECT_NEAR(m.Work.c.CDC, std::log(21.0) * 0.9 / 20, 5e-6);
             EXPECT_EQ(rt::Trim(m.EditCDC.Text()), "13.7");
             EXPECT_EQ(rt::Trim(m.EditL4.Text()), "22");
             EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), 2);

@@ -145,17 +145,17 @@ TEST_F(CropEditorYield, TypedValuesShowTheClassOfTheirBand) {
         const char* Typed;
         int Item;
     };
-    const Case cases[] = {{"EditpPollination", "0.866", 2}, {"EditpPollination", "0.87", 3},
-                          {"EditpPollination", "0.94", 5},  {"EditExcess", "20", 0},
-                          {"EditExcess", "30", 1},          {"EditExcess", "75", 2},
-                          {"EditExcess", "150", 3},         {"EditExcess", "300", 4}};
+    const Case cases[] = {{"EditpPollination", "0.86", 2}, {"EditpPollination", "0.87", 3},
+                          {"EditpPollination", "0.94", 5}, {"EditExcess", "20", 0},
+                          {"EditExcess", "30", 1},         {"EditExcess", "75", 2},
+                          {"EditExcess", "150", 3},        {"EditExcess", "300", 4}};
     EditWithTimingsDerived([&](TCropNewMenu& m) {
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
             EXPECT_TRUE(test::TypeInto(Field(m, k.Field), k.Typed));
             EXPECT_EQ(m.Row(k.Field)->Class->ItemIndex(), k.Item);
         }
-        EXPECT_TRUE(test::TypeInto(Field(m, "EditpPollination"), "0.866"));
+        EXPECT_TRUE(test::TypeInto(Field(m, "EditpPollination"), "0.86"));
         EXPECT_TRUE(m.LabelCP.Visible);
         EXPECT_EQ(m.LabelCP.Caption(), "........ moderate strong ........");
     });

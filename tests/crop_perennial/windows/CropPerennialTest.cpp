@@ -679,7 +679,8 @@ TEST_F(PerennialEditor, WhereTheTwoEditorsDiffer) {
              const int G = SumGDDOverDays(n, m.Work.SowingDay, c.Tbase, c.Tupper, m.Work.TminDefault,
                                           m.Work.TmaxDefault);
              const double cgc = std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / G;
-             return std::abs(c.CGCPerGDD - cgc) < 1e-9 &&
+             // Kept to the decimals of the crop file.
+             return std::abs(c.CGCPerGDD - cgc) < 5e-7 &&
                     c.GDDToCCx == c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + G;
          },
          true, true},
