@@ -61,6 +61,8 @@ void UseSoil() {
         s.WP = values[k][3];
         s.Ksat = values[k][4];
         s.Penetrability = 100;
+        s.GravelMass = 0;
+        s.GravelVolume = 0.0;
         s.SoilClass = DetermineSoilClass(s.SAT, s.FC, s.WP, s.Ksat);
         EstimateCapillaryRiseParameters(s.SoilClass, s.Ksat, s.CRa, s.CRb);
     }

@@ -986,9 +986,10 @@ TEST_F(ImportWindow, ADayWhoseEToCannotBeFormedIsRefusedNamingItsLine) {
     const std::string foggy = "18.0 9.0 0.0\r\n15.0 8.5 1.2\r\n11.0 11.0 0.4\r\n17.0 7.0 0.0\r\n";
     const struct {
         int language;
+        const char* line;
         const char* why;
-    } cases[] = {{0, "maximum temperature lies above the minimum"},
-                 {1, "la maximale ne dépasse pas la minimale"}};
+    } cases[] = {{0, "FOGGY.TXT\", line 3", "maximum temperature lies above the minimum"},
+                 {1, "FOGGY.TXT\", ligne 3", "la maximale ne dépasse pas la minimale"}};
     for (const auto& c : cases) {
         Language = c.language;
         SCOPED_TRACE(c.language);
@@ -1000,7 +1001,7 @@ TEST_F(ImportWindow, ADayWhoseEToCannotBeFormedIsRefusedNamingItsLine) {
             Station(w);
             w.PageControlImport.SelectTab(4);
             ASSERT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked());
-            user.ExpectMessage(testing::AllOf(HasSubstr("FOGGY.TXT\", line 3"), HasSubstr(c.why)));
+            user.ExpectMessage(testing::AllOf(HasSubstr(c.line), HasSubstr(c.why)));
             w.CreateButton.Click();
             EXPECT_TRUE(w.Showing());
             EXPECT_EQ(w.ListBoxCreated.Items.size(), 0u);
