@@ -8,7 +8,7 @@
 #include "core/InitialSettings.h"
 #include "engine/OutputFiles.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 
 #include <benchmark/benchmark.h>
 

@@ -36,7 +36,7 @@ set(MODEL_ORDER
   "core"
   "calendar climate climate_import crop_annual crop_tools groundwater initial_conditions management results soil"
   "crop_perennial engine"
-  "project"
+  "project_files"
   "environment"
 )
 

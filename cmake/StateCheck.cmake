@@ -49,6 +49,13 @@ set(NOT_MODEL_STATE
   "src/crop_annual/CropSheetFields.cpp:(anonymous namespace)::StressFr"
   "src/crop_annual/CropSheetFields.cpp:CropFields()::fields"
   "src/management/ManagementFields.cpp:ManagementFields()::fields"
+  "src/core/FieldLimits.cpp:AllFieldLimits()::wp"
+  "src/core/FieldLimits.cpp:AllFieldLimits()::fc"
+  "src/core/FieldLimits.cpp:AllFieldLimits()::sat"
+  "src/core/FieldLimits.cpp:AllFieldLimits()::all"
+  # Set once at start-up, when the run-time library is told how to know the windows' language; the
+  # language itself stays in the model state.
+  "src/core/Global.cpp:(anonymous namespace)::FileMessagesFollowLanguage"
   # The last harvest index build-up asked for, a cache of a pure function of its two arguments: whatever
   # it holds, the shape returned is the one its arguments give, so a reset has nothing to restore. It
   # spares a season the search for the build-up rate on every day of yield formation.

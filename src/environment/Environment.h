@@ -8,8 +8,8 @@
 // the current language) and leaves the state as it was; the windows show it.
 #include "core/Compartments.h"
 #include "core/Project.h"
-#include "project/ProjectWorkFiles.h"
-#include "project/ProjectWriter.h"
+#include "project_files/ProjectWorkFiles.h"
+#include "project_files/ProjectWriter.h"
 
 #include <optional>
 #include <string>

@@ -31,7 +31,7 @@
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
 #include "results/windows/DisplayObservations.h"

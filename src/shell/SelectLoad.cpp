@@ -20,7 +20,7 @@
 #include "dialogs/SelectSimple.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"

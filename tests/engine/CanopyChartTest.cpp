@@ -11,7 +11,7 @@
 #include "core/InitialSettings.h"
 #include "engine/ClimateWorkFiles.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>

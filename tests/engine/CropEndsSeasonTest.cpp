@@ -1,7 +1,7 @@
 // Whole seasons of crops at the ends of their ranges and of their cycles (maturity, a cropping period that
 // ends first, a crop killed at emergence), read back from the output files the runner writes.
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "support/Dates.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"

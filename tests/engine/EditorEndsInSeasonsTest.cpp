@@ -3,7 +3,7 @@
 // dies early, a dry layer of saline initial conditions, a leafy crop whose HI build-up the temperature data
 // cannot time and a weed cover beyond the field. Each season is judged from the files it writes.
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 
 #include "OutputBalances.h"
 #include "ReferenceSeasons.h"

@@ -4,7 +4,7 @@
 // excess of fruits, and a degree-day crop whose degree-days the temperature data do not hold. Every season
 // must grow its crop and close its balances from the files it writes.
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 
 #include "OutputBalances.h"
 #include "ReferenceSeasons.h"

@@ -8,7 +8,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"

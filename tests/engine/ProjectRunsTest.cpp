@@ -13,7 +13,7 @@
 #include "core/Management.h"
 #include "core/Project.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"

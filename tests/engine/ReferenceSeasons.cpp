@@ -12,7 +12,7 @@
 #include "engine/OutputFiles.h"
 #include "management/CuttingsFile.h"
 #include "management/IrrigationFile.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 

@@ -11,7 +11,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "results/OutputColumns.h"
 #include "results/OutputReaders.h"
 #include "runtime/Numbers.h"

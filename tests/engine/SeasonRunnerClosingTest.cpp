@@ -12,7 +12,7 @@
 #include "engine/DailyBudget.h"
 #include "engine/SeasonRunner.h"
 #include "engine/Simul.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"

@@ -1,5 +1,5 @@
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "support/Dates.h"
 #include "support/TextHelpers.h"
 

@@ -16,7 +16,7 @@
 #include "engine/SeasonRunner.h"
 #include "groundwater/GroundwaterFile.h"
 #include "initial_conditions/InitialConditionsFile.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "results/OutputColumns.h"
 #include "results/OutputDescriptions.h"
 #include "runtime/Numbers.h"

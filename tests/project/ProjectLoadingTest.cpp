@@ -1,6 +1,6 @@
 // Loading a project file and preparing its first run, as the file selection and the run button do, on
 // the example project (three runs of one crop on a silty clay loam; runs 2 and 3 keep the soil water).
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 
 #include "core/CropFile.h"
 #include "core/Global.h"

@@ -3,7 +3,7 @@
 // answers they have always given, also for a project whose lines are not as this program writes them
 // (other headings, blanks, folders with "\", dates in French, "(None)", "KeepSWC"). Lines the operation
 // takes over from the copy are kept byte for byte. SELVANOR_REGENERATE_GOLDEN=1 writes the references.
-#include "project/ProjectWorkFiles.h"
+#include "project_files/ProjectWorkFiles.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"

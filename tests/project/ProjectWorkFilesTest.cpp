@@ -1,4 +1,4 @@
-#include "project/ProjectWorkFiles.h"
+#include "project_files/ProjectWorkFiles.h"
 
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"

@@ -1,13 +1,13 @@
-#include "project/ProjectWriter.h"
+#include "project_files/ProjectWriter.h"
 
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 
 #include "core/CropFile.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
-#include "project/ProjectLoading.h"
-#include "project/ProjectWorkFiles.h"
+#include "project_files/ProjectLoading.h"
+#include "project_files/ProjectWorkFiles.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"

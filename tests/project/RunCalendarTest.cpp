@@ -1,5 +1,5 @@
 // The run calendar of a composed project against climates with a known answer.
-#include "project/RunCalendar.h"
+#include "project_files/RunCalendar.h"
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"

@@ -7,7 +7,7 @@
 #include "core/Global.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "run/RunWindow.h"
 #include "support/StatesEqual.h"
 

@@ -7,7 +7,7 @@
 #include "core/Project.h"
 #include "engine/SeasonRunner.h"
 #include "management/CuttingsFile.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "run/DisplayHarvestMenu.h"
 #include "run/EngineForms.h"
 #include "run/RunWindow.h"

@@ -5,7 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "engine/RunEnvironment.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "run/RunDisplays.h"
 #include "run/RunWindow.h"
 #include "runtime/Numbers.h"

@@ -13,7 +13,7 @@
 #include "engine/SeasonOutputs.h"
 #include "engine/SeasonRunner.h"
 #include "engine/Simul.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "results/windows/OutputFilesDialog.h"
 #include "run/EngineForms.h"
 #include "run/RunDisplays.h"

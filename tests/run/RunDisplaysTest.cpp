@@ -16,7 +16,7 @@
 #include "engine/SeasonRunner.h"
 #include "engine/Simul.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "run/EngineForms.h"
 #include "run/RunPlots.h"
 #include "run/RunWindow.h"

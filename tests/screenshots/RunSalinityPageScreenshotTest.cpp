@@ -4,7 +4,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "engine/ClimateWorkFiles.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "run/EngineForms.h"
 #include "run/RunWindow.h"
 #include "support/ProgramFolder.h"

@@ -7,7 +7,7 @@
 #include "core/Project.h"
 #include "engine/ClimateWorkFiles.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "run/EngineForms.h"
 #include "run/UpdateWindow.h"
 #include "support/FieldInput.h"

@@ -12,7 +12,7 @@
 #include "core/Project.h"
 #include "dialogs/SelectSimple.h"
 #include "environment/Environment.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "shell/Main.h"
 #include "shell/Period.h"
 #include "shell/Select.h"

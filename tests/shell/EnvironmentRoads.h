@@ -14,7 +14,7 @@
 #include "dialogs/SelectSimple.h"
 #include "engine/SeasonRunner.h"
 #include "environment/Environment.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateProject.h"

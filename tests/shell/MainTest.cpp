@@ -22,7 +22,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "management/windows/IrriUnit.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateProject.h"
 #include "run/SelectDisplay.h"

@@ -8,7 +8,7 @@
 #include "core/Project.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "run/EngineForms.h"
 #include "run/RunPlots.h"
 #include "run/RunWindow.h"

@@ -3,7 +3,7 @@
 // changes. Pictures of the windows as shown are kept in SELVANOR_PNG_DIR when it is set.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "run/EngineForms.h"
 #include "run/RunWindow.h"
 #include "shell/Main.h"

@@ -8,7 +8,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
-#include "project/ProjectWriter.h"
+#include "project_files/ProjectWriter.h"
 #include "runtime/Numbers.h"
 
 #include <initializer_list>

@@ -10,7 +10,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
-#include "project/ProjectWorkFiles.h"
+#include "project_files/ProjectWorkFiles.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

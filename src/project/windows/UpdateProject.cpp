@@ -18,7 +18,7 @@
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "project/windows/UpdateCCC.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"

@@ -7,7 +7,7 @@
 #include "core/InitialSettings.h"
 #include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/SelectSimple.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "shell/AllForms.h"
 #include "shell/Main.h"
 #include "shell/Period.h"

@@ -13,7 +13,7 @@
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "results/OutputColumns.h"
 #include "results/OutputReaders.h"
 #include "runtime/Numbers.h"

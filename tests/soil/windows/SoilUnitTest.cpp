@@ -28,7 +28,7 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>

@@ -9,7 +9,7 @@
 // grids and the writer read it as ending in the next year).
 #include "core/CropFile.h"
 #include "core/Global.h"
-#include "project/ProjectWriter.h"
+#include "project_files/ProjectWriter.h"
 
 #include <string>
 #include <vector>

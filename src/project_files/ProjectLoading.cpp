@@ -1,4 +1,4 @@
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 
 #include "core/Global.h"
 #include "core/InitialConditions.h"

@@ -1,4 +1,4 @@
-#include "project/RunCalendar.h"
+#include "project_files/RunCalendar.h"
 
 #include "calendar/OnsetProcessing.h"
 #include "core/ClimateFile.h"

@@ -1,4 +1,4 @@
-#include "project/ProjectWriter.h"
+#include "project_files/ProjectWriter.h"
 
 #include "core/Compartments.h"
 #include "core/Global.h"
@@ -8,7 +8,7 @@
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/TextFile.h"

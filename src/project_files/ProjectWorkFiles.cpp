@@ -1,9 +1,9 @@
-#include "project/ProjectWorkFiles.h"
+#include "project_files/ProjectWorkFiles.h"
 
 #include "core/DayNumbers.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
-#include "project/ProjectLoading.h"
+#include "project_files/ProjectLoading.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
