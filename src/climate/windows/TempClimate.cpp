@@ -449,10 +449,13 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
         askOnClose_ = false;
         return;
     }
-    // The one question of the program asked in a plain message box, always in English.
-    const int answer = ui::MessageDlg("Save changes to Climate Record (or Description) ?", ui::mtConfirmation,
-                                      ui::mbYes | ui::mbNo);
-    if (answer == ui::mrYes) {
+    // Asked as every editor asks it; a question closed without an answer keeps the window and its edits.
+    const ConfirmAnswer answer = AskSaveChanges(SaveTarget::TemperatureRecord, false);
+    if (answer == ConfirmAnswer::Cancel) {
+        action = ui::caNone;
+        return;
+    }
+    if (answer == ConfirmAnswer::Yes) {
         // An empty cell cannot be stored: refuse as Save does and keep the window open, so the file on
         // disk is never replaced by a partial series.
         if (!TemperatureCellsComplete()) {

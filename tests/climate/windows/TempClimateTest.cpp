@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -25,7 +26,8 @@ using testing::StrEq;
 
 namespace {
 
-const char* const CloseQuestion = "Save changes to Climate Record (or Description) ?";
+const test::ConfirmQuestion CloseQuestion{"Enregistrer les modifications",
+                                          "au dossier climatique (ou description) ?"};
 
 // A monthly temperature series of 1901 from January; ruler of 23 or 24 "=". Built here rather than with
 // test::SeriesText: the files the editor saves are compared with it byte for byte, so it holds the
@@ -178,10 +180,10 @@ TEST(TemperatureEditor, TheCloseBoxAnsweredYesSavesButNeverAPartialSeries) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseTemperature(folder, ThreeMonths);
-    Language = 1; // the question stays English
-    user.ExpectMessage(StrEq(CloseQuestion), ui::mrYes);
+    Language = 1; // the question is asked in the window's language, as every editor asks it
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, CloseQuestion);
     user.ExpectMessage(StrEq("ERREUR:\nDonnées manquantes"));
-    user.ExpectMessage(StrEq(CloseQuestion), ui::mrYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, CloseQuestion);
     OpenEditor(user, [&](TClimateTmpMenu& f) {
         test::TypeOver(f.DescriptionEdit, "Renamed");
         f.ClimateGrid.SelectCell(5, 3);
