@@ -1,5 +1,7 @@
 #include "dialogs/ErrorTexts.h"
 
+#include "environment/Environment.h"
+
 #include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
@@ -548,6 +550,12 @@ std::string LanguageButtonCaption(unsigned button) {
     for (const auto& [flag, caption] : captions)
         if (flag == button) return caption;
     return {};
+}
+
+void ShowRefusal(const EnvironmentRefusal& Refused, const std::string& Lead) {
+    const std::string text =
+        ui::Application::ExceptionText(rt::InOutError(Refused.File, Refused.Line, Refused.Text));
+    ui::MessageDlg(Lead.empty() ? text : Lead + "\n" + text, ui::mtError, ui::mbOK);
 }
 
 void InstallLanguageErrorText() {

@@ -1,5 +1,6 @@
 #include "shell/Period.h"
 #include "dialogs/DateControls.h"
+#include "dialogs/ErrorTexts.h"
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
@@ -479,8 +480,7 @@ void TPeriodMenu::OKButtonClick(ui::Control&) {
     // Refused (the groundwater of the first day cannot be read), the period stays as it was and the window
     // open, so that the user may choose another or cancel.
     if (const EnvironmentResult refused = ChangeSimulationPeriod(first, last)) {
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
-                        refused->File);
+        ShowRefusal(*refused);
         ModalResult = ui::mrNone;
         return;
     }

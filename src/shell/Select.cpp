@@ -8,6 +8,7 @@
 #include "core/ProgramSettings.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
@@ -497,8 +498,7 @@ void TSelectMenu::DeleteButtonClick(ui::Control&) {
     const bool wasCurrent = SameFileName(SelectedFileName, CurrentFileOfKind());
     if (const std::optional<EnvironmentKind> environmentKind = EnvironmentKindOfExtension(kind)) {
         if (const EnvironmentResult refused = DeleteEnvironmentFile(*environmentKind, erased, wasCurrent)) {
-            ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
-                            refused->File);
+            ShowRefusal(*refused);
             return;
         }
     } else {

@@ -624,8 +624,7 @@ TEST_F(DegreeDayRoads, TheTemperatureEditorTimesTheCropByTheSeriesItSaves) {
             SCOPED_TRACE("no degree-days from 29 May: 280 from 1 May");
             const SharedStateSnapshot before;
             const std::string onDisk = folder.Read("DATA/Flat.Tnx");
-            user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:" : "ERROR:"), HasSubstr("280.0"),
-                                     HasSubstr("1294"), HasSubstr("Flat.Tnx")));
+            user.ExpectMessage(AllOf(HasSubstr("Flat.Tnx\": "), HasSubstr("280.0"), HasSubstr("1294")));
             editAndSave(may29, 366, "2.0", "5.0", true);
             EXPECT_EQ(user.Messages().size(), 1u);
             EXPECT_EQ(folder.Read("DATA/Flat.Tnx"), onDisk);

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "dialogs/DialogForms.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/Pictures.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -280,8 +281,7 @@ void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 void TCreateClimMenu::KeepPeriodsWithNewClimate() {
     if (const EnvironmentResult refused = KeepDaysInNewClimate(
             before_.CropFirst, before_.CropLast, before_.FollowsCrop, before_.SimFirst, before_.SimLast))
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
-                        refused->File);
+        ShowRefusal(*refused);
     periodToTell_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
@@ -368,9 +369,7 @@ void TCreateMenu::CreateButtonClick(ui::Control&) {
     // The selection dialogs list the new file from now on.
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
     // The new series is in force: the climate module's step after every change of the climate.
-    if (const EnvironmentResult refused = SettleAfterClimateChange())
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
-                        refused->File);
+    if (const EnvironmentResult refused = SettleAfterClimateChange()) ShowRefusal(*refused);
 }
 
 void TCreateMenu::CancelButtonClick(ui::Control&) {

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
@@ -337,8 +338,7 @@ bool TDefTempMenu::StoreAndWrite() {
     if (EditTmax.Text() != TemperatureText(tmax_)) EditTmaxExit(EditTmax);
     const int method = ComboBoxGDD.ItemIndex() >= 0 ? ComboBoxGDD.ItemIndex() + 1 : ProgramSettings.GDDMethod;
     if (const EnvironmentResult refused = ChangeTemperatureSettings(tmin_, tmax_, method)) {
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
-                        refused->File);
+        ShowRefusal(*refused);
         return false;
     }
     if (SettingsDialogsWriteSimulFiles()) WriteTemperatureSettings();

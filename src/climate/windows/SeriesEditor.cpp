@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
 #include "runtime/Files.h"
@@ -565,8 +566,7 @@ bool TClimateMenu::WriteSeries() {
         onDisk.PutBack();
         shown = recordBefore;
         shownDescription = descriptionBefore;
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
-                        FileNameEdit.Text());
+        ShowRefusal(*refused);
         return false;
     }
     record_ = record;

@@ -6,6 +6,7 @@
 #include "core/ClimateFile.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
 #include "runtime/Files.h"
@@ -405,9 +406,7 @@ bool TClimateTmpMenu::SaveTemperatureFile() {
         TemperatureRecord = recordBefore;
         TemperatureDescription = descriptionBefore;
         CombineClimateRecords();
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + refused->Text + "\n" +
-                        LangText("Temperature file: ", "Fichier de température: ") +
-                        ShownFileName(TemperatureFile));
+        ShowRefusal(*refused);
         return false;
     }
     record_ = record;

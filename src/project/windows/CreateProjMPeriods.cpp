@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/DateControls.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
@@ -435,9 +436,8 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
         MultipleProjectFile = oldNames[3];
         MultipleProjectFileFull = oldNames[4];
         MultipleProjectDescription = oldNames[5];
-        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                        LangText("The project could not be written: ", "Le projet n'a pas pu être écrit: ") +
-                        rt::InOutError(refused->File, refused->Line, refused->Text).what());
+        ShowRefusal(*refused,
+                    LangText("The project could not be written:", "Le projet n'a pas pu être écrit:"));
         return;
     }
     ReloadOnClose = false;

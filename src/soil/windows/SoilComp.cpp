@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/SoilFile.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "runtime/Numbers.h"
@@ -372,7 +373,7 @@ void TCompartmentsMenu::OKButtonClick(ui::Control&) {
               thickness.begin());
     if (const EnvironmentResult refused =
             ChangeCompartments(CompartmentCount, thickness, ResetWC.Checked())) {
-        ui::ShowMessage(refused->Text + "\n" + refused->File);
+        ShowRefusal(*refused);
         ModalResult = ui::mrNone;
     }
 }
