@@ -8,8 +8,8 @@
 // window modally. After it closes the shared state holds run 1 of the new project (Create) or the current
 // project reloaded (Cancel, close box). A climate file chosen here goes into the shared state at once,
 // because the periods need it.
-#include "project_files/RunCalendar.h"
 #include "project/windows/ScheduleCalendar.h"
+#include "project_files/RunCalendar.h"
 #include "ui/Ui.h"
 
 #include <array>

@@ -11,8 +11,8 @@
 // or "PRM"), CheckBoxSim (opened on the simulation period) and CheckBoxKeep, shows the window modally and
 // reads DialogAccepted, NrRuns and CheckBoxKeep after it. A climate chosen here goes into the shared state
 // at once; when nothing is accepted, the shared state is given back as the window found it.
-#include "project_files/RunCalendar.h"
 #include "project/windows/ScheduleCalendar.h"
+#include "project_files/RunCalendar.h"
 #include "ui/Ui.h"
 
 #include "dialogs/ConfirmUnit.h"

@@ -9,8 +9,8 @@
 // OpenUpdateProject, which sets the hidden FileExtEdit to "PRO" (single run; any other text is a
 // multiple-run project) and shows it modally.
 #include "environment/Environment.h"
-#include "project_files/ProjectWorkFiles.h"
 #include "project/windows/ScheduleCalendar.h"
+#include "project_files/ProjectWorkFiles.h"
 #include "ui/Ui.h"
 
 #include <array>
