@@ -206,7 +206,7 @@ double CropFileZmax(const std::string& fileName) {
 } // namespace
 
 std::string KeptSoilWaterDescription() {
-    return LangText(KeepSWCFolderText, "Garder le profil d'eau du sol de la simulation précédente");
+    return LangText(KeepSWCFolderText, "Garder l'eau du sol de la simulation précédente");
 }
 
 int CompleteProjectRuns(long long LineCount) {

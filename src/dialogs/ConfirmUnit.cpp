@@ -161,7 +161,7 @@ ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel) {
         {SaveTarget::Irrigation, "to Irrigation File ?", "au Fichier d'Irrigation ?"},
         {SaveTarget::OffSeason, "to Off-Season File ?", "au Fichier Hors-saison ?"},
         {SaveTarget::Management, "to Management File ?", "au Fichier de Gestion du champ ?"},
-        {SaveTarget::Groundwater, "to Groundwater File  ?", "au Fichier d'Aquifère ?"},
+        {SaveTarget::Groundwater, "to Groundwater File ?", "au Fichier d'Aquifère ?"},
         {SaveTarget::Calendar, "to Calendar File ?", "au Fichier de Calendrier ?"},
         {SaveTarget::GrowingPeriod, "to the characteristics of the growing period ?",
          "des caractéristiques de la période de croissance ?"},
@@ -171,7 +171,7 @@ ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel) {
         {SaveTarget::TemperatureRecord, "to Climate Record (or Description) ?",
          "au dossier climatique (ou description) ?"},
         {SaveTarget::SeriesRecord, "to Climate Record (or Description) ?",
-         "au Données climatiques (ou la Description) ?"},
+         "aux Données climatiques (ou à la Description) ?"},
         {SaveTarget::Observations, "to Observations File ?", "au Fichier des Données de terrain ?"},
         {SaveTarget::Project, "to Project File ?", "au Fichier de Projet ?"},
     };

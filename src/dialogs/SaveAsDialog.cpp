@@ -185,7 +185,7 @@ bool AskOwnNameForDefault(const std::string& OldName, const std::string& Extensi
                              "every new project.",
                              " est le fichier par défaut du programme : il est réécrit à chaque démarrage et "
                              "pour chaque nouveau projet.") +
-                    "\r" +
+                    "\n" +
                     LangText("Save your changes under a name of your own.",
                              "Enregistrez vos modifications sous un nom qui vous est propre."));
     return AskSaveAs(OldName, Extension, Description);

@@ -117,8 +117,7 @@ TEST_F(RunWindow, UnderKeepTheMainWindowNamesTheSoilWaterARunLeft) {
     EXPECT_EQ(MainMenu->SWCIniDescrText.Caption(), "Keep soil water profile of previous run");
     Language = 1;
     MainMenu->ShowCurrentFiles();
-    EXPECT_EQ(MainMenu->SWCIniDescrText.Caption(),
-              "Garder le profil d'eau du sol de la simulation précédente");
+    EXPECT_EQ(MainMenu->SWCIniDescrText.Caption(), "Garder l'eau du sol de la simulation précédente");
     Language = 0;
 }
 

@@ -157,7 +157,7 @@ TEST_F(MainWindow, InFrenchTheNamesThatStandForNoFileReadInFrenchAndStayAsStored
         {&m->ClimateDescrText, "Spécifier les données climatiques lors de l'exécution de Selvanor"},
         {&m->ProjectFileText, "(Aucun)"},
         {&m->SWCIniFileText, "KeepSWC"},
-        {&m->SWCIniDescrText, "Garder le profil d'eau du sol de la simulation précédente"}, // as every window
+        {&m->SWCIniDescrText, "Garder l'eau du sol de la simulation précédente"}, // as every window
     };
     for (const auto& [label, french] : rows)
         EXPECT_EQ(label->Caption(), french) << label->Name;

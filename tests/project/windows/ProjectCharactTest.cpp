@@ -358,7 +358,7 @@ TEST_F(ProjectDisplay, FrenchTextsAndARunWithoutClimateFoldsItsDaysIntoTheFirstY
                     EXPECT_EQ(d->LabelErrorFiles.Caption(), "Fichier(s) non trouvé(s)");
                     EXPECT_EQ(d->LabelCropDescription.Caption(), "Fichier introuvable");
                     EXPECT_EQ(d->LabelSWCiniDescription.Caption(),
-                              "Garder le profil d'eau du sol de la simulation précédente");
+                              "Garder l'eau du sol de la simulation précédente");
                     EXPECT_EQ(rt::Trim(d->ToSimLabel.Caption()), "-  à: 4 Février")
                         << "day 400 of a run without climate is 4 February, in no year of its own";
                 });
