@@ -23,6 +23,7 @@
 #include "soil/windows/CreateSoil.h"
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/SoilUnit.h"
+#include "support/DataFiles.h"
 
 #include <functional>
 #include <random>
@@ -664,7 +665,18 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
     };
     const Case cases[] = {
         {{"climate", Climate}, [](const ModelState& b) { ClimRecord = b.ClimRecord; }},
-        {{"calendar", CalendarChoice}, [](const ModelState& b) { Crop.FirstCropDay = b.Crop.FirstCropDay; }},
+        // The onset settings no calendar gives, after a calendar of an onset by rain.
+        {{"calendar", CalendarChoice},
+         [](const ModelState& b) { Onset = b.Onset; },
+         [](T& t) {
+             t.folder.Write("DATA/Rains.CAL",
+                            test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
+             ASSERT_TRUE(t.m->CallendarButton.Click());
+             ASSERT_TRUE(t.m->RadioCalFile.Click());
+             test::PickInSelectMenu(t.user, "Rains.CAL");
+             ASSERT_TRUE(t.m->SelectButton.Click());
+             ASSERT_TRUE(Onset.OnsetGenerated);
+         }},
         {{"groundwater", GroundwaterChoice},
          [](const ModelState& b) { GroundWaterDepth = b.GroundWaterDepth; }},
         // The water table of the period's new first day.
