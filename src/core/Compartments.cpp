@@ -541,6 +541,9 @@ void SetSoilWaterToFieldCapacity() {
 
 void TakeInitialConditions() {
     if (!Simulation.ResetProfileAtStart) return;
+    // The soil water is the initial conditions', not a simulated day's: the evaporating layer of the day
+    // before went with the water a run left.
+    PreviousDayValid = false;
     if (FileInUse(SWCIniFile)) {
         LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
     } else {

@@ -152,5 +152,6 @@ void SetSoilWaterToFieldCapacity();
 
 // The start of a season from the initial conditions in use (SWCIniFile) over the compartments as they are:
 // the file's soil water and salt, its crop state and its water between the bunds; without a file, field
-// capacity without salt, crop state or pond. Soil water kept from the last run (KEEP) is left as it is.
+// capacity without salt, crop state or pond; no simulated day before the start (PreviousDayValid). Soil
+// water kept from the last run (KEEP) is left as it is, with its day.
 void TakeInitialConditions();

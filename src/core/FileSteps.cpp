@@ -5,6 +5,7 @@
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/Fertility.h"
+#include "core/GivingBack.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/Management.h"
@@ -105,11 +106,20 @@ void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName)
 void TakeInitialConditionsFile(const std::string& Name, const std::string& FullName) {
     SWCIniFile = Name;
     SWCIniFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
+    // KEEP: the file is taken as the loader takes it (its description, profile, crop state and pond), and
+    // only what a kept profile keeps (the soil water and salt, the pond between bunds) goes back over it, as
+    // it goes back over a run's files when the run window closes.
+    const bool keep = !Simulation.ResetProfileAtStart;
+    const SharedStateSnapshot kept;
+    Simulation.ResetProfileAtStart = true;
     // The crop state comes from these initial conditions alone, not from a file taken before.
     Simulation.StartCanopyCover = -9.0;
     Simulation.StartBiomass = 0.0;
     Simulation.StartRootingDepth = -9.0;
     TakeInitialConditions();
+    if (!keep) return;
+    FitProfileToGroundwater();
+    KeepOverEnvironment(kept.Model(), GivingBack::RunClosed);
 }
 
 void TakeGroundwaterFile(const std::string& Name, const std::string& FullName) {

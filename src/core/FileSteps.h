@@ -28,8 +28,9 @@ void TakeSoilFile(const std::string& Name, const std::string& FullName);
 void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName);
 
 // Initial conditions: the file's soil water, salt, crop state and pond over the compartments in use, or
-// field capacity without any (under KEEP the soil water stays, but no crop state of an earlier file does).
-// The fit to the water table is the caller's.
+// field capacity without any. Under KEEP the rest is the file's too, fitted to the water table, but the
+// soil water and salt kept (and a pond kept between bunds) stay, as a closing run window keeps them. The
+// fit to the water table under RESET is the caller's.
 void TakeInitialConditionsFile(const std::string& Name, const std::string& FullName);
 
 // Groundwater: the file's table on the first day of the simulation, or none; the soil water fitted to it.

@@ -162,7 +162,9 @@ void LoadSoilProfile(const std::string& fileName) {
 void FinishSoilProfile() {
     for (int h = ClampHorizonCount(SoilProfile.HorizonCount); h < MaxHorizons; ++h)
         ResetSoilHorizon(SoilHorizons[h]);
+    // A new soil starts at field capacity: no soil water a run left is kept, nor its last simulated day.
     Simulation.ResetProfileAtStart = true;
+    PreviousDayValid = false;
     InitialiseCompartmentsAtFC(NrCompartments, SoilProfile.HorizonCount, SoilHorizons, WaterTotals.TotalStart,
                                SoilCompartments);
 }

@@ -17,7 +17,7 @@ void SaveSoilProfile(const std::string& fileName);
 void LoadSoilProfile(const std::string& fileName);
 
 // After a soil is loaded or created: clears the unused horizons, resets the profile at every start and
-// puts the compartments at field capacity.
+// puts the compartments at field capacity, with no simulated day before them.
 void FinishSoilProfile();
 
 // Gives a horizon the values of an unused one.

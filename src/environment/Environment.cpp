@@ -4,7 +4,6 @@
 #include "core/CropChoice.h"
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
-#include "core/GivingBack.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -76,19 +75,9 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 void SettleSoilWater() {
     // A project's run that keeps the previous run's soil water has no initial conditions of its own.
     if (SWCIniFile == KeepSWCName) return;
-    if (Simulation.ResetProfileAtStart) {
-        TakeInitialConditions();
-        FitProfileToGroundwater();
-        return;
-    }
-    // KEEP: the initial conditions named are taken as the loader takes them (their description, profile,
-    // crop state and pond), and only the soil water and salt kept go back over them, as they go back over
-    // a run's files when the run window closes.
-    const SharedStateSnapshot kept;
-    Simulation.ResetProfileAtStart = true;
-    TakeInitialConditions();
+    // The selection dialog's step, which under KEEP puts the soil water and salt kept back over the file.
+    TakeInitialConditionsFile(SWCIniFile, SWCIniFileFull);
     FitProfileToGroundwater();
-    KeepOverEnvironment(kept.Model(), GivingBack::RunClosed);
 }
 
 void SettleAfterFileChange(EnvironmentKind Kind) {

@@ -95,6 +95,21 @@ TEST_F(EnvironmentRoads, TheStateOfTheFilesWhateverTheRoad) {
              EXPECT_FALSE(Simulation.ResetProfileAtStart);
              EXPECT_EQ(SoilCompartments[NrCompartments - 1].WaterContent, 0.33);
          }},
+        {"RESET after a run under KEEP starts from the initial conditions, without the run's last day",
+         [](EnvironmentRoads& t) {
+             t.Choose(t.m->InitialButton, "Pond.SW0");
+             Simulation.ResetProfileAtStart = false;
+             PreviousDayValid = true; // as a run under KEEP leaves it
+             test::ShowModal(t.user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
+                 ASSERT_TRUE(w.ResetWC.Click());
+                 ASSERT_TRUE(w.OKButton.Click());
+             });
+         },
+         [] {
+             EXPECT_TRUE(Simulation.ResetProfileAtStart);
+             EXPECT_FALSE(PreviousDayValid) << "the evaporating layer starts from the initial conditions";
+             EXPECT_EQ(SWCIniDescription, "Pond and standing crop");
+         }},
         {"a new crop under a varying water table takes the table of its first day",
          [](EnvironmentRoads& t) {
              t.Choose(t.m->PhreatButton, "Shallow.GWT");

@@ -23,6 +23,7 @@
 #include "soil/windows/CreateSoil.h"
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/SoilUnit.h"
+#include "support/DataFiles.h"
 
 #include <functional>
 #include <random>
@@ -95,7 +96,12 @@ public:
         const Exit exit = static_cast<Exit>(Draw(4));
         const std::string copy = "Copy" + file.substr(file.find('.'));
         if (folder.Exists("DATA/" + copy)) folder.Remove("DATA/" + copy);
-        user.OnModal(e.Form, [this, &e, exit](ui::Form& f) {
+        // The program writes its built-in defaults anew at every start: the user saves their edits to a file
+        // of their own.
+        const bool builtInDefault = file == "DEFAULT.SOL" || file == "DEFAULT.CRO";
+        const std::string own = "Own" + file.substr(file.find('.'));
+        if (folder.Exists("DATA/" + own)) folder.Remove("DATA/" + own);
+        user.OnModal(e.Form, [this, &e, exit, &file, builtInDefault](ui::Form& f) {
             e.Change(f);
             if (testing::Test::HasFatalFailure()) return;
             switch (exit) {
@@ -103,6 +109,14 @@ public:
             case Exit::MainMenuNo:
                 test::AnswerConfirm(user, exit == Exit::MainMenuYes ? &TConfirmForm::BitBtnYes
                                                                     : &TConfirmForm::BitBtnNo);
+                if (exit == Exit::MainMenuYes && builtInDefault) {
+                    user.ExpectMessage(testing::HasSubstr(file + " is the program's built-in default"));
+                    user.OnModal("CopyMenu", [](ui::Form& c) {
+                        auto& copy = static_cast<TCopyMenu&>(c);
+                        test::TypeOver(copy.EditNewName, "Own");
+                        ASSERT_TRUE(copy.CopyButton.Click());
+                    });
+                }
                 ASSERT_TRUE(e.MainMenu(f).Click());
                 break;
             case Exit::SaveAs:
@@ -128,7 +142,8 @@ public:
             OpenSelection(kind);
         }
         return std::string(road == Road::Panel ? "side panel" : "dialog") + ", " +
-               ExitNames[static_cast<int>(exit)];
+               ExitNames[static_cast<int>(exit)] +
+               (exit == Exit::MainMenuYes && builtInDefault ? " (as " + own + ")" : "");
     }
 
     // The selection dialog's Create for the kind (with the dialog's choice `creation`, if any), and the
@@ -664,7 +679,18 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
     };
     const Case cases[] = {
         {{"climate", Climate}, [](const ModelState& b) { ClimRecord = b.ClimRecord; }},
-        {{"calendar", CalendarChoice}, [](const ModelState& b) { Crop.FirstCropDay = b.Crop.FirstCropDay; }},
+        // The onset settings no calendar gives, after a calendar of an onset by rain.
+        {{"calendar", CalendarChoice},
+         [](const ModelState& b) { Onset = b.Onset; },
+         [](T& t) {
+             t.folder.Write("DATA/Rains.CAL",
+                            test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
+             ASSERT_TRUE(t.m->CallendarButton.Click());
+             ASSERT_TRUE(t.m->RadioCalFile.Click());
+             test::PickInSelectMenu(t.user, "Rains.CAL");
+             ASSERT_TRUE(t.m->SelectButton.Click());
+             ASSERT_TRUE(Onset.OnsetGenerated);
+         }},
         {{"groundwater", GroundwaterChoice},
          [](const ModelState& b) { GroundWaterDepth = b.GroundWaterDepth; }},
         // The water table of the period's new first day.
