@@ -72,7 +72,10 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
     return std::nullopt;
 }
 
-void SettleSoilWater() {
+// The settle steps, which raise what they cannot do; the module's functions run them all or nothing.
+static void NoInitialConditionsSteps();
+
+static void SettleSoilWaterSteps() {
     // A project's run that keeps the previous run's soil water has no initial conditions of its own.
     if (SWCIniFile == KeepSWCName) return;
     // The selection dialog's step, which under KEEP puts the soil water and salt kept back over the file.
@@ -80,7 +83,7 @@ void SettleSoilWater() {
     FitProfileToGroundwater();
 }
 
-void SettleAfterFileChange(EnvironmentKind Kind) {
+static void SettleStepsAfter(EnvironmentKind Kind) {
     switch (Kind) {
     case EnvironmentKind::Crop:
         if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
@@ -88,19 +91,19 @@ void SettleAfterFileChange(EnvironmentKind Kind) {
             // The initial conditions over the new compartments, as loading the crop's files spreads them. The
             // text of "(None)" stays in the language it was given in.
             const std::string description = SWCIniDescription;
-            SettleSoilWater();
+            SettleSoilWaterSteps();
             if (!FileInUse(SWCIniFile)) SWCIniDescription = description;
             break;
         }
     case EnvironmentKind::Management:
-        if (FileInUse(SWCIniFile)) SettleSoilWater();
+        if (FileInUse(SWCIniFile)) SettleSoilWaterSteps();
         break;
     case EnvironmentKind::InitialConditions:
-        SettleSoilWater();
+        SettleSoilWaterSteps();
         break;
     case EnvironmentKind::Soil:
         // Initial conditions belong to the soil they were given for: a new soil starts at field capacity.
-        ChooseNoInitialConditions();
+        NoInitialConditionsSteps();
         break;
     case EnvironmentKind::Groundwater:
         FitProfileToGroundwater();
@@ -116,24 +119,23 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
     case EnvironmentKind::Soil:
         return AllOrNothing(SoilFileFull, [] {
             TakeSoilFile(SoilFile, SoilFileFull);
-            SettleAfterFileChange(EnvironmentKind::Soil);
+            SettleStepsAfter(EnvironmentKind::Soil);
         });
     case EnvironmentKind::Crop:
         // The crop of the file, started as a chosen one is, with the initial conditions over its
         // compartments.
         return AllOrNothing(CropFileFull, [] {
             TakeCropFile(CropFile, CropFileFull);
-            SettleAfterFileChange(EnvironmentKind::Crop);
+            SettleStepsAfter(EnvironmentKind::Crop);
         });
     case EnvironmentKind::InitialConditions:
         if (!FileInUse(SWCIniFile)) return std::nullopt;
-        return AllOrNothing(SWCIniFileFull,
-                            [] { SettleAfterFileChange(EnvironmentKind::InitialConditions); });
+        return AllOrNothing(SWCIniFileFull, [] { SettleStepsAfter(EnvironmentKind::InitialConditions); });
     case EnvironmentKind::Management:
         if (!FileInUse(ManagementFile)) return std::nullopt;
         return AllOrNothing(ManagementFileFull, [] {
             TakeManagementFile(ManagementFile, ManagementFileFull);
-            SettleAfterFileChange(EnvironmentKind::Management);
+            SettleStepsAfter(EnvironmentKind::Management);
         });
     case EnvironmentKind::Groundwater:
         if (!FileInUse(GroundWaterFile)) return std::nullopt;
@@ -171,7 +173,7 @@ EnvironmentResult TakeEditedCrop(int FirstDay) {
         // A period set apart from the crop is the user's while the crop's days stay where they were.
         if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
             FitPeriodToCropInClimate();
-        SettleAfterFileChange(EnvironmentKind::Crop);
+        SettleStepsAfter(EnvironmentKind::Crop);
     });
 }
 
@@ -179,7 +181,7 @@ EnvironmentResult TakeChangedSoilSettings() {
     return AllOrNothing(SoilFileFull, [] {
         for (int h = 0; h < std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons); ++h)
             SetHorizonSaltCells(SoilHorizons[h]);
-        if (FileInUse(SWCIniFile)) SettleSoilWater();
+        if (FileInUse(SWCIniFile)) SettleSoilWaterSteps();
     });
 }
 
@@ -187,7 +189,7 @@ EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr) {
     return AllOrNothing(ProjectFile, [&] { LoadProjectRun(ProjectFile, RunNr); });
 }
 
-void ChooseNoInitialConditions() {
+static void NoInitialConditionsSteps() {
     TakeInitialConditionsFile(NoFileName, NoFileName);
     FitProfileToGroundwater();
 }
@@ -196,7 +198,7 @@ EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string&
     return AllOrNothing(FullName, [&] {
         rt::EraseFile(FullName);
         // What a file gone from the disk gave is gone with it, also when the dialog is then cancelled.
-        if (WasInUse && Kind == EnvironmentKind::InitialConditions) ChooseNoInitialConditions();
+        if (WasInUse && Kind == EnvironmentKind::InitialConditions) NoInitialConditionsSteps();
     });
 }
 
@@ -219,7 +221,7 @@ EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickne
         }
         // RESET after KEEP: the start is the initial conditions in use again, as loading their files gives
         // it, not the soil water, salt and pond a run under KEEP left in the profile and its start values.
-        if (resetAfterKeep) SettleSoilWater();
+        if (resetAfterKeep) SettleSoilWaterSteps();
     });
 }
 
@@ -263,4 +265,16 @@ EnvironmentResult ComposeProject(const ComposedProject& Project) {
     const std::string file =
         Project.ProjectType != ProjectTypeSingleRun ? MultipleProjectFileFull : ProjectFileFull;
     return AllOrNothing(file, [&] { WriteComposedProject(Project); });
+}
+
+EnvironmentResult SettleAfterFileChange(EnvironmentKind Kind) {
+    return AllOrNothing(SWCIniFileFull, [&] { SettleStepsAfter(Kind); });
+}
+
+EnvironmentResult SettleSoilWater() {
+    return AllOrNothing(SWCIniFileFull, [] { SettleSoilWaterSteps(); });
+}
+
+EnvironmentResult ChooseNoInitialConditions() {
+    return AllOrNothing(SWCIniFileFull, [] { NoInitialConditionsSteps(); });
 }

@@ -47,7 +47,7 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // their crop state and their water between the bunds, fitted to the water table. A crop also brings the
 // compartments back to their default thickness, as loading it does; a soil starts without initial
 // conditions.
-void SettleAfterFileChange(EnvironmentKind Kind);
+EnvironmentResult SettleAfterFileChange(EnvironmentKind Kind);
 
 // The file of `Kind` in use was written by its editor, or made by a creation dialog: the state the loader
 // gives for the files now named, taken by the kind's loading step and then SettleAfterFileChange. The soil
@@ -74,10 +74,10 @@ EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr);
 
 // The soil water of the initial conditions in use over the compartments, fitted to the water table: the
 // loader's soil water step. Soil water kept from the last run (KEEP) stays.
-void SettleSoilWater();
+EnvironmentResult SettleSoilWater();
 
 // The current initial conditions become "(None)": field capacity, no salt, no crop state, no pond.
-void ChooseNoInitialConditions();
+EnvironmentResult ChooseNoInitialConditions();
 
 // Deletes the file `FullName` of `Kind`; when it was the file in use, the kind then holds no file
 // ("(None)") and the state is the one of the environment without it.

@@ -82,14 +82,14 @@ void TSelectMenu::LoadSelectedFile() {
     if (kind == "SOL") {
         if (name == SoilFile) return;
         TakeSoilFile(name, full(name == "DEFAULT.SOL" ? SimulPath : DataPath));
-        SettleAfterFileChange(EnvironmentKind::Soil);
+        RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Soil));
     } else if (kind == "GWT") {
         if (name == GroundWaterFile) return;
         TakeGroundwaterFile(name, full(DataPath));
     } else if (kind == "MAN") {
         if (name == ManagementFile) return;
         TakeManagementFile(name, full(DataPath));
-        SettleAfterFileChange(EnvironmentKind::Management);
+        RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Management));
     } else if (kind == "OFF") {
         if (name == OffSeasonFile) return;
         TakeOffSeasonFile(name, full(DataPath));
@@ -104,7 +104,7 @@ void TSelectMenu::LoadSelectedFile() {
         if (name == CropFile) return;
         // A crop the temperatures cannot time is refused (LoadSelection gives the crop in use back).
         TakeCropFile(name, (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name);
-        SettleAfterFileChange(EnvironmentKind::Crop);
+        RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Crop));
     } else if (kind == "PLU" || kind == "ETo" || kind == "TMP") {
         const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
         if (name == file) return;
