@@ -351,3 +351,12 @@ GrowingPeriodFit FitGrowingPeriodToCalendar(int ReferenceDay) {
         Simulation.CropDay1Selected = 0;
     });
 }
+
+GrowingPeriodFit FitGrowingPeriodToClimate() {
+    return FitAllOrNothing([](GrowingPeriodFit& fit) {
+        SettleYearOfSimulation();
+        Simulation.CropDay1Selected = Crop.FirstCropDay;
+        FitGrowingPeriodSteps(fit);
+        Simulation.CropDay1Selected = 0;
+    });
+}

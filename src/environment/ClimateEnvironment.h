@@ -112,3 +112,7 @@ GrowingPeriodFit FitGrowingPeriodToChosenCrop();
 // whose onset comes too close to the end of its growing period, then the growing period is fitted from
 // `ReferenceDay` (the crop's first day before the calendar changed).
 GrowingPeriodFit FitGrowingPeriodToCalendar(int ReferenceDay);
+
+// After the climate changed by a road that placed the crop in it: the year of simulation the crop's, then
+// the growing period fitted in that year from the crop's day as the climate placed it.
+GrowingPeriodFit FitGrowingPeriodToClimate();

@@ -170,12 +170,8 @@ TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
 void TMainMenu::FitToChangedClimate(const ClimateInUse& Before) {
     if (ClimateInUse::Now() == Before) return;
     // The road that changed the climate placed the crop in it (a choice as the loader does, a creation on
-    // the crop's own days): the year of simulation and the onset window follow that crop.
-    SettleYearOfSimulation();
-    // Then the calendar's onset in that year, measured from the crop's day as the climate placed it.
-    Simulation.CropDay1Selected = Crop.FirstCropDay;
-    DetermineGrowingPeriod();
-    ForgetReferenceStartDay();
+    // the crop's own days): the year of simulation and the growing period follow that crop.
+    ShowGrowingPeriodFit(FitGrowingPeriodToClimate());
 }
 
 void TMainMenu::WindowNotAvailable() {
