@@ -798,6 +798,8 @@ void ReadCropLines(rt::TextReader& f, rep_Crop& c, std::string& Description, rep
     ReadDegreeDayLines(f, c);
     ReadDryMatterAndTransferLines(f, c, version);
 
+    // An annual crop has no growing period of its own: none of a perennial crop read before stays.
+    Calendar = rep_PerennialPeriod{};
     if (c.CropKind == CropKindForage) {
         SkipValueLine(f, "the empty line before the internal calendar");
         SkipValueLine(f, "the heading of the internal calendar");

@@ -130,6 +130,8 @@ void LoadInitialSettings() {
     Simulation.PeriodFollowsCrop = true;
     MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
     FitPeriodToCropInClimate();
+    // Without climate data the year of simulation is the any-year the crop stands in, as a project loads it.
+    Simulation.OnsetYear = 1901;
 
     // 14. Rainfed, no off-season conditions.
     IrrigationFile = NoFileName;

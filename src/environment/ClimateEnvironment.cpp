@@ -1,6 +1,9 @@
 #include "environment/ClimateEnvironment.h"
 
+#include "calendar/OnsetProcessing.h"
+#include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
+#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
@@ -210,5 +213,150 @@ EnvironmentResult KeepDaysInNewClimate(int CropFirst, int CropLast, bool Follows
         }
         LinkPeriodAsLoaded();
         SettleYearOfSimulation();
+    });
+}
+
+void GetPerennialPeriodDays(int Year, const rep_PerennialPeriod& Period, int& FirstDay, int& LastDay) {
+    FirstDay = DateToDayNumber(Period.RestartDay, Period.RestartMonth, Year);
+    if (Period.GenerateRestart) FirstDay += Period.RestartWindow - 1;
+    LastDay = DateToDayNumber(Period.EndDay, Period.EndMonth, PerennialEndYear(Period, Year));
+    if (Period.GenerateEnd) LastDay -= Period.EndWindow - 1;
+}
+
+std::string CheckPerennialOnsetAgainstEnd(int FallbackDay) {
+    int first, last;
+    GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
+    if (Crop.FirstCropDay <= last - 20) return {};
+    Crop.FirstCropDay = FallbackDay;
+    const std::string day = rt::Trim(DayNumberToText(FallbackDay));
+    if (Language == 1)
+        return std::string(SErrorFR) +
+               "\nConflit:   Jour de début <-> Fin de la période de croissance (Culture vivace)\n\n" + day +
+               ":  est considéré comme le début de la période de croissance";
+    return std::string(SErrorEN) + "\nConflict:   Onset day <-> End of growing period (Perennial crop)\n\n" +
+           day + ":  is considered as the onset of the growing period";
+}
+
+std::string CheckPerennialCalendarAgainstEnd(int Year) {
+    int onset = Crop.FirstCropDay;
+    if (FileInUse(CalendarFile)) {
+        const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
+        onset = file.Generated ? file.WindowFirstDay + file.WindowLength - 1 : file.FixedOnsetDay;
+        int day, month, year;
+        DayNumberToDate(onset, day, month, year);
+        onset = DateToDayNumber(day, month, Year);
+    }
+    int first, last;
+    GetPerennialPeriodDays(Year, PerennialPeriod, first, last);
+    if (onset <= last - 20) return {};
+    Crop.FirstCropDay = first;
+    SetCalendarToNone();
+    return Language == 1
+               ? std::string(SErrorFR) +
+                     "\nConflit:   Fichier de calendrier <-> Fin de la période de croissance (Culture "
+                     "vivace)\nFichier de calendrier n'est pas chargé"
+               : std::string(SErrorEN) +
+                     "\nConflict:   Calendar file <-> End of growing period (Perennial crop)\nCalendar "
+                     "file NOT loaded";
+}
+
+EnvironmentResult StartCropOrKeepReference(int ReferenceDay, int ReferenceLastDay) {
+    rep_Crop& c = Crop;
+    EnvironmentResult refused = StartCropOn(c.FirstCropDay, ReferenceDay, ReferenceLastDay);
+    if (!refused) return refused;
+    c.FirstCropDay = ReferenceDay;
+    int day, month, year;
+    DayNumberToDate(ReferenceDay, day, month, year);
+    Simulation.OnsetYear = !ClimateDataInUse() ? 1901 : year;
+    return refused;
+}
+
+namespace {
+
+// FitGrowingPeriod's steps; a file that cannot be read raises.
+void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
+    rep_Crop& c = Crop;
+    const bool perennial = c.CropKind == CropKindForage;
+    const int reference = Simulation.CropDay1Selected;
+    if (Simulation.CultivationYear == 1 && FileInUse(CalendarFile)) {
+        DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, Fit.OnsetMessage,
+                          Fit.OnsetDayText, c.Tbase, c.Tupper);
+        if (!perennial) {
+            Fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
+            return;
+        }
+    }
+    if (!perennial) return;
+    if (Simulation.CultivationYear > 1)
+        DetermineRestartDay(Simulation.OnsetYear, c.FirstCropDay, Fit.OnsetMessage, Fit.OnsetDayText, c.Tbase,
+                            c.Tupper);
+    int endDay = c.LastCropDay;
+    DetermineEndPeriodDay(Simulation.OnsetYear, endDay, Fit.EndMessage, Fit.EndDayText, c.Tbase, c.Tupper);
+    CycleGDDFromDay(CropCycleLengths, endDay - c.FirstCropDay + 1, c.FirstCropDay, c.Tbase, c.Tupper,
+                    c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
+                    c.CalendarDaysMode);
+    DeriveCropTimings();
+    Fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
+}
+
+// Runs `steps` on a fit all or nothing: a file that cannot be read puts the state back and is returned.
+template <class Steps> GrowingPeriodFit FitAllOrNothing(Steps steps) {
+    GrowingPeriodFit fit;
+    const SharedStateSnapshot before;
+    try {
+        steps(fit);
+    } catch (const rt::InOutError& e) {
+        before.Restore();
+        fit = GrowingPeriodFit{};
+        fit.Unreadable = EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
+    }
+    return fit;
+}
+
+void AddConflict(GrowingPeriodFit& Fit, std::string Text) {
+    if (!Text.empty()) Fit.Conflicts.push_back(std::move(Text));
+}
+
+} // namespace
+
+GrowingPeriodFit FitGrowingPeriod() {
+    return FitAllOrNothing(FitGrowingPeriodSteps);
+}
+
+GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
+    return FitAllOrNothing([](GrowingPeriodFit& fit) {
+        Simulation.CropDay1Selected = Crop.FirstCropDay;
+        if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
+            if (FileInUse(CalendarFile)) {
+                AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));
+            } else {
+                int first, last;
+                GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
+                Simulation.CropDay1Selected = first;
+                AddConflict(fit, CheckPerennialOnsetAgainstEnd(first));
+            }
+        }
+        FitGrowingPeriodSteps(fit);
+        Simulation.CropDay1Selected = 0;
+    });
+}
+
+GrowingPeriodFit FitGrowingPeriodToCalendar(int ReferenceDay) {
+    return FitAllOrNothing([ReferenceDay](GrowingPeriodFit& fit) {
+        Simulation.CropDay1Selected = ReferenceDay;
+        if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1 &&
+            Simulation.OnsetYear != 1901)
+            AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));
+        FitGrowingPeriodSteps(fit);
+        Simulation.CropDay1Selected = 0;
+    });
+}
+
+GrowingPeriodFit FitGrowingPeriodToClimate() {
+    return FitAllOrNothing([](GrowingPeriodFit& fit) {
+        SettleYearOfSimulation();
+        Simulation.CropDay1Selected = Crop.FirstCropDay;
+        FitGrowingPeriodSteps(fit);
+        Simulation.CropDay1Selected = 0;
     });
 }

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
+#include "environment/ClimateEnvironment.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 
@@ -163,13 +164,8 @@ EnvironmentResult TakeEditedCrop(int FirstDay) {
             ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
             ExtendAnyYearClimateToCrop();
         }
-        if (!ClimateDataInUse()) {
-            Simulation.OnsetYear = 1901;
-        } else if (c.FirstCropDay != firstBefore) {
-            int day, month, year;
-            DayNumberToDate(c.FirstCropDay, day, month, year);
-            Simulation.OnsetYear = year;
-        }
+        // The year of simulation, and the calendar's onset in it, of a crop moved into another year.
+        if (!ClimateDataInUse() || c.FirstCropDay != firstBefore) SettleYearOfSimulation();
         // A period set apart from the crop is the user's while the crop's days stay where they were.
         if (Simulation.PeriodFollowsCrop || c.FirstCropDay != firstBefore || c.LastCropDay != lastBefore)
             FitPeriodToCropInClimate();

@@ -4,16 +4,12 @@
 #include "dialogs/DateControls.h"
 #include "shell/Main.h"
 
-#include "calendar/OnsetProcessing.h"
 #include "calendar/windows/DisplayCalendar.h"
-#include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
-#include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
-#include "core/TempProcessing.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
 #include "runtime/Numbers.h"
@@ -33,13 +29,6 @@ int KeepReferenceDay() {
 }
 
 } // namespace
-
-void GetPerennialPeriodDays(int Year, const rep_PerennialPeriod& Period, int& FirstDay, int& LastDay) {
-    FirstDay = DateToDayNumber(Period.RestartDay, Period.RestartMonth, Year);
-    if (Period.GenerateRestart) FirstDay += Period.RestartWindow - 1;
-    LastDay = DateToDayNumber(Period.EndDay, Period.EndMonth, PerennialEndYear(Period, Year));
-    if (Period.GenerateEnd) LastDay -= Period.EndWindow - 1;
-}
 
 bool TMainMenu::ReadSimulationYear() {
     int year = 2000;
@@ -64,17 +53,16 @@ bool TMainMenu::ReadCultivationYear() {
 }
 
 void TMainMenu::ApplyCropStartDay(int ReferenceDay, int ReferenceLastDay) {
-    rep_Crop& c = Crop;
-    const int day = c.FirstCropDay;
-    const int lastDay = ReferenceLastDay >= 0 ? ReferenceLastDay : c.LastCropDay;
-    const EnvironmentResult refused = StartCropOn(day, ReferenceDay, lastDay);
-    if (!refused) return;
-    ui::ShowMessage(std::string(LangText("ERROR:\r", "ERREUR:\r")) + refused->Text);
-    // The start goes back to the day the change was measured from, in the controls too.
-    c.FirstCropDay = ReferenceDay;
+    ShowStartRefused(
+        StartCropOrKeepReference(ReferenceDay, ReferenceLastDay >= 0 ? ReferenceLastDay : Crop.LastCropDay));
+}
+
+void TMainMenu::ShowStartRefused(const EnvironmentResult& Refused) {
+    if (!Refused) return;
+    ui::ShowMessage(std::string(LangText("ERROR:\r", "ERREUR:\r")) + Refused->Text);
+    // The start went back to the day the change was measured from: the controls show it.
     int d, month, year;
-    DayNumberToDate(ReferenceDay, d, month, year);
-    Simulation.OnsetYear = !ClimateDataInUse() ? 1901 : year;
+    DayNumberToDate(Crop.FirstCropDay, d, month, year);
     const bool wasSetting = settingControls_;
     settingControls_ = true;
     ComboDay.SetItemIndex(d - 1);
@@ -88,91 +76,41 @@ void TMainMenu::ForgetReferenceStartDay() {
 }
 
 void TMainMenu::DetermineGrowingPeriod() {
-    rep_Crop& c = Crop;
+    ShowGrowingPeriodFit(FitGrowingPeriod());
+}
+
+void TMainMenu::ShowGrowingPeriodFit(const GrowingPeriodFit& Fit) {
+    for (const std::string& conflict : Fit.Conflicts)
+        ui::ShowMessage(conflict);
     // The calendar display tells why the onset or the end is not where the calendar asked for it.
-    TDisplayTheCalendar* display = DisplayTheCalendar;
-    auto warnOnset = [display](const std::string& message, const std::string& dayText) {
-        if (!display || rt::Trim(message).empty()) return;
-        display->LabelMessageOnset.SetCaption(rt::Trim(message));
-        display->LabelOnsetDay.SetCaption(dayText);
-        display->GroupBoxWarningOnset.Visible = true;
-    };
-    if (display) {
+    if (TDisplayTheCalendar* display = DisplayTheCalendar) {
         display->GroupBoxWarningOnset.Visible = false;
         display->GroupBoxWarningEnd.Visible = false;
-    }
-    CalendarDescrTextBis.SetCaption(!FileInUse(CalendarFile) ? std::string() : CalendarDescription);
-    std::string message, dayText;
-    if (Simulation.CultivationYear == 1 && FileInUse(CalendarFile)) {
-        DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, message, dayText, c.Tbase,
-                          c.Tupper);
-        warnOnset(message, dayText);
-        if (!Perennial()) {
-            ApplyCropStartDay(Simulation.CropDay1Selected);
-            RefreshMainMenu();
+        if (!rt::Trim(Fit.OnsetMessage).empty()) {
+            display->LabelMessageOnset.SetCaption(rt::Trim(Fit.OnsetMessage));
+            display->LabelOnsetDay.SetCaption(Fit.OnsetDayText);
+            display->GroupBoxWarningOnset.Visible = true;
+        }
+        if (!rt::Trim(Fit.EndMessage).empty()) {
+            display->LabelMessageEnd.SetCaption(rt::Trim(Fit.EndMessage));
+            display->LabelEndDay.SetCaption(Fit.EndDayText);
+            display->GroupBoxWarningEnd.Visible = true;
         }
     }
-    if (!Perennial()) return;
-    if (Simulation.CultivationYear > 1) {
-        message.clear();
-        DetermineRestartDay(Simulation.OnsetYear, c.FirstCropDay, message, dayText, c.Tbase, c.Tupper);
-        warnOnset(message, dayText);
-    }
-    int endDay = c.LastCropDay;
-    message.clear();
-    DetermineEndPeriodDay(Simulation.OnsetYear, endDay, message, dayText, c.Tbase, c.Tupper);
-    if (display && !rt::Trim(message).empty()) {
-        display->LabelMessageEnd.SetCaption(rt::Trim(message));
-        display->LabelEndDay.SetCaption(dayText);
-        display->GroupBoxWarningEnd.Visible = true;
-    }
-    CycleGDDFromDay(CropCycleLengths, endDay - c.FirstCropDay + 1, c.FirstCropDay, c.Tbase, c.Tupper,
-                    c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
-                    c.CalendarDaysMode);
-    DeriveCropTimings();
-    ApplyCropStartDay(Simulation.CropDay1Selected);
+    CalendarDescrTextBis.SetCaption(!FileInUse(CalendarFile) ? std::string() : CalendarDescription);
+    RaiseIfRefused(Fit.Unreadable);
+    ShowStartRefused(Fit.StartRefused);
     RefreshMainMenu();
 }
 
 void TMainMenu::CheckOnsetAgainstEnd(int FallbackDay) {
-    int first, last;
-    GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
-    if (Crop.FirstCropDay <= last - 20) return;
-    Crop.FirstCropDay = FallbackDay;
-    const std::string day = rt::Trim(DayNumberToText(FallbackDay));
-    if (Language == 1)
-        ui::ShowMessage(
-            std::string(SErrorFR) +
-            "\nConflit:   Jour de début <-> Fin de la période de croissance (Culture vivace)\n\n" + day +
-            ":  est considéré comme le début de la période de croissance");
-    else
-        ui::ShowMessage(std::string(SErrorEN) +
-                        "\nConflict:   Onset day <-> End of growing period (Perennial crop)\n\n" + day +
-                        ":  is considered as the onset of the growing period");
+    if (const std::string conflict = CheckPerennialOnsetAgainstEnd(FallbackDay); !conflict.empty())
+        ui::ShowMessage(conflict);
 }
 
 void TMainMenu::CheckCalendarAgainstEnd(int Year) {
-    int onset = Crop.FirstCropDay;
-    if (FileInUse(CalendarFile)) {
-        const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
-        onset = file.Generated ? file.WindowFirstDay + file.WindowLength - 1 : file.FixedOnsetDay;
-        int day, month, year;
-        DayNumberToDate(onset, day, month, year);
-        onset = DateToDayNumber(day, month, Year);
-    }
-    int first, last;
-    GetPerennialPeriodDays(Year, PerennialPeriod, first, last);
-    if (onset <= last - 20) return;
-    ui::ShowMessage(
-        Language == 1
-            ? std::string(SErrorFR) +
-                  "\nConflit:   Fichier de calendrier <-> Fin de la période de croissance (Culture "
-                  "vivace)\nFichier de calendrier n'est pas chargé"
-            : std::string(SErrorEN) +
-                  "\nConflict:   Calendar file <-> End of growing period (Perennial crop)\nCalendar "
-                  "file NOT loaded");
-    Crop.FirstCropDay = first;
-    SetCalendarToNone();
+    if (const std::string conflict = CheckPerennialCalendarAgainstEnd(Year); !conflict.empty())
+        ui::ShowMessage(conflict);
 }
 
 // ---- Day and month of the start, year of simulation ----

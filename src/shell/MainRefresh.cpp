@@ -103,9 +103,9 @@ void TMainMenu::ShowCurrentFiles() {
     if (!FileInUse(CalendarFile)) {
         PanelSpecifyStart.Visible = true;
         LabelGrowingCycleBis.Visible = false;
+        // Shown only: the year of simulation is the module's, settled by every road that moves the crop.
         int day, month, year;
         DayNumberToDate(Crop.FirstCropDay, day, month, year);
-        Simulation.OnsetYear = year;
         ComboDay.SetItemIndex(day - 1);
         ComboMonth.SetItemIndex(month - 1);
     } else {
@@ -115,8 +115,6 @@ void TMainMenu::ShowCurrentFiles() {
     YearPanel.Visible = Simulation.OnsetYear != 1901;
     LabelNoClimateFile.Visible = !YearPanel.Visible;
     EditYear.SetText(rt::FormatInt(Simulation.OnsetYear, 6));
-    std::string maturityText;
-    ComputeMaturityDay(Crop.FirstCropDay, Crop.LastCropDay, maturityText);
 
     // 3. The year of cultivation of a perennial crop.
     EditYforage.SetText(rt::FormatInt(Simulation.CultivationYear, 5));

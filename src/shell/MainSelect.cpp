@@ -170,12 +170,8 @@ TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
 void TMainMenu::FitToChangedClimate(const ClimateInUse& Before) {
     if (ClimateInUse::Now() == Before) return;
     // The road that changed the climate placed the crop in it (a choice as the loader does, a creation on
-    // the crop's own days): the year of simulation and the onset window follow that crop.
-    SettleYearOfSimulation();
-    // Then the calendar's onset in that year, measured from the crop's day as the climate placed it.
-    Simulation.CropDay1Selected = Crop.FirstCropDay;
-    DetermineGrowingPeriod();
-    ForgetReferenceStartDay();
+    // the crop's own days): the year of simulation and the growing period follow that crop.
+    ShowGrowingPeriodFit(FitGrowingPeriodToClimate());
 }
 
 void TMainMenu::WindowNotAvailable() {
@@ -269,19 +265,7 @@ void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
         // The crop and the soil water over its compartments were taken by the dialog's step; its growing
         // period follows from the calendar or the perennial period in use.
         if (rt::Trim(CropFileFull) == CropFileBefore) return;
-        Simulation.CropDay1Selected = Crop.FirstCropDay;
-        if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
-            if (FileInUse(CalendarFile)) {
-                CheckCalendarAgainstEnd(Simulation.OnsetYear);
-            } else {
-                int first, last;
-                GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
-                Simulation.CropDay1Selected = first;
-                CheckOnsetAgainstEnd(first);
-            }
-        }
-        DetermineGrowingPeriod();
-        ForgetReferenceStartDay();
+        ShowGrowingPeriodFit(FitGrowingPeriodToChosenCrop());
     } else if (Kind == "CAL") {
         // The day the crop started on before the choice, which loading the calendar kept.
         FitPeriodToCalendar(Simulation.CropDay1Selected);
@@ -289,12 +273,7 @@ void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& Cro
 }
 
 void TMainMenu::FitPeriodToCalendar(int ReferenceDay) {
-    Simulation.CropDay1Selected = ReferenceDay;
-    if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1 && Simulation.OnsetYear != 1901)
-        CheckCalendarAgainstEnd(Simulation.OnsetYear);
-    DetermineGrowingPeriod();
-    ForgetReferenceStartDay();
-    RefreshMainMenu();
+    ShowGrowingPeriodFit(FitGrowingPeriodToCalendar(ReferenceDay));
 }
 
 // The user asked for a new file of the kind in the selection dialog; DialogAccepted is still true, so

@@ -5,6 +5,7 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/ParamTemp.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -215,6 +216,60 @@ TEST_F(ClimateEditRoads, AClimateOrCalendarChosenLeavesTheLoadersState) {
     }
     EXPECT_EQ(ClimFile, NoFileName);
     EXPECT_EQ(DayETo, 3.2) << "the ETo a run left is the user's";
+}
+
+// A perennial crop (growing from 1 March to 31 October) chosen, and calendars chosen for it in its first
+// year: each leaves the loader's state for the files then named. A calendar whose onset comes within 20
+// days of the end of growth is dropped with a message, whether it is chosen for the crop or the crop is
+// chosen over it, and the crop starts with its growing period.
+TEST_F(ClimateEditRoads, APerennialCropAndItsCalendarsChosenLeaveTheLoadersState) {
+    WriteCalendars();
+    folder.Write("DATA/October.CAL", "Sown on 20 October\n"
+                                     "         7.1  : Selvanor Version (August 2023)\n"
+                                     "         0    : fixed onset\n"
+                                     "        -9    : not applicable\n"
+                                     "        -9    : not applicable\n"
+                                     "       293    : onset day\n");
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Crop.CropKind = CropKindForage;
+    PerennialPeriod = rep_PerennialPeriod{};
+    PerennialPeriod.RestartDay = 1;
+    PerennialPeriod.RestartMonth = 3;
+    PerennialPeriod.EndDay = 31;
+    PerennialPeriod.EndMonth = 10;
+    CropDescription = "meadow";
+    WriteCropFile(DataPath + "Meadow.CRO");
+    AppendPerennialCalendar(DataPath + "Meadow.CRO", PerennialPeriod);
+    LoadInitialSettings();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+
+    const char* const dropped = "Calendar file NOT loaded";
+    const struct {
+        const char* Road;
+        std::function<void()> Choose;
+        const char* Message; // nullptr: none
+        const char* Calendar;
+    } roads[] = {
+        {"the crop", [this] { Choose(m->CropButton, "Meadow.CRO"); }, nullptr, NoFileName},
+        {"a calendar of 15 May", [this] { Choose(m->CallendarButton, "May.CAL"); }, nullptr, "May.CAL"},
+        {"a calendar of 20 October", [this] { Choose(m->CallendarButton, "October.CAL"); }, dropped,
+         NoFileName},
+        {"an annual crop under that calendar",
+         [this] {
+             Choose(m->CropButton, "Generic.CRO");
+             Choose(m->CallendarButton, "October.CAL");
+         },
+         nullptr, "October.CAL"},
+        {"the perennial crop over it", [this] { Choose(m->CropButton, "Meadow.CRO"); }, dropped, NoFileName},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.Road);
+        if (r.Message) user.ExpectMessage(testing::HasSubstr(r.Message));
+        r.Choose();
+        EXPECT_EQ(CalendarFile, r.Calendar);
+        if (r.Message) EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 3, 1992)) << "the growing period's start";
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
 }
 
 // A calendar that generates the onset, chosen after a climate and left for one of a fixed day or of no

@@ -8,6 +8,7 @@
 #include "core/Management.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
+#include "environment/ClimateEnvironment.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/ManagementUnit.h"
@@ -255,6 +256,50 @@ TEST_F(EditTransitions, AnEditedCropIsTheLoadersCrop) {
             EXPECT_EQ(Crop.LastCropDay, Crop.FirstCropDay + Crop.DaysToMaturity - 1);
             Check("edited");
         }
+    }
+}
+
+// The crop in use edited (maturity 125 -> 140 days) on a first day moved in the editor, and kept by Main
+// Menu -> Yes: the change is measured from the days the crop had, so the year of simulation follows a day
+// moved into another year, and a simulation period set apart from the crop reaches the moved crop's end.
+TEST_F(EditTransitions, AnEditedCropOnAMovedFirstDayIsTheLoadersCrop) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    const std::string written = folder.Read("DATA/Generic.CRO");
+    struct Case {
+        const char* Name;
+        bool PeriodApart;
+        const char *Month, *Year; // the new first day: the 1st of that month
+    };
+    const Case cases[] = {
+        {"into the next year", false, "5", "1993"},
+        {"past the end of a period set apart", true, "9", "1992"},
+    };
+    const SharedStateSnapshot start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        start.Restore();
+        folder.Write("DATA/Generic.CRO", written);
+        if (c.PeriodApart) {
+            ASSERT_FALSE(ChangeSimulationPeriod(DateToDayNumber(1, 1, 1992), DateToDayNumber(31, 12, 1992)));
+            ASSERT_FALSE(Simulation.PeriodFollowsCrop);
+        }
+        m->RefreshMainMenu();
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropNewMenu&>(f);
+            test::ShowSheetsOf(e.ComboDay);
+            ASSERT_TRUE(e.ComboDay.Pick(0));
+            ASSERT_TRUE(e.ComboMonth.Pick(std::stoi(c.Month) - 1));
+            ASSERT_TRUE(test::TypeInto(e.EditYear, c.Year));
+            ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        OpenEditor(Road::Panel, m->CropButton, "Generic.CRO");
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Crop.FirstCropDay, DateToDayNumber(1, std::stoi(c.Month), std::stoi(c.Year)));
+        EXPECT_EQ(Simulation.OnsetYear, std::stoi(c.Year));
+        Check(c.Name);
     }
 }
 

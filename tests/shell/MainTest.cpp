@@ -54,6 +54,8 @@ void UseClimateOfYear(int Year) {
     ClimRecord.PeriodStartYear = Year;
     ClimRecord.RecordCount = 365;
     CompleteClimRecord(ClimRecord);
+    // The crops of these tests stand in that year: the year of simulation is the crop's.
+    Simulation.OnsetYear = Year;
 }
 
 class MainWindow : public testing::Test {
@@ -215,15 +217,18 @@ TEST_F(MainWindow, SimulationPeriodTextsAndTheWarningsOfItsRelationToTheCropping
         Language = t.Lang;
         Simulation.FirstSimDay = test::Day(1, 3, 2001);
         Simulation.LastSimDay = test::Day(30, 9, 2001);
+        // A cropping period a project ends before maturity is the project's.
+        Crop.LastCropDay = test::Day(30, 6, 2001);
+        const SharedStateSnapshot before;
         user.Show(*m);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "showing the window changes nothing";
         EXPECT_EQ(m->FromSimLabel.Caption(), t.From);
         EXPECT_EQ(m->ToSimLabel.Caption(), t.To);
         EXPECT_EQ(m->FromSimLabel.Left, m->LabelSimP.Left + m->LabelSimP.Width + 2);
         EXPECT_EQ(m->ToSimLabel.Left, m->FromSimLabel.Left + m->FromSimLabel.Width + 4);
         EXPECT_EQ(m->GrowingPeriodlabel.Caption().rfind(t.Growing, 0), 0u) << m->GrowingPeriodlabel.Caption();
         EXPECT_EQ(m->LabelGrowingCycle.Caption(), m->GrowingPeriodlabel.Caption());
-        // The year of simulation follows the crop's first day and shows with the climate linked to it.
-        EXPECT_EQ(Simulation.OnsetYear, 2001);
+        // The year of simulation shows with the climate linked to it.
         EXPECT_TRUE(m->YearPanel.Visible);
         EXPECT_EQ(m->EditYear.Text(), "  2001");
         EXPECT_EQ(m->ComboDay.ItemIndex(), 0);

@@ -867,6 +867,10 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
     CropDescription = CropDescriptionEdit.Text();
     try {
         WriteCropFile(fileName);
+        // The module measures a moved first day from the days the crop had: the period and the year of
+        // simulation follow it.
+        Crop.FirstCropDay = before.FirstCropDay;
+        Crop.LastCropDay = before.LastCropDay;
         RaiseIfRefused(TakeEditedCrop(Work.SowingDay));
     } catch (...) {
         // Nothing the user had is lost: the crop stays as it was, the window stays open with the edits.
