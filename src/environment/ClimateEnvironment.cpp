@@ -19,22 +19,6 @@ namespace {
 
 const char* const DefaultCO2File = "MaunaLoa.CO2";
 
-// Runs `step` all or nothing: on failure the state is put back and the failure returned as a refusal
-// naming `file` when the failure names none.
-template <class Step> EnvironmentResult AllOrNothing(const std::string& file, Step step) {
-    const SharedStateSnapshot before;
-    try {
-        step();
-        return std::nullopt;
-    } catch (const rt::InOutError& e) {
-        before.Restore();
-        return EnvironmentRefusal{e.FileName(), e.Line(), e.What()};
-    } catch (const std::exception& e) {
-        before.Restore();
-        return EnvironmentRefusal{file, 0, e.what()};
-    }
-}
-
 // A project holds no link of the period to the crop: the period follows the crop when it is the cropping
 // period, as the loader takes it.
 void LinkPeriodAsLoaded() {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -20,18 +21,6 @@ EnvironmentRefusal RefusalOf(const std::exception& e, const std::string& file) {
     if (const auto* io = dynamic_cast<const rt::InOutError*>(&e))
         return {io->FileName(), io->Line(), io->What()};
     return {file, 0, e.what()};
-}
-
-// Runs `step` all or nothing: on failure the state is put back and the failure returned as a refusal.
-template <class Step> EnvironmentResult AllOrNothing(const std::string& file, Step step) {
-    const SharedStateSnapshot before;
-    try {
-        step();
-        return std::nullopt;
-    } catch (const std::exception& e) {
-        before.Restore();
-        return RefusalOf(e, file);
-    }
 }
 
 // Twelve compartments of the default thickness, with the soil water they held spread over them.
@@ -55,6 +44,17 @@ void LoadOneRunBlock(const ProjectRunBlock& Run, const std::string& ProjectFile)
 }
 
 } // namespace
+
+EnvironmentResult AllOrNothing(const std::string& File, const std::function<void()>& Step) {
+    const SharedStateSnapshot before;
+    try {
+        Step();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        before.Restore();
+        return RefusalOf(e, File);
+    }
+}
 
 void RaiseIfRefused(const EnvironmentResult& Result) {
     if (Result) throw rt::InOutError(Result->File, Result->Line, Result->Text);

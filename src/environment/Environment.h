@@ -11,6 +11,7 @@
 #include "project_files/ProjectWorkFiles.h"
 #include "project_files/ProjectWriter.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,11 @@ struct EnvironmentRefusal {
     std::string Text; // what went wrong and what to do, in the current language
 };
 using EnvironmentResult = std::optional<EnvironmentRefusal>;
+
+// Runs `Step` all or nothing: on failure the state is put back and the failure returned as a refusal, with
+// the failure's file and line, or `File` when it names none. Every transition of the environment is made
+// through it.
+EnvironmentResult AllOrNothing(const std::string& File, const std::function<void()>& Step);
 
 // For a window whose failures the application shows as they come (a button's handler): a refusal raised
 // as the read error it stands for, after the state was put back.
