@@ -1,7 +1,10 @@
-// Questions and notes whose length depends on what they name, drawn by the Qt front end in both languages
-// and kept in the build tree (screenshots/) to be looked at: every second line of "Save changes", the main
-// window's description of a soil water kept from the run before, and the message that sends the edits of a
-// built-in default to a file of the user's own. Each is measured with Qt's real font.
+// Questions, notes and refusals whose length depends on what they name, drawn by the Qt front end in both
+// languages and kept in the build tree (screenshots/) to be looked at: every second line of "Save changes",
+// the main window's description of a soil water kept from the run before, the message that sends the edits
+// of a built-in default to a file of the user's own, the project update window's note on the runs that keep
+// the soil water, the soil class picker, the update and run windows' refusals of a value beyond its limit,
+// the evaluation of a poor simulation and the weather import's refusal of a day without ETo. Each is
+// measured with Qt's real font.
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/ImportClimData.h"
 #include "core/DayNumbers.h"
@@ -69,6 +72,7 @@ struct DrawnMessage {
 };
 
 DrawnMessage DrawMessage(ui_qt::QtDriver& driver, const test::ShownMessage& m, const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     DrawnMessage drawn;
     test::When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
                [&] {
@@ -274,9 +278,9 @@ TEST(QuestionsOnScreen, TheClassPickerOnALoamHorizon) {
     Language = 0;
 }
 
-// The update window's refusal of a canopy cover above the day's maximum, and the run window's refusal of a
-// stop year too long for a year: each line of the message whole in its box.
-TEST(QuestionsOnScreen, TheRunWindowsRefusals) {
+// The update window's refusal of a canopy cover above the day's maximum: each line of the message whole in
+// its box, the limit beside its sign.
+TEST(QuestionsOnScreen, TheCanopyCoverRefusal) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
     test::ScriptedUser user(driver);
