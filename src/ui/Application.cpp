@@ -102,7 +102,9 @@ void WrapLine(std::string_view line, int width, const std::function<int(std::str
         const bool lineNumber =
             !words.empty() && word[0] >= '0' && word[0] <= '9' &&
             NamesALine(line.substr(words.back().Start, words.back().End - words.back().Start));
-        if ((mark || lineNumber) && !words.empty())
+        // A value goes with the "=" before it: "(=" at a line's end leaves the limit it names on the next.
+        const bool afterSign = !words.empty() && line[words.back().End - 1] == '=';
+        if ((mark || lineNumber || afterSign) && !words.empty())
             words.back().End = i;
         else
             words.push_back({start, i});

@@ -92,8 +92,9 @@ public:
 // The text of a message box in lines no wider than `width`, as `measure` gives the width of a piece of
 // text: lines break only at a blank, and never within a quoted value ("9x" or « 9x »), which moves whole
 // to the next line, nor before a "?", "!", ":" or ";" that French sets after a blank, nor between "line"
-// or "ligne" and the number that follows it. The text's own line ends stay, and a word or quoted value
-// wider than `width` stands whole on a line of its own. Lines join with "\n".
+// or "ligne" and the number that follows it, nor between a word ending in "=" and the value after it. The
+// text's own line ends stay, and a word or quoted value wider than `width` stands whole on a line of its own.
+// Lines join with "\n".
 std::string WrapMessageText(std::string_view text, int width,
                             const std::function<int(std::string_view)>& measure);
 

@@ -1,16 +1,43 @@
-// Questions and notes whose length depends on what they name, drawn by the Qt front end in both languages
-// and kept in the build tree (screenshots/) to be looked at: every second line of "Save changes", the main
-// window's description of a soil water kept from the run before, and the message that sends the edits of a
-// built-in default to a file of the user's own. Each is measured with Qt's real font.
+// Questions, notes and refusals whose length depends on what they name, drawn by the Qt front end in both
+// languages and kept in the build tree (screenshots/) to be looked at: every second line of "Save changes",
+// the main window's description of a soil water kept from the run before, the message that sends the edits
+// of a built-in default to a file of the user's own, the project update window's note on the runs that keep
+// the soil water, the soil class picker, the update and run windows' refusals of a value beyond its limit,
+// the evaluation of a poor simulation and the weather import's refusal of a day without ETo. Each is
+// measured with Qt's real font.
+#include "climate_import/windows/ClimateImportForms.h"
+#include "climate_import/windows/ImportClimData.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
+#include "engine/ClimateWorkFiles.h"
+#include "engine/SeasonRunner.h"
+#include "project/windows/UpdateProject.h"
+#include "project_files/ProjectLoading.h"
+#include "project_files/ProjectWorkFiles.h"
+#include "results/EvaluationDataFile.h"
+#include "results/windows/EvaluationWindow.h"
+#include "results/windows/ResultsForms.h"
+#include "run/EngineForms.h"
+#include "run/RunWindow.h"
+#include "run/UpdateWindow.h"
+#include "runtime/Numbers.h"
 #include "shell/AllForms.h"
 #include "shell/Main.h"
+#include "soil/SoilTextures.h"
+#include "soil/windows/ProfileTexturePicker.h"
+#include "soil/windows/SoilForms.h"
+#include "soil/windows/SoilUnit.h"
+#include "support/AsOpened.h"
+#include "support/DataFiles.h"
+#include "support/ExampleProject.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
+#include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
 #include "support/QtTesting.h"
 #include "support/ScriptedUser.h"
@@ -20,16 +47,59 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
 std::string Lang(int language) {
     return language == 1 ? "fr" : "en";
+}
+
+// A message as the Qt front end shows it: its picture saved at `path`, and its lines as the box breaks them,
+// each measured against the room its label has.
+struct DrawnMessage {
+    QStringList Lines;
+    int LabelWidth = 0;
+    std::vector<int> LineWidths;
+};
+
+DrawnMessage DrawMessage(ui_qt::QtDriver& driver, const test::ShownMessage& m, const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    DrawnMessage drawn;
+    test::When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+               [&] {
+                   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                   box->adjustSize();
+                   if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                       drawn.Lines = label->text().split(u'\n');
+                       drawn.LabelWidth = label->contentsRect().width();
+                       const QFontMetrics metrics(label->font());
+                       for (const QString& line : drawn.Lines)
+                           drawn.LineWidths.push_back(metrics.horizontalAdvance(line));
+                   }
+                   box->grab().save(QString::fromStdString(path));
+                   box->buttons().front()->click();
+               });
+    driver.ShowMessageBox({m.Text, m.Type, m.Buttons, m.Plain, m.Title});
+    return drawn;
+}
+
+// Every line of the message whole in the box, and no value parted from the sign that introduces it.
+void ExpectWholeLines(const DrawnMessage& m) {
+    SCOPED_TRACE(m.Lines.join(u'|').toStdString());
+    ASSERT_FALSE(m.Lines.isEmpty());
+    for (int i = 0; i < m.Lines.size(); ++i) {
+        EXPECT_LE(m.LineWidths[static_cast<size_t>(i)], m.LabelWidth) << m.Lines[i].toStdString();
+        EXPECT_FALSE(m.Lines[i].trimmed().endsWith(u'=')) << m.Lines[i].toStdString();
+    }
 }
 
 // Every target's second line, the longest French ones included, stands whole under the question, and the
@@ -122,6 +192,272 @@ TEST(QuestionsOnScreen, TheOwnNameForAnEditedDefaultInBothLanguages) {
         const QString second = language == 1 ? "Enregistrez vos" : "Save your changes";
         EXPECT_TRUE(
             std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(second); }));
+    }
+    Language = 0;
+}
+
+// The update window of a six-run project whose runs 2 to 4 and 6 keep the soil water: the note that names
+// them, whole in its yellow row.
+TEST(QuestionsOnScreen, TheNoteOnTheRunsThatKeepTheSoilWater) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    user.Unattended();
+    CreateAllForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    ProjectContents project = ReadProjectFile(DataPath + "Wageningen.PRM");
+    project.Runs.push_back(project.Runs[2]); // keeps
+    project.Runs.push_back(project.Runs[0]); // starts at field capacity
+    project.Runs.push_back(project.Runs[2]); // keeps
+    WriteProjectFile(DataPath + "Wageningen.PRM", project);
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    for (int language : {0, 1}) {
+        Language = language;
+        test::LoadExampleProject();
+        const std::string name = "UpdateProjectForm-keeping-runs-" + Lang(language);
+        bool looked = false;
+        test::OpenAsTheProgramDoes(user, *UpdateProjectForm, [&](ui::Form& shown) {
+            TUpdateProjectForm& w = *UpdateProjectForm;
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetContent.PageIndex()));
+            driver.Synchronise();
+            ASSERT_TRUE(w.PanelKeepSWC.Visible);
+            const ui::Label& note = w.LabelKeepSWC;
+            ASSERT_EQ(note.Caption(), KeepingRunsNote({2, 3, 4, 6}));
+            EXPECT_LE(2 * note.Left + driver.TextWidth(note.Font, note.Caption()), w.PanelKeepSWC.Width)
+                << "\"" << note.Caption() << "\" is cut in its row";
+            test::ExpectUsableLayout(w.TabSheetContent, name);
+            test::ExpectUsableLayout(w.PanelKeepSWC, name);
+            driver.SavePng(shown, out + "/" + name + ".png");
+            looked = true;
+        });
+        EXPECT_TRUE(looked);
+        ui::App().HideAll();
+    }
+    Language = 0;
+}
+
+// The class picker opened from a loam horizon: the table's headings and classes whole, loam chosen.
+TEST(QuestionsOnScreen, TheClassPickerOnALoamHorizon) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    CreateSoilForms();
+    LoadInitialSettings();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    for (int language : {0, 1}) {
+        Language = language;
+        LoadSoilTextures();
+        TSoilNewMenu& e = *SoilNewMenu;
+        user.Show(e);
+        ASSERT_TRUE(e.PageControlSoilProfile.SelectTab(1));
+        test::TypeOver(e.EditL[0], "loam");
+        const std::string name = "SoilLayers-loam-" + Lang(language);
+        user.OnModal("SoilLayers", [&](ui::Form& f) {
+            auto& p = static_cast<TSoilLayers&>(f);
+            SCOPED_TRACE(name);
+            driver.Synchronise();
+            EXPECT_EQ(rt::Trim(p.SoilList.Cells(0, p.SoilList.Row())), language == 1 ? "limon" : "loam");
+            test::ExpectUsableLayout(p, name);
+            // Every class shows whole, the last one too, and no scroll bar narrows the last column.
+            auto* table = qobject_cast<QTableWidget*>(driver.WidgetOf(p.SoilList));
+            ASSERT_NE(table, nullptr);
+            const int last = table->rowCount() - 1, lastCol = table->columnCount() - 1;
+            EXPECT_LE(table->rowViewportPosition(last) + table->rowHeight(last), table->viewport()->height())
+                << p.SoilList.Cells(0, last) << " is cut";
+            EXPECT_LE(table->columnViewportPosition(lastCol) + table->columnWidth(lastCol),
+                      table->viewport()->width())
+                << "the last column is cut";
+            driver.SavePng(p, out + "/" + name + ".png");
+            ASSERT_TRUE(p.CancelButton.Click());
+        });
+        ASSERT_TRUE(e.Lib[0].Click());
+        ui::App().HideAll();
+    }
+    Language = 0;
+}
+
+// The update window's refusal of a canopy cover above the day's maximum: each line of the message whole in
+// its box, the limit beside its sign.
+TEST(QuestionsOnScreen, TheCanopyCoverRefusal) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    user.AllowMessages();
+    CreateEngineForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectForRunning(DataPath + "Wageningen.PRM");
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint stop;
+    stop.Choice = StopChoice::Date;
+    stop.StopDayNr = DateToDayNumber(20, 6, 1992);
+    runner.Continue(stop);
+    for (int language : {0, 1}) {
+        Language = language;
+        user.ForgetMessages();
+        test::OpenModal(
+            user, *UpdateSimForm,
+            [&runner] { runner.WithOutputsClosed([] { OpenUpdateSimForm(0, 4, 12); }); },
+            [&](TUpdateSimForm& u) {
+                ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
+                ASSERT_TRUE(u.EditCC.Click());
+                test::TypeOver(u.EditCC, "100");
+                u.EditCC.PressKey(ui::VK_RETURN);
+                driver.SavePng(u, out + "/UpdateSimForm-cc-refused-" + Lang(language) + ".png");
+                ASSERT_TRUE(u.CancelButton.Click());
+            });
+        ASSERT_EQ(user.Messages().size(), 1u);
+        const DrawnMessage cc = DrawMessage(driver, user.Messages()[0],
+                                            out + "/UpdateSimForm-cc-message-" + Lang(language) + ".png");
+        ExpectWholeLines(cc);
+    }
+    runner.Close(false);
+    CloseClimateDataFiles();
+    Language = 0;
+}
+
+// The run window's refusal of a stop year too long for a year: each line of the message whole in its box.
+TEST(QuestionsOnScreen, TheStopYearRefusal) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    user.AllowMessages();
+    CreateEngineForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectForRunning(DataPath + "Wageningen.PRM");
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    for (int language : {0, 1}) {
+        Language = language;
+        user.ForgetMessages();
+        TRunMenu& r = *RunMenu;
+        r.Show();
+        r.SetRunCaptions();
+        ASSERT_TRUE(r.ToYearRunEdit.Click());
+        test::TypeOver(r.ToYearRunEdit, "1e200");
+        EXPECT_FALSE(r.ToYearRunEdit.Leave());
+        r.Close();
+        ASSERT_EQ(user.Messages().size(), 1u);
+        const DrawnMessage year = DrawMessage(driver, user.Messages()[0],
+                                              out + "/RunMenu-stop-year-message-" + Lang(language) + ".png");
+        ExpectWholeLines(year);
+    }
+    CloseClimateDataFiles();
+    Language = 0;
+}
+
+// The evaluation of a poor simulation: an efficiency of -9.1 stands whole in its box beside its grades.
+TEST(QuestionsOnScreen, AnEfficiencyOfMinusNineShownAndGraded) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    CreateResultsForms();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    constexpr double N = -9.0;
+    const int first = DateToDayNumber(1, 5, 2010);
+    Simulation.FirstSimDay = first;
+    Simulation.LastSimDay = first + 60;
+    // Soil water simulated at 274, 275 and 277.5 mm where 277, 278 and 279 mm were observed: EF -9.125.
+    std::vector<test::EvaluationDay> days;
+    std::string observed;
+    const double simulated[] = {274.0, 275.0, 277.5};
+    for (int i = 0; i < 3; ++i) {
+        days.push_back({20.0, N, N, 0.5, N, N, simulated[i], 277.0 + i, N});
+        observed += rt::FormatInt(i + 1, 6) + rt::FormatReal(N, 10, 1) + rt::FormatReal(N, 8, 1) +
+                    rt::FormatReal(N, 14, 3) + rt::FormatReal(N, 9, 3) + rt::FormatReal(277.0 + i, 15, 1) +
+                    rt::FormatReal(N, 9, 1) + "\n";
+    }
+    folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, days));
+    folder.Write("OBS/Poor.OBS", test::FieldDataFile("Poor fit", 0.60, 1, 5, 2010, observed));
+    ObservationsFile = "Poor.OBS";
+    ObservationsFileFull = ObsPath + ObservationsFile;
+    ObservationsDescription = "Poor fit";
+    for (int language : {0, 1}) {
+        Language = language;
+        const std::string name = "ObsMenu-EF-minus-nine-" + Lang(language);
+        test::OpenModal(
+            user, *ObsMenu, [&] { OpenObsMenu(first + 3, 0.6, "  1"); },
+            [&](TObsMenu& w) {
+                SCOPED_TRACE(name);
+                ASSERT_TRUE(w.PageObs.SelectTab(w.TabSWC.PageIndex()));
+                ASSERT_TRUE(w.PageControlSWC.SelectTab(w.TabSheetStatisticsSWC.PageIndex()));
+                driver.Synchronise();
+                const ui::Edit& ef = w.EditEFSWC;
+                ASSERT_TRUE(rt::Trim(ef.Text()).starts_with("-9.1")) << ef.Text();
+                EXPECT_LE(driver.TextWidth(ef.Font, rt::Trim(ef.Text())) + test::layout_room::Button,
+                          ef.Width);
+                EXPECT_EQ(w.ShapeSWCE2.Brush.Color, ui::RGB(255, 0, 0));
+                EXPECT_TRUE(w.ShapeSWCE1.Visible && w.ShapeSWCE2.Visible);
+                EXPECT_LE(test::FormRect(ef).Right, test::FormRect(w.ShapeSWCE1).Left)
+                    << "the grade covers the value";
+                test::ExpectUsableLayout(w.PanelStatisticsSWC, name);
+                driver.SavePng(w, out + "/" + name + ".png");
+                EXPECT_TRUE(w.OKButton.Click());
+            });
+    }
+    Language = 0;
+}
+
+// The import's refusal of a foggy day (its maximum temperature no higher than its minimum) in a file without
+// radiation: a long message, each of its lines whole in the box.
+TEST(QuestionsOnScreen, TheImportsRefusalOfAFoggyDay) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    user.AllowMessages();
+    CreateClimateImportForms();
+    folder.Write("IMPORT/FOGGY.TXT", "18.0 9.0 0.0\r\n15.0 8.5 1.2\r\n11.0 11.0 0.4\r\n17.0 7.0 0.0\r\n");
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    for (int language : {0, 1}) {
+        Language = language;
+        user.ForgetMessages();
+        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
+            ASSERT_TRUE(w.PageControlImport.SelectTab(0));
+            ASSERT_EQ(w.FileImportStringGrid.Cells(0, 1), "FOGGY.TXT");
+            ASSERT_TRUE(w.FileImportStringGrid.SelectCell(0, 1));
+            // Tmax, Tmin and rain in its three columns.
+            ASSERT_TRUE(w.PageControlImport.SelectTab(2));
+            const int codes[] = {101, 103, 601};
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_TRUE(w.StringGridClimParam.SelectCell(c + 1, 0));
+                int row = 0;
+                ui::StringGrid* grid = w.ChoiceGridOf(codes[c], row);
+                ASSERT_NE(grid, nullptr);
+                ASSERT_TRUE(grid->SelectCell(0, row));
+            }
+            ASSERT_TRUE(w.PageControlImport.SelectTab(1));
+            for (auto [day, month, year] :
+                 {std::tuple{&w.ToDayCombo, &w.ToMonthCombo, &w.ToYearEdit},
+                  std::tuple{&w.FromDayCombo, &w.FromMonthCombo, &w.FromYearEdit}}) {
+                day->Pick(day == &w.ToDayCombo ? 3 : 0);
+                month->Pick(5);
+                test::TypeInto(*year, "2005");
+            }
+            ASSERT_TRUE(w.PageControlImport.SelectTab(3));
+            test::TypeInto(w.AltitudeEdit, "7");
+            w.RadioDecimal.Click();
+            test::TypeInto(w.LatDegDecEdit, "51.97");
+            ASSERT_TRUE(w.PageControlImport.SelectTab(4));
+            ASSERT_TRUE(w.CheckBoxETo.Checked());
+            w.CreateButton.Click();
+        });
+        ASSERT_EQ(user.Messages().size(), 1u);
+        EXPECT_THAT(user.Messages()[0].Text, testing::HasSubstr(language == 1 ? "ligne 3" : "line 3"));
+        const DrawnMessage refusal = DrawMessage(
+            driver, user.Messages()[0], out + "/ImportClimMenu-foggy-day-" + Lang(language) + ".png");
+        ExpectWholeLines(refusal);
+        // The reason and what to do each start a line of their own, not run on after the line named.
+        for (const QString& start :
+             {language == 1 ? QStringLiteral("Sans radiation") : QStringLiteral("Without radiation"),
+              language == 1 ? QStringLiteral("Corrigez les températures")
+                            : QStringLiteral("Correct the temperatures")})
+            EXPECT_TRUE(std::any_of(refusal.Lines.begin(), refusal.Lines.end(), [&](const QString& l) {
+                return l.startsWith(start);
+            })) << start.toStdString();
     }
     Language = 0;
 }

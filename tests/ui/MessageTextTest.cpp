@@ -51,6 +51,9 @@ TEST(MessageText, LinesBreakAtABlankAndNeverWithinAQuotedValue) {
          "The grid holds no number in\nrow 12, column 3"},
         {"a column", "Bad value in row 12, column 3 of the grid", 27,
          "Bad value in row 12,\ncolumn 3 of the grid"},
+        // A limit stays with its sign, the blanks that align it included.
+        {"a limit at the wrap point", "value is larger than Maximum (=    2099)", 32,
+         "value is larger than Maximum\n(=    2099)"},
         {"\"line\" before a word", "the first line holds the title", 14, "the first line\nholds the\ntitle"},
     };
     for (const Case& c : cases)

@@ -53,27 +53,30 @@ ClimSeries SeriesOfKind(int SeriesKind) {
 }
 
 // Why the ETo of a record could not be formed: the temperatures the estimate of its radiation rests on, or
-// the temperature itself.
+// the temperature itself. The reason and what to do stand on lines of their own under the line named.
 std::string EToNotFormedText(const RepClimateDay& day) {
     const double Tmax = day[cdTmax], Tmin = day[cdTmin];
     const bool radiationGiven = IsDefined(day[cdRs]) || IsDefined(day[cdRn]) || IsDefined(day[cdSunHours]) ||
                                 IsDefined(day[cdSunRatio]);
     if (!radiationGiven && IsDefined(Tmax) && IsDefined(Tmin) && Tmax <= Tmin)
-        return LangText(
-            "the ETo of this day cannot be formed: without radiation or sunshine its solar radiation "
-            "is estimated from how far the maximum temperature lies above the minimum, and here it "
-            "does not lie above it; correct the temperatures of the line, or import ETo from a file "
-            "with radiation",
-            "l'ETo de ce jour ne peut pas être calculée : sans radiation ni ensoleillement, sa "
-            "radiation solaire est estimée de l'écart entre la température maximale et la minimale, "
-            "et ici la maximale ne dépasse pas la minimale ; corrigez les températures de la ligne, "
-            "ou importez l'ETo d'un fichier avec radiation");
-    return LangText(
-        "the ETo of this day cannot be formed from the values of the line: it needs a temperature, "
-        "and radiation, sunshine or a maximum temperature above the minimum; correct the line",
-        "l'ETo de ce jour ne peut pas être calculée des valeurs de la ligne : il faut une "
-        "température, et la radiation, l'ensoleillement ou une température maximale au-dessus de "
-        "la minimale ; corrigez la ligne");
+        return LangText("the ETo of this day cannot be formed.\n"
+                        "Without radiation or sunshine its solar radiation is estimated from how far the "
+                        "maximum temperature lies above the minimum, and here it does not lie above it.\n"
+                        "Correct the temperatures of the line, or import ETo from a file with radiation.",
+                        "l'ETo de ce jour ne peut pas être calculée.\n"
+                        "Sans radiation ni ensoleillement, sa radiation solaire est estimée de l'écart entre "
+                        "la température maximale et la minimale, et ici la maximale ne dépasse pas la "
+                        "minimale.\n"
+                        "Corrigez les températures de la ligne, ou importez l'ETo d'un fichier avec "
+                        "radiation.");
+    return LangText("the ETo of this day cannot be formed from the values of the line.\n"
+                    "It needs a temperature, and radiation, sunshine or a maximum temperature above the "
+                    "minimum.\n"
+                    "Correct the line.",
+                    "l'ETo de ce jour ne peut pas être calculée des valeurs de la ligne.\n"
+                    "Il faut une température, et la radiation, l'ensoleillement ou une température "
+                    "maximale au-dessus de la minimale.\n"
+                    "Corrigez la ligne.");
 }
 
 } // namespace

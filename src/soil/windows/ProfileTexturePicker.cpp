@@ -9,16 +9,18 @@ TSoilLayers* SoilLayers = nullptr;
 TSoilLayers::TSoilLayers() : ui::Form("SoilLayers") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 600, 470);
+    SetBounds(0, 0, 600, 462);
     LabelTitle.SetBounds(16, 12, 0, 13);
     LabelTitle.Font.Style = ui::fsBold;
-    SoilList.SetBounds(16, 36, 568, 350);
+    // Tall enough for the headings and the thirteen shipped classes within its frame: no scroll bar hides
+    // the last class or narrows the last column.
+    SoilList.SetBounds(16, 36, 568, 366);
     PrepareSoilTextureGrid(SoilList);
-    UpdateButton.SetBounds(16, 400, 300, 28);
-    OkButton.SetBounds(384, 428, 96, 28);
+    UpdateButton.SetBounds(16, 418, 300, 28);
+    OkButton.SetBounds(384, 418, 96, 28);
     OkButton.ModalResult = ui::mrOk;
     OkButton.Default = true;
-    CancelButton.SetBounds(488, 428, 96, 28);
+    CancelButton.SetBounds(488, 418, 96, 28);
     CancelButton.ModalResult = ui::mrCancel;
     CancelButton.Cancel = true;
 
