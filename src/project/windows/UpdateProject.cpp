@@ -13,6 +13,7 @@
 #include "core/Project.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
@@ -30,11 +31,6 @@
 TUpdateProjectForm* UpdateProjectForm = nullptr;
 
 namespace {
-
-// A refusal of the environment as the message of the failure it stands for, in the user's language.
-std::string RefusalText(const EnvironmentRefusal& Refused) {
-    return ui::Application::ExceptionText(rt::InOutError(Refused.File, Refused.Line, Refused.Text));
-}
 
 constexpr int FileLeft = 170, RowHeight = 40;
 
@@ -643,16 +639,11 @@ void TUpdateProjectForm::SpinRuniClick(int Step) {
     Work.RewriteRunsApplyToAll(GridRuns());
     // A run that cannot be loaded is not shown: the window, the Nr box and the state stay those of the run
     // shown, so that nothing of it is stored into the run that was refused.
-    const SharedStateSnapshot shown;
-    try {
-        LoadProjectRun(Work.CopyAFileFull, next);
-    } catch (const rt::InOutError& e) {
-        shown.Restore();
-        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                        LangText("Run ", "La simulation ") + rt::IntToStr(next) +
+    if (const EnvironmentResult refused = LoadRunOfProject(Work.CopyAFileFull, next)) {
+        ShowRefusal(*refused,
+                    LangText("Run ", "La simulation ") + rt::IntToStr(next) +
                         LangText(" cannot be shown: a file of the run cannot be read",
-                                 " ne peut pas être affichée : un fichier de la simulation est illisible") +
-                        "\r" + RefusalText(EnvironmentRefusal{e.FileName(), e.Line(), e.What()}));
+                                 " ne peut pas être affichée : un fichier de la simulation est illisible"));
         return;
     }
     Work.ShownRun = next;
@@ -708,8 +699,7 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
     if (const EnvironmentResult refused = LoadChosenFile(static_cast<int>(k))) {
         SharedState = before;
         // In the user's language, ending by naming the file chosen as its kind, as the selection dialog does.
-        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + RefusalText(*refused) + "\r" +
-                        LangText(kind.FileEn, kind.FileFr) + ": " + s.SelectedName());
+        ShowRefusal(*refused, std::string(LangText(kind.FileEn, kind.FileFr)) + ": " + s.SelectedName());
         return;
     }
     // A ticked kind takes the file into every run at the next rewrite: the tick is what the user asked for.
@@ -765,7 +755,7 @@ void TUpdateProjectForm::PathButtonClick(ui::Control& sender) {
     *kind.Full = folder + name;
     if (const EnvironmentResult refused = LoadChosenFile(static_cast<int>(k))) {
         SharedState = before;
-        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + RefusalText(*refused));
+        ShowRefusal(*refused);
         ShowRunFiles();
         return;
     }
@@ -966,7 +956,7 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
             if (refused) {
                 // Nothing of the exchange is kept: a run named but not loaded is no run.
                 opened.Restore();
-                ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + RefusalText(*refused));
+                ShowRefusal(*refused);
             }
         } else {
             Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, ExchangedSince(shownBefore));

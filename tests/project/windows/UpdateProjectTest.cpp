@@ -174,7 +174,8 @@ TEST_F(ProjectUpdate, TheRunFollowsTheFileChosenOrStaysAsItWas) {
         EXPECT_EQ(SoilProfile.CurveNumber, 61);
         EXPECT_EQ(w->LabelSoilDescr.Caption(), "deep loamy soil profile");
         const SharedStateSnapshot before;
-        user.ExpectMessage(testing::AllOf(HasSubstr("ERROR:"), HasSubstr("Broken.SOL")));
+        user.ExpectMessage(
+            testing::AllOf(HasSubstr("Broken.SOL\", line 3"), HasSubstr("Soil profile file: Broken.SOL")));
         Pick("Broken.SOL");
         w->SoilButton.Click();
         EXPECT_EQ(SoilFile, "DeepLoam.SOL");
@@ -184,16 +185,16 @@ TEST_F(ProjectUpdate, TheRunFollowsTheFileChosenOrStaysAsItWas) {
     });
 }
 
-// A refused file is refused in the user's language, and the message ends by naming it as a file of its
+// A refused file is refused in the user's language, and the message starts by naming it as a file of its
 // kind.
 TEST_F(ProjectUpdate, ARefusedFileIsNamedAsAFileOfItsKindInTheUsersLanguage) {
     folder.Write("DATA/Broken.SOL", "a soil that is not one\r\n   7.1\r\n   not a number\r\n");
     LoadExample();
     const std::string shown[2] = {
-        "ERROR:\r\"{DATA}Broken.SOL\", line 3: a whole number was expected: correct the line\r"
-        "Soil profile file: Broken.SOL",
-        "ERREUR:\r\"{DATA}Broken.SOL\", ligne 3: un nombre entier était attendu: corrigez la ligne\r"
-        "Fichier de profil de sol: Broken.SOL"};
+        "Soil profile file: Broken.SOL\n"
+        "\"{DATA}Broken.SOL\", line 3: a whole number was expected: correct the line",
+        "Fichier de profil de sol: Broken.SOL\n"
+        "\"{DATA}Broken.SOL\", ligne 3: un nombre entier était attendu: corrigez la ligne"};
     for (int language : {0, 1}) {
         SCOPED_TRACE(language == 1 ? "in French" : "in English");
         Language = language;
