@@ -557,9 +557,11 @@ void TIniCondMenu::ShowIniCondFile() {
 void TIniCondMenu::ShowBundWater() {
     const bool bunds = WithBunds();
     TabBund.TabVisible = bunds;
-    if (!bunds) return;
+    // The page's caption follows the language also while the page is hidden, so that no earlier showing's
+    // words stay on it.
     LabelBundHeight.SetCaption(LangText("Bund height ", "Hauteur des diguettes ") +
                                rt::FormatReal(FieldManagement.BundHeight, 5, 2) + " m");
+    if (!bunds) return;
     EditDepth.SetText(rt::FormatReal(surfaceWaterWork_, 6, 0));
     EditECw.SetText(rt::FormatReal(surfaceWaterECWork_, 7, 2));
     GaugeBund.SetProgress(
