@@ -6,6 +6,7 @@
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
@@ -49,6 +50,7 @@ struct SoilEditor : testing::Test {
         CreateShellDialogs();
         CreateSoilForms();
         LoadSoilTextures(); // as the start window does
+        ReadSoilPAR();      // the soil settings, as the program's start reads them
         e = SoilNewMenu;
         Crop.Zmax = 1.0;
         ProgramSettings.EvapDepth = 15;
