@@ -27,6 +27,7 @@
 #include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/LoaderReference.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
@@ -257,20 +258,7 @@ public:
     }
 
     // A season (to the end of the run) from the state as it is; the state stays.
-    static rep_SeasonTotals Season() {
-        const SharedStateSnapshot before;
-        FitCompartmentsForRun();
-        rep_SeasonTotals totals;
-        {
-            SeasonRunner runner(nullptr);
-            runner.Activate();
-            runner.Continue(rep_StopPoint{});
-            totals = SeasonTotals;
-            runner.Close(false);
-        }
-        before.Restore();
-        return totals;
-    }
+    static rep_SeasonTotals Season() { return test::SeasonFromHere(); }
     // The season of the main window's state and that of the state its files give.
     testing::AssertionResult SameSeasonAsTheLoaders() const {
         const SharedStateSnapshot reached;
@@ -279,11 +267,7 @@ public:
         const rep_SeasonTotals loaded = loadedOk ? Season() : rep_SeasonTotals{};
         reached.Restore();
         if (!loadedOk) return loadedOk;
-        for (size_t k = 0; k < shown.Sums.size(); ++k)
-            if (std::abs(shown.Sums[k] - loaded.Sums[k]) > 1e-6)
-                return testing::AssertionFailure()
-                       << "season sum " << k + 1 << ": " << shown.Sums[k] << " vs " << loaded.Sums[k];
-        return testing::AssertionSuccess();
+        return test::SameSeasonSums(shown, loaded);
     }
 
     // The whole state of the main window compared with the state its files give. The main window's state

@@ -66,6 +66,16 @@ inline testing::AssertionResult StateAsTheLoaderGivesIt() {
     return StatesEqual(reached, loaded);
 }
 
+// Two seasons' sums, the first that differs named.
+inline testing::AssertionResult SameSeasonSums(const rep_SeasonTotals& shown,
+                                               const rep_SeasonTotals& loaded) {
+    for (size_t k = 0; k < shown.Sums.size(); ++k)
+        if (std::abs(shown.Sums[k] - loaded.Sums[k]) > 1e-6)
+            return testing::AssertionFailure()
+                   << "season sum " << k + 1 << ": " << shown.Sums[k] << " vs " << loaded.Sums[k];
+    return testing::AssertionSuccess();
+}
+
 // The season, as the loader's state for the same files gives it.
 inline testing::AssertionResult SeasonAsTheLoaderGivesIt() {
     const SharedStateSnapshot reached;
@@ -74,11 +84,7 @@ inline testing::AssertionResult SeasonAsTheLoaderGivesIt() {
     const rep_SeasonTotals loaded = refused ? rep_SeasonTotals{} : SeasonFromHere();
     reached.Restore();
     if (refused) return testing::AssertionFailure() << "the loader refused: " << refused->Text;
-    for (size_t k = 0; k < shown.Sums.size(); ++k)
-        if (std::abs(shown.Sums[k] - loaded.Sums[k]) > 1e-6)
-            return testing::AssertionFailure()
-                   << "season sum " << k + 1 << ": " << shown.Sums[k] << " vs " << loaded.Sums[k];
-    return testing::AssertionSuccess();
+    return SameSeasonSums(shown, loaded);
 }
 
 } // namespace test
