@@ -500,11 +500,14 @@ void TUpdateProjectForm::ShowProjectHeader() {
     const std::string n = rt::IntToStr(Simulation.RunCount);
     EditFileName.SetText(MultipleProjectFile);
     LabelTypeProject.SetCaption(fr ? "Simulations multiples" : "Multiple");
-    LabelInfoProject.SetCaption(fr ? "Séquence de " + n + " simulations"
-                                   : "Sequence of " + n + " simulation runs");
+    // A project left with one run is said in the singular.
+    const bool one = Simulation.RunCount == 1;
+    LabelInfoProject.SetCaption(fr ? "Séquence de " + n + (one ? " simulation" : " simulations")
+                                   : "Sequence of " + n + (one ? " simulation run" : " simulation runs"));
     LabelRunTot.SetCaption(fr ? "sur " + n : "out of " + n);
-    LabelCom2.SetCaption(fr ? " Cocher si applicable à toutes les " + n + " simulations"
-                            : " Check if apply to all " + n + " runs");
+    LabelCom2.SetCaption(fr ? (one ? " Cocher si applicable à la simulation"
+                                   : " Cocher si applicable à toutes les " + n + " simulations")
+                            : (one ? " Check if apply to the run" : " Check if apply to all " + n + " runs"));
     MultiplePanel.Visible = true;
     EditNri.SetText(rt::FormatInt(Work.ShownRun, 8));
     TabSheetCalendar.TabVisible = true;

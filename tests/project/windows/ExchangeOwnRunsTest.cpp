@@ -143,8 +143,11 @@ protected:
     }
 
     // The update window on the loaded project: run `Shown` brought up, the exchange window worked by
-    // `Work`, then Main Menu, which asks and saves when `Changed`.
-    void Exchange(int Shown, bool Changed, const std::function<void(TUpdateCCCform&)>& Work) {
+    // `Work`, `After` on what the update window then shows, then Main Menu, which asks and saves when
+    // `Changed`.
+    void Exchange(
+        int Shown, bool Changed, const std::function<void(TUpdateCCCform&)>& Work,
+        const std::function<void()>& After = [] {}) {
         user.OnModal("UpdateProjectForm", [&](ui::Form&) {
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
             for (int r = 1; r < Shown; ++r)
@@ -152,6 +155,7 @@ protected:
             ASSERT_EQ(rt::Trim(w->EditNri.Text()), std::to_string(Shown));
             user.OnModal("UpdateCCCform", [&](ui::Form& f) { Work(static_cast<TUpdateCCCform&>(f)); });
             ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            After();
             if (Changed) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             w->MainButton.Click();
         });
@@ -206,16 +210,21 @@ TEST_F(ExchangeOwnRuns, AChangedNumberOfRunsKeepsTheRunsAndSaysWhy) {
         int language;
         const char* typed;
         const char* said;
+        const char* shownAfter; // the update window's count of the runs
     };
     const Case cases[] = {
         {"rotation shown from its forage run: one run more", Rotation(), 3, 0, "4",
-         "The project will have 4 runs instead of 3, as set in the number of runs."},
+         "The project will have 4 runs instead of 3, as set in the number of runs.",
+         "Sequence of 4 simulation runs"},
         {"sowing-date study: two runs fewer", SowingDates(), 2, 1, "3",
-         "Le projet aura 3 simulations au lieu de 5, comme indiqué dans le nombre de simulations."},
+         "Le projet aura 3 simulations au lieu de 5, comme indiqué dans le nombre de simulations.",
+         "Séquence de 3 simulations"},
         {"sowing-date study: one run left", SowingDates(), 1, 0, "1",
-         "The project will have 1 run instead of 5, as set in the number of runs."},
+         "The project will have 1 run instead of 5, as set in the number of runs.",
+         "Sequence of 1 simulation run"},
         {"sowing-date study: one run left, in French", SowingDates(), 1, 1, "1",
-         "Le projet aura 1 simulation au lieu de 5, comme indiqué dans le nombre de simulations."},
+         "Le projet aura 1 simulation au lieu de 5, comme indiqué dans le nombre de simulations.",
+         "Séquence de 1 simulation"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.project);
@@ -223,15 +232,18 @@ TEST_F(ExchangeOwnRuns, AChangedNumberOfRunsKeepsTheRunsAndSaysWhy) {
         const std::vector<SavedRun> before = Saved();
         const int wanted = rt::StrToInt(c.typed);
         Language = c.language;
-        Exchange(c.shown, true, [&](TUpdateCCCform& x) {
-            x.EditNrRuns.SelectAll();
-            test::TypeInto(x.EditNrRuns, c.typed);
-            x.BitBtnAdjustGrow.Click();
-            EXPECT_EQ(x.NrRuns, wanted);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {c.said, ""});
-            ASSERT_TRUE(x.BitBtnAccept.Enabled);
-            x.BitBtnAccept.Click();
-        });
+        Exchange(
+            c.shown, true,
+            [&](TUpdateCCCform& x) {
+                x.EditNrRuns.SelectAll();
+                test::TypeInto(x.EditNrRuns, c.typed);
+                x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, wanted);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {c.said, ""});
+                ASSERT_TRUE(x.BitBtnAccept.Enabled);
+                x.BitBtnAccept.Click();
+            },
+            [&] { EXPECT_EQ(w->LabelInfoProject.Caption(), c.shownAfter); });
         Language = 0;
         const std::vector<SavedRun> after = Saved();
         ASSERT_EQ(static_cast<int>(after.size()), wanted);
