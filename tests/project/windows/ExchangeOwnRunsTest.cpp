@@ -20,6 +20,7 @@
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,50 @@ TEST_F(ExchangeOwnRuns, AChangedNumberOfRunsKeepsTheRunsAndSaysWhy) {
             EXPECT_EQ(added.FirstCropDay, DateToDayNumber(1, 4, 1995));
             EXPECT_EQ(added.LastCropDay, DateToDayNumber(31, 10, 1995));
         }
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A climate of fewer years holds the runs that lie in it: the runs after are dropped, not the runs that
+// another run's crop would not have given, and the question says so.
+TEST_F(ExchangeOwnRuns, AClimateOfFewerYearsKeepsTheRunsItHoldsAndSaysSo) {
+    // The example's weather of 1992 and 1993 only: the header and 731 daily records of each series.
+    for (const char* ext : {"Tnx", "ETo", "PLU"}) {
+        std::vector<std::string> lines = test::SplitCrLf(folder.Read(std::string("DATA/Wageningen.") + ext));
+        lines.resize(8 + 731);
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\r\n";
+        folder.Write(std::string("DATA/Short.") + ext, text);
+    }
+    std::string climate = folder.Read("DATA/Wageningen.CLI");
+    for (const char* ext : {".Tnx", ".ETo", ".PLU"})
+        climate.replace(climate.find(std::string("Wageningen") + ext), 10, "Short");
+    folder.Write("DATA/Short.CLI", climate);
+    const char* said[] = {"The project will have 2 runs instead of 3: the climate holds the growing periods "
+                          "of the first 2 runs "
+                          "only.",
+                          "Le projet aura 2 simulations au lieu de 3: le climat ne contient que les périodes "
+                          "de croissance des 2 "
+                          "premières simulations."};
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        WriteAndLoad(Rotation());
+        const std::vector<SavedRun> before = Saved();
+        Language = language;
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            PickClimate(x, "Short.CLI");
+            EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 2);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {said[language], ""});
+            x.BitBtnAccept.Click();
+        });
+        Language = 0;
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 2u);
+        for (size_t r = 0; r < 2; ++r)
+            EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
         folder.CopyResource("DATA/Wageningen.PRM");
     }
 }
