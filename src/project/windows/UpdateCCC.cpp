@@ -1045,22 +1045,22 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
     if (SingleRunProject || runs < 2 || ProjectRunFiles.size() < runs) return;
     for (size_t i = 0; i < runs; ++i) {
         const RunFiles& f = ProjectRunFiles[i];
+        const RunDayNumbers& own = runsAtOpening_[i];
         std::optional<CropFileHeader> header;
-        if (FileInUse(f.CropFile)) {
-            try {
+        bool derived = false;
+        // A crop or calendar that cannot be read leaves the run's days as they are; loading the run, or
+        // working the periods out when asked, says why.
+        try {
+            if (FileInUse(f.CropFile)) {
                 CropFileHeader h;
                 ReadCropFileHeader(f.CropFileFull, h);
                 header = h;
-            } catch (const rt::InOutError&) {
-                // A crop that cannot be read keeps its days; loading the run says why.
+                const std::optional<RunPeriod> p =
+                    ComputeOwnGrowingPeriod({h, f.CalendarFileFull, own.FirstCropDay, own.YearNr});
+                derived = p && p->FirstDay == own.FirstCropDay && p->LastDay == own.LastCropDay;
             }
-        }
-        const RunDayNumbers& own = runsAtOpening_[i];
-        bool derived = false;
-        if (header) {
-            const std::optional<RunPeriod> p =
-                ComputeOwnGrowingPeriod({*header, f.CalendarFileFull, own.FirstCropDay, own.YearNr});
-            derived = p && p->FirstDay == own.FirstCropDay && p->LastDay == own.LastCropDay;
+        } catch (const rt::InOutError&) {
+            derived = false;
         }
         runCrops_.push_back(header);
         runsDerivedAtOpening_.push_back(derived);
@@ -1070,7 +1070,12 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
     }
     if (runsDiffer_) return;
     int asked = 0;
-    const std::vector<RunPeriod> composed = ComposedGrowingPeriods(asked);
+    std::vector<RunPeriod> composed;
+    try {
+        composed = ComposedGrowingPeriods(asked);
+    } catch (const rt::InOutError&) {
+        return; // one crop and one calendar that cannot be read: the runs are worked out as one project
+    }
     if (composed.size() < runs) {
         runsDiffer_ = true;
         return;
