@@ -2,9 +2,11 @@
 // Program parameters: the readers of the settings files of the SIMUL folder into ProgramSettings, and the
 // program-parameter file that a project keeps beside it (".PP1" for a single run, ".PPn" for several).
 //
-// Every reader reads the whole file before it changes anything: a missing file, a missing line or text
-// where a number belongs raises rt::InOutError naming the file and line, and ProgramSettings (and
-// NrCompartments) keep their values.
+// Every reader reads the whole file before it changes anything: a missing file, a missing line, text
+// where a number belongs or a value beyond the limits its settings window holds it to (core/SettingsLimits.h)
+// raises rt::InOutError naming the file, the line, the field and the value, and ProgramSettings (and
+// NrCompartments) keep their values. The clamps below (the compartment count, the degree-day method) and the
+// effective-rain method that keeps the old one stay as they were.
 #include <string>
 
 #include "core/Global.h"
