@@ -240,6 +240,11 @@ double FitDefaultTemperaturesForGDD(rep_param& settings, double Tbase, double Tu
     for (int round = 0; gdd <= 0.0 && round < MaxDefaultTemperatureRounds; ++round) {
         if (s.DefaultTmin <= Tbase) s.DefaultTmax += 1.0;
         if (s.DefaultTmax >= Tupper) s.DefaultTmin -= 1.0;
+        // Defaults the temperature window would refuse would be written to files their readers refuse.
+        if (s.DefaultTmax > limits::DefaultTmax.High || s.DefaultTmin < limits::DefaultTmin.Low) {
+            gdd = 0.0;
+            break;
+        }
         gdd = DailyGrowingDegrees(s.GDDMethod, Tbase, Tupper, s.DefaultTmin, s.DefaultTmax);
     }
     // Temperatures a search pushed to extremes that still give nothing are no defaults to keep.

@@ -34,8 +34,9 @@ void ReadTemperaturePAR();
 // Moves the default day temperatures of `settings` until a day at them gives a crop with base Tbase and
 // upper temperature Tupper growing degrees (by settings.GDDMethod): the maximum rises by 1 degC a round
 // while the minimum is not above Tbase, and the minimum falls by 1 degC while the maximum reaches Tupper,
-// for at most MaxDefaultTemperatureRounds rounds. Returns the degree-days of a day at the defaults it ends
-// with. Where no round gives degree-days the defaults keep the values they had and the result is 0.
+// for at most MaxDefaultTemperatureRounds rounds and never past the limits of the temperature settings
+// window. Returns the degree-days of a day at the defaults it ends with. Where no round gives degree-days
+// the defaults keep the values they had and the result is 0.
 double FitDefaultTemperaturesForGDD(rep_param& settings, double Tbase, double Tupper);
 inline constexpr int MaxDefaultTemperatureRounds = 200;
 

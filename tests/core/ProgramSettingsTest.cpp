@@ -359,6 +359,8 @@ TEST(DefaultTemperaturesForDegreeDays, MovedByADegreeUntilADayGrowsOrKeptWhereNo
         {"maximum raised to 11 (method 2)", 2, 0, 8, 10, 30, 0, 11, 0.5},
         {"the mean stays below the base: kept", 1, 20, 10, 30, 35, 20, 10, 0.0},
         {"upper temperature at the base: kept", 3, 10, 20, 25, 25, 10, 20, 0.0},
+        // 59 degC would give degrees, but no temperature settings file can hold it.
+        {"the maximum would pass 50: kept", 3, 12, 28, 35, 60, 12, 28, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
