@@ -1,5 +1,7 @@
 #include "core/FieldLimits.h"
 
+#include "core/SettingsLimits.h"
+
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -93,6 +95,31 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &Penetrability,
         &TopPenetrability,
         &GravelMass,
+        // ---- Program settings ----
+        &EvapDeclineFactor,
+        &KeX,
+        &CCThresholdHI,
+        &RootStartDepth,
+        &RootStressShape,
+        &GerminationWater,
+        &PAdjustFactor,
+        &AerationDays,
+        &SenescenceExponent,
+        &PSenDecrease,
+        &TopSoilThickness,
+        &EvapDepth,
+        &CNDepth,
+        &SaltDiffusion,
+        &SaltSolubility,
+        &CRShapeFactor,
+        &DefaultTmin,
+        &DefaultTmax,
+        &EffectiveRainPercent,
+        &ShowersPerDecade,
+        &EvapReductionRoot,
+        &CompartmentThickness,
+        &DefaultTbase,
+        &DefaultTupper,
         &wp,
         &fc,
         &sat,
