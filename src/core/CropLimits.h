@@ -238,7 +238,7 @@ inline constexpr FieldLimits CalendarOccurrences{"the occurrences of the criteri
 
 // ---- Cuttings of a perennial crop ----
 // The days of the list and the first days of the rules count from day 1 of the list.
-inline constexpr FieldLimits CuttingDay{"the day of a cutting", "le jour d'une coupe", 1, 1e6};
+inline constexpr FieldLimits CuttingDay{"the day of a cutting", "le jour d'une coupe", 1, 999999};
 // A rule's value: an interval (days or degree-days, kept whole) or a mass (ton/ha, kept to the thousandth).
 inline constexpr FieldLimits CuttingInterval{"the interval of a cutting rule",
                                              "l'intervalle d'une règle de coupe", 1};
