@@ -686,6 +686,10 @@ void ReadStressLines(rt::TextReader& f, rep_Crop& c, long long version) {
     c.PStomataUpper = HeldReal(f, "p-sto upper threshold", limits::PStomataUpper);
     c.StomataStressShape = HeldReal(f, "shape of the stomatal stress", limits::StomataStressShape);
     c.PSenescenceUpper = HeldReal(f, "p-sen upper threshold", limits::PSenescenceUpper);
+    // Early senescence sets in no sooner than canopy expansion stops, compared in the hundredths the file
+    // holds.
+    if (rt::Round(100 * c.PSenescenceUpper) < rt::Round(100 * c.PExpansionUpper))
+        HeldRelation(f, c.PSenescenceUpper, limits::PSenescenceUpper, c.PExpansionUpper, NAN);
     c.SenescenceStressShape = HeldReal(f, "shape of the senescence stress", limits::SenescenceStressShape);
     c.DormantEToSum = HeldInt(f, "Sum(ETo) of the dormant period", limits::DormantEToSum);
     c.PPollinationUpper = HeldRealIf(WithFruits(c), f, "p-pol upper threshold", limits::PPollinationUpper);
@@ -766,6 +770,8 @@ void ReadCanopyAndCalendarDayLines(rt::TextReader& f, rep_Crop& c) {
     c.DaysToMaxRootDepth = HeldInt(f, "days to maximum rooting depth", limits::DaysToStage);
     c.DaysToSenescenceStart = HeldInt(f, "days to senescence", limits::DaysToStage);
     c.DaysToMaturity = HeldInt(f, "days to maturity", limits::DaysToMaturity);
+    // Senescence starts within the cycle.
+    HeldRelation(f, c.DaysToMaturity, limits::DaysToMaturity, c.DaysToSenescenceStart, NAN);
     c.DaysToFloweringStart = HeldInt(f, "days to flowering", limits::DaysToStage);
     c.FloweringDays = HeldInt(f, "length of flowering", limits::DaysToStage);
     if (LeafyOrForage(c.CropKind)) {
@@ -834,6 +840,8 @@ void ReadDryMatterAndTransferLines(rt::TextReader& f, rep_Crop& c, long long ver
     } else {
         c.FreshYieldDryMatter = HeldInt(f, "dry matter of the fresh yield", limits::FreshYieldDryMatter);
         c.FirstYearZmin = HeldReal(f, "minimum rooting depth in the first year", limits::RootingDepth);
+        // As the minimum depth of later years, no deeper than the maximum.
+        HeldRelation(f, c.FirstYearZmin, limits::RootingDepth, NAN, c.Zmax);
         c.FirstYearSown = ReadIntValue(f, "planting in the first year") == 1;
         t.Considered = ReadIntValue(f, "transfer of assimilates") == 1;
         t.StorageDays = HeldInt(f, "days of assimilate storage", limits::AssimilateStorageDays);

@@ -784,7 +784,12 @@ TEST_F(CropFileTest, ValuesBeyondTheirEditorsLimitsAreRefusedNamingFieldValueAnd
         {75, "-0.01", "the canopy growth coefficient per degree-day -0.01 lies below"},
         {64, "120", "the reference harvest index (HIo, %) 120 lies outside 2..100"},
         {82, "200", "the days of assimilate storage 200 lies outside 0..131"},
-        // The upper temperature stays 5 degrees above the base temperature (7.5).
+        // Limits that follow other values of the file: senescence within the cycle (104 days), p-sen not
+        // below p-exp (0.21), the first year's rooting depth not deeper than Zmax (1.45), the upper
+        // temperature 5 degrees above the base temperature (7.5).
+        {55, "100", "the days to maturity 100 lies below 104"},
+        {16, "0.20", "the threshold of early canopy senescence (p-sen) 0.2 lies outside 0.21..0.98"},
+        {79, "1.50", "the effective rooting depth (m) 1.5 lies outside 0.1..1.45"},
         {9, "12.4", "the upper temperature (°C) 12.4 lies outside 12.5..60"},
     };
     const std::vector<std::string> golden = test::SplitLines(GoldenCropText);
