@@ -1,5 +1,6 @@
 #include "core/FieldLimits.h"
 
+#include "core/CropLimits.h"
 #include "core/SettingsLimits.h"
 
 #include "runtime/InOutError.h"
@@ -124,7 +125,13 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &fc,
         &sat,
     };
-    return all;
+    // ---- Crop: in a table of its own ----
+    static const std::vector<const FieldLimits*> withCrop = [] {
+        std::vector<const FieldLimits*> v = all;
+        v.insert(v.end(), CropFieldLimits().begin(), CropFieldLimits().end());
+        return v;
+    }();
+    return withCrop;
 }
 
 std::string BeyondLimitsText(double Value, const FieldLimits& Limits) {
