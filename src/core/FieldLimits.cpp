@@ -96,6 +96,21 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &wp,
         &fc,
         &sat,
+        // Climate series
+        &SeriesRain,
+        &SeriesETo,
+        &SeriesTmin,
+        &SeriesTmax,
+        &SeriesFirstYear,
+        // Field data
+        &ObservedDepth,
+        &ObservationDay,
+        &ObservedCC,
+        &ObservedCCStd,
+        &ObservedBiomass,
+        &ObservedBiomassStd,
+        &ObservedSoilWater,
+        &ObservedSoilWaterStd,
     };
     return all;
 }

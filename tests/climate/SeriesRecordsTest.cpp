@@ -82,7 +82,8 @@ const Caller Callers[] = {
          LoadClimateHeader(f, description, record);
          EXPECT_EQ(record.RecordCount, 4);
      }},
-    {"the rain and ETo editor", [](const std::string& f) { EXPECT_EQ(LoadClimSeriesValues(f).size(), 4u); }},
+    {"the rain and ETo editor",
+     [](const std::string& f) { EXPECT_EQ(LoadClimSeriesValues(f, ClimSeries::Rain).size(), 4u); }},
     {"the temperature editor",
      [](const std::string& f) { EXPECT_EQ(LoadTemperatureSeriesValues(f).size(), 4u); }},
     {"the rain and ETo chart",

@@ -9,6 +9,7 @@
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -331,7 +332,7 @@ TEST_F(ObservationFile, EmptyCcCellsAreWrittenAsMinusNineAndLoadEmptyAgain) {
 }
 
 // A value too wide for its column is written whole and apart from its neighbours: the file loads again.
-TEST_F(ObservationFile, ValueTooWideForItsColumnIsWrittenApartAndLoadsAgain) {
+TEST_F(ObservationFile, ValueTooWideForItsColumnIsWrittenApartAndRefusedByTheReader) {
     ObservationsDescription = "wide";
     ObsDay1Stored = DateToDayNumber(1, 1, 1901);
     GridWindow w(9);
@@ -341,10 +342,15 @@ TEST_F(ObservationFile, ValueTooWideForItsColumnIsWrittenApartAndLoadsAgain) {
     EXPECT_NE(folder.Read("OBS/Wide.OBS")
                   .find("\r\n     3      12.0     1.0 99999999999.000    0.500           -9.0     -9.0\r\n"),
               std::string::npos);
+    // No editor types such a biomass: the readers refuse it, naming it.
     GridWindow back(9);
-    LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
-    EXPECT_EQ(rt::Trim(back.Grid.Cells(ObsColBMean, 1)), "99999999999.000");
-    EXPECT_EQ(rt::Trim(back.Grid.Cells(ObsColBStd, 1)), "0.500");
+    try {
+        LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
+        FAIL() << "a biomass of 99999999999 t/ha was read";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 11);
+        EXPECT_THAT(e.What(), testing::HasSubstr("99999999999"));
+    }
 }
 
 } // namespace

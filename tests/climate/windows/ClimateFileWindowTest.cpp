@@ -38,7 +38,7 @@ void Prepare(test::ProgramFolder& folder) {
     ProgramSettings.DefaultTmax = 25.5;
     folder.Write("DATA/Ghent.PLU", test::SeriesText("Rain at Ghent", 1, 1, 1, 2000, 366, "       2.5"));
     folder.Write("DATA/Other.PLU", test::SeriesText("Rain elsewhere", 2, 1, 7, 2000, 9, "      20.0"));
-    folder.Write("DATA/Ghent.ETo", test::SeriesText("ETo at Ghent", 3, 1, 1, 2000, 24, "      90.0"));
+    folder.Write("DATA/Ghent.ETo", test::SeriesText("ETo at Ghent", 3, 1, 1, 2000, 24, "      19.0"));
     folder.Write("DATA/Late.PLU", test::SeriesText("Rain of 2005", 1, 1, 1, 2005, 30, "       4.0"));
 }
 
@@ -376,7 +376,7 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
         EXPECT_EQ(w.LabelScaleR.Caption(), "month");
         EXPECT_EQ(test::CountOps(w.ImageRScale, ui::DrawKind::LineTo), 3u) << "the ends of three months";
         EXPECT_EQ(test::CountOps(w.ImageETo, ui::DrawKind::Rectangle, ui::clBlue), 24u);
-        EXPECT_EQ(GridLabels(w.ImageETo).back(), "80 mm") << "90 mm/day + 1 on the axis 100";
+        EXPECT_EQ(GridLabels(w.ImageETo).back(), "20 mm") << "19 mm/day + 1 on the axis 25";
         EXPECT_FALSE(w.ImageTemp.Visible);
         EXPECT_TRUE(w.ImageTemp.Picture.Empty());
         // CO2 from 1995 to 2015: a bar per year, a boundary between each two.

@@ -95,7 +95,8 @@ TEST_F(ImportExecutionTest, EToTakenDirectlyRepeatsTheColumnWithOneDecimal) {
     ImportTargets targets;
     targets.ETo = Target("Site", ImportSeriesETo);
     ImportClimDataFiles(ImportFileFull, settings, targets, true);
-    const std::vector<std::optional<double>> eto = LoadClimSeriesValues(DataPath + "Site.ETo");
+    const std::vector<std::optional<double>> eto =
+        LoadClimSeriesValues(DataPath + "Site.ETo", ClimSeries::ETo);
     ASSERT_EQ(eto.size(), 2u);
     EXPECT_DOUBLE_EQ(*eto[0], 4.3);
     EXPECT_DOUBLE_EQ(*eto[1], 5.0);
