@@ -428,6 +428,38 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
     });
 }
 
+// The rain page drawn again after the rain series editor is drawn without the daily line: the rain axis box,
+// which belongs to that line, is not left behind; with the line, the box says what it holds.
+TEST(ClimateFileWindow, AfterTheRainEditorTheRainAxisBoxShowsOnlyWithTheDailyLineAndIsLabelled) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseClimateFile(folder, "Ghent.CLI",
+                   test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+            w.PageControlClim.SelectTab(1);
+            for (bool daily : {false, true}) {
+                if (daily) w.CheckDailyR.Click();
+                user.OnModal("ClimateMenu",
+                             [](ui::Form& f) { static_cast<TClimateMenu&>(f).CancelButton.Click(); });
+                ASSERT_TRUE(w.DisplayRainButton.Click());
+                EXPECT_FALSE(w.CheckDailyR.Checked()) << "the page is drawn without the daily line";
+                EXPECT_EQ(RedSegments(w.ImageRain), 0u);
+                EXPECT_FALSE(w.GroupBoxRainScale.Visible);
+            }
+            w.CheckDailyR.Click();
+            EXPECT_TRUE(w.GroupBoxRainScale.Visible);
+            EXPECT_EQ(w.GroupBoxRainScale.Caption(),
+                      language == 1 ? " Axe des pluies (mm) " : " Rain axis (mm) ");
+            w.CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
 TEST(ClimateFileWindow, GivingUpARainFileWhoseDailyLineIsShownLeavesTheRainPageEmpty) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
