@@ -124,6 +124,21 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &wp,
         &fc,
         &sat,
+        // Climate series
+        &SeriesRain,
+        &SeriesETo,
+        &SeriesTmin,
+        &SeriesTmax,
+        &SeriesFirstYear,
+        // Field data
+        &ObservedDepth,
+        &ObservationDay,
+        &ObservedCC,
+        &ObservedCCStd,
+        &ObservedBiomass,
+        &ObservedBiomassStd,
+        &ObservedSoilWater,
+        &ObservedSoilWaterStd,
     };
     // ---- Crop: in a table of its own ----
     static const std::vector<const FieldLimits*> withCrop = [] {
