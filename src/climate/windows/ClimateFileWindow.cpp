@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -1086,7 +1087,8 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
         } catch (const std::exception&) {
         }
     }
-    if (!settled) SettleAfterClimateChange();
+    if (!settled)
+        if (const EnvironmentResult refused = SettleAfterClimateChange()) ShowRefusal(*refused);
 }
 
 void TDisplayClimMenu::FormClose(ui::Control& sender, ui::TCloseAction&) {

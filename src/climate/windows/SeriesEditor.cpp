@@ -582,7 +582,7 @@ void TClimateMenu::RestoreSeriesFromDisk() {
     // again would pull the end of a period set apart from the crop back to the crop's maturity.
     if (onDisk == shown) return;
     shown = onDisk;
-    SettleAfterClimateChange();
+    if (const EnvironmentResult refused = SettleAfterClimateChange()) ShowRefusal(*refused);
 }
 
 void TClimateMenu::SaveButtonClick(ui::Control&) {
