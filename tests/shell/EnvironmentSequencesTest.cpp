@@ -27,6 +27,7 @@
 #include "support/GridInput.h"
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ public:
     }
     // Every variant drawn is the first: the road of the side panel, the exit that keeps the change.
     bool firstVariants = false;
+    // The exit an editor is left by, when not drawn.
+    std::optional<Exit> exitTaken;
     int Draw(int n) { return firstVariants ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random); }
 
     // The kind holds `name` (chosen when it holds another file or none).
@@ -104,7 +107,7 @@ public:
     std::string Edit(const Editor& e, const std::string& file) {
         // The dialog lists the files of DATA only; a default file of SIMUL is edited from the panel.
         const Road road = Draw(2) == 0 || !folder.Exists("DATA/" + file) ? Road::Panel : Road::Dialog;
-        const Exit exit = static_cast<Exit>(Draw(4));
+        const Exit exit = exitTaken ? *exitTaken : static_cast<Exit>(Draw(4));
         const std::string copy = "Copy" + file.substr(file.find('.'));
         if (folder.Exists("DATA/" + copy)) folder.Remove("DATA/" + copy);
         // The program writes its built-in defaults anew at every start: the user saves their edits to a file
@@ -774,14 +777,74 @@ TEST_P(EnvironmentSequences, LeaveTheStateOfTheirFiles) {
 }
 
 // Each kind of step, taken once, leaves the state of its files; the same road with one of its steps left
-// out (one member of what the step changes left as it was) must be refused.
+// out (one member of what the step changes left as it was) must be refused. The crop and field settings
+// windows change only program settings, which the comparison writes beside the project it loads: no
+// member of the state is theirs alone.
 TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOut) {
     struct Case {
         StepKind Step;
         std::function<void(const ModelState&)> LeaveOut; // gets the state before the step
         std::function<void(T&)> Before = nullptr;        // what the user does first
+        std::optional<Exit> ExitTaken = std::nullopt;    // an editor's exit other than Main Menu -> Yes
     };
     const Case cases[] = {
+        {{"initial conditions Pond.SW0", Pond},
+         [](const ModelState& b) { Simulation.StartCanopyCover = b.Simulation.StartCanopyCover; }},
+        {{"initial conditions (None)", NoIni},
+         [](const ModelState& b) { Simulation.StartCanopyCover = b.Simulation.StartCanopyCover; },
+         [](T& t) { t.Choose(t.m->InitialButton, "Pond.SW0"); }},
+        {{"management Bunds.MAN", Bunds},
+         [](const ModelState& b) { FieldManagement.BundHeight = b.FieldManagement.BundHeight; }},
+        {{"management (None)", NoMan},
+         [](const ModelState& b) { FieldManagement.BundHeight = b.FieldManagement.BundHeight; },
+         [](T& t) { t.Choose(t.m->FieldButton, "Bunds.MAN"); }},
+        // From a crop of another file than the program's default, which is the generic crop's copy.
+        {{"crop", CropChoice},
+         [](const ModelState& b) { Crop = b.Crop; },
+         [](T& t) { t.Choose(t.m->CropButton, "GenericGDD.CRO"); }},
+        {{"off-season Off.OFF", Off},
+         [](const ModelState& b) { IrriECwBeforeSeason = b.IrriECwBeforeSeason; }},
+        {{"irrigation (None)", Rainfed},
+         [](const ModelState& b) { IrrigationMode = b.IrrigationMode; },
+         [](T& t) { t.Choose(t.m->IrrigationButton, "Sprinkler.IRR"); }},
+        {{"irrigation Sprinkler.IRR", Sprinkler},
+         [](const ModelState& b) { IrrigationDescription = b.IrrigationDescription; }},
+        {{"soil", SoilChoice},
+         [](const ModelState& b) { SoilHorizons[0] = b.SoilHorizons[0]; },
+         [](T& t) { t.Choose(t.m->SoilButton, "SiltyClayLoam.SOL"); }},
+        {{"compartments", Compartments},
+         [](const ModelState& b) { SoilCompartments[0].Thickness = b.SoilCompartments[0].Thickness; }},
+        // The crop state of the file deleted.
+        {{"initial conditions deleted, Cancel", Delete},
+         [](const ModelState&) { Simulation.StartCanopyCover = 40.0; }},
+        // The description the creation gave a table it did not keep.
+        {{"new file, Cancel", CreateCancelled},
+         [](const ModelState&) { GroundWaterDescription = "constant groundwater table"; }},
+        {{"new soil, Cancel", CreateSoil}, [](const ModelState& b) { SoilDescription = b.SoilDescription; }},
+        // The soil water below the water table, to which the new initial conditions are fitted.
+        {{"new initial conditions", CreateInitial},
+         [](const ModelState& b) {
+             SoilCompartments[NrCompartments - 1].WaterContent =
+                 b.SoilCompartments[NrCompartments - 1].WaterContent;
+         }},
+        {{"new irrigation", CreateIrrigation},
+         [](const ModelState& b) {
+             ProgramSettings.WettedSurfaceSeason = b.ProgramSettings.WettedSurfaceSeason;
+         }},
+        {{"crop editor, first day", EditCropFirstDay},
+         [](const ModelState& b) { Crop.FirstCropDay = b.Crop.FirstCropDay; }},
+        // Save as: the soil water of the copy, fitted to the water table.
+        {{"initial conditions editor", EditInitial},
+         [](const ModelState& b) {
+             SoilCompartments[NrCompartments - 1].WaterContent =
+                 b.SoilCompartments[NrCompartments - 1].WaterContent;
+         },
+         nullptr,
+         Exit::SaveAs},
+        {{"off-season editor", EditOffSeason},
+         [](const ModelState& b) { IrriECwBeforeSeason = b.IrriECwBeforeSeason; },
+         nullptr,
+         Exit::SaveAs},
         {{"climate", Climate}, [](const ModelState& b) { ClimRecord = b.ClimRecord; }},
         // The onset settings no calendar gives, after a calendar of an onset by rain.
         {{"calendar", CalendarChoice},
@@ -841,6 +904,7 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
         ran = false;
         m->RefreshMainMenu();
         firstVariants = true;
+        exitTaken = c.ExitTaken;
         if (c.Before) c.Before(*this);
         const SharedStateSnapshot before;
         const std::string variant = c.Step.Take(*this);
