@@ -1,7 +1,6 @@
 #include "dialogs/ErrorTexts.h"
 
-#include "environment/Environment.h"
-
+#include "core/EnvironmentRefusal.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
