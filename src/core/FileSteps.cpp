@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/Management.h"
+#include "core/ProgramSettings.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 
@@ -34,6 +35,10 @@ void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {
     // A schedule without a salinity column irrigates with fresh water until an event says otherwise, not at
     // the salinity the events of an earlier file ended with.
     Simulation.IrriECwSeason = 0.0;
+    // Only a net requirement file holds an allowable depletion: with any other irrigation it is the
+    // program's, not the one of a file chosen before.
+    if (const std::optional<int> general = GeneralNetIrriDepletion())
+        ProgramSettings.NetIrriDepletion = *general;
     if (!FileInUse(Name)) {
         IrrigationFileFull = NoFileName;
         ProgramSettings.WettedSurfaceSeason = 100;

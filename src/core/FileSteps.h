@@ -9,7 +9,8 @@
 void TakeManagementFile(const std::string& Name, const std::string& FullName);
 
 // Irrigation: the file's header, or rainfed with the whole surface wetted. The season's irrigation water
-// starts fresh until the schedule says otherwise.
+// starts fresh until the schedule says otherwise; the allowable depletion is the program's unless a net
+// requirement file gives its own.
 void TakeIrrigationFile(const std::string& Name, const std::string& FullName);
 
 // Off-season conditions: the file's mulches and irrigation, or none.

@@ -2,6 +2,7 @@
 
 #include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/ModuleState.h"
 #include "core/SettingsLimits.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -10,6 +11,13 @@
 #include <algorithm>
 
 namespace {
+
+// What "General.PAR" gave that a file read later may override in ProgramSettings.
+struct GeneralSettingsRead {
+    std::optional<int> NetIrriDepletion;
+    bool operator==(const GeneralSettingsRead&) const = default;
+};
+ModuleState<GeneralSettingsRead> generalSettingsRead;
 
 constexpr double FixedMaxRootExpansion = 5.0;
 constexpr int FixedInitialAbstraction = 5;
@@ -99,6 +107,11 @@ void ReadGeneralPAR() {
     p.WettedSurfaceOffSeason = HeldInt(f, limits::WettedSurface);
     ProgramSettings = p;
     NrCompartments = std::clamp(compartments, 1, MaxCompartments);
+    generalSettingsRead.Value.NetIrriDepletion = p.NetIrriDepletion;
+}
+
+std::optional<int> GeneralNetIrriDepletion() {
+    return generalSettingsRead.Value.NetIrriDepletion;
 }
 
 void ReadSoilPAR() {

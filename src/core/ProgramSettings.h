@@ -7,6 +7,7 @@
 // raises rt::InOutError naming the file, the line, the field and the value, and ProgramSettings (and
 // NrCompartments) keep their values. The clamps below (the compartment count, the degree-day method) and the
 // effective-rain method that keeps the old one stay as they were.
+#include <optional>
 #include <string>
 
 #include "core/Global.h"
@@ -18,6 +19,9 @@ class TextReader;
 // "General.PAR": net irrigation depletion, NrCompartments (kept within 1..MaxCompartments), default
 // compartment thickness, default first crop day, default Tbase and Tupper, wetted surfaces.
 void ReadGeneralPAR();
+// The allowable depletion "General.PAR" gave when last read: the one every irrigation but a net
+// requirement file (which holds its own) runs with. Empty before the file is read.
+std::optional<int> GeneralNetIrriDepletion();
 // "Soil.PAR": curve-number depth and adjustment, salt diffusion and solubility, capillary-rise shape;
 // the initial abstraction is always 5.
 void ReadSoilPAR();

@@ -71,28 +71,27 @@ std::string DepthHeader(int Criterion, bool Padded) {
     return Padded ? rt::PadRight(text, 26) : text;
 }
 
-void WriteCommonLines(rt::TextWriter& f, const char* Version) {
+void WriteCommonLines(rt::TextWriter& f, const char* Version, int Method, int WettedSurface) {
     f.WriteLn(IrrigationDescription);
     f.WriteLn(Version);
     if (IrrigationMode == ModeNetRequirement) {
         f.WriteLn("   1     : irrigation method - not considered");
         f.WriteLn(" 100     : soil surface wetted by irrigation - not considered");
     } else {
-        f.WriteLn(MethodLine(IrrigationMethod));
-        f.Write(ProgramSettings.WettedSurfaceSeason, 4)
-            .WriteLn("     : Percentage of soil surface wetted by irrigation");
+        f.WriteLn(MethodLine(Method));
+        f.Write(WettedSurface, 4).WriteLn("     : Percentage of soil surface wetted by irrigation");
     }
 }
 
-void WriteGenerationLines(rt::TextWriter& f, const std::vector<rep_IrriGenerationRule>& Rules,
-                          bool PaddedHeader) {
+void WriteGenerationLines(rt::TextWriter& f, int TimeCriterion, int DepthCriterion,
+                          const std::vector<rep_IrriGenerationRule>& Rules, bool PaddedHeader) {
     f.WriteLn("   2     : Generate irrigation schedule");
-    f.WriteLn(TimeCriterionLine(IrriTimeCriterion));
-    f.WriteLn(IrriDepthCriterion == 0 ? "   1     : Depth criterion = back to FC"
-                                      : "   2     : Fixed application depth");
+    f.WriteLn(TimeCriterionLine(TimeCriterion));
+    f.WriteLn(DepthCriterion == 0 ? "   1     : Depth criterion = back to FC"
+                                  : "   2     : Fixed application depth");
     f.WriteLn();
-    f.WriteLn(std::string("  From day    ") + TimeHeader(IrriTimeCriterion) +
-              DepthHeader(IrriDepthCriterion, PaddedHeader) + "ECw (dS/m)");
+    f.WriteLn(std::string("  From day    ") + TimeHeader(TimeCriterion) +
+              DepthHeader(DepthCriterion, PaddedHeader) + "ECw (dS/m)");
     f.WriteLn(std::string(73, '='));
     for (const rep_IrriGenerationRule& r : Rules) {
         f.Write(r.FromDay, 8).Write(r.TimeValue, 15).Write(r.DepthValue, 20);
@@ -184,36 +183,18 @@ std::vector<rep_IrriGenerationRule> IrrigationRulesFromCells(const std::vector<I
 void SaveIrrigationFile(const std::string& FullName, const rep_IrriEditorSettings& Edits,
                         const std::vector<rep_IrriScheduleEvent>& Events,
                         const std::vector<rep_IrriGenerationRule>& Rules) {
-    IrrigationMethod = Edits.Method;
-    ProgramSettings.WettedSurfaceSeason = Edits.WettedSurface;
-    switch (IrrigationMode) {
-    case ModeSchedule:
-        IrrigationDay1 = Edits.Day1;
-        break;
-    case ModeGeneration:
-        IrrigationDay1 = -9;
-        IrriTimeCriterion = Edits.TimeCriterion;
-        IrriDepthCriterion = Edits.DepthCriterion;
-        break;
-    case ModeRainfed:
-        IrrigationDay1 = -9;
-        return; // a rainfed irrigation is held without a file
-    default:
-        IrrigationDay1 = -9;
-        ProgramSettings.NetIrriDepletion = Edits.AllowableDepletion;
-        break;
-    }
-
+    // A rainfed irrigation is held without a file.
+    if (IrrigationMode == ModeRainfed) return;
     rt::TextWriter f(FullName, rt::TextWriter::Mode::Replace);
-    WriteCommonLines(f, VersionLine);
+    WriteCommonLines(f, VersionLine, Edits.Method, Edits.WettedSurface);
     switch (IrrigationMode) {
     case ModeSchedule:
         f.WriteLn("   1     : Irrigation schedule");
-        f.Write(IrrigationDay1, 8);
-        if (IrrigationDay1 == -9)
+        f.Write(Edits.Day1, 8);
+        if (Edits.Day1 == -9)
             f.WriteLn(" : Day 1 is first day of growing period");
         else
-            f.WriteLn(" : Reference DayNr for Day 1 (= " + FixedDateText(IrrigationDay1) + ")");
+            f.WriteLn(" : Reference DayNr for Day 1 (= " + FixedDateText(Edits.Day1) + ")");
         f.WriteLn("   Day    Depth (mm)   ECw (dS/m)");
         f.WriteLn(std::string(36, '='));
         for (const rep_IrriScheduleEvent& e : Events) {
@@ -222,11 +203,11 @@ void SaveIrrigationFile(const std::string& FullName, const rep_IrriEditorSetting
         }
         break;
     case ModeGeneration:
-        WriteGenerationLines(f, Rules, true);
+        WriteGenerationLines(f, Edits.TimeCriterion, Edits.DepthCriterion, Rules, true);
         break;
     default:
         f.WriteLn("   3     : Determination of Net Irrigation requirement");
-        f.Write(ProgramSettings.NetIrriDepletion, 4).WriteLn("     : Allowable depletion of RAW (%)");
+        f.Write(Edits.AllowableDepletion, 4).WriteLn("     : Allowable depletion of RAW (%)");
         break;
     }
     f.Close();
@@ -239,7 +220,7 @@ void SaveGenerationRules(const std::string& FullName, const std::vector<rep_Irri
     f.WriteLn(MethodLine(IrrigationMethod));
     f.Write(ProgramSettings.WettedSurfaceSeason, 4)
         .WriteLn("     : Percentage of soil surface wetted by irrigation");
-    WriteGenerationLines(f, Rules, false);
+    WriteGenerationLines(f, IrriTimeCriterion, IrriDepthCriterion, Rules, false);
     f.Close();
 }
 

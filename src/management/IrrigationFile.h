@@ -48,7 +48,7 @@ struct IrriRuleCells {
     std::string ECw;
 };
 
-// The editor's working settings that a save stores into the shared state.
+// The editor's working settings that a save writes into the file.
 struct rep_IrriEditorSettings {
     int Method = 4;              // as IrrigationMethod: 0 basin, 1 border, 2 drip, 3 furrow, 4 sprinkler
     int WettedSurface = 100;     // % (10 x the index of the chosen entry of the list)
@@ -72,11 +72,11 @@ std::vector<rep_IrriScheduleEvent> IrrigationEventsFromCells(const std::vector<I
 std::vector<rep_IrriGenerationRule> IrrigationRulesFromCells(const std::vector<IrriRuleCells>& Rows,
                                                              const std::string& FileName);
 
-// Stores the editor's settings into the shared state (method, wetted surface; Day 1 for a schedule;
-// allowable depletion for a net requirement; the criteria for generation; IrrigationDay1 becomes -9 in
-// every mode but the schedule) and writes the file in the layout of IrrigationMode, with
-// IrrigationDescription as line 1 and version 7.1. Events are written for a schedule, Rules for
-// generation. A rainfed irrigation (mode 0) has no file: nothing is written.
+// Writes the file in the layout of IrrigationMode, with IrrigationDescription as line 1, version 7.1 and
+// the editor's settings (method and wetted surface; Day 1 for a schedule; the allowable depletion for a
+// net requirement; the criteria for generation). Events are written for a schedule, Rules for generation.
+// A rainfed irrigation (mode 0) has no file: nothing is written. Changes nothing in the shared state: the
+// file is taken as the loader reads it (or, for the work file, stored by the editor) once it is written.
 void SaveIrrigationFile(const std::string& FullName, const rep_IrriEditorSettings& Edits,
                         const std::vector<rep_IrriScheduleEvent>& Events,
                         const std::vector<rep_IrriGenerationRule>& Rules);

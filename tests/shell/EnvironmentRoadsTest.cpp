@@ -127,6 +127,25 @@ TEST_F(EnvironmentRoads, TheStateOfTheFilesWhateverTheRoad) {
              EXPECT_FALSE(PreviousDayValid) << "the evaporating layer starts from the initial conditions";
              EXPECT_EQ(SWCIniDescription, "Pond and standing crop");
          }},
+        // The depletion of a net requirement is its file's; any other irrigation runs with the program's
+        // (50 % RAW).
+        {"rainfed or a schedule after a net requirement of 40 % RAW",
+         [](EnvironmentRoads& t) {
+             t.folder.Write("DATA/Net40.IRR",
+                            "net requirement at 40 % RAW\n"
+                            "   7.1   : Selvanor Version (August 2023)\n"
+                            "   1     : irrigation method - not considered\n"
+                            " 100     : soil surface wetted by irrigation - not considered\n"
+                            "   3     : Determination of Net Irrigation requirement\n"
+                            "  40     : Allowable depletion of RAW (%)\n");
+             t.Choose(t.m->IrrigationButton, "Net40.IRR");
+             ASSERT_EQ(ProgramSettings.NetIrriDepletion, 40);
+             t.ChooseNone(t.m->IrrigationButton);
+             ASSERT_EQ(ProgramSettings.NetIrriDepletion, 50) << "rainfed";
+             t.Choose(t.m->IrrigationButton, "Net40.IRR");
+             t.Choose(t.m->IrrigationButton, "Sprinkler.IRR");
+         },
+         [] { EXPECT_EQ(ProgramSettings.NetIrriDepletion, 50) << "a schedule"; }},
         {"a new crop under a varying water table takes the table of its first day",
          [](EnvironmentRoads& t) {
              t.Choose(t.m->PhreatButton, "Shallow.GWT");

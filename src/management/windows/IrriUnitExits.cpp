@@ -501,6 +501,8 @@ void TIrrigationMenu::StoreSchedule() {
     const std::vector<rep_IrriScheduleEvent> events = EventsOfGrid(IrrigationWorkFileName());
     IrrigationDay1 = WorkIrrigationDay1;
     IrrigationMode = ModeSchedule;
+    IrrigationMethod = ReadMethodControls();
+    ProgramSettings.WettedSurfaceSeason = 10 * std::max(0, fwComboBox.ItemIndex());
     IrrigationFile = NoFileName;
     IrrigationFileFull = NoFileName;
     IrrigationDescription = LangText("Irrigation Schedule", "Calendrier d'irrigation");
@@ -518,7 +520,6 @@ bool TIrrigationMenu::CreateFile(int Mode) {
     const auto events = Mode == ModeSchedule ? EventsOfGrid(full) : std::vector<rep_IrriScheduleEvent>{};
     const auto rules = Mode == ModeGeneration ? RulesOfGrid(full) : std::vector<rep_IrriGenerationRule>{};
     IrrigationMode = Mode;
-    if (Mode == ModeSchedule) IrrigationDay1 = WorkIrrigationDay1;
     if (Mode == ModeNetRequirement) {
         WorkIrriECw = 0.0;
         Simulation.IrriECwSeason = 0.0;
@@ -569,8 +570,10 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
                 RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
             } else if ((IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
                        rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) {
-                // A file of a version before 3.2 is brought to the current layout all the same.
+                // A file of a version before 3.2 is brought to the current layout all the same, and taken
+                // as the loader now reads it.
                 SaveToFile(IrrigationFileFull);
+                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
             }
         }
         Leave();
