@@ -19,6 +19,7 @@
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
 #include "support/LayoutCheck.h"
@@ -648,6 +649,23 @@ TEST(IrrigationEditor, AnOldScheduleIsRewrittenOnNoByMainMenuAndTheCloseBoxAlike
                   "====================================\n"
                   "     5        60          0.0\n");
     }
+}
+
+// What the rewrite of an old schedule puts on the disk is what the state holds afterwards, as the loader
+// reads it, also when the wetted surface was changed before the answer.
+TEST(IrrigationEditor, AnOldScheduleRewrittenOnNoIsTheStatesSchedule) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "old.IRR", OldScheduleFile);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        test::ShowSheetsOf(f.fwComboBox);
+        ASSERT_TRUE(f.fwComboBox.Pick(5));
+        EXPECT_TRUE(f.SaveButton.Click());
+    });
+    const SharedStateSnapshot after;
+    LoadIrrigationHeader(IrrigationFileFull);
+    EXPECT_TRUE(test::StatesEqual(after, SharedStateSnapshot()));
 }
 
 TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {
