@@ -336,12 +336,18 @@ std::string EditSoil(T& t) {
     if (!t.m->SoilButton.Enabled) return NotOffered;
     static const Editor e{"SoilNewMenu",
                           &TMainMenu::SoilButton,
-                          [](ui::Form& f) { TypeOther(static_cast<TSoilNewMenu&>(f).EditCN, "61", "72"); },
+                          [](ui::Form& f) {
+                              auto& s = static_cast<TSoilNewMenu&>(f);
+                              TypeOther(s.EditCN, "61", "72");
+                              // The top horizon's field capacity, at which the soil written starts
+                              // without initial conditions.
+                              TypeOther(s.EditFC[0], "30.0", "33.0");
+                          },
                           ButtonOf(&TSoilNewMenu::SaveButton),
                           ButtonOf(&TSoilNewMenu::SaveAsButton),
                           ButtonOf(&TSoilNewMenu::CancelButton)};
-    // Initial conditions belong to the soil they were given for: the soil written drops them.
-    if (!FileInUse(SWCIniFile)) t.Choose(t.m->InitialButton, "Pond.SW0");
+    // Initial conditions belong to the soil they were given for: the soil written drops them (with the
+    // initial conditions of the steps before), or starts at its new field capacity.
     return t.Edit(e, SoilFile);
 }
 std::string EditCrop(T& t) {
