@@ -507,7 +507,7 @@ void InterpolateDepthsOverCompartments(int DepthCount, const IniSWCValues& Depth
     StoreSpreadValues(Compartments, count, water, ece);
 }
 
-void SetSoilWaterToFieldCapacity() {
+void DescribeProfileAtFieldCapacity() {
     rep_IniSWC& p = Simulation.InitialProfile;
     p.GivenAtDepths = false;
     if (GroundWaterDepth < 0) {
@@ -529,6 +529,10 @@ void SetSoilWaterToFieldCapacity() {
             p.PointECe[i] = used ? 0.0 : -9.9;
         }
     }
+}
+
+void SetSoilWaterToFieldCapacity() {
+    DescribeProfileAtFieldCapacity();
     for (int i = 0; i < std::clamp(NrCompartments, 0, MaxCompartments); ++i) {
         rep_Compartment& comp = SoilCompartments[i];
         comp.WaterContent = comp.FCAdjusted / 100;

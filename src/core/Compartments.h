@@ -149,6 +149,9 @@ void InterpolateDepthsOverCompartments(int DepthCount, const IniSWCValues& Depth
 // Puts the initial soil water at the field capacity of the compartments (raised above a water table),
 // without salt.
 void SetSoilWaterToFieldCapacity();
+// The initial profile of SetSoilWaterToFieldCapacity alone (the horizons at field capacity, or the
+// compartments at the field capacity a water table gives them), the soil water left as it is.
+void DescribeProfileAtFieldCapacity();
 
 // The start of a season from the initial conditions in use (SWCIniFile) over the compartments as they are:
 // the file's soil water and salt, its crop state and its water between the bunds; without a file, field

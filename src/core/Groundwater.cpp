@@ -258,7 +258,13 @@ void FitProfileToGroundwater() {
     // A single run keeps the soil water by KEEP, a run of a project by naming no initial conditions but
     // the previous run's.
     const bool kept = !Simulation.ResetProfileAtStart || SWCIniFile == KeepSWCName;
-    if (Simulation.InitialProfile.ProfileAtFC && !kept) SetSoilWaterToFieldCapacity();
+    if (!Simulation.InitialProfile.ProfileAtFC) return;
+    if (!kept)
+        SetSoilWaterToFieldCapacity();
+    else if (SWCIniFile != KeepSWCName)
+        // KEEP keeps the last run's soil water; the profile without initial conditions is still the one
+        // the files give, over the new table.
+        DescribeProfileAtFieldCapacity();
 }
 
 void TakeGroundwaterFile() {

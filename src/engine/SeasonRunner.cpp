@@ -140,8 +140,9 @@ void SeasonRunner::Activate() {
     RunState_ = RunPhase::NotStarted;
     DayStep_ = Simulation.RunDaysStep;
     StartDayNr_ = Simulation.FirstSimDay;
-    SaltTotals.TotalEnd = SaltInProfile();
     environment_.emplace();
+    // The salt the window shows before the first day is the run's, and goes with the environment given back.
+    SaltTotals.TotalEnd = SaltInProfile();
     std::exception_ptr failed;
     {
         // The run file is made in the folder of the run's work files: one listing serves both.

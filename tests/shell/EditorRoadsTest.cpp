@@ -699,6 +699,11 @@ TEST_F(EditorRoads, AMovedSimulationStartKeepsTheLastRunsSoilWater) {
         periodMoved.FirstSimDay = Simulation.FirstSimDay;
         periodMoved.LastSimDay = Simulation.LastSimDay;
         periodMoved.PeriodFollowsCrop = Simulation.PeriodFollowsCrop;
+        // The profile without initial conditions is the files' over the table of the new first day, as
+        // the loader gives it; the soil water a run left stays.
+        EXPECT_GT(Simulation.InitialProfile.PointWaterContent[NrCompartments - 1],
+                  kept.Model().Simulation.InitialProfile.PointWaterContent[NrCompartments - 1]);
+        periodMoved.InitialProfile = Simulation.InitialProfile;
         EXPECT_TRUE(test::StatesEqual(Simulation, periodMoved)) << "only the period moved";
         EXPECT_GT(SoilCompartments[NrCompartments - 1].FCAdjusted,
                   kept.Model().SoilCompartments[NrCompartments - 1].FCAdjusted)

@@ -254,6 +254,9 @@ public:
         ProjectDescription = r.ProjectDescription;
         OutputFilePrefix = r.OutputFilePrefix;
         ProgramParametersFileFull = r.ProgramParametersFileFull;
+        // The highest harvest index the crop windows' chart reached, which they leave behind: a run sets it
+        // anew at its start.
+        Simulation.ReachableHI = r.Simulation.ReachableHI;
         return testing::AssertionSuccess();
     }
 

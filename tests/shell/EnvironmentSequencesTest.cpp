@@ -5,9 +5,11 @@
 #include "calendar/CalendarFile.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ParamTemp.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/ParamCrop.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -89,7 +91,21 @@ public:
                                "40", "-9", "1.5", "-9", "-9", "-9"},
                               {"2", ObservationDateText(DateToDayNumber(30, 6, 1901), MonthNamesEN), "61",
                                "80", "-9", "5.0", "-9", "-9", "-9"}});
+        // A meadow: a forage crop regrowing from 1 March to 31 October, whose base temperature (20 °C) the
+        // program's default temperatures do not reach, so that its editor moves them.
+        Crop.CropKind = CropKindForage;
+        Crop.Tbase = 20.0;
+        Crop.Tupper = 35.0;
+        PerennialPeriod = rep_PerennialPeriod{};
+        PerennialPeriod.RestartDay = 1;
+        PerennialPeriod.RestartMonth = 3;
+        PerennialPeriod.EndDay = 31;
+        PerennialPeriod.EndMonth = 10;
+        CropDescription = "Meadow";
+        WriteCropFile(DataPath + "Meadow.CRO");
+        AppendPerennialCalendar(DataPath + "Meadow.CRO", PerennialPeriod);
         before.Restore();
+        CreateCropPerennialForms();
         StartAfresh();
     }
     // Every variant drawn is the first: the road of the side panel, the exit that keeps the change.
@@ -471,6 +487,41 @@ std::string EditGroundwater(T& t) {
     return t.Edit(e, GroundWaterFile);
 }
 
+// The meadow's editor: a new first day of its season, and a new description, which asks for a save.
+std::string EditPerennial(T& t) {
+    static const Editor e{
+        "CropPlusMenu",
+        &TMainMenu::CropButton,
+        [](ui::Form& f) {
+            auto& c = static_cast<TCropPlusMenu&>(f);
+            test::ShowSheetsOf(c.ComboDay);
+            ASSERT_TRUE(c.ComboDay.Pick(c.ComboDay.ItemIndex() == 0 ? 14 : 0));
+            test::ShowSheetsOf(c.CropDescriptionEdit);
+            test::TypeOver(c.CropDescriptionEdit,
+                           rt::Trim(c.CropDescriptionEdit.Text()) == "Meadow" ? "Meadow, edited" : "Meadow");
+        },
+        ButtonOf(&TCropPlusMenu::SaveButton),
+        ButtonOf(&TCropPlusMenu::SaveAsButton),
+        ButtonOf(&TCropPlusMenu::CancelButton)};
+    t.Holding(t.m->CropButton, CropFile, "Meadow.CRO");
+    return t.Edit(e, CropFile);
+}
+
+// The meadow's editor opened and left by Main Menu as it opened: the default temperatures it moved to give
+// the meadow growing degrees time the crop that is taken.
+std::string EditPerennialAsOpened(T& t) {
+    t.Holding(t.m->CropButton, CropFile, "Meadow.CRO");
+    const rep_param before = ProgramSettings;
+    t.user.OnModal("CropPlusMenu",
+                   [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropPlusMenu&>(f).SaveButton.Click()); });
+    EXPECT_TRUE(t.m->CropButton.Click());
+    EXPECT_TRUE(t.m->CharacteristicsButton.Click());
+    return ProgramSettings.DefaultTmax != before.DefaultTmax ||
+                   ProgramSettings.DefaultTmin != before.DefaultTmin
+               ? "default temperatures moved"
+               : "";
+}
+
 // The crop's first day alone moved in the crop editor, which takes it without a question: the crop then
 // starts on the day shown.
 std::string EditCropFirstDay(T& t) {
@@ -646,7 +697,7 @@ std::string SoilSettings(T& t) {
 }
 std::string CropSettings(T& t) {
     t.SettingsFromEditor(
-        t.m->CropButton, "CropNewMenu",
+        t.m->CropButton, Crop.CropKind == CropKindForage ? "CropPlusMenu" : "CropNewMenu",
         [&t](ui::Form& f) {
             auto& e = static_cast<TCropNewMenu&>(f);
             t.user.OnModal("CropSettings", [](ui::Form& r) {
@@ -719,6 +770,8 @@ const StepKind Steps[] = {
     {"soil editor", EditSoil},
     {"crop editor", EditCrop},
     {"crop editor, first day", EditCropFirstDay},
+    {"perennial crop editor", EditPerennial},
+    {"perennial crop editor, as it opened", EditPerennialAsOpened},
     {"irrigation editor", EditIrrigation},
     {"management editor", EditManagement},
     {"initial conditions editor", EditInitial},
@@ -919,6 +972,60 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
         EXPECT_TRUE(AsTheLoaderGivesIt());
         c.LeaveOut(before.Model());
         EXPECT_FALSE(AsTheLoaderGivesIt());
+    }
+}
+
+// Short roads the generated sequences met, each of which left a state the loader does not give: the
+// meadow's editor left as it opened (its salinity switch and its own copy of the crop's cycle lengths
+// stayed behind), a water table chosen under KEEP (the profile without initial conditions stayed the one
+// of no table), and a run under KEEP over a salty profile (the salt the run window showed at its start
+// stayed behind).
+TEST_F(EnvironmentStepKinds, ShortRoadsLeaveTheStateOfTheirFiles) {
+    struct Case {
+        const char* Name;
+        std::function<void(T&)> Steps;
+    };
+    const auto meadowEditorLeftBy = [](ui::Button TCropNewMenu::*exit) {
+        return [exit](T& t) {
+            t.Choose(t.m->CropButton, "Meadow.CRO");
+            t.user.OnModal("CropPlusMenu", [exit](ui::Form& f) {
+                ASSERT_TRUE((static_cast<TCropPlusMenu&>(f).*exit).Click());
+            });
+            EXPECT_TRUE(t.m->CropButton.Click());
+            EXPECT_TRUE(t.m->CharacteristicsButton.Click());
+        };
+    };
+    const auto keep = [](T& t) {
+        test::ShowModal(t.user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
+            ASSERT_TRUE(w.KeepWC.Click());
+            ASSERT_TRUE(w.OKButton.Click());
+        });
+    };
+    const Case cases[] = {
+        {"the meadow's editor, Cancel", meadowEditorLeftBy(&TCropNewMenu::CancelButton)},
+        {"the meadow's editor, Main Menu", meadowEditorLeftBy(&TCropNewMenu::SaveButton)},
+        {"a water table under KEEP",
+         [keep](T& t) {
+             keep(t);
+             t.Choose(t.m->PhreatButton, "Shallow.GWT");
+         }},
+        {"a run under KEEP over salt",
+         [keep](T& t) {
+             keep(t);
+             for (int i = 0; i < NrCompartments; ++i)
+                 SetCompartmentSalinity(SoilCompartments[i], 4.0);
+             KeepAfterRun(t);
+         }},
+    };
+    const SharedStateSnapshot start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        start.Restore();
+        ran = false;
+        m->RefreshMainMenu();
+        c.Steps(*this);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(AsTheLoaderGivesIt());
     }
 }
 

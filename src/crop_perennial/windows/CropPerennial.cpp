@@ -252,8 +252,12 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     CropFormActivating = true;
     yearShown_ = Simulation.CultivationYear > 1 ? Simulation.CultivationYear : 1;
     laterYear_ = std::max(2, Simulation.CultivationYear);
+    // The shared lengths stay those of the crop file, from which a new climate or calendar derives the
+    // season, as the loader reads them.
+    const rep_CycleLengths ofTheFile = CropCycleLengths;
     SetCropCycleLengths();
-    Lengths = CropCycleLengths;
+    Lengths = lengthsShownWith_ = CropCycleLengths;
+    CropCycleLengths = ofTheFile;
     ComboBoxYear.SetItemIndex(yearShown_ > 1 ? 1 : 0);
     // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
     TabSheetFlower.TabVisible = false;
@@ -441,7 +445,7 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     bool stored = false;
     KeepSenescenceToMaturity();
     const bool changed =
-        PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop, CropCycleLengths, CropDescription);
+        PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop, lengthsShownWith_, CropDescription);
     const int firstBefore = Crop.FirstCropDay;
     const bool dayChanged = Work.SowingDay != firstBefore;
     // Main Menu takes a new first day whatever the answer about the parameters.
@@ -473,6 +477,9 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
         AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
     }
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
+    // The salinity switch is the window's while it is open, as in the annual editor: a run derives it from
+    // the crop at its start.
+    if (!stayOpen) Simulation.SalinityConsidered = salinityShownWith_;
     if (!stayOpen) ModalResult = ui::mrOk;
 }
 
@@ -487,6 +494,7 @@ void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
     Simulation.CultivationYear = yearShown_;
     TakeCropOfSeason(firstBefore);
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
+    Simulation.SalinityConsidered = salinityShownWith_;
     ModalResult = ui::mrOk;
 }
 

@@ -246,6 +246,8 @@ protected:
     void ShowSheetFields() override;
 
 private:
+    // The cycle lengths of the crop as the window found it, which Save compares the edits with.
+    rep_CycleLengths lengthsShownWith_;
     void NameOwnControls();
     int yearShown_ = 1;
     int laterYear_ = 2;
