@@ -929,9 +929,25 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
          [](const ModelState& b) { SoilProfile.CurveNumber = b.SoilProfile.CurveNumber; },
          // A soil of DATA: the default soil of SIMUL is written over at a load.
          [](T& t) { t.Choose(t.m->SoilButton, "DeepLoam.SOL"); }},
+        // Save as: the soil water at the copy's new field capacity.
+        {{"soil editor", EditSoil},
+         [](const ModelState& b) { SoilCompartments[0].WaterContent = b.SoilCompartments[0].WaterContent; },
+         [](T& t) { t.Choose(t.m->SoilButton, "DeepLoam.SOL"); },
+         Exit::SaveAs},
         {{"crop editor", EditCrop}, [](const ModelState& b) { Crop.DaysToMaturity = b.Crop.DaysToMaturity; }},
+        {{"perennial crop editor", EditPerennial},
+         [](const ModelState& b) { Crop.FirstCropDay = b.Crop.FirstCropDay; }},
+        // The text of the default temperatures the editor moved, which no file holds.
+        {{"perennial crop editor, as it opened", EditPerennialAsOpened},
+         [](const ModelState& b) { TemperatureDescription = b.TemperatureDescription; }},
         {{"irrigation editor", EditIrrigation},
          [](const ModelState& b) { IrrigationMethod = b.IrrigationMethod; }},
+        {{"irrigation editor", EditIrrigation},
+         [](const ModelState& b) {
+             ProgramSettings.WettedSurfaceSeason = b.ProgramSettings.WettedSurfaceSeason;
+         },
+         nullptr,
+         Exit::SaveAs},
         // The crop's days to full canopy under the new soil fertility.
         {{"management editor", EditManagement},
          [](const ModelState& b) { Crop.DaysToCCxFertility = b.Crop.DaysToCCxFertility; },
