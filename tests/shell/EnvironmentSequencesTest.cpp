@@ -124,15 +124,21 @@ public:
         // The dialog lists the files of DATA only; a default file of SIMUL is edited from the panel.
         const Road road = Draw(2) == 0 || !folder.Exists("DATA/" + file) ? Road::Panel : Road::Dialog;
         const Exit exit = exitTaken ? *exitTaken : static_cast<Exit>(Draw(4));
-        const std::string copy = "Copy" + file.substr(file.find('.'));
-        if (folder.Exists("DATA/" + copy)) folder.Remove("DATA/" + copy);
+        // The names the edits are saved under, none of them the file in use (a copy edited again).
+        const std::string extension = file.substr(file.find('.'));
+        const auto freeName = [&](const std::string& stem) {
+            const std::string name = file == stem + extension ? "Re" + stem : stem;
+            if (folder.Exists("DATA/" + name + extension)) folder.Remove("DATA/" + name + extension);
+            return name;
+        };
+        const std::string copyName = freeName("Copy");
         // The program writes its built-in defaults anew at every start: the user saves their edits to a file
         // of their own.
         const bool builtInDefault = file == "DEFAULT.SOL" || file == "DEFAULT.CRO";
-        const std::string own = "Own" + file.substr(file.find('.'));
-        if (folder.Exists("DATA/" + own)) folder.Remove("DATA/" + own);
+        const std::string ownName = freeName("Own");
+        const std::string own = ownName + extension;
         const SharedStateSnapshot before;
-        user.OnModal(e.Form, [this, &e, exit, &file, builtInDefault](ui::Form& f) {
+        user.OnModal(e.Form, [this, &e, exit, &file, builtInDefault, copyName, ownName](ui::Form& f) {
             e.Change(f);
             if (testing::Test::HasFatalFailure()) return;
             switch (exit) {
@@ -142,18 +148,18 @@ public:
                                                                     : &TConfirmForm::BitBtnNo);
                 if (exit == Exit::MainMenuYes && builtInDefault) {
                     user.ExpectMessage(testing::HasSubstr(file + " is the program's built-in default"));
-                    user.OnModal("CopyMenu", [](ui::Form& c) {
+                    user.OnModal("CopyMenu", [ownName](ui::Form& c) {
                         auto& copy = static_cast<TCopyMenu&>(c);
-                        test::TypeOver(copy.EditNewName, "Own");
+                        test::TypeOver(copy.EditNewName, ownName);
                         ASSERT_TRUE(copy.CopyButton.Click());
                     });
                 }
                 ASSERT_TRUE(e.MainMenu(f).Click());
                 break;
             case Exit::SaveAs:
-                user.OnModal("CopyMenu", [](ui::Form& c) {
+                user.OnModal("CopyMenu", [copyName](ui::Form& c) {
                     auto& copy = static_cast<TCopyMenu&>(c);
-                    test::TypeOver(copy.EditNewName, "Copy");
+                    test::TypeOver(copy.EditNewName, copyName);
                     ASSERT_TRUE(copy.CopyButton.Click());
                 });
                 ASSERT_TRUE(e.SaveAs(f).Click());
@@ -409,7 +415,7 @@ std::string EditManagement(T& t) {
             // Another soil fertility: the crop's days to full canopy follow the file
             // taken.
             test::ShowSheetsOf(w.ComboBoxSoilFertility);
-            if (w.ComboBoxSoilFertility.Enabled)
+            if (w.ComboBoxSoilFertility.CanUserAct())
                 ASSERT_TRUE(w.ComboBoxSoilFertility.Pick(w.ComboBoxSoilFertility.ItemIndex() == 0 ? 2 : 0));
             test::ShowSheetsOf(w.RadioBunds);
             // Bunds taken away, or raised, under the pond of the initial conditions.
@@ -827,7 +833,11 @@ TEST_P(EnvironmentSequences, LeaveTheStateOfTheirFiles) {
         // Every fourth with the off-season file in use, whose events the update window's irrigation
         // "(None)" once emptied.
         if (GetParam() % 4 == 0 && !FileInUse(OffSeasonFile)) take(Steps[5]);
-        take(ClosingSteps[(GetParam() / 2) % std::size(ClosingSteps)]);
+        size_t closing = (GetParam() / 2) % std::size(ClosingSteps);
+        // The composer makes a project of files only: under KEEP it refuses (and says why), so the update
+        // window closes such a sequence.
+        if (closing == 1 && !Simulation.ResetProfileAtStart) closing = 0;
+        take(ClosingSteps[closing]);
         SCOPED_TRACE("steps:" + done);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(AsTheLoaderGivesIt());
@@ -1045,9 +1055,19 @@ TEST_F(EnvironmentStepKinds, ShortRoadsLeaveTheStateOfTheirFiles) {
     }
 }
 
-// 36 seeds: with the edits that change what taking a file derives, they reach every editor's taking of its
-// file that the 40 before did not, in less time.
-INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::Range(1u, 37u),
+// Seeds 1 to 36, and three that reach what those do not: the initial-conditions editor's Main Menu over a
+// water table (40), its Save as (51), and the management editor's Main Menu under a changed soil
+// fertility (41). Together they reach every editor's and creation's taking of its file whose absence a
+// sequence can see, in about the time of 40 seeds.
+std::vector<unsigned> Seeds() {
+    std::vector<unsigned> seeds;
+    for (unsigned s = 1; s <= 36; ++s)
+        seeds.push_back(s);
+    for (unsigned s : {40u, 41u, 51u})
+        seeds.push_back(s);
+    return seeds;
+}
+INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::ValuesIn(Seeds()),
                          [](const testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
