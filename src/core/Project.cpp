@@ -1,4 +1,5 @@
 #include "core/Project.h"
+#include "core/FieldLimits.h"
 
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
@@ -55,9 +56,19 @@ using RunBlock = ProjectRunBlock;
 RunBlock ReadBlock(rt::TextReader& f) {
     RunBlock b;
     int* const days[] = {&b.YearNr, &b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay};
+    // Held to the days the period and project windows give, each last day not before its first day: a run
+    // whose days no window can make would be refused later by a file it never named.
+    const FieldLimits* const held[] = {&limits::CultivationYear, &limits::FirstSimulationDay,
+                                       &limits::LastSimulationDay, &limits::FirstCroppingDay,
+                                       &limits::LastCroppingDay};
     for (size_t i = 0; i < b.DayLines.size(); ++i) {
         b.DayLines[i] = f.PeekLine();
-        *days[i] = f.ReadInt();
+        *days[i] = HeldValue(f, f.ReadInt(), *held[i]);
+        if ((i == 2 || i == 4) && *days[i] < *days[i - 1])
+            throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
+                                 std::string(held[i]->English) + " " + std::to_string(*days[i]) +
+                                     " lies before " + held[i - 1]->English + " " +
+                                     std::to_string(*days[i - 1]));
     }
     for (RunEntry& e : b.Entries) {
         std::string heading = f.ReadLine();
