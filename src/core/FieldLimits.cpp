@@ -118,6 +118,7 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &LastSimulationDay,
         &FirstCroppingDay,
         &LastCroppingDay,
+        &ScheduleDay1,
     };
     return all;
 }

@@ -186,6 +186,14 @@ inline constexpr FieldLimits FirstCroppingDay{"the first day of the cropping per
                                               "le premier jour de la période de culture", 1, LastProjectDay};
 inline constexpr FieldLimits LastCroppingDay{"the last day of the cropping period",
                                              "le dernier jour de la période de culture", 1, LastProjectDay};
+// The day number of Day 1 of an irrigation schedule, a day of the years the project windows give; -9: the
+// first day of the crop cycle.
+inline constexpr FieldLimits ScheduleDay1{"the day number of Day 1 of the schedule",
+                                          "le numéro du jour 1 du calendrier d'irrigation",
+                                          1,
+                                          LastProjectDay,
+                                          -1,
+                                          -9};
 
 } // namespace limits
 

@@ -15,10 +15,9 @@ namespace {
     throw rt::InOutError(FileName, Line, What);
 }
 
-double NumberOf(std::string_view Piece, const FieldLimits& Field, const std::string& FileName, int Line) {
+double NumberOf(std::string_view Piece, const std::string& FileName, int Line) {
     double v = 0.0;
-    if (!rt::TryStrToFloat(Piece, v))
-        Refuse(FileName, Line, rt::RefusedNumberText(Piece, rt::MaxReal, Field.English));
+    if (!rt::TryStrToFloat(Piece, v)) Refuse(FileName, Line, rt::RefusedNumberText(Piece));
     return v;
 }
 
@@ -26,7 +25,7 @@ double NumberOf(std::string_view Piece, const FieldLimits& Field, const std::str
 // the program that wrote it rounded it (halves to even).
 int WholeOf(std::string_view Piece, bool Rounded, const FieldLimits& Field, const std::string& FileName,
             int Line) {
-    const double v = NumberOf(Piece, Field, FileName, Line);
+    const double v = NumberOf(Piece, FileName, Line);
     return HeldWholeValue(Rounded ? std::nearbyint(v) : v, Field, FileName, Line);
 }
 
@@ -36,8 +35,7 @@ double ECwOf(const std::vector<std::string_view>& Pieces, size_t Index, const st
              int Line) {
     if (Pieces.size() <= Index)
         Refuse(FileName, Line, std::string(limits::IrrigationECw.English) + " is missing from the line");
-    return HeldValue(NumberOf(Pieces[Index], limits::IrrigationECw, FileName, Line), limits::IrrigationECw,
-                     FileName, Line);
+    return HeldValue(NumberOf(Pieces[Index], FileName, Line), limits::IrrigationECw, FileName, Line);
 }
 
 } // namespace

@@ -272,7 +272,7 @@ void LoadIrrigationHeader(const std::string& FileName) {
     IrrigationDay1 = -9;
     switch (IrrigationMode) {
     case 1:
-        if (version >= 70) IrrigationDay1 = f.ReadInt();
+        if (version >= 70) IrrigationDay1 = HeldValue(f, f.ReadInt(), limits::ScheduleDay1);
         break;
     case 2:
         IrriTimeCriterion = TimeCriterionOfCode(f.ReadInt());

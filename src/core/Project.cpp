@@ -64,11 +64,17 @@ RunBlock ReadBlock(rt::TextReader& f) {
     for (size_t i = 0; i < b.DayLines.size(); ++i) {
         b.DayLines[i] = f.PeekLine();
         *days[i] = HeldValue(f, f.ReadInt(), *held[i]);
-        if ((i == 2 || i == 4) && *days[i] < *days[i - 1])
-            throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
-                                 std::string(held[i]->English) + " " + std::to_string(*days[i]) +
-                                     " lies before " + held[i - 1]->English + " " +
-                                     std::to_string(*days[i - 1]));
+        const int line = f.LineNumber() - 1;
+        if (i == 2 && b.LastSimDay < b.FirstSimDay)
+            throw rt::InOutError(f.FileName(), line,
+                                 "the last day of the simulation period " + std::to_string(b.LastSimDay) +
+                                     " lies before the first day of the simulation period " +
+                                     std::to_string(b.FirstSimDay));
+        if (i == 4 && b.LastCropDay < b.FirstCropDay)
+            throw rt::InOutError(f.FileName(), line,
+                                 "the last day of the cropping period " + std::to_string(b.LastCropDay) +
+                                     " lies before the first day of the cropping period " +
+                                     std::to_string(b.FirstCropDay));
     }
     for (RunEntry& e : b.Entries) {
         std::string heading = f.ReadLine();

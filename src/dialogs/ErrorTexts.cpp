@@ -362,6 +362,7 @@ const Phrase WithValues[] = {
      "{}"},
     {"the last day of the cropping period {} lies before the first day of the cropping period {}",
      "le dernier jour de la période de culture {} est avant le premier jour de la période de culture {}"},
+    {"{} is missing from the line", "{} manque sur la ligne"},
     {"the criterion number {} is none of 1 to 4, 11 to 15 and 19",
      "le critère numéro {} n'est aucun de 1 à 4, 11 à 15 et 19"},
     {"the days of the observations do not ascend: day {} follows day {}",

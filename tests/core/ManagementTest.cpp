@@ -484,6 +484,23 @@ TEST_F(ManagementFiles, ReadsAnOffSeasonFileOlderThanSalinity) {
     EXPECT_EQ(IrriBeforeSeason[0].EventDepth, 13);
 }
 
+// Day 1 of a schedule is the first day of the crop cycle (-9) or a day of the years the windows give.
+TEST_F(ManagementFiles, RefusesAScheduleDayOneNoWindowGives) {
+    for (const char* day : {"       0", "   72685"}) {
+        SCOPED_TRACE(day);
+        const std::string file = folder_.WriteLines(
+            "day1.IRR", {"schedule", "   7.1", "   1", " 100", "   1", std::string(day) + " : Day 1",
+                         "   Day    Depth (mm)   ECw (dS/m)", "=====", "    10        30          0.5"});
+        try {
+            LoadIrrigationHeader(file);
+            ADD_FAILURE() << "Day 1 was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), 6);
+            EXPECT_THAT(e.What(), testing::HasSubstr("the day number of Day 1 of the schedule"));
+        }
+    }
+}
+
 // The days of the events of a side are whole, from day 1 on, in the order the run finds them.
 TEST_F(ManagementFiles, RefusesOffSeasonEventDaysTheEditorCannotGive) {
     std::vector<std::string> lines = GoldenOffSeason;
