@@ -98,12 +98,13 @@ TEST_F(WindowsOnALaptop, UnderKeepTheMainWindowShowsTheGreyedSoilButtonWithItsNo
     }
 }
 
-TEST_F(WindowsOnALaptop, WhileRepeatRunsTheFirstRunTheRunWindowShowsItWhole) {
+TEST_F(WindowsOnALaptop, WithTheExampleProjectTheMainWindowAndTheRunWindowWhileRepeatRunsShowWhole) {
     ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         Language = language;
         user.Show(*MainMenu);
+        Save(*MainMenu, std::string("MainMenu-project-") + (language == 1 ? "fr" : "en"));
         test::RunInWindow(user, [&](TRunMenu& r) {
             for (int run = 1; run <= 3; ++run)
                 ASSERT_TRUE(r.ContinueButton.Click());
