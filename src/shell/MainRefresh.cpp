@@ -202,10 +202,10 @@ void TMainMenu::ShowProjectState() {
         // told so beside the greyed button, and which way leads back to a soil of their choice.
         SoilButton.Enabled = Simulation.ResetProfileAtStart;
         LabelSoilKept.SetCaption(LangText(
-            "Soil profile: the soil water of the previous run is kept (KEEP).\n"
+            "Soil profile: not changed while the soil water of the previous run is kept (KEEP).\n"
             "To choose another soil: Initial conditions > Display/Update Initial conditions\n"
             "> Program Settings > RESET.",
-            "Profil de sol: l'eau du sol de la simulation précédente est gardée (GARDER).\n"
+            "Profil de sol: inchangé tant que l'eau du sol de la simulation précédente est gardée (GARDER).\n"
             "Pour choisir un autre sol: Conditions initiales > Afficher/Editer Conditions initiales\n"
             "> Paramètres > RÉINITIALISER."));
         LabelSoilKept.Visible = !SoilButton.Enabled;

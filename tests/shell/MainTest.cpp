@@ -461,10 +461,10 @@ TEST_F(MainWindow, UnderKeepANoteSaysWhyTheSoilButtonIsGreyedAndTheWayItNamesFre
         const char* Note;
     };
     const Case cases[] = {
-        {0, "Soil profile: the soil water of the previous run is kept (KEEP).\n"
+        {0, "Soil profile: not changed while the soil water of the previous run is kept (KEEP).\n"
             "To choose another soil: Initial conditions > Display/Update Initial conditions\n"
             "> Program Settings > RESET."},
-        {1, "Profil de sol: l'eau du sol de la simulation précédente est gardée (GARDER).\n"
+        {1, "Profil de sol: inchangé tant que l'eau du sol de la simulation précédente est gardée (GARDER).\n"
             "Pour choisir un autre sol: Conditions initiales > Afficher/Editer Conditions initiales\n"
             "> Paramètres > RÉINITIALISER."},
     };
