@@ -594,6 +594,9 @@ void SeasonRunner::NextRun() {
     }
     ResetSeasonTotals(SeasonTotals);
     StartRun();
+    // The run just prepared has not started, as at Activate: the observers show it as the run in hand,
+    // not as the run that ended before it (the window named run 3 ended while REPEAT ran run 1).
+    RunState_ = RunPhase::NotStarted;
     Obs().RunStarted(*this);
 }
 

@@ -124,7 +124,8 @@ class SeasonRunner;
 // The run window (or a test) follows the run through these calls. Every call has a no-op default.
 struct RunObserver {
     virtual ~RunObserver() = default;
-    // A run was prepared (Activate, NEXT RUN, REPEAT): the first day's state and displays.
+    // A run was prepared (Activate, NEXT RUN, REPEAT): the first day's state and displays. The runner is
+    // NotStarted then, whichever click prepared the run.
     virtual void RunStarted(const SeasonRunner&) {}
     // The inputs of the day are gathered (climate, groundwater, irrigation) and the day's budget comes
     // next: the last moment to change them. The run window has nothing to do here; test harnesses that
