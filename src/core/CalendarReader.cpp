@@ -17,7 +17,7 @@ rep_CalendarFileContents ReadCalendarFile(const std::string& FileName) {
         c.WindowLength = f.InRange(f.ReadInt(), 0, MaxDayNumber, "the length of the window");
         c.CriterionNr = f.ReadInt();
         c.Value = f.ReadReal();
-        f.WholeInRange(c.Value, -MaxDayNumber, MaxDayNumber, "the value of the criterion");
+        f.RoundedInRange(c.Value, -MaxDayNumber, MaxDayNumber, "the value of the criterion");
         c.SuccessiveDays = f.ReadInt();
         c.Occurrences = std::min(f.ReadInt(), MaxCalendarOccurrences);
     } else {

@@ -45,8 +45,8 @@ GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
         if (std::isnan(d) || std::isnan(z) || std::isnan(ec))
             throw rt::InOutError(FileName, lineNr, "an observation needs its day, depth and salinity");
         const int nr = rt::WholeInRange(d, -MaxDayNumber, MaxDayNumber, FileName, lineNr, "the day");
-        const int depth = rt::WholeInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
-                                           "the depth (cm)");
+        const int depth = rt::RoundedInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
+                                             "the depth (cm)");
         // A table above the surface would be taken for no table, and water of a negative salinity takes
         // salt out of the profile.
         HeldValue(z, limits::ObservedGroundwaterDepth, FileName, lineNr);
@@ -181,7 +181,7 @@ GroundwaterOfFile GroundwaterOfFileOnDay(const std::string& FileName, int DayNr)
         f.SkipLine();
     if (f.Eof()) throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
     std::vector<double> v = rt::ReadDataLine(f, 3);
-    g.DepthCm = f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
+    g.DepthCm = f.RoundedInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
     HeldValue(f, v[1], limits::GroundwaterDepth);
     g.EC = HeldValue(f, v[2], limits::GroundwaterECw);
     return g;

@@ -59,8 +59,8 @@ rep_IrriEvent ReadEvent(rt::TextReader& f) {
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
     const int eventDay = f.WholeInRange(day, -MaxDayNumber, MaxDayNumber, "the day of the event");
-    return {eventDay, f.WholeInRange(HeldValue(f, depth, limits::OffSeasonDepth), 0, MaxDayNumber,
-                                     "the depth of the event")};
+    return {eventDay, f.RoundedInRange(HeldValue(f, depth, limits::OffSeasonDepth), 0, MaxDayNumber,
+                                       "the depth of the event")};
 }
 
 // The table of a schedule or of generation rules, read where the run reads it, each line held to the
@@ -72,6 +72,10 @@ void HoldIrrigationTable(rt::TextReader& f, bool OldFormat) {
     while (!f.Eof()) {
         const int line = f.LineNumber();
         const std::string text = f.ReadLine();
+        // A number cut at a comma would end the numbers of the line early, and its value go unchecked.
+        for (const std::string_view piece : rt::SplitPieces(text))
+            if (rt::RunsIntoComma(piece))
+                throw rt::InOutError(f.FileName(), line, rt::RefusedNumberText(piece));
         const std::vector<double> v = rt::ScanReals(text);
         if (IrrigationMode == IrrigationSchedule) {
             if (v.size() >= 2)

@@ -77,10 +77,14 @@ double NumberOf(std::string_view piece, int line) {
     return v;
 }
 
-// Day or depth of an event, rounded (halves to even).
-int WholeNumberOf(std::string_view piece, int line) {
-    return rt::WholeInRange(NumberOf(piece, line), -MaxDayNumber, MaxDayNumber, scheduleFile.FileName(), line,
-                            "the value");
+// Day of an event, a whole number; or its depth, rounded (halves to even) as the schedule's editor and its
+// reader round it.
+int WholeNumberOf(std::string_view piece, int line, bool Rounded = false) {
+    const double value = NumberOf(piece, line);
+    return Rounded ? rt::RoundedInRange(value, -MaxDayNumber, MaxDayNumber, scheduleFile.FileName(), line,
+                                        "the value")
+                   : rt::WholeInRange(value, -MaxDayNumber, MaxDayNumber, scheduleFile.FileName(), line,
+                                      "the value");
 }
 
 // The next event of a schedule: day and depth, and the water salinity when the format carries one.
@@ -92,7 +96,7 @@ void ReadEvent() {
         throw rt::InOutError(scheduleFile.FileName(), line,
                              "an irrigation event needs its day and its depth (mm)");
     pending.Day = WholeNumberOf(p[0], line);
-    pending.Depth = WholeNumberOf(p[1], line);
+    pending.Depth = WholeNumberOf(p[1], line, true);
     pending.HasECw = !OldScheduleFormat && p.size() >= 3;
     if (pending.HasECw) pending.ECw = NumberOf(p[2], line);
     HoldIrrigationEvent(scheduleFile.FileName(), line, pending.Depth,
@@ -123,7 +127,11 @@ void ReadRule(rep_IrriRule& rule, RuleSalinity& salinity) {
     salinity.HasECw = false;
     if (!OldScheduleFormat) {
         double ecw = 0.0;
-        if (rt::ScanReal(rest, ecw) > 0) salinity = {ecw, true};
+        if (rt::ScanReal(rest, ecw) > 0)
+            salinity = {ecw, true};
+        else if (rt::RunsIntoComma(rest))
+            throw rt::InOutError(scheduleFile.FileName(), line,
+                                 rt::RefusedNumberText(rt::SplitPieces(rest, 1).at(0)));
     }
     HoldIrrigationRule(scheduleFile.FileName(), line, IrriTimeCriterion, IrriDepthCriterion, rule.TimeValue,
                        rule.DepthValue, salinity.HasECw ? salinity.ECw : std::nan(""));

@@ -264,7 +264,7 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
             throw rt::InOutError(FileName, line, "an irrigation event needs its day and its depth (mm)");
         HoldIrrigationEvent(FileName, line, depth, ecw);
         events.push_back({rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"),
-                          rt::WholeInRange(depth, -9, 9999, FileName, line, "the depth (mm)"), ecw});
+                          rt::RoundedInRange(depth, -9, 9999, FileName, line, "the depth (mm)"), ecw});
     }
     return events;
 }
@@ -288,7 +288,8 @@ std::vector<rep_IrriGenerationRule> LoadIrrigationRules(const std::string& FileN
             rest.remove_prefix(n);
         }
         double ecw = ECwOfOldFiles;
-        if (!old) rt::ScanReal(rest, ecw);
+        if (!old && rt::ScanReal(rest, ecw) == 0 && rt::RunsIntoComma(rest))
+            throw rt::InOutError(FileName, line, rt::RefusedNumberText(rt::SplitPieces(rest, 1).at(0)));
         HeldValue(ecw, limits::IrrigationECw, FileName, line);
         rules.push_back({values[0], values[1], values[2], ecw});
     }

@@ -350,13 +350,16 @@ TEST_F(ClimateFiles, MeanCO2WithTwoLinesOfOneYear) {
 TEST_F(ClimateFiles, TheCO2TableIsReadInTheOrderOfTheFile) {
     // The chart of the climate window draws these points as they come; the means above take them too.
     const std::string path =
-        folder_.WriteLines("order.CO2", {"Order", "", "", "  2000  369.70", "", "  1999.6  368.25"});
+        folder_.WriteLines("order.CO2", {"Order", "", "", "  2000  369.70", "", "  1999.0  368.25"});
     const std::vector<rep_CO2Point> points = ReadCO2Table(path);
     ASSERT_EQ(points.size(), 2u) << "a blank line is no point";
     EXPECT_EQ(points[0].Year, 2000);
     EXPECT_DOUBLE_EQ(points[0].PPM, 369.7);
-    EXPECT_EQ(points[1].Year, 2000) << "a year rounds to the nearest";
+    EXPECT_EQ(points[1].Year, 1999);
     EXPECT_DOUBLE_EQ(points[1].PPM, 368.25);
+    // A year with a fraction is no year: rounded, "1.902" became the year 2.
+    EXPECT_THROW(ReadCO2Table(folder_.WriteLines("part.CO2", {"Part", "", "", "  1999.6  368.25"})),
+                 rt::InOutError);
     EXPECT_THROW(ReadCO2Table(folder_.WriteLines("far.CO2", {"Far", "", "", "  99999  400.0"})),
                  rt::InOutError);
 }
