@@ -53,6 +53,8 @@ set(NOT_MODEL_STATE
   "src/core/FieldLimits.cpp:AllFieldLimits()::fc"
   "src/core/FieldLimits.cpp:AllFieldLimits()::sat"
   "src/core/FieldLimits.cpp:AllFieldLimits()::all"
+  "src/core/FieldLimits.cpp:AllFieldLimits()::withCrop"
+  "src/core/CropLimits.cpp:CropFieldLimits()::all"
   # Set once at start-up, when the run-time library is told how to know the windows' language; the
   # language itself stays in the model state.
   "src/core/Global.cpp:(anonymous namespace)::FileMessagesFollowLanguage"

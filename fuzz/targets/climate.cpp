@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::LoadRestoring([&] {
         LoadSeries(eto, EToFile, EToFileFull, EToDescription, EToRecord, SpreadDecadeETo, SpreadMonthETo);
     });
-    fuzz::Load([&] { LoadClimSeriesValues(eto); });
+    fuzz::Load([&] { LoadClimSeriesValues(eto, ClimSeries::ETo); });
 
     const std::string plu = fuzz::WriteInput("DATA/Fuzz.PLU", data, size);
     fuzz::LoadRestoring([&] {

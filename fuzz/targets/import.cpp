@@ -63,17 +63,17 @@ void FitTimeRange(RepClimateFile& s, int kind, int lines) {
 }
 
 // What the import made must load as the program loads a chosen series.
-void ReadBack(const SeriesTarget& target, bool temperature) {
+void ReadBack(const SeriesTarget& target, ClimSeries series) {
     if (!target.Checked) return;
     fuzz::Load([&] {
         try {
             std::string description;
             rep_clim record;
             LoadClimateHeader(target.FullName, description, record);
-            if (temperature)
+            if (series == ClimSeries::Temperature)
                 LoadTemperatureSeriesValues(target.FullName);
             else
-                LoadClimSeriesValues(target.FullName);
+                LoadClimSeriesValues(target.FullName, series);
         } catch (const rt::InOutError& e) {
             std::fprintf(stderr, "fuzz: %s\n", e.what());
             Refused("a series the import wrote cannot be read back");
@@ -117,9 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                      {feasible.EToPossible, "Imported", "ETo"}, feasible.EToDirect, DataPath);
         });
         if (!created) Refused("the import refused a file whose scan went through");
-        ReadBack(made.Targets.Rain, false);
-        ReadBack(made.Targets.Temperature, true);
-        ReadBack(made.Targets.ETo, false);
+        ReadBack(made.Targets.Rain, ClimSeries::Rain);
+        ReadBack(made.Targets.Temperature, ClimSeries::Temperature);
+        ReadBack(made.Targets.ETo, ClimSeries::ETo);
 
         // Values beyond the plausible limits only keep the window from offering a series: the record
         // loop itself takes whatever the scan took.
@@ -128,9 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                    {true, DataPath + "All.ETo", "ETo"}};
         // It may refuse only a value that no series file could hold, and what it writes must load.
         if (fuzz::Load([&] { ImportClimDataFiles(ImportFileFull, s, all, false); })) {
-            ReadBack(all.Rain, false);
-            ReadBack(all.Temperature, true);
-            ReadBack(all.ETo, false);
+            ReadBack(all.Rain, ClimSeries::Rain);
+            ReadBack(all.Temperature, ClimSeries::Temperature);
+            ReadBack(all.ETo, ClimSeries::ETo);
         }
     }
     return 0;

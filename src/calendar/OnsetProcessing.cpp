@@ -97,7 +97,9 @@ private:
     void ReadDailyRecords() {
         const bool temperature = kind_ == Kind::Temperature;
         for (const rep_SeriesRecord& r :
-             ReadSeriesRecords(file_, temperature ? SeriesValues::MinMax : SeriesValues::One)) {
+             ReadSeriesRecords(file_, temperature           ? SeriesValues::MinMax
+                                      : kind_ == Kind::Rain ? SeriesValues::Rain
+                                                            : SeriesValues::ETo)) {
             first_.push_back(r.Value);
             if (temperature) second_.push_back(r.Tmax);
         }

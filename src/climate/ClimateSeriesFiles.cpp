@@ -115,9 +115,10 @@ void CreateClimDataFile(ClimSeries Series, const std::string& FullName, const st
     f.Close();
 }
 
-std::vector<std::optional<double>> LoadClimSeriesValues(const std::string& FullName) {
+std::vector<std::optional<double>> LoadClimSeriesValues(const std::string& FullName, ClimSeries Series) {
     std::vector<std::optional<double>> values;
-    for (const rep_SeriesRecord& r : ReadSeriesRecords(FullName, SeriesValues::One))
+    for (const rep_SeriesRecord& r :
+         ReadSeriesRecords(FullName, Series == ClimSeries::Rain ? SeriesValues::Rain : SeriesValues::ETo))
         values.emplace_back(r.Value);
     return values;
 }

@@ -52,10 +52,10 @@ void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& D
 void CreateClimDataFile(ClimSeries Series, const std::string& FullName, const std::string& Description,
                         int DataKind, rep_clim& Record);
 
-// The records of an ETo or rain file as the editor's cells, read by the one reader of series records
-// (core/SeriesReaders.h): every record holds its value. A file that reader refuses raises rt::InOutError
-// naming the file and the line.
-std::vector<std::optional<double>> LoadClimSeriesValues(const std::string& FullName);
+// The records of an ETo or rain file (Series) as the editor's cells, read by the one reader of series
+// records (core/SeriesReaders.h): every record holds its value. A file that reader refuses raises
+// rt::InOutError naming the file and the line.
+std::vector<std::optional<double>> LoadClimSeriesValues(const std::string& FullName, ClimSeries Series);
 
 // The records of a temperature file, Tmin and Tmax, as for LoadClimSeriesValues.
 std::vector<TemperatureRecordValues> LoadTemperatureSeriesValues(const std::string& FullName);

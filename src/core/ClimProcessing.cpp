@@ -85,10 +85,10 @@ std::vector<rep_SeriesRecord> FirstRecords(const std::string& file, SeriesValues
     return records;
 }
 
-// The first `count` records of a series with one value per record.
-std::vector<double> ReadValues(const std::string& file, int count) {
+// The first `count` records of a rain or ETo series.
+std::vector<double> ReadValues(const std::string& file, SeriesValues kind, int count) {
     std::vector<double> values;
-    for (const rep_SeriesRecord& r : FirstRecords(file, SeriesValues::One, count))
+    for (const rep_SeriesRecord& r : FirstRecords(file, kind, count))
         values.push_back(r.Value);
     return values;
 }
@@ -225,7 +225,7 @@ void SpreadDecadeETo(int Day, rep_SimulationEventsDbl& Table) {
     const Period p = DecadeOf(Day);
     const int n = EToRecord.RecordCount;
     const int k = RecordOfPeriod(EToRecord, EToFileFull, p);
-    const std::vector<double> r = ReadValues(EToFileFull, RecordsNeeded(k, n, false));
+    const std::vector<double> r = ReadValues(EToFileFull, SeriesValues::ETo, RecordsNeeded(k, n, false));
     const Three c = DecadeNeighbours(r, k, n);
     std::array<double, 11> v{};
     if (c.C2 != 0.0) v = DecadeProfile(c.C1, c.C2, c.C3, p.Length);
@@ -236,7 +236,7 @@ void SpreadMonthETo(int Day, rep_SimulationEventsDbl& Table) {
     const Period p = MonthOf(Day);
     const int n = EToRecord.RecordCount;
     const int k = RecordOfPeriod(EToRecord, EToFileFull, p);
-    const std::vector<double> r = ReadValues(EToFileFull, RecordsNeeded(k, n, true));
+    const std::vector<double> r = ReadValues(EToFileFull, SeriesValues::ETo, RecordsNeeded(k, n, true));
     int t0 = 30;
     const Three c = MonthNeighbours(r, k, n, t0);
     FillTable(Table, p, MonthProfile(c.C1, c.C2, c.C3, t0, p.Length), true);
@@ -245,7 +245,7 @@ void SpreadMonthETo(int Day, rep_SimulationEventsDbl& Table) {
 void SpreadDecadeRain(int Day, rep_SimulationEventsDbl& Table) {
     const Period p = DecadeOf(Day);
     const int k = RecordOfPeriod(RainRecord, RainFileFull, p);
-    const std::vector<double> r = ReadValues(RainFileFull, k);
+    const std::vector<double> r = ReadValues(RainFileFull, SeriesValues::Rain, k);
     std::array<double, 11> v{};
     for (int i = 0; i < p.Length; ++i)
         v[i] = r[k - 1] / p.Length;
@@ -256,7 +256,7 @@ void SpreadMonthRain(int Day, rep_SimulationEventsDbl& Table) {
     const Period p = MonthOf(Day);
     const int n = RainRecord.RecordCount;
     const int k = RecordOfPeriod(RainRecord, RainFileFull, p);
-    const std::vector<double> r = ReadValues(RainFileFull, RecordsNeeded(k, n, false));
+    const std::vector<double> r = ReadValues(RainFileFull, SeriesValues::Rain, RecordsNeeded(k, n, false));
     const Three c = MonthRainNeighbours(r, k, n);
     FillTable(Table, p, MonthRainProfile(c.C1, c.C2, c.C3, p.Length), true);
 }

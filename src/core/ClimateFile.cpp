@@ -110,6 +110,7 @@ void LoadClimateFile(const std::string& FullName, std::string& Description, std:
     EToName = f.ReadLine();
     RainName = f.ReadLine();
     CO2Name = f.ReadLine();
+    if (!FileInUse(CO2Name)) CO2Name = DefaultCO2FileName;
     f.Close();
 }
 
@@ -148,8 +149,15 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
     Record.PeriodStartMonth = f.ReadInt();
     if (Record.PeriodStartMonth < 1 || Record.PeriodStartMonth > 12)
         throw rt::InOutError(FullName, monthLine, "the first month of the records must lie between 1 and 12");
-    Record.PeriodStartYear =
-        f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the first year of the records");
+    // The years the series editors and the import date a series in; a year out of them would date every
+    // record, and the refusals naming one, in another era.
+    Record.PeriodStartYear = HeldValue(f, f.ReadInt(), limits::SeriesFirstYear);
+    const int monthDays = DaysInMonth[static_cast<size_t>(Record.PeriodStartMonth - 1)] +
+                          (Record.PeriodStartMonth == 2 && IsLeapYear(Record.PeriodStartYear) ? 1 : 0);
+    if (Record.PeriodStartDay > monthDays)
+        throw rt::InOutError(FullName, dayLine,
+                             "the first day of the records must lie between 1 and " +
+                                 std::to_string(monthDays));
     // Records start on line 9, counted as every reader of the records takes them.
     for (int line = 6; line <= SeriesHeaderLines && !f.Eof(); ++line)
         f.SkipLine();
@@ -158,11 +166,11 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
     CompleteClimRecord(Record);
 }
 
-void CheckClimateSeries(const std::string& FullName, bool Temperature) {
+void CheckClimateSeries(const std::string& FullName, SeriesValues Values) {
     std::string description;
     rep_clim record;
     LoadClimateHeader(FullName, description, record);
-    SeriesRecordReader records(FullName, Temperature ? SeriesValues::MinMax : SeriesValues::One);
+    SeriesRecordReader records(FullName, Values);
     while (!records.AtEnd())
         records.Next();
 }
@@ -329,7 +337,8 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         }
         if (rt::ScanReals(text).size() < 2)
             throw rt::InOutError(FileName, line, "a year and its CO2 concentration were expected");
-        // A concentration below 0 would make the crop lose biomass.
+        // "1.902" is no year (WholeInRange refuses it): rounded, it would be year 2 and its concentration
+        // that of every year after. A concentration below 0 would make the crop lose biomass.
         table.push_back({f.WholeInRange(year, MinFileYear, MaxFileYear, "the year"),
                          HeldValue(f, ppm, limits::CO2Concentration)});
     }

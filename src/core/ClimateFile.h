@@ -8,9 +8,14 @@
 // CombineClimateRecords and FitOnsetWindowToClimate; and when the crop or climate changed,
 // MoveCropToClimateYear, and FitPeriodToCropInClimate.
 #include "core/Global.h"
+#include "core/SeriesReaders.h"
 
 #include <string>
 
+// The CO2 file shipped in the SIMUL folder: the concentrations of a run without a CO2 file of its own.
+inline constexpr const char* DefaultCO2FileName = "MaunaLoa.CO2";
+// The names of a climate file's series, each a whole line. A CO2 line without a file ("(None)") names the
+// default CO2 file, as a climate without a climate file does.
 void LoadClimateFile(const std::string& FullName, std::string& Description, std::string& TemperatureName,
                      std::string& EToName, std::string& RainName, std::string& CO2Name);
 void SaveClimateFile(const std::string& FullName, const std::string& Description,
@@ -22,11 +27,11 @@ void SaveClimateFile(const std::string& FullName, const std::string& Description
 // 1..31 or a first month outside 1..12 raises rt::InOutError naming the file and the line.
 void LoadClimateHeader(const std::string& FullName, std::string& Description, rep_clim& Record);
 
-// Reads a temperature (Temperature true), ETo or rain series whole, as the charts and the run read it:
-// its header and every record. Nothing is kept. A series is taken or refused whole, whatever its fault: a
-// missing file, a header out of range, a blank line among the records or a record that is not a number
-// each raise rt::InOutError naming the file and the line.
-void CheckClimateSeries(const std::string& FullName, bool Temperature);
+// Reads a temperature, ETo or rain series (Values) whole, as the charts and the run read it: its header
+// and every record. Nothing is kept. A series is taken or refused whole, whatever its fault: a missing
+// file, a header out of range, a blank line among the records, a record that is not a number or that the
+// series editors refuse each raise rt::InOutError naming the file and the line.
+void CheckClimateSeries(const std::string& FullName, SeriesValues Values);
 
 // Derives the last day, both day numbers and both texts of a series from its kind, its first day and
 // its number of records.

@@ -42,16 +42,17 @@ struct SeriesSource {
     const std::string& File;
     const rep_clim& Record;
     bool Temperature;
+    SeriesValues Values;
 };
 
 SeriesSource SeriesOf(int Kind) {
     switch (Kind) {
     case SeriesETo:
-        return {EToFileFull, EToRecord, false};
+        return {EToFileFull, EToRecord, false, SeriesValues::ETo};
     case SeriesRain:
-        return {RainFileFull, RainRecord, false};
+        return {RainFileFull, RainRecord, false, SeriesValues::Rain};
     default:
-        return {TemperatureFileFull, TemperatureRecord, true};
+        return {TemperatureFileFull, TemperatureRecord, true, SeriesValues::MinMax};
     }
 }
 
@@ -61,8 +62,7 @@ std::vector<SeriesEntry> ReadSeries(const SeriesSource& s) {
     if (rec.PeriodStartMonth < 1 || rec.PeriodStartMonth > 12)
         throw rt::InOutError(s.File, 4, "the first month of the series is not 1..12");
 
-    const std::vector<rep_SeriesRecord> records =
-        ReadSeriesRecords(s.File, s.Temperature ? SeriesValues::MinMax : SeriesValues::One);
+    const std::vector<rep_SeriesRecord> records = ReadSeriesRecords(s.File, s.Values);
     std::vector<SeriesEntry> entries;
     entries.reserve(records.size());
     int day = rec.PeriodStartDay;

@@ -1,6 +1,7 @@
 // Writing and reading the crop file, its perennial calendar and the generic default crop.
 #include "core/CropFile.h"
 
+#include "core/CropLimits.h"
 #include "core/CropTimings.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
@@ -9,6 +10,7 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -96,6 +98,31 @@ double ReadRealValue(rt::TextReader& f, const char* name) {
     }
     f.SkipLine();
     return value;
+}
+
+// A value held to its field's limits: beyond them the file is refused, naming the line, the field and the
+// value, as the editors would not have taken it.
+double HeldReal(rt::TextReader& f, const char* name, const FieldLimits& limits) {
+    return HeldValue(f, ReadRealValue(f, name), limits);
+}
+
+int HeldInt(rt::TextReader& f, const char* name, const FieldLimits& limits) {
+    return HeldValue(f, ReadIntValue(f, name), limits);
+}
+
+// The values of the crop's flowering and fruits (pollination, the increase of the harvest index) are held
+// only for a crop with fruits, and those of self-thinning only for a perennial crop: the editors show them
+// for those crops alone, and no other crop takes them.
+double HeldRealIf(bool held, rt::TextReader& f, const char* name, const FieldLimits& limits) {
+    return held ? HeldReal(f, name, limits) : ReadRealValue(f, name);
+}
+
+int HeldIntIf(bool held, rt::TextReader& f, const char* name, const FieldLimits& limits) {
+    return held ? HeldInt(f, name, limits) : ReadIntValue(f, name);
+}
+
+bool WithFruits(const rep_Crop& c) {
+    return c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
 }
 
 void SkipValueLine(rt::TextReader& f, const char* name) {
@@ -470,22 +497,37 @@ void ReadPerennialCalendar(rt::TextReader& f, rep_PerennialPeriod& p) {
     const int restartCode = ReadIntValue(f, "restart of growth criterion");
     p.GenerateRestart = restartCode == 12 || restartCode == 13;
     if (p.GenerateRestart) p.RestartCriterion = restartCode == 12 ? 1 : 2;
-    p.RestartDay = ReadIntValue(f, "first day of growth");
-    p.RestartMonth = ReadIntValue(f, "first month of growth");
-    p.RestartWindow = ReadIntValue(f, "length of the restart window");
-    p.RestartThreshold = ReadRealValue(f, "threshold of the restart criterion");
-    p.RestartSuccessiveDays = ReadIntValue(f, "successive days of the restart criterion");
-    p.RestartOccurrences = std::min(ReadIntValue(f, "occurrences of the restart criterion"), 3);
+    p.RestartDay = HeldInt(f, "first day of growth", limits::CalendarDay);
+    p.RestartMonth = HeldInt(f, "first month of growth", limits::CalendarMonth);
+    // A side fixed on a date holds nothing more than its date: the rest is read as it is.
+    const auto heldInt = [&f](bool generated, const char* name, const FieldLimits& limits) {
+        return generated ? HeldInt(f, name, limits) : ReadIntValue(f, name);
+    };
+    const auto heldReal = [&f](bool generated, const char* name, const FieldLimits& limits) {
+        return generated ? HeldReal(f, name, limits) : ReadRealValue(f, name);
+    };
+    const bool restartByTemperature = p.GenerateRestart && p.RestartCriterion == 1;
+    p.RestartWindow = heldInt(p.GenerateRestart, "length of the restart window", limits::CalendarWindow);
+    p.RestartThreshold = heldReal(p.GenerateRestart, "threshold of the restart criterion",
+                                  restartByTemperature ? limits::CalendarTemperature : limits::CalendarGDD);
+    p.RestartSuccessiveDays = heldInt(p.GenerateRestart, "successive days of the restart criterion",
+                                      limits::CalendarSuccessiveDays);
+    p.RestartOccurrences = std::min(
+        heldInt(p.GenerateRestart, "occurrences of the restart criterion", limits::CalendarOccurrences), 3);
     const int endCode = ReadIntValue(f, "end of growth criterion");
     p.GenerateEnd = endCode == 62 || endCode == 63;
     if (p.GenerateEnd) p.EndCriterion = endCode == 62 ? 1 : 2;
-    p.EndDay = ReadIntValue(f, "last day of growth");
-    p.EndMonth = ReadIntValue(f, "last month of growth");
-    p.EndYearsToAdd = ReadIntValue(f, "years to add");
-    p.EndWindow = ReadIntValue(f, "length of the end window");
-    p.EndThreshold = ReadRealValue(f, "threshold of the end criterion");
-    p.EndSuccessiveDays = ReadIntValue(f, "successive days of the end criterion");
-    p.EndOccurrences = std::min(ReadIntValue(f, "occurrences of the end criterion"), 3);
+    const bool endByTemperature = p.GenerateEnd && p.EndCriterion == 1;
+    p.EndDay = HeldInt(f, "last day of growth", limits::CalendarDay);
+    p.EndMonth = HeldInt(f, "last month of growth", limits::CalendarMonth);
+    p.EndYearsToAdd = HeldInt(f, "years to add", limits::CalendarYearsToAdd);
+    p.EndWindow = heldInt(p.GenerateEnd, "length of the end window", limits::CalendarWindow);
+    p.EndThreshold = heldReal(p.GenerateEnd, "threshold of the end criterion",
+                              endByTemperature ? limits::CalendarTemperature : limits::CalendarGDD);
+    p.EndSuccessiveDays =
+        heldInt(p.GenerateEnd, "successive days of the end criterion", limits::CalendarSuccessiveDays);
+    p.EndOccurrences =
+        std::min(heldInt(p.GenerateEnd, "occurrences of the end criterion", limits::CalendarOccurrences), 3);
 }
 
 } // namespace
@@ -645,24 +687,35 @@ void ReadKindLines(rt::TextReader& f, rep_Crop& c) {
 
 // Lines 8-25: temperatures, water stress, aeration and the response to soil fertility stress.
 void ReadStressLines(rt::TextReader& f, rep_Crop& c, long long version) {
-    c.Tbase = ReadRealValue(f, "base temperature");
-    c.Tupper = ReadRealValue(f, "upper temperature");
-    c.GDDToMaturity = ReadIntValue(f, "degree-days of the crop cycle");
-    c.PExpansionUpper = ReadRealValue(f, "p-exp upper threshold");
-    c.PExpansionLower = ReadRealValue(f, "p-exp lower threshold");
-    c.ExpansionStressShape = ReadRealValue(f, "shape of the expansion stress");
-    c.PStomataUpper = ReadRealValue(f, "p-sto upper threshold");
-    c.StomataStressShape = ReadRealValue(f, "shape of the stomatal stress");
-    c.PSenescenceUpper = ReadRealValue(f, "p-sen upper threshold");
-    c.SenescenceStressShape = ReadRealValue(f, "shape of the senescence stress");
-    c.DormantEToSum = ReadIntValue(f, "Sum(ETo) of the dormant period");
-    c.PPollinationUpper = ReadRealValue(f, "p-pol upper threshold");
-    c.AnaerobicPoint = ReadIntValue(f, "anaerobiotic point");
-    c.FertilityCalibrationStress = ReadIntValue(f, "soil fertility stress of the calibration");
-    c.FertilityShapeCGC = ReadRealValue(f, "fertility response shape of canopy expansion");
-    c.FertilityShapeCCx = ReadRealValue(f, "fertility response shape of maximum canopy cover");
-    c.FertilityShapeWP = ReadRealValue(f, "fertility response shape of water productivity");
-    c.FertilityShapeDecline = ReadRealValue(f, "fertility response shape of canopy decline");
+    c.Tbase = HeldReal(f, "base temperature", limits::CropTbase);
+    c.Tupper = HeldReal(f, "upper temperature", limits::CropTupper);
+    // Compared in the tenths the file holds: the editor's upper temperature of Tbase + 5 reads back as such.
+    if (rt::Round(10 * c.Tupper) < rt::Round(10 * c.Tbase) + rt::Round(10 * limits::CropTemperatureGap))
+        HeldRelation(f, c.Tupper, limits::CropTupper, c.Tbase + limits::CropTemperatureGap, NAN);
+    c.GDDToMaturity = HeldInt(f, "degree-days of the crop cycle", limits::GDDToMaturity);
+    c.PExpansionUpper = HeldReal(f, "p-exp upper threshold", limits::PExpansionUpper);
+    c.PExpansionLower = HeldReal(f, "p-exp lower threshold", limits::PExpansionLower);
+    c.ExpansionStressShape = HeldReal(f, "shape of the expansion stress", limits::ExpansionStressShape);
+    c.PStomataUpper = HeldReal(f, "p-sto upper threshold", limits::PStomataUpper);
+    c.StomataStressShape = HeldReal(f, "shape of the stomatal stress", limits::StomataStressShape);
+    c.PSenescenceUpper = HeldReal(f, "p-sen upper threshold", limits::PSenescenceUpper);
+    // Early senescence sets in no sooner than canopy expansion stops, compared in the hundredths the file
+    // holds.
+    if (rt::Round(100 * c.PSenescenceUpper) < rt::Round(100 * c.PExpansionUpper))
+        HeldRelation(f, c.PSenescenceUpper, limits::PSenescenceUpper, c.PExpansionUpper, NAN);
+    c.SenescenceStressShape = HeldReal(f, "shape of the senescence stress", limits::SenescenceStressShape);
+    c.DormantEToSum = HeldInt(f, "Sum(ETo) of the dormant period", limits::DormantEToSum);
+    c.PPollinationUpper = HeldRealIf(WithFruits(c), f, "p-pol upper threshold", limits::PPollinationUpper);
+    c.AnaerobicPoint = HeldInt(f, "anaerobiotic point", limits::AnaerobicPoint);
+    c.FertilityCalibrationStress =
+        HeldInt(f, "soil fertility stress of the calibration", limits::FertilityCalibrationStress);
+    c.FertilityShapeCGC = HeldReal(f, "fertility response shape of canopy expansion", limits::FertilityShape);
+    c.FertilityShapeCCx =
+        HeldReal(f, "fertility response shape of maximum canopy cover", limits::FertilityShape);
+    c.FertilityShapeWP =
+        HeldReal(f, "fertility response shape of water productivity", limits::FertilityShape);
+    c.FertilityShapeDecline =
+        HeldReal(f, "fertility response shape of canopy decline", limits::FertilityShape);
     if (version >= 40) SkipValueLine(f, "a line no longer used");
     c.FertilityResponseOn = c.FertilityShapeCGC <= 24.9 || c.FertilityShapeCCx <= 24.9 ||
                             c.FertilityShapeWP <= 24.9 || c.FertilityShapeDecline <= 24.9;
@@ -670,62 +723,70 @@ void ReadStressLines(rt::TextReader& f, rep_Crop& c, long long version) {
 
 // Lines 27-34: temperature and salinity stress; an older file lacks some and gets the values of its time.
 void ReadTemperatureAndSalinityLines(rt::TextReader& f, rep_Crop& c, long long version) {
-    c.PollinationColdLimit = ReadIntValue(f, "cold limit of pollination");
-    c.PollinationHeatLimit = ReadIntValue(f, "heat limit of pollination");
-    c.TranspirationGDDMin = ReadRealValue(f, "minimum growing degrees for full transpiration");
+    c.PollinationColdLimit =
+        HeldIntIf(WithFruits(c), f, "cold limit of pollination", limits::PollinationColdLimit);
+    c.PollinationHeatLimit =
+        HeldIntIf(WithFruits(c), f, "heat limit of pollination", limits::PollinationHeatLimit);
+    c.TranspirationGDDMin =
+        HeldReal(f, "minimum growing degrees for full transpiration", limits::TranspirationGDDMin);
     if (version < 32) {
         c.ECeLower = 2;
         c.ECeUpper = 15;
     } else {
-        c.ECeLower = ReadIntValue(f, "lower ECe threshold");
-        c.ECeUpper = ReadIntValue(f, "upper ECe threshold");
+        c.ECeLower = HeldInt(f, "lower ECe threshold", limits::ECeLower);
+        c.ECeUpper = HeldInt(f, "upper ECe threshold", limits::ECeUpper);
         SkipValueLine(f, "a line no longer used");
     }
     if (version < 51) {
         c.SalinityCCDistortion = 25;
         c.StomataECswResponse = 100;
     } else {
-        c.SalinityCCDistortion = ReadIntValue(f, "canopy distortion by salinity");
-        c.StomataECswResponse = ReadIntValue(f, "stomatal response to ECsw");
+        c.SalinityCCDistortion = HeldInt(f, "canopy distortion by salinity", limits::SalinityCCDistortion);
+        c.StomataECswResponse = HeldInt(f, "stomatal response to ECsw", limits::StomataECswResponse);
     }
 }
 
 // Lines 35-45: transpiration, roots and the initial canopy.
 void ReadRootAndSeedlingLines(rt::TextReader& f, rep_Crop& c, long long version) {
-    c.KcTrx = ReadRealValue(f, "KcTr,x");
-    c.KcAgeingDecline = ReadRealValue(f, "decline of the crop coefficient");
-    c.Zmin = ReadRealValue(f, "minimum rooting depth");
-    c.Zmax = ReadRealValue(f, "maximum rooting depth");
+    c.KcTrx = HeldReal(f, "KcTr,x", limits::KcTrx);
+    c.KcAgeingDecline = HeldReal(f, "decline of the crop coefficient", limits::KcAgeingDecline);
+    c.Zmin = HeldReal(f, "minimum rooting depth", limits::RootingDepth);
+    c.Zmax = HeldReal(f, "maximum rooting depth", limits::RootingDepth);
     if (c.Zmin > c.Zmax) c.Zmin = c.Zmax;
-    c.RootExpansionShape = ReadIntValue(f, "shape of root zone expansion");
-    c.ExtractionTopQuarter = ReadRealValue(f, "root extraction in the top quarter");
-    c.ExtractionBottomQuarter = ReadRealValue(f, "root extraction in the bottom quarter");
+    c.RootExpansionShape = HeldInt(f, "shape of root zone expansion", limits::RootExpansionShape);
+    c.ExtractionTopQuarter = HeldReal(f, "root extraction in the top quarter", limits::RootExtraction);
+    c.ExtractionBottomQuarter = HeldReal(f, "root extraction in the bottom quarter", limits::RootExtraction);
     RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
                             c.ExtractionBottomQuarter);
-    c.LateCanopyEvapEffect = ReadIntValue(f, "canopy effect on late-season evaporation");
-    c.SeedlingCover = ReadRealValue(f, "seedling cover");
+    c.LateCanopyEvapEffect =
+        HeldInt(f, "canopy effect on late-season evaporation", limits::LateCanopyEvapEffect);
+    c.SeedlingCover = HeldReal(f, "seedling cover", limits::PlantCover);
     if (version < 50)
         c.RegrowthPlantCover = c.SeedlingCover;
     else
-        c.RegrowthPlantCover = ReadRealValue(f, "plant cover at regrowth");
-    c.PlantsPerHa = ReadIntValue(f, "plants per hectare");
+        c.RegrowthPlantCover = HeldReal(f, "plant cover at regrowth", limits::PlantCover);
+    c.PlantsPerHa = HeldInt(f, "plants per hectare", limits::PlantsPerHa);
     SetInitialCanopyCovers(c);
 }
 
 // Lines 46-59: canopy and timing in calendar days.
 void ReadCanopyAndCalendarDayLines(rt::TextReader& f, rep_Crop& c) {
-    c.CGC = ReadRealValue(f, "CGC");
-    c.SelfThinningYears = ReadIntValue(f, "years of self-thinning");
-    c.SelfThinningShape = ReadRealValue(f, "shape of self-thinning");
+    c.CGC = HeldReal(f, "CGC", limits::CGC);
+    c.SelfThinningYears =
+        HeldIntIf(c.CropKind == CropKindForage, f, "years of self-thinning", limits::SelfThinningYears);
+    c.SelfThinningShape = HeldRealIf(c.CropKind == CropKindForage && c.SelfThinningYears != -9, f,
+                                     "shape of self-thinning", limits::SelfThinningShape);
     SkipValueLine(f, "a line no longer used");
-    c.CCx = ReadRealValue(f, "CCx");
-    c.CDC = ReadRealValue(f, "CDC");
-    c.DaysToEmergence = ReadIntValue(f, "days to emergence");
-    c.DaysToMaxRootDepth = ReadIntValue(f, "days to maximum rooting depth");
-    c.DaysToSenescenceStart = ReadIntValue(f, "days to senescence");
-    c.DaysToMaturity = ReadIntValue(f, "days to maturity");
-    c.DaysToFloweringStart = ReadIntValue(f, "days to flowering");
-    c.FloweringDays = ReadIntValue(f, "length of flowering");
+    c.CCx = HeldReal(f, "CCx", limits::CCx);
+    c.CDC = HeldReal(f, "CDC", limits::CDC);
+    c.DaysToEmergence = HeldInt(f, "days to emergence", limits::DaysToStage);
+    c.DaysToMaxRootDepth = HeldInt(f, "days to maximum rooting depth", limits::DaysToStage);
+    c.DaysToSenescenceStart = HeldInt(f, "days to senescence", limits::DaysToStage);
+    c.DaysToMaturity = HeldInt(f, "days to maturity", limits::DaysToMaturity);
+    // Senescence starts within the cycle.
+    HeldRelation(f, c.DaysToMaturity, limits::DaysToMaturity, c.DaysToSenescenceStart, NAN);
+    c.DaysToFloweringStart = HeldInt(f, "days to flowering", limits::DaysToStage);
+    c.FloweringDays = HeldInt(f, "length of flowering", limits::DaysToStage);
     if (LeafyOrForage(c.CropKind)) {
         c.DaysToFloweringStart = 0;
         c.FloweringDays = 0;
@@ -735,38 +796,45 @@ void ReadCanopyAndCalendarDayLines(rt::TextReader& f, rep_Crop& c) {
         SkipValueLine(f, "a line no longer used");
         c.PotentialFruitExcess = -9;
     } else {
-        c.PotentialFruitExcess = ReadIntValue(f, "excess of potential fruits");
+        c.PotentialFruitExcess = HeldInt(f, "excess of potential fruits", limits::PotentialFruitExcess);
     }
 }
 
 // Lines 60-68: water productivity and harvest index.
 void ReadProductivityLines(rt::TextReader& f, rep_Crop& c, long long version) {
-    c.HIBuildUpDays = ReadIntValue(f, "days of HI build-up");
-    c.WPStar = ReadRealValue(f, "WP*");
-    c.WPYieldFormation = ReadIntValue(f, "WP in yield formation");
+    c.HIBuildUpDays = HeldInt(f, "days of HI build-up", limits::HIBuildUpDays);
+    c.WPStar = HeldReal(f, "WP*", limits::WPStar);
+    c.WPYieldFormation = HeldInt(f, "WP in yield formation", limits::WPYieldFormation);
     if (version < 32)
         c.CO2SinkStrength = 50;
     else
-        c.CO2SinkStrength = ReadIntValue(f, "sink strength");
+        c.CO2SinkStrength = HeldInt(f, "sink strength", limits::CO2SinkStrength);
     c.HIo = ReadIntValue(f, "HIo");
-    c.HIIncreaseBeforeFlowering = ReadIntValue(f, "HI increase before flowering");
-    c.HIRestrictedGrowthCoeff = ReadRealValue(f, "HI coefficient of restricted growth");
-    c.HIStomatalClosureCoeff = ReadRealValue(f, "HI coefficient of stomatal closure");
-    c.HIAllowableIncrease = ReadIntValue(f, "allowable HI increase");
-    if (version == 30 && LeafyOrForage(c.CropKind) && c.HIo == -9) c.HIo = 85;
+    // A leafy crop of version 3.0 left its HIo out (-9): it takes the one of its time.
+    if (version == 30 && LeafyOrForage(c.CropKind) && c.HIo == -9)
+        c.HIo = 85;
+    else
+        HeldValue(f, c.HIo, limits::HIo);
+    c.HIIncreaseBeforeFlowering =
+        HeldIntIf(WithFruits(c), f, "HI increase before flowering", limits::HIIncreaseBeforeFlowering);
+    c.HIRestrictedGrowthCoeff =
+        HeldReal(f, "HI coefficient of restricted growth", limits::HIRestrictedGrowthCoeff);
+    c.HIStomatalClosureCoeff =
+        HeldReal(f, "HI coefficient of stomatal closure", limits::HIStomatalClosureCoeff);
+    c.HIAllowableIncrease = HeldIntIf(WithFruits(c), f, "allowable HI increase", limits::HIAllowableIncrease);
 }
 
 // Lines 69-77: timing in growing degree-days.
 void ReadDegreeDayLines(rt::TextReader& f, rep_Crop& c) {
-    c.GDDToEmergence = ReadIntValue(f, "degree-days to emergence");
-    c.GDDToMaxRootDepth = ReadIntValue(f, "degree-days to maximum rooting depth");
-    c.GDDToSenescenceStart = ReadIntValue(f, "degree-days to senescence");
-    c.GDDToMaturity = ReadIntValue(f, "degree-days to maturity");
-    c.GDDToFloweringStart = ReadIntValue(f, "degree-days to flowering");
-    c.GDDFlowering = ReadIntValue(f, "degree-days of flowering");
-    c.CGCPerGDD = ReadRealValue(f, "CGC per degree-day");
-    c.CDCPerGDD = ReadRealValue(f, "CDC per degree-day");
-    c.GDDHIBuildUp = ReadIntValue(f, "degree-days of HI build-up");
+    c.GDDToEmergence = HeldInt(f, "degree-days to emergence", limits::GDDToStage);
+    c.GDDToMaxRootDepth = HeldInt(f, "degree-days to maximum rooting depth", limits::GDDToStage);
+    c.GDDToSenescenceStart = HeldInt(f, "degree-days to senescence", limits::GDDToStage);
+    c.GDDToMaturity = HeldInt(f, "degree-days to maturity", limits::GDDToMaturity);
+    c.GDDToFloweringStart = HeldInt(f, "degree-days to flowering", limits::GDDToStage);
+    c.GDDFlowering = HeldInt(f, "degree-days of flowering", limits::GDDToStage);
+    c.CGCPerGDD = HeldReal(f, "CGC per degree-day", limits::CGCPerGDD);
+    c.CDCPerGDD = HeldReal(f, "CDC per degree-day", limits::CDCPerGDD);
+    c.GDDHIBuildUp = HeldInt(f, "degree-days of HI build-up", limits::GDDToStage);
     if (!c.CalendarDaysMode && LeafyOrForage(c.CropKind)) {
         c.GDDToFloweringStart = 0;
         c.GDDFlowering = 0;
@@ -783,13 +851,18 @@ void ReadDryMatterAndTransferLines(rt::TextReader& f, rep_Crop& c, long long ver
         c.FirstYearSown = c.PlantingMethod == PlantingSown;
         t = rep_AssimilateTransfer{};
     } else {
-        c.FreshYieldDryMatter = ReadIntValue(f, "dry matter of the fresh yield");
-        c.FirstYearZmin = ReadRealValue(f, "minimum rooting depth in the first year");
+        c.FreshYieldDryMatter = HeldInt(f, "dry matter of the fresh yield", limits::FreshYieldDryMatter);
+        c.FirstYearZmin = HeldReal(f, "minimum rooting depth in the first year", limits::RootingDepth);
+        // As the minimum depth of later years, no deeper than the maximum.
+        HeldRelation(f, c.FirstYearZmin, limits::RootingDepth, NAN, c.Zmax);
         c.FirstYearSown = ReadIntValue(f, "planting in the first year") == 1;
         t.Considered = ReadIntValue(f, "transfer of assimilates") == 1;
-        t.StorageDays = ReadIntValue(f, "days of assimilate storage");
-        t.StoredPercent = ReadIntValue(f, "assimilates transferred to the roots");
-        t.MobilizedPercent = ReadIntValue(f, "assimilates moved to the canopy");
+        t.StorageDays = HeldInt(f, "days of assimilate storage", limits::AssimilateStorageDays);
+        // The storage takes place within the cycle.
+        if (t.Considered)
+            HeldRelation(f, t.StorageDays, limits::AssimilateStorageDays, NAN, c.DaysToMaturity);
+        t.StoredPercent = HeldInt(f, "assimilates transferred to the roots", limits::AssimilatePercent);
+        t.MobilizedPercent = HeldInt(f, "assimilates moved to the canopy", limits::AssimilatePercent);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "core/FieldLimits.h"
 
+#include "core/CropLimits.h"
+#include "core/SettingsLimits.h"
+
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -86,11 +89,57 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &Penetrability,
         &TopPenetrability,
         &GravelMass,
+        // ---- Program settings ----
+        &EvapDeclineFactor,
+        &KeX,
+        &CCThresholdHI,
+        &RootStartDepth,
+        &RootStressShape,
+        &GerminationWater,
+        &PAdjustFactor,
+        &AerationDays,
+        &SenescenceExponent,
+        &PSenDecrease,
+        &TopSoilThickness,
+        &EvapDepth,
+        &CNDepth,
+        &SaltDiffusion,
+        &SaltSolubility,
+        &CRShapeFactor,
+        &DefaultTmin,
+        &DefaultTmax,
+        &EffectiveRainPercent,
+        &ShowersPerDecade,
+        &EvapReductionRoot,
+        &CompartmentThickness,
+        &DefaultTbase,
+        &DefaultTupper,
         &wp,
         &fc,
         &sat,
+        // Climate series
+        &SeriesRain,
+        &SeriesETo,
+        &SeriesTmin,
+        &SeriesTmax,
+        &SeriesFirstYear,
+        // Field data
+        &ObservedDepth,
+        &ObservationDay,
+        &ObservedCC,
+        &ObservedCCStd,
+        &ObservedBiomass,
+        &ObservedBiomassStd,
+        &ObservedSoilWater,
+        &ObservedSoilWaterStd,
     };
-    return all;
+    // ---- Crop: in a table of its own ----
+    static const std::vector<const FieldLimits*> withCrop = [] {
+        std::vector<const FieldLimits*> v = all;
+        v.insert(v.end(), CropFieldLimits().begin(), CropFieldLimits().end());
+        return v;
+    }();
+    return withCrop;
 }
 
 std::string BeyondLimitsText(double Value, const FieldLimits& Limits) {

@@ -128,6 +128,59 @@ inline constexpr FieldLimits TopPenetrability{"the penetrability of the top hori
                                               "la pénétrabilité de l'horizon supérieur (%)", 20, 100};
 inline constexpr FieldLimits GravelMass{"the gravel mass (%)", "la masse de graviers (%)", 0, 80};
 
+// ---- Climate series (the rain and ETo editor, the temperature editor, the new series dialog) ----
+// A station's mark of a missing value (-99, -999, -9999) lies below every low limit.
+inline constexpr FieldLimits SeriesRain{"the rain (mm)", "la pluie (mm)", 0, 9999};
+inline constexpr FieldLimits SeriesETo{"the ETo (mm/day)", "l'ETo (mm/jour)", 0, 20};
+inline constexpr FieldLimits SeriesTmin{"the minimum temperature (°C)", "la température minimale (°C)", -40,
+                                        40};
+inline constexpr FieldLimits SeriesTmax{"the maximum temperature (°C)", "la température maximale (°C)", -20,
+                                        60};
+// 1901 stands for records not linked to a year.
+inline constexpr FieldLimits SeriesFirstYear{"the first year of the records",
+                                             "la première année des enregistrements", 1901, 2099};
+
+// ---- Field data (the field data editor; -9 marks a value that was not measured) ----
+inline constexpr FieldLimits ObservedDepth{"the depth of the sampled soil profile (m)",
+                                           "la profondeur du profil de sol échantillonné (m)", 0.2, 5.0};
+// Counted from 1 at the first day of observations; a table not linked to a year holds one year.
+inline constexpr FieldLimits ObservationDay{"the day number", "le numéro du jour", 1, 3650};
+inline constexpr int ObservationDaysNotLinked = 365;
+inline constexpr double ObservationNotMeasured = -9.0;
+inline constexpr FieldLimits ObservedCC{
+    "the observed canopy cover (%)", "la couverture du couvert observée (%)", 0, 100, -1,
+    ObservationNotMeasured};
+inline constexpr FieldLimits ObservedCCStd{"the standard deviation of the canopy cover (%)",
+                                           "l'écart-type de la couverture du couvert (%)",
+                                           0,
+                                           100,
+                                           -1,
+                                           ObservationNotMeasured};
+inline constexpr FieldLimits ObservedBiomass{"the observed dry biomass (ton/ha)",
+                                             "la biomasse sèche observée (t/ha)",
+                                             0,
+                                             500,
+                                             -1,
+                                             ObservationNotMeasured};
+inline constexpr FieldLimits ObservedBiomassStd{"the standard deviation of the dry biomass (ton/ha)",
+                                                "l'écart-type de la biomasse sèche (t/ha)",
+                                                0,
+                                                500,
+                                                -1,
+                                                ObservationNotMeasured};
+inline constexpr FieldLimits ObservedSoilWater{"the observed soil water content (mm)",
+                                               "la teneur en eau du sol observée (mm)",
+                                               0,
+                                               3000,
+                                               -1,
+                                               ObservationNotMeasured};
+inline constexpr FieldLimits ObservedSoilWaterStd{"the standard deviation of the soil water content (mm)",
+                                                  "l'écart-type de la teneur en eau du sol (mm)",
+                                                  0,
+                                                  3000,
+                                                  -1,
+                                                  ObservationNotMeasured};
+
 } // namespace limits
 
 // Which of the three water contents of a horizon.

@@ -8,8 +8,10 @@
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "core/RootZone.h"
+#include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -33,6 +35,75 @@ std::string FirstMissingSettingsFile() {
     for (const char* name : RequiredSettingsFiles)
         if (!rt::FileExists(SimulPath + name)) return name;
     return std::string();
+}
+
+namespace {
+
+// A settings file that the start reads, with its settings window's defaults and writer (none for
+// "General.PAR", which no window writes).
+struct StartSettingsFile {
+    const char* Name;
+    void (*Read)();
+    void (*LoadDefaults)();
+    void (*Write)();
+};
+
+const StartSettingsFile StartSettingsFiles[] = {
+    {"General.PAR", ReadGeneralPAR, nullptr, nullptr},
+    {"Soil.PAR", ReadSoilPAR, LoadSoilDefaults, SaveSoilSettings},
+    {"Rainfall.PAR", ReadRainfallPAR, ResetRainfallSettings, WriteRainfallSettings},
+    {"Crop.PAR", ReadCropPAR, LoadCropDefaults, SaveCropPAR},
+    {"Field.PAR", ReadFieldPAR, LoadFieldDefaults, SaveFieldSettings},
+    {"Temperature.PAR", ReadTemperaturePAR, ResetTemperatureSettings, WriteTemperatureSettings},
+};
+
+SettingsFileRefusal RefusalOf(const rt::InOutError& e) {
+    SettingsFileRefusal r;
+    r.File = e.FileName();
+    r.Line = e.Line();
+    r.Text = e.What();
+    return r;
+}
+
+} // namespace
+
+std::vector<SettingsFileRefusal> MendSettingsFiles() {
+    const rep_param settings = ProgramSettings;
+    const int compartments = NrCompartments;
+    std::vector<SettingsFileRefusal> refusals;
+    for (const StartSettingsFile& file : StartSettingsFiles) {
+        try {
+            file.Read();
+            continue;
+        } catch (const rt::InOutError& e) {
+            refusals.push_back(RefusalOf(e));
+        }
+        if (!file.LoadDefaults) continue;
+        SettingsFileRefusal& refused = refusals.back();
+        try {
+            file.LoadDefaults();
+            // The user's file stays beside the new one: only the value refused kept it from being read.
+            const std::string onDisk = rt::FindFile(SimulPath + file.Name);
+            if (!onDisk.empty()) {
+                refused.KeptAs = onDisk + ".refused";
+                rt::CopyFile(onDisk, refused.KeptAs);
+            }
+            file.Write();
+            refused.WrittenAnew = true;
+        } catch (const rt::InOutError& e) {
+            refused.KeptAs.clear();
+            refusals.push_back(RefusalOf(e));
+        }
+    }
+    ProgramSettings = settings;
+    NrCompartments = compartments;
+    return refusals;
+}
+
+bool StartCanGoOn(const std::vector<SettingsFileRefusal>& Refusals) {
+    for (const SettingsFileRefusal& r : Refusals)
+        if (!r.WrittenAnew) return false;
+    return true;
 }
 
 std::string DefaultTemperatureDescription() {

@@ -4,6 +4,7 @@
 // the window-less part of what the start window does before it shows the main window.
 #include <array>
 #include <string>
+#include <vector>
 
 // The settings files that must be in the SIMUL folder before the program can start, in the order in
 // which they are looked for.
@@ -19,6 +20,27 @@ std::string FirstMissingSettingsFile();
 // "Default temperature data: Tmin = ... and Tmax = ... °C" from the default temperatures of
 // ProgramSettings, in the current language.
 std::string DefaultTemperatureDescription();
+
+// A settings file of the SIMUL folder that the start refused (a value beyond the limits of its settings
+// window, text where a number belongs, a line missing), and what the start did about it.
+struct SettingsFileRefusal {
+    std::string File; // as the refusal names it
+    int Line = 0;
+    std::string Text; // the reader's words after the file and the line
+    // The file was written anew with the values of "Default.PAR" (its settings window's Reset), and the
+    // refused file kept as KeptAs; otherwise the program cannot start until the line is corrected.
+    bool WrittenAnew = false;
+    std::string KeptAs;
+};
+
+// The start's check of the six settings files that fill ProgramSettings: each is read as the initial
+// settings read it. A refused file whose settings window has defaults in "Default.PAR" is kept under
+// its name + ".refused" and written anew with those defaults, so that the start and every later reading
+// take them; a refused "General.PAR" (no defaults), or defaults that are refused themselves, leave the
+// files as they are. ProgramSettings and NrCompartments keep their values. Empty when every file reads.
+std::vector<SettingsFileRefusal> MendSettingsFiles();
+// True when the start can go on after those refusals (every refused file was written anew).
+bool StartCanGoOn(const std::vector<SettingsFileRefusal>& Refusals);
 
 // Puts the shared state into its start condition. Rewrites "DEFAULT.SOL" and "DEFAULT.CRO" in SimulPath
 // (texts in the current language). A missing or malformed settings file, or a file that cannot be

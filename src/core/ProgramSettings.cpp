@@ -2,6 +2,7 @@
 
 #include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/SettingsLimits.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -12,6 +13,18 @@ namespace {
 
 constexpr double FixedMaxRootExpansion = 5.0;
 constexpr int FixedInitialAbstraction = 5;
+
+// The leading number of the next line, refused naming the file, the line and the field when it lies
+// outside the limits its settings window holds it to.
+int HeldInt(rt::TextReader& f, const FieldLimits& limits) {
+    const int value = f.ReadInt();
+    return HeldValue(f, value, limits);
+}
+
+double HeldReal(rt::TextReader& f, const FieldLimits& limits) {
+    const double value = f.ReadReal();
+    return HeldValue(f, value, limits);
+}
 
 rt::TextReader OpenSettingsFile(const char* name) {
     return rt::TextReader(SimulPath + name);
@@ -29,37 +42,37 @@ void ReadSettingsFile(const char* name, void (*read)(rt::TextReader&, rep_param&
 } // namespace
 
 void ReadCropSettings(rt::TextReader& f, rep_param& p) {
-    p.EvapDeclineFactor = f.ReadInt();
-    p.KeX = f.ReadReal();
-    p.CCThresholdHI = f.ReadInt();
-    p.RootStartDepthPercent = f.ReadInt();
+    p.EvapDeclineFactor = HeldInt(f, limits::EvapDeclineFactor);
+    p.KeX = HeldReal(f, limits::KeX);
+    p.CCThresholdHI = HeldInt(f, limits::CCThresholdHI);
+    p.RootStartDepthPercent = HeldInt(f, limits::RootStartDepth);
     f.ReadReal(); // the line must hold a number, but the maximum root expansion is fixed
     p.MaxRootExpansion = FixedMaxRootExpansion;
-    p.RootStressShape = f.ReadInt();
-    p.GerminationSWC = f.ReadInt();
-    p.PAdjustFactorETo = f.ReadReal();
-    p.AerationDays = f.ReadInt();
-    p.SenescenceExponent = f.ReadReal();
-    p.PSenDecrease = f.ReadInt();
-    p.TopSoilThickness = f.ReadInt();
+    p.RootStressShape = HeldInt(f, limits::RootStressShape);
+    p.GerminationSWC = HeldInt(f, limits::GerminationWater);
+    p.PAdjustFactorETo = HeldReal(f, limits::PAdjustFactor);
+    p.AerationDays = HeldInt(f, limits::AerationDays);
+    p.SenescenceExponent = HeldReal(f, limits::SenescenceExponent);
+    p.PSenDecrease = HeldInt(f, limits::PSenDecrease);
+    p.TopSoilThickness = HeldInt(f, limits::TopSoilThickness);
 }
 
 void ReadFieldSettings(rt::TextReader& f, rep_param& p) {
-    p.EvapDepth = f.ReadInt();
+    p.EvapDepth = HeldInt(f, limits::EvapDepth);
 }
 
 void ReadSoilSettings(rt::TextReader& f, rep_param& p) {
-    p.CNDepth = f.ReadReal();
+    p.CNDepth = HeldReal(f, limits::CNDepth);
     p.CNAdjustedToAMC = f.ReadInt() == 1;
-    p.SaltDiffusion = f.ReadInt();
-    p.SaltSolubility = f.ReadInt();
-    p.CRShapeFactor = f.ReadInt();
+    p.SaltDiffusion = HeldInt(f, limits::SaltDiffusion);
+    p.SaltSolubility = HeldInt(f, limits::SaltSolubility);
+    p.CRShapeFactor = HeldInt(f, limits::CRShapeFactor);
     p.InitialAbstraction = FixedInitialAbstraction;
 }
 
 void ReadTemperatureSettings(rt::TextReader& f, rep_param& p) {
-    p.DefaultTmin = f.ReadReal();
-    p.DefaultTmax = f.ReadReal();
+    p.DefaultTmin = HeldReal(f, limits::DefaultTmin);
+    p.DefaultTmax = HeldReal(f, DefaultTmaxLimits(p.DefaultTmin));
     // The settings dialog shows the method as an item of a three-item list.
     p.GDDMethod = std::clamp(f.ReadInt(), 1, 3);
 }
@@ -67,23 +80,23 @@ void ReadTemperatureSettings(rt::TextReader& f, rep_param& p) {
 void ReadRainfallSettings(rt::TextReader& f, rep_param& p) {
     const int method = f.ReadInt();
     if (method >= 0 && method <= 2) p.EffectiveRainMethod = method;
-    p.EffectiveRainPercent = f.ReadInt();
-    p.ShowersPerDecade = f.ReadInt();
-    p.EvapReductionParam = f.ReadInt();
+    p.EffectiveRainPercent = HeldInt(f, limits::EffectiveRainPercent);
+    p.ShowersPerDecade = HeldInt(f, limits::ShowersPerDecade);
+    p.EvapReductionParam = HeldInt(f, limits::EvapReductionRoot);
 }
 
 void ReadGeneralPAR() {
     rt::TextReader f = OpenSettingsFile("General.PAR");
     rep_param p = ProgramSettings;
     f.SkipLine();
-    p.NetIrriDepletion = f.ReadInt();
+    p.NetIrriDepletion = HeldInt(f, limits::NetIrrigationDepletion);
     const int compartments = f.ReadInt();
-    p.DefaultCompartmentThickness = f.ReadReal();
+    p.DefaultCompartmentThickness = HeldReal(f, limits::CompartmentThickness);
     p.DefaultCropFirstDay = f.ReadInt();
-    p.DefaultTbase = f.ReadReal();
-    p.DefaultTupper = f.ReadReal();
-    p.WettedSurfaceSeason = f.ReadInt();
-    p.WettedSurfaceOffSeason = f.ReadInt();
+    p.DefaultTbase = HeldReal(f, limits::DefaultTbase);
+    p.DefaultTupper = HeldReal(f, DefaultTupperLimits(p.DefaultTbase));
+    p.WettedSurfaceSeason = HeldInt(f, limits::WettedSurface);
+    p.WettedSurfaceOffSeason = HeldInt(f, limits::WettedSurface);
     ProgramSettings = p;
     NrCompartments = std::clamp(compartments, 1, MaxCompartments);
 }
@@ -227,6 +240,11 @@ double FitDefaultTemperaturesForGDD(rep_param& settings, double Tbase, double Tu
     for (int round = 0; gdd <= 0.0 && round < MaxDefaultTemperatureRounds; ++round) {
         if (s.DefaultTmin <= Tbase) s.DefaultTmax += 1.0;
         if (s.DefaultTmax >= Tupper) s.DefaultTmin -= 1.0;
+        // Defaults the temperature window would refuse would be written to files their readers refuse.
+        if (s.DefaultTmax > limits::DefaultTmax.High || s.DefaultTmin < limits::DefaultTmin.Low) {
+            gdd = 0.0;
+            break;
+        }
         gdd = DailyGrowingDegrees(s.GDDMethod, Tbase, Tupper, s.DefaultTmin, s.DefaultTmax);
     }
     // Temperatures a search pushed to extremes that still give nothing are no defaults to keep.

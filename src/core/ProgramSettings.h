@@ -2,9 +2,11 @@
 // Program parameters: the readers of the settings files of the SIMUL folder into ProgramSettings, and the
 // program-parameter file that a project keeps beside it (".PP1" for a single run, ".PPn" for several).
 //
-// Every reader reads the whole file before it changes anything: a missing file, a missing line or text
-// where a number belongs raises rt::InOutError naming the file and line, and ProgramSettings (and
-// NrCompartments) keep their values.
+// Every reader reads the whole file before it changes anything: a missing file, a missing line, text
+// where a number belongs or a value beyond the limits its settings window holds it to (core/SettingsLimits.h)
+// raises rt::InOutError naming the file, the line, the field and the value, and ProgramSettings (and
+// NrCompartments) keep their values. The clamps below (the compartment count, the degree-day method) and the
+// effective-rain method that keeps the old one stay as they were.
 #include <string>
 
 #include "core/Global.h"
@@ -32,8 +34,9 @@ void ReadTemperaturePAR();
 // Moves the default day temperatures of `settings` until a day at them gives a crop with base Tbase and
 // upper temperature Tupper growing degrees (by settings.GDDMethod): the maximum rises by 1 degC a round
 // while the minimum is not above Tbase, and the minimum falls by 1 degC while the maximum reaches Tupper,
-// for at most MaxDefaultTemperatureRounds rounds. Returns the degree-days of a day at the defaults it ends
-// with. Where no round gives degree-days the defaults keep the values they had and the result is 0.
+// for at most MaxDefaultTemperatureRounds rounds and never past the limits of the temperature settings
+// window. Returns the degree-days of a day at the defaults it ends with. Where no round gives degree-days
+// the defaults keep the values they had and the result is 0.
 double FitDefaultTemperaturesForGDD(rep_param& settings, double Tbase, double Tupper);
 inline constexpr int MaxDefaultTemperatureRounds = 200;
 

@@ -441,8 +441,10 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     const RunEntry& co2 = b[EntryCO2];
     CO2File = co2.Name;
     if (!FileInUse(co2.Name)) {
-        CO2FileFull = NoFileName;
-        CO2Description.clear();
+        // A run without a CO2 file runs on the default one, as a climate without one does.
+        CO2File = DefaultCO2FileName;
+        CO2FileFull = SimulPath + CO2File;
+        LoadCO2Description(CO2FileFull, CO2Description);
     } else {
         CO2FileFull = co2.Full();
         LoadCO2Description(CO2FileFull, CO2Description);

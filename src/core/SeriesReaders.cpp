@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -24,27 +25,41 @@ bool Blank(std::string_view line) {
     throw rt::InOutError(file, line, rt::RefusedNumberText(piece) + ": correct the line");
 }
 
-// A record that holds the mark of a missing value: taken as a number it would be weather of -999 mm or
-// degrees; left out, the records after it would move to other dates.
-void RefuseMark(const std::string& file, int line, double value) {
-    if (std::nearbyint(10.0 * value) != std::nearbyint(10.0 * SeriesMissingMark)) return;
-    throw rt::InOutError(
-        file, line,
-        LangText("-999.0 marks a value that is missing, not weather: write on the line the value "
-                 "of its day or period",
-                 "-999.0 marque une valeur manquante, pas une donnée météo : écrivez sur la "
-                 "ligne la valeur de son jour ou de sa période"));
+const FieldLimits& LimitsOf(SeriesValues values) {
+    switch (values) {
+    case SeriesValues::Rain:
+        return limits::SeriesRain;
+    case SeriesValues::ETo:
+        return limits::SeriesETo;
+    case SeriesValues::MinMax:
+        break;
+    }
+    return limits::SeriesTmin;
+}
+
+// A record the series editors would refuse. A mark of a missing value, taken as a number, would be weather
+// of -99 mm or degrees; left out, the records after it would move to other dates.
+void RefuseBeyondLimits(const std::string& file, int line, double value, const FieldLimits& limits) {
+    if (IsMissingValueMark(value))
+        throw rt::InOutError(
+            file, line,
+            std::string(LangText(limits.English, limits.French)) + " " + rt::FloatToStr(value) +
+                LangText(" marks a value that is missing, not weather: write on the line the "
+                         "value of its day or period",
+                         " marque une valeur manquante, pas une donnée météo : écrivez sur la "
+                         "ligne la valeur de son jour ou de sa période"));
+    HeldValue(value, limits, file, line);
 }
 
 rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
     rep_SeriesRecord r;
     r.Line = line;
-    if (values == SeriesValues::One) {
+    if (values != SeriesValues::MinMax) {
         if (rt::ScanReal(text, r.Value) == 0) {
             const std::vector<std::string_view> first = rt::SplitPieces(text, 1);
             RefuseRecord(file, line, first.empty() ? text : first[0]);
         }
-        RefuseMark(file, line, r.Value);
+        RefuseBeyondLimits(file, line, r.Value, LimitsOf(values));
         return r;
     }
     try {
@@ -54,8 +69,8 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
-    RefuseMark(file, line, r.Value);
-    RefuseMark(file, line, r.Tmax);
+    RefuseBeyondLimits(file, line, r.Value, limits::SeriesTmin);
+    RefuseBeyondLimits(file, line, r.Tmax, limits::SeriesTmax);
     return r;
 }
 
@@ -82,6 +97,14 @@ bool ReadRecordLine(rt::TextReader& File, std::string_view& text, int& line) {
 }
 
 } // namespace
+
+bool IsMissingValueMark(double Value) {
+    // Compared at the one decimal a series is written with: "-99.90" is the mark as well.
+    const double tenths = std::nearbyint(10.0 * Value);
+    for (const double mark : {-99.0, -99.9, SeriesMissingMark, -9999.0})
+        if (tenths == std::nearbyint(10.0 * mark)) return true;
+    return false;
+}
 
 int CountSeriesRecords(rt::TextReader& File) {
     int records = 0;

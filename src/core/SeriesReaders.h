@@ -34,8 +34,12 @@ int CountSeriesRecords(rt::TextReader& File);
 // at the one decimal of a series: a record that holds it is refused, for it is no weather.
 inline constexpr double SeriesMissingMark = -999.0;
 
-// What a record holds: one number (rain in mm, ETo in mm/day), or a minimum and a maximum temperature (degC).
-enum class SeriesValues { One, MinMax };
+// What a record holds: the rain (mm), the ETo (mm/day), or a minimum and a maximum temperature (degC).
+enum class SeriesValues { Rain, ETo, MinMax };
+
+// The marks stations and spreadsheets write for a value they do not have (-99, -99.9, -999, -9999): a
+// record that holds one is refused as a missing value, whatever the limits of its field.
+bool IsMissingValueMark(double Value);
 
 // A record: its number (rain, ETo, or the minimum temperature), the maximum temperature of a temperature
 // record, and the line of the file that holds it.
@@ -48,8 +52,9 @@ struct rep_SeriesRecord {
 
 // The records of a series file one by one. A rain or ETo record is the leading number of its line; a
 // temperature record the first two blank-separated pieces of its line, both numbers. The rest of a line is
-// not read. A record that does not read so, or that holds SeriesMissingMark, raises rt::InOutError naming
-// the file and the line.
+// not read. A record that does not read so, that holds a mark of a missing value, or a value the series
+// editors refuse (limits::SeriesRain, SeriesETo, SeriesTmin, SeriesTmax) raises rt::InOutError naming the
+// file, the line and the value.
 class SeriesRecordReader {
 public:
     SeriesRecordReader(const std::string& FileName, SeriesValues Values);

@@ -1,6 +1,7 @@
 #include "crop_annual/CropSheetFields.h"
 
 #include "core/CropFile.h"
+#include "core/CropLimits.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropRootExtraction.h"
 #include "runtime/Numbers.h"
@@ -199,7 +200,6 @@ void AddRootFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "m",
         .Sheet = CropSheet::Roots,
         .Decimals = 2,
-        .Min = Is(0.1),
         .Max = [](const W& w) { return w.c.Zmax; },
         .NotANumber = Is(0.1),
         .Get = [](const W& w) { return w.c.Zmin; },
@@ -208,6 +208,7 @@ void AddRootFields(std::vector<CropFieldSpec>& f) {
                 w.c.Zmin = v;
                 w.c.FirstYearZmin = v;
             },
+        .Held = &limits::RootingDepth,
     });
     f.push_back({
         .Name = "EditZ3",
@@ -218,7 +219,6 @@ void AddRootFields(std::vector<CropFieldSpec>& f) {
         .Sheet = CropSheet::Roots,
         .Decimals = 2,
         .Min = [](const W& w) { return w.c.FirstYearZmin; },
-        .Max = Is(4.0),
         .NotANumber = [](const W& w) { return w.c.FirstYearZmin; },
         .Spin = 0.05,
         .Get = [](const W& w) { return w.c.Zmax; },
@@ -241,6 +241,7 @@ void AddRootFields(std::vector<CropFieldSpec>& f) {
                 const long long cm = rt::Round(100 * z);
                 return cm < 60 ? 0 : cm < 100 ? 1 : cm < 140 ? 2 : cm < 180 ? 3 : cm < 220 ? 4 : 5;
             },
+        .Held = &limits::RootingDepth,
     });
     f.push_back({
         .Name = "EditTZmax",
@@ -302,8 +303,9 @@ void AddRootFields(std::vector<CropFieldSpec>& f) {
         .Fr = "Facteur de forme de l'expansion racinaire",
         .Sheet = CropSheet::Roots,
         .Decimals = 1,
-        .Min = Is(1.0),
-        .Max = Is(5.0),
+        // The file holds ten times the factor shown.
+        .Min = Is(limits::RootExpansionShape.Low / 10),
+        .Max = Is(limits::RootExpansionShape.High / 10),
         .NotANumber = Is(30),
         .Spin = 0.1,
         .Get = [](const W& w) { return w.c.RootExpansionShape / 10.0; },
@@ -318,12 +320,11 @@ void AddETFields(std::vector<CropFieldSpec>& f) {
         .Fr = "Coefficient cultural à couverture complète (KcTr,x)",
         .Sheet = CropSheet::ET,
         .Decimals = 2,
-        .Min = Is(0.25),
-        .Max = Is(1.50),
         .NotANumber = Is(1.50),
         .Spin = 0.05,
         .Get = [](const W& w) { return w.c.KcTrx; },
         .Set = [](W& w, double v) { w.c.KcTrx = v; },
+        .Held = &limits::KcTrx,
     });
     f.push_back({
         .Name = "EditKcDecline",
@@ -333,12 +334,11 @@ void AddETFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "%/jour",
         .Sheet = CropSheet::ET,
         .Decimals = 3,
-        .Min = Is(0),
-        .Max = Is(10),
         .NotANumber = Is(10),
         .Spin = 0.002,
         .Get = [](const W& w) { return w.c.KcAgeingDecline; },
         .Set = [](W& w, double v) { w.c.KcAgeingDecline = v; },
+        .Held = &limits::KcAgeingDecline,
     });
     f.push_back({
         .Name = "EditCCeffectLate",
@@ -347,12 +347,11 @@ void AddETFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = "%",
         .UnitFr = "%",
         .Sheet = CropSheet::ET,
-        .Min = Is(25),
-        .Max = Is(95),
         .NotANumber = Is(60),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.LateCanopyEvapEffect; },
         .Set = [](W& w, double v) { w.c.LateCanopyEvapEffect = static_cast<int>(v); },
+        .Held = &limits::LateCanopyEvapEffect,
     });
     auto extraction = [](bool top) {
         return [top](W& w, double v) {
@@ -370,11 +369,10 @@ void AddETFields(std::vector<CropFieldSpec>& f) {
         .Sheet = CropSheet::ET,
         .Width = 8,
         .Decimals = 4,
-        .Min = Is(0.001),
-        .Max = Is(0.06),
         .NotANumber = Is(0.006),
         .Get = [](const W& w) { return w.c.ExtractionTopQuarter; },
         .Set = extraction(true),
+        .Held = &limits::RootExtraction,
     });
     f.push_back({
         .Name = "EditSbottom",
@@ -385,11 +383,10 @@ void AddETFields(std::vector<CropFieldSpec>& f) {
         .Sheet = CropSheet::ET,
         .Width = 8,
         .Decimals = 4,
-        .Min = Is(0.001),
-        .Max = Is(0.06),
         .NotANumber = Is(0.006),
         .Get = [](const W& w) { return w.c.ExtractionBottomQuarter; },
         .Set = extraction(false),
+        .Held = &limits::RootExtraction,
     });
 }
 
@@ -400,8 +397,6 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .Fr = "Expansion : seuil supérieur (p-exp)",
         .Sheet = CropSheet::WaterStress,
         .Decimals = 2,
-        .Min = Is(0.0),
-        .Max = Is(0.5),
         .NotANumber = Is(0.4),
         .Spin = 0.01,
         .Get = [](const W& w) { return w.c.PExpansionUpper; },
@@ -410,6 +405,7 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .ClassFr = StressFr,
         .ClassValue = {0.0, 0.10, 0.20, 0.25, 0.30, 0.35},
         .ClassOf = Reaching({0.02, 0.15, 0.225, 0.275, 0.325}),
+        .Held = &limits::PExpansionUpper,
     });
     f.push_back({
         .Name = "EditpLeafdefLL",
@@ -417,12 +413,11 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .Fr = "Expansion : seuil inférieur",
         .Sheet = CropSheet::WaterStress,
         .Decimals = 2,
-        .Min = Is(0.3),
-        .Max = Is(0.8),
         .NotANumber = Is(0.4),
         .Spin = 0.01,
         .Get = [](const W& w) { return w.c.PExpansionLower; },
         .Set = [](W& w, double v) { w.c.PExpansionLower = v; },
+        .Held = &limits::PExpansionLower,
     });
     f.push_back({
         .Name = "EditShapeLeaf",
@@ -430,12 +425,11 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .Fr = "Expansion : facteur de forme",
         .Sheet = CropSheet::WaterStress,
         .Decimals = 1,
-        .Min = Is(0),
-        .Max = Is(6),
         .NotANumber = Is(3),
         .Spin = 0.1,
         .Get = [](const W& w) { return w.c.ExpansionStressShape; },
         .Set = [](W& w, double v) { w.c.ExpansionStressShape = v; },
+        .Held = &limits::ExpansionStressShape,
     });
     f.push_back({
         .Name = "Editpdef",
@@ -443,8 +437,6 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .Fr = "Fermeture stomatique : seuil (p-sto)",
         .Sheet = CropSheet::WaterStress,
         .Decimals = 2,
-        .Min = Is(0.1),
-        .Max = Is(0.9),
         .NotANumber = Is(0.4),
         .Spin = 0.01,
         .Get = [](const W& w) { return w.c.PStomataUpper; },
@@ -453,6 +445,7 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .ClassFr = StressFr,
         .ClassValue = {0.25, 0.45, 0.55, 0.65, 0.70, 0.75},
         .ClassOf = Reaching({0.2999, 0.4999, 0.5999, 0.6799, 0.7299}),
+        .Held = &limits::PStomataUpper,
     });
     f.push_back({
         .Name = "EditShapeStom",
@@ -460,12 +453,11 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .Fr = "Fermeture stomatique : facteur de forme",
         .Sheet = CropSheet::WaterStress,
         .Decimals = 1,
-        .Min = Is(0),
-        .Max = Is(6),
         .NotANumber = Is(3),
         .Spin = 0.1,
         .Get = [](const W& w) { return w.c.StomataStressShape; },
         .Set = [](W& w, double v) { w.c.StomataStressShape = v; },
+        .Held = &limits::StomataStressShape,
     });
     f.push_back({
         .Name = "EditpSenescence",
@@ -474,7 +466,6 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .Sheet = CropSheet::WaterStress,
         .Decimals = 2,
         .Min = [](const W& w) { return w.c.PExpansionUpper; },
-        .Max = Is(0.98),
         .NotANumber = Is(0.4),
         .Spin = 0.01,
         .Get = [](const W& w) { return w.c.PSenescenceUpper; },
@@ -483,6 +474,7 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .ClassFr = StressFr,
         .ClassValue = {0.35, 0.45, 0.55, 0.65, 0.75, 0.80},
         .ClassOf = Reaching({0.4, 0.5, 0.6, 0.7, 0.76}),
+        .Held = &limits::PSenescenceUpper,
     });
     f.push_back({
         .Name = "EditShapeSen",
@@ -490,12 +482,11 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .Fr = "Sénescence précoce : facteur de forme",
         .Sheet = CropSheet::WaterStress,
         .Decimals = 1,
-        .Min = Is(0),
-        .Max = Is(6),
         .NotANumber = Is(3),
         .Spin = 0.1,
         .Get = [](const W& w) { return w.c.SenescenceStressShape; },
         .Set = [](W& w, double v) { w.c.SenescenceStressShape = v; },
+        .Held = &limits::SenescenceStressShape,
     });
     f.push_back({
         .Name = "EditpPollination",
@@ -507,7 +498,6 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
             [](const W& w) {
                 return std::max({0.75, w.c.PStomataUpper, w.c.PSenescenceUpper});
             },
-        .Max = Is(0.98),
         .NotANumber = Is(0.4),
         .Spin = 0.01,
         .Get = [](const W& w) { return w.c.PPollinationUpper; },
@@ -517,6 +507,7 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .ClassFr = StressFr,
         .ClassValue = {0.76, 0.80, 0.85, 0.88, 0.92, 0.95},
         .ClassOf = Reaching({0.78, 0.83, 0.87, 0.91, 0.94}),
+        .Held = &limits::PPollinationUpper,
     });
     f.push_back({
         .Name = "EditAnaero",
@@ -526,8 +517,6 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "vol%",
         .Sheet = CropSheet::WaterStress,
         .Width = 4,
-        .Min = Is(0),
-        .Max = Is(15),
         .NotANumber = Is(3),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.AnaerobicPoint; },
@@ -544,6 +533,7 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
                                          : v <= 6  ? 2
                                          : v <= 12 ? 3
                                                    : 4; },
+        .Held = &limits::AnaerobicPoint,
     });
     f.push_back({
         .Name = "EditDelaySenescence",
@@ -552,12 +542,11 @@ void AddWaterStressFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = "mm",
         .UnitFr = "mm",
         .Sheet = CropSheet::WaterStress,
-        .Min = Is(0),
-        .Max = Is(1000),
         .NotANumber = Is(0),
         .Spin = 10,
         .Get = [](const W& w) { return w.c.DormantEToSum; },
         .Set = [](W& w, double v) { w.c.DormantEToSum = static_cast<int>(v); },
+        .Held = &limits::DormantEToSum,
     });
 }
 
@@ -572,11 +561,11 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
         .Sheet = CropSheet::Temperature,
         .Width = 5,
         .Decimals = 1,
-        .Min = Is(0.0),
         .Max = [](const W& w) { return w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0; },
         .NotANumber = [](const W& w) { return (w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0) / 2; },
         .Get = [](const W& w) { return w.c.Tbase; },
         .Set = [](W& w, double v) { w.c.Tbase = v; },
+        .Held = &limits::CropTbase,
     });
     f.push_back({
         .Name = "EditTx",
@@ -588,10 +577,10 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
         .Width = 5,
         .Decimals = 1,
         .Min = [](const W& w) { return w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0; },
-        .Max = Is(60.0),
         .NotANumber = [](const W& w) { return ((w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0) + 60.0) / 2; },
         .Get = [](const W& w) { return w.c.Tupper; },
         .Set = [](W& w, double v) { w.c.Tupper = v; },
+        .Held = &limits::CropTupper,
     });
     f.push_back({
         .Name = "EditGDtranspLow",
@@ -602,13 +591,12 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
         .Sheet = CropSheet::Temperature,
         .Width = 5,
         .Decimals = 1,
-        .Min = Is(0.1),
-        .Max = Is(20),
         .NotANumber = Is(10.05),
         .Spin = 0.1,
         .Get = [](const W& w) { return w.c.TranspirationGDDMin; },
         .Set = [](W& w, double v) { w.c.TranspirationGDDMin = v; },
         .OnValue = 11.1,
+        .Held = &limits::TranspirationGDDMin,
     });
     f.push_back({
         .Name = "EditTcold",
@@ -618,8 +606,6 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "°C",
         .Sheet = CropSheet::Temperature,
         .Width = 4,
-        .Min = Is(0),
-        .Max = Is(15),
         .NotANumber = Is(8),
         .Spin = 1,
         // Shown with their sign, as temperatures below and above zero are.
@@ -632,6 +618,7 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
         .Set = [](W& w, double v) { w.c.PollinationColdLimit = static_cast<int>(v); },
         .OnValue = 8,
         .FruitsOnly = true,
+        .Held = &limits::PollinationColdLimit,
     });
     f.push_back({
         .Name = "EditTheat",
@@ -641,8 +628,6 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "°C",
         .Sheet = CropSheet::Temperature,
         .Width = 4,
-        .Min = Is(30),
-        .Max = Is(45),
         .NotANumber = Is(38),
         .Spin = 1,
         .Text = [](double v) { return "+" + rt::IntToStr(static_cast<int>(rt::Round(v))); },
@@ -650,6 +635,7 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
         .Set = [](W& w, double v) { w.c.PollinationHeatLimit = static_cast<int>(v); },
         .OnValue = 40,
         .FruitsOnly = true,
+        .Held = &limits::PollinationHeatLimit,
     });
 }
 
@@ -662,8 +648,6 @@ void AddSalinityFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "dS/m",
         .Sheet = CropSheet::Salinity,
         .Width = 4,
-        .Min = Is(0),
-        .Max = Is(15),
         // No stand-in for text that is not a number: the thresholds move each other apart, and a stand-in
         // would move the other one unseen.
         .Spin = 1,
@@ -686,6 +670,7 @@ void AddSalinityFields(std::vector<CropFieldSpec>& f) {
                                          : v < 7 ? 3
                                          : v < 8 ? 4
                                                  : 5; },
+        .Held = &limits::ECeLower,
     });
     f.push_back({
         .Name = "EditECemax",
@@ -695,14 +680,14 @@ void AddSalinityFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "dS/m",
         .Sheet = CropSheet::Salinity,
         .Width = 4,
-        .Min = Is(5),
-        .Max = Is(50),
+        .Max = Is(limits::ECeUpperTyped),
         .Spin = 1,
         .SpinMin = Is(5),
-        .SpinMax = Is(55),
+        .SpinMax = Is(limits::ECeUpper.High),
         .Get = [](const W& w) { return w.c.ECeUpper; },
         .Set = [](W& w, double v) { w.c.ECeUpper = static_cast<int>(v); },
         .OnValue = 12,
+        .Held = &limits::ECeUpper,
     });
     f.push_back({
         .Name = "EditDistortion",
@@ -711,8 +696,6 @@ void AddSalinityFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = "%",
         .UnitFr = "%",
         .Sheet = CropSheet::Salinity,
-        .Min = Is(0),
-        .Max = Is(100),
         .NotANumber = Is(40),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.SalinityCCDistortion; },
@@ -726,6 +709,7 @@ void AddSalinityFields(std::vector<CropFieldSpec>& f) {
                                          : v <= 60 ? 2
                                          : v <= 90 ? 3
                                                    : 4; },
+        .Held = &limits::SalinityCCDistortion,
     });
     f.push_back({
         .Name = "EditResponseECsw",
@@ -734,8 +718,6 @@ void AddSalinityFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = "%",
         .UnitFr = "%",
         .Sheet = CropSheet::Salinity,
-        .Min = Is(0),
-        .Max = Is(200),
         .NotANumber = Is(100),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.StomataECswResponse; },
@@ -748,6 +730,7 @@ void AddSalinityFields(std::vector<CropFieldSpec>& f) {
                                          : v <= 110 ? 2
                                          : v <= 130 ? 3
                                                     : 4; },
+        .Held = &limits::StomataECswResponse,
     });
 }
 
@@ -760,12 +743,11 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "g/m2",
         .Sheet = CropSheet::Production,
         .Decimals = 1,
-        .Min = Is(5.0),
-        .Max = Is(40.0),
         .NotANumber = Is(30.0),
         .Spin = 1.0,
         .Get = [](const W& w) { return w.c.WPStar; },
         .Set = [](W& w, double v) { w.c.WPStar = v; },
+        .Held = &limits::WPStar,
     });
     f.push_back({
         .Name = "EditWPyPr",
@@ -774,12 +756,11 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = "%",
         .UnitFr = "%",
         .Sheet = CropSheet::Production,
-        .Min = Is(5),
-        .Max = Is(100),
         .NotANumber = Is(80),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.WPYieldFormation; },
         .Set = [](W& w, double v) { w.c.WPYieldFormation = static_cast<int>(v); },
+        .Held = &limits::WPYieldFormation,
     });
     f.push_back({
         .Name = "EditWPadapted",
@@ -788,12 +769,11 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = "%",
         .UnitFr = "%",
         .Sheet = CropSheet::Production,
-        .Min = Is(0),
-        .Max = Is(100),
         .NotANumber = Is(80),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.CO2SinkStrength; },
         .Set = [](W& w, double v) { w.c.CO2SinkStrength = static_cast<int>(v); },
+        .Held = &limits::CO2SinkStrength,
     });
     // The harvest of any crop is part of its biomass: no more than all of it.
     f.push_back({
@@ -803,12 +783,11 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = "%",
         .UnitFr = "%",
         .Sheet = CropSheet::Production,
-        .Min = Is(2),
-        .Max = Is(100),
         .NotANumber = Is(50),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.HIo; },
         .Set = [](W& w, double v) { w.c.HIo = static_cast<int>(v); },
+        .Held = &limits::HIo,
     });
     f.push_back({
         .Name = "EditHIadd",
@@ -818,8 +797,6 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "%",
         .Sheet = CropSheet::Production,
         .Width = 4,
-        .Min = Is(0),
-        .Max = Is(16),
         .NotANumber = Is(8),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.HIIncreaseBeforeFlowering; },
@@ -833,6 +810,7 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
                                          : v <= 9  ? 2
                                          : v <= 13 ? 3
                                                    : 4; },
+        .Held = &limits::HIIncreaseBeforeFlowering,
     });
     f.push_back({
         .Name = "EditHIincr",
@@ -842,13 +820,12 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "%",
         .Sheet = CropSheet::Production,
         .Width = 4,
-        .Min = Is(0),
-        .Max = Is(127),
         .NotANumber = Is(64),
         .Spin = 1,
         .Get = [](const W& w) { return w.c.HIAllowableIncrease; },
         .Set = [](W& w, double v) { w.c.HIAllowableIncrease = static_cast<int>(v); },
         .FruitsOnly = true,
+        .Held = &limits::HIAllowableIncrease,
     });
     f.push_back({
         .Name = "EditExcess",
@@ -857,8 +834,6 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = "%",
         .UnitFr = "%",
         .Sheet = CropSheet::Production,
-        .Min = Is(0),
-        .Max = Is(1000),
         .NotANumber = Is(50),
         .Get = [](const W& w) { return w.c.PotentialFruitExcess; },
         .Set = [](W& w, double v) { w.c.PotentialFruitExcess = static_cast<int>(v); },
@@ -875,6 +850,7 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
                 if (v < 75) return 1;
                 return std::min(4, static_cast<int>(rt::Round(std::sqrt(v / 25 + 0.8))));
             },
+        .Held = &limits::PotentialFruitExcess,
     });
     f.push_back({
         .Name = "EditDryMatter",
@@ -883,12 +859,11 @@ void AddProductionFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = "%",
         .UnitFr = "%",
         .Sheet = CropSheet::Production,
-        .Min = Is(1),
-        .Max = Is(100),
         .NotANumber = Is(75),
         .Get = [](const W& w) { return w.c.FreshYieldDryMatter; },
         .Set = [](W& w, double v) { w.c.FreshYieldDryMatter = static_cast<int>(v); },
         .OnValue = 25,
+        .Held = &limits::FreshYieldDryMatter,
     });
     // The same content typed the other way round; a fresh yield keeps some dry matter.
     f.push_back({
@@ -915,11 +890,10 @@ void AddFertilityFields(std::vector<CropFieldSpec>& f) {
         .UnitFr = "%",
         .Sheet = CropSheet::Fertility,
         .Width = 4,
-        .Min = Is(0),
-        .Max = Is(100),
         .NotANumber = Is(50),
         .Get = [](const W& w) { return w.c.FertilityCalibrationStress; },
         .Set = [](W& w, double v) { w.c.FertilityCalibrationStress = static_cast<int>(v); },
+        .Held = &limits::FertilityCalibrationStress,
     });
     auto shape = [&f](const char* name, const char* en, const char* fr, double rep_Crop::*m) {
         f.push_back({
@@ -928,8 +902,6 @@ void AddFertilityFields(std::vector<CropFieldSpec>& f) {
             .Fr = fr,
             .Sheet = CropSheet::Fertility,
             .Decimals = 2,
-            .Min = Is(-6),
-            .Max = Is(25),
             .NotANumber = Is(25),
             .Get = [m](const W& w) { return w.c.*m; },
             .Set =
@@ -939,6 +911,7 @@ void AddFertilityFields(std::vector<CropFieldSpec>& f) {
                     w.c.FertilityResponseOn = c.FertilityShapeCGC <= 24.9 || c.FertilityShapeCCx <= 24.9 ||
                                               c.FertilityShapeWP <= 24.9 || c.FertilityShapeDecline <= 24.9;
                 },
+            .Held = &limits::FertilityShape,
         });
     };
     shape("EditFertCGC", "Shape factor: canopy expansion", "Facteur de forme : expansion",
@@ -956,6 +929,11 @@ std::vector<CropFieldSpec> MakeFields() {
     for (auto add : {AddFloweringFields, AddRootFields, AddETFields, AddWaterStressFields,
                      AddTemperatureFields, AddSalinityFields, AddProductionFields, AddFertilityFields})
         add(f);
+    for (CropFieldSpec& field : f) {
+        if (!field.Held) continue;
+        if (!field.Min) field.Min = Is(field.Held->Low);
+        if (!field.Max) field.Max = Is(field.Held->High);
+    }
     return f;
 }
 

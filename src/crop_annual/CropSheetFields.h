@@ -4,6 +4,7 @@
 // spin step and the class box that goes with it, and the rules that keep related values in line after a
 // change. Window-less: an editor lays the fields out and calls ApplyCropField; the perennial editor uses
 // the same table with its own choice of sheets.
+#include "core/FieldLimits.h"
 #include "crop_annual/CropWorkingCopy.h"
 
 #include <functional>
@@ -46,6 +47,9 @@ struct CropFieldSpec {
     std::vector<const char*> ClassEn{}, ClassFr{};
     std::vector<double> ClassValue{};
     std::function<int(double)> ClassOf{};
+    // The entry of the table of limits the field shares with the crop file's reader: the limits typed and
+    // stepped unless Min, Max, SpinMin or SpinMax narrow them for the crop at hand (null: none).
+    const FieldLimits* Held = nullptr;
 };
 
 // Every field, in the order of its sheet.

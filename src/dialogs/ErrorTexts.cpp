@@ -340,6 +340,8 @@ const Phrase WithValues[] = {
     {"the series holds fewer records than its header counts",
      "la série contient moins d'enregistrements que son en-tête n'en compte"},
     {"record {} has no {} temperature", "l'enregistrement {} n'a pas de température {}"},
+    {"the first day of the records must lie between 1 and {}",
+     "le premier jour des enregistrements doit être compris entre 1 et {}"},
     {"unexpected end of file, expected the crop description",
      "fin de fichier inattendue, la description de la culture était attendue"},
     {"unexpected end of file, expected {}", "fin de fichier inattendue, attendu: {}"},

@@ -53,8 +53,9 @@ public:
     SeriesDays(Kind kind, int FirstDay) : kind_(kind), day_(FirstDay) {
         const rep_clim& r = SeriesRecord(kind_);
         if (r.SeriesKind == SeriesDaily) {
-            records_.emplace(SeriesFile(kind_),
-                             kind_ == Temperature ? SeriesValues::MinMax : SeriesValues::One);
+            records_.emplace(SeriesFile(kind_), kind_ == Temperature ? SeriesValues::MinMax
+                                                : kind_ == Rain      ? SeriesValues::Rain
+                                                                     : SeriesValues::ETo);
             if (!NotLinkedToYear(r))
                 for (int i = 0; i < FirstDay - r.PeriodStartDayNumber; ++i) {
                     RefuseReadingBeyondEnd();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/CropLimits.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/TrialSeasonBiomass.h"
@@ -52,20 +53,21 @@ bool ReadRule(rep_CutRule& rule) {
         EntryError(lineNr,
                    rt::NumberExpected(rest, "the first day of a cutting rule was expected", INT32_MAX));
     rest.remove_prefix(n);
-    // Days of the cycle are counted on from other days: held to the days a file may name.
-    rule.FromDay = rt::WholeInRange(from, -MaxDayNumber, MaxDayNumber, CuttingsList.FileName(), lineNr,
-                                    "the first day of a cutting rule");
+    // Held to the limits the editor holds the rows to, as the list's reader for the editor holds them.
+    rule.FromDay = static_cast<int>(HeldValue(from, limits::CuttingDay, CuttingsList.FileName(), lineNr));
     const int criterion = FieldManagement.CuttingCriterion;
     if (criterion == 1) {
         int days = 0;
         if (rt::ScanInt(rest, days) == 0)
             EntryError(lineNr, rt::NumberExpected(rest, "the interval in days of a cutting rule was expected",
                                                   INT32_MAX));
-        rule.IntervalDays = days;
+        rule.IntervalDays = static_cast<int>(
+            HeldValue(days, CuttingRuleValueLimits(criterion), CuttingsList.FileName(), lineNr));
     } else if (criterion >= 2 && criterion <= 5) {
         double value = 0.0;
         if (rt::ScanReal(rest, value) == 0)
             EntryError(lineNr, rt::NumberExpected(rest, "the value of a cutting rule was expected"));
+        HeldValue(value, CuttingRuleValueLimits(criterion), CuttingsList.FileName(), lineNr);
         if (criterion == 2)
             rule.IntervalGDD = value;
         else
@@ -94,8 +96,8 @@ void ReadNextScheduledCutting() {
         int day = 0;
         if (rt::ScanInt(line, day) == 0)
             EntryError(lineNr, rt::NumberExpected(line, "the day of a cutting was expected", INT32_MAX));
-        CurrentCutRule.FromDay = rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, CuttingsList.FileName(),
-                                                  lineNr, "the day of a cutting");
+        CurrentCutRule.FromDay =
+            static_cast<int>(HeldValue(day, limits::CuttingDay, CuttingsList.FileName(), lineNr));
         CurrentCutRule.Ended = false;
         // A list anchored on a fixed day passes over the days before the crop's first day.
         if (day1 == -9 || day1 + CurrentCutRule.FromDay - 1 >= Crop.FirstCropDay) return;

@@ -4,6 +4,7 @@
 #include "engine/OutputFiles.h"
 #include "engine/SeasonOutputs.h"
 #include "results/Evaluation.h"
+#include "results/ObservationFile.h"
 #include "results/OutputDescriptions.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -65,6 +66,9 @@ void AdvanceObservation() {
 }
 
 void OpenObservations() {
+    // Read whole before the first day: an observation the field data editor refuses (a -99 taken as a
+    // canopy cover) stops the run before it starts, naming its line, and never reaches the statistics.
+    CheckObservationFile(ObservationsFileFull);
     ObsDataFile.Open(ObservationsFileFull);
     ObsDataFile.SkipLines(2);
     ObsSoilDepth = ObsDataFile.ReadReal();

@@ -106,7 +106,9 @@ EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string&
         *s.File = Name;
         *s.Full = full;
         if (FileInUse(Name)) {
-            CheckClimateSeries(full, Kind == ClimateSeriesKind::Temperature);
+            CheckClimateSeries(full, Kind == ClimateSeriesKind::Temperature ? SeriesValues::MinMax
+                                     : Kind == ClimateSeriesKind::Rain      ? SeriesValues::Rain
+                                                                            : SeriesValues::ETo);
             LoadClimateHeader(full, *s.Description, *s.Record);
         } else {
             // No series keeps the data kind of the one it replaces, for the next series created in its place.

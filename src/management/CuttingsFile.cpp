@@ -1,5 +1,6 @@
 #include "management/CuttingsFile.h"
 
+#include "core/CropLimits.h"
 #include "core/DayNumbers.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -127,7 +128,7 @@ int DayOf(const std::string& Text, const std::string& FileName, int Line) {
         throw rt::InOutError(
             FileName, Line,
             rt::NumberExpected(Text, "a harvest day (a whole number) was expected", INT32_MAX));
-    return rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, Line, "the harvest day");
+    return static_cast<int>(HeldValue(day, limits::CuttingDay, FileName, Line));
 }
 
 rep_CuttingsRule RuleOf(const std::string& Text, const std::string& FileName, int Line) {
@@ -140,8 +141,9 @@ rep_CuttingsRule RuleOf(const std::string& Text, const std::string& FileName, in
             rt::NumberExpected(n == 0 ? rest : rest.substr(n),
                                "a cutting rule needs its first day (a whole number) and its value",
                                n == 0 ? INT32_MAX : rt::MaxReal));
-    rule.FromDay =
-        rt::WholeInRange(rule.FromDay, -MaxDayNumber, MaxDayNumber, FileName, Line, "the first day");
+    // Held to the limits the editor holds the rows to, the value by the criterion of the rules.
+    rule.FromDay = static_cast<int>(HeldValue(rule.FromDay, limits::CuttingDay, FileName, Line));
+    HeldValue(rule.Value, CuttingRuleValueLimits(FieldManagement.CuttingCriterion), FileName, Line);
     return rule;
 }
 

@@ -151,6 +151,22 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
     return result;
 }
 
+std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run) {
+    GrowingSettings s;
+    s.ProjectType = ProjectTypeSuccessiveYears;
+    s.NrRuns = 1;
+    s.Crop = Run.Crop;
+    s.CalendarFileFull = Run.CalendarFileFull;
+    s.Year = FileInUse(ClimFile) && !NoYear() ? YearOf(Run.SowingDay) : 1901;
+    DayMonthOf(Run.SowingDay, s.OnsetDay, s.OnsetMonth);
+    // A stand in a later year restarts as its own calendar says, whatever the lifetime of other stands.
+    s.YearNrFirstRun = std::max(Run.YearNr, 1);
+    s.Lifetime = s.YearNrFirstRun;
+    const GrowingPeriods g = ComputeGrowingPeriods(s);
+    if (g.Runs.empty()) return std::nullopt;
+    return g.Runs.front();
+}
+
 std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Growing,
                                                 const SimulationChoices& c, int ProjectType) {
     std::vector<RunPeriod> sim;

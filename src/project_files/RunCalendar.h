@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "project_files/ProjectWriter.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,19 @@ struct GrowingPeriods {
     bool Complete = true;
 };
 GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& Settings);
+
+// One run of a project whose runs differ (a rotation, a sowing-date study), worked out on its own: its own
+// crop and calendar ("(None)": it is sown on the day and month of SowingDay), in the year of SowingDay (1901
+// for a climate without years) and in its own year of cultivation.
+struct OwnRunSettings {
+    CropFileHeader Crop;
+    std::string CalendarFileFull = NoFileName;
+    int SowingDay = 0;
+    int YearNr = 1;
+};
+// The growing period that the run calendar gives for that run alone, with its year of cultivation;
+// nullopt when the climate data do not hold it.
+std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run);
 
 // Last day of a growing period that starts on Day1; Ok false when the temperature data do not hold the
 // degree-days of the cycle (LastDay is then left as it was).

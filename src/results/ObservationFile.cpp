@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -73,6 +74,28 @@ ObservationLine ReadObservationLine(const rt::TextReader& file, int lineNr, std:
     for (int i = 0; i < ValueCount; ++i)
         result.Values[i] = v[i];
     return result;
+}
+
+// The field data editor's limits of the six values, in the order of the grid columns 3-8.
+const FieldLimits* const ValueLimits[ValueCount] = {
+    &limits::ObservedCC,         &limits::ObservedCCStd,     &limits::ObservedBiomass,
+    &limits::ObservedBiomassStd, &limits::ObservedSoilWater, &limits::ObservedSoilWaterStd};
+
+// An observation the field data editor would refuse: a day it cannot type (one year at most for a table
+// not linked to a year, a day that is not whole) or a value beyond its column's limits. -9 is the one mark
+// of a value not measured; any other mark (-99) would be taken as an observation by the statistics.
+void HoldObservation(const std::string& file, int lineNr, const std::string& text,
+                     const ObservationLine& line, int day1) {
+    const std::vector<std::string_view> pieces = rt::SplitPieces(text, 1);
+    double dayNr = 0.0;
+    if (!pieces.empty() && rt::TryStrToFloat(std::string(pieces[0]), dayNr) && dayNr != std::nearbyint(dayNr))
+        throw rt::InOutError(file, lineNr,
+                             "the day number \"" + std::string(pieces[0]) + "\" is not a whole number");
+    FieldLimits days = limits::ObservationDay;
+    if (day1 < 366) days.High = limits::ObservationDaysNotLinked; // a first day in 1901
+    HeldValue(line.DayNr, days, file, lineNr);
+    for (int i = 0; i < ValueCount; ++i)
+        HeldValue(line.Values[i], *ValueLimits[i], file, lineNr);
 }
 
 // The value of a grid cell; false when the cell holds text that is not a number.
@@ -160,7 +183,7 @@ void SaveObservationsFile(const std::string& FileName, const ObservationRows& Ro
 void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount) {
     rt::TextReader file(ObservationsFileFull);
     file.SkipLines(2);
-    Depth = file.ReadReal();
+    Depth = HeldValue(file, file.ReadReal(), limits::ObservedDepth);
     Day1 = ReadFirstDay(file);
     file.SkipLines(ObservationHeaderLines - 6);
     // Blank lines after the last observation (a text editor leaves them easily) are not rows.
@@ -195,6 +218,7 @@ void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std:
         const std::string text = file.ReadLine();
         if (EmptyCell(text) && OnlyBlankLinesLeft(file)) break;
         const ObservationLine line = ReadObservationLine(file, lineNr, text);
+        HoldObservation(file.FileName(), lineNr, text, line, Day1);
         ObservationRow& cells = Rows[static_cast<size_t>(row - 1)];
         cells[ObsColDate] = ObservationDateText(Day1 + line.DayNr - 1, MonthNames);
         cells[ObsColDayNr] = rt::FormatInt(line.DayNr, 10);
@@ -202,6 +226,20 @@ void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std:
             cells[static_cast<size_t>(ObsColCCMean + i)] =
                 line.Values[i] == NotMeasured ? std::string()
                                               : rt::FormatReal(line.Values[i], widths[i], Decimals[i]);
+    }
+}
+
+void CheckObservationFile(const std::string& FileName) {
+    rt::TextReader file(FileName);
+    file.SkipLines(2);
+    HeldValue(file, file.ReadReal(), limits::ObservedDepth);
+    const int day1 = ReadFirstDay(file);
+    file.SkipLines(ObservationHeaderLines - 6);
+    while (!file.Eof()) {
+        const int lineNr = file.LineNumber();
+        const std::string text = file.ReadLine();
+        if (EmptyCell(text) && OnlyBlankLinesLeft(file)) break;
+        HoldObservation(FileName, lineNr, text, ReadObservationLine(file, lineNr, text), day1);
     }
 }
 

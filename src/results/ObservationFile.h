@@ -83,11 +83,17 @@ int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean,
 // rows may be left partly filled when the file turns out malformed) and sets Day1 to the file's first day of
 // observations. Column 1 gets the date text (with MonthNames), column 2 the day number right-aligned in 10
 // characters, columns 3-8 the values with widths 9, 9, BiomassWidth, BiomassWidth, 9, 9 and 1, 1, 3, 3, 1, 1
-// decimals; a value of -9 leaves its cell empty. A value missing from a short line counts as not measured.
+// decimals; a value of -9 leaves its cell empty. A value missing from a short line counts as not measured;
+// a day number or a value the field data editor refuses raises as CheckObservationFile does.
 // The editor passes ObsDay1Stored; a missing or malformed file raises rt::InOutError naming the file and
 // line.
 void LoadObservationRows(ObservationRows& Rows, int& Day1,
                          const std::array<std::string, 12>& MonthNames = MonthNamesEN, int BiomassWidth = 10);
+
+// Reads the field data file FileName whole, as the run takes its observations: a sampled depth, a day
+// number or a value that the field data editor refuses raises rt::InOutError naming the file, the line,
+// the field and the value. -9 is the one mark of a value not measured. LoadObservationRows refuses the same.
+void CheckObservationFile(const std::string& FileName);
 
 // Whether the editor's description (DescriptionText), first day (ObsDay1), depth (ObsDepth) or rows differ
 // from the stored values and the file `ObservationsFileFull`. Depths are compared to the centimetre, CC

@@ -4,6 +4,7 @@
 #include "core/InitialSettings.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "shell/AboutNew.h"
 #include "shell/Main.h"
@@ -18,6 +19,33 @@ namespace {
 
 constexpr int PanelWidth = 800;
 constexpr int PanelHeight = 592;
+
+// What the start says of the settings files it refused: for each, the file, the line and the value
+// refused, then what it did.
+std::string SettingsRefusalsText(const std::vector<SettingsFileRefusal>& Refusals) {
+    std::string text;
+    for (const SettingsFileRefusal& r : Refusals) {
+        if (!text.empty()) text += "\n\n";
+        text += ui::Application::ExceptionText(rt::InOutError(r.File, r.Line, r.Text)) + "\n";
+        if (!r.WrittenAnew) {
+            text +=
+                LangText("The program cannot start with this file: correct the line, then press Start again.",
+                         "Le programme ne peut pas démarrer avec ce fichier: corrigez la ligne, puis appuyez "
+                         "de nouveau sur Démarrer.");
+            continue;
+        }
+        text +=
+            LangText("Its settings take the values of Default.PAR (those of the Reset button of its settings "
+                     "window), and the file is written anew with them.",
+                     "Ses paramètres prennent les valeurs de Default.PAR (celles du bouton Réinitialiser de "
+                     "sa fenêtre de paramètres), et le fichier est réécrit avec elles.");
+        if (!r.KeptAs.empty())
+            text += LangText(" The refused file is kept as \"",
+                             " Le fichier refusé est conservé sous le nom \"") +
+                    rt::ExtractFileName(r.KeptAs) + "\".";
+    }
+    return text;
+}
 
 } // namespace
 
@@ -173,6 +201,18 @@ void TOpenMenu::ComboBoxLanguageChange(ui::Control&) {
 void TOpenMenu::StartButtonClick(ui::Control&) {
     for (const char* name : RequiredSettingsFiles)
         if (!CheckProgramFile(SimulPath, name)) return;
+
+    // A settings file with a value its window would refuse never reaches the model.
+    if (const std::vector<SettingsFileRefusal> refusals = MendSettingsFiles(); !refusals.empty()) {
+        const bool goOn = StartCanGoOn(refusals);
+        const int language = Language;
+        ui::MessageDlg(SettingsRefusalsText(refusals), goOn ? ui::mtWarning : ui::mtError, ui::mbOK);
+        if (!goOn) return;
+        // Closing the message activates this window again, which sets English: the start keeps the
+        // language chosen.
+        Language = language;
+        ComboBoxLanguage.SetItemIndex(language);
+    }
 
     // Rows the user changed among the program's own soil classes do not survive the rebuild: say which.
     const std::vector<std::string> replaced = LoadSoilTextures();

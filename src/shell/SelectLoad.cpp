@@ -166,7 +166,9 @@ void TSelectMenu::LoadSelectedClimateFile() {
                 throw rt::InOutError(full, 0,
                                      "file not found: put the series in the folder of the climate file, or "
                                      "choose another climate file");
-            CheckClimateSeries(full, series == &temperatureName);
+            CheckClimateSeries(full, series == &temperatureName ? SeriesValues::MinMax
+                                     : series == &rainName      ? SeriesValues::Rain
+                                                                : SeriesValues::ETo);
         }
     } else {
         ClimDescription = ClimateNoneDescription();

@@ -50,7 +50,7 @@ TEST(ClimateSeriesFiles, EToFileIsWrittenLineForLineAndReadBack) {
     EXPECT_EQ(read.RecordCount, 4);
     EXPECT_EQ(read.PeriodEndDay, 2);
     EXPECT_EQ(read.PeriodEndYear, 1999);
-    EXPECT_THAT(LoadClimSeriesValues(folder.Path("DATA/Tunis.ETo")),
+    EXPECT_THAT(LoadClimSeriesValues(folder.Path("DATA/Tunis.ETo"), ClimSeries::ETo),
                 ElementsAre(Optional(4.2), Optional(0.1), Optional(12.3), Optional(7.0)));
 }
 
@@ -112,11 +112,14 @@ TEST(ClimateSeriesFiles, TemperatureTooWideForItsColumnStaysApartFromTheOther) {
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[8], "     -17.9 80246913482.2");
     EXPECT_EQ(lines[9], "-123456789.5      20.0");
-    std::vector<TemperatureRecordValues> values = LoadTemperatureSeriesValues(folder.Path("DATA/Wide.Tnx"));
-    ASSERT_EQ(values.size(), 2u);
-    EXPECT_THAT(values[0].Tmin, Optional(-17.9));
-    EXPECT_THAT(values[0].Tmax, Optional(80246913482.2));
-    EXPECT_THAT(values[1].Tmin, Optional(-123456789.5));
+    // No editor types such a temperature: the readers refuse it, naming it.
+    try {
+        LoadTemperatureSeriesValues(folder.Path("DATA/Wide.Tnx"));
+        FAIL() << "a maximum temperature of 80246913482.2 was read";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 9);
+        EXPECT_THAT(e.What(), HasSubstr("80246913482.2"));
+    }
 }
 
 TEST(ClimateSeriesFiles, EmptyTemperatureCellIsRefusedBeforeTheFileIsTouched) {
@@ -150,7 +153,8 @@ TEST(ClimateSeriesFiles, NewFileHoldsOneZeroRecordWithTheShortRuler) {
     rep_clim eto = Series(SeriesDaily, 1, 1, 1901);
     CreateClimDataFile(ClimSeries::ETo, folder.Path("DATA/New.ETo"), "eto", SeriesDecadal, eto);
     EXPECT_EQ(eto.SeriesKind, SeriesDecadal);
-    EXPECT_THAT(LoadClimSeriesValues(folder.Path("DATA/New.ETo")), ElementsAre(Optional(0.0)));
+    EXPECT_THAT(LoadClimSeriesValues(folder.Path("DATA/New.ETo"), ClimSeries::ETo),
+                ElementsAre(Optional(0.0)));
     EXPECT_EQ(ClimSeriesExtension(ClimSeries::ETo), "ETo");
     EXPECT_EQ(ClimSeriesExtension(ClimSeries::Rain), "PLU");
     EXPECT_EQ(ClimSeriesExtension(ClimSeries::Temperature), "Tnx");
@@ -168,7 +172,7 @@ TEST(ClimateSeriesFiles, RecordReadersTakeTheLeadingNumbersAndNameTheBadLine) {
     EXPECT_THAT(t[1].Tmin, Optional(3.0));
 
     folder.Write("DATA/Unit.PLU", std::string(Header) + "  5.0\n  7.5 mm\n");
-    EXPECT_THAT(LoadClimSeriesValues(folder.Path("DATA/Unit.PLU")),
+    EXPECT_THAT(LoadClimSeriesValues(folder.Path("DATA/Unit.PLU"), ClimSeries::Rain),
                 ElementsAre(Optional(5.0), Optional(7.5)));
 
     struct Case {
@@ -184,7 +188,7 @@ TEST(ClimateSeriesFiles, RecordReadersTakeTheLeadingNumbersAndNameTheBadLine) {
             if (std::string(c.file).ends_with("Tnx"))
                 LoadTemperatureSeriesValues(folder.Path(c.file));
             else
-                LoadClimSeriesValues(folder.Path(c.file));
+                LoadClimSeriesValues(folder.Path(c.file), ClimSeries::Rain);
             FAIL() << c.file << " was read";
         } catch (const rt::InOutError& e) {
             EXPECT_THAT(e.FileName(), HasSubstr(c.file));

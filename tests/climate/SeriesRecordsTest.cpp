@@ -16,6 +16,7 @@
 #include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,7 +83,8 @@ const Caller Callers[] = {
          LoadClimateHeader(f, description, record);
          EXPECT_EQ(record.RecordCount, 4);
      }},
-    {"the rain and ETo editor", [](const std::string& f) { EXPECT_EQ(LoadClimSeriesValues(f).size(), 4u); }},
+    {"the rain and ETo editor",
+     [](const std::string& f) { EXPECT_EQ(LoadClimSeriesValues(f, ClimSeries::Rain).size(), 4u); }},
     {"the temperature editor",
      [](const std::string& f) { EXPECT_EQ(LoadTemperatureSeriesValues(f).size(), 4u); }},
     {"the rain and ETo chart",
@@ -167,6 +169,78 @@ TEST_F(SeriesRecords, TheSpreadingOfTenDayRecordsRefusesABlankLineToo) {
         EXPECT_EQ(e.FileName(), DataPath + "Gap10.Tnx");
         EXPECT_EQ(e.Line(), 10);
     }
+}
+
+// A record the series editors refuse, or a station's mark of a missing value, is refused by the reader of
+// the records and by each part of the program that reads through it, naming the file, the line and the
+// value; the editors' own limits are read.
+TEST_F(SeriesRecords, EveryReaderRefusesARecordBeyondTheEditorsLimitsNamingItsValue) {
+    struct Case {
+        const char* file;
+        const char* record;
+        const char* said;
+    } cases[] = {
+        {"Bad.PLU", "     -50.0", "the rain (mm) -50 lies outside 0..9999"},
+        {"Bad.PLU", "   10500.0", "the rain (mm) 10500 lies outside 0..9999"},
+        {"Bad.PLU", "     -99.0", "the rain (mm) -99 marks a value that is missing"},
+        {"Bad.PLU", "     -99.9", "the rain (mm) -99.9 marks a value that is missing"},
+        {"Bad.PLU", "   -9999.0", "the rain (mm) -9999 marks a value that is missing"},
+        {"Bad.ETo", "      -5.0", "the ETo (mm/day) -5 lies outside 0..20"},
+        {"Bad.ETo", "      25.0", "the ETo (mm/day) 25 lies outside 0..20"},
+        {"Bad.ETo", "    -999.0", "the ETo (mm/day) -999 marks a value that is missing"},
+        {"Bad.Tnx", "     -45.0      10.0", "the minimum temperature (°C) -45 lies outside -40..40"},
+        {"Bad.Tnx", "       5.0      65.0", "the maximum temperature (°C) 65 lies outside -20..60"},
+        {"Bad.Tnx", "       5.0     -25.0", "the maximum temperature (°C) -25 lies outside -20..60"},
+        {"Bad.Tnx", "     -99.0      20.0", "the minimum temperature (°C) -99 marks a value that is missing"},
+    };
+    const auto read = [](const std::string& name, const std::string& full) {
+        if (name.ends_with("Tnx")) {
+            LoadTemperatureSeriesValues(full);
+            CheckClimateSeries(full, SeriesValues::MinMax);
+        } else {
+            const bool rain = name.ends_with("PLU");
+            LoadClimSeriesValues(full, rain ? ClimSeries::Rain : ClimSeries::ETo);
+            CheckClimateSeries(full, rain ? SeriesValues::Rain : SeriesValues::ETo);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ":" + c.record);
+        const std::string name = c.file;
+        folder_.Write("DATA/" + name,
+                      test::SeriesText("a series", 1, 1, 1, 2001, {"       5.0      15.0", c.record}));
+        // The file is the series of its kind only.
+        TemperatureFile = name.ends_with("Tnx") ? name : std::string(NoFileName);
+        EToFile = name.ends_with("ETo") ? name : std::string(NoFileName);
+        RainFile = name.ends_with("PLU") ? name : std::string(NoFileName);
+        for (auto [file, full] : {std::pair{&TemperatureFile, &TemperatureFileFull},
+                                  {&EToFile, &EToFileFull},
+                                  {&RainFile, &RainFileFull}})
+            *full = FileInUse(*file) ? DataPath + *file : std::string(NoFileName);
+        // The editors, the check of a chosen series, and the run's climate.
+        const std::function<void()> readers[] = {[&] { read(name, DataPath + name); },
+                                                 [] {
+                                                     (void)WriteClimateDataFiles(Jan1, Jan1 + 1);
+                                                     CloseClimateDataFiles();
+                                                 }};
+        for (const std::function<void()>& reader : readers) {
+            try {
+                reader();
+                ADD_FAILURE() << "the record was read";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), DataPath + name);
+                EXPECT_EQ(e.Line(), 10);
+                EXPECT_THAT(e.What(), testing::StartsWith(c.said));
+            }
+        }
+    }
+    // The editors' limits themselves are weather.
+    folder_.Write("DATA/Edge.PLU", test::SeriesText("edges", 1, 1, 1, 2001, {"    9999.0", "       0.0"}));
+    folder_.Write("DATA/Edge.ETo", test::SeriesText("edges", 1, 1, 1, 2001, {"      20.0", "       0.0"}));
+    folder_.Write("DATA/Edge.Tnx",
+                  test::SeriesText("edges", 1, 1, 1, 2001, {"     -40.0     -20.0", "      40.0      60.0"}));
+    EXPECT_EQ(LoadClimSeriesValues(DataPath + "Edge.PLU", ClimSeries::Rain).size(), 2u);
+    EXPECT_EQ(LoadClimSeriesValues(DataPath + "Edge.ETo", ClimSeries::ETo).size(), 2u);
+    EXPECT_EQ(LoadTemperatureSeriesValues(DataPath + "Edge.Tnx").size(), 2u);
 }
 
 } // namespace

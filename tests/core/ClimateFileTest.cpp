@@ -116,6 +116,41 @@ TEST_F(ClimateFiles, RefusesAHeaderWithoutAValidFirstDate) {
                  rt::InOutError);
 }
 
+// A first year or day beyond what the series editors date a series in is refused naming its line, before
+// any record is dated from it ("1,992" read as year 1 dated the records in year -363).
+TEST_F(ClimateFiles, RefusesAFirstYearOrDayBeyondItsRangeNamingTheLine) {
+    struct Case {
+        const char *day, *month, *year;
+        int line;
+        const char* said;
+    } cases[] = {
+        {"1", "1", "1", 5, "the first year of the records 1 lies outside 1901..2099"},
+        {"1", "1", "2100", 5, "the first year of the records 2100 lies outside 1901..2099"},
+        {"30", "2", "1992", 3, "the first day of the records must lie between 1 and 29"},
+        {"29", "2", "1901", 3, "the first day of the records must lie between 1 and 28"},
+        {"31", "4", "2003", 3, "the first day of the records must lie between 1 and 30"},
+    };
+    std::string description;
+    rep_clim record;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + "/" + c.month + "/" + c.year);
+        try {
+            LoadClimateHeader(folder_.WriteLines("bad.PLU", SeriesHeader("1", c.day, c.month, c.year)),
+                              description, record);
+            ADD_FAILURE() << "the header was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_EQ(e.What(), c.said);
+        }
+    }
+    // The edges are dates.
+    for (const char* year : {"1901", "2099"})
+        EXPECT_NO_THROW(LoadClimateHeader(folder_.WriteLines("edge.PLU", SeriesHeader("1", "28", "2", year)),
+                                          description, record));
+    EXPECT_NO_THROW(LoadClimateHeader(folder_.WriteLines("leap.PLU", SeriesHeader("1", "29", "2", "1992")),
+                                      description, record));
+}
+
 TEST_F(ClimateFiles, CompletesTheRecordOfEachKindOfSeries) {
     struct Case {
         int kind, day, month, year, count;
@@ -350,18 +385,33 @@ TEST_F(ClimateFiles, MeanCO2WithTwoLinesOfOneYear) {
 TEST_F(ClimateFiles, TheCO2TableIsReadInTheOrderOfTheFile) {
     // The chart of the climate window draws these points as they come; the means above take them too.
     const std::string path =
-        folder_.WriteLines("order.CO2", {"Order", "", "", "  2000  369.70", "", "  1999.0  368.25"});
+        folder_.WriteLines("order.CO2", {"Order", "", "", "  2000  369.70", "", "  1999  368.25"});
     const std::vector<rep_CO2Point> points = ReadCO2Table(path);
     ASSERT_EQ(points.size(), 2u) << "a blank line is no point";
     EXPECT_EQ(points[0].Year, 2000);
     EXPECT_DOUBLE_EQ(points[0].PPM, 369.7);
     EXPECT_EQ(points[1].Year, 1999);
     EXPECT_DOUBLE_EQ(points[1].PPM, 368.25);
-    // A year with a fraction is no year: rounded, "1.902" became the year 2.
-    EXPECT_THROW(ReadCO2Table(folder_.WriteLines("part.CO2", {"Part", "", "", "  1999.6  368.25"})),
-                 rt::InOutError);
     EXPECT_THROW(ReadCO2Table(folder_.WriteLines("far.CO2", {"Far", "", "", "  99999  400.0"})),
                  rt::InOutError);
+}
+
+// A year written with decimals ("1.902", a thousands separator typed as a point) is no year: rounded it
+// would be year 2, and its concentration that of every year before 1902.
+TEST_F(ClimateFiles, ACO2YearThatIsNotWholeIsRefusedNamingTheLine) {
+    for (const char* year : {"1.902", "1999.6"}) {
+        SCOPED_TRACE(year);
+        const std::string path =
+            folder_.WriteLines("typo.CO2", {"Typo", "", "", "  1900  296.0",
+                                            std::string("  ") + year + "  300.0", "  2000  369.7"});
+        try {
+            ReadCO2Table(path);
+            ADD_FAILURE() << "the table was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), 5);
+            EXPECT_EQ(e.What(), std::string("the year \"") + year + "\" is not a whole number");
+        }
+    }
 }
 
 TEST_F(ClimateFiles, CO2Descriptions) {

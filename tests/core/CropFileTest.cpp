@@ -7,8 +7,10 @@
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -574,12 +576,19 @@ TEST_F(CropFileTest, LeafyCropOfVersion30WithoutHarvestIndexGets85) {
     ASSERT_EQ(lines[55].substr(0, 6), "    47");
     lines[55] = "    -9         : Reference Harvest Index (HIo) (%)";
 
-    for (const char* version : {"3.0", "3.1"}) {
-        lines[1] = std::string("     ") + version + "       : an older version";
-        ReadCropFile(Put("v30.CRO", test::JoinLf(lines)));
-        EXPECT_EQ(Crop.HIo, std::string(version) == "3.0" ? 85 : -9) << version;
-        EXPECT_EQ(Crop.CO2SinkStrength, 50);
-        EXPECT_EQ(Crop.ECeUpper, 15);
+    lines[1] = "     3.0       : an older version";
+    ReadCropFile(Put("v30.CRO", test::JoinLf(lines)));
+    EXPECT_EQ(Crop.HIo, 85);
+    EXPECT_EQ(Crop.CO2SinkStrength, 50);
+    EXPECT_EQ(Crop.ECeUpper, 15);
+    // A later file holds its HIo: -9 there is no harvest index a season can take.
+    lines[1] = "     3.1       : an older version";
+    try {
+        ReadCropFile(Put("v31.CRO", test::JoinLf(lines)));
+        ADD_FAILURE() << "taken";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 56);
+        EXPECT_THAT(e.What(), testing::HasSubstr("the reference harvest index (HIo, %) -9"));
     }
 }
 
@@ -742,6 +751,139 @@ TEST_F(CropFileTest, MalformedFilesRaiseAnErrorNamingFileAndLine) {
             EXPECT_EQ(e.Line(), k.errorLine);
             EXPECT_NE(e.FileName().find("bad.CRO"), std::string::npos);
             EXPECT_NE(e.What().find(k.what), std::string::npos) << e.What();
+        }
+    }
+}
+
+// A crop file a user edited by hand is held to the limits its editors hold: a value beyond them (one a
+// formula cannot take: a canopy above the whole field, a negative biomass or crop coefficient, no plants)
+// is refused naming the file, the line, the field and the value, where it used to run. A value at its
+// limit, and a "not considered" mark, still read.
+TEST_F(CropFileTest, ValuesBeyondTheirEditorsLimitsAreRefusedNamingFieldValueAndLine) {
+    struct Case {
+        int line; // 1-based
+        const char* value;
+        const char* field;
+    };
+    const Case beyond[] = {
+        {50, "1.50", "the maximum canopy cover (CCx, fraction) 1.5 lies outside 0.11..1"},
+        {61, "-5", "the water productivity (WP*, g/m2) -5 lies outside 5..40"},
+        {35, "-1.1", "the crop coefficient at full canopy (KcTr,x) -1.1 lies outside 0.25..1.5"},
+        {78, "0", "the dry matter content of the fresh yield (%) 0 lies outside 1..100"},
+        {68, "-9", "the allowable maximum increase of HI (%) -9 lies outside 0..127"},
+        {46, "0", "the canopy growth coefficient (CGC, fraction/day) 0 lies below"},
+        {45, "0", "the number of plants per hectare 0 lies below 1"},
+        {51, "-0.1", "the canopy decline coefficient (CDC, fraction/day) -0.1"},
+        {11, "0.6", "the upper threshold of canopy expansion (p-exp) 0.6 lies outside 0..0.5"},
+        {20, "16", "the anaerobiotic point (vol %) 16 lies outside 0..15"},
+        {30, "-1", "the ECe at which the crop starts to be affected (dS/m) -1 lies outside 0..15"},
+        {38, "4.5", "the effective rooting depth (m) 4.5 lies outside 0.1..4"},
+        {43, "0", "the soil surface covered by one plant (cm2) 0 lies below 0.01"},
+        {52, "-3", "the days to a stage of the crop -3 lies below 0"},
+        {55, "0", "the days to maturity 0 lies below 1"},
+        {75, "-0.01", "the canopy growth coefficient per degree-day -0.01 lies below"},
+        {64, "120", "the reference harvest index (HIo, %) 120 lies outside 2..100"},
+        {82, "200", "the days of assimilate storage 200 lies outside 0..131"},
+        // Limits that follow other values of the file: senescence within the cycle (104 days), p-sen not
+        // below p-exp (0.21), the first year's rooting depth not deeper than Zmax (1.45), the upper
+        // temperature 5 degrees above the base temperature (7.5).
+        {55, "100", "the days to maturity 100 lies below 104"},
+        {16, "0.20", "the threshold of early canopy senescence (p-sen) 0.2 lies outside 0.21..0.98"},
+        {79, "1.50", "the effective rooting depth (m) 1.5 lies outside 0.1..1.45"},
+        {9, "12.4", "the upper temperature (°C) 12.4 lies outside 12.5..60"},
+    };
+    const std::vector<std::string> golden = test::SplitLines(GoldenCropText);
+    const auto withValue = [&golden](int line, const std::string& value) {
+        std::vector<std::string> lines = golden;
+        lines[line - 1] = std::string(std::max<size_t>(10 - value.size(), 1), ' ') + value + "     : edited";
+        return test::JoinLf(lines);
+    };
+    for (const Case& k : beyond) {
+        SCOPED_TRACE(std::to_string(k.line) + ": " + k.value);
+        const std::string path = Put("edited.CRO", withValue(k.line, k.value));
+        try {
+            ReadCropFile(path);
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), k.line);
+            EXPECT_NE(e.FileName().find("edited.CRO"), std::string::npos);
+            EXPECT_THAT(e.What(), testing::HasSubstr(k.field));
+        }
+    }
+    // At the limits, and with the marks of values not considered.
+    const Case within[] = {{50, "1.00", ""}, {50, "0.11", ""}, {35, "1.50", ""}, {78, "-9", ""},
+                           {68, "0", ""},    {9, "12.5", ""},  {28, "-9", ""},   {29, "-9.0", ""},
+                           {30, "-9", ""},   {31, "55", ""},   {66, "-9.0", ""}, {75, "-9.000000", ""}};
+    for (const Case& k : within) {
+        SCOPED_TRACE(std::to_string(k.line) + ": " + k.value);
+        EXPECT_NO_THROW(ReadCropFile(Put("edited.CRO", withValue(k.line, k.value))));
+    }
+}
+
+// The limits refuse none of the crops the program ships or writes itself: the example's crops and the
+// generic crop read as they are.
+TEST_F(CropFileTest, EveryShippedCropAndTheGenericCropReadWithinTheLimits) {
+    folder_.CopyResource("DATA");
+    int crops = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Path("DATA"))) {
+        if (entry.path().extension() != ".CRO") continue;
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_NO_THROW(ReadCropFile(entry.path().string()));
+        ++crops;
+    }
+    EXPECT_GE(crops, 2) << "the shipped crops were not found";
+    WriteDefaultCrop();
+    EXPECT_NO_THROW(ReadCropFile(SimulPath + "DEFAULT.CRO"));
+}
+
+// The internal calendar of a perennial crop is held to the limits of its window on the side generated by
+// a criterion; a side fixed on a date holds only its date.
+TEST_F(CropFileTest, InternalCalendarBeyondItsWindowsLimitsIsRefused) {
+    SetGoldenCrop();
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(Path("forage.CRO"));
+    AppendPerennialCalendar(Path("forage.CRO"), {.GenerateRestart = true,
+                                                 .RestartCriterion = 1,
+                                                 .RestartDay = 15,
+                                                 .RestartMonth = 3,
+                                                 .RestartWindow = 40,
+                                                 .RestartThreshold = 8.0,
+                                                 .RestartSuccessiveDays = 4,
+                                                 .RestartOccurrences = 2,
+                                                 .GenerateEnd = false,
+                                                 .EndDay = 30,
+                                                 .EndMonth = 11,
+                                                 .EndYearsToAdd = 1,
+                                                 .EndWindow = -9,
+                                                 .EndThreshold = -9.9,
+                                                 .EndSuccessiveDays = 0,
+                                                 .EndOccurrences = 0});
+    const std::vector<std::string> written = LinesOf(Path("forage.CRO"));
+    ASSERT_NO_THROW(ReadCropFile(Path("forage.CRO")));
+    struct Case {
+        int line;
+        const char* value;
+        const char* field;
+    };
+    const Case beyond[] = {
+        {90, "13", "the month 13 lies outside 1..12"},
+        {91, "0", "the length of the time window (days) 0 lies outside 1..1000"},
+        {92, "-5.0", "the air temperature of the criterion (°C) -5 lies outside 0..45"},
+        {93, "61", "the successive days of the criterion 61 lies outside 1..60"},
+        {94, "0", "the occurrences of the criterion 0 lies below 1"},
+        {96, "32", "the day of the month 32 lies outside 1..31"},
+        {98, "-1", "the years to add to the restart year -1 lies below 0"},
+    };
+    for (const Case& k : beyond) {
+        SCOPED_TRACE(std::to_string(k.line) + ": " + k.value);
+        std::vector<std::string> lines = written;
+        lines[k.line - 1] = std::string(6 - std::string(k.value).size(), ' ') + k.value + "         : edited";
+        try {
+            ReadCropFile(Put("edited.CRO", test::JoinLf(lines)));
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), k.line);
+            EXPECT_THAT(e.What(), testing::HasSubstr(k.field));
         }
     }
 }

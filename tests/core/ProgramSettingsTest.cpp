@@ -1,7 +1,9 @@
 #include "core/ProgramSettings.h"
 #include "core/Global.h"
+#include "core/SettingsFiles.h"
 #include "runtime/Encoding.h"
 #include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
@@ -28,9 +30,9 @@ protected:
                              "  31.5   : Tupper\r\n"
                              "    85   : wetted in season\r\n"
                              "    45   : wetted off season\r\n");
-        Write("Soil.PAR", "  0.27\r\n     1\r\n    21\r\n   101\r\n    17\r\n     9\r\n");
+        Write("Soil.PAR", "  0.27\r\n     1\r\n    21\r\n    99\r\n    17\r\n     9\r\n");
         Write("Rainfall.PAR", "Rainfall settings\r\n     2\r\n    73\r\n     3\r\n     6\r\n");
-        Write("Crop.PAR", "4\r\n1.15\r\n12\r\n71\r\n3.5\r\n-6\r\n22\r\n1.3\r\n14\r\n0.99\r\n11\r\n35\r\n");
+        Write("Crop.PAR", "4\r\n1.15\r\n12\r\n71\r\n3.5\r\n-6\r\n22\r\n1.3\r\n4\r\n0.99\r\n11\r\n35\r\n");
         Write("Field.PAR", "    18 : depth\r\n");
         Write("temperature.par", "Temperature settings\r\n   7.5\r\n  29.5\r\n     2\r\n");
     }
@@ -63,7 +65,7 @@ TEST_F(SettingsFiles, EachReaderPutsEveryLineIntoItsField) {
     EXPECT_DOUBLE_EQ(p.CNDepth, 0.27);
     EXPECT_TRUE(p.CNAdjustedToAMC);
     EXPECT_EQ(p.SaltDiffusion, 21);
-    EXPECT_EQ(p.SaltSolubility, 101);
+    EXPECT_EQ(p.SaltSolubility, 99);
     EXPECT_EQ(p.CRShapeFactor, 17);
 
     EXPECT_EQ(p.EffectiveRainMethod, 2);
@@ -78,7 +80,7 @@ TEST_F(SettingsFiles, EachReaderPutsEveryLineIntoItsField) {
     EXPECT_EQ(p.RootStressShape, -6);
     EXPECT_EQ(p.GerminationSWC, 22);
     EXPECT_DOUBLE_EQ(p.PAdjustFactorETo, 1.3);
-    EXPECT_EQ(p.AerationDays, 14);
+    EXPECT_EQ(p.AerationDays, 4);
     EXPECT_DOUBLE_EQ(p.SenescenceExponent, 0.99);
     EXPECT_EQ(p.PSenDecrease, 11);
     EXPECT_EQ(p.TopSoilThickness, 35);
@@ -96,7 +98,7 @@ TEST_F(SettingsFiles, FixedValuesAndLimitsOverrideTheFile) {
     ProgramSettings.InitialAbstraction = 0;
     ReadSoilPAR();
     EXPECT_EQ(ProgramSettings.InitialAbstraction, 5); // file holds 9
-    Write("Soil.PAR", "  0.27\r\n     0\r\n    21\r\n   101\r\n    17\r\n     9\r\n");
+    Write("Soil.PAR", "  0.27\r\n     0\r\n    21\r\n    99\r\n    17\r\n     9\r\n");
     ReadSoilPAR();
     EXPECT_FALSE(ProgramSettings.CNAdjustedToAMC);
 
@@ -180,7 +182,7 @@ void SetDistinctProgramSettings() {
     p.RootStressShape = -6;
     p.GerminationSWC = 22;
     p.PAdjustFactorETo = 1.3;
-    p.AerationDays = 14;
+    p.AerationDays = 4;
     p.SenescenceExponent = 0.99;
     p.PSenDecrease = 11;
     p.TopSoilThickness = 35;
@@ -188,7 +190,7 @@ void SetDistinctProgramSettings() {
     p.CNDepth = 0.27;
     p.CNAdjustedToAMC = true;
     p.SaltDiffusion = 21;
-    p.SaltSolubility = 101;
+    p.SaltSolubility = 99;
     p.CRShapeFactor = 17;
     p.DefaultTmin = 7.5;
     p.DefaultTmax = 29.5;
@@ -214,7 +216,7 @@ TEST_F(SettingsFiles, ProgramParameterFileIsWrittenLineByLine) {
         "     -6         : Shape factor for effect water stress on root zone expansion",
         "     22         : Required soil water content in top soil for germination (% TAW)",
         "      1.3       : Adjustment factor for ZEM-adjustment soil water depletion (p) by ETo",
-        "     14         : Number of days after which deficient aeration is fully effective",
+        "      4         : Number of days after which deficient aeration is fully effective",
         "      0.99      : Exponent of senescence factor adjusting drop in photosynthetic activity of dying "
         "crop",
         "     11         : Decrease of p(sen) once early canopy senescence is triggered (% of p(sen))",
@@ -225,7 +227,7 @@ TEST_F(SettingsFiles, ProgramParameterFileIsWrittenLineByLine) {
         "adjustment",
         "      1         : CN is adjusted to Antecedent Moisture Class",
         "     21         : Salt diffusion factor (capacity for salt diffusion in micro pores) [%]",
-        "    101         : Salt solubility [g/liter]",
+        "     99         : Salt solubility [g/liter]",
         "     17         : Shape factor for effect of soil water content gradient on capillary rise",
         "      7.5       : Default minimum temperature (°C) if no temperature file is specified",
         "     29.5       : Default maximum temperature (°C) if no temperature file is specified",
@@ -337,7 +339,7 @@ TEST_F(SettingsFiles, WithoutProgramParameterFileTheSettingsFilesButGeneralAreRe
     EXPECT_EQ(ProgramSettings.EvapDepth, 18);
     EXPECT_EQ(ProgramSettings.GDDMethod, 2);
     EXPECT_EQ(ProgramSettings.EffectiveRainPercent, 73);
-    EXPECT_EQ(ProgramSettings.SaltSolubility, 101);
+    EXPECT_EQ(ProgramSettings.SaltSolubility, 99);
     EXPECT_EQ(ProgramSettings.TopSoilThickness, 35);
     EXPECT_EQ(NrCompartments, 4);
     EXPECT_EQ(ProgramSettings.NetIrriDepletion, 50);
@@ -357,6 +359,8 @@ TEST(DefaultTemperaturesForDegreeDays, MovedByADegreeUntilADayGrowsOrKeptWhereNo
         {"maximum raised to 11 (method 2)", 2, 0, 8, 10, 30, 0, 11, 0.5},
         {"the mean stays below the base: kept", 1, 20, 10, 30, 35, 20, 10, 0.0},
         {"upper temperature at the base: kept", 3, 10, 20, 25, 25, 10, 20, 0.0},
+        // 59 degC would give degrees, but no temperature settings file can hold it.
+        {"the maximum would pass 50: kept", 3, 12, 28, 35, 60, 12, 28, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -371,5 +375,147 @@ TEST(DefaultTemperaturesForDegreeDays, MovedByADegreeUntilADayGrowsOrKeptWhereNo
         s.DefaultTmin = before.DefaultTmin;
         s.DefaultTmax = before.DefaultTmax;
         EXPECT_TRUE(test::StatesEqual(s, before)) << "nothing but the two defaults moves";
+    }
+}
+
+namespace {
+
+// The text with line `line` (1-based) replaced, its line end kept.
+std::string WithLine(std::string text, int line, const std::string& replacement) {
+    size_t start = 0;
+    for (int i = 1; i < line; ++i)
+        start = text.find('\n', start) + 1;
+    const size_t end = text.find_first_of("\r\n", start);
+    return text.replace(start, end - start, replacement);
+}
+
+} // namespace
+
+// A value its settings window would not take, on one line of a file that holds it: every road that reads
+// that file (the start's and a project's settings files, a settings window's Reset, a project's own
+// program-parameter file) refuses it naming the file, the line, the field and the value, and no setting
+// changes.
+TEST_F(SettingsFiles, AValueItsWindowRefusesIsRefusedNamingFileLineFieldAndValue) {
+    SetDistinctProgramSettings();
+    SaveProgramSettings(SimulPath + "Hand.PP1");
+    struct Case {
+        const char* file;
+        void (*read)();
+        int line;
+        const char* text;
+        const char* refusal;
+    };
+    const auto project = [] { LoadProgramSettings(SimulPath + "Hand.PP1"); };
+    const Case cases[] = {
+        // No day of aeration stress: no transpiration and no biomass in any run.
+        {"Crop.PAR", ReadCropPAR, 9, "   0  : days",
+         "the days to full effect of deficient aeration 0 lies outside 1..5"},
+        {"Crop.PAR", ReadCropPAR, 2, "  -1.00",
+         "Ke(x), the soil evaporation coefficient of a wet soil -1 lies outside 0.95..1.3"},
+        {"Crop.PAR", ReadCropPAR, 6, " -10",
+         "the shape factor of water stress on root zone expansion -10 lies outside -9..0"},
+        {"Crop.PAR", ReadCropPAR, 10, "   0.00",
+         "the exponent of the senescence factor 0 lies outside 0.1..4"},
+        {"Crop.PAR", ReadCropPAR, 12, "  60", "the thickness of the top soil (cm) 60 lies outside 10..50"},
+        // A negative solubility takes salt out of the profile that was never in it.
+        {"Soil.PAR", ReadSoilPAR, 4, "   -10", "the salt solubility (g/l) -10 lies outside 1..100"},
+        {"Soil.PAR", ReadSoilPAR, 3, "   -50", "the salt diffusion factor (%) -50 lies outside 0..100"},
+        {"Soil.PAR", ReadSoilPAR, 3, "   150", "the salt diffusion factor (%) 150 lies outside 0..100"},
+        {"Soil.PAR", ReadSoilPAR, 1, "  0.00",
+         "the soil depth for the adjustment of the curve number (m) 0 lies outside 0.1..0.5"},
+        {"Soil.PAR", ReadSoilPAR, 5, "     0", "the shape factor of capillary rise 0 lies outside 5..30"},
+        {"Field.PAR", ReadFieldPAR, 1, "   0 : depth",
+         "the soil depth affected by soil evaporation (cm) 0 lies outside 15..50"},
+        {"Rainfall.PAR", ReadRainfallPAR, 3, " 120", "the effective rainfall (%) 120 lies outside 0..100"},
+        {"Rainfall.PAR", ReadRainfallPAR, 4, "   0", "the showers in a 10-day period 0 lies outside 1..5"},
+        {"Rainfall.PAR", ReadRainfallPAR, 5, "  11",
+         "the root for the reduction of soil evaporation 11 lies outside 1..10"},
+        {"temperature.par", ReadTemperaturePAR, 2, " -40.0",
+         "the default minimum temperature (°C) -40 lies outside -10..50"},
+        // The maximum below the minimum of the line before (7.5).
+        {"temperature.par", ReadTemperaturePAR, 3, "   5.0",
+         "the default maximum temperature (°C) 5 lies outside 7.5..50"},
+        {"General.PAR", ReadGeneralPAR, 2, "   -5",
+         "the allowable depletion of RAW (%) -5 lies outside 0..100"},
+        {"General.PAR", ReadGeneralPAR, 4, "  0.00",
+         "the default thickness of a soil compartment (m) 0 lies outside 0.01..10"},
+        // The upper temperature less than 5 degC above the base of the line before (6.5).
+        {"General.PAR", ReadGeneralPAR, 7, "   8.0",
+         "the default upper temperature of a new crop (°C) 8 lies outside 11.5..60"},
+        {"General.PAR", ReadGeneralPAR, 9, "   120",
+         "the soil surface wetted by irrigation (%) 120 lies outside 0..100"},
+        {"Default.PAR", LoadCropDefaults, 11, "     0",
+         "the days to full effect of deficient aeration 0 lies outside 1..5"},
+        {"Default.PAR", LoadSoilDefaults, 21, "   -10", "the salt solubility (g/l) -10 lies outside 1..100"},
+        {"Hand.PP1", project, 9, "      0",
+         "the days to full effect of deficient aeration 0 lies outside 1..5"},
+        {"Hand.PP1", project, 17, "    -10", "the salt solubility (g/l) -10 lies outside 1..100"},
+    };
+    for (const Case& c : cases) {
+        const std::string original = folder.Read("SIMUL/" + std::string(c.file));
+        Write(c.file, WithLine(original, c.line, c.text));
+        const rep_param before = ProgramSettings;
+        const int compartments = NrCompartments;
+        try {
+            c.read();
+            ADD_FAILURE() << c.file << " line " << c.line << " was taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_TRUE(rt::SameText(e.FileName(), SimulPath + c.file)) << e.FileName();
+            EXPECT_EQ(e.Line(), c.line) << c.file;
+            EXPECT_EQ(e.What(), c.refusal) << c.file << " line " << c.line;
+        }
+        EXPECT_TRUE(ProgramSettings == before) << c.file << " line " << c.line << ": a setting changed";
+        EXPECT_EQ(NrCompartments, compartments);
+        Write(c.file, original);
+    }
+}
+
+// What the settings windows write at the ends of their limits reads back, through the settings files and a
+// project's program-parameter file alike.
+TEST_F(SettingsFiles, WhatTheWindowsWriteAtTheirLimitsReadsBack) {
+    const auto set = [](bool high) {
+        rep_param& p = ProgramSettings;
+        p.EvapDeclineFactor = high ? 8 : 1;
+        p.KeX = high ? 1.30 : 0.95;
+        p.CCThresholdHI = high ? 95 : 1;
+        p.RootStartDepthPercent = high ? 100 : 0;
+        p.RootStressShape = high ? 0 : -9;
+        p.GerminationSWC = high ? 100 : 10;
+        p.PAdjustFactorETo = high ? 1.5 : 0.5;
+        p.AerationDays = high ? 5 : 1;
+        p.SenescenceExponent = high ? 4.0 : 0.1;
+        p.PSenDecrease = high ? 25 : 0;
+        p.TopSoilThickness = high ? 50 : 10;
+        p.EvapDepth = high ? 50 : 15;
+        p.CNDepth = high ? 0.5 : 0.1;
+        p.SaltDiffusion = high ? 100 : 0;
+        p.SaltSolubility = high ? 100 : 1;
+        p.CRShapeFactor = high ? 30 : 5;
+        p.DefaultTmin = high ? 50.0 : -10.0;
+        p.DefaultTmax = high ? 50.0 : -10.0;
+        p.EffectiveRainPercent = high ? 100 : 0;
+        p.ShowersPerDecade = high ? 5 : 1;
+        p.EvapReductionParam = high ? 10 : 1;
+    };
+    for (bool high : {false, true}) {
+        set(high);
+        SaveCropPAR();
+        SaveFieldSettings();
+        SaveSoilSettings();
+        WriteTemperatureSettings();
+        WriteRainfallSettings();
+        SaveProgramSettings(SimulPath + "Limits.PP1");
+        const rep_param written = ProgramSettings;
+        set(!high);
+        ReadCropPAR();
+        ReadFieldPAR();
+        ReadSoilPAR();
+        ReadTemperaturePAR();
+        ReadRainfallPAR();
+        EXPECT_TRUE(ProgramSettings == written) << (high ? "upper" : "lower") << " limits, settings files";
+        set(!high);
+        LoadProgramSettings(SimulPath + "Limits.PP1");
+        EXPECT_TRUE(ProgramSettings == written)
+            << (high ? "upper" : "lower") << " limits, program-parameter file";
     }
 }

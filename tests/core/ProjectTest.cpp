@@ -482,6 +482,28 @@ TEST_F(ProjectFiles, FrenchTextsForRunsWithoutFiles) {
     EXPECT_THAT(TemperatureDescription, testing::StartsWith("Données de température par défaut: Tmin = "));
 }
 
+// A run without a CO2 file, in the project or in its climate file, runs on the default CO2 file as every
+// other road without one does: the same concentrations as a run that names it.
+TEST_F(ProjectFiles, ARunWithoutACO2FileRunsOnTheDefaultOne) {
+    const std::string named = Write("DATA/Named.PRO", ProjectLines("x", Version71, {FullRun()}));
+    LoadProjectRun(named, 1);
+    const double expected = MeanCO2OfPeriod(Simulation.FirstSimDay, Simulation.LastSimDay);
+
+    RunSpec none = FullRun();
+    none.files[EntryCO2] = {"(None)", "(None)"};
+    LoadProjectRun(Write("DATA/NoCO2.PRO", ProjectLines("x", Version71, {none})), 1);
+    EXPECT_EQ(CO2File, "MaunaLoa.CO2");
+    EXPECT_EQ(CO2FileFull, SimulPath + "MaunaLoa.CO2");
+    EXPECT_EQ(CO2Description, "Default atmospheric CO2 concentration from 1902 to 2099");
+    EXPECT_DOUBLE_EQ(MeanCO2OfPeriod(Simulation.FirstSimDay, Simulation.LastSimDay), expected);
+
+    std::string description, temperature, eto, rain, co2;
+    LoadClimateFile(
+        Write("DATA/climate/NoCO2.CLI", {"no CO2", " 7.1", "Tunis.Tnx", "Tunis.ETo", "Tunis.PLU", "(None)"}),
+        description, temperature, eto, rain, co2);
+    EXPECT_EQ(co2, "MaunaLoa.CO2");
+}
+
 TEST_F(ProjectFiles, AProjectOlderThanGroundwaterFilesHasNoGroundwater) {
     RunSpec run = FullRun();
     for (const char* version : {"      3.1       : old version", "      4.0       : version 4.0"}) {

@@ -255,10 +255,11 @@ TEST_F(ClimateWorkFiles, MonthlySeriesKeepTheMeanOfEveryMonth) {
 }
 
 TEST_F(ClimateWorkFiles, SeriesOfAnyYearRunOverTheYearEnd) {
-    // A daily series of 1901 (not linked to a year): the day of the year as value.
+    // A daily series of 1901 (not linked to a year): the day of the year / 20 as value, within the ETo an
+    // editor takes.
     std::vector<double> days;
     for (int i = 1; i <= 365; ++i)
-        days.push_back(i);
+        days.push_back(i / 20.0);
     ETo(1, 1, 1, 1901, days);
     // A 10-daily rain series of 1901, totals 1..36 mm.
     std::vector<double> totals;
@@ -272,10 +273,10 @@ TEST_F(ClimateWorkFiles, SeriesOfAnyYearRunOverTheYearEnd) {
     const auto e = WorkFile("EToData.SIM");
     const auto r = WorkFile("RainData.SIM");
     ASSERT_EQ(e.size(), 27u);
-    EXPECT_DOUBLE_EQ(e[0][0], 354.0);
-    EXPECT_DOUBLE_EQ(e[11][0], 365.0);
-    EXPECT_DOUBLE_EQ(e[12][0], 1.0);
-    EXPECT_DOUBLE_EQ(e[26][0], 15.0);
+    EXPECT_DOUBLE_EQ(e[0][0], 354 / 20.0);
+    EXPECT_DOUBLE_EQ(e[11][0], 365 / 20.0);
+    EXPECT_DOUBLE_EQ(e[12][0], 1 / 20.0);
+    EXPECT_DOUBLE_EQ(e[26][0], 15 / 20.0);
     // 20 December is in the second decade (total 35), then 11 days of the third (36), then the first
     // decade of January (1) and the first days of the second (2).
     EXPECT_NEAR(r[0][0], 3.5, 1e-4);

@@ -165,9 +165,11 @@ TEST_F(EditorEndsInSeasons, TheCropCoefficientStopsAtNothing) {
 // Two seasons of a crop rooting 0.10 m on a profile dry enough for its shallow roots to die in their first
 // weeks, run to the year's end: the canopy dies early and the root zone stays a single thin compartment.
 std::vector<EditorEndsInSeasons::ShortLivedCrop> EditorEndsInSeasons::ShortLivedCrops() {
-    WriteCrop("GenericGDD.CRO", "ShallowGDD.CRO", [](rep_Crop& c) { c.Zmin = c.Zmax = 0.10; });
+    // As the editor leaves them: the first year's depth goes no deeper than Zmax.
+    WriteCrop("GenericGDD.CRO", "ShallowGDD.CRO",
+              [](rep_Crop& c) { c.Zmin = c.Zmax = c.FirstYearZmin = 0.10; });
     WriteCrop("Generic.CRO", "SlowDecline.CRO", [](rep_Crop& c) {
-        c.Zmin = c.Zmax = 0.10;
+        c.Zmin = c.Zmax = c.FirstYearZmin = 0.10;
         c.CDC = 0.03;
     });
     // A profile at one water content whose ECe holds the mark of no value, which the editor shows as no salt.

@@ -9,6 +9,7 @@
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -143,16 +144,24 @@ TEST_F(EvaluationData, FieldDataOfNoYearAreComparedByDayAndMonth) {
 
 // An observation too wide for its column is written whole and apart from its neighbours, so that the
 // evaluation reads the day's numbers back as they were.
-TEST_F(EvaluationData, ObservationTooWideForItsColumnStaysApart) {
-    UseObservations({"     4      12.0     1.0    99999999999     0.100          100.0      5.0"});
-    std::vector<std::string> lines = RunDays();
-    ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[5].substr(29),
-              "    45.6    12.0     1.0     1.234 99999999999.000     0.100   110.0   100.0     5.0");
-    const EvaluationStatistics stats = ComputeEvaluationStatistics(EvalBiomass, first, first + 9, "");
-    ASSERT_EQ(stats.Pairs.size(), 1u);
-    EXPECT_EQ(stats.Pairs[0].Observed, 99999999999.0);
-    EXPECT_EQ(stats.Pairs[0].StDev, 0.1);
+// An observation the field data editor refuses (a -99 written for "not measured", a biomass no field
+// holds) stops the run before its first day, naming the line and the value: taken, it would enter the
+// statistics, which skip only -9.
+TEST_F(EvaluationData, AnObservationBeyondTheEditorsLimitsIsRefusedBeforeTheRun) {
+    for (const char* line : {"     4      -99.0     1.0     1.000     0.100          100.0      5.0",
+                             "     4      12.0     1.0    99999999999     0.100          100.0      5.0"}) {
+        SCOPED_TRACE(line);
+        UseObservations({line});
+        try {
+            OpenEvaluationFiles(1, data, info);
+            ADD_FAILURE() << "the run took the observation";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), ObservationsFileFull);
+            EXPECT_EQ(e.Line(), 11);
+            EXPECT_THAT(e.What(), testing::HasSubstr("lies outside"));
+        }
+        info.Close();
+    }
 }
 
 TEST_F(EvaluationData, EmptyObservationTableAndFrenchHeader) {

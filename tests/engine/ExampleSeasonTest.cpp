@@ -27,8 +27,8 @@ TEST(ExampleSeason, ObservedWeatherAndWaterTableKeepEveryDaysBalanceClosed) {
     const int sowing = DateToDayNumber(1, 5, 1992);
     DayHarness::LoadDefaults(sowing);
 
-    const auto eto = LoadClimSeriesValues(DataPath + "Wageningen.ETo");
-    const auto rain = LoadClimSeriesValues(DataPath + "Wageningen.PLU");
+    const auto eto = LoadClimSeriesValues(DataPath + "Wageningen.ETo", ClimSeries::ETo);
+    const auto rain = LoadClimSeriesValues(DataPath + "Wageningen.PLU", ClimSeries::Rain);
     const std::string groundwater = DataPath + "Shallow.GWT";
     DayHarness harness(sowing);
     harness.RunDays(Crop.DaysToMaturity, [&](int i) {

@@ -90,8 +90,10 @@ void WriteFieldFiles() {
 // The example's daily weather of 1992-1999 as 10-day series: ETo and temperatures the mean of the days of
 // each 10 days (the last of a month holds the days from the 21st to the month's end), rain their total.
 void WriteTenDayClimate() {
-    const std::vector<std::optional<double>> eto = LoadClimSeriesValues(DataPath + "Wageningen.ETo");
-    const std::vector<std::optional<double>> rain = LoadClimSeriesValues(DataPath + "Wageningen.PLU");
+    const std::vector<std::optional<double>> eto =
+        LoadClimSeriesValues(DataPath + "Wageningen.ETo", ClimSeries::ETo);
+    const std::vector<std::optional<double>> rain =
+        LoadClimSeriesValues(DataPath + "Wageningen.PLU", ClimSeries::Rain);
     const std::vector<TemperatureRecordValues> tnx = LoadTemperatureSeriesValues(DataPath + "Wageningen.Tnx");
     const int first = DateToDayNumber(1, 1, 1992);
     const int last = DateToDayNumber(31, 12, 1999);

@@ -164,7 +164,7 @@ TEST_F(ShippedData, SeriesHoldTheStationsDaysUnchanged) {
         const auto days = example::ReadStationYear(Resources + "IMPORT/NL1." + std::to_string(year % 1000));
         station.insert(station.end(), days.begin(), days.end());
     }
-    const auto rainValues = LoadClimSeriesValues(folder.Path("DATA/" + rain));
+    const auto rainValues = LoadClimSeriesValues(folder.Path("DATA/" + rain), ClimSeries::Rain);
     const auto temperatures = LoadTemperatureSeriesValues(folder.Path("DATA/" + temperature));
     ASSERT_EQ(rainValues.size(), station.size());
     ASSERT_EQ(temperatures.size(), station.size());
@@ -178,7 +178,7 @@ TEST_F(ShippedData, SeriesHoldTheStationsDaysUnchanged) {
 }
 
 TEST_F(ShippedData, EToIsComputedForEveryDayWithTheSeasonsOfATemperateClimate) {
-    const auto eto = LoadClimSeriesValues(folder.Path("DATA/Wageningen.ETo"));
+    const auto eto = LoadClimSeriesValues(folder.Path("DATA/Wageningen.ETo"), ClimSeries::ETo);
     ASSERT_EQ(eto.size(), 2922u);
     // Mean ETo per month of the year over the eight years.
     std::array<double, 12> sum{};

@@ -193,6 +193,48 @@ TEST_F(CuttingsFileTest, MalformedEntryNamesFileAndLine) {
     }
 }
 
+// A list edited by hand is held to the limits the editor holds its rows to: a day from 1 on, a rule's
+// interval of at least a whole day (or degree-day) and a mass above 0, each refused naming the line, the
+// field and the value; the run's reading of the list refuses them alike.
+TEST_F(CuttingsFileTest, EntriesBeyondTheEditorsLimitsNameTheLineFieldAndValue) {
+    struct Case {
+        bool generated;
+        int criterion;
+        const char* entry;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {false, 0, "     0", "the day of a cutting 0 lies outside 1..999999"},
+        {false, 0, "   -40", "the day of a cutting -40 lies outside 1..999999"},
+        {true, 1, "     0        12", "the day of a cutting 0 lies outside 1..999999"},
+        {true, 1, "    10         0", "the interval of a cutting rule 0 lies below 1"},
+        {true, 2, "    10      -150", "the interval of a cutting rule -150 lies below 1"},
+        {true, 4, "    10     0.000", "the mass of a cutting rule (ton/ha) 0 lies below 0.001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        FieldManagement.CuttingsGenerated = c.generated;
+        FieldManagement.CuttingCriterion = c.criterion;
+        ManWithEntries("     7.1", {c.generated ? "     1       4" : "    12", c.entry});
+        try {
+            if (c.generated)
+                ReadCuttingsRules(31);
+            else
+                ReadCuttingsDays(100);
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), HasSubstr("List.MAN"));
+            EXPECT_EQ(e.Line(), 26);
+            EXPECT_THAT(e.What(), HasSubstr(c.refusal));
+        }
+    }
+    // At the limits.
+    FieldManagement.CuttingsGenerated = true;
+    FieldManagement.CuttingCriterion = 4;
+    ManWithEntries("     7.1", {"     1     0.001"});
+    EXPECT_THAT(ReadCuttingsRules(31), ElementsAre(Cut(1, 0.001)));
+}
+
 TEST_F(CuttingsFileTest, GridCellsBecomeTheListOrNameTheBadCell) {
     EXPECT_THAT(
         CuttingsScheduleFromCells({{"3 May", " 3 "}, {"9 May", "9"}, {"", "12"}, {"1 Jun", "32"}}, "c"),

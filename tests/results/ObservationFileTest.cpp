@@ -9,6 +9,8 @@
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -331,7 +333,7 @@ TEST_F(ObservationFile, EmptyCcCellsAreWrittenAsMinusNineAndLoadEmptyAgain) {
 }
 
 // A value too wide for its column is written whole and apart from its neighbours: the file loads again.
-TEST_F(ObservationFile, ValueTooWideForItsColumnIsWrittenApartAndLoadsAgain) {
+TEST_F(ObservationFile, ValueTooWideForItsColumnIsWrittenApartAndRefusedByTheReader) {
     ObservationsDescription = "wide";
     ObsDay1Stored = DateToDayNumber(1, 1, 1901);
     GridWindow w(9);
@@ -341,10 +343,84 @@ TEST_F(ObservationFile, ValueTooWideForItsColumnIsWrittenApartAndLoadsAgain) {
     EXPECT_NE(folder.Read("OBS/Wide.OBS")
                   .find("\r\n     3      12.0     1.0 99999999999.000    0.500           -9.0     -9.0\r\n"),
               std::string::npos);
+    // No editor types such a biomass: the readers refuse it, naming it.
     GridWindow back(9);
-    LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
-    EXPECT_EQ(rt::Trim(back.Grid.Cells(ObsColBMean, 1)), "99999999999.000");
-    EXPECT_EQ(rt::Trim(back.Grid.Cells(ObsColBStd, 1)), "0.500");
+    try {
+        LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
+        FAIL() << "a biomass of 99999999999 t/ha was read";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 11);
+        EXPECT_THAT(e.What(), testing::HasSubstr("99999999999"));
+    }
+}
+
+// An observation the field data editor refuses is refused by the readers, the run's too, naming the line,
+// the field and the value: a -99 taken as a canopy cover would enter the statistics (its RMSE from 17.5 to
+// 81.9 %), which skip only -9, the one mark of a value not measured.
+TEST_F(ObservationFile, ReadersRefuseWhatTheEditorRefusesAndKeepMinus9AsNotMeasured) {
+    const std::string head = "trial\n     7.1\n     1.20\n    15\n     4\n  2014\n" + std::string(Heads);
+    const std::string notLinked = "trial\n     7.1\n     1.20\n     1\n     1\n  1901\n" + std::string(Heads);
+    struct Case {
+        std::string text;
+        int line;
+        const char* said;
+    } cases[] = {
+        {head + "    12     -99.0    -9.0        2.350    0.125   -9.0   -9.0\n", 11,
+         "the observed canopy cover (%) -99 lies outside 0..100"},
+        {head + "    12      10.0   101.0        2.350    0.125   -9.0   -9.0\n", 11,
+         "the standard deviation of the canopy cover (%) 101 lies outside 0..100"},
+        {head + "     1      12.5     1.5        0.125    0.011  210.4    5.2\n"
+                "    12      -9.0    -9.0      600.000    0.125   -9.0   -9.0\n",
+         12, "the observed dry biomass (ton/ha) 600 lies outside 0..500"},
+        {head + "    12      -9.0    -9.0        2.350   -0.040   -9.0   -9.0\n", 11,
+         "the standard deviation of the dry biomass (ton/ha) -0.04 lies outside 0..500"},
+        {head + "    12      -9.0    -9.0        2.350    0.125 3000.1   -9.0\n", 11,
+         "the observed soil water content (mm) 3000.1 lies outside 0..3000"},
+        {head + "    12      -9.0    -9.0        2.350    0.125  -99.0  -99.0\n", 11,
+         "the observed soil water content (mm) -99 lies outside 0..3000"},
+        {head + "     0      10.0    -9.0       -9.000   -9.000   -9.0   -9.0\n", 11,
+         "the day number 0 lies outside 1..3650"},
+        {head + "   12.5     10.0    -9.0       -9.000   -9.000   -9.0   -9.0\n", 11,
+         "the day number \"12.5\" is not a whole number"},
+        {notLinked + "   400     10.0    -9.0       -9.000   -9.000   -9.0   -9.0\n", 11,
+         "the day number 400 lies outside 1..365"},
+        {"trial\n     7.1\n     0.10\n    15\n     4\n  2014\n" + std::string(Heads), 3,
+         "the depth of the sampled soil profile (m) 0.1 lies outside 0.2..5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        Use("Bad.OBS", c.text);
+        const std::function<void()> readers[] = {[] { CheckObservationFile(ObservationsFileFull); },
+                                                 [] {
+                                                     GridWindow back(9);
+                                                     LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
+                                                 },
+                                                 [] {
+                                                     double depth = 0.0;
+                                                     int day1 = 0, rows = 0;
+                                                     ReadObservationsHeader(depth, day1, rows);
+                                                     GridWindow back(rows);
+                                                     LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
+                                                 }};
+        for (const std::function<void()>& reader : readers) {
+            // The grid's reader takes the rows, not the depth: the editor and the run read the depth.
+            if (c.line == 3 && &reader == &readers[1]) continue;
+            try {
+                reader();
+                ADD_FAILURE() << "the file was read";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), ObsPath + "Bad.OBS");
+                EXPECT_EQ(e.Line(), c.line);
+                EXPECT_EQ(e.What(), c.said);
+            }
+        }
+    }
+    // The golden file, with -9 for every value not measured, and the editor's limits are read.
+    Use("Trial.OBS", Golden);
+    EXPECT_NO_THROW(CheckObservationFile(ObservationsFileFull));
+    Use("Edge.OBS", "trial\n     7.1\n     5.00\n     1\n     1\n  1901\n" + std::string(Heads) +
+                        "   365     100.0     0.0      500.000    0.000 3000.0    0.0\n");
+    EXPECT_NO_THROW(CheckObservationFile(ObservationsFileFull));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and the way into the main window and out of the program.
 #include "shell/OpenUnit.h"
 #include "core/Global.h"
+#include "core/ProgramSettings.h"
 #include "shell/AllForms.h"
 #include "shell/Main.h"
 #include "soil/SoilTextures.h"
@@ -169,6 +170,83 @@ TEST(StartWindow, NamesOnlyTheFirstMissingSettingsFileAndLoadsNothing) {
     OpenMenu->StartButton.Click();
     EXPECT_TRUE(OpenMenu->Showing());
     ASSERT_EQ(user.Messages().size(), 2u);
+}
+
+// Crop.PAR with line 9 (the days to full effect of deficient aeration) at 0, which no season survives.
+std::string CropPARWithoutAerationDays(const test::ProgramFolder& folder) {
+    std::string text = folder.Read("SIMUL/Crop.PAR");
+    size_t start = 0;
+    for (int line = 1; line < 9; ++line)
+        start = text.find('\n', start) + 1;
+    return text.replace(start, text.find('\r', start) - start, "   0       : aeration days");
+}
+
+// A settings file with a value its window would refuse never reaches the model: the start names the file,
+// the line, the field and the value and says what it does, in the language chosen, then starts on the
+// window's defaults written anew, the user's file kept beside them.
+TEST(StartWindow, ARefusedSettingsFileIsNamedAndWrittenAnewWithItsDefaults) {
+    struct Said {
+        int language;
+        std::vector<std::string> parts;
+    };
+    const Said said[] = {
+        {0,
+         {"Crop.PAR\", line 9: the days to full effect of deficient aeration 0 lies outside 1..5",
+          "take the values of Default.PAR", "the file is written anew", "kept as \"Crop.PAR.refused\""}},
+        {1,
+         {"Crop.PAR\", ligne 9: les jours jusqu'à l'effet complet d'une aération déficiente 0 est hors de "
+          "1..5",
+          "prennent les valeurs de Default.PAR", "le fichier est réécrit",
+          "conservé sous le nom \"Crop.PAR.refused\""}},
+    };
+    for (const Said& s : said) {
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        CreateAllForms();
+        const std::string refused = CropPARWithoutAerationDays(folder);
+        folder.Write("SIMUL/Crop.PAR", refused);
+        user.Show(*OpenMenu);
+        ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(s.language));
+        std::vector<testing::Matcher<const std::string&>> parts;
+        for (const std::string& part : s.parts)
+            parts.push_back(HasSubstr(part));
+        user.ExpectMessage(testing::AllOfArray(parts));
+        bool mainShown = false;
+        user.OnModal("MainMenu", [&](ui::Form& f) {
+            mainShown = true;
+            EXPECT_EQ(ProgramSettings.AerationDays, 3) << "the defaults of Default.PAR";
+            EXPECT_EQ(Language, s.language) << "the start keeps the language chosen";
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            f.CloseByUser();
+        });
+        ASSERT_TRUE(OpenMenu->StartButton.Click());
+        EXPECT_TRUE(mainShown) << s.language;
+        EXPECT_EQ(user.Messages().size(), 1u);
+        EXPECT_EQ(folder.Read("SIMUL/Crop.PAR.refused"), refused);
+        ProgramSettings.AerationDays = 0;
+        ReadCropPAR();
+        EXPECT_EQ(ProgramSettings.AerationDays, 3) << "the file written anew reads";
+    }
+}
+
+// "General.PAR" has no defaults to fall back on: the start says so and stops, the file as it was.
+TEST(StartWindow, ARefusedGeneralPARStopsTheStartAndIsKept) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateAllForms();
+    std::string general = folder.Read("SIMUL/General.PAR");
+    general.replace(general.find("   100    : Percentage"), 6, "   250");
+    folder.Write("SIMUL/General.PAR", general);
+    user.Show(*OpenMenu);
+    user.ExpectMessage(testing::AllOf(
+        HasSubstr("General.PAR\", line 8: the soil surface wetted by irrigation (%) 250 lies outside 0..100"),
+        HasSubstr("cannot start with this file: correct the line")));
+    OpenMenu->StartButton.Click();
+    EXPECT_TRUE(OpenMenu->Showing());
+    EXPECT_FALSE(MainMenu->Showing());
+    EXPECT_FALSE(folder.Exists("SIMUL/DEFAULT.CRO")) << "nothing is loaded";
+    EXPECT_EQ(folder.Read("SIMUL/General.PAR"), general);
+    EXPECT_FALSE(folder.Exists("SIMUL/General.PAR.refused"));
 }
 
 TEST(StartWindow, StartLoadsTheStartSettingsShowsTheMainWindowAndClosingItEndsTheProgram) {

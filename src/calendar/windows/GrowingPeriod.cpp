@@ -2,6 +2,7 @@
 #include "calendar/windows/GrowingPeriod.h"
 
 #include "core/ClimateFile.h"
+#include "core/CropLimits.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
@@ -779,14 +780,16 @@ void TGrowingPeriodForm::ReadCriterionEdit(bool IsEnd, ui::Edit& Field, bool Thr
         double value = 5.0;
         if (!rt::TryStrToFloat(rt::Trim(Field.Text()), value)) value = 5.0;
         if (Criterion == 1)
-            CheckRealRange(value, 8, 1, 0.0, 45.0, Field);
+            CheckRealRange(value, 8, 1, limits::CalendarTemperature.Low, limits::CalendarTemperature.High,
+                           Field);
         else
-            CheckRealRange(value, 8, 1, 0.1, 5000.0, Field);
+            CheckRealRange(value, 8, 1, limits::CalendarGDD.Low, limits::CalendarGDD.High, Field);
         (Criterion == 1 ? v.Tmean : v.GDD) = value;
     } else {
         int value = 5;
         if (!rt::TryStrToInt(rt::Trim(Field.Text()), value)) value = 5;
-        CheckIntegerRange(value, 1, 60, Field, 6);
+        CheckIntegerRange(value, limits::CalendarSuccessiveDays.LowWhole(),
+                          limits::CalendarSuccessiveDays.HighWhole(), Field, 6);
         (Criterion == 1 ? v.TmeanDays : v.GDDDays) = value;
     }
     TGrowingPeriodCriterionControls& c = IsEnd ? End : Restart;
@@ -831,7 +834,8 @@ void TGrowingPeriodForm::EditDaysTempExit() {
     rep_PerennialPeriod& p = edit_.Period;
     int value = 5;
     if (!rt::TryStrToInt(rt::Trim(EditDaysTemp.Text()), value)) value = 5;
-    CheckIntegerRange(value, 1, 1000, EditDaysTemp, 6);
+    CheckIntegerRange(value, limits::CalendarWindow.LowWhole(), limits::CalendarWindow.HighWhole(),
+                      EditDaysTemp, 6);
     p.RestartWindow = value;
     p.OnsetStopSearchDayNr = p.OnsetStartSearchDayNr + p.RestartWindow - 1;
     FitRestartWindowToClimate(edit_);
@@ -922,7 +926,8 @@ void TGrowingPeriodForm::EditDaysEndTempExit() {
     rep_PerennialPeriod& p = edit_.Period;
     int value = 5;
     if (!rt::TryStrToInt(rt::Trim(EditDaysEndTemp.Text()), value)) value = 5;
-    CheckIntegerRange(value, 1, 1000, EditDaysEndTemp, 6);
+    CheckIntegerRange(value, limits::CalendarWindow.LowWhole(), limits::CalendarWindow.HighWhole(),
+                      EditDaysEndTemp, 6);
     p.EndWindow = value;
     RedateEndWindow(edit_);
     ShowEndWindow();

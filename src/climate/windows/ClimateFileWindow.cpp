@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -332,6 +333,7 @@ void TClimatePagesForm::SetClimatePagesCaptions() {
     LabelTmin.SetCaption("Tmin");
     LabelReference.SetCaption(LangText("Reference :", "Référence :"));
     GroupBoxCO2Range.SetCaption(LangText("  Range displayed   ", "  Gamme affichée   "));
+    GroupBoxRainScale.SetCaption(LangText(" Rain axis (mm) ", " Axe des pluies (mm) "));
     LabelFromCO2.SetCaption(LangText(" From   ", "  de      "));
     LabelToCO2.SetCaption(LangText("    To", "    à"));
     LabelYearCO2.SetCaption(LangText("year", "année"));
@@ -539,7 +541,12 @@ void TClimatePagesForm::FillSeriesPage(const std::string& Kind) {
     p.To.SetCaption(hasFile ? RecordDateText(p.Record.PeriodEndText) : std::string());
     p.Type.SetCaption(DataKindText(p.Record.SeriesKind));
     if (hasFile && p.Record.SeriesKind == SeriesDaily) p.Daily.Visible = false;
-    if (Kind == "PLU") GroupBoxRainScale.Visible = hasFile;
+    // The page is drawn without the daily line: the rain axis box belongs to that line (CheckDailyRClick), so
+    // that it is not left behind, unchecked and out of use, after the rain series editor.
+    if (Kind == "PLU") {
+        CheckDailyR.SetChecked(false);
+        GroupBoxRainScale.Visible = false;
+    }
     if (Kind == "TMP") LegendPanel.Visible = hasFile;
     if (hasFile) EmptyChartsOnFailure(p.Full, p.Plot);
 }
@@ -1086,7 +1093,8 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
         } catch (const std::exception&) {
         }
     }
-    if (!settled) SettleAfterClimateChange();
+    if (settled) return;
+    if (const EnvironmentResult refused = SettleAfterClimateChange()) ShowRefusal(*refused);
 }
 
 void TDisplayClimMenu::FormClose(ui::Control& sender, ui::TCloseAction&) {

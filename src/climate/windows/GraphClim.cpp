@@ -138,7 +138,8 @@ void DrawDailyCourse(ui::Image& Image, int PlotLeft, const rep_clim& Record,
 int PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain, bool DailyLine,
                     double& AxisMaximum) {
     const rep_clim& record = IsRain ? RainRecord : EToRecord;
-    const std::vector<std::optional<double>> values = LoadClimSeriesValues(FileName);
+    const std::vector<std::optional<double>> values =
+        LoadClimSeriesValues(FileName, IsRain ? ClimSeries::Rain : ClimSeries::ETo);
     const int n = static_cast<int>(values.size());
     // The daily line of a rain total per decade or month is drawn against a per-day axis.
     const bool perDayRain = IsRain && DailyLine && record.SeriesKind != SeriesDaily;

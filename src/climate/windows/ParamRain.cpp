@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
+#include "core/SettingsLimits.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
@@ -63,7 +64,7 @@ TRainSettings::TRainSettings() : ui::Form("RainSettings") {
     Label2.SetBounds(24, 178, 0, 0);
     ComboBoxShowers.SetBounds(150, 174, 52, 21);
     ComboBoxShowers.Style = ui::csDropDownList;
-    for (int s = 1; s <= 5; ++s)
+    for (int s = limits::ShowersPerDecade.LowWhole(); s <= limits::ShowersPerDecade.HighWhole(); ++s)
         ComboBoxShowers.Items.push_back(NumberItem(s));
     GroupBox1.SetBounds(220, 150, 300, 64);
     GaugeRelRO.SetBounds(10, 20, 280, 16);
@@ -78,7 +79,7 @@ TRainSettings::TRainSettings() : ui::Form("RainSettings") {
     Label12.SetBounds(24, 252, 0, 0);
     ComboBoxRoot.SetBounds(150, 248, 52, 21);
     ComboBoxRoot.Style = ui::csDropDownList;
-    for (int n = 1; n <= 10; ++n)
+    for (int n = limits::EvapReductionRoot.LowWhole(); n <= limits::EvapReductionRoot.HighWhole(); ++n)
         ComboBoxRoot.Items.push_back(NumberItem(n));
     GroupBox2.SetBounds(220, 224, 300, 64);
     GaugeEvap.SetBounds(10, 20, 280, 16);
@@ -196,7 +197,8 @@ void TRainSettings::EditM0KeyDown(ui::Control& sender, int& key) {
 
 void TRainSettings::EditM0Exit(ui::Control&) {
     int percentage = rt::ParseInt(rt::Trim(EditM0.Text())).value_or(DefaultPercentage);
-    CheckIntegerRange(percentage, 0, 100, EditM0, 6);
+    CheckIntegerRange(percentage, limits::EffectiveRainPercent.LowWhole(),
+                      limits::EffectiveRainPercent.HighWhole(), EditM0, 6);
 }
 
 void TRainSettings::ComboBoxShowersChange(ui::Control&) {

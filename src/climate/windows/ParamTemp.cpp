@@ -3,6 +3,7 @@
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
+#include "core/SettingsLimits.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SettingsScope.h"
@@ -21,8 +22,8 @@ TDefTempMenu* DefTempMenu = nullptr;
 namespace {
 
 // Limits of every air temperature of the window (degC).
-constexpr double LowestTemperature = -10.0;
-constexpr double HighestTemperature = 50.0;
+constexpr double LowestTemperature = limits::DefaultTmin.Low;
+constexpr double HighestTemperature = limits::DefaultTmax.High;
 
 int RoundInt(double x) {
     return static_cast<int>(rt::Round(x));

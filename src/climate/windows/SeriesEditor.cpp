@@ -343,7 +343,7 @@ void TClimateMenu::LoadClimFileIntoGrid() {
     const int n = ClimGridRowCount;
     ClimateGrid.SetRowCount(std::max(n + 1, 2));
     read_ = readBeforeShowing_ ? *std::exchange(readBeforeShowing_, std::nullopt)
-                               : LoadClimSeriesValues(fullName_);
+                               : LoadClimSeriesValues(fullName_, Series());
     const std::vector<std::optional<double>>& values = read_;
     for (int k = 1; k < ClimateGrid.RowCount(); ++k) {
         if (k > n) { // only for a series without records: the grid keeps one empty row
@@ -359,7 +359,7 @@ void TClimateMenu::LoadClimFileIntoGrid() {
 }
 
 bool TClimateMenu::ClimValueWithinLimits(double Value) const {
-    return Value >= 0.0 && Value <= (IsRain() ? 9999.0 : 20.0);
+    return ValueLimits().Holds(Value);
 }
 
 bool TClimateMenu::CheckClimGridCell() {
@@ -410,11 +410,12 @@ void TClimateMenu::EditSetExit(ui::Control&) {
 void TClimateMenu::ReadFillValue() {
     double value = 0.0;
     if (!rt::TryStrToFloat(rt::Trim(EditSet.Text()), value)) value = 0.0;
-    MinimumReal = 0.0;
-    MaximumReal = 10000.0;
+    // Held to the limits of a cell, so that a fill never writes a record the series' readers refuse.
+    MinimumReal = ValueLimits().Low;
+    MaximumReal = ValueLimits().High;
     FieldWidth = 7;
     FieldDecimals = 1;
-    CheckRealRange(value, 7, 1, 0.0, 10000.0, EditSet);
+    CheckRealRange(value, 7, 1, MinimumReal, MaximumReal, EditSet);
     fillValue_ = value;
 }
 
@@ -533,7 +534,7 @@ std::optional<double> TClimateMenu::CellValue(int Row) const {
 
 bool TClimateMenu::SeriesChanged() {
     if (ClimGridRowCount != record_.RecordCount || DescriptionEdit.Text() != description_) return true;
-    const std::vector<std::optional<double>> onDisk = LoadClimSeriesValues(fullName_);
+    const std::vector<std::optional<double>> onDisk = LoadClimSeriesValues(fullName_, Series());
     for (int row = 1; row <= ClimGridRowCount; ++row) {
         const size_t i = static_cast<size_t>(row - 1);
         if (i >= onDisk.size() || !onDisk[i]) return true;
@@ -555,8 +556,8 @@ bool TClimateMenu::WriteSeries() {
     const std::string descriptionBefore = shownDescription;
     rt::HeldFiles onDisk;
     onDisk.HoldBytes(fullName_);
-    SaveClimSeriesFile(fullName_, IsRain() ? ClimSeries::Rain : ClimSeries::ETo, description, record, values,
-                       SeriesRulerLength, SeriesDecimals::KeepDecimals);
+    SaveClimSeriesFile(fullName_, Series(), description, record, values, SeriesRulerLength,
+                       SeriesDecimals::KeepDecimals);
     CompleteClimRecord(record);
     shown = record;
     shownDescription = description;
@@ -582,7 +583,7 @@ void TClimateMenu::RestoreSeriesFromDisk() {
     // again would pull the end of a period set apart from the crop back to the crop's maturity.
     if (onDisk == shown) return;
     shown = onDisk;
-    SettleAfterClimateChange();
+    if (const EnvironmentResult refused = SettleAfterClimateChange()) ShowRefusal(*refused);
 }
 
 void TClimateMenu::SaveButtonClick(ui::Control&) {
@@ -620,7 +621,7 @@ void TClimateMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 
 void TClimateMenu::ShowSeries(int Kind) {
     ClimDataKind = Kind;
-    readBeforeShowing_ = LoadClimSeriesValues(IsRain() ? RainFileFull : EToFileFull);
+    readBeforeShowing_ = LoadClimSeriesValues(IsRain() ? RainFileFull : EToFileFull, Series());
     ShowModal();
     readBeforeShowing_.reset();
 }

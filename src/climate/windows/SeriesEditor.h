@@ -7,6 +7,8 @@
 // description and record set by the opener) and works on a copy: the shared record is only replaced when
 // the file is written, and is read again from the file on disk whenever the window closes without
 // writing (a series created by the new series dialog holds one record on disk until it is saved).
+#include "climate/ClimateSeriesFiles.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "runtime/Numbers.h"
 #include "ui/Ui.h"
@@ -290,6 +292,9 @@ private:
     int curCol_ = 4, curRow_ = 1; // the cell last checked
 
     bool IsRain() const { return ClimDataKind == 1; }
+    ClimSeries Series() const { return IsRain() ? ClimSeries::Rain : ClimSeries::ETo; }
+    // The limits of a value, the reader's of the series file as well.
+    const FieldLimits& ValueLimits() const { return IsRain() ? limits::SeriesRain : limits::SeriesETo; }
     std::optional<double> CellValue(int Row) const;
     void SetClimateMenuCaptions();
     void LoadClimFileIntoGrid();

@@ -4,6 +4,7 @@
 #include "climate/windows/GraphClim.h"
 #include "climate/windows/SeriesEditor.h"
 #include "core/ClimateFile.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
@@ -148,9 +149,7 @@ bool TClimateTmpMenu::CheckTemperatureGridCell() {
     const std::optional<double> value = ClimCellValue(cell);
     if (!value) return true;
     cell = ClimCellText(*value);
-    const bool within =
-        curCol_ == TminCol ? (*value >= -40.0 && *value <= 40.0) : (*value >= -20.0 && *value <= 60.0);
-    if (within) return true;
+    if ((curCol_ == TminCol ? limits::SeriesTmin : limits::SeriesTmax).Holds(*value)) return true;
     ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR));
     ClimateGrid.Cells(curCol_, curRow_).clear();
     return false;
@@ -198,13 +197,16 @@ void TClimateTmpMenu::EditSetTmaxExit(ui::Control&) {
 }
 
 void TClimateTmpMenu::ReadTemperatureFillValue(ui::Edit& Edit, double& Value) {
-    double value = -40.0;
-    if (!rt::TryStrToFloat(rt::Trim(Edit.Text()), value)) value = -40.0;
-    MinimumReal = -40.0;
-    MaximumReal = 60.0;
+    // Each fill is held to the limits of its column, so that a fill never writes a record the series'
+    // readers refuse.
+    const FieldLimits& bounds = &Edit == &EditSetTmin ? limits::SeriesTmin : limits::SeriesTmax;
+    double value = bounds.Low;
+    if (!rt::TryStrToFloat(rt::Trim(Edit.Text()), value)) value = bounds.Low;
+    MinimumReal = bounds.Low;
+    MaximumReal = bounds.High;
     FieldWidth = 7;
     FieldDecimals = 1;
-    CheckRealRange(value, 7, 1, -40.0, 60.0, Edit);
+    CheckRealRange(value, 7, 1, MinimumReal, MaximumReal, Edit);
     Value = value;
 }
 

@@ -2,6 +2,7 @@
 
 #include "climate/ClimateSeriesFiles.h"
 #include "climate_import/ImportScan.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
@@ -217,7 +218,7 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
         }
         // A value the series files cannot hold (a unit conversion or the ETo of absurd inputs can leave
         // the range any reader takes) stops the import before anything is written.
-        const auto held = [&](double value, const char* what, const char* whatFR) {
+        const auto held = [&](double value, const char* what, const char* whatFR, const FieldLimits& limits) {
             if (IsUndefined(value))
                 throw rt::InOutError(
                     InputFile, i,
@@ -229,21 +230,23 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
                 throw rt::InOutError(InputFile, i,
                                      std::string("the ") + what + " " + rt::FloatToStr(value) +
                                          " lies outside the range of its field");
-            return value;
+            // A value the series editors refuse would be written, and then refused by every reader.
+            return HeldValue(value, limits, InputFile, i);
         };
         // An ETo the record cannot give is refused with its line: written as the marker it would be read as
         // weather, or a hole in the series.
         const auto formed = [&](double value, const RepClimateDay& record) {
             if (IsUndefined(value)) throw rt::InOutError(InputFile, i, EToNotFormedText(record));
-            return held(value, "ETo", "ETo");
+            return held(value, "ETo", "ETo", limits::SeriesETo);
         };
-        if (Targets.Rain.Checked) rain.push_back(held(day[cdRain], "rain", "pluie"));
+        if (Targets.Rain.Checked) rain.push_back(held(day[cdRain], "rain", "pluie", limits::SeriesRain));
         if (Targets.Temperature.Checked)
-            temperature.push_back({held(day[cdTmin], "minimum temperature", "température minimale"),
-                                   held(day[cdTmax], "maximum temperature", "température maximale")});
+            temperature.push_back(
+                {held(day[cdTmin], "minimum temperature", "température minimale", limits::SeriesTmin),
+                 held(day[cdTmax], "maximum temperature", "température maximale", limits::SeriesTmax)});
         if (Targets.ETo.Checked) {
             if (EToDirect) {
-                eto.push_back(held(day[cdETo], "ETo", "ETo"));
+                eto.push_back(held(day[cdETo], "ETo", "ETo", limits::SeriesETo));
             } else {
                 const int J = DayOfYearOfRecord(i, s.FirstDayNr, s.FirstDay, s.RecordKind, s.FirstMonth);
                 eto.push_back(formed(DailyETo(J, day,

@@ -2,6 +2,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CropLimits.h"
 #include "core/CropResponse.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
@@ -491,6 +492,13 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
         AlignStageGDDWithDays(Work, gddAligned_, alignedDays_, canopyGrowthChanged);
     if (!c.CalendarDaysMode && !daysMissing && !stagesChanged) DeriveCDCPerGDD(Work, gddAligned_);
     if (!daysMissing) KeepCanopyAsWritten(Work);
+    // A degree-day crop whose canopy growth was derived again takes the CGC per day its degree-days give,
+    // as reading its file and a run take it: the one shown is the one saved and reopened.
+    if (!c.CalendarDaysMode && !daysMissing && deriveCGC && c.CropKind != CropKindForage) {
+        rep_Crop read = c;
+        if (CropDaysFromGDD(Work.SowingDay, read) && read.CGC > 0)
+            c.CGC = rt::StrToFloat(rt::FormatReal(read.CGC, 1, 5));
+    }
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
@@ -697,14 +705,14 @@ void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
 
 void TCropNewMenu::EditCCxExit(ui::Control&) {
     double ccx = RealOf(EditCCx, 85);
-    if (!CheckRealRange(ccx, 6, 0, 11, 100, EditCCx)) return;
+    if (!CheckRealRange(ccx, 6, 0, 100 * limits::CCx.Low, 100 * limits::CCx.High, EditCCx)) return;
     Work.CCxPercent = ccx;
     ApplyCCxToCanopy();
 }
 
 void TCropNewMenu::StepCCx(int delta) {
     const double ccx = Work.CCxPercent + delta;
-    if (ccx < 11 || ccx > 100) return;
+    if (ccx < 100 * limits::CCx.Low || ccx > 100 * limits::CCx.High) return;
     Work.CCxPercent = ccx;
     EditCCx.SetText(rt::FormatReal(ccx, 6, 0));
     ApplyCCxToCanopy();
@@ -767,8 +775,12 @@ void TCropNewMenu::ShiftStagesAfterEmergence(int oldL0) {
     rep_Crop& c = Work.c;
     const int shift = c.DaysToEmergence - oldL0;
     if (Work.CGCInput == 0) c.DaysToCCx += shift;
-    c.DaysToSenescenceStart += shift;
-    c.DaysToMaturity = std::max(1, c.DaysToMaturity + shift);
+    // Where the growing period sets maturity (a perennial crop), maturity and the start of senescence,
+    // which keeps its distance to it, stay where a run takes them.
+    if (MaturityFollowsSenescence()) {
+        c.DaysToSenescenceStart += shift;
+        c.DaysToMaturity = std::max(1, c.DaysToMaturity + shift);
+    }
     if (c.CropKind != CropKindLeafy) c.DaysToFloweringStart += shift;
     c.DaysToMaxRootDepth += shift;
     // The roots start deepening at half the new emergence time: no faster than the program allows.

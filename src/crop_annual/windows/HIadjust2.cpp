@@ -1,5 +1,6 @@
 #include "crop_annual/windows/HIadjust2.h"
 
+#include "core/CropLimits.h"
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
@@ -618,12 +619,13 @@ void THIadjustmentMenu::DrawCombined() {
 
 void THIadjustmentMenu::ReadA() {
     a_ = rt::ParseReal(rt::Trim(Edita.Text())).value_or(3.0);
-    CheckRealRange(a_, 6, 1, 0.5, 40.0, Edita);
+    CheckRealRange(a_, 6, 1, limits::HIRestrictedGrowthCoeff.Low, limits::HIRestrictedGrowthCoeff.High,
+                   Edita);
 }
 
 void THIadjustmentMenu::ReadB() {
     b_ = rt::ParseReal(rt::Trim(Editb.Text())).value_or(2.0);
-    CheckRealRange(b_, 6, 1, 1.0, 20.0, Editb);
+    CheckRealRange(b_, 6, 1, limits::HIStomatalClosureCoeff.Low, limits::HIStomatalClosureCoeff.High, Editb);
 }
 
 void THIadjustmentMenu::WriteA() {

@@ -1,6 +1,7 @@
 // The self-thinning sheet of the perennial crop editor: the decline of CCx over the years, set directly
 // (years to 90 % and shape) or through the year in which the relative biomass has fallen to a percentage,
 // with the canopy decline or the relative biomass of each year charted.
+#include "core/CropLimits.h"
 #include "core/SelfThinning.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CropPlots.h"
@@ -131,7 +132,8 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
     field(EditYearCCx, [this] {
         if (CropFormActivating) return;
         int years = IntOrDefault(EditYearCCx, 7);
-        CheckIntegerRange(years, 2, MaxSelfThinningYear, EditYearCCx, 6);
+        CheckIntegerRange(years, limits::SelfThinningYears.LowWhole(), limits::SelfThinningYears.HighWhole(),
+                          EditYearCCx, 6);
         Work.c.SelfThinningYears = years;
         SelfThinningChanged();
     });
@@ -146,7 +148,8 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
     field(EditCCxRoot, [this] {
         if (CropFormActivating) return;
         double shape = rt::ParseReal(rt::Trim(EditCCxRoot.Text())).value_or(0.4);
-        CheckRealRange(shape, 6, 2, 0.05, 0.8, EditCCxRoot);
+        CheckRealRange(shape, 6, 2, limits::SelfThinningShape.Low, limits::SelfThinningShape.High,
+                       EditCCxRoot);
         Work.c.SelfThinningShape = shape;
         SelfThinningChanged();
     });

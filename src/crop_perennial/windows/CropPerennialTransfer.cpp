@@ -2,6 +2,7 @@
 // the assimilates is stored in the root system (also set by the date storage starts), the share stored
 // and the share mobilised next season, with the amounts a season without stress gives.
 #include "core/AssimilateTransfer.h"
+#include "core/CropLimits.h"
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
 #include "crop_perennial/windows/CropPerennial.h"
@@ -96,11 +97,11 @@ void TCropPlusMenu::BuildTransferSheet() {
         DisplayAssimilateTransfer();
     });
     field(EditStoredEnd, [this, &t, readInt] {
-        t.StoredPercent = readInt(EditStoredEnd, 80, 100);
+        t.StoredPercent = readInt(EditStoredEnd, 80, limits::AssimilatePercent.HighWhole());
         DisplayAssimilateTransfer();
     });
     field(EditAssimMobilized, [this, &t, readInt] {
-        t.MobilizedPercent = readInt(EditAssimMobilized, 80, 100);
+        t.MobilizedPercent = readInt(EditAssimMobilized, 80, limits::AssimilatePercent.HighWhole());
         DisplayAssimilateTransfer();
     });
     // The spins stop at their limits; the storage period never exceeds the cycle.

@@ -3,6 +3,7 @@
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
+#include "core/SettingsLimits.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
@@ -75,7 +76,7 @@ TCropSettings::TCropSettings() : ui::Form("CropSettings") {
     LabelDecline.SetBounds(12, 8, 0, 0);
     ComboEDecline.SetBounds(12, 30, 50, 21);
     ComboEDecline.Style = ui::csDropDownList;
-    for (int f = 1; f <= 8; ++f)
+    for (int f = limits::EvapDeclineFactor.LowWhole(); f <= limits::EvapDeclineFactor.HighWhole(); ++f)
         ComboEDecline.Items.push_back(rt::FormatInt(f, 2));
     LabelKr.SetBounds(80, 98, 0, 0);
     LabelKr.SetCaption("Kr");
@@ -86,8 +87,8 @@ TCropSettings::TCropSettings() : ui::Form("CropSettings") {
     LabelKex.SetBounds(12, 214, 0, 0);
     KcBox.SetBounds(12, 236, 60, 21);
     KcBox.Style = ui::csDropDownList;
-    for (int i = 0; i <= 7; ++i)
-        KcBox.Items.push_back(rt::FormatReal(0.95 + i * 0.05, 4, 2));
+    for (int i = 0; i <= RoundInt((limits::KeX.High - limits::KeX.Low) / 0.05); ++i)
+        KcBox.Items.push_back(rt::FormatReal(limits::KeX.Low + i * 0.05, 4, 2));
 
     // Harvest index.
     LabelHIthreshold.SetBounds(12, 8, 0, 0);
@@ -143,7 +144,7 @@ TCropSettings::TCropSettings() : ui::Form("CropSettings") {
     LabelZmin.SetBounds(226, 132, 0, 0);
     ZminCombo.SetBounds(300, 60, 60, 21);
     ZminCombo.Style = ui::csDropDownList;
-    for (int i = 0; i <= 10; ++i)
+    for (int i = limits::RootStartDepth.LowWhole() / 10; i <= limits::RootStartDepth.HighWhole() / 10; ++i)
         ZminCombo.Items.push_back(rt::FormatInt(10 * i, 3));
     LabelPercentZmin.SetBounds(366, 64, 0, 0);
     LabelZmin2.SetBounds(440, 64, 0, 0);
@@ -188,7 +189,7 @@ TCropSettings::TCropSettings() : ui::Form("CropSettings") {
     LabelAero.SetBounds(12, 8, 0, 0);
     AeroCombo.SetBounds(12, 32, 50, 21);
     AeroCombo.Style = ui::csDropDownList;
-    for (int d = 1; d <= 5; ++d)
+    for (int d = limits::AerationDays.LowWhole(); d <= limits::AerationDays.HighWhole(); ++d)
         AeroCombo.Items.push_back(rt::FormatInt(d, 2));
     LabelDays.SetBounds(68, 36, 0, 0);
 
@@ -242,7 +243,7 @@ TCropSettings::TCropSettings() : ui::Form("CropSettings") {
     LabelTopSoil.SetBounds(12, 8, 0, 0);
     ComboThicknessTopSoil.SetBounds(12, 32, 60, 21);
     ComboThicknessTopSoil.Style = ui::csDropDownList;
-    for (int cm = 10; cm <= 50; cm += 5)
+    for (int cm = limits::TopSoilThickness.LowWhole(); cm <= limits::TopSoilThickness.HighWhole(); cm += 5)
         ComboThicknessTopSoil.Items.push_back(rt::FormatInt(cm, 4));
     LabelCm.SetBounds(78, 36, 0, 0);
     LabelCm.SetCaption("cm");
@@ -716,60 +717,63 @@ void TCropSettings::KcBoxChange(ui::Control&) {
 
 void TCropSettings::EditHIthresholdExit(ui::Control&) {
     int threshold = Threshold();
-    CheckIntegerRange(threshold, 1, 95, EditHIthreshold, 6);
+    CheckIntegerRange(threshold, limits::CCThresholdHI.LowWhole(), limits::CCThresholdHI.HighWhole(),
+                      EditHIthreshold, 6);
     ShowHIThreshold(threshold);
 }
 
 void TCropSettings::EditTAWExit(ui::Control&) {
     int germination = Germination();
-    CheckIntegerRange(germination, 10, 100, EditTAW, 6);
+    CheckIntegerRange(germination, limits::GerminationWater.LowWhole(), limits::GerminationWater.HighWhole(),
+                      EditTAW, 6);
     ShowGermination(germination);
 }
 
 void TCropSettings::EditExpFsenExit(ui::Control&) {
     double exponent = Exponent();
-    CheckRealRange(exponent, 8, 2, 0.1, 4.0, EditExpFsen);
+    CheckRealRange(exponent, 8, 2, limits::SenescenceExponent.Low, limits::SenescenceExponent.High,
+                   EditExpFsen);
     DrawFsen(exponent);
 }
 
 void TCropSettings::SpinCCThresholdDownClick(ui::Control&) {
     int threshold = Threshold();
-    if (threshold > 1) --threshold;
+    if (threshold > limits::CCThresholdHI.LowWhole()) --threshold;
     EditHIthreshold.SetText(rt::FormatInt(threshold, 6));
     ShowHIThreshold(threshold);
 }
 
 void TCropSettings::SpinCCThresholdUpClick(ui::Control&) {
     int threshold = Threshold();
-    if (threshold < 95) ++threshold;
+    if (threshold < limits::CCThresholdHI.HighWhole()) ++threshold;
     EditHIthreshold.SetText(rt::FormatInt(threshold, 6));
     ShowHIThreshold(threshold);
 }
 
 void TCropSettings::SpinButtonTAWDownClick(ui::Control& sender) {
     int germination = Germination();
-    if (germination > 10) --germination;
+    if (germination > limits::GerminationWater.LowWhole()) --germination;
     EditTAW.SetText(rt::FormatInt(germination, 6));
     EditTAWExit(sender);
 }
 
 void TCropSettings::SpinButtonTAWUpClick(ui::Control& sender) {
     int germination = Germination();
-    if (germination < 100) ++germination;
+    if (germination < limits::GerminationWater.HighWhole()) ++germination;
     EditTAW.SetText(rt::FormatInt(germination, 6));
     EditTAWExit(sender);
 }
 
 void TCropSettings::SpinButtonBetaDownClick(ui::Control&) {
     int decrease = Decrease();
-    if (decrease > 0) --decrease;
+    if (decrease > limits::PSenDecrease.LowWhole()) --decrease;
     EditBeta.SetText(rt::FormatInt(decrease, 3));
     ShowPSenDecrease(decrease);
 }
 
 void TCropSettings::SpinButtonBetaUpClick(ui::Control&) {
     int decrease = Decrease();
-    if (decrease < 25) ++decrease;
+    if (decrease < limits::PSenDecrease.HighWhole()) ++decrease;
     EditBeta.SetText(rt::FormatInt(decrease, 3));
     ShowPSenDecrease(decrease);
 }
@@ -777,18 +781,18 @@ void TCropSettings::SpinButtonBetaUpClick(ui::Control&) {
 // Fine steps near 1, where the curve changes most, coarse ones above.
 void TCropSettings::SpinButtonExpFDownClick(ui::Control&) {
     double exponent = Exponent();
-    if (exponent <= 0.1) return;
+    if (exponent <= limits::SenescenceExponent.Low) return;
     exponent -= exponent <= 1.1 ? 0.1 : 0.5;
-    exponent = std::max(exponent, 0.1);
+    exponent = std::max(exponent, limits::SenescenceExponent.Low);
     EditExpFsen.SetText(rt::FormatReal(exponent, 8, 2));
     DrawFsen(exponent);
 }
 
 void TCropSettings::SpinButtonExpFUpClick(ui::Control&) {
     double exponent = Exponent();
-    if (exponent >= 4.0) return;
+    if (exponent >= limits::SenescenceExponent.High) return;
     exponent += exponent > 1.0 ? 0.5 : 0.1;
-    exponent = std::min(exponent, 4.0);
+    exponent = std::min(exponent, limits::SenescenceExponent.High);
     EditExpFsen.SetText(rt::FormatReal(exponent, 8, 2));
     DrawFsen(exponent);
 }
@@ -801,7 +805,7 @@ void TCropSettings::SpinButtonKsShapeDownClick(ui::Control&) {
 
 void TCropSettings::SpinButtonKsShapeUpClick(ui::Control&) {
     int shape = Shape();
-    if (shape < 0) ++shape;
+    if (shape < limits::RootStressShape.HighWhole()) ++shape;
     SetShape(shape);
 }
 
@@ -827,12 +831,12 @@ void TCropSettings::ZminComboChange(ui::Control&) {
 // The factor and the reference p move in whole steps, kept at their decimals so repeated steps do not
 // drift away from the values shown.
 void TCropSettings::SpinButtonZEMCorDownClick(ui::Control&) {
-    if (pAdjust_ > 0.5001) pAdjust_ = rt::Round(10.0 * pAdjust_ - 1.0) / 10.0;
+    if (pAdjust_ > limits::PAdjustFactor.Low + 0.0001) pAdjust_ = rt::Round(10.0 * pAdjust_ - 1.0) / 10.0;
     ShowFactor();
 }
 
 void TCropSettings::SpinButtonZEMCorUpClick(ui::Control&) {
-    if (pAdjust_ < 1.499) pAdjust_ = rt::Round(10.0 * pAdjust_ + 1.0) / 10.0;
+    if (pAdjust_ < limits::PAdjustFactor.High - 0.001) pAdjust_ = rt::Round(10.0 * pAdjust_ + 1.0) / 10.0;
     ShowFactor();
 }
 

@@ -1,6 +1,7 @@
 // The multiple harvests page of the field management editor (forage crops): whether harvests are
 // considered, the cover a cutting leaves, and the harvests themselves, either a schedule of days counted
 // from a Day 1 or rules that generate them by a time criterion within a window of the crop's cycle.
+#include "core/CropLimits.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "crop_tools/windows/CropPlots.h"
@@ -742,7 +743,8 @@ void TManagementMenu::ShowIncompleteCutting(int Row, const std::string& Day, boo
                     LangText(" is not given", "");
         else
             text += std::string(LangText(en[i], fr[i])) + LangText(" \"", " « ") + Value +
-                    LangText("\" is not a number above 0", " » n'est pas un nombre supérieur à 0");
+                    LangText("\" is not a number of at least ", " » n'est pas un nombre d'au moins ") +
+                    rt::FloatToStr(CuttingRuleValueLimits(Work.CuttingCriterion).Low);
         text += "\n";
         text += LangText("Give the value, or empty the day to leave the rule out",
                          "Donnez la valeur, ou effacez le jour pour omettre la règle");
@@ -758,8 +760,11 @@ bool TManagementMenu::ReadCuttingsTables(std::vector<int>& Days, std::vector<rep
         const std::string first = WithoutBlanks(g.Cells(Work.CuttingsGenerated ? 1 : 2, r));
         if (first.empty()) break;
         double day = 0.0, value = 0.0;
-        const bool dayOk = ReadTypedReal(first, day) && day >= 1.0 && day <= 1.0e6;
-        const bool valueOk = !Work.CuttingsGenerated || (ReadTypedReal(g.Cells(2, r), value) && value > 0.0);
+        // The limits the file's reader holds the list to.
+        const bool dayOk = ReadTypedReal(first, day) && limits::CuttingDay.Holds(day);
+        const bool valueOk =
+            !Work.CuttingsGenerated || (ReadTypedReal(g.Cells(2, r), value) &&
+                                        CuttingRuleValueLimits(Work.CuttingCriterion).Holds(value));
         if (!dayOk || !valueOk) {
             ShowIncompleteCutting(r, first, dayOk, WithoutBlanks(g.Cells(2, r)));
             return false;

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
+#include "core/SettingsLimits.h"
 #include "dialogs/SettingsScope.h"
 #include "runtime/Numbers.h"
 
@@ -44,7 +45,8 @@ TFieldSettings::TFieldSettings() : ui::Form("FieldSettings") {
     LabelExtraction1.SetBounds(216, 60, 0, 0);
     LabelExtraction2.SetBounds(216, 78, 0, 0);
     EvapBox.Style = ui::csDropDownList;
-    EvapBox.Items = {"   15", "   20", "   25", "   30", "   35", "   40", "   45", "   50"};
+    for (int cm = limits::EvapDepth.LowWhole(); cm <= limits::EvapDepth.HighWhole(); cm += 5)
+        EvapBox.Items.push_back(rt::FormatInt(cm, 5));
     EvapBox.SetBounds(216, 104, 64, 21);
     LabelUnit.SetBounds(288, 108, 0, 0);
     LabelUnit.SetCaption("cm");

@@ -11,6 +11,7 @@
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "project_files/ProjectWorkFiles.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -33,6 +34,12 @@ int ReadYearEdit(ui::Edit& Edit) {
     int year = rt::ParseInt(rt::Trim(Edit.Text())).value_or(2000);
     CheckIntegerRange(year, 1902, 2099, Edit, 6);
     return year;
+}
+
+int YearOfDay(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return y;
 }
 
 bool ClimateLinkedToYears() {
@@ -528,7 +535,7 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     if (!newShowing_) return;
     newShowing_ = false;
     Activating = true;
-    runsCutToClimate_ = false;
+    runsCutToClimate_ = runsCutToLifetime_ = false;
     stateAtOpening_.emplace();
     ClimFileFullAtOpening = ClimFileFull;
     CalendarFileFullAtOpening = CalendarFileFull;
@@ -558,9 +565,8 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
 
     LoadNewCropHeader();
     const std::vector<RunDayNumbers> runs = ReadDayNumbersFile(DayNumbersFileFull(), NrRuns);
-    yearsAtOpening_.clear();
-    for (const RunDayNumbers& d : runs)
-        yearsAtOpening_.push_back(d.YearNr);
+    runsAtOpening_ = runs;
+    runsDiffer_ = false;
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind);
     for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
         g->SetRowCount(NrRuns + 1);
@@ -571,6 +577,8 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     }
     ShowExchangeFiles();
     ReadDayNumbersAtOpening();
+    FindWhetherRunsDiffer();
+    if (OwnRuns()) ShowOwnRuns();
     DrawCalendar();
     Activating = false;
     CloseCheckPending = true;
@@ -638,10 +646,21 @@ void TUpdateCCCform::ReadDayNumbersAtOpening() {
     PlaceSimulationBars();
 }
 
+// Runs of their own: the stand's year and lifetime of one crop laid over the runs are not offered, and the
+// grids show each run's year of cultivation when a run is a forage stand.
+void TUpdateCCCform::ShowOwnRuns() {
+    GroupBoxPerennial.Visible = false;
+    const bool stand = std::any_of(runCrops_.begin(), runCrops_.end(),
+                                   [](const auto& h) { return h && h->CropKind == CropKindForage; });
+    SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY,
+                      stand ? CropKindForage : CropHeader.CropKind);
+}
+
 void TUpdateCCCform::LoadNewCropHeader() {
     ReadCropFileHeader(NewCropFileFull, CropHeader);
     const bool perennial = CropHeader.CropKind == CropKindForage;
-    GroupBoxPerennial.Visible = perennial;
+    // The stand's year and lifetime lay one crop over the runs: runs of their own keep their own years.
+    GroupBoxPerennial.Visible = perennial && !OwnRuns();
     PanelYear1.Visible = FileInUse(ClimFile) && !perennial;
     if (perennial) ShowPerennialCycle();
 }
@@ -740,7 +759,8 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         ClimFile = name;
         ClimFileFull = full;
         ClimDescription = s.LabelDescription.Caption();
-        if (!SingleRunProject) NrRuns = FileInUse(ClimFile) ? 120 : 1;
+        // A project of one crop fills the new climate with runs; runs of their own stay as many.
+        if (!SingleRunProject && (!OwnRuns() || !FileInUse(ClimFile))) NrRuns = FileInUse(ClimFile) ? 120 : 1;
         EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
         LoadClimateForProject();
         DeriveOnsetFromClimate();
@@ -799,6 +819,10 @@ void TUpdateCCCform::DeriveOnsetFromClimate() {
     const int day = ComboCropDay.ItemIndex() + 1, month = ComboCropMonth.ItemIndex() + 1;
     if (!linked) year = 1901;
     if (linked && DateToDayNumber(day, month, year) < ClimRecord.PeriodStartDayNumber) ++year;
+    // Runs of their own stay in their years where the new data hold run 1's sowing day, as its copy does.
+    if (linked && OwnRuns() && FirstCropDay >= ClimRecord.PeriodStartDayNumber &&
+        FirstCropDay <= ClimRecord.PeriodEndDayNumber)
+        year = YearOfDay(FirstCropDay);
     FirstCropDay = DateToDayNumber(day, month, year);
     settingDates_ = true;
     EditCropYear.SetText(rt::FormatInt(year, 6));
@@ -833,33 +857,21 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
     const bool climate = FileInUse(ClimFile);
     const bool perennial = CropHeader.CropKind == CropKindForage;
     if (RecomputeCrop) {
-        GrowingSettings s;
-        s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
-        // The update window lays a stand without restart over the years left of its lifetime.
-        s.NrRuns = SingleRunProject                           ? 1
-                   : perennial && climate && !RestartLifetime ? std::max(Lifetime - YearNrFirstRun + 1, 1)
-                                                              : NrRuns;
-        s.Crop = CropHeader;
-        s.CalendarFileFull = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
-        s.Year = climate ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
-        s.OnsetDay = ComboCropDay.ItemIndex() + 1;
-        s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
-        s.YearNrFirstRun = YearNrFirstRun;
-        s.Lifetime = std::max(Lifetime, 1);
-        s.RestartLifetime = RestartLifetime;
-        const GrowingPeriods g = ComputeGrowingPeriods(s);
-        const int found = static_cast<int>(g.Runs.size());
+        int asked = 0;
+        const std::vector<RunPeriod> runs =
+            OwnRuns() ? OwnGrowingPeriods(asked) : ComposedGrowingPeriods(asked);
+        const int found = static_cast<int>(runs.size());
         StringGridCropCalendarY.SetRowCount(std::max(found, 1) + 1);
         for (int r = 1; r <= found; ++r) {
-            const RunPeriod& p = g.Runs[static_cast<size_t>(r - 1)];
+            const RunPeriod& p = runs[static_cast<size_t>(r - 1)];
             StringGridCropCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
             StringGridCropCalendarY.Cells(4, r) = " -";
-            FillPeriodRow(StringGridCropCalendarY, r, p.FirstDay, p.LastDay, perennial ? p.YearNr : 1);
+            FillPeriodRow(StringGridCropCalendarY, r, p.FirstDay, p.LastDay, p.YearNr);
         }
         if (found >= 1) {
-            FirstCropDay = g.Runs[0].FirstDay;
-            StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].FirstDay)));
-            StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].LastDay)));
+            FirstCropDay = runs[0].FirstDay;
+            StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(runs[0].FirstDay)));
+            StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(runs[0].LastDay)));
             if (RadioSim1Cycle.Checked()) FirstSimDay = FirstCropDay;
             KeepSimulationStartBeforeGrowth();
             // A growing period that now ends later takes the end of the simulation with it.
@@ -870,7 +882,8 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
                 ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
             }
         }
-        runsCutToClimate_ = found >= 1 && found < s.NrRuns && climate;
+        runsCutToClimate_ = found >= 1 && found < asked && climate;
+        runsCutToLifetime_ = !runsCutToClimate_ && asked != NrRuns;
         if (found != NrRuns) {
             NrRuns = found;
             EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
@@ -912,12 +925,167 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
         const RunPeriod& p = sim[static_cast<size_t>(r - 1)];
         StringGridSimCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
         StringGridSimCalendarY.Cells(4, r) = " -";
-        FillPeriodRow(StringGridSimCalendarY, r, p.FirstDay, p.LastDay, perennial ? p.YearNr : 1);
+        FillPeriodRow(StringGridSimCalendarY, r, p.FirstDay, p.LastDay,
+                      perennial || OwnRuns() ? p.YearNr : 1);
     }
     if (sim.empty())
         for (int col = 0; col < 11; ++col)
             StringGridSimCalendarY.Cells(col, 1).clear();
     DrawCalendar();
+}
+
+// The window's crop, calendar and onset laid over every run in successive years, as the composer lays them.
+std::vector<RunPeriod> TUpdateCCCform::ComposedGrowingPeriods(int& Asked) {
+    const bool climate = FileInUse(ClimFile);
+    const bool perennial = CropHeader.CropKind == CropKindForage;
+    GrowingSettings s;
+    s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
+    // The update window lays a stand without restart over the years left of its lifetime.
+    s.NrRuns = SingleRunProject                           ? 1
+               : perennial && climate && !RestartLifetime ? std::max(Lifetime - YearNrFirstRun + 1, 1)
+                                                          : NrRuns;
+    s.Crop = CropHeader;
+    s.CalendarFileFull = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
+    s.Year = climate ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
+    s.OnsetDay = ComboCropDay.ItemIndex() + 1;
+    s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
+    s.YearNrFirstRun = YearNrFirstRun;
+    s.Lifetime = std::max(Lifetime, 1);
+    s.RestartLifetime = RestartLifetime;
+    Asked = s.NrRuns;
+    return ComputeGrowingPeriods(s).Runs;
+}
+
+namespace {
+
+// The same day and month Years later (earlier when negative).
+int MovedByYears(int DayNr, int Years) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return DateToDayNumber(d, m, y + Years);
+}
+
+} // namespace
+
+// Each run held worked out from its own crop, its own calendar (or the one chosen here for every run) and
+// its own sowing day, run 1 from the onset shown; the runs move with the year of run 1, so that they stay
+// in their order. Runs added follow the last one with the window's crop and calendar. Only the climate
+// ends the runs before the number asked.
+std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
+    Asked = NrRuns;
+    const bool years = ClimateLinkedToYears();
+    const bool calendarExchanged = NewCalendarFileFull != CalendarFileFullAtOpening;
+    const int shift = years ? YearOfDay(FirstCropDay) - YearOfDay(runsAtOpening_.front().FirstCropDay) : 0;
+    const auto inClimate = [years](const RunPeriod& p) {
+        return !years ||
+               (p.FirstDay >= ClimRecord.PeriodStartDayNumber && p.LastDay <= ClimRecord.PeriodEndDayNumber);
+    };
+    std::vector<RunPeriod> runs;
+    const int held = std::min(NrRuns, static_cast<int>(runsAtOpening_.size()));
+    for (int r = 1; r <= held; ++r) {
+        const size_t i = static_cast<size_t>(r - 1);
+        const RunDayNumbers& own = runsAtOpening_[i];
+        int sown = r == 1 ? FirstCropDay : MovedByYears(own.FirstCropDay, shift);
+        if (!years) sown = MovedByYears(sown, 1901 - YearOfDay(sown));
+        std::optional<RunPeriod> p;
+        if (runCrops_[i] && (runsDerivedAtOpening_[i] || calendarExchanged)) {
+            OwnRunSettings s;
+            s.Crop = *runCrops_[i];
+            s.CalendarFileFull = calendarExchanged ? (FileInUse(NewCalendarFile) ? NewCalendarFileFull
+                                                                                 : std::string(NoFileName))
+                                                   : ProjectRunFiles[i].CalendarFileFull;
+            s.SowingDay = sown;
+            s.YearNr = own.YearNr;
+            p = ComputeOwnGrowingPeriod(s);
+        } else {
+            // Days written apart from the crop's cycle keep their length.
+            p = RunPeriod{sown, sown + own.LastCropDay - own.FirstCropDay, own.YearNr};
+        }
+        if (!p || !inClimate(*p)) return runs;
+        runs.push_back(*p);
+    }
+    const int added = NrRuns - held;
+    if (added <= 0 || runs.empty()) return runs;
+
+    GrowingSettings s;
+    s.ProjectType = ProjectTypeSuccessiveYears;
+    s.NrRuns = added;
+    s.Crop = CropHeader;
+    s.CalendarFileFull = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
+    s.OnsetDay = ComboCropDay.ItemIndex() + 1;
+    s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
+    // A stand of the last run goes on in its next years; the runs asked are not cut by its lifetime.
+    const RunFiles& lastFiles = ProjectRunFiles[static_cast<size_t>(held - 1)];
+    s.YearNrFirstRun = CropHeader.CropKind == CropKindForage && lastFiles.CropFile == NewCropFile
+                           ? runs.back().YearNr + 1
+                           : 1;
+    s.Lifetime = std::max(Lifetime, s.YearNrFirstRun + added - 1);
+    const int lastDay = runs.back().LastDay;
+    s.Year = years ? YearOfDay(lastDay) : 1901;
+    GrowingPeriods more = ComputeGrowingPeriods(s);
+    if (years && !more.Runs.empty() && more.Runs.front().FirstDay <= lastDay) {
+        ++s.Year;
+        more = ComputeGrowingPeriods(s);
+    }
+    runs.insert(runs.end(), more.Runs.begin(), more.Runs.end());
+    return runs;
+}
+
+bool TUpdateCCCform::OwnRuns() const {
+    return runsDiffer_ && NewCropFileFull == CropFileFullAtOpening;
+}
+
+// The runs differ when they name other crops or calendars, or hold days that the window's crop, calendar
+// and onset would not give them: those the composer lays over successive years.
+void TUpdateCCCform::FindWhetherRunsDiffer() {
+    runsDiffer_ = false;
+    runCrops_.clear();
+    runsDerivedAtOpening_.clear();
+    const size_t runs = runsAtOpening_.size();
+    if (SingleRunProject || runs < 2 || ProjectRunFiles.size() < runs) return;
+    for (size_t i = 0; i < runs; ++i) {
+        const RunFiles& f = ProjectRunFiles[i];
+        const RunDayNumbers& own = runsAtOpening_[i];
+        std::optional<CropFileHeader> header;
+        bool derived = false;
+        // A crop or calendar that cannot be read leaves the run's days as they are; loading the run, or
+        // working the periods out when asked, says why.
+        try {
+            if (FileInUse(f.CropFile)) {
+                CropFileHeader h;
+                ReadCropFileHeader(f.CropFileFull, h);
+                header = h;
+                const std::optional<RunPeriod> p =
+                    ComputeOwnGrowingPeriod({h, f.CalendarFileFull, own.FirstCropDay, own.YearNr});
+                derived = p && p->FirstDay == own.FirstCropDay && p->LastDay == own.LastCropDay;
+            }
+        } catch (const rt::InOutError&) {
+            derived = false;
+        }
+        runCrops_.push_back(header);
+        runsDerivedAtOpening_.push_back(derived);
+        if (f.CropFileFull != ProjectRunFiles[0].CropFileFull ||
+            f.CalendarFileFull != ProjectRunFiles[0].CalendarFileFull)
+            runsDiffer_ = true;
+    }
+    if (runsDiffer_) return;
+    int asked = 0;
+    std::vector<RunPeriod> composed;
+    try {
+        composed = ComposedGrowingPeriods(asked);
+    } catch (const rt::InOutError&) {
+        return; // one crop and one calendar that cannot be read: the runs are worked out as one project
+    }
+    if (composed.size() < runs) {
+        runsDiffer_ = true;
+        return;
+    }
+    for (size_t i = 0; i < runs && !runsDiffer_; ++i) {
+        const RunPeriod& p = composed[i];
+        const RunDayNumbers& own = runsAtOpening_[i];
+        runsDiffer_ = p.FirstDay != own.FirstCropDay || p.LastDay != own.LastCropDay ||
+                      (CropHeader.CropKind == CropKindForage && p.YearNr != own.YearNr);
+    }
 }
 
 void TUpdateCCCform::SetSim1Start(bool OnDate) {
@@ -985,10 +1153,11 @@ std::vector<RunDayNumbers> TUpdateCCCform::GridDayNumbers() const {
     std::vector<RunDayNumbers> runs;
     for (int r = 1; r <= NrRuns; ++r) {
         RunDayNumbers d;
-        const bool held = ownCrops && r <= static_cast<int>(yearsAtOpening_.size());
-        d.YearNr = perennial ? rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1)
-                   : held    ? yearsAtOpening_[static_cast<size_t>(r - 1)]
-                             : 1;
+        const bool held = ownCrops && r <= static_cast<int>(runsAtOpening_.size());
+        d.YearNr = perennial || OwnRuns()
+                       ? rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1)
+                   : held ? runsAtOpening_[static_cast<size_t>(r - 1)].YearNr
+                          : 1;
         ReadGridPeriod(StringGridSimCalendarY, r, d.FirstSimDay, d.LastSimDay);
         ReadGridPeriod(StringGridCropCalendarY, r, d.FirstCropDay, d.LastCropDay);
         runs.push_back(d);
@@ -1042,14 +1211,40 @@ bool TUpdateCCCform::Leave(bool Save) {
 ConfirmAnswer TUpdateCCCform::AskSave(bool WithCancel) const {
     const int runs = SingleRunProject ? 1 : Simulation.RunCount;
     if (NrRuns == runs) return AskSaveChanges(SaveTarget::PeriodsOfRuns, WithCancel);
-    // A change of the number of runs is said before it is taken, with its reason when the climate gave it.
+    // A change of the number of runs is said before it is taken, with what gave it.
     const bool fr = Language == 1;
-    const std::string now = std::to_string(NrRuns), was = std::to_string(runs);
-    std::string change = fr ? "Le projet aura " + now + " simulations au lieu de " + was
-                            : "The project will have " + now + " runs instead of " + was;
-    if (runsCutToClimate_)
-        change += fr ? ": le climat contient " + now + " périodes de croissance complètes"
-                     : ": the climate holds " + now + " complete growing periods";
+    const auto count = [fr](int n) {
+        return std::to_string(n) +
+               (fr ? (n == 1 ? " simulation" : " simulations") : (n == 1 ? " run" : " runs"));
+    };
+    const std::string now = std::to_string(NrRuns);
+    std::string change =
+        fr ? "Le projet aura " + count(NrRuns) + " au lieu de " + std::to_string(runs)
+           : "The project will have " + count(NrRuns) + " instead of " + std::to_string(runs);
+    if (!FileInUse(ClimFile) && ClimFileFull != ClimFileFullAtOpening)
+        change += fr ? ": sans données climatiques, un projet n'a qu'une simulation"
+                     : ": without climate data a project has one run";
+    else if (runsCutToClimate_ && OwnRuns())
+        change +=
+            fr ? (NrRuns == 1
+                      ? ": le climat ne contient que la période de croissance de la première simulation"
+                      : ": le climat ne contient que les périodes de croissance des " + now +
+                            " premières simulations")
+               : (NrRuns == 1 ? ": the climate holds the growing period of run 1 only"
+                              : ": the climate holds the growing periods of the first " + now + " runs only");
+    else if (runsCutToClimate_)
+        change += fr ? (NrRuns == 1 ? ": le climat contient 1 période de croissance complète"
+                                    : ": le climat contient " + now + " périodes de croissance complètes")
+                     : (NrRuns == 1 ? ": the climate holds 1 complete growing period"
+                                    : ": the climate holds " + now + " complete growing periods");
+    else if (runsCutToLifetime_) {
+        const std::string years = std::to_string(Lifetime), first = std::to_string(YearNrFirstRun);
+        change += fr ? ": le peuplement vit " + years + (Lifetime == 1 ? " an" : " ans") +
+                           " et la simulation 1 est son année " + first
+                     : ": the stand lives " + years + (Lifetime == 1 ? " year" : " years") +
+                           " and run 1 is its year " + first;
+    } else
+        change += fr ? ", comme indiqué dans le nombre de simulations" : ", as set in the number of runs";
     return AskConfirm(
         change + ".",
         LangText("Save changes to the Growing and/or Simulation period ?",

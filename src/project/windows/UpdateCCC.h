@@ -9,7 +9,10 @@
 //
 // The caller writes "DayNumbers.CCC" (one block of five lines per run), sets the hidden FileExtEdit ("PRO"
 // or "PRM"), CheckBoxSim (opened on the simulation period) and CheckBoxKeep, shows the window modally and
-// reads DialogAccepted, NrRuns and CheckBoxKeep after it. A climate chosen here goes into the shared state
+// reads DialogAccepted, NrRuns and CheckBoxKeep after it. For a multiple-run project it also names each
+// run's own crop and calendar (ProjectRunFiles): a project whose runs differ in them, or in days the
+// window's crop and calendar would not give (a rotation, a sowing-date study), keeps each run's own until
+// the crop is exchanged. A climate chosen here goes into the shared state
 // at once; when nothing is accepted, the shared state is given back as the window found it.
 #include "project/windows/ScheduleCalendar.h"
 #include "project_files/RunCalendar.h"
@@ -159,6 +162,13 @@ public:
     ui::Button BitBtnCancel{this, "BitBtnCancel"};
     ui::Button BitBtnAccept{this, "BitBtnAccept"};
 
+    // Set by the caller of a multiple-run project, run r at index r - 1: the crop and calendar the run
+    // names, as the project holds them.
+    struct RunFiles {
+        std::string CropFile, CropFileFull, CalendarFileFull;
+    };
+    std::vector<RunFiles> ProjectRunFiles;
+
     // ---- Window state ----
     bool SingleRunProject = false;
     int NrRuns = 1;
@@ -220,8 +230,24 @@ private:
     bool Leave(bool Save);
     // The save question; a change of the number of runs is said first.
     ConfirmAnswer AskSave(bool WithCancel) const;
-    // The last working out of the growing periods found fewer runs than asked, for want of climate.
+    // The last working out of the growing periods found fewer runs than asked, for want of climate, or the
+    // stand's lifetime gave fewer years than the runs asked.
     bool runsCutToClimate_ = false;
+    bool runsCutToLifetime_ = false;
+
+    // A project whose runs differ: each run's days as the window opened, its crop's header (none when the
+    // file cannot be read) and whether its days are those its crop and calendar give in the climate of
+    // the opening (else they were written apart from them, and keep their length).
+    bool runsDiffer_ = false;
+    std::vector<RunDayNumbers> runsAtOpening_;
+    std::vector<std::optional<CropFileHeader>> runCrops_;
+    std::vector<bool> runsDerivedAtOpening_;
+    // Each run keeps its own crop, calendar and sowing day while the crop is not exchanged.
+    bool OwnRuns() const;
+    void FindWhetherRunsDiffer();
+    void ShowOwnRuns();
+    std::vector<RunPeriod> ComposedGrowingPeriods(int& Asked);
+    std::vector<RunPeriod> OwnGrowingPeriods(int& Asked);
     void RestoreStateAtOpening();
     std::optional<SharedStateSnapshot> stateAtOpening_;
 };

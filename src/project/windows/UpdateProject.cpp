@@ -500,11 +500,14 @@ void TUpdateProjectForm::ShowProjectHeader() {
     const std::string n = rt::IntToStr(Simulation.RunCount);
     EditFileName.SetText(MultipleProjectFile);
     LabelTypeProject.SetCaption(fr ? "Simulations multiples" : "Multiple");
-    LabelInfoProject.SetCaption(fr ? "Séquence de " + n + " simulations"
-                                   : "Sequence of " + n + " simulation runs");
+    // A project left with one run is said in the singular.
+    const bool one = Simulation.RunCount == 1;
+    LabelInfoProject.SetCaption(fr ? "Séquence de " + n + (one ? " simulation" : " simulations")
+                                   : "Sequence of " + n + (one ? " simulation run" : " simulation runs"));
     LabelRunTot.SetCaption(fr ? "sur " + n : "out of " + n);
-    LabelCom2.SetCaption(fr ? " Cocher si applicable à toutes les " + n + " simulations"
-                            : " Check if apply to all " + n + " runs");
+    LabelCom2.SetCaption(fr ? (one ? " Cocher si applicable à la simulation"
+                                   : " Cocher si applicable à toutes les " + n + " simulations")
+                            : (one ? " Check if apply to the run" : " Check if apply to all " + n + " runs"));
     MultiplePanel.Visible = true;
     EditNri.SetText(rt::FormatInt(Work.ShownRun, 8));
     TabSheetCalendar.TabVisible = true;
@@ -933,6 +936,15 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
     x.CheckBoxSim.SetChecked(&sender == &UpdateButtonSim);
     x.CheckBoxKeep.SetChecked(Work.KeepSWCInUse);
     x.FileExtEdit.SetText(FileExtEdit.Text());
+    // Each run's own crop and calendar, so that runs that differ keep theirs.
+    x.ProjectRunFiles.clear();
+    if (!Work.SingleRunProject)
+        for (const ProjectRunBlock& b : ReadProjectFile(Work.CopyAFileFull).Runs) {
+            const auto full = [](const ProjectRunEntry& e) {
+                return e.IsFile() ? e.Full() : std::string(NoFileName);
+            };
+            x.ProjectRunFiles.push_back({b[EntryCrop].Name, full(b[EntryCrop]), full(b[EntryCalendar])});
+        }
     // The exchange window starts from the periods of the project as they now stand.
     WriteDayNumbersFile(
         Work.DayNumbersFileFull,

@@ -3,6 +3,7 @@
 #include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
+#include "core/SettingsLimits.h"
 #include "core/SoilFile.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
@@ -309,42 +310,43 @@ void TRunoffSetting::ROBoxChange(ui::Control&) {
 
 void TRunoffSetting::EditDiffExit(ui::Control&) {
     int value = ReadInteger(EditDiff, 20);
-    CheckByteRange(value, 0, 100, EditDiff, 5);
+    CheckByteRange(value, limits::SaltDiffusion.LowWhole(), limits::SaltDiffusion.HighWhole(), EditDiff, 5);
     Diffusion = value;
     DrawDiffusion();
 }
 
 void TRunoffSetting::EditSolubExit(ui::Control&) {
     int value = ReadInteger(EditSolub, 20);
-    CheckByteRange(value, 1, 100, EditSolub, 6);
+    CheckByteRange(value, limits::SaltSolubility.LowWhole(), limits::SaltSolubility.HighWhole(), EditSolub,
+                   6);
 }
 
 void TRunoffSetting::EditCRExit(ui::Control&) {
     int value = ReadInteger(EditCR, 16);
-    CheckByteRange(value, 5, 30, EditCR, 4);
+    CheckByteRange(value, limits::CRShapeFactor.LowWhole(), limits::CRShapeFactor.HighWhole(), EditCR, 4);
     ShapeFactor = value;
     DrawCapillaryRise();
 }
 
 void TRunoffSetting::SpinButtonDiffDownClick(ui::Control&) {
-    if (Diffusion > 0) --Diffusion;
+    if (Diffusion > limits::SaltDiffusion.LowWhole()) --Diffusion;
     EditDiff.SetText(rt::FormatInt(Diffusion, 5));
     DrawDiffusion();
 }
 
 void TRunoffSetting::SpinButtonDiffUpClick(ui::Control&) {
-    if (Diffusion < 100) ++Diffusion;
+    if (Diffusion < limits::SaltDiffusion.HighWhole()) ++Diffusion;
     EditDiff.SetText(rt::FormatInt(Diffusion, 5));
     DrawDiffusion();
 }
 
 void TRunoffSetting::SpinButtonCRDownClick(ui::Control&) {
-    if (ShapeFactor > 5) --ShapeFactor;
+    if (ShapeFactor > limits::CRShapeFactor.LowWhole()) --ShapeFactor;
     DrawCapillaryRise();
 }
 
 void TRunoffSetting::SpinButtonCRUpClick(ui::Control&) {
-    if (ShapeFactor < 30) ++ShapeFactor;
+    if (ShapeFactor < limits::CRShapeFactor.HighWhole()) ++ShapeFactor;
     DrawCapillaryRise();
 }
 
@@ -360,7 +362,8 @@ void TRunoffSetting::StoreAndWrite() {
     ProgramSettings.CNAdjustedToAMC = Adjust == 1;
     ProgramSettings.InitialAbstraction = InitialAbstraction;
     ProgramSettings.SaltDiffusion = Diffusion;
-    ProgramSettings.SaltSolubility = std::clamp(ReadInteger(EditSolub, 20), 1, 100);
+    ProgramSettings.SaltSolubility = std::clamp(ReadInteger(EditSolub, 20), limits::SaltSolubility.LowWhole(),
+                                                limits::SaltSolubility.HighWhole());
     ProgramSettings.CRShapeFactor = ShapeFactor;
     if (SettingsDialogsWriteSimulFiles()) SaveSoilSettings();
     // The horizons' salt cells and the initial salt over the compartments follow the new settings.

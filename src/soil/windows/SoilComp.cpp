@@ -1,6 +1,7 @@
 #include "soil/windows/SoilComp.h"
 
 #include "core/Global.h"
+#include "core/SettingsLimits.h"
 #include "core/SoilFile.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
@@ -259,7 +260,8 @@ void TCompartmentsMenu::ShowCompartments() {
 
 void TCompartmentsMenu::CheckCompartmentThickness(ui::Edit& edit, double& thickness) {
     thickness = rt::ParseReal(rt::Trim(edit.Text())).value_or(ProgramSettings.DefaultCompartmentThickness);
-    CheckRealRange(thickness, 10, 2, 0.01, 10.0, edit);
+    CheckRealRange(thickness, 10, 2, limits::CompartmentThickness.Low, limits::CompartmentThickness.High,
+                   edit);
 }
 
 void TCompartmentsMenu::EditNrClick(ui::Control& sender) {

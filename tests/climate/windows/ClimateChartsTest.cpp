@@ -151,10 +151,15 @@ TEST_F(ClimateTotals, EveryFourthYearIsLeapForEverySeriesKind) {
         int code, year, records;
         const char* line;
     } cases[] = {
-        {Daily, 2003, 365, "    2003     365.0\r\n"},   {Daily, 2004, 366, "    2004     366.0\r\n"},
-        {Daily, 2100, 366, "    2100     366.0\r\n"},   {TenDaily, 2003, 36, "    2003     365.0\r\n"},
-        {TenDaily, 2004, 36, "    2004     366.0\r\n"}, {Monthly, 2000, 12, "    2000     366.0\r\n"},
-        {Monthly, 2100, 12, "    2100     366.0\r\n"},  {Monthly, 1901, 12, "    1901     365.0\r\n"},
+        {Daily, 2003, 365, "    2003     365.0\r\n"},
+        {Daily, 2004, 366, "    2004     366.0\r\n"},
+        // A series starts in 2099 at the latest: 2100 is its second year.
+        {Daily, 2099, 731, "    2099     365.0\r\n    2100     366.0\r\n"},
+        {TenDaily, 2003, 36, "    2003     365.0\r\n"},
+        {TenDaily, 2004, 36, "    2004     366.0\r\n"},
+        {Monthly, 2000, 12, "    2000     366.0\r\n"},
+        {Monthly, 2099, 24, "    2099     365.0\r\n    2100     366.0\r\n"},
+        {Monthly, 1901, 12, "    1901     365.0\r\n"},
     };
     for (const Case& c : cases) {
         UseSeries(ETo, c.code, 1, 1, c.year, std::vector<std::string>(c.records, "1.0"));

@@ -38,7 +38,7 @@ void Prepare(test::ProgramFolder& folder) {
     ProgramSettings.DefaultTmax = 25.5;
     folder.Write("DATA/Ghent.PLU", test::SeriesText("Rain at Ghent", 1, 1, 1, 2000, 366, "       2.5"));
     folder.Write("DATA/Other.PLU", test::SeriesText("Rain elsewhere", 2, 1, 7, 2000, 9, "      20.0"));
-    folder.Write("DATA/Ghent.ETo", test::SeriesText("ETo at Ghent", 3, 1, 1, 2000, 24, "      90.0"));
+    folder.Write("DATA/Ghent.ETo", test::SeriesText("ETo at Ghent", 3, 1, 1, 2000, 24, "      19.0"));
     folder.Write("DATA/Late.PLU", test::SeriesText("Rain of 2005", 1, 1, 1, 2005, 30, "       4.0"));
 }
 
@@ -376,7 +376,7 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
         EXPECT_EQ(w.LabelScaleR.Caption(), "month");
         EXPECT_EQ(test::CountOps(w.ImageRScale, ui::DrawKind::LineTo), 3u) << "the ends of three months";
         EXPECT_EQ(test::CountOps(w.ImageETo, ui::DrawKind::Rectangle, ui::clBlue), 24u);
-        EXPECT_EQ(GridLabels(w.ImageETo).back(), "80 mm") << "90 mm/day + 1 on the axis 100";
+        EXPECT_EQ(GridLabels(w.ImageETo).back(), "20 mm") << "19 mm/day + 1 on the axis 25";
         EXPECT_FALSE(w.ImageTemp.Visible);
         EXPECT_TRUE(w.ImageTemp.Picture.Empty());
         // CO2 from 1995 to 2015: a bar per year, a boundary between each two.
@@ -426,6 +426,38 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
         EXPECT_EQ(test::CountOps(w.ImageCScale, ui::DrawKind::LineTo), 6u);
         w.CancelButton.Click();
     });
+}
+
+// The rain page drawn again after the rain series editor is drawn without the daily line: the rain axis box,
+// which belongs to that line, is not left behind; with the line, the box says what it holds.
+TEST(ClimateFileWindow, AfterTheRainEditorTheRainAxisBoxShowsOnlyWithTheDailyLineAndIsLabelled) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseClimateFile(folder, "Ghent.CLI",
+                   test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+            w.PageControlClim.SelectTab(1);
+            for (bool daily : {false, true}) {
+                if (daily) w.CheckDailyR.Click();
+                user.OnModal("ClimateMenu",
+                             [](ui::Form& f) { static_cast<TClimateMenu&>(f).CancelButton.Click(); });
+                ASSERT_TRUE(w.DisplayRainButton.Click());
+                EXPECT_FALSE(w.CheckDailyR.Checked()) << "the page is drawn without the daily line";
+                EXPECT_EQ(RedSegments(w.ImageRain), 0u);
+                EXPECT_FALSE(w.GroupBoxRainScale.Visible);
+            }
+            w.CheckDailyR.Click();
+            EXPECT_TRUE(w.GroupBoxRainScale.Visible);
+            EXPECT_EQ(w.GroupBoxRainScale.Caption(),
+                      language == 1 ? " Axe des pluies (mm) " : " Rain axis (mm) ");
+            w.CancelButton.Click();
+        });
+    }
+    Language = 0;
 }
 
 TEST(ClimateFileWindow, GivingUpARainFileWhoseDailyLineIsShownLeavesTheRainPageEmpty) {

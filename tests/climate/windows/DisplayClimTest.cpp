@@ -40,7 +40,7 @@ void Prepare(test::ProgramFolder& folder) {
     Crop.LastCropDay = Crop.FirstCropDay + 119;
     ProgramSettings.GroundwaterConstant = true;
     folder.Write("DATA/Ghent.PLU", test::SeriesText("Rain at Ghent", 1, 1, 1, 2000, 366, "       2.5"));
-    folder.Write("DATA/Ghent.ETo", test::SeriesText("ETo at Ghent", 3, 1, 1, 2000, 24, "      90.0"));
+    folder.Write("DATA/Ghent.ETo", test::SeriesText("ETo at Ghent", 3, 1, 1, 2000, 24, "      19.0"));
     folder.Write("DATA/Late.ETo", test::SeriesText("ETo of 2005", 1, 1, 1, 2005, 30, "       4.0"));
     ClimFile = "Ghent.CLI";
     ClimFileFull = DataPath + ClimFile;

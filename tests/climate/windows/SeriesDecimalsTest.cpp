@@ -87,8 +87,9 @@ ui::Button& SaveOf(ui::Form& f, const Editor& e) {
 std::vector<double> ValuesOnDisk(const test::ProgramFolder& folder, const Editor& e) {
     std::vector<double> values;
     for (const rep_SeriesRecord& r :
-         ReadSeriesRecords(folder.Path(std::string("DATA/") + e.File),
-                           e.Kind == 2 ? SeriesValues::MinMax : SeriesValues::One)) {
+         ReadSeriesRecords(folder.Path(std::string("DATA/") + e.File), e.Kind == 2   ? SeriesValues::MinMax
+                                                                       : e.Kind == 1 ? SeriesValues::Rain
+                                                                                     : SeriesValues::ETo)) {
         values.push_back(r.Value);
         if (e.Kind == 2) values.push_back(r.Tmax);
     }

@@ -345,7 +345,7 @@ TEST(EToRainEditor, FillPutsTheCheckedFillValueIntoEmptyCellsOnly) {
         f.AddButton.Click();
         test::TypeOver(f.EditSet, "20000");
         EXPECT_FALSE(f.SetButton.Click()) << "the range message stops the click";
-        EXPECT_EQ(f.EditSet.Text(), "10000.0");
+        EXPECT_EQ(f.EditSet.Text(), " 9999.0") << "a fill is held to the rain a cell takes";
         test::TypeOver(f.EditSet, "2.54");
         ASSERT_TRUE(f.SetButton.Click());
         EXPECT_EQ(f.EditSet.Text(), "    2.5");

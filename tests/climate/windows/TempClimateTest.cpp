@@ -153,16 +153,20 @@ TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout)
         EXPECT_EQ(f.EditNumber.Text(), "     5");
         f.SaveButton.Click();
         EXPECT_TRUE(f.Showing()) << "empty cells cannot be saved";
+        user.ExpectMessage(testing::HasSubstr("Tmin: value is larger than Maximum (=   40.000)"));
         test::TypeOver(f.EditSetTmin, "50");
-        test::TypeOver(f.EditSetTmax, "abc"); // leaving Tmin takes 50, unchecked against the cells
+        EXPECT_FALSE(f.EditSetTmax.Click()) << "the range message keeps the focus on Tmin";
+        // 50 is held to the 40 a Tmin cell takes: a fill never writes what the readers refuse.
+        EXPECT_EQ(f.EditSetTmin.Text(), "   40.0");
+        test::TypeOver(f.EditSetTmax, "abc");
         user.ExpectMessage(testing::HasSubstr("\"abc\" is not a number"));
         EXPECT_FALSE(f.SetButton.Click()) << "text that is not a number is refused before anything is set";
-        test::TypeOver(f.EditSetTmax, "-40");
+        test::TypeOver(f.EditSetTmax, "-20");
         ASSERT_TRUE(f.SetButton.Click());
-        EXPECT_EQ(f.EditSetTmin.Text(), "   50.0");
-        EXPECT_EQ(f.EditSetTmax.Text(), "  -40.0");
-        EXPECT_EQ(f.ClimateGrid.Cells(4, 4), "      50.0");
-        EXPECT_EQ(f.ClimateGrid.Cells(5, 5), "     -40.0");
+        EXPECT_EQ(f.EditSetTmin.Text(), "   40.0");
+        EXPECT_EQ(f.EditSetTmax.Text(), "  -20.0");
+        EXPECT_EQ(f.ClimateGrid.Cells(4, 4), "      40.0");
+        EXPECT_EQ(f.ClimateGrid.Cells(5, 5), "     -20.0");
         EXPECT_EQ(f.ClimateGrid.Cells(4, 1), "       2.0");
         f.SaveButton.Click();
     });
@@ -170,7 +174,7 @@ TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout)
     EXPECT_EQ(folder.Read("DATA/Any.Tnx"),
               TmpFileText("Any-year temperature",
                           {"       2.0      12.5", "       3.1      14.0", "       6.4      18.2",
-                           "      50.0     -40.0", "      50.0     -40.0"},
+                           "      40.0     -20.0", "      40.0     -20.0"},
                           24));
     EXPECT_EQ(TemperatureRecord.RecordCount, 5);
     EXPECT_EQ(TemperatureRecord.PeriodEndMonth, 5);

@@ -42,10 +42,32 @@ protected:
     RepClimateFile settings;
 };
 
+// A value the series editors refuse is not written, to be refused by every reader after: the import stops
+// naming the line of the imported file and the value, and writes nothing.
+TEST_F(ImportExecutionTest, AValueTheSeriesEditorsRefuseStopsTheImport) {
+    Prepare("86.0 50.0 1.00\r\n"
+            "212.0 41.0 0.5\r\n", // 100 degC
+            {111, 113, 602});
+    SetFirstDate(settings, 1, 3, 2005);
+    SetLastDate(settings, 2, 3, 2005);
+    ImportTargets targets;
+    targets.Rain = Target("Site", ImportSeriesRain);
+    targets.Temperature = Target("Site", ImportSeriesTemperature);
+    try {
+        ImportClimDataFiles(ImportFileFull, settings, targets, false);
+        ADD_FAILURE() << "the import wrote a maximum temperature of 100 degC";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_EQ(e.What(), "the maximum temperature (°C) 100 lies outside -20..60");
+    }
+    EXPECT_FALSE(folder.Exists("DATA/Site.Tnx"));
+    EXPECT_FALSE(folder.Exists("DATA/Site.PLU"));
+}
+
 TEST_F(ImportExecutionTest, FahrenheitAndInchesBecomeCelsiusAndMillimetres) {
     Prepare("86.0 50.0 1.00\r\n" // 30 and 10 degC, 25.4 mm
             "32.0 -4.0 0.0\r\n"
-            "212.0 41.0 0.5\r\n",
+            "122.0 41.0 0.5\r\n",
             {111, 113, 602});
     SetFirstDate(settings, 1, 3, 2005);
     SetLastDate(settings, 3, 3, 2005);
@@ -73,7 +95,7 @@ TEST_F(ImportExecutionTest, FahrenheitAndInchesBecomeCelsiusAndMillimetres) {
     EXPECT_DOUBLE_EQ(*t[1].Tmin, -20.0);
     EXPECT_DOUBLE_EQ(*t[1].Tmax, 0.0);
     EXPECT_DOUBLE_EQ(*t[2].Tmin, 5.0);
-    EXPECT_DOUBLE_EQ(*t[2].Tmax, 100.0);
+    EXPECT_DOUBLE_EQ(*t[2].Tmax, 50.0);
     // The climate files' own reader takes the header and counts the records.
     std::string description;
     rep_clim record;
@@ -95,7 +117,8 @@ TEST_F(ImportExecutionTest, EToTakenDirectlyRepeatsTheColumnWithOneDecimal) {
     ImportTargets targets;
     targets.ETo = Target("Site", ImportSeriesETo);
     ImportClimDataFiles(ImportFileFull, settings, targets, true);
-    const std::vector<std::optional<double>> eto = LoadClimSeriesValues(DataPath + "Site.ETo");
+    const std::vector<std::optional<double>> eto =
+        LoadClimSeriesValues(DataPath + "Site.ETo", ClimSeries::ETo);
     ASSERT_EQ(eto.size(), 2u);
     EXPECT_DOUBLE_EQ(*eto[0], 4.3);
     EXPECT_DOUBLE_EQ(*eto[1], 5.0);

@@ -7,6 +7,7 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/TempProcessing.h"
+#include "crop_annual/CropSheetFields.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
@@ -16,11 +17,13 @@
 #include "project_files/ProjectLoading.h"
 #include "results/OutputColumns.h"
 #include "results/OutputReaders.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include <map>
 #include <string>
@@ -201,6 +204,83 @@ TEST_F(CropFieldRoundTrip, EveryFieldTypedSavedAndReadAgainShowsWhatItShowedWhen
                     EXPECT_EQ(read.at(name), text) << name;
         }
     }
+}
+
+// The editor and the crop file's reader hold a field to one entry of the table of limits: a value beyond
+// it is brought back to the entry's limit as it is typed, and refused, naming the same field, when a file
+// holds it.
+TEST_F(CropFieldRoundTrip, TheEditorAndTheReaderHoldAFieldToTheSameLimits) {
+    struct Case {
+        const char* field;
+        int line; // of the crop file
+        const char* beyond;
+        const char* shown; // the limit the editor brings it to
+    };
+    const Case cases[] = {
+        {"EditKcTop", 35, "1.60", "1.50"}, {"EditWPgram", 61, "45.0", "40.0"},
+        {"EditHIincr", 68, "130", "127"},  {"EditDryMatter", 78, "0", "1"},
+        {"EditAnaero", 20, "16", "15"},    {"EditTcold", 27, "16", "+15"},
+        {"EditECemax", 31, "60", "50"},    {"EditZ3", 38, "4.50", "4.00"},
+        {"EditHI", 64, "1", "2"},          {"EditpLeafdefLL", 12, "0.85", "0.80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const CropFieldSpec* spec = FindCropField(c.field);
+        ASSERT_NE(spec, nullptr);
+        ASSERT_NE(spec->Held, nullptr) << "the field holds no entry of the table";
+        Start("Generic.CRO");
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            ui::Edit* e = FindEdit(m, c.field);
+            ASSERT_NE(e, nullptr);
+            test::ShowSheetsOf(*e);
+            user.ExpectMessage(testing::HasSubstr("value is"));
+            test::TypeInto(*e, c.beyond);
+            EXPECT_EQ(rt::Trim(e->Text()), c.shown);
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+        OpenCropEditor(false);
+        std::vector<std::string> lines = test::SplitLines(folder.Read("DATA/Crop.CRO"));
+        lines[c.line - 1] = std::string(6, ' ') + c.beyond + "     : edited";
+        folder.Write("DATA/Crop.CRO", test::JoinLf(lines));
+        try {
+            ReadCropFile(CropFileFull);
+            ADD_FAILURE() << "the file was taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_THAT(e.What(), testing::StartsWith(spec->Held->English));
+        }
+    }
+}
+
+// A crop in degree-days: typing its plant density derives its canopy growth per degree-day again. The CGC
+// per day the editor then shows is the one the file keeps, the reopened editor shows and a run takes.
+TEST_F(CropFieldRoundTrip, ADegreeDayCropShowsSavesAndReopensTheCGCPerDayARunTakes) {
+    Start("GenericGDD.CRO");
+    std::string shown;
+    user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        test::ShowSheetsOf(m.EditPlantDens);
+        ASSERT_TRUE(test::TypeInto(m.EditPlantDens, "300000"));
+        shown = m.LabelCGCValue.Caption();
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    OpenCropEditor(false);
+    rep_Crop saved;
+    ReadCropRecord(DataPath + "Crop.CRO", saved);
+    Load(); // as a run takes the crop
+    const auto perDay = [](double cgc) { return rt::Trim(rt::FormatReal(100 * cgc, 8, 1)) + " %/day"; };
+    EXPECT_EQ(shown, perDay(Crop.CGC));
+    EXPECT_EQ(rt::FormatReal(saved.CGC, 12, 5), rt::FormatReal(Crop.CGC, 12, 5));
+    std::string reopened;
+    user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        reopened = m.LabelCGCValue.Caption();
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    OpenCropEditor(false);
+    EXPECT_EQ(reopened, shown);
 }
 
 } // namespace

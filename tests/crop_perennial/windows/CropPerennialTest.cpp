@@ -279,6 +279,37 @@ TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     EXPECT_EQ(PerennialPeriod.GenerateEnd, calendar.GenerateEnd);
 }
 
+// Typing the days to emergence of a perennial crop moves its stages within the growing period its calendar
+// sets: maturity and the start of senescence stay where a run and the reopened editor take them, and what
+// the editor shows beside the calendar is what it saves.
+TEST_F(PerennialEditor, TheDaysToEmergenceLeaveTheSeasonTheCalendarSets) {
+    int emergence = 0, senescence = 0, maturity = 0;
+    std::string shownSenescence, shownMaturity;
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+    test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+        emergence = m.Work.c.DaysToEmergence + 3;
+        senescence = m.Work.c.DaysToSenescenceStart;
+        maturity = m.Work.c.DaysToMaturity;
+        test::ShowSheetsOf(m.EditL0);
+        EXPECT_TRUE(test::TypeInto(m.EditL0, std::to_string(emergence)));
+        shownSenescence = rt::Trim(m.EditL123.Text());
+        shownMaturity = rt::Trim(m.EditL1234.Text());
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_EQ(shownSenescence, std::to_string(senescence));
+    EXPECT_EQ(shownMaturity, std::to_string(maturity));
+    Reload();
+    EXPECT_EQ(Crop.DaysToEmergence, emergence);
+    EXPECT_EQ(Crop.DaysToSenescenceStart, senescence);
+    EXPECT_EQ(Crop.DaysToMaturity, maturity);
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+        EXPECT_EQ(m.Work.c.DaysToEmergence, emergence);
+        EXPECT_EQ(m.Work.c.DaysToSenescenceStart, senescence);
+        EXPECT_EQ(m.Work.c.DaysToMaturity, maturity);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
 // A crop file that cannot be written whole is not written at all: the old file, the crop and the edits
 // stay, and the user is told which file failed.
 TEST_F(PerennialEditor, AFailedWriteLeavesTheFileAndTheCropAsTheyWere) {

@@ -22,6 +22,9 @@ inline void StartPerennialEditorTest() {
     CreateCropPerennialForms();
     ProgramSettings.DefaultTmin = 5.0;
     ProgramSettings.DefaultTmax = 25.0;
+    // The temperatures a new crop gets, as the shipped settings give them.
+    ProgramSettings.DefaultTbase = 5.0;
+    ProgramSettings.DefaultTupper = 30.0;
     ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
     Simulation.CultivationYear = 1;
     Language = 0;

@@ -906,8 +906,8 @@ TEST_F(ProjectUpdate, ARunThatKeepsTheSoilWaterShowsAndStoresTheSoilItRunsOn) {
         EXPECT_EQ(saved.Runs[r][EntrySoil].Name, "SiltyClayLoam.SOL") << r + 1;
 }
 
-// A perennial crop: the year of cultivation of run 1 and the lifetime of the stand give the runs, and the
-// window opened again reads them back from the project.
+// A perennial crop: the year of cultivation of run 1 and the lifetime of the stand give the runs, the
+// question says so, and the window opened again reads them back from the project.
 TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
     ReadCropFile(DataPath + "Generic.CRO");
     Crop.CropKind = CropKindForage;
@@ -917,8 +917,16 @@ TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
     struct Case {
         bool restart;
         std::vector<int> years;
+        const char* said; // why the number of runs changes
     };
-    for (const Case& c : {Case{false, {2, 3, 4, 5}}, Case{true, {2, 3, 4, 5, 1, 2, 3, 4}}}) {
+    for (const Case& c : {Case{false,
+                               {2, 3, 4, 5},
+                               "The project will have 4 runs instead of 3: the stand lives 5 years and run 1 "
+                               "is its year 2."},
+                          Case{true,
+                               {2, 3, 4, 5, 1, 2, 3, 4},
+                               "The project will have 8 runs instead of 3, as set in the number of "
+                               "runs."}}) {
         SCOPED_TRACE(c.restart ? "restart" : "stop");
         folder.CopyResource("DATA/Wageningen.PRM");
         LoadExample();
@@ -942,7 +950,7 @@ TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
                     test::TypeInto(x.EditNrRuns, "8");
                 }
                 x.BitBtnAdjustGrow.Click();
-                Answer(&TConfirmForm::BitBtnYes);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {c.said, ""});
                 x.BitBtnAccept.Click();
             });
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));

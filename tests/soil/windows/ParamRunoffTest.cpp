@@ -3,7 +3,9 @@
 #include "soil/windows/ParamRunoff.h"
 #include "core/Compartments.h"
 #include "core/Global.h"
+#include "core/ProgramSettings.h"
 #include "core/SoilFile.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/SoilForms.h"
 #include "support/ProgramFolder.h"
@@ -158,6 +160,35 @@ TEST_F(RunoffFixture, OkRecomputesTheSaltCellsOfEveryHorizon) {
     SetHorizonSaltCells(expected);
     EXPECT_EQ(SoilHorizons[0].SaltMobility, expected.SaltMobility);
     EXPECT_NE(SoilHorizons[0].SaltMobility, before);
+}
+
+// The window and the reader of "Soil.PAR" hold the salt diffusion to one pair of limits: what the window
+// holds back (150 %, which would take salt out of nothing), the reader refuses in the file, and what the
+// window writes at its limit reads back.
+TEST_F(RunoffFixture, TheReaderRefusesWhatTheWindowHoldsBack) {
+    ShowWithCN(" 75", [this](TRunoffSetting& w) {
+        ASSERT_TRUE(w.PageControl1.SelectTab(1));
+        user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+        test::TypeOver(w.EditDiff, "150");
+        w.EditDiff.Leave();
+        EXPECT_EQ(w.Diffusion, 100);
+        ASSERT_TRUE(w.OKButton.Click());
+    });
+    ProgramSettings.SaltDiffusion = 0;
+    ReadSoilPAR();
+    EXPECT_EQ(ProgramSettings.SaltDiffusion, 100);
+
+    std::string soil = SoilPar();
+    soil.replace(soil.find("   100      : salt diffusion"), 6, "   150");
+    folder.Write("SIMUL/Soil.PAR", soil);
+    try {
+        ReadSoilPAR();
+        ADD_FAILURE() << "150 % was taken";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 3);
+        EXPECT_EQ(e.What(), "the salt diffusion factor (%) 150 lies outside 0..100");
+    }
+    EXPECT_EQ(ProgramSettings.SaltDiffusion, 100);
 }
 
 // Values typed on every page, the last one still in its field, are stored alike by OK and by the close

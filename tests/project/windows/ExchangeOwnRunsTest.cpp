@@ -1,0 +1,312 @@
+// The exchange window on projects whose runs differ, written by hand as agronomists write them: a rotation
+// (a 125-day crop, a 240-day winter crop, a forage stand in its second year) and a sowing-date study (one
+// crop sown on five days). The project file is compared before and after, as the user would find it.
+#include "project/windows/UpdateProject.h"
+
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SelectSimple.h"
+#include "project/windows/ProjectForms.h"
+#include "project/windows/UpdateCCC.h"
+#include "project_files/ProjectLoading.h"
+#include "runtime/Numbers.h"
+#include "shell/Main.h"
+#include "support/ConfirmAnswer.h"
+#include "support/ExampleProject.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct RunSpec {
+    const char* Crop;
+    int YearNr;
+    int FirstDay, LastDay; // cropping and simulation period alike
+};
+
+// What the user finds of a run in the saved project.
+struct SavedRun {
+    std::string Crop;
+    int YearNr, FirstSimDay, LastSimDay, FirstCropDay, LastCropDay;
+    bool operator==(const SavedRun&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const SavedRun& r) {
+    return os << r.Crop << " year " << r.YearNr << ", sim " << rt::Trim(DayNumberToText(r.FirstSimDay))
+              << " - " << rt::Trim(DayNumberToText(r.LastSimDay)) << ", crop "
+              << rt::Trim(DayNumberToText(r.FirstCropDay)) << " - "
+              << rt::Trim(DayNumberToText(r.LastCropDay));
+}
+
+class ExchangeOwnRuns : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    TUpdateProjectForm* w = nullptr;
+
+    void SetUp() override {
+        folder.CopyResource("DATA");
+        SetProgramFolders(folder.Root());
+        CreateMainForms();
+        CreateProjectForms();
+        w = UpdateProjectForm;
+        LoadInitialSettings();
+        Language = 0;
+        // A winter crop of 240 days, and a forage stand that grows from 1 April to 31 October.
+        std::string winter = folder.Read("DATA/Generic.CRO");
+        for (auto [from, to] :
+             {std::pair{"   125         : Calendar Days: from sowing to maturity",
+                        "   240         : Calendar Days: from sowing to maturity"},
+              std::pair{"   110         : Calendar Days: from sowing to start senescence",
+                        "   220         : Calendar Days: from sowing to start senescence"}}) {
+            const size_t at = winter.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            winter.replace(at, std::string(from).size(), to);
+        }
+        folder.Write("DATA/Winter.CRO", winter);
+        ReadCropFile(DataPath + "Generic.CRO");
+        Crop.CropKind = CropKindForage;
+        WriteCropFile(DataPath + "Grass.CRO");
+        AppendPerennialCalendar(DataPath + "Grass.CRO",
+                                {.RestartDay = 1, .RestartMonth = 4, .EndDay = 31, .EndMonth = 10});
+        folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
+    }
+
+    static std::vector<RunSpec> Rotation() {
+        return {{"Generic.CRO", 1, DateToDayNumber(1, 5, 1992), DateToDayNumber(2, 9, 1992)},
+                {"Winter.CRO", 1, DateToDayNumber(15, 10, 1992), DateToDayNumber(11, 6, 1993)},
+                {"Grass.CRO", 2, DateToDayNumber(1, 4, 1994), DateToDayNumber(31, 10, 1994)}};
+    }
+
+    static std::vector<RunSpec> SowingDates() {
+        std::vector<RunSpec> runs;
+        const int sown[][2] = {{1, 4}, {15, 4}, {1, 5}, {15, 5}, {1, 6}};
+        for (int r = 0; r < 5; ++r) {
+            const int first = DateToDayNumber(sown[r][0], sown[r][1], 1992 + r);
+            runs.push_back({"Generic.CRO", 1, first, first + 124});
+        }
+        return runs;
+    }
+
+    // The example's run 1 (its soil, irrigation and groundwater) under each run's crop and days, without
+    // initial conditions; loaded as the file selection loads it.
+    void WriteAndLoad(const std::vector<RunSpec>& Runs) {
+        const std::string file = DataPath + "Wageningen.PRM";
+        ProjectContents p = ReadProjectFile(file);
+        const ProjectRunBlock model = p.Runs.front();
+        p.Runs.clear();
+        for (const RunSpec& s : Runs) {
+            ProjectRunBlock b = model;
+            ProjectRunEntry& crop = b.Entries[EntryCrop];
+            crop = ProjectEntryOfLines(crop.Lines[0], std::string("   ") + s.Crop, "   DATA/");
+            b.YearNr = s.YearNr;
+            b.FirstSimDay = b.FirstCropDay = s.FirstDay;
+            b.LastSimDay = b.LastCropDay = s.LastDay;
+            b.DayLines = ProjectDayLines(s.YearNr, s.FirstDay, s.LastDay, s.FirstDay, s.LastDay);
+            p.Runs.push_back(b);
+        }
+        WriteProjectFile(file, p);
+        test::LoadExampleProject();
+    }
+
+    std::vector<SavedRun> Saved() {
+        std::vector<SavedRun> runs;
+        for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs)
+            runs.push_back(
+                {b[EntryCrop].Name, b.YearNr, b.FirstSimDay, b.LastSimDay, b.FirstCropDay, b.LastCropDay});
+        return runs;
+    }
+
+    void PickClimate(TUpdateCCCform& x, const std::string& Name) {
+        user.OnModal("SelectSimpleMenu", [Name](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            int row = -1;
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == Name) row = r;
+            ASSERT_GT(row, 0) << Name;
+            s.StringGrid1.SelectCell(0, row);
+            s.OkButton.Click();
+        });
+        x.ClimateButton.Click();
+        x.SelectFileButton.Click();
+    }
+
+    // The update window on the loaded project: run `Shown` brought up, the exchange window worked by
+    // `Work`, `After` on what the update window then shows, then Main Menu, which asks and saves when
+    // `Changed`.
+    void Exchange(
+        int Shown, bool Changed, const std::function<void(TUpdateCCCform&)>& Work,
+        const std::function<void()>& After = [] {}) {
+        user.OnModal("UpdateProjectForm", [&](ui::Form&) {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            for (int r = 1; r < Shown; ++r)
+                w->SpinRuni.ClickUp();
+            ASSERT_EQ(rt::Trim(w->EditNri.Text()), std::to_string(Shown));
+            user.OnModal("UpdateCCCform", [&](ui::Form& f) { Work(static_cast<TUpdateCCCform&>(f)); });
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            After();
+            if (Changed) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        OpenUpdateProject("PRM");
+        EXPECT_FALSE(w->Showing());
+    }
+};
+
+// The climate in use chosen again, or a copy of it, gives every run the growing period it had: each run's
+// crop, sowing day, year of cultivation and place stay, whichever run is shown, annual or forage.
+TEST_F(ExchangeOwnRuns, TheSameClimateOrACopyKeepsEveryRun) {
+    struct Case {
+        const char* project;
+        std::vector<RunSpec> runs;
+        int shown;
+    };
+    const Case cases[] = {
+        {"rotation shown from its annual run 1", Rotation(), 1},
+        {"rotation shown from its forage run 3", Rotation(), 3},
+        {"sowing-date study shown from run 1", SowingDates(), 1},
+        {"sowing-date study shown from run 4", SowingDates(), 4},
+    };
+    for (const Case& c : cases)
+        for (const char* climate : {"Wageningen.CLI", "Other.CLI"}) {
+            SCOPED_TRACE(std::string(c.project) + ", " + climate);
+            WriteAndLoad(c.runs);
+            const std::vector<SavedRun> before = Saved();
+            const bool copy = std::string(climate) != "Wageningen.CLI";
+            Exchange(c.shown, copy, [&](TUpdateCCCform& x) {
+                PickClimate(x, climate);
+                if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, static_cast<int>(c.runs.size()));
+                if (copy) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                ASSERT_TRUE(x.BitBtnAccept.Enabled);
+                x.BitBtnAccept.Click();
+            });
+            EXPECT_EQ(Saved(), before);
+            const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+            for (const ProjectRunBlock& b : saved.Runs)
+                EXPECT_EQ(b[EntryClimate].Name, climate);
+            folder.CopyResource("DATA/Wageningen.PRM");
+        }
+}
+
+// A change of the number of runs drops or adds runs at the end only: the runs kept are as they were, a run
+// added follows the last one, and the question before it is taken says why, in the user's language.
+TEST_F(ExchangeOwnRuns, AChangedNumberOfRunsKeepsTheRunsAndSaysWhy) {
+    struct Case {
+        const char* project;
+        std::vector<RunSpec> runs;
+        int shown;
+        int language;
+        const char* typed;
+        const char* said;
+        const char* shownAfter; // the update window's count of the runs
+    };
+    const Case cases[] = {
+        {"rotation shown from its forage run: one run more", Rotation(), 3, 0, "4",
+         "The project will have 4 runs instead of 3, as set in the number of runs.",
+         "Sequence of 4 simulation runs"},
+        {"sowing-date study: two runs fewer", SowingDates(), 2, 1, "3",
+         "Le projet aura 3 simulations au lieu de 5, comme indiqué dans le nombre de simulations.",
+         "Séquence de 3 simulations"},
+        {"sowing-date study: one run left", SowingDates(), 1, 0, "1",
+         "The project will have 1 run instead of 5, as set in the number of runs.",
+         "Sequence of 1 simulation run"},
+        {"sowing-date study: one run left, in French", SowingDates(), 1, 1, "1",
+         "Le projet aura 1 simulation au lieu de 5, comme indiqué dans le nombre de simulations.",
+         "Séquence de 1 simulation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        WriteAndLoad(c.runs);
+        const std::vector<SavedRun> before = Saved();
+        const int wanted = rt::StrToInt(c.typed);
+        Language = c.language;
+        Exchange(
+            c.shown, true,
+            [&](TUpdateCCCform& x) {
+                x.EditNrRuns.SelectAll();
+                test::TypeInto(x.EditNrRuns, c.typed);
+                x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, wanted);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {c.said, ""});
+                ASSERT_TRUE(x.BitBtnAccept.Enabled);
+                x.BitBtnAccept.Click();
+            },
+            [&] { EXPECT_EQ(w->LabelInfoProject.Caption(), c.shownAfter); });
+        Language = 0;
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(static_cast<int>(after.size()), wanted);
+        for (size_t r = 0; r < std::min(before.size(), after.size()); ++r)
+            EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
+        if (after.size() > before.size()) {
+            // The stand of the shown run goes on into its third year after the last run.
+            const SavedRun& added = after.back();
+            EXPECT_EQ(added.Crop, "Grass.CRO");
+            EXPECT_EQ(added.YearNr, 3);
+            EXPECT_EQ(added.FirstCropDay, DateToDayNumber(1, 4, 1995));
+            EXPECT_EQ(added.LastCropDay, DateToDayNumber(31, 10, 1995));
+        }
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A climate of fewer years holds the runs that lie in it: the runs after are dropped, not the runs that
+// another run's crop would not have given, and the question says so.
+TEST_F(ExchangeOwnRuns, AClimateOfFewerYearsKeepsTheRunsItHoldsAndSaysSo) {
+    // The example's weather of 1992 and 1993 only: the header and 731 daily records of each series.
+    for (const char* ext : {"Tnx", "ETo", "PLU"}) {
+        std::vector<std::string> lines = test::SplitCrLf(folder.Read(std::string("DATA/Wageningen.") + ext));
+        lines.resize(8 + 731);
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\r\n";
+        folder.Write(std::string("DATA/Short.") + ext, text);
+    }
+    std::string climate = folder.Read("DATA/Wageningen.CLI");
+    for (const char* ext : {".Tnx", ".ETo", ".PLU"})
+        climate.replace(climate.find(std::string("Wageningen") + ext), 10, "Short");
+    folder.Write("DATA/Short.CLI", climate);
+    const char* said[] = {"The project will have 2 runs instead of 3: the climate holds the growing periods "
+                          "of the first 2 runs "
+                          "only.",
+                          "Le projet aura 2 simulations au lieu de 3: le climat ne contient que les périodes "
+                          "de croissance des 2 "
+                          "premières simulations."};
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        WriteAndLoad(Rotation());
+        const std::vector<SavedRun> before = Saved();
+        Language = language;
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            PickClimate(x, "Short.CLI");
+            EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1993));
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 2);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {said[language], ""});
+            x.BitBtnAccept.Click();
+        });
+        Language = 0;
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 2u);
+        for (size_t r = 0; r < 2; ++r)
+            EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+} // namespace
