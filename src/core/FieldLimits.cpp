@@ -132,6 +132,29 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &ObservedBiomassStd,
         &ObservedSoilWater,
         &ObservedSoilWaterStd,
+        // days of the irrigation, groundwater and off-season tables
+        &IrrigationEventDay,
+        &RuleFirstDay,
+        &OffSeasonEventDay,
+        &ObservedGroundwaterDay,
+        &ObservedGroundwaterDayOfYear,
+        &CreatedHorizonThickness,
+        // crop calendar
+        &OnsetWindowStart,
+        &OnsetWindowLength,
+        &OnsetRain,
+        &OnsetPercentETo,
+        &OnsetAirTemperature,
+        &OnsetGrowingDegrees,
+        &OnsetSuccessiveDays,
+        &OnsetOccurrences,
+        // project file
+        &CultivationYear,
+        &FirstSimulationDay,
+        &LastSimulationDay,
+        &FirstCroppingDay,
+        &LastCroppingDay,
+        &ScheduleDay1,
     };
     // ---- Crop: in a table of its own ----
     static const std::vector<const FieldLimits*> withCrop = [] {
@@ -160,4 +183,13 @@ double HeldValue(const rt::TextReader& File, double Value, const FieldLimits& Li
 int HeldValue(const rt::TextReader& File, int Value, const FieldLimits& Limits) {
     HeldValue(static_cast<double>(Value), Limits, File.FileName(), File.LineNumber() - 1);
     return Value;
+}
+
+int HeldWholeValue(double Value, const FieldLimits& Limits, const std::string& FileName, int Line) {
+    if (Value != std::nearbyint(Value))
+        throw rt::InOutError(FileName, Line,
+                             std::string(Limits.English) + " \"" + rt::FloatToStr(Value) +
+                                 "\" is not a whole number");
+    HeldValue(Value, Limits, FileName, Line);
+    return static_cast<int>(Value);
 }

@@ -1,4 +1,5 @@
 #include "core/Project.h"
+#include "core/FieldLimits.h"
 
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
@@ -71,9 +72,25 @@ std::string ReadEntryLine(rt::TextReader& f) {
 RunBlock ReadBlock(rt::TextReader& f) {
     RunBlock b;
     int* const days[] = {&b.YearNr, &b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay};
+    // Held to the days the period and project windows give, each last day not before its first day: a run
+    // whose days no window can make would be refused later by a file it never named.
+    const FieldLimits* const held[] = {&limits::CultivationYear, &limits::FirstSimulationDay,
+                                       &limits::LastSimulationDay, &limits::FirstCroppingDay,
+                                       &limits::LastCroppingDay};
     for (size_t i = 0; i < b.DayLines.size(); ++i) {
         b.DayLines[i] = f.PeekLine();
-        *days[i] = f.ReadInt();
+        *days[i] = HeldValue(f, f.ReadInt(), *held[i]);
+        const int line = f.LineNumber() - 1;
+        if (i == 2 && b.LastSimDay < b.FirstSimDay)
+            throw rt::InOutError(f.FileName(), line,
+                                 "the last day of the simulation period " + std::to_string(b.LastSimDay) +
+                                     " lies before the first day of the simulation period " +
+                                     std::to_string(b.FirstSimDay));
+        if (i == 4 && b.LastCropDay < b.FirstCropDay)
+            throw rt::InOutError(f.FileName(), line,
+                                 "the last day of the cropping period " + std::to_string(b.LastCropDay) +
+                                     " lies before the first day of the cropping period " +
+                                     std::to_string(b.FirstCropDay));
     }
     for (RunEntry& e : b.Entries) {
         std::string heading = f.ReadLine();

@@ -140,7 +140,7 @@ void LoadSoilProfile(const std::string& fileName) {
         if (!(s.Thickness > 0.0)) line.Fail("thickness must be above 0 m");
         // The horizon holds the editor's limits: water contents out of their order WP < FC < SAT make a
         // negative infiltration and salt out of nothing.
-        line.Held(s.Thickness, limits::HorizonThickness);
+        line.Held(s.Thickness, limits::CreatedHorizonThickness);
         line.Held(s.WP, RetentionLimits(Retention::WP, s.SAT, s.FC, s.WP));
         line.Held(s.FC, RetentionLimits(Retention::FC, s.SAT, s.FC, s.WP));
         line.Held(s.SAT, RetentionLimits(Retention::SAT, s.SAT, s.FC, s.WP));

@@ -25,4 +25,6 @@ std::function<void(const std::string&)> SelectClimateSeriesFile = [](const std::
 
 std::function<void()> RefreshFileSelection = [] {};
 
+std::function<void()> ShowClimateDisplay = [] {};
+
 } // namespace dialogs

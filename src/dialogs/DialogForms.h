@@ -1,8 +1,8 @@
 #pragma once
 // Creation of the shared dialogs of this layer, and the hooks through which a subsystem window reaches
-// the file selection dialog of the shell. The shell lies above the subsystem windows, so they cannot
-// name it; it installs the hooks when it creates its own dialogs (CreateShellDialogs(), called by
-// CreateAllForms()).
+// the file selection dialog of the shell, or a window of another subsystem. The shell lies above the
+// subsystem windows, so they cannot name it; it installs the hooks when it creates its own dialogs
+// (CreateShellDialogs(), called by CreateAllForms()).
 #include <functional>
 #include <string>
 
@@ -20,5 +20,10 @@ extern std::function<void(const std::string& kind)> SelectClimateSeriesFile;
 // Re-reads the folder listed by the shell's file selection dialog after a window wrote a file there.
 // Does nothing until the shell installs it (no dialog yet means no stale list).
 extern std::function<void()> RefreshFileSelection;
+
+// Opens the climate display (the climate's files and series, read only), which windows of other subsystems
+// (the calendar's climate page) offer beside their own. The climate windows install it when they are
+// created; until then it does nothing.
+extern std::function<void()> ShowClimateDisplay;
 
 } // namespace dialogs

@@ -1,7 +1,6 @@
 #include "dialogs/ErrorTexts.h"
 
-#include "environment/Environment.h"
-
+#include "core/EnvironmentRefusal.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
@@ -296,6 +295,7 @@ const Phrase AfterField[] = {
     {" must be larger than 0", " doit dépasser 0"},
     {" is empty: type a whole number", " est vide: saisissez un nombre entier"},
     {" is empty: type a number", " est vide: saisissez un nombre"},
+    {" is missing from the line", " manque sur la ligne"},
     {": a number was expected: correct the line", ": un nombre était attendu: corrigez la ligne"},
     {": a whole number was expected: correct the line",
      ": un nombre entier était attendu: corrigez la ligne"},
@@ -369,6 +369,18 @@ const Phrase WithValues[] = {
      "le nombre d'irrigations hors saison doit être compris entre 0 et {}, trouvé {}"},
     {"the first day of observations is not a date (day {}, month {})",
      "le premier jour des observations n'est pas une date (jour {}, mois {})"},
+    {"the last day of the simulation period {} lies before the first day of the simulation period {}",
+     "le dernier jour de la période de simulation {} est avant le premier jour de la période de simulation "
+     "{}"},
+    {"the last day of the cropping period {} lies before the first day of the cropping period {}",
+     "le dernier jour de la période de culture {} est avant le premier jour de la période de culture {}"},
+    {"{} is missing from the line", "{} manque sur la ligne"},
+    {"the criterion number {} is none of 1 to 4, 11 to 15 and 19",
+     "le critère numéro {} n'est aucun de 1 à 4, 11 à 15 et 19"},
+    {"the days of the observations do not ascend: day {} follows day {}",
+     "les jours des observations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
+    {"the days of the events do not ascend: day {} follows day {}",
+     "les jours des irrigations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
     {"observation row {}: {}", "ligne d'observation {}: {}"},
     {"harvest row {}: {}", "ligne {} des récoltes: {}"},
     {"cutting rule row {}: {}", "ligne {} des règles de coupe: {}"},

@@ -84,20 +84,23 @@ static void SettleSoilWaterSteps() {
     FitProfileToGroundwater();
 }
 
+// The same, where the text of "(None)" stays in the language it was given in.
+static void SettleSoilWaterKeepingItsText() {
+    const std::string description = SWCIniDescription;
+    SettleSoilWaterSteps();
+    if (!FileInUse(SWCIniFile)) SWCIniDescription = description;
+}
+
 static void SettleStepsAfter(EnvironmentKind Kind) {
     switch (Kind) {
     case EnvironmentKind::Crop:
         if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
-        {
-            // The initial conditions over the new compartments, as loading the crop's files spreads them. The
-            // text of "(None)" stays in the language it was given in.
-            const std::string description = SWCIniDescription;
-            SettleSoilWaterSteps();
-            if (!FileInUse(SWCIniFile)) SWCIniDescription = description;
-            break;
-        }
+        // The initial conditions over the new compartments, as loading the crop's files spreads them.
+        SettleSoilWaterKeepingItsText();
+        break;
     case EnvironmentKind::Management:
-        if (FileInUse(SWCIniFile)) SettleSoilWaterSteps();
+        // Also without an initial-conditions file: water kept between bunds that are gone drains away.
+        SettleSoilWaterKeepingItsText();
         break;
     case EnvironmentKind::InitialConditions:
         SettleSoilWaterSteps();

@@ -7,6 +7,7 @@
 // Window-free: a transition that cannot be made returns a refusal (the file, its line, and what to do, in
 // the current language) and leaves the state as it was; the windows show it.
 #include "core/Compartments.h"
+#include "core/EnvironmentRefusal.h"
 #include "core/Project.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "project_files/ProjectWriter.h"
@@ -28,17 +29,10 @@ enum class EnvironmentKind {
     Observations,
 };
 
-struct EnvironmentRefusal {
-    std::string File;
-    int Line = 0;
-    std::string Text; // what went wrong and what to do, in the current language
-};
-using EnvironmentResult = std::optional<EnvironmentRefusal>;
-
 // Runs `Step` all or nothing: on failure the state is put back and the failure returned as a refusal, with
 // the failure's file and line, or `File` when it names none. Every transition of the environment is made
 // through it.
-EnvironmentResult AllOrNothing(const std::string& File, const std::function<void()>& Step);
+[[nodiscard]] EnvironmentResult AllOrNothing(const std::string& File, const std::function<void()>& Step);
 
 // For a window whose failures the application shows as they come (a button's handler): a refusal raised
 // as the read error it stands for, after the state was put back.
@@ -53,14 +47,14 @@ std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Ext
 // their crop state and their water between the bunds, fitted to the water table. A crop also brings the
 // compartments back to their default thickness, as loading it does; a soil starts without initial
 // conditions.
-EnvironmentResult SettleAfterFileChange(EnvironmentKind Kind);
+[[nodiscard]] EnvironmentResult SettleAfterFileChange(EnvironmentKind Kind);
 
 // The file of `Kind` in use was written by its editor, or made by a creation dialog: the state the loader
 // gives for the files now named, taken by the kind's loading step and then SettleAfterFileChange. The soil
 // water of the last run stays only under KEEP. A setting held without a file (practices or a schedule
 // typed in and not saved) stays as it is. A crop is taken here as a new file is, from its own first day
 // (the crop editor keeps the days the crop had); the climate and calendar kinds have their own roads.
-EnvironmentResult TakeWrittenFile(EnvironmentKind Kind);
+[[nodiscard]] EnvironmentResult TakeWrittenFile(EnvironmentKind Kind);
 
 // The crop file in use was written by the crop editor, or the editor moved the crop's first day: the
 // crop as the loader reads it, on `FirstDay` and in the year of cultivation in use. An annual crop ends
@@ -68,51 +62,54 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind);
 // crop when it is linked to it or when the crop's days moved (a period set apart then ends at the new
 // maturity); the initial conditions are spread over the crop's compartments as a chosen crop has them.
 // Without climate data the crop stands in the climate's year.
-EnvironmentResult TakeEditedCrop(int FirstDay);
+[[nodiscard]] EnvironmentResult TakeEditedCrop(int FirstDay);
 
 // The soil settings in force changed (salt diffusion and solubility): the horizons' salt cells under them,
 // and the initial conditions in use spread again over the compartments as the loader spreads them now.
-EnvironmentResult TakeChangedSoilSettings();
+[[nodiscard]] EnvironmentResult TakeChangedSoilSettings();
 
 // Run `RunNr` of the project in `ProjectFile` as the loader gives it: the main window's run spinner, and
 // the first run again after the runs or in the update window.
-EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr);
+[[nodiscard]] EnvironmentResult LoadRunOfProject(const std::string& ProjectFile, int RunNr);
 
 // The soil water of the initial conditions in use over the compartments, fitted to the water table: the
 // loader's soil water step. Soil water kept from the last run (KEEP) stays.
-EnvironmentResult SettleSoilWater();
+[[nodiscard]] EnvironmentResult SettleSoilWater();
 
 // The current initial conditions become "(None)": field capacity, no salt, no crop state, no pond.
-EnvironmentResult ChooseNoInitialConditions();
+[[nodiscard]] EnvironmentResult ChooseNoInitialConditions();
 
 // Deletes the file `FullName` of `Kind`; when it was the file in use, the kind then holds no file
 // ("(None)") and the state is the one of the environment without it.
-EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string& FullName, bool WasInUse);
+[[nodiscard]] EnvironmentResult DeleteEnvironmentFile(EnvironmentKind Kind, const std::string& FullName,
+                                                      bool WasInUse);
 
 // The compartments dialog's OK: `Count` compartments of the thicknesses given, and RESET or KEEP. The
 // initial conditions stay in use and are spread over the new compartments; under KEEP the kept water and
 // salt are spread over them instead.
-EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickness, bool ResetAtStart);
+[[nodiscard]] EnvironmentResult ChangeCompartments(int Count, const CompartmentValues& Thickness,
+                                                   bool ResetAtStart);
 
 // The environment as a project's run block (its files and days), and the state the project loader gives
 // for such a block: what the composer and the update window load after they changed files or days.
 ProjectRunBlock EnvironmentRunBlock();
-EnvironmentResult LoadEnvironmentRunBlock(const ProjectRunBlock& Run);
+[[nodiscard]] EnvironmentResult LoadEnvironmentRunBlock(const ProjectRunBlock& Run);
 
 // The update window's choice of a file for a run (the kind's name, full name and description already
 // set): the state the project loader gives for that run with the files now named. `MultiRunProject` is
 // the file that holds the other runs (run `RunNr` is replaced by the environment); empty for a one-run
 // project. A run without irrigation waters the whole surface again, as the selection dialog's rainfed
 // choice does.
-EnvironmentResult ChooseRunFile(EnvironmentKind Kind, const std::string& MultiRunProject, int RunNr);
+[[nodiscard]] EnvironmentResult ChooseRunFile(EnvironmentKind Kind, const std::string& MultiRunProject,
+                                              int RunNr);
 
 // The environment as run `RunNr` of the project in `ProjectFile`, the other runs as they are there: the
 // state the loader gives for that run.
-EnvironmentResult LoadEnvironmentIntoProjectRun(const std::string& ProjectFile, int RunNr);
+[[nodiscard]] EnvironmentResult LoadEnvironmentIntoProjectRun(const std::string& ProjectFile, int RunNr);
 
 // A one-run project's new days (the update window's period exchange): the environment with those days, as
 // the loader gives it. Refusals name `ProjectFile`.
-EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& ProjectFile);
+[[nodiscard]] EnvironmentResult ChangeRunDays(const RunDayNumbers& Days, const std::string& ProjectFile);
 
 // The composer's project written with its program settings and loaded as the project selection loads it.
-EnvironmentResult ComposeProject(const ComposedProject& Project);
+[[nodiscard]] EnvironmentResult ComposeProject(const ComposedProject& Project);

@@ -45,6 +45,23 @@ TEST_F(EnvironmentRoads, TheStateOfTheFilesWhateverTheRoad) {
              EXPECT_EQ(SurfaceWater, 0.0);
              EXPECT_EQ(Simulation.BundWaterStart, 0.0);
          }},
+        {"bunds removed under KEEP, without initial conditions, leave no pond",
+         [](EnvironmentRoads& t) {
+             test::ShowModal(t.user, *CompartmentsMenu, [](TCompartmentsMenu& w) {
+                 ASSERT_TRUE(w.KeepWC.Click());
+                 ASSERT_TRUE(w.OKButton.Click());
+             });
+             t.Choose(t.m->InitialButton, "Pond.SW0");
+             t.Choose(t.m->FieldButton, "Bunds.MAN");
+             t.ChooseNone(t.m->InitialButton);
+             ASSERT_EQ(SurfaceWater, 80.0) << "the pond between the bunds is kept with the soil water";
+             t.ChooseNone(t.m->FieldButton);
+         },
+         [] {
+             EXPECT_FALSE(Simulation.ResetProfileAtStart);
+             EXPECT_EQ(SurfaceWater, 0.0);
+             EXPECT_EQ(Simulation.BundWaterStart, 0.0);
+         }},
         {"another soil drops the initial conditions with their pond",
          [](EnvironmentRoads& t) {
              t.Choose(t.m->FieldButton, "Bunds.MAN");

@@ -24,8 +24,10 @@
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/DataFiles.h"
+#include "support/GridInput.h"
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,6 +57,16 @@ void TypeOther(ui::Edit& e, const std::string& a, const std::string& b) {
     ASSERT_TRUE(test::TypeInto(e, rt::Trim(e.Text()) == a ? b : a));
 }
 
+// The initial-conditions editor's preset the profile does not hold at its top: field capacity or the
+// wilting point.
+void PresetOtherSoilWater(TIniCondMenu& w) {
+    const bool atFieldCapacity =
+        std::abs(SoilCompartments[0].WaterContent - SoilCompartments[0].FCAdjusted / 100.0) < 1e-9;
+    ui::Button& preset = atFieldCapacity ? w.WPButton : w.FCButton;
+    test::ShowSheetsOf(preset);
+    ASSERT_TRUE(preset.Click());
+}
+
 class EnvironmentSequences : public EnvironmentRoads, public testing::WithParamInterface<unsigned> {
 public:
     std::mt19937 random;
@@ -82,6 +94,8 @@ public:
     }
     // Every variant drawn is the first: the road of the side panel, the exit that keeps the change.
     bool firstVariants = false;
+    // The exit an editor is left by, when not drawn.
+    std::optional<Exit> exitTaken;
     int Draw(int n) { return firstVariants ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random); }
 
     // The kind holds `name` (chosen when it holds another file or none).
@@ -93,7 +107,7 @@ public:
     std::string Edit(const Editor& e, const std::string& file) {
         // The dialog lists the files of DATA only; a default file of SIMUL is edited from the panel.
         const Road road = Draw(2) == 0 || !folder.Exists("DATA/" + file) ? Road::Panel : Road::Dialog;
-        const Exit exit = static_cast<Exit>(Draw(4));
+        const Exit exit = exitTaken ? *exitTaken : static_cast<Exit>(Draw(4));
         const std::string copy = "Copy" + file.substr(file.find('.'));
         if (folder.Exists("DATA/" + copy)) folder.Remove("DATA/" + copy);
         // The program writes its built-in defaults anew at every start: the user saves their edits to a file
@@ -101,6 +115,7 @@ public:
         const bool builtInDefault = file == "DEFAULT.SOL" || file == "DEFAULT.CRO";
         const std::string own = "Own" + file.substr(file.find('.'));
         if (folder.Exists("DATA/" + own)) folder.Remove("DATA/" + own);
+        const SharedStateSnapshot before;
         user.OnModal(e.Form, [this, &e, exit, &file, builtInDefault](ui::Form& f) {
             e.Change(f);
             if (testing::Test::HasFatalFailure()) return;
@@ -141,6 +156,10 @@ public:
             test::PickInSelectMenu(user, file, &TSelectMenu::UpdateButton);
             OpenSelection(kind);
         }
+        // An exit that keeps the change leaves it in the state, also where only taking the written file
+        // brings it there.
+        if (exit == Exit::MainMenuYes || exit == Exit::SaveAs)
+            EXPECT_FALSE(test::StatesEqual(before, SharedStateSnapshot())) << "the edit was not taken";
         return std::string(road == Road::Panel ? "side panel" : "dialog") + ", " +
                ExitNames[static_cast<int>(exit)] +
                (exit == Exit::MainMenuYes && builtInDefault ? " (as " + own + ")" : "");
@@ -321,6 +340,8 @@ std::string EditSoil(T& t) {
                           ButtonOf(&TSoilNewMenu::SaveButton),
                           ButtonOf(&TSoilNewMenu::SaveAsButton),
                           ButtonOf(&TSoilNewMenu::CancelButton)};
+    // Initial conditions belong to the soil they were given for: the soil written drops them.
+    if (!FileInUse(SWCIniFile)) t.Choose(t.m->InitialButton, "Pond.SW0");
     return t.Edit(e, SoilFile);
 }
 std::string EditCrop(T& t) {
@@ -347,6 +368,9 @@ std::string EditIrrigation(T& t) {
                               test::ShowSheetsOf(i.RadioSurface);
                               ASSERT_TRUE(
                                   (i.RadioSprinkler.Checked() ? i.RadioSurface : i.RadioSprinkler).Click());
+                              // The wetted surface, which the window keeps to itself until the file is
+                              // taken.
+                              ASSERT_TRUE(i.fwComboBox.Pick(i.fwComboBox.ItemIndex() == 10 ? 7 : 10));
                           },
                           ButtonOf(&TIrrigationMenu::SaveButton),
                           ButtonOf(&TIrrigationMenu::SaveDiskButton),
@@ -355,38 +379,54 @@ std::string EditIrrigation(T& t) {
     return t.Edit(e, IrrigationFile);
 }
 std::string EditManagement(T& t) {
-    static const Editor e{"ManagementMenu",
-                          &TMainMenu::FieldButton,
-                          [](ui::Form& f) {
-                              auto& w = static_cast<TManagementMenu&>(f);
-                              test::ShowSheetsOf(w.RadioBunds);
-                              if (!w.RadioBunds.Checked()) ASSERT_TRUE(w.RadioBunds.Click());
-                              TypeOther(w.EditBundHeight, "0.25", "0.40");
-                          },
-                          ButtonOf(&TManagementMenu::MainMenuButton),
-                          ButtonOf(&TManagementMenu::SaveAsButton),
-                          ButtonOf(&TManagementMenu::CancelButton)};
+    static const Editor e{
+        "ManagementMenu",
+        &TMainMenu::FieldButton,
+        [](ui::Form& f) {
+            auto& w = static_cast<TManagementMenu&>(f);
+            // Another soil fertility: the crop's days to full canopy follow the file
+            // taken.
+            test::ShowSheetsOf(w.ComboBoxSoilFertility);
+            if (w.ComboBoxSoilFertility.Enabled)
+                ASSERT_TRUE(w.ComboBoxSoilFertility.Pick(w.ComboBoxSoilFertility.ItemIndex() == 0 ? 2 : 0));
+            test::ShowSheetsOf(w.RadioBunds);
+            // Bunds taken away, or raised, under the pond of the initial conditions.
+            if (w.RadioBunds.Checked()) {
+                ASSERT_TRUE(w.RadioROsoil.Click());
+                return;
+            }
+            ASSERT_TRUE(w.RadioBunds.Click());
+            TypeOther(w.EditBundHeight, "0.25", "0.40");
+        },
+        ButtonOf(&TManagementMenu::MainMenuButton),
+        ButtonOf(&TManagementMenu::SaveAsButton),
+        ButtonOf(&TManagementMenu::CancelButton)};
     if (!FileInUse(ManagementFile)) t.Choose(t.m->FieldButton, "Bunds.MAN");
+    if (!FileInUse(SWCIniFile)) t.Choose(t.m->InitialButton, "Pond.SW0");
     return t.Edit(e, ManagementFile);
 }
 std::string EditInitial(T& t) {
-    static const Editor e{"IniCondMenu",
-                          &TMainMenu::InitialButton,
-                          [](ui::Form& f) {
-                              auto& w = static_cast<TIniCondMenu&>(f);
-                              if (!Simulation.ResetProfileAtStart) {
-                                  // Under KEEP the soil water is the run's, not the editor's.
-                                  test::ShowSheetsOf(w.EditDescription);
-                                  test::TypeOver(w.EditDescription, "edited");
-                                  return;
-                              }
-                              test::ShowSheetsOf(w.WPButton);
-                              ASSERT_TRUE(w.WPButton.Click());
-                          },
-                          ButtonOf(&TIniCondMenu::MainMenuButton),
-                          ButtonOf(&TIniCondMenu::SaveButton),
-                          ButtonOf(&TIniCondMenu::CancelButton)};
+    static const Editor e{
+        "IniCondMenu",
+        &TMainMenu::InitialButton,
+        [](ui::Form& f) {
+            auto& w = static_cast<TIniCondMenu&>(f);
+            if (!Simulation.ResetProfileAtStart) {
+                // Under KEEP the soil water is the run's, not the editor's.
+                test::ShowSheetsOf(w.EditDescription);
+                test::TypeOver(w.EditDescription,
+                               rt::Trim(w.EditDescription.Text()) == "edited" ? "edited again" : "edited");
+                return;
+            }
+            // A preset over the water table: the profile is fitted to the table once
+            // the file is taken.
+            PresetOtherSoilWater(w);
+        },
+        ButtonOf(&TIniCondMenu::MainMenuButton),
+        ButtonOf(&TIniCondMenu::SaveButton),
+        ButtonOf(&TIniCondMenu::CancelButton)};
     if (!FileInUse(SWCIniFile)) t.Choose(t.m->InitialButton, "Pond.SW0");
+    if (!FileInUse(GroundWaterFile)) t.Choose(t.m->PhreatButton, "Table.GWT");
     return t.Edit(e, SWCIniFile);
 }
 std::string EditOffSeason(T& t) {
@@ -395,7 +435,11 @@ std::string EditOffSeason(T& t) {
                           [](ui::Form& f) {
                               auto& w = static_cast<TOffSeasonForm&>(f);
                               test::ShowSheetsOf(w.EditECwPre);
-                              TypeOther(w.EditECwPre, "1.5", "3.0");
+                              // Two steps of 0.1 by the spin button: the sum is not the tenths the file
+                              // holds to the last bit, which taking the file gives.
+                              for (int k = 0; k < 2; ++k)
+                                  ASSERT_TRUE(IrriECwBeforeSeason < 10.0 ? w.SpinButtonECwPre.ClickUp()
+                                                                         : w.SpinButtonECwPre.ClickDown());
                           },
                           ButtonOf(&TOffSeasonForm::MainButton),
                           ButtonOf(&TOffSeasonForm::SaveButton),
@@ -419,6 +463,35 @@ std::string EditGroundwater(T& t) {
                           ButtonOf(&TGroundWaterMenu::CancelButton)};
     t.Holding(t.m->PhreatButton, GroundWaterFile, "Table.GWT");
     return t.Edit(e, GroundWaterFile);
+}
+
+// The crop's first day alone moved in the crop editor, which takes it without a question: the crop then
+// starts on the day shown.
+std::string EditCropFirstDay(T& t) {
+    t.Holding(t.m->CropButton, CropFile, CropFile == "GenericGDD.CRO" ? CropFile : "Generic.CRO");
+    const Road road = t.Draw(2) == 0 ? Road::Panel : Road::Dialog;
+    int dayShown = 0; // the day of the month the editor shows after the change, 0 when it kept the old day
+    t.user.OnModal("CropNewMenu", [&dayShown](ui::Form& f) {
+        auto& c = static_cast<TCropNewMenu&>(f);
+        test::ShowSheetsOf(c.ComboDay);
+        const int before = c.ComboDay.ItemIndex();
+        if (c.ComboDay.Enabled) ASSERT_TRUE(c.ComboDay.Pick(before == 0 ? 14 : 0));
+        if (c.ComboDay.ItemIndex() != before) dayShown = c.ComboDay.ItemIndex() + 1;
+        ASSERT_TRUE(c.SaveButton.Click());
+    });
+    if (road == Road::Panel) {
+        EXPECT_TRUE(t.m->CropButton.Click());
+        EXPECT_TRUE(t.m->CharacteristicsButton.Click());
+    } else {
+        test::PickInSelectMenu(t.user, CropFile, &TSelectMenu::UpdateButton);
+        t.OpenSelection(t.m->CropButton);
+    }
+    if (dayShown > 0) {
+        int day = 0, month = 0, year = 0;
+        DayNumberToDate(Crop.FirstCropDay, day, month, year);
+        EXPECT_EQ(day, dayShown) << "the crop starts on the day the editor showed";
+    }
+    return std::string(road == Road::Panel ? "side panel" : "dialog") + (dayShown > 0 ? "" : ", day kept");
 }
 
 // ---- Creations ----
@@ -474,6 +547,37 @@ std::string CreateManagement(T& t) {
                [](ui::Form& f) { ASSERT_TRUE(static_cast<TManagementMenu&>(f).CancelButton.Click()); }}});
     return "";
 }
+// New initial conditions over a water table, from a preset (under RESET) and kept by Main Menu.
+std::string CreateInitial(T& t) {
+    if (!FileInUse(GroundWaterFile)) t.Choose(t.m->PhreatButton, "Table.GWT");
+    if (t.folder.Exists("DATA/NewIni.SW0")) t.folder.Remove("DATA/NewIni.SW0");
+    t.Create(t.m->InitialButton, nullptr, {{"IniCondMenu", [](ui::Form& f) {
+                                                auto& w = static_cast<TIniCondMenu&>(f);
+                                                test::TypeOver(w.EditCreateName, "NewIni");
+                                                if (Simulation.ResetProfileAtStart) PresetOtherSoilWater(w);
+                                                if (testing::Test::HasFatalFailure()) return;
+                                                ASSERT_TRUE(w.MainMenuButton.Click());
+                                            }}});
+    EXPECT_EQ(SWCIniFile, "NewIni.SW0");
+    return "";
+}
+// A new irrigation schedule of one event, on another wetted surface, created.
+std::string CreateIrrigation(T& t) {
+    if (t.folder.Exists("DATA/NewIrri.IRR")) t.folder.Remove("DATA/NewIrri.IRR");
+    t.Create(t.m->IrrigationButton, &TSelectMenu::RadioCreate2,
+             {{"IrrigationMenu", [](ui::Form& f) {
+                   auto& i = static_cast<TIrrigationMenu&>(f);
+                   test::TypeOver(i.EditFileName, "NewIrri");
+                   test::ShowSheetsOf(i.fwComboBox);
+                   ASSERT_TRUE(i.fwComboBox.Pick(ProgramSettings.WettedSurfaceSeason == 100 ? 7 : 10));
+                   test::SelectPage(i.TabEvents);
+                   test::TypeCell(i.EventGrid, 2, 1, "50");
+                   ASSERT_TRUE(i.SaveButton.Click());
+               }}});
+    EXPECT_EQ(IrrigationFile, "NewIrri.IRR");
+    return "";
+}
+
 // The editors that create a file from the dialog, left by Cancel: the file in use stays.
 std::string CreateCancelled(T& t) {
     struct Creation {
@@ -608,6 +712,7 @@ const StepKind Steps[] = {
     {"simulation period", PeriodChoice},
     {"soil editor", EditSoil},
     {"crop editor", EditCrop},
+    {"crop editor, first day", EditCropFirstDay},
     {"irrigation editor", EditIrrigation},
     {"management editor", EditManagement},
     {"initial conditions editor", EditInitial},
@@ -616,6 +721,8 @@ const StepKind Steps[] = {
     {"new soil, Cancel", CreateSoil},
     {"new crop", CreateCrop},
     {"new management, Cancel", CreateManagement},
+    {"new initial conditions", CreateInitial},
+    {"new irrigation", CreateIrrigation},
     {"new file, Cancel", CreateCancelled},
     {"temperature settings", Temperatures},
     {"soil settings", SoilSettings},
@@ -670,14 +777,74 @@ TEST_P(EnvironmentSequences, LeaveTheStateOfTheirFiles) {
 }
 
 // Each kind of step, taken once, leaves the state of its files; the same road with one of its steps left
-// out (one member of what the step changes left as it was) must be refused.
+// out (one member of what the step changes left as it was) must be refused. The crop and field settings
+// windows change only program settings, which the comparison writes beside the project it loads: no
+// member of the state is theirs alone.
 TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOut) {
     struct Case {
         StepKind Step;
         std::function<void(const ModelState&)> LeaveOut; // gets the state before the step
         std::function<void(T&)> Before = nullptr;        // what the user does first
+        std::optional<Exit> ExitTaken = std::nullopt;    // an editor's exit other than Main Menu -> Yes
     };
     const Case cases[] = {
+        {{"initial conditions Pond.SW0", Pond},
+         [](const ModelState& b) { Simulation.StartCanopyCover = b.Simulation.StartCanopyCover; }},
+        {{"initial conditions (None)", NoIni},
+         [](const ModelState& b) { Simulation.StartCanopyCover = b.Simulation.StartCanopyCover; },
+         [](T& t) { t.Choose(t.m->InitialButton, "Pond.SW0"); }},
+        {{"management Bunds.MAN", Bunds},
+         [](const ModelState& b) { FieldManagement.BundHeight = b.FieldManagement.BundHeight; }},
+        {{"management (None)", NoMan},
+         [](const ModelState& b) { FieldManagement.BundHeight = b.FieldManagement.BundHeight; },
+         [](T& t) { t.Choose(t.m->FieldButton, "Bunds.MAN"); }},
+        // From a crop of another file than the program's default, which is the generic crop's copy.
+        {{"crop", CropChoice},
+         [](const ModelState& b) { Crop = b.Crop; },
+         [](T& t) { t.Choose(t.m->CropButton, "GenericGDD.CRO"); }},
+        {{"off-season Off.OFF", Off},
+         [](const ModelState& b) { IrriECwBeforeSeason = b.IrriECwBeforeSeason; }},
+        {{"irrigation (None)", Rainfed},
+         [](const ModelState& b) { IrrigationMode = b.IrrigationMode; },
+         [](T& t) { t.Choose(t.m->IrrigationButton, "Sprinkler.IRR"); }},
+        {{"irrigation Sprinkler.IRR", Sprinkler},
+         [](const ModelState& b) { IrrigationDescription = b.IrrigationDescription; }},
+        {{"soil", SoilChoice},
+         [](const ModelState& b) { SoilHorizons[0] = b.SoilHorizons[0]; },
+         [](T& t) { t.Choose(t.m->SoilButton, "SiltyClayLoam.SOL"); }},
+        {{"compartments", Compartments},
+         [](const ModelState& b) { SoilCompartments[0].Thickness = b.SoilCompartments[0].Thickness; }},
+        // The crop state of the file deleted.
+        {{"initial conditions deleted, Cancel", Delete},
+         [](const ModelState&) { Simulation.StartCanopyCover = 40.0; }},
+        // The description the creation gave a table it did not keep.
+        {{"new file, Cancel", CreateCancelled},
+         [](const ModelState&) { GroundWaterDescription = "constant groundwater table"; }},
+        {{"new soil, Cancel", CreateSoil}, [](const ModelState& b) { SoilDescription = b.SoilDescription; }},
+        // The soil water below the water table, to which the new initial conditions are fitted.
+        {{"new initial conditions", CreateInitial},
+         [](const ModelState& b) {
+             SoilCompartments[NrCompartments - 1].WaterContent =
+                 b.SoilCompartments[NrCompartments - 1].WaterContent;
+         }},
+        {{"new irrigation", CreateIrrigation},
+         [](const ModelState& b) {
+             ProgramSettings.WettedSurfaceSeason = b.ProgramSettings.WettedSurfaceSeason;
+         }},
+        {{"crop editor, first day", EditCropFirstDay},
+         [](const ModelState& b) { Crop.FirstCropDay = b.Crop.FirstCropDay; }},
+        // Save as: the soil water of the copy, fitted to the water table.
+        {{"initial conditions editor", EditInitial},
+         [](const ModelState& b) {
+             SoilCompartments[NrCompartments - 1].WaterContent =
+                 b.SoilCompartments[NrCompartments - 1].WaterContent;
+         },
+         nullptr,
+         Exit::SaveAs},
+        {{"off-season editor", EditOffSeason},
+         [](const ModelState& b) { IrriECwBeforeSeason = b.IrriECwBeforeSeason; },
+         nullptr,
+         Exit::SaveAs},
         {{"climate", Climate}, [](const ModelState& b) { ClimRecord = b.ClimRecord; }},
         // The onset settings no calendar gives, after a calendar of an onset by rain.
         {{"calendar", CalendarChoice},
@@ -706,8 +873,13 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
         {{"crop editor", EditCrop}, [](const ModelState& b) { Crop.DaysToMaturity = b.Crop.DaysToMaturity; }},
         {{"irrigation editor", EditIrrigation},
          [](const ModelState& b) { IrrigationMethod = b.IrrigationMethod; }},
+        // The crop's days to full canopy under the new soil fertility.
         {{"management editor", EditManagement},
-         [](const ModelState& b) { FieldManagement.BundHeight = b.FieldManagement.BundHeight; }},
+         [](const ModelState& b) { Crop.DaysToCCxFertility = b.Crop.DaysToCCxFertility; },
+         [](T& t) {
+             t.Choose(t.m->FieldButton, "Bunds.MAN");
+             t.Choose(t.m->InitialButton, "Pond.SW0");
+         }},
         {{"initial conditions editor", EditInitial},
          [](const ModelState& b) { SoilCompartments[0].WaterContent = b.SoilCompartments[0].WaterContent; }},
         {{"off-season editor", EditOffSeason},
@@ -732,6 +904,7 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
         ran = false;
         m->RefreshMainMenu();
         firstVariants = true;
+        exitTaken = c.ExitTaken;
         if (c.Before) c.Before(*this);
         const SharedStateSnapshot before;
         const std::string variant = c.Step.Take(*this);
@@ -743,7 +916,9 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::Range(1u, 41u),
+// 36 seeds: with the edits that change what taking a file derives, they reach every editor's taking of its
+// file that the 40 before did not, in less time.
+INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::Range(1u, 37u),
                          [](const testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

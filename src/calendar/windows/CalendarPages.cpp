@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "climate/windows/ClimateCharts.h"
-#include "climate/windows/DisplayClim.h"
 #include "core/ClimateFile.h"
 #include "core/ClimateTotals.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "dialogs/ClimateCharts.h"
+#include "dialogs/DialogForms.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -475,9 +475,7 @@ TCalendarClimatePage::TCalendarClimatePage(ui::Control* page)
     DisplayClimButton.SetBounds(480, 300, 230, 28);
     // Every window that carries this page (calendar editor and display, perennial period) opens the
     // same climate display from it.
-    DisplayClimButton.OnClick = [](ui::Control&) {
-        if (DisplayClimForm) DisplayClimForm->ShowModal();
-    };
+    DisplayClimButton.OnClick = [](ui::Control&) { dialogs::ShowClimateDisplay(); };
 }
 
 void TCalendarClimatePage::SetCaptions() {

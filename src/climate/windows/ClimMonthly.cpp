@@ -1,10 +1,10 @@
 #include "climate/windows/ClimMonthly.h"
 
-#include "climate/windows/ClimateCharts.h"
 #include "climate/windows/ExportClim.h"
 #include "core/ClimateTotals.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/ClimateCharts.h"
 #include "runtime/Numbers.h"
 
 namespace {

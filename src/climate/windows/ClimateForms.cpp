@@ -9,6 +9,7 @@
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
+#include "dialogs/DialogForms.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateClimateForms() {
@@ -17,6 +18,7 @@ void CreateClimateForms() {
     if (!ClimateMenu) ClimateMenu = new TClimateMenu;
     if (!DisplayClimMenu) DisplayClimMenu = new TDisplayClimMenu;
     if (!DisplayClimForm) DisplayClimForm = new TDisplayClimForm;
+    dialogs::ShowClimateDisplay = [] { DisplayClimForm->ShowModal(); };
     if (!PlotClimMenu) PlotClimMenu = new TPlotClimMenu;
     if (!ClimateTmpMenu) ClimateTmpMenu = new TClimateTmpMenu;
     if (!CreateMenu) CreateMenu = new TCreateMenu;

@@ -1,10 +1,10 @@
 #include "crop_tools/windows/RegrowthPlus.h"
 
-#include "climate/windows/ClimateCharts.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "dialogs/ClimateCharts.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 

@@ -587,10 +587,13 @@ void TGroundWaterMenu::CheckObservationCell() {
     if (col < GwtColDay || col > GwtColECw || row < 1 || row >= g.RowCount()) return;
     double minimum = 0.0, maximum = 0.0;
     switch (col) {
-    case GwtColDay:
-        minimum = 1;
-        maximum = firstDayNr_ < 366 ? 365 : 3650;
+    case GwtColDay: {
+        const FieldLimits& days =
+            firstDayNr_ < 366 ? limits::ObservedGroundwaterDayOfYear : limits::ObservedGroundwaterDay;
+        minimum = days.Low;
+        maximum = days.High;
         break;
+    }
     case GwtColDepth:
         minimum = limits::ObservedGroundwaterDepth.Low;
         maximum = limits::ObservedGroundwaterDepth.High;

@@ -233,7 +233,7 @@ private:
     void LayOutProgramSettings();
     // Loads the file just chosen for kind Kind (0 irrigation .. 6 field data) into the run's state; the
     // refusal, if any, leaves the state as it was.
-    EnvironmentResult LoadChosenFile(int Kind);
+    [[nodiscard]] EnvironmentResult LoadChosenFile(int Kind);
     void SetProgramSettingsCaptions();
     std::array<ui::CheckBox*, ApplyToAllKinds> Checks();
     bool SomethingChanged();

@@ -1,4 +1,4 @@
-#include "climate/windows/ClimateCharts.h"
+#include "dialogs/ClimateCharts.h"
 
 #include "core/ClimateTotals.h"
 #include "core/Global.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The bar charts of a whole climate series, drawn on a window's image from the values of
 // core/ClimateTotals.h: one bar per calendar year, or the mean of each calendar month. The climate
-// windows (monthly climate, export) and the calendar draw with these; asked to write a file instead,
-// they draw nothing.
+// windows (monthly climate, export), the calendar and the regrowth display draw with these, so they lie
+// here beside the shared dialogs; asked to write a file instead, they draw nothing.
 #include <string>
 
 namespace ui {
