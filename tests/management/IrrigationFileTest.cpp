@@ -219,7 +219,7 @@ TEST_F(IrrigationFileTest, GridCellsBecomeEventsAndRules) {
 TEST_F(IrrigationFileTest, OlderVersionsAreReadWithoutSalinityAndDayOne) {
     // Version 3.1: two numbers per event, three integers per rule; the caller's water quality applies.
     folder_.Write("DATA/Old.IRR", "old schedule\n   3.1\n   1\n 100\n   1\n  Day  Depth\n=====\n\n"
-                                  "   5   30\n\n  12.0   44.4 \n");
+                                  "   5   30\n\n  12.5   44.4 \n");
     EXPECT_THAT(LoadIrrigationEvents(folder_.Path("DATA/Old.IRR"), 2.5),
                 ElementsAre(Event(5, 30, 2.5), Event(12, 44, 2.5)));
     folder_.Write(
