@@ -53,7 +53,7 @@ rep_CalendarFileContents ReadCalendarFile(const std::string& FileName) {
                                  "the criterion number " + std::to_string(c.CriterionNr) +
                                      " is none of 1 to 4, 11 to 15 and 19");
         c.Value = f.ReadReal();
-        f.WholeInRange(c.Value, -MaxDayNumber, MaxDayNumber, "the value of the criterion");
+        f.RoundedInRange(c.Value, -MaxDayNumber, MaxDayNumber, "the value of the criterion");
         if (value) HeldValue(f, c.Value, *value);
         c.SuccessiveDays = f.ReadInt();
         if (withDays) HeldValue(f, c.SuccessiveDays, limits::OnsetSuccessiveDays);

@@ -11,12 +11,6 @@
 
 namespace {
 
-double AtPlaces(double Value, int Places) {
-    if (Places < 0) return Value;
-    const double scale = std::pow(10.0, Places);
-    return std::nearbyint(Value * scale) / scale;
-}
-
 std::string LimitText(double Limit) {
     return rt::FloatToStr(Limit);
 }
@@ -25,8 +19,7 @@ std::string LimitText(double Limit) {
 
 bool FieldLimits::Holds(double Value) const {
     if (Value == Mark) return true;
-    const double v = AtPlaces(Value, Places);
-    return v >= AtPlaces(Low, Places) && v <= AtPlaces(High, Places);
+    return Value >= Low && Value <= High;
 }
 
 FieldLimits RetentionLimits(Retention Which, double SAT, double FC, double WP) {

@@ -17,15 +17,16 @@ struct FieldLimits {
     const char* French = "";
     double Low = 0.0;
     double High = std::numeric_limits<double>::infinity(); // infinity: no upper limit
-    // The decimals at which the editor compares a value with the limits (a grid compares tenths: 10.04 m
-    // passes a limit of 10 m); -1: the value as it is.
+    // The decimals the editor shows of the value (-1: as typed). A limit compares the value itself, never a
+    // rounding of it: -0.04 lies below 0 whatever it is shown as.
     int Places = -1;
     // A value that stands for "not given" and is taken as such, not as a number (NaN: none).
     double Mark = std::numeric_limits<double>::quiet_NaN();
 
     constexpr int LowWhole() const { return static_cast<int>(Low); }
     constexpr int HighWhole() const { return static_cast<int>(High); }
-    // Whether the value lies within the limits, compared as the editor compares it; NaN lies in none.
+    // Whether the value lies within the limits, compared exactly as the editor compares what it keeps; NaN
+    // lies in none.
     bool Holds(double Value) const;
 };
 

@@ -61,8 +61,8 @@ GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
             d, table.Reference,
             table.Observations.empty() ? 0 : table.Observations.back().Day - table.Reference + 1, FileName,
             lineNr);
-        const int depth = rt::WholeInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
-                                           "the depth (cm)");
+        const int depth = rt::RoundedInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
+                                             "the depth (cm)");
         // A table above the surface would be taken for no table, and water of a negative salinity takes
         // salt out of the profile.
         HeldValue(z, limits::ObservedGroundwaterDepth, FileName, lineNr);
@@ -197,7 +197,7 @@ GroundwaterOfFile GroundwaterOfFileOnDay(const std::string& FileName, int DayNr)
         f.SkipLine();
     if (f.Eof()) throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
     std::vector<double> v = rt::ReadDataLine(f, 3);
-    g.DepthCm = f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
+    g.DepthCm = f.RoundedInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
     HeldValue(f, v[1], limits::GroundwaterDepth);
     g.EC = HeldValue(f, v[2], limits::GroundwaterECw);
     return g;

@@ -66,8 +66,8 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay) {
         throw rt::InOutError(f.FileName(), line,
                              "the days of the events do not ascend: day " + std::to_string(eventDay) +
                                  " follows day " + std::to_string(PreviousDay));
-    return {eventDay, f.WholeInRange(HeldValue(f, depth, limits::OffSeasonDepth), 0, MaxDayNumber,
-                                     "the depth of the event")};
+    return {eventDay, f.RoundedInRange(HeldValue(f, depth, limits::OffSeasonDepth), 0, MaxDayNumber,
+                                       "the depth of the event")};
 }
 
 // The table of a schedule or of generation rules, each line read as the run reads it: a file refused when

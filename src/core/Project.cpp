@@ -52,6 +52,22 @@ bool IsPlainFileName(const std::string& name) {
 using RunEntry = ProjectRunEntry;
 using RunBlock = ProjectRunBlock;
 
+// The next line of an entry, its file name or its folder. A heading there means that the lines have
+// shifted (a heading repeated, a line left out): taken as a name, it would send the user looking for a
+// file called "-- 1. Climate (CLI) file".
+std::string ReadEntryLine(rt::TextReader& f) {
+    const int line = f.LineNumber();
+    std::string text = f.ReadLine();
+    const std::string trimmed = rt::Trim(text);
+    for (const char* heading : EntryHeadings)
+        if (trimmed == rt::Trim(heading))
+            throw rt::InOutError(f.FileName(), line,
+                                 "the heading \"" + trimmed +
+                                     "\" stands where a file name or its folder belongs: remove the repeated "
+                                     "line, or restore the missing one");
+    return text;
+}
+
 // Reads the block at the reader's position.
 RunBlock ReadBlock(rt::TextReader& f) {
     RunBlock b;
@@ -79,8 +95,8 @@ RunBlock ReadBlock(rt::TextReader& f) {
     for (RunEntry& e : b.Entries) {
         std::string heading = f.ReadLine();
         const int nameLine = f.LineNumber();
-        std::string name = f.ReadLine();
-        e = ProjectEntryOfLines(std::move(heading), std::move(name), f.ReadLine());
+        std::string name = ReadEntryLine(f);
+        e = ProjectEntryOfLines(std::move(heading), std::move(name), ReadEntryLine(f));
         e.NameLine = nameLine;
     }
     return b;

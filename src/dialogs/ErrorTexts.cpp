@@ -290,6 +290,8 @@ const Phrase AfterField[] = {
     {" {} lies outside the range of its field", " {} est hors de la plage de son champ"},
     {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
+    {" \"{}\" is written with a comma: write a decimal point, and no thousands separator",
+     " \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
     {" must be larger than 0", " doit dépasser 0"},
     {" is empty: type a whole number", " est vide: saisissez un nombre entier"},
     {" is empty: type a number", " est vide: saisissez un nombre"},
@@ -305,6 +307,8 @@ const Phrase Beginnings[] = {
     {"cannot create the folder", "impossible de créer le dossier"},
 };
 const Phrase Endings[] = {
+    {" is written with a comma: write a decimal point, and no thousands separator",
+     " est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
     {" is not a whole number", " n'est pas un nombre entier"},
     {" is not a number", " n'est pas un nombre"},
     {" is not a valid number", " n'est pas un nombre valide"},
@@ -314,6 +318,13 @@ const Phrase Endings[] = {
 // each itself in French where it is a phrase of its own (the reason after "horizon 2: ").
 const Phrase WithValues[] = {
     {"the number {} lies outside the range of its field", "le nombre {} est hors de la plage de son champ"},
+    {"the heading \"{}\" stands where a file name or its folder belongs: remove the repeated line, or "
+     "restore "
+     "the missing one",
+     "l'en-tête \"{}\" se trouve là où doit figurer un nom de fichier ou son dossier: supprimez la ligne "
+     "répétée, ou rétablissez celle qui manque"},
+    {"\"{}\" is written with a comma: write a decimal point, and no thousands separator",
+     "\"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
     {"the series holds no record for {}: choose a period within the series, or a longer series",
      "la série ne contient aucun enregistrement pour le {}: choisissez une période comprise dans la "
      "série, ou une série plus longue"},
@@ -411,6 +422,8 @@ const Phrase WithValues[] = {
                                                                                        // these come last.
     {"{} {} lies outside {}..{}", "{} {} est hors de {}..{}"},
     {"{} {} lies below {}", "{} {} est inférieur à {}"},
+    {"{}: \"{}\" is written with a comma: write a decimal point, and no thousands separator",
+     "{}: \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
 };
 
 // What to do, after a message that says what is wrong: the message in French, then the hint. Tried after

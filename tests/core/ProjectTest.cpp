@@ -567,6 +567,30 @@ TEST_F(ProjectFiles, RelativeFolderLinesLieInTheProgramFolder) {
     EXPECT_EQ(CropDescription, "Maize of the plain");
 }
 
+// A heading line repeated, or a line left out, shifts the lines of the entries: the project is refused on
+// the line where a heading stands in place of a file name or folder, not searched for a file of that name.
+TEST_F(ProjectFiles, AHeadingWhereAFileNameBelongsIsRefusedOnItsLine) {
+    const std::vector<std::string> lines = ProjectLines("shifted", Version71, {FullRun()});
+    ASSERT_EQ(lines[7], test::ProjectHeadings[EntryClimate]);
+    std::vector<std::string> repeated = lines;
+    repeated.insert(repeated.begin() + 8, lines[7]);
+    std::vector<std::string> missing = lines;
+    missing.erase(missing.begin() + 8); // the climate file's name: its folder line stands in its place
+    const std::pair<std::vector<std::string>, int> cases[] = {{repeated, 9}, {missing, 10}};
+    for (const auto& [text, line] : cases) {
+        SCOPED_TRACE(line);
+        const std::string file = Write("DATA/Shifted.PRO", text);
+        try {
+            LoadProjectRun(file, 1);
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), file);
+            EXPECT_EQ(e.Line(), line);
+            EXPECT_THAT(e.What(), testing::HasSubstr("stands where a file name or its folder belongs"));
+        }
+    }
+}
+
 TEST_F(ProjectFiles, BadRunsAndMissingFilesFailBeforeTheStateChanges) {
     RunSpec run = FullRun();
     run.files[EntryCrop] = {"Missing.CRO", DataPath};

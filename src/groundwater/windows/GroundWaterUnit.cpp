@@ -622,11 +622,13 @@ void TGroundWaterMenu::CheckObservationCell() {
         double v = 0.0;
         if (!rt::TryStrToFloat(rt::WithoutBlanks(text), v))
             v = col == GwtColECw ? ECwToAssign_ : TextNotNumber;
-        // Compared in tenths: 10.04 m passes, 10.2 m does not.
-        if (rt::Round(10 * v) < rt::Round(10 * minimum)) {
+        // The cell keeps the value at the decimals it shows, and that value is what the limits hold: a
+        // depth of -0.04 m stays -0.04 and lies above the surface, 10.04 m lies below the deepest table.
+        v = rt::AsShown(v, col == GwtColDay ? 0 : col == GwtColDepth ? 2 : 1);
+        if (v < minimum) {
             v = minimum;
             ui::ShowMessage(smaller());
-        } else if (rt::Round(10 * v) > rt::Round(10 * maximum)) {
+        } else if (v > maximum) {
             v = maximum;
             ui::ShowMessage(larger());
         }

@@ -225,11 +225,13 @@ void TIrrigationMenu::EditEventGrid() {
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(EventGrid.Cells(c, r)), value))
             value = c == ColECw ? WorkIrriECw : 1.0;
+        // The limits hold the value the cell keeps, at the decimals it shows.
+        value = rt::AsShown(value, c == ColECw ? 1 : 0);
         std::string message;
-        if (rt::Round(10.0 * value) < rt::Round(10.0 * minimum)) {
+        if (value < minimum) {
             value = minimum;
             message = RangeMessage(ColumnHeading(EventGrid, c), true, minimum);
-        } else if (rt::Round(10.0 * value) > rt::Round(10.0 * maximum)) {
+        } else if (value > maximum) {
             value = maximum;
             message = RangeMessage(ColumnHeading(EventGrid, c), false, maximum);
         }
@@ -482,6 +484,7 @@ void TIrrigationMenu::EditParamGrid() {
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(ParamGrid.Cells(c, r)), value))
             value = c == RColECw ? WorkIrriECw : 0.0;
+        value = rt::AsShown(value, c == RColECw ? 1 : 0);
         std::string message;
         if (value < minimum) {
             value = minimum;
