@@ -114,6 +114,12 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &CompartmentThickness,
         &DefaultTbase,
         &DefaultTupper,
+        // Program settings: the plant density estimator
+        &SowingRate,
+        &SeedMass,
+        &GerminationRate,
+        &RowSpacing,
+        &PlantSpacing,
         &wp,
         &fc,
         &sat,
