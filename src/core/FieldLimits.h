@@ -257,9 +257,6 @@ enum class Retention { WP, FC, SAT };
 // SAT - 0.1, SAT from FC + 0.1 to 60, each bound at one decimal as the field shows it.
 FieldLimits RetentionLimits(Retention Which, double SAT, double FC, double WP);
 
-// Every entry of the table, for the refusals' French.
-const std::vector<const FieldLimits*>& AllFieldLimits();
-
 // The value when the limits hold it; else InOutError naming the file, the line, the field and the value
 // ("the degree of soil fertility stress (%) 120 lies outside 0..80").
 double HeldValue(double Value, const FieldLimits& Limits, const std::string& FileName, int Line);

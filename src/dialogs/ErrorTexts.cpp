@@ -1,5 +1,6 @@
 #include "dialogs/ErrorTexts.h"
 
+#include "core/AllFieldLimits.h"
 #include "core/EnvironmentRefusal.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"

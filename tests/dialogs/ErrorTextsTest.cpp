@@ -1,6 +1,7 @@
 // The error box of a failed read speaks the user's language, naming the file and the line.
 #include "dialogs/ErrorTexts.h"
 #include "RaisedMessages.h"
+#include "core/AllFieldLimits.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "dialogs/DialogForms.h"
