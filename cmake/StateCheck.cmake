@@ -49,11 +49,11 @@ set(NOT_MODEL_STATE
   "src/crop_annual/CropSheetFields.cpp:(anonymous namespace)::StressFr"
   "src/crop_annual/CropSheetFields.cpp:CropFields()::fields"
   "src/management/ManagementFields.cpp:ManagementFields()::fields"
-  "src/core/FieldLimits.cpp:AllFieldLimits()::wp"
-  "src/core/FieldLimits.cpp:AllFieldLimits()::fc"
-  "src/core/FieldLimits.cpp:AllFieldLimits()::sat"
-  "src/core/FieldLimits.cpp:AllFieldLimits()::all"
-  "src/core/FieldLimits.cpp:AllFieldLimits()::withCrop"
+  "src/core/AllFieldLimits.cpp:AllFieldLimits()::wp"
+  "src/core/AllFieldLimits.cpp:AllFieldLimits()::fc"
+  "src/core/AllFieldLimits.cpp:AllFieldLimits()::sat"
+  "src/core/AllFieldLimits.cpp:AllFieldLimits()::all"
+  "src/core/AllFieldLimits.cpp:AllFieldLimits()::withCrop"
   "src/core/CropLimits.cpp:CropFieldLimits()::all"
   # Set once at start-up, when the run-time library is told how to know the windows' language; the
   # language itself stays in the model state.

@@ -1,10 +1,37 @@
 #include "core/CalendarReader.h"
 
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "runtime/InOutError.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+
+namespace {
+
+// The limits of the value of a criterion the editor sets, and whether it comes with successive days;
+// nullptr for the numbers that have a layout but no search (15, 19), whose values the editor never sets.
+const FieldLimits* ValueLimits(int CriterionNr, bool& WithDays) {
+    WithDays = CriterionNr == 2 || (CriterionNr >= 11 && CriterionNr <= 13);
+    switch (CriterionNr) {
+    case 1:
+    case 2:
+    case 3:
+        return &limits::OnsetRain;
+    case 4:
+        return &limits::OnsetPercentETo;
+    case 11:
+    case 12:
+        return &limits::OnsetAirTemperature;
+    case 13:
+    case 14:
+        return &limits::OnsetGrowingDegrees;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
 
 rep_CalendarFileContents ReadCalendarFile(const std::string& FileName) {
     rep_CalendarFileContents c;
@@ -13,13 +40,24 @@ rep_CalendarFileContents ReadCalendarFile(const std::string& FileName) {
     f.SkipLine(); // version: every version has this layout
     c.Generated = f.ReadInt() != 0;
     if (c.Generated) {
-        c.WindowFirstDay = f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the window");
-        c.WindowLength = f.InRange(f.ReadInt(), 0, MaxDayNumber, "the length of the window");
+        // Each line held to the calendar editor's limits: a window or a value the editor cannot set makes an
+        // onset search the user never asked for.
+        c.WindowFirstDay = HeldValue(f, f.ReadInt(), limits::OnsetWindowStart);
+        c.WindowLength = HeldValue(f, f.ReadInt(), limits::OnsetWindowLength);
+        const int criterionLine = f.LineNumber();
         c.CriterionNr = f.ReadInt();
+        bool withDays = false;
+        const FieldLimits* value = ValueLimits(c.CriterionNr, withDays);
+        if (!value && c.CriterionNr != 15 && c.CriterionNr != 19)
+            throw rt::InOutError(FileName, criterionLine,
+                                 "the criterion number " + std::to_string(c.CriterionNr) +
+                                     " is none of 1 to 4, 11 to 15 and 19");
         c.Value = f.ReadReal();
-        f.WholeInRange(c.Value, -MaxDayNumber, MaxDayNumber, "the value of the criterion");
+        f.RoundedInRange(c.Value, -MaxDayNumber, MaxDayNumber, "the value of the criterion");
+        if (value) HeldValue(f, c.Value, *value);
         c.SuccessiveDays = f.ReadInt();
-        c.Occurrences = std::min(f.ReadInt(), MaxCalendarOccurrences);
+        if (withDays) HeldValue(f, c.SuccessiveDays, limits::OnsetSuccessiveDays);
+        c.Occurrences = std::min(HeldValue(f, f.ReadInt(), limits::OnsetOccurrences), MaxCalendarOccurrences);
     } else {
         f.SkipLines(2); // not applicable for a fixed onset
         const int line = f.LineNumber();

@@ -10,7 +10,6 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -338,12 +337,8 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         }
         if (rt::ScanReals(text).size() < 2)
             throw rt::InOutError(FileName, line, "a year and its CO2 concentration were expected");
-        // "1.902" is no year: rounded, it would be year 2 and its concentration that of every year after.
-        if (year != std::nearbyint(year))
-            throw rt::InOutError(FileName, line,
-                                 "the year \"" + std::string(rt::SplitPieces(text, 1).front()) +
-                                     "\" is not a whole number");
-        // A concentration below 0 would make the crop lose biomass.
+        // "1.902" is no year (WholeInRange refuses it): rounded, it would be year 2 and its concentration
+        // that of every year after. A concentration below 0 would make the crop lose biomass.
         table.push_back({f.WholeInRange(year, MinFileYear, MaxFileYear, "the year"),
                          HeldValue(f, ppm, limits::CO2Concentration)});
     }

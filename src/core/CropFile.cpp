@@ -69,11 +69,22 @@ void RequireValueLine(rt::TextReader& f, const char* name) {
     if (f.Eof()) f.Fail(std::string("unexpected end of file, expected ") + name);
 }
 
+// A value cut at a comma ("0,80" for 0.80, "185,000" for 185000) would be read as the digits before it.
+void RefuseComma(rt::TextReader& f, const char* name) {
+    const std::string line = f.PeekLine();
+    if (!rt::RunsIntoComma(line)) return;
+    const std::string piece(rt::SplitPieces(line, 1).at(0));
+    f.Fail(std::string(name) + ": \"" + piece +
+           "\" is written with a comma: write a decimal point, and no thousands separator");
+}
+
 int ReadIntValue(rt::TextReader& f, const char* name) {
     RequireValueLine(f, name);
     int value = 0;
-    if (rt::ScanInt(f.PeekLine(), value) == 0)
+    if (rt::ScanInt(f.PeekLine(), value) == 0) {
+        RefuseComma(f, name);
         f.Fail(std::string(name) + ": a whole number was expected: correct the line");
+    }
     f.SkipLine();
     return value;
 }
@@ -81,8 +92,10 @@ int ReadIntValue(rt::TextReader& f, const char* name) {
 double ReadRealValue(rt::TextReader& f, const char* name) {
     RequireValueLine(f, name);
     double value = 0;
-    if (rt::ScanReal(f.PeekLine(), value) == 0)
+    if (rt::ScanReal(f.PeekLine(), value) == 0) {
+        RefuseComma(f, name);
         f.Fail(std::string(name) + ": a number was expected: correct the line");
+    }
     f.SkipLine();
     return value;
 }

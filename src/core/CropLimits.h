@@ -227,12 +227,15 @@ inline constexpr FieldLimits CalendarYearsToAdd{"the years to add to the restart
                                                 "les années à ajouter à l'année de reprise", 0};
 inline constexpr FieldLimits CalendarWindow{"the length of the time window (days)",
                                             "la durée de la fenêtre de temps (jours)", 1, 1000};
+// A criterion's thresholds are those of an onset criterion: the calendar windows share "Onset.PAR".
 inline constexpr FieldLimits CalendarTemperature{"the air temperature of the criterion (°C)",
-                                                 "la température de l'air du critère (°C)", 0, 45};
+                                                 "la température de l'air du critère (°C)",
+                                                 OnsetAirTemperature.Low, OnsetAirTemperature.High};
 inline constexpr FieldLimits CalendarGDD{"the degree-days of the criterion", "les degrés-jours du critère",
-                                         0.1, 5000};
+                                         OnsetGrowingDegrees.Low, OnsetGrowingDegrees.High};
 inline constexpr FieldLimits CalendarSuccessiveDays{"the successive days of the criterion",
-                                                    "les jours successifs du critère", 1, 60};
+                                                    "les jours successifs du critère",
+                                                    OnsetSuccessiveDays.Low, OnsetSuccessiveDays.High};
 inline constexpr FieldLimits CalendarOccurrences{"the occurrences of the criterion",
                                                  "les occurrences du critère", 1};
 

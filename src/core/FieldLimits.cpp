@@ -1,8 +1,5 @@
 #include "core/FieldLimits.h"
 
-#include "core/CropLimits.h"
-#include "core/SettingsLimits.h"
-
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -10,12 +7,6 @@
 #include <cmath>
 
 namespace {
-
-double AtPlaces(double Value, int Places) {
-    if (Places < 0) return Value;
-    const double scale = std::pow(10.0, Places);
-    return std::nearbyint(Value * scale) / scale;
-}
 
 std::string LimitText(double Limit) {
     return rt::FloatToStr(Limit);
@@ -25,8 +16,7 @@ std::string LimitText(double Limit) {
 
 bool FieldLimits::Holds(double Value) const {
     if (Value == Mark) return true;
-    const double v = AtPlaces(Value, Places);
-    return v >= AtPlaces(Low, Places) && v <= AtPlaces(High, Places);
+    return Value >= Low && Value <= High;
 }
 
 FieldLimits RetentionLimits(Retention Which, double SAT, double FC, double WP) {
@@ -53,102 +43,6 @@ FieldLimits RetentionLimits(Retention Which, double SAT, double FC, double WP) {
     return l;
 }
 
-const std::vector<const FieldLimits*>& AllFieldLimits() {
-    using namespace limits;
-    static const FieldLimits wp = RetentionLimits(Retention::WP, 0, 0, 0);
-    static const FieldLimits fc = RetentionLimits(Retention::FC, 0, 0, 0);
-    static const FieldLimits sat = RetentionLimits(Retention::SAT, 0, 0, 0);
-    static const std::vector<const FieldLimits*> all = {
-        &MulchCover,
-        &MulchEffect,
-        &FertilityStress,
-        &BundHeight,
-        &CNChange,
-        &WeedCover,
-        &WeedCoverMidSeason,
-        &WeedReplacement,
-        &CCAfterCutting,
-        &WettedSurface,
-        &OffSeasonECw,
-        &OffSeasonDepth,
-        &IrrigationDepth,
-        &IrrigationECw,
-        &RuleInterval,
-        &RuleTimeValue,
-        &RuleBackToFC,
-        &RuleDepth,
-        &NetIrrigationDepletion,
-        &GroundwaterDepth,
-        &GroundwaterECw,
-        &ObservedGroundwaterDepth,
-        &ObservedGroundwaterECw,
-        &SurfaceWater,
-        &SurfaceWaterEC,
-        &InitialECe,
-        &InitialDepth,
-        &InitialWaterContent,
-        &CO2Concentration,
-        &CurveNumber,
-        &REW,
-        &HorizonThickness,
-        &WaterContent,
-        &Ksat,
-        &Penetrability,
-        &TopPenetrability,
-        &GravelMass,
-        // ---- Program settings ----
-        &EvapDeclineFactor,
-        &KeX,
-        &CCThresholdHI,
-        &RootStartDepth,
-        &RootStressShape,
-        &GerminationWater,
-        &PAdjustFactor,
-        &AerationDays,
-        &SenescenceExponent,
-        &PSenDecrease,
-        &TopSoilThickness,
-        &EvapDepth,
-        &CNDepth,
-        &SaltDiffusion,
-        &SaltSolubility,
-        &CRShapeFactor,
-        &DefaultTmin,
-        &DefaultTmax,
-        &EffectiveRainPercent,
-        &ShowersPerDecade,
-        &EvapReductionRoot,
-        &CompartmentThickness,
-        &DefaultTbase,
-        &DefaultTupper,
-        &wp,
-        &fc,
-        &sat,
-        // Climate series
-        &SeriesRain,
-        &SeriesETo,
-        &SeriesTmin,
-        &SeriesTmax,
-        &SeriesFirstYear,
-        // Field data
-        &ObservedDepth,
-        &ObservationDay,
-        &ObservedCC,
-        &ObservedCCStd,
-        &ObservedBiomass,
-        &ObservedBiomassStd,
-        &ObservedSoilWater,
-        &ObservedSoilWaterStd,
-    };
-    // ---- Crop: in a table of its own ----
-    static const std::vector<const FieldLimits*> withCrop = [] {
-        std::vector<const FieldLimits*> v = all;
-        v.insert(v.end(), CropFieldLimits().begin(), CropFieldLimits().end());
-        return v;
-    }();
-    return withCrop;
-}
-
 std::string BeyondLimitsText(double Value, const FieldLimits& Limits) {
     const std::string field = std::string(Limits.English) + " " + rt::FloatToStr(Value);
     if (std::isinf(Limits.High)) return field + " lies below " + LimitText(Limits.Low);
@@ -167,4 +61,13 @@ double HeldValue(const rt::TextReader& File, double Value, const FieldLimits& Li
 int HeldValue(const rt::TextReader& File, int Value, const FieldLimits& Limits) {
     HeldValue(static_cast<double>(Value), Limits, File.FileName(), File.LineNumber() - 1);
     return Value;
+}
+
+int HeldWholeValue(double Value, const FieldLimits& Limits, const std::string& FileName, int Line) {
+    if (Value != std::nearbyint(Value))
+        throw rt::InOutError(FileName, Line,
+                             std::string(Limits.English) + " \"" + rt::FloatToStr(Value) +
+                                 "\" is not a whole number");
+    HeldValue(Value, Limits, FileName, Line);
+    return static_cast<int>(Value);
 }

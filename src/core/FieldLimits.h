@@ -17,15 +17,16 @@ struct FieldLimits {
     const char* French = "";
     double Low = 0.0;
     double High = std::numeric_limits<double>::infinity(); // infinity: no upper limit
-    // The decimals at which the editor compares a value with the limits (a grid compares tenths: 10.04 m
-    // passes a limit of 10 m); -1: the value as it is.
+    // The decimals the editor shows of the value (-1: as typed). A limit compares the value itself, never a
+    // rounding of it: -0.04 lies below 0 whatever it is shown as.
     int Places = -1;
     // A value that stands for "not given" and is taken as such, not as a number (NaN: none).
     double Mark = std::numeric_limits<double>::quiet_NaN();
 
     constexpr int LowWhole() const { return static_cast<int>(Low); }
     constexpr int HighWhole() const { return static_cast<int>(High); }
-    // Whether the value lies within the limits, compared as the editor compares it; NaN lies in none.
+    // Whether the value lies within the limits, compared exactly as the editor compares what it keeps; NaN
+    // lies in none.
     bool Holds(double Value) const;
 };
 
@@ -180,6 +181,74 @@ inline constexpr FieldLimits ObservedSoilWaterStd{"the standard deviation of the
                                                   -1,
                                                   ObservationNotMeasured};
 
+// ---- Days of the irrigation, groundwater and off-season tables ----
+// An event of a schedule counts its days from Day 1 of the schedule; the editor takes up to 50000 days
+// after a fixed Day 1 (the crop's days after the first day of the crop cycle).
+inline constexpr FieldLimits IrrigationEventDay{"the day of an irrigation event", "le jour d'une irrigation",
+                                                1, 50000};
+// A day of the table of off-season events, counted from the first day of the simulation period (before
+// the crop) or from the day after the crop's last day; the editor holds it to the days of that side.
+inline constexpr FieldLimits OffSeasonEventDay{"the day of the event", "le jour de l'irrigation", 1,
+                                               IrrigationEventDay.High};
+// A day of the observations of a groundwater table, counted from the first day of observations: within a
+// year for a table that repeats every year, within ten years for a table linked to its year.
+inline constexpr FieldLimits ObservedGroundwaterDay{"the day of an observation", "le jour d'une observation",
+                                                    1, 3650};
+inline constexpr FieldLimits ObservedGroundwaterDayOfYear{"the day of an observation",
+                                                          "le jour d'une observation", 1, 365};
+inline constexpr FieldLimits RuleFirstDay{"the first day of a rule", "le premier jour d'une règle", 1,
+                                          IrrigationEventDay.High};
+
+// ---- Soil horizons the creation of a soil writes ----
+// The creation of a soil takes horizons of up to 100 m, which the soil editor shows as they are (it holds a
+// horizon to 10 m only when its thickness is typed again): a soil file holds what either writes.
+inline constexpr FieldLimits CreatedHorizonThickness{"the thickness (m)", "l'épaisseur (m)", 0.01, 100};
+
+// ---- Crop calendar ----
+// The day of the year (counted in 1901) on which the time window of a generated onset starts, and its length.
+inline constexpr FieldLimits OnsetWindowStart{"the first day of the time window",
+                                              "le premier jour de la fenêtre de temps", 1, 366};
+inline constexpr FieldLimits OnsetWindowLength{"the length of the time window (days)",
+                                               "la durée de la fenêtre de temps (jours)", 1, 1000};
+inline constexpr FieldLimits OnsetRain{"the rainfall of the onset criterion (mm)",
+                                       "la pluie du critère de début (mm)", 0, 1000};
+inline constexpr FieldLimits OnsetPercentETo{"the percentage of ETo of the onset criterion",
+                                             "le pourcentage de l'ETo du critère de début", 1, 500};
+inline constexpr FieldLimits OnsetAirTemperature{"the air temperature of the onset criterion (°C)",
+                                                 "la température de l'air du critère de début (°C)", 0, 45};
+inline constexpr FieldLimits OnsetGrowingDegrees{"the growing degrees of the onset criterion (°C)",
+                                                 "les degrés-jours du critère de début (°C)", 0.1, 5000};
+inline constexpr FieldLimits OnsetSuccessiveDays{"the successive days of the onset criterion",
+                                                 "les jours successifs du critère de début", 1, 60};
+// At least once; more than three are taken as three.
+inline constexpr FieldLimits OnsetOccurrences{"the occurrences of the onset criterion",
+                                              "les occurrences du critère de début", 1};
+
+// ---- Project file: the year and the days of a run ----
+// Days are day numbers of the years the period and project windows offer (1901, for climate data not
+// linked to a year, to 2099).
+inline constexpr double LastProjectDay = 72684; // 31 December 2099
+inline constexpr FieldLimits CultivationYear{"the year number of cultivation", "le numéro d'année de culture",
+                                             1};
+inline constexpr FieldLimits FirstSimulationDay{"the first day of the simulation period",
+                                                "le premier jour de la période de simulation", 1,
+                                                LastProjectDay};
+inline constexpr FieldLimits LastSimulationDay{"the last day of the simulation period",
+                                               "le dernier jour de la période de simulation", 1,
+                                               LastProjectDay};
+inline constexpr FieldLimits FirstCroppingDay{"the first day of the cropping period",
+                                              "le premier jour de la période de culture", 1, LastProjectDay};
+inline constexpr FieldLimits LastCroppingDay{"the last day of the cropping period",
+                                             "le dernier jour de la période de culture", 1, LastProjectDay};
+// The day number of Day 1 of an irrigation schedule, a day of the years the project windows give; -9: the
+// first day of the crop cycle.
+inline constexpr FieldLimits ScheduleDay1{"the day number of Day 1 of the schedule",
+                                          "le numéro du jour 1 du calendrier d'irrigation",
+                                          1,
+                                          LastProjectDay,
+                                          -1,
+                                          -9};
+
 } // namespace limits
 
 // Which of the three water contents of a horizon.
@@ -188,14 +257,14 @@ enum class Retention { WP, FC, SAT };
 // SAT - 0.1, SAT from FC + 0.1 to 60, each bound at one decimal as the field shows it.
 FieldLimits RetentionLimits(Retention Which, double SAT, double FC, double WP);
 
-// Every entry of the table, for the refusals' French.
-const std::vector<const FieldLimits*>& AllFieldLimits();
-
 // The value when the limits hold it; else InOutError naming the file, the line, the field and the value
 // ("the degree of soil fertility stress (%) 120 lies outside 0..80").
 double HeldValue(double Value, const FieldLimits& Limits, const std::string& FileName, int Line);
 // The same for the line just read.
 double HeldValue(const rt::TextReader& File, double Value, const FieldLimits& Limits);
 int HeldValue(const rt::TextReader& File, int Value, const FieldLimits& Limits);
+// A whole number of a file (a day, a count) within the limits: a value written with decimals is refused as
+// one beyond them is, InOutError naming the file, the line, the field and the value.
+int HeldWholeValue(double Value, const FieldLimits& Limits, const std::string& FileName, int Line);
 // What a refusal says after the file and the line.
 std::string BeyondLimitsText(double Value, const FieldLimits& Limits);

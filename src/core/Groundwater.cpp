@@ -17,6 +17,19 @@ std::string GroundwaterFileInUse() {
     return NamesNoFile(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
 }
 
+int HeldObservationDay(double Day, int FirstDayNr, int PreviousDay, const std::string& FileName, int Line) {
+    // The interval of a day is searched for in the order of the table.
+    const bool repeating = FirstDayNr < 366;
+    const int day =
+        HeldWholeValue(Day, repeating ? limits::ObservedGroundwaterDayOfYear : limits::ObservedGroundwaterDay,
+                       FileName, Line);
+    if (day < PreviousDay)
+        throw rt::InOutError(FileName, Line,
+                             "the days of the observations do not ascend: day " + std::to_string(day) +
+                                 " follows day " + std::to_string(PreviousDay));
+    return day;
+}
+
 GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
     rt::TextReader f(FileName);
     f.SkipLines(3); // description, version, kind of table
@@ -44,9 +57,12 @@ GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
         }
         if (std::isnan(d) || std::isnan(z) || std::isnan(ec))
             throw rt::InOutError(FileName, lineNr, "an observation needs its day, depth and salinity");
-        const int nr = rt::WholeInRange(d, -MaxDayNumber, MaxDayNumber, FileName, lineNr, "the day");
-        const int depth = rt::WholeInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
-                                           "the depth (cm)");
+        const int nr = HeldObservationDay(
+            d, table.Reference,
+            table.Observations.empty() ? 0 : table.Observations.back().Day - table.Reference + 1, FileName,
+            lineNr);
+        const int depth = rt::RoundedInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
+                                             "the depth (cm)");
         // A table above the surface would be taken for no table, and water of a negative salinity takes
         // salt out of the profile.
         HeldValue(z, limits::ObservedGroundwaterDepth, FileName, lineNr);
@@ -181,7 +197,7 @@ GroundwaterOfFile GroundwaterOfFileOnDay(const std::string& FileName, int DayNr)
         f.SkipLine();
     if (f.Eof()) throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
     std::vector<double> v = rt::ReadDataLine(f, 3);
-    g.DepthCm = f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
+    g.DepthCm = f.RoundedInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
     HeldValue(f, v[1], limits::GroundwaterDepth);
     g.EC = HeldValue(f, v[2], limits::GroundwaterECw);
     return g;

@@ -50,6 +50,13 @@ struct GroundwaterTable {
     int Reference = 0;                     // day number of the first day of observations
 };
 
+// The day of an observation of a variable table on a line of its file (counted from the first day of
+// observations, FirstDayNr), held to the editor's days: a whole number within a year for a table that
+// repeats every year (first year 1901), within ten years for one linked to its year, and not before the
+// day of the observation above it (PreviousDay; 0 for the first). Else rt::InOutError naming the file,
+// the line and the day.
+int HeldObservationDay(double Day, int FirstDayNr, int PreviousDay, const std::string& FileName, int Line);
+
 // The variable table of a groundwater file. A file without observations, or a line without three
 // numbers, raises rt::InOutError naming the file (and the line).
 GroundwaterTable ReadGroundwaterTable(const std::string& FileName);

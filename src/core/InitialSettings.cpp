@@ -40,12 +40,14 @@ std::string FirstMissingSettingsFile() {
 namespace {
 
 // A settings file that the start reads, with its settings window's defaults and writer (none for
-// "General.PAR", which no window writes).
+// "General.PAR", which no window writes). The calendar windows' presets and the plant density estimator's
+// inputs have no section in "Default.PAR": their writer writes the values the program ships.
 struct StartSettingsFile {
     const char* Name;
     void (*Read)();
     void (*LoadDefaults)();
     void (*Write)();
+    bool ShippedValues = false;
 };
 
 const StartSettingsFile StartSettingsFiles[] = {
@@ -55,6 +57,26 @@ const StartSettingsFile StartSettingsFiles[] = {
     {"Crop.PAR", ReadCropPAR, LoadCropDefaults, SaveCropPAR},
     {"Field.PAR", ReadFieldPAR, LoadFieldDefaults, SaveFieldSettings},
     {"Temperature.PAR", ReadTemperaturePAR, ResetTemperatureSettings, WriteTemperatureSettings},
+    {"Onset.PAR",
+     [] {
+         rep_OnsetCriteria values;
+         ReadOnsetPAR(values);
+     },
+     nullptr, WriteShippedOnsetPAR, true},
+    {"EndSeason.PAR",
+     [] {
+         int tmeanDays = 0, gddDays = 0;
+         double tmean = 0.0, gdd = 0.0;
+         ReadEndSeasonPAR(tmeanDays, gddDays, tmean, gdd);
+     },
+     nullptr, WriteShippedEndSeasonPAR, true},
+    {"Planting.PAR",
+     [] {
+         double sowingRate = 0.0, seedMass = 0.0, rowSpacing = 0.0, plantSpacing = 0.0;
+         int germination = 0;
+         LoadPlantingPAR(sowingRate, seedMass, germination, rowSpacing, plantSpacing);
+     },
+     nullptr, WriteShippedPlantingPAR, true},
 };
 
 SettingsFileRefusal RefusalOf(const rt::InOutError& e) {
@@ -78,10 +100,11 @@ std::vector<SettingsFileRefusal> MendSettingsFiles() {
         } catch (const rt::InOutError& e) {
             refusals.push_back(RefusalOf(e));
         }
-        if (!file.LoadDefaults) continue;
+        if (!file.Write) continue;
         SettingsFileRefusal& refused = refusals.back();
+        refused.ShippedValues = file.ShippedValues;
         try {
-            file.LoadDefaults();
+            if (file.LoadDefaults) file.LoadDefaults();
             // The user's file stays beside the new one: only the value refused kept it from being read.
             const std::string onDisk = rt::FindFile(SimulPath + file.Name);
             if (!onDisk.empty()) {

@@ -27,17 +27,21 @@ struct SettingsFileRefusal {
     std::string File; // as the refusal names it
     int Line = 0;
     std::string Text; // the reader's words after the file and the line
-    // The file was written anew with the values of "Default.PAR" (its settings window's Reset), and the
-    // refused file kept as KeptAs; otherwise the program cannot start until the line is corrected.
+    // The file was written anew with the values of "Default.PAR" (its settings window's Reset), or with
+    // the values the program ships in it where "Default.PAR" holds none (ShippedValues), and the refused
+    // file kept as KeptAs; otherwise the program cannot start until the line is corrected.
     bool WrittenAnew = false;
+    bool ShippedValues = false;
     std::string KeptAs;
 };
 
-// The start's check of the six settings files that fill ProgramSettings: each is read as the initial
-// settings read it. A refused file whose settings window has defaults in "Default.PAR" is kept under
+// The start's check of the six settings files that fill ProgramSettings and of the three that the calendar
+// windows and the plant density estimator keep ("Onset.PAR", "EndSeason.PAR", "Planting.PAR"): each is read
+// as its reader reads it. A refused file whose settings window has defaults in "Default.PAR" is kept under
 // its name + ".refused" and written anew with those defaults, so that the start and every later reading
-// take them; a refused "General.PAR" (no defaults), or defaults that are refused themselves, leave the
-// files as they are. ProgramSettings and NrCompartments keep their values. Empty when every file reads.
+// take them; one of the three is kept the same way and written anew with the values the program ships in
+// it. A refused "General.PAR" (no defaults), or defaults that are refused themselves, leave the files as
+// they are. ProgramSettings and NrCompartments keep their values. Empty when every file reads.
 std::vector<SettingsFileRefusal> MendSettingsFiles();
 // True when the start can go on after those refusals (every refused file was written anew).
 bool StartCanGoOn(const std::vector<SettingsFileRefusal>& Refusals);

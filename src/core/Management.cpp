@@ -4,6 +4,7 @@
 
 #include "core/Fertility.h"
 #include "core/FieldLimits.h"
+#include "core/IrrigationTable.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -47,7 +48,9 @@ int ReadEventCount(rt::TextReader& f) {
     return count;
 }
 
-rep_IrriEvent ReadEvent(rt::TextReader& f) {
+// An event of one side of the season; its day follows the day of the event before it (PreviousDay, 0 for
+// the first), as the run finds the events of a day in their order.
+rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay) {
     int line = f.LineNumber();
     std::string text = f.ReadLine();
     double day = 0, depth = 0;
@@ -58,45 +61,34 @@ rep_IrriEvent ReadEvent(rt::TextReader& f) {
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
-    const int eventDay = f.WholeInRange(day, -MaxDayNumber, MaxDayNumber, "the day of the event");
-    return {eventDay, f.WholeInRange(HeldValue(f, depth, limits::OffSeasonDepth), 0, MaxDayNumber,
-                                     "the depth of the event")};
+    const int eventDay = HeldWholeValue(day, limits::OffSeasonEventDay, f.FileName(), line);
+    if (eventDay <= PreviousDay)
+        throw rt::InOutError(f.FileName(), line,
+                             "the days of the events do not ascend: day " + std::to_string(eventDay) +
+                                 " follows day " + std::to_string(PreviousDay));
+    return {eventDay, f.RoundedInRange(HeldValue(f, depth, limits::OffSeasonDepth), 0, MaxDayNumber,
+                                       "the depth of the event")};
 }
 
-// The table of a schedule or of generation rules, read where the run reads it, each line held to the
-// editor's limits: a file refused when it is chosen, not in the middle of a season.
+// The table of a schedule or of generation rules, each line read as the run reads it: a file refused when
+// it is chosen, not in the middle of a season.
 void HoldIrrigationTable(rt::TextReader& f, bool OldFormat) {
     const int before = IrrigationMode == IrrigationSchedule ? 8 : 10;
     while (f.LineNumber() <= before && !f.Eof())
         f.SkipLine();
     while (!f.Eof()) {
         const int line = f.LineNumber();
-        const std::string text = f.ReadLine();
-        const std::vector<double> v = rt::ScanReals(text);
-        if (IrrigationMode == IrrigationSchedule) {
-            if (v.size() >= 2)
-                HoldIrrigationEvent(f.FileName(), line, v[1],
-                                    !OldFormat && v.size() >= 3 ? v[2] : std::nan(""));
-        } else if (v.size() >= 3) {
-            HoldIrrigationRule(f.FileName(), line, IrriTimeCriterion, IrriDepthCriterion, v[1], v[2],
-                               !OldFormat && v.size() >= 4 ? v[3] : std::nan(""));
-        }
+        const std::string_view text = f.ReadLineView();
+        if (rt::Trim(text).empty()) continue;
+        if (IrrigationMode == IrrigationSchedule)
+            ReadIrrigationEventLine(text, OldFormat, f.FileName(), line);
+        else
+            ReadIrrigationRuleLine(text, OldFormat, IrriTimeCriterion, IrriDepthCriterion, f.FileName(),
+                                   line);
     }
 }
 
 } // namespace
-
-void HoldIrrigationEvent(const std::string& FileName, int Line, double Depth, double ECw) {
-    HeldValue(Depth, limits::IrrigationDepth, FileName, Line);
-    if (!std::isnan(ECw)) HeldValue(ECw, limits::IrrigationECw, FileName, Line);
-}
-
-void HoldIrrigationRule(const std::string& FileName, int Line, int TimeCriterion, int DepthCriterion,
-                        double TimeValue, double DepthValue, double ECw) {
-    HeldValue(TimeValue, TimeCriterion == 0 ? limits::RuleInterval : limits::RuleTimeValue, FileName, Line);
-    HeldValue(DepthValue, DepthCriterion == 0 ? limits::RuleBackToFC : limits::RuleDepth, FileName, Line);
-    if (!std::isnan(ECw)) HeldValue(ECw, limits::IrrigationECw, FileName, Line);
-}
 
 void SetFieldManagementToNone() {
     ManagementDescription = LangText("No specific field management", "Pas de gestion du champ spécifique");
@@ -280,29 +272,12 @@ void LoadIrrigationHeader(const std::string& FileName) {
     IrrigationDay1 = -9;
     switch (IrrigationMode) {
     case 1:
-        if (version >= 70) IrrigationDay1 = f.ReadInt();
+        if (version >= 70) IrrigationDay1 = HeldValue(f, f.ReadInt(), limits::ScheduleDay1);
         break;
-    case 2: {
-        switch (f.ReadInt()) {
-        case 1:
-            IrriTimeCriterion = 0;
-            break;
-        case 2:
-            IrriTimeCriterion = 1;
-            break;
-        case 3:
-            IrriTimeCriterion = 2;
-            break;
-        case 4:
-            IrriTimeCriterion = 3;
-            break;
-        default:
-            IrriTimeCriterion = 2;
-            break;
-        }
-        IrriDepthCriterion = f.ReadInt() == 1 ? 0 : 1;
+    case 2:
+        IrriTimeCriterion = TimeCriterionOfCode(f.ReadInt());
+        IrriDepthCriterion = DepthCriterionOfCode(f.ReadInt());
         break;
-    }
     case 3:
         ProgramSettings.NetIrriDepletion = HeldValue(f, f.ReadInt(), limits::NetIrrigationDepletion);
         break;
@@ -381,9 +356,9 @@ void LoadOffSeasonFile(const std::string& FileName) {
     if (before + after > 0) {
         f.SkipLines(3); // empty line, heading, ruler
         for (int i = 0; i < before; ++i)
-            IrriBeforeSeason[i] = ReadEvent(f);
+            IrriBeforeSeason[i] = ReadEvent(f, i == 0 ? 0 : IrriBeforeSeason[i - 1].EventDay);
         for (int i = 0; i < after; ++i)
-            IrriAfterSeason[i] = ReadEvent(f);
+            IrriAfterSeason[i] = ReadEvent(f, i == 0 ? 0 : IrriAfterSeason[i - 1].EventDay);
     }
     f.Close();
 }

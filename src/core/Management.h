@@ -22,16 +22,9 @@ void LoadFieldManagement(const std::string& FileName);
 void SetIrrigationToNone();
 // Reads lines 1 to 7 of a ".IRR" file: description, method, wetted surface, mode and the settings of
 // the mode. The events and generation rules that follow are read by their own readers.
-// The table that follows is only checked: each event or rule within the editor's limits, else
-// rt::InOutError naming the file, the line and the value.
+// The table that follows is only checked, each line as the run reads it (core/IrrigationTable.h): a line
+// the run would refuse raises rt::InOutError here, naming the file, the line and the text or value.
 void LoadIrrigationHeader(const std::string& FileName);
-// An event of a schedule (depth in mm; ECw NaN where the line has none) and a rule of a generation (its
-// time and depth values for the criteria IrriTimeCriterion and IrriDepthCriterion code), held to the
-// editor's limits: rt::InOutError naming the file, the line and the value beyond them.
-void HoldIrrigationEvent(const std::string& FileName, int Line, double Depth, double ECw);
-void HoldIrrigationRule(const std::string& FileName, int Line, int TimeCriterion, int DepthCriterion,
-                        double TimeValue, double DepthValue, double ECw);
-
 // No specific off-season conditions.
 void SetOffSeasonToNone();
 // Writes the off-season mulches and the irrigation events (those with a day above 0) with

@@ -1,4 +1,5 @@
 #include "core/Project.h"
+#include "core/FieldLimits.h"
 
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
@@ -51,19 +52,51 @@ bool IsPlainFileName(const std::string& name) {
 using RunEntry = ProjectRunEntry;
 using RunBlock = ProjectRunBlock;
 
+// The next line of an entry, its file name or its folder. A heading there means that the lines have
+// shifted (a heading repeated, a line left out): taken as a name, it would send the user looking for a
+// file called "-- 1. Climate (CLI) file".
+std::string ReadEntryLine(rt::TextReader& f) {
+    const int line = f.LineNumber();
+    std::string text = f.ReadLine();
+    const std::string trimmed = rt::Trim(text);
+    for (const char* heading : EntryHeadings)
+        if (trimmed == rt::Trim(heading))
+            throw rt::InOutError(f.FileName(), line,
+                                 "the heading \"" + trimmed +
+                                     "\" stands where a file name or its folder belongs: remove the repeated "
+                                     "line, or restore the missing one");
+    return text;
+}
+
 // Reads the block at the reader's position.
 RunBlock ReadBlock(rt::TextReader& f) {
     RunBlock b;
     int* const days[] = {&b.YearNr, &b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay};
+    // Held to the days the period and project windows give, each last day not before its first day: a run
+    // whose days no window can make would be refused later by a file it never named.
+    const FieldLimits* const held[] = {&limits::CultivationYear, &limits::FirstSimulationDay,
+                                       &limits::LastSimulationDay, &limits::FirstCroppingDay,
+                                       &limits::LastCroppingDay};
     for (size_t i = 0; i < b.DayLines.size(); ++i) {
         b.DayLines[i] = f.PeekLine();
-        *days[i] = f.ReadInt();
+        *days[i] = HeldValue(f, f.ReadInt(), *held[i]);
+        const int line = f.LineNumber() - 1;
+        if (i == 2 && b.LastSimDay < b.FirstSimDay)
+            throw rt::InOutError(f.FileName(), line,
+                                 "the last day of the simulation period " + std::to_string(b.LastSimDay) +
+                                     " lies before the first day of the simulation period " +
+                                     std::to_string(b.FirstSimDay));
+        if (i == 4 && b.LastCropDay < b.FirstCropDay)
+            throw rt::InOutError(f.FileName(), line,
+                                 "the last day of the cropping period " + std::to_string(b.LastCropDay) +
+                                     " lies before the first day of the cropping period " +
+                                     std::to_string(b.FirstCropDay));
     }
     for (RunEntry& e : b.Entries) {
         std::string heading = f.ReadLine();
         const int nameLine = f.LineNumber();
-        std::string name = f.ReadLine();
-        e = ProjectEntryOfLines(std::move(heading), std::move(name), f.ReadLine());
+        std::string name = ReadEntryLine(f);
+        e = ProjectEntryOfLines(std::move(heading), std::move(name), ReadEntryLine(f));
         e.NameLine = nameLine;
     }
     return b;

@@ -1,6 +1,8 @@
 #include "core/SettingsFiles.h"
 
+#include "core/CropLimits.h"
 #include "core/ProgramSettings.h"
+#include "core/SettingsLimits.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -186,29 +188,24 @@ void WriteRainfallSettings() {
 // ---- "Onset.PAR" and "EndSeason.PAR" -------------------------------------------------------------
 
 void ReadOnsetPAR(rep_OnsetCriteria& values) {
-    // Read completely before any output changes, so a bad file leaves the caller's values alone.
+    // Read completely before any output changes, so a bad file leaves the caller's values alone. Each line
+    // is held to the limits of the calendar windows that write it.
+    using namespace limits;
     rt::TextReader f(SimulPath + "Onset.PAR");
-    const int line1 = f.ReadInt(), line2 = f.ReadInt(), line3 = f.ReadInt(), line4 = f.ReadInt();
-    const int line5 = f.ReadInt();
-    const double line6 = f.ReadReal();
-    const int line7 = f.ReadInt();
-    const double line8 = f.ReadReal();
-    const int line9 = f.ReadInt();
-    const double line10 = f.ReadReal();
-    const int line11 = f.ReadInt();
-    const double line12 = f.ReadReal();
-    values.CumulRain = line1;
-    values.RainSuccessive = line2;
-    values.RainSuccessiveDays = line3;
-    values.DecadeRain = line4;
-    values.PercentETo = line5;
-    values.Tmin = line6;
-    values.TminDays = line7;
-    values.Tmean = line8;
-    values.TmeanDays = line9;
-    values.GDDSuccessive = line10;
-    values.GDDDays = line11;
-    values.CumulGDD = line12;
+    rep_OnsetCriteria v;
+    v.CumulRain = HeldValue(f, f.ReadInt(), OnsetRain);
+    v.RainSuccessive = HeldValue(f, f.ReadInt(), OnsetRain);
+    v.RainSuccessiveDays = HeldValue(f, f.ReadInt(), OnsetSuccessiveDays);
+    v.DecadeRain = HeldValue(f, f.ReadInt(), OnsetRain);
+    v.PercentETo = HeldValue(f, f.ReadInt(), OnsetPercentETo);
+    v.Tmin = HeldValue(f, f.ReadReal(), OnsetAirTemperature);
+    v.TminDays = HeldValue(f, f.ReadInt(), OnsetSuccessiveDays);
+    v.Tmean = HeldValue(f, f.ReadReal(), OnsetAirTemperature);
+    v.TmeanDays = HeldValue(f, f.ReadInt(), OnsetSuccessiveDays);
+    v.GDDSuccessive = HeldValue(f, f.ReadReal(), OnsetGrowingDegrees);
+    v.GDDDays = HeldValue(f, f.ReadInt(), OnsetSuccessiveDays);
+    v.CumulGDD = HeldValue(f, f.ReadReal(), OnsetGrowingDegrees);
+    values = v;
 }
 
 void WriteOnsetPAR(const rep_OnsetCriteria& values) {
@@ -246,11 +243,12 @@ void WriteOnsetPAR(const rep_OnsetCriteria& values) {
 }
 
 void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd) {
+    // Held to the limits of the perennial growing-period window, which writes it.
     rt::TextReader f(SimulPath + "EndSeason.PAR");
-    const double line1 = f.ReadReal();
-    const int line2 = f.ReadInt();
-    const double line3 = f.ReadReal();
-    const int line4 = f.ReadInt();
+    const double line1 = HeldValue(f, f.ReadReal(), limits::CalendarTemperature);
+    const int line2 = HeldValue(f, f.ReadInt(), limits::CalendarSuccessiveDays);
+    const double line3 = HeldValue(f, f.ReadReal(), limits::CalendarGDD);
+    const int line4 = HeldValue(f, f.ReadInt(), limits::CalendarSuccessiveDays);
     tmean = line1;
     tmeanDays = line2;
     gdd = line3;
@@ -277,10 +275,13 @@ void WriteEndSeasonPAR(int tmeanDays, int gddDays, double tmean, double gdd) {
 
 void LoadPlantingPAR(double& sowingRate, double& seedMass, int& germination, double& rowSpacing,
                      double& plantSpacing) {
+    // Held to the limits of the plant density estimator, which writes it.
     rt::TextReader f(SimulPath + "Planting.PAR");
-    const double line1 = f.ReadReal(), line2 = f.ReadReal();
-    const int line3 = f.ReadInt();
-    const double line4 = f.ReadReal(), line5 = f.ReadReal();
+    const double line1 = HeldValue(f, f.ReadReal(), limits::SowingRate);
+    const double line2 = HeldValue(f, f.ReadReal(), limits::SeedMass);
+    const int line3 = HeldValue(f, f.ReadInt(), limits::GerminationRate);
+    const double line4 = HeldValue(f, f.ReadReal(), limits::RowSpacing);
+    const double line5 = HeldValue(f, f.ReadReal(), limits::PlantSpacing);
     sowingRate = line1;
     seedMass = line2;
     germination = line3;
@@ -298,4 +299,29 @@ void SavePlantingPAR(double sowingRate, double seedMass, int germination, double
                              Real(rowSpacing, 10, 2) + "         : row spacing (meter)",
                              Real(plantSpacing, 10, 2) + "         : plant spacing in row (meter)",
                          });
+}
+
+// ---- The values the program ships ------------------------------------------------------------------
+
+void WriteShippedOnsetPAR() {
+    WriteOnsetPAR({.CumulRain = 20,
+                   .RainSuccessive = 20,
+                   .RainSuccessiveDays = 3,
+                   .DecadeRain = 30,
+                   .PercentETo = 50,
+                   .Tmin = 8.5,
+                   .TminDays = 5,
+                   .Tmean = 10.0,
+                   .TmeanDays = 5,
+                   .GDDSuccessive = 50.0,
+                   .GDDDays = 5,
+                   .CumulGDD = 100.0});
+}
+
+void WriteShippedEndSeasonPAR() {
+    WriteEndSeasonPAR(5, 5, 5.0, 10.0);
+}
+
+void WriteShippedPlantingPAR() {
+    SavePlantingPAR(30.0, 50.0, 80, 0.5, 0.5);
 }

@@ -43,15 +43,24 @@ void WriteTemperatureSettings();
 void WriteRainfallSettings();
 
 // ---- Thresholds of the onset and end-of-season criteria ---------------------------------------------
-// The presets of every onset criterion. A bad file raises rt::InOutError and leaves the values alone.
+// The presets of every onset criterion. A bad file, or a value beyond the limits of the calendar windows,
+// raises rt::InOutError naming the file, the line, the field and the value, and leaves the values alone.
 void ReadOnsetPAR(rep_OnsetCriteria& values);
 void WriteOnsetPAR(const rep_OnsetCriteria& values);
+// The end-of-season presets of the perennial growing-period window, held to its limits as "Onset.PAR" is.
 void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd);
 void WriteEndSeasonPAR(int tmeanDays, int gddDays, double tmean, double gdd);
 
 // ---- Inputs of the plant density estimator ("Planting.PAR") ------------------------------------------
-// Sowing rate kg seed/ha, 1000-seed mass g, germination %, row and plant spacing m.
+// Sowing rate kg seed/ha, 1000-seed mass g, germination %, row and plant spacing m. The reader holds each to
+// the estimator's limits as "Onset.PAR" is held (none can be 0: the estimate divides by them).
 void LoadPlantingPAR(double& sowingRate, double& seedMass, int& germination, double& rowSpacing,
                      double& plantSpacing);
 void SavePlantingPAR(double sowingRate, double seedMass, int germination, double rowSpacing,
                      double plantSpacing);
+
+// ---- What the program ships in "Onset.PAR", "EndSeason.PAR" and "Planting.PAR" ---------------------
+// "Default.par" holds no section of these files: the start writes a refused one anew with these values.
+void WriteShippedOnsetPAR();
+void WriteShippedEndSeasonPAR();
+void WriteShippedPlantingPAR();

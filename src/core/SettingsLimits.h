@@ -1,6 +1,7 @@
 #pragma once
 // The limits of the program settings of the SIMUL folder ("Crop.PAR", "Soil.PAR", "Field.PAR",
-// "Rainfall.PAR", "Temperature.PAR", "General.PAR") and of a project's program-parameter file: one entry per
+// "Rainfall.PAR", "Temperature.PAR", "General.PAR", "Planting.PAR") and of a project's program-parameter
+// file: one entry per
 // field, held by the settings window that edits it and by every reader of a file that holds it, so that a
 // hand-edited file cannot bring in a value the window would refuse and a formula cannot take (no day of
 // aeration stress, a negative salt solubility).
@@ -81,6 +82,17 @@ inline constexpr FieldLimits DefaultTupper{"the default upper temperature of a n
                                            "la température supérieure par défaut d'une nouvelle culture (°C)",
                                            5, 60};
 inline constexpr double LowestTemperatureSpan = 5.0;
+
+// ---- Program settings: the plant density estimator ("Planting.PAR") ----
+// Every one divides or multiplies a density: none may be 0.
+inline constexpr FieldLimits SowingRate{"the sowing rate (kg seed/ha)", "le taux de semis (kg graines/ha)",
+                                        0.01, 999};
+inline constexpr FieldLimits SeedMass{"the 1000 seed mass (g)", "la masse de 1000 graines (g)", 0.5, 5000};
+inline constexpr FieldLimits GerminationRate{"the germination rate (%)", "le taux de germination (%)", 1,
+                                             100};
+inline constexpr FieldLimits RowSpacing{"the row spacing (m)", "l'espacement des lignes (m)", 0.01, 10};
+inline constexpr FieldLimits PlantSpacing{"the plant spacing in the row (m)",
+                                          "la distance entre les plantes de la ligne (m)", 0.01, 10};
 
 } // namespace limits
 

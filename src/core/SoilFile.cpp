@@ -25,15 +25,15 @@ public:
 
     double Real(const char* what) {
         double value = 0.0;
-        const size_t used = rt::ScanReal(std::string_view(line_).substr(pos_), value);
-        if (used == 0) Fail(what);
+        const size_t used = rt::ScanReal(Rest(), value);
+        if (used == 0) Fail(rt::NumberExpected(Rest(), what));
         pos_ += used;
         return value;
     }
     int Int(const char* what) {
         int value = 0;
-        const size_t used = rt::ScanInt(std::string_view(line_).substr(pos_), value);
-        if (used == 0) Fail(what);
+        const size_t used = rt::ScanInt(Rest(), value);
+        if (used == 0) Fail(rt::NumberExpected(Rest(), what, INT32_MAX));
         pos_ += used;
         return value;
     }
@@ -53,6 +53,9 @@ public:
     }
 
 private:
+    // What the next field starts: a number cut at a comma is reported there, quoted, and not as the field
+    // after it that the rest of that number would have been taken for.
+    std::string_view Rest() const { return std::string_view(line_).substr(std::min(pos_, line_.size())); }
     const std::string& file_;
     int lineNr_;
     std::string line_;
@@ -137,7 +140,7 @@ void LoadSoilProfile(const std::string& fileName) {
         if (!(s.Thickness > 0.0)) line.Fail("thickness must be above 0 m");
         // The horizon holds the editor's limits: water contents out of their order WP < FC < SAT make a
         // negative infiltration and salt out of nothing.
-        line.Held(s.Thickness, limits::HorizonThickness);
+        line.Held(s.Thickness, limits::CreatedHorizonThickness);
         line.Held(s.WP, RetentionLimits(Retention::WP, s.SAT, s.FC, s.WP));
         line.Held(s.FC, RetentionLimits(Retention::FC, s.SAT, s.FC, s.WP));
         line.Held(s.SAT, RetentionLimits(Retention::SAT, s.SAT, s.FC, s.WP));

@@ -1,5 +1,6 @@
 #include "dialogs/ErrorTexts.h"
 
+#include "core/AllFieldLimits.h"
 #include "core/EnvironmentRefusal.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
@@ -290,9 +291,12 @@ const Phrase AfterField[] = {
     {" {} lies outside the range of its field", " {} est hors de la plage de son champ"},
     {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
+    {" \"{}\" is written with a comma: write a decimal point, and no thousands separator",
+     " \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
     {" must be larger than 0", " doit dépasser 0"},
     {" is empty: type a whole number", " est vide: saisissez un nombre entier"},
     {" is empty: type a number", " est vide: saisissez un nombre"},
+    {" is missing from the line", " manque sur la ligne"},
     {": a number was expected: correct the line", ": un nombre était attendu: corrigez la ligne"},
     {": a whole number was expected: correct the line",
      ": un nombre entier était attendu: corrigez la ligne"},
@@ -304,6 +308,8 @@ const Phrase Beginnings[] = {
     {"cannot create the folder", "impossible de créer le dossier"},
 };
 const Phrase Endings[] = {
+    {" is written with a comma: write a decimal point, and no thousands separator",
+     " est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
     {" is not a whole number", " n'est pas un nombre entier"},
     {" is not a number", " n'est pas un nombre"},
     {" is not a valid number", " n'est pas un nombre valide"},
@@ -313,6 +319,13 @@ const Phrase Endings[] = {
 // each itself in French where it is a phrase of its own (the reason after "horizon 2: ").
 const Phrase WithValues[] = {
     {"the number {} lies outside the range of its field", "le nombre {} est hors de la plage de son champ"},
+    {"the heading \"{}\" stands where a file name or its folder belongs: remove the repeated line, or "
+     "restore "
+     "the missing one",
+     "l'en-tête \"{}\" se trouve là où doit figurer un nom de fichier ou son dossier: supprimez la ligne "
+     "répétée, ou rétablissez celle qui manque"},
+    {"\"{}\" is written with a comma: write a decimal point, and no thousands separator",
+     "\"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
     {"the series holds no record for {}: choose a period within the series, or a longer series",
      "la série ne contient aucun enregistrement pour le {}: choisissez une période comprise dans la "
      "série, ou une série plus longue"},
@@ -357,6 +370,18 @@ const Phrase WithValues[] = {
      "le nombre d'irrigations hors saison doit être compris entre 0 et {}, trouvé {}"},
     {"the first day of observations is not a date (day {}, month {})",
      "le premier jour des observations n'est pas une date (jour {}, mois {})"},
+    {"the last day of the simulation period {} lies before the first day of the simulation period {}",
+     "le dernier jour de la période de simulation {} est avant le premier jour de la période de simulation "
+     "{}"},
+    {"the last day of the cropping period {} lies before the first day of the cropping period {}",
+     "le dernier jour de la période de culture {} est avant le premier jour de la période de culture {}"},
+    {"{} is missing from the line", "{} manque sur la ligne"},
+    {"the criterion number {} is none of 1 to 4, 11 to 15 and 19",
+     "le critère numéro {} n'est aucun de 1 à 4, 11 à 15 et 19"},
+    {"the days of the observations do not ascend: day {} follows day {}",
+     "les jours des observations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
+    {"the days of the events do not ascend: day {} follows day {}",
+     "les jours des irrigations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
     {"observation row {}: {}", "ligne d'observation {}: {}"},
     {"harvest row {}: {}", "ligne {} des récoltes: {}"},
     {"cutting rule row {}: {}", "ligne {} des règles de coupe: {}"},
@@ -398,6 +423,8 @@ const Phrase WithValues[] = {
                                                                                        // these come last.
     {"{} {} lies outside {}..{}", "{} {} est hors de {}..{}"},
     {"{} {} lies below {}", "{} {} est inférieur à {}"},
+    {"{}: \"{}\" is written with a comma: write a decimal point, and no thousands separator",
+     "{}: \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
 };
 
 // What to do, after a message that says what is wrong: the message in French, then the hint. Tried after

@@ -1,6 +1,7 @@
 #include "engine/IrrigationOfDay.h"
 
 #include "core/DayNumbers.h"
+#include "core/IrrigationTable.h"
 #include "core/Management.h"
 
 #include <algorithm>
@@ -70,63 +71,24 @@ bool MoreEntries() {
     return !scheduleFile.Eof();
 }
 
-double NumberOf(std::string_view piece, int line) {
-    double v = 0.0;
-    if (!rt::TryStrToFloat(piece, v))
-        throw rt::InOutError(scheduleFile.FileName(), line, rt::RefusedNumberText(piece));
-    return v;
-}
-
-// Day or depth of an event, rounded (halves to even).
-int WholeNumberOf(std::string_view piece, int line) {
-    return rt::WholeInRange(NumberOf(piece, line), -MaxDayNumber, MaxDayNumber, scheduleFile.FileName(), line,
-                            "the value");
-}
-
-// The next event of a schedule: day and depth, and the water salinity when the format carries one.
+// The next event of a schedule, read as the choice of the file checked it.
 void ReadEvent() {
     const int line = scheduleFile.LineNumber();
-    const std::string text = scheduleFile.ReadLine();
-    const std::vector<std::string_view> p = rt::SplitPieces(text);
-    if (p.size() < 2)
-        throw rt::InOutError(scheduleFile.FileName(), line,
-                             "an irrigation event needs its day and its depth (mm)");
-    pending.Day = WholeNumberOf(p[0], line);
-    pending.Depth = WholeNumberOf(p[1], line);
-    pending.HasECw = !OldScheduleFormat && p.size() >= 3;
-    if (pending.HasECw) pending.ECw = NumberOf(p[2], line);
-    HoldIrrigationEvent(scheduleFile.FileName(), line, pending.Depth,
-                        pending.HasECw ? pending.ECw : std::nan(""));
+    const IrrigationEventLine e = ReadIrrigationEventLine(scheduleFile.ReadLineView(), OldScheduleFormat,
+                                                          scheduleFile.FileName(), line);
+    pending = {e.Day, e.Depth, e.ECw, e.HasECw};
 }
 
-// The next generation rule: first day, time value and depth value as whole numbers, then the water
-// salinity when the format carries one; the rest of the line is not read.
+// The next generation rule; a file of an older version carries no salinity.
 void ReadRule(rep_IrriRule& rule, RuleSalinity& salinity) {
     const int line = scheduleFile.LineNumber();
-    const std::string text = scheduleFile.ReadLine();
-    std::string_view rest = text;
-    int values[3] = {0, 0, 0};
-    for (int& v : values) {
-        const size_t n = rt::ScanInt(rest, v);
-        if (n == 0)
-            throw rt::InOutError(
-                scheduleFile.FileName(), line,
-                rt::NumberExpected(
-                    rest,
-                    "a generation rule needs its first day, time value and depth value as whole numbers",
-                    INT32_MAX));
-        rest.remove_prefix(n);
-    }
-    rule.FirstDay = values[0];
-    rule.TimeValue = values[1];
-    rule.DepthValue = values[2];
-    salinity.HasECw = false;
-    if (!OldScheduleFormat) {
-        double ecw = 0.0;
-        if (rt::ScanReal(rest, ecw) > 0) salinity = {ecw, true};
-    }
-    HoldIrrigationRule(scheduleFile.FileName(), line, IrriTimeCriterion, IrriDepthCriterion, rule.TimeValue,
-                       rule.DepthValue, salinity.HasECw ? salinity.ECw : std::nan(""));
+    const IrrigationRuleLine r =
+        ReadIrrigationRuleLine(scheduleFile.ReadLineView(), OldScheduleFormat, IrriTimeCriterion,
+                               IrriDepthCriterion, scheduleFile.FileName(), line);
+    rule.FirstDay = r.FromDay;
+    rule.TimeValue = r.TimeValue;
+    rule.DepthValue = r.DepthValue;
+    salinity = {r.ECw, r.HasECw};
 }
 
 void TakeRuleSalinity(const RuleSalinity& salinity) {
@@ -157,7 +119,7 @@ void OpenIrrigationSchedule(int CurrentDayNr) {
 
     scheduleFile.Open(IrrigationFileInUse());
     scheduleFile.SkipLine();
-    OldScheduleFormat = rt::Round(10.0 * scheduleFile.ReadReal()) < 32;
+    OldScheduleFormat = IrrigationTableWithoutECw(scheduleFile.ReadReal());
     scheduleFile.SkipLines(6);
 
     if (IrrigationMode == IrrigationSchedule) {

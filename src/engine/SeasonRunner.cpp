@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
@@ -133,6 +134,7 @@ int SeasonRunner::LastSimulatedDay() const {
 
 void SeasonRunner::Activate() {
     CloseRunFiles();
+    finished_.reset();
     activated_ = true;
     outputsIncomplete_ = false;
     finishedRunsKept_ = false;
@@ -478,6 +480,7 @@ void SeasonRunner::ApplyUpdateNow() {
 void SeasonRunner::Continue(const rep_StopPoint& stop) {
     stopRequested_ = false;
     startRefused_ = false;
+    finishedRunsKept_ = false;
     if (!activated_) throw rt::InOutError("", 0, "the run was not prepared");
     // A project whose run broke on a file error starts again from its first run.
     if (outputsIncomplete_ && RunState_ == RunPhase::NotStarted && !filesOpen_) {
@@ -506,15 +509,6 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
 
     stopDateMovedTo_ = -9;
     const bool runsNothing = StopDateRunsNothing(stop);
-    // While the next run is loaded: the outputs of the runs before it, the count and text of their runs,
-    // and the state they ended with, which a run refused at its start gives back.
-    struct Finished {
-        rt::HeldFiles files;
-        int runCount;
-        std::string runText;
-        SharedStateSnapshot state;
-    };
-    std::optional<Finished> finished;
     try {
         bool firstPass = true;
         while (!runsNothing) {
@@ -523,16 +517,17 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
                 startRefused_ = true; // until the next run is prepared
                 // Held only once closed: the lines a click still buffers belong to the finished runs.
                 CloseRunFiles();
-                finished.emplace(Finished{OutputsBeforeRun(RunNumber_), outputs_.OutputRunCount,
-                                          outputs_.RunText, SharedStateSnapshot()});
+                finished_.emplace(FinishedRuns{OutputsBeforeRun(RunNumber_), outputs_.OutputRunCount,
+                                               outputs_.RunText, SharedStateSnapshot()});
                 NextRun();
-                finished.reset();
                 startRefused_ = false;
             }
             const int target = DetermineTargetDay(stop);
             const bool intoNextRun = target > Simulation.LastSimDay;
             RunState_ = RunPhase::Running;
             AdvanceRun(stop);
+            // The run ended whole: the outputs now hold it with the runs before it.
+            if (RunState_ != RunPhase::Running) finished_.reset();
             firstPass = false;
             if (stopRequested_ || !intoNextRun || RunState_ == RunPhase::Running) break;
         }
@@ -540,9 +535,10 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         FlushOutputs();
     } catch (...) {
         AbandonRun();
-        // The files of the refused run are closed: nothing of it stays in the outputs of the runs that
-        // finished before it. Those that cannot be put back are not offered for keeping.
-        if (finished) {
+        // The files of the refused or broken run are closed: nothing of it stays in the outputs of the runs
+        // that finished before it, whether it was refused at its start or broke off in its days. Those that
+        // cannot be put back are not offered for keeping.
+        if (std::optional<FinishedRuns> finished = std::exchange(finished_, std::nullopt)) {
             // The windows show the runs the user is left with, not the half-loaded run that was refused.
             finished->state.Restore();
             try {
@@ -599,6 +595,9 @@ void SeasonRunner::NextRun() {
     }
     ResetSeasonTotals(SeasonTotals);
     StartRun();
+    // The run just prepared has not started, as at Activate: the observers show it as the run in hand,
+    // not as the run that ended before it (the window named run 3 ended while REPEAT ran run 1).
+    RunState_ = RunPhase::NotStarted;
     Obs().RunStarted(*this);
 }
 

@@ -41,9 +41,10 @@
 //
 // An input/output error inside Continue() leaves the runner in state NotStarted with OutputsIncomplete()
 // set: the files of the broken run are closed, a later Continue() starts the project again from run 1, and
-// Close(true) erases the work files instead of transferring half-written outputs. A run refused at its
-// start by NEXT RUN or REPEAT is the exception: the output work files and the shared state are put back
-// as the runs finished before it left them (FinishedRunsKept()), and Close(true) transfers those runs.
+// Close(true) erases the work files instead of transferring half-written outputs. A run that follows
+// finished runs (NEXT RUN or REPEAT), refused at its start or broken off in its days, is the exception:
+// the output work files and the shared state are put back as the runs finished before it left them
+// (FinishedRunsKept()), and Close(true) transfers those runs.
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -61,6 +62,7 @@
 #include "engine/OutputFiles.h"
 #include "engine/SeasonOutputs.h"
 #include "engine/Transpiration.h"
+#include "runtime/Files.h"
 #include "runtime/TextFile.h"
 
 // The state of a run (RunState(); see the table above).
@@ -122,7 +124,8 @@ class SeasonRunner;
 // The run window (or a test) follows the run through these calls. Every call has a no-op default.
 struct RunObserver {
     virtual ~RunObserver() = default;
-    // A run was prepared (Activate, NEXT RUN, REPEAT): the first day's state and displays.
+    // A run was prepared (Activate, NEXT RUN, REPEAT): the first day's state and displays. The runner is
+    // NotStarted then, whichever click prepared the run.
     virtual void RunStarted(const SeasonRunner&) {}
     // The inputs of the day are gathered (climate, groundwater, irrigation) and the day's budget comes
     // next: the last moment to change them. The run window has nothing to do here; test harnesses that
@@ -225,9 +228,9 @@ public:
     // a series that does not cover its period or cannot be read; NEXT RUN and REPEAT included), before
     // any day of it ran.
     bool StartRefused() const { return startRefused_; }
-    // The last Continue() was refused as NEXT RUN or REPEAT loaded a run, and the output work files are
-    // as the runs finished before it left them, with nothing of the refused run (OutputRunCount() counts
-    // those runs): they can still be kept.
+    // The last Continue() failed in a run that follows finished runs (as NEXT RUN or REPEAT loaded it, or
+    // in its days), and the output work files are as the runs finished before it left them, with nothing
+    // of the failed run (OutputRunCount() counts those runs): they can still be kept.
     bool FinishedRunsKept() const { return finishedRunsKept_; }
     bool TypedIrrigationEnabled() const { return typedIrrigationEnabled_; }
     bool TypedEToEnabled() const { return !FileInUse(EToFile); }
@@ -277,6 +280,16 @@ private:
     bool outputsIncomplete_ = false;
     bool startRefused_ = false;
     bool finishedRunsKept_ = false;
+    // From the start of a run that follows finished runs (NEXT RUN, REPEAT) to its end: the outputs of the
+    // runs before it, the count and text of their runs, and the state they ended with, which a run refused
+    // at its start or broken off in its days gives back.
+    struct FinishedRuns {
+        rt::HeldFiles files;
+        int runCount;
+        std::string runText;
+        SharedStateSnapshot state;
+    };
+    std::optional<FinishedRuns> finished_;
     bool filesOpen_ = false;
     bool typedIrrigationEnabled_ = true;
     bool cutYesterday_ = false;

@@ -2,6 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/Groundwater.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -132,8 +133,10 @@ void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
         }
         if (rt::SplitPieces(text).size() < 3)
             throw rt::InOutError(FileName, line, "an observation needs its day, depth (m) and ECw (dS/m)");
-        Observations.push_back({rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"),
-                                HeldValue(depth, limits::ObservedGroundwaterDepth, FileName, line),
-                                HeldValue(ecw, limits::ObservedGroundwaterECw, FileName, line)});
+        Observations.push_back(
+            {HeldObservationDay(day, FirstDayNr, Observations.empty() ? 0 : Observations.back().Day, FileName,
+                                line),
+             HeldValue(depth, limits::ObservedGroundwaterDepth, FileName, line),
+             HeldValue(ecw, limits::ObservedGroundwaterECw, FileName, line)});
     }
 }

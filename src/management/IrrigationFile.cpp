@@ -2,6 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/IrrigationTable.h"
 #include "core/Management.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -135,7 +136,7 @@ bool Empty(const std::string& Text) {
 // Opens a table file: description and version read, positioned on the first table line.
 bool OpenTable(rt::TextReader& f, int LinesBefore) {
     f.SkipLine();
-    const bool old = rt::Round(10.0 * f.ReadReal()) < 32;
+    const bool old = IrrigationTableWithoutECw(f.ReadReal());
     f.SkipLines(LinesBefore - 2);
     return old;
 }
@@ -230,48 +231,29 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
     std::vector<rep_IrriScheduleEvent> events;
     while (!f.Eof()) {
         const int line = f.LineNumber();
-        const std::string text = f.ReadLine();
+        const std::string_view text = f.ReadLineView();
         if (rt::Trim(text).empty()) continue;
-        double day = 0.0, depth = 0.0, ecw = ECwOfOldFiles;
-        try {
-            if (old)
-                rt::SplitLineIntoTwoValues(text, day, depth);
-            else
-                rt::SplitLineIntoThreeValues(text, day, depth, ecw);
-        } catch (const rt::ConvertError& e) {
-            throw rt::InOutError(FileName, line, rt::RefusedNumberText(e.Text()));
-        }
-        if (rt::SplitPieces(text).size() < 2)
-            throw rt::InOutError(FileName, line, "an irrigation event needs its day and its depth (mm)");
-        HoldIrrigationEvent(FileName, line, depth, ecw);
-        events.push_back({rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"),
-                          rt::WholeInRange(depth, -9, 9999, FileName, line, "the depth (mm)"), ecw});
+        const IrrigationEventLine e = ReadIrrigationEventLine(text, old, FileName, line);
+        events.push_back({e.Day, e.Depth, e.HasECw ? e.ECw : ECwOfOldFiles});
     }
     return events;
 }
 
 std::vector<rep_IrriGenerationRule> LoadIrrigationRules(const std::string& FileName, double ECwOfOldFiles) {
     rt::TextReader f(FileName);
-    const bool old = OpenTable(f, LinesBeforeRules);
+    const bool old = OpenTable(f, 4);
+    f.SkipLine(); // the mode
+    // The file's own criteria hold its values, whatever the editor shows.
+    const int time = TimeCriterionOfCode(f.ReadInt());
+    const int depth = DepthCriterionOfCode(f.ReadInt());
+    f.SkipLines(LinesBeforeRules - 7);
     std::vector<rep_IrriGenerationRule> rules;
     while (!f.Eof()) {
         const int line = f.LineNumber();
-        const std::string text = f.ReadLine();
+        const std::string_view text = f.ReadLineView();
         if (rt::Trim(text).empty()) continue;
-        std::string_view rest = text;
-        int values[3] = {0, 0, 0};
-        for (int& v : values) {
-            const size_t n = rt::ScanInt(rest, v);
-            if (n == 0)
-                throw rt::InOutError(FileName, line,
-                                     "a generation rule needs its from day, time value and depth value as "
-                                     "whole numbers");
-            rest.remove_prefix(n);
-        }
-        double ecw = ECwOfOldFiles;
-        if (!old) rt::ScanReal(rest, ecw);
-        HeldValue(ecw, limits::IrrigationECw, FileName, line);
-        rules.push_back({values[0], values[1], values[2], ecw});
+        const IrrigationRuleLine r = ReadIrrigationRuleLine(text, old, time, depth, FileName, line);
+        rules.push_back({r.FromDay, r.TimeValue, r.DepthValue, r.HasECw ? r.ECw : ECwOfOldFiles});
     }
     return rules;
 }

@@ -87,10 +87,10 @@ void SaveIrrigationFile(const std::string& FullName, const rep_IrriEditorSetting
 void SaveGenerationRules(const std::string& FullName, const std::vector<rep_IrriGenerationRule>& Rules);
 
 // The events of a schedule file (from line 9) and the rules of a generation file (from line 11), read to
-// the end of the file; empty lines are passed over. A file of a version before 3.2 has no water salinity:
-// its events or rules get ECwOfOldFiles (the editor's current water quality, the display 0.0), as does a
-// line that lacks it.
-// A line without its numbers raises rt::InOutError naming the file and the line.
+// the end of the file, each line as the run reads it (core/IrrigationTable.h); empty lines are passed
+// over. A file of a version before 3.2 has no water salinity: its events or rules get ECwOfOldFiles (the
+// editor's current water quality, the display 0.0). A line refused raises rt::InOutError naming the file,
+// the line and the text or value.
 std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileName, double ECwOfOldFiles);
 std::vector<rep_IrriGenerationRule> LoadIrrigationRules(const std::string& FileName, double ECwOfOldFiles);
 

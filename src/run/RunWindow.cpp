@@ -942,11 +942,17 @@ bool TRunMenu::Guarded(const std::function<void()>& days) {
             refusal_ = ui::Application::ExceptionText(e);
             return false;
         }
-        ui::MessageDlg(LangText("The simulation stopped on a file error:\n",
-                                "La simulation s'est arrêtée sur "
-                                "une erreur de fichier:\n") +
-                           ui::Application::ExceptionText(e),
-                       ui::mtError, ui::mbOK);
+        const std::string stopped =
+            LangText("The simulation stopped on a file error:\n", "La simulation s'est arrêtée sur "
+                                                                  "une erreur de fichier:\n") +
+            ui::Application::ExceptionText(e);
+        // A run that broke off after runs that finished leaves their outputs whole: as for a refused
+        // NEXT RUN, the window closes and its opener asks whether they are kept.
+        if (runner_->FinishedRunsKept()) {
+            refusal_ = stopped;
+            return false;
+        }
+        ui::MessageDlg(stopped, ui::mtError, ui::mbOK);
     } catch (const rt::ConvertError& e) {
         ui::MessageDlg(ui::Application::ExceptionText(e), ui::mtError, ui::mbOK);
     }

@@ -266,6 +266,8 @@ std::string ReadFileBytes(const std::string& path) {
 
 std::string ReadWholeFile(const std::string& path) {
     std::string bytes = ReadFileBytes(path);
+    // A byte-order mark, which editors on Windows put before UTF-8 text, is no part of the first line.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     // Text already in UTF-8 is kept as read, without a copy.
     if (IsValidUtf8(bytes)) return bytes;
     return DecodeFileText(bytes);

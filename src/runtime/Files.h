@@ -42,7 +42,8 @@ bool EraseIfExists(const std::string& path);
 void CopyFile(const std::string& from, const std::string& to);
 void CreateDirectories(const std::string& path);
 
-// Whole file as program text (decoded), and writing program text as Windows-1252 with the given content.
+// Whole file as program text (decoded, a UTF-8 byte-order mark at its start left out), and writing program
+// text as Windows-1252 with the given content.
 std::string ReadWholeFile(const std::string& path);
 
 // Files as they stand now, put back byte for byte when what follows is given up: a file that will only be

@@ -440,6 +440,11 @@ std::string WithoutBlanks(std::string_view text) {
     return out;
 }
 
+double AsShown(double value, int decimals) {
+    const std::optional<double> shown = ParseReal(FormatReal(value, 0, decimals));
+    return shown ? *shown : value;
+}
+
 bool ReadTypedWhole(const std::string& Text, int& Value) {
     double v = 0.0;
     if (!TryStrToFloat(WithoutBlanks(Text), v) || !std::isfinite(v)) return false;

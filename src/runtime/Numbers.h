@@ -67,6 +67,11 @@ private:
     char* Field(long long length, int width);
 };
 
+// The value a field that writes `decimals` decimals keeps of it: the number its text FormatReal reads
+// back as (-0.04 at one decimal is 0; 500.04 at one decimal is 500.0, at three 500.04). A field compares
+// this, and nothing else, with its limits.
+double AsShown(double value, int decimals);
+
 // Shortest text that reads back as the same real ("0.1", "12.5", "-3").
 std::string FloatToStr(double value);
 std::string IntToStr(long long value);

@@ -23,12 +23,41 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Characters that may directly follow a number read by Pascal's Read without it being an error.
-bool EndsNumber(char c) {
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Whether a number of `text` that stops at `stop` ends there as Pascal's Read ends one. A comma ends it
+// only when no digit follows: "0,80" and "185,000" are numbers written with a decimal comma or a thousands
+// separator, which a reader taking "0" or "185" would cut silently.
+bool EndsNumber(std::string_view text, size_t stop) {
+    if (stop >= text.size()) return true;
+    const char c = text[stop];
+    if (c == ',') return !(stop + 1 < text.size() && IsDigit(text[stop + 1]));
     return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.');
 }
 
+// Where the number that starts `text` (a sign, digits with a point, an exponent) stops; 0 when none starts.
+size_t NumberStop(std::string_view text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i >= text.size() || !(IsDigit(text[i]) || text[i] == '.')) return 0;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (ec != std::errc() && ec != std::errc::result_out_of_range) return 0;
+    return static_cast<size_t>(end - text.data());
+}
+
 } // namespace
+
+bool RunsIntoComma(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    text.remove_prefix(i);
+    const size_t stop = NumberStop(text);
+    return stop > 0 && stop + 1 < text.size() && text[stop] == ',' && IsDigit(text[stop + 1]);
+}
 
 bool NumberBeyond(std::string_view text, double limit) {
     const std::string piece = Trim(text);
@@ -39,12 +68,15 @@ bool NumberBeyond(std::string_view text, double limit) {
     double value = 0;
     const auto [end, ec] = std::from_chars(piece.data() + i, piece.data() + piece.size(), value);
     if (ec != std::errc() && ec != std::errc::result_out_of_range) return false;
-    if (end != piece.data() + piece.size() && !EndsNumber(*end)) return false;
+    if (!EndsNumber(piece, static_cast<size_t>(end - piece.data()))) return false;
     return ec == std::errc::result_out_of_range || !(std::fabs(value) <= limit);
 }
 
 std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
     const std::string text = Trim(piece);
+    if (RunsIntoComma(text))
+        return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
+               "\" is written with a comma: write a decimal point, and no thousands separator";
     if (NumberBeyond(text, limit))
         return (subject.empty() ? std::string("the number") : std::string(subject)) + " " + text +
                " lies outside the range of its field";
@@ -54,7 +86,7 @@ std::string RefusedNumberText(std::string_view piece, double limit, std::string_
 
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit) {
     const std::vector<std::string_view> pieces = SplitPieces(text, 1);
-    if (pieces.empty() || !NumberBeyond(pieces[0], limit)) return expected;
+    if (pieces.empty() || !(RunsIntoComma(pieces[0]) || NumberBeyond(pieces[0], limit))) return expected;
     return RefusedNumberText(pieces[0], limit);
 }
 
@@ -73,7 +105,7 @@ size_t ScanReal(std::string_view text, double& value) {
     auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
     if (ec != std::errc() || !(std::fabs(parsed) <= MaxReal)) return 0;
     size_t stop = static_cast<size_t>(end - text.data());
-    if (stop < text.size() && !EndsNumber(text[stop])) return 0;
+    if (!EndsNumber(text, stop)) return 0;
     (void)start;
     value = negative ? -parsed : parsed;
     return stop;
@@ -92,7 +124,7 @@ size_t ScanInt(std::string_view text, int& value) {
     auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
     if (ec != std::errc()) return 0;
     size_t stop = static_cast<size_t>(end - text.data());
-    if (stop < text.size() && !EndsNumber(text[stop])) return 0;
+    if (!EndsNumber(text, stop)) return 0;
     if (negative) parsed = -parsed;
     if (parsed < INT32_MIN || parsed > INT32_MAX) return 0;
     value = static_cast<int>(parsed);
@@ -212,8 +244,8 @@ void TextReader::Fail(const std::string& what) const {
     throw InOutError(path_, LineNumber(), what);
 }
 
-int WholeInRange(double value, int low, int high, const std::string& file, int line,
-                 const std::string& field) {
+int RoundedInRange(double value, int low, int high, const std::string& file, int line,
+                   const std::string& field) {
     const double whole = std::nearbyint(value);
     if (!(whole >= low && whole <= high))
         throw InOutError(file, line,
@@ -222,8 +254,20 @@ int WholeInRange(double value, int low, int high, const std::string& file, int l
     return static_cast<int>(whole);
 }
 
+int WholeInRange(double value, int low, int high, const std::string& file, int line,
+                 const std::string& field) {
+    // Rounding "1.902" for a year would run the year 2 without a word.
+    if (std::isfinite(value) && value != std::trunc(value))
+        throw InOutError(file, line, field + " \"" + FloatToStr(value) + "\" is not a whole number");
+    return RoundedInRange(value, low, high, file, line, field);
+}
+
 int TextReader::WholeInRange(double value, int low, int high, const std::string& field) const {
     return rt::WholeInRange(value, low, high, path_, LineNumber() - 1, field);
+}
+
+int TextReader::RoundedInRange(double value, int low, int high, const std::string& field) const {
+    return rt::RoundedInRange(value, low, high, path_, LineNumber() - 1, field);
 }
 
 int TextReader::InRange(int value, int low, int high, const std::string& field) const {

@@ -58,10 +58,13 @@ public:
 
     [[noreturn]] void Fail(const std::string& what) const;
 
-    // A field of the line just read, checked against the range the program works in before any arithmetic
-    // on it: outside low..high raises InOutError naming the file, that line and the field. A real is
-    // rounded first (halves to even); NaN is outside every range.
+    // A whole-number field of the line just read (a year, a day, a count), checked against the range the
+    // program works in before any arithmetic on it: outside low..high, or a value with a fraction, raises
+    // InOutError naming the file, that line and the field. NaN is outside every range.
     int WholeInRange(double value, int low, int high, const std::string& field) const;
+    // The same for a real field that the program keeps whole (a depth in cm read in m): rounded first
+    // (halves to even).
+    int RoundedInRange(double value, int low, int high, const std::string& field) const;
     int InRange(int value, int low, int high, const std::string& field) const;
 
 private:
@@ -87,22 +90,34 @@ private:
     [[noreturn]] void FailNoLine(const char* what) const;
 };
 
-// A field of a file, checked against the range the program works in before any arithmetic on it: the
-// value rounded (halves to even) when it lies within low..high; otherwise (and for NaN) InOutError naming
-// the file, the line and the field.
+// A whole-number field of a file (a year, a day, a count), checked against the range the program works in
+// before any arithmetic on it: the value when it is whole and lies within low..high; a value with a
+// fraction ("1.902" for a year), one outside the range and NaN raise InOutError naming the file, the line
+// and the field. A whole value written with decimals ("1992.00") is whole.
 int WholeInRange(double value, int low, int high, const std::string& file, int line,
                  const std::string& field);
+// A real field that the program keeps as a whole number (a depth in cm of a depth read in m): the value
+// rounded (halves to even) when it lies within low..high; otherwise (and for NaN) InOutError as above.
+int RoundedInRange(double value, int low, int high, const std::string& file, int line,
+                   const std::string& field);
+
+// True when the text (blanks before it aside) starts with a number that runs into a comma and a digit:
+// "0,80" or "185,000", a number written with a decimal comma or a thousands separator. Such text is no
+// number to the readers, which refuse it saying so (RefusedNumberText) rather than take "0" or "185".
+bool RunsIntoComma(std::string_view text);
 
 // True when the text (blanks around it aside) starts with a number written as the files write one (a sign,
 // digits with a point, an exponent), ended as Pascal's Read ends one, whose magnitude lies beyond `limit`:
 // a number too large for its field, as against text that is no number at all.
 bool NumberBeyond(std::string_view text, double limit = MaxReal);
 // Why a piece of a file where a number belongs was refused, in one wording for every reader: for a number
-// beyond `limit` "the number 9e99 lies outside the range of its field", else "\"9x\" is not a number".
+// running into a comma "\"0,80\" is written with a comma: write a decimal point, and no thousands
+// separator", for a number beyond `limit` "the number 9e99 lies outside the range of its field", else
+// "\"9x\" is not a number".
 // A subject such as "the day" takes the place of "the number", and stands before the quoted text.
 std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, std::string_view subject = {});
 // What to say when the start of `text` is not the number a reader expected there: that wording for a
-// number beyond `limit`, else `expected` ("a number was expected").
+// number running into a comma or beyond `limit`, else `expected` ("a number was expected").
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit = MaxReal);
 
 // Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.

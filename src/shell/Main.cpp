@@ -118,6 +118,10 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     PlaceRow(300, DockSoil, SoilButton, ImageMSoil, ProfFileText, SoilDescrText);
     ImageSSoil.SetBounds(500, 300, 32, 32);
     PlaceRow(344, DockPhreat, PhreatButton, ImageSPhreat, PhreatFileText, PhreatDescrText);
+    // Below the rows, where a project's panel stands: the note shows only while no project is loaded.
+    LabelSoilKept.SetBounds(ButtonLeft, 384, 0, 0);
+    LabelSoilKept.Font.Color = ui::clNavy;
+    LabelSoilKept.Visible = false;
     BevelProj1.SetBounds(8, 386, 584, 2);
     BevelProj1.Shape = ui::bsTopLine;
     BevelProj2.SetBounds(8, 388, 2, 64);

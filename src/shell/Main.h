@@ -75,6 +75,9 @@ public:
     ui::Image ImageSPhreat{&EnvirPanel, "ImageSPhreat"};
     ui::Label PhreatFileText{&EnvirPanel, "PhreatFileText"};
     ui::Label PhreatDescrText{&EnvirPanel, "PhreatDescrText"};
+    // Why the soil button is greyed while the soil water of the previous run is kept, and how to choose
+    // another soil.
+    ui::Label LabelSoilKept{&EnvirPanel, "LabelSoilKept"};
     ui::Bevel BevelProj1{&EnvirPanel, "BevelProj1"};
     ui::Bevel BevelProj2{&EnvirPanel, "BevelProj2"};
     ui::Bevel BevelProj3{&EnvirPanel, "BevelProj3"};

@@ -198,8 +198,18 @@ void TMainMenu::ShowProjectState() {
             b->Visible = true;
             b->Enabled = true;
         }
-        // With the soil water of a previous run carried over, the profile must stay as it is.
+        // With the soil water of a previous run carried over, the profile must stay as it is. The user is
+        // told so beside the greyed button, and which way leads back to a soil of their choice.
         SoilButton.Enabled = Simulation.ResetProfileAtStart;
+        LabelSoilKept.SetCaption(LangText(
+            "Soil profile: not changed while the soil water of the previous run is kept (KEEP).\n"
+            "To choose another soil: Initial conditions > Display/Update Initial conditions\n"
+            "> Program Settings > RESET.",
+            "Profil de sol: inchangé tant que l'eau du sol de la simulation précédente est gardée (GARDER).\n"
+            "Pour choisir un autre sol: Conditions initiales > Afficher/Editer Conditions initiales\n"
+            "> Paramètres > RÉINITIALISER."));
+        LabelSoilKept.Visible = !SoilButton.Enabled;
+        SoilButton.Hint = SoilButton.Enabled ? std::string() : LabelSoilKept.Caption();
         EditYforage.Visible = true;
         SpinYforage.Visible = true;
         LabelYforage.Visible = false; // the edit shows the year
@@ -216,6 +226,7 @@ void TMainMenu::ShowProjectState() {
             b->Enabled = false;
             b->Visible = false;
         }
+        LabelSoilKept.Visible = false;
         EditYforage.Visible = false;
         SpinYforage.Visible = false;
         LabelYforage.Visible = true;

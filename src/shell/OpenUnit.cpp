@@ -34,11 +34,15 @@ std::string SettingsRefusalsText(const std::vector<SettingsFileRefusal>& Refusal
                          "de nouveau sur Démarrer.");
             continue;
         }
-        text +=
-            LangText("Its settings take the values of Default.PAR (those of the Reset button of its settings "
-                     "window), and the file is written anew with them.",
-                     "Ses paramètres prennent les valeurs de Default.PAR (celles du bouton Réinitialiser de "
-                     "sa fenêtre de paramètres), et le fichier est réécrit avec elles.");
+        if (r.ShippedValues)
+            text += LangText("The file is written anew with the values the program comes with.",
+                             "Le fichier est réécrit avec les valeurs fournies avec le programme.");
+        else
+            text += LangText(
+                "Its settings take the values of Default.PAR (those of the Reset button of its settings "
+                "window), and the file is written anew with them.",
+                "Ses paramètres prennent les valeurs de Default.PAR (celles du bouton Réinitialiser de "
+                "sa fenêtre de paramètres), et le fichier est réécrit avec elles.");
         if (!r.KeptAs.empty())
             text += LangText(" The refused file is kept as \"",
                              " Le fichier refusé est conservé sous le nom \"") +

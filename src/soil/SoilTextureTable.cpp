@@ -52,10 +52,12 @@ std::vector<SoilTextureRow> ReadSoilTextureRows() {
         SoilTextureRow row;
         size_t pos = 0;
         for (double* field : {&row.SAT, &row.FC, &row.PWP, &row.Ksat}) {
-            const size_t used = rt::ScanReal(std::string_view(line).substr(pos), *field);
+            const std::string_view rest = std::string_view(line).substr(pos);
+            const size_t used = rt::ScanReal(rest, *field);
             if (used == 0)
-                throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
-                                     "a soil textural class line needs SAT, FC, PWP and Ksat");
+                throw rt::InOutError(
+                    f.FileName(), f.LineNumber() - 1,
+                    rt::NumberExpected(rest, "a soil textural class line needs SAT, FC, PWP and Ksat"));
             pos += used;
         }
         TakeChars(line, pos, 2);

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace ui_qt::detail {
 
@@ -492,6 +493,17 @@ public:
         : Mirror(d, model, parent), painted_(new PaintedWidget(host)) {
         SetWidget(painted_);
         painted_->Paint = [&model, paint](QPainter& p) { paint(p, model); };
+        // A picture that takes no click (itself or a group around it disabled) is drawn washed out, as a
+        // disabled button's caption is: its colours would otherwise offer a click that does nothing.
+        if constexpr (std::is_same_v<Model, ui::Image>) {
+            painted_->Paint = [&model, paint, widget = painted_](QPainter& p) {
+                paint(p, model);
+                if (widget->isEnabled()) return;
+                QColor wash = ToQColor(ui::clBtnFace);
+                wash.setAlpha(160);
+                p.fillRect(widget->rect(), wash);
+            };
+        }
         painted_->Clicked = [this](int x, int y) { Dispatch([this, x, y] { control_.ClickAt(x, y); }); };
         painted_->DoubleClicked = [this] { Dispatch([this] { control_.DoubleClick(); }); };
     }

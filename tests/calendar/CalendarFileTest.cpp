@@ -1,5 +1,6 @@
 #include "calendar/CalendarFile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -196,6 +197,47 @@ TEST_F(CalendarFile, TheReaderRefusesAFixedOnsetOutsideTheYearAndKeepsThreeOccur
     } catch (const rt::InOutError& e) {
         EXPECT_NE(std::string(e.what()).find("x.CAL"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("between 1 and 366"), std::string::npos) << e.what();
+    }
+}
+
+// Each line of a generated onset is held to the calendar editor's limits; the criteria without a search
+// keep what the editor writes for them (nothing fills their value or days).
+TEST_F(CalendarFile, TheReaderRefusesAGeneratedOnsetTheEditorCannotSet) {
+    struct Case {
+        int start, length, nr;
+        const char* value;
+        int days, occurrences;
+        int line; // 0: read
+        const char* refusal;
+    } cases[] = {
+        {0, 45, 1, "25", -9, 1, 4, "the first day of the time window 0 lies outside 1..366"},
+        {74, 1001, 1, "25", -9, 1, 5, "the length of the time window (days) 1001 lies outside 1..1000"},
+        {74, 45, 5, "25", -9, 1, 6, "the criterion number 5 is none of"},
+        {74, 45, 1, "1001", -9, 1, 7, "the rainfall of the onset criterion (mm) 1001 lies outside 0..1000"},
+        {74, 45, 4, "0", -9, 1, 7, "the percentage of ETo of the onset criterion 0 lies outside 1..500"},
+        {74, 45, 11, "-2.5", 3, 1, 7, "the air temperature of the onset criterion (°C) -2.5 lies outside"},
+        {74, 45, 14, "0.0", -9, 1, 7, "the growing degrees of the onset criterion (°C) 0 lies outside"},
+        {74, 45, 2, "25", 0, 1, 8, "the successive days of the onset criterion 0 lies outside 1..60"},
+        {74, 45, 12, "10.0", 61, 1, 8, "the successive days of the onset criterion 61 lies outside 1..60"},
+        {74, 45, 3, "25", -9, 0, 9, "the occurrences of the onset criterion 0 lies below 1"},
+        {74, 45, 15, "0", 0, 1, 0, nullptr},
+        {74, 45, 19, "0.0", -9, 2, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal ? c.refusal : "read");
+        WriteGenerated("7.1", c.start, c.length, c.nr, c.value, c.days, c.occurrences);
+        if (!c.refusal) {
+            EXPECT_EQ(ReadCalendarFile(folder.Path("DATA/x.CAL")).CriterionNr, c.nr);
+            continue;
+        }
+        try {
+            ReadCalendarFile(folder.Path("DATA/x.CAL"));
+            ADD_FAILURE() << "the calendar was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), testing::HasSubstr("x.CAL"));
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
+        }
     }
 }
 

@@ -217,6 +217,11 @@ TEST_F(FieldLimitsOfReaders, AValueBeyondTheEditorsLimitsIsRefusedOnItsLine) {
          "the irrigation depth (mm) 501 lies"},
         {"ECw.IRR", With(Schedule, 8, "    45      25    -1.0"), 9,
          "the ECw of the irrigation water (dS/m) -1 lies outside 0..50"},
+        // Compared in tenths, -0.04 passed for 0 and made the profile's salt negative.
+        {"ECwHundredths.IRR", With(Schedule, 8, "    45      25    -0.04"), 9,
+         "the ECw of the irrigation water (dS/m) -0.04 lies outside 0..50"},
+        {"RuleECwHundredths.IRR", With(IntervalRules, 10, "  1  10  10  -0.04"), 11,
+         "the ECw of the irrigation water (dS/m) -0.04 lies outside"},
         {"Interval.IRR", With(IntervalRules, 10, "  1  0  10  2.0"), 11,
          "the interval of a rule (days) 0 lies outside 1..500"},
         {"BackToFC.IRR", With(IntervalRules, 10, "  1  10  -201  2.0"), 11,
@@ -241,6 +246,15 @@ TEST_F(FieldLimitsOfReaders, AValueBeyondTheEditorsLimitsIsRefusedOnItsLine) {
          "the observed depth of the groundwater table (m) 10.2 lies outside"},
         {"SaltVariable.GWT", With(VariableTable, 9, "  1  1.20  -1.5"), 10,
          "the observed ECw of the groundwater (dS/m) -1.5 lies outside 0..50"},
+        // A table 4 cm above the surface ran as no table at all.
+        {"AboveHundredths.GWT", With(VariableTable, 10, "  183  -0.04  1.8"), 11,
+         "the observed depth of the groundwater table (m) -0.04 lies outside 0..10"},
+        {"DeepHundredths.GWT", With(VariableTable, 10, "  183  10.04  1.8"), 11,
+         "the observed depth of the groundwater table (m) 10.04 lies outside 0..10"},
+        {"SaltHundredths.GWT", With(VariableTable, 9, "  1  1.20  -0.04"), 10,
+         "the observed ECw of the groundwater (dS/m) -0.04 lies outside 0..50"},
+        {"ConstantSaltHundredths.GWT", With(ConstantTable, 6, "  1  1.50  -0.04"), 7,
+         "the ECw of the groundwater (dS/m) -0.04 lies outside 0..50"},
         {"Pond.SW0", With(Initial, 5, "  -50.0"), 6,
          "the water between the bunds (mm) -50 lies outside 0..10000"},
         {"PondSalt.SW0", With(Initial, 6, "  -1.00"), 7,
@@ -264,8 +278,8 @@ TEST_F(FieldLimitsOfReaders, AValueBeyondTheEditorsLimitsIsRefusedOnItsLine) {
          9, "horizon 1: SAT (vol %) 61 lies outside 30.1..60"},
         {"WPZero.SOL", With(Soil, 8, "    1.00    50.0  30.0   0.0   500.0   100   0   -0.45  0.83   top"), 9,
          "horizon 1: WP (vol %) 0 lies outside 0.1..29.9"},
-        {"Thick.SOL", With(Soil, 9, "   10.50    46.0  33.0  13.0   100.0   100   10  -0.45  0.83   deep"),
-         10, "horizon 2: the thickness (m) 10.5 lies outside 0.01..10"},
+        {"Thick.SOL", With(Soil, 9, "  100.50    46.0  33.0  13.0   100.0   100   10  -0.45  0.83   deep"),
+         10, "horizon 2: the thickness (m) 100.5 lies outside 0.01..100"},
         {"Ksat.SOL", With(Soil, 8, "    1.00    50.0  30.0  10.0    -1.0   100   0   -0.45  0.83   top"), 9,
          "horizon 1: Ksat (mm/day) -1 lies outside 0..50000"},
         {"Top.SOL", With(Soil, 8, "    1.00    50.0  30.0  10.0   500.0    10   0   -0.45  0.83   top"), 9,
@@ -286,8 +300,7 @@ TEST_F(FieldLimitsOfReaders, AValueBeyondTheEditorsLimitsIsRefusedOnItsLine) {
     }
 }
 
-// The edges of the limits are values the editors type, and files with them still load; a grid that compares
-// tenths takes what it shows as its limit.
+// The edges of the limits are values the editors type, and files with them still load.
 TEST_F(FieldLimitsOfReaders, TheEdgesOfTheLimitsLoad) {
     const std::pair<const char*, Lines> cases[] = {
         {"Base.MAN", Management},
@@ -295,12 +308,12 @@ TEST_F(FieldLimitsOfReaders, TheEdgesOfTheLimitsLoad) {
         {"Base.OFF", OffSeason},
         {"Edges.OFF", With(With(OffSeason, 6, "15.0"), 13, "   10   500  before season")},
         {"Base.IRR", Schedule},
-        {"Edges.IRR", With(Schedule, 8, "    45   500   50.04")},
+        {"Edges.IRR", With(Schedule, 8, "    45   500   50.0")},
         {"Rules.IRR", With(IntervalRules, 10, "  1  1  -200  0.0")},
         {"Depletion.IRR", DepletionRules},
         {"Net.IRR", NetRequirement},
         {"Constant.GWT", With(ConstantTable, 6, "  1  0.00  50.0")},
-        {"Variable.GWT", With(VariableTable, 10, "  183  10.04  0.0")},
+        {"Variable.GWT", With(VariableTable, 10, "  183  10.00  0.0")},
         {"Base.SW0", Initial},
         {"Edges.SW0", With(With(Initial, 5, "10000"), 12, "  0.01  0.0  50.0")},
         {"Base.CO2", With(CO2, 4, "  1950  0")},

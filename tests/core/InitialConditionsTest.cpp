@@ -539,9 +539,9 @@ TEST_F(InitialConditions, ReadsTheOnsetOfACalendar) {
                                         fixed ? "        -9    : Length (days)"
                                               : "        45    : Length (days)",
                                         criterion,
-                                        "        -9",
-                                        "        -9",
-                                        "        -9"};
+                                        fixed ? "        -9" : "        10",
+                                        fixed ? "        -9" : "         3",
+                                        fixed ? "        -9" : "         1"};
     };
     bool generated = false, byTemperature = true;
     int onset = 777;

@@ -484,6 +484,57 @@ TEST_F(ManagementFiles, ReadsAnOffSeasonFileOlderThanSalinity) {
     EXPECT_EQ(IrriBeforeSeason[0].EventDepth, 13);
 }
 
+// Day 1 of a schedule is the first day of the crop cycle (-9) or a day of the years the windows give.
+TEST_F(ManagementFiles, RefusesAScheduleDayOneNoWindowGives) {
+    for (const char* day : {"       0", "   72685"}) {
+        SCOPED_TRACE(day);
+        const std::string file = folder_.WriteLines(
+            "day1.IRR", {"schedule", "   7.1", "   1", " 100", "   1", std::string(day) + " : Day 1",
+                         "   Day    Depth (mm)   ECw (dS/m)", "=====", "    10        30          0.5"});
+        try {
+            LoadIrrigationHeader(file);
+            ADD_FAILURE() << "Day 1 was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), 6);
+            EXPECT_THAT(e.What(), testing::HasSubstr("the day number of Day 1 of the schedule"));
+        }
+    }
+}
+
+// The days of the events of a side are whole, from day 1 on, in the order the run finds them.
+TEST_F(ManagementFiles, RefusesOffSeasonEventDaysTheEditorCannotGive) {
+    std::vector<std::string> lines = GoldenOffSeason;
+    lines[5] = "     2         : number of irrigation events BEFORE growing period";
+    lines[7] = "     0         : number of irrigation events AFTER growing period";
+    lines.resize(10);
+    lines.insert(lines.end(), {"", "   Day    Depth(mm)    When", "   ====="});
+    struct Case {
+        const char* first;
+        const char* second;
+        int line;
+        const char* refusal;
+    } cases[] = {
+        {"  10.5", "    20", 14, "the day of the event \"10.5\" is not a whole number"},
+        {"     0", "    20", 14, "the day of the event 0 lies outside 1..50000"},
+        {"    20", "    10", 15, "the days of the events do not ascend: day 10 follows day 20"},
+        {"    20", "    20", 15, "the days of the events do not ascend: day 20 follows day 20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        std::vector<std::string> file = lines;
+        file.push_back(std::string(c.first) + "        30       before season");
+        file.push_back(std::string(c.second) + "        30       before season");
+        try {
+            LoadOffSeasonFile(folder_.WriteLines("days.OFF", file));
+            ADD_FAILURE() << "the events were read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), testing::HasSubstr("days.OFF"));
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
+        }
+    }
+}
+
 TEST_F(ManagementFiles, RefusesMoreOffSeasonEventsThanThereArePlaces) {
     std::vector<std::string> lines = GoldenOffSeason;
     lines[7] = "     6         : number of irrigation events AFTER growing period";

@@ -222,7 +222,7 @@ TEST_F(ProjectFiles, WritesTheRunBlockLineByLine) {
     SWCIniFile = "KeepSWC";
     ObservationsFile = "(None)";
     ObservationsFileFull = "(None)";
-    Simulation.FirstSimDay = 41700;
+    Simulation.FirstSimDay = 41340;
     WriteProjectRun(file, 2, 2);
 
     const std::vector<std::string> expected = {
@@ -281,7 +281,7 @@ TEST_F(ProjectFiles, WritesTheRunBlockLineByLine) {
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
     EXPECT_EQ(lines[49], "      2         : Year number of cultivation (Non-seeding/planting year)");
-    EXPECT_EQ(lines[50].substr(0, 7), "  41700");
+    EXPECT_EQ(lines[50].substr(0, 7), "  41340");
     EXPECT_EQ(lines[88], "   KeepSWC");
     EXPECT_EQ(lines[89], "   Keep soil water profile of previous run");
     EXPECT_EQ(lines[94], "   (None)");
@@ -567,6 +567,30 @@ TEST_F(ProjectFiles, RelativeFolderLinesLieInTheProgramFolder) {
     EXPECT_EQ(CropDescription, "Maize of the plain");
 }
 
+// A heading line repeated, or a line left out, shifts the lines of the entries: the project is refused on
+// the line where a heading stands in place of a file name or folder, not searched for a file of that name.
+TEST_F(ProjectFiles, AHeadingWhereAFileNameBelongsIsRefusedOnItsLine) {
+    const std::vector<std::string> lines = ProjectLines("shifted", Version71, {FullRun()});
+    ASSERT_EQ(lines[7], test::ProjectHeadings[EntryClimate]);
+    std::vector<std::string> repeated = lines;
+    repeated.insert(repeated.begin() + 8, lines[7]);
+    std::vector<std::string> missing = lines;
+    missing.erase(missing.begin() + 8); // the climate file's name: its folder line stands in its place
+    const std::pair<std::vector<std::string>, int> cases[] = {{repeated, 9}, {missing, 10}};
+    for (const auto& [text, line] : cases) {
+        SCOPED_TRACE(line);
+        const std::string file = Write("DATA/Shifted.PRO", text);
+        try {
+            LoadProjectRun(file, 1);
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), file);
+            EXPECT_EQ(e.Line(), line);
+            EXPECT_THAT(e.What(), testing::HasSubstr("stands where a file name or its folder belongs"));
+        }
+    }
+}
+
 TEST_F(ProjectFiles, BadRunsAndMissingFilesFailBeforeTheStateChanges) {
     RunSpec run = FullRun();
     run.files[EntryCrop] = {"Missing.CRO", DataPath};
@@ -661,7 +685,7 @@ TEST_F(ProjectFiles, ReadProjectFileGivesEveryRunOrNamesTheLineThatFails) {
     RunSpec second = BareRun(2, "Barley.CRO", "Sand.SOL");
     second.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
     RunSpec third = BareRun(3, "Maize.CRO", "ClayLoam.SOL");
-    third.sim1 = third.crop1 = DateToDayNumber(2, 5, 2015);
+    third.sim1 = third.crop1 = DateToDayNumber(2, 5, 2014);
     const std::vector<std::string> one = ProjectLines("  single run  ", Version71, {Stored(FullRun())});
     const std::vector<std::string> three =
         ProjectLines("three runs", "      6.1       : older", {FullRun(), second, third});
@@ -741,6 +765,39 @@ TEST_F(ProjectFiles, ReadProjectFileGivesEveryRunOrNamesTheLineThatFails) {
     EXPECT_THROW(ReadProjectFile(DataPath + "Nowhere.PRM"), rt::InOutError);
 }
 
+// The year and the days of a run are held to what the period and project windows give, each last day not
+// before its first: a run beyond them is refused naming the project and the line, not a file it names.
+TEST_F(ProjectFiles, ReadProjectFileRefusesTheDaysOfARunNoWindowGives) {
+    const std::vector<std::string> one = ProjectLines("single run", Version71, {FullRun()});
+    const int first = ProjectHeaderLines; // index of the year line
+    struct Case {
+        int line; // of the block, 1 to 5
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        {1, "      0", "the year number of cultivation 0 lies below 1"},
+        {2, "      0", "the first day of the simulation period 0 lies outside 1..72684"},
+        {3, "  72685", "the last day of the simulation period 72685 lies outside 1..72684"},
+        {3, std::to_string(FullRun().sim1 - 1),
+         "the last day of the simulation period " + std::to_string(FullRun().sim1 - 1) + " lies before"},
+        {5, std::to_string(FullRun().crop1 - 1), "the last day of the cropping period"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        std::vector<std::string> lines = one;
+        lines[first + c.line - 1] = c.text + "  : a day";
+        const std::string file = Write("DATA/Days.PRO", lines);
+        try {
+            ReadProjectFile(file);
+            ADD_FAILURE() << "the run was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), file);
+            EXPECT_EQ(e.Line(), first + c.line);
+            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
+        }
+    }
+}
+
 // A project read and written back from its blocks is the file it was read from, whoever wrote its lines:
 // every line is kept as it stands (blanks, headings, folders with "\\", dates in another language,
 // Windows-1252 bytes). Only a partial block at the end, which is no run, is left out.
@@ -750,7 +807,7 @@ TEST_F(ProjectFiles, AProjectWrittenBackFromItsBlocksIsTheFileItWasReadFrom) {
     const std::vector<std::string> three =
         ProjectLines("three runs", "      6.1       : older", {FullRun(), second, FullRun()});
     std::vector<std::string> odd = ProjectLines("  odd lines\t", "7.0", {FullRun(), second});
-    odd[ProjectHeaderLines + 1] = "  41699 : Premier jour de simulation - 1 Février 2014";
+    odd[ProjectHeaderLines + 1] = "  41305 : Premier jour de simulation - 1 Février 2014";
     odd[ProjectHeaderLines + 5] = "-- 1. Climate file";
     odd[ProjectHeaderLines + 6] = "Tunis.CLI    ";
     odd[ProjectHeaderLines + 7] = "\tC:\\Crops\\DATA\\";

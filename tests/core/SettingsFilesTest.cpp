@@ -251,7 +251,11 @@ TEST_F(SettingsFilesTest, OnsetPARIsWrittenInLineOrder) {
 }
 
 TEST_F(SettingsFilesTest, OnsetPARIsReadIntoItsCriteria) {
-    Put("Onset.PAR", OnsetGolden);
+    // The degree-days as the calendar windows can write them (the golden's -9 and 123456.8 lie beyond).
+    std::string text = OnsetGolden;
+    text.replace(text.find("    -9.0   :"), 8, "    64.5");
+    text.replace(text.find("123456.8   :"), 8, "  4999.9");
+    Put("Onset.PAR", text);
     rep_OnsetCriteria values;
     ReadOnsetPAR(values);
     const auto [cumulRain, rainSucc, rainDays, decade, pct, tmin, tminDays, tmean, tmeanDays, gdd, gddDays,
@@ -266,8 +270,8 @@ TEST_F(SettingsFilesTest, OnsetPARIsReadIntoItsCriteria) {
     EXPECT_EQ(pct, 55);
     EXPECT_DOUBLE_EQ(tmin, 8.5);
     EXPECT_DOUBLE_EQ(tmean, 12.0);
-    EXPECT_DOUBLE_EQ(gdd, -9.0);
-    EXPECT_DOUBLE_EQ(cumulGDD, 123456.8); // one decimal is all the file keeps
+    EXPECT_DOUBLE_EQ(gdd, 64.5);
+    EXPECT_DOUBLE_EQ(cumulGDD, 4999.9);
 }
 
 TEST_F(SettingsFilesTest, EndSeasonPARRoundTripsThroughItsLineOrder) {
@@ -536,21 +540,11 @@ TEST_F(SettingsFilesTest, AShortDefaultsFileRaisesAndChangesNothing) {
 // ---- The files the program ships -----------------------------------------------------------------
 
 // The values shipped in the files that no other file holds (the others come from "Default.PAR").
+// What the start writes in place of a refused calendar preset or estimator file.
 void WriteShippedPresets() {
-    WriteOnsetPAR({.CumulRain = 20,
-                   .RainSuccessive = 20,
-                   .RainSuccessiveDays = 3,
-                   .DecadeRain = 30,
-                   .PercentETo = 50,
-                   .Tmin = 8.5,
-                   .TminDays = 5,
-                   .Tmean = 10.0,
-                   .TmeanDays = 5,
-                   .GDDSuccessive = 50.0,
-                   .GDDDays = 5,
-                   .CumulGDD = 100.0});
-    WriteEndSeasonPAR(5, 5, 5.0, 10.0);
-    SavePlantingPAR(30.0, 50.0, 80, 0.5, 0.5);
+    WriteShippedOnsetPAR();
+    WriteShippedEndSeasonPAR();
+    WriteShippedPlantingPAR();
 }
 
 TEST_F(SettingsFilesTest, ShippedSettingsFiles) {
@@ -677,6 +671,116 @@ TEST_F(SettingsFilesTest, ShippedCO2SeriesMatchesTheObservedMeanAndCoversEveryYe
         EXPECT_EQ(values[0], year);
         EXPECT_GT(values[1], previous) << year;
         previous = values[1];
+    }
+}
+
+// The text with line `line` (1-based) replaced, its line end kept.
+std::string WithLine(std::string text, int line, const std::string& replacement) {
+    size_t start = 0;
+    for (int i = 1; i < line; ++i)
+        start = text.find('\n', start) + 1;
+    return text.replace(start, text.find_first_of("\r\n", start) - start, replacement);
+}
+
+// The readers of the files the calendar windows and the plant density estimator keep: each of them.
+void ReadEveryPreset() {
+    rep_OnsetCriteria onset;
+    ReadOnsetPAR(onset);
+    int tmeanDays = 0, gddDays = 0, germination = 0;
+    double tmean = 0, gdd = 0, rate = 0, mass = 0, rows = 0, plants = 0;
+    ReadEndSeasonPAR(tmeanDays, gddDays, tmean, gdd);
+    LoadPlantingPAR(rate, mass, germination, rows, plants);
+}
+
+// A value that the window writing the file would not take is refused naming the file, the line, the field
+// and the value, whichever of its readers reads it (the calendar windows, the estimator, the start).
+TEST_F(SettingsFilesTest, APresetItsWindowRefusesIsRefusedNamingFileLineFieldAndValue) {
+    struct Case {
+        const char* file;
+        int line;
+        const char* text;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"Onset.PAR", 1, "  1001", "the rainfall of the onset criterion (mm) 1001 lies outside 0..1000"},
+        {"Onset.PAR", 4, "    -5", "the rainfall of the onset criterion (mm) -5 lies outside 0..1000"},
+        {"Onset.PAR", 3, "     0", "the successive days of the onset criterion 0 lies outside 1..60"},
+        {"Onset.PAR", 5, "     0", "the percentage of ETo of the onset criterion 0 lies outside 1..500"},
+        {"Onset.PAR", 6, "    -0.1",
+         "the air temperature of the onset criterion (°C) -0.1 lies outside 0..45"},
+        {"Onset.PAR", 9, "    61", "the successive days of the onset criterion 61 lies outside 1..60"},
+        // The "not given" mark of a criterion is no threshold a search can use.
+        {"Onset.PAR", 10, "    -9.9",
+         "the growing degrees of the onset criterion (°C) -9.9 lies outside 0.1..5000"},
+        {"Onset.PAR", 12, "  5000.1",
+         "the growing degrees of the onset criterion (°C) 5000.1 lies outside 0.1..5000"},
+        {"EndSeason.PAR", 1, "    45.1", "the air temperature of the criterion (°C) 45.1 lies outside 0..45"},
+        {"EndSeason.PAR", 2, "     0", "the successive days of the criterion 0 lies outside 1..60"},
+        {"EndSeason.PAR", 3, "     0.0", "the degree-days of the criterion 0 lies outside 0.1..5000"},
+        {"EndSeason.PAR", 4, "    61", "the successive days of the criterion 61 lies outside 1..60"},
+        // The estimate divides by each of them.
+        {"Planting.PAR", 1, "      0.00", "the sowing rate (kg seed/ha) 0 lies outside 0.01..999"},
+        {"Planting.PAR", 2, "      0.40", "the 1000 seed mass (g) 0.4 lies outside 0.5..5000"},
+        {"Planting.PAR", 3, "      0", "the germination rate (%) 0 lies outside 1..100"},
+        {"Planting.PAR", 3, "    101", "the germination rate (%) 101 lies outside 1..100"},
+        {"Planting.PAR", 4, "     10.01", "the row spacing (m) 10.01 lies outside 0.01..10"},
+        {"Planting.PAR", 5, "     -0.50", "the plant spacing in the row (m) -0.5 lies outside 0.01..10"},
+    };
+    WriteShippedPresets();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
+        const std::string original = Bytes(c.file);
+        Put(c.file, WithLine(original, c.line, c.text));
+        try {
+            ReadEveryPreset();
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), SimulPath + c.file);
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_EQ(e.What(), c.refusal);
+        }
+        Put(c.file, original);
+    }
+}
+
+// What the windows write at the ends of their limits reads back, and a value one step beyond is refused:
+// the readers hold the windows' limits, no narrower and no wider.
+TEST_F(SettingsFilesTest, WhatTheWindowsWriteAtTheirLimitsReadsBackAndNoFurther) {
+    const auto onset = [](int rain, int days, int percent, double temperature, double gdd) {
+        return rep_OnsetCriteria{rain, rain,        days, rain, percent, temperature,
+                                 days, temperature, days, gdd,  days,    gdd};
+    };
+    for (const bool high : {false, true}) {
+        SCOPED_TRACE(high ? "upper limits" : "lower limits");
+        const rep_OnsetCriteria written =
+            high ? onset(1000, 60, 500, 45.0, 5000.0) : onset(0, 1, 1, 0.0, 0.1);
+        WriteOnsetPAR(written);
+        WriteEndSeasonPAR(written.TmeanDays, written.GDDDays, written.Tmean, written.GDDSuccessive);
+        SavePlantingPAR(high ? 999.0 : 0.01, high ? 5000.0 : 0.5, high ? 100 : 1, high ? 10.0 : 0.01,
+                        high ? 10.0 : 0.01);
+        rep_OnsetCriteria read;
+        ReadOnsetPAR(read);
+        EXPECT_EQ(read, written);
+        int tmeanDays = 0, gddDays = 0, germination = 0;
+        double tmean = 0, gdd = 0, rate = 0, mass = 0, rows = 0, plants = 0;
+        ReadEndSeasonPAR(tmeanDays, gddDays, tmean, gdd);
+        EXPECT_EQ(std::vector<double>({tmean, double(tmeanDays), gdd, double(gddDays)}),
+                  std::vector<double>({written.Tmean, double(written.TmeanDays), written.GDDSuccessive,
+                                       double(written.GDDDays)}));
+        LoadPlantingPAR(rate, mass, germination, rows, plants);
+        EXPECT_EQ(std::vector<double>({rate, mass, double(germination), rows, plants}),
+                  high ? std::vector<double>({999.0, 5000.0, 100, 10.0, 10.0})
+                       : std::vector<double>({0.01, 0.5, 1, 0.01, 0.01}));
+
+        const rep_OnsetCriteria beyond =
+            high ? onset(1001, 61, 501, 45.1, 5000.1) : onset(-1, 0, 0, -0.1, 0.0);
+        WriteOnsetPAR(beyond);
+        EXPECT_THROW(ReadOnsetPAR(read), rt::InOutError);
+        WriteEndSeasonPAR(beyond.TmeanDays, beyond.GDDDays, beyond.Tmean, beyond.GDDSuccessive);
+        EXPECT_THROW(ReadEndSeasonPAR(tmeanDays, gddDays, tmean, gdd), rt::InOutError);
+        SavePlantingPAR(high ? 999.01 : 0.0, high ? 5000.01 : 0.49, high ? 101 : 0, high ? 10.01 : 0.0,
+                        high ? 10.01 : 0.0);
+        EXPECT_THROW(LoadPlantingPAR(rate, mass, germination, rows, plants), rt::InOutError);
     }
 }
 

@@ -1,6 +1,7 @@
 // The error box of a failed read speaks the user's language, naming the file and the line.
 #include "dialogs/ErrorTexts.h"
 #include "RaisedMessages.h"
+#include "core/AllFieldLimits.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "dialogs/DialogForms.h"
@@ -90,6 +91,10 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
              throw rt::InOutError("/d/M.CRO", 30, "sink strength: a number was expected: correct the line");
          },
          "\"/d/M.CRO\", ligne 30: force de puits: un nombre était attendu: corrigez la ligne"},
+        // A number written with a decimal comma, and what to write instead.
+        {1, [] { throw rt::InOutError("/d/R.PLU", 12, rt::RefusedNumberText("2,7") + ": correct the line"); },
+         "\"/d/R.PLU\", ligne 12: \"2,7\" est écrit avec une virgule: écrivez un point décimal, et aucun "
+         "séparateur de milliers: corrigez la ligne"},
         {0, [] { rt::WholeInRange(12345, 1, 9999, "/d/R.PLU", 3, "the first year of the records"); },
          "\"/d/R.PLU\", line 3: the first year of the records 12345 lies outside 1..9999"},
     };

@@ -2,12 +2,14 @@
 
 #include "core/Global.h"
 #include "core/Management.h"
+#include "management/IrrigationFile.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -175,13 +177,13 @@ TEST_F(IrrigationOfDay, MalformedScheduleLinesNameTheFileAndTheLine) {
         const char* what;
     };
     const std::vector<Case> cases = {
-        {{"    10    abc    0.0"}, 9, "abc"},                         // text for the depth, found on opening
-        {{"    10    40    0.0", "    12"}, 10, "day and its depth"}, // read ahead on the day of event 1
+        {{"    10    abc    0.0"}, 9, "abc"},                         // text for the depth
+        {{"    10    40    0.0", "    12"}, 10, "day and its depth"}, // an event without its depth
         {{"    10    40    0.0", "    20    30    x.5"}, 10, "x.5"},
     };
     for (const Case& c : cases) {
-        Schedule(c.events);
         try {
+            Schedule(c.events); // refused as the file is chosen, before the run reads it
             IrrigatedDays(Day1, LastCrop);
             ADD_FAILURE() << "accepted line " << c.badLine;
         } catch (const rt::InOutError& e) {
@@ -192,14 +194,88 @@ TEST_F(IrrigationOfDay, MalformedScheduleLinesNameTheFileAndTheLine) {
     }
     // A rule whose values are not whole numbers.
     IrrigationMode = IrrigationGeneration;
-    Rules(1, 2,
-          {"       1              7                  30                   0.0", "      10    seven    30"});
     try {
+        Rules(
+            1, 2,
+            {"       1              7                  30                   0.0", "      10    seven    30"});
         IrrigatedDays(Day1, LastCrop);
         ADD_FAILURE() << "malformed rule accepted";
     } catch (const rt::InOutError& e) {
         EXPECT_EQ(e.Line(), 12);
-        EXPECT_THAT(e.What(), HasSubstr("whole numbers"));
+        EXPECT_THAT(e.What(), HasSubstr("\"seven\" is not a number"));
+    }
+}
+
+// A line of the table is taken or refused alike by the choice of the file (the header's check), the
+// editor's reader and the run: never taken at the choice and refused in the middle of a season, nor run on
+// a salinity the line does not hold. The refusal names the file, the line and the text or value.
+TEST_F(IrrigationOfDay, EveryReaderTakesOrRefusesALineOfTheTableAlike) {
+    struct Case {
+        bool rules;
+        const char* line;
+        const char* refusal; // nullptr: taken
+        const char* version = "7.1";
+    };
+    const Case cases[] = {
+        {false, "    10        2x          0.5", "\"2x\" is not a number"},
+        {false, "    10        30", "the ECw of the irrigation water (dS/m) is missing"},
+        {false, "    10        30          abc", "\"abc\" is not a number"},
+        {false, "  10.5        30          0.5",
+         "the day of an irrigation event \"10.5\" is not a whole number"},
+        {false, "     0        30          0.5", "the day of an irrigation event 0 lies outside 1..50000"},
+        {false, "    10       600          0.5", "the irrigation depth (mm) 600 lies outside"},
+        {false, "    10        30         51.0", "the ECw of the irrigation water (dS/m) 51 lies outside"},
+        {true, "       1             7x                  30                   1.0", "\"7x\" is not a number"},
+        {true, "       1              7                  30",
+         "the ECw of the irrigation water (dS/m) is missing"},
+        {true, "       1              7                  30                   x.5",
+         "\"x.5\" is not a number"},
+        {true, "       1            7.5                  30                   1.0",
+         "\"7.5\" is not a whole number"},
+        // A file older than the salinity column: the numbers as its program wrote them.
+        {false, "  12.5      44.4", nullptr, "3.1"},
+        {true, "       1              7                  30", nullptr, "3.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::vector<std::string> lines = {c.line};
+        // The header and the table as the run finds them, without the check of the choice.
+        IrrigationMode = c.rules ? IrrigationGeneration : IrrigationSchedule;
+        IrriTimeCriterion = 0;
+        IrriDepthCriterion = 1;
+        std::string head = "irrigation\n   " + std::string(c.version) + "   : version\n   1\n 100\n";
+        head += c.rules ? "   2\n   1\n   2\n\nheading\n=====\n" : "   1\n      -9\nheading\n=====\n";
+        folder_.Write("DATA/Test.IRR", head + c.line + "\n");
+        IrrigationFile = "Test.IRR";
+        IrrigationFileFull = folder_.Path("DATA/Test.IRR");
+        const int line = c.rules ? 11 : 9;
+        const std::function<void()> readers[] = {
+            [] { LoadIrrigationHeader(IrrigationFileFull); },
+            [&] {
+                if (c.rules)
+                    LoadIrrigationRules(IrrigationFileFull, 0.0);
+                else
+                    LoadIrrigationEvents(IrrigationFileFull, 0.0);
+            },
+            [&] { IrrigatedDays(Day1, LastCrop); },
+        };
+        const char* names[] = {"the choice", "the editor", "the run"};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(names[k]);
+            if (!c.refusal) {
+                EXPECT_NO_THROW(readers[k]());
+                continue;
+            }
+            try {
+                readers[k]();
+                ADD_FAILURE() << "taken";
+            } catch (const rt::InOutError& e) {
+                EXPECT_THAT(e.FileName(), HasSubstr("Test.IRR"));
+                EXPECT_EQ(e.Line(), line);
+                EXPECT_THAT(e.What(), HasSubstr(c.refusal));
+            }
+        }
+        CloseIrrigationSchedule();
     }
 }
 

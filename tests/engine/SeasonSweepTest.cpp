@@ -547,7 +547,7 @@ void WriteSweepFiles() {
     WriteGroundwater("Saline.GWT", "a saline water table at 1.2 m", GwtConstant, {}, 120, 6.0);
     // From below the profile to 0.4 m below the surface within four months, every year.
     WriteGroundwater("Rising.GWT", "a water table rising into the profile", GwtVariable,
-                     {{1, 3.0, 1.0}, {60, 2.5, 1.0}, {120, 0.4, 1.5}, {240, 0.6, 1.5}, {366, 3.0, 1.0}});
+                     {{1, 3.0, 1.0}, {60, 2.5, 1.0}, {120, 0.4, 1.5}, {240, 0.6, 1.5}, {365, 3.0, 1.0}});
 
     WriteCrop("Generic.CRO", "SteepKc.CRO", "the crop coefficient declining by 10 %/day",
               [] { Crop.KcAgeingDecline = 10.0; });

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,50 @@ TEST(GroundwaterFile, TableRowsAreCountedAndBadLinesNamed) {
         FAIL() << "month 13 was read";
     } catch (const rt::InOutError& e) {
         EXPECT_EQ(e.Line(), 4);
+    }
+}
+
+// The days of the observations are held to the editor's: whole, within the year of a table that repeats
+// every year or ten years of one linked to its year, and in the table's order; both readers alike.
+TEST(GroundwaterFile, BothReadersRefuseObservationDaysTheEditorCannotGive) {
+    test::ProgramFolder folder;
+    struct Case {
+        int year;
+        const char* second;  // the day of the second observation, after one of day 30
+        const char* refusal; // nullptr: read
+    } cases[] = {
+        {1901, "  90.5", "the day of an observation \"90.5\" is not a whole number"},
+        {1901, "   366", "the day of an observation 366 lies outside 1..365"},
+        {1992, "   366", nullptr},
+        {1992, "  3651", "the day of an observation 3651 lies outside 1..3650"},
+        {1901, "    20", "the days of the observations do not ascend: day 20 follows day 30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.second) + " in " + std::to_string(c.year));
+        folder.Write("DATA/Days.GWT", "t\n 7.1\n     2\n     1\n     1\n  " + std::to_string(c.year) +
+                                          "\n\nheading\n=====\n    30  1.00  0.5\n" + c.second +
+                                          "  1.50  0.5\n");
+        const std::string file = folder.Path("DATA/Days.GWT");
+        const std::function<void()> readers[] = {[&] {
+                                                     int first = 0;
+                                                     std::vector<rep_GwtObservation> observations;
+                                                     LoadGwtObservations(file, first, observations);
+                                                 },
+                                                 [&] { ReadGroundwaterTable(file); }};
+        for (const auto& read : readers) {
+            if (!c.refusal) {
+                EXPECT_NO_THROW(read());
+                continue;
+            }
+            try {
+                read();
+                ADD_FAILURE() << "the table was read";
+            } catch (const rt::InOutError& e) {
+                EXPECT_THAT(e.FileName(), HasSubstr("Days.GWT"));
+                EXPECT_EQ(e.Line(), 11);
+                EXPECT_THAT(e.What(), HasSubstr(c.refusal));
+            }
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/SoilFile.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
 
@@ -706,7 +707,8 @@ TEST_F(Rewrite, CopyChangeIsFoundAtTheFirstDifference) {
     folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf(lines));
     work_.ProjectCopyChanged(changed);
     EXPECT_FALSE(changed);
-    lines[2 + 2 * ProjectRunLines + 1] = "  99999 : autre texte";
+    const int firstDay = std::stoi(lines[2 + 2 * ProjectRunLines + 1].substr(0, 7));
+    lines[2 + 2 * ProjectRunLines + 1] = rt::FormatInt(firstDay - 1, 7) + " : autre texte";
     folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf(lines));
     work_.ProjectCopyChanged(changed);
     EXPECT_TRUE(changed);

@@ -522,6 +522,39 @@ TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
     EXPECT_THAT(MainMenu->GrowingPeriodlabel.Caption(), HasSubstr("1992")) << "and shows run 1's period";
 }
 
+// While the days of a run go by, the header names that run, not the run that ended before it: NEXT RUN
+// runs run 2, REPEAT runs run 1 again, in either language.
+TEST_F(RunWindow, WhileARunOfTheProjectRunsTheHeaderNamesItAndNotTheRunBefore) {
+    user.Show(*MainMenu);
+    SelectExampleProject();
+    struct Case {
+        int language;
+        const char* runs[4]; // the header while START, NEXT RUN, NEXT RUN and REPEAT run their days
+    };
+    const Case cases[] = {
+        {0, {"Run 1 of 3", "Run 2 of 3", "Run 3 of 3", "Run 1 of 3"}},
+        {1, {"Simulation 1 de 3", "Simulation 2 de 3", "Simulation 3 de 3", "Simulation 1 de 3"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language = c.language;
+        test::RunInWindow(user, [&](TRunMenu& r) {
+            std::vector<std::string> seen;
+            user.actAfterDay = 0;
+            user.act = [&] {
+                if (seen.empty() || seen.back() != r.LabelRunNr.Caption())
+                    seen.push_back(r.LabelRunNr.Caption());
+            };
+            for (const char* run : c.runs) {
+                seen.clear();
+                ASSERT_TRUE(r.ContinueButton.Click());
+                EXPECT_EQ(seen, std::vector<std::string>{run});
+            }
+            user.act = nullptr;
+        });
+    }
+    Language = 0;
+}
+
 TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {
     // Run 1 of the example as the current environment, irrigated by the sprinkler schedule, with field
     // observations of its season.

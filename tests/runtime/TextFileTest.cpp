@@ -103,10 +103,54 @@ TEST(TextReader, AFieldOutsideTheRangeTheProgramWorksInRaisesNamingFileLineAndFi
         EXPECT_NE(std::string(e.what()).find("days.txt"), std::string::npos);
         EXPECT_NE(e.What().find("the day 400"), std::string::npos) << e.What();
     }
-    EXPECT_EQ(WholeInRange(365.5, 1, 366, "f", 3, "the day"), 366); // halves to even
-    EXPECT_THROW(WholeInRange(366.6, 1, 366, "f", 3, "the day"), InOutError);
+    // A day is whole: written with decimals it is refused, not rounded; a real kept whole is rounded.
+    EXPECT_EQ(WholeInRange(365.0, 1, 366, "f", 3, "the day"), 365);
+    EXPECT_THROW(WholeInRange(365.5, 1, 366, "f", 3, "the day"), InOutError);
+    EXPECT_EQ(RoundedInRange(365.5, 1, 366, "f", 3, "the depth (cm)"), 366); // halves to even
+    EXPECT_THROW(RoundedInRange(366.6, 1, 366, "f", 3, "the depth (cm)"), InOutError);
     EXPECT_THROW(WholeInRange(std::numeric_limits<double>::quiet_NaN(), 1, 366, "f", 3, "the day"),
                  InOutError);
+}
+
+// "0,80" and "185,000" are numbers a spreadsheet wrote with a decimal comma or a thousands separator: no
+// reading takes the digits before the comma. A comma that no digit follows still ends a number.
+TEST(TextReader, ANumberRunningIntoACommaAndADigitIsNoNumber) {
+    struct Case {
+        const char* text;
+        size_t used; // by ScanReal and ScanInt alike; 0: no number
+    } cases[] = {
+        {"0,80", 0}, {" 185,000 : plants", 0}, {"-1,5", 0}, {"1,992", 0}, {"1, 2", 1}, {"7,", 1}, {"7,x", 1},
+        {"12 ,5", 2}};
+    for (const Case& c : cases) {
+        double real = -1;
+        int whole = -1;
+        EXPECT_EQ(ScanReal(c.text, real), c.used) << c.text;
+        EXPECT_EQ(ScanInt(c.text, whole), c.used) << c.text;
+        EXPECT_EQ(RunsIntoComma(c.text), c.used == 0) << c.text;
+    }
+    TempFolder dir;
+    dir.WriteBytes("comma.par", "x\r\n   0,80  : CCx\r\n");
+    for (int form = 0; form < 3; ++form) {
+        TextReader r(dir / "comma.par");
+        r.SkipLine();
+        try {
+            form == 0 ? (void)r.ReadReal() : form == 1 ? (void)r.ReadInt() : (void)ReadDataLine(r, 2);
+            ADD_FAILURE() << "taken as " << form;
+        } catch (const InOutError& e) {
+            EXPECT_EQ(e.Line(), 2);
+            EXPECT_EQ(e.What(), "\"0,80\" is written with a comma: write a decimal point, and no thousands "
+                                "separator");
+        }
+    }
+}
+
+TEST(TextReader, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    TempFolder dir;
+    dir.WriteBytes("marked.par",
+                   "\xEF\xBB\xBF   4  : a number\r\nd\xE9j\xE0\r\n"); // the rest in Windows-1252
+    TextReader r(dir / "marked.par");
+    EXPECT_EQ(r.ReadInt(), 4);
+    EXPECT_EQ(r.ReadLine(), "déjà");
 }
 
 TEST(TextReader, MissingFileRaisesNamingIt) {

@@ -3,6 +3,7 @@
 // (screenshots/); the layout is checked with Qt's real text metrics.
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
+#include "climate/windows/ClimateTexts.h"
 #include "core/ClimateFile.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -114,6 +115,52 @@ TEST(ClimateWindowOnScreen, ARefusedEToPageInBothLanguages) {
                     test::ExpectUsableLayout(w, name);
                     driver.SavePng(w, out + "/DisplayClimMenu-" + name + ".png");
                 }
+                ASSERT_TRUE(w.CancelButton.Click());
+            });
+    }
+    Language = 0;
+}
+
+// The rain page of a 10-day series with its daily line: the box of the rain axis shows beside it, named, in
+// both languages.
+TEST(ClimateWindowOnScreen, TheRainAxisBoxOfTheDailyLineInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    UseExampleClimate(folder);
+    folder.Write("DATA/Decades.PLU",
+                 test::SeriesText("Rain in 10-day totals", 2, 1, 1, 2000, 36, "      20.0"));
+    folder.Write("DATA/Decades.CLI",
+                 test::ClimateFileText("Decades", "(None)", "(None)", "Decades.PLU", "MaunaLoa.CO2"));
+    ClimFile = "Decades.CLI";
+    ClimFileFull = DataPath + ClimFile;
+    LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
+        const std::string k = kind;
+        LoadClimateComponent(kind,
+                             k == "PLU"   ? RainFile
+                             : k == "ETo" ? EToFile
+                             : k == "TMP" ? TemperatureFile
+                                          : CO2File,
+                             ClimContentsNoFileTexts);
+    }
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    TDisplayClimMenu& w = *DisplayClimMenu;
+    for (int language : {0, 1}) {
+        Language = language;
+        test::OpenModal(
+            user, w, [] { OpenClimateFileWindow(); },
+            [&](TDisplayClimMenu&) {
+                ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabRain.PageIndex()));
+                ASSERT_TRUE(w.CheckDailyR.Click());
+                EXPECT_TRUE(w.GroupBoxRainScale.Visible);
+                EXPECT_EQ(w.GroupBoxRainScale.Caption(),
+                          language == 1 ? " Axe des pluies (mm) " : " Rain axis (mm) ");
+                const std::string name = std::string("TabRain-daily") + (language == 1 ? "-fr" : "-en");
+                driver.Synchronise();
+                test::ExpectUsableLayout(w, name);
+                driver.SavePng(w, out + "/DisplayClimMenu-" + name + ".png");
                 ASSERT_TRUE(w.CancelButton.Click());
             });
     }

@@ -21,6 +21,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
+#include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/IrriUnit.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateProject.h"
@@ -29,6 +30,8 @@
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "soil/windows/SoilComp.h"
+#include "soil/windows/SoilForms.h"
 #include "support/ConfirmAnswer.h"
 #include "support/Dates.h"
 #include "support/FieldInput.h"
@@ -424,6 +427,72 @@ TEST_F(MainWindow, AProjectHidesTheEnvironmentButtonsAndUndoingItBringsThemBack)
     m->ShowProjectState();
     EXPECT_TRUE(m->ClimateButton.CanUserAct());
     EXPECT_FALSE(m->SoilButton.Enabled);
+}
+
+// Under KEEP the soil button is greyed: a note beside it, in the user's language, says why and which way
+// leads to another soil, and that way gives the button back; a project, which hides the kind buttons,
+// hides the note with them.
+TEST_F(MainWindow, UnderKeepANoteSaysWhyTheSoilButtonIsGreyedAndTheWayItNamesFreesIt) {
+    CreateSoilForms();
+    user.Show(*m);
+    // Initial conditions > Display/Update Initial conditions > Program Settings > KEEP or RESET.
+    auto chooseStart = [&](bool keep) {
+        user.OnModal("IniCondMenu", [&, keep](ui::Form& f) {
+            auto& e = static_cast<TIniCondMenu&>(f);
+            EXPECT_EQ(e.UpdateButton.Caption(), Language == 1 ? "Paramètres" : "Program Settings");
+            user.OnModal("CompartmentsMenu", [keep](ui::Form& g) {
+                auto& w = static_cast<TCompartmentsMenu&>(g);
+                ASSERT_TRUE((keep ? w.KeepWC : w.ResetWC).Click());
+                ASSERT_TRUE(w.OKButton.Click());
+            });
+            ASSERT_TRUE(e.UpdateButton.Click());
+            ASSERT_TRUE(e.MainMenuButton.Click());
+        });
+        ASSERT_TRUE(m->InitialButton.Click());
+        EXPECT_EQ(m->CharacteristicsButtonBis.Caption(), Language == 1
+                                                             ? "Afficher/Editer Conditions initiales"
+                                                             : "Display/Update Initial conditions");
+        ASSERT_TRUE(m->CharacteristicsButtonBis.Click());
+    };
+    EXPECT_TRUE(m->SoilButton.CanUserAct());
+    EXPECT_FALSE(m->LabelSoilKept.Visible) << "RESET: nothing to explain";
+    struct Case {
+        int Lang;
+        const char* Note;
+    };
+    const Case cases[] = {
+        {0, "Soil profile: not changed while the soil water of the previous run is kept (KEEP).\n"
+            "To choose another soil: Initial conditions > Display/Update Initial conditions\n"
+            "> Program Settings > RESET."},
+        {1, "Profil de sol: inchangé tant que l'eau du sol de la simulation précédente est gardée (GARDER).\n"
+            "Pour choisir un autre sol: Conditions initiales > Afficher/Editer Conditions initiales\n"
+            "> Paramètres > RÉINITIALISER."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lang);
+        Language = c.Lang;
+        chooseStart(true);
+        ASSERT_FALSE(Simulation.ResetProfileAtStart);
+        EXPECT_FALSE(m->SoilButton.Enabled);
+        EXPECT_TRUE(m->LabelSoilKept.Visible);
+        EXPECT_EQ(m->LabelSoilKept.Caption(), c.Note);
+        EXPECT_EQ(m->SoilButton.Hint, c.Note) << "the greyed button says it too";
+        // The note's way.
+        chooseStart(false);
+        EXPECT_TRUE(Simulation.ResetProfileAtStart);
+        EXPECT_TRUE(m->SoilButton.CanUserAct());
+        EXPECT_FALSE(m->LabelSoilKept.Visible);
+        EXPECT_EQ(m->SoilButton.Hint, "");
+    }
+    Language = 0;
+    chooseStart(true);
+    ASSERT_TRUE(m->LabelSoilKept.Visible);
+    ProjectFile = "Single.PRO";
+    m->ShowProjectState();
+    EXPECT_FALSE(m->LabelSoilKept.Visible) << "the project's panel stands there";
+    ProjectFile = NoFileName;
+    m->ShowProjectState();
+    EXPECT_TRUE(m->LabelSoilKept.Visible);
 }
 
 // The user's way through the program settings and a project with settings of its own: a project's

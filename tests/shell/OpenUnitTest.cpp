@@ -229,6 +229,50 @@ TEST(StartWindow, ARefusedSettingsFileIsNamedAndWrittenAnewWithItsDefaults) {
     }
 }
 
+// The calendar presets and the estimator's inputs have no section in Default.PAR: a refused one is named as
+// the others are and written anew with the values the program comes with, the user's file kept.
+TEST(StartWindow, ARefusedPresetFileIsNamedAndWrittenAnewWithTheShippedValues) {
+    struct Said {
+        int language;
+        std::vector<std::string> parts;
+    };
+    const Said said[] = {
+        {0,
+         {"Planting.PAR\", line 3: the germination rate (%) 0 lies outside 1..100",
+          "written anew with the values the program comes with", "kept as \"Planting.PAR.refused\""}},
+        {1,
+         {"Planting.PAR\", ligne 3: le taux de germination (%) 0 est hors de 1..100",
+          "réécrit avec les valeurs fournies avec le programme",
+          "conservé sous le nom \"Planting.PAR.refused\""}},
+    };
+    for (const Said& s : said) {
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        CreateAllForms();
+        const std::string shipped = folder.Read("SIMUL/Planting.PAR");
+        std::string refused = shipped;
+        refused.replace(refused.find("     80     "), 12, "      0     ");
+        folder.Write("SIMUL/Planting.PAR", refused);
+        user.Show(*OpenMenu);
+        ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(s.language));
+        std::vector<testing::Matcher<const std::string&>> parts;
+        for (const std::string& part : s.parts)
+            parts.push_back(HasSubstr(part));
+        user.ExpectMessage(testing::AllOfArray(parts));
+        bool mainShown = false;
+        user.OnModal("MainMenu", [&](ui::Form& f) {
+            mainShown = true;
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            f.CloseByUser();
+        });
+        ASSERT_TRUE(OpenMenu->StartButton.Click());
+        EXPECT_TRUE(mainShown) << s.language;
+        EXPECT_EQ(user.Messages().size(), 1u);
+        EXPECT_EQ(folder.Read("SIMUL/Planting.PAR.refused"), refused);
+        EXPECT_EQ(folder.Read("SIMUL/Planting.PAR"), shipped);
+    }
+}
+
 // "General.PAR" has no defaults to fall back on: the start says so and stops, the file as it was.
 TEST(StartWindow, ARefusedGeneralPARStopsTheStartAndIsKept) {
     test::ProgramFolder folder;

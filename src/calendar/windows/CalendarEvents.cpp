@@ -5,6 +5,7 @@
 #include "calendar/windows/DisplayCalendar.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
@@ -606,40 +607,51 @@ void TCalendarForm::ValueFieldExit(ui::Control& sender) {
     rep_OnsetCriteria& v = values_;
     int nr = 0;
     if (&sender == &EditTotRain1) {
-        ReadIntegerField(EditTotRain1, v.CumulRain, 0, 1000); // ReadRainThreshold
+        ReadIntegerField(EditTotRain1, v.CumulRain, limits::OnsetRain.LowWhole(),
+                         limits::OnsetRain.HighWhole()); // ReadRainThreshold
         nr = 1;
     } else if (&sender == &EditTotRain2) {
-        ReadIntegerField(EditTotRain2, v.RainSuccessive, 0, 1000);
+        ReadIntegerField(EditTotRain2, v.RainSuccessive, limits::OnsetRain.LowWhole(),
+                         limits::OnsetRain.HighWhole());
         nr = 2;
     } else if (&sender == &EditTotDays) {
-        ReadIntegerField(EditTotDays, v.RainSuccessiveDays, 1, 60); // ReadSuccessiveDays
+        ReadIntegerField(EditTotDays, v.RainSuccessiveDays, limits::OnsetSuccessiveDays.LowWhole(),
+                         limits::OnsetSuccessiveDays.HighWhole()); // ReadSuccessiveDays
         nr = 2;
     } else if (&sender == &EditRainDec) {
-        ReadIntegerField(EditRainDec, v.DecadeRain, 0, 1000);
+        ReadIntegerField(EditRainDec, v.DecadeRain, limits::OnsetRain.LowWhole(),
+                         limits::OnsetRain.HighWhole());
         nr = 3;
     } else if (&sender == &EditProcETo) {
-        ReadIntegerField(EditProcETo, v.PercentETo, 1, 500); // ReadPercentETo
+        ReadIntegerField(EditProcETo, v.PercentETo, limits::OnsetPercentETo.LowWhole(),
+                         limits::OnsetPercentETo.HighWhole()); // ReadPercentETo
         nr = 4;
     } else if (&sender == &EditTmin) {
-        ReadRealField(EditTmin, v.Tmin, 0.0, 45.0); // ReadTemperatureThreshold
+        ReadRealField(EditTmin, v.Tmin, limits::OnsetAirTemperature.Low,
+                      limits::OnsetAirTemperature.High); // ReadTemperatureThreshold
         nr = 11;
     } else if (&sender == &EditDaysTmin) {
-        ReadIntegerField(EditDaysTmin, v.TminDays, 1, 60);
+        ReadIntegerField(EditDaysTmin, v.TminDays, limits::OnsetSuccessiveDays.LowWhole(),
+                         limits::OnsetSuccessiveDays.HighWhole());
         nr = 11;
     } else if (&sender == &EditTmean) {
-        ReadRealField(EditTmean, v.Tmean, 0.0, 45.0);
+        ReadRealField(EditTmean, v.Tmean, limits::OnsetAirTemperature.Low, limits::OnsetAirTemperature.High);
         nr = 12;
     } else if (&sender == &EditDaysTmean) {
-        ReadIntegerField(EditDaysTmean, v.TmeanDays, 1, 60);
+        ReadIntegerField(EditDaysTmean, v.TmeanDays, limits::OnsetSuccessiveDays.LowWhole(),
+                         limits::OnsetSuccessiveDays.HighWhole());
         nr = 12;
     } else if (&sender == &EditGDDSum) {
-        ReadRealField(EditGDDSum, v.GDDSuccessive, 0.1, 5000.0); // ReadGDDThreshold
+        ReadRealField(EditGDDSum, v.GDDSuccessive, limits::OnsetGrowingDegrees.Low,
+                      limits::OnsetGrowingDegrees.High); // ReadGDDThreshold
         nr = 13;
     } else if (&sender == &EditDaysGDD) {
-        ReadIntegerField(EditDaysGDD, v.GDDDays, 1, 60);
+        ReadIntegerField(EditDaysGDD, v.GDDDays, limits::OnsetSuccessiveDays.LowWhole(),
+                         limits::OnsetSuccessiveDays.HighWhole());
         nr = 13;
     } else if (&sender == &EditGDDCumul) {
-        ReadRealField(EditGDDCumul, v.CumulGDD, 0.1, 5000.0);
+        ReadRealField(EditGDDCumul, v.CumulGDD, limits::OnsetGrowingDegrees.Low,
+                      limits::OnsetGrowingDegrees.High);
         nr = 14;
     } else {
         return;
@@ -677,7 +689,8 @@ void TCalendarForm::ComboDay0Change(ui::Control& sender) {
 void TCalendarForm::EditDaysExit(ui::Control& sender) {
     if (activating_) return;
     int length = window_.WindowLength;
-    ReadIntegerField(static_cast<ui::Edit&>(sender), length, 1, 1000);
+    ReadIntegerField(static_cast<ui::Edit&>(sender), length, limits::OnsetWindowLength.LowWhole(),
+                     limits::OnsetWindowLength.HighWhole());
     if (Forage() && !CheckWindowBeforeEnd(window_.WindowFirstDay, length)) {
         ShowOnsetWindow();
         return;

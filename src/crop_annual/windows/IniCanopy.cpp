@@ -2,8 +2,8 @@
 
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
+#include "core/SettingsLimits.h"
 #include "dialogs/ValidatedInput.h"
-#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -21,11 +21,13 @@ constexpr double DefaultSeedMass = 50.0;
 constexpr int DefaultGermination = 80;
 constexpr double DefaultSpacing = 0.5;
 
-// Limits of the typed values.
-constexpr double MinSowingRate = 0.01, MaxSowingRate = 999.0;
-constexpr double MinSeedMass = 0.5, MaxSeedMass = 5000.0;
-constexpr int MinGermination = 1, MaxGermination = 100;
-constexpr double MinSpacing = 0.01, MaxSpacing = 10.0;
+// Limits of the typed values: those the reader of "Planting.PAR" holds.
+constexpr double MinSowingRate = limits::SowingRate.Low, MaxSowingRate = limits::SowingRate.High;
+constexpr double MinSeedMass = limits::SeedMass.Low, MaxSeedMass = limits::SeedMass.High;
+constexpr int MinGermination = limits::GerminationRate.LowWhole(),
+              MaxGermination = limits::GerminationRate.HighWhole();
+constexpr double MinRowSpacing = limits::RowSpacing.Low, MaxRowSpacing = limits::RowSpacing.High;
+constexpr double MinPlantSpacing = limits::PlantSpacing.Low, MaxPlantSpacing = limits::PlantSpacing.High;
 
 // Initial canopy cover (%) that the crop editors accept.
 constexpr double MinCCo = 0.1, MaxCCo = 10.0;
@@ -74,12 +76,6 @@ void PlaceValue(ui::Label& label, int top) {
     label.AutoSize = false;
     label.Alignment = ui::taRightJustify;
     label.SetBounds(ValueColumn, top, ValueWidth, 13);
-}
-
-// A settings value the arithmetic divides by: a value that is not positive makes the file unusable.
-void RequirePositive(double value, int line, const char* what) {
-    if (value > 0) return;
-    throw rt::InOutError(SimulPath + "Planting.PAR", line, std::string(what) + " must be larger than 0");
 }
 
 } // namespace
@@ -244,11 +240,6 @@ void TInitialCanopyMenu::FillFromSettings() {
     saveOnClose_ = false;
     OKButton.Enabled = false;
     LoadPlantingPAR(sowingRate_, seedMass_, germination_, rowSpacing_, plantSpacing_);
-    RequirePositive(sowingRate_, 1, "the sowing rate");
-    RequirePositive(seedMass_, 2, "the 1000 seed mass");
-    RequirePositive(germination_, 3, "the germination rate");
-    RequirePositive(rowSpacing_, 4, "the row spacing");
-    RequirePositive(plantSpacing_, 5, "the plant spacing");
     FitInputsToPlantDensity();
     ShowPlantingKind();
     ShapeSD1.Visible = false;
@@ -283,17 +274,20 @@ void TInitialCanopyMenu::FitInputsToPlantDensity() {
     // Without a positive density there is nothing to fit to: the inputs of "Planting.PAR" stay.
     if (!handed || *handed <= 0) return;
     const double density = *handed;
+    // A density that no inputs within their limits give is estimated as near as they reach: the file
+    // keeps only what the fields would take.
     if (Sown()) {
         sowingRate_ = density / 1000 * (seedMass_ / 1000) * (100.0 / germination_);
         if (sowingRate_ < MinSowingRate || sowingRate_ > MaxSowingRate) {
             sowingRate_ = std::clamp(sowingRate_, MinSowingRate, MaxSowingRate);
-            seedMass_ = 1000 / density * sowingRate_ * (germination_ / 100.0) * 1000;
+            seedMass_ = std::clamp(1000 / density * sowingRate_ * (germination_ / 100.0) * 1000, MinSeedMass,
+                                   MaxSeedMass);
         }
     } else {
         plantSpacing_ = 10000 / (density * rowSpacing_);
-        if (plantSpacing_ < MinSpacing || plantSpacing_ > MaxSpacing) {
-            plantSpacing_ = std::clamp(plantSpacing_, MinSpacing, MaxSpacing);
-            rowSpacing_ = 10000 / (density * plantSpacing_);
+        if (plantSpacing_ < MinPlantSpacing || plantSpacing_ > MaxPlantSpacing) {
+            plantSpacing_ = std::clamp(plantSpacing_, MinPlantSpacing, MaxPlantSpacing);
+            rowSpacing_ = std::clamp(10000 / (density * plantSpacing_), MinRowSpacing, MaxRowSpacing);
         }
     }
 }
@@ -370,14 +364,14 @@ void TInitialCanopyMenu::EditGerminationRateExit(ui::Control&) {
 
 void TInitialCanopyMenu::EditRowSpaceExit(ui::Control&) {
     double value = TypedReal(EditRowSpace, DefaultSpacing);
-    CheckRealRange(value, 8, 2, MinSpacing, MaxSpacing, EditRowSpace);
+    CheckRealRange(value, 8, 2, MinRowSpacing, MaxRowSpacing, EditRowSpace);
     rowSpacing_ = value;
     EstimatePlantDensity();
 }
 
 void TInitialCanopyMenu::EditPlantMExit(ui::Control&) {
     double value = TypedReal(EditPlantM, DefaultSpacing);
-    CheckRealRange(value, 8, 2, MinSpacing, MaxSpacing, EditPlantM);
+    CheckRealRange(value, 8, 2, MinPlantSpacing, MaxPlantSpacing, EditPlantM);
     plantSpacing_ = value;
     EstimatePlantDensity();
 }

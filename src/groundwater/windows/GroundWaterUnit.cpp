@@ -587,10 +587,13 @@ void TGroundWaterMenu::CheckObservationCell() {
     if (col < GwtColDay || col > GwtColECw || row < 1 || row >= g.RowCount()) return;
     double minimum = 0.0, maximum = 0.0;
     switch (col) {
-    case GwtColDay:
-        minimum = 1;
-        maximum = firstDayNr_ < 366 ? 365 : 3650;
+    case GwtColDay: {
+        const FieldLimits& days =
+            firstDayNr_ < 366 ? limits::ObservedGroundwaterDayOfYear : limits::ObservedGroundwaterDay;
+        minimum = days.Low;
+        maximum = days.High;
         break;
+    }
     case GwtColDepth:
         minimum = limits::ObservedGroundwaterDepth.Low;
         maximum = limits::ObservedGroundwaterDepth.High;
@@ -619,11 +622,13 @@ void TGroundWaterMenu::CheckObservationCell() {
         double v = 0.0;
         if (!rt::TryStrToFloat(rt::WithoutBlanks(text), v))
             v = col == GwtColECw ? ECwToAssign_ : TextNotNumber;
-        // Compared in tenths: 10.04 m passes, 10.2 m does not.
-        if (rt::Round(10 * v) < rt::Round(10 * minimum)) {
+        // The cell keeps the value at the decimals it shows, and that value is what the limits hold: a
+        // depth of -0.04 m stays -0.04 and lies above the surface, 10.04 m lies below the deepest table.
+        v = rt::AsShown(v, col == GwtColDay ? 0 : col == GwtColDepth ? 2 : 1);
+        if (v < minimum) {
             v = minimum;
             ui::ShowMessage(smaller());
-        } else if (rt::Round(10 * v) > rt::Round(10 * maximum)) {
+        } else if (v > maximum) {
             v = maximum;
             ui::ShowMessage(larger());
         }

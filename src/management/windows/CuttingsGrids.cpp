@@ -108,12 +108,12 @@ void CheckScheduleCell(ui::StringGrid& Grid, int Col, int Row, int MaxDay, const
         }))
         return;
     if (Row >= 1 && Row < Grid.RowCount() && Col == 2 && !rt::Trim(Grid.Cells(Col, Row)).empty()) {
-        double day = CellNumber(Grid.Cells(Col, Row), 1.0);
-        const long long tenths = rt::Round(10.0 * day);
-        if (tenths < 10) {
+        // The cell keeps a whole day: that day, not the number typed, is what the limits hold.
+        double day = rt::AsShown(CellNumber(Grid.Cells(Col, Row), 1.0), 0);
+        if (day < 1) {
             day = 1;
             ShowRangeError(Grid, Col, SmallerText("1", true));
-        } else if (tenths > 10LL * MaxDay) {
+        } else if (day > MaxDay) {
             day = MaxDay;
             ShowRangeError(Grid, Col, LargerText(rt::FormatInt(MaxDay)));
         }

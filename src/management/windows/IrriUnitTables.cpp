@@ -215,8 +215,8 @@ void TIrrigationMenu::EditEventGrid() {
     if (r >= 1 && c >= ColDay && !Empty(EventGrid.Cells(c, r))) {
         double minimum = limits::IrrigationDepth.Low, maximum = limits::IrrigationDepth.High;
         if (c == ColDay) {
-            minimum = 1.0;
-            maximum = WorkIrrigationDay1 == -9 ? CropCycleDays() : 50000.0;
+            minimum = limits::IrrigationEventDay.Low;
+            maximum = WorkIrrigationDay1 == -9 ? CropCycleDays() : limits::IrrigationEventDay.High;
         } else if (c == ColECw) {
             minimum = limits::IrrigationECw.Low;
             maximum = limits::IrrigationECw.High;
@@ -225,11 +225,13 @@ void TIrrigationMenu::EditEventGrid() {
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(EventGrid.Cells(c, r)), value))
             value = c == ColECw ? WorkIrriECw : 1.0;
+        // The limits hold the value the cell keeps, at the decimals it shows.
+        value = rt::AsShown(value, c == ColECw ? 1 : 0);
         std::string message;
-        if (rt::Round(10.0 * value) < rt::Round(10.0 * minimum)) {
+        if (value < minimum) {
             value = minimum;
             message = RangeMessage(ColumnHeading(EventGrid, c), true, minimum);
-        } else if (rt::Round(10.0 * value) > rt::Round(10.0 * maximum)) {
+        } else if (value > maximum) {
             value = maximum;
             message = RangeMessage(ColumnHeading(EventGrid, c), false, maximum);
         }
@@ -251,7 +253,7 @@ void TIrrigationMenu::EditEventGrid() {
 }
 
 void TIrrigationMenu::RefreshEventDates() {
-    const int maximum = WorkIrrigationDay1 == -9 ? CropCycleDays() : 50000;
+    const int maximum = WorkIrrigationDay1 == -9 ? CropCycleDays() : limits::IrrigationEventDay.HighWhole();
     for (int r = 1; r < EventGrid.RowCount() && !Empty(EventGrid.Cells(ColDay, r)); ++r) {
         const int day = CellInt(EventGrid.Cells(ColDay, r));
         if (day > maximum) {
@@ -468,7 +470,7 @@ void TIrrigationMenu::EditParamGrid() {
     if (r >= 1 && c >= RColFrom && !Empty(ParamGrid.Cells(c, r))) {
         double minimum = 0.0, maximum = 0.0;
         if (c == RColFrom) {
-            minimum = 1.0;
+            minimum = limits::RuleFirstDay.Low;
             maximum = CropCycleDays();
         } else {
             const FieldLimits& l =
@@ -482,6 +484,7 @@ void TIrrigationMenu::EditParamGrid() {
         double value = 0.0;
         if (!rt::TryStrToFloat(rt::Trim(ParamGrid.Cells(c, r)), value))
             value = c == RColECw ? WorkIrriECw : 0.0;
+        value = rt::AsShown(value, c == RColECw ? 1 : 0);
         std::string message;
         if (value < minimum) {
             value = minimum;

@@ -310,7 +310,8 @@ void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
     const int r = Grid.Row();
     std::string message;
     if (r >= 1 && r <= MaxIrriEvents && (c == ColDay || c == ColDepth) && !EmptyCell(Grid.Cells(c, r))) {
-        const int minimum = c == ColDay ? 1 : limits::OffSeasonDepth.LowWhole();
+        const int minimum =
+            c == ColDay ? limits::OffSeasonEventDay.LowWhole() : limits::OffSeasonDepth.LowWhole();
         const int maximum = c == ColDay ? OffSeasonLastDay(before) : limits::OffSeasonDepth.HighWhole();
         if (!CellHoldsNumber(Grid, c, r, [&](bool TooLarge) {
                 ui::ShowMessage(

@@ -589,9 +589,8 @@ void TObsInputForm::ColumnLimits(int Col, double& Minimum, double& Maximum) cons
 }
 
 int TObsInputForm::CompareWithLimits(double Value, double Minimum, double Maximum) {
-    const long long v = rt::Round(10 * Value);
-    if (v < rt::Round(10 * Minimum)) return -1;
-    if (v > rt::Round(10 * Maximum)) return 1;
+    if (Value < Minimum) return -1;
+    if (Value > Maximum) return 1;
     return 0;
 }
 
@@ -624,6 +623,8 @@ void TObsInputForm::CheckObservationCell() {
         value = col == ObsColSWCMean || col == ObsColSWCStd ? 100.0 : 10.0;
     double minimum = 0.0, maximum = 0.0;
     ColumnLimits(col, minimum, maximum);
+    // The limits hold what the cell keeps, the value at the decimals it shows.
+    if (const std::optional<double> shown = rt::ParseReal(CellText(col, value))) value = *shown;
     value = ClampObservationCell(ColumnHeading(g, col), value, minimum, maximum);
     g.Cells(col, row) = CellText(col, value);
     if (col == ObsColDayNr)

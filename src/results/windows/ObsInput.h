@@ -187,7 +187,7 @@ private:
     void ColumnLimits(int Col, double& Minimum, double& Maximum) const;
     // A value beyond its limits becomes the limit, with a message naming the column.
     double ClampObservationCell(const std::string& Column, double Value, double Minimum, double Maximum);
-    // -1 below the minimum, 1 above the maximum, 0 within; compared in tenths.
+    // -1 below the minimum, 1 above the maximum, 0 within; compared exactly.
     static int CompareWithLimits(double Value, double Minimum, double Maximum);
     bool NoObservationsLeft(int& N);
     void StoreEditedHeader();

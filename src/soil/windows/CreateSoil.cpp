@@ -1,6 +1,7 @@
 #include "soil/windows/CreateSoil.h"
 
 #include "core/Compartments.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/SoilFile.h"
@@ -142,7 +143,8 @@ void TCreateSoilMenu::ShowCreateHorizonRows() {
 
 void TCreateSoilMenu::CheckCreateThickness(ui::Edit& field) {
     double value = rt::ParseReal(rt::Trim(field.Text())).value_or(2.0);
-    CheckRealRange(value, 6, 2, 0.01, 100.00, field);
+    CheckRealRange(value, 6, 2, limits::CreatedHorizonThickness.Low, limits::CreatedHorizonThickness.High,
+                   field);
 }
 
 // Every showing starts afresh: one horizon, no class chosen. The activation that follows a closed picker

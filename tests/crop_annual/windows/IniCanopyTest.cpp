@@ -3,6 +3,7 @@
 // close box keep the inputs in "Planting.PAR" and hand the density back, Cancel changes nothing.
 #include "crop_annual/windows/IniCanopy.h"
 #include "core/Global.h"
+#include "core/SettingsFiles.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
@@ -179,6 +180,38 @@ TEST_F(PlantDensityFixture, InputsAreFittedToTheDensityWithinTheirLimits) {
             EXPECT_EQ(w.EditPlantM.Text(), c.Plant);
             EXPECT_EQ(w.LabelPlantDens.Caption(), c.Shown);
         });
+    }
+}
+
+// A density that no inputs within the limits give is estimated as near as they reach, and what the window
+// keeps reads back: the second input of the fit stays within its limits as the first does.
+TEST_F(PlantDensityFixture, WhatItKeepsForADensityBeyondItsInputsReadsBack) {
+    struct Case {
+        const char* Why;
+        Planting Kind;
+        const char* Density;
+        const char* Shown;
+        std::string File;
+    };
+    const Case cases[] = {
+        {"plant spacing 400 m and rows 20 m lowered to 10: 10 000 / (10 x 10)", Planting::Transplanted, "50",
+         "       100", PlantingFile("     30.00", "     50.00", "     80", "     10.00", "     10.00")},
+        {"sowing rate 125 000 lowered to 999, seed mass 0.3996 raised to 0.5: 10^6 x 999 / 0.5 x 0.8",
+         Planting::Sown, "2 000 000 000", "1 598 400 000",
+         PlantingFile("    999.00", "      0.50", "     80", "      0.50", "      0.50")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        OpenForPlanting(c.Kind, c.Density, "  1.00", [&c](TInitialCanopyMenu& w) {
+            EXPECT_EQ(w.LabelPlantDens.Caption(), c.Shown);
+            ASSERT_TRUE(w.CloseByUser());
+        });
+        EXPECT_TRUE(DialogAccepted);
+        EXPECT_EQ(Inputs(), c.File);
+        double rate = 0, mass = 0, rows = 0, plants = 0;
+        int germination = 0;
+        EXPECT_NO_THROW(LoadPlantingPAR(rate, mass, germination, rows, plants));
+        folder.Write("SIMUL/Planting.PAR", ShippedInputs);
     }
 }
 

@@ -219,8 +219,13 @@ TEST_F(GroundwaterEditor, ObservationCellsAreCheckedAgainstTheirLimits) {
         {true, GwtColDay, "4000", "      3650", "value is larger than Maximum (=3650)"},
         {false, GwtColDay, "2.5", "         2", nullptr},
         {false, GwtColDay, "0", "         1", "value is smaller than Minimum (= 1)"},
-        {false, GwtColDepth, "10.04", "     10.04", nullptr},
+        // The limits hold the value the cell keeps, at the decimals it shows: a depth of -0.04 m, 4 cm above
+        // the surface, is no depth of 0; an ECw of -0.04 is kept as the 0.0 shown.
+        {false, GwtColDepth, "-0.04", "      0.00", "value is smaller than Minimum (= 0)"},
+        {false, GwtColDepth, "10.04", "     10.00", "value is larger than Maximum (=10)"},
+        {false, GwtColDepth, "10.004", "     10.00", nullptr},
         {false, GwtColDepth, "10.2", "     10.00", "value is larger than Maximum (=10)"},
+        {false, GwtColECw, "-0.04", "      0.0", nullptr},
         // Text, or a number too long for any cell, is refused and the observation keeps its value.
         {false, GwtColDepth, "x", "      2.50", "meter: \"x\" is not a number"},
         {false, GwtColDepth, "1e200", "      2.50", "value is larger than Maximum (=10)"},

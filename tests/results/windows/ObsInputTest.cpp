@@ -170,9 +170,11 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
         {ObsColDayNr, "0", "         1", "ERROR:\nday number: value is smaller than Minimum (= 1)"},
         {ObsColDayNr, "7.4", "         7", ""},
         {ObsColCCMean, "-5", "      0.0", "ERROR:\nmean: value is smaller than Minimum (= 0)"},
-        {ObsColCCMean, "100.04", "    100.0", ""}, // within the limit at a tenth
+        {ObsColCCMean, "100.04", "    100.0", ""}, // kept as the 100.0 shown, within the limit
         {ObsColCCStd, "abc", "     10.0", ""},     // text: the field's fixed value
         {ObsColBMean, "600", "   500.000", "ERROR:\nmean: value is larger than Maximum (=500)"},
+        // Shown with three decimals, 500.04 is kept as typed and lies beyond the limit.
+        {ObsColBMean, "500.04", "   500.000", "ERROR:\nmean: value is larger than Maximum (=500)"},
         {ObsColBStd, "0.1254", "     0.125", ""},
         {ObsColSWCMean, "x", "    100.0", ""},
         {ObsColSWCStd, "3000.2", "   3000.0", "ERROR:\nst dev: value is larger than Maximum (=3000)"},

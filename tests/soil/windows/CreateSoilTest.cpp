@@ -155,6 +155,27 @@ TEST_F(CreateSoilFixture, ThicknessesAreCheckedAsTheFieldIsLeft) {
     });
 }
 
+// The thickest horizon the creation takes makes a soil that is taken and can be chosen again: the file the
+// creation writes is read back.
+TEST_F(CreateSoilFixture, ASoilWithTheThickestHorizonTheCreationTakesIsTakenAndChosen) {
+    ExpectEditor();
+    test::ShowModalThenClose(user, *dialog, [](TCreateSoilMenu& d) {
+        test::TypeOver(d.EditThickness1, "100");
+        EXPECT_TRUE(d.EditThickness1.Leave());
+        EXPECT_EQ(d.EditThickness1.Text(), "100.00");
+        test::TypeOver(d.EditFileName, "deep");
+        test::TypeOver(d.EditDescription, "a deep alluvial soil");
+        ASSERT_TRUE(d.CreateButton.Click());
+        EXPECT_FALSE(d.Showing());
+    });
+    EXPECT_TRUE(user.Messages().empty());
+    EXPECT_EQ(SoilFile, "deep.SOL");
+    EXPECT_DOUBLE_EQ(SoilHorizons[0].Thickness, 100.0);
+    SoilHorizons[0] = rep_SoilHorizon();
+    EXPECT_NO_THROW(LoadSoilProfile(folder.Path("DATA/deep.SOL")));
+    EXPECT_DOUBLE_EQ(SoilHorizons[0].Thickness, 100.0);
+}
+
 TEST_F(CreateSoilFixture, AnExistingOrMissingNameIsRefusedAndTheDialogStaysOpen) {
     folder.Write("DATA/taken.SOL", "an old soil\n");
     const std::string before = SoilFile;

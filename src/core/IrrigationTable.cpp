@@ -1,0 +1,82 @@
+#include "core/IrrigationTable.h"
+
+#include "core/FieldLimits.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// What a refusal of a line says; the file and the line go with it.
+[[noreturn]] void Refuse(const std::string& FileName, int Line, const std::string& What) {
+    throw rt::InOutError(FileName, Line, What);
+}
+
+double NumberOf(std::string_view Piece, const std::string& FileName, int Line) {
+    double v = 0.0;
+    if (!rt::TryStrToFloat(Piece, v)) Refuse(FileName, Line, rt::RefusedNumberText(Piece));
+    return v;
+}
+
+// A whole number of the current layout; a file of an older version may hold a real, which is rounded as
+// the program that wrote it rounded it (halves to even).
+int WholeOf(std::string_view Piece, bool Rounded, const FieldLimits& Field, const std::string& FileName,
+            int Line) {
+    const double v = NumberOf(Piece, FileName, Line);
+    return HeldWholeValue(Rounded ? std::nearbyint(v) : v, Field, FileName, Line);
+}
+
+// The salinity of a line of the current layout, which every such line holds: an event or rule without it
+// would run on water of no salinity, or on the salinity of the line before, with no word of it.
+double ECwOf(const std::vector<std::string_view>& Pieces, size_t Index, const std::string& FileName,
+             int Line) {
+    if (Pieces.size() <= Index)
+        Refuse(FileName, Line, std::string(limits::IrrigationECw.English) + " is missing from the line");
+    return HeldValue(NumberOf(Pieces[Index], FileName, Line), limits::IrrigationECw, FileName, Line);
+}
+
+} // namespace
+
+int TimeCriterionOfCode(int Code) {
+    return Code >= 1 && Code <= 4 ? Code - 1 : 2;
+}
+
+int DepthCriterionOfCode(int Code) {
+    return Code == 1 ? 0 : 1;
+}
+
+bool IrrigationTableWithoutECw(double Version) {
+    return rt::Round(10.0 * Version) < 32;
+}
+
+IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat,
+                                            const std::string& FileName, int Line) {
+    const std::vector<std::string_view> p = rt::SplitPieces(Text, 3);
+    if (p.size() < 2) Refuse(FileName, Line, "an irrigation event needs its day and its depth (mm)");
+    IrrigationEventLine e;
+    e.Day = WholeOf(p[0], OldFormat, limits::IrrigationEventDay, FileName, Line);
+    e.Depth = WholeOf(p[1], OldFormat, limits::IrrigationDepth, FileName, Line);
+    e.HasECw = !OldFormat;
+    if (e.HasECw) e.ECw = ECwOf(p, 2, FileName, Line);
+    return e;
+}
+
+IrrigationRuleLine ReadIrrigationRuleLine(std::string_view Text, bool OldFormat, int TimeCriterion,
+                                          int DepthCriterion, const std::string& FileName, int Line) {
+    const std::vector<std::string_view> p = rt::SplitPieces(Text, 4);
+    if (p.size() < 3)
+        Refuse(FileName, Line,
+               "a generation rule needs its first day, time value and depth value as whole numbers");
+    IrrigationRuleLine r;
+    r.FromDay = WholeOf(p[0], false, limits::RuleFirstDay, FileName, Line);
+    r.TimeValue = WholeOf(p[1], false, TimeCriterion == 0 ? limits::RuleInterval : limits::RuleTimeValue,
+                          FileName, Line);
+    r.DepthValue =
+        WholeOf(p[2], false, DepthCriterion == 0 ? limits::RuleBackToFC : limits::RuleDepth, FileName, Line);
+    r.HasECw = !OldFormat;
+    if (r.HasECw) r.ECw = ECwOf(p, 3, FileName, Line);
+    return r;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The table of an irrigation file: the events of a schedule (from line 9) and the generation rules (from
+// line 11). One line is read here the one way that the choice of the file, the irrigation editor and the
+// run all take, so that a file taken when it is chosen is never refused in the middle of a season, and a
+// line the run would refuse is refused when the file is chosen.
+//
+// A line of a file of version 3.2 or later holds the water salinity (ECw, dS/m) of its event or rule; an
+// older file has none, and its lines keep the salinity the caller gives.
+#include <string>
+#include <string_view>
+
+// One event: its day counted from Day 1 of the schedule, its net depth (mm) and, unless the file is of
+// an older version, the salinity of its water.
+struct IrrigationEventLine {
+    int Day = 0;
+    int Depth = 0;
+    double ECw = 0.0;
+    bool HasECw = false;
+};
+
+// One generation rule: its first day counted from the first day of the crop cycle, its time and depth
+// values in the units of the file's criteria and, unless the file is of an older version, the salinity.
+struct IrrigationRuleLine {
+    int FromDay = 0;
+    int TimeValue = 0;
+    int DepthValue = 0;
+    double ECw = 0.0;
+    bool HasECw = false;
+};
+
+// The time criterion (as IrriTimeCriterion) and the depth criterion (as IrriDepthCriterion) of the codes
+// on lines 6 and 7 of a generation file.
+int TimeCriterionOfCode(int Code);
+int DepthCriterionOfCode(int Code);
+
+// Whether a file of this version (line 2) is of the layout without a salinity column.
+bool IrrigationTableWithoutECw(double Version);
+
+// The event on a line of a schedule: the first pieces of the line, blank-separated, are the day, the
+// depth and the salinity; what follows them is not read. The day and the depth are whole numbers (an
+// older file's are rounded, as the program that wrote them did), each value within the editor's limits.
+// Anything else raises rt::InOutError naming the file, the line and the text or value refused.
+IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat,
+                                            const std::string& FileName, int Line);
+// The rule on a line of a generation file: first day, time value and depth value as whole numbers, then
+// the salinity; the rest of the line is not read. TimeCriterion and DepthCriterion as IrriTimeCriterion
+// and IrriDepthCriterion code them. Failures as above.
+IrrigationRuleLine ReadIrrigationRuleLine(std::string_view Text, bool OldFormat, int TimeCriterion,
+                                          int DepthCriterion, const std::string& FileName, int Line);
