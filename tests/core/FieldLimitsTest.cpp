@@ -9,6 +9,7 @@
 #include "core/Management.h"
 #include "core/SeriesReaders.h"
 #include "core/SoilFile.h"
+#include "core/SoilLines.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::Lines;
 
 const Lines Management = {
     "field",
@@ -127,23 +128,8 @@ const Lines Initial = {"start",
                        "=====",
                        "         4.00                30.00                  2.00"};
 const Lines CO2 = {"co2", "Year CO2(ppm)", "", "  1902    296.46", "  1950    310.00"};
-const Lines Soil = {
-    "soil",
-    "        7.1                 : version",
-    "       61                   : CN",
-    "        9                   : REW",
-    "        2                   : number of soil horizons",
-    "       -9                   : no longer applicable",
-    "  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc",
-    "  ---(m)-   ----(vol %)-----",
-    "    1.00    50.0  30.0  10.0   500.0        100         0     -0.453600  0.837340   top",
-    "    3.00    46.0  33.0  13.0   100.0        100        10     -0.453600  0.837340   deep",
-};
-
-Lines With(Lines lines, size_t index, const std::string& text) {
-    lines.at(index) = text;
-    return lines;
-}
+const Lines& Soil = test::TwoHorizonSoil;
+using test::With;
 
 class FieldLimitsOfReaders : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "core/SeriesReaders.h"
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
+#include "core/SoilLines.h"
 #include "management/IrrigationFile.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::Lines;
 
 constexpr const char* CommaAdvice =
     "is written with a comma: write a decimal point, and no thousands separator";
@@ -59,23 +60,8 @@ protected:
     test::ProgramFolder folder_;
 };
 
-const Lines Soil = {
-    "soil",
-    "        7.1                 : version",
-    "       61                   : CN",
-    "        9                   : REW",
-    "        2                   : number of soil horizons",
-    "       -9                   : no longer applicable",
-    "  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc",
-    "  ---(m)-   ----(vol %)-----",
-    "    1.00    50.0  30.0  10.0   500.0        100         0     -0.453600  0.837340   top",
-    "    3.00    46.0  33.0  13.0   100.0        100        10     -0.453600  0.837340   deep",
-};
-
-Lines With(Lines lines, size_t index, const std::string& text) {
-    lines.at(index) = text;
-    return lines;
-}
+const Lines& Soil = test::TwoHorizonSoil;
+using test::With;
 
 const Lines Rules = {"rules",
                      "   7.1",

@@ -1,0 +1,30 @@
+#pragma once
+// A soil file of two horizons, line by line, for the tests of the readers' refusals: each case changes one
+// line.
+#include <string>
+#include <vector>
+
+namespace test {
+
+using Lines = std::vector<std::string>;
+
+inline const Lines TwoHorizonSoil = {
+    "soil",
+    "        7.1                 : version",
+    "       61                   : CN",
+    "        9                   : REW",
+    "        2                   : number of soil horizons",
+    "       -9                   : no longer applicable",
+    "  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc",
+    "  ---(m)-   ----(vol %)-----",
+    "    1.00    50.0  30.0  10.0   500.0        100         0     -0.453600  0.837340   top",
+    "    3.00    46.0  33.0  13.0   100.0        100        10     -0.453600  0.837340   deep",
+};
+
+// The lines with the one at `index` replaced by `text`.
+inline Lines With(Lines lines, size_t index, const std::string& text) {
+    lines.at(index) = text;
+    return lines;
+}
+
+} // namespace test
