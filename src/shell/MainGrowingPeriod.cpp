@@ -201,6 +201,7 @@ void TMainMenu::EditYforageExit(ui::Control&) {
     if (!ReadCultivationYear()) return;
     const int year = Simulation.CultivationYear;
     if ((old == 1 && year > 1) || (old >= 2 && year == 1)) {
+        AdjustCropToCultivationYear(year, Crop);
         KeepReferenceDay();
         if (year == 1) CheckCalendarAgainstEnd(Simulation.OnsetYear);
         DetermineGrowingPeriod();
@@ -221,6 +222,7 @@ void TMainMenu::SpinYforageDownClick(ui::Control&) {
         EditYforage.SetText(rt::FormatInt(year, 5));
         LabelYforage.SetCaption(rt::IntToStr(year));
         if (year == 1) {
+            AdjustCropToCultivationYear(year, Crop);
             KeepReferenceDay();
             CheckCalendarAgainstEnd(Simulation.OnsetYear);
             DetermineGrowingPeriod();
@@ -239,6 +241,9 @@ void TMainMenu::SpinYforageUpClick(ui::Control&) {
         EditYforage.SetText(rt::FormatInt(year, 5));
         LabelYforage.SetCaption(rt::IntToStr(year));
         if (wasFirst) {
+            // A regrowing crop reaches its canopy in other days than a sown one: the fit times the stages
+            // of the crop as it is in the new year, as the loader does.
+            AdjustCropToCultivationYear(year, Crop);
             KeepReferenceDay();
             DetermineGrowingPeriod();
             ForgetReferenceStartDay();

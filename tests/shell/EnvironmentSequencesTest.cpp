@@ -1003,9 +1003,10 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
 
 // Short roads the generated sequences met, each of which left a state the loader does not give: the
 // meadow's editor left as it opened (its salinity switch and its own copy of the crop's cycle lengths
-// stayed behind), a water table chosen under KEEP (the profile without initial conditions stayed the one
-// of no table), and a run under KEEP over a salty profile (the salt the run window showed at its start
-// stayed behind).
+// stayed behind), a degree-day meadow moved into or out of its first year (its stages stayed timed for
+// the planting of the year before), a water table chosen under KEEP (the profile without initial conditions
+// stayed the one of no table), and a run under KEEP over a salty profile (the salt the run window showed at
+// its start stayed behind).
 TEST_F(EnvironmentStepKinds, ShortRoadsLeaveTheStateOfTheirFiles) {
     struct Case {
         const char* Name;
@@ -1027,9 +1028,46 @@ TEST_F(EnvironmentStepKinds, ShortRoadsLeaveTheStateOfTheirFiles) {
             ASSERT_TRUE(w.OKButton.Click());
         });
     };
+    // The shipped degree-day crop as a forage crop regrowing from 1 March to 31 October, chosen in the
+    // station's climate: its first year is sown, the later ones regrow, and the days of its stages follow.
+    const auto gddMeadow = [](T& t) {
+        const SharedStateSnapshot before;
+        ReadCropFile(DataPath + "GenericGDD.CRO");
+        Crop.CropKind = CropKindForage;
+        PerennialPeriod = rep_PerennialPeriod{};
+        PerennialPeriod.RestartDay = 1;
+        PerennialPeriod.RestartMonth = 3;
+        PerennialPeriod.EndDay = 31;
+        PerennialPeriod.EndMonth = 10;
+        CropDescription = "Meadow in degree-days";
+        WriteCropFile(DataPath + "MeadowGDD.CRO");
+        AppendPerennialCalendar(DataPath + "MeadowGDD.CRO", PerennialPeriod);
+        before.Restore();
+        t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+        t.Choose(t.m->CropButton, "MeadowGDD.CRO");
+        ASSERT_EQ(CropFile, "MeadowGDD.CRO");
+    };
     const Case cases[] = {
         {"the meadow's editor, Cancel", meadowEditorLeftBy(&TCropNewMenu::CancelButton)},
         {"the meadow's editor, Main Menu", meadowEditorLeftBy(&TCropNewMenu::SaveButton)},
+        {"a meadow in degree-days, in its second year",
+         [gddMeadow](T& t) {
+             gddMeadow(t);
+             ASSERT_TRUE(t.m->SpinYforage.ClickUp());
+         }},
+        {"a meadow in degree-days, its third year typed",
+         [gddMeadow](T& t) {
+             gddMeadow(t);
+             test::TypeInto(t.m->EditYforage, "3");
+             ASSERT_EQ(Simulation.CultivationYear, 3);
+         }},
+        {"a meadow in degree-days, in its second year and back to its first",
+         [gddMeadow](T& t) {
+             gddMeadow(t);
+             ASSERT_TRUE(t.m->SpinYforage.ClickUp());
+             ASSERT_TRUE(t.m->SpinYforage.ClickDown());
+             ASSERT_EQ(Simulation.CultivationYear, 1);
+         }},
         {"a water table under KEEP",
          [keep](T& t) {
              keep(t);
