@@ -23,6 +23,7 @@
 #include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
@@ -231,15 +232,7 @@ TEST_F(ClimateEditRoads, APerennialCropAndItsCalendarsChosenLeaveTheLoadersState
                                      "        -9    : not applicable\n"
                                      "       293    : onset day\n");
     Choose(m->ClimateButton, "Wageningen.CLI");
-    Crop.CropKind = CropKindForage;
-    PerennialPeriod = rep_PerennialPeriod{};
-    PerennialPeriod.RestartDay = 1;
-    PerennialPeriod.RestartMonth = 3;
-    PerennialPeriod.EndDay = 31;
-    PerennialPeriod.EndMonth = 10;
-    CropDescription = "meadow";
-    WriteCropFile(DataPath + "Meadow.CRO");
-    AppendPerennialCalendar(DataPath + "Meadow.CRO", PerennialPeriod);
+    test::WriteAsMeadow("Meadow.CRO", "meadow");
     LoadInitialSettings();
     Choose(m->ClimateButton, "Wageningen.CLI");
 

@@ -22,6 +22,7 @@
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/LoaderReference.h"
+#include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -309,15 +310,7 @@ TEST_F(EditTransitions, AnEditedCropOnAMovedFirstDayIsTheLoadersCrop) {
 TEST_F(EditTransitions, AnEditedForageCropIsTheLoadersCrop) {
     CreateCropPerennialForms();
     Choose(m->ClimateButton, "Wageningen.CLI");
-    Crop.CropKind = CropKindForage;
-    PerennialPeriod = rep_PerennialPeriod{};
-    PerennialPeriod.RestartDay = 1;
-    PerennialPeriod.RestartMonth = 3;
-    PerennialPeriod.EndDay = 31;
-    PerennialPeriod.EndMonth = 10;
-    CropDescription = "meadow";
-    WriteCropFile(DataPath + "Meadow.CRO");
-    AppendPerennialCalendar(DataPath + "Meadow.CRO", PerennialPeriod);
+    test::WriteAsMeadow("Meadow.CRO", "meadow");
     Choose(m->CropButton, "Meadow.CRO");
     ASSERT_EQ(Crop.CropKind, CropKindForage);
     Choose(m->InitialButton, "Pond.SW0");

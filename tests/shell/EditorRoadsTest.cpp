@@ -28,6 +28,7 @@
 #include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
@@ -755,15 +756,7 @@ TEST_F(EditorRoads, ACalendarEditedOnEveryRoadLeavesOneState) {
         LoadInitialSettings();
         Choose(m->ClimateButton, "Wageningen.CLI");
         if (c.Forage) {
-            Crop.CropKind = CropKindForage;
-            PerennialPeriod = rep_PerennialPeriod{};
-            PerennialPeriod.RestartDay = 1;
-            PerennialPeriod.RestartMonth = 3;
-            PerennialPeriod.EndDay = 31;
-            PerennialPeriod.EndMonth = 10;
-            CropDescription = "meadow";
-            WriteCropFile(DataPath + "Meadow.CRO");
-            AppendPerennialCalendar(DataPath + "Meadow.CRO", PerennialPeriod);
+            test::WriteAsMeadow("Meadow.CRO", "meadow");
             Choose(m->CropButton, "Meadow.CRO");
             ASSERT_EQ(Crop.CropKind, CropKindForage);
             ASSERT_EQ(Simulation.CultivationYear, 1);

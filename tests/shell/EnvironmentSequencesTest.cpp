@@ -27,6 +27,7 @@
 #include "soil/windows/SoilUnit.h"
 #include "support/DataFiles.h"
 #include "support/GridInput.h"
+#include "support/MeadowCrop.h"
 
 #include <functional>
 #include <optional>
@@ -93,17 +94,9 @@ public:
                                "80", "-9", "5.0", "-9", "-9", "-9"}});
         // A meadow: a forage crop regrowing from 1 March to 31 October, whose base temperature (20 °C) the
         // program's default temperatures do not reach, so that its editor moves them.
-        Crop.CropKind = CropKindForage;
         Crop.Tbase = 20.0;
         Crop.Tupper = 35.0;
-        PerennialPeriod = rep_PerennialPeriod{};
-        PerennialPeriod.RestartDay = 1;
-        PerennialPeriod.RestartMonth = 3;
-        PerennialPeriod.EndDay = 31;
-        PerennialPeriod.EndMonth = 10;
-        CropDescription = "Meadow";
-        WriteCropFile(DataPath + "Meadow.CRO");
-        AppendPerennialCalendar(DataPath + "Meadow.CRO", PerennialPeriod);
+        test::WriteAsMeadow("Meadow.CRO", "Meadow");
         before.Restore();
         CreateCropPerennialForms();
         StartAfresh();
@@ -1033,15 +1026,7 @@ TEST_F(EnvironmentStepKinds, ShortRoadsLeaveTheStateOfTheirFiles) {
     const auto gddMeadow = [](T& t) {
         const SharedStateSnapshot before;
         ReadCropFile(DataPath + "GenericGDD.CRO");
-        Crop.CropKind = CropKindForage;
-        PerennialPeriod = rep_PerennialPeriod{};
-        PerennialPeriod.RestartDay = 1;
-        PerennialPeriod.RestartMonth = 3;
-        PerennialPeriod.EndDay = 31;
-        PerennialPeriod.EndMonth = 10;
-        CropDescription = "Meadow in degree-days";
-        WriteCropFile(DataPath + "MeadowGDD.CRO");
-        AppendPerennialCalendar(DataPath + "MeadowGDD.CRO", PerennialPeriod);
+        test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
         before.Restore();
         t.Choose(t.m->ClimateButton, "Wageningen.CLI");
         t.Choose(t.m->CropButton, "MeadowGDD.CRO");
