@@ -7,11 +7,14 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 
+#include <algorithm>
+
 void TakeCropFile(const std::string& Name, const std::string& FullName) {
     Simulation.CultivationYear = 1;
     CropFile = Name;
     CropFileFull = FullName;
     ReadCropFile(CropFileFull);
+    if (Crop.CropKind == CropKindForage) TakeForageSeasonAsCycle(Crop);
     UpdateCropDaysFromGDD(Crop.FirstCropDay);
     DeriveCropTimings();
     if (!ClimateDataInUse())
@@ -22,4 +25,11 @@ void TakeCropFile(const std::string& Name, const std::string& FullName) {
         StartCropOnDay(Crop.FirstCropDay);
     FitPeriodToCropInClimate();
     if (Crop.CropKind == CropKindForage) AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+}
+
+void TakeForageSeasonAsCycle(rep_Crop& c) {
+    AdjustCropToCultivationYear(Simulation.CultivationYear, c);
+    c.DaysToMaturity = std::max(c.LastCropDay - c.FirstCropDay + 1, 1);
+    CycleGDDFromDay(CropCycleLengths, c.DaysToMaturity, c.FirstCropDay, c.Tbase, c.Tupper, c.GDDToMaturity,
+                    c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart, c.CalendarDaysMode);
 }

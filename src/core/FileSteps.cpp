@@ -2,6 +2,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
+#include "core/CropChoice.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/Fertility.h"
@@ -84,14 +85,8 @@ void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName)
     CropFileFull = FullName;
     ReadCropFile(CropFileFull);
     rep_Crop& c = Crop;
-    if (c.CropKind == CropKindForage) {
-        AdjustCropToCultivationYear(Simulation.CultivationYear, c);
-        // The season of a perennial crop is the one the run gives, not the cycle of the crop file.
-        c.DaysToMaturity = std::max(c.LastCropDay - c.FirstCropDay + 1, 1);
-        CycleGDDFromDay(CropCycleLengths, c.DaysToMaturity, c.FirstCropDay, c.Tbase, c.Tupper,
-                        c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
-                        c.CalendarDaysMode);
-    }
+    // The season of a perennial crop is the one the run gives, not the cycle of the crop file.
+    if (c.CropKind == CropKindForage) TakeForageSeasonAsCycle(c);
     // Stages the temperature data cannot time stay -9: the run's start refuses such a crop, as it refuses
     // every run that cannot start, so that a project itself still loads and can be mended.
     UpdateCropDaysFromGDD(c.FirstCropDay);

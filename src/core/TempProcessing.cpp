@@ -336,10 +336,15 @@ double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemper
 }
 
 void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
+    ConvertCropStagesGDDToDays(Day, crop, Success, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+}
+
+void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success, double TminDefault,
+                                double TmaxDefault) {
     const double Tbase = crop.Tbase;
     const double Tupper = crop.Tupper;
-    const double Tmin = ProgramSettings.DefaultTmin;
-    const double Tmax = ProgramSettings.DefaultTmax;
+    const double Tmin = TminDefault;
+    const double Tmax = TmaxDefault;
     auto days = [&](int GDD, int from) { return DaysToAccumulateGDD(GDD, from, Tbase, Tupper, Tmin, Tmax); };
     Success = true;
 
@@ -450,17 +455,23 @@ bool CropStagesHeldByTemperatures(const rep_Crop& crop, int Day) {
 void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, double Tbase, double Tupper,
                      int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence,
                      bool CalendarDays) {
+    CycleGDDFromDay(Lengths, NrDays, FromDay, Tbase, Tupper, GDDCycle, GDDToSenescence, Days,
+                    DaysToSenescence, CalendarDays, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+}
+
+void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, double Tbase, double Tupper,
+                     int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence, bool CalendarDays,
+                     double TminDefault, double TmaxDefault) {
     Days = NrDays;
     if (!CalendarDays) {
-        GDDCycle = SumGDDOverDays(NrDays, FromDay, Tbase, Tupper, ProgramSettings.DefaultTmin,
-                                  ProgramSettings.DefaultTmax);
+        GDDCycle = SumGDDOverDays(NrDays, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
         GDDToSenescence = GDDCycle - Lengths.GDDSenescenceToMaturity;
         if (GDDToSenescence >= GDDCycle) {
             GDDToSenescence = GDDCycle;
             DaysToSenescence = NrDays;
         } else {
-            DaysToSenescence = DaysToAccumulateGDD(GDDToSenescence, FromDay, Tbase, Tupper,
-                                                   ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+            DaysToSenescence =
+                DaysToAccumulateGDD(GDDToSenescence, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
         }
     } else {
         GDDCycle = -9;

@@ -98,6 +98,9 @@ double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemper
 // increase of the harvest index and its stage table. Success is false (and the stages that could not be
 // converted -9) when the data do not hold the cycle.
 void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success);
+// The same under other default temperatures: those a crop editor shows, before the program takes them.
+void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success, double TminDefault,
+                                double TmaxDefault);
 // For a degree-day `Crop`: its degree-days to full canopy from its coefficients, then the conversion
 // for sowing day Day. False when the conversion failed (always true for a calendar-day crop).
 bool UpdateCropDaysFromGDD(int Day);
@@ -116,6 +119,9 @@ int GDDRequiredByStages(const rep_Crop& crop);
 void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, double Tbase, double Tupper,
                      int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence,
                      bool CalendarDays);
+void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, double Tbase, double Tupper,
+                     int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence, bool CalendarDays,
+                     double TminDefault, double TmaxDefault);
 
 // The minimum and maximum temperature of every day FirstDay..LastDay (at least FirstDay) of the temperature
 // series, as "TCrop.SIM" holds them (4 decimals); nothing when the temperature file cannot be found.

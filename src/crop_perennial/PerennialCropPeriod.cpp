@@ -75,13 +75,13 @@ bool TakePerennialFirstDay(rep_Crop& Work, rep_CycleLengths& Lengths, const Pere
     } else {
         int gddCycle = 0, gddSenescence = 0, days = 0, daysSenescence = 0;
         CycleGDDFromDay(Lengths, p.Length, p.Onset, In.Tbase, In.Tupper, gddCycle, gddSenescence, days,
-                        daysSenescence, false);
+                        daysSenescence, false, In.TminDefault, In.TmaxDefault);
         c.DaysToMaturity = p.Length;
         c.GDDToMaturity = gddCycle;
         c.GDDToSenescenceStart = gddSenescence;
         c.DaysToSenescenceStart = daysSenescence;
         bool converted = true;
-        ConvertCropStagesGDDToDays(p.Onset, c, converted);
+        ConvertCropStagesGDDToDays(p.Onset, c, converted, In.TminDefault, In.TmaxDefault);
         if (!converted) {
             Error = ErrorText(SGDDRangeEN, SGDDRangeFR);
             return false;

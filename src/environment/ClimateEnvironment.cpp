@@ -281,6 +281,9 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
     CycleGDDFromDay(CropCycleLengths, endDay - c.FirstCropDay + 1, c.FirstCropDay, c.Tbase, c.Tupper,
                     c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
                     c.CalendarDaysMode);
+    // A stage the season's degree-days cut short (full canopy at the end of a cool season) is timed again
+    // within the season, as the loader times a run's.
+    UpdateCropDaysFromGDD(c.FirstCropDay);
     DeriveCropTimings();
     Fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
 }

@@ -70,6 +70,15 @@ void PresetOtherSoilWater(TIniCondMenu& w) {
     ASSERT_TRUE(preset.Click());
 }
 
+// The shipped degree-day crop as a meadow whose base temperature (20 °C) the program's default
+// temperatures do not reach.
+void WriteWarmMeadow() {
+    ReadCropFile(DataPath + "GenericGDD.CRO");
+    Crop.Tbase = 20.0;
+    Crop.Tupper = 35.0;
+    test::WriteAsMeadow("WarmMeadow.CRO", "Meadow in degree-days");
+}
+
 class EnvironmentSequences : public EnvironmentRoads, public testing::WithParamInterface<unsigned> {
 public:
     std::mt19937 random;
@@ -97,6 +106,9 @@ public:
         Crop.Tbase = 20.0;
         Crop.Tupper = 35.0;
         test::WriteAsMeadow("Meadow.CRO", "Meadow");
+        // The same in degree-days: without a temperature file the default temperatures give it none, and
+        // what its stages last in days follows the ones its editor moves.
+        WriteWarmMeadow();
         before.Restore();
         CreateCropPerennialForms();
         StartAfresh();
@@ -216,7 +228,7 @@ public:
             ASSERT_TRUE(w.PageControlProj.SelectTab(w.TabSheetProg.PageIndex()));
             user.OnModal("DefTempMenu", [](ui::Form& f) {
                 auto& t = static_cast<TDefTempMenu&>(f);
-                TypeOther(t.EditTmin, "8.0", "10.0");
+                TypeOther(t.EditTmin, "16.0", "14.0"); // warm enough for the meadow in degree-days
                 ASSERT_TRUE(t.OKButton.Click());
             });
             ASSERT_TRUE(w.SettingTempButton.Click());
@@ -298,6 +310,8 @@ std::string Climate(T& t) {
         t.ChooseNone(t.m->ClimateButton);
         return "(None)";
     }
+    // The station's summers are too cool for the meadow in degree-days: the climate would be refused.
+    if (CropFile == "WarmMeadow.CRO") t.Choose(t.m->CropButton, "Meadow.CRO");
     t.Choose(t.m->ClimateButton, "Wageningen.CLI");
     return "Wageningen.CLI";
 }
@@ -509,7 +523,9 @@ std::string EditPerennial(T& t) {
 // The meadow's editor opened and left by Main Menu as it opened: the default temperatures it moved to give
 // the meadow growing degrees time the crop that is taken.
 std::string EditPerennialAsOpened(T& t) {
-    t.Holding(t.m->CropButton, CropFile, "Meadow.CRO");
+    // The meadow in degree-days only where no temperature file times it.
+    const bool warm = !FileInUse(TemperatureFile) && t.Draw(2) == 0;
+    t.Holding(t.m->CropButton, CropFile, warm ? "WarmMeadow.CRO" : "Meadow.CRO");
     const rep_param before = ProgramSettings;
     t.user.OnModal("CropPlusMenu",
                    [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropPlusMenu&>(f).SaveButton.Click()); });
@@ -662,8 +678,9 @@ std::string Temperatures(T& t) {
         auto& c = static_cast<TDisplayClimMenu&>(f);
         t.user.OnModal("DefTempMenu", [](ui::Form& d) {
             auto& s = static_cast<TDefTempMenu&>(d);
-            TypeOther(s.EditTmin, "10.0", "6.0");
-            TypeOther(s.EditTmax, "25.0", "21.0");
+            // Days warm enough for every crop of the sequences, the meadow in degree-days included.
+            TypeOther(s.EditTmin, "14.0", "12.0");
+            TypeOther(s.EditTmax, "30.0", "31.0");
             ASSERT_TRUE(s.OKButton.Click());
         });
         test::SelectPage(c.TabTemp);
@@ -997,7 +1014,9 @@ TEST_F(EnvironmentStepKinds, TheComparisonRefusesEachKindOfStepWithOneStepLeftOu
 // Short roads the generated sequences met, each of which left a state the loader does not give: the
 // meadow's editor left as it opened (its salinity switch and its own copy of the crop's cycle lengths
 // stayed behind), a degree-day meadow moved into or out of its first year (its stages stayed timed for
-// the planting of the year before), a water table chosen under KEEP (the profile without initial conditions
+// the planting of the year before), a meadow in degree-days the default temperatures do not time (its CGC
+// was lost) or whose season ends before its full canopy (its days to it stayed those of the file's cycle),
+// a water table chosen under KEEP (the profile without initial conditions
 // stayed the one of no table), and a run under KEEP over a salty profile (the salt the run window showed at
 // its start stayed behind).
 TEST_F(EnvironmentStepKinds, ShortRoadsLeaveTheStateOfTheirFiles) {
@@ -1052,6 +1071,26 @@ TEST_F(EnvironmentStepKinds, ShortRoadsLeaveTheStateOfTheirFiles) {
              ASSERT_TRUE(t.m->SpinYforage.ClickUp());
              ASSERT_TRUE(t.m->SpinYforage.ClickDown());
              ASSERT_EQ(Simulation.CultivationYear, 1);
+         }},
+        {"a meadow in degree-days the default temperatures do not time",
+         [](T& t) { t.Choose(t.m->CropButton, "WarmMeadow.CRO"); }},
+        // Days of 2 degree-days: the season's degree-days end before full canopy.
+        {"a meadow in degree-days whose season cuts its canopy growth short",
+         [](T& t) {
+             Temperatures(t);
+             t.Choose(t.m->CropButton, "WarmMeadow.CRO");
+         }},
+        // Its deepest roots come after the season: opening the editor moved them into it, and Main Menu
+        // asked to save what nobody edited.
+        {"the same meadow's editor, left by Main Menu as it opened",
+         [](T& t) {
+             Temperatures(t);
+             t.Choose(t.m->CropButton, "WarmMeadow.CRO");
+             t.user.OnModal("CropPlusMenu", [](ui::Form& f) {
+                 ASSERT_TRUE(static_cast<TCropPlusMenu&>(f).SaveButton.Click());
+             });
+             EXPECT_TRUE(t.m->CropButton.Click());
+             EXPECT_TRUE(t.m->CharacteristicsButton.Click());
          }},
         {"a water table under KEEP",
          [keep](T& t) {

@@ -990,6 +990,9 @@ public:
     double RegrowthCoverOnCurve(double Value, double Before, bool Typed) const;
     void ApplyRegrowthCover(double cover);
     bool gddMissingReported_ = false;
+    // While a window that times the stages again once it has opened (the perennial editor, for its growing
+    // period) is opening, stages the crop in memory lacks are not told.
+    bool stagesTimedAfterOpening_ = false;
     // The degree-days as they last gave the days (on opening, after a new first day or new temperatures),
     // with the decline per degree-day and the CDC per day and days it went with: a stage or a decline moved
     // and put back is the crop's own again.

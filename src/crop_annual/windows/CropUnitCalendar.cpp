@@ -571,7 +571,7 @@ bool TCropNewMenu::ShowStageGDD() {
         return true;
     }
     // Said once while it lasts: the message box re-activates the window, which shows the stages again.
-    if (!gddMissingReported_) {
+    if (!gddMissingReported_ && !stagesTimedAfterOpening_) {
         gddMissingReported_ = true;
         ShowGDDRangeError();
         CancelButton.SetFocus();

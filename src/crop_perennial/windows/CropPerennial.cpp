@@ -247,6 +247,13 @@ void TCropPlusMenu::SetCropFormLanguage() {
 
 void TCropPlusMenu::FormActivate(ui::Control& sender) {
     const bool fresh = newShowing_;
+    // Stages the crop in memory could not be timed with are not told while the window opens: it times them
+    // again at the end, with the default temperatures it shows, for the growing period of the year shown.
+    stagesTimedAfterOpening_ = fresh;
+    struct Opened {
+        bool& Flag;
+        ~Opened() { Flag = false; }
+    } opened{stagesTimedAfterOpening_};
     TCropNewMenu::FormActivate(sender);
     if (!fresh) return;
     CropFormActivating = true;
@@ -268,7 +275,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     ActivateSelfThinning();
     CropFormActivating = false;
     ApplyCultivationYear();
-    // The cycle shown is the growing period the calendar gives the year shown.
+    stagesTimedAfterOpening_ = false;
     UpdatePerennialCalendar(Work.SowingDay);
 }
 
@@ -284,9 +291,10 @@ void TCropPlusMenu::ApplyCultivationYear() {
     RadioRegrowth.SetChecked(Work.c.PlantingMethod == PlantingRegrowth);
     ShowDerived(EditCoverSeedling, later);
     CropFormActivating = false;
-    // The days to the canopy at regrowth follow the planting method of the year.
+    // The days to the canopy at regrowth follow the planting method of the year. No stage was moved: a
+    // stage the season does not reach (the deepest roots of a first year) keeps its degree-days.
     ShowInitialCanopy();
-    UpdateCropDevelopment();
+    UpdateCropDevelopment(true, false);
     SetCropFormLanguage(); // the stage captions name the planting method
     DisplaySelfThinning();
     DisplayAssimilateTransfer(); // a regrowing stand reaches its canopy sooner
