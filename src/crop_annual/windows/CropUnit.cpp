@@ -545,7 +545,7 @@ void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     // waits for a first day (or temperatures) that give them.
     rep_Crop converted = Work.c;
     bool found = false;
-    ConvertCropStagesGDDToDays(Work.SowingDay, converted, found);
+    ConvertCropStagesGDDToDays(Work.SowingDay, converted, found, Work.TminDefault, Work.TmaxDefault);
     if (StageDaysMissing() || !found) {
         RefuseModeSwitch(RadioCalendarDays, RadioGDDays);
         return;

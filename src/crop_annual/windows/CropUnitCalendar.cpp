@@ -293,7 +293,7 @@ void TCropNewMenu::ApplyCropStartDay(int day) {
     if (!Work.c.CalendarDaysMode) {
         rep_Crop converted = Work.c;
         bool ok = false;
-        ConvertCropStagesGDDToDays(day, converted, ok);
+        ConvertCropStagesGDDToDays(day, converted, ok, Work.TminDefault, Work.TmaxDefault);
         if (!ok) {
             ShowGDDRangeError();
             ShowStageDates();

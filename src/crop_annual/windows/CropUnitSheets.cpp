@@ -437,7 +437,7 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         // A degree-day crop keeps its degree-days: its days follow the new temperatures.
         rep_Crop converted = Work.c;
         bool ok = false;
-        ConvertCropStagesGDDToDays(Work.SowingDay, converted, ok);
+        ConvertCropStagesGDDToDays(Work.SowingDay, converted, ok, Work.TminDefault, Work.TmaxDefault);
         if (!ok) {
             Work.c.Tbase = temperaturesBefore_[0];
             Work.c.Tupper = temperaturesBefore_[1];

@@ -109,6 +109,29 @@ TEST_F(CropEditorCycle, ADegreeDayCycleBeyondTheRecordIsReportedAndNeverSaved) {
     EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file) << "nothing written";
 }
 
+// Without temperature data, a crop whose base temperature the program's default temperatures do not pass
+// is told on opening; the window moves the defaults it shows until the crop grows, and a new first day is
+// timed with those, the ones the crop is taken with when the window closes.
+TEST_F(CropEditorCycle, ANewFirstDayIsTimedWithTheDefaultTemperaturesTheWindowShows) {
+    ProgramSettings.DefaultTmin = 12.0;
+    ProgramSettings.DefaultTmax = 28.0;
+    LoadDegreeDayCrop(DateToDayNumber(1, 5, 1901));
+    Crop.Tbase = 20.0;
+    Crop.Tupper = 35.0;
+    ASSERT_FALSE(UpdateCropDaysFromGDD(Crop.FirstCropDay));
+    user.ExpectMessage(RangeMessage); // on opening only
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        ASSERT_GT(m.Work.TmaxDefault, ProgramSettings.DefaultTmax) << "the window's defaults give growth";
+        test::ShowSheetsOf(m.ComboMonth);
+        ASSERT_TRUE(m.ComboMonth.Pick(3)); // April
+        EXPECT_EQ(user.Messages().size(), 1u);
+        EXPECT_GT(m.Work.c.DaysToEmergence, 0);
+        EXPECT_GT(m.Work.c.DaysToMaturity, 0);
+        EXPECT_TRUE(m.SaveButton.Enabled);
+        m.CancelButton.Click();
+    });
+}
+
 // The mode switch of a degree-day crop whose cycle runs past the temperature record, in both sets: days the
 // record cannot give never become the crop's lengths in calendar days; once a first day gives them the
 // switch goes both ways. A calendar-day crop beyond the record is refused the way to degree-days and stays
