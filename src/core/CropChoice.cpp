@@ -24,7 +24,6 @@ void TakeCropFile(const std::string& Name, const std::string& FullName) {
         // is refused, as a climate that cannot time it.
         StartCropOnDay(Crop.FirstCropDay);
     FitPeriodToCropInClimate();
-    if (Crop.CropKind == CropKindForage) AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
 }
 
 void TakeForageSeasonAsCycle(rep_Crop& c) {

@@ -339,12 +339,9 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
     ConvertCropStagesGDDToDays(Day, crop, Success, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
 }
 
-void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success, double TminDefault,
-                                double TmaxDefault) {
+void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success, double Tmin, double Tmax) {
     const double Tbase = crop.Tbase;
     const double Tupper = crop.Tupper;
-    const double Tmin = TminDefault;
-    const double Tmax = TmaxDefault;
     auto days = [&](int GDD, int from) { return DaysToAccumulateGDD(GDD, from, Tbase, Tupper, Tmin, Tmax); };
     Success = true;
 

@@ -7,9 +7,9 @@
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
+#include "core/ReaderLines.h"
 #include "core/SeriesReaders.h"
 #include "core/SoilFile.h"
-#include "core/SoilLines.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
@@ -70,18 +70,6 @@ const Lines Schedule = {"sched",
                         "   Day    Depth (mm)   ECw (dS/m)",
                         "=====",
                         "    45        25          0.5"};
-// Intervals of days, back to field capacity.
-const Lines IntervalRules = {"rules",
-                             "   7.1",
-                             "   1",
-                             " 100",
-                             "   2",
-                             "   1     : fixed intervals",
-                             "   1     : back to FC",
-                             "",
-                             "  From day    Interval (days)    Back to FC (+/- mm)       ECw (dS/m)",
-                             "=====",
-                             "       1             10                  10                   2.0"};
 // An allowable depletion, a fixed depth.
 const Lines DepletionRules = {"rules",
                               "   7.1",
@@ -129,6 +117,7 @@ const Lines Initial = {"start",
                        "         4.00                30.00                  2.00"};
 const Lines CO2 = {"co2", "Year CO2(ppm)", "", "  1902    296.46", "  1950    310.00"};
 const Lines& Soil = test::TwoHorizonSoil;
+using test::IntervalRules;
 using test::With;
 
 class FieldLimitsOfReaders : public ::testing::Test {

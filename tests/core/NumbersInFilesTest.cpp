@@ -9,10 +9,10 @@
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "core/ReaderLines.h"
 #include "core/SeriesReaders.h"
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
-#include "core/SoilLines.h"
 #include "management/IrrigationFile.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
@@ -63,18 +63,6 @@ protected:
 const Lines& Soil = test::TwoHorizonSoil;
 using test::With;
 
-const Lines Rules = {"rules",
-                     "   7.1",
-                     "   1",
-                     " 100",
-                     "   2",
-                     "   1     : fixed intervals",
-                     "   1     : back to FC",
-                     "",
-                     "  From day    Interval (days)    Back to FC (+/- mm)       ECw (dS/m)",
-                     "=====",
-                     "       1             10                  10                   2.0"};
-
 TEST_F(NumbersInFiles, EveryReaderRefusesANumberCutAtAComma) {
     struct Case {
         const char* name;
@@ -109,10 +97,12 @@ TEST_F(NumbersInFiles, EveryReaderRefusesANumberCutAtAComma) {
          [&] { return Write("DATA/Day.PRM", Shipped("DATA/Wageningen.PRM", 4, " 33,238   : First day")); },
          [](const std::string& p) { ReadProjectFile(p); }, 4, "33,238"},
         {"the ECw of an irrigation rule",
-         [&] { return Write("DATA/Rule.IRR", With(Rules, 10, "       1    10    10    2,5")); },
+         [&] { return Write("DATA/Rule.IRR", With(test::IntervalRules, 10, "       1    10    10    2,5")); },
          [](const std::string& p) { LoadIrrigationRules(p, 0.0); }, 11, "2,5"},
         {"the ECw of an irrigation rule, as a project takes the file",
-         [&] { return Write("DATA/Taken.IRR", With(Rules, 10, "       1    10    10    2,5")); },
+         [&] {
+             return Write("DATA/Taken.IRR", With(test::IntervalRules, 10, "       1    10    10    2,5"));
+         },
          LoadIrrigationHeader, 11, "2,5"},
         // The comma of the thickness was once taken for the end of it, and the SAT blamed for ",30".
         {"the thickness of a horizon",

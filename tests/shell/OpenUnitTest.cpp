@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,14 +182,43 @@ std::string CropPARWithoutAerationDays(const test::ProgramFolder& folder) {
     return text.replace(start, text.find('\r', start) - start, "   0       : aeration days");
 }
 
+// What the start says in a language: the parts of its one message.
+struct Said {
+    int language;
+    std::vector<std::string> parts;
+};
+
+// The start in `folder` with `file` (under SIMUL) holding `refused`, in `language`: the one message holds
+// every part, the main window opens (`inMain` runs there) and the user's file is kept as "<file>.refused".
+void StartWithARefusedFile(const test::ProgramFolder& folder, const std::string& file,
+                           const std::string& refused, int language, const std::vector<std::string>& said,
+                           const std::function<void()>& inMain) {
+    test::ScriptedUser user;
+    CreateAllForms();
+    folder.Write("SIMUL/" + file, refused);
+    user.Show(*OpenMenu);
+    ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(language));
+    std::vector<testing::Matcher<const std::string&>> parts;
+    for (const std::string& part : said)
+        parts.push_back(HasSubstr(part));
+    user.ExpectMessage(testing::AllOfArray(parts));
+    bool mainShown = false;
+    user.OnModal("MainMenu", [&](ui::Form& f) {
+        mainShown = true;
+        inMain();
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        f.CloseByUser();
+    });
+    ASSERT_TRUE(OpenMenu->StartButton.Click());
+    EXPECT_TRUE(mainShown) << language;
+    EXPECT_EQ(user.Messages().size(), 1u);
+    EXPECT_EQ(folder.Read("SIMUL/" + file + ".refused"), refused);
+}
+
 // A settings file with a value its window would refuse never reaches the model: the start names the file,
 // the line, the field and the value and says what it does, in the language chosen, then starts on the
 // window's defaults written anew, the user's file kept beside them.
 TEST(StartWindow, ARefusedSettingsFileIsNamedAndWrittenAnewWithItsDefaults) {
-    struct Said {
-        int language;
-        std::vector<std::string> parts;
-    };
     const Said said[] = {
         {0,
          {"Crop.PAR\", line 9: the days to full effect of deficient aeration 0 lies outside 1..5",
@@ -200,29 +230,12 @@ TEST(StartWindow, ARefusedSettingsFileIsNamedAndWrittenAnewWithItsDefaults) {
           "conservé sous le nom \"Crop.PAR.refused\""}},
     };
     for (const Said& s : said) {
-        test::ProgramFolder folder;
-        test::ScriptedUser user;
-        CreateAllForms();
-        const std::string refused = CropPARWithoutAerationDays(folder);
-        folder.Write("SIMUL/Crop.PAR", refused);
-        user.Show(*OpenMenu);
-        ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(s.language));
-        std::vector<testing::Matcher<const std::string&>> parts;
-        for (const std::string& part : s.parts)
-            parts.push_back(HasSubstr(part));
-        user.ExpectMessage(testing::AllOfArray(parts));
-        bool mainShown = false;
-        user.OnModal("MainMenu", [&](ui::Form& f) {
-            mainShown = true;
-            EXPECT_EQ(ProgramSettings.AerationDays, 3) << "the defaults of Default.PAR";
-            EXPECT_EQ(Language, s.language) << "the start keeps the language chosen";
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            f.CloseByUser();
-        });
-        ASSERT_TRUE(OpenMenu->StartButton.Click());
-        EXPECT_TRUE(mainShown) << s.language;
-        EXPECT_EQ(user.Messages().size(), 1u);
-        EXPECT_EQ(folder.Read("SIMUL/Crop.PAR.refused"), refused);
+        const test::ProgramFolder folder;
+        StartWithARefusedFile(folder, "Crop.PAR", CropPARWithoutAerationDays(folder), s.language, s.parts,
+                              [&] {
+                                  EXPECT_EQ(ProgramSettings.AerationDays, 3) << "the defaults of Default.PAR";
+                                  EXPECT_EQ(Language, s.language) << "the start keeps the language chosen";
+                              });
         ProgramSettings.AerationDays = 0;
         ReadCropPAR();
         EXPECT_EQ(ProgramSettings.AerationDays, 3) << "the file written anew reads";
@@ -232,10 +245,6 @@ TEST(StartWindow, ARefusedSettingsFileIsNamedAndWrittenAnewWithItsDefaults) {
 // The calendar presets and the estimator's inputs have no section in Default.PAR: a refused one is named as
 // the others are and written anew with the values the program comes with, the user's file kept.
 TEST(StartWindow, ARefusedPresetFileIsNamedAndWrittenAnewWithTheShippedValues) {
-    struct Said {
-        int language;
-        std::vector<std::string> parts;
-    };
     const Said said[] = {
         {0,
          {"Planting.PAR\", line 3: the germination rate (%) 0 lies outside 1..100",
@@ -246,30 +255,12 @@ TEST(StartWindow, ARefusedPresetFileIsNamedAndWrittenAnewWithTheShippedValues) {
           "conservé sous le nom \"Planting.PAR.refused\""}},
     };
     for (const Said& s : said) {
-        test::ProgramFolder folder;
-        test::ScriptedUser user;
-        CreateAllForms();
+        const test::ProgramFolder folder;
         const std::string shipped = folder.Read("SIMUL/Planting.PAR");
         std::string refused = shipped;
         refused.replace(refused.find("     80     "), 12, "      0     ");
-        folder.Write("SIMUL/Planting.PAR", refused);
-        user.Show(*OpenMenu);
-        ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(s.language));
-        std::vector<testing::Matcher<const std::string&>> parts;
-        for (const std::string& part : s.parts)
-            parts.push_back(HasSubstr(part));
-        user.ExpectMessage(testing::AllOfArray(parts));
-        bool mainShown = false;
-        user.OnModal("MainMenu", [&](ui::Form& f) {
-            mainShown = true;
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            f.CloseByUser();
-        });
-        ASSERT_TRUE(OpenMenu->StartButton.Click());
-        EXPECT_TRUE(mainShown) << s.language;
-        EXPECT_EQ(user.Messages().size(), 1u);
-        EXPECT_EQ(folder.Read("SIMUL/Planting.PAR.refused"), refused);
-        EXPECT_EQ(folder.Read("SIMUL/Planting.PAR"), shipped);
+        StartWithARefusedFile(folder, "Planting.PAR", refused, s.language, s.parts, [] {});
+        EXPECT_EQ(folder.Read("SIMUL/Planting.PAR"), shipped) << "written anew";
     }
 }
 

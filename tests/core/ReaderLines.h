@@ -1,6 +1,6 @@
 #pragma once
-// A soil file of two horizons, line by line, for the tests of the readers' refusals: each case changes one
-// line.
+// Files line by line for the tests of the readers' refusals, each case changing one line: a soil of two
+// horizons, and irrigation rules of fixed intervals back to field capacity.
 #include <string>
 #include <vector>
 
@@ -19,6 +19,20 @@ inline const Lines TwoHorizonSoil = {
     "  ---(m)-   ----(vol %)-----",
     "    1.00    50.0  30.0  10.0   500.0        100         0     -0.453600  0.837340   top",
     "    3.00    46.0  33.0  13.0   100.0        100        10     -0.453600  0.837340   deep",
+};
+
+inline const Lines IntervalRules = {
+    "rules",
+    "   7.1",
+    "   1",
+    " 100",
+    "   2",
+    "   1     : fixed intervals",
+    "   1     : back to FC",
+    "",
+    "  From day    Interval (days)    Back to FC (+/- mm)       ECw (dS/m)",
+    "=====",
+    "       1             10                  10                   2.0",
 };
 
 // The lines with the one at `index` replaced by `text`.
