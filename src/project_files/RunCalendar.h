@@ -53,8 +53,12 @@ struct OwnRunSettings {
     int YearNr = 1;
 };
 // The growing period that the run calendar gives for that run alone, with its year of cultivation;
-// nullopt when the climate data do not hold it.
+// nullopt when the climate data do not hold it. Without years of the climate it lies in the year of
+// SowingDay all the same, its end after its first day.
 std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run);
+// A period worked out in 1901 (its end before its first day when it crosses the end of the year) moved into
+// Year, its end after its first day; a period of another year is returned as it is.
+RunPeriod PeriodInYear(RunPeriod Period, int Year);
 
 // Last day of a growing period that starts on Day1; Ok false when the temperature data do not hold the
 // degree-days of the cycle (LastDay is then left as it was).

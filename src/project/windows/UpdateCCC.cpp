@@ -986,7 +986,8 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
         const size_t i = static_cast<size_t>(r - 1);
         const RunDayNumbers& own = runsAtOpening_[i];
         int sown = r == 1 ? FirstCropDay : MovedByYears(own.FirstCropDay, shift);
-        if (!years) sown = MovedByYears(sown, 1901 - YearOfDay(sown));
+        // Without years of the climate each run stays in the year the project gives it.
+        if (!years) sown = MovedByYears(sown, YearOfDay(own.FirstCropDay) - YearOfDay(sown));
         std::optional<RunPeriod> p;
         if (runCrops_[i] && (runsDerivedAtOpening_[i] || calendarExchanged)) {
             OwnRunSettings s;
@@ -1026,6 +1027,17 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
     if (years && !more.Runs.empty() && more.Runs.front().FirstDay <= lastDay) {
         ++s.Year;
         more = ComputeGrowingPeriods(s);
+    }
+    if (!years) {
+        // Worked out in 1901, each run added follows the one before in the next years.
+        int before = lastDay;
+        for (RunPeriod& p : more.Runs) {
+            int year = YearOfDay(before);
+            while (PeriodInYear(p, year).FirstDay <= before)
+                ++year;
+            p = PeriodInYear(p, year);
+            before = p.LastDay;
+        }
     }
     runs.insert(runs.end(), more.Runs.begin(), more.Runs.end());
     return runs;

@@ -36,7 +36,10 @@ namespace {
 struct RunSpec {
     const char* Crop;
     int YearNr;
-    int FirstDay, LastDay; // cropping and simulation period alike
+    int FirstDay, LastDay;    // cropping and simulation period alike
+    const char* Climate = ""; // the climate's base name; empty: the example's
+    int FirstSimDay = 0;      // when set, a simulation period of its own
+    int LastSimDay = 0;
 };
 
 // What the user finds of a run in the saved project.
@@ -50,7 +53,8 @@ std::ostream& operator<<(std::ostream& os, const SavedRun& r) {
     return os << r.Crop << " year " << r.YearNr << ", sim " << rt::Trim(DayNumberToText(r.FirstSimDay))
               << " - " << rt::Trim(DayNumberToText(r.LastSimDay)) << ", crop "
               << rt::Trim(DayNumberToText(r.FirstCropDay)) << " - "
-              << rt::Trim(DayNumberToText(r.LastCropDay));
+              << rt::Trim(DayNumberToText(r.LastCropDay)) << " (days " << r.FirstSimDay << "-" << r.LastSimDay
+              << ", " << r.FirstCropDay << "-" << r.LastCropDay << ")";
 }
 
 class ExchangeOwnRuns : public testing::Test {
@@ -85,6 +89,23 @@ protected:
         AppendPerennialCalendar(DataPath + "Grass.CRO",
                                 {.RestartDay = 1, .RestartMonth = 4, .EndDay = 31, .EndMonth = 10});
         folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
+        // A typical year: the example's weather of 1992 given as a year of no date.
+        for (const char* ext : {"Tnx", "ETo", "PLU"}) {
+            std::vector<std::string> lines =
+                test::SplitCrLf(folder.Read(std::string("DATA/Wageningen.") + ext));
+            lines.resize(8 + 365);
+            ASSERT_EQ(lines[4].substr(0, 6), "  1992");
+            lines[4].replace(0, 6, "  1901");
+            std::string text;
+            for (const std::string& l : lines)
+                text += l + "\r\n";
+            folder.Write(std::string("DATA/MeanYear.") + ext, text);
+        }
+        std::string mean = folder.Read("DATA/Wageningen.CLI");
+        for (const char* ext : {".Tnx", ".ETo", ".PLU"})
+            mean.replace(mean.find(std::string("Wageningen") + ext), 10, "MeanYear");
+        folder.Write("DATA/MeanYear.CLI", mean);
+        folder.Write("DATA/MeanCopy.CLI", mean);
     }
 
     static std::vector<RunSpec> Rotation() {
@@ -103,6 +124,30 @@ protected:
         return runs;
     }
 
+    // Projects on a typical year (a climate of no date) whose runs lie in other years.
+    static std::vector<RunSpec> TypicalYearRotation() {
+        return {{"Generic.CRO", 1, DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901), "MeanYear"},
+                {"Winter.CRO", 1, DateToDayNumber(15, 10, 1901), DateToDayNumber(11, 6, 1902), "MeanYear"},
+                {"Grass.CRO", 2, DateToDayNumber(1, 4, 1903), DateToDayNumber(31, 10, 1903), "MeanYear"}};
+    }
+
+    static std::vector<RunSpec> TypicalYearSowingDates() {
+        std::vector<RunSpec> runs = SowingDates();
+        for (RunSpec& r : runs)
+            r.Climate = "MeanYear";
+        return runs;
+    }
+
+    // A typical year as run 1, then two seasons of the station.
+    static std::vector<RunSpec> StationBesideTypicalYear() {
+        std::vector<RunSpec> runs;
+        for (int year : {1901, 1992, 1993}) {
+            const int first = DateToDayNumber(1, 5, year);
+            runs.push_back({"Generic.CRO", 1, first, first + 124, year == 1901 ? "MeanYear" : ""});
+        }
+        return runs;
+    }
+
     // The example's run 1 (its soil, irrigation and groundwater) under each run's crop and days, without
     // initial conditions; loaded as the file selection loads it.
     void WriteAndLoad(const std::vector<RunSpec>& Runs) {
@@ -114,10 +159,21 @@ protected:
             ProjectRunBlock b = model;
             ProjectRunEntry& crop = b.Entries[EntryCrop];
             crop = ProjectEntryOfLines(crop.Lines[0], std::string("   ") + s.Crop, "   DATA/");
+            if (*s.Climate) {
+                const std::string base = s.Climate;
+                for (auto [entry, ext] :
+                     {std::pair{EntryClimate, ".CLI"}, std::pair{EntryTemperature, ".Tnx"},
+                      std::pair{EntryETo, ".ETo"}, std::pair{EntryRain, ".PLU"}}) {
+                    ProjectRunEntry& e = b.Entries[entry];
+                    e = ProjectEntryOfLines(e.Lines[0], "   " + base + ext, "   DATA/");
+                }
+            }
             b.YearNr = s.YearNr;
-            b.FirstSimDay = b.FirstCropDay = s.FirstDay;
-            b.LastSimDay = b.LastCropDay = s.LastDay;
-            b.DayLines = ProjectDayLines(s.YearNr, s.FirstDay, s.LastDay, s.FirstDay, s.LastDay);
+            b.FirstCropDay = s.FirstDay;
+            b.LastCropDay = s.LastDay;
+            b.FirstSimDay = s.FirstSimDay ? s.FirstSimDay : s.FirstDay;
+            b.LastSimDay = s.LastSimDay ? s.LastSimDay : s.LastDay;
+            b.DayLines = ProjectDayLines(s.YearNr, b.FirstSimDay, b.LastSimDay, s.FirstDay, s.LastDay);
             p.Runs.push_back(b);
         }
         WriteProjectFile(file, p);
@@ -175,19 +231,25 @@ TEST_F(ExchangeOwnRuns, TheSameClimateOrACopyKeepsEveryRun) {
         const char* project;
         std::vector<RunSpec> runs;
         int shown;
+        const char* inUse = "Wageningen.CLI";
+        const char* copy = "Other.CLI";
     };
     const Case cases[] = {
         {"rotation shown from its annual run 1", Rotation(), 1},
         {"rotation shown from its forage run 3", Rotation(), 3},
         {"sowing-date study shown from run 1", SowingDates(), 1},
         {"sowing-date study shown from run 4", SowingDates(), 4},
+        {"rotation over typical years shown from run 1", TypicalYearRotation(), 1, "MeanYear.CLI",
+         "MeanCopy.CLI"},
+        {"rotation over typical years shown from run 3", TypicalYearRotation(), 3, "MeanYear.CLI",
+         "MeanCopy.CLI"},
     };
     for (const Case& c : cases)
-        for (const char* climate : {"Wageningen.CLI", "Other.CLI"}) {
+        for (const char* climate : {c.inUse, c.copy}) {
             SCOPED_TRACE(std::string(c.project) + ", " + climate);
             WriteAndLoad(c.runs);
             const std::vector<SavedRun> before = Saved();
-            const bool copy = std::string(climate) != "Wageningen.CLI";
+            const bool copy = climate == c.copy;
             Exchange(c.shown, copy, [&](TUpdateCCCform& x) {
                 PickClimate(x, climate);
                 if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
@@ -307,6 +369,59 @@ TEST_F(ExchangeOwnRuns, AClimateOfFewerYearsKeepsTheRunsItHoldsAndSaysSo) {
             EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
         folder.CopyResource("DATA/Wageningen.PRM");
     }
+}
+
+// A project on a typical year whose runs lie in other years is unchanged by looking at it: the run
+// spinner, Main Menu alone and the simulation periods accepted as they are ask nothing and leave the file
+// as it was. Saved after a change, every run keeps its own years, and the project loads again.
+TEST_F(ExchangeOwnRuns, RunsBesideATypicalYearKeepTheirYears) {
+    struct Project {
+        const char* name;
+        std::vector<RunSpec> runs;
+    };
+    const Project projects[] = {
+        {"rotation 1901, 1901-02, 1903", TypicalYearRotation()},
+        {"sowing dates 1992-1996 on a typical year", TypicalYearSowingDates()},
+        {"a typical year, then the station's 1992 and 1993", StationBesideTypicalYear()}};
+    enum class Road { Spinner, MainMenuAlone, SimulationPeriodsAccepted, DescriptionSaved };
+    const std::pair<Road, const char*> roads[] = {
+        {Road::Spinner, "every run shown in turn"},
+        {Road::MainMenuAlone, "Main Menu alone"},
+        {Road::SimulationPeriodsAccepted, "periods accepted unchanged"},
+        {Road::DescriptionSaved, "description changed and saved"}};
+    for (const Project& p : projects)
+        for (const auto& [way, roadName] : roads) {
+            SCOPED_TRACE(std::string(p.name) + ", " + roadName);
+            const Road road = way;
+            WriteAndLoad(p.runs);
+            const std::string file = folder.Read("DATA/Wageningen.PRM");
+            const std::vector<SavedRun> before = Saved();
+            user.OnModal("UpdateProjectForm", [&](ui::Form&) {
+                ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+                if (road == Road::Spinner)
+                    for (size_t r = 1; r < p.runs.size(); ++r)
+                        w->SpinRuni.ClickUp();
+                if (road == Road::SimulationPeriodsAccepted) {
+                    user.OnModal("UpdateCCCform",
+                                 [](ui::Form& f) { static_cast<TUpdateCCCform&>(f).BitBtnAccept.Click(); });
+                    ASSERT_TRUE(w->UpdateButtonSim.Click());
+                }
+                if (road == Road::DescriptionSaved) {
+                    w->EditDescription.SetText("Seasons kept apart");
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                }
+                w->MainButton.Click();
+            });
+            OpenUpdateProject("PRM");
+            EXPECT_FALSE(w->Showing());
+            if (road == Road::DescriptionSaved)
+                EXPECT_EQ(Saved(), before);
+            else
+                EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), file);
+            for (int r = 1; r <= static_cast<int>(p.runs.size()); ++r)
+                EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", r)) << "run " << r;
+            folder.CopyResource("DATA/Wageningen.PRM");
+        }
 }
 
 } // namespace
