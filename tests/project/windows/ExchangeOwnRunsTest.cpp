@@ -21,6 +21,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
+#include "support/TypicalYear.h"
 
 #include <gtest/gtest.h>
 
@@ -72,40 +73,15 @@ protected:
         LoadInitialSettings();
         Language = 0;
         // A winter crop of 240 days, and a forage stand that grows from 1 April to 31 October.
-        std::string winter = folder.Read("DATA/Generic.CRO");
-        for (auto [from, to] :
-             {std::pair{"   125         : Calendar Days: from sowing to maturity",
-                        "   240         : Calendar Days: from sowing to maturity"},
-              std::pair{"   110         : Calendar Days: from sowing to start senescence",
-                        "   220         : Calendar Days: from sowing to start senescence"}}) {
-            const size_t at = winter.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            winter.replace(at, std::string(from).size(), to);
-        }
-        folder.Write("DATA/Winter.CRO", winter);
+        test::WriteWinterCrop(folder);
         ReadCropFile(DataPath + "Generic.CRO");
         Crop.CropKind = CropKindForage;
         WriteCropFile(DataPath + "Grass.CRO");
         AppendPerennialCalendar(DataPath + "Grass.CRO",
                                 {.RestartDay = 1, .RestartMonth = 4, .EndDay = 31, .EndMonth = 10});
         folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
-        // A typical year: the example's weather of 1992 given as a year of no date.
-        for (const char* ext : {"Tnx", "ETo", "PLU"}) {
-            std::vector<std::string> lines =
-                test::SplitCrLf(folder.Read(std::string("DATA/Wageningen.") + ext));
-            lines.resize(8 + 365);
-            ASSERT_EQ(lines[4].substr(0, 6), "  1992");
-            lines[4].replace(0, 6, "  1901");
-            std::string text;
-            for (const std::string& l : lines)
-                text += l + "\r\n";
-            folder.Write(std::string("DATA/MeanYear.") + ext, text);
-        }
-        std::string mean = folder.Read("DATA/Wageningen.CLI");
-        for (const char* ext : {".Tnx", ".ETo", ".PLU"})
-            mean.replace(mean.find(std::string("Wageningen") + ext), 10, "MeanYear");
-        folder.Write("DATA/MeanYear.CLI", mean);
-        folder.Write("DATA/MeanCopy.CLI", mean);
+        test::WriteTypicalYearClimate(folder, "MeanYear");
+        folder.Write("DATA/MeanCopy.CLI", folder.Read("DATA/MeanYear.CLI"));
     }
 
     static std::vector<RunSpec> Rotation() {
