@@ -321,6 +321,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     RadioSim1endDate.OnClick = [this](ui::Control&) { SetSim1End(true); };
     const auto sim1Start = [this] {
         if (Activating || settingDates_) return;
+        simulationChosen_ = true;
         if (!ClimateLinkedToYears()) EditSim1Year.SetText("1901");
         ReadOnsetControls(FirstSimDay, ComboSim1Day, ComboSim1Month, EditSim1Year);
         KeepSimulationStartBeforeGrowth();
@@ -340,6 +341,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     };
     const auto sim1End = [this] {
         if (Activating || settingDates_) return;
+        simulationChosen_ = true;
         if (!ClimateLinkedToYears()) EditSim1endYear.SetText("1901");
         int day = 0;
         DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
@@ -368,6 +370,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     for (ui::ComboBox* box : {&ComboSimiDay, &ComboSimiMonth})
         box->OnChange = [this](ui::Control&) {
             if (Activating || settingDates_) return;
+            simulationChosen_ = true;
             int day = 0;
             DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
             if (!ClimateLinkedToYears() && day > FirstCropDay) {
@@ -536,6 +539,7 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     newShowing_ = false;
     Activating = true;
     runsCutToClimate_ = runsCutToLifetime_ = false;
+    simulationChosen_ = false;
     stateAtOpening_.emplace();
     ClimFileFullAtOpening = ClimFileFull;
     CalendarFileFullAtOpening = CalendarFileFull;
@@ -918,8 +922,9 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
                                           : NextRunStart::Growth;
     c.NextDay = ComboSimiDay.ItemIndex() + 1;
     c.NextMonth = ComboSimiMonth.ItemIndex() + 1;
-    const std::vector<RunPeriod> sim = ComputeSimulationPeriods(
+    std::vector<RunPeriod> sim = ComputeSimulationPeriods(
         growing, c, SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears);
+    if (OwnRuns() && !simulationChosen_) KeepOwnSimulationPeriods(growing, sim);
     StringGridSimCalendarY.SetRowCount(StringGridCropCalendarY.RowCount());
     for (int r = 1; r <= static_cast<int>(sim.size()); ++r) {
         const RunPeriod& p = sim[static_cast<size_t>(r - 1)];
@@ -932,6 +937,23 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
         for (int col = 0; col < 11; ++col)
             StringGridSimCalendarY.Cells(col, 1).clear();
     DrawCalendar();
+}
+
+void TUpdateCCCform::KeepOwnSimulationPeriods(const std::vector<RunPeriod>& Growing,
+                                              std::vector<RunPeriod>& Sim) const {
+    const size_t held = std::min({Sim.size(), Growing.size(), runsAtOpening_.size()});
+    const bool years = ClimateLinkedToYears();
+    for (size_t i = 0; i < held; ++i) {
+        const RunDayNumbers& own = runsAtOpening_[i];
+        int first = Growing[i].FirstDay - (own.FirstCropDay - own.FirstSimDay);
+        int last = Growing[i].LastDay + (own.LastSimDay - own.LastCropDay);
+        if (years) {
+            first = std::max(first, ClimRecord.PeriodStartDayNumber);
+            last = std::min(last, ClimRecord.PeriodEndDayNumber);
+        }
+        Sim[i].FirstDay = std::min(first, Growing[i].FirstDay);
+        Sim[i].LastDay = std::max(last, Growing[i].LastDay);
+    }
 }
 
 // The window's crop, calendar and onset laid over every run in successive years, as the composer lays them.
@@ -1101,6 +1123,7 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
 }
 
 void TUpdateCCCform::SetSim1Start(bool OnDate) {
+    if (!Activating) simulationChosen_ = true;
     ComboSim1Day.Visible = ComboSim1Month.Visible = OnDate;
     EditSim1Year.Visible = OnDate && ClimateLinkedToYears();
     if (OnDate)
@@ -1112,6 +1135,7 @@ void TUpdateCCCform::SetSim1Start(bool OnDate) {
 }
 
 void TUpdateCCCform::SetSim1End(bool OnDate) {
+    if (!Activating) simulationChosen_ = true;
     ComboSim1endDay.Visible = ComboSim1endMonth.Visible = OnDate;
     EditSim1endYear.Visible = OnDate && ClimateLinkedToYears();
     if (OnDate) ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
@@ -1121,6 +1145,7 @@ void TUpdateCCCform::SetSim1End(bool OnDate) {
 
 void TUpdateCCCform::SetNextStart(ui::RadioButton& Choice) {
     if (!Choice.Checked()) return;
+    if (!Activating) simulationChosen_ = true;
     const bool onDate = &Choice == &RadioSimiDate;
     ComboSimiDay.Visible = ComboSimiMonth.Visible = onDate;
     if (!Activating) {

@@ -242,6 +242,11 @@ private:
     std::vector<RunDayNumbers> runsAtOpening_;
     std::vector<std::optional<CropFileHeader>> runCrops_;
     std::vector<bool> runsDerivedAtOpening_;
+    // The user chose how the simulation periods start and end. Until then each run of its own keeps the
+    // simulation period it was written with around its growing period (a month before sowing, a fallow
+    // after harvest), whatever the choices that run 1 and 2 suggest.
+    bool simulationChosen_ = false;
+    void KeepOwnSimulationPeriods(const std::vector<RunPeriod>& Growing, std::vector<RunPeriod>& Sim) const;
     // Each run keeps its own crop, calendar and sowing day while the crop is not exchanged.
     bool OwnRuns() const;
     void FindWhetherRunsDiffer();

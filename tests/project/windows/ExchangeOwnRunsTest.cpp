@@ -90,6 +90,19 @@ protected:
                 {"Grass.CRO", 2, DateToDayNumber(1, 4, 1994), DateToDayNumber(31, 10, 1994)}};
     }
 
+    // The rotation with simulation periods of its own: a month before each sowing and a fallow after
+    // each harvest.
+    static std::vector<RunSpec> RotationWithFallows() {
+        std::vector<RunSpec> runs = Rotation();
+        const int ends[] = {DateToDayNumber(14, 9, 1992), DateToDayNumber(30, 6, 1993),
+                            DateToDayNumber(30, 11, 1994)};
+        for (size_t r = 0; r < runs.size(); ++r) {
+            runs[r].FirstSimDay = runs[r].FirstDay - 30;
+            runs[r].LastSimDay = ends[r];
+        }
+        return runs;
+    }
+
     static std::vector<RunSpec> SowingDates() {
         std::vector<RunSpec> runs;
         const int sown[][2] = {{1, 4}, {15, 4}, {1, 5}, {15, 5}, {1, 6}};
@@ -215,6 +228,8 @@ TEST_F(ExchangeOwnRuns, TheSameClimateOrACopyKeepsEveryRun) {
         {"rotation shown from its forage run 3", Rotation(), 3},
         {"sowing-date study shown from run 1", SowingDates(), 1},
         {"sowing-date study shown from run 4", SowingDates(), 4},
+        {"rotation with fallows shown from run 1", RotationWithFallows(), 1},
+        {"rotation with fallows shown from run 2", RotationWithFallows(), 2},
         {"rotation over typical years shown from run 1", TypicalYearRotation(), 1, "MeanYear.CLI",
          "MeanCopy.CLI"},
         {"rotation over typical years shown from run 3", TypicalYearRotation(), 3, "MeanYear.CLI",
