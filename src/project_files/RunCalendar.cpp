@@ -210,7 +210,8 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
     return sim;
 }
 
-std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
+std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
+                            const std::vector<bool>& SharesSeason) {
     const bool fr = Language == 1;
     const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
     for (size_t i = 0; i < Runs.size(); ++i) {
@@ -227,7 +228,8 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
                             " ends (" + to + ") before it starts (" + from +
                             ").\rGive it an end after its start.";
         }
-        if (i > 0 && r.FirstSimDay <= Runs[i - 1].LastSimDay) {
+        const bool shares = i < SharesSeason.size() && SharesSeason[i];
+        if (i > 0 && r.FirstSimDay <= Runs[i - 1].LastSimDay && !shares) {
             const std::string before = rt::IntToStr(static_cast<long long>(i));
             const std::string start = date(r.FirstSimDay), end = date(Runs[i - 1].LastSimDay);
             // Linking the runs is the one choice that cannot overlap: each starts the day after the last.

@@ -80,8 +80,11 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 
 // Why the runs of a composed project cannot be written in this order: a period that ends before it
 // starts, or a simulation period that does not start after the one of the run before. The text names the
-// runs in the current language; empty when the order is sound.
-std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs);
+// runs in the current language; empty when the order is sound. Run i (from 0) may share the season of
+// the run before when SharesSeason[i] is set: a study of sowing dates or treatments in one year, as
+// written.
+std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
+                            const std::vector<bool>& SharesSeason = {});
 
 // The climate the runs of a project are composed on: the series of the current climate file, or for each
 // missing series the text and the any-date record the program runs with, and the combined record.

@@ -1220,10 +1220,17 @@ void TUpdateCCCform::WriteDayNumbers(int Runs) {
 bool TUpdateCCCform::Leave(bool Save) {
     if (Save) {
         // Runs out of order would make a project that the run window cannot go through: nothing is kept.
+        // Runs that shared one season as the project was written (a study of sowing dates or treatments in
+        // one year) may go on sharing it.
         std::vector<ComposedRunPeriods> order;
-        for (const RunDayNumbers& d : GridDayNumbers())
+        std::vector<bool> sharesSeason;
+        for (const RunDayNumbers& d : GridDayNumbers()) {
+            const size_t i = order.size();
             order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});
-        const std::string problem = RunOrderProblem(order);
+            sharesSeason.push_back(i > 0 && i < runsAtOpening_.size() &&
+                                   runsAtOpening_[i].FirstSimDay <= runsAtOpening_[i - 1].LastSimDay);
+        }
+        const std::string problem = RunOrderProblem(order, sharesSeason);
         if (!problem.empty()) {
             ui::ShowMessage(problem);
             return false;

@@ -414,6 +414,10 @@ TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
         EXPECT_EQ(RunOrderProblem(*c.runs), c.expected);
     }
     Language = 0;
+    // Runs written to share one season may share it; a period that runs backwards is refused all the same.
+    EXPECT_EQ(RunOrderProblem(overlap, {false, true}), "");
+    EXPECT_NE(RunOrderProblem(overlap, {true, false}), "");
+    EXPECT_NE(RunOrderProblem(backward, {false, true}), "");
 }
 
 TEST_F(ProjectComposer, TheMainWindowOpensTheComposerForEitherKindInBothLanguages) {

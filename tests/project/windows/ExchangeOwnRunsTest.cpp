@@ -113,6 +113,21 @@ protected:
         return runs;
     }
 
+    // Studies within one season: five sowing dates of 1992, and three treatments sown on one day.
+    static std::vector<RunSpec> SowingDatesOfOneSeason() {
+        std::vector<RunSpec> runs;
+        for (int month : {4, 5, 6}) {
+            const int first = DateToDayNumber(1, month, 1992);
+            runs.push_back({"Generic.CRO", 1, first, first + 124});
+        }
+        return runs;
+    }
+
+    static std::vector<RunSpec> TreatmentsOfOneSeason() {
+        const int first = DateToDayNumber(1, 5, 1992);
+        return std::vector<RunSpec>(3, RunSpec{"Generic.CRO", 1, first, first + 124});
+    }
+
     // Projects on a typical year (a climate of no date) whose runs lie in other years.
     static std::vector<RunSpec> TypicalYearRotation() {
         return {{"Generic.CRO", 1, DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901), "MeanYear"},
@@ -358,6 +373,50 @@ TEST_F(ExchangeOwnRuns, AClimateOfFewerYearsKeepsTheRunsItHoldsAndSaysSo) {
         ASSERT_EQ(after.size(), 2u);
         for (size_t r = 0; r < 2; ++r)
             EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// Runs that share one season are taken as they are: another copy of the climate keeps them, and a change
+// of the number of runs keeps the runs that stay; a run added follows the last one.
+TEST_F(ExchangeOwnRuns, RunsThatShareOneSeasonAreTakenAsTheyAre) {
+    struct Case {
+        const char* project;
+        std::vector<RunSpec> runs;
+        const char* typed; // the number of runs typed; null: the copy of the climate chosen
+    };
+    const Case cases[] = {
+        {"sowing dates of one season, the climate's copy", SowingDatesOfOneSeason(), nullptr},
+        {"sowing dates of one season, one run fewer", SowingDatesOfOneSeason(), "2"},
+        {"treatments of one season, the climate's copy", TreatmentsOfOneSeason(), nullptr},
+        {"treatments of one season, one run more", TreatmentsOfOneSeason(), "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        WriteAndLoad(c.runs);
+        const std::vector<SavedRun> before = Saved();
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            if (c.typed) {
+                x.EditNrRuns.SelectAll();
+                test::TypeInto(x.EditNrRuns, c.typed);
+            } else {
+                PickClimate(x, "Other.CLI");
+            }
+            x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(x.BitBtnAccept.Enabled);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const std::vector<SavedRun> after = Saved();
+        const size_t wanted = c.typed ? static_cast<size_t>(rt::StrToInt(c.typed)) : before.size();
+        ASSERT_EQ(after.size(), wanted);
+        for (size_t r = 0; r < std::min(before.size(), after.size()); ++r)
+            EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
+        if (after.size() > before.size()) {
+            EXPECT_GT(after.back().FirstSimDay, before.back().LastSimDay);
+            EXPECT_EQ(after.back().FirstCropDay, DateToDayNumber(1, 5, 1993));
+        }
         folder.CopyResource("DATA/Wageningen.PRM");
     }
 }
