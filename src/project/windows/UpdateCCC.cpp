@@ -264,7 +264,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     const auto readNrRuns = [this] {
         int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
         CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
-        NrRuns = runs;
+        NrRuns = runsTyped_ = runs;
         MarkGrowingPeriodChanged();
     };
     EditNrRuns.OnClick = [this](ui::Control&) { EditNrRuns.SelectAll(); };
@@ -275,11 +275,13 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     SpinNrRuns.OnDownClick = [this](ui::Control&) {
         if (NrRuns <= 1) return;
         EditNrRuns.SetText(rt::FormatInt(--NrRuns, 8));
+        runsTyped_ = NrRuns;
         MarkGrowingPeriodChanged();
     };
     SpinNrRuns.OnUpClick = [this](ui::Control&) {
         if (NrRuns >= 1000000) return;
         EditNrRuns.SetText(rt::FormatInt(++NrRuns, 8));
+        runsTyped_ = NrRuns;
         MarkGrowingPeriodChanged();
     };
 
@@ -539,6 +541,7 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     newShowing_ = false;
     Activating = true;
     runsCutToClimate_ = runsCutToLifetime_ = false;
+    runsTyped_ = 0;
     simulationChosen_ = false;
     stateAtOpening_.emplace();
     ClimFileFullAtOpening = ClimFileFull;
@@ -764,7 +767,10 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         ClimFileFull = full;
         ClimDescription = s.LabelDescription.Caption();
         // A project of one crop fills the new climate with runs; runs of their own stay as many.
-        if (!SingleRunProject && (!OwnRuns() || !FileInUse(ClimFile))) NrRuns = FileInUse(ClimFile) ? 120 : 1;
+        if (!SingleRunProject && (!OwnRuns() || !FileInUse(ClimFile))) {
+            NrRuns = FileInUse(ClimFile) ? 120 : 1;
+            runsTyped_ = 0;
+        }
         EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
         LoadClimateForProject();
         DeriveOnsetFromClimate();
@@ -1252,19 +1258,28 @@ bool TUpdateCCCform::Leave(bool Save) {
     return true;
 }
 
+bool TUpdateCCCform::TypedRunsNotTaken() const {
+    return runsCutToLifetime_ && runsTyped_ != 0 && runsTyped_ != NrRuns;
+}
+
 ConfirmAnswer TUpdateCCCform::AskSave(bool WithCancel) const {
     const int runs = SingleRunProject ? 1 : Simulation.RunCount;
-    if (NrRuns == runs) return AskSaveChanges(SaveTarget::PeriodsOfRuns, WithCancel);
-    // A change of the number of runs is said before it is taken, with what gave it.
+    if (NrRuns == runs && !TypedRunsNotTaken()) return AskSaveChanges(SaveTarget::PeriodsOfRuns, WithCancel);
+    // A change of the number of runs is said before it is taken, with what gave it, and so is a number
+    // typed that is not taken.
     const bool fr = Language == 1;
     const auto count = [fr](int n) {
         return std::to_string(n) +
                (fr ? (n == 1 ? " simulation" : " simulations") : (n == 1 ? " run" : " runs"));
     };
-    const std::string now = std::to_string(NrRuns);
+    const std::string now = std::to_string(NrRuns), typed = std::to_string(runsTyped_);
     std::string change =
-        fr ? "Le projet aura " + count(NrRuns) + " au lieu de " + std::to_string(runs)
-           : "The project will have " + count(NrRuns) + " instead of " + std::to_string(runs);
+        NrRuns == runs
+            ? (fr ? "Le projet garde " + count(NrRuns) + ", et non " +
+                        (runsTyped_ == 1 ? "la " + typed + " indiquée" : "les " + typed + " indiquées")
+                  : "The project keeps " + count(NrRuns) + ", not the " + typed + " typed")
+        : fr ? "Le projet aura " + count(NrRuns) + " au lieu de " + std::to_string(runs)
+             : "The project will have " + count(NrRuns) + " instead of " + std::to_string(runs);
     if (!FileInUse(ClimFile) && ClimFileFull != ClimFileFullAtOpening)
         change += fr ? ": sans données climatiques, un projet n'a qu'une simulation"
                      : ": without climate data a project has one run";
@@ -1299,7 +1314,7 @@ ConfirmAnswer TUpdateCCCform::AskSave(bool WithCancel) const {
 void TUpdateCCCform::BitBtnAcceptClick(ui::Control&) {
     DialogAccepted = false;
     bool save = false;
-    if (DayNumbersChanged()) {
+    if (DayNumbersChanged() || TypedRunsNotTaken()) {
         const ConfirmAnswer a = AskSave(true);
         if (a == ConfirmAnswer::Cancel) return;
         save = a == ConfirmAnswer::Yes;
@@ -1318,7 +1333,7 @@ void TUpdateCCCform::FormCloseQuery(ui::Control&, bool& CanClose) {
     DialogAccepted = false;
     const bool pending = GroupBoxAdjustGrow.Visible;
     bool save = false;
-    if (pending || DayNumbersChanged()) save = AskSave(false) == ConfirmAnswer::Yes;
+    if (pending || DayNumbersChanged() || TypedRunsNotTaken()) save = AskSave(false) == ConfirmAnswer::Yes;
     if (save && pending) {
         BitBtnAdjustGrowClick(BitBtnAdjustGrow);
         save = NrRuns >= 1;

@@ -234,6 +234,10 @@ private:
     // stand's lifetime gave fewer years than the runs asked.
     bool runsCutToClimate_ = false;
     bool runsCutToLifetime_ = false;
+    // The number of runs the user typed (0: none since the window opened or a climate was chosen); the
+    // stand's lifetime may give another number, even the project's own, which the question then says.
+    int runsTyped_ = 0;
+    bool TypedRunsNotTaken() const;
 
     // A project whose runs differ: each run's days as the window opened, its crop's header (none when the
     // file cannot be read) and whether its days are those its crop and calendar give in the climate of

@@ -421,6 +421,52 @@ TEST_F(ExchangeOwnRuns, RunsThatShareOneSeasonAreTakenAsTheyAre) {
     }
 }
 
+// A meadow in the later years of its stand has as many runs as years left of its lifetime: more typed are
+// not taken, and the question says so and why, in the user's language.
+TEST_F(ExchangeOwnRuns, RunsTypedBeyondTheStandsLifetimeAreRefusedWithTheReason) {
+    struct Case {
+        int firstYear; // of the stand, in run 1
+        int language;
+        const char* typed;
+        const char* said;
+    };
+    const Case cases[] = {
+        {2, 0, "5",
+         "The project keeps 3 runs, not the 5 typed: the stand lives 4 years and run 1 is its year 2."},
+        {2, 1, "5",
+         "Le projet garde 3 simulations, et non les 5 indiquées: le peuplement vit 4 ans et la simulation 1 "
+         "est "
+         "son année 2."},
+        {4, 0, "3",
+         "The project keeps 1 run, not the 3 typed: the stand lives 4 years and run 1 is its year 4."},
+        {4, 1, "3",
+         "Le projet garde 1 simulation, et non les 3 indiquées: le peuplement vit 4 ans et la simulation 1 "
+         "est "
+         "son année 4."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        std::vector<RunSpec> runs;
+        for (int year = c.firstYear; year <= 4; ++year)
+            runs.push_back({"Grass.CRO", year, DateToDayNumber(1, 4, 1990 + year),
+                            DateToDayNumber(31, 10, 1990 + year)});
+        WriteAndLoad(runs);
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        Language = c.language;
+        Exchange(1, false, [&](TUpdateCCCform& x) {
+            x.EditNrRuns.SelectAll();
+            test::TypeInto(x.EditNrRuns, c.typed);
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, static_cast<int>(runs.size()));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {c.said, ""});
+            x.BitBtnAccept.Click();
+        });
+        Language = 0;
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
 // A project on a typical year whose runs lie in other years is unchanged by looking at it: the run
 // spinner, Main Menu alone and the simulation periods accepted as they are ask nothing and leave the file
 // as it was. Saved after a change, every run keeps its own years, and the project loads again.
