@@ -267,6 +267,20 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
     const int blocks = std::max(CompleteProjectRuns(lines), 1);
     for (int r = 0; r < blocks; ++r)
         p.Runs.push_back(ReadBlock(f));
+    // A run cut short after the complete ones would be dropped without a word: the project would run
+    // fewer runs than it holds. Empty lines at the end are no run.
+    const long long partialStart = ProjectHeaderLines + static_cast<long long>(blocks) * ProjectRunLines + 1;
+    long long lastText = 0;
+    for (long long line = partialStart; !f.Eof(); ++line)
+        if (!rt::Trim(f.ReadLine()).empty()) lastText = line;
+    if (lastText > 0) {
+        throw rt::InOutError(
+            FileName, lastText + 1,
+            "run " + std::to_string(blocks + 1) + " lacks this line and the ones after: it holds " +
+                std::to_string(lastText - partialStart + 1) + " of the " + std::to_string(ProjectRunLines) +
+                " lines of a run (lines " + std::to_string(partialStart) + " to " + std::to_string(lastText) +
+                "): complete the run or remove its lines");
+    }
     f.Close();
     return p;
 }

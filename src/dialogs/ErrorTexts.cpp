@@ -399,6 +399,10 @@ const Phrase WithValues[] = {
     {"run number {} is below 1", "le numéro de simulation {} est inférieur à 1"},
     {"run {} is not a run of the project", "la simulation {} n'est pas une simulation du projet"},
     {"the project holds no run {}", "le projet ne contient pas de simulation {}"},
+    {"run {} lacks this line and the ones after: it holds {} of the {} lines of a run (lines {} to {}): "
+     "complete the run or remove its lines",
+     "il manque à la simulation {} cette ligne et les suivantes: elle a {} des {} lignes d'une simulation "
+     "(lignes {} à {}): complétez la simulation ou supprimez ses lignes"},
     {"the project holds {} runs, not {}", "le projet contient {} simulations, et non {}"},
     {"a project needs at least 1 run, not {}", "un projet demande au moins 1 simulation, et non {}"},
     {"the run calendar holds {} runs, not {}",
