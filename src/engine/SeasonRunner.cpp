@@ -242,10 +242,14 @@ void SeasonRunner::StartDayValuesOfRun() {
     WaterTotals.BalanceError = fresh.WaterTotals.BalanceError;
     SaltTotals.TotalStart = fresh.SaltTotals.TotalStart;
     SaltTotals.BalanceError = fresh.SaltTotals.BalanceError;
+    // The days the crop has stood in water or in waterlogged soil are the crop's: a kept pond or wet
+    // profile waterlogs the new crop from its first day on, not from the days the crop before counted.
+    SubmergedDays = fresh.SubmergedDays;
     for (rep_Compartment& c : SoilCompartments) {
         c.DepthWeight = 0.0;
         c.RootExtractionMax = 0.0;
         c.DrainFlux = 0.0;
+        c.AnaerobicDays = 0;
     }
     BudgetDay.Reset();
 }
