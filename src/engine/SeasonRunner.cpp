@@ -474,7 +474,7 @@ bool SeasonRunner::StopDateRunsNothing(const rep_StopPoint& stop) const {
 void SeasonRunner::ApplyUpdateNow() {
     if (RunState_ != RunPhase::Running || FirstDayPending_) return;
     const rep_UpdatedConditions update = ReadUpdatedConditions(NrCompartments);
-    const rep_ExchangeRevision revision = ApplyUpdatedConditions(update, canopy_.NoMoreCrop);
+    const rep_ExchangeRevision revision = ApplyUpdatedConditions(update, canopy_.NoMoreCrop, cuts_);
     UpdatePending_ = false;
     pendingUpdate_.reset();
     revisionApplied_ = true;
@@ -853,7 +853,8 @@ void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
     } else if (pendingUpdate_) {
         // The state revised by the mid-run update, before anything of the day happens: the day's balance
         // starts from the revised profile, and the water the revision brought is counted apart.
-        const rep_ExchangeRevision revision = ApplyUpdatedConditions(*pendingUpdate_, canopy_.NoMoreCrop);
+        const rep_ExchangeRevision revision =
+            ApplyUpdatedConditions(*pendingUpdate_, canopy_.NoMoreCrop, cuts_);
         pendingUpdate_.reset();
         done.WaterRevised = revision.WaterAdded;
         revisedWater_ += revision.WaterAdded;
