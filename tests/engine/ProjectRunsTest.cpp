@@ -66,7 +66,7 @@ Thickness layer (m)     Water content (vol%)     ECe(dS/m)
 )";
 
 // A crop standing in water on a saturated clay that hardly drains: the water between the bunds lasts
-// beyond the end of a short run.
+// beyond the end of a run of 20 days, and on its first days the crop transpires it.
 const char* const Flooded = R"(a crop standing in 150 mm between bunds on a saturated clay
     7.1   : Selvanor Version (August 2023)
    40.00  : initial canopy cover
@@ -129,7 +129,7 @@ struct RunChoice {
     int year = 1992;
     int daysBeforeSowing = 0;
     std::string soil, initial, management, irrigation, groundwater;
-    int days = 70; // simulated after sowing
+    int days = 70; // simulated after sowing (a negative daysBeforeSowing starts after it)
 };
 
 std::string Describe(const RunChoice& r) {
@@ -409,7 +409,7 @@ TEST(ProjectRuns, ARunTakesNoCropStatePondOrIrrigationSalinityFromOtherRuns) {
     bareFirst.year = 1992;
     RunChoice salineSecond = saline;
     salineSecond.year = 1993;
-    RunChoice flooded{1992, 0, "TightClay.SOL", "Flooded.SW0", "Bunds.MAN", NoFileName, NoFileName, 20};
+    RunChoice flooded{1992, -30, "TightClay.SOL", "Flooded.SW0", "Bunds.MAN", NoFileName, NoFileName, 50};
     RunChoice floodedSecond = flooded;
     floodedSecond.year = 1993;
     const RunChoice deepSaline{1992,      0, "DeepLoam.SOL", NoFileName, NoFileName, "SalineRules.IRR",
