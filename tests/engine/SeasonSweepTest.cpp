@@ -18,6 +18,7 @@
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
+#include "engine/ExchangeData.h"
 #include "engine/SeasonRunner.h"
 #include "groundwater/GroundwaterFile.h"
 #include "initial_conditions/InitialConditionsFile.h"
@@ -463,6 +464,21 @@ Breach NoCompartmentOfNothing(const SeasonFiles& f, const SeasonFacts&) {
     return std::nullopt;
 }
 
+// A cutting harvests what grew since the one before: never less than nothing, of biomass or of yield.
+Breach NoCuttingOfLessThanNothing(const SeasonFiles& f, const SeasonFacts&) {
+    const auto& runs = f.Runs("Harvest.OUT");
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (const Line& line : runs[r]) {
+            if (line.values.size() < 10) continue; // the line of the season's start
+            for (const auto& [column, what] :
+                 {std::pair{HarvestOut::Biomass, "biomass"}, {HarvestOut::DryYield, "yield"}})
+                if (line(1 + column) < -0.0005)
+                    return Where("Harvest.OUT", r, line) + ": a cutting of " +
+                           line.tokens[static_cast<size_t>(column)] + " ton/ha of " + what;
+        }
+    return std::nullopt;
+}
+
 struct Invariant {
     const char* name;
     std::function<Breach(const SeasonFiles&, const SeasonFacts&)> check;
@@ -483,6 +499,7 @@ const std::vector<Invariant>& Invariants() {
         {"transpiration among weeds within the crop's", TranspirationAmongWeedsWithinTheCrops},
         {"roots within Zmax", RootsWithinZmax},
         {"no compartment of 0 m", NoCompartmentOfNothing},
+        {"no cutting of less than nothing", NoCuttingOfLessThanNothing},
     };
     return all;
 }
@@ -989,6 +1006,74 @@ TEST_F(SeasonSweep, ThinCompartmentsStretchedToTheRootsHoldEachAThicknessAndTheS
     }
 }
 
+// A season stopped on `stopDay` and revised there in the mid-run update, its biomass set to `biomass`,
+// and run on to its end: its output files.
+std::string RunSeasonRevisingBiomass(const reference::Season& s, int stopDay, double biomass) {
+    LoadProjectForRunning(reference::WriteProjectOfSeason(s));
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint stop;
+    stop.Choice = StopChoice::Date;
+    stop.StopDayNr = stopDay;
+    runner.Continue(stop);
+    rep_UpdatedConditions u;
+    u.CC = 100.0 * CanopyCover;
+    u.B = biomass;
+    u.BUpdated = true;
+    for (int i = 0; i < NrCompartments; ++i) {
+        u.WaterContent.push_back(100.0 * SoilCompartments[i].WaterContent);
+        u.CompartmentUpdated.push_back(false);
+    }
+    WriteUpdatedConditions(u);
+    runner.SetUpdatePending(true);
+    rep_StopPoint all;
+    all.RunNrToGo = runner.RunCount();
+    runner.Continue(all);
+    const bool ended = runner.RunState() == RunPhase::AllRunsEnded;
+    runner.CloseOutputsForViewing();
+    const std::string outputs = reference::Outputs();
+    runner.Close(false);
+    if (!ended) throw std::runtime_error("the runs did not all end");
+    return outputs;
+}
+
+// The biomass revised in the mid-run update takes the yield of that growth with it. After the cycle of a
+// grain crop the season keeps the harvest index it had; on a forage crop revised to less than its two
+// cuttings took, no later cutting harvests less than nothing and the season's yield stays within its
+// biomass.
+TEST_F(SeasonSweep, ARevisedBiomassTakesTheYieldOfItsGrowthWithIt) {
+    WriteSweepFiles();
+    reference::Season grain{.name = "Sweep",
+                            .crop = "Generic.CRO",
+                            .soil = "DeepLoam.SOL",
+                            .irrigation = "",
+                            .groundwater = "",
+                            .year = 1992,
+                            .toYearEnd = true};
+    const SeasonFiles revised(RunSeasonRevisingBiomass(grain, DateToDayNumber(15, 10, 1992), 5.0));
+    ASSERT_EQ(revised.Runs("Run.OUT").size(), 1u);
+    const Line& season = revised.Runs("Run.OUT")[0].at(0);
+    EXPECT_EQ(season.tokens[RunOut::Biomass], "5.000");
+    const auto& days = revised.Runs("Crop.OUT").at(0);
+    const auto stopDay =
+        std::find_if(days.begin(), days.end(), [](const Line& l) { return l.Date() == "15/10/1992"; });
+    ASSERT_NE(stopDay, days.end());
+    const double HI = (*stopDay)(ColumnNr(CropOut::YDry)) / (*stopDay)(ColumnNr(CropOut::Biomass));
+    ASSERT_GT(HI, 0.2);
+    EXPECT_NEAR(season(1 + RunOut::YDry), 5.0 * HI, 0.002) << "a yield of " << season.tokens[RunOut::YDry];
+
+    reference::Season forage = reference::Seasons[5];
+    ASSERT_EQ(std::string(forage.name), "ForageCuttings");
+    forage.name = "Sweep";
+    const SeasonFiles cut(RunSeasonRevisingBiomass(forage, DateToDayNumber(1, 7, 1993), 1.0));
+    ASSERT_GE(cut.Runs("Harvest.OUT").size(), 1u);
+    ASSERT_GE(cut.Runs("Harvest.OUT")[0].size(), 4u) << "cuttings after the revision";
+    for (const auto& check : {NoCuttingOfLessThanNothing, ValuesWhereValuesAreDue}) {
+        const Breach b = check(cut, {});
+        EXPECT_FALSE(b.has_value()) << *b;
+    }
+}
+
 // ---- Each invariant refuses a small violation of its own ------------------------------------------------
 
 // The gathered outputs with one field changed: in `file`, the line of day `date` ("20/6/1992") of run 1,
@@ -1023,8 +1108,13 @@ std::string Doctored(const std::string& outputs, const std::string& file, const 
     return result;
 }
 
-// The kept seasons' crops reach 80 % at most.
+// The kept seasons' generic crops reach 80 % at most, and root to 1.00 m.
 constexpr SeasonFacts GenericCrop{.canopyCeiling = 80.0, .rootingCeiling = 1.00};
+
+// What is known of a kept season's crop: the generic crops', or nothing of the forage crop's.
+SeasonFacts KeptFacts(const std::string& reference) {
+    return reference == "ForageCuttings" ? SeasonFacts{} : GenericCrop;
+}
 
 struct Violation {
     const char* reference; // the kept season it is made in
@@ -1092,6 +1182,11 @@ const std::vector<Violation>& Violations() {
          "compartment 12 at 1.05 m lies not below the one above it"},
         {"Rainfed", "no compartment of 0 m", "CompWC.OUT", CentresHeading, 15, "1.20",
          "the deepest compartment at 1.20 m lies not above the bottom of the profile at 1.20 m"},
+        // The first cutting (Nr 1, on 10 May).
+        {"ForageCuttings", "no cutting of less than nothing", "Harvest.OUT", "1/10/5",
+         1 + HarvestOut::Biomass, "-1.888", "a cutting of -1.888 ton/ha of biomass"},
+        {"ForageCuttings", "no cutting of less than nothing", "Harvest.OUT", "1/10/5",
+         1 + HarvestOut::DryYield, "-1.593", "a cutting of -1.593 ton/ha of yield"},
     };
     return all;
 }
@@ -1141,7 +1236,7 @@ TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
     // Each kept season holds every invariant as it is, so that a refusal below is the violation's.
     for (const auto& [name, outputs] : kept)
         for (const Invariant& inv : Invariants()) {
-            const Breach b = inv.check(SeasonFiles(outputs), GenericCrop);
+            const Breach b = inv.check(SeasonFiles(outputs), KeptFacts(name));
             EXPECT_FALSE(b.has_value()) << name << ", " << inv.name << ": " << *b;
         }
     for (const Violation& v : Violations()) {
@@ -1155,7 +1250,7 @@ TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
         const auto inv = std::find_if(Invariants().begin(), Invariants().end(),
                                       [&](const Invariant& i) { return std::string(i.name) == v.invariant; });
         ASSERT_NE(inv, Invariants().end());
-        const Breach b = inv->check(doctored, GenericCrop);
+        const Breach b = inv->check(doctored, KeptFacts(v.reference));
         ASSERT_TRUE(b.has_value()) << inv->name << " holds";
         const std::string where = std::string(v.file) == "Run.OUT" ? "Run.OUT run 1" : v.date;
         EXPECT_NE(b->find(where), std::string::npos) << *b;
