@@ -3,6 +3,7 @@
 #include "calendar/OnsetProcessing.h"
 #include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
+#include "core/CropChoice.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
@@ -278,9 +279,8 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
                             c.Tupper);
     int endDay = c.LastCropDay;
     DetermineEndPeriodDay(Simulation.OnsetYear, endDay, Fit.EndMessage, Fit.EndDayText, c.Tbase, c.Tupper);
-    CycleGDDFromDay(CropCycleLengths, endDay - c.FirstCropDay + 1, c.FirstCropDay, c.Tbase, c.Tupper,
-                    c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
-                    c.CalendarDaysMode);
+    // The season timed as the loader times a run's season.
+    TimeForageSeason(c, endDay);
     // A stage the season's degree-days cut short (full canopy at the end of a cool season) is timed again
     // within the season, as the loader times a run's.
     UpdateCropDaysFromGDD(c.FirstCropDay);

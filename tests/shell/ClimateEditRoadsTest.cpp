@@ -5,6 +5,8 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/ParamTemp.h"
+#include "climate/windows/SeriesEditor.h"
+#include "climate/windows/TempClimate.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -23,6 +25,7 @@
 #include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/GridInput.h"
 #include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -422,6 +425,155 @@ TEST_F(ClimateEditRoads, ASeriesOfNoFileKeepsItsDataKindOnBothRoads) {
     WriteProjectRun(DataPath + "Run.PRO", 1, Simulation.CultivationYear);
     LoadProjectRun(DataPath + "Run.PRO", 1);
     EXPECT_TRUE(test::StatesEqual(reached, SharedStateSnapshot()));
+}
+
+// The shipped degree-day crop as a meadow regrowing from 1 March to 31 October, written as MeadowGDD.CRO.
+void WriteDegreeDayMeadow() {
+    const SharedStateSnapshot before;
+    ReadCropFile(DataPath + "GenericGDD.CRO");
+    test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
+    before.Restore();
+}
+
+// In the climate window of the main window's panel, the series editor of a page: `edit` types in its grid,
+// then Save, and Yes when it asks.
+struct SeriesPage {
+    const char* Name;
+    ui::TabSheet TDisplayClimMenu::*Tab;
+    ui::Button TDisplayClimMenu::*Display;
+    const char* Editor;
+};
+const SeriesPage RainPage{"rain", &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton,
+                          "ClimateMenu"};
+const SeriesPage TemperaturePage{"temperature", &TDisplayClimMenu::TabTemp,
+                                 &TDisplayClimMenu::DisplayTempButton, "ClimateTmpMenu"};
+
+// Rows of the Wageningen series, which start on 1 January 1992.
+int RowOf(int day, int month) {
+    return test::Day(day, month, 1992) - test::Day(1, 1, 1992) + 1;
+}
+
+// Rain or temperatures edited under a calendar that searches the onset in them: the crop starts where the
+// same calendar chosen again finds the onset in what was saved.
+TEST_F(ClimateEditRoads, ASeriesEditedUnderAnOnsetCalendarSearchesTheOnsetAgain) {
+    WriteCalendars();
+    const struct {
+        const SeriesPage& Page;
+        const char* Calendar;
+        std::function<void(ui::StringGrid&)> Edit;
+    } cases[] = {
+        {RainPage, "Rains.CAL",
+         [](ui::StringGrid& g) {
+             for (int day = 3; day <= 4; ++day)
+                 test::TypeCell(g, 4, RowOf(day, 3), "30.0");
+         }},
+        {TemperaturePage, "Warm.CAL",
+         [](ui::StringGrid& g) {
+             for (int day = 1; day <= 10; ++day) {
+                 test::TypeCell(g, 4, RowOf(day, 4), "12.0");
+                 test::TypeCell(g, 5, RowOf(day, 4), "25.0");
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Page.Name);
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CallendarButton, c.Calendar);
+        const int before = Crop.FirstCropDay;
+        InClimateWindow([this, &c](TDisplayClimMenu& w) {
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            user.OnModal(c.Page.Editor, [&c](ui::Form& f) {
+                if (&c.Page == &RainPage) {
+                    auto& e = static_cast<TClimateMenu&>(f);
+                    c.Edit(e.ClimateGrid);
+                    ASSERT_TRUE(e.SaveButton.Click());
+                } else {
+                    auto& e = static_cast<TClimateTmpMenu&>(f);
+                    c.Edit(e.ClimateGrid);
+                    ASSERT_TRUE(e.SaveButton.Click());
+                }
+            });
+            ASSERT_TRUE(w.PageControlClim.SelectTab((w.*c.Page.Tab).PageIndex()));
+            ASSERT_TRUE((w.*c.Page.Display).Click());
+        });
+        const SharedStateSnapshot edited;
+        Choose(m->CallendarButton, c.Calendar);
+        EXPECT_NE(Crop.FirstCropDay, before) << "the edit moves the onset";
+        EXPECT_TRUE(test::StatesEqual(edited, SharedStateSnapshot()));
+    }
+}
+
+// A meadow in degree-days whose temperatures are edited is timed over its season by what was saved.
+TEST_F(ClimateEditRoads, ATemperatureRecordEditedUnderADegreeDayMeadowTimesItAgain) {
+    WriteDegreeDayMeadow();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "MeadowGDD.CRO");
+    const int before = Crop.GDDToMaturity;
+    InClimateWindow([this](TDisplayClimMenu& w) {
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        user.OnModal("ClimateTmpMenu", [](ui::Form& f) {
+            auto& e = static_cast<TClimateTmpMenu&>(f);
+            for (int day = 1; day <= 20; ++day) {
+                test::TypeCell(e.ClimateGrid, 4, RowOf(day, 6), "15.0");
+                test::TypeCell(e.ClimateGrid, 5, RowOf(day, 6), "28.0");
+            }
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabTemp.PageIndex()));
+        ASSERT_TRUE(w.DisplayTempButton.Click());
+    });
+    EXPECT_NE(Crop.GDDToMaturity, before) << "warmer days in the season";
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+}
+
+// A meadow's start moved late in the year (without climate data, where no end of growth comes before it)
+// and a meadow in degree-days started later: its season is the one the loader gives for the run's days.
+TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason) {
+    WriteDegreeDayMeadow();
+    {
+        const SharedStateSnapshot before;
+        ReadCropFile(DataPath + "Generic.CRO");
+        test::WriteAsMeadow("Meadow.CRO", "Meadow");
+        before.Restore();
+    }
+    const auto startOn = [this](int day, int month) {
+        ASSERT_TRUE(m->CallendarButton.Click());
+        ASSERT_TRUE(m->RadioCalSpecify.Click());
+        ASSERT_TRUE(m->ComboMonth.Pick(month - 1));
+        ASSERT_TRUE(m->ComboDay.Pick(day - 1));
+    };
+    const struct {
+        const char* Road;
+        std::function<void()> Steps;
+    } roads[] = {
+        {"a meadow started on 26 December",
+         [&] {
+             Choose(m->CropButton, "Meadow.CRO");
+             startOn(26, 12);
+         }},
+        {"a meadow chosen after a start on 15 December",
+         [&] {
+             Choose(m->CropButton, "Generic.CRO");
+             startOn(15, 12);
+             Choose(m->CropButton, "Meadow.CRO");
+         }},
+        {"a meadow in degree-days started on 15 May",
+         [&] {
+             Choose(m->ClimateButton, "Wageningen.CLI");
+             Choose(m->CropButton, "MeadowGDD.CRO");
+             startOn(15, 5);
+         }},
+    };
+    const SharedStateSnapshot start;
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.Road);
+        start.Restore();
+        r.Steps();
+        EXPECT_GT(Crop.DaysToMaturity, 0);
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
 }
 
 } // namespace
