@@ -13,6 +13,8 @@
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "crop_annual/windows/CreateCrop.h"
+#include "crop_annual/windows/CropUnit.h"
 #include "dialogs/SelectSimple.h"
 #include "environment/Environment.h"
 #include "project_files/ProjectLoading.h"
@@ -540,7 +542,7 @@ TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason
     }
     const auto startOn = [this](int day, int month) {
         ASSERT_TRUE(m->CallendarButton.Click());
-        ASSERT_TRUE(m->RadioCalSpecify.Click());
+        if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
         ASSERT_TRUE(m->ComboMonth.Pick(month - 1));
         ASSERT_TRUE(m->ComboDay.Pick(day - 1));
     };
@@ -574,6 +576,38 @@ TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason
         EXPECT_GT(Crop.DaysToMaturity, 0);
         EXPECT_TRUE(AsTheLoaderGivesIt());
     }
+}
+
+// A crop created for 1 June 1995 stands in 1995: the year box shows it, as the loader's year of
+// simulation, and a new start day keeps the crop in that year.
+TEST_F(ClimateEditRoads, ACropCreatedInAnotherYearStandsInThatYear) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateCropMenu", [](ui::Form& f) {
+        auto& d = static_cast<TCreateCropMenu&>(f);
+        ASSERT_TRUE(d.EditFileName.Click());
+        test::TypeOver(d.EditFileName, "June");
+        ASSERT_TRUE(d.ComboDay.Pick(0));
+        ASSERT_TRUE(d.ComboMonth.Pick(5));
+        test::TypeOver(d.EditYear, "1995");
+        ASSERT_TRUE(d.EditYear.Leave());
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    user.OnModal("CropNewMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropNewMenu&>(f).CancelButton.Click()); });
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(CropFile, "June.CRO");
+    ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 6, 1995));
+    EXPECT_EQ(rt::Trim(m->EditYear.Text()), "1995");
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+
+    ASSERT_TRUE(m->CallendarButton.Click());
+    if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
+    ASSERT_TRUE(m->ComboDay.Pick(14));
+    EXPECT_EQ(Crop.FirstCropDay, test::Day(15, 6, 1995));
+    EXPECT_TRUE(AsTheLoaderGivesIt());
 }
 
 } // namespace
