@@ -11,6 +11,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "crop_annual/windows/CreateCrop.h"
@@ -608,6 +609,31 @@ TEST_F(ClimateEditRoads, ACropCreatedInAnotherYearStandsInThatYear) {
     ASSERT_TRUE(m->ComboDay.Pick(14));
     EXPECT_EQ(Crop.FirstCropDay, test::Day(15, 6, 1995));
     EXPECT_TRUE(AsTheLoaderGivesIt());
+}
+
+// Crops chosen in turn under a soil fertility stress: each bears the effects the stress has on it, as the
+// loader gives them, not those of the crop before.
+TEST_F(ClimateEditRoads, ACropChosenUnderAFertilityStressBearsItsOwnEffects) {
+    {
+        const SharedStateSnapshot before;
+        FieldManagement.FertilityStress = 70;
+        ManagementDescription = "Poor soil";
+        SaveFieldManagement(DataPath + "Poor.MAN");
+        before.Restore();
+    }
+    const SharedStateSnapshot start;
+    for (const bool station : {false, true}) {
+        SCOPED_TRACE(station ? "the station's climate" : "no climate file");
+        start.Restore();
+        if (station) Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->FieldButton, "Poor.MAN");
+        for (const char* crop : {"GenericGDD.CRO", "Generic.CRO", "GenericGDD.CRO"}) {
+            SCOPED_TRACE(crop);
+            Choose(m->CropButton, crop);
+            ASSERT_EQ(CropFile, crop);
+            EXPECT_TRUE(AsTheLoaderGivesIt());
+        }
+    }
 }
 
 } // namespace
