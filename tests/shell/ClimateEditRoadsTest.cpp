@@ -636,4 +636,24 @@ TEST_F(ClimateEditRoads, ACropChosenUnderAFertilityStressBearsItsOwnEffects) {
     }
 }
 
+// The crop editor under a calendar that searches the onset, left by Cancel after a new first day in another
+// year: what it searched for the day it showed is gone with it.
+TEST_F(ClimateEditRoads, TheCropEditorCancelledAfterANewFirstDayLeavesTheOnsetAsItWas) {
+    WriteCalendars();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CallendarButton, "Rains.CAL");
+    const SharedStateSnapshot before;
+    user.OnModal("CropNewMenu", [](ui::Form& f) {
+        auto& c = static_cast<TCropNewMenu&>(f);
+        test::ShowSheetsOf(c.EditYear);
+        test::TypeOver(c.EditYear, "1997");
+        ASSERT_TRUE(c.EditYear.Leave());
+        ASSERT_TRUE(c.CancelButton.Click());
+    });
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->CharacteristicsButton.Click());
+    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+}
+
 } // namespace
