@@ -28,12 +28,7 @@ void TakeCropFile(const std::string& Name, const std::string& FullName) {
 
 void TakeForageSeasonAsCycle(rep_Crop& c) {
     AdjustCropToCultivationYear(Simulation.CultivationYear, c);
-    TimeForageSeason(c, c.LastCropDay);
-}
-
-void TimeForageSeason(rep_Crop& c, int LastDay) {
-    // A season that ends before it starts (an end of growth earlier in the year than the start) lasts a day.
-    c.DaysToMaturity = std::max(LastDay - c.FirstCropDay + 1, 1);
+    c.DaysToMaturity = std::max(c.LastCropDay - c.FirstCropDay + 1, 1);
     CycleGDDFromDay(CropCycleLengths, c.DaysToMaturity, c.FirstCropDay, c.Tbase, c.Tupper, c.GDDToMaturity,
                     c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart, c.CalendarDaysMode);
 }

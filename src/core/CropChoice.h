@@ -19,7 +19,3 @@ void TakeCropFile(const std::string& Name, const std::string& FullName);
 // crop's stages are timed after this, never before: a stage beyond a cycle the temperatures cannot hold
 // would lose the crop's given canopy growth.
 void TakeForageSeasonAsCycle(rep_Crop& c);
-
-// The forage crop's season from its first day to `LastDay` (a day at least) as its cycle, timed as
-// TakeForageSeasonAsCycle times it, for a road that found the end of the season itself.
-void TimeForageSeason(rep_Crop& c, int LastDay);

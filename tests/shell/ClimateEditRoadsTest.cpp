@@ -532,7 +532,8 @@ TEST_F(ClimateEditRoads, ATemperatureRecordEditedUnderADegreeDayMeadowTimesItAga
 }
 
 // A meadow's start moved late in the year (without climate data, where no end of growth comes before it)
-// and a meadow in degree-days started later: its season is the one the loader gives for the run's days.
+// and a meadow in degree-days started later and later: its season is the one the loader gives for the
+// run's days.
 TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason) {
     WriteDegreeDayMeadow();
     {
@@ -542,7 +543,7 @@ TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason
         before.Restore();
     }
     const auto startOn = [this](int day, int month) {
-        ASSERT_TRUE(m->CallendarButton.Click());
+        if (!m->ComboMonth.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
         if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
         ASSERT_TRUE(m->ComboMonth.Pick(month - 1));
         ASSERT_TRUE(m->ComboDay.Pick(day - 1));
@@ -562,11 +563,15 @@ TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason
              startOn(15, 12);
              Choose(m->CropButton, "Meadow.CRO");
          }},
-        {"a meadow in degree-days started on 15 May",
+        // Its stages cannot all be timed from 1 September: the crop keeps the file's values there (its
+        // CDC), not those of a timing from the day before.
+        {"a meadow in degree-days started on 20 June, then on 1 September",
          [&] {
              Choose(m->ClimateButton, "Wageningen.CLI");
              Choose(m->CropButton, "MeadowGDD.CRO");
-             startOn(15, 5);
+             startOn(20, 6);
+             EXPECT_TRUE(AsTheLoaderGivesIt());
+             startOn(1, 9);
          }},
     };
     const SharedStateSnapshot start;
