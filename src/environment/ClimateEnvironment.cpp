@@ -14,6 +14,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
