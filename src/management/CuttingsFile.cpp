@@ -2,6 +2,7 @@
 
 #include "core/CropLimits.h"
 #include "core/DayNumbers.h"
+#include "core/TableLines.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -248,7 +249,11 @@ std::vector<int> ReadCuttingsDays(int MaxEntries) {
     int line = 0;
     for (const std::string& text : EntryLines(f, line)) {
         if (static_cast<int>(days.size()) >= MaxEntries) break;
-        if (!rt::Trim(text).empty()) days.push_back(DayOf(text, f.FileName(), line));
+        if (!rt::Trim(text).empty()) {
+            const int day = DayOf(text, f.FileName(), line);
+            HoldAscendingDay(day, days.empty() ? 0 : days.back(), f.FileName(), line);
+            days.push_back(day);
+        }
         ++line;
     }
     return days;
@@ -261,7 +266,11 @@ std::vector<rep_CuttingsRule> ReadCuttingsRules(int MaxEntries) {
     int line = 0;
     for (const std::string& text : EntryLines(f, line)) {
         if (static_cast<int>(rules.size()) >= MaxEntries) break;
-        if (!rt::Trim(text).empty()) rules.push_back(RuleOf(text, f.FileName(), line));
+        if (!rt::Trim(text).empty()) {
+            const rep_CuttingsRule rule = RuleOf(text, f.FileName(), line);
+            HoldAscendingDay(rule.FromDay, rules.empty() ? 0 : rules.back().FromDay, f.FileName(), line);
+            rules.push_back(rule);
+        }
         ++line;
     }
     return rules;
