@@ -1,5 +1,6 @@
 #include "core/Management.h"
 
+#include "core/CuttingsTable.h"
 #include "core/DayNumbers.h"
 
 #include "core/Fertility.h"
@@ -278,6 +279,8 @@ void LoadFieldManagement(const std::string& FileName) {
         m.FinalHarvestAtMaturity = f.ReadInt() == 1;
         m.CuttingListDay1 =
             f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the list of cuttings");
+        // The list the run takes day by day is refused now, not in the middle of a season.
+        if (m.CuttingsOn) HoldCuttingsList(f, m.CuttingsGenerated, m.CuttingCriterion);
     }
     f.Close();
 }
