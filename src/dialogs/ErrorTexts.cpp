@@ -290,6 +290,7 @@ const Phrase AfterField[] = {
     {" {} lies below {}", " {} est inférieur à {}"},
     {" {} lies outside the range of its field", " {} est hors de la plage de son champ"},
     {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
+    {" {} is not a multiple of {}", " {} n'est pas un multiple de {}"},
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
     {" \"{}\" is written with a comma: write a decimal point, and no thousands separator",
      " \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
@@ -382,6 +383,23 @@ const Phrase WithValues[] = {
      "les jours des observations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
     {"the days of the events do not ascend: day {} follows day {}",
      "les jours des irrigations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
+    {"the days must ascend: day {} follows day {}",
+     "les jours doivent se suivre en ordre croissant: le jour {} suit le jour {}"},
+    {"a record stands where the heading of the table belongs: the records start on line {}, below the "
+     "heading and its ruler: restore the heading",
+     "un enregistrement se trouve à la place de l'en-tête du tableau: les enregistrements commencent à la "
+     "ligne {}, sous l'en-tête et sa règle: rétablissez l'en-tête"},
+    {"the event says \"{}\", but the counts give {} events before and {} after the season (lines {} and {}): "
+     "correct the counts",
+     "l'irrigation indique \"{}\", mais les nombres donnent {} irrigations avant et {} après la saison "
+     "(lignes {} et {}): corrigez les nombres"},
+    {"the event lies beyond the counts: the counts give {} events before and {} after the season (lines {} "
+     "and {}): correct the counts, or remove the line",
+     "l'irrigation dépasse les nombres: les nombres donnent {} irrigations avant et {} après la saison "
+     "(lignes {} et {}): corrigez les nombres, ou supprimez la ligne"},
+    {"the file ends on line {}: a line above is repeated, or this one is too many: remove it",
+     "le fichier se termine à la ligne {}: une ligne au-dessus est répétée, ou celle-ci est de trop: "
+     "supprimez-la"},
     {"observation row {}: {}", "ligne d'observation {}: {}"},
     {"harvest row {}: {}", "ligne {} des récoltes: {}"},
     {"cutting rule row {}: {}", "ligne {} des règles de coupe: {}"},

@@ -19,6 +19,7 @@
 #include "core/TempProcessing.h"
 #include "engine/Canopy.h"
 #include "engine/ClimateWorkFiles.h"
+#include "engine/CompartmentWater.h"
 #include "engine/EvaluationOutputs.h"
 #include "engine/IrrigationOfDay.h"
 #include "engine/RootUnit.h"
@@ -414,7 +415,7 @@ void SeasonRunner::StartCuttingsAndBundsOfRun() {
     cutYesterday_ = false;
     budget_.SavedCGC = Crop.CGC;
     budget_.SavedGDDCGC = Crop.CGCPerGDD;
-    if (FieldManagement.BundHeight < 0.01) {
+    if (!simul::HasBunds()) {
         // A kept profile's pond that no bunds hold runs off on the first day, where the files show it.
         if (SWCIniFile == KeepSWCName || !Simulation.ResetProfileAtStart) {
             PondRunOffAtStart = SurfaceWater;
