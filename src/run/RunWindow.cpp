@@ -478,8 +478,8 @@ void TRunMenu::ShowRunButtonCaption() {
     RunState = state;
     switch (state) {
     case RunPhase::NotStarted:
-        // The same word in both languages.
-        ContinueButton.SetCaption("START");
+        // The French of the message that asks to start the run first.
+        ContinueButton.SetCaption(LangText("START", "COMMENCER"));
         break;
     case RunPhase::Running:
         ContinueButton.SetCaption(LangText("CONTINUE", "CONTINUER"));
