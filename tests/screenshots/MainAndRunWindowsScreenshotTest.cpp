@@ -62,6 +62,8 @@ protected:
         driver.SavePng(form, out + "/" + name + ".png");
         EXPECT_TRUE(
             driver.WindowOf(form)->grab().save(QString::fromStdString(out + "/" + name + "-laptop.png")));
+        // The window shows the whole form under its title bar, without a scroll bar.
+        EXPECT_EQ(driver.WindowOf(form)->size(), QSize(form.Width, form.Height)) << name;
         test::ExpectUsableLayout(form, name);
     }
     // The darkest grey of a control's drawing: a caption drawn in black, or greyed.
