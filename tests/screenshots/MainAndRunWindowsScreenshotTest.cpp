@@ -96,6 +96,11 @@ TEST_F(WindowsOnALaptop, UnderKeepTheMainWindowShowsTheGreyedSoilButtonWithItsNo
         EXPECT_FALSE(m.SoilButton.Enabled);
         EXPECT_GT(Darkest(m, m.SoilButton), Darkest(m, m.ClimateButton) + 40)
             << "the soil button looks greyed";
+        // The side panels at their lowest, and the calendar's, whole with their Path and Close buttons.
+        for (ui::Button* kind : {&m.CallendarButton, &m.PhreatButton, &m.ObservationsButton}) {
+            ASSERT_TRUE(kind->Click());
+            Save(m, "MainMenu-" + kind->Name + (language == 1 ? "-fr" : "-en"));
+        }
         m.Hide();
     }
 }
