@@ -169,7 +169,7 @@ void Settings() {
         {SaveCropPAR, "Crop.PAR"},
         {SaveFieldSettings, "Field.PAR"},
         {SaveSoilSettings, "Soil.PAR"},
-        {WriteTemperatureSettings, "Temperature.par"},
+        {WriteTemperatureSettings, "Temperature.PAR"},
         {WriteRainfallSettings, "Rainfall.PAR"},
     };
     for (const auto& [write, name] : written) {

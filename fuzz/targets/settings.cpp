@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         {"Rainfall.PAR", {ReadRainfallPAR}},
         {"Crop.PAR", {ReadCropPAR}},
         {"Field.PAR", {ReadFieldPAR}},
-        {"Temperature.par", {ReadTemperaturePAR}},
+        {"Temperature.PAR", {ReadTemperaturePAR}},
         {"Default.PAR",
          {defaults, LoadCropDefaults, LoadFieldDefaults, LoadSoilDefaults, ResetTemperatureSettings,
           ResetRainfallSettings},

@@ -147,7 +147,7 @@ void SaveSoilSettings() {
 void WriteTemperatureSettings() {
     const rep_param& s = ProgramSettings;
     ReplaceFileWithLines(
-        SimulPath + "Temperature.par",
+        SimulPath + "Temperature.PAR",
         {
             "-----value----------XXXXXXXXXXXXXXX PARAMETER XXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
             Real(s.DefaultTmin, 6, 1) +

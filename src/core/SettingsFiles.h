@@ -37,7 +37,7 @@ void SaveCropPAR();
 void SaveFieldSettings();
 // "Soil.PAR"; sets InitialAbstraction to 5 first.
 void SaveSoilSettings();
-// "Temperature.par".
+// "Temperature.PAR".
 void WriteTemperatureSettings();
 // "Rainfall.PAR".
 void WriteRainfallSettings();

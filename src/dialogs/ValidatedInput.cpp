@@ -97,11 +97,14 @@ void CheckRange(T& value, T minimum, T maximum, ui::Edit& edit, LimitText format
 }
 
 // What the text of a field as it is left holds: a number the field's type can take, a number too long for
-// it (positive or negative), or no number at all.
-enum class Typed { Number, TooLarge, TooSmall, NotANumber };
+// it (positive or negative), a number written with a decimal comma or a thousands separator, or no number
+// at all.
+enum class Typed { Number, TooLarge, TooSmall, Comma, NotANumber };
 
 Typed ReadTyped(const std::string& text, double limit) {
     const std::string digits = rt::WithoutBlanks(text);
+    // Before the range: "1,5" is no number too long for its field, it is a number the files would refuse.
+    if (rt::RunsIntoComma(digits)) return Typed::Comma;
     if (rt::NumberBeyond(digits, limit))
         return rt::Trim(digits).starts_with('-') ? Typed::TooSmall : Typed::TooLarge;
     const std::optional<double> value = rt::ParseReal(digits);
@@ -115,7 +118,7 @@ template <typename T, typename LimitText>
 bool TakeTyped(T& value, T minimum, T maximum, double typeLimit, ui::Edit& edit, LimitText formatLimit) {
     const Typed typed = ReadTyped(edit.Text(), typeLimit);
     if (typed == Typed::Number) return true;
-    if (typed == Typed::NotANumber)
+    if (typed == Typed::NotANumber || typed == Typed::Comma)
         ShowNotANumber(FieldCaption(edit), rt::WithoutBlanks(edit.Text()));
     else
         ShowError(NamedMessage(FieldCaption(edit), typed == Typed::TooLarge
@@ -219,7 +222,8 @@ std::optional<double> TypedNumber(const std::string& Text, double Limit) {
 }
 
 bool FieldHoldsNumber(ui::Edit& Edit) {
-    if (ReadTyped(Edit.Text(), rt::MaxReal) != Typed::NotANumber) return true;
+    const Typed typed = ReadTyped(Edit.Text(), rt::MaxReal);
+    if (typed != Typed::NotANumber && typed != Typed::Comma) return true;
     ShowNotANumber(FieldCaption(Edit), rt::WithoutBlanks(Edit.Text()));
     Edit.SetText(Edit.ProgramText());
     Edit.SetFocus();
@@ -232,13 +236,21 @@ bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width) 
                      [Width](int limit) { return rt::FormatInt(limit, Width + 2); });
 }
 
+bool CellWithoutComma(ui::StringGrid& Grid, int Col, int Row) {
+    const std::string text = rt::WithoutBlanks(Grid.Cells(Col, Row));
+    if (!rt::RunsIntoComma(text)) return true;
+    ShowNotANumber(ColumnHeading(Grid, Col), text);
+    Grid.Cells(Col, Row) = Grid.TextBeforeTyping(Col, Row);
+    return false;
+}
+
 bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
                      const std::function<void(bool TooLarge)>& ReportRange) {
     const std::string& text = Grid.Cells(Col, Row);
     if (rt::Trim(text).empty()) return true;
     const Typed typed = ReadTyped(text, rt::MaxReal);
     if (typed == Typed::Number) return true;
-    if (typed == Typed::NotANumber) {
+    if (typed == Typed::NotANumber || typed == Typed::Comma) {
         ShowNotANumber(ColumnHeading(Grid, Col), rt::WithoutBlanks(text));
     } else {
         ReportRange(typed == Typed::TooLarge);
@@ -270,7 +282,17 @@ std::string NamedMessage(const std::string& Field, const std::string& Text) {
 }
 
 void ShowNotANumber(const std::string& Field, const std::string& Text) {
-    ShowError(NamedMessage(Field, "\"" + Text + "\"" + LangText(" is not a number", " n'est pas un nombre")));
+    ShowError(NamedMessage(Field, NotANumberText(Text)));
+}
+
+std::string NotANumberText(const std::string& Text) {
+    // A decimal comma gets the hint the files give for it.
+    if (rt::RunsIntoComma(Text))
+        return "\"" + Text + "\"" +
+               LangText(
+                   " is written with a comma: write a decimal point, and no thousands separator",
+                   " est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers");
+    return "\"" + Text + "\"" + LangText(" is not a number", " n'est pas un nombre");
 }
 
 bool ValidNewFileName(const std::string& Folder, std::string& Name, const std::string& Extension,

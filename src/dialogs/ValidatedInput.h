@@ -24,7 +24,8 @@ extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialo
 // Range checks of a field as it is left. The edit's text decides first, the same way in every window:
 // - text that is not a number (blanks are digit-group separators) is refused with "ERROR:" and
 //   "<field>: \"abc\" is not a number" (in the current language; the field is named by the label beside
-//   it, where it has one);
+//   it, where it has one); a number written with a decimal comma ("4,5") gets the hint the files give
+//   instead (ShowNotANumber);
 // - a number too long for the field's type (a real beyond rt::MaxReal, a whole number beyond the int
 //   range) gets the range message of the limit it passes;
 // in both cases the edit shows again what the program last put in it (CustomEdit::ProgramText), Value
@@ -64,6 +65,11 @@ bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width);
 bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
                      const std::function<void(bool TooLarge)>& ReportRange);
 
+// For a grid whose cells take text that is no number as a fixed value: a number written with a decimal comma
+// or a thousands separator ("4,5") is refused all the same, as CellHoldsNumber refuses it (the files' hint,
+// the cell back to what it held before it was typed over), and false is given.
+bool CellWithoutComma(ui::StringGrid& Grid, int Col, int Row);
+
 // The name a message gives the field: the caption of the label that stands before it on its line (its
 // colon dropped), or an empty text when none does. A label that follows another field on the line is that
 // field's unit, not this one's name.
@@ -73,8 +79,12 @@ std::string FieldCaption(const ui::Control& Field);
 std::string ColumnHeading(const ui::StringGrid& Grid, int Col);
 // A message about a field, led by the field's name ("<field>: <text>") where it has one.
 std::string NamedMessage(const std::string& Field, const std::string& Text);
-// "ERROR:" and "<field>: \"<text>\" is not a number" (without a field name when Field is empty).
+// "ERROR:" and "<field>: \"<text>\" is not a number" (without a field name when Field is empty); for a
+// number written with a decimal comma or a thousands separator ("4,5") the files' hint instead:
+// "<field>: \"4,5\" is written with a comma: write a decimal point, and no thousands separator".
 void ShowNotANumber(const std::string& Field, const std::string& Text);
+// The text of that message after the field's name.
+std::string NotANumberText(const std::string& Text);
 
 // The message box for degree-days the temperature data do not hold ("ERROR:" and "Degree-days exceed range of
 // temperature file", in the current language).

@@ -44,7 +44,7 @@ void SettleClimate() {
 // What a crop the temperatures cannot time is refused for: the temperature file, or the default
 // temperatures of the settings when no file is in use.
 std::string TemperaturesInForce() {
-    return FileInUse(TemperatureFile) ? TemperatureFileFull : SimulPath + "Temperature.par";
+    return FileInUse(TemperatureFile) ? TemperatureFileFull : SimulPath + "Temperature.PAR";
 }
 
 struct SeriesState {
@@ -130,7 +130,7 @@ EnvironmentResult ChangeTemperatureSettings(double DefaultTmin, double DefaultTm
     rep_param& p = ProgramSettings;
     if (p.DefaultTmin == DefaultTmin && p.DefaultTmax == DefaultTmax && p.GDDMethod == GDDMethod)
         return std::nullopt;
-    return AllOrNothing(SimulPath + "Temperature.par", [&] {
+    return AllOrNothing(SimulPath + "Temperature.PAR", [&] {
         p.DefaultTmin = DefaultTmin;
         p.DefaultTmax = DefaultTmax;
         p.GDDMethod = GDDMethod;

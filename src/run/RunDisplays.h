@@ -24,8 +24,12 @@
 
 class TRunMenu;
 
-// A stress of the day or season in %: "X" when undefined (negative), "none" when 0, else the whole percent.
+// A stress of the day or season in %: "X" when undefined (negative), NoStressText() when 0, else the whole
+// percent.
 std::string StressPercentText(double x);
+// The word of a stress label without stress: "none", French "aucun". The update window takes the run
+// window's labels and tells a stress from this word.
+std::string NoStressText();
 
 // Full scale of the salinity gauges (dS/m) for the largest salinity shown: the smallest even number, at least
 // 2, that is not below it.

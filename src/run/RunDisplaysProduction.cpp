@@ -294,10 +294,13 @@ void TRunDisplays::SetProductionCaptions() {
     LabelHE.SetCaption(LangText("Cutting number", "Numéro de la coupe"));
 }
 
+std::string NoStressText() {
+    return LangText("none", "aucun");
+}
+
 std::string StressPercentText(double x) {
     if (x < -0.0001) return "X";
-    // The same word in both languages.
-    if (x <= 0.0001) return "none";
+    if (x <= 0.0001) return NoStressText();
     return rt::Trim(rt::FormatReal(x, 5, 0)) + " %";
 }
 

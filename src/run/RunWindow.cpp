@@ -57,14 +57,7 @@ public:
         w_.OutputButton.Enabled = false;
         w_.ObservationsButton.Visible = FileInUse(ObservationsFile);
         w_.ImageFieldData.Visible = FileInUse(ObservationsFile);
-        // The buttons shown stand side by side.
-        int left = 8;
-        for (ui::Button* b : {&w_.OutputButton, &w_.ObservationsButton, &w_.HarvestButton, &w_.IrriButton,
-                              &w_.UpdateButton}) {
-            if (!b->Visible) continue;
-            b->SetBounds(left, b->Top, b->Width, b->Height);
-            left += b->Width + 4;
-        }
+        w_.PlaceResultButtons();
         w_.ShowRunNumber(runner.RunNumber());
         w_.KeepStopDateInReach();
         // The irrigation the user may type is marked, unless the run works out the net requirement.
@@ -121,7 +114,9 @@ void PlaceLabelRow(ui::Label& title, ui::Label& value, int left, int valueLeft, 
 TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 1040, 800);
+    // Room for a laptop's screen of 1366x768 with its title bar and desktop panel: the buttons and the input
+    // files stand in a column right of the displays, not below them.
+    SetBounds(0, 0, 1346, 656);
 
     // ---- Run and its progress ----
     PanelRunInfo.SetBounds(8, 8, 1024, 60);
@@ -139,7 +134,7 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
 
     // ---- Stop point ----
     GroupBoxStop.SetBounds(8, 76, 512, 170);
-    RadioRun.SetBounds(12, 22, 150, 17);
+    RadioRun.SetBounds(12, 22, 156, 17);
     RunToLabel.SetBounds(170, 23, 0, 0);
     PanelMultRun.SetBounds(28, 42, 300, 28);
     PanelMultRun.BevelOuter = ui::bvNone;
@@ -199,33 +194,34 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     PlaceLabelRow(LabelRainTitle, LabelSumRain, 12, 124, 60);
     PlaceLabelRow(LabelIrriTitle, LabelSumIrri, 212, 324, 60);
 
-    // ---- Viewers ----
-    // Sized for the longer of the two languages.
-    GroupBoxResults.SetBounds(8, 254, 640, 64);
-    OutputButton.SetBounds(8, 24, 134, 28);
-    ObservationsButton.SetBounds(146, 24, 128, 28);
-    HarvestButton.SetBounds(278, 24, 100, 28);
-    IrriButton.SetBounds(382, 24, 160, 28);
-    UpdateButton.SetBounds(546, 24, 84, 28);
-
-    ContinueButton.SetBounds(654, 258, 144, 60);
+    // ---- Run buttons and viewers, in the column right of the displays ----
+    constexpr int Column = 1040, ColumnWidth = 298;
+    ContinueButton.SetBounds(Column, 76, ColumnWidth, 56);
     ContinueButton.Font.Style = ui::fsBold;
     ContinueButton.Font.Size = 12;
-    StopButton.SetBounds(806, 258, 100, 60);
+    StopButton.SetBounds(Column, 140, 145, 44);
     StopButton.Font.Style = ui::fsBold;
     StopButton.Font.Color = ui::clMaroon;
-    ExitButton.SetBounds(914, 258, 118, 60);
+    ExitButton.SetBounds(Column + 153, 140, 145, 44);
+    // Sized for the longer of the two languages.
+    GroupBoxResults.SetBounds(Column, 192, ColumnWidth, 124);
+    for (ui::Button* b : {&OutputButton, &ObservationsButton, &HarvestButton, &UpdateButton})
+        b->SetBounds(0, 0, 139, 28);
+    IrriButton.SetBounds(0, 0, 286, 28);
+    PlaceResultButtons();
 
-    // ---- Input displays ----
-    Displays.PageControlOutput.SetBounds(8, 326, 1024, 394);
-    GroupBoxInputs.SetBounds(8, 726, 1024, 64);
-    int left = 10;
-    for (ui::Image* image : {&ImageClim, &ImageCrop, &ImageCalendar, &ImageManagement, &ImageSoil, &ImageIni,
-                             &ImageOff, &ImageFieldData}) {
-        image->SetBounds(left, 24, 80, 28);
-        left += 84;
+    // ---- Displays ----
+    Displays.PageControlOutput.SetBounds(8, 254, 1024, 394);
+
+    // ---- Input files ----
+    GroupBoxInputs.SetBounds(Column, 324, ColumnWidth, 156);
+    int image = 0;
+    for (ui::Image* picture : {&ImageClim, &ImageCrop, &ImageCalendar, &ImageManagement, &ImageSoil,
+                               &ImageIni, &ImageOff, &ImageFieldData}) {
+        picture->SetBounds(14 + (image % 3) * 98, 24 + (image / 3) * 32, 80, 28);
+        ++image;
     }
-    ProgSettingsButton.SetBounds(left + 4, 24, 1012 - left - 4, 28);
+    ProgSettingsButton.SetBounds(14, 24 + 3 * 32, 270, 28);
 
     // ---- Exit panel (over the typed inputs and the day) ----
     ExitPanel.SetBounds(528, 76, 504, 176);
@@ -468,6 +464,19 @@ void TRunMenu::SetRunCaptions() {
     }
 }
 
+void TRunMenu::PlaceResultButtons() {
+    // The buttons shown fill the group two by two, in their order; the irrigation events' button, whose
+    // French caption is long, takes a row of its own.
+    int cell = 0;
+    for (ui::Button* b : {&OutputButton, &ObservationsButton, &HarvestButton, &UpdateButton, &IrriButton}) {
+        if (!b->Visible) continue;
+        const bool wide = b->Width > 147;
+        if (wide && cell % 2 != 0) ++cell;
+        b->SetBounds(8 + (cell % 2) * 147, 24 + (cell / 2) * 32, b->Width, b->Height);
+        cell += wide ? 2 : 1;
+    }
+}
+
 void TRunMenu::EnableRunButton(bool on) {
     ContinueButton.Enabled = on;
     Displays.ShowRunButtonState();
@@ -478,8 +487,8 @@ void TRunMenu::ShowRunButtonCaption() {
     RunState = state;
     switch (state) {
     case RunPhase::NotStarted:
-        // The same word in both languages.
-        ContinueButton.SetCaption("START");
+        // The French of the message that asks to start the run first.
+        ContinueButton.SetCaption(LangText("START", "COMMENCER"));
         break;
     case RunPhase::Running:
         ContinueButton.SetCaption(LangText("CONTINUE", "CONTINUER"));

@@ -208,6 +208,8 @@ public:
     // The day step typed: 10 days for text that is not a number, 1..400 with the range message.
     void CheckStepEdit();
     void ShowRunButtonCaption();
+    // The viewers' buttons shown, laid out in their group.
+    void PlaceResultButtons();
     // The run button and the labels that stand for it beside the day axes.
     void EnableRunButton(bool on);
     void ShowTypedInputs();

@@ -1,4 +1,5 @@
 #include "run/UpdateWindow.h"
+#include "run/RunDisplays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -431,9 +432,8 @@ void TUpdateSimForm::InitUpdateWindow() {
     LabelDate.SetCaption(DayNumberToText(UpdateDayNr));
     LabelCCDayi.SetCaption(rt::Trim(DayNumberToText(UpdateDayNr)));
 
-    // Stresses: none in navy, a stress in red; the weed connectors only with weeds. The run window
-    // writes "none" in both languages.
-    const std::string none = "none";
+    // Stresses: none in navy, a stress in red; the weed connectors only with weeds.
+    const std::string none = NoStressText();
     for (ui::Label* l : {&LabelSFstress, &LabelSaltstress, &LabelWeedstress})
         l->Font.Color = rt::Trim(l->Caption()) == none ? ui::clNavy : ui::clRed;
     const bool weeds = rt::Trim(LabelWeedstress.Caption()) != none;
@@ -884,9 +884,9 @@ void TUpdateSimForm::ResetButtonClick(ui::Control&) {
 }
 
 bool OpenUpdateSimForm(int FertilityStress, int SaltStress, int WeedStress) {
-    // The run window's own words for the day's stresses; "none" in both languages.
+    // The run window's own words for the day's stresses.
     const auto stress = [](int percent) {
-        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : std::string("none");
+        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : NoStressText();
     };
     UpdateSimForm->LabelSFstress.SetCaption(stress(FertilityStress));
     UpdateSimForm->LabelSaltstress.SetCaption(stress(SaltStress));

@@ -56,9 +56,11 @@ void PlaceRow(int top, ui::Shape& dock, ui::Button& button, ui::Image& picture, 
     fileText.Font.Style = ui::fsBold;
 }
 
+// The close button goes with the others, beside Path: wherever the panel stands beside its kind, the
+// button to close it is at hand and the side panel needs no row of its own below.
 void PlaceSidePanelButtons(ui::Panel& panel, ui::Shape& dock, ui::Button& select, ui::Button& characteristics,
                            ui::Button& path) {
-    panel.SetBounds(4, 0, 368, 96);
+    panel.SetBounds(4, 0, 368, 94);
     panel.BevelOuter = ui::bvNone;
     dock.SetBounds(0, 10, 8, 32);
     dock.Pen.Color = ui::clNavy;
@@ -67,6 +69,14 @@ void PlaceSidePanelButtons(ui::Panel& panel, ui::Shape& dock, ui::Button& select
     characteristics.SetBounds(48, 34, 316, 28);
     path.SetBounds(48, 66, 110, 26);
 }
+
+// The two halves of the window and the side panel beside each: they fit a laptop's screen of 1366x768
+// under its title bar and desktop panel. The side panel is wide enough for the calendar's two groups side
+// by side.
+constexpr int HalfWidth = 600, SideLeft = 616, SideWidth = 720;
+constexpr int EnvirTop = 8, EnvirHeight = 386;
+constexpr int SimulTop = EnvirTop + EnvirHeight + 8, SimulHeight = 250;
+constexpr int BottomTop = SimulTop + SimulHeight + 4;
 
 void Title(ui::Label& title) {
     title.SetBounds(8, 4, 200, 14);
@@ -78,7 +88,7 @@ void Title(ui::Label& title) {
 
 TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     CloseBoxButton = &ExitButton; // the close box asks as "Exit Program" does
-    SetBounds(0, 0, 1000, 830);
+    SetBounds(0, 0, SideLeft + SideWidth + 8, BottomTop + 28 + 4);
     BorderStyle = ui::bsSingle;
     Position = ui::poScreenCenter;
 
@@ -87,70 +97,70 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     FileExtEdit.SetText("SOL");
 
     // ---- Environment and crop ----
-    EnvirPanel.SetBounds(8, 8, 600, 460);
+    EnvirPanel.SetBounds(8, EnvirTop, HalfWidth, EnvirHeight);
     Title(DataBaseText);
-    PlaceRow(24, DockClim, ClimateButton, ImageMClim, ClimateFileText, ClimateDescrText);
+    PlaceRow(22, DockClim, ClimateButton, ImageMClim, ClimateFileText, ClimateDescrText);
     WarningLabel.AutoSize = false;
-    WarningLabel.SetBounds(TextLeft, 56, 396, 14);
+    WarningLabel.SetBounds(TextLeft, 54, 396, 14);
     WarningLabel.Font.Color = ui::clRed;
-    PlaceRow(76, DockCalendar, CallendarButton, ImageCalendar, CalendarFileText, CalendarDescrText);
+    PlaceRow(72, DockCalendar, CallendarButton, ImageCalendar, CalendarFileText, CalendarDescrText);
     // Nothing stands right of the climate and calendar rows: their texts reach the panel's edge, as the
     // program's own French descriptions need.
     for (ui::Label* l : {&ClimateFileText, &ClimateDescrText, &CalendarFileText, &CalendarDescrText})
         l->Width = WarningLabel.Width;
-    PlaceRow(116, DockCrop, CropButton, ImageMCrop, CropFileText, CropDescrText);
-    GrowingPeriodlabel.SetBounds(TextLeft, 148, 0, 0);
-    LabelGDDay.SetBounds(TextLeft, 164, 0, 0);
+    PlaceRow(108, DockCrop, CropButton, ImageMCrop, CropFileText, CropDescrText);
+    GrowingPeriodlabel.SetBounds(TextLeft, 140, 0, 0);
+    LabelGDDay.SetBounds(TextLeft, 156, 0, 0);
     LabelGDDay.Font.Color = ui::clNavy;
-    ShapePerennial.SetBounds(488, 112, 104, 72);
+    ShapePerennial.SetBounds(488, 104, 104, 72);
     ShapePerennial.Brush.Style = ui::bsClear;
     ShapePerennial.Pen.Color = ui::clGreen;
-    GroupBoxPerennials.SetBounds(492, 116, 96, 64);
+    GroupBoxPerennials.SetBounds(492, 108, 96, 64);
     EditYforage.SetBounds(8, 18, 50, 21);
     SpinYforage.SetBounds(60, 18, 17, 21);
     // In the edit's place, for a project, where the year cannot be changed here.
     LabelYforage.SetBounds(12, 22, 0, 0);
-    ManagementPanel.SetBounds(4, 186, 592, 100);
+    ManagementPanel.SetBounds(4, 178, 592, 82);
     ManagementPanel.BevelOuter = ui::bvLowered;
     PlaceRow(4, DockIrri, IrrigationButton, ImageMIrri, IrriFileText, IrriDescrText, 4);
-    PlaceRow(52, DockField, FieldButton, ImageMField, ManFileText, ManDescrText, 4);
-    ImageMManag.SetBounds(500, 26, 48, 48);
-    PlaceRow(300, DockSoil, SoilButton, ImageMSoil, ProfFileText, SoilDescrText);
-    ImageSSoil.SetBounds(500, 300, 32, 32);
-    PlaceRow(344, DockPhreat, PhreatButton, ImageSPhreat, PhreatFileText, PhreatDescrText);
+    PlaceRow(44, DockField, FieldButton, ImageMField, ManFileText, ManDescrText, 4);
+    ImageMManag.SetBounds(500, 17, 48, 48);
+    PlaceRow(266, DockSoil, SoilButton, ImageMSoil, ProfFileText, SoilDescrText);
+    ImageSSoil.SetBounds(500, 266, 32, 32);
+    PlaceRow(302, DockPhreat, PhreatButton, ImageSPhreat, PhreatFileText, PhreatDescrText);
     // Below the rows, where a project's panel stands: the note shows only while no project is loaded.
-    LabelSoilKept.SetBounds(ButtonLeft, 384, 0, 0);
+    LabelSoilKept.SetBounds(ButtonLeft, 340, 0, 0);
     LabelSoilKept.Font.Color = ui::clNavy;
     LabelSoilKept.Visible = false;
-    BevelProj1.SetBounds(8, 386, 584, 2);
+    BevelProj1.SetBounds(8, 338, 584, 2);
     BevelProj1.Shape = ui::bsTopLine;
-    BevelProj2.SetBounds(8, 388, 2, 64);
+    BevelProj2.SetBounds(8, 340, 2, 42);
     BevelProj2.Shape = ui::bsLeftLine;
-    BevelProj3.SetBounds(8, 452, 584, 2);
+    BevelProj3.SetBounds(8, 382, 584, 2);
     BevelProj3.Shape = ui::bsTopLine;
-    DisplayProjectPanel.SetBounds(16, 404, 300, 28);
+    DisplayProjectPanel.SetBounds(16, 346, 300, 28);
     LabelTypeProject.SetBounds(8, 7, 0, 0);
     LabelTypeProject.Font.Style = ui::fsBold;
-    MultiplePanel.SetBounds(330, 404, 130, 28);
+    MultiplePanel.SetBounds(330, 346, 130, 28);
     EditRunNr.SetBounds(4, 3, 80, 21);
     EditRunNr.ReadOnly = true;
     SpinButtonRun.SetBounds(88, 3, 17, 21);
 
     // ---- Environment side panel (beside the environment, aligned with the kind it acts on) ----
-    BackPanel.SetBounds(616, 8, 376, 460);
+    BackPanel.SetBounds(SideLeft, EnvirTop, SideWidth, EnvirHeight);
     BackPanel.Visible = false;
-    ShapeBack.SetBounds(0, 0, 376, 460);
+    ShapeBack.SetBounds(0, 0, SideWidth, EnvirHeight);
     ShapeBack.Brush.Color = ui::clSilver;
-    BevelLeftDock.SetBounds(0, 0, 2, 460);
+    BevelLeftDock.SetBounds(0, 0, 2, EnvirHeight);
     BevelLeftDock.Shape = ui::bsLeftLine;
-    ShapeCX.SetBounds(0, 0, 376, 4);
-    ShapeCX2.SetBounds(0, 456, 376, 4);
+    ShapeCX.SetBounds(0, 0, SideWidth, 4);
+    ShapeCX2.SetBounds(0, EnvirHeight - 4, SideWidth, 4);
     PlaceSidePanelButtons(DBPanel, ShapeDock, SelectButton, CharacteristicsButton, PathButton);
     for (ui::Image* i : {&ImageClimate, &ImageCrop, &ImageIrri, &ImageField, &ImageSoil, &ImagePhreat})
         i->SetBounds(12, 10, 32, 32);
-    CropPanel.SetBounds(4, 164, 368, 264);
+    CropPanel.SetBounds(4, 164, 714, 200);
     CropPanel.Visible = false;
-    GroupBoxCalendar.SetBounds(4, 2, 360, 196);
+    GroupBoxCalendar.SetBounds(4, 2, 356, 196);
     RadioCalSpecify.SetBounds(8, 20, 16, 17);
     LabelSpecifyStart.SetBounds(26, 22, 0, 0);
     PanelSpecifyStart.SetBounds(26, 40, 180, 28);
@@ -174,32 +184,32 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     CalendarDescrTextBis.SetBounds(8, 28, 310, 14);
     LabelGrowingCycleBis.SetBounds(26, 168, 0, 0);
     LabelGrowingCycle.SetBounds(8, 180, 0, 0);
-    GroupBoxCalendarPerennial.SetBounds(4, 202, 360, 58);
+    GroupBoxCalendarPerennial.SetBounds(364, 2, 346, 58);
     LabelNo1stYear.SetBounds(8, 18, 0, 0);
     LabelGPperennail.SetBounds(8, 36, 0, 0);
-    CloseDBButton.SetBounds(286, 430, 84, 26);
+    CloseDBButton.SetBounds(280, 66, 84, 26);
 
     // ---- Simulation ----
-    SimulationPanel.SetBounds(8, 476, 600, 300);
+    SimulationPanel.SetBounds(8, SimulTop, HalfWidth, SimulHeight);
     Title(SimulationText);
-    PeriodButton.SetBounds(ButtonLeft, 26, KindButtonWidth, 28);
-    ImagePeriod.SetBounds(PictureLeft, 24, 32, 32);
-    LabelSimP.SetBounds(TextLeft, 32, 0, 0);
-    FromSimLabel.SetBounds(TextLeft, 32, 0, 0);
-    ToSimLabel.SetBounds(TextLeft, 32, 0, 0);
-    PlaceRow(64, DockIni, InitialButton, ImageMIni, SWCIniFileText, SWCIniDescrText);
-    PlaceRow(104, DockOffS, OffSeasonButton, ImageMOff, OffSeasonFileText, OffSeasonDescrText);
-    LabelNoOffS.SetBounds(TextLeft, 112, 0, 0);
+    PeriodButton.SetBounds(ButtonLeft, 24, KindButtonWidth, 28);
+    ImagePeriod.SetBounds(PictureLeft, 22, 32, 32);
+    LabelSimP.SetBounds(TextLeft, 30, 0, 0);
+    FromSimLabel.SetBounds(TextLeft, 30, 0, 0);
+    ToSimLabel.SetBounds(TextLeft, 30, 0, 0);
+    PlaceRow(58, DockIni, InitialButton, ImageMIni, SWCIniFileText, SWCIniDescrText);
+    PlaceRow(94, DockOffS, OffSeasonButton, ImageMOff, OffSeasonFileText, OffSeasonDescrText);
+    LabelNoOffS.SetBounds(TextLeft, 102, 0, 0);
     LabelNoOffS.Font.Color = ui::clNavy;
-    PlaceRow(144, DockProject, ProjectButton, ImageMProj, ProjectFileText, ProjectDescrText);
-    PlaceRow(184, DockObs, ObservationsButton, ImageMObs, ObsFileText, ObsDescrText);
-    UndoProjButton2.SetBounds(TextLeft, 232, 220, 28);
-    SimulationButton.SetBounds(490, 64, 100, 40);
+    PlaceRow(130, DockProject, ProjectButton, ImageMProj, ProjectFileText, ProjectDescrText);
+    PlaceRow(166, DockObs, ObservationsButton, ImageMObs, ObsFileText, ObsDescrText);
+    UndoProjButton2.SetBounds(TextLeft, 206, 220, 28);
+    SimulationButton.SetBounds(490, 58, 100, 40);
     SimulationButton.Font.Style = ui::fsBold;
-    ImageAC.SetBounds(502, 112, 76, 60);
+    ImageAC.SetBounds(502, 106, 76, 60);
 
     // ---- Simulation side panel ----
-    BackPanelSimul.SetBounds(616, 476, 376, 300);
+    BackPanelSimul.SetBounds(SideLeft, SimulTop, SideWidth, SimulHeight);
     BackPanelSimul.Visible = false;
     PlaceSidePanelButtons(DBPanelBis, ShapeDockBis, SelectButtonBis, CharacteristicsButtonBis, PathButtonBis);
     for (ui::Image* i : {&ImageIni, &ImageOffS, &ImageProj, &ImageObs})
@@ -209,12 +219,12 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     ShapeGray.Brush.Style = ui::bsClear;
     ShapeGray.Pen.Color = ui::clSilver;
     ShapeGray.Visible = false;
-    CloseSimulButton.SetBounds(286, 270, 84, 26);
+    CloseSimulButton.SetBounds(280, 66, 84, 26);
 
-    PanelSimCropNoCover.SetBounds(8, 784, 600, 30);
+    PanelSimCropNoCover.SetBounds(8, BottomTop, HalfWidth, 30);
     LabelWarningSimPeriod.SetBounds(8, 8, 0, 0);
     LabelWarningSimPeriod.Font.Color = ui::clRed;
-    ExitButton.SetBounds(852, 782, 140, 32);
+    ExitButton.SetBounds(SideLeft + SideWidth - 140, BottomTop, 140, 28);
 
     const std::array<std::pair<ui::Image*, const char*>, 25> pictures{{
         {&ImageMClim, "CLI"},   {&ImageCalendar, "CAL"}, {&ImageMCrop, "CRO"},  {&ImageMIrri, "IRR"},

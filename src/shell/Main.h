@@ -125,7 +125,7 @@ public:
     ui::GroupBox GroupBoxCalendarPerennial{&CropPanel, "GroupBoxCalendarPerennial"};
     ui::Label LabelNo1stYear{&GroupBoxCalendarPerennial, "LabelNo1stYear"};
     ui::Label LabelGPperennail{&GroupBoxCalendarPerennial, "LabelGPperennail"};
-    ui::Button CloseDBButton{&BackPanel, "CloseDBButton"};
+    ui::Button CloseDBButton{&DBPanel, "CloseDBButton"}; // beside Path
 
     // ---- Simulation ----
     ui::Panel SimulationPanel{this, "SimulationPanel"};
@@ -175,7 +175,7 @@ public:
     ui::Button CharacteristicsButtonBis{&DBPanelBis, "CharacteristicsButtonBis"};
     ui::Shape ShapeGray{&DBPanelBis, "ShapeGray"}; // greys out CharacteristicsButtonBis
     ui::Button PathButtonBis{&DBPanelBis, "PathButtonBis"};
-    ui::Button CloseSimulButton{&BackPanelSimul, "CloseSimulButton"};
+    ui::Button CloseSimulButton{&DBPanelBis, "CloseSimulButton"}; // beside Path
 
     ui::Panel PanelSimCropNoCover{this, "PanelSimCropNoCover"};
     ui::Label LabelWarningSimPeriod{&PanelSimCropNoCover, "LabelWarningSimPeriod"};

@@ -20,7 +20,7 @@ class SettingsFiles : public testing::Test {
 protected:
     void SetUp() override {
         // Replaced by one spelled in other case, which the reader must still find.
-        folder.Remove("SIMUL/Temperature.par");
+        folder.Remove("SIMUL/Temperature.PAR");
         Write("General.PAR", "General settings\r\n"
                              "    37   : allowable depletion\r\n"
                              "     9   : compartments\r\n"

@@ -166,7 +166,7 @@ TEST_F(SettingsFilesTest, TemperatureParIsWrittenWithTheDegreeSignAsOneByte) {
     ProgramSettings.DefaultTmax = 31.5;
     ProgramSettings.GDDMethod = 2;
     WriteTemperatureSettings();
-    EXPECT_EQ(Bytes("Temperature.par"),
+    EXPECT_EQ(Bytes("Temperature.PAR"),
               Crlf({"-----value----------XXXXXXXXXXXXXXX PARAMETER XXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
                     "  -3.2              Default minimum temperature (\xB0"
                     "C) if no temperature file is specified",
@@ -175,16 +175,18 @@ TEST_F(SettingsFilesTest, TemperatureParIsWrittenWithTheDegreeSignAsOneByte) {
                     "   2                Default method for the calculation of growing degree days"}));
 }
 
+// The file of an older program folder, spelled "Temperature.par", is the same file: replaced where it is,
+// never left beside a second one.
 TEST_F(SettingsFilesTest, TemperatureParReplacesAFileSpelledInOtherCase) {
-    Put("Temperature.PAR", "old\r\n");
+    Put("Temperature.par", "old\r\n");
     WriteTemperatureSettings();
     int files = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
         ++files;
-        EXPECT_EQ(entry.path().filename(), "Temperature.PAR");
+        EXPECT_EQ(entry.path().filename(), "Temperature.par");
     }
     EXPECT_EQ(files, 1);
-    EXPECT_NE(Bytes("Temperature.PAR"), "old\r\n");
+    EXPECT_NE(Bytes("Temperature.par"), "old\r\n");
 }
 
 TEST_F(SettingsFilesTest, RainfallPARNamesTheProcedureOnItsSecondLine) {
@@ -556,7 +558,7 @@ TEST_F(SettingsFilesTest, ShippedSettingsFiles) {
     WriteTemperatureSettings();
     WriteRainfallSettings();
     WriteShippedPresets();
-    for (const char* name : {"Crop.PAR", "Field.PAR", "Soil.PAR", "Temperature.par", "Rainfall.PAR",
+    for (const char* name : {"Crop.PAR", "Field.PAR", "Soil.PAR", "Temperature.PAR", "Rainfall.PAR",
                              "Onset.PAR", "EndSeason.PAR", "Planting.PAR"}) {
         ASSERT_TRUE(fs::exists(ShippedSimul / name)) << name;
         EXPECT_EQ(Bytes(name), test::ReadBytes(ShippedSimul / name))

@@ -284,3 +284,27 @@ TEST_F(ShippedData, EveryRunOfTheProjectLoadsWithItsYearAndFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// The README tells a user which settings files SIMUL holds; a file it names must be there under that very
+// name, which a user types into a file manager or a shell that tells the letter cases apart.
+TEST(ShippedSettings, TheReadmeNamesEverySettingsFileAsItShips) {
+    const std::string readme = test::ReadBytes(Resources + "../README.md");
+    const size_t row = readme.find("| `SIMUL` |");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = readme.substr(row, readme.find('\n', row) - row);
+    int named = 0;
+    for (size_t open = line.find('`', 10); open != std::string::npos; open = line.find('`', open + 1)) {
+        const size_t close = line.find('`', open + 1);
+        ASSERT_NE(close, std::string::npos);
+        const std::string name = line.substr(open + 1, close - open - 1);
+        open = close;
+        if (name.find('.') == std::string::npos) continue;
+        ++named;
+        EXPECT_TRUE(std::filesystem::is_regular_file(Resources + "SIMUL/" + name)) << name;
+    }
+    EXPECT_GE(named, 7);
+}
+
+} // namespace

@@ -193,7 +193,7 @@ TEST(RunDisplayTexts, StressPercentages) {
     for (const Case& c : cases)
         EXPECT_EQ(StressPercentText(c.x), c.text) << c.x;
     Language = 1;
-    EXPECT_EQ(StressPercentText(0), "none") << "the same word in both languages";
+    EXPECT_EQ(StressPercentText(0), "aucun");
     EXPECT_EQ(StressPercentText(12.4), "12 %");
     Language = 0;
 }

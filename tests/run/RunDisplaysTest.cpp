@@ -858,9 +858,10 @@ TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
             // Before the first day: no production yet, and the weeds' row tells the cover they will have.
             EXPECT_FALSE(d.YieldPanel.Visible);
             const ui::Label& weedSeason = *d.Stresses[5].Season;
-            EXPECT_EQ(weedSeason.Caption(), weeds > 0 ? " 30 %" : "none");
+            const std::string none = c.language == 1 ? "aucun" : "none";
+            EXPECT_EQ(weedSeason.Caption(), weeds > 0 ? " 30 %" : none);
             EXPECT_EQ(weedSeason.Font.Color, weeds > 0 ? ui::clRed : ui::clNavy);
-            EXPECT_EQ(d.Stresses[6].Season->Caption(), weeds > 0 ? " 25 %" : "none");
+            EXPECT_EQ(d.Stresses[6].Season->Caption(), weeds > 0 ? " 25 %" : none);
             Step(r, 60);
             ASSERT_TRUE(r.ContinueButton.Click());
             EXPECT_TRUE(d.YieldPanel.Visible);

@@ -202,7 +202,7 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
          1, -1, "REPETER"},
     };
     test::RunInWindow(user, [&](TRunMenu& r) {
-        EXPECT_EQ(r.ContinueButton.Caption(), "START") << "the same word in both languages";
+        EXPECT_EQ(r.ContinueButton.Caption(), "COMMENCER");
         EXPECT_TRUE(r.RadioRun.Checked()) << "ETo and rain come from files";
         EXPECT_TRUE(r.PanelMultRun.Visible);
         EXPECT_EQ(r.LabelRunNr.Caption(), "Simulation 1 de 3");

@@ -73,10 +73,10 @@ TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceI
                                   : "No access\rSTART first simulation");
             ASSERT_TRUE(r.UpdateButton.Click());
             StopAt(r, test::Day(10, 6, 1992));
-            Update(r, [](TUpdateSimForm& u) {
-                // No weeds and a fertile soil, in either language.
+            Update(r, [fr](TUpdateSimForm& u) {
+                // No weeds and a fertile soil, in the user's language.
                 for (const ui::Label* l : {&u.LabelSFstress, &u.LabelWeedstress}) {
-                    EXPECT_EQ(l->Caption(), "none") << l->Name;
+                    EXPECT_EQ(l->Caption(), fr ? "aucun" : "none") << l->Name;
                     EXPECT_EQ(l->Font.Color, ui::clNavy) << l->Name;
                 }
                 EXPECT_FALSE(u.PanelWeedInfo.Visible);

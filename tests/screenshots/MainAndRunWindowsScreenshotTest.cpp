@@ -62,6 +62,8 @@ protected:
         driver.SavePng(form, out + "/" + name + ".png");
         EXPECT_TRUE(
             driver.WindowOf(form)->grab().save(QString::fromStdString(out + "/" + name + "-laptop.png")));
+        // The window shows the whole form under its title bar, without a scroll bar.
+        EXPECT_EQ(driver.WindowOf(form)->size(), QSize(form.Width, form.Height)) << name;
         test::ExpectUsableLayout(form, name);
     }
     // The darkest grey of a control's drawing: a caption drawn in black, or greyed.
@@ -94,6 +96,11 @@ TEST_F(WindowsOnALaptop, UnderKeepTheMainWindowShowsTheGreyedSoilButtonWithItsNo
         EXPECT_FALSE(m.SoilButton.Enabled);
         EXPECT_GT(Darkest(m, m.SoilButton), Darkest(m, m.ClimateButton) + 40)
             << "the soil button looks greyed";
+        // The side panels at their lowest, and the calendar's, whole with their Path and Close buttons.
+        for (ui::Button* kind : {&m.CallendarButton, &m.PhreatButton, &m.ObservationsButton}) {
+            ASSERT_TRUE(kind->Click());
+            Save(m, "MainMenu-" + kind->Name + (language == 1 ? "-fr" : "-en"));
+        }
         m.Hide();
     }
 }

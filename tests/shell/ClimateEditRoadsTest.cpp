@@ -179,7 +179,7 @@ TEST_F(ClimateEditRoads, DefaultTemperaturesThatCannotTimeTheCropAreRefused) {
     ASSERT_TRUE(m->CropButton.Click());
     ASSERT_TRUE(m->SelectButton.Click());
     const SharedStateSnapshot before;
-    user.ExpectMessage(testing::HasSubstr("Temperature.par"));
+    user.ExpectMessage(testing::HasSubstr("Temperature.PAR"));
     test::ShowModal(user, *DefTempMenu, [](TDefTempMenu& w) {
         w.PageControl1.SelectTab(0);
         test::TypeOver(w.EditTmin, "0");

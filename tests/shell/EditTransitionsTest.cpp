@@ -358,7 +358,7 @@ TEST_F(EditTransitions, AnEditedForageCropIsTheLoadersCrop) {
 // some, and kept when it closes: the temperature settings file holds them, so that the loader reads them
 // too, and the season (whose days all take the defaults) is the loader's.
 TEST_F(EditTransitions, TheCropEditorsDefaultTemperaturesReachTheLoader) {
-    folder.Write("SIMUL/Temperature.par",
+    folder.Write("SIMUL/Temperature.PAR",
                  "-----value----------XXXXXXXXXXXXXXX PARAMETER XXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
                  "   0.0              Default minimum temperature\n"
                  "   5.0              Default maximum temperature\n"

@@ -68,6 +68,13 @@ void Collect(const ui::Control& c, Texts& texts, Texts& fileSlots) {
             texts[at + " item " + std::to_string(i)] = group.Items[i];
         break;
     }
+    case ControlType::Image: {
+        // The words drawn on a chart (its axes' months and names) are read as much as a label.
+        const auto& ops = static_cast<const ui::Image&>(c).Picture.Ops;
+        for (size_t i = 0; i < ops.size(); ++i)
+            if (ops[i].Kind == ui::DrawKind::TextOut) texts[at + " text " + std::to_string(i)] = ops[i].Text;
+        break;
+    }
     case ControlType::StringGrid: {
         const auto& grid = static_cast<const ui::StringGrid&>(c);
         for (int r = 0; r < grid.RowCount(); ++r)
@@ -179,9 +186,13 @@ const std::set<std::string>& SharedWords() {
         "A", "B", "D",
         // The antecedent moisture classes are numbered alike, and pore sizes run from micro to macro in both.
         "II", "macro",
-        // The program's name, the first caption of the run button and the run window's word for a day
-        // without stress, the same in both languages.
-        "Selvanor", "START", "none",
+        // The program's name, and the tags its pictures of the input files carry: the files' extensions
+        // (the program's "SLV" and the run's "RUN" among them), the same in every language.
+        "Selvanor", "CAL", "CLI", "CRO", "GWT", "IRR", "MAN", "OBS", "OFF", "RUN", "SIM", "SLV", "SOL", "SW0",
+        // The degree-day rule's symbols, drawn in its formulas.
+        "GDD", "Tavg", "Tbase", "Tupper",
+        // The run window's picture of the initial conditions, a word of both languages.
+        "Initial",
         // The effective-rainfall method as the program settings name it in both languages.
         "USDA"};
     return words;

@@ -502,7 +502,7 @@ TEST_F(MainWindow, UnderKeepANoteSaysWhyTheSoilButtonIsGreyedAndTheWayItNamesFre
 TEST_F(MainWindow, AProjectsSettingsStayInTheProjectAndUndoingItBringsBackTheUsersEnvironment) {
     folder.CopyResource("DATA");
     CreateProjectForms();
-    const auto simulText = [&] { return folder.Read("SIMUL/Temperature.par"); };
+    const auto simulText = [&] { return folder.Read("SIMUL/Temperature.PAR"); };
     const auto projectTmin = [&] {
         const rep_param running = ProgramSettings;
         LoadProgramSettings(DataPath + "Single.PP1");

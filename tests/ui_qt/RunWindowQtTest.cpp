@@ -78,7 +78,8 @@ TEST_F(RunWindowOnScreen, ARunPaintsAsItGoesAndStopsBetweenTwoDaysOnTheStopButto
         When([] { return RunMenu->Showing() && RunMenu->Runner(); },
              [&] {
                  Save(r, "run-window-before-" + tag + ".png");
-                 EXPECT_EQ(Button(r.ContinueButton)->text().toStdString(), "START") << "in both languages";
+                 EXPECT_EQ(Button(r.ContinueButton)->text().toStdString(),
+                           language == 1 ? "COMMENCER" : "START");
                  EXPECT_TRUE(r.RadioRun.Checked()) << "to the end of the run";
                  QTimer::singleShot(0, stopAfterTenDays);
                  Button(r.ContinueButton)->click();

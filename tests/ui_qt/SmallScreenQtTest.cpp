@@ -1,6 +1,7 @@
-// Windows larger than the screen: on a laptop screen the main window and the run window keep to the screen
-// and scroll their contents, so that every control can still be reached; on a large screen nothing
-// changes. Pictures of the windows as shown are kept in SELVANOR_PNG_DIR when it is set.
+// Windows larger than the screen: on a small screen the main window and the run window keep to the screen
+// and scroll their contents, so that every control can still be reached; on a laptop's screen they show
+// whole; on a large screen nothing changes. Pictures of the windows as shown are kept in SELVANOR_PNG_DIR
+// when it is set.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "project_files/ProjectLoading.h"
@@ -32,6 +33,8 @@ protected:
     ui_qt::QtDriver driver;
     // 1366x768 less a panel of the desktop along the bottom.
     const QRect laptop{0, 0, 1366, 728};
+    // A screen as wide, less tall: 1366x600 less the same panel.
+    const QRect small{0, 0, 1366, 560};
 
     void SetUp() override {
         CreateMainForms();
@@ -92,8 +95,8 @@ protected:
     }
 };
 
-TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
-    driver.SetScreenArea(laptop);
+TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnASmallScreenInBothLanguages) {
+    driver.SetScreenArea(small);
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         Language = language;
@@ -102,8 +105,8 @@ TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
         TMainMenu& m = *MainMenu;
         m.Show();
         m.SetMainCaptions();
-        ASSERT_GT(m.Height, laptop.height()) << "the test needs a window taller than the screen";
-        ExpectWithinScreen(m, laptop);
+        ASSERT_GT(m.Height, small.height()) << "the test needs a window taller than the screen";
+        ExpectWithinScreen(m, small);
         EXPECT_TRUE(Scroller(m)->verticalScrollBar()->isVisible());
         EXPECT_FALSE(Scroller(m)->horizontalScrollBar()->isVisible()) << "the window is wide enough";
         ExpectEveryShownControlReachable(m);
@@ -113,7 +116,7 @@ TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
         ASSERT_TRUE(m.BackPanel.Visible);
         ExpectEveryShownControlReachable(m);
         EXPECT_TRUE(driver.WidgetOf(m.CloseDBButton)->isVisible());
-        SaveWindow(m, "MainMenu-laptop-" + tag + ".png");
+        SaveWindow(m, "MainMenu-small-" + tag + ".png");
         ASSERT_TRUE(m.ProjectButton.Click());
         ASSERT_TRUE(m.BackPanelSimul.Visible);
         ExpectEveryShownControlReachable(m);
@@ -128,7 +131,7 @@ TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
                     colours.insert(button.pixel(x, y));
             EXPECT_GT(colours.size(), 8u) << "the disabled button shows no caption";
         }
-        SaveWindow(m, "MainMenu-project-laptop-" + tag + ".png");
+        SaveWindow(m, "MainMenu-project-small-" + tag + ".png");
         EXPECT_TRUE(driver.WidgetOf(m.CloseSimulButton)->isVisible());
         m.Hide();
 
@@ -136,10 +139,47 @@ TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
         TRunMenu& r = *RunMenu;
         r.Show();
         r.SetRunCaptions();
-        ExpectWithinScreen(r, laptop);
+        ExpectWithinScreen(r, small);
         ExpectEveryShownControlReachable(r);
         EXPECT_TRUE(driver.WidgetOf(r.ImageOff)->isVisible()) << "an input file at the bottom";
-        SaveWindow(r, "RunMenu-laptop-" + tag + ".png");
+        SaveWindow(r, "RunMenu-small-" + tag + ".png");
+        r.Hide();
+    }
+}
+
+// A laptop's screen of 1366x768, under a title bar and above a desktop panel, shows both windows whole:
+// no scroll bar, with either side panel of the main window open.
+TEST_F(SmallScreen, OnALaptopScreenTheMainAndRunWindowsShowWholeInBothLanguages) {
+    driver.SetScreenArea(laptop);
+    const auto expectWhole = [&](ui::Form& form, const std::string& where) {
+        QWidget* window = driver.WindowOf(form);
+        ExpectWithinScreen(form, laptop);
+        EXPECT_EQ(window->size(), QSize(form.Width, form.Height)) << where;
+        EXPECT_FALSE(Scroller(form)->verticalScrollBar()->isVisible()) << where;
+        EXPECT_FALSE(Scroller(form)->horizontalScrollBar()->isVisible()) << where;
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        LoadInitialSettings();
+        TMainMenu& m = *MainMenu;
+        m.Show();
+        m.SetMainCaptions();
+        expectWhole(m, "main window");
+        ASSERT_TRUE(m.PhreatButton.Click());
+        expectWhole(m, "groundwater side panel");
+        EXPECT_TRUE(driver.WidgetOf(m.PathButton)->isVisible());
+        ASSERT_TRUE(m.ObservationsButton.Click());
+        expectWhole(m, "field data side panel");
+        EXPECT_TRUE(driver.WidgetOf(m.PathButtonBis)->isVisible());
+        m.Hide();
+
+        LoadExample();
+        TRunMenu& r = *RunMenu;
+        r.Show();
+        r.SetRunCaptions();
+        expectWhole(r, "run window");
+        EXPECT_TRUE(driver.WidgetOf(r.GroupBoxInputs)->isVisible());
         r.Hide();
     }
 }

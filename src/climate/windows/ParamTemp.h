@@ -2,7 +2,7 @@
 // The temperature settings window: the default minimum and maximum air temperature used on every day
 // when no temperature file is given, and the method (1 to 3) of growing degree-days, which it illustrates
 // on an example day with the current crop's base and upper temperature. OK, or the close box, stores the
-// settings in ProgramSettings and writes "Temperature.par" in the SIMUL folder; Cancel stores nothing;
+// settings in ProgramSettings and writes "Temperature.PAR" in the SIMUL folder; Cancel stores nothing;
 // the example day is never stored. Reset takes the temperature section of "Default.par" into
 // ProgramSettings at once, so Cancel is disabled until the next showing.
 #include "ui/Ui.h"

@@ -427,9 +427,8 @@ RunCalendarView TUpdateCCCform::CalendarView() {
             StringGridSimCalendarY};
 }
 
-// The month captions of this window's calendar are the English abbreviations in both languages.
 void TUpdateCCCform::DrawCalendar() {
-    DrawRunCalendar(CalendarView(), NrRuns, MonthAbbreviations(0));
+    DrawRunCalendar(CalendarView(), NrRuns, MonthAbbreviations(Language));
 }
 
 void TUpdateCCCform::ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr) {

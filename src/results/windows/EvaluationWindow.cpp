@@ -967,7 +967,9 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
             canvas.Pen.Style = ui::psSolid;
             // A month that starts near the right edge keeps its name whole against the edge; when that
             // would cover the name before it, the month stays unnamed.
-            const std::string name = ToDay - FromDay <= 180 ? MonthNamesEN[month - 1] : rt::IntToStr(month);
+            const std::string name = ToDay - FromDay <= 180
+                                         ? (Language == 1 ? MonthNamesFR : MonthNamesEN)[month - 1]
+                                         : rt::IntToStr(month);
             const int width = canvas.TextWidth(name);
             const int tx = std::min(R(x0 + 0.01 * W), W - 2 - width);
             if (tx >= nameEnd + 4) {

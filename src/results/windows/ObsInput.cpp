@@ -618,6 +618,7 @@ void TObsInputForm::CheckObservationCell() {
     ui::StringGrid& g = ObservationsGrid;
     const int col = ObsCellCol;
     const int row = ObsCellRow;
+    if (!CellWithoutComma(g, col, row)) return;
     double value = 0.0;
     if (!rt::TryStrToFloat(rt::Trim(g.Cells(col, row)), value))
         value = col == ObsColSWCMean || col == ObsColSWCStd ? 100.0 : 10.0;

@@ -1,6 +1,6 @@
 // The temperature settings window: the default temperatures and the degree-day method shown from
 // ProgramSettings, the example day with its degree-days and chart, the limits of the edits and spin
-// buttons, and what OK, Cancel, Reset and the close box leave in ProgramSettings and "Temperature.par".
+// buttons, and what OK, Cancel, Reset and the close box leave in ProgramSettings and "Temperature.PAR".
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/Global.h"
@@ -32,7 +32,7 @@ struct TempFixture : testing::Test {
         Crop.Tbase = 8.0;
         Crop.Tupper = 30.0;
     }
-    std::string TemperaturePar() const { return folder.Read("SIMUL/Temperature.par"); }
+    std::string TemperaturePar() const { return folder.Read("SIMUL/Temperature.PAR"); }
 };
 
 std::string TemperatureFile(const char* tmin, const char* tmax, const char* method) {
@@ -240,7 +240,7 @@ TEST_F(TempFixture, OkAndTheCloseBoxStoreAndWriteTemperaturePar) {
         EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmax, 31.0);
         EXPECT_EQ(ProgramSettings.GDDMethod, 2);
         EXPECT_EQ(TemperaturePar(), TemperatureFile("   8.5", "  31.0", "   2"));
-        folder.Remove("SIMUL/Temperature.par");
+        folder.Remove("SIMUL/Temperature.PAR");
     }
 }
 

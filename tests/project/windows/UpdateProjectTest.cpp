@@ -622,6 +622,12 @@ TEST_F(ProjectUpdate, TheExchangeGridsAreHeadedInBothLanguages) {
                     EXPECT_TRUE(l.Left <= left && left < l.Left + l.Width) << h.En << " over its column";
                     EXPECT_LT(l.Top + l.Height, x.StringGridCropCalendarY.Top) << h.En;
                 }
+                // The months over the graphical calendar, in the window's language.
+                ASSERT_TRUE(x.PageControlCalendarYear.SelectTab(x.TabSheetPeriod.PageIndex()));
+                EXPECT_EQ(x.LabelM1.Caption(), "Jan");
+                EXPECT_EQ(x.LabelM2.Caption(), lang == 1 ? "Fév" : "Feb");
+                EXPECT_EQ(x.LabelM4.Caption(), lang == 1 ? "Avr" : "Apr");
+                EXPECT_EQ(x.Labelm12.Caption(), lang == 1 ? "Déc" : "Dec");
                 x.BitBtnCancel.Click();
             });
             w->UpdateButtonCCC.Click();

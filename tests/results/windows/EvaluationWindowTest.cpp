@@ -469,7 +469,10 @@ TEST_F(EvaluationWindow, MarksAndMonthNamesStayInsideTheCharts) {
             std::vector<std::string> names;
             for (const ui::DrawOp& op : w.ImageCC.Canvas.Ops())
                 if (op.Kind == ui::DrawKind::TextOut) names.push_back(op.Text);
-            EXPECT_EQ(names, (std::vector<std::string>{"May", "June", "July", "August", "September"}));
+            const std::vector<std::string> months =
+                language == 1 ? std::vector<std::string>{"Mai", "Juin", "Juillet", "Août", "Septembre"}
+                              : std::vector<std::string>{"May", "June", "July", "August", "September"};
+            EXPECT_EQ(names, months);
         });
     }
 }
