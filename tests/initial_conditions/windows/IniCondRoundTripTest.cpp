@@ -1,0 +1,85 @@
+// New initial conditions read back: soils of random horizons (up to the 100 m a created soil holds),
+// random water contents typed in the profile table, created under a new name and read by the initial
+// conditions reader as the table showed them.
+#include "core/FieldLimits.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "dialogs/ValidatedInput.h"
+#include "initial_conditions/windows/IniCondFixture.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "initial_conditions/windows/InitialConditionsForms.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/FieldInput.h"
+#include "support/ModalWork.h"
+#include "support/RoundTrip.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProfileLayer {
+    double Depth = 0, WaterContent = 0, ECe = 0;
+};
+
+const std::vector<test::SavedField<ProfileLayer>> LayerFields = {
+    {"depth or thickness", [](const ProfileLayer& l) { return l.Depth; }, 0.005},
+    {"water content", [](const ProfileLayer& l) { return l.WaterContent; }, 0.005},
+    {"ECe", [](const ProfileLayer& l) { return l.ECe; }, 0.005},
+};
+
+class IniCondRoundTrip : public test::IniCondFixture {
+protected:
+    void SetUp() override {
+        IniCondFixture::SetUp();
+        CreateShellDialogs();
+        CreateInitialConditionsForms();
+        DialogAccepted = false;
+    }
+
+    void RoundTrip(unsigned seed) {
+        test::Dice dice(seed);
+        const double created = limits::CreatedHorizonThickness.High;
+        SoilHorizons[0].Thickness = dice.Chance(25) ? dice.Real(10, created, 2) : dice.Real(0.05, 2, 2);
+        SoilHorizons[1].Thickness = dice.Chance(50) ? dice.Real(10, created, 2) : dice.Real(0.05, 2, 2);
+        SetInitialConditionsToNone();
+        const std::string name = "RoundTrip" + std::to_string(seed);
+        std::vector<ProfileLayer> shown;
+        test::OpenModalClosedByScript(
+            user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Create); },
+            [&](TIniCondMenu& m) {
+                test::TypeOver(m.EditCreateName, name);
+                for (int i = 0; i < MaxIniSWCPoints && m.Rows[i]->EditSW.Visible; ++i) {
+                    if (!dice.Chance(50)) continue;
+                    EXPECT_TRUE(
+                        test::TypeInto(m.Rows[i]->EditSW, rt::FormatReal(dice.Real(10, 45, 1), 1, 1)));
+                }
+                for (int i = 0; i < MaxIniSWCPoints && m.Rows[i]->EditSW.Visible; ++i)
+                    shown.push_back({rt::StrToFloat(rt::Trim(m.Rows[i]->EditDepth.Text())),
+                                     rt::StrToFloat(rt::Trim(m.Rows[i]->EditSW.Text())),
+                                     rt::StrToFloat(rt::Trim(m.Rows[i]->EditEC.Text()))});
+                m.MainMenuButton.Click();
+            });
+        EXPECT_EQ(SWCIniFile, name + ".SW0");
+        rep_IniSWC read;
+        double surfaceWater = 0;
+        ASSERT_TRUE(
+            test::ReadBack([&] { LoadInitialConditionsFile(DataPath + name + ".SW0", surfaceWater, read); }));
+        ASSERT_EQ(read.PointCount, static_cast<int>(shown.size())) << "field count of layers";
+        for (int i = 0; i < read.PointCount; ++i) {
+            SCOPED_TRACE("layer " + std::to_string(i + 1));
+            test::ExpectFieldsRead(LayerFields, shown[i],
+                                   {read.PointDepth[i], read.PointWaterContent[i], read.PointECe[i]});
+        }
+    }
+};
+
+TEST_F(IniCondRoundTrip, NewConditionsAreReadAsShown) {
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("new initial conditions", seed));
+        RoundTrip(seed);
+    }
+}
+
+} // namespace
