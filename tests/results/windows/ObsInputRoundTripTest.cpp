@@ -1,0 +1,134 @@
+// New field data read back: crops of random rooting depths (the sampled depth a new file proposes), typed
+// depths, observations of random days and values, created under a new name and read by the field data
+// reader as the editor showed them.
+#include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
+#include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
+#include "results/ObservationFile.h"
+#include "results/windows/ObsInput.h"
+#include "results/windows/ResultsForms.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/FieldInput.h"
+#include "support/GridInput.h"
+#include "support/ModalWork.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The values of the grid's rows as numbers (an empty cell: -9), from the first as long as a day is given.
+std::vector<std::vector<double>> RowValues(const ui::StringGrid& grid) {
+    std::vector<std::vector<double>> rows;
+    for (int r = 1; r < grid.RowCount() && !rt::Trim(grid.Cells(ObsColDayNr, r)).empty(); ++r) {
+        std::vector<double> row;
+        for (int c = ObsColDayNr; c < ObsColumns; ++c) {
+            const std::string cell = rt::Trim(grid.Cells(c, r));
+            row.push_back(cell.empty() ? limits::ObservationNotMeasured : rt::StrToFloat(cell));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::vector<double>> RowValues(const ObservationRows& read) {
+    std::vector<std::vector<double>> rows;
+    for (const ObservationRow& cells : read) {
+        std::vector<double> row;
+        for (int c = ObsColDayNr; c < ObsColumns; ++c) {
+            const std::string cell = rt::Trim(cells[c]);
+            row.push_back(cell.empty() ? limits::ObservationNotMeasured : rt::StrToFloat(cell));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class FieldDataRoundTrip : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateResultsForms();
+        Language = 0;
+        Simulation.FirstSimDay = DateToDayNumber(1, 1, 2014);
+        DialogAccepted = false;
+    }
+
+    // Observations on ascending days, each with a mean of canopy cover, biomass or soil water, and
+    // perhaps its deviation.
+    static void TypeObservations(TObsInputForm& f, test::Dice& dice) {
+        test::SelectPage(f.TabObs);
+        int day = 0;
+        for (int r = 1, rows = dice.Int(1, 6); r <= rows; ++r) {
+            day += dice.Int(1, 40);
+            test::TypeCell(f.ObservationsGrid, ObsColDayNr, r, std::to_string(day));
+            const int mean = dice.Pick(std::vector<int>{ObsColCCMean, ObsColBMean, ObsColSWCMean});
+            const double high = mean == ObsColBMean ? limits::ObservedBiomass.High : 100;
+            const int decimals = mean == ObsColBMean ? 3 : 1;
+            test::TypeCell(f.ObservationsGrid, mean, r,
+                           rt::FormatReal(dice.Real(0, high, decimals), 1, decimals));
+            if (dice.Chance(50))
+                test::TypeCell(f.ObservationsGrid, mean + 1, r,
+                               rt::FormatReal(dice.Real(0, high / 10, decimals), 1, decimals));
+        }
+    }
+
+    void RoundTrip(unsigned seed) {
+        test::Dice dice(seed);
+        ObservationsFile = ObservationsFileFull = "(None)";
+        ObservationsDescription = "No field observations";
+        Crop.Zmax = dice.Chance(30) ? dice.Real(0.1, 0.3, 2) : dice.Real(0.1, 4.0, 2);
+        const std::string name = "RoundTrip" + std::to_string(seed);
+        double shownDepth = 0;
+        std::vector<std::vector<double>> shown;
+        test::OpenModal(
+            user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Create); },
+            [&](TObsInputForm& f) {
+                if (dice.Chance(30)) {
+                    test::TypeOver(f.EditZsoil, rt::FormatReal(dice.Real(limits::ObservedDepth.Low,
+                                                                         limits::ObservedDepth.High, 2),
+                                                               1, 2));
+                    f.EditZsoil.Leave();
+                }
+                TypeObservations(f, dice);
+                test::TypeOver(f.EditFileName, name);
+                shownDepth = rt::StrToFloat(rt::Trim(f.EditZsoil.Text()));
+                shown = RowValues(f.ObservationsGrid);
+                f.MainMenuButton.Click();
+            });
+        EXPECT_FALSE(ObsInputForm->Showing());
+        ASSERT_EQ(ObservationsFile, name + ".OBS");
+        double depth = 0;
+        int day1 = 0, rows = 0;
+        ObservationRows read;
+        ASSERT_TRUE(test::ReadBack([&] {
+            CheckObservationFile(ObservationsFileFull);
+            ReadObservationsHeader(depth, day1, rows);
+            read.resize(static_cast<std::size_t>(rows));
+            LoadObservationRows(read, day1);
+        }));
+        EXPECT_NEAR(depth, shownDepth, 0.005) << "field sampled depth";
+        const std::vector<std::vector<double>> values = RowValues(read);
+        ASSERT_EQ(values.size(), shown.size()) << "field rows";
+        for (std::size_t r = 0; r < shown.size(); ++r)
+            for (std::size_t c = 0; c < shown[r].size(); ++c)
+                EXPECT_NEAR(values[r][c], shown[r][c], 0.0005) << "field row " << r + 1 << " column " << c;
+    }
+};
+
+TEST_F(FieldDataRoundTrip, NewFieldDataAreReadAsShown) {
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("new field data", seed));
+        RoundTrip(seed);
+    }
+}
+
+} // namespace
