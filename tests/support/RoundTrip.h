@@ -9,6 +9,8 @@
 //         ... edit with dice.Int(..), save, read back ...
 //         test::ExpectFieldsRead(IrrigationFields, shown, read);
 //     }
+#include "ui/Ui.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +90,18 @@ inline ::testing::AssertionResult ReadBack(const std::function<void()>& read) {
         return ::testing::AssertionFailure() << "the reader refuses the saved file: " << e.what();
     }
     return ::testing::AssertionSuccess();
+}
+
+// Brings the pages of a field to the front as a person clicks their tabs, where they can be; whether the
+// user can then act in the field (a page or panel the editor hides leaves it out of reach).
+inline bool Reachable(ui::Control& field) {
+    std::vector<ui::TabSheet*> chain;
+    for (ui::Control* c = &field; c; c = c->Parent())
+        if (c->Type() == ui::ControlType::TabSheet)
+            chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
+    for (ui::TabSheet* s : chain)
+        if (s->Owner().ActivePage() != s && !s->Owner().SelectTab(s->PageIndex())) return false;
+    return field.CanUserAct();
 }
 
 } // namespace test
