@@ -38,7 +38,8 @@ inline std::string RoundTripCase(const std::string& editor, unsigned seed) {
 // distribution whose draws may differ between standard libraries).
 class Dice {
 public:
-    explicit Dice(unsigned seed) : state_(0x9E3779B97F4A7C15ull * (seed + 1)) {}
+    // The seed is mixed first, so that neighbouring seeds draw unrelated sequences.
+    explicit Dice(unsigned seed) : state_(Mix(seed + 0x5851F42D4C957F2Dull)) {}
     // A whole number in [lo, hi].
     int Int(int lo, int hi) {
         return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
@@ -56,13 +57,13 @@ public:
     }
 
 private:
-    std::uint64_t Next() {
-        // splitmix64
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    // splitmix64
+    static std::uint64_t Mix(std::uint64_t z) {
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
+    std::uint64_t Next() { return Mix(state_ += 0x9E3779B97F4A7C15ull); }
     std::uint64_t state_;
 };
 
