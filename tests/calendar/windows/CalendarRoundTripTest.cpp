@@ -80,6 +80,7 @@ protected:
         Simulation.CultivationYear = 1;
         DialogAccepted = false;
         WriteClimate(2014);
+        user.AllowMessages(); // values beyond a field's limits are brought to them with a message
     }
 
     // A year of daily rain, ETo and temperature from 1 January 2014.
@@ -126,11 +127,11 @@ protected:
                     ui::TabSheet& tab = mode == 1 ? f.TabSheetRainCriteriaOnset : f.TabSheetTempCriteriaOnset;
                     ASSERT_TRUE(f.PageControlCalendar.SelectTab(tab.PageIndex()));
                     if (c.Days) {
-                        test::TypeOver(f.*c.Days, std::to_string(dice.Int(1, 60)));
+                        test::TypeOver(f.*c.Days, std::to_string(dice.Int(1, 66)));
                         (f.*c.Days).Leave();
                     }
                     test::TypeOver(f.*c.Value,
-                                   rt::FormatReal(dice.Real(c.Low, c.High, c.Decimals), 1, c.Decimals));
+                                   rt::FormatReal(dice.Real(c.Low, c.High * 1.1, c.Decimals), 1, c.Decimals));
                     (f.*c.Value).Leave();
                     EXPECT_EQ(f.CriterionNr(), c.Nr);
                     ui::ComboBox& occurrences = mode == 1 ? f.ComboBoxOccurenceRain : f.ComboBoxOccurenceTemp;

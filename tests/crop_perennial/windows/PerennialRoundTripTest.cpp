@@ -82,8 +82,9 @@ protected:
             test::ShowSheetsOf(m.RadioTransferON);
             ASSERT_TRUE(m.RadioTransferON.Click());
             const int stored = dice.Int(0, 100), mobilized = dice.Int(0, 100);
-            EXPECT_TRUE(
-                test::TypeInto(m.EditAssimPeriod, std::to_string(dice.Int(0, m.Work.c.DaysToMaturity))));
+            if (dice.Chance(50))
+                EXPECT_TRUE(
+                    test::TypeInto(m.EditAssimPeriod, std::to_string(dice.Int(0, m.Work.c.DaysToMaturity))));
             EXPECT_TRUE(test::TypeInto(m.EditStoredEnd, std::to_string(stored == 20 ? 21 : stored)));
             EXPECT_TRUE(test::TypeInto(m.EditAssimMobilized, std::to_string(mobilized)));
             if (dice.Chance(25)) ASSERT_TRUE(m.RadioTransferOFF.Click());

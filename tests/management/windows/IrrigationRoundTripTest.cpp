@@ -70,6 +70,7 @@ protected:
         Crop.StageLengths = {15, 30, 50, 25};
         Crop.DaysToMaturity = 120;
         Crop.PlantingMethod = PlantingSown;
+        user.AllowMessages(); // values beyond a cell's limits are brought to them with a message
     }
 
     static void SaveAs(test::ScriptedUser& user, const std::string& name) {
@@ -88,8 +89,10 @@ protected:
         for (int r = 2, rows = dice.Int(0, 3); r < 2 + rows; ++r) {
             from += dice.Int(1, 40);
             test::TypeCell(f.ParamGrid, 1, r, std::to_string(from));
-            test::TypeCell(f.ParamGrid, 2, r, std::to_string(dice.Int(time.LowWhole(), time.HighWhole())));
-            test::TypeCell(f.ParamGrid, 3, r, std::to_string(dice.Int(depth.LowWhole(), depth.HighWhole())));
+            test::TypeCell(f.ParamGrid, 2, r,
+                           std::to_string(dice.Int(time.LowWhole(), time.HighWhole() + 20)));
+            test::TypeCell(f.ParamGrid, 3, r,
+                           std::to_string(dice.Int(depth.LowWhole(), depth.HighWhole() + 20)));
         }
     }
 
@@ -99,7 +102,7 @@ protected:
             day += dice.Int(1, 30);
             test::TypeCell(f.EventGrid, 2, r, std::to_string(day));
             test::TypeCell(f.EventGrid, 3, r,
-                           std::to_string(dice.Int(0, limits::IrrigationDepth.HighWhole())));
+                           std::to_string(dice.Int(0, limits::IrrigationDepth.HighWhole() + 20)));
         }
     }
 

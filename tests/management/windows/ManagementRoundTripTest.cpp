@@ -62,7 +62,10 @@ protected:
                 auto* edit = dynamic_cast<ui::Edit*>(f.FindControl(spec.Name));
                 if (!test::Reachable(*edit) || !dice.Chance(60)) continue;
                 const int low = spec.Min(f.Work), high = spec.Max(f.Work);
-                test::TypeInto(*edit, std::to_string(dice.Int(low, high)));
+                // A kept field takes a value beyond its limits too, which the editor brings back to them; a
+                // field only checked keeps the focus until it is right.
+                const int beyond = spec.Get ? 5 : 0;
+                test::TypeInto(*edit, std::to_string(dice.Int(low - beyond, high + beyond)));
             }
             shown = ShownFields(f);
             user.OnModal("CopyMenu", [name](ui::Form& c) {

@@ -60,6 +60,7 @@ protected:
         Language = 0;
         Simulation.FirstSimDay = DateToDayNumber(1, 1, 2014);
         DialogAccepted = false;
+        user.AllowMessages(); // values beyond a cell's limits are brought to them with a message
     }
 
     // Observations on ascending days, each with a mean of canopy cover, biomass or soil water, and
@@ -71,7 +72,7 @@ protected:
             day += dice.Int(1, 40);
             test::TypeCell(f.ObservationsGrid, ObsColDayNr, r, std::to_string(day));
             const int mean = dice.Pick(std::vector<int>{ObsColCCMean, ObsColBMean, ObsColSWCMean});
-            const double high = mean == ObsColBMean ? limits::ObservedBiomass.High : 100;
+            const double high = 1.1 * (mean == ObsColBMean ? limits::ObservedBiomass.High : 100);
             const int decimals = mean == ObsColBMean ? 3 : 1;
             test::TypeCell(f.ObservationsGrid, mean, r,
                            rt::FormatReal(dice.Real(0, high, decimals), 1, decimals));
