@@ -115,6 +115,7 @@ protected:
             dice.Pick(std::vector<int>{ModeGeneration, ModeGeneration, ModeSchedule, ModeNetRequirement});
         const std::string name = "RoundTrip" + std::to_string(seed);
         IrrigationShown shown;
+        std::vector<double> proposed;
         SaveAs(user, name);
         test::OpenModal(
             user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
@@ -142,6 +143,8 @@ protected:
                         f.RadioFC.Click();
                     else if (dice.Chance(50))
                         f.RadioFixedDepth.Click();
+                    // The first rule is the one the editor proposes for the criteria: the user leaves it.
+                    proposed = GridNumbers(f.ParamGrid, 1, 4).at(0);
                     TypeRules(f, dice);
                     shown.Rows = GridNumbers(f.ParamGrid, 1, 4);
                 } else if (mode == ModeSchedule) {
@@ -184,6 +187,9 @@ protected:
             }
         }));
         test::ExpectFieldsRead(IrrigationFields, shown, read);
+        if (!proposed.empty() && !read.Rows.empty())
+            for (std::size_t c = 0; c < proposed.size(); ++c)
+                EXPECT_NEAR(read.Rows[0][c], proposed[c], 0.05) << "field first rule, column " << c + 1;
         for (std::size_t r = 0; r < std::min(shown.Rows.size(), read.Rows.size()); ++r)
             for (std::size_t c = 0; c < shown.Rows[r].size(); ++c)
                 EXPECT_NEAR(shown.Rows[r][c], read.Rows[r][c], 0.05)
