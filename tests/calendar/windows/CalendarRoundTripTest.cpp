@@ -131,7 +131,7 @@ protected:
                         (f.*c.Days).Leave();
                     }
                     test::TypeOver(f.*c.Value,
-                                   rt::FormatReal(dice.Real(c.Low, c.High * 1.1, c.Decimals), 1, c.Decimals));
+                                   rt::FormatReal(dice.Real(c.Low, c.High * 2, c.Decimals), 1, c.Decimals));
                     (f.*c.Value).Leave();
                     EXPECT_EQ(f.CriterionNr(), c.Nr);
                     ui::ComboBox& occurrences = mode == 1 ? f.ComboBoxOccurenceRain : f.ComboBoxOccurenceTemp;
@@ -175,7 +175,8 @@ private:
 };
 
 TEST_F(CalendarRoundTrip, RandomOnsetsAreReadAsShown) {
-    for (unsigned seed : test::RoundTripSeeds()) {
+    // A quick editor of many criteria: more seeds.
+    for (unsigned seed : test::RoundTripSeeds(96)) {
         SCOPED_TRACE(test::RoundTripCase("calendar editor", seed));
         RoundTrip(seed);
     }

@@ -2,6 +2,7 @@
 // the fields other fields derive from among them (stages, canopy, temperatures), in calendar days and in
 // degree-days, saved with Yes; the crop file must be taken by its reader, and the editor opened on it shows
 // every field as it showed it when it was saved.
+#include "core/CropChoice.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/Global.h"
@@ -23,9 +24,42 @@
 #include "support/ScriptedUser.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace {
+
+// Fields that other fields derive from or are held by: temperatures, stress thresholds, stages, canopy,
+// rooting, salinity.
+const std::vector<std::string> RelatedFields = {
+    "EditTbase",       "EditTx",        "EditpLeafdefUL", "EditpLeafdefLL",     "Editpdef",
+    "EditpSenescence", "EditFlowering", "EditYDuration",  "EditFlowerDuration", "EditZ1",
+    "EditZ3",          "EditTZmax",     "EditECemin",     "EditECemax",
+};
+
+// The canopy and the stages, which the table leaves to the canopy sheet: the edit and a range that
+// reaches past what the crop shown takes.
+struct CanopyEdit {
+    const char* Name;
+    double Low, High;
+    int Decimals;
+};
+const std::vector<CanopyEdit> CanopyEdits = {
+    {"EditL0", 0, 40, 0},
+    {"EditL12", 5, 200, 0},
+    {"EditL123", 10, 300, 0},
+    {"EditL1234", 20, 400, 0},
+    {"EditCCx", 10, 100, 1},
+    {"EditCDC", 0.5, 30, 2},
+    {"EditPlantDens", 1000, 3000000, 0},
+    {"EditCoverSeedling", 0.5, 20, 2},
+};
+
+const CropFieldSpec& FindCropField(const std::string& name) {
+    for (const CropFieldSpec& spec : CropFields())
+        if (name == spec.Name) return spec;
+    throw std::logic_error("no crop field " + name);
+}
 
 // The text of every field of the table the user can reach.
 std::map<std::string, std::string> ShownFields(TCropNewMenu& m) {
@@ -74,29 +108,52 @@ protected:
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
             auto& m = static_cast<TCropNewMenu&>(f);
             for (int i = dice.Int(3, 10); i > 0; --i) {
-                const CropFieldSpec& spec = dice.Pick(CropFields());
+                // Half the picks among the fields others derive from or are held by.
+                const CropFieldSpec& spec =
+                    dice.Chance(50) ? FindCropField(dice.Pick(RelatedFields)) : dice.Pick(CropFields());
                 TCropNewMenu::FieldRow* row = m.Row(spec.Name);
-                if (!row || !row->Edit || row->Edit->ReadOnly || !spec.Min || !spec.Max ||
-                    !test::Reachable(*row->Edit))
-                    continue;
+                if (!row || !row->Edit || row->Edit->ReadOnly || !test::Reachable(*row->Edit)) continue;
+                // New temperatures of a degree-day crop time its stages again, which the editor and the
+                // loader do not yet do alike: left to the timing of degree-day crops.
+                const std::string name = spec.Name;
+                if (!m.Work.c.CalendarDaysMode && (name == "EditTbase" || name == "EditTx")) continue;
                 if (row->On && !row->On->Checked()) continue;
-                const double low = spec.Min(m.Work), high = spec.Max(m.Work);
+                // The field's range for the crop shown (it may follow other fields), or the file's, which the
+                // editor holds to the relations with the other fields.
+                const bool own = spec.Held && dice.Chance(50);
+                const double low = !own && spec.Min ? spec.Min(m.Work) : spec.Held ? spec.Held->Low : 0;
+                const double high = !own && spec.Max ? spec.Max(m.Work) : spec.Held ? spec.Held->High : 0;
                 if (!(low <= high) || high - low > 1e6) continue;
                 const int decimals = std::max(spec.Decimals, 0);
                 test::TypeInto(*row->Edit, rt::FormatReal(dice.Real(low, high, decimals), 1, decimals));
                 typed = true;
             }
+            for (int i = dice.Int(0, 4); i > 0; --i) {
+                const CanopyEdit& c = dice.Pick(CanopyEdits);
+                auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
+                if (!edit || edit->ReadOnly || !test::Reachable(*edit)) continue;
+                test::TypeInto(*edit, rt::FormatReal(dice.Real(c.Low, c.High, c.Decimals), 1, c.Decimals));
+                typed = true;
+            }
             shown = ShownFields(m);
+            for (const CanopyEdit& c : CanopyEdits) {
+                auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
+                if (edit && test::Reachable(*edit)) shown[c.Name] = rt::Trim(edit->Text());
+            }
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             m.SaveButton.Click();
             if (m.Showing()) m.CancelButton.Click(); // nothing was changed: no question
         });
         OpenCropEditor(false);
         if (!typed) return;
-        ASSERT_TRUE(test::ReadBack([] { Load(""); }));
+        ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
             auto& m = static_cast<TCropNewMenu&>(f);
             reopened = ShownFields(m);
+            for (const CanopyEdit& c : CanopyEdits) {
+                auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
+                if (edit && test::Reachable(*edit)) reopened[c.Name] = rt::Trim(edit->Text());
+            }
             m.CancelButton.Click();
         });
         OpenCropEditor(false);

@@ -94,9 +94,9 @@ protected:
             user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Create); },
             [&](TObsInputForm& f) {
                 if (dice.Chance(30)) {
-                    test::TypeOver(f.EditZsoil, rt::FormatReal(dice.Real(limits::ObservedDepth.Low,
-                                                                         limits::ObservedDepth.High, 2),
-                                                               1, 2));
+                    // Perhaps beyond the depths a sampled profile can have, which the editor holds it to.
+                    const double depth = dice.Real(0.1, 1.1 * limits::ObservedDepth.High, 2);
+                    test::TypeOver(f.EditZsoil, rt::FormatReal(depth, 1, 2));
                     f.EditZsoil.Leave();
                 }
                 TypeObservations(f, dice);
