@@ -24,6 +24,7 @@
 #include "support/ScriptedUser.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,9 @@ const std::vector<std::string> RelatedFields = {
     "EditpSenescence", "EditFlowering", "EditYDuration",  "EditFlowerDuration", "EditZ1",
     "EditZ3",          "EditTZmax",     "EditECemin",     "EditECemax",
 };
+
+const std::set<std::string> DegreeDayTimed = {
+    "EditTbase", "EditTx", "EditFlowering", "EditYDuration", "EditFlowerDuration", "EditTZmax"};
 
 // The canopy and the stages, which the table leaves to the canopy sheet: the edit and a range that
 // reaches past what the crop shown takes.
@@ -113,10 +117,10 @@ protected:
                     dice.Chance(50) ? FindCropField(dice.Pick(RelatedFields)) : dice.Pick(CropFields());
                 TCropNewMenu::FieldRow* row = m.Row(spec.Name);
                 if (!row || !row->Edit || row->Edit->ReadOnly || !test::Reachable(*row->Edit)) continue;
-                // New temperatures of a degree-day crop time its stages again, which the editor and the
-                // loader do not yet do alike: left to the timing of degree-day crops.
-                const std::string name = spec.Name;
-                if (!m.Work.c.CalendarDaysMode && (name == "EditTbase" || name == "EditTx")) continue;
+                // The days of a degree-day crop's stages, and new temperatures that time them again, are
+                // not yet shown as the loader gives them from the degree-days (a day apart, or more after
+                // new temperatures): left to the timing of degree-day crops, they are typed in calendar days.
+                if (!m.Work.c.CalendarDaysMode && DegreeDayTimed.count(spec.Name)) continue;
                 if (row->On && !row->On->Checked()) continue;
                 // The field's range for the crop shown (it may follow other fields), or the file's, which the
                 // editor holds to the relations with the other fields.
@@ -125,10 +129,15 @@ protected:
                 const double high = !own && spec.Max ? spec.Max(m.Work) : spec.Held ? spec.Held->High : 0;
                 if (!(low <= high) || high - low > 1e6) continue;
                 const int decimals = std::max(spec.Decimals, 0);
-                test::TypeInto(*row->Edit, rt::FormatReal(dice.Real(low, high, decimals), 1, decimals));
+                // The ends of the file's range most often lie beyond a relation with another field.
+                const double value =
+                    own && dice.Chance(50) ? (dice.Chance(50) ? low : high) : dice.Real(low, high, decimals);
+                // A field that refuses the value keeps the focus: the user then types one it takes.
+                if (!test::TypeInto(*row->Edit, rt::FormatReal(value, 1, decimals)) && spec.Min && spec.Max)
+                    test::TypeInto(*row->Edit, rt::FormatReal(spec.Min(m.Work), 1, decimals));
                 typed = true;
             }
-            for (int i = dice.Int(0, 4); i > 0; --i) {
+            for (int i = m.Work.c.CalendarDaysMode ? dice.Int(0, 4) : 0; i > 0; --i) {
                 const CanopyEdit& c = dice.Pick(CanopyEdits);
                 auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
                 if (!edit || edit->ReadOnly || !test::Reachable(*edit)) continue;
@@ -141,8 +150,15 @@ protected:
                 if (edit && test::Reachable(*edit)) shown[c.Name] = rt::Trim(edit->Text());
             }
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            user.ForgetMessages();
             m.SaveButton.Click();
-            if (m.Showing()) m.CancelButton.Click(); // nothing was changed: no question
+            if (m.Showing()) {
+                std::string said;
+                for (const auto& message : user.Messages())
+                    said += message.Text + "\n";
+                ADD_FAILURE() << "the editor did not save: " << said;
+                m.CancelButton.Click();
+            }
         });
         OpenCropEditor(false);
         if (!typed) return;

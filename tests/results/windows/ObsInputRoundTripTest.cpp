@@ -93,9 +93,11 @@ protected:
         test::OpenModal(
             user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Create); },
             [&](TObsInputForm& f) {
-                if (dice.Chance(30)) {
+                if (dice.Chance(60)) {
                     // Perhaps beyond the depths a sampled profile can have, which the editor holds it to.
-                    const double depth = dice.Real(0.1, 1.1 * limits::ObservedDepth.High, 2);
+                    const double high = limits::ObservedDepth.High, low = limits::ObservedDepth.Low;
+                    const double depth = dice.Pick(std::vector<double>{
+                        dice.Real(0.1, low, 2), dice.Real(low, high, 2), dice.Real(high, 1.1 * high, 2)});
                     test::TypeOver(f.EditZsoil, rt::FormatReal(depth, 1, 2));
                     f.EditZsoil.Leave();
                 }
