@@ -7,6 +7,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/OffSeason.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/FieldInput.h"
@@ -14,6 +15,7 @@
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <map>
 #include <string>
@@ -105,6 +107,34 @@ TEST_F(OffSeasonRoundTrip, RandomEditsAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("off-season editor", seed));
         RoundTrip(seed);
     }
+}
+
+// A Save as whose file cannot be written is not the off-season conditions in use: the conditions before
+// stay, and the editor stays open with what was set.
+TEST_F(OffSeasonRoundTrip, AFailedSaveAsLeavesTheConditionsInUse) {
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 2014);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    Simulation.FirstSimDay = Crop.FirstCropDay - 60;
+    Simulation.LastSimDay = Crop.LastCropDay + 60;
+    SetOffSeasonToNone();
+    OffSeasonFile = OffSeasonFileFull = NoFileName;
+    const SharedStateSnapshot before;
+    rt::CreateDirectories(DataPath + "Blocked.OFF.tmp~"); // where the new file is put together
+    user.OnModal("CopyMenu", [](ui::Form& c) {
+        auto& copy = static_cast<TCopyMenu&>(c);
+        test::TypeOver(copy.EditNewName, "Blocked");
+        copy.CopyButton.Click();
+    });
+    test::ShowModal(user, *OffSeasonForm, [&](TOffSeasonForm& f) {
+        ASSERT_TRUE(test::Reachable(f.BeforeBox));
+        EXPECT_TRUE(f.BeforeBox.Pick(3)); // mulches before the season
+        f.SaveButton.Click();
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(f.BeforeBox.ItemIndex(), 3);
+        f.CancelButton.Click();
+    });
+    EXPECT_EQ(OffSeasonFile, NoFileName);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "nothing of the failed save is kept";
 }
 
 } // namespace
