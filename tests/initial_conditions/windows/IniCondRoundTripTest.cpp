@@ -1,9 +1,10 @@
-// New initial conditions read back: soils of random horizons (up to the 100 m a created soil holds),
-// random water contents typed in the profile table, created under a new name and read by the initial
-// conditions reader as the table showed them.
+// New initial conditions, and the editor on them, read back: soils of random horizons (up to the 100 m a
+// created soil holds), random water contents typed in the profile table, created under a new name and read by
+// the initial conditions reader as the table showed them.
 #include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
+#include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "initial_conditions/windows/IniCondFixture.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -36,6 +37,7 @@ protected:
         CreateShellDialogs();
         CreateInitialConditionsForms();
         DialogAccepted = false;
+        user.AllowMessages(); // values beyond a field's limits are brought to them with a message
     }
 
     void RoundTrip(unsigned seed) {
@@ -55,13 +57,44 @@ protected:
                     EXPECT_TRUE(
                         test::TypeInto(m.Rows[i]->EditSW, rt::FormatReal(dice.Real(10, 45, 1), 1, 1)));
                 }
-                for (int i = 0; i < MaxIniSWCPoints && m.Rows[i]->EditSW.Visible; ++i)
-                    shown.push_back({rt::StrToFloat(rt::Trim(m.Rows[i]->EditDepth.Text())),
-                                     rt::StrToFloat(rt::Trim(m.Rows[i]->EditSW.Text())),
-                                     rt::StrToFloat(rt::Trim(m.Rows[i]->EditEC.Text()))});
+                shown = Shown(m);
                 m.MainMenuButton.Click();
             });
         EXPECT_EQ(SWCIniFile, name + ".SW0");
+        ExpectRead(name, shown);
+        // The editor on the file just made: other water contents and salinities, saved under a new name.
+        const std::string edited = "Edited" + std::to_string(seed);
+        user.OnModal("CopyMenu", [edited](ui::Form& f) {
+            auto& c = static_cast<TCopyMenu&>(f);
+            test::TypeOver(c.EditNewName, edited);
+            c.CopyButton.Click();
+        });
+        test::OpenModalClosedByScript(
+            user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Current); },
+            [&](TIniCondMenu& m) {
+                for (int i = 0; i < MaxIniSWCPoints && m.Rows[i]->EditSW.Visible; ++i) {
+                    if (dice.Chance(50))
+                        test::TypeInto(m.Rows[i]->EditSW, rt::FormatReal(dice.Real(5, 60, 1), 1, 1));
+                    if (dice.Chance(30))
+                        test::TypeInto(m.Rows[i]->EditEC, rt::FormatReal(dice.Real(0, 25, 2), 1, 2));
+                }
+                shown = Shown(m);
+                m.SaveButton.Click();
+            });
+        EXPECT_EQ(SWCIniFile, edited + ".SW0");
+        ExpectRead(edited, shown);
+    }
+
+    static std::vector<ProfileLayer> Shown(TIniCondMenu& m) {
+        std::vector<ProfileLayer> shown;
+        for (int i = 0; i < MaxIniSWCPoints && m.Rows[i]->EditSW.Visible; ++i)
+            shown.push_back({rt::StrToFloat(rt::Trim(m.Rows[i]->EditDepth.Text())),
+                             rt::StrToFloat(rt::Trim(m.Rows[i]->EditSW.Text())),
+                             rt::StrToFloat(rt::Trim(m.Rows[i]->EditEC.Text()))});
+        return shown;
+    }
+
+    static void ExpectRead(const std::string& name, const std::vector<ProfileLayer>& shown) {
         rep_IniSWC read;
         double surfaceWater = 0;
         ASSERT_TRUE(
