@@ -1,9 +1,10 @@
-// New field data read back: crops of random rooting depths (the sampled depth a new file proposes), typed
-// depths, observations of random days and values, created under a new name and read by the field data
-// reader as the editor showed them.
+// New field data, and the editor on them, read back: crops of random rooting depths (the sampled depth a new
+// file proposes), typed depths, observations of random days and values, created under a new name and read by
+// the field data reader as the editor showed them.
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
+#include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ObsInput.h"
@@ -109,6 +110,34 @@ protected:
             });
         EXPECT_FALSE(ObsInputForm->Showing());
         ASSERT_EQ(ObservationsFile, name + ".OBS");
+        ExpectRead(shownDepth, shown);
+        // The editor on the file just made: more observations and another depth, saved under a new name.
+        const std::string edited = "Edited" + std::to_string(seed);
+        user.OnModal("CopyMenu", [edited](ui::Form& c) {
+            auto& copy = static_cast<TCopyMenu&>(c);
+            test::TypeOver(copy.EditNewName, edited);
+            copy.CopyButton.Click();
+        });
+        test::OpenModal(
+            user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Edit); },
+            [&](TObsInputForm& f) {
+                if (test::Reachable(f.EditZsoil)) {
+                    test::TypeOver(f.EditZsoil, rt::FormatReal(dice.Real(0.1, 5.5, 2), 1, 2));
+                    f.EditZsoil.Leave();
+                }
+                test::SelectPage(f.TabObs);
+                const int row = dice.Int(1, static_cast<int>(shown.size()));
+                const int mean = dice.Pick(std::vector<int>{ObsColCCMean, ObsColBMean, ObsColSWCMean});
+                test::TypeCell(f.ObservationsGrid, mean, row, rt::FormatReal(dice.Real(0, 110, 1), 1, 1));
+                shownDepth = rt::StrToFloat(rt::Trim(f.EditZsoil.Text()));
+                shown = RowValues(f.ObservationsGrid);
+                f.SaveAsButton.Click();
+            });
+        ASSERT_EQ(ObservationsFile, edited + ".OBS");
+        ExpectRead(shownDepth, shown);
+    }
+
+    static void ExpectRead(double shownDepth, const std::vector<std::vector<double>>& shown) {
         double depth = 0;
         int day1 = 0, rows = 0;
         ObservationRows read;
