@@ -5,6 +5,7 @@
 
 #include "core/CalendarReader.h"
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -86,8 +87,12 @@ void ResetOnsetFields(rep_Onset& onset) {
     onset.OnsetByTemperature = false;
     onset.Criterion = 0;
     onset.AirTCriterion = 3;
-    onset.WindowLength =
-        (Crop.CropKind == CropKindForage) ? PerennialPeriod.RestartWindow : DefaultWindowLength;
+    // A forage crop's restart fixed on a date has no window of its own (0): the calendar's window takes
+    // the usual length, which a calendar file can hold.
+    const bool restartWindow = Crop.CropKind == CropKindForage &&
+                               PerennialPeriod.RestartWindow >= limits::OnsetWindowLength.LowWhole() &&
+                               PerennialPeriod.RestartWindow <= limits::OnsetWindowLength.HighWhole();
+    onset.WindowLength = restartWindow ? PerennialPeriod.RestartWindow : DefaultWindowLength;
 }
 
 } // namespace

@@ -71,9 +71,13 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
                                  std::to_string(MaxIniSWCPoints) + ", found " + std::to_string(count));
     Profile.PointCount = count;
     f.SkipLines(3); // empty line, column header, ruler
+    // Layers per soil horizon (the conditions of a new file, or of none) are as thick as the horizons a
+    // created soil holds; a depth, or a thickness typed in the editor, stays within 10 m.
+    FieldLimits depth = limits::InitialDepth;
+    if (!Profile.GivenAtDepths) depth.High = limits::CreatedHorizonThickness.High;
     for (int i = 0; i < count; ++i) {
         const std::vector<double> v = rt::ReadDataLine(f, version < 32 ? 2 : 3);
-        Profile.PointDepth[i] = HeldValue(f, v[0], limits::InitialDepth);
+        Profile.PointDepth[i] = HeldValue(f, v[0], depth);
         Profile.PointWaterContent[i] = HeldValue(f, v[1], limits::InitialWaterContent);
         Profile.PointECe[i] = version < 32 ? 0.0 : HeldValue(f, v[2], limits::InitialECe);
     }

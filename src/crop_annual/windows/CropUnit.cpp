@@ -481,7 +481,9 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, !deriveCGC, c.CGC, l12, c.StageLengths, l123,
                        c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
     c.DaysToCCx = l12;
-    c.DaysToSenescenceStart = l123;
+    // A cycle shorter than the time to full canopy (a perennial's season that starts late) still ends with
+    // its senescence: the crop file holds no senescence after maturity.
+    c.DaysToSenescenceStart = std::min(l123, c.DaysToMaturity);
     if (stagesChanged) {
         KeepFloweringWithinCycle(c);
         c.DaysToMaxRootDepth = std::min(c.DaysToMaxRootDepth, c.DaysToMaturity);

@@ -606,6 +606,10 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
+    // A file that cannot be written or read back never becomes the irrigation in use: the name the
+    // dialog gave and the mode go back, and the editor stays open with the edits.
+    const SharedStateSnapshot before;
+    const double ecwBefore = WorkIrriECw;
     if (!AskSaveAs(IrrigationFile, "IRR", HasFile() ? IrriDescriptionEdit.Text() : std::string())) return;
     PendingExit = false;
     switch (PressedMode()) {
@@ -622,8 +626,14 @@ void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
     default:
         break;
     }
-    SaveToFile(IrrigationFileFull);
-    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
+    try {
+        SaveToFile(IrrigationFileFull);
+        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
+    } catch (...) {
+        before.Restore();
+        WorkIrriECw = ecwBefore;
+        throw;
+    }
     Close();
 }
 

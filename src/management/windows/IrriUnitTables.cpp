@@ -393,9 +393,11 @@ void TIrrigationMenu::SetDefaultFirstRule() {
     int depth = 0;
     if (WorkIrriDepthCriterion == 1) {
         depth = DefaultDepth[method];
+        // The bunds filled to 10 mm below their top, but no deeper than a rule's depth can be.
         if (WorkIrriTimeCriterion == 3)
             depth = FieldManagement.BundHeight >= 0.01
-                        ? std::max(0, static_cast<int>(rt::Round(1000.0 * FieldManagement.BundHeight)) - 10)
+                        ? std::clamp(static_cast<int>(rt::Round(1000.0 * FieldManagement.BundHeight)) - 10, 0,
+                                     limits::RuleDepth.HighWhole())
                         : 200;
     }
     ParamGrid.Cells(RColDate, 1) = RuleDateText(1);

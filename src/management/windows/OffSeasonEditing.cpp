@@ -505,11 +505,19 @@ void TOffSeasonForm::CancelButtonClick(ui::Control&) {
 
 void TOffSeasonForm::SaveButtonClick(ui::Control&) {
     CheckCurrentCells();
+    // A file that cannot be written or read back never becomes the off-season conditions in use: the name
+    // the dialog gave and the edits stored go back, and the editor stays open with them.
+    const SharedStateSnapshot before;
     if (!AskSaveAs(OffSeasonFile, "OFF", FileInUse(OffSeasonFile) ? OffSeasonDescription : std::string()))
         return;
     DescriptionEdit.SetText(OffSeasonDescription);
-    StoreOffSeasonEdits();
-    SaveOffSeasonFile(OffSeasonFileFull);
-    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::OffSeason));
+    try {
+        StoreOffSeasonEdits();
+        SaveOffSeasonFile(OffSeasonFileFull);
+        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::OffSeason));
+    } catch (...) {
+        before.Restore();
+        throw;
+    }
     Leave();
 }

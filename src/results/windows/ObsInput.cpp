@@ -3,6 +3,7 @@
 #include "dialogs/DateControls.h"
 
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
@@ -13,6 +14,8 @@
 #include "results/ObservationFile.h"
 #include "results/windows/ObservationGrid.h"
 #include "runtime/Numbers.h"
+
+#include <algorithm>
 
 TObsInputForm* ObsInputForm = nullptr;
 
@@ -381,7 +384,8 @@ void TObsInputForm::LoadObservations() {
         ReadObservationsHeader(ObsDepthStored, ObsDay1Stored, rows);
     } else {
         ObsDay1Stored = Simulation.FirstSimDay;
-        ObsDepthStored = Crop.Zmax;
+        // The crop's rooting depth, within the depths a sampled profile can have.
+        ObsDepthStored = std::clamp(Crop.Zmax, limits::ObservedDepth.Low, limits::ObservedDepth.High);
     }
     PrepareObservationsGrid(ObservationsGrid, rows);
     if (withFile) LoadObservationsIntoGrid(ObservationsGrid, ObsDay1Stored, ShownMonths());

@@ -1,0 +1,188 @@
+// The annual crop editor's saves read back: random values typed into random fields of the editor's table,
+// the fields other fields derive from among them (stages, canopy, temperatures), in calendar days and in
+// degree-days, saved with Yes; the crop file must be taken by its reader, and the editor opened on it shows
+// every field as it showed it when it was saved.
+#include "core/CropChoice.h"
+#include "core/CropFile.h"
+#include "core/CropTimings.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/CropSheetFields.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Fields that other fields derive from or are held by: temperatures, stress thresholds, stages, canopy,
+// rooting, salinity.
+const std::vector<std::string> RelatedFields = {
+    "EditTbase",       "EditTx",        "EditpLeafdefUL", "EditpLeafdefLL",     "Editpdef",
+    "EditpSenescence", "EditFlowering", "EditYDuration",  "EditFlowerDuration", "EditZ1",
+    "EditZ3",          "EditTZmax",     "EditECemin",     "EditECemax",
+};
+
+const std::set<std::string> DegreeDayTimed = {
+    "EditTbase", "EditTx", "EditFlowering", "EditYDuration", "EditFlowerDuration", "EditTZmax"};
+
+// The canopy and the stages, which the table leaves to the canopy sheet: the edit and a range that
+// reaches past what the crop shown takes.
+struct CanopyEdit {
+    const char* Name;
+    double Low, High;
+    int Decimals;
+};
+const std::vector<CanopyEdit> CanopyEdits = {
+    {"EditL0", 0, 40, 0},
+    {"EditL12", 5, 200, 0},
+    {"EditL123", 10, 300, 0},
+    {"EditL1234", 20, 400, 0},
+    {"EditCCx", 10, 100, 1},
+    {"EditCDC", 0.5, 30, 2},
+    {"EditPlantDens", 1000, 3000000, 0},
+    {"EditCoverSeedling", 0.5, 20, 2},
+};
+
+const CropFieldSpec& FindCropField(const std::string& name) {
+    for (const CropFieldSpec& spec : CropFields())
+        if (name == spec.Name) return spec;
+    throw std::logic_error("no crop field " + name);
+}
+
+// The text of every field of the table the user can reach.
+std::map<std::string, std::string> ShownFields(TCropNewMenu& m) {
+    std::map<std::string, std::string> shown;
+    for (const CropFieldSpec& spec : CropFields()) {
+        TCropNewMenu::FieldRow* row = m.Row(spec.Name);
+        if (row && row->Edit && test::Reachable(*row->Edit)) shown[spec.Name] = rt::Trim(row->Edit->Text());
+    }
+    return shown;
+}
+
+class CropAnnualRoundTrip : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1); // a temperature record that varies by day
+        Language = 0;
+        DialogAccepted = false;
+        user.AllowMessages(); // a value a relation holds back is brought to it with a message
+    }
+
+    static void Load(const std::string& resource) {
+        const int first = Crop.FirstCropDay, last = Crop.LastCropDay;
+        Crop = rep_Crop{};
+        Crop.FirstCropDay = first;
+        Crop.LastCropDay = last;
+        CropFile = "Crop.CRO";
+        CropFileFull = DataPath + CropFile;
+        if (!resource.empty()) rt::CopyFile(DataPath + resource, CropFileFull);
+        ReadCropFile(CropFileFull);
+        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        DeriveCropTimings();
+    }
+
+    void RoundTrip(unsigned seed) {
+        test::Dice dice(seed);
+        Load(dice.Chance(50) ? "Generic.CRO" : "GenericGDD.CRO");
+        std::map<std::string, std::string> shown, reopened;
+        bool typed = false;
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            for (int i = dice.Int(3, 10); i > 0; --i) {
+                // Half the picks among the fields others derive from or are held by.
+                const CropFieldSpec& spec =
+                    dice.Chance(50) ? FindCropField(dice.Pick(RelatedFields)) : dice.Pick(CropFields());
+                TCropNewMenu::FieldRow* row = m.Row(spec.Name);
+                if (!row || !row->Edit || row->Edit->ReadOnly || !test::Reachable(*row->Edit)) continue;
+                // The days of a degree-day crop's stages, and new temperatures that time them again, are
+                // not yet shown as the loader gives them from the degree-days (a day apart, or more after
+                // new temperatures): left to the timing of degree-day crops, they are typed in calendar days.
+                if (!m.Work.c.CalendarDaysMode && DegreeDayTimed.count(spec.Name)) continue;
+                if (row->On && !row->On->Checked()) continue;
+                // The field's range for the crop shown (it may follow other fields), or the file's, which the
+                // editor holds to the relations with the other fields.
+                const bool own = spec.Held && dice.Chance(50);
+                const double low = !own && spec.Min ? spec.Min(m.Work) : spec.Held ? spec.Held->Low : 0;
+                const double high = !own && spec.Max ? spec.Max(m.Work) : spec.Held ? spec.Held->High : 0;
+                if (!(low <= high) || high - low > 1e6) continue;
+                const int decimals = std::max(spec.Decimals, 0);
+                // The ends of the file's range most often lie beyond a relation with another field.
+                const double value =
+                    own && dice.Chance(50) ? (dice.Chance(50) ? low : high) : dice.Real(low, high, decimals);
+                // A field that refuses the value keeps the focus: the user then types one it takes.
+                if (!test::TypeInto(*row->Edit, rt::FormatReal(value, 1, decimals)) && spec.Min && spec.Max)
+                    test::TypeInto(*row->Edit, rt::FormatReal(spec.Min(m.Work), 1, decimals));
+                typed = true;
+            }
+            for (int i = m.Work.c.CalendarDaysMode ? dice.Int(0, 4) : 0; i > 0; --i) {
+                const CanopyEdit& c = dice.Pick(CanopyEdits);
+                auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
+                if (!edit || edit->ReadOnly || !test::Reachable(*edit)) continue;
+                test::TypeInto(*edit, rt::FormatReal(dice.Real(c.Low, c.High, c.Decimals), 1, c.Decimals));
+                typed = true;
+            }
+            shown = ShownFields(m);
+            for (const CanopyEdit& c : CanopyEdits) {
+                auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
+                if (edit && test::Reachable(*edit)) shown[c.Name] = rt::Trim(edit->Text());
+            }
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            user.ForgetMessages();
+            m.SaveButton.Click();
+            if (m.Showing()) {
+                std::string said;
+                for (const auto& message : user.Messages())
+                    said += message.Text + "\n";
+                ADD_FAILURE() << "the editor did not save: " << said;
+                m.CancelButton.Click();
+            }
+        });
+        OpenCropEditor(false);
+        if (!typed) return;
+        ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            reopened = ShownFields(m);
+            for (const CanopyEdit& c : CanopyEdits) {
+                auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
+                if (edit && test::Reachable(*edit)) reopened[c.Name] = rt::Trim(edit->Text());
+            }
+            m.CancelButton.Click();
+        });
+        OpenCropEditor(false);
+        for (const auto& [field, text] : shown)
+            if (reopened.count(field)) EXPECT_EQ(reopened[field], text) << "field " << field;
+    }
+};
+
+TEST_F(CropAnnualRoundTrip, RandomEditsAreReadAsShown) {
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
+        RoundTrip(seed);
+    }
+}
+
+} // namespace

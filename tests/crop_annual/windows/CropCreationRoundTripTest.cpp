@@ -1,0 +1,143 @@
+// The crop creation read back: random kinds, plantings, first days and cycle lengths are created; the
+// editor that opens on the new crop shows its stages, and a new forage crop's first day moves to a random
+// day of its season (a late one shortens the cycle below the time to full canopy) and is saved with Yes.
+// The crop file must be taken by its reader and hold the stages the editor showed.
+#include "core/CropFile.h"
+#include "core/CropTimings.h"
+#include "core/Global.h"
+#include "crop_annual/windows/CreateCrop.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
+#include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+#define CROP_FIELD(member)                                                                                   \
+    test::SavedField<rep_Crop> {                                                                             \
+#member, [](const rep_Crop& c) { return static_cast<double>(c.member); }                             \
+    }
+
+const std::vector<test::SavedField<rep_Crop>> StageFields = {
+    CROP_FIELD(CropKind),
+    CROP_FIELD(PlantingMethod),
+    CROP_FIELD(DaysToEmergence),
+    CROP_FIELD(DaysToMaxRootDepth),
+    CROP_FIELD(DaysToSenescenceStart),
+    CROP_FIELD(DaysToMaturity),
+    CROP_FIELD(HIBuildUpDays),
+    CROP_FIELD(AssimilateTransfer.StorageDays),
+    {"CGC", [](const rep_Crop& c) { return c.CGC; }, 1e-5},
+    {"CDC", [](const rep_Crop& c) { return c.CDC; }, 1e-5},
+};
+// A crop with flowers.
+const std::vector<test::SavedField<rep_Crop>> FloweringFields = {
+    CROP_FIELD(DaysToFloweringStart),
+    CROP_FIELD(FloweringDays),
+};
+
+class CropCreationRoundTrip : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        CreateCropPerennialForms();
+        ProgramSettings.DefaultTbase = 8.0;
+        ProgramSettings.DefaultTupper = 30.0;
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true;
+        user.AllowMessages(); // a first day too close to the end of the season is refused with a message
+    }
+
+    void RoundTrip(unsigned seed) {
+        test::Dice dice(seed);
+        WriteDefaultCrop();
+        Crop.FirstCropDay = 1;
+        Simulation.CultivationYear = 1;
+        const int kind = dice.Int(0, 3);
+        const std::string name = "Created" + std::to_string(seed);
+        rep_Crop shown;
+        bool saved = false;
+        auto look = [&shown](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            shown = m.Work.c;
+            m.CancelButton.Click();
+        };
+        if (kind == 3) {
+            user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+                auto& m = static_cast<TCropPlusMenu&>(f);
+                if (dice.Chance(70)) {
+                    test::ShowSheetsOf(m.ComboDay);
+                    m.ComboDay.SetItemIndex(dice.Int(0, 27));
+                    m.ComboMonth.SetItemIndex(dice.Int(0, 11));
+                    m.FirstDayChange(m.ComboMonth);
+                }
+                // A parameter edited, so that the crop file is written with the cycle shown.
+                test::ShowSheetsOf(m.RadioTransferON);
+                m.RadioTransferON.Click();
+                const int stored = m.Work.c.AssimilateTransfer.StoredPercent;
+                test::TypeInto(m.EditStoredEnd, std::to_string(stored == 50 ? 51 : 50));
+                shown = m.Work.c;
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                m.SaveButton.Click();
+                saved = !m.Showing();
+                if (m.Showing()) m.CancelButton.Click();
+            });
+        } else {
+            user.OnModal("CropNewMenu", look);
+        }
+        user.OnModal("CreateCropMenu", [&](ui::Form& f) {
+            auto& d = static_cast<TCreateCropMenu&>(f);
+            ui::RadioButton* kinds[] = {&d.RadioFruitGrain, &d.RadioVegetative, &d.RadioRootsTubers,
+                                        &d.RadioForage};
+            kinds[kind]->Click();
+            if (kind == 3) (dice.Chance(50) ? d.RadioDormant : d.RadioNonDormant).Click();
+            (dice.Chance(50) ? d.RadioC3 : d.RadioC4).Click();
+            if (d.RadioTransplanting.CanUserAct())
+                (dice.Chance(50) ? d.RadioSowing : d.RadioTransplanting).Click();
+            if (test::Reachable(d.ComboDay)) {
+                d.ComboDay.Pick(dice.Int(0, 27));
+                d.ComboMonth.Pick(dice.Int(0, 11));
+            }
+            if (test::Reachable(d.EditLTot) && dice.Chance(60))
+                test::TypeInto(d.EditLTot, std::to_string(dice.Int(30, 365)));
+            test::TypeInto(d.EditFileName, name);
+            d.CreateButton.Click();
+            if (f.Showing()) d.CancelButton.Click();
+        });
+        CreateCropMenu->ShowModal();
+        ASSERT_EQ(CropFile, name + ".CRO");
+        rep_Crop read;
+        ASSERT_TRUE(test::ReadBack([&] {
+            ReadCropFile(DataPath + name + ".CRO");
+            read = Crop;
+        }));
+        // A forage crop whose new first day was refused keeps the file the creation wrote.
+        if (kind == 3 && !saved) return;
+        test::ExpectFieldsRead(StageFields, shown, read);
+        if (!LeafyOrForage(read.CropKind)) test::ExpectFieldsRead(FloweringFields, shown, read);
+    }
+};
+
+TEST_F(CropCreationRoundTrip, CreatedCropsAreReadAsShown) {
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("crop creation", seed));
+        RoundTrip(seed);
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The groundwater editor's saves read back: a constant table of random depth and salinity, or a variable
+// one of random observations (their cells perhaps beyond the limits, which the editor holds to them),
+// saved on disk under a new name; the file must be taken by its readers, and the editor opened on it
+// shows what it showed when it was saved.
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/Groundwater.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "groundwater/GroundwaterFile.h"
+#include "groundwater/windows/GroundWaterUnit.h"
+#include "groundwater/windows/GroundwaterForms.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/FieldInput.h"
+#include "support/GridInput.h"
+#include "support/ModalWork.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+std::map<std::string, std::string> ShownFields(TGroundWaterMenu& f) {
+    std::map<std::string, std::string> shown;
+    f.PageControlWT.SelectTab(1);
+    shown["kind"] = f.RadioNoAquifer.Checked() ? "none" : f.RadioConst.Checked() ? "constant" : "variable";
+    for (ui::Edit* e : {&f.EditDepth, &f.EditSalinity})
+        if (test::Reachable(*e)) shown[e->Name] = rt::Trim(e->Text());
+    if (test::Reachable(f.ObservationsGrid))
+        for (int r = 1; r < f.ObservationsGrid.RowCount(); ++r)
+            for (int c : {GwtColDay, GwtColDepth, GwtColECw})
+                shown["row " + std::to_string(r) + " column " + std::to_string(c)] =
+                    rt::Trim(f.ObservationsGrid.Cells(c, r));
+    return shown;
+}
+
+class GroundwaterRoundTrip : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateGroundwaterForms();
+        Simulation.FirstSimDay = DateToDayNumber(1, 1, 2005);
+        Crop.FirstCropDay = DateToDayNumber(1, 5, 2005);
+        Crop.LastCropDay = Crop.FirstCropDay + 119;
+        Crop.Zmax = 1.0;
+        SoilProfile.ProfileRootLimit = 1.0f;
+        user.AllowMessages(); // values out of range are clamped with a message
+    }
+
+    void RoundTrip(unsigned seed) {
+        test::Dice dice(seed);
+        ProgramSettings.GroundwaterConstant = true;
+        GroundWaterFile = GroundWaterFileFull = NoFileName;
+        const std::string name = "RoundTrip" + std::to_string(seed);
+        std::map<std::string, std::string> shown, reopened;
+        user.OnModal("CopyMenu", [name](ui::Form& c) {
+            auto& copy = static_cast<TCopyMenu&>(c);
+            test::TypeOver(copy.EditNewName, name);
+            copy.CopyButton.Click();
+        });
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+            [&](TGroundWaterMenu& f) {
+                f.PageControlWT.SelectTab(1);
+                EXPECT_TRUE(f.RadioAquifer.Click());
+                if (dice.Chance(40)) {
+                    test::TypeInto(f.EditDepth, rt::FormatReal(dice.Real(0, 35, 2), 1, 2));
+                    test::TypeInto(f.EditSalinity, rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
+                } else {
+                    EXPECT_TRUE(f.RadioVariable.Click());
+                    if (dice.Chance(30)) f.LinkCheckBox.Click();
+                    int day = 0;
+                    for (int r = 1, rows = dice.Int(1, 6); r <= rows; ++r) {
+                        day += dice.Int(1, 120);
+                        test::TypeCell(f.ObservationsGrid, GwtColDay, r, std::to_string(day));
+                        test::TypeCell(f.ObservationsGrid, GwtColDepth, r,
+                                       rt::FormatReal(dice.Real(0, 12, 2), 1, 2));
+                        test::TypeCell(f.ObservationsGrid, GwtColECw, r,
+                                       rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
+                    }
+                }
+                shown = ShownFields(f);
+                f.SaveAsButton.Click();
+            });
+        ASSERT_EQ(GroundWaterFile, name + ".GWT");
+        ASSERT_TRUE(test::ReadBack([&] {
+            int kind = 0, first = 0, rows = 0, depth = 0;
+            double ec = 0;
+            std::vector<rep_GwtObservation> observations;
+            LoadGwtHeader(GroundWaterFileFull, kind, first, rows);
+            if (kind >= 2) LoadGwtObservations(GroundWaterFileFull, first, observations);
+            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, depth, ec);
+        }));
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+            [&](TGroundWaterMenu& f) {
+                reopened = ShownFields(f);
+                f.CancelButton.Click();
+            });
+        for (const auto& [field, text] : shown)
+            EXPECT_EQ(reopened[field], text) << "field " << field;
+    }
+};
+
+TEST_F(GroundwaterRoundTrip, RandomTablesAreReadAsShown) {
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("groundwater editor", seed));
+        RoundTrip(seed);
+    }
+}
+
+} // namespace

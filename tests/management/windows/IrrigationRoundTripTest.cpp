@@ -1,0 +1,228 @@
+// The irrigation editor's saves read back: random modes, methods, bund heights, criteria, rules and
+// events, saved under a new name and read by the irrigation file's readers as the editor showed them.
+// A save whose file cannot be written or read leaves the irrigation in use as it was.
+#include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
+#include "core/Global.h"
+#include "core/Management.h"
+#include "dialogs/SaveAsDialog.h"
+#include "management/IrrigationFile.h"
+#include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementForms.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/FieldInput.h"
+#include "support/GridInput.h"
+#include "support/ModalWork.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The irrigation modes as the files give them.
+constexpr int ModeRainfed = 0, ModeSchedule = 1, ModeGeneration = 2, ModeNetRequirement = 3;
+
+// The numbers of a grid as the user sees them: the rows from the first whose first value cell is not
+// empty, the columns from `first` to `last`.
+std::vector<std::vector<double>> GridNumbers(const ui::StringGrid& grid, int first, int last) {
+    std::vector<std::vector<double>> rows;
+    for (int r = 1; r < grid.RowCount() && !rt::Trim(grid.Cells(first, r)).empty(); ++r) {
+        std::vector<double> row;
+        for (int c = first; c <= last; ++c)
+            row.push_back(rt::StrToFloat(rt::Trim(grid.Cells(c, r))));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// What the file must hold: the mode and settings, and the rows of its table.
+struct IrrigationShown {
+    int Mode = 0, Method = 0, WettedSurface = 0, TimeCriterion = 0, DepthCriterion = 0, Depletion = 0;
+    std::vector<std::vector<double>> Rows;
+};
+
+const std::vector<test::SavedField<IrrigationShown>> IrrigationFields = {
+    {"mode", [](const IrrigationShown& s) { return double(s.Mode); }},
+    {"method", [](const IrrigationShown& s) { return s.Mode == ModeNetRequirement ? 0.0 : s.Method; }},
+    {"wetted surface",
+     [](const IrrigationShown& s) { return s.Mode == ModeNetRequirement ? 0.0 : s.WettedSurface; }},
+    {"time criterion", [](const IrrigationShown& s) { return double(s.TimeCriterion); }},
+    {"depth criterion", [](const IrrigationShown& s) { return double(s.DepthCriterion); }},
+    {"allowable depletion", [](const IrrigationShown& s) { return double(s.Depletion); }},
+    {"rows", [](const IrrigationShown& s) { return static_cast<double>(s.Rows.size()); }},
+};
+
+class IrrigationRoundTrip : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateManagementForms();
+        Crop.FirstCropDay = DateToDayNumber(1, 5, 2014);
+        Crop.LastCropDay = Crop.FirstCropDay + 119;
+        Crop.StageLengths = {15, 30, 50, 25};
+        Crop.DaysToMaturity = 120;
+        Crop.PlantingMethod = PlantingSown;
+        user.AllowMessages(); // values beyond a cell's limits are brought to them with a message
+    }
+
+    static void SaveAs(test::ScriptedUser& user, const std::string& name) {
+        user.OnModal("CopyMenu", [name](ui::Form& f) {
+            auto& copy = static_cast<TCopyMenu&>(f);
+            test::TypeOver(copy.EditNewName, name);
+            copy.CopyButton.Click();
+        });
+    }
+
+    // Rules typed below the first one, from days ascending, values within the criteria's limits.
+    static void TypeRules(TIrrigationMenu& f, test::Dice& dice) {
+        int from = 1;
+        const FieldLimits& time = f.WorkIrriTimeCriterion == 0 ? limits::RuleInterval : limits::RuleTimeValue;
+        const FieldLimits& depth = f.WorkIrriDepthCriterion == 0 ? limits::RuleBackToFC : limits::RuleDepth;
+        for (int r = 2, rows = dice.Int(0, 3); r < 2 + rows; ++r) {
+            from += dice.Int(1, 40);
+            test::TypeCell(f.ParamGrid, 1, r, std::to_string(from));
+            test::TypeCell(f.ParamGrid, 2, r,
+                           std::to_string(dice.Int(time.LowWhole(), time.HighWhole() + 20)));
+            test::TypeCell(f.ParamGrid, 3, r,
+                           std::to_string(dice.Int(depth.LowWhole(), depth.HighWhole() + 20)));
+        }
+    }
+
+    static void TypeEvents(TIrrigationMenu& f, test::Dice& dice) {
+        int day = 0;
+        for (int r = 1, rows = dice.Int(1, 4); r <= rows; ++r) {
+            day += dice.Int(1, 30);
+            test::TypeCell(f.EventGrid, 2, r, std::to_string(day));
+            test::TypeCell(f.EventGrid, 3, r,
+                           std::to_string(dice.Int(0, limits::IrrigationDepth.HighWhole() + 20)));
+        }
+    }
+
+    void RoundTrip(unsigned seed) {
+        test::Dice dice(seed);
+        SetIrrigationToNone();
+        IrrigationFile = NoFileName;
+        FieldManagement.BundHeight = dice.Chance(30) ? 0.0 : dice.Real(0.01, 2.0, 2);
+        const int mode =
+            dice.Pick(std::vector<int>{ModeGeneration, ModeGeneration, ModeSchedule, ModeNetRequirement});
+        const std::string name = "RoundTrip" + std::to_string(seed);
+        IrrigationShown shown;
+        std::vector<double> proposed;
+        SaveAs(user, name);
+        test::OpenModal(
+            user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+            [&](TIrrigationMenu& f) {
+                ui::RadioButton& modeRadio = mode == ModeGeneration ? f.RadioGenerate
+                                             : mode == ModeSchedule ? f.RadioManual
+                                                                    : f.RadioInet;
+                EXPECT_TRUE(modeRadio.Click());
+                if (mode != ModeNetRequirement) {
+                    test::SelectPage(f.TabMethod);
+                    ui::RadioButton* methods[] = {&f.RadioSprinkler, &f.RadioDrip, &f.RadioSurface};
+                    const int method = dice.Int(0, 2);
+                    methods[method]->Click();
+                    if (method == 2) {
+                        ui::RadioButton* surface[] = {&f.RadioBasin, &f.RadioBorder, &f.RadioFurrow};
+                        surface[dice.Int(0, 2)]->Click();
+                    }
+                }
+                if (mode == ModeGeneration) {
+                    test::SelectPage(f.TabParam);
+                    ui::RadioButton* time[] = {&f.RadioFixedTime, &f.RadioDepletion, &f.RadioRAW,
+                                               &f.RadioWaterBunds};
+                    time[dice.Int(0, 3)]->Click();
+                    if (f.RadioFC.Enabled && dice.Chance(50))
+                        f.RadioFC.Click();
+                    else if (dice.Chance(50))
+                        f.RadioFixedDepth.Click();
+                    // The first rule is the one the editor proposes for the criteria: the user leaves it.
+                    proposed = GridNumbers(f.ParamGrid, 1, 4).at(0);
+                    TypeRules(f, dice);
+                    shown.Rows = GridNumbers(f.ParamGrid, 1, 4);
+                } else if (mode == ModeSchedule) {
+                    test::SelectPage(f.TabEvents);
+                    TypeEvents(f, dice);
+                    shown.Rows = GridNumbers(f.EventGrid, 2, 4);
+                } else {
+                    test::SelectPage(f.TabInet);
+                    for (int i = dice.Int(-5, 5); i != 0; i += i > 0 ? -1 : 1)
+                        i > 0 ? f.SpinButton1.ClickUp() : f.SpinButton1.ClickDown();
+                    shown.Depletion = f.WorkAllowableDepletion;
+                }
+                shown.Mode = mode;
+                shown.Method = f.ReadMethodControls();
+                shown.WettedSurface = 10 * f.fwComboBox.ItemIndex();
+                if (mode == ModeGeneration) {
+                    shown.TimeCriterion = f.WorkIrriTimeCriterion;
+                    shown.DepthCriterion = f.WorkIrriDepthCriterion;
+                }
+                f.SaveDiskButton.Click();
+            });
+        EXPECT_EQ(IrrigationFile, name + ".IRR");
+        IrrigationShown read;
+        ASSERT_TRUE(test::ReadBack([&] {
+            LoadIrrigationHeader(DataPath + name + ".IRR");
+            read.Mode = IrrigationMode;
+            read.Method = mode == ModeNetRequirement ? 0 : IrrigationMethod;
+            read.WettedSurface = mode == ModeNetRequirement ? 0 : ProgramSettings.WettedSurfaceSeason;
+            if (mode == ModeGeneration) {
+                read.TimeCriterion = IrriTimeCriterion;
+                read.DepthCriterion = IrriDepthCriterion;
+                for (const rep_IrriGenerationRule& r : LoadIrrigationRules(DataPath + name + ".IRR", 0.0))
+                    read.Rows.push_back(
+                        {double(r.FromDay), double(r.TimeValue), double(r.DepthValue), r.ECw});
+            } else if (mode == ModeSchedule) {
+                for (const rep_IrriScheduleEvent& e : LoadIrrigationEvents(DataPath + name + ".IRR", 0.0))
+                    read.Rows.push_back({double(e.Day), double(e.Depth), e.ECw});
+            } else {
+                read.Depletion = ProgramSettings.NetIrriDepletion;
+            }
+        }));
+        test::ExpectFieldsRead(IrrigationFields, shown, read);
+        if (!proposed.empty() && !read.Rows.empty())
+            for (std::size_t c = 0; c < proposed.size(); ++c)
+                EXPECT_NEAR(read.Rows[0][c], proposed[c], 0.05) << "field first rule, column " << c + 1;
+        for (std::size_t r = 0; r < std::min(shown.Rows.size(), read.Rows.size()); ++r)
+            for (std::size_t c = 0; c < shown.Rows[r].size(); ++c)
+                EXPECT_NEAR(shown.Rows[r][c], read.Rows[r][c], 0.05)
+                    << "field row " << r + 1 << " column " << c + 1;
+    }
+};
+
+TEST_F(IrrigationRoundTrip, RandomEditsAreReadAsShown) {
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("irrigation editor", seed));
+        RoundTrip(seed);
+    }
+}
+
+// A Save as whose file cannot be written is not the irrigation in use: the one before stays, and the
+// editor stays open with what was typed.
+TEST_F(IrrigationRoundTrip, AFailedSaveAsLeavesTheIrrigationInUse) {
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    rt::CreateDirectories(DataPath + "Blocked.IRR.tmp~"); // where the new file is put together
+    SaveAs(user, "Blocked");
+    user.ExpectMessage(testing::HasSubstr("Blocked.IRR"));
+    test::OpenModal(
+        user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
+        [&](TIrrigationMenu& f) {
+            EXPECT_TRUE(f.RadioInet.Click());
+            f.SaveDiskButton.Click();
+            EXPECT_TRUE(f.Showing());
+            EXPECT_TRUE(f.RadioInet.Checked());
+            f.CancelButton.Click();
+        });
+    EXPECT_EQ(IrrigationFile, NoFileName);
+    EXPECT_EQ(IrrigationMode, ModeRainfed);
+}
+
+} // namespace
