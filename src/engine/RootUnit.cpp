@@ -59,6 +59,10 @@ double AdjustRootingDepth(const RootExpansion& roots, int day, int delay, const 
     if (!Simulation.GerminationDone) dZ = 0;
 
     double Z = Zprev + dZ;
+    // Each day the crop waits for its germination takes back the degree-days of its cycle, which starts
+    // again on the day it germinates: the roots the sowing day's degree-days grew go back with them.
+    // Roots left deeper than the curve of the new cycle would keep that lead and end below Zmax.
+    if (!Simulation.GerminationDone) Z = std::min(Z, depthOn(day, SumGDD));
     if (rt::Round(1000 * Z) < rt::Round(1000 * Zfree)) {
         double Stop = Crop.ExtractionTop, Sbot = Crop.ExtractionBottom;
         // Without extraction at the bottom, or without a root zone, nothing can be raised there.

@@ -1270,3 +1270,45 @@ TEST(SeasonSweepInvariants, TwoRunsThatWroteOneNumberDifferentlyAreTold) {
 }
 
 } // namespace
+
+// A degree-day crop sown on a warm day into a top soil too dry for it (germination asks for the top soil at
+// field capacity, and evaporation dries 0.50 m) germinates in a cold spell months later. The roots its
+// sowing day grew along a steep curve go back with that day's degree-days, and the crop still roots to its
+// Zmax and no deeper.
+TEST_F(SeasonSweep, RootsOfACropThatGerminatesLateStayWithinZmax) {
+    std::vector<std::string> crop = test::SplitLines(folder_.Read("SIMUL/Crop.PAR"));
+    crop[3] = "  100       : Starting depth of root zone expansion curve (% of Zmin)";
+    crop[6] = "  100       : Required soil water content in top soil for germination (% TAW)";
+    folder_.WriteLines("SIMUL/Crop.PAR", crop);
+    folder_.WriteLines(
+        "SIMUL/Field.PAR",
+        {"  50     : depth [cm] of soil profile affected by water extraction by soil evaporation"});
+    runenv::StartProgramIn(folder_.Root());
+    ASSERT_EQ(ProgramSettings.GerminationSWC, 100);
+    ASSERT_EQ(ProgramSettings.EvapDepth, 50);
+    WriteSweepFiles();
+    WriteCrop("GenericGDD.CRO", "SteepRootsGDD.CRO", "roots to 2.06 m along a steep curve", [] {
+        Crop.Zmax = 2.06;
+        Crop.RootExpansionShape = 50;
+    });
+    reference::Season s{.name = "Sweep",
+                        .crop = "SteepRootsGDD.CRO",
+                        .soil = "DeepLoam.SOL",
+                        .irrigation = "",
+                        .groundwater = "",
+                        .year = 1992,
+                        .sowingMonth = 6,
+                        .initialConditions = "DryStart.SW0"};
+    const SeasonFiles files(Run(s));
+    // The crop germinates on 29 August, its first day after the wait, with the roots it starts from.
+    constexpr int DAP = 4;
+    std::string firstDay = "none";
+    for (const auto& lines : files.Runs("Crop.OUT"))
+        for (const Line& line : lines)
+            if (line(DAP) == 1)
+                firstDay =
+                    line.Date() + " at " + line.tokens[static_cast<size_t>(ColumnNr(CropOut::Z) - 1)] + " m";
+    EXPECT_EQ(firstDay, "29/8/1992 at 0.30 m");
+    const Breach b = RootsWithinZmax(files, FactsOf(s));
+    EXPECT_FALSE(b.has_value()) << *b;
+}
