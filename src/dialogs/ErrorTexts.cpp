@@ -382,6 +382,16 @@ const Phrase WithValues[] = {
      "les jours des observations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
     {"the days of the events do not ascend: day {} follows day {}",
      "les jours des irrigations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
+    {"the depths do not deepen: {} m follows {} m",
+     "les profondeurs ne se suivent pas en ordre croissant: {} m suit {} m"},
+    {"the soil water profile holds more than the {} depths or layers that line {} counts: correct the number "
+     "on line {}",
+     "le profil d'humidité du sol contient plus que les {} profondeurs ou couches que compte la ligne {}: "
+     "corrigez le nombre à la ligne {}"},
+    {"the profile holds more than the {} horizons that line {} counts: correct the number of horizons on "
+     "line {}",
+     "le profil contient plus que les {} horizons que compte la ligne {}: corrigez le nombre d'horizons à la "
+     "ligne {}"},
     {"observation row {}: {}", "ligne d'observation {}: {}"},
     {"harvest row {}: {}", "ligne {} des récoltes: {}"},
     {"cutting rule row {}: {}", "ligne {} des règles de coupe: {}"},

@@ -5,6 +5,7 @@
 #include "core/Groundwater.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "runtime/TableHeadings.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
@@ -106,8 +107,7 @@ void LoadGwtHeader(const std::string& FileName, int& Kind, int& FirstDayNr, int&
     Kind = ReadKind(f, FirstDayNr);
     RowCount = EmptyTableRows;
     if (Kind != GwtVariable) return;
-    for (int i = 0; i < 3 && !f.Eof(); ++i)
-        f.SkipLine();
+    rt::SkipTableHeadings(f, 3); // empty line, heading, ruler
     int lines = 0;
     while (!f.Eof())
         if (!rt::Trim(f.ReadLine()).empty()) ++lines;
@@ -119,8 +119,7 @@ void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
     rt::TextReader f(FileName);
     Observations.clear();
     if (ReadKind(f, FirstDayNr) != GwtVariable) return;
-    for (int i = 0; i < 3 && !f.Eof(); ++i)
-        f.SkipLine();
+    rt::SkipTableHeadings(f, 3); // empty line, heading, ruler
     while (!f.Eof()) {
         const int line = f.LineNumber();
         const std::string text = f.ReadLine();

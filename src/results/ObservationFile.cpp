@@ -1,5 +1,6 @@
 #include "results/ObservationFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/FieldLimits.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "runtime/TableHeadings.h"
 #include "runtime/TextFile.h"
 
 ModuleState<ObservationHeaderState> ObservationHeader;
@@ -25,11 +27,7 @@ constexpr int Decimals[ValueCount] = {1, 1, 3, 3, 1, 1};
 // Change test precision: CC and SWC to the tenth, biomass to the thousandth.
 constexpr double Precision[ValueCount] = {10.0, 10.0, 1000.0, 1000.0, 10.0, 10.0};
 
-struct ObservationLine {
-    int DayNr = 0;
-    double Values[ValueCount] = {NotMeasured, NotMeasured, NotMeasured,
-                                 NotMeasured, NotMeasured, NotMeasured};
-};
+using ObservationLine = FieldObservation;
 
 bool EmptyCell(const std::string& text) {
     return rt::Trim(text).empty();
@@ -54,6 +52,15 @@ int ReadFirstDay(rt::TextReader& file) {
     return DateToDayNumber(day, month, year);
 }
 
+// Lines 3-10: the sampled depth, the first day of observations and the heads of the table; the reader then
+// stands on the first line of the table. A line of the heads deleted by hand takes no observation with it.
+void ReadObservationHead(rt::TextReader& file, double& Depth, int& Day1) {
+    file.SkipLines(2);
+    Depth = HeldValue(file, file.ReadReal(), limits::ObservedDepth);
+    Day1 = ReadFirstDay(file);
+    rt::SkipTableHeadings(file, ObservationHeaderLines - 6);
+}
+
 // One data line of the file; a missing value counts as not measured, a line without a day number or
 // with text where a number belongs is refused.
 ObservationLine ReadObservationLine(const rt::TextReader& file, int lineNr, std::string line) {
@@ -70,9 +77,10 @@ ObservationLine ReadObservationLine(const rt::TextReader& file, int lineNr, std:
     if (!(std::fabs(dayNr) < 1.0e6))
         throw rt::InOutError(file.FileName(), lineNr, "the day number is out of range");
     ObservationLine result;
+    result.Line = lineNr;
     result.DayNr = static_cast<int>(rt::Round(dayNr));
     for (int i = 0; i < ValueCount; ++i)
-        result.Values[i] = v[i];
+        result.Values[static_cast<size_t>(i)] = v[i];
     return result;
 }
 
@@ -95,7 +103,7 @@ void HoldObservation(const std::string& file, int lineNr, const std::string& tex
     if (day1 < 366) days.High = limits::ObservationDaysNotLinked; // a first day in 1901
     HeldValue(line.DayNr, days, file, lineNr);
     for (int i = 0; i < ValueCount; ++i)
-        HeldValue(line.Values[i], *ValueLimits[i], file, lineNr);
+        HeldValue(line.Values[static_cast<size_t>(i)], *ValueLimits[i], file, lineNr);
 }
 
 // The value of a grid cell; false when the cell holds text that is not a number.
@@ -181,19 +189,11 @@ void SaveObservationsFile(const std::string& FileName, const ObservationRows& Ro
 }
 
 void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount) {
-    rt::TextReader file(ObservationsFileFull);
-    file.SkipLines(2);
-    Depth = HeldValue(file, file.ReadReal(), limits::ObservedDepth);
-    Day1 = ReadFirstDay(file);
-    file.SkipLines(ObservationHeaderLines - 6);
-    // Blank lines after the last observation (a text editor leaves them easily) are not rows.
-    int count = 0, lines = 0;
-    while (!file.Eof()) {
-        ++lines;
-        if (!EmptyCell(file.ReadLine())) count = lines;
-    }
-    if (count == 0) count = EmptyObservationRows;
-    RowCount = count > MaxObservationRows ? MaxObservationRows : count;
+    const FieldObservations file = ReadObservationFile(ObservationsFileFull);
+    Depth = file.Depth;
+    Day1 = file.Day1;
+    const int count = static_cast<int>(file.Rows.size());
+    RowCount = count == 0 ? EmptyObservationRows : std::min(count, MaxObservationRows);
 }
 
 int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean, double& CCStd, double& BMean,
@@ -208,18 +208,12 @@ int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean,
 void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std::string, 12>& MonthNames,
                          int BiomassWidth) {
     const int widths[ValueCount] = {9, 9, BiomassWidth, BiomassWidth, 9, 9};
-    rt::TextReader file(ObservationsFileFull);
-    file.SkipLines(3);
-    Day1 = ReadFirstDay(file);
-    file.SkipLines(ObservationHeaderLines - 6);
-    for (int row = 1; row <= MaxObservationRows && row <= static_cast<int>(Rows.size()) && !file.Eof();
-         ++row) {
-        const int lineNr = file.LineNumber();
-        const std::string text = file.ReadLine();
-        if (EmptyCell(text) && OnlyBlankLinesLeft(file)) break;
-        const ObservationLine line = ReadObservationLine(file, lineNr, text);
-        HoldObservation(file.FileName(), lineNr, text, line, Day1);
-        ObservationRow& cells = Rows[static_cast<size_t>(row - 1)];
+    const FieldObservations file = ReadObservationFile(ObservationsFileFull);
+    Day1 = file.Day1;
+    const size_t rows = std::min({file.Rows.size(), Rows.size(), static_cast<size_t>(MaxObservationRows)});
+    for (size_t row = 0; row < rows; ++row) {
+        const FieldObservation& line = file.Rows[row];
+        ObservationRow& cells = Rows[row];
         cells[ObsColDate] = ObservationDateText(Day1 + line.DayNr - 1, MonthNames);
         cells[ObsColDayNr] = rt::FormatInt(line.DayNr, 10);
         for (int i = 0; i < ValueCount; ++i)
@@ -229,18 +223,30 @@ void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std:
     }
 }
 
-void CheckObservationFile(const std::string& FileName) {
+FieldObservations ReadObservationFile(const std::string& FileName) {
     rt::TextReader file(FileName);
-    file.SkipLines(2);
-    HeldValue(file, file.ReadReal(), limits::ObservedDepth);
-    const int day1 = ReadFirstDay(file);
-    file.SkipLines(ObservationHeaderLines - 6);
+    FieldObservations result;
+    ReadObservationHead(file, result.Depth, result.Day1);
     while (!file.Eof()) {
         const int lineNr = file.LineNumber();
         const std::string text = file.ReadLine();
         if (EmptyCell(text) && OnlyBlankLinesLeft(file)) break;
-        HoldObservation(FileName, lineNr, text, ReadObservationLine(file, lineNr, text), day1);
+        const FieldObservation line = ReadObservationLine(file, lineNr, text);
+        HoldObservation(FileName, lineNr, text, line, result.Day1);
+        // The run waits for each observation's day in turn: one listed after a later day would never be
+        // compared, nor any after it.
+        if (!result.Rows.empty() && line.DayNr <= result.Rows.back().DayNr)
+            throw rt::InOutError(FileName, lineNr,
+                                 "the days of the observations do not ascend: day " +
+                                     std::to_string(line.DayNr) + " follows day " +
+                                     std::to_string(result.Rows.back().DayNr));
+        result.Rows.push_back(line);
     }
+    return result;
+}
+
+void CheckObservationFile(const std::string& FileName) {
+    ReadObservationFile(FileName);
 }
 
 bool ObservationsChanged(const std::string& DescriptionText, const ObservationRows& Rows) {
@@ -248,13 +254,7 @@ bool ObservationsChanged(const std::string& DescriptionText, const ObservationRo
     if (ObsDay1 != ObsDay1Stored) return true;
     if (AtPrecision(ObsDepthStored, 100.0) != AtPrecision(ObsDepth, 100.0)) return true;
 
-    rt::TextReader file(ObservationsFileFull);
-    file.SkipLines(ObservationHeaderLines);
-    std::vector<ObservationLine> lines;
-    while (!file.Eof()) {
-        const int lineNr = file.LineNumber();
-        lines.push_back(ReadObservationLine(file, lineNr, file.ReadLine()));
-    }
+    const std::vector<FieldObservation> lines = ReadObservationFile(ObservationsFileFull).Rows;
     if (FilledRows(Rows) != static_cast<int>(lines.size())) return true;
 
     for (size_t k = 0; k < lines.size(); ++k) {

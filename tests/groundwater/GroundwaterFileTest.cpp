@@ -84,6 +84,73 @@ TEST(GroundwaterFile, VariableTableIsWrittenLineForLineAndReadBack) {
     EXPECT_FALSE(ProgramSettings.GroundwaterConstant);
 }
 
+// A table whose empty line, heading or ruler a user deleted in a text editor keeps its first observation in
+// every reader (the editor's, the display's, the day's and the run's); a constant table without its
+// observation names the line where it belongs.
+TEST(GroundwaterFile, AHeadingLineDeletedByHandTakesNoObservationWithIt) {
+    test::ProgramFolder folder;
+    GroundWaterDescription = "edited by hand";
+    const int first = DateToDayNumber(1, 3, 2005);
+    SaveGroundWaterFile(folder.Path("DATA/Variable.GWT"), GwtVariable, first,
+                        {{1, 1.25, 0.5}, {31, 2.0, 1.5}});
+    GroundWaterDepth = 150;
+    GroundWaterEC = 2.0;
+    SaveGroundWaterFile(folder.Path("DATA/Constant.GWT"), GwtConstant, 1, {});
+    const std::vector<std::string> variable = test::SplitCrLf(folder.Read("DATA/Variable.GWT"));
+    const std::vector<std::string> constant = test::SplitCrLf(folder.Read("DATA/Constant.GWT"));
+    const auto without = [](std::vector<std::string> lines, size_t line) {
+        lines.erase(lines.begin() + static_cast<long>(line - 1));
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"variable, the empty line deleted", without(variable, 7)},
+        {"variable, the heading deleted", without(variable, 8)},
+        {"variable, the ruler deleted", without(variable, 9)},
+        {"constant, the empty line deleted", without(constant, 4)},
+        {"constant, the heading deleted", without(constant, 5)},
+        {"constant, the ruler deleted", without(constant, 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = folder.WriteLines("DATA/Edited.GWT", c.lines);
+        int depth = 0;
+        double ec = 0.0;
+        GetGwtForDay(file, first, depth, ec);
+        if (ProgramSettings.GroundwaterConstant) {
+            EXPECT_EQ(depth, 150);
+            EXPECT_DOUBLE_EQ(ec, 2.0);
+            continue;
+        }
+        EXPECT_EQ(depth, 125);
+        EXPECT_DOUBLE_EQ(ec, 0.5);
+        int kind = 0, firstDay = 0, rows = 0;
+        LoadGwtHeader(file, kind, firstDay, rows);
+        EXPECT_EQ(rows, 2);
+        std::vector<rep_GwtObservation> observations;
+        LoadGwtObservations(file, firstDay, observations);
+        EXPECT_THAT(observations, ElementsAre(Observation(1, 1.25, 0.5), Observation(31, 2.0, 1.5)));
+        EXPECT_EQ(ReadGroundwaterTable(file).Observations.size(), 2u);
+    }
+
+    std::vector<std::string> noObservation = constant;
+    noObservation.pop_back();
+    const std::string file = folder.WriteLines("DATA/Edited.GWT", noObservation);
+    int depth = 0;
+    double ec = 0.0;
+    try {
+        GetGwtForDay(file, first, depth, ec);
+        FAIL() << "a constant table without its observation was read";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.FileName(), file);
+        EXPECT_EQ(e.Line(), 7);
+        EXPECT_EQ(e.What(), "the groundwater table holds no observation");
+    }
+}
+
 TEST(GroundwaterFile, WorkFileOfTheProgramFolderIsTheOneInUseWithoutAFile) {
     test::ProgramFolder folder;
     GroundWaterFile = NoFileName;
