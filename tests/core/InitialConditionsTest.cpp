@@ -265,7 +265,12 @@ TEST_F(InitialConditions, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
         rep_IniSWC profile;
         water = 0;
         if (c.line == 0) {
-            LoadInitialConditionsFile(path, water, profile);
+            try {
+                LoadInitialConditionsFile(path, water, profile);
+            } catch (const rt::InOutError& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
             EXPECT_EQ(water, 35.0);
             EXPECT_EQ(Simulation.StartBiomass, c.biomass);
             rep_IniSWC expected = asWritten;

@@ -301,7 +301,12 @@ TEST_F(SoilFileTest, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
         SCOPED_TRACE(c.what);
         const std::string path = WriteFixture("edited.SOL", c.lines);
         if (c.line == 0) {
-            LoadSoilProfile(path);
+            try {
+                LoadSoilProfile(path);
+            } catch (const rt::InOutError& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
             EXPECT_EQ(SoilProfile, profile);
             for (int h = 0; h < MaxHorizons; ++h)
                 EXPECT_EQ(SoilHorizons[h], horizons[h])

@@ -134,7 +134,12 @@ TEST_F(EditedFilesInSeasons, FieldDataAreTakenAsTheEditorTakesThemOrRefusedBefor
             runner.Close(false);
             continue;
         }
-        RunSeason(project);
+        try {
+            RunSeason(project);
+        } catch (const rt::InOutError& e) {
+            ADD_FAILURE() << "the season broke off: " << e.what();
+            continue;
+        }
         const std::string& evalData = evalData_;
         EXPECT_EQ(ObservedCanopyCover(evalData, Sowing() + 29), "    22.0     2.0");
         EXPECT_EQ(ObservedCanopyCover(evalData, Sowing() + 59), c.day60);
@@ -179,7 +184,11 @@ TEST_F(EditedFilesInSeasons, AWaterTableWithAHeadingDeletedRunsTheSeasonOfItsFil
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         runenv::WriteLines(DataPath + "Edited.GWT", c.lines);
-        EXPECT_EQ(reference::Compare(c.outputs, RunSeason(Project("", "Edited.GWT"))), "");
+        try {
+            EXPECT_EQ(reference::Compare(c.outputs, RunSeason(Project("", "Edited.GWT"))), "");
+        } catch (const rt::InOutError& e) {
+            ADD_FAILURE() << e.what();
+        }
     }
 }
 

@@ -119,7 +119,12 @@ TEST(GroundwaterFile, AHeadingLineDeletedByHandTakesNoObservationWithIt) {
         const std::string file = folder.WriteLines("DATA/Edited.GWT", c.lines);
         int depth = 0;
         double ec = 0.0;
-        GetGwtForDay(file, first, depth, ec);
+        try {
+            GetGwtForDay(file, first, depth, ec);
+        } catch (const rt::InOutError& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
         if (ProgramSettings.GroundwaterConstant) {
             EXPECT_EQ(depth, 150);
             EXPECT_DOUBLE_EQ(ec, 2.0);

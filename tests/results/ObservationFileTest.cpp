@@ -301,7 +301,13 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
             }
             continue;
         }
-        FieldObservations read = ReadObservationFile(ObservationsFileFull);
+        FieldObservations read;
+        try {
+            read = ReadObservationFile(ObservationsFileFull);
+        } catch (const rt::InOutError& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
         folder.Write("OBS/As.OBS", c.readAs);
         const FieldObservations expected = ReadObservationFile(ObsPath + "As.OBS");
         ASSERT_EQ(read.Rows.size(), expected.Rows.size());
@@ -314,16 +320,20 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
 
         // The editor shows the same rows, and the file it shows has not changed.
         ObservationsDescription = "Maize trial, plot 3";
-        double depth = 0;
-        int rows = 0;
-        ReadObservationsHeader(depth, ObsDay1Stored, rows);
-        EXPECT_EQ(rows, static_cast<int>(expected.Rows.size()));
-        ObsDepthStored = ObsDepth = depth;
-        GridWindow w(rows);
-        LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
-        ObsDay1 = ObsDay1Stored;
-        EXPECT_EQ(rt::Trim(w.Grid.Cells(ObsColDayNr, rows)), std::to_string(expected.Rows.back().DayNr));
-        EXPECT_FALSE(ObservationsGridChanged("Maize trial, plot 3", w.Grid));
+        try {
+            double depth = 0;
+            int rows = 0;
+            ReadObservationsHeader(depth, ObsDay1Stored, rows);
+            EXPECT_EQ(rows, static_cast<int>(expected.Rows.size()));
+            ObsDepthStored = ObsDepth = depth;
+            GridWindow w(rows);
+            LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
+            ObsDay1 = ObsDay1Stored;
+            EXPECT_EQ(rt::Trim(w.Grid.Cells(ObsColDayNr, rows)), std::to_string(expected.Rows.back().DayNr));
+            EXPECT_FALSE(ObservationsGridChanged("Maize trial, plot 3", w.Grid));
+        } catch (const rt::InOutError& e) {
+            ADD_FAILURE() << "the editor: " << e.what();
+        }
     }
 }
 
