@@ -10,6 +10,7 @@
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -310,8 +311,8 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
         }
         folder.Write("OBS/As.OBS", c.readAs);
         const FieldObservations expected = ReadObservationFile(ObsPath + "As.OBS");
-        ASSERT_EQ(read.Rows.size(), expected.Rows.size());
-        for (size_t k = 0; k < read.Rows.size(); ++k) {
+        EXPECT_EQ(read.Rows.size(), expected.Rows.size());
+        for (size_t k = 0; k < std::min(read.Rows.size(), expected.Rows.size()); ++k) {
             EXPECT_EQ(read.Rows[k].DayNr, expected.Rows[k].DayNr);
             EXPECT_EQ(read.Rows[k].Values, expected.Rows[k].Values);
         }
