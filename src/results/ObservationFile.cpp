@@ -27,8 +27,6 @@ constexpr int Decimals[ValueCount] = {1, 1, 3, 3, 1, 1};
 // Change test precision: CC and SWC to the tenth, biomass to the thousandth.
 constexpr double Precision[ValueCount] = {10.0, 10.0, 1000.0, 1000.0, 10.0, 10.0};
 
-using ObservationLine = FieldObservation;
-
 bool EmptyCell(const std::string& text) {
     return rt::Trim(text).empty();
 }
@@ -63,7 +61,7 @@ void ReadObservationHead(rt::TextReader& file, double& Depth, int& Day1) {
 
 // One data line of the file; a missing value counts as not measured, a line without a day number or
 // with text where a number belongs is refused.
-ObservationLine ReadObservationLine(const rt::TextReader& file, int lineNr, std::string line) {
+FieldObservation ReadObservationLine(const rt::TextReader& file, int lineNr, std::string line) {
     if (line.size() > MaxLineLength) line.resize(MaxLineLength);
     double dayNr = 0.0;
     double v[ValueCount] = {NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured};
@@ -76,11 +74,11 @@ ObservationLine ReadObservationLine(const rt::TextReader& file, int lineNr, std:
     if (tokens == 0) throw rt::InOutError(file.FileName(), lineNr, "an observation line needs a day number");
     if (!(std::fabs(dayNr) < 1.0e6))
         throw rt::InOutError(file.FileName(), lineNr, "the day number is out of range");
-    ObservationLine result;
+    FieldObservation result;
     result.Line = lineNr;
     result.DayNr = static_cast<int>(rt::Round(dayNr));
     for (int i = 0; i < ValueCount; ++i)
-        result.Values[static_cast<size_t>(i)] = v[i];
+        result.Values[i] = v[i];
     return result;
 }
 
@@ -93,7 +91,7 @@ const FieldLimits* const ValueLimits[ValueCount] = {
 // not linked to a year, a day that is not whole) or a value beyond its column's limits. -9 is the one mark
 // of a value not measured; any other mark (-99) would be taken as an observation by the statistics.
 void HoldObservation(const std::string& file, int lineNr, const std::string& text,
-                     const ObservationLine& line, int day1) {
+                     const FieldObservation& line, int day1) {
     const std::vector<std::string_view> pieces = rt::SplitPieces(text, 1);
     double dayNr = 0.0;
     if (!pieces.empty() && rt::TryStrToFloat(std::string(pieces[0]), dayNr) && dayNr != std::nearbyint(dayNr))
@@ -103,7 +101,7 @@ void HoldObservation(const std::string& file, int lineNr, const std::string& tex
     if (day1 < 366) days.High = limits::ObservationDaysNotLinked; // a first day in 1901
     HeldValue(line.DayNr, days, file, lineNr);
     for (int i = 0; i < ValueCount; ++i)
-        HeldValue(line.Values[static_cast<size_t>(i)], *ValueLimits[i], file, lineNr);
+        HeldValue(line.Values[i], *ValueLimits[i], file, lineNr);
 }
 
 // The value of a grid cell; false when the cell holds text that is not a number.
@@ -142,11 +140,11 @@ std::string ObservationDateText(int DayNr, const std::array<std::string, 12>& Mo
 void SaveObservationsFile(const std::string& FileName, const ObservationRows& Rows) {
     // Every row is read before the file is touched, so that a cell without its number leaves the file as
     // it was.
-    std::vector<ObservationLine> lines;
+    std::vector<FieldObservation> lines;
     const int rows = FilledRows(Rows);
     for (int row = 1; row <= rows; ++row) {
         const ObservationRow& cells = Rows[static_cast<size_t>(row - 1)];
-        ObservationLine line;
+        FieldObservation line;
         const std::string& dayCell = cells[ObsColDayNr];
         if (!rt::TryStrToInt(rt::Trim(dayCell), line.DayNr))
             throw rt::InOutError(
@@ -179,7 +177,7 @@ void SaveObservationsFile(const std::string& FileName, const ObservationRows& Ro
     out.WriteLn("   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)");
     out.WriteLn("            Mean     Std         Mean       Std           Mean      Std");
     out.WriteLn(std::string(77, '='));
-    for (const ObservationLine& line : lines) {
+    for (const FieldObservation& line : lines) {
         out.Write(line.DayNr, FileDayWidth);
         for (int i = 0; i < ValueCount; ++i)
             out.WriteColumn(line.Values[i], FileWidths[i], Decimals[i]);
@@ -243,10 +241,6 @@ FieldObservations ReadObservationFile(const std::string& FileName) {
         result.Rows.push_back(line);
     }
     return result;
-}
-
-void CheckObservationFile(const std::string& FileName) {
-    ReadObservationFile(FileName);
 }
 
 bool ObservationsChanged(const std::string& DescriptionText, const ObservationRows& Rows) {

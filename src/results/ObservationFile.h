@@ -116,9 +116,6 @@ void LoadObservationRows(ObservationRows& Rows, int& Day1,
 // the value. -9 is the one mark of a value not measured.
 FieldObservations ReadObservationFile(const std::string& FileName);
 
-// ReadObservationFile for its refusals alone.
-void CheckObservationFile(const std::string& FileName);
-
 // Whether the editor's description (DescriptionText), first day (ObsDay1), depth (ObsDepth) or rows differ
 // from the stored values and the file `ObservationsFileFull`. Depths are compared to the centimetre, CC
 // and SWC values to the tenth, biomass values to the thousandth; an empty cell counts as -9. The file is

@@ -489,7 +489,7 @@ TEST_F(ObservationFile, ReadersRefuseWhatTheEditorRefusesAndKeepMinus9AsNotMeasu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
         Use("Bad.OBS", c.text);
-        const std::function<void()> readers[] = {[] { CheckObservationFile(ObservationsFileFull); },
+        const std::function<void()> readers[] = {[] { ReadObservationFile(ObservationsFileFull); },
                                                  [] {
                                                      GridWindow back(9);
                                                      LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
@@ -516,10 +516,10 @@ TEST_F(ObservationFile, ReadersRefuseWhatTheEditorRefusesAndKeepMinus9AsNotMeasu
     }
     // The golden file, with -9 for every value not measured, and the editor's limits are read.
     Use("Trial.OBS", Golden);
-    EXPECT_NO_THROW(CheckObservationFile(ObservationsFileFull));
+    EXPECT_NO_THROW(ReadObservationFile(ObservationsFileFull));
     Use("Edge.OBS", "trial\n     7.1\n     5.00\n     1\n     1\n  1901\n" + std::string(Heads) +
                         "   365     100.0     0.0      500.000    0.000 3000.0    0.0\n");
-    EXPECT_NO_THROW(CheckObservationFile(ObservationsFileFull));
+    EXPECT_NO_THROW(ReadObservationFile(ObservationsFileFull));
 }
 
 } // namespace
