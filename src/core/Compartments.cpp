@@ -276,34 +276,46 @@ void ExtendCompartmentsToDepth(double depth) {
     NrCompartments = count;
 
     if (covered + 0.00001 < depth) {
-        // Twelve compartments growing downwards, in steps of 0.05 m. The lengths are kept as whole
-        // numbers of 0.05 m so that the total lands on the depth instead of drifting around it.
-        const double x = (depth / 0.1 - 12.0) / 78.0;
-        std::array<long long, MaxCompartments> steps{};
-        long long total = 0;
-        for (int i = 0; i < MaxCompartments; ++i) {
-            steps[i] = rt::Round(20.0 * ((i + 1) * x + 1.0) * 0.1);
-            total += steps[i];
-        }
         // The depth often arrives in single precision (a profile's root limit): 1.6 as 1.60000002 must
-        // not take one more step of 0.05 m. A total within the tolerance of the first loop covers it.
+        // not take one more step of 0.05 m. A total within this tolerance covers the depth.
         constexpr double covers = 0.00001;
-        while (steps[MaxCompartments - 1] > 1 && (total - 1) * 0.05 + covers >= depth) {
-            --steps[MaxCompartments - 1];
-            --total;
+        constexpr double step = 0.05;
+        if (depth <= MaxCompartments * step + covers) {
+            // Thin default compartments fall short of a depth that twelve steps of 0.05 m already
+            // reach: the twelve share it equally, so that none is left without a thickness.
+            for (int i = 0; i < MaxCompartments; ++i)
+                SoilCompartments[i].Thickness = depth / MaxCompartments;
+        } else {
+            // Twelve compartments growing downwards, in steps of 0.05 m. The lengths are kept as whole
+            // numbers of steps so that the total lands on the depth instead of drifting around it. Below
+            // 1.2 m the growth turns into a shrinking, which would leave the deepest compartments without
+            // a thickness: none is thinner than one step, and the deepest give back their extra steps
+            // first.
+            const double x = (depth / 0.1 - 12.0) / 78.0;
+            std::array<long long, MaxCompartments> steps{};
+            long long total = 0;
+            for (int i = 0; i < MaxCompartments; ++i) {
+                steps[i] = std::max(1LL, rt::Round(20.0 * ((i + 1) * x + 1.0) * 0.1));
+                total += steps[i];
+            }
+            for (int i = MaxCompartments - 1; i >= 0; --i)
+                while (steps[i] > 1 && (total - 1) * step + covers >= depth) {
+                    --steps[i];
+                    --total;
+                }
+            while (total * step + covers < depth) {
+                ++steps[MaxCompartments - 1];
+                ++total;
+            }
+            // The total the steps stand for: the depth itself when it is a whole number of steps.
+            const double target = std::fabs(total * step - depth) < covers ? depth : total * step;
+            double upper = 0.0;
+            for (int i = 0; i < MaxCompartments - 1; ++i) {
+                SoilCompartments[i].Thickness = steps[i] * step;
+                upper += SoilCompartments[i].Thickness;
+            }
+            SoilCompartments[MaxCompartments - 1].Thickness = target - upper;
         }
-        while (total * 0.05 + covers < depth) {
-            ++steps[MaxCompartments - 1];
-            ++total;
-        }
-        // The total the steps stand for: the depth itself when it is a whole number of steps.
-        const double target = std::fabs(total * 0.05 - depth) < covers ? depth : total * 0.05;
-        double upper = 0.0;
-        for (int i = 0; i < MaxCompartments - 1; ++i) {
-            SoilCompartments[i].Thickness = steps[i] * 0.05;
-            upper += SoilCompartments[i].Thickness;
-        }
-        SoilCompartments[MaxCompartments - 1].Thickness = target - upper;
         NrCompartments = MaxCompartments;
     }
     TransferProfileToNewCompartments(old);

@@ -116,6 +116,11 @@ void DeriveCropTimings() {
     }
 
     rep_EffectStress& effects = Simulation.FertilityEffects;
+    // The days to full canopy under the field's fertility stress search the reductions from the effects
+    // the stress has on this crop, not from those a timing before left: a crop is timed the same however
+    // often it is timed, as the loader times it once.
+    if (FieldManagement.FertilityStress > 0)
+        FertilityStressEffects(c, FieldManagement.FertilityStress, effects);
     c.DaysSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx,
                                                      c.RegrowthPlantCover, c.SeedlingCover);
     if (c.CalendarDaysMode) {

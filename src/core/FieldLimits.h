@@ -39,9 +39,11 @@ inline constexpr FieldLimits MulchEffect{"the effect of mulches on soil evaporat
                                          "l'effet des paillis sur l'évaporation du sol (%)", 0, 100};
 inline constexpr FieldLimits FertilityStress{"the degree of soil fertility stress (%)",
                                              "le degré de stress de fertilité du sol (%)", 0, 80};
-// A file holds 0 for a field without bunds; the editor's bunds stand at least 0.01 m.
-inline constexpr FieldLimits BundHeight{"the height of the bunds (m)", "la hauteur des diguettes (m)", 0, 10};
-inline constexpr double LowestBundHeight = 0.01;
+// A file holds 0 for a field without bunds; the editor's bunds stand at least 0.01 m, and the run takes
+// the same lowest height for bunds, so a height between the two is refused.
+inline constexpr FieldLimits BundHeight{
+    "the height of the bunds (m)", "la hauteur des diguettes (m)", 0.01, 10, -1, 0};
+inline constexpr double LowestBundHeight = BundHeight.Low;
 inline constexpr FieldLimits CNChange{"the change of the curve number (%)",
                                       "le changement du numéro de courbe (%)", -65, 65};
 inline constexpr FieldLimits WeedCover{"the relative cover of weeds at canopy closure (%)",
@@ -55,8 +57,26 @@ inline constexpr FieldLimits WeedReplacement{"the replacement by weeds of the se
                                              100};
 inline constexpr FieldLimits CCAfterCutting{"the canopy cover after cutting (%)",
                                             "la couverture du couvert après la coupe (%)", 0, 100};
+// The time criterion of the cuttings (0: not applicable, 1 to 5: days, degree-days, biomass, dry and fresh
+// yield) and the length of their window (-9: the whole cycle).
+inline constexpr FieldLimits CuttingCriterionCode{"the code of the time criterion of the cuttings",
+                                                  "le code du critère de temps des coupes", 0, 5};
+inline constexpr FieldLimits CuttingWindowLength{
+    "the number of days of the window", "le nombre de jours de la fenêtre", 1, 999999, -1, -9};
 
 // ---- Irrigation, in and out of the season ----
+// The codes of the lists of an irrigation file: the method (1 sprinkler, 2 basin, 3 border, 4 furrow, 5
+// drip), the mode (0 rainfed, 1 schedule, 2 generation, 3 net requirement) and the criteria of generation.
+inline constexpr FieldLimits IrrigationMethodCode{"the code of the irrigation method",
+                                                  "le code de la méthode d'irrigation", 1, 5};
+inline constexpr FieldLimits IrrigationModeCode{"the code of the irrigation mode",
+                                                "le code du mode d'irrigation", 0, 3};
+inline constexpr FieldLimits IrrigationTimeCode{"the code of the time criterion",
+                                                "le code du critère de temps", 1, 4};
+inline constexpr FieldLimits IrrigationDepthCode{"the code of the depth criterion",
+                                                 "le code du critère de lame", 1, 2};
+// The editors offer the wetted surface in steps of 10 %.
+inline constexpr int WettedSurfaceStep = 10;
 inline constexpr FieldLimits WettedSurface{"the soil surface wetted by irrigation (%)",
                                            "la surface du sol humectée par l'irrigation (%)", 0, 100};
 inline constexpr FieldLimits OffSeasonECw{"the ECw of the off-season irrigation water (dS/m)",

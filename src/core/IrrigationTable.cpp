@@ -1,6 +1,7 @@
 #include "core/IrrigationTable.h"
 
 #include "core/FieldLimits.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -52,12 +53,22 @@ bool IrrigationTableWithoutECw(double Version) {
     return rt::Round(10.0 * Version) < 32;
 }
 
-IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat,
+int FirstIrrigationTableLine(bool Rules) {
+    return Rules ? 11 : 9;
+}
+
+void PassIrrigationTableHead(rt::TextReader& File, bool Rules) {
+    // A schedule: the column heading and the ruler; rules: an empty line, the heading and the ruler.
+    PassTableHead(File, Rules ? 8 : 7, FirstIrrigationTableLine(Rules));
+}
+
+IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat, int PreviousDay,
                                             const std::string& FileName, int Line) {
     const std::vector<std::string_view> p = rt::SplitPieces(Text, 3);
     if (p.size() < 2) Refuse(FileName, Line, "an irrigation event needs its day and its depth (mm)");
     IrrigationEventLine e;
     e.Day = WholeOf(p[0], OldFormat, limits::IrrigationEventDay, FileName, Line);
+    HoldAscendingDay(e.Day, PreviousDay, FileName, Line);
     e.Depth = WholeOf(p[1], OldFormat, limits::IrrigationDepth, FileName, Line);
     e.HasECw = !OldFormat;
     if (e.HasECw) e.ECw = ECwOf(p, 2, FileName, Line);
@@ -65,13 +76,15 @@ IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldForma
 }
 
 IrrigationRuleLine ReadIrrigationRuleLine(std::string_view Text, bool OldFormat, int TimeCriterion,
-                                          int DepthCriterion, const std::string& FileName, int Line) {
+                                          int DepthCriterion, int PreviousDay, const std::string& FileName,
+                                          int Line) {
     const std::vector<std::string_view> p = rt::SplitPieces(Text, 4);
     if (p.size() < 3)
         Refuse(FileName, Line,
                "a generation rule needs its first day, time value and depth value as whole numbers");
     IrrigationRuleLine r;
     r.FromDay = WholeOf(p[0], false, limits::RuleFirstDay, FileName, Line);
+    HoldAscendingDay(r.FromDay, PreviousDay, FileName, Line);
     r.TimeValue = WholeOf(p[1], false, TimeCriterion == 0 ? limits::RuleInterval : limits::RuleTimeValue,
                           FileName, Line);
     r.DepthValue =

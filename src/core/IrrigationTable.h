@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace rt {
+class TextReader;
+}
+
 // One event: its day counted from Day 1 of the schedule, its net depth (mm) and, unless the file is of
 // an older version, the salinity of its water.
 struct IrrigationEventLine {
@@ -36,14 +40,24 @@ int DepthCriterionOfCode(int Code);
 // Whether a file of this version (line 2) is of the layout without a salinity column.
 bool IrrigationTableWithoutECw(double Version);
 
+// The line of the first event of a schedule (Rules false) or of the first rule of a generation file.
+int FirstIrrigationTableLine(bool Rules);
+// Passes the lines of the file up to that line, the heading of the table checked (core/TableLines.h): a
+// record where the heading belongs is refused, not skipped.
+void PassIrrigationTableHead(rt::TextReader& File, bool Rules);
+
 // The event on a line of a schedule: the first pieces of the line, blank-separated, are the day, the
 // depth and the salinity; what follows them is not read. The day and the depth are whole numbers (an
 // older file's are rounded, as the program that wrote them did), each value within the editor's limits.
-// Anything else raises rt::InOutError naming the file, the line and the text or value refused.
-IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat,
+// The run waits for each event's day in file order: the day must follow PreviousDay, the day of the
+// event before (0 for the first). Anything else raises rt::InOutError naming the file, the line and the
+// text or value refused.
+IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat, int PreviousDay,
                                             const std::string& FileName, int Line);
 // The rule on a line of a generation file: first day, time value and depth value as whole numbers, then
 // the salinity; the rest of the line is not read. TimeCriterion and DepthCriterion as IrriTimeCriterion
-// and IrriDepthCriterion code them. Failures as above.
+// and IrriDepthCriterion code them. A rule lasts to the first day of the next: its first day must follow
+// PreviousDay, the first day of the rule before (0 for the first). Failures as above.
 IrrigationRuleLine ReadIrrigationRuleLine(std::string_view Text, bool OldFormat, int TimeCriterion,
-                                          int DepthCriterion, const std::string& FileName, int Line);
+                                          int DepthCriterion, int PreviousDay, const std::string& FileName,
+                                          int Line);

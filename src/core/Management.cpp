@@ -1,10 +1,12 @@
 #include "core/Management.h"
 
+#include "core/CuttingsTable.h"
 #include "core/DayNumbers.h"
 
 #include "core/Fertility.h"
 #include "core/FieldLimits.h"
 #include "core/IrrigationTable.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -37,20 +39,30 @@ int CountEvents(const std::array<rep_IrriEvent, MaxIrriEvents>& events) {
         std::count_if(events.begin(), events.end(), [](const rep_IrriEvent& e) { return e.EventDay > 0; }));
 }
 
-// An event count of the off-season file, which must fit the five places of its side of the season.
-int ReadEventCount(rt::TextReader& f) {
-    int line = f.LineNumber();
+// An event count of the off-season file, which must fit the five places of its side of the season; Line
+// receives the line of the count.
+int ReadEventCount(rt::TextReader& f, int& Line) {
+    Line = f.LineNumber();
     int count = f.ReadInt();
     if (count < 0 || count > MaxIrriEvents)
-        throw rt::InOutError(f.FileName(), line,
+        throw rt::InOutError(f.FileName(), Line,
                              "the number of off-season irrigation events must lie between 0 and " +
                                  std::to_string(MaxIrriEvents) + ", found " + std::to_string(count));
     return count;
 }
 
-// An event of one side of the season; its day follows the day of the event before it (PreviousDay, 0 for
-// the first), as the run finds the events of a day in their order.
-rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay) {
+// The counts of the events on each side of the season and their lines, which tell what each line of the
+// table is.
+struct OffSeasonCounts {
+    int Before = 0, After = 0;
+    int BeforeLine = 0, AfterLine = 0;
+};
+
+// An event of one side of the season (After); its day follows the day of the event before it
+// (PreviousDay, 0 for the first), as the run finds the events of a day in their order. A line that says
+// it is of the other side ("before season", "after season") stands where the counts place another event.
+rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const OffSeasonCounts& Counts,
+                        bool OldFormat) {
     int line = f.LineNumber();
     std::string text = f.ReadLine();
     double day = 0, depth = 0;
@@ -61,30 +73,67 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay) {
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
+    const std::vector<std::string_view> pieces = rt::SplitPieces(text, 3);
+    const std::string side = pieces.size() > 2 ? rt::LowerCase(pieces[2]) : std::string();
+    if ((side == "before" && After) || (side == "after" && !After))
+        throw rt::InOutError(f.FileName(), line,
+                             "the event says \"" + side + " season\", but the counts give " +
+                                 std::to_string(Counts.Before) + " events before and " +
+                                 std::to_string(Counts.After) + " after the season (lines " +
+                                 std::to_string(Counts.BeforeLine) + " and " +
+                                 std::to_string(Counts.AfterLine) + "): correct the counts");
     const int eventDay = HeldWholeValue(day, limits::OffSeasonEventDay, f.FileName(), line);
     if (eventDay <= PreviousDay)
         throw rt::InOutError(f.FileName(), line,
                              "the days of the events do not ascend: day " + std::to_string(eventDay) +
                                  " follows day " + std::to_string(PreviousDay));
-    return {eventDay, f.RoundedInRange(HeldValue(f, depth, limits::OffSeasonDepth), 0, MaxDayNumber,
-                                       "the depth of the event")};
+    // The depth is whole, as the editor and the schedule hold it; a file older than the salinity lines may
+    // hold a real, rounded as the program that wrote it rounded it.
+    if (OldFormat) depth = static_cast<double>(rt::Round(depth));
+    return {eventDay, HeldWholeValue(depth, limits::OffSeasonDepth, f.FileName(), line)};
+}
+
+// The wetted surface, one of the steps the editors offer. The refusal is written out whole, as the French
+// of the messages is found from their text; the name is the field's.
+static_assert(std::string_view(limits::WettedSurface.English) == "the soil surface wetted by irrigation (%)");
+int HeldWettedSurface(rt::TextReader& f) {
+    const int wetted = HeldValue(f, f.ReadInt(), limits::WettedSurface);
+    if (wetted % limits::WettedSurfaceStep != 0)
+        throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
+                             "the soil surface wetted by irrigation (%) " + std::to_string(wetted) +
+                                 " is not a multiple of " + std::to_string(limits::WettedSurfaceStep));
+    return wetted;
+}
+
+// A file whose fixed lines end on the line before this one holds nothing more: a line repeated or one too
+// many above would have moved every value below it by one line.
+void HoldEndOfFixedLines(rt::TextReader& f) {
+    const int last = f.LineNumber() - 1;
+    while (!f.Eof()) {
+        const int line = f.LineNumber();
+        if (!rt::Trim(f.ReadLineView()).empty())
+            throw rt::InOutError(f.FileName(), line,
+                                 "the file ends on line " + std::to_string(last) +
+                                     ": a line above is repeated, or this one is too many: remove it");
+    }
 }
 
 // The table of a schedule or of generation rules, each line read as the run reads it: a file refused when
 // it is chosen, not in the middle of a season.
 void HoldIrrigationTable(rt::TextReader& f, bool OldFormat) {
-    const int before = IrrigationMode == IrrigationSchedule ? 8 : 10;
-    while (f.LineNumber() <= before && !f.Eof())
-        f.SkipLine();
+    const bool rules = IrrigationMode == IrrigationGeneration;
+    PassIrrigationTableHead(f, rules);
+    int previous = 0;
     while (!f.Eof()) {
         const int line = f.LineNumber();
         const std::string_view text = f.ReadLineView();
         if (rt::Trim(text).empty()) continue;
-        if (IrrigationMode == IrrigationSchedule)
-            ReadIrrigationEventLine(text, OldFormat, f.FileName(), line);
+        if (rules)
+            previous = ReadIrrigationRuleLine(text, OldFormat, IrriTimeCriterion, IrriDepthCriterion,
+                                              previous, f.FileName(), line)
+                           .FromDay;
         else
-            ReadIrrigationRuleLine(text, OldFormat, IrriTimeCriterion, IrriDepthCriterion, f.FileName(),
-                                   line);
+            previous = ReadIrrigationEventLine(text, OldFormat, previous, f.FileName(), line).Day;
     }
 }
 
@@ -180,7 +229,7 @@ void LoadFieldManagement(const std::string& FileName) {
     m.BundHeight = HeldValue(f, f.ReadReal(), limits::BundHeight);
     // The water between the bunds at the start is the pond of the initial conditions in use, whichever of
     // the two files came first.
-    const bool bunds = m.BundHeight >= 0.01;
+    const bool bunds = m.BundHeight >= limits::LowestBundHeight;
     Simulation.BundWaterStart = bunds ? SurfaceWater : 0.0;
     Simulation.BundWaterECStart = bunds ? SurfaceWaterEC : 0.0;
     m.RunoffNotAffected = f.ReadInt() != 1;
@@ -221,14 +270,17 @@ void LoadFieldManagement(const std::string& FileName) {
         // may name.
         m.CuttingWindowStart =
             f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the window");
-        m.CuttingWindowLength =
-            f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the number of days of the window");
+        // A window of no days would hold no cutting.
+        m.CuttingWindowLength = HeldValue(
+            f, f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the number of days of the window"),
+            limits::CuttingWindowLength);
         m.CuttingsGenerated = f.ReadInt() == 1;
-        int criterion = f.ReadInt();
-        m.CuttingCriterion = criterion >= 0 && criterion <= 5 ? criterion : 0;
+        m.CuttingCriterion = HeldValue(f, f.ReadInt(), limits::CuttingCriterionCode);
         m.FinalHarvestAtMaturity = f.ReadInt() == 1;
         m.CuttingListDay1 =
             f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the list of cuttings");
+        // The list the run takes day by day is refused now, not in the middle of a season.
+        if (m.CuttingsOn) HoldCuttingsList(f, m.CuttingsGenerated, m.CuttingCriterion);
     }
     f.Close();
 }
@@ -248,7 +300,8 @@ void LoadIrrigationHeader(const std::string& FileName) {
     rt::TextReader f(FileName);
     IrrigationDescription = f.ReadLine();
     long long version = rt::Round(10 * f.ReadReal());
-    switch (f.ReadInt()) {
+    // The codes of the lists: one outside them would run as some other method or mode without a word.
+    switch (HeldValue(f, f.ReadInt(), limits::IrrigationMethodCode)) {
     case 1:
         IrrigationMethod = IrrigationSprinkler;
         break;
@@ -265,21 +318,20 @@ void LoadIrrigationHeader(const std::string& FileName) {
         IrrigationMethod = IrrigationDrip;
         break;
     }
-    ProgramSettings.WettedSurfaceSeason = HeldValue(f, f.ReadInt(), limits::WettedSurface);
-    int mode = f.ReadInt();
-    IrrigationMode =
-        mode >= IrrigationRainfed && mode <= IrrigationGeneration ? mode : IrrigationNetRequirement;
+    ProgramSettings.WettedSurfaceSeason = HeldWettedSurface(f);
+    IrrigationMode = HeldValue(f, f.ReadInt(), limits::IrrigationModeCode);
     IrrigationDay1 = -9;
     switch (IrrigationMode) {
     case 1:
         if (version >= 70) IrrigationDay1 = HeldValue(f, f.ReadInt(), limits::ScheduleDay1);
         break;
     case 2:
-        IrriTimeCriterion = TimeCriterionOfCode(f.ReadInt());
-        IrriDepthCriterion = DepthCriterionOfCode(f.ReadInt());
+        IrriTimeCriterion = TimeCriterionOfCode(HeldValue(f, f.ReadInt(), limits::IrrigationTimeCode));
+        IrriDepthCriterion = DepthCriterionOfCode(HeldValue(f, f.ReadInt(), limits::IrrigationDepthCode));
         break;
     case 3:
         ProgramSettings.NetIrriDepletion = HeldValue(f, f.ReadInt(), limits::NetIrrigationDepletion);
+        HoldEndOfFixedLines(f);
         break;
     default:
         break;
@@ -347,18 +399,33 @@ void LoadOffSeasonFile(const std::string& FileName) {
     FieldManagement.MulchCoverAfter = HeldValue(f, f.ReadInt(), limits::MulchCover);
     FieldManagement.OffSeasonMulchEffect = HeldValue(f, f.ReadInt(), limits::MulchEffect);
     ClearOffSeasonEvents();
-    int before = ReadEventCount(f);
+    OffSeasonCounts counts;
+    counts.Before = ReadEventCount(f, counts.BeforeLine);
     // Water of a negative salinity would take salt out of the profile.
     IrriECwBeforeSeason = version < 32 ? 0.0 : HeldValue(f, f.ReadReal(), limits::OffSeasonECw);
-    int after = ReadEventCount(f);
+    counts.After = ReadEventCount(f, counts.AfterLine);
     IrriECwAfterSeason = version < 32 ? 0.0 : HeldValue(f, f.ReadReal(), limits::OffSeasonECw);
-    ProgramSettings.WettedSurfaceOffSeason = HeldValue(f, f.ReadInt(), limits::WettedSurface);
-    if (before + after > 0) {
-        f.SkipLines(3); // empty line, heading, ruler
-        for (int i = 0; i < before; ++i)
-            IrriBeforeSeason[i] = ReadEvent(f, i == 0 ? 0 : IrriBeforeSeason[i - 1].EventDay);
-        for (int i = 0; i < after; ++i)
-            IrriAfterSeason[i] = ReadEvent(f, i == 0 ? 0 : IrriAfterSeason[i - 1].EventDay);
+    ProgramSettings.WettedSurfaceOffSeason = HeldWettedSurface(f);
+    if (counts.Before + counts.After > 0) {
+        const int head = f.LineNumber();
+        PassTableHead(f, head, head + 3); // empty line, heading, ruler
+        for (int i = 0; i < counts.Before; ++i)
+            IrriBeforeSeason[i] =
+                ReadEvent(f, i == 0 ? 0 : IrriBeforeSeason[i - 1].EventDay, false, counts, version < 32);
+        for (int i = 0; i < counts.After; ++i)
+            IrriAfterSeason[i] =
+                ReadEvent(f, i == 0 ? 0 : IrriAfterSeason[i - 1].EventDay, true, counts, version < 32);
+    }
+    // An event beyond the counts would never be applied.
+    while (!f.Eof()) {
+        const int line = f.LineNumber();
+        if (LineHoldsRecord(f.ReadLineView()))
+            throw rt::InOutError(
+                f.FileName(), line,
+                "the event lies beyond the counts: the counts give " + std::to_string(counts.Before) +
+                    " events before and " + std::to_string(counts.After) + " after the season (lines " +
+                    std::to_string(counts.BeforeLine) + " and " + std::to_string(counts.AfterLine) +
+                    "): correct the counts, or remove the line");
     }
     f.Close();
 }

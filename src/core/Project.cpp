@@ -267,6 +267,20 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
     const int blocks = std::max(CompleteProjectRuns(lines), 1);
     for (int r = 0; r < blocks; ++r)
         p.Runs.push_back(ReadBlock(f));
+    // A run cut short after the complete ones would be dropped without a word: the project would run
+    // fewer runs than it holds. Empty lines at the end are no run.
+    const long long partialStart = ProjectHeaderLines + static_cast<long long>(blocks) * ProjectRunLines + 1;
+    long long lastText = 0;
+    for (long long line = partialStart; !f.Eof(); ++line)
+        if (!rt::Trim(f.ReadLine()).empty()) lastText = line;
+    if (lastText > 0) {
+        throw rt::InOutError(
+            FileName, lastText + 1,
+            "run " + std::to_string(blocks + 1) + " lacks this line and the ones after: it holds " +
+                std::to_string(lastText - partialStart + 1) + " of the " + std::to_string(ProjectRunLines) +
+                " lines of a run (lines " + std::to_string(partialStart) + " to " + std::to_string(lastText) +
+                "): complete the run or remove its lines");
+    }
     f.Close();
     return p;
 }
@@ -584,6 +598,16 @@ void CheckKeepSWCRuns(const std::string& FileName, int NrRuns, bool& AnyKeep, do
     CheckKeepSWCRuns(ReadProjectFile(FileName), FileName, NrRuns, AnyKeep, MaxRootDepth);
 }
 
+namespace {
+// The roots reach the crop's maximum rooting depth unless a restrictive layer of the profile stops them
+// above it; they never go deeper than that depth, whatever limit the profile would allow. The depth is the
+// crop's own (double) where the profile does not stop the roots: the profile's limit is held in single
+// precision, and 1.59 m as a single (1.5900000334) would divide the compartments otherwise than 1.59.
+double RootingOfCrop(double profileLimit, double zmax) {
+    return Millimetres(profileLimit) >= Millimetres(zmax) ? zmax : profileLimit;
+}
+} // namespace
+
 void CheckKeepSWCRuns(const ProjectContents& Project, const std::string& FileName, int NrRuns, bool& AnyKeep,
                       double& MaxRootDepth) {
     bool anyKeep = false;
@@ -609,7 +633,8 @@ void CheckKeepSWCRuns(const ProjectContents& Project, const std::string& FileNam
             for (const RunBlock& b : runs) {
                 RequirePlainName(FileName, b[EntryCrop]);
                 const double zmax = CropFileZmax(b[EntryCrop].Full());
-                limits.push_back(MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, zmax));
+                limits.push_back(
+                    RootingOfCrop(MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, zmax), zmax));
             }
         }
         for (double z : limits)
@@ -620,10 +645,7 @@ void CheckKeepSWCRuns(const ProjectContents& Project, const std::string& FileNam
 }
 
 bool FitCompartmentsToCropRooting() {
-    // The roots reach the crop's maximum rooting depth unless a restrictive layer of the profile stops
-    // them above it; they never go deeper than that depth, whatever limit the profile would allow.
-    const double limit = SoilProfile.ProfileRootLimit;
-    const double rooting = Millimetres(limit) >= Millimetres(Crop.Zmax) ? Crop.Zmax : limit;
+    const double rooting = RootingOfCrop(SoilProfile.ProfileRootLimit, Crop.Zmax);
     if (Millimetres(rooting) <= Millimetres(CompartmentsDepth())) return false;
     ExtendCompartmentsToDepth(rooting);
     return true;

@@ -290,6 +290,7 @@ const Phrase AfterField[] = {
     {" {} lies below {}", " {} est inférieur à {}"},
     {" {} lies outside the range of its field", " {} est hors de la plage de son champ"},
     {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
+    {" {} is not a multiple of {}", " {} n'est pas un multiple de {}"},
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
     {" \"{}\" is written with a comma: write a decimal point, and no thousands separator",
      " \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
@@ -382,8 +383,25 @@ const Phrase WithValues[] = {
      "les jours des observations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
     {"the days of the events do not ascend: day {} follows day {}",
      "les jours des irrigations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
-    {"the depths do not deepen: {} m follows {} m",
-     "les profondeurs ne se suivent pas en ordre croissant: {} m suit {} m"},
+    {"the days must ascend: day {} follows day {}",
+     "les jours doivent se suivre en ordre croissant: le jour {} suit le jour {}"},
+    {"a record stands where the heading of the table belongs: the records start on line {}, below the "
+     "heading and its ruler: restore the heading",
+     "un enregistrement se trouve à la place de l'en-tête du tableau: les enregistrements commencent à la "
+     "ligne {}, sous l'en-tête et sa règle: rétablissez l'en-tête"},
+    {"the event says \"{}\", but the counts give {} events before and {} after the season (lines {} and {}): "
+     "correct the counts",
+     "l'irrigation indique \"{}\", mais les nombres donnent {} irrigations avant et {} après la saison "
+     "(lignes {} et {}): corrigez les nombres"},
+    {"the event lies beyond the counts: the counts give {} events before and {} after the season (lines {} "
+     "and {}): correct the counts, or remove the line",
+     "l'irrigation dépasse les nombres: les nombres donnent {} irrigations avant et {} après la saison "
+     "(lignes {} et {}): corrigez les nombres, ou supprimez la ligne"},
+    {"the file ends on line {}: a line above is repeated, or this one is too many: remove it",
+     "le fichier se termine à la ligne {}: une ligne au-dessus est répétée, ou celle-ci est de trop: "
+     "supprimez-la"},
+    {"the depths must deepen: {} m follows {} m",
+     "les profondeurs doivent aller en croissant: {} m suit {} m"},
     {"the soil water profile holds more than the {} depths or layers that line {} counts: correct the number "
      "on line {}",
      "le profil d'humidité du sol contient plus que les {} profondeurs ou couches que compte la ligne {}: "
@@ -409,6 +427,10 @@ const Phrase WithValues[] = {
     {"run number {} is below 1", "le numéro de simulation {} est inférieur à 1"},
     {"run {} is not a run of the project", "la simulation {} n'est pas une simulation du projet"},
     {"the project holds no run {}", "le projet ne contient pas de simulation {}"},
+    {"run {} lacks this line and the ones after: it holds {} of the {} lines of a run (lines {} to {}): "
+     "complete the run or remove its lines",
+     "il manque à la simulation {} cette ligne et les suivantes: elle a {} des {} lignes d'une simulation "
+     "(lignes {} à {}): complétez la simulation ou supprimez ses lignes"},
     {"the project holds {} runs, not {}", "le projet contient {} simulations, et non {}"},
     {"a project needs at least 1 run, not {}", "un projet demande au moins 1 simulation, et non {}"},
     {"the run calendar holds {} runs, not {}",

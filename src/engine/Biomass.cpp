@@ -349,10 +349,12 @@ void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep
     run.DayHI = HarvestIndexOfDay(day, percentLagPhase);
 
     DayWP = c.WPStar / 100.0;
+    // The weeds take their share of the day's transpiration whatever the day's ETo: a day without ETo
+    // makes no biomass, but its transpiration among the weeds is that of the day, not of the day before.
+    DayTrW = TranspirationLeftByWeeds(day, run);
     if (ETo > 0.0) {
         AdjustWPForYieldFormationAndCO2(day, run, percentLagPhase, DayWP);
         AdjustWPForFertility(day, run, DayWP);
-        DayTrW = TranspirationLeftByWeeds(day, run);
         biomass += DayTrW / ETo * DayWP;
         MoveAssimilates(ETo, DayWP, run);
         if (kind == CropKindForage) BinSoFar = run.SeasonBinSoFar;

@@ -3,6 +3,7 @@
 // content and millimetres, salt cells numbered from 1. A compartment's horizon and its fine-earth share
 // are those of core/Compartments.h.
 #include "core/Compartments.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 
 #include <algorithm>
@@ -76,8 +77,9 @@ inline double RootZoneOrEvaporationDepth() {
     return RootingDepth > 0.0 ? RootingDepth : ProgramSettings.EvapDepth / 100.0;
 }
 
+// Bunds of a height the field management file may hold: the one rule of the loader, the editor and the run.
 inline bool HasBunds() {
-    return FieldManagement.BundHeight >= 0.01;
+    return FieldManagement.BundHeight >= limits::LowestBundHeight;
 }
 
 // Pushes water that cannot pass down back up, starting in compartment `from` (index from 0): each

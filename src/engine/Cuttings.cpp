@@ -7,6 +7,7 @@
 #include "core/CropLimits.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/TableLines.h"
 #include "core/TrialSeasonBiomass.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -20,11 +21,20 @@ namespace {
 struct CuttingsReading {
     rt::TextReader List;
     bool FirstRuleRead = false; // the next read of generation rules is the first one of the file
+    int LastDay = 0;            // the day (or first day) of the entry read last, as the file gives it
     bool operator==(const CuttingsReading&) const = default;
 };
 ModuleState<CuttingsReading> reading;
 constexpr rt::TextReader& CuttingsList = reading.Value.List;
 constexpr bool& FirstRuleRead = reading.Value.FirstRuleRead;
+constexpr int& LastDay = reading.Value.LastDay;
+
+// The entries count on the order of the file, each waiting for its day: their days ascend.
+int AscendingDay(int Day, int LineNr) {
+    HoldAscendingDay(Day, LastDay, CuttingsList.FileName(), LineNr);
+    LastDay = Day;
+    return Day;
+}
 
 // The next line that holds something, or false at the end of the list. Blank lines left after the last
 // entry are not entries.
@@ -54,7 +64,8 @@ bool ReadRule(rep_CutRule& rule) {
                    rt::NumberExpected(rest, "the first day of a cutting rule was expected", INT32_MAX));
     rest.remove_prefix(n);
     // Held to the limits the editor holds the rows to, as the list's reader for the editor holds them.
-    rule.FromDay = static_cast<int>(HeldValue(from, limits::CuttingDay, CuttingsList.FileName(), lineNr));
+    rule.FromDay = AscendingDay(
+        static_cast<int>(HeldValue(from, limits::CuttingDay, CuttingsList.FileName(), lineNr)), lineNr);
     const int criterion = FieldManagement.CuttingCriterion;
     if (criterion == 1) {
         int days = 0;
@@ -96,8 +107,8 @@ void ReadNextScheduledCutting() {
         int day = 0;
         if (rt::ScanInt(line, day) == 0)
             EntryError(lineNr, rt::NumberExpected(line, "the day of a cutting was expected", INT32_MAX));
-        CurrentCutRule.FromDay =
-            static_cast<int>(HeldValue(day, limits::CuttingDay, CuttingsList.FileName(), lineNr));
+        CurrentCutRule.FromDay = AscendingDay(
+            static_cast<int>(HeldValue(day, limits::CuttingDay, CuttingsList.FileName(), lineNr)), lineNr);
         CurrentCutRule.Ended = false;
         // A list anchored on a fixed day passes over the days before the crop's first day.
         if (day1 == -9 || day1 + CurrentCutRule.FromDay - 1 >= Crop.FirstCropDay) return;
@@ -160,6 +171,7 @@ void OpenCuttingsFile() {
         CuttingsList.SkipLines(10); // the practices before the cuttings settings
     CuttingsList.SkipLines(12);     // cuttings settings and the list header
     FirstRuleRead = true;
+    LastDay = 0;
     ReadNextCuttingRule();
 }
 
@@ -177,6 +189,7 @@ void ReadNextCuttingRule() {
 void CloseCuttingsFile() {
     CuttingsList.Close();
     FirstRuleRead = false;
+    LastDay = 0;
 }
 
 bool CuttingFallsToday(int DayNr, double DayGDD, double Biomass, double DryYield,

@@ -166,7 +166,7 @@ void RunDailyBudget(int dayNr, const rep_BudgetRun& run, rep_BudgetDay& day, rep
     GroundwaterWithinCompartments(SoilCompartments, GroundwaterInProfile, Zgw);
     AdjustFCToGroundwater(SoilCompartments, Zgw);
     DrainCompartments();
-    if (FieldManagement.BundHeight < 0.001) {
+    if (!simul::HasBunds()) {
         SubmergedDays = 0;
         if (FieldManagement.RunoffNotAffected && DayRain > 0.1) ComputeRunoff(ProgramSettings.CNDepth);
     }

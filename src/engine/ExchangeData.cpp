@@ -1,5 +1,6 @@
 #include "engine/ExchangeData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DayNumbers.h"
@@ -160,7 +161,8 @@ rep_UpdatedConditions ReadUpdatedConditions(int NrComp) {
     });
 }
 
-rep_ExchangeRevision ApplyUpdatedConditions(const rep_UpdatedConditions& update, bool& NoMoreCrop) {
+rep_ExchangeRevision ApplyUpdatedConditions(const rep_UpdatedConditions& update, bool& NoMoreCrop,
+                                            const rep_CuttingCounters& cuts) {
     rep_ExchangeRevision r;
     const size_t n = std::min(update.WaterContent.size(), static_cast<size_t>(NrCompartments));
     for (size_t i = 0; i < n; ++i) {
@@ -172,7 +174,18 @@ rep_ExchangeRevision ApplyUpdatedConditions(const rep_UpdatedConditions& update,
         r.CompartmentsRevised += 1;
     }
     if (update.BUpdated) {
-        SeasonTotals[SeasonSum::Biomass] = update.B;
+        // What was cut is harvested: the revision acts on the biomass grown since the last cutting (the
+        // whole season's without cuttings), which cannot fall below nothing, and the yield of that part
+        // keeps the harvest index it had. A yield that stayed as it was would leave a harvest index above
+        // 100 % and a cutting of less than nothing.
+        double& biomass = SeasonTotals[SeasonSum::Biomass];
+        double& yield = SeasonTotals[SeasonSum::Yield];
+        const double revised = std::max(update.B, cuts.BiomassAtLastCut);
+        const double grown = biomass - cuts.BiomassAtLastCut;
+        if (grown > 0.0)
+            yield = cuts.YieldAtLastCut +
+                    (yield - cuts.YieldAtLastCut) * (revised - cuts.BiomassAtLastCut) / grown;
+        biomass = revised;
         r.BiomassRevised = true;
     }
     if (update.CCUpdated) {

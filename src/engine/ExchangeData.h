@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Cuttings.h"
 #include "runtime/InOutError.h"
 
 inline constexpr const char* ExchangeFileName = "ExchangeData.SIM";
@@ -103,5 +104,8 @@ struct rep_ExchangeRevision {
 // `SeasonTotals` and the water content of the compartments. A revised canopy restarts the canopy
 // development from the revised cover (`CanopyCoverPrev`, `Crop.CCxAdjusted`, `CanopyCoverMaxReached`); a
 // canopy revised to 0 from a living canopy ends the crop (NoMoreCrop), and a dead crop keeps no canopy.
+// A revised biomass changes the biomass grown since the last of the run's `cuts` (never below what was
+// cut) and the season's yield with it, at the harvest index the yield of that growth had.
 // Values that were not revised are left exactly as they are.
-rep_ExchangeRevision ApplyUpdatedConditions(const rep_UpdatedConditions& update, bool& NoMoreCrop);
+rep_ExchangeRevision ApplyUpdatedConditions(const rep_UpdatedConditions& update, bool& NoMoreCrop,
+                                            const rep_CuttingCounters& cuts);

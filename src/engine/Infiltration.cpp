@@ -146,7 +146,7 @@ void ComputeEffectiveRain() {
         }
     }
     if (SubDrain > Dmax) {
-        if (FieldManagement.BundHeight < 0.001) DayRunoff += SubDrain - Dmax;
+        if (!HasBunds()) DayRunoff += SubDrain - Dmax;
         SubDrain = Dmax;
     }
 }

@@ -71,20 +71,22 @@ bool MoreEntries() {
     return !scheduleFile.Eof();
 }
 
-// The next event of a schedule, read as the choice of the file checked it.
+// The next event of a schedule, read as the choice of the file checked it; its day follows the day of the
+// event read before it (pending.Day, 0 when the file is opened).
 void ReadEvent() {
     const int line = scheduleFile.LineNumber();
     const IrrigationEventLine e = ReadIrrigationEventLine(scheduleFile.ReadLineView(), OldScheduleFormat,
-                                                          scheduleFile.FileName(), line);
+                                                          pending.Day, scheduleFile.FileName(), line);
     pending = {e.Day, e.Depth, e.ECw, e.HasECw};
 }
 
-// The next generation rule; a file of an older version carries no salinity.
-void ReadRule(rep_IrriRule& rule, RuleSalinity& salinity) {
+// The next generation rule, whose first day follows PreviousDay (the first day of the rule in force, 0
+// for the first rule); a file of an older version carries no salinity.
+void ReadRule(rep_IrriRule& rule, RuleSalinity& salinity, int PreviousDay) {
     const int line = scheduleFile.LineNumber();
     const IrrigationRuleLine r =
         ReadIrrigationRuleLine(scheduleFile.ReadLineView(), OldScheduleFormat, IrriTimeCriterion,
-                               IrriDepthCriterion, scheduleFile.FileName(), line);
+                               IrriDepthCriterion, PreviousDay, scheduleFile.FileName(), line);
     rule.FirstDay = r.FromDay;
     rule.TimeValue = r.TimeValue;
     rule.DepthValue = r.DepthValue;
@@ -98,7 +100,7 @@ void TakeRuleSalinity(const RuleSalinity& salinity) {
 // The current rule lasts to the day before the next rule, the last one to the end of the crop cycle.
 void EndCurrentRule() {
     if (MoreEntries()) {
-        ReadRule(NextIrriRule, nextRuleECw);
+        ReadRule(NextIrriRule, nextRuleECw, CurrentIrriRule.FirstDay);
         nextRuleHeld = true;
         CurrentIrriRule.LastDay = NextIrriRule.FirstDay - 1;
     } else {
@@ -120,7 +122,7 @@ void OpenIrrigationSchedule(int CurrentDayNr) {
     scheduleFile.Open(IrrigationFileInUse());
     scheduleFile.SkipLine();
     OldScheduleFormat = IrrigationTableWithoutECw(scheduleFile.ReadReal());
-    scheduleFile.SkipLines(6);
+    PassIrrigationTableHead(scheduleFile, IrrigationMode == IrrigationGeneration);
 
     if (IrrigationMode == IrrigationSchedule) {
         // Events are applied only inside the crop cycle: one dated before it (a fixed day 1 of the
@@ -135,11 +137,10 @@ void OpenIrrigationSchedule(int CurrentDayNr) {
             if (pending.Day >= R) break;
         }
     } else {
-        scheduleFile.SkipLines(2);
         if (!MoreEntries())
             throw rt::InOutError(scheduleFile.FileName(), scheduleFile.LineNumber(),
                                  "the file holds no generation rule");
-        ReadRule(CurrentIrriRule, currentRuleECw);
+        ReadRule(CurrentIrriRule, currentRuleECw, 0);
         TakeRuleSalinity(currentRuleECw);
         EndCurrentRule();
     }

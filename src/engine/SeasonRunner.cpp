@@ -19,6 +19,7 @@
 #include "core/TempProcessing.h"
 #include "engine/Canopy.h"
 #include "engine/ClimateWorkFiles.h"
+#include "engine/CompartmentWater.h"
 #include "engine/EvaluationOutputs.h"
 #include "engine/IrrigationOfDay.h"
 #include "engine/RootUnit.h"
@@ -242,10 +243,14 @@ void SeasonRunner::StartDayValuesOfRun() {
     WaterTotals.BalanceError = fresh.WaterTotals.BalanceError;
     SaltTotals.TotalStart = fresh.SaltTotals.TotalStart;
     SaltTotals.BalanceError = fresh.SaltTotals.BalanceError;
+    // The days the crop has stood in water or in waterlogged soil are the crop's: a kept pond or wet
+    // profile waterlogs the new crop from its first day on, not from the days the crop before counted.
+    SubmergedDays = fresh.SubmergedDays;
     for (rep_Compartment& c : SoilCompartments) {
         c.DepthWeight = 0.0;
         c.RootExtractionMax = 0.0;
         c.DrainFlux = 0.0;
+        c.AnaerobicDays = 0;
     }
     BudgetDay.Reset();
 }
@@ -410,7 +415,7 @@ void SeasonRunner::StartCuttingsAndBundsOfRun() {
     cutYesterday_ = false;
     budget_.SavedCGC = Crop.CGC;
     budget_.SavedGDDCGC = Crop.CGCPerGDD;
-    if (FieldManagement.BundHeight < 0.01) {
+    if (!simul::HasBunds()) {
         // A kept profile's pond that no bunds hold runs off on the first day, where the files show it.
         if (SWCIniFile == KeepSWCName || !Simulation.ResetProfileAtStart) {
             PondRunOffAtStart = SurfaceWater;
@@ -470,7 +475,7 @@ bool SeasonRunner::StopDateRunsNothing(const rep_StopPoint& stop) const {
 void SeasonRunner::ApplyUpdateNow() {
     if (RunState_ != RunPhase::Running || FirstDayPending_) return;
     const rep_UpdatedConditions update = ReadUpdatedConditions(NrCompartments);
-    const rep_ExchangeRevision revision = ApplyUpdatedConditions(update, canopy_.NoMoreCrop);
+    const rep_ExchangeRevision revision = ApplyUpdatedConditions(update, canopy_.NoMoreCrop, cuts_);
     UpdatePending_ = false;
     pendingUpdate_.reset();
     revisionApplied_ = true;
@@ -849,7 +854,8 @@ void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
     } else if (pendingUpdate_) {
         // The state revised by the mid-run update, before anything of the day happens: the day's balance
         // starts from the revised profile, and the water the revision brought is counted apart.
-        const rep_ExchangeRevision revision = ApplyUpdatedConditions(*pendingUpdate_, canopy_.NoMoreCrop);
+        const rep_ExchangeRevision revision =
+            ApplyUpdatedConditions(*pendingUpdate_, canopy_.NoMoreCrop, cuts_);
         pendingUpdate_.reset();
         done.WaterRevised = revision.WaterAdded;
         revisedWater_ += revision.WaterAdded;

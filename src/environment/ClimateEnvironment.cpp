@@ -6,6 +6,7 @@
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -13,6 +14,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -278,14 +280,15 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
                             c.Tupper);
     int endDay = c.LastCropDay;
     DetermineEndPeriodDay(Simulation.OnsetYear, endDay, Fit.EndMessage, Fit.EndDayText, c.Tbase, c.Tupper);
-    CycleGDDFromDay(CropCycleLengths, endDay - c.FirstCropDay + 1, c.FirstCropDay, c.Tbase, c.Tupper,
-                    c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
-                    c.CalendarDaysMode);
-    // A stage the season's degree-days cut short (full canopy at the end of a cool season) is timed again
-    // within the season, as the loader times a run's.
-    UpdateCropDaysFromGDD(c.FirstCropDay);
-    DeriveCropTimings();
+    // The crop of its file on the season found, as the loader takes a run's crop on its days: nothing of a
+    // timing from another day stays (a stage the season's degree-days cannot time keeps the file's value).
+    c.LastCropDay = std::max(endDay, c.FirstCropDay);
+    TakeCropFileOnItsDays(CropFile, CropFileFull);
     Fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
+    // Starting the crop timed it again in place, from what the timing before left (a conversion the
+    // temperatures refused from the file's values may pass from those): the crop on the days it now has is
+    // the one of its file, timed once.
+    if (!Fit.StartRefused) TakeCropFileOnItsDays(CropFile, CropFileFull);
 }
 
 // Runs `steps` on a fit all or nothing: a file that cannot be read puts the state back and is returned.

@@ -130,6 +130,8 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
         // compartments.
         return AllOrNothing(CropFileFull, [] {
             TakeCropFile(CropFile, CropFileFull);
+            // The year of a crop made for another year than the one in use, as the loader takes it.
+            SettleYearOfSimulation();
             SettleStepsAfter(EnvironmentKind::Crop);
         });
     case EnvironmentKind::InitialConditions:

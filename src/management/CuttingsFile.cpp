@@ -1,6 +1,7 @@
 #include "management/CuttingsFile.h"
 
 #include "core/CropLimits.h"
+#include "core/CuttingsTable.h"
 #include "core/DayNumbers.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -122,31 +123,6 @@ std::vector<std::string> EntryLines(rt::TextReader& f, int& Line) {
     return lines;
 }
 
-int DayOf(const std::string& Text, const std::string& FileName, int Line) {
-    int day = 0;
-    if (rt::ScanInt(Text, day) == 0)
-        throw rt::InOutError(
-            FileName, Line,
-            rt::NumberExpected(Text, "a harvest day (a whole number) was expected", INT32_MAX));
-    return static_cast<int>(HeldValue(day, limits::CuttingDay, FileName, Line));
-}
-
-rep_CuttingsRule RuleOf(const std::string& Text, const std::string& FileName, int Line) {
-    std::string_view rest = Text;
-    rep_CuttingsRule rule;
-    const size_t n = rt::ScanInt(rest, rule.FromDay);
-    if (n == 0 || rt::ScanReal(rest.substr(n), rule.Value) == 0)
-        throw rt::InOutError(
-            FileName, Line,
-            rt::NumberExpected(n == 0 ? rest : rest.substr(n),
-                               "a cutting rule needs its first day (a whole number) and its value",
-                               n == 0 ? INT32_MAX : rt::MaxReal));
-    // Held to the limits the editor holds the rows to, the value by the criterion of the rules.
-    rule.FromDay = static_cast<int>(HeldValue(rule.FromDay, limits::CuttingDay, FileName, Line));
-    HeldValue(rule.Value, CuttingRuleValueLimits(FieldManagement.CuttingCriterion), FileName, Line);
-    return rule;
-}
-
 } // namespace
 
 std::vector<int> CuttingsScheduleFromCells(const std::vector<CuttingsScheduleCells>& Rows,
@@ -248,7 +224,8 @@ std::vector<int> ReadCuttingsDays(int MaxEntries) {
     int line = 0;
     for (const std::string& text : EntryLines(f, line)) {
         if (static_cast<int>(days.size()) >= MaxEntries) break;
-        if (!rt::Trim(text).empty()) days.push_back(DayOf(text, f.FileName(), line));
+        if (!rt::Trim(text).empty())
+            days.push_back(ReadCuttingDayLine(text, days.empty() ? 0 : days.back(), f.FileName(), line));
         ++line;
     }
     return days;
@@ -261,7 +238,12 @@ std::vector<rep_CuttingsRule> ReadCuttingsRules(int MaxEntries) {
     int line = 0;
     for (const std::string& text : EntryLines(f, line)) {
         if (static_cast<int>(rules.size()) >= MaxEntries) break;
-        if (!rt::Trim(text).empty()) rules.push_back(RuleOf(text, f.FileName(), line));
+        if (!rt::Trim(text).empty()) {
+            const CuttingRuleLine r =
+                ReadCuttingRuleLine(text, FieldManagement.CuttingCriterion,
+                                    rules.empty() ? 0 : rules.back().FromDay, f.FileName(), line);
+            rules.push_back({r.FromDay, r.Value});
+        }
         ++line;
     }
     return rules;

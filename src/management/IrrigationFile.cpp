@@ -21,9 +21,6 @@ constexpr int ModeSchedule = 1;
 constexpr int ModeGeneration = 2;
 constexpr int ModeNetRequirement = 3; // any other mode of the shared state is read as this one
 
-constexpr int LinesBeforeEvents = 8;
-constexpr int LinesBeforeRules = 10;
-
 // Method line of the file, by IrrigationMethod (the file codes differ from the order in memory).
 const char* MethodLine(int Method) {
     switch (Method) {
@@ -133,12 +130,10 @@ bool Empty(const std::string& Text) {
     return rt::Trim(Text).empty();
 }
 
-// Opens a table file: description and version read, positioned on the first table line.
-bool OpenTable(rt::TextReader& f, int LinesBefore) {
+// Opens a table file: description and version read; whether the file is of the layout without salinity.
+bool OpenTable(rt::TextReader& f) {
     f.SkipLine();
-    const bool old = IrrigationTableWithoutECw(f.ReadReal());
-    f.SkipLines(LinesBefore - 2);
-    return old;
+    return IrrigationTableWithoutECw(f.ReadReal());
 }
 
 } // namespace
@@ -227,13 +222,15 @@ void SaveGenerationRules(const std::string& FullName, const std::vector<rep_Irri
 
 std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileName, double ECwOfOldFiles) {
     rt::TextReader f(FileName);
-    const bool old = OpenTable(f, LinesBeforeEvents);
+    const bool old = OpenTable(f);
+    PassIrrigationTableHead(f, false);
     std::vector<rep_IrriScheduleEvent> events;
     while (!f.Eof()) {
         const int line = f.LineNumber();
         const std::string_view text = f.ReadLineView();
         if (rt::Trim(text).empty()) continue;
-        const IrrigationEventLine e = ReadIrrigationEventLine(text, old, FileName, line);
+        const IrrigationEventLine e =
+            ReadIrrigationEventLine(text, old, events.empty() ? 0 : events.back().Day, FileName, line);
         events.push_back({e.Day, e.Depth, e.HasECw ? e.ECw : ECwOfOldFiles});
     }
     return events;
@@ -241,18 +238,19 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
 
 std::vector<rep_IrriGenerationRule> LoadIrrigationRules(const std::string& FileName, double ECwOfOldFiles) {
     rt::TextReader f(FileName);
-    const bool old = OpenTable(f, 4);
-    f.SkipLine(); // the mode
+    const bool old = OpenTable(f);
+    f.SkipLines(3); // method, wetted surface and mode
     // The file's own criteria hold its values, whatever the editor shows.
     const int time = TimeCriterionOfCode(f.ReadInt());
     const int depth = DepthCriterionOfCode(f.ReadInt());
-    f.SkipLines(LinesBeforeRules - 7);
+    PassIrrigationTableHead(f, true);
     std::vector<rep_IrriGenerationRule> rules;
     while (!f.Eof()) {
         const int line = f.LineNumber();
         const std::string_view text = f.ReadLineView();
         if (rt::Trim(text).empty()) continue;
-        const IrrigationRuleLine r = ReadIrrigationRuleLine(text, old, time, depth, FileName, line);
+        const IrrigationRuleLine r = ReadIrrigationRuleLine(
+            text, old, time, depth, rules.empty() ? 0 : rules.back().FromDay, FileName, line);
         rules.push_back({r.FromDay, r.TimeValue, r.DepthValue, r.HasECw ? r.ECw : ECwOfOldFiles});
     }
     return rules;

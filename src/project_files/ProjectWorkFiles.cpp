@@ -1,5 +1,6 @@
 #include "project_files/ProjectWorkFiles.h"
 
+#include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
@@ -263,6 +264,17 @@ std::string KeepingRunsNote(const std::vector<int>& KeepingRuns) {
     return (one ? "Run " : "Runs ") + list + (one ? " keeps" : " keep") + " the soil water of the run before";
 }
 
+namespace {
+
+// A run written without a CO2 file runs on the default one: the shared state then holds that file, and
+// the entry as written is no change (it is kept as written).
+bool NoCO2FileRunsOnTheDefault(const ProjectRunEntry& Written, const std::string& StateFull, int Entry) {
+    return Entry == EntryCO2 && !FileInUse(Written.Name) &&
+           rt::Trim(StateFull) == SimulPath + DefaultCO2FileName;
+}
+
+} // namespace
+
 void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRuns) {
     if (SingleRunProject) return;
     const int runs = Simulation.RunCount;
@@ -284,7 +296,7 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
         for (int k = 0; k < ProjectFileEntries; ++k) {
             ProjectRunEntry& e = b.Entries[k];
             const ProjectRunEntry& s = shown.Entries[k];
-            if (r == ShownRun)
+            if (r == ShownRun && !NoCO2FileRunsOnTheDefault(e, s.Full(), k))
                 e = s;
             else if (k >= FirstApplyToAllEntry && ApplyToAll[k - FirstApplyToAllEntry])
                 e = WithFileOf(e, s); // each run keeps its heading as it stands
@@ -405,7 +417,9 @@ void ProjectWork::ProjectRunChanged(bool& Changed) const {
         &CalendarFileFull,    &CropFileFull,        &IrrigationFileFull, &ManagementFileFull,  &SoilFileFull,
         &GroundWaterFileFull, &SWCIniFileFull,      &OffSeasonFileFull,  &ObservationsFileFull};
     for (int k = 0; k < ProjectFileEntries && !Changed; ++k)
-        if (FileEntryDiffers(run.Entries[k].Name, run.Entries[k].FolderLine, *current[k])) Changed = true;
+        if (FileEntryDiffers(run.Entries[k].Name, run.Entries[k].FolderLine, *current[k]) &&
+            !NoCO2FileRunsOnTheDefault(run.Entries[k], *current[k], k))
+            Changed = true;
 }
 
 void ProjectWork::ProjectCopyChanged(bool& Changed) const {

@@ -37,6 +37,12 @@ int YearOf(int DayNr) {
     return y;
 }
 
+int MovedByYears(int DayNr, int Years) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return DateToDayNumber(d, m, y + Years);
+}
+
 void DayMonthOf(int DayNr, int& Day, int& Month) {
     int y = 0;
     DayNumberToDate(DayNr, Day, Month, y);
@@ -164,7 +170,18 @@ std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run) {
     s.Lifetime = s.YearNrFirstRun;
     const GrowingPeriods g = ComputeGrowingPeriods(s);
     if (g.Runs.empty()) return std::nullopt;
-    return g.Runs.front();
+    // Worked out in 1901, the period of a run of another year lies in that year, as the project gives it.
+    return PeriodInYear(g.Runs.front(), YearOf(Run.SowingDay));
+}
+
+RunPeriod PeriodInYear(RunPeriod Period, int Year) {
+    const int years = Year - YearOf(Period.FirstDay);
+    if (YearOf(Period.FirstDay) != 1901 || years == 0) return Period;
+    const int last = Period.LastDay;
+    const bool acrossYearEnd = last < Period.FirstDay;
+    Period.FirstDay = MovedByYears(Period.FirstDay, years);
+    Period.LastDay = MovedByYears(last, years + (acrossYearEnd ? 1 : 0));
+    return Period;
 }
 
 std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Growing,
@@ -193,7 +210,8 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
     return sim;
 }
 
-std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
+std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
+                            const std::vector<bool>& SharesSeason) {
     const bool fr = Language == 1;
     const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
     for (size_t i = 0; i < Runs.size(); ++i) {
@@ -210,7 +228,8 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
                             " ends (" + to + ") before it starts (" + from +
                             ").\rGive it an end after its start.";
         }
-        if (i > 0 && r.FirstSimDay <= Runs[i - 1].LastSimDay) {
+        const bool shares = i < SharesSeason.size() && SharesSeason[i];
+        if (i > 0 && r.FirstSimDay <= Runs[i - 1].LastSimDay && !shares) {
             const std::string before = rt::IntToStr(static_cast<long long>(i));
             const std::string start = date(r.FirstSimDay), end = date(Runs[i - 1].LastSimDay);
             // Linking the runs is the one choice that cannot overlap: each starts the day after the last.

@@ -53,8 +53,12 @@ struct OwnRunSettings {
     int YearNr = 1;
 };
 // The growing period that the run calendar gives for that run alone, with its year of cultivation;
-// nullopt when the climate data do not hold it.
+// nullopt when the climate data do not hold it. Without years of the climate it lies in the year of
+// SowingDay all the same, its end after its first day.
 std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run);
+// A period worked out in 1901 (its end before its first day when it crosses the end of the year) moved into
+// Year, its end after its first day; a period of another year is returned as it is.
+RunPeriod PeriodInYear(RunPeriod Period, int Year);
 
 // Last day of a growing period that starts on Day1; Ok false when the temperature data do not hold the
 // degree-days of the cycle (LastDay is then left as it was).
@@ -76,8 +80,11 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 
 // Why the runs of a composed project cannot be written in this order: a period that ends before it
 // starts, or a simulation period that does not start after the one of the run before. The text names the
-// runs in the current language; empty when the order is sound.
-std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs);
+// runs in the current language; empty when the order is sound. Run i (from 0) may share the season of
+// the run before when SharesSeason[i] is set: a study of sowing dates or treatments in one year, as
+// written.
+std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
+                            const std::vector<bool>& SharesSeason = {});
 
 // The climate the runs of a project are composed on: the series of the current climate file, or for each
 // missing series the text and the any-date record the program runs with, and the combined record.

@@ -217,10 +217,11 @@ public:
     static void ForgetReferenceStartDay();
     void CheckOnsetAgainstEnd(int FallbackDay);
     void CheckCalendarAgainstEnd(int Year);
-    // What of the climate the year of simulation and the growing period follow: its file, its series
-    // and their periods.
+    // What of the climate the year of simulation and the growing period follow: its file, its series,
+    // their periods and what they hold (an editor saves new values under the same header).
     struct ClimateInUse {
         std::string File, Temperature, ETo, Rain;
+        std::string TemperatureValues, EToValues, RainValues;
         rep_clim Record, TemperatureRecord, EToRecord, RainRecord;
         // The default temperatures and the degree-day method time a crop as the temperatures do.
         double DefaultTmin, DefaultTmax;

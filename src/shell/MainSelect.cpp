@@ -23,6 +23,7 @@
 #include "management/windows/IrriUnit.h"
 #include "project/windows/CreateProjM.h"
 #include "results/windows/ObsInput.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
 #include "soil/windows/CreateSoil.h"
@@ -153,11 +154,28 @@ void PrepareSelectMenu(const std::string& kind) {
 
 } // namespace
 
+namespace {
+
+// The bytes of a series file in use; none for no file or one that cannot be read.
+std::string SeriesValuesOf(const std::string& File, const std::string& FullName) {
+    if (!FileInUse(File)) return {};
+    try {
+        return rt::ReadWholeFile(FullName);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
 TMainMenu::ClimateInUse TMainMenu::ClimateInUse::Now() {
     return {ClimFile,
             TemperatureFile,
             EToFile,
             RainFile,
+            SeriesValuesOf(TemperatureFile, TemperatureFileFull),
+            SeriesValuesOf(EToFile, EToFileFull),
+            SeriesValuesOf(RainFile, RainFileFull),
             ClimRecord,
             ::TemperatureRecord,
             ::EToRecord,

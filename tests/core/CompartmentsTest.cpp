@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -152,6 +154,26 @@ TEST_F(CompartmentsTest, ADepthInSinglePrecisionGivesTheCompartmentsOfItsDecimal
         for (int i = 0; i < NrCompartments; ++i)
             EXPECT_NEAR(SoilCompartments[i].Thickness, exact[i], 1e-6) << "compartment " << i + 1;
         EXPECT_NEAR(SumThickness(), depth, 1e-6);
+    }
+}
+
+// Thin default compartments (0.02 to 0.05 m) fall short of roots above 1.2 m: stretched to the depth, the
+// twelve keep a thickness each, of a step of 0.05 m at least where twelve steps fall short of the depth.
+TEST_F(CompartmentsTest, ThinCompartmentsStretchedToAShallowDepthKeepEachAThickness) {
+    const std::pair<double, double> cases[] = {{0.05, 0.61}, {0.05, 0.65}, {0.05, 0.70}, {0.05, 0.71},
+                                               {0.05, 1.00}, {0.02, 0.30}, {0.02, 0.60}, {0.03, 0.62}};
+    for (const auto& [thickness, depth] : cases) {
+        SCOPED_TRACE(std::to_string(thickness) + " m to " + std::to_string(depth) + " m");
+        ProgramSettings.DefaultCompartmentThickness = thickness;
+        UseProfile({4.0});
+        ASSERT_LT(SumThickness(), depth);
+        ExtendCompartmentsToDepth(depth);
+        ASSERT_EQ(NrCompartments, 12);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_GE(SoilCompartments[i].Thickness, std::min(0.05, depth / 12) - 1e-12)
+                << "compartment " << i + 1;
+        EXPECT_GE(SumThickness(), depth - 1e-12);
+        EXPECT_LT(SumThickness(), depth + 0.05);
     }
 }
 

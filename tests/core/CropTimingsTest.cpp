@@ -1,5 +1,6 @@
 #include "core/CropTimings.h"
 #include "core/CropFile.h"
+#include "core/Fertility.h"
 #include "core/Global.h"
 #include "support/ProgramFolder.h"
 
@@ -232,21 +233,28 @@ TEST_F(CropTimingsTest, DailyIncreaseOfTheHarvestIndex) {
 }
 
 TEST_F(CropTimingsTest, SoilFertilityStressDelaysFullCanopy) {
-    // CCx 0.72 and CGC 0.12: 98 % of the reduced CCx after 5 + Round(55.15) days, before mid-flowering (75).
+    // A 50 % stress on this crop: CGC and CCx reduced by 25 and 40 %, full canopy after 60 days instead of
+    // 50, whatever reductions an earlier timing (of this crop or another) left.
     FieldManagement.FertilityStress = 50;
-    Simulation.FertilityEffects.CGCReduction = 20;
-    Simulation.FertilityEffects.CCxReduction = 10;
-    DeriveCropTimings();
-    EXPECT_EQ(Crop.DaysToCCx, 50);
-    EXPECT_EQ(Crop.DaysToCCxFertility, 60);
-    EXPECT_EQ(Simulation.FertilityEffects.CGCReduction, 20);
-    EXPECT_EQ(Simulation.FertilityEffects.CCxReduction, 10);
+    for (const int left : {0, 20, 60}) {
+        SCOPED_TRACE(left);
+        Simulation.FertilityEffects.CGCReduction = left;
+        Simulation.FertilityEffects.CCxReduction = left / 2;
+        DeriveCropTimings();
+        EXPECT_EQ(Crop.DaysToCCx, 50);
+        EXPECT_EQ(Crop.DaysToCCxFertility, 60);
+        EXPECT_EQ(Simulation.FertilityEffects.CGCReduction, 25);
+        EXPECT_EQ(Simulation.FertilityEffects.CCxReduction, 40);
+    }
 
-    // A 60 % slower canopy would close after day 75; the CGC reduction is eased until it closes on time.
-    Simulation.FertilityEffects.CGCReduction = 60;
-    DeriveCropTimings();
-    EXPECT_EQ(Crop.DaysToCCxFertility, 75);
-    EXPECT_EQ(Simulation.FertilityEffects.CGCReduction, 37);
+    // A 60 % slower canopy (CCx 0.72) would close after day 75, before mid-flowering: the CGC reduction is
+    // eased until it closes on time.
+    rep_EffectStress slower{};
+    slower.CGCReduction = 60;
+    slower.CCxReduction = 10;
+    EXPECT_EQ(FullCanopyDaysFertilityStress(CanopyClosureInDays(Crop), 50, slower), 75);
+    EXPECT_EQ(slower.CGCReduction, 37);
+    EXPECT_EQ(slower.CCxReduction, 10);
 }
 
 TEST_F(CropTimingsTest, RegrowingCropStartsFromItsPlants) {
@@ -283,12 +291,15 @@ TEST_F(CropTimingsTest, DegreeDayCropGetsItsDegreeDayTwins) {
     EXPECT_DOUBLE_EQ(c.CGCPerGDD, 0.012);
     EXPECT_EQ(c.GDDToMaturity, 1700);
 
+    // Under a stress, the degree-days to full canopy from the same search as the days.
     FieldManagement.FertilityStress = 50;
-    Simulation.FertilityEffects.CGCReduction = 20;
-    Simulation.FertilityEffects.CCxReduction = 10;
     DeriveCropTimings();
-    EXPECT_EQ(c.GDDToCCxFertility, 60 + 689); // Round(ln(748.4)/0.0096)
-    EXPECT_EQ(c.DaysToCCxFertility, 5 + 55);
+    rep_EffectStress effects{};
+    FertilityStressEffects(Crop, 50, effects);
+    const int gdd = FullCanopyDaysFertilityStress(CanopyClosureInGDD(Crop), 50, effects);
+    EXPECT_EQ(c.GDDToCCxFertility, gdd);
+    EXPECT_GT(c.GDDToCCxFertility, c.GDDToCCx);
+    EXPECT_EQ(c.DaysToCCxFertility, FullCanopyDaysFertilityStress(CanopyClosureInDays(Crop), 50, effects));
 }
 
 TEST(CanopyAtTheStart, CoverOfTheCurveAfterTheTimeToTheInitialCanopy) {

@@ -169,7 +169,7 @@ TEST_F(FieldLimitsOfReaders, AValueBeyondTheEditorsLimitsIsRefusedOnItsLine) {
          "soil fertility stress (%) 120 lies outside 0..80"},
         {"FertilityLow.MAN", With(Management, 4, "  -5"), 5, "soil fertility stress (%) -5 lies outside"},
         {"Bunds.MAN", With(Management, 5, "  -0.5"), 6,
-         "the height of the bunds (m) -0.5 lies outside 0..10"},
+         "the height of the bunds (m) -0.5 lies outside 0.01..10"},
         {"CN.MAN", With(Management, 7, "  -66"), 8,
          "the change of the curve number (%) -66 lies outside -65..65"},
         {"Cutting.MAN", With(Management, 13, "  101"), 14,

@@ -213,11 +213,44 @@ TEST_F(ManagementFiles, ReadsOlderLayoutsWithTheValuesTheyLack) {
     }
 }
 
-TEST_F(ManagementFiles, ReadsAnUnknownCuttingCriterionAsNotApplicable) {
+// A value the editor cannot give ran as something else without a word: the reader refuses it on its line,
+// naming it.
+TEST_F(ManagementFiles, RefusesCodesAndHeightsTheEditorCannotGive) {
+    const struct Case {
+        size_t index;
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        // Ran as no cuttings.
+        {18, "     9         : Time criterion: ?",
+         "the code of the time criterion of the cuttings 9 lies outside 0..5"},
+        {16, "     0         : Number of days in window",
+         "the number of days of the window 0 lies outside 1..999999"},
+        {16, "    -5         : Number of days in window", "the number of days of the window -5 lies outside"},
+        // No bunds when loaded, bunds in the season.
+        {5, "     0.005     : height (m) of soil bunds",
+         "the height of the bunds (m) 0.005 lies outside 0.01..10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> lines = GoldenManagement;
+        lines[c.index] = c.text;
+        try {
+            LoadFieldManagement(folder_.WriteLines("odd.MAN", lines));
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), testing::EndsWith("odd.MAN"));
+            EXPECT_EQ(e.Line(), static_cast<int>(c.index) + 1);
+            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
+        }
+    }
+    // No bunds and the whole cycle as the window are what the editor writes for them.
     std::vector<std::string> lines = GoldenManagement;
-    lines[18] = "     9         : Time criterion: ?";
-    LoadFieldManagement(folder_.WriteLines("odd.MAN", lines));
-    EXPECT_EQ(FieldManagement.CuttingCriterion, 0);
+    lines[5] = "     0.00      : height (m) of soil bunds";
+    lines[16] = "    -9         : Number of days in window";
+    LoadFieldManagement(folder_.WriteLines("plain.MAN", lines));
+    EXPECT_EQ(FieldManagement.BundHeight, 0.0);
+    EXPECT_EQ(FieldManagement.CuttingWindowLength, -9);
 }
 
 // The cutting window and the first day of the list are counted on by the run: a day no date can have is
@@ -310,15 +343,6 @@ TEST_F(ManagementFiles, ReadsTheIrrigationHeaderOfEveryMode) {
          .timeCriterion = 3,
          .depthCriterion = 1,
          .depletion = 50},
-        {.name = "generation, odd codes",
-         .lines = {"gen", "   7.1", "   5", "  70", "   2", "   9", "   1"},
-         .method = 2,
-         .wetted = 70,
-         .mode = 2,
-         .day1 = -9,
-         .timeCriterion = 2,
-         .depthCriterion = 0,
-         .depletion = 50},
         {.name = "generation, interval",
          .lines = {"gen", "   7.1", "   1", "  70", "   2", "   1", "   1"},
          .method = 4,
@@ -338,15 +362,6 @@ TEST_F(ManagementFiles, ReadsTheIrrigationHeaderOfEveryMode) {
          .timeCriterion = 2,
          .depthCriterion = 0,
          .depletion = 35},
-        {.name = "mode 7 is net requirement",
-         .lines = {"net", "   7.1", "   1", " 100", "   7", "  45"},
-         .method = 4,
-         .wetted = 100,
-         .mode = 3,
-         .day1 = -9,
-         .timeCriterion = 2,
-         .depthCriterion = 0,
-         .depletion = 45},
         {.name = "rainfed",
          .lines = {"dry", "   7.1", "   5", "  30", "   0"},
          .method = 2,
@@ -373,6 +388,70 @@ TEST_F(ManagementFiles, ReadsTheIrrigationHeaderOfEveryMode) {
         EXPECT_EQ(IrriDepthCriterion, c.depthCriterion);
         EXPECT_EQ(ProgramSettings.NetIrriDepletion, c.depletion);
     }
+}
+
+// A code outside its list ran as another method or mode, a wetted surface between the editor's steps was
+// shown as the next step, and a repeated line moved the values below it: each is refused on its line.
+TEST_F(ManagementFiles, RefusesAnIrrigationHeaderTheEditorCannotGive) {
+    const std::vector<std::string> net = {"net",
+                                          "   7.1",
+                                          "   1",
+                                          " 100",
+                                          "   3     : net requirement",
+                                          "  50     : Allowable depletion of RAW (%)"};
+    const std::vector<std::string> rules = {"gen",
+                                            "   7.1",
+                                            "   1",
+                                            "  70",
+                                            "   2",
+                                            "   1",
+                                            "   1",
+                                            "",
+                                            "  From day  ...",
+                                            "=====",
+                                            "   1   10   10   2.0"};
+    auto with = [](std::vector<std::string> lines, size_t index, const std::string& text) {
+        lines.at(index) = text;
+        return lines;
+    };
+    std::vector<std::string> repeated = net;
+    repeated.insert(repeated.begin() + 5, "   3     : net requirement");
+    std::vector<std::string> appended = net;
+    appended.push_back("  45");
+    const struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int line;
+        const char* refusal;
+    } cases[] = {
+        {"mode 7", with(net, 4, "   7"), 5, "the code of the irrigation mode 7 lies outside 0..3"},
+        {"method 9", with(net, 2, "   9"), 3, "the code of the irrigation method 9 lies outside 1..5"},
+        {"method 0", with(net, 2, "   0"), 3, "the code of the irrigation method 0 lies outside 1..5"},
+        {"wetted 35", with(net, 3, "  35"), 4,
+         "the soil surface wetted by irrigation (%) 35 is not a multiple of 10"},
+        {"time criterion 9", with(rules, 5, "   9"), 6, "the code of the time criterion 9 lies outside 1..4"},
+        {"depth criterion 3", with(rules, 6, "   3"), 7,
+         "the code of the depth criterion 3 lies outside 1..2"},
+        // The depletion read as 3 %.
+        {"mode line twice", repeated, 7, "the file ends on line 6: a line above is repeated"},
+        {"a line after the last", appended, 7, "the file ends on line 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            LoadIrrigationHeader(folder_.WriteLines("odd.IRR", c.lines));
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), testing::EndsWith("odd.IRR"));
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
+        }
+    }
+    // Empty lines after the last are no lines.
+    std::vector<std::string> trailing = net;
+    trailing.insert(trailing.end(), {"", "  "});
+    LoadIrrigationHeader(folder_.WriteLines("net.IRR", trailing));
+    EXPECT_EQ(ProgramSettings.NetIrriDepletion, 50);
 }
 
 TEST_F(ManagementFiles, RainfedKeepsTheOffSeasonIrrigation) {
@@ -546,6 +625,62 @@ TEST_F(ManagementFiles, RefusesMoreOffSeasonEventsThanThereArePlaces) {
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.FileName(), testing::HasSubstr("many.OFF"));
         EXPECT_EQ(e.Line(), 8);
+    }
+}
+
+// An off-season file holds its events as its counts place them, whole as the editor keeps them, and its
+// wetted surface at the editor's steps.
+TEST_F(ManagementFiles, RefusesOffSeasonEventsTheCountsDoNotPlace) {
+    auto with = [](std::vector<std::string> lines, size_t index, const std::string& text) {
+        lines.at(index) = text;
+        return lines;
+    };
+    // A third event before the season under a count of 2 was taken as the event after the season.
+    std::vector<std::string> third = GoldenOffSeason;
+    third.insert(third.begin() + 15, "    30        15       before season");
+    std::vector<std::string> beyond = GoldenOffSeason;
+    beyond.push_back("    12        15       after season");
+    const struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int line;
+        const char* refusal;
+    } cases[] = {
+        {"a third event before", third, 16,
+         "the event says \"before season\", but the counts give 2 events before and 1 after the season "
+         "(lines "
+         "6 and 8): correct the counts"},
+        {"an after event among the before events",
+         with(GoldenOffSeason, 14, "     5        35       after season"), 15,
+         "the event says \"after season\", but the counts give 2 events"},
+        {"an event beyond the counts", beyond, 17,
+         "the event lies beyond the counts: the counts give 2 events before and 1 after the season (lines 6 "
+         "and "
+         "8): correct the counts, or remove the line"},
+        // Rounded without a word, while the schedule refuses 25.5.
+        {"depth 40.5", with(GoldenOffSeason, 13, "    10        40.5     before season"), 14,
+         "the depth of the event \"40.5\" is not a whole number"},
+        {"wetted 35", with(GoldenOffSeason, 9, "    35"), 10,
+         "the soil surface wetted by irrigation (%) 35 is not a multiple of 10"},
+        // The heading lost: the first event would have been passed over as the ruler.
+        {"no heading",
+         [] {
+             std::vector<std::string> lines = GoldenOffSeason;
+             lines.erase(lines.begin() + 11);
+             return lines;
+         }(),
+         13, "a record stands where the heading of the table belongs: the records start on line 14"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            LoadOffSeasonFile(folder_.WriteLines("odd.OFF", c.lines));
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), testing::EndsWith("odd.OFF"));
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
+        }
     }
 }
 

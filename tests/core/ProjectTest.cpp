@@ -691,6 +691,10 @@ TEST_F(ProjectFiles, ReadProjectFileGivesEveryRunOrNamesTheLineThatFails) {
         ProjectLines("three runs", "      6.1       : older", {FullRun(), second, third});
     std::vector<std::string> lastCut = three;
     lastCut.resize(lastCut.size() - 10);
+    std::vector<std::string> lastLineMissing = three;
+    lastLineMissing.pop_back();
+    std::vector<std::string> withEmptyEnd = three;
+    withEmptyEnd.insert(withEmptyEnd.end(), {"", "   "});
     std::vector<std::string> firstCut = one;
     firstCut.resize(ProjectHeaderLines + 20); // ends with the folder line of the CO2 entry
     std::vector<std::string> badDay = three;
@@ -705,7 +709,10 @@ TEST_F(ProjectFiles, ReadProjectFileGivesEveryRunOrNamesTheLineThatFails) {
     } cases[] = {
         {"single run", one, 1, 0},
         {"several runs", three, 3, 0},
-        {"the last block cut short is no run", lastCut, 2, 0},
+        {"empty lines after the last run", withEmptyEnd, 3, 0},
+        {"the last block cut short", lastCut, -1, ProjectHeaderLines + 3 * ProjectRunLines - 10 + 1},
+        {"the last block without its last line", lastLineMissing, -1,
+         ProjectHeaderLines + 3 * ProjectRunLines},
         {"the first block cut short", firstCut, -1, ProjectHeaderLines + 21},
         {"text where a day belongs", badDay, -1, ProjectHeaderLines + ProjectRunLines + 3},
         {"no run at all", headerOnly, -1, ProjectHeaderLines + 1},
@@ -720,6 +727,8 @@ TEST_F(ProjectFiles, ReadProjectFileGivesEveryRunOrNamesTheLineThatFails) {
             } catch (const rt::InOutError& e) {
                 EXPECT_EQ(e.FileName(), file);
                 EXPECT_EQ(e.Line(), c.errorLine);
+                if (std::string(c.name).rfind("the last block", 0) == 0)
+                    EXPECT_THAT(e.What(), testing::HasSubstr("run 3 lacks this line and the ones after"));
             }
             continue;
         }
@@ -800,7 +809,7 @@ TEST_F(ProjectFiles, ReadProjectFileRefusesTheDaysOfARunNoWindowGives) {
 
 // A project read and written back from its blocks is the file it was read from, whoever wrote its lines:
 // every line is kept as it stands (blanks, headings, folders with "\\", dates in another language,
-// Windows-1252 bytes). Only a partial block at the end, which is no run, is left out.
+// Windows-1252 bytes). Only empty lines after the last run are left out.
 TEST_F(ProjectFiles, AProjectWrittenBackFromItsBlocksIsTheFileItWasReadFrom) {
     RunSpec second = BareRun(2, "Barley.CRO", "Sand.SOL");
     second.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
@@ -813,10 +822,8 @@ TEST_F(ProjectFiles, AProjectWrittenBackFromItsBlocksIsTheFileItWasReadFrom) {
     odd[ProjectHeaderLines + 7] = "\tC:\\Crops\\DATA\\";
     odd[ProjectHeaderLines + ProjectRunLines + 4] = "  41880";
     odd[ProjectHeaderLines + ProjectRunLines + 22] = "";
-    std::vector<std::string> lastCut = three;
-    lastCut.resize(lastCut.size() - 10);
-    const std::vector<std::string> firstTwo(three.begin(),
-                                            three.begin() + ProjectHeaderLines + 2 * ProjectRunLines);
+    std::vector<std::string> withEmptyEnd = three;
+    withEmptyEnd.insert(withEmptyEnd.end(), {"", ""});
 
     struct Case {
         const char* name;
@@ -826,7 +833,7 @@ TEST_F(ProjectFiles, AProjectWrittenBackFromItsBlocksIsTheFileItWasReadFrom) {
         {"single run", ProjectLines("  single run  ", Version71, {Stored(FullRun())}), {}},
         {"several runs", three, {}},
         {"lines as another writer leaves them", odd, {}},
-        {"the last block cut short is no run", lastCut, firstTwo},
+        {"empty lines after the last run are no run", withEmptyEnd, three},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -861,7 +868,7 @@ TEST_F(ProjectFiles, ARunLoadsTheSameFromTheFileAndFromTheProjectReadOnce) {
     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), fromFile));
 }
 
-TEST_F(ProjectFiles, CountsOnlyCompleteRuns) {
+TEST_F(ProjectFiles, CountsCompleteRunsAndRefusesARunCutShort) {
     const std::vector<std::string> two = ProjectLines("p", Version71, {FullRun(), FullRun()});
     std::vector<std::string> twoAndAHalf = ProjectLines("p", Version71, {FullRun(), FullRun(), FullRun()});
     twoAndAHalf.resize(twoAndAHalf.size() - 20);
@@ -872,11 +879,18 @@ TEST_F(ProjectFiles, CountsOnlyCompleteRuns) {
         const char* name;
         std::vector<std::string> lines;
         int runs;
-    } cases[] = {{"one", one, 1}, {"two", two, 2}, {"two and a half", twoAndAHalf, 2}};
+    } cases[] = {{"one", one, 1}, {"two", two, 2}};
     for (const Case& c : cases) {
         int count = -1;
         CountProjectRuns(Write("DATA/Count.PRM", c.lines), count);
         EXPECT_EQ(count, c.runs) << c.name;
+    }
+    // A third run cut short is no run to leave out without a word: the count names where it stops.
+    try {
+        CountProjectRuns(Write("DATA/Count.PRM", twoAndAHalf));
+        ADD_FAILURE() << "a run cut short was left out";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), static_cast<long long>(twoAndAHalf.size()) + 1);
     }
     // Without one whole run the file is no project, and the error says which file that is.
     try {

@@ -95,6 +95,26 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
         {1, [] { throw rt::InOutError("/d/R.PLU", 12, rt::RefusedNumberText("2,7") + ": correct the line"); },
          "\"/d/R.PLU\", ligne 12: \"2,7\" est écrit avec une virgule: écrivez un point décimal, et aucun "
          "séparateur de milliers: corrigez la ligne"},
+        // A table's lines out of the order or the place the file gives them.
+        {1, [] { throw rt::InOutError("/d/S.IRR", 13, "the days must ascend: day 10 follows day 50"); },
+         "\"/d/S.IRR\", ligne 13: les jours doivent se suivre en ordre croissant: le jour 10 suit le jour "
+         "50"},
+        {1,
+         [] {
+             throw rt::InOutError(
+                 "/d/S.OFF", 16,
+                 "the event says \"before season\", but the counts give 2 events before and 1 "
+                 "after the season (lines 6 and 8): correct the counts");
+         },
+         "\"/d/S.OFF\", ligne 16: l'irrigation indique \"before season\", mais les nombres donnent 2 "
+         "irrigations avant et 1 après la saison (lignes 6 et 8): corrigez les nombres"},
+        {1,
+         [] {
+             throw rt::InOutError("/d/S.IRR", 4,
+                                  "the soil surface wetted by irrigation (%) 35 is not a multiple of 10");
+         },
+         "\"/d/S.IRR\", ligne 4: la surface du sol humectée par l'irrigation (%) 35 n'est pas un multiple de "
+         "10"},
         {0, [] { rt::WholeInRange(12345, 1, 9999, "/d/R.PLU", 3, "the first year of the records"); },
          "\"/d/R.PLU\", line 3: the first year of the records 12345 lies outside 1..9999"},
     };

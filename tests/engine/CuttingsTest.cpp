@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "engine/Transpiration.h"
+#include "management/CuttingsFile.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,11 +151,54 @@ TEST_F(Cuttings, EachRuleHoldsUntilTheNextOneStarts) {
     EXPECT_TRUE(CurrentCutRule.Ended);
 }
 
-TEST_F(Cuttings, RulesStartingOnTheSameDayLeaveTheLastOneInForce) {
-    UseRules(1, {"     1                  30", "     1                  15", "    90                  40"});
-    OpenCuttingsFile();
-    EXPECT_EQ(CurrentCutRule.IntervalDays, 15);
-    EXPECT_EQ(CurrentCutRule.ToDay, 89);
+// The run takes the entries in the order of the list, each waiting for its day: a rule written from day 71
+// and then from day 1 never applied, and a day written twice cut twice. The run and the editor's reader
+// refuse such a list on its line.
+TEST_F(Cuttings, TheDaysOfTheListMustAscend) {
+    const struct Case {
+        const char* name;
+        int criterion; // 0: a list of days
+        std::vector<std::string> entries;
+        int line;
+        const char* refusal;
+    } cases[] = {
+        {"rules from day 71, then 1",
+         1,
+         {"    71                  20", "     1                  30"},
+         16,
+         "the days must ascend: day 1 follows day 71"},
+        {"rules from the same day",
+         1,
+         {"     1                  30", "     1                  15"},
+         16,
+         "the days must ascend: day 1 follows day 1"},
+        {"a day appended",
+         0,
+         {"    30", "    60", "    45"},
+         17,
+         "the days must ascend: day 45 follows day 60"},
+        {"a day twice", 0, {"    30", "    30"}, 16, "the days must ascend: day 30 follows day 30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldManagement.CuttingsGenerated = c.criterion != 0;
+        FieldManagement.CuttingCriterion = c.criterion;
+        UseList(c.entries);
+        const std::function<void()> readers[] = {
+            [this] { CutDays(1, 150); },
+            [&c] { c.criterion != 0 ? (void)ReadCuttingsRules(31) : (void)ReadCuttingsDays(100); },
+        };
+        for (const auto& read : readers) {
+            try {
+                read();
+                ADD_FAILURE() << "the list was taken";
+            } catch (const rt::InOutError& e) {
+                EXPECT_THAT(e.FileName(), testing::EndsWith("Cuttings.Svn"));
+                EXPECT_EQ(e.Line(), c.line);
+                EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
+            }
+        }
+    }
 }
 
 TEST_F(Cuttings, CuttingWindowLimitsTheRules) {

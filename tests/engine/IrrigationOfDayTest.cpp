@@ -144,19 +144,123 @@ TEST_F(IrrigationOfDay, ScheduleIsReadOneEventAheadFromTheDayTheRunStarts) {
     EXPECT_EQ(DayIrrigation, 50.0); // the event wins over the typed amount
 }
 
-TEST_F(IrrigationOfDay, ScheduleWithAFixedDayOneAndOutOfOrderEvents) {
+TEST_F(IrrigationOfDay, ScheduleWithAFixedDayOneAndEventsBeforeTheCrop) {
     IrrigationMode = IrrigationSchedule;
     // Day 1 of the schedule is day 95: event 6 falls on the crop's first day; event 3 falls before the
-    // crop, is not applied and does not hold back the later events. Two events of day 20: only the
-    // first applies, and nothing after it.
+    // crop, is not applied and does not hold back the later events.
     Schedule({"     3        11          0.0", "     6        12          0.0",
-              "    20        13          0.0", "    20        14          0.0",
-              "    30        15          0.0"},
+              "    20        13          0.0", "    30        15          0.0"},
              "7.1", 95);
     ASSERT_EQ(IrrigationDay1, 95);
     const auto irrigated = IrrigatedDays(FirstSim, LastSim);
-    EXPECT_EQ(irrigated, (std::map<int, double>{{100, 12}, {114, 13}}));
-    EXPECT_FALSE(ScheduleEnded);
+    EXPECT_EQ(irrigated, (std::map<int, double>{{100, 12}, {114, 13}, {124, 15}}));
+    EXPECT_TRUE(ScheduleEnded);
+}
+
+// A table edited by hand that the run would take otherwise than it reads: events or rules out of day
+// order wait for a day that has passed (an event appended after day 90 was listed by the editor and never
+// applied; a rule from day 71 written before one from day 1 never applied), and a table whose heading was
+// removed lost its first record to the heading. The choice of the file, the editor and the run refuse the
+// file alike, on the same line.
+TEST_F(IrrigationOfDay, ChoiceEditorAndRunRefuseATableTheyWouldMisread) {
+    const std::vector<std::string> schedule = {"schedule",
+                                               "   7.1",
+                                               "   1",
+                                               " 100",
+                                               "   1     : Irrigation schedule",
+                                               "      -9 : Day 1",
+                                               "   Day    Depth (mm)   ECw (dS/m)",
+                                               std::string(36, '='),
+                                               "     5        25          0.5",
+                                               "    20        25          0.5",
+                                               "    35        25          0.5",
+                                               "    50        25          0.5"};
+    const std::vector<std::string> rules = {
+        "rules",
+        "   7.1",
+        "   1",
+        " 100",
+        "   2     : generation",
+        "   1     : fixed intervals",
+        "   1     : back to FC",
+        "",
+        "  From day    Interval (days)    Back to FC (+/- mm)    ECw (dS/m)",
+        std::string(73, '='),
+        "       1     10     10     2.0",
+        "      31     10     20     2.0"};
+    auto with = [](std::vector<std::string> lines, size_t index, const std::string& text) {
+        lines.at(index) = text;
+        return lines;
+    };
+    auto without = [](std::vector<std::string> lines, size_t index) {
+        lines.erase(lines.begin() + static_cast<long>(index));
+        return lines;
+    };
+    std::vector<std::string> appended = schedule;
+    appended.push_back("    10        20          0.5");
+    const struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int line;
+        const char* refusal;
+    } cases[] = {
+        {"an event appended after the last", appended, 13, "the days must ascend: day 10 follows day 50"},
+        {"an event day twice", with(schedule, 10, "    20        30          0.5"), 11,
+         "the days must ascend: day 20 follows day 20"},
+        {"rules from day 31, then 1",
+         with(with(rules, 10, "      31     10     20     2.0"), 11, "       1     10     10     2.0"), 12,
+         "the days must ascend: day 1 follows day 31"},
+        {"a schedule without its heading", without(schedule, 6), 8,
+         "a record stands where the heading of the table belongs: the records start on line 9"},
+        {"a schedule without its ruler", without(schedule, 7), 8, "the records start on line 9"},
+        {"rules without their heading", without(rules, 8), 10,
+         "a record stands where the heading of the table belongs: the records start on line 11"},
+        {"rules without their empty line", without(rules, 7), 10, "the records start on line 11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool generation = c.lines[4].find("generation") != std::string::npos;
+        folder_.WriteLines("DATA/Odd.IRR", c.lines);
+        IrrigationFile = "Odd.IRR";
+        IrrigationFileFull = folder_.Path("DATA/Odd.IRR");
+        const std::function<void()> readers[] = {
+            [] { LoadIrrigationHeader(IrrigationFileFull); },
+            [generation] {
+                generation ? (void)LoadIrrigationRules(IrrigationFileFull, 0.0)
+                           : (void)LoadIrrigationEvents(IrrigationFileFull, 0.0);
+            },
+            // The run, on a file edited after it was chosen.
+            [this, generation] {
+                IrrigationMode = generation ? IrrigationGeneration : IrrigationSchedule;
+                IrriTimeCriterion = 0;
+                IrriDepthCriterion = 0;
+                IrrigationDay1 = -9;
+                IrrigatedDays(Day1, LastCrop);
+            },
+        };
+        for (const auto& read : readers) {
+            try {
+                read();
+                ADD_FAILURE() << "the table was taken";
+            } catch (const rt::InOutError& e) {
+                EXPECT_THAT(e.FileName(), testing::EndsWith("Odd.IRR"));
+                EXPECT_EQ(e.Line(), c.line);
+                EXPECT_THAT(e.What(), HasSubstr(c.refusal));
+            }
+            CloseIrrigationSchedule();
+        }
+    }
+    // The tables as they stand are taken by all three.
+    folder_.WriteLines("DATA/Odd.IRR", schedule);
+    LoadIrrigationHeader(IrrigationFileFull);
+    EXPECT_EQ(LoadIrrigationEvents(IrrigationFileFull, 0.0).size(), 4u);
+    EXPECT_EQ(IrrigatedDays(Day1, LastCrop),
+              (std::map<int, double>{{Day1 + 4, 25}, {Day1 + 19, 25}, {Day1 + 34, 25}, {Day1 + 49, 25}}));
+    CloseIrrigationSchedule();
+    folder_.WriteLines("DATA/Odd.IRR", rules);
+    LoadIrrigationHeader(IrrigationFileFull);
+    EXPECT_EQ(LoadIrrigationRules(IrrigationFileFull, 0.0).size(), 2u);
+    EXPECT_NO_THROW(IrrigatedDays(Day1, LastCrop));
 }
 
 TEST_F(IrrigationOfDay, ScheduleOfVersion31CarriesNoSalinity) {

@@ -8,6 +8,7 @@
 #include "OutputBalances.h"
 #include "RunEnvironment.h"
 
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
@@ -64,6 +65,34 @@ Thickness layer (m)     Water content (vol%)     ECe(dS/m)
          2.00                34.00                  3.00
 )";
 
+// A crop standing in water on a saturated clay that hardly drains: the water between the bunds lasts
+// beyond the end of a run of 20 days, and on its first days the crop transpires it.
+const char* const Flooded = R"(a crop standing in 150 mm between bunds on a saturated clay
+    7.1   : Selvanor Version (August 2023)
+   40.00  : initial canopy cover
+    1.200 : biomass
+    0.50  : initial effective rooting depth
+  150.0   : water layer
+    0.50  : electrical conductivity
+    0     : soil water content specified for specific layers
+    1     : number of layers considered
+
+Thickness layer (m)     Water content (vol%)     ECe(dS/m)
+==============================================================
+         2.00                50.00                  0.00
+)";
+
+const char* const TightClay = R"(clay that drains 2 mm a day
+        7.1                 : Selvanor Version (August 2023)
+       77                   : CN (Curve Number)
+        8                   : Readily evaporable water from top layer (mm)
+        1                   : number of soil horizons
+       -9                   : variable no longer applicable
+  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc
+  ---(m)-   ----(vol %)-----  (mm/day)      (%)        (%)    ----------------------------
+    2.00    50.0  40.0  25.0     2.0        100         0     -0.634800 -1.426900   tight clay
+)";
+
 // A schedule of a version before salinity columns: its water carries no salt.
 const char* const OldSchedule = R"(schedule of version 3.1: 40 mm on days 10, 30 and 50
    3.1   : version
@@ -100,6 +129,7 @@ struct RunChoice {
     int year = 1992;
     int daysBeforeSowing = 0;
     std::string soil, initial, management, irrigation, groundwater;
+    int days = 70; // simulated after sowing (a negative daysBeforeSowing starts after it)
 };
 
 std::string Describe(const RunChoice& r) {
@@ -127,6 +157,7 @@ struct ProjectCase {
     std::vector<RunChoice> runs;
     Road road = Road::OneClick;
     bool keep = false; // runs after the first may keep the soil water of the run before
+    double zmax = 0.0; // m the crop roots to, 0: as shipped
 };
 
 // Project `index` of the seeded set: each run draws its files.
@@ -162,6 +193,8 @@ void WriteCaseFiles(const test::ProgramFolder& folder) {
     folder.Write("DATA/Old.IRR", OldSchedule);
     folder.Write("DATA/NetRequirement.IRR", NetRequirement);
     folder.Write("DATA/Constant.GWT", ConstantTable);
+    folder.Write("DATA/Flooded.SW0", Flooded);
+    folder.Write("DATA/TightClay.SOL", TightClay);
     SetFieldManagementToNone();
     ManagementDescription = "bunds of 0.25 m";
     FieldManagement.BundHeight = 0.25;
@@ -173,7 +206,7 @@ void WriteCaseFiles(const test::ProgramFolder& folder) {
 runenv::Run BlockOf(const RunChoice& r, int yearNr) {
     const int sowing = DateToDayNumber(1, 5, r.year);
     runenv::Run run = runenv::RunOfFiles(DataPath, "Wageningen", "Generic.CRO", r.soil, yearNr,
-                                         sowing - r.daysBeforeSowing, sowing + 70, sowing, sowing + 124);
+                                         sowing - r.daysBeforeSowing, sowing + r.days, sowing, sowing + 124);
     auto name = [&run](ProjectEntry entry, const std::string& file) {
         if (file == KeepSWCName)
             run.files[entry] = {KeepSWCName, "Keep soil water profile of previous run"};
@@ -270,12 +303,18 @@ std::string CaseText(const ProjectCase& c) {
     return text;
 }
 
-// The runs of the project that differ from the same run as a project of its own.
+// The runs of the project that differ from the same run as a project of its own; a run that keeps the soil
+// water of the run before is not compared.
 std::vector<std::string> RunsTakingOver(const ProjectCase& c, RunObserver* hook = nullptr) {
     test::ProgramFolder folder;
     folder.CopyResource("DATA");
     runenv::StartProgramIn(folder.Root());
     WriteCaseFiles(folder);
+    if (c.zmax > 0.0) {
+        ReadCropFile(DataPath + "Generic.CRO");
+        Crop.Zmax = c.zmax;
+        WriteCropFile(DataPath + "Generic.CRO");
+    }
     std::vector<runenv::Run> blocks;
     for (size_t r = 0; r < c.runs.size(); ++r)
         blocks.push_back(BlockOf(c.runs[r], static_cast<int>(r) + 1));
@@ -285,6 +324,7 @@ std::vector<std::string> RunsTakingOver(const ProjectCase& c, RunObserver* hook 
 
     std::vector<std::string> differing;
     for (size_t r = 0; r < c.runs.size(); ++r) {
+        if (c.runs[r].initial == KeepSWCName) continue;
         const std::string alone = DataPath + "Alone.PRO";
         runenv::WriteProject(alone, "one run", {BlockOf(c.runs[r], 1)});
         const Written single = RunProject(folder, alone, Road::OneClick, 1);
@@ -354,7 +394,10 @@ TEST(ProjectRuns, ARunnerThatCarriesOneValueOverIsFound) {
 
 // Named cases of the faults found, each run against the same run alone: a run without initial conditions
 // after one with a crop state and a pond (also run 1 after REPEAT), an old-version schedule after saline
-// rules, a net requirement after saline irrigation.
+// rules, a net requirement after saline irrigation, a flooded crop after a run that ended flooded (and run
+// 1 after REPEAT: the days the crop before stood in water are not the new crop's), and run 1 of a project
+// whose next run keeps the soil water, on a crop whose maximum rooting depth single precision holds a hair
+// above its value (the compartments that depth is divided into are the run's alone).
 TEST(ProjectRuns, ARunTakesNoCropStatePondOrIrrigationSalinityFromOtherRuns) {
     const RunChoice saline{
         1992, 0, "SiltyClayLoam.SOL", "HeavyStart.SW0", "Bunds.MAN", "SalineRules.IRR", NoFileName};
@@ -366,10 +409,17 @@ TEST(ProjectRuns, ARunTakesNoCropStatePondOrIrrigationSalinityFromOtherRuns) {
     bareFirst.year = 1992;
     RunChoice salineSecond = saline;
     salineSecond.year = 1993;
+    RunChoice flooded{1992, -30, "TightClay.SOL", "Flooded.SW0", "Bunds.MAN", NoFileName, NoFileName, 50};
+    RunChoice floodedSecond = flooded;
+    floodedSecond.year = 1993;
+    const RunChoice deepSaline{1992,      0, "DeepLoam.SOL", NoFileName, NoFileName, "SalineRules.IRR",
+                               NoFileName};
+    const RunChoice kept{1993, 0, "DeepLoam.SOL", KeepSWCName, NoFileName, NoFileName, NoFileName};
     struct Row {
         const char* name;
         std::vector<RunChoice> runs;
         Road road;
+        double zmax = 0.0;
     };
     const Row rows[] = {
         {"no initial conditions after a crop state and a pond", {saline, bare}, Road::OneClick},
@@ -378,11 +428,27 @@ TEST(ProjectRuns, ARunTakesNoCropStatePondOrIrrigationSalinityFromOtherRuns) {
         {"an old-version schedule after saline rules", {saline, old}, Road::NextRun},
         {"an old-version schedule as run 1 after REPEAT", {old, salineSecond}, Road::Repeat},
         {"a net requirement after saline irrigation", {saline, net}, Road::OneClick},
+        {"a flooded crop after a run that ended flooded, and after REPEAT",
+         {flooded, floodedSecond},
+         Road::Repeat},
+        {"run 1 before a run keeping the soil water, roots to 1.59 m",
+         {deepSaline, kept},
+         Road::OneClick,
+         1.59},
+        {"run 1 before a run keeping the soil water, roots to 2.37 m",
+         {deepSaline, kept},
+         Road::OneClick,
+         2.37},
+        {"run 1 before a run keeping the soil water, roots to 3.15 m",
+         {deepSaline, kept},
+         Road::OneClick,
+         3.15},
     };
     for (const Row& row : rows) {
         ProjectCase c;
         c.road = row.road;
         c.runs = row.runs;
+        c.zmax = row.zmax;
         SCOPED_TRACE(std::string(row.name) + ", " + CaseText(c));
         const std::vector<std::string> differing = RunsTakingOver(c);
         EXPECT_TRUE(differing.empty()) << testing::PrintToString(differing);

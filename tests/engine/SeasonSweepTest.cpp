@@ -3,16 +3,22 @@
 // checked from its output files alone against what any season must show: balances that close, numbers
 // where a value is due, a root zone that holds no more salt than the profile, no canopy without roots and
 // no roots deepening without a canopy, a canopy within the crop's CCx, a crop that emerges into moist and
-// fresh soil living on, nothing grown after the cycle, and the same files from the same inputs. Faults of
+// fresh soil living on, nothing grown after the cycle, weeds that take transpiration and add none, roots
+// within the crop's Zmax, no compartment without a thickness, and the same files from the same inputs,
+// also when REPEAT runs the season again. Faults of
 // the model that only a combination of inputs (or a value at the end of an editor's range) shows are found
 // here.
 #include "OutputBalances.h"
 #include "ReferenceSeasons.h"
 #include "RunEnvironment.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
+#include "core/ProgramSettings.h"
+#include "engine/ExchangeData.h"
 #include "engine/SeasonRunner.h"
 #include "groundwater/GroundwaterFile.h"
 #include "initial_conditions/InitialConditionsFile.h"
@@ -123,7 +129,8 @@ using Breach = std::optional<std::string>;
 
 // What a check knows of the season beside its files.
 struct SeasonFacts {
-    double canopyCeiling = 0.0; // % the crop's canopy may reach (its CCx), 0: no ceiling is known
+    double canopyCeiling = 0.0;  // % the crop's canopy may reach (its CCx), 0: no ceiling is known
+    double rootingCeiling = 0.0; // m the crop's roots may reach (its Zmax), 0: no ceiling is known
 };
 
 std::string Where(const std::string& file, size_t run, const Line& line) {
@@ -388,6 +395,90 @@ Breach RunoffWithinTheDaysWater(const SeasonFiles& f, const SeasonFacts&) {
     return std::nullopt;
 }
 
+// Weeds take part of the crop's transpiration, never add to it: the crop among the weeds transpires no more
+// than the crop, on every day and over the season.
+Breach TranspirationAmongWeedsWithinTheCrops(const SeasonFiles& f, const SeasonFacts&) {
+    const auto& runs = f.Runs("Crop.OUT");
+    const double rounding = 2 * Rounding(CropColumns()[CropOut::Tr]);
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (const Line& line : runs[r])
+            if (line(ColumnNr(CropOut::TrW)) > line(ColumnNr(CropOut::Tr)) + rounding)
+                return Where("Crop.OUT", r, line) + ": TrW " +
+                       line.tokens[static_cast<size_t>(ColumnNr(CropOut::TrW) - 1)] + " mm above Tr " +
+                       line.tokens[static_cast<size_t>(ColumnNr(CropOut::Tr) - 1)] + " mm";
+    for (const auto& lines : f.Runs("Run.OUT"))
+        for (const Line& line : lines)
+            if (line(1 + RunOut::TrW) > line(1 + RunOut::Tr) + 1.0)
+                return "Run.OUT run " + line.tokens[0] + ": TrW " + line.tokens[RunOut::TrW] +
+                       " mm above Tr " + line.tokens[RunOut::Tr] + " mm";
+    return std::nullopt;
+}
+
+// Roots go no deeper than the crop's maximum rooting depth.
+Breach RootsWithinZmax(const SeasonFiles& f, const SeasonFacts& facts) {
+    if (facts.rootingCeiling <= 0.0) return std::nullopt;
+    const auto& runs = f.Runs("Crop.OUT");
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (const Line& line : runs[r])
+            if (line(ColumnNr(CropOut::Z)) > facts.rootingCeiling + Rounding(CropColumns()[CropOut::Z]))
+                return Where("Crop.OUT", r, line) + ": roots at " +
+                       line.tokens[static_cast<size_t>(ColumnNr(CropOut::Z) - 1)] +
+                       " m below the crop's Zmax of " + rt::FormatReal(facts.rootingCeiling, 1, 2) + " m";
+    return std::nullopt;
+}
+
+// Every compartment has a thickness: the centres the compartments' files give lie one below the other, and
+// the deepest above the bottom of the profile that Prof.OUT gives for the same run.
+constexpr const char* CentresHeading = "at depth (m):";
+constexpr const char* ProfileLayerHeading = "(WCTot layer: 0.00 - ";
+
+Breach NoCompartmentOfNothing(const SeasonFiles& f, const SeasonFacts&) {
+    std::vector<double> bottoms;
+    std::vector<std::vector<double>> centres;
+    std::string file;
+    for (const std::string& line : test::SplitLines(f.Text())) {
+        if (line.rfind("==== ", 0) == 0) file = line.substr(5);
+        if (file == "Prof.OUT" && line.find(ProfileLayerHeading) != std::string::npos)
+            bottoms.push_back(
+                rt::ParseReal(test::Tokens(line.substr(line.find(ProfileLayerHeading) +
+                                                       std::string(ProfileLayerHeading).size()))[0])
+                    .value_or(std::nan("")));
+        if (file == "CompWC.OUT" && line.find(CentresHeading) != std::string::npos) {
+            centres.emplace_back();
+            for (const std::string& t : test::Tokens(line.substr(line.find(CentresHeading) + 13)))
+                centres.back().push_back(rt::ParseReal(t).value_or(std::nan("")));
+        }
+    }
+    for (size_t r = 0; r < centres.size(); ++r) {
+        const std::vector<double>& c = centres[r];
+        const std::string where = "CompWC.OUT run " + std::to_string(r + 1) + ", " + CentresHeading;
+        for (size_t i = 0; i < c.size(); ++i)
+            if (!(c[i] > (i == 0 ? 0.0 : c[i - 1])))
+                return where + " compartment " + std::to_string(i + 1) + " at " + rt::FormatReal(c[i], 1, 2) +
+                       " m lies not below the one above it";
+        if (r < bottoms.size() && !c.empty() && !(c.back() < bottoms[r]))
+            return where + " the deepest compartment at " + rt::FormatReal(c.back(), 1, 2) +
+                   " m lies not above the bottom of the profile at " + rt::FormatReal(bottoms[r], 1, 2) +
+                   " m";
+    }
+    return std::nullopt;
+}
+
+// A cutting harvests what grew since the one before: never less than nothing, of biomass or of yield.
+Breach NoCuttingOfLessThanNothing(const SeasonFiles& f, const SeasonFacts&) {
+    const auto& runs = f.Runs("Harvest.OUT");
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (const Line& line : runs[r]) {
+            if (line.values.size() < 10) continue; // the line of the season's start
+            for (const auto& [column, what] :
+                 {std::pair{HarvestOut::Biomass, "biomass"}, {HarvestOut::DryYield, "yield"}})
+                if (line(1 + column) < -0.0005)
+                    return Where("Harvest.OUT", r, line) + ": a cutting of " +
+                           line.tokens[static_cast<size_t>(column)] + " ton/ha of " + what;
+        }
+    return std::nullopt;
+}
+
 struct Invariant {
     const char* name;
     std::function<Breach(const SeasonFiles&, const SeasonFacts&)> check;
@@ -405,6 +496,10 @@ const std::vector<Invariant>& Invariants() {
         {"canopy within CCx", CanopyWithinCCx},
         {"no transpiration below nothing", NoNegativeTranspiration},
         {"runoff within the day's water", RunoffWithinTheDaysWater},
+        {"transpiration among weeds within the crop's", TranspirationAmongWeedsWithinTheCrops},
+        {"roots within Zmax", RootsWithinZmax},
+        {"no compartment of 0 m", NoCompartmentOfNothing},
+        {"no cutting of less than nothing", NoCuttingOfLessThanNothing},
     };
     return all;
 }
@@ -740,15 +835,26 @@ SeasonFacts FactsOf(const reference::Season& s) {
         ReadCropFile(DataPath + s.crop);
         facts.canopyCeiling = 100.0 * Crop.CCx;
     }
+    ReadCropFile(DataPath + s.crop);
+    facts.rootingCeiling = Crop.Zmax;
     return facts;
 }
 
-// Runs every run of the season's project and gives its output files.
-std::string RunSeason(const reference::Season& s) {
+// Runs every run of the season's project and gives its output files; with `repeated`, also the files that
+// REPEAT then writes.
+std::string RunSeason(const reference::Season& s, std::string* repeated = nullptr) {
     LoadProjectForRunning(reference::WriteProjectOfSeason(s));
     SeasonRunner runner;
-    const bool ended = runenv::RunEveryRun(runner);
+    bool ended = runenv::RunEveryRun(runner);
     const std::string outputs = reference::Outputs();
+    if (repeated != nullptr && ended) {
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        runner.Continue(all);
+        ended = runner.RunState() == RunPhase::AllRunsEnded;
+        runner.CloseOutputsForViewing();
+        *repeated = reference::Outputs();
+    }
     runner.Close(false);
     if (!ended) throw std::runtime_error("the runs did not all end");
     return outputs;
@@ -793,9 +899,9 @@ test::ProgramFolder* SweptSeason::folder_ = nullptr;
 TEST_P(SweptSeason, HoldsEveryInvariant) {
     const SweepSeason& s = TheSweep()[static_cast<size_t>(GetParam())];
     SCOPED_TRACE(s.name);
-    std::string first, second;
+    std::string first, repeated, second;
     try {
-        first = RunSeason(s.season);
+        first = RunSeason(s.season, &repeated);
         second = RunSeason(s.season);
     } catch (const std::exception& e) {
         FAIL() << e.what();
@@ -803,6 +909,8 @@ TEST_P(SweptSeason, HoldsEveryInvariant) {
     std::vector<std::string> breaches = Breaches(SeasonFiles(first), FactsOf(s.season));
     if (const Breach b = SameFiles(first, second))
         breaches.push_back("the same files from the same inputs: " + *b);
+    if (const Breach b = SameFiles(first, repeated))
+        breaches.push_back("REPEAT writes the same files: " + *b);
     for (const std::string& b : breaches)
         ADD_FAILURE() << b;
 }
@@ -841,6 +949,131 @@ TEST_F(SeasonSweep, ARootZoneOverHorizonsOfDifferentSaturationHoldsNoMoreSaltTha
     EXPECT_FALSE(b.has_value()) << *b;
 }
 
+// A week of July without evaporative demand, in a field with weeds: the days transpire nothing, and the
+// crop among the weeds transpires nothing either, not what it transpired the day before.
+TEST_F(SeasonSweep, OnDaysWithoutEToTheCropAmongWeedsTranspiresNothing) {
+    WriteSweepFiles();
+    std::vector<std::string> eto = test::SplitLines(folder_.Read("DATA/Wageningen.ETo"));
+    constexpr size_t SeriesHeading = 8;
+    for (int day = DateToDayNumber(10, 7, 1993); day <= DateToDayNumber(16, 7, 1993); ++day)
+        eto[SeriesHeading + static_cast<size_t>(day - DateToDayNumber(1, 1, 1992))] = "       0.0";
+    folder_.WriteLines("DATA/Calm.ETo", eto);
+    for (const char* series : {".Tnx", ".PLU"})
+        folder_.Write(std::string("DATA/Calm") + series,
+                      folder_.Read(std::string("DATA/Wageningen") + series));
+    SaveClimateFile(DataPath + "Calm.CLI", "Wageningen without evaporative demand on 10-16 July 1993",
+                    "Calm.Tnx", "Calm.ETo", "Calm.PLU", "MaunaLoa.CO2");
+    reference::Season s{.name = "Sweep",
+                        .crop = "Generic.CRO",
+                        .soil = "DeepLoam.SOL",
+                        .irrigation = "",
+                        .groundwater = "",
+                        .year = 1993,
+                        .management = "Weeds.MAN",
+                        .climate = "Calm"};
+    const std::string outputs = Run(s);
+    // The calm days fall within the crop's cycle, with a canopy.
+    EXPECT_NE(outputs.find("    12     7  1993    73"), std::string::npos);
+    const Breach b = TranspirationAmongWeedsWithinTheCrops(SeasonFiles(outputs), FactsOf(s));
+    EXPECT_FALSE(b.has_value()) << *b;
+}
+
+// Compartments of 0.05 m (the thickness General.PAR may give) cover 0.60 m, less than the 0.65 m a crop
+// roots to: the twelve compartments are stretched to that depth, each with a thickness, so that the salt
+// of a saline basin leaves the profile only with the water that carries it.
+TEST_F(SeasonSweep, ThinCompartmentsStretchedToTheRootsHoldEachAThicknessAndTheSaltBalanceCloses) {
+    std::vector<std::string> general = test::SplitLines(folder_.Read("SIMUL/General.PAR"));
+    general[3] = "  0.05    : Default thickness (m) of a soil compartment";
+    folder_.WriteLines("SIMUL/General.PAR", general);
+    runenv::StartProgramIn(folder_.Root());
+    ASSERT_EQ(ProgramSettings.DefaultCompartmentThickness, 0.05);
+    WriteSweepFiles();
+    WriteCrop("Generic.CRO", "Shallow.CRO", "roots to 0.65 m", [] { Crop.Zmax = 0.65; });
+    WriteManagement("Basin.MAN", "a basin of 0.20 m bunds",
+                    [](rep_FieldManagement& m) { m.BundHeight = 0.20; });
+    reference::Season s{.name = "Sweep",
+                        .crop = "Shallow.CRO",
+                        .soil = "SiltyClayLoam.SOL",
+                        .irrigation = "SalineRules.IRR",
+                        .groundwater = "",
+                        .year = 1996,
+                        .management = "Basin.MAN",
+                        .initialConditions = "SalineStart.SW0"};
+    const SeasonFiles files(Run(s));
+    for (const auto& check : {BalancesClose, NoCompartmentOfNothing}) {
+        const Breach b = check(files, FactsOf(s));
+        EXPECT_FALSE(b.has_value()) << *b;
+    }
+}
+
+// A season stopped on `stopDay` and revised there in the mid-run update, its biomass set to `biomass`,
+// and run on to its end: its output files.
+std::string RunSeasonRevisingBiomass(const reference::Season& s, int stopDay, double biomass) {
+    LoadProjectForRunning(reference::WriteProjectOfSeason(s));
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint stop;
+    stop.Choice = StopChoice::Date;
+    stop.StopDayNr = stopDay;
+    runner.Continue(stop);
+    rep_UpdatedConditions u;
+    u.CC = 100.0 * CanopyCover;
+    u.B = biomass;
+    u.BUpdated = true;
+    for (int i = 0; i < NrCompartments; ++i) {
+        u.WaterContent.push_back(100.0 * SoilCompartments[i].WaterContent);
+        u.CompartmentUpdated.push_back(false);
+    }
+    WriteUpdatedConditions(u);
+    runner.SetUpdatePending(true);
+    rep_StopPoint all;
+    all.RunNrToGo = runner.RunCount();
+    runner.Continue(all);
+    const bool ended = runner.RunState() == RunPhase::AllRunsEnded;
+    runner.CloseOutputsForViewing();
+    const std::string outputs = reference::Outputs();
+    runner.Close(false);
+    if (!ended) throw std::runtime_error("the runs did not all end");
+    return outputs;
+}
+
+// The biomass revised in the mid-run update takes the yield of that growth with it. After the cycle of a
+// grain crop the season keeps the harvest index it had; on a forage crop revised to less than its two
+// cuttings took, no later cutting harvests less than nothing and the season's yield stays within its
+// biomass.
+TEST_F(SeasonSweep, ARevisedBiomassTakesTheYieldOfItsGrowthWithIt) {
+    WriteSweepFiles();
+    reference::Season grain{.name = "Sweep",
+                            .crop = "Generic.CRO",
+                            .soil = "DeepLoam.SOL",
+                            .irrigation = "",
+                            .groundwater = "",
+                            .year = 1992,
+                            .toYearEnd = true};
+    const SeasonFiles revised(RunSeasonRevisingBiomass(grain, DateToDayNumber(15, 10, 1992), 5.0));
+    ASSERT_EQ(revised.Runs("Run.OUT").size(), 1u);
+    const Line& season = revised.Runs("Run.OUT")[0].at(0);
+    EXPECT_EQ(season.tokens[RunOut::Biomass], "5.000");
+    const auto& days = revised.Runs("Crop.OUT").at(0);
+    const auto stopDay =
+        std::find_if(days.begin(), days.end(), [](const Line& l) { return l.Date() == "15/10/1992"; });
+    ASSERT_NE(stopDay, days.end());
+    const double HI = (*stopDay)(ColumnNr(CropOut::YDry)) / (*stopDay)(ColumnNr(CropOut::Biomass));
+    ASSERT_GT(HI, 0.2);
+    EXPECT_NEAR(season(1 + RunOut::YDry), 5.0 * HI, 0.002) << "a yield of " << season.tokens[RunOut::YDry];
+
+    reference::Season forage = reference::Seasons[5];
+    ASSERT_EQ(std::string(forage.name), "ForageCuttings");
+    forage.name = "Sweep";
+    const SeasonFiles cut(RunSeasonRevisingBiomass(forage, DateToDayNumber(1, 7, 1993), 1.0));
+    ASSERT_GE(cut.Runs("Harvest.OUT").size(), 1u);
+    ASSERT_GE(cut.Runs("Harvest.OUT")[0].size(), 4u) << "cuttings after the revision";
+    for (const auto& check : {NoCuttingOfLessThanNothing, ValuesWhereValuesAreDue}) {
+        const Breach b = check(cut, {});
+        EXPECT_FALSE(b.has_value()) << *b;
+    }
+}
+
 // ---- Each invariant refuses a small violation of its own ------------------------------------------------
 
 // The gathered outputs with one field changed: in `file`, the line of day `date` ("20/6/1992") of run 1,
@@ -854,8 +1087,10 @@ std::string Doctored(const std::string& outputs, const std::string& file, const 
         std::string line = raw;
         if (raw.rfind("==== ", 0) == 0) current = raw.substr(5);
         const std::vector<std::string> tokens = test::Tokens(raw);
-        const bool dated = file == "Run.OUT"
-                               ? !tokens.empty() && tokens[0] == date
+        // A date without a "/" names a heading line by its text.
+        const bool dated = file == "Run.OUT" ? !tokens.empty() && tokens[0] == date
+                           : date.find('/') == std::string::npos
+                               ? raw.find(date) != std::string::npos
                                : tokens.size() > 3 && tokens[0] + "/" + tokens[1] + "/" + tokens[2] == date;
         if (!done && current == file && dated && static_cast<int>(tokens.size()) >= column) {
             size_t at = 0;
@@ -873,8 +1108,13 @@ std::string Doctored(const std::string& outputs, const std::string& file, const 
     return result;
 }
 
-// The kept seasons' crops reach 80 % at most.
-constexpr SeasonFacts GenericCrop{.canopyCeiling = 80.0};
+// The kept seasons' generic crops reach 80 % at most, and root to 1.00 m.
+constexpr SeasonFacts GenericCrop{.canopyCeiling = 80.0, .rootingCeiling = 1.00};
+
+// What is known of a kept season's crop: the generic crops', or nothing of the forage crop's.
+SeasonFacts KeptFacts(const std::string& reference) {
+    return reference == "ForageCuttings" ? SeasonFacts{} : GenericCrop;
+}
 
 struct Violation {
     const char* reference; // the kept season it is made in
@@ -931,6 +1171,22 @@ const std::vector<Violation>& Violations() {
          "a runoff of 99.9 mm from"},
         {"Rainfed", "runoff within the day's water", "Wabal.OUT", "20/6/1992", ColumnNr(WabalOut::RO), "-1.0",
          "a runoff of -1.0 mm from"},
+        {"Rainfed", "transpiration among weeds within the crop's", "Crop.OUT", "20/6/1992",
+         ColumnNr(CropOut::TrW), "9.99", "TrW 9.99 mm above Tr"},
+        {"Rainfed", "transpiration among weeds within the crop's", "Run.OUT", "1", 1 + RunOut::TrW, "999",
+         "TrW 999 mm above Tr"},
+        {"Rainfed", "roots within Zmax", "Crop.OUT", "20/6/1992", ColumnNr(CropOut::Z), "1.01",
+         "roots at 1.01 m below the crop's Zmax of 1.00 m"},
+        // The twelfth centre of 1.15 m moved up onto the eleventh, and down onto the profile's bottom.
+        {"Rainfed", "no compartment of 0 m", "CompWC.OUT", CentresHeading, 15, "1.05",
+         "compartment 12 at 1.05 m lies not below the one above it"},
+        {"Rainfed", "no compartment of 0 m", "CompWC.OUT", CentresHeading, 15, "1.20",
+         "the deepest compartment at 1.20 m lies not above the bottom of the profile at 1.20 m"},
+        // The first cutting (Nr 1, on 10 May).
+        {"ForageCuttings", "no cutting of less than nothing", "Harvest.OUT", "1/10/5",
+         1 + HarvestOut::Biomass, "-1.888", "a cutting of -1.888 ton/ha of biomass"},
+        {"ForageCuttings", "no cutting of less than nothing", "Harvest.OUT", "1/10/5",
+         1 + HarvestOut::DryYield, "-1.593", "a cutting of -1.593 ton/ha of yield"},
     };
     return all;
 }
@@ -980,7 +1236,7 @@ TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
     // Each kept season holds every invariant as it is, so that a refusal below is the violation's.
     for (const auto& [name, outputs] : kept)
         for (const Invariant& inv : Invariants()) {
-            const Breach b = inv.check(SeasonFiles(outputs), GenericCrop);
+            const Breach b = inv.check(SeasonFiles(outputs), KeptFacts(name));
             EXPECT_FALSE(b.has_value()) << name << ", " << inv.name << ": " << *b;
         }
     for (const Violation& v : Violations()) {
@@ -994,7 +1250,7 @@ TEST(SeasonSweepInvariants, EachRefusesOneViolationOfItsOwnNamingTheDay) {
         const auto inv = std::find_if(Invariants().begin(), Invariants().end(),
                                       [&](const Invariant& i) { return std::string(i.name) == v.invariant; });
         ASSERT_NE(inv, Invariants().end());
-        const Breach b = inv->check(doctored, GenericCrop);
+        const Breach b = inv->check(doctored, KeptFacts(v.reference));
         ASSERT_TRUE(b.has_value()) << inv->name << " holds";
         const std::string where = std::string(v.file) == "Run.OUT" ? "Run.OUT run 1" : v.date;
         EXPECT_NE(b->find(where), std::string::npos) << *b;

@@ -5,12 +5,17 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/ParamTemp.h"
+#include "climate/windows/SeriesEditor.h"
+#include "climate/windows/TempClimate.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "crop_annual/windows/CreateCrop.h"
+#include "crop_annual/windows/CropUnit.h"
 #include "dialogs/SelectSimple.h"
 #include "environment/Environment.h"
 #include "project_files/ProjectLoading.h"
@@ -23,6 +28,7 @@
 #include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/GridInput.h"
 #include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -422,6 +428,237 @@ TEST_F(ClimateEditRoads, ASeriesOfNoFileKeepsItsDataKindOnBothRoads) {
     WriteProjectRun(DataPath + "Run.PRO", 1, Simulation.CultivationYear);
     LoadProjectRun(DataPath + "Run.PRO", 1);
     EXPECT_TRUE(test::StatesEqual(reached, SharedStateSnapshot()));
+}
+
+// The shipped degree-day crop as a meadow regrowing from 1 March to 31 October, written as MeadowGDD.CRO.
+void WriteDegreeDayMeadow() {
+    const SharedStateSnapshot before;
+    ReadCropFile(DataPath + "GenericGDD.CRO");
+    test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
+    before.Restore();
+}
+
+// In the climate window of the main window's panel, the series editor of a page: `edit` types in its grid,
+// then Save, and Yes when it asks.
+struct SeriesPage {
+    const char* Name;
+    ui::TabSheet TDisplayClimMenu::*Tab;
+    ui::Button TDisplayClimMenu::*Display;
+    const char* Editor;
+};
+const SeriesPage RainPage{"rain", &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton,
+                          "ClimateMenu"};
+const SeriesPage TemperaturePage{"temperature", &TDisplayClimMenu::TabTemp,
+                                 &TDisplayClimMenu::DisplayTempButton, "ClimateTmpMenu"};
+
+// Rows of the Wageningen series, which start on 1 January 1992.
+int RowOf(int day, int month) {
+    return test::Day(day, month, 1992) - test::Day(1, 1, 1992) + 1;
+}
+
+// Rain or temperatures edited under a calendar that searches the onset in them: the crop starts where the
+// same calendar chosen again finds the onset in what was saved.
+TEST_F(ClimateEditRoads, ASeriesEditedUnderAnOnsetCalendarSearchesTheOnsetAgain) {
+    WriteCalendars();
+    const struct {
+        const SeriesPage& Page;
+        const char* Calendar;
+        std::function<void(ui::StringGrid&)> Edit;
+    } cases[] = {
+        {RainPage, "Rains.CAL",
+         [](ui::StringGrid& g) {
+             for (int day = 3; day <= 4; ++day)
+                 test::TypeCell(g, 4, RowOf(day, 3), "30.0");
+         }},
+        {TemperaturePage, "Warm.CAL",
+         [](ui::StringGrid& g) {
+             for (int day = 1; day <= 10; ++day) {
+                 test::TypeCell(g, 4, RowOf(day, 4), "12.0");
+                 test::TypeCell(g, 5, RowOf(day, 4), "25.0");
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Page.Name);
+        folder.CopyResource("DATA");
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CallendarButton, c.Calendar);
+        const int before = Crop.FirstCropDay;
+        InClimateWindow([this, &c](TDisplayClimMenu& w) {
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            user.OnModal(c.Page.Editor, [&c](ui::Form& f) {
+                if (&c.Page == &RainPage) {
+                    auto& e = static_cast<TClimateMenu&>(f);
+                    c.Edit(e.ClimateGrid);
+                    ASSERT_TRUE(e.SaveButton.Click());
+                } else {
+                    auto& e = static_cast<TClimateTmpMenu&>(f);
+                    c.Edit(e.ClimateGrid);
+                    ASSERT_TRUE(e.SaveButton.Click());
+                }
+            });
+            ASSERT_TRUE(w.PageControlClim.SelectTab((w.*c.Page.Tab).PageIndex()));
+            ASSERT_TRUE((w.*c.Page.Display).Click());
+        });
+        const SharedStateSnapshot edited;
+        Choose(m->CallendarButton, c.Calendar);
+        EXPECT_NE(Crop.FirstCropDay, before) << "the edit moves the onset";
+        EXPECT_TRUE(test::StatesEqual(edited, SharedStateSnapshot()));
+    }
+}
+
+// A meadow in degree-days whose temperatures are edited is timed over its season by what was saved.
+TEST_F(ClimateEditRoads, ATemperatureRecordEditedUnderADegreeDayMeadowTimesItAgain) {
+    WriteDegreeDayMeadow();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "MeadowGDD.CRO");
+    const int before = Crop.GDDToMaturity;
+    InClimateWindow([this](TDisplayClimMenu& w) {
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        user.OnModal("ClimateTmpMenu", [](ui::Form& f) {
+            auto& e = static_cast<TClimateTmpMenu&>(f);
+            for (int day = 1; day <= 20; ++day) {
+                test::TypeCell(e.ClimateGrid, 4, RowOf(day, 6), "15.0");
+                test::TypeCell(e.ClimateGrid, 5, RowOf(day, 6), "28.0");
+            }
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabTemp.PageIndex()));
+        ASSERT_TRUE(w.DisplayTempButton.Click());
+    });
+    EXPECT_NE(Crop.GDDToMaturity, before) << "warmer days in the season";
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+}
+
+// A meadow's start moved late in the year (without climate data, where no end of growth comes before it)
+// and a meadow in degree-days started later and later: its season is the one the loader gives for the
+// run's days.
+TEST_F(ClimateEditRoads, AMeadowsStartMovedInTheMainWindowLeavesTheLoadersSeason) {
+    WriteDegreeDayMeadow();
+    {
+        const SharedStateSnapshot before;
+        ReadCropFile(DataPath + "Generic.CRO");
+        test::WriteAsMeadow("Meadow.CRO", "Meadow");
+        before.Restore();
+    }
+    const auto startOn = [this](int day, int month) {
+        if (!m->ComboMonth.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+        if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
+        ASSERT_TRUE(m->ComboMonth.Pick(month - 1));
+        ASSERT_TRUE(m->ComboDay.Pick(day - 1));
+    };
+    const struct {
+        const char* Road;
+        std::function<void()> Steps;
+    } roads[] = {
+        {"a meadow started on 26 December",
+         [&] {
+             Choose(m->CropButton, "Meadow.CRO");
+             startOn(26, 12);
+         }},
+        {"a meadow chosen after a start on 15 December",
+         [&] {
+             Choose(m->CropButton, "Generic.CRO");
+             startOn(15, 12);
+             Choose(m->CropButton, "Meadow.CRO");
+         }},
+        // Its stages cannot all be timed from 1 September: the crop keeps the file's values there (its
+        // CDC), not those of a timing from the day before.
+        {"a meadow in degree-days started on 20 June, then on 1 September",
+         [&] {
+             Choose(m->ClimateButton, "Wageningen.CLI");
+             Choose(m->CropButton, "MeadowGDD.CRO");
+             startOn(20, 6);
+             EXPECT_TRUE(AsTheLoaderGivesIt());
+             startOn(1, 9);
+         }},
+    };
+    const SharedStateSnapshot start;
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.Road);
+        start.Restore();
+        r.Steps();
+        EXPECT_GT(Crop.DaysToMaturity, 0);
+        EXPECT_TRUE(AsTheLoaderGivesIt());
+    }
+}
+
+// A crop created for 1 June 1995 stands in 1995: the year box shows it, as the loader's year of
+// simulation, and a new start day keeps the crop in that year.
+TEST_F(ClimateEditRoads, ACropCreatedInAnotherYearStandsInThatYear) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateCropMenu", [](ui::Form& f) {
+        auto& d = static_cast<TCreateCropMenu&>(f);
+        ASSERT_TRUE(d.EditFileName.Click());
+        test::TypeOver(d.EditFileName, "June");
+        ASSERT_TRUE(d.ComboDay.Pick(0));
+        ASSERT_TRUE(d.ComboMonth.Pick(5));
+        test::TypeOver(d.EditYear, "1995");
+        ASSERT_TRUE(d.EditYear.Leave());
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    user.OnModal("CropNewMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TCropNewMenu&>(f).CancelButton.Click()); });
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->SelectButton.Click());
+    ASSERT_EQ(CropFile, "June.CRO");
+    ASSERT_EQ(Crop.FirstCropDay, test::Day(1, 6, 1995));
+    EXPECT_EQ(rt::Trim(m->EditYear.Text()), "1995");
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+
+    ASSERT_TRUE(m->CallendarButton.Click());
+    if (!m->RadioCalSpecify.Checked()) ASSERT_TRUE(m->RadioCalSpecify.Click());
+    ASSERT_TRUE(m->ComboDay.Pick(14));
+    EXPECT_EQ(Crop.FirstCropDay, test::Day(15, 6, 1995));
+    EXPECT_TRUE(AsTheLoaderGivesIt());
+}
+
+// Crops chosen in turn under a soil fertility stress: each bears the effects the stress has on it, as the
+// loader gives them, not those of the crop before.
+TEST_F(ClimateEditRoads, ACropChosenUnderAFertilityStressBearsItsOwnEffects) {
+    {
+        const SharedStateSnapshot before;
+        FieldManagement.FertilityStress = 70;
+        ManagementDescription = "Poor soil";
+        SaveFieldManagement(DataPath + "Poor.MAN");
+        before.Restore();
+    }
+    const SharedStateSnapshot start;
+    for (const bool station : {false, true}) {
+        SCOPED_TRACE(station ? "the station's climate" : "no climate file");
+        start.Restore();
+        if (station) Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->FieldButton, "Poor.MAN");
+        for (const char* crop : {"GenericGDD.CRO", "Generic.CRO", "GenericGDD.CRO"}) {
+            SCOPED_TRACE(crop);
+            Choose(m->CropButton, crop);
+            ASSERT_EQ(CropFile, crop);
+            EXPECT_TRUE(AsTheLoaderGivesIt());
+        }
+    }
+}
+
+// The crop editor under a calendar that searches the onset, left by Cancel after a new first day in another
+// year: what it searched for the day it showed is gone with it.
+TEST_F(ClimateEditRoads, TheCropEditorCancelledAfterANewFirstDayLeavesTheOnsetAsItWas) {
+    WriteCalendars();
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CallendarButton, "Rains.CAL");
+    const SharedStateSnapshot before;
+    user.OnModal("CropNewMenu", [](ui::Form& f) {
+        auto& c = static_cast<TCropNewMenu&>(f);
+        test::ShowSheetsOf(c.EditYear);
+        test::TypeOver(c.EditYear, "1997");
+        ASSERT_TRUE(c.EditYear.Leave());
+        ASSERT_TRUE(c.CancelButton.Click());
+    });
+    ASSERT_TRUE(m->CropButton.Click());
+    ASSERT_TRUE(m->CharacteristicsButton.Click());
+    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()));
+    EXPECT_TRUE(AsTheLoaderGivesIt());
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "calendar/CalendarFile.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ParamTemp.h"
+#include "climate/windows/SeriesEditor.h"
+#include "climate/windows/TempClimate.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
+#include "core/InitialConditions.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
@@ -26,9 +29,11 @@
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/DataFiles.h"
+#include "support/Dates.h"
 #include "support/GridInput.h"
 #include "support/MeadowCrop.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -1130,6 +1135,204 @@ std::vector<unsigned> Seeds() {
     return seeds;
 }
 INSTANTIATE_TEST_SUITE_P(Seeded, EnvironmentSequences, testing::ValuesIn(Seeds()),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+// ---- The climate side: series saved by their editors under a calendar that searches the onset in them
+// and under a meadow in degree-days ----
+
+// Sequences of climate, calendar and crop choices, new start days and the series editors' saves. Besides
+// the loader's state, the calendar in use chosen again must change nothing: a loaded run holds the crop's
+// days, but the onset a calendar finds is a function of its file and the series.
+class ClimateSequences : public EnvironmentSequences {
+public:
+    void SetUp() override {
+        EnvironmentSequences::SetUp();
+        user.AllowMessages(); // onsets not found, calendars dropped for a meadow, temperatures refused
+        folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
+        folder.Write("DATA/Warm.CAL",
+                     test::GeneratedCalendarText("onset on warm days", 90, 30, 12, "10.0", 5));
+        const SharedStateSnapshot before;
+        ReadCropFile(DataPath + "GenericGDD.CRO");
+        test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
+        before.Restore();
+    }
+
+    // The calendar in use chosen again in the selection dialog, as its step and the main window's take it:
+    // the state must not change.
+    static testing::AssertionResult SameAsTheCalendarChosenAgain() {
+        if (!FileInUse(CalendarFile)) return testing::AssertionSuccess();
+        const SharedStateSnapshot reached;
+        Simulation.CropDay1Selected = Crop.FirstCropDay;
+        TakeCalendarFile(CalendarFile, CalendarFileFull);
+        const GrowingPeriodFit fit = FitGrowingPeriodToCalendar(Simulation.CropDay1Selected);
+        const SharedStateSnapshot again;
+        reached.Restore();
+        if (fit.Unreadable) return testing::AssertionFailure() << fit.Unreadable->Text;
+        return test::StatesEqual(reached, again);
+    }
+
+    // The grid row of a day of the station's series, which start on 1 January 1992; 0 outside them.
+    static int RowOf(int day, int month, int year) {
+        const int row = test::Day(day, month, year) - test::Day(1, 1, 1992) + 1;
+        return row >= 1 && row <= ClimRecord.RecordCount ? row : 0;
+    }
+    // The year the crop starts in, in the station's years.
+    static int CropYear() {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(Crop.FirstCropDay, d, m, y);
+        return std::clamp(y, 1992, 1999);
+    }
+    // One of `values` other than `shown`.
+    std::string Other(const std::string& shown, const std::vector<std::string>& values) {
+        std::string v = values[static_cast<size_t>(Draw(static_cast<int>(values.size())))];
+        if (rt::Trim(shown) == v)
+            v = values[(std::find(values.begin(), values.end(), v) - values.begin() + 1) %
+                       static_cast<long>(values.size())];
+        return v;
+    }
+
+    // In the climate window from the main window's panel, the series editor of the page: `edit` types in
+    // it, then Save and Yes. A save refused (temperatures that cannot time the crop) is left by Cancel.
+    template <class Editor>
+    void SaveSeries(ui::TabSheet TDisplayClimMenu::*tab, ui::Button TDisplayClimMenu::*display,
+                    const char* form, std::function<void(Editor&)> edit) {
+        if (ClimFile != "Wageningen.CLI") Choose(m->ClimateButton, "Wageningen.CLI");
+        if (ClimFile != "Wageningen.CLI") return; // refused for the crop in use
+        user.OnModal("DisplayClimMenu", [this, tab, display, form, edit](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            user.OnModal(form, [edit](ui::Form& e) {
+                auto& editor = static_cast<Editor&>(e);
+                edit(editor);
+                ASSERT_TRUE(editor.SaveButton.Click());
+                if (editor.Showing()) ASSERT_TRUE(editor.CancelButton.Click());
+            });
+            test::SelectPage(w.*tab);
+            ASSERT_TRUE((w.*display).Click());
+            ASSERT_TRUE(w.MainMenuButton.Click());
+        });
+        ASSERT_TRUE(m->ClimateButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
+    }
+};
+
+using C = ClimateSequences;
+
+std::string StationOrNone(C& t) {
+    if (FileInUse(ClimFile) && t.Draw(3) == 0) {
+        t.ChooseNone(t.m->ClimateButton);
+        return "(None)";
+    }
+    t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+    return "Wageningen.CLI";
+}
+std::string OnsetCalendar(C& t) {
+    const std::string names[] = {"Rains.CAL", "Warm.CAL", "Rains.CAL", "Warm.CAL", "May.CAL", "(None)"};
+    const std::string name = names[t.Draw(6)];
+    // The calendar panel may be open already: its button would close it.
+    if (!t.m->RadioCalFile.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
+    if (!t.m->RadioCalFile.Checked()) EXPECT_TRUE(t.m->RadioCalFile.Click());
+    if (name == "(None)") {
+        if (!FileInUse(CalendarFile)) return "(None) already";
+        t.user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            if (s.UndoClimateButton.Visible) ASSERT_TRUE(s.UndoClimateButton.Click());
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+    } else {
+        test::PickInSelectMenu(t.user, name);
+    }
+    EXPECT_TRUE(t.m->SelectButton.Click());
+    return name;
+}
+std::string ClimateCrop(C& t) {
+    const std::string names[] = {"Generic.CRO", "GenericGDD.CRO", "MeadowGDD.CRO", "MeadowGDD.CRO"};
+    const std::string name = names[t.Draw(4)];
+    t.Choose(t.m->CropButton, name);
+    return name;
+}
+std::string StartDay(C& t) {
+    const int month = t.Draw(6) + 2, day = t.Draw(28); // March to August
+    if (!t.m->ComboMonth.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
+    if (!t.m->RadioCalSpecify.Checked()) EXPECT_TRUE(t.m->RadioCalSpecify.Click());
+    EXPECT_TRUE(t.m->ComboMonth.Pick(month));
+    EXPECT_TRUE(t.m->ComboDay.Pick(day));
+    return std::to_string(day + 1) + "/" + std::to_string(month + 1);
+}
+// Rain on three days of the rain onset's window (from 1 March) in the crop's year.
+std::string RainEditor(C& t) {
+    const int year = C::CropYear();
+    t.SaveSeries<TClimateMenu>(&TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton,
+                               "ClimateMenu", [&t, year](TClimateMenu& e) {
+                                   for (int k = 0; k < 3; ++k) {
+                                       const int row = C::RowOf(1 + t.Draw(28), 3 + t.Draw(2), year);
+                                       if (row == 0) continue;
+                                       test::TypeCell(
+                                           e.ClimateGrid, 4, row,
+                                           t.Other(e.ClimateGrid.Cells(4, row), {"0.0", "18.0", "45.0"}));
+                                   }
+                               });
+    return std::to_string(year);
+}
+std::string EToEditor(C& t) {
+    const int year = C::CropYear();
+    t.SaveSeries<TClimateMenu>(&TDisplayClimMenu::TabETo, &TDisplayClimMenu::DisplayEToButton, "ClimateMenu",
+                               [&t, year](TClimateMenu& e) {
+                                   const int row = C::RowOf(1 + t.Draw(28), 4 + t.Draw(3), year);
+                                   if (row == 0) return;
+                                   test::TypeCell(
+                                       e.ClimateGrid, 4, row,
+                                       t.Other(e.ClimateGrid.Cells(4, row), {"1.5", "3.0", "4.5"}));
+                               });
+    return std::to_string(year);
+}
+// Ten days of April (the warm onset's window) or of June (the meadow's season), warm or cool.
+std::string TemperatureEditor(C& t) {
+    const int year = C::CropYear();
+    const int month = t.Draw(2) == 0 ? 4 : 6, first = 1 + t.Draw(20);
+    const bool warm = t.Draw(2) == 0;
+    t.SaveSeries<TClimateTmpMenu>(&TDisplayClimMenu::TabTemp, &TDisplayClimMenu::DisplayTempButton,
+                                  "ClimateTmpMenu", [=](TClimateTmpMenu& e) {
+                                      for (int day = first; day < first + 10; ++day) {
+                                          const int row = C::RowOf(day, month, year);
+                                          if (row == 0) continue;
+                                          test::TypeCell(e.ClimateGrid, 4, row, warm ? "14.5" : "3.5");
+                                          test::TypeCell(e.ClimateGrid, 5, row, warm ? "27.5" : "9.5");
+                                      }
+                                  });
+    return std::to_string(first) + "/" + std::to_string(month) + (warm ? " warm" : " cool");
+}
+
+const std::pair<const char*, std::string (*)(C&)> ClimateSteps[] = {
+    {"climate", StationOrNone},
+    {"calendar", OnsetCalendar},
+    {"crop", ClimateCrop},
+    {"start day", StartDay},
+    {"rain editor", RainEditor},
+    {"ETo editor", EToEditor},
+    {"temperature editor", TemperatureEditor},
+    {"rain editor", RainEditor},
+    {"temperature editor", TemperatureEditor},
+};
+
+TEST_P(ClimateSequences, LeaveTheStateOfTheirFilesAndTheOnsetTheirCalendarFinds) {
+    random.seed(GetParam());
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    const int length = Draw(5) + 6;
+    std::string done;
+    for (int k = 0; k < length; ++k) {
+        const auto& [name, take] = ClimateSteps[Draw(static_cast<int>(std::size(ClimateSteps)))];
+        const std::string variant = take(*this);
+        done += std::string("\n  ") + name + (variant.empty() ? "" : " (" + variant + ")");
+        SCOPED_TRACE("steps:" + done);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(AsTheLoaderGivesIt());
+        ASSERT_TRUE(SameAsTheCalendarChosenAgain());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Seeded, ClimateSequences, testing::Range(1u, 21u),
                          [](const testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

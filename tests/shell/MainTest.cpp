@@ -35,6 +35,7 @@
 #include "support/ConfirmAnswer.h"
 #include "support/Dates.h"
 #include "support/FieldInput.h"
+#include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -703,8 +704,10 @@ TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
     EXPECT_EQ(Simulation.OnsetYear, 2001);
     EXPECT_EQ(m->EditYear.Text(), "  2001");
 
-    // The year of cultivation of a perennial crop.
-    Crop.CropKind = CropKindForage;
+    // The year of cultivation of a perennial crop, whose growing period is fitted from its file.
+    test::WriteAsMeadow("Meadow.CRO", "Meadow");
+    CropFile = "Meadow.CRO";
+    CropFileFull = DataPath + CropFile;
     Simulation.CultivationYear = 1;
     m->ShowCurrentFiles();
     ASSERT_TRUE(m->SpinYforage.CanUserAct());

@@ -6,6 +6,7 @@
 #include "calendar/windows/GrowingPeriod.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ExportClim.h"
+#include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -85,6 +86,10 @@ inline bool OpenAsTheProgramDoes(ScriptedUser& user, ui::Form& form,
         // showed); the climate window offers it only for a temperature file.
         if (!FileInUse(TemperatureFile)) return false;
         modal([] { OpenTemperatureSeriesEditor(); });
+    } else if (&form == ClimateMenu) {
+        // The same for the rain and ETo editor: the climate window offers it only for a series file.
+        if (!FileInUse(RainFile)) return false;
+        modal([] { OpenClimateSeriesEditor(1); });
     } else if (&form == RunoffSetting) {
         // Shown from the soil editor or the project's settings, both of which pass the soil's curve number.
         modal([] {

@@ -278,9 +278,14 @@ void TCropNewMenu::ApplyCropStartDay(int day) {
     if (onsetGenerated_) {
         int d, m, y;
         DayNumberToDate(day, d, m, y);
+        // The search reports through the onset window in force, which stays the environment's until the
+        // crop is taken (an editor left by Cancel searched for nothing).
+        const rep_Onset inForce = Onset;
         try {
             DetermineOnsetDay(CalendarFileFull, y, day, message, dayText, Work.c.Tbase, Work.c.Tupper);
+            Onset = inForce;
         } catch (const rt::InOutError& e) {
+            Onset = inForce;
             ui::ShowMessage(e.what());
             ShowStageDates();
             return;

@@ -43,9 +43,12 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
             FirstCropDay = g.Runs[0].FirstDay;
             StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].FirstDay)));
             StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].LastDay)));
-            // The end of a single run follows a growing period that grew past it.
-            if (ProjectType == ProjectTypeSingleRun && (SettingControls || g.Runs[0].LastDay > LastSimDay)) {
-                LastSimDay = g.Runs[0].LastDay;
+            // The end of a single run follows a growing period that grew past it. Without years of the
+            // climate the end of a growing period that crosses the end of the year lies in the next one.
+            const RunPeriod& run1 = g.Runs[0];
+            const int cropEnd = run1.LastDay < run1.FirstDay ? run1.LastDay + 365 : run1.LastDay;
+            if (ProjectType == ProjectTypeSingleRun && (SettingControls || cropEnd > LastSimDay)) {
+                LastSimDay = cropEnd;
                 const bool keep = SettingControls;
                 SettingControls = true;
                 ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);

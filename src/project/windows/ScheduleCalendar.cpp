@@ -119,16 +119,21 @@ void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run
 }
 
 void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& LastDay) {
-    const bool noYear = ClimRecord.PeriodStartYear == 1901;
-    auto date = [&Grid, Run, noYear](int col) {
+    // A year cell is read whatever the climate: the runs of a climate without years lie in the years the
+    // project gives them (a rotation over three typical years, a study beside a station's seasons), and a
+    // run moved into 1901 gets that year's CO2 and the first year of a generated series.
+    auto date = [&Grid, Run](int col, bool& yearGiven) {
         const std::string yearCell = rt::Trim(Grid.Cells(col + 2, Run));
-        const int year = noYear || yearCell.empty() ? 1901 : rt::StrToInt(yearCell);
+        yearGiven = !yearCell.empty();
         return DateToDayNumber(rt::StrToInt(rt::Trim(Grid.Cells(col, Run))),
-                               rt::StrToInt(rt::Trim(Grid.Cells(col + 1, Run))), year);
+                               rt::StrToInt(rt::Trim(Grid.Cells(col + 1, Run))),
+                               yearGiven ? rt::StrToInt(yearCell) : 1901);
     };
-    FirstDay = date(1);
-    LastDay = date(5);
-    if (noYear && LastDay < FirstDay) LastDay += 365;
+    bool firstYear = false, lastYear = false;
+    FirstDay = date(1, firstYear);
+    LastDay = date(5, lastYear);
+    // Without a year, the end of a period that crosses the end of the year lies in the next one.
+    if (!lastYear && LastDay < FirstDay) LastDay += 365;
 }
 
 // ------------------------------------------------------------------------------------------- Rows and bars

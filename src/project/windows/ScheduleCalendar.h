@@ -66,8 +66,8 @@ void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int
 // into the simulation grid.
 void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run, int YearNr, int FirstSimDay,
                       int LastSimDay, int FirstCropDay, int LastCropDay);
-// The period of a run as a period grid shows it; without a year of the climate the year cells are not
-// read and a period that crosses the end of the year ends in the next one.
+// The period of a run as a period grid shows it. An empty year cell is 1901, and an end without a year
+// that lies before the first day ends in the next year.
 void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& LastDay);
 
 // ---- Rows and bars ----

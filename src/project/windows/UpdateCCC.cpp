@@ -264,7 +264,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     const auto readNrRuns = [this] {
         int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
         CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
-        NrRuns = runs;
+        NrRuns = runsTyped_ = runs;
         MarkGrowingPeriodChanged();
     };
     EditNrRuns.OnClick = [this](ui::Control&) { EditNrRuns.SelectAll(); };
@@ -275,11 +275,13 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     SpinNrRuns.OnDownClick = [this](ui::Control&) {
         if (NrRuns <= 1) return;
         EditNrRuns.SetText(rt::FormatInt(--NrRuns, 8));
+        runsTyped_ = NrRuns;
         MarkGrowingPeriodChanged();
     };
     SpinNrRuns.OnUpClick = [this](ui::Control&) {
         if (NrRuns >= 1000000) return;
         EditNrRuns.SetText(rt::FormatInt(++NrRuns, 8));
+        runsTyped_ = NrRuns;
         MarkGrowingPeriodChanged();
     };
 
@@ -321,6 +323,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     RadioSim1endDate.OnClick = [this](ui::Control&) { SetSim1End(true); };
     const auto sim1Start = [this] {
         if (Activating || settingDates_) return;
+        simulationChosen_ = true;
         if (!ClimateLinkedToYears()) EditSim1Year.SetText("1901");
         ReadOnsetControls(FirstSimDay, ComboSim1Day, ComboSim1Month, EditSim1Year);
         KeepSimulationStartBeforeGrowth();
@@ -340,6 +343,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     };
     const auto sim1End = [this] {
         if (Activating || settingDates_) return;
+        simulationChosen_ = true;
         if (!ClimateLinkedToYears()) EditSim1endYear.SetText("1901");
         int day = 0;
         DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
@@ -368,6 +372,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     for (ui::ComboBox* box : {&ComboSimiDay, &ComboSimiMonth})
         box->OnChange = [this](ui::Control&) {
             if (Activating || settingDates_) return;
+            simulationChosen_ = true;
             int day = 0;
             DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
             if (!ClimateLinkedToYears() && day > FirstCropDay) {
@@ -536,6 +541,8 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     newShowing_ = false;
     Activating = true;
     runsCutToClimate_ = runsCutToLifetime_ = false;
+    runsTyped_ = 0;
+    simulationChosen_ = false;
     stateAtOpening_.emplace();
     ClimFileFullAtOpening = ClimFileFull;
     CalendarFileFullAtOpening = CalendarFileFull;
@@ -760,7 +767,10 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         ClimFileFull = full;
         ClimDescription = s.LabelDescription.Caption();
         // A project of one crop fills the new climate with runs; runs of their own stay as many.
-        if (!SingleRunProject && (!OwnRuns() || !FileInUse(ClimFile))) NrRuns = FileInUse(ClimFile) ? 120 : 1;
+        if (!SingleRunProject && (!OwnRuns() || !FileInUse(ClimFile))) {
+            NrRuns = FileInUse(ClimFile) ? 120 : 1;
+            runsTyped_ = 0;
+        }
         EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
         LoadClimateForProject();
         DeriveOnsetFromClimate();
@@ -918,8 +928,9 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
                                           : NextRunStart::Growth;
     c.NextDay = ComboSimiDay.ItemIndex() + 1;
     c.NextMonth = ComboSimiMonth.ItemIndex() + 1;
-    const std::vector<RunPeriod> sim = ComputeSimulationPeriods(
+    std::vector<RunPeriod> sim = ComputeSimulationPeriods(
         growing, c, SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears);
+    if (OwnRuns() && !simulationChosen_) KeepOwnSimulationPeriods(growing, sim);
     StringGridSimCalendarY.SetRowCount(StringGridCropCalendarY.RowCount());
     for (int r = 1; r <= static_cast<int>(sim.size()); ++r) {
         const RunPeriod& p = sim[static_cast<size_t>(r - 1)];
@@ -932,6 +943,23 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
         for (int col = 0; col < 11; ++col)
             StringGridSimCalendarY.Cells(col, 1).clear();
     DrawCalendar();
+}
+
+void TUpdateCCCform::KeepOwnSimulationPeriods(const std::vector<RunPeriod>& Growing,
+                                              std::vector<RunPeriod>& Sim) const {
+    const size_t held = std::min({Sim.size(), Growing.size(), runsAtOpening_.size()});
+    const bool years = ClimateLinkedToYears();
+    for (size_t i = 0; i < held; ++i) {
+        const RunDayNumbers& own = runsAtOpening_[i];
+        int first = Growing[i].FirstDay - (own.FirstCropDay - own.FirstSimDay);
+        int last = Growing[i].LastDay + (own.LastSimDay - own.LastCropDay);
+        if (years) {
+            first = std::max(first, ClimRecord.PeriodStartDayNumber);
+            last = std::min(last, ClimRecord.PeriodEndDayNumber);
+        }
+        Sim[i].FirstDay = std::min(first, Growing[i].FirstDay);
+        Sim[i].LastDay = std::max(last, Growing[i].LastDay);
+    }
 }
 
 // The window's crop, calendar and onset laid over every run in successive years, as the composer lays them.
@@ -986,7 +1014,8 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
         const size_t i = static_cast<size_t>(r - 1);
         const RunDayNumbers& own = runsAtOpening_[i];
         int sown = r == 1 ? FirstCropDay : MovedByYears(own.FirstCropDay, shift);
-        if (!years) sown = MovedByYears(sown, 1901 - YearOfDay(sown));
+        // Without years of the climate each run stays in the year the project gives it.
+        if (!years) sown = MovedByYears(sown, YearOfDay(own.FirstCropDay) - YearOfDay(sown));
         std::optional<RunPeriod> p;
         if (runCrops_[i] && (runsDerivedAtOpening_[i] || calendarExchanged)) {
             OwnRunSettings s;
@@ -1026,6 +1055,17 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
     if (years && !more.Runs.empty() && more.Runs.front().FirstDay <= lastDay) {
         ++s.Year;
         more = ComputeGrowingPeriods(s);
+    }
+    if (!years) {
+        // Worked out in 1901, each run added follows the one before in the next years.
+        int before = lastDay;
+        for (RunPeriod& p : more.Runs) {
+            int year = YearOfDay(before);
+            while (PeriodInYear(p, year).FirstDay <= before)
+                ++year;
+            p = PeriodInYear(p, year);
+            before = p.LastDay;
+        }
     }
     runs.insert(runs.end(), more.Runs.begin(), more.Runs.end());
     return runs;
@@ -1089,6 +1129,7 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
 }
 
 void TUpdateCCCform::SetSim1Start(bool OnDate) {
+    if (!Activating) simulationChosen_ = true;
     ComboSim1Day.Visible = ComboSim1Month.Visible = OnDate;
     EditSim1Year.Visible = OnDate && ClimateLinkedToYears();
     if (OnDate)
@@ -1100,6 +1141,7 @@ void TUpdateCCCform::SetSim1Start(bool OnDate) {
 }
 
 void TUpdateCCCform::SetSim1End(bool OnDate) {
+    if (!Activating) simulationChosen_ = true;
     ComboSim1endDay.Visible = ComboSim1endMonth.Visible = OnDate;
     EditSim1endYear.Visible = OnDate && ClimateLinkedToYears();
     if (OnDate) ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
@@ -1109,6 +1151,7 @@ void TUpdateCCCform::SetSim1End(bool OnDate) {
 
 void TUpdateCCCform::SetNextStart(ui::RadioButton& Choice) {
     if (!Choice.Checked()) return;
+    if (!Activating) simulationChosen_ = true;
     const bool onDate = &Choice == &RadioSimiDate;
     ComboSimiDay.Visible = ComboSimiMonth.Visible = onDate;
     if (!Activating) {
@@ -1183,10 +1226,17 @@ void TUpdateCCCform::WriteDayNumbers(int Runs) {
 bool TUpdateCCCform::Leave(bool Save) {
     if (Save) {
         // Runs out of order would make a project that the run window cannot go through: nothing is kept.
+        // Runs that shared one season as the project was written (a study of sowing dates or treatments in
+        // one year) may go on sharing it.
         std::vector<ComposedRunPeriods> order;
-        for (const RunDayNumbers& d : GridDayNumbers())
+        std::vector<bool> sharesSeason;
+        for (const RunDayNumbers& d : GridDayNumbers()) {
+            const size_t i = order.size();
             order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});
-        const std::string problem = RunOrderProblem(order);
+            sharesSeason.push_back(i > 0 && i < runsAtOpening_.size() &&
+                                   runsAtOpening_[i].FirstSimDay <= runsAtOpening_[i - 1].LastSimDay);
+        }
+        const std::string problem = RunOrderProblem(order, sharesSeason);
         if (!problem.empty()) {
             ui::ShowMessage(problem);
             return false;
@@ -1208,19 +1258,28 @@ bool TUpdateCCCform::Leave(bool Save) {
     return true;
 }
 
+bool TUpdateCCCform::TypedRunsNotTaken() const {
+    return runsCutToLifetime_ && runsTyped_ != 0 && runsTyped_ != NrRuns;
+}
+
 ConfirmAnswer TUpdateCCCform::AskSave(bool WithCancel) const {
     const int runs = SingleRunProject ? 1 : Simulation.RunCount;
-    if (NrRuns == runs) return AskSaveChanges(SaveTarget::PeriodsOfRuns, WithCancel);
-    // A change of the number of runs is said before it is taken, with what gave it.
+    if (NrRuns == runs && !TypedRunsNotTaken()) return AskSaveChanges(SaveTarget::PeriodsOfRuns, WithCancel);
+    // A change of the number of runs is said before it is taken, with what gave it, and so is a number
+    // typed that is not taken.
     const bool fr = Language == 1;
     const auto count = [fr](int n) {
         return std::to_string(n) +
                (fr ? (n == 1 ? " simulation" : " simulations") : (n == 1 ? " run" : " runs"));
     };
-    const std::string now = std::to_string(NrRuns);
+    const std::string now = std::to_string(NrRuns), typed = std::to_string(runsTyped_);
     std::string change =
-        fr ? "Le projet aura " + count(NrRuns) + " au lieu de " + std::to_string(runs)
-           : "The project will have " + count(NrRuns) + " instead of " + std::to_string(runs);
+        NrRuns == runs
+            ? (fr ? "Le projet garde " + count(NrRuns) + ", et non " +
+                        (runsTyped_ == 1 ? "la " + typed + " indiquée" : "les " + typed + " indiquées")
+                  : "The project keeps " + count(NrRuns) + ", not the " + typed + " typed")
+        : fr ? "Le projet aura " + count(NrRuns) + " au lieu de " + std::to_string(runs)
+             : "The project will have " + count(NrRuns) + " instead of " + std::to_string(runs);
     if (!FileInUse(ClimFile) && ClimFileFull != ClimFileFullAtOpening)
         change += fr ? ": sans données climatiques, un projet n'a qu'une simulation"
                      : ": without climate data a project has one run";
@@ -1255,7 +1314,7 @@ ConfirmAnswer TUpdateCCCform::AskSave(bool WithCancel) const {
 void TUpdateCCCform::BitBtnAcceptClick(ui::Control&) {
     DialogAccepted = false;
     bool save = false;
-    if (DayNumbersChanged()) {
+    if (DayNumbersChanged() || TypedRunsNotTaken()) {
         const ConfirmAnswer a = AskSave(true);
         if (a == ConfirmAnswer::Cancel) return;
         save = a == ConfirmAnswer::Yes;
@@ -1274,7 +1333,7 @@ void TUpdateCCCform::FormCloseQuery(ui::Control&, bool& CanClose) {
     DialogAccepted = false;
     const bool pending = GroupBoxAdjustGrow.Visible;
     bool save = false;
-    if (pending || DayNumbersChanged()) save = AskSave(false) == ConfirmAnswer::Yes;
+    if (pending || DayNumbersChanged() || TypedRunsNotTaken()) save = AskSave(false) == ConfirmAnswer::Yes;
     if (save && pending) {
         BitBtnAdjustGrowClick(BitBtnAdjustGrow);
         save = NrRuns >= 1;

@@ -234,6 +234,10 @@ private:
     // stand's lifetime gave fewer years than the runs asked.
     bool runsCutToClimate_ = false;
     bool runsCutToLifetime_ = false;
+    // The number of runs the user typed (0: none since the window opened or a climate was chosen); the
+    // stand's lifetime may give another number, even the project's own, which the question then says.
+    int runsTyped_ = 0;
+    bool TypedRunsNotTaken() const;
 
     // A project whose runs differ: each run's days as the window opened, its crop's header (none when the
     // file cannot be read) and whether its days are those its crop and calendar give in the climate of
@@ -242,6 +246,11 @@ private:
     std::vector<RunDayNumbers> runsAtOpening_;
     std::vector<std::optional<CropFileHeader>> runCrops_;
     std::vector<bool> runsDerivedAtOpening_;
+    // The user chose how the simulation periods start and end. Until then each run of its own keeps the
+    // simulation period it was written with around its growing period (a month before sowing, a fallow
+    // after harvest), whatever the choices that run 1 and 2 suggest.
+    bool simulationChosen_ = false;
+    void KeepOwnSimulationPeriods(const std::vector<RunPeriod>& Growing, std::vector<RunPeriod>& Sim) const;
     // Each run keeps its own crop, calendar and sowing day while the crop is not exchanged.
     bool OwnRuns() const;
     void FindWhetherRunsDiffer();

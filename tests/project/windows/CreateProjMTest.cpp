@@ -23,6 +23,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TypicalYear.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -224,6 +225,46 @@ TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown
     EXPECT_EQ(Crop.LastCropDay, r.LastCropDay);
 }
 
+// On a typical year a single run of a winter crop, sown on 15 October, ends with the crop on 11 June of
+// the next year, also where the user's simulation ended on 31 December.
+TEST_F(ProjectComposer, OnATypicalYearASingleRunEndsWithItsCropAfterTheYearEnd) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    test::WriteWinterCrop(folder);
+    // The current environment: the example's run 1 on the typical year, simulated over the whole year.
+    ProjectContents current = ReadProjectFile(DataPath + "Wageningen.PRM");
+    current.Runs.resize(1);
+    ProjectRunBlock& b = current.Runs[0];
+    for (auto [entry, ext] : {std::pair{EntryClimate, ".CLI"}, std::pair{EntryTemperature, ".Tnx"},
+                              std::pair{EntryETo, ".ETo"}, std::pair{EntryRain, ".PLU"}}) {
+        ProjectRunEntry& e = b.Entries[entry];
+        e = ProjectEntryOfLines(e.Lines[0], std::string("   MeanYear") + ext, "   DATA/");
+    }
+    b.FirstSimDay = DateToDayNumber(1, 1, 1901);
+    b.LastSimDay = DateToDayNumber(31, 12, 1901);
+    b.FirstCropDay = DateToDayNumber(1, 5, 1901);
+    b.LastCropDay = b.FirstCropDay + 124;
+    b.DayLines = ProjectDayLines(1, b.FirstSimDay, b.LastSimDay, b.FirstCropDay, b.LastCropDay);
+    WriteProjectFile(DataPath + "Current.PRO", current);
+    LoadProjectRun(DataPath + "Current.PRO", 1);
+    ProjectFile = ProjectFileFull = NoFileName;
+    Compose(ProjectTypeSingleRun, [&] {
+        w->CropButton.Click();
+        Pick("Winter.CRO");
+        w->SelectCropButton.Click();
+        w->ComboCropMonth.Pick(9);
+        w->ComboCropDay.Pick(14);
+        EXPECT_EQ(w->FirstCropDay, DateToDayNumber(15, 10, 1901));
+        SaveAs("Typical", "Winter crop on a typical year");
+        w->CreateButton.Click();
+    });
+    ASSERT_TRUE(folder.Exists("DATA/Typical.PRO"));
+    const RunDayNumbers r = ReadProjectDayNumbers(DataPath + "Typical.PRO", 1).at(0);
+    EXPECT_EQ(r.FirstCropDay, DateToDayNumber(15, 10, 1901));
+    EXPECT_EQ(r.LastCropDay, DateToDayNumber(11, 6, 1902));
+    EXPECT_EQ(r.FirstSimDay, DateToDayNumber(1, 1, 1901)) << "the start the user set";
+    EXPECT_EQ(r.LastSimDay, r.LastCropDay);
+}
+
 // In French the slots without a file read "(Aucun)"; the project written names them "(None)" as every
 // project file does, and loads back without a file of those kinds.
 TEST_F(ProjectComposer, InFrenchTheEmptySlotsReadAucunTheDatesAreFrenchAndTheProjectStillNamesNone) {
@@ -373,6 +414,10 @@ TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
         EXPECT_EQ(RunOrderProblem(*c.runs), c.expected);
     }
     Language = 0;
+    // Runs written to share one season may share it; a period that runs backwards is refused all the same.
+    EXPECT_EQ(RunOrderProblem(overlap, {false, true}), "");
+    EXPECT_NE(RunOrderProblem(overlap, {true, false}), "");
+    EXPECT_NE(RunOrderProblem(backward, {false, true}), "");
 }
 
 TEST_F(ProjectComposer, TheMainWindowOpensTheComposerForEitherKindInBothLanguages) {

@@ -21,6 +21,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
+#include "support/TypicalYear.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,10 @@ namespace {
 struct RunSpec {
     const char* Crop;
     int YearNr;
-    int FirstDay, LastDay; // cropping and simulation period alike
+    int FirstDay, LastDay;    // cropping and simulation period alike
+    const char* Climate = ""; // the climate's base name; empty: the example's
+    int FirstSimDay = 0;      // when set, a simulation period of its own
+    int LastSimDay = 0;
 };
 
 // What the user finds of a run in the saved project.
@@ -50,7 +54,8 @@ std::ostream& operator<<(std::ostream& os, const SavedRun& r) {
     return os << r.Crop << " year " << r.YearNr << ", sim " << rt::Trim(DayNumberToText(r.FirstSimDay))
               << " - " << rt::Trim(DayNumberToText(r.LastSimDay)) << ", crop "
               << rt::Trim(DayNumberToText(r.FirstCropDay)) << " - "
-              << rt::Trim(DayNumberToText(r.LastCropDay));
+              << rt::Trim(DayNumberToText(r.LastCropDay)) << " (days " << r.FirstSimDay << "-" << r.LastSimDay
+              << ", " << r.FirstCropDay << "-" << r.LastCropDay << ")";
 }
 
 class ExchangeOwnRuns : public testing::Test {
@@ -68,23 +73,15 @@ protected:
         LoadInitialSettings();
         Language = 0;
         // A winter crop of 240 days, and a forage stand that grows from 1 April to 31 October.
-        std::string winter = folder.Read("DATA/Generic.CRO");
-        for (auto [from, to] :
-             {std::pair{"   125         : Calendar Days: from sowing to maturity",
-                        "   240         : Calendar Days: from sowing to maturity"},
-              std::pair{"   110         : Calendar Days: from sowing to start senescence",
-                        "   220         : Calendar Days: from sowing to start senescence"}}) {
-            const size_t at = winter.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            winter.replace(at, std::string(from).size(), to);
-        }
-        folder.Write("DATA/Winter.CRO", winter);
+        test::WriteWinterCrop(folder);
         ReadCropFile(DataPath + "Generic.CRO");
         Crop.CropKind = CropKindForage;
         WriteCropFile(DataPath + "Grass.CRO");
         AppendPerennialCalendar(DataPath + "Grass.CRO",
                                 {.RestartDay = 1, .RestartMonth = 4, .EndDay = 31, .EndMonth = 10});
         folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
+        test::WriteTypicalYearClimate(folder, "MeanYear");
+        folder.Write("DATA/MeanCopy.CLI", folder.Read("DATA/MeanYear.CLI"));
     }
 
     static std::vector<RunSpec> Rotation() {
@@ -93,12 +90,64 @@ protected:
                 {"Grass.CRO", 2, DateToDayNumber(1, 4, 1994), DateToDayNumber(31, 10, 1994)}};
     }
 
+    // The rotation with simulation periods of its own: a month before each sowing and a fallow after
+    // each harvest.
+    static std::vector<RunSpec> RotationWithFallows() {
+        std::vector<RunSpec> runs = Rotation();
+        const int ends[] = {DateToDayNumber(14, 9, 1992), DateToDayNumber(30, 6, 1993),
+                            DateToDayNumber(30, 11, 1994)};
+        for (size_t r = 0; r < runs.size(); ++r) {
+            runs[r].FirstSimDay = runs[r].FirstDay - 30;
+            runs[r].LastSimDay = ends[r];
+        }
+        return runs;
+    }
+
     static std::vector<RunSpec> SowingDates() {
         std::vector<RunSpec> runs;
         const int sown[][2] = {{1, 4}, {15, 4}, {1, 5}, {15, 5}, {1, 6}};
         for (int r = 0; r < 5; ++r) {
             const int first = DateToDayNumber(sown[r][0], sown[r][1], 1992 + r);
             runs.push_back({"Generic.CRO", 1, first, first + 124});
+        }
+        return runs;
+    }
+
+    // Studies within one season: five sowing dates of 1992, and three treatments sown on one day.
+    static std::vector<RunSpec> SowingDatesOfOneSeason() {
+        std::vector<RunSpec> runs;
+        for (int month : {4, 5, 6}) {
+            const int first = DateToDayNumber(1, month, 1992);
+            runs.push_back({"Generic.CRO", 1, first, first + 124});
+        }
+        return runs;
+    }
+
+    static std::vector<RunSpec> TreatmentsOfOneSeason() {
+        const int first = DateToDayNumber(1, 5, 1992);
+        return std::vector<RunSpec>(3, RunSpec{"Generic.CRO", 1, first, first + 124});
+    }
+
+    // Projects on a typical year (a climate of no date) whose runs lie in other years.
+    static std::vector<RunSpec> TypicalYearRotation() {
+        return {{"Generic.CRO", 1, DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901), "MeanYear"},
+                {"Winter.CRO", 1, DateToDayNumber(15, 10, 1901), DateToDayNumber(11, 6, 1902), "MeanYear"},
+                {"Grass.CRO", 2, DateToDayNumber(1, 4, 1903), DateToDayNumber(31, 10, 1903), "MeanYear"}};
+    }
+
+    static std::vector<RunSpec> TypicalYearSowingDates() {
+        std::vector<RunSpec> runs = SowingDates();
+        for (RunSpec& r : runs)
+            r.Climate = "MeanYear";
+        return runs;
+    }
+
+    // A typical year as run 1, then two seasons of the station.
+    static std::vector<RunSpec> StationBesideTypicalYear() {
+        std::vector<RunSpec> runs;
+        for (int year : {1901, 1992, 1993}) {
+            const int first = DateToDayNumber(1, 5, year);
+            runs.push_back({"Generic.CRO", 1, first, first + 124, year == 1901 ? "MeanYear" : ""});
         }
         return runs;
     }
@@ -114,10 +163,21 @@ protected:
             ProjectRunBlock b = model;
             ProjectRunEntry& crop = b.Entries[EntryCrop];
             crop = ProjectEntryOfLines(crop.Lines[0], std::string("   ") + s.Crop, "   DATA/");
+            if (*s.Climate) {
+                const std::string base = s.Climate;
+                for (auto [entry, ext] :
+                     {std::pair{EntryClimate, ".CLI"}, std::pair{EntryTemperature, ".Tnx"},
+                      std::pair{EntryETo, ".ETo"}, std::pair{EntryRain, ".PLU"}}) {
+                    ProjectRunEntry& e = b.Entries[entry];
+                    e = ProjectEntryOfLines(e.Lines[0], "   " + base + ext, "   DATA/");
+                }
+            }
             b.YearNr = s.YearNr;
-            b.FirstSimDay = b.FirstCropDay = s.FirstDay;
-            b.LastSimDay = b.LastCropDay = s.LastDay;
-            b.DayLines = ProjectDayLines(s.YearNr, s.FirstDay, s.LastDay, s.FirstDay, s.LastDay);
+            b.FirstCropDay = s.FirstDay;
+            b.LastCropDay = s.LastDay;
+            b.FirstSimDay = s.FirstSimDay ? s.FirstSimDay : s.FirstDay;
+            b.LastSimDay = s.LastSimDay ? s.LastSimDay : s.LastDay;
+            b.DayLines = ProjectDayLines(s.YearNr, b.FirstSimDay, b.LastSimDay, s.FirstDay, s.LastDay);
             p.Runs.push_back(b);
         }
         WriteProjectFile(file, p);
@@ -175,19 +235,27 @@ TEST_F(ExchangeOwnRuns, TheSameClimateOrACopyKeepsEveryRun) {
         const char* project;
         std::vector<RunSpec> runs;
         int shown;
+        const char* inUse = "Wageningen.CLI";
+        const char* copy = "Other.CLI";
     };
     const Case cases[] = {
         {"rotation shown from its annual run 1", Rotation(), 1},
         {"rotation shown from its forage run 3", Rotation(), 3},
         {"sowing-date study shown from run 1", SowingDates(), 1},
         {"sowing-date study shown from run 4", SowingDates(), 4},
+        {"rotation with fallows shown from run 1", RotationWithFallows(), 1},
+        {"rotation with fallows shown from run 2", RotationWithFallows(), 2},
+        {"rotation over typical years shown from run 1", TypicalYearRotation(), 1, "MeanYear.CLI",
+         "MeanCopy.CLI"},
+        {"rotation over typical years shown from run 3", TypicalYearRotation(), 3, "MeanYear.CLI",
+         "MeanCopy.CLI"},
     };
     for (const Case& c : cases)
-        for (const char* climate : {"Wageningen.CLI", "Other.CLI"}) {
+        for (const char* climate : {c.inUse, c.copy}) {
             SCOPED_TRACE(std::string(c.project) + ", " + climate);
             WriteAndLoad(c.runs);
             const std::vector<SavedRun> before = Saved();
-            const bool copy = std::string(climate) != "Wageningen.CLI";
+            const bool copy = climate == c.copy;
             Exchange(c.shown, copy, [&](TUpdateCCCform& x) {
                 PickClimate(x, climate);
                 if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
@@ -307,6 +375,149 @@ TEST_F(ExchangeOwnRuns, AClimateOfFewerYearsKeepsTheRunsItHoldsAndSaysSo) {
             EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
         folder.CopyResource("DATA/Wageningen.PRM");
     }
+}
+
+// Runs that share one season are taken as they are: another copy of the climate keeps them, and a change
+// of the number of runs keeps the runs that stay; a run added follows the last one.
+TEST_F(ExchangeOwnRuns, RunsThatShareOneSeasonAreTakenAsTheyAre) {
+    struct Case {
+        const char* project;
+        std::vector<RunSpec> runs;
+        const char* typed; // the number of runs typed; null: the copy of the climate chosen
+    };
+    const Case cases[] = {
+        {"sowing dates of one season, the climate's copy", SowingDatesOfOneSeason(), nullptr},
+        {"sowing dates of one season, one run fewer", SowingDatesOfOneSeason(), "2"},
+        {"treatments of one season, the climate's copy", TreatmentsOfOneSeason(), nullptr},
+        {"treatments of one season, one run more", TreatmentsOfOneSeason(), "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        WriteAndLoad(c.runs);
+        const std::vector<SavedRun> before = Saved();
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            if (c.typed) {
+                x.EditNrRuns.SelectAll();
+                test::TypeInto(x.EditNrRuns, c.typed);
+            } else {
+                PickClimate(x, "Other.CLI");
+            }
+            x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(x.BitBtnAccept.Enabled);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const std::vector<SavedRun> after = Saved();
+        const size_t wanted = c.typed ? static_cast<size_t>(rt::StrToInt(c.typed)) : before.size();
+        ASSERT_EQ(after.size(), wanted);
+        for (size_t r = 0; r < std::min(before.size(), after.size()); ++r)
+            EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
+        if (after.size() > before.size()) {
+            EXPECT_GT(after.back().FirstSimDay, before.back().LastSimDay);
+            EXPECT_EQ(after.back().FirstCropDay, DateToDayNumber(1, 5, 1993));
+        }
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A meadow in the later years of its stand has as many runs as years left of its lifetime: more typed are
+// not taken, and the question says so and why, in the user's language.
+TEST_F(ExchangeOwnRuns, RunsTypedBeyondTheStandsLifetimeAreRefusedWithTheReason) {
+    struct Case {
+        int firstYear; // of the stand, in run 1
+        int language;
+        const char* typed;
+        const char* said;
+    };
+    const Case cases[] = {
+        {2, 0, "5",
+         "The project keeps 3 runs, not the 5 typed: the stand lives 4 years and run 1 is its year 2."},
+        {2, 1, "5",
+         "Le projet garde 3 simulations, et non les 5 indiquées: le peuplement vit 4 ans et la simulation 1 "
+         "est "
+         "son année 2."},
+        {4, 0, "3",
+         "The project keeps 1 run, not the 3 typed: the stand lives 4 years and run 1 is its year 4."},
+        {4, 1, "3",
+         "Le projet garde 1 simulation, et non les 3 indiquées: le peuplement vit 4 ans et la simulation 1 "
+         "est "
+         "son année 4."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        std::vector<RunSpec> runs;
+        for (int year = c.firstYear; year <= 4; ++year)
+            runs.push_back({"Grass.CRO", year, DateToDayNumber(1, 4, 1990 + year),
+                            DateToDayNumber(31, 10, 1990 + year)});
+        WriteAndLoad(runs);
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        Language = c.language;
+        Exchange(1, false, [&](TUpdateCCCform& x) {
+            x.EditNrRuns.SelectAll();
+            test::TypeInto(x.EditNrRuns, c.typed);
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, static_cast<int>(runs.size()));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {c.said, ""});
+            x.BitBtnAccept.Click();
+        });
+        Language = 0;
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A project on a typical year whose runs lie in other years is unchanged by looking at it: the run
+// spinner, Main Menu alone and the simulation periods accepted as they are ask nothing and leave the file
+// as it was. Saved after a change, every run keeps its own years, and the project loads again.
+TEST_F(ExchangeOwnRuns, RunsBesideATypicalYearKeepTheirYears) {
+    struct Project {
+        const char* name;
+        std::vector<RunSpec> runs;
+    };
+    const Project projects[] = {
+        {"rotation 1901, 1901-02, 1903", TypicalYearRotation()},
+        {"sowing dates 1992-1996 on a typical year", TypicalYearSowingDates()},
+        {"a typical year, then the station's 1992 and 1993", StationBesideTypicalYear()}};
+    enum class Road { Spinner, MainMenuAlone, SimulationPeriodsAccepted, DescriptionSaved };
+    const std::pair<Road, const char*> roads[] = {
+        {Road::Spinner, "every run shown in turn"},
+        {Road::MainMenuAlone, "Main Menu alone"},
+        {Road::SimulationPeriodsAccepted, "periods accepted unchanged"},
+        {Road::DescriptionSaved, "description changed and saved"}};
+    for (const Project& p : projects)
+        for (const auto& [way, roadName] : roads) {
+            SCOPED_TRACE(std::string(p.name) + ", " + roadName);
+            const Road road = way;
+            WriteAndLoad(p.runs);
+            const std::string file = folder.Read("DATA/Wageningen.PRM");
+            const std::vector<SavedRun> before = Saved();
+            user.OnModal("UpdateProjectForm", [&](ui::Form&) {
+                ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+                if (road == Road::Spinner)
+                    for (size_t r = 1; r < p.runs.size(); ++r)
+                        w->SpinRuni.ClickUp();
+                if (road == Road::SimulationPeriodsAccepted) {
+                    user.OnModal("UpdateCCCform",
+                                 [](ui::Form& f) { static_cast<TUpdateCCCform&>(f).BitBtnAccept.Click(); });
+                    ASSERT_TRUE(w->UpdateButtonSim.Click());
+                }
+                if (road == Road::DescriptionSaved) {
+                    w->EditDescription.SetText("Seasons kept apart");
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                }
+                w->MainButton.Click();
+            });
+            OpenUpdateProject("PRM");
+            EXPECT_FALSE(w->Showing());
+            if (road == Road::DescriptionSaved)
+                EXPECT_EQ(Saved(), before);
+            else
+                EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), file);
+            for (int r = 1; r <= static_cast<int>(p.runs.size()); ++r)
+                EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", r)) << "run " << r;
+            folder.CopyResource("DATA/Wageningen.PRM");
+        }
 }
 
 } // namespace

@@ -418,6 +418,27 @@ TEST_F(ProjectDisplay, AProjectCutShortIsReportedNamingTheFile) {
     folder.Write("DATA/Short.PRM", text.substr(0, text.size() / 2));
     user.ExpectMessage(testing::HasSubstr("Short.PRM"));
     ShowDisplay([] { OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Short.PRM"); }, [] {});
+
+    // Three runs, the last without its last line: not two runs, but the line where the third stops, and
+    // the file as it was.
+    for (int r = 2; r <= 3; ++r)
+        WriteRun("Seq.PRM", r, RunOfYear(2013 + r));
+    std::string three = folder.Read("DATA/Seq.PRM");
+    three.erase(three.rfind("\r\n", three.size() - 3) + 2);
+    folder.Write("DATA/Cut.PRM", three);
+    user.ExpectMessage(
+        testing::AllOf(testing::HasSubstr("Cut.PRM\", line 143"),
+                       testing::HasSubstr("run 3 lacks this line and the ones after: it holds 46 "
+                                          "of the 47 lines of a run (lines 97 to 142)")));
+    ShowDisplay([] { OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Cut.PRM"); }, [] {});
+    EXPECT_EQ(folder.Read("DATA/Cut.PRM"), three);
+    Language = 1;
+    user.ExpectMessage(
+        testing::AllOf(testing::HasSubstr("Cut.PRM\", ligne 143"),
+                       testing::HasSubstr("il manque à la simulation 3 cette ligne et les suivantes: "
+                                          "elle a 46 des 47 lignes d'une simulation (lignes 97 à 142)")));
+    ShowDisplay([] { OpenProjectCharMenu(ProjectCharView::Preview, "PRM", "Cut.PRM"); }, [] {});
+    Language = 0;
 }
 
 } // namespace

@@ -123,6 +123,12 @@ TEST_F(ScheduleCalendar, PeriodsAreReadBackFromTheGrids) {
     ReadGridPeriod(page.StringGridCropCalendarY, 1, first, last);
     EXPECT_EQ(first, Day(1, 11, 1901));
     EXPECT_EQ(last, Day(28, 2, 1901) + 365);
+
+    // A run that a project gives another year keeps it under a climate without years.
+    page.SetRuns({{Day(15, 10, 1902), Day(11, 6, 1903), Day(15, 10, 1902), Day(11, 6, 1903)}});
+    ReadGridPeriod(page.StringGridCropCalendarY, 1, first, last);
+    EXPECT_EQ(first, Day(15, 10, 1902));
+    EXPECT_EQ(last, Day(11, 6, 1903));
 }
 
 TEST_F(ScheduleCalendar, APeriodCrossingARowIsDrawnOnBothRows) {

@@ -230,6 +230,46 @@ TEST_F(ProjectUpdate, CancelAndAnUnchangedMainMenuLeaveTheProjectFileAsItWas) {
     EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
 }
 
+// A run without a CO2 file runs on the default one, and stays without one: showing every run and leaving
+// asks nothing and leaves the file as it was; a change saved writes "(None)" back where it stood.
+TEST_F(ProjectUpdate, ARunWithoutACO2FileStaysWithoutOne) {
+    NameInRun(1, EntryCO2, NoFileName);
+    NameInRun(3, EntryCO2, NoFileName);
+    const std::string before = folder.Read("DATA/Wageningen.PRM");
+    for (bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "a change saved" : "nothing changed");
+        LoadExample();
+        Show("PRM", [&] {
+            if (saved) {
+                w->EditDescription.SelectAll();
+                test::TypeOver(w->EditDescription, "Changed");
+                Answer(&TConfirmForm::BitBtnYes);
+            }
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            w->SpinRuni.ClickUp();
+            w->SpinRuni.ClickUp();
+            w->SpinRuni.ClickDown();
+            w->MainButton.Click();
+        });
+        const ProjectContents p = ReadProjectFile(DataPath + "Wageningen.PRM");
+        ASSERT_EQ(p.Runs.size(), 3u);
+        EXPECT_EQ(p.Runs[0][EntryCO2].Name, NoFileName);
+        EXPECT_EQ(p.Runs[1][EntryCO2].Name, "MaunaLoa.CO2");
+        EXPECT_EQ(p.Runs[2][EntryCO2].Name, NoFileName);
+        if (!saved) EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+    }
+    // A single run likewise: Main Menu asks nothing.
+    LoadSingle();
+    ProjectContents single = ReadProjectFile(ProjectFileFull);
+    ProjectRunEntry& co2 = single.Runs[0].Entries[EntryCO2];
+    co2 = ProjectEntryOfLines(co2.Lines[0], "   (None)", "   (None)");
+    WriteProjectFile(ProjectFileFull, single);
+    LoadProjectRun(ProjectFileFull, 1);
+    const std::string singleBefore = folder.Read("DATA/Single.PRO");
+    Show("PRO", [&] { w->MainButton.Click(); });
+    EXPECT_EQ(folder.Read("DATA/Single.PRO"), singleBefore);
+}
+
 // Whatever way the user leaves the window, the program is left as loading the project file gives it:
 // the run that the user runs next is the one LoadProject certifies.
 TEST_F(ProjectUpdate, EveryWayOutLeavesWhatLoadingTheProjectGives) {

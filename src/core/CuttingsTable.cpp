@@ -1,0 +1,51 @@
+#include "core/CuttingsTable.h"
+
+#include "core/CropLimits.h"
+#include "core/TableLines.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <string_view>
+
+int ReadCuttingDayLine(const std::string& Text, int PreviousDay, const std::string& FileName, int Line) {
+    int day = 0;
+    if (rt::ScanInt(Text, day) == 0)
+        throw rt::InOutError(
+            FileName, Line,
+            rt::NumberExpected(Text, "a harvest day (a whole number) was expected", INT32_MAX));
+    day = static_cast<int>(HeldValue(day, limits::CuttingDay, FileName, Line));
+    HoldAscendingDay(day, PreviousDay, FileName, Line);
+    return day;
+}
+
+CuttingRuleLine ReadCuttingRuleLine(const std::string& Text, int Criterion, int PreviousDay,
+                                    const std::string& FileName, int Line) {
+    std::string_view rest = Text;
+    CuttingRuleLine rule;
+    const size_t n = rt::ScanInt(rest, rule.FromDay);
+    if (n == 0 || rt::ScanReal(rest.substr(n), rule.Value) == 0)
+        throw rt::InOutError(
+            FileName, Line,
+            rt::NumberExpected(n == 0 ? rest : rest.substr(n),
+                               "a cutting rule needs its first day (a whole number) and its value",
+                               n == 0 ? INT32_MAX : rt::MaxReal));
+    // Held to the limits the editor holds the rows to, the value by the criterion of the rules.
+    rule.FromDay = static_cast<int>(HeldValue(rule.FromDay, limits::CuttingDay, FileName, Line));
+    HoldAscendingDay(rule.FromDay, PreviousDay, FileName, Line);
+    HeldValue(rule.Value, CuttingRuleValueLimits(Criterion), FileName, Line);
+    return rule;
+}
+
+void HoldCuttingsList(rt::TextReader& File, bool Generated, int Criterion) {
+    const int head = File.LineNumber();
+    PassTableHead(File, head, head + 3); // empty line, heading, ruler
+    int previous = 0;
+    while (!File.Eof()) {
+        const int line = File.LineNumber();
+        const std::string text(File.ReadLineView());
+        if (rt::Trim(text).empty()) continue;
+        previous = Generated ? ReadCuttingRuleLine(text, Criterion, previous, File.FileName(), line).FromDay
+                             : ReadCuttingDayLine(text, previous, File.FileName(), line);
+    }
+}
