@@ -4,9 +4,9 @@
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TableHeadings.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
                              "the month of the first observation must lie between 1 and 12");
     GroundwaterTable table;
     table.Reference = DateToDayNumber(day, month, year);
-    rt::SkipTableHeadings(f, 3); // empty line, heading, ruler
+    PassTableHead(f, 7, 10); // empty line, heading, ruler
 
     while (!f.Eof()) {
         const int lineNr = f.LineNumber();
@@ -193,7 +193,7 @@ GroundwaterOfFile GroundwaterOfFileOnDay(const std::string& FileName, int DayNr)
         GroundwaterValuesOfDay(DayNr, interval, g.DepthCm, g.EC);
         return g;
     }
-    rt::SkipTableHeadings(f, 3); // empty line, heading, ruler
+    PassTableHead(f, 4, 7); // empty line, heading, ruler
     while (!f.Eof() && rt::Trim(f.PeekLine()).empty())
         f.SkipLine();
     if (f.Eof()) throw rt::InOutError(FileName, f.LineNumber(), "the groundwater table holds no observation");

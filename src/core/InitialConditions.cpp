@@ -4,9 +4,9 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TableHeadings.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
@@ -73,7 +73,8 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
                              "the number of soil depths or layers must lie between 1 and " +
                                  std::to_string(MaxIniSWCPoints) + ", found " + std::to_string(count));
     Profile.PointCount = count;
-    rt::SkipTableHeadings(f, 3); // empty line, column header, ruler
+    const int head = f.LineNumber();
+    PassTableHead(f, head, head + 3); // empty line, column header, ruler
     for (int i = 0; i < count; ++i) {
         const std::vector<double> v = rt::ReadDataLine(f, version < 32 ? 2 : 3);
         Profile.PointDepth[i] = HeldValue(f, v[0], limits::InitialDepth);
@@ -85,7 +86,7 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
             rt::Round(100.0 * Profile.PointDepth[i]) <= rt::Round(100.0 * Profile.PointDepth[i - 1]))
             throw rt::InOutError(
                 FileName, f.LineNumber() - 1,
-                "the depths do not deepen: " + rt::Trim(rt::FormatReal(Profile.PointDepth[i], 5, 2)) +
+                "the depths must deepen: " + rt::Trim(rt::FormatReal(Profile.PointDepth[i], 5, 2)) +
                     " m follows " + rt::Trim(rt::FormatReal(Profile.PointDepth[i - 1], 5, 2)) + " m");
     }
     // A layer added by hand under a count left as it was would be dropped from the profile.

@@ -1,9 +1,9 @@
 #include "core/SoilFile.h"
 
 #include "core/FieldLimits.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TableHeadings.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
@@ -111,8 +111,8 @@ void LoadSoilProfile(const std::string& fileName) {
     if (count < 1 || count > MaxHorizons)
         throw rt::InOutError(file, countLine,
                              "number of soil horizons must be 1 to 5, not " + std::to_string(count));
-    f.SkipLine();                // a variable no longer applicable
-    rt::SkipTableHeadings(f, 2); // the column heads
+    f.SkipLine();           // a variable no longer applicable
+    PassTableHead(f, 7, 9); // the column heads
 
     for (int h = 0; h < count; ++h) {
         const int lineNr = f.LineNumber();

@@ -7,9 +7,9 @@
 
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "runtime/TableHeadings.h"
 #include "runtime/TextFile.h"
 
 ModuleState<ObservationHeaderState> ObservationHeader;
@@ -50,13 +50,14 @@ int ReadFirstDay(rt::TextReader& file) {
     return DateToDayNumber(day, month, year);
 }
 
-// Lines 3-10: the sampled depth, the first day of observations and the heads of the table; the reader then
-// stands on the first line of the table. A line of the heads deleted by hand takes no observation with it.
+// Lines 3-10: the sampled depth, the first day of observations and the heading of the table; the reader
+// then stands on the first line of the table. An observation where a line of the heading was deleted by
+// hand is refused, not taken for a heading.
 void ReadObservationHead(rt::TextReader& file, double& Depth, int& Day1) {
     file.SkipLines(2);
     Depth = HeldValue(file, file.ReadReal(), limits::ObservedDepth);
     Day1 = ReadFirstDay(file);
-    rt::SkipTableHeadings(file, ObservationHeaderLines - 6);
+    PassTableHead(file, 7, ObservationHeaderLines + 1);
 }
 
 // One data line of the file; a missing value counts as not measured, a line without a day number or
@@ -233,11 +234,7 @@ FieldObservations ReadObservationFile(const std::string& FileName) {
         HoldObservation(FileName, lineNr, text, line, result.Day1);
         // The run waits for each observation's day in turn: one listed after a later day would never be
         // compared, nor any after it.
-        if (!result.Rows.empty() && line.DayNr <= result.Rows.back().DayNr)
-            throw rt::InOutError(FileName, lineNr,
-                                 "the days of the observations do not ascend: day " +
-                                     std::to_string(line.DayNr) + " follows day " +
-                                     std::to_string(result.Rows.back().DayNr));
+        HoldAscendingDay(line.DayNr, result.Rows.empty() ? 0 : result.Rows.back().DayNr, FileName, lineNr);
         result.Rows.push_back(line);
     }
     return result;

@@ -108,12 +108,12 @@ void LoadObservationRows(ObservationRows& Rows, int& Day1,
                          const std::array<std::string, 12>& MonthNames = MonthNamesEN, int BiomassWidth = 10);
 
 // Reads the field data file FileName whole: the one reading of the file that the field data editor, the
-// displays and the run share. The heads of the table (lines 7-10) are told from the observations by what
-// they hold, so that a head deleted by hand takes no observation with it; blank lines after the last
-// observation are no observations; a value missing from a short line counts as not measured. A sampled
-// depth, a day number or a value that the field data editor refuses, a day that does not follow the day
-// before it, or a line without its day number raise rt::InOutError naming the file, the line, the field and
-// the value. -9 is the one mark of a value not measured.
+// displays and the run share. Blank lines after the last observation are no observations; a value missing
+// from a short line counts as not measured. A sampled depth, a day number or a value that the field data
+// editor refuses, a day that does not follow the day before it, a line without its day number, or an
+// observation where the heading of the table belongs (lines 7-10, one of them deleted by hand) raise
+// rt::InOutError naming the file, the line, the field and the value. -9 is the one mark of a value not
+// measured.
 FieldObservations ReadObservationFile(const std::string& FileName);
 
 // Whether the editor's description (DescriptionText), first day (ObsDay1), depth (ObsDepth) or rows differ

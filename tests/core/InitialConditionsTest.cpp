@@ -209,7 +209,8 @@ TEST_F(InitialConditions, ReportsAPointLineWithoutItsNumbers) {
 }
 
 // Initial conditions edited by hand in a text editor: each is read as written, or refused naming the line
-// and the value or the count to correct, never read as other conditions. Lines are numbered from 1.
+// and the value, the count or the heading to correct, never read as other conditions. Lines are numbered
+// from 1.
 TEST_F(InitialConditions, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
     rep_IniSWC asWritten;
     double water = 0;
@@ -230,6 +231,9 @@ TEST_F(InitialConditions, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
     // Layers, unlike depths, may be of any thickness in any order.
     const Lines layers =
         with(with(Sw0Current, 8, "    0"), 14, "         0.10                22.50                  3.50");
+    const char* const Heading =
+        "a record stands where the heading of the table belongs: the records start on "
+        "line 13, below the heading and its ruler: restore the heading";
     struct Case {
         const char* what;
         Lines lines;
@@ -238,18 +242,18 @@ TEST_F(InitialConditions, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
         double biomass = 1.25; // ton/ha, as read
     };
     const Case cases[] = {
-        {"the empty line before the heads deleted", without(10), 0},
-        {"the column heads deleted", without(11), 0},
-        {"the ruler deleted", without(12), 0},
+        {"the empty line before the heads deleted", without(10), 12, Heading},
+        {"the column heads deleted", without(11), 12, Heading},
+        {"the ruler deleted", without(12), 12, Heading},
         {"blank lines after the last depth", blankEnd, 0},
         {"no biomass written as the mark of the crop values", with(Sw0Current, 4, "   -9.000 : biomass"), 0,
          "", 0.0},
         {"layers thinner below", layers, 0},
         {"a depth above the one before",
          with(Sw0Current, 14, "         0.10                22.50                  3.50"), 14,
-         "the depths do not deepen: 0.10 m follows 0.20 m"},
+         "the depths must deepen: 0.10 m follows 0.20 m"},
         {"a depth twice", with(Sw0Current, 15, "         0.60                18.00                  4.25"),
-         15, "the depths do not deepen: 0.60 m follows 0.60 m"},
+         15, "the depths must deepen: 0.60 m follows 0.60 m"},
         {"a third depth under a count of 2", with(Sw0Current, 9, "    2"), 15,
          "the soil water profile holds more than the 2 depths or layers that line 9 counts: correct the "
          "number "

@@ -273,6 +273,9 @@ TEST_F(SoilFileTest, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
     blankEnd.insert(blankEnd.end(), {"", "   "});
     Lines fourth = GoldenLines;
     fourth.push_back(GoldenLines.back());
+    const char* const Heading =
+        "a record stands where the heading of the table belongs: the records start on "
+        "line 9, below the heading and its ruler: restore the heading";
     struct Case {
         const char* what;
         Lines lines;
@@ -286,9 +289,9 @@ TEST_F(SoilFileTest, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
          0},
         {"single blanks between the columns",
          with(10, "1.15 52.0 41.0 27.5 12.5 60 0 -0.568200 -2.223100 Clay layer with some gravel"), 0},
-        {"the line no longer used deleted", without(6), 0},
-        {"the column heads deleted", without(7), 0},
-        {"the ruler deleted", without(8), 0},
+        {"the line no longer used deleted", without(6), 8, Heading},
+        {"the column heads deleted", without(7), 8, Heading},
+        {"the ruler deleted", without(8), 8, Heading},
         {"blank lines after the last horizon", blankEnd, 0},
         {"a third horizon under a count of 2", with(5, "        2"), 11,
          "the profile holds more than the 2 horizons that line 5 counts: correct the number of horizons on "

@@ -1,7 +1,7 @@
 // Whole seasons on files a user edited by hand in a text editor: field data and a water table. A file is
 // either taken as its editor takes it, and the season then runs to its end on what the file holds, or
 // refused before the first day, naming the file and the line; a season never breaks off half-way, nor runs
-// on a file read as something else.
+// on a file read as something else (a record taken for a heading).
 #include "engine/SeasonRunner.h"
 #include "project_files/ProjectLoading.h"
 
@@ -77,8 +77,8 @@ std::string ObservedCanopyCover(const std::string& evalData, int DayNr) {
 }
 
 // Field data that the editor takes, the run takes as it does, to the last day of the season: two empty
-// lines at the end, a short line, a day written with decimals, a heading deleted. What the editor refuses is
-// refused before the first day.
+// lines at the end, a short line, a day written with decimals. What the editor refuses (an observation where
+// the heading belongs, days out of order) is refused before the first day.
 TEST_F(EditedFilesInSeasons, FieldDataAreTakenAsTheEditorTakesThemOrRefusedBeforeTheFirstDay) {
     const std::vector<std::string> rows = {
         "    30      22.0     2.0         0.800    0.100          300.0     10.0",
@@ -104,6 +104,7 @@ TEST_F(EditedFilesInSeasons, FieldDataAreTakenAsTheEditorTakesThemOrRefusedBefor
         std::vector<std::string> lines;
         const char* day60; // the observed canopy cover and its deviation on day 60, as written
         int refusedLine = 0;
+        const char* said = "";
     };
     const Case cases[] = {
         {"as the editor writes them", golden, "    78.0     4.0"},
@@ -112,8 +113,10 @@ TEST_F(EditedFilesInSeasons, FieldDataAreTakenAsTheEditorTakesThemOrRefusedBefor
         {"a day written with decimals",
          edited(12, "  60.0      78.0     4.0         5.000    0.500          280.0     12.0"),
          "    78.0     4.0"},
-        {"a heading deleted", edited(10, nullptr), "    78.0     4.0"},
-        {"a day before the one above it", outOfOrder, "", 13},
+        {"a heading deleted", edited(10, nullptr), "", 10,
+         "a record stands where the heading of the table belongs: the records start on line 11, below the "
+         "heading and its ruler: restore the heading"},
+        {"a day before the one above it", outOfOrder, "", 13, "the days must ascend: day 60 follows day 90"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,7 +131,7 @@ TEST_F(EditedFilesInSeasons, FieldDataAreTakenAsTheEditorTakesThemOrRefusedBefor
             } catch (const rt::InOutError& e) {
                 EXPECT_EQ(e.FileName(), ObsPath + "Season.OBS");
                 EXPECT_EQ(e.Line(), c.refusedLine);
-                EXPECT_EQ(e.What(), "the days of the observations do not ascend: day 60 follows day 90");
+                EXPECT_EQ(e.What(), c.said);
             }
             EXPECT_EQ(runner.RunState(), RunPhase::NotStarted);
             runner.Close(false);
@@ -148,8 +151,9 @@ TEST_F(EditedFilesInSeasons, FieldDataAreTakenAsTheEditorTakesThemOrRefusedBefor
     }
 }
 
-// A water table whose empty line, heading or ruler a user deleted runs the season its file gives.
-TEST_F(EditedFilesInSeasons, AWaterTableWithAHeadingDeletedRunsTheSeasonOfItsFile) {
+// A water table whose empty line, heading or ruler a user deleted is refused as the season is loaded,
+// naming the line where its first observation stands; as written, it runs its season.
+TEST_F(EditedFilesInSeasons, AWaterTableWithAHeadingDeletedIsRefusedBeforeTheSeason) {
     runenv::WriteGroundwater(DataPath + "Variable.GWT");
     const std::vector<std::string> variable = test::SplitLines(folder_.Read("DATA/Variable.GWT"));
     const std::vector<std::string> constant = {
@@ -164,7 +168,7 @@ TEST_F(EditedFilesInSeasons, AWaterTableWithAHeadingDeletedRunsTheSeasonOfItsFil
     runenv::WriteLines(DataPath + "Constant.GWT", constant);
     const std::string asWrittenVariable = RunSeason(Project("", "Variable.GWT"));
     const std::string asWrittenConstant = RunSeason(Project("", "Constant.GWT"));
-    ASSERT_NE(reference::Compare(asWrittenVariable, asWrittenConstant), "");
+    EXPECT_NE(reference::Compare(asWrittenVariable, asWrittenConstant), "");
 
     const auto without = [](std::vector<std::string> lines, size_t line) {
         lines.erase(lines.begin() + static_cast<long>(line - 1));
@@ -173,21 +177,32 @@ TEST_F(EditedFilesInSeasons, AWaterTableWithAHeadingDeletedRunsTheSeasonOfItsFil
     struct Case {
         const char* what;
         std::vector<std::string> lines;
-        const std::string& outputs;
+        int line;        // where the first observation stands
+        int recordsLine; // where it belongs
     };
     const Case cases[] = {
-        {"variable, the empty line deleted", without(variable, 7), asWrittenVariable},
-        {"variable, the heading deleted", without(variable, 8), asWrittenVariable},
-        {"variable, the ruler deleted", without(variable, 9), asWrittenVariable},
-        {"constant, the empty line deleted", without(constant, 4), asWrittenConstant},
+        {"variable, the empty line deleted", without(variable, 7), 9, 10},
+        {"variable, the heading deleted", without(variable, 8), 9, 10},
+        {"variable, the ruler deleted", without(variable, 9), 9, 10},
+        {"constant, the empty line deleted", without(constant, 4), 6, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         runenv::WriteLines(DataPath + "Edited.GWT", c.lines);
         try {
-            EXPECT_EQ(reference::Compare(c.outputs, RunSeason(Project("", "Edited.GWT"))), "");
+            LoadProjectForRunning(Project("", "Edited.GWT"));
+            SeasonRunner runner;
+            runner.Activate();
+            runner.Close(false);
+            ADD_FAILURE() << "the season was loaded";
         } catch (const rt::InOutError& e) {
-            ADD_FAILURE() << e.what();
+            EXPECT_EQ(e.FileName(), DataPath + "Edited.GWT");
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_EQ(e.What(),
+                      "a record stands where the heading of the table belongs: the records start on "
+                      "line " +
+                          std::to_string(c.recordsLine) +
+                          ", below the heading and its ruler: restore the heading");
         }
     }
 }

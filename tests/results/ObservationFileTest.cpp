@@ -241,7 +241,8 @@ TEST_F(ObservationFile, BlankLinesAfterTheLastObservationAreNoRows) {
 
 // Field data edited by hand in a text editor, as every reader of the file reads them (the run's, the field
 // data editor's, the displays'): each file is read as the editor shows it, and then shows no change, or is
-// refused by all of them naming the line and the days. Lines are numbered from 1.
+// refused by all of them naming the line: an observation is never taken for a heading, nor one out of day
+// order. Lines are numbered from 1.
 TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingTheLine) {
     const std::vector<std::string> golden = test::SplitLines(Golden);
     const auto edited = [&](size_t line, const char* text) {
@@ -254,6 +255,9 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
     };
     std::vector<std::string> swapped = golden;
     std::swap(swapped[11], swapped[12]);
+    const char* const Heading =
+        "a record stands where the heading of the table belongs: the records start on "
+        "line 11, below the heading and its ruler: restore the heading";
     struct Case {
         const char* what;
         std::string text;
@@ -267,14 +271,14 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
          edited(13, "    40      85.0     4.0        -9.000   -9.000           -9.0     -9.0")},
         {"a day written with decimals",
          edited(13, "  40.0      85.0    -9.0        14.000   -9.000          188.8     12.7"), Golden},
-        {"the empty line deleted", edited(7, nullptr), Golden},
-        {"the column heads deleted", edited(8, nullptr), Golden},
-        {"the words under them deleted", edited(9, nullptr), Golden},
-        {"the ruler deleted", edited(10, nullptr), Golden},
+        {"the empty line deleted", edited(7, nullptr), "", 10, Heading},
+        {"the column heads deleted", edited(8, nullptr), "", 10, Heading},
+        {"the words under them deleted", edited(9, nullptr), "", 10, Heading},
+        {"the ruler deleted", edited(10, nullptr), "", 10, Heading},
         {"a day before the one above it", test::JoinCrLf(swapped), "", 13,
-         "the days of the observations do not ascend: day 12 follows day 40"},
+         "the days must ascend: day 12 follows day 40"},
         {"a day twice", edited(13, "    12      85.0    -9.0        14.000   -9.000          188.8     12.7"),
-         "", 13, "the days of the observations do not ascend: day 12 follows day 12"},
+         "", 13, "the days must ascend: day 12 follows day 12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
