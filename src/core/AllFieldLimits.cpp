@@ -43,6 +43,7 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &InitialECe,
         &InitialDepth,
         &InitialWaterContent,
+        &InitialBiomass,
         &CO2Concentration,
         &CurveNumber,
         &REW,

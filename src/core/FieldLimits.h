@@ -123,6 +123,14 @@ inline constexpr FieldLimits SurfaceWaterEC{"the ECw of the water between the bu
                                             InitialECe.High, InitialECe.Places};
 inline constexpr FieldLimits InitialDepth{"the depth or thickness of the soil layer (m)",
                                           "la profondeur ou l'épaisseur de la couche de sol (m)", 0.01, 10};
+// The biomass the crop produced before the start of the simulation period: 0 for none, which a file may
+// also give as the mark -9 of the crop values beside it.
+inline constexpr FieldLimits InitialBiomass{"the biomass produced before the start (ton/ha)",
+                                            "la biomasse produite avant le début (t/ha)",
+                                            0,
+                                            999.999,
+                                            3,
+                                            -9};
 // The editor holds the water content to the soil's saturation, which the reader may not know yet: it holds
 // it to the whole volume.
 inline constexpr FieldLimits InitialWaterContent{"the soil water content (vol %)",

@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -42,7 +43,7 @@ GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
                              "the month of the first observation must lie between 1 and 12");
     GroundwaterTable table;
     table.Reference = DateToDayNumber(day, month, year);
-    f.SkipLines(3); // empty line, heading, ruler
+    PassTableHead(f, 7, 10); // empty line, heading, ruler
 
     while (!f.Eof()) {
         const int lineNr = f.LineNumber();
@@ -71,7 +72,7 @@ GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
     }
     // A variable table without observations would leave the interval with values never read.
     if (table.Observations.empty())
-        throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
+        throw rt::InOutError(FileName, f.LineNumber(), "the groundwater table holds no observation");
     return table;
 }
 
@@ -192,10 +193,10 @@ GroundwaterOfFile GroundwaterOfFileOnDay(const std::string& FileName, int DayNr)
         GroundwaterValuesOfDay(DayNr, interval, g.DepthCm, g.EC);
         return g;
     }
-    f.SkipLines(3); // empty line, heading, ruler
+    PassTableHead(f, 4, 7); // empty line, heading, ruler
     while (!f.Eof() && rt::Trim(f.PeekLine()).empty())
         f.SkipLine();
-    if (f.Eof()) throw rt::InOutError(FileName, 0, "the groundwater table holds no observation");
+    if (f.Eof()) throw rt::InOutError(FileName, f.LineNumber(), "the groundwater table holds no observation");
     std::vector<double> v = rt::ReadDataLine(f, 3);
     g.DepthCm = f.RoundedInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
     HeldValue(f, v[1], limits::GroundwaterDepth);

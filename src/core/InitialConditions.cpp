@@ -4,6 +4,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -52,7 +53,9 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
         Simulation.StartRootingDepth = -9.0;
     } else {
         Simulation.StartCanopyCover = f.ReadReal();
-        Simulation.StartBiomass = f.ReadReal();
+        // A negative biomass would be taken for none, one beyond the editor's a crop no field grows.
+        const double biomass = HeldValue(f, f.ReadReal(), limits::InitialBiomass);
+        Simulation.StartBiomass = biomass == limits::InitialBiomass.Mark ? 0.0 : biomass;
         Simulation.StartRootingDepth = f.ReadReal();
     }
     // A negative pond would swallow the rain, water of a negative salinity take salt out of the profile.
@@ -70,7 +73,8 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
                              "the number of soil depths or layers must lie between 1 and " +
                                  std::to_string(MaxIniSWCPoints) + ", found " + std::to_string(count));
     Profile.PointCount = count;
-    f.SkipLines(3); // empty line, column header, ruler
+    const int head = f.LineNumber();
+    PassTableHead(f, head, head + 3); // empty line, column header, ruler
     // Layers per soil horizon (the conditions of a new file, or of none) are as thick as the horizons a
     // created soil holds; a depth, or a thickness typed in the editor, stays within 10 m.
     FieldLimits depth = limits::InitialDepth;
@@ -80,6 +84,23 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
         Profile.PointDepth[i] = HeldValue(f, v[0], depth);
         Profile.PointWaterContent[i] = HeldValue(f, v[1], limits::InitialWaterContent);
         Profile.PointECe[i] = version < 32 ? 0.0 : HeldValue(f, v[2], limits::InitialECe);
+        // Values at depths are interpolated going down: a depth above the one before has no place between
+        // them. The editor keeps them a centimetre apart at least.
+        if (Profile.GivenAtDepths && i > 0 &&
+            rt::Round(100.0 * Profile.PointDepth[i]) <= rt::Round(100.0 * Profile.PointDepth[i - 1]))
+            throw rt::InOutError(
+                FileName, f.LineNumber() - 1,
+                "the depths must deepen: " + rt::Trim(rt::FormatReal(Profile.PointDepth[i], 5, 2)) +
+                    " m follows " + rt::Trim(rt::FormatReal(Profile.PointDepth[i - 1], 5, 2)) + " m");
+    }
+    // A layer added by hand under a count left as it was would be dropped from the profile.
+    while (!f.Eof()) {
+        const int lineNr = f.LineNumber();
+        if (!rt::Trim(f.ReadLineView()).empty())
+            throw rt::InOutError(FileName, lineNr,
+                                 "the soil water profile holds more than the " + std::to_string(count) +
+                                     " depths or layers that line " + std::to_string(countLine) +
+                                     " counts: correct the number on line " + std::to_string(countLine));
     }
     // The points the file does not hold are no points, whatever profile was held before it was read.
     for (int i = count; i < MaxIniSWCPoints; ++i) {

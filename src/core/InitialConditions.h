@@ -16,8 +16,10 @@ void SetInitialConditionsToNone();
 
 // Reads a ".SW0" file of any version into SWCIniDescription, the start canopy cover, biomass and
 // rooting depth of Simulation, SurfaceWaterDepth (mm between the bunds), SurfaceWaterEC (also kept as
-// Simulation's BundWaterECStart) and Profile. A count of points outside 1..12, or a point line without
-// its numbers, raises rt::InOutError naming the file and the line.
+// Simulation's BundWaterECStart) and Profile; a biomass given as the mark -9 is none (0). A count of
+// points outside 1..12, a point line without its numbers, where the heading belongs or beyond the count,
+// depths that do not deepen, or a value beyond the editor's limits raises rt::InOutError naming the file
+// and the line.
 void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWaterDepth, rep_IniSWC& Profile);
 
 // ---- Calendar ----

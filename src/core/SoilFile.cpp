@@ -1,6 +1,7 @@
 #include "core/SoilFile.h"
 
 #include "core/FieldLimits.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -37,9 +38,12 @@ public:
         pos_ += used;
         return value;
     }
-    // Three separating characters, then at most 25 characters up to the end of the line.
+    // Three separating characters, then at most 25 characters up to the end of the line. The program writes
+    // three blanks before a name it pads to 15 characters, and the pad is the name's; a tab or a single
+    // blank typed between the columns is the whole separator, and the name starts after it.
     std::string Name() {
-        pos_ += 3;
+        for (int i = 0; i < 3 && pos_ < line_.size() && static_cast<unsigned char>(line_[pos_]) <= 32; ++i)
+            ++pos_;
         if (pos_ >= line_.size()) return {};
         return line_.substr(pos_, MaxHorizonNameLength);
     }
@@ -107,7 +111,8 @@ void LoadSoilProfile(const std::string& fileName) {
     if (count < 1 || count > MaxHorizons)
         throw rt::InOutError(file, countLine,
                              "number of soil horizons must be 1 to 5, not " + std::to_string(count));
-    f.SkipLines(3);
+    f.SkipLine();           // a variable no longer applicable
+    PassTableHead(f, 7, 9); // the column heads
 
     for (int h = 0; h < count; ++h) {
         const int lineNr = f.LineNumber();
@@ -147,6 +152,16 @@ void LoadSoilProfile(const std::string& fileName) {
         line.Held(s.Ksat, limits::Ksat);
         line.Held(s.Penetrability, h == 0 ? limits::TopPenetrability : limits::Penetrability);
         line.Held(s.GravelMass, limits::GravelMass);
+    }
+    // A horizon added by hand under a count left as it was would be dropped from the profile.
+    while (!f.Eof()) {
+        const int lineNr = f.LineNumber();
+        if (!rt::Trim(f.ReadLineView()).empty())
+            throw rt::InOutError(file, lineNr,
+                                 "the profile holds more than the " + std::to_string(count) +
+                                     " horizons that line " + std::to_string(countLine) +
+                                     " counts: correct the number of horizons on line " +
+                                     std::to_string(countLine));
     }
 
     for (int h = 0; h < count; ++h) {

@@ -12,8 +12,10 @@ void SaveSoilProfile(const std::string& fileName);
 
 // Reads a soil profile file of any version into SoilDescription, SoilProfile and SoilHorizons with the
 // derived values of every horizon, divides the profile into compartments and sets the rooting limit.
-// A malformed file, a horizon count outside 1..5 or a horizon thickness of 0 or less raises
-// rt::InOutError naming the file and line.
+// A horizon's name follows the separator after its last number, be it three blanks, one blank or a tab. A
+// malformed file, a horizon count outside 1..5, a horizon where the column heading belongs (a line of it
+// deleted by hand) or beyond the count, or a horizon thickness of 0 or less raises rt::InOutError naming the
+// file and line.
 void LoadSoilProfile(const std::string& fileName);
 
 // After a soil is loaded or created: clears the unused horizons, resets the profile at every start and

@@ -400,6 +400,16 @@ const Phrase WithValues[] = {
     {"the file ends on line {}: a line above is repeated, or this one is too many: remove it",
      "le fichier se termine à la ligne {}: une ligne au-dessus est répétée, ou celle-ci est de trop: "
      "supprimez-la"},
+    {"the depths must deepen: {} m follows {} m",
+     "les profondeurs doivent aller en croissant: {} m suit {} m"},
+    {"the soil water profile holds more than the {} depths or layers that line {} counts: correct the number "
+     "on line {}",
+     "le profil d'humidité du sol contient plus que les {} profondeurs ou couches que compte la ligne {}: "
+     "corrigez le nombre à la ligne {}"},
+    {"the profile holds more than the {} horizons that line {} counts: correct the number of horizons on "
+     "line {}",
+     "le profil contient plus que les {} horizons que compte la ligne {}: corrigez le nombre d'horizons à la "
+     "ligne {}"},
     {"observation row {}: {}", "ligne d'observation {}: {}"},
     {"harvest row {}: {}", "ligne {} des récoltes: {}"},
     {"cutting rule row {}: {}", "ligne {} des règles de coupe: {}"},

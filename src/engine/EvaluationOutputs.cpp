@@ -10,6 +10,8 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <array>
+
 ModuleState<ObservationCursorState> ObservationCursor;
 
 namespace {
@@ -17,11 +19,15 @@ namespace {
 using rt::TextReader;
 using rt::TextWriter;
 
-// The field observation file, held open between observation days: model state, so that a reset closes it.
-ModuleState<TextReader> observations;
-constexpr TextReader& ObsDataFile = observations.Value;
-
-constexpr int FirstObservationLine = 11;
+// The field observations of the run, read whole at its start as the field data editor reads them, and the
+// next one to compare: model state, so that a reset forgets them.
+struct ObservationsOfRun {
+    FieldObservations File;
+    size_t Next = 0;
+    bool operator==(const ObservationsOfRun&) const = default;
+};
+ModuleState<ObservationsOfRun> observations;
+constexpr ObservationsOfRun& Observed = observations.Value;
 
 std::string EvalInfoFileName() {
     return SimulPath + "EvalInfo.OUT";
@@ -47,52 +53,32 @@ int ObservedDayInRun(int DayNr) {
     return DateToDayNumber(day, month, runYear + (year - 1901));
 }
 
-// Reads the day of the observation at the reader's line into the cursor, or ends the cursor at the end of
-// the file (and closes it).
-void ReadNextObservationDay() {
-    if (ObsDataFile.Eof()) {
+// Puts the cursor on observation Observed.Next, or ends it after the last one.
+void SetCursor() {
+    if (Observed.Next >= Observed.File.Rows.size()) {
         ObsNextLine = -9;
-        ObsDataFile.Close();
         return;
     }
-    const int day = ObsDataFile.ReadInt();
-    ObsNextDayNr = ObservedDayInRun(
-        ObsDay1Nr + ObsDataFile.InRange(day, -MaxDayNumber, MaxDayNumber, "the day of an observation") - 1);
+    const FieldObservation& next = Observed.File.Rows[Observed.Next];
+    ObsNextLine = next.Line;
+    ObsNextDayNr = ObservedDayInRun(ObsDay1Nr + next.DayNr - 1);
 }
 
 void AdvanceObservation() {
-    ++ObsNextLine;
-    ReadNextObservationDay();
+    ++Observed.Next;
+    SetCursor();
 }
 
 void OpenObservations() {
-    // Read whole before the first day: an observation the field data editor refuses (a -99 taken as a
-    // canopy cover) stops the run before it starts, naming its line, and never reaches the statistics.
-    CheckObservationFile(ObservationsFileFull);
-    ObsDataFile.Open(ObservationsFileFull);
-    ObsDataFile.SkipLines(2);
-    ObsSoilDepth = ObsDataFile.ReadReal();
-    const int dayLine = ObsDataFile.LineNumber();
-    int day = ObsDataFile.ReadInt();
-    int month = ObsDataFile.ReadInt();
-    int year = ObsDataFile.InRange(ObsDataFile.ReadInt(), MinFileYear, MaxFileYear,
-                                   "the first year of the observations");
-    if (day < 1 || day > 31)
-        throw rt::InOutError(ObservationsFileFull, dayLine, "the first day of the observations is not a day");
-    if (month < 1 || month > 12)
-        throw rt::InOutError(ObservationsFileFull, dayLine + 1,
-                             "the first month of the observations is not a month");
-    ObsDay1Nr = DateToDayNumber(day, month, year);
-    ObsDataFile.SkipLines(4);
-
-    ObsNextLine = -9;
-    if (!ObsDataFile.Eof()) {
-        ObsNextLine = FirstObservationLine;
-        ReadNextObservationDay();
-    }
+    // Read whole before the first day, as the editor reads the file: an observation the field data editor
+    // refuses (a -99 taken as a canopy cover) stops the run before it starts, naming its line, and never
+    // reaches the statistics; what the editor takes, the run takes to its last day.
+    Observed = {ReadObservationFile(ObservationsFileFull), 0};
+    ObsSoilDepth = Observed.File.Depth;
+    ObsDay1Nr = Observed.File.Day1;
+    SetCursor();
     while (ObsNextLine != -9 && ObsNextDayNr < Simulation.FirstSimDay)
         AdvanceObservation();
-    if (ObsNextLine == -9) ObsDataFile.Close();
 }
 
 void WriteEvaluationDataHeader(TextWriter& out) {
@@ -188,24 +174,14 @@ void WriteEvaluationDataLine(int CurrentDayNr, int DAP, int StageCode, TextWrite
     if (!ObservationsInUse()) return;
     double ccObs = -9.0, ccStd = -9.0, bObs = -9.0, bStd = -9.0, swcObs = -9.0, swcStd = -9.0;
     if (ObsNextLine != -9 && ObsNextDayNr == CurrentDayNr) {
-        // The viewers of a stopped run may have had the file closed: find the line again from the start.
-        ObsDataFile.Open(ObservationsFileFull);
-        ObsDataFile.SkipLines(ObsNextLine - 1);
-        int line = ObsDataFile.LineNumber();
-        std::vector<double> values = ObsDataFile.ReadReals(7);
-        if (values.size() < 7)
-            throw rt::InOutError(ObservationsFileFull, line, "an observation needs 7 numbers");
-        ccObs = values[1];
-        ccStd = values[2];
-        bObs = values[3];
-        bStd = values[4];
-        swcObs = values[5];
-        swcStd = values[6];
+        const std::array<double, 6>& values = Observed.File.Rows[Observed.Next].Values;
+        ccObs = values[0];
+        ccStd = values[1];
+        bObs = values[2];
+        bStd = values[3];
+        swcObs = values[4];
+        swcStd = values[5];
         AdvanceObservation();
-        // An observation whose day is not after this one would hold the cursor on a day that has passed and
-        // keep every later observation from being evaluated.
-        while (ObsNextLine != -9 && ObsNextDayNr <= CurrentDayNr)
-            AdvanceObservation();
     }
     OutEvalData.Write(DailyLineStart(CurrentDayNr, DAP, StageCode));
     // The observations are the user's numbers, whatever their size: the evaluation reads the line back
@@ -221,18 +197,13 @@ void WriteEvaluationDataLine(int CurrentDayNr, int DAP, int StageCode, TextWrite
 }
 
 void CloseEvaluationFiles(TextWriter& OutEvalData, TextWriter& OutEvalInfo) {
-    if (ObservationsInUse()) {
-        OutEvalData.Close();
-        ObsDataFile.Close();
-    }
+    if (ObservationsInUse()) OutEvalData.Close();
     OutEvalInfo.Close();
 }
 
 void ReopenEvaluationFiles(int RunNumber, TextWriter& OutEvalData, TextWriter& OutEvalInfo) {
-    if (ObservationsInUse()) {
+    if (ObservationsInUse())
         OutEvalData.Open(EvaluationDataFileName(EvaluationRunText(RunNumber)), TextWriter::Mode::Append);
-        if (ObsNextLine != -9) ObsDataFile.Open(ObservationsFileFull);
-    }
     OutEvalInfo.Open(EvalInfoFileName(), TextWriter::Mode::Append);
 }
 

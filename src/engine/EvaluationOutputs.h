@@ -45,22 +45,22 @@ std::string EvaluationRunText(int RunNr);
 // Start of every run: the run's line of "EvalInfo.OUT" (created by run 1, appended by later runs, kept
 // open in OutEvalInfo) and, with an observation file in use, the observation cursor set on the first
 // observation not before the run's first day and the run's evaluation data file created with its header
-// (kept open in OutEvalData). A missing or malformed observation file raises rt::InOutError naming it.
+// (kept open in OutEvalData). The observation file is read whole here (ReadObservationFile), as the field
+// data editor reads it: a missing file, or one the editor refuses, raises rt::InOutError naming it before
+// the run's first day.
 void OpenEvaluationFiles(int RunNumber, rt::TextWriter& OutEvalData, rt::TextWriter& OutEvalInfo);
 
 // Every simulated day (CurrentDayNr), with an observation file in use: the observation of the day when the
 // cursor stands on it, then the day's line of the evaluation data file. DAP and StageCode as for the
-// leading columns of the daily files. Observations whose day has already passed (out of order or doubled
-// in the file) are passed over so that the later ones are still evaluated.
+// leading columns of the daily files.
 void WriteEvaluationDataLine(int CurrentDayNr, int DAP, int StageCode, rt::TextWriter& OutEvalData);
 
-// Closes the evaluation data file and the observation file (with an observation file in use), then
-// "EvalInfo.OUT". Closing what is not open does nothing.
+// Closes the evaluation data file (with an observation file in use), then "EvalInfo.OUT". Closing what is
+// not open does nothing.
 void CloseEvaluationFiles(rt::TextWriter& OutEvalData, rt::TextWriter& OutEvalInfo);
 
-// Reopens what CloseEvaluationFiles closed, for appending (the observation file for reading while
-// observations remain), after the run window's viewers have read the work files. RunNumber names the
-// evaluation data file.
+// Reopens what CloseEvaluationFiles closed, for appending, after the run window's viewers have read the
+// work files. RunNumber names the evaluation data file.
 void ReopenEvaluationFiles(int RunNumber, rt::TextWriter& OutEvalData, rt::TextWriter& OutEvalInfo);
 
 // Water (mm) held in the compartments from the surface down to Depth (m); a compartment cut by Depth counts

@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/Groundwater.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -106,8 +107,7 @@ void LoadGwtHeader(const std::string& FileName, int& Kind, int& FirstDayNr, int&
     Kind = ReadKind(f, FirstDayNr);
     RowCount = EmptyTableRows;
     if (Kind != GwtVariable) return;
-    for (int i = 0; i < 3 && !f.Eof(); ++i)
-        f.SkipLine();
+    PassTableHead(f, 7, 10); // empty line, heading, ruler
     int lines = 0;
     while (!f.Eof())
         if (!rt::Trim(f.ReadLine()).empty()) ++lines;
@@ -119,8 +119,7 @@ void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
     rt::TextReader f(FileName);
     Observations.clear();
     if (ReadKind(f, FirstDayNr) != GwtVariable) return;
-    for (int i = 0; i < 3 && !f.Eof(); ++i)
-        f.SkipLine();
+    PassTableHead(f, 7, 10); // empty line, heading, ruler
     while (!f.Eof()) {
         const int line = f.LineNumber();
         const std::string text = f.ReadLine();

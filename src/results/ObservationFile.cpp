@@ -1,11 +1,13 @@
 #include "results/ObservationFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -24,12 +26,6 @@ constexpr int FileWidths[ValueCount] = {10, 8, 14, 9, 15, 9};
 constexpr int Decimals[ValueCount] = {1, 1, 3, 3, 1, 1};
 // Change test precision: CC and SWC to the tenth, biomass to the thousandth.
 constexpr double Precision[ValueCount] = {10.0, 10.0, 1000.0, 1000.0, 10.0, 10.0};
-
-struct ObservationLine {
-    int DayNr = 0;
-    double Values[ValueCount] = {NotMeasured, NotMeasured, NotMeasured,
-                                 NotMeasured, NotMeasured, NotMeasured};
-};
 
 bool EmptyCell(const std::string& text) {
     return rt::Trim(text).empty();
@@ -54,9 +50,19 @@ int ReadFirstDay(rt::TextReader& file) {
     return DateToDayNumber(day, month, year);
 }
 
+// Lines 3-10: the sampled depth, the first day of observations and the heading of the table; the reader
+// then stands on the first line of the table. An observation where a line of the heading was deleted by
+// hand is refused, not taken for a heading.
+void ReadObservationHead(rt::TextReader& file, double& Depth, int& Day1) {
+    file.SkipLines(2);
+    Depth = HeldValue(file, file.ReadReal(), limits::ObservedDepth);
+    Day1 = ReadFirstDay(file);
+    PassTableHead(file, 7, ObservationHeaderLines + 1);
+}
+
 // One data line of the file; a missing value counts as not measured, a line without a day number or
 // with text where a number belongs is refused.
-ObservationLine ReadObservationLine(const rt::TextReader& file, int lineNr, std::string line) {
+FieldObservation ReadObservationLine(const rt::TextReader& file, int lineNr, std::string line) {
     if (line.size() > MaxLineLength) line.resize(MaxLineLength);
     double dayNr = 0.0;
     double v[ValueCount] = {NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured};
@@ -69,7 +75,8 @@ ObservationLine ReadObservationLine(const rt::TextReader& file, int lineNr, std:
     if (tokens == 0) throw rt::InOutError(file.FileName(), lineNr, "an observation line needs a day number");
     if (!(std::fabs(dayNr) < 1.0e6))
         throw rt::InOutError(file.FileName(), lineNr, "the day number is out of range");
-    ObservationLine result;
+    FieldObservation result;
+    result.Line = lineNr;
     result.DayNr = static_cast<int>(rt::Round(dayNr));
     for (int i = 0; i < ValueCount; ++i)
         result.Values[i] = v[i];
@@ -85,7 +92,7 @@ const FieldLimits* const ValueLimits[ValueCount] = {
 // not linked to a year, a day that is not whole) or a value beyond its column's limits. -9 is the one mark
 // of a value not measured; any other mark (-99) would be taken as an observation by the statistics.
 void HoldObservation(const std::string& file, int lineNr, const std::string& text,
-                     const ObservationLine& line, int day1) {
+                     const FieldObservation& line, int day1) {
     const std::vector<std::string_view> pieces = rt::SplitPieces(text, 1);
     double dayNr = 0.0;
     if (!pieces.empty() && rt::TryStrToFloat(std::string(pieces[0]), dayNr) && dayNr != std::nearbyint(dayNr))
@@ -134,11 +141,11 @@ std::string ObservationDateText(int DayNr, const std::array<std::string, 12>& Mo
 void SaveObservationsFile(const std::string& FileName, const ObservationRows& Rows) {
     // Every row is read before the file is touched, so that a cell without its number leaves the file as
     // it was.
-    std::vector<ObservationLine> lines;
+    std::vector<FieldObservation> lines;
     const int rows = FilledRows(Rows);
     for (int row = 1; row <= rows; ++row) {
         const ObservationRow& cells = Rows[static_cast<size_t>(row - 1)];
-        ObservationLine line;
+        FieldObservation line;
         const std::string& dayCell = cells[ObsColDayNr];
         if (!rt::TryStrToInt(rt::Trim(dayCell), line.DayNr))
             throw rt::InOutError(
@@ -171,7 +178,7 @@ void SaveObservationsFile(const std::string& FileName, const ObservationRows& Ro
     out.WriteLn("   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)");
     out.WriteLn("            Mean     Std         Mean       Std           Mean      Std");
     out.WriteLn(std::string(77, '='));
-    for (const ObservationLine& line : lines) {
+    for (const FieldObservation& line : lines) {
         out.Write(line.DayNr, FileDayWidth);
         for (int i = 0; i < ValueCount; ++i)
             out.WriteColumn(line.Values[i], FileWidths[i], Decimals[i]);
@@ -181,19 +188,11 @@ void SaveObservationsFile(const std::string& FileName, const ObservationRows& Ro
 }
 
 void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount) {
-    rt::TextReader file(ObservationsFileFull);
-    file.SkipLines(2);
-    Depth = HeldValue(file, file.ReadReal(), limits::ObservedDepth);
-    Day1 = ReadFirstDay(file);
-    file.SkipLines(ObservationHeaderLines - 6);
-    // Blank lines after the last observation (a text editor leaves them easily) are not rows.
-    int count = 0, lines = 0;
-    while (!file.Eof()) {
-        ++lines;
-        if (!EmptyCell(file.ReadLine())) count = lines;
-    }
-    if (count == 0) count = EmptyObservationRows;
-    RowCount = count > MaxObservationRows ? MaxObservationRows : count;
+    const FieldObservations file = ReadObservationFile(ObservationsFileFull);
+    Depth = file.Depth;
+    Day1 = file.Day1;
+    const int count = static_cast<int>(file.Rows.size());
+    RowCount = count == 0 ? EmptyObservationRows : std::min(count, MaxObservationRows);
 }
 
 int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean, double& CCStd, double& BMean,
@@ -208,18 +207,12 @@ int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean,
 void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std::string, 12>& MonthNames,
                          int BiomassWidth) {
     const int widths[ValueCount] = {9, 9, BiomassWidth, BiomassWidth, 9, 9};
-    rt::TextReader file(ObservationsFileFull);
-    file.SkipLines(3);
-    Day1 = ReadFirstDay(file);
-    file.SkipLines(ObservationHeaderLines - 6);
-    for (int row = 1; row <= MaxObservationRows && row <= static_cast<int>(Rows.size()) && !file.Eof();
-         ++row) {
-        const int lineNr = file.LineNumber();
-        const std::string text = file.ReadLine();
-        if (EmptyCell(text) && OnlyBlankLinesLeft(file)) break;
-        const ObservationLine line = ReadObservationLine(file, lineNr, text);
-        HoldObservation(file.FileName(), lineNr, text, line, Day1);
-        ObservationRow& cells = Rows[static_cast<size_t>(row - 1)];
+    const FieldObservations file = ReadObservationFile(ObservationsFileFull);
+    Day1 = file.Day1;
+    const size_t rows = std::min({file.Rows.size(), Rows.size(), static_cast<size_t>(MaxObservationRows)});
+    for (size_t row = 0; row < rows; ++row) {
+        const FieldObservation& line = file.Rows[row];
+        ObservationRow& cells = Rows[row];
         cells[ObsColDate] = ObservationDateText(Day1 + line.DayNr - 1, MonthNames);
         cells[ObsColDayNr] = rt::FormatInt(line.DayNr, 10);
         for (int i = 0; i < ValueCount; ++i)
@@ -229,18 +222,22 @@ void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std:
     }
 }
 
-void CheckObservationFile(const std::string& FileName) {
+FieldObservations ReadObservationFile(const std::string& FileName) {
     rt::TextReader file(FileName);
-    file.SkipLines(2);
-    HeldValue(file, file.ReadReal(), limits::ObservedDepth);
-    const int day1 = ReadFirstDay(file);
-    file.SkipLines(ObservationHeaderLines - 6);
+    FieldObservations result;
+    ReadObservationHead(file, result.Depth, result.Day1);
     while (!file.Eof()) {
         const int lineNr = file.LineNumber();
         const std::string text = file.ReadLine();
         if (EmptyCell(text) && OnlyBlankLinesLeft(file)) break;
-        HoldObservation(FileName, lineNr, text, ReadObservationLine(file, lineNr, text), day1);
+        const FieldObservation line = ReadObservationLine(file, lineNr, text);
+        HoldObservation(FileName, lineNr, text, line, result.Day1);
+        // The run waits for each observation's day in turn: one listed after a later day would never be
+        // compared, nor any after it.
+        HoldAscendingDay(line.DayNr, result.Rows.empty() ? 0 : result.Rows.back().DayNr, FileName, lineNr);
+        result.Rows.push_back(line);
     }
+    return result;
 }
 
 bool ObservationsChanged(const std::string& DescriptionText, const ObservationRows& Rows) {
@@ -248,13 +245,7 @@ bool ObservationsChanged(const std::string& DescriptionText, const ObservationRo
     if (ObsDay1 != ObsDay1Stored) return true;
     if (AtPrecision(ObsDepthStored, 100.0) != AtPrecision(ObsDepth, 100.0)) return true;
 
-    rt::TextReader file(ObservationsFileFull);
-    file.SkipLines(ObservationHeaderLines);
-    std::vector<ObservationLine> lines;
-    while (!file.Eof()) {
-        const int lineNr = file.LineNumber();
-        lines.push_back(ReadObservationLine(file, lineNr, file.ReadLine()));
-    }
+    const std::vector<FieldObservation> lines = ReadObservationFile(ObservationsFileFull).Rows;
     if (FilledRows(Rows) != static_cast<int>(lines.size())) return true;
 
     for (size_t k = 0; k < lines.size(); ++k) {

@@ -55,6 +55,25 @@ inline constexpr int MaxObservationRows = 100;    // rows a window loads and the
 inline constexpr int EmptyObservationRows = 9;    // rows offered for a file without observations
 inline constexpr int ObservationHeaderLines = 10; // the data lines start on line 11
 
+// One observation of the file: its line, its day number (day 1 is the first day of observations) and the
+// six values in the order of the grid columns 3-8 (CC mean and std, B mean and std, SWC mean and std), -9
+// for a value not measured.
+struct FieldObservation {
+    int Line = 0;
+    int DayNr = 0;
+    std::array<double, 6> Values = {-9.0, -9.0, -9.0, -9.0, -9.0, -9.0};
+    bool operator==(const FieldObservation&) const = default;
+};
+
+// A field data file as read: the sampled depth (m), the first day of observations (day number) and every
+// observation in the order of the file.
+struct FieldObservations {
+    double Depth = 0.0;
+    int Day1 = 0;
+    std::vector<FieldObservation> Rows;
+    bool operator==(const FieldObservations&) const = default;
+};
+
 // The date of day DayNr: the day of the month without leading blanks, a blank, the month name, a blank
 // and the year; for a day of 1901 (not linked to a year) the text ends with the blank after the month.
 // The files and the editor use the English names in both languages.
@@ -83,17 +102,19 @@ int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean,
 // rows may be left partly filled when the file turns out malformed) and sets Day1 to the file's first day of
 // observations. Column 1 gets the date text (with MonthNames), column 2 the day number right-aligned in 10
 // characters, columns 3-8 the values with widths 9, 9, BiomassWidth, BiomassWidth, 9, 9 and 1, 1, 3, 3, 1, 1
-// decimals; a value of -9 leaves its cell empty. A value missing from a short line counts as not measured;
-// a day number or a value the field data editor refuses raises as CheckObservationFile does.
-// The editor passes ObsDay1Stored; a missing or malformed file raises rt::InOutError naming the file and
-// line.
+// decimals; a value of -9 leaves its cell empty. The file is read by ReadObservationFile and refused as it
+// refuses it. The editor passes ObsDay1Stored.
 void LoadObservationRows(ObservationRows& Rows, int& Day1,
                          const std::array<std::string, 12>& MonthNames = MonthNamesEN, int BiomassWidth = 10);
 
-// Reads the field data file FileName whole, as the run takes its observations: a sampled depth, a day
-// number or a value that the field data editor refuses raises rt::InOutError naming the file, the line,
-// the field and the value. -9 is the one mark of a value not measured. LoadObservationRows refuses the same.
-void CheckObservationFile(const std::string& FileName);
+// Reads the field data file FileName whole: the one reading of the file that the field data editor, the
+// displays and the run share. Blank lines after the last observation are no observations; a value missing
+// from a short line counts as not measured. A sampled depth, a day number or a value that the field data
+// editor refuses, a day that does not follow the day before it, a line without its day number, or an
+// observation where the heading of the table belongs (lines 7-10, one of them deleted by hand) raise
+// rt::InOutError naming the file, the line, the field and the value. -9 is the one mark of a value not
+// measured.
+FieldObservations ReadObservationFile(const std::string& FileName);
 
 // Whether the editor's description (DescriptionText), first day (ObsDay1), depth (ObsDepth) or rows differ
 // from the stored values and the file `ObservationsFileFull`. Depths are compared to the centimetre, CC

@@ -208,6 +208,94 @@ TEST_F(InitialConditions, ReportsAPointLineWithoutItsNumbers) {
     }
 }
 
+// Initial conditions edited by hand in a text editor: each is read as written, or refused naming the line
+// and the value, the count or the heading to correct, never read as other conditions. Lines are numbered
+// from 1.
+TEST_F(InitialConditions, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
+    rep_IniSWC asWritten;
+    double water = 0;
+    LoadInitialConditionsFile(folder_.WriteLines("now.SW0", Sw0Current), water, asWritten);
+
+    using Lines = std::vector<std::string>;
+    const auto with = [](Lines l, size_t line, const std::string& text) {
+        l.at(line - 1) = text;
+        return l;
+    };
+    const auto without = [](size_t line) {
+        Lines l = Sw0Current;
+        l.erase(l.begin() + static_cast<long>(line - 1));
+        return l;
+    };
+    Lines blankEnd = Sw0Current;
+    blankEnd.insert(blankEnd.end(), {"", "  "});
+    // Layers, unlike depths, may be of any thickness in any order.
+    const Lines layers =
+        with(with(Sw0Current, 8, "    0"), 14, "         0.10                22.50                  3.50");
+    const char* const Heading =
+        "a record stands where the heading of the table belongs: the records start on "
+        "line 13, below the heading and its ruler: restore the heading";
+    struct Case {
+        const char* what;
+        Lines lines;
+        int line;              // of the refusal; 0: read
+        const char* said = ""; // the refusal
+        double biomass = 1.25; // ton/ha, as read
+    };
+    const Case cases[] = {
+        {"the empty line before the heads deleted", without(10), 12, Heading},
+        {"the column heads deleted", without(11), 12, Heading},
+        {"the ruler deleted", without(12), 12, Heading},
+        {"blank lines after the last depth", blankEnd, 0},
+        {"no biomass written as the mark of the crop values", with(Sw0Current, 4, "   -9.000 : biomass"), 0,
+         "", 0.0},
+        {"layers thinner below", layers, 0},
+        {"a depth above the one before",
+         with(Sw0Current, 14, "         0.10                22.50                  3.50"), 14,
+         "the depths must deepen: 0.10 m follows 0.20 m"},
+        {"a depth twice", with(Sw0Current, 15, "         0.60                18.00                  4.25"),
+         15, "the depths must deepen: 0.60 m follows 0.60 m"},
+        {"a third depth under a count of 2", with(Sw0Current, 9, "    2"), 15,
+         "the soil water profile holds more than the 2 depths or layers that line 9 counts: correct the "
+         "number "
+         "on line 9"},
+        {"a biomass of 5000 ton/ha", with(Sw0Current, 4, " 5000.000 : biomass"), 4,
+         "the biomass produced before the start (ton/ha) 5000 lies outside 0..999.999"},
+        {"a negative biomass", with(Sw0Current, 4, "   -2.500 : biomass"), 4,
+         "the biomass produced before the start (ton/ha) -2.5 lies outside 0..999.999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder_.WriteLines("edited.SW0", c.lines);
+        rep_IniSWC profile;
+        water = 0;
+        if (c.line == 0) {
+            try {
+                LoadInitialConditionsFile(path, water, profile);
+            } catch (const rt::InOutError& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            EXPECT_EQ(water, 35.0);
+            EXPECT_EQ(Simulation.StartBiomass, c.biomass);
+            rep_IniSWC expected = asWritten;
+            if (c.lines == layers) {
+                expected.GivenAtDepths = false;
+                expected.PointDepth[1] = 0.1;
+            }
+            EXPECT_EQ(profile, expected);
+            continue;
+        }
+        try {
+            LoadInitialConditionsFile(path, water, profile);
+            ADD_FAILURE() << "read with " << profile.PointCount << " points";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), path);
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_EQ(e.What(), c.said);
+        }
+    }
+}
+
 // ---- Spreading over the compartments ----
 
 struct Spread {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,82 @@ TEST_F(SoilFileTest, MalformedFilesRaiseAnErrorNamingFileAndLine) {
             EXPECT_THAT(e.FileName(), ::testing::HasSubstr("bad.SOL"));
             EXPECT_EQ(e.Line(), c.line);
             EXPECT_THAT(e.What(), ::testing::HasSubstr(c.message));
+        }
+    }
+}
+
+// Soils edited by hand in a text editor: each is read as written, or refused naming the line and the count
+// to correct, never read as another soil. Lines are numbered from 1.
+TEST_F(SoilFileTest, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
+    LoadSoilProfile(WriteFixture("golden.SOL", GoldenLines));
+    const rep_SoilProfile profile = SoilProfile;
+    const std::array<rep_SoilHorizon, MaxHorizons> horizons = SoilHorizons;
+
+    using Lines = std::vector<std::string>;
+    const auto with = [](size_t line, const std::string& text) {
+        Lines l = GoldenLines;
+        l.at(line - 1) = text;
+        return l;
+    };
+    const auto without = [](size_t line) {
+        Lines l = GoldenLines;
+        l.erase(l.begin() + static_cast<long>(line - 1));
+        return l;
+    };
+    Lines blankEnd = GoldenLines;
+    blankEnd.insert(blankEnd.end(), {"", "   "});
+    Lines fourth = GoldenLines;
+    fourth.push_back(GoldenLines.back());
+    const char* const Heading =
+        "a record stands where the heading of the table belongs: the records start on "
+        "line 9, below the heading and its ruler: restore the heading";
+    struct Case {
+        const char* what;
+        Lines lines;
+        int line; // of the refusal; 0: read as the golden file
+        const char* said = "";
+    };
+    const Case cases[] = {
+        {"tabs between the columns",
+         with(10, "1.15\t52.0\t41.0\t27.5\t12.5\t60\t0\t-0.568200\t-2.223100\tClay layer "
+                  "with some gravel"),
+         0},
+        {"single blanks between the columns",
+         with(10, "1.15 52.0 41.0 27.5 12.5 60 0 -0.568200 -2.223100 Clay layer with some gravel"), 0},
+        {"the line no longer used deleted", without(6), 8, Heading},
+        {"the column heads deleted", without(7), 8, Heading},
+        {"the ruler deleted", without(8), 8, Heading},
+        {"blank lines after the last horizon", blankEnd, 0},
+        {"a third horizon under a count of 2", with(5, "        2"), 11,
+         "the profile holds more than the 2 horizons that line 5 counts: correct the number of horizons on "
+         "line 5"},
+        {"a fourth horizon under a count of 3", fourth, 12,
+         "the profile holds more than the 3 horizons that line 5 counts: correct the number of horizons on "
+         "line 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = WriteFixture("edited.SOL", c.lines);
+        if (c.line == 0) {
+            try {
+                LoadSoilProfile(path);
+            } catch (const rt::InOutError& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            EXPECT_EQ(SoilProfile, profile);
+            for (int h = 0; h < MaxHorizons; ++h)
+                EXPECT_EQ(SoilHorizons[h], horizons[h])
+                    << "horizon " << h + 1 << ": " << SoilHorizons[h].HorizonName;
+            continue;
+        }
+        try {
+            LoadSoilProfile(path);
+            ADD_FAILURE() << "read as a soil of " << SoilProfile.HorizonCount << " horizons";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), path);
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_EQ(e.What(), c.said);
         }
     }
 }

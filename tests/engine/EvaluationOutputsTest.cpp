@@ -72,7 +72,6 @@ TEST_F(EvaluationData, HeaderAndObservationsPairedWithTheirDays) {
         "     2      99.0     9.0         9.000     9.000          999.0      9.0", // before the run: skipped
         "     4      12.0     1.0         1.100     0.100          100.0      5.0", // the run's first day
         "     6      20.0     2.0         1.500    -9.000           -9.0     -9.0",
-        "     5      77.0     7.0         7.000     7.000          777.0      7.0", // out of order
         "     9      30.0    -9.0        -9.000    -9.000          120.0      4.0",
     });
     std::vector<std::string> lines = RunDays();
@@ -95,13 +94,10 @@ TEST_F(EvaluationData, HeaderAndObservationsPairedWithTheirDays) {
               "    -9.0    -9.0");
     EXPECT_EQ(lines[7].substr(29),
               "    45.6    20.0     2.0     1.234     1.500    -9.000   110.0    -9.0    -9.0");
-    // The observation of 2 May, listed after 3 May, is passed over and the next one is still evaluated.
-    EXPECT_EQ(lines[8].substr(29),
-              "    45.6    -9.0    -9.0     1.234    -9.000    -9.000   110.0    -9.0    -9.0");
     EXPECT_EQ(lines[10].substr(29),
               "    45.6    30.0    -9.0     1.234    -9.000    -9.000   110.0   120.0     4.0");
     EXPECT_EQ(ObsNextLine, -9);
-    for (int i : {9, 11, 12, 13, 14})
+    for (int i : {8, 9, 11, 12, 13, 14})
         EXPECT_NE(lines[i].find("    -9.0    -9.0     1.234    -9.000"), std::string::npos);
 }
 
@@ -233,9 +229,11 @@ TEST_F(EvaluationData, MalformedObservationFileNamesFileAndLine) {
     };
     std::string good = ObsFile({});
     const std::vector<Case> cases = {
-        {"Plot\n7.1\n     0.40\n    28\n    13\n  2010\n", 5},               // month 13
-        {"Plot\n7.1\n     abc\n", 3},                                        // depth not a number
-        {ObsFile({"     4      12.0     1.0         1.100     0.100"}), 11}, // too few values
+        {"Plot\n7.1\n     0.40\n    28\n    13\n  2010\n", 5}, // month 13
+        {"Plot\n7.1\n     abc\n", 3},                          // depth not a number
+        {ObsFile({"     6      12.0     1.0         1.100     0.100    1.0    1.0",
+                  "     5      12.0     1.0         1.100     0.100    1.0    1.0"}),
+         12}, // days out of order
         {ObsFile({"     4      12.0     1.0         1.100     0.100    1.0    1.0", "x"}),
          12}, // day not a number
         // Days and years no date can have, refused before the run counts on from them.

@@ -84,6 +84,80 @@ TEST(GroundwaterFile, VariableTableIsWrittenLineForLineAndReadBack) {
     EXPECT_FALSE(ProgramSettings.GroundwaterConstant);
 }
 
+// A table whose empty line, heading or ruler a user deleted in a text editor is refused by every reader
+// (the editor's, the display's, the day's and the run's), naming the line where its first observation now
+// stands: taken for a heading, the observation would be lost without a word. A constant table without its
+// observation names the line where it belongs.
+TEST(GroundwaterFile, AnObservationWhereTheHeadingBelongsIsRefusedNamingItsLine) {
+    test::ProgramFolder folder;
+    GroundWaterDescription = "edited by hand";
+    const int first = DateToDayNumber(1, 3, 2005);
+    SaveGroundWaterFile(folder.Path("DATA/Variable.GWT"), GwtVariable, first,
+                        {{1, 1.25, 0.5}, {31, 2.0, 1.5}});
+    GroundWaterDepth = 150;
+    GroundWaterEC = 2.0;
+    SaveGroundWaterFile(folder.Path("DATA/Constant.GWT"), GwtConstant, 1, {});
+    const std::vector<std::string> variable = test::SplitCrLf(folder.Read("DATA/Variable.GWT"));
+    const std::vector<std::string> constant = test::SplitCrLf(folder.Read("DATA/Constant.GWT"));
+    const auto without = [](std::vector<std::string> lines, size_t line) {
+        lines.erase(lines.begin() + static_cast<long>(line - 1));
+        return lines;
+    };
+    std::vector<std::string> noObservation = constant;
+    noObservation.pop_back();
+    const std::string variableHeading =
+        "a record stands where the heading of the table belongs: the records "
+        "start on line 10, below the heading and its ruler: restore the heading";
+    const std::string constantHeading =
+        "a record stands where the heading of the table belongs: the records "
+        "start on line 7, below the heading and its ruler: restore the heading";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int line;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"variable, the empty line deleted", without(variable, 7), 9, variableHeading},
+        {"variable, the heading deleted", without(variable, 8), 9, variableHeading},
+        {"variable, the ruler deleted", without(variable, 9), 9, variableHeading},
+        {"constant, the empty line deleted", without(constant, 4), 6, constantHeading},
+        {"constant, the heading deleted", without(constant, 5), 6, constantHeading},
+        {"constant, the ruler deleted", without(constant, 6), 6, constantHeading},
+        {"constant, without its observation", noObservation, 7, "the groundwater table holds no observation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = folder.WriteLines("DATA/Edited.GWT", c.lines);
+        std::vector<std::function<void()>> readers = {[&] {
+            int depth = 0;
+            double ec = 0.0;
+            GetGwtForDay(file, first, depth, ec);
+        }};
+        if (c.lines.size() > 8)
+            readers.insert(readers.end(), {[&] {
+                                               int kind = 0, firstDay = 0, rows = 0;
+                                               LoadGwtHeader(file, kind, firstDay, rows);
+                                           },
+                                           [&] {
+                                               int firstDay = 0;
+                                               std::vector<rep_GwtObservation> observations;
+                                               LoadGwtObservations(file, firstDay, observations);
+                                           },
+                                           [&] { ReadGroundwaterTable(file); }});
+        for (const std::function<void()>& read : readers) {
+            try {
+                read();
+                ADD_FAILURE() << "the table was read";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), file);
+                EXPECT_EQ(e.Line(), c.line);
+                EXPECT_EQ(e.What(), c.said);
+            }
+        }
+    }
+}
+
 TEST(GroundwaterFile, WorkFileOfTheProgramFolderIsTheOneInUseWithoutAFile) {
     test::ProgramFolder folder;
     GroundWaterFile = NoFileName;

@@ -6,14 +6,17 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,13 +200,12 @@ TEST_F(ObservationFile, MalformedFilesNameFileAndLine) {
     struct Case {
         std::string text;
         int line;
-        bool headerToo; // the header reader fails as well
     };
     std::string badMonth = Golden;
     badMonth.replace(badMonth.find("     4     : first month"), 6, "    13");
-    for (const Case& c : {Case{header + "     1      12.5     x.5\n", 11, false},
-                          Case{header + "     1      12.5\n\n     5      20.0\n", 12, false},
-                          Case{badMonth, 5, true}, Case{"description\n 7.1\n  1.0\n", 4, true}}) {
+    for (const Case& c : {Case{header + "     1      12.5     x.5\n", 11},
+                          Case{header + "     1      12.5\n\n     5      20.0\n", 12}, Case{badMonth, 5},
+                          Case{"description\n 7.1\n  1.0\n", 4}}) {
         Use("Bad.OBS", c.text);
         GridWindow w(9);
         try {
@@ -213,12 +215,10 @@ TEST_F(ObservationFile, MalformedFilesNameFileAndLine) {
             EXPECT_NE(e.FileName().find("Bad.OBS"), std::string::npos);
             EXPECT_EQ(e.Line(), c.line) << c.text;
         }
+        // The header's reader reads the file as the grid's does.
         double depth = 0;
         int day1 = 0, rows = 0;
-        if (c.headerToo)
-            EXPECT_THROW(ReadObservationsHeader(depth, day1, rows), rt::InOutError);
-        else
-            EXPECT_NO_THROW(ReadObservationsHeader(depth, day1, rows));
+        EXPECT_THROW(ReadObservationsHeader(depth, day1, rows), rt::InOutError);
     }
     ObservationsFileFull = ObsPath + "Missing.OBS";
     double depth = 0;
@@ -237,6 +237,109 @@ TEST_F(ObservationFile, BlankLinesAfterTheLastObservationAreNoRows) {
     LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
     EXPECT_EQ(w.Grid.Cells(ObsColDayNr, 2), "         5");
     EXPECT_EQ(w.Grid.Cells(ObsColDayNr, 3), "");
+}
+
+// Field data edited by hand in a text editor, as every reader of the file reads them (the run's, the field
+// data editor's, the displays'): each file is read as the editor shows it, and then shows no change, or is
+// refused by all of them naming the line: an observation is never taken for a heading, nor one out of day
+// order. Lines are numbered from 1.
+TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingTheLine) {
+    const std::vector<std::string> golden = test::SplitLines(Golden);
+    const auto edited = [&](size_t line, const char* text) {
+        std::vector<std::string> lines = golden;
+        if (text)
+            lines.at(line - 1) = text;
+        else
+            lines.erase(lines.begin() + static_cast<long>(line - 1));
+        return test::JoinCrLf(lines);
+    };
+    std::vector<std::string> swapped = golden;
+    std::swap(swapped[11], swapped[12]);
+    const char* const Heading =
+        "a record stands where the heading of the table belongs: the records start on "
+        "line 11, below the heading and its ruler: restore the heading";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string readAs; // the file read the same, or empty
+        int line = 0;       // of the refusal
+        const char* said = "";
+    };
+    const Case cases[] = {
+        {"two empty lines at the end", Golden + "\n\n", Golden},
+        {"a short line", edited(13, "    40      85.0     4.0"),
+         edited(13, "    40      85.0     4.0        -9.000   -9.000           -9.0     -9.0")},
+        {"a day written with decimals",
+         edited(13, "  40.0      85.0    -9.0        14.000   -9.000          188.8     12.7"), Golden},
+        {"the empty line deleted", edited(7, nullptr), "", 10, Heading},
+        {"the column heads deleted", edited(8, nullptr), "", 10, Heading},
+        {"the words under them deleted", edited(9, nullptr), "", 10, Heading},
+        {"the ruler deleted", edited(10, nullptr), "", 10, Heading},
+        {"a day before the one above it", test::JoinCrLf(swapped), "", 13,
+         "the days must ascend: day 12 follows day 40"},
+        {"a day twice", edited(13, "    12      85.0    -9.0        14.000   -9.000          188.8     12.7"),
+         "", 13, "the days must ascend: day 12 follows day 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Use("Edited.OBS", c.text);
+        if (c.readAs.empty()) {
+            const std::function<void()> readers[] = {[] { ReadObservationFile(ObservationsFileFull); },
+                                                     [] {
+                                                         double depth = 0.0;
+                                                         int day1 = 0, rows = 0;
+                                                         ReadObservationsHeader(depth, day1, rows);
+                                                     },
+                                                     [] {
+                                                         GridWindow w(9);
+                                                         LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
+                                                     }};
+            for (const std::function<void()>& read : readers) {
+                try {
+                    read();
+                    ADD_FAILURE() << "the file was read";
+                } catch (const rt::InOutError& e) {
+                    EXPECT_EQ(e.FileName(), ObservationsFileFull);
+                    EXPECT_EQ(e.Line(), c.line);
+                    EXPECT_EQ(e.What(), c.said);
+                }
+            }
+            continue;
+        }
+        FieldObservations read;
+        try {
+            read = ReadObservationFile(ObservationsFileFull);
+        } catch (const rt::InOutError& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        folder.Write("OBS/As.OBS", c.readAs);
+        const FieldObservations expected = ReadObservationFile(ObsPath + "As.OBS");
+        EXPECT_EQ(read.Rows.size(), expected.Rows.size());
+        for (size_t k = 0; k < std::min(read.Rows.size(), expected.Rows.size()); ++k) {
+            EXPECT_EQ(read.Rows[k].DayNr, expected.Rows[k].DayNr);
+            EXPECT_EQ(read.Rows[k].Values, expected.Rows[k].Values);
+        }
+        EXPECT_EQ(read.Depth, expected.Depth);
+        EXPECT_EQ(read.Day1, expected.Day1);
+
+        // The editor shows the same rows, and the file it shows has not changed.
+        ObservationsDescription = "Maize trial, plot 3";
+        try {
+            double depth = 0;
+            int rows = 0;
+            ReadObservationsHeader(depth, ObsDay1Stored, rows);
+            EXPECT_EQ(rows, static_cast<int>(expected.Rows.size()));
+            ObsDepthStored = ObsDepth = depth;
+            GridWindow w(rows);
+            LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
+            ObsDay1 = ObsDay1Stored;
+            EXPECT_EQ(rt::Trim(w.Grid.Cells(ObsColDayNr, rows)), std::to_string(expected.Rows.back().DayNr));
+            EXPECT_FALSE(ObservationsGridChanged("Maize trial, plot 3", w.Grid));
+        } catch (const rt::InOutError& e) {
+            ADD_FAILURE() << "the editor: " << e.what();
+        }
+    }
 }
 
 TEST(ObservationLines, SplitTakesAtMostSevenTokensAndKeepsWhatIsMissing) {
@@ -390,7 +493,7 @@ TEST_F(ObservationFile, ReadersRefuseWhatTheEditorRefusesAndKeepMinus9AsNotMeasu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
         Use("Bad.OBS", c.text);
-        const std::function<void()> readers[] = {[] { CheckObservationFile(ObservationsFileFull); },
+        const std::function<void()> readers[] = {[] { ReadObservationFile(ObservationsFileFull); },
                                                  [] {
                                                      GridWindow back(9);
                                                      LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
@@ -417,10 +520,10 @@ TEST_F(ObservationFile, ReadersRefuseWhatTheEditorRefusesAndKeepMinus9AsNotMeasu
     }
     // The golden file, with -9 for every value not measured, and the editor's limits are read.
     Use("Trial.OBS", Golden);
-    EXPECT_NO_THROW(CheckObservationFile(ObservationsFileFull));
+    EXPECT_NO_THROW(ReadObservationFile(ObservationsFileFull));
     Use("Edge.OBS", "trial\n     7.1\n     5.00\n     1\n     1\n  1901\n" + std::string(Heads) +
                         "   365     100.0     0.0      500.000    0.000 3000.0    0.0\n");
-    EXPECT_NO_THROW(CheckObservationFile(ObservationsFileFull));
+    EXPECT_NO_THROW(ReadObservationFile(ObservationsFileFull));
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-// A later run of a project that breaks off in its days, on a file spoilt while it was paused: the outputs
-// of the runs that finished before it are offered for keeping, as when a NEXT RUN is refused.
+// A later run of a project that breaks off in its days, on a climate work file lost while it was paused:
+// the outputs of the runs that finished before it are offered for keeping, as when a NEXT RUN is refused.
 #include "../engine/RunEnvironment.h"
 #include "RunWindowFixture.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "engine/ClimateWorkFiles.h"
 #include "runtime/TextFile.h"
 #include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
@@ -67,9 +68,9 @@ TEST_F(RunBrokenOff, ARunBrokenOffInItsDaysOffersTheOutputsOfTheRunsBeforeIt) {
     OutputFilesSelected.fill(true);
     auto overTheMainWindow =
         testing::Truly([](const std::string&) { return MainMenu->Showing() && !RunMenu->Showing(); });
-    // The refusal names the field data and its line; then the exit question about run 1, answered Yes.
+    // The refusal names the work file; then the exit question about run 1, answered Yes.
     user.ExpectMessage(testing::AllOf(HasSubstr("The simulation stopped on a file error"),
-                                      HasSubstr("plot.OBS"), HasSubstr("line 12"), overTheMainWindow));
+                                      HasSubstr("EToData.SIM"), overTheMainWindow));
     user.ExpectMessage(testing::AllOf(testing::StartsWith("Run 1 of 2 ended"),
                                       testing::EndsWith("Save output on disk ?"), overTheMainWindow),
                        ui::mrYes);
@@ -77,12 +78,14 @@ TEST_F(RunBrokenOff, ARunBrokenOffInItsDaysOffersTheOutputsOfTheRunsBeforeIt) {
         ASSERT_TRUE(r.RadioRun.Click());
         ASSERT_TRUE(r.ContinueButton.Click());
         ASSERT_EQ(r.ContinueButton.Caption(), "NEXT RUN");
-        // Run 2 paused after its evaluation began, the field data edited by hand in the meantime.
+        // Run 2 paused after its evaluation began, its climate work files lost in the meantime. (The field
+        // data are read whole as the run starts: an edit now is no longer the run's.)
         test::ChooseStopDate(r, Day(5, 5, 1993));
         ASSERT_TRUE(r.ContinueButton.Click());
         ASSERT_EQ(r.Runner()->CurrentDayNr(), Day(6, 5, 1993));
         folder.Write("OBS/plot.OBS", Observations("    12      20.0     2.0         0.5OO     0.100          "
                                                   "100.0      5.0\n"));
+        CloseClimateDataFiles();
         ASSERT_TRUE(r.RadioRun.Click());
         r.ContinueButton.Click();
         EXPECT_FALSE(r.Showing()) << "the window of the broken run stayed open";

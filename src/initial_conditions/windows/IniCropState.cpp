@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/FieldCanopy.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/RootExpansion.h"
 #include "core/SoilFile.h"
@@ -307,7 +308,7 @@ void ReadCCini(IniCropStateWork& w, ui::Edit& edit) {
 
 void ReadBini(IniCropStateWork& w, ui::Edit& edit) {
     double v = EditValue(edit, 0.0);
-    CheckRealRange(v, 7, 3, 0.0, 999.999, edit);
+    CheckRealRange(v, 7, 3, limits::InitialBiomass.Low, limits::InitialBiomass.High, edit);
     w.BiniWork = v;
 }
 
