@@ -106,10 +106,10 @@ void LoadClimateFile(const std::string& FullName, std::string& Description, std:
     rt::TextReader f(FullName);
     Description = f.ReadLine();
     f.SkipLine(); // version
-    TemperatureName = f.ReadLine();
-    EToName = f.ReadLine();
-    RainName = f.ReadLine();
-    CO2Name = f.ReadLine();
+    TemperatureName = FileNameOfLine(f.ReadLineView());
+    EToName = FileNameOfLine(f.ReadLineView());
+    RainName = FileNameOfLine(f.ReadLineView());
+    CO2Name = FileNameOfLine(f.ReadLineView());
     if (!FileInUse(CO2Name)) CO2Name = DefaultCO2FileName;
     f.Close();
 }

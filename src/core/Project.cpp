@@ -287,7 +287,7 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
 
 ProjectRunEntry ProjectEntryOfLines(std::string Heading, std::string NameLine, std::string FolderLine) {
     ProjectRunEntry e;
-    e.Name = rt::Trim(NameLine);
+    e.Name = FileNameOfLine(NameLine);
     e.FolderLine = rt::Trim(FolderLine);
     if (e.IsFile()) e.Folder = ProjectEntryFolder(e.FolderLine);
     e.Lines = {std::move(Heading), std::move(NameLine), std::move(FolderLine)};
