@@ -19,6 +19,8 @@ struct GeneralSettingsRead {
 };
 ModuleState<GeneralSettingsRead> generalSettingsRead;
 
+static_assert(limits::CompartmentCount.HighWhole() == MaxCompartments);
+
 constexpr double FixedMaxRootExpansion = 5.0;
 constexpr int FixedInitialAbstraction = 5;
 
@@ -82,12 +84,11 @@ void ReadTemperatureSettings(rt::TextReader& f, rep_param& p) {
     p.DefaultTmin = HeldReal(f, limits::DefaultTmin);
     p.DefaultTmax = HeldReal(f, DefaultTmaxLimits(p.DefaultTmin));
     // The settings dialog shows the method as an item of a three-item list.
-    p.GDDMethod = std::clamp(f.ReadInt(), 1, 3);
+    p.GDDMethod = HeldInt(f, limits::GDDMethod);
 }
 
 void ReadRainfallSettings(rt::TextReader& f, rep_param& p) {
-    const int method = f.ReadInt();
-    if (method >= 0 && method <= 2) p.EffectiveRainMethod = method;
+    p.EffectiveRainMethod = HeldInt(f, limits::EffectiveRainMethod);
     p.EffectiveRainPercent = HeldInt(f, limits::EffectiveRainPercent);
     p.ShowersPerDecade = HeldInt(f, limits::ShowersPerDecade);
     p.EvapReductionParam = HeldInt(f, limits::EvapReductionRoot);
@@ -98,7 +99,7 @@ void ReadGeneralPAR() {
     rep_param p = ProgramSettings;
     f.SkipLine();
     p.NetIrriDepletion = HeldInt(f, limits::NetIrrigationDepletion);
-    const int compartments = f.ReadInt();
+    const int compartments = HeldInt(f, limits::CompartmentCount);
     p.DefaultCompartmentThickness = HeldReal(f, limits::CompartmentThickness);
     p.DefaultCropFirstDay = f.ReadInt();
     p.DefaultTbase = HeldReal(f, limits::DefaultTbase);
@@ -106,7 +107,7 @@ void ReadGeneralPAR() {
     p.WettedSurfaceSeason = HeldInt(f, limits::WettedSurface);
     p.WettedSurfaceOffSeason = HeldInt(f, limits::WettedSurface);
     ProgramSettings = p;
-    NrCompartments = std::clamp(compartments, 1, MaxCompartments);
+    NrCompartments = compartments;
     generalSettingsRead.Value.NetIrriDepletion = p.NetIrriDepletion;
 }
 

@@ -61,8 +61,14 @@ inline constexpr FieldLimits DefaultTmin{"the default minimum temperature (°C)"
 // At least the default minimum (DefaultTmaxLimits).
 inline constexpr FieldLimits DefaultTmax{"the default maximum temperature (°C)",
                                          "la température maximale par défaut (°C)", -10, 50};
+// The items of the window's list of methods.
+inline constexpr FieldLimits GDDMethod{"the method of the growing degree-days",
+                                       "la méthode des degrés-jours de croissance", 1, 3};
 
 // ---- Program settings: 10-day or monthly rain ----
+// 0: 100 % effective, 1: the USDA-SCS procedure, 2: a fixed percentage.
+inline constexpr FieldLimits EffectiveRainMethod{"the method of the effective rainfall",
+                                                 "la méthode de la pluie efficace", 0, 2};
 inline constexpr FieldLimits EffectiveRainPercent{"the effective rainfall (%)", "la pluie efficace (%)", 0,
                                                   100};
 inline constexpr FieldLimits ShowersPerDecade{"the showers in a 10-day period",
@@ -71,6 +77,9 @@ inline constexpr FieldLimits EvapReductionRoot{"the root for the reduction of so
                                                "la racine pour la réduction de l'évaporation du sol", 1, 10};
 
 // ---- Program settings: general ----
+// As many compartments as the profile holds at most (MaxCompartments).
+inline constexpr FieldLimits CompartmentCount{"the number of soil compartments",
+                                              "le nombre de compartiments du sol", 1, 12};
 inline constexpr FieldLimits CompartmentThickness{"the default thickness of a soil compartment (m)",
                                                   "l'épaisseur par défaut d'un compartiment du sol (m)", 0.01,
                                                   10};
