@@ -89,6 +89,7 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &SeriesTmin,
         &SeriesTmax,
         &SeriesFirstYear,
+        &SeriesKindCode,
         // Field data
         &ObservedDepth,
         &ObservationDay,
