@@ -5,6 +5,7 @@
 #include "core/ModuleState.h"
 #include "core/SettingsLimits.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -31,9 +32,16 @@ int HeldInt(rt::TextReader& f, const FieldLimits& limits) {
     return HeldValue(f, value, limits);
 }
 
+// A value with more decimals than its window shows and its file keeps would be shown, and written back at
+// the next OK, as another value.
 double HeldReal(rt::TextReader& f, const FieldLimits& limits) {
-    const double value = f.ReadReal();
-    return HeldValue(f, value, limits);
+    const double value = HeldValue(f, f.ReadReal(), limits);
+    if (limits.Places >= 0 && rt::AsShown(value, limits.Places) != value)
+        throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
+                             std::string(limits.English) + " " + rt::FloatToStr(value) +
+                                 " has more decimals than the " + std::to_string(limits.Places) +
+                                 " its window shows");
+    return value;
 }
 
 rt::TextReader OpenSettingsFile(const char* name) {

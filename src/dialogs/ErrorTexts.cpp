@@ -294,6 +294,8 @@ const Phrase AfterField[] = {
     {" {} lies outside {}..{}", " {} est hors de {}..{}"},
     {" {} lies below {}", " {} est inférieur à {}"},
     {" {} lies outside the range of its field", " {} est hors de la plage de son champ"},
+    {" {} has more decimals than the {} its window shows",
+     " {} a plus de décimales que les {} que montre sa fenêtre"},
     {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
     {" \"{}\" is written with a comma: write a decimal point, and no thousands separator",

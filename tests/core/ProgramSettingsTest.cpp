@@ -457,6 +457,20 @@ TEST_F(SettingsFiles, AValueItsWindowRefusesIsRefusedNamingFileLineFieldAndValue
         {"Default.PAR", ResetRainfallSettings, 29, "     3",
          "the method of the effective rainfall 3 lies outside 0..2"},
         {"Hand.PP1", project, 21, "      0", "the method of the growing degree-days 0 lies outside 1..3"},
+        // More decimals than the window shows and the file keeps: shown, and written back, as another value.
+        {"Crop.PAR", ReadCropPAR, 2, "  1.125",
+         "Ke(x), the soil evaporation coefficient of a wet soil 1.125 has more decimals than the 2 its "
+         "window "
+         "shows"},
+        {"Crop.PAR", ReadCropPAR, 8, "  1.05",
+         "the adjustment factor of p by ETo 1.05 has more decimals than the 1 its window shows"},
+        {"Soil.PAR", ReadSoilPAR, 1, "  0.275",
+         "the soil depth for the adjustment of the curve number (m) 0.275 has more decimals than the 2 its "
+         "window shows"},
+        {"temperature.par", ReadTemperaturePAR, 2, "  7.55",
+         "the default minimum temperature (°C) 7.55 has more decimals than the 1 its window shows"},
+        {"Hand.PP1", project, 10, "   1.001",
+         "the exponent of the senescence factor 1.001 has more decimals than the 2 its window shows"},
         {"Hand.PP1", project, 22, "      9", "the method of the effective rainfall 9 lies outside 0..2"},
     };
     for (const Case& c : cases) {
