@@ -434,6 +434,8 @@ const Phrase WithValues[] = {
                                                                                        // these come last.
     {"{} {} lies outside {}..{}", "{} {} est hors de {}..{}"},
     {"{} {} lies below {}", "{} {} est inférieur à {}"},
+    {"{} {} has more decimals than the {} its window shows",
+     "{} {} a plus de décimales que les {} que montre sa fenêtre"},
     {"{}: \"{}\" is written with a comma: write a decimal point, and no thousands separator",
      "{}: \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
 };
