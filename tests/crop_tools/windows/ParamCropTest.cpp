@@ -2,9 +2,9 @@
 // charts, the page chosen by the opener's code, the limits of edits, lists and spin buttons, and what OK,
 // Cancel, Reset and the close box leave in ProgramSettings, DialogAccepted and "Crop.PAR".
 #include "crop_tools/windows/ParamCrop.h"
+#include "core/Global.h"
 #include "core/ProgramSettings.h"
 #include "core/SettingsFiles.h"
-#include "core/Global.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"

@@ -34,7 +34,9 @@ TEST(FieldSettingsWindow, ShowsTheDepthInListGaugeAndEllipse) {
         int Gauge, Ellipse;
     };
     const Case cases[] = {
-        {15, 0, "   15", 85, 46}, {50, 7, "   50", 50, 172}, {35, 4, "   35", 65, 118},
+        {15, 0, "   15", 85, 46},
+        {50, 7, "   50", 50, 172},
+        {35, 4, "   35", 65, 118},
         {17, 1, "   17", 83, 53}, // a hand-made value between the steps: an item of its own, as the file
                                   // gives it
         {12, -1, "", 88, 35},
