@@ -93,6 +93,10 @@ void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& D
             throw rt::InOutError(FullName, SeriesHeaderLines + static_cast<int>(i) + 1,
                                  "record " + std::to_string(i + 1) + " has no " +
                                      (Values[i].Tmin ? "maximum" : "minimum") + " temperature");
+    // Nor a record its reader refuses: the user's series would be lost at its next reading.
+    for (size_t i = 0; i < Values.size(); ++i)
+        RefuseTminAboveTmax(FullName, SeriesHeaderLines + static_cast<int>(i) + 1, *Values[i].Tmin,
+                            *Values[i].Tmax);
     rt::TextWriter f(FullName, rt::TextWriter::Mode::Replace);
     WriteHeader(f, ClimSeries::Temperature, Description, Record, RulerLength);
     for (const TemperatureRecordValues& v : Values) {

@@ -72,6 +72,9 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &CRShapeFactor,
         &DefaultTmin,
         &DefaultTmax,
+        &GDDMethod,
+        &EffectiveRainMethod,
+        &CompartmentCount,
         &EffectiveRainPercent,
         &ShowersPerDecade,
         &EvapReductionRoot,
@@ -93,6 +96,7 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &SeriesTmin,
         &SeriesTmax,
         &SeriesFirstYear,
+        &SeriesKindCode,
         // Field data
         &ObservedDepth,
         &ObservationDay,

@@ -106,10 +106,10 @@ void LoadClimateFile(const std::string& FullName, std::string& Description, std:
     rt::TextReader f(FullName);
     Description = f.ReadLine();
     f.SkipLine(); // version
-    TemperatureName = f.ReadLine();
-    EToName = f.ReadLine();
-    RainName = f.ReadLine();
-    CO2Name = f.ReadLine();
+    TemperatureName = FileNameOfLine(f.ReadLineView());
+    EToName = FileNameOfLine(f.ReadLineView());
+    RainName = FileNameOfLine(f.ReadLineView());
+    CO2Name = FileNameOfLine(f.ReadLineView());
     if (!FileInUse(CO2Name)) CO2Name = DefaultCO2FileName;
     f.Close();
 }
@@ -130,7 +130,8 @@ void SaveClimateFile(const std::string& FullName, const std::string& Description
 void LoadClimateHeader(const std::string& FullName, std::string& Description, rep_clim& Record) {
     rt::TextReader f(FullName);
     Description = f.ReadLine();
-    switch (f.ReadInt()) {
+    // A code the series editors do not write would read the records as some other period each.
+    switch (ReadSeriesKindCode(f)) {
     case 1:
         Record.SeriesKind = SeriesDaily;
         break;
@@ -159,8 +160,7 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
                              "the first day of the records must lie between 1 and " +
                                  std::to_string(monthDays));
     // Records start on line 9, counted as every reader of the records takes them.
-    for (int line = 6; line <= SeriesHeaderLines && !f.Eof(); ++line)
-        f.SkipLine();
+    PassSeriesHeadings(f);
     Record.RecordCount = CountSeriesRecords(f);
     f.Close();
     CompleteClimRecord(Record);

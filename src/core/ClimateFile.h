@@ -14,8 +14,9 @@
 
 // The CO2 file shipped in the SIMUL folder: the concentrations of a run without a CO2 file of its own.
 inline constexpr const char* DefaultCO2FileName = "MaunaLoa.CO2";
-// The names of a climate file's series, each a whole line. A CO2 line without a file ("(None)") names the
-// default CO2 file, as a climate without a climate file does.
+// The names of a climate file's series, each a whole line read as FileNameOfLine reads it (the blanks
+// around it dropped, "(none)" in any case no file). A CO2 line without a file names the default CO2 file,
+// as a climate without a climate file does.
 void LoadClimateFile(const std::string& FullName, std::string& Description, std::string& TemperatureName,
                      std::string& EToName, std::string& RainName, std::string& CO2Name);
 void SaveClimateFile(const std::string& FullName, const std::string& Description,

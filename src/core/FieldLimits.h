@@ -164,6 +164,8 @@ inline constexpr FieldLimits SeriesTmin{"the minimum temperature (°C)", "la tem
                                         40};
 inline constexpr FieldLimits SeriesTmax{"the maximum temperature (°C)", "la température maximale (°C)", -20,
                                         60};
+// The kind of records: 1 daily, 2 10-daily, 3 monthly.
+inline constexpr FieldLimits SeriesKindCode{"the kind of records", "le type d'enregistrements", 1, 3};
 // 1901 stands for records not linked to a year.
 inline constexpr FieldLimits SeriesFirstYear{"the first year of the records",
                                              "la première année des enregistrements", 1901, 2099};

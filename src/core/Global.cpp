@@ -36,8 +36,13 @@ void SetNoFile(std::string& name, std::string& full, std::string& description, c
 
 } // namespace
 
+std::string FileNameOfLine(std::string_view line) {
+    const std::string_view name = rt::TrimView(line);
+    return rt::SameText(name, NoFileName) ? std::string(NoFileName) : std::string(name);
+}
+
 bool NamesNoFile(const std::string& name) {
-    return rt::SameText(rt::Trim(name), NoFileName);
+    return rt::SameText(rt::TrimView(name), NoFileName);
 }
 
 std::string ShownFileName(const std::string& name) {

@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------------
@@ -40,8 +41,12 @@ inline constexpr const char* KeepSWCName = "KeepSWC";
 inline bool FileInUse(const std::string& name) {
     return name != NoFileName;
 }
+// The file name that a line of a file a person may edit (a project, a climate file) names: the line without
+// the blanks around it, and NoFileName for NoFileName in any case ("(none)", " (NONE) "). Every reader
+// and dialog takes a name written in a file through here, so that a name means the same file to all.
+std::string FileNameOfLine(std::string_view line);
 // Whether a file name as written in a file that a person may have edited means "no file": NoFileName in
-// any case, with blanks around it.
+// any case, with blanks around it (FileNameOfLine gives NoFileName).
 bool NamesNoFile(const std::string& name);
 // A current-file name as a window shows it: NoFileName in the chosen language ("(Aucun)" in French). Only for
 // showing: names that are stored or compared stay NoFileName.

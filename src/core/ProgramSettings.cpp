@@ -5,6 +5,7 @@
 #include "core/ModuleState.h"
 #include "core/SettingsLimits.h"
 #include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -19,6 +20,8 @@ struct GeneralSettingsRead {
 };
 ModuleState<GeneralSettingsRead> generalSettingsRead;
 
+static_assert(limits::CompartmentCount.HighWhole() == MaxCompartments);
+
 constexpr double FixedMaxRootExpansion = 5.0;
 constexpr int FixedInitialAbstraction = 5;
 
@@ -29,9 +32,16 @@ int HeldInt(rt::TextReader& f, const FieldLimits& limits) {
     return HeldValue(f, value, limits);
 }
 
+// A value with more decimals than its window shows and its file keeps would be shown, and written back at
+// the next OK, as another value.
 double HeldReal(rt::TextReader& f, const FieldLimits& limits) {
-    const double value = f.ReadReal();
-    return HeldValue(f, value, limits);
+    const double value = HeldValue(f, f.ReadReal(), limits);
+    if (limits.Places >= 0 && rt::AsShown(value, limits.Places) != value)
+        throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
+                             std::string(limits.English) + " " + rt::FloatToStr(value) +
+                                 " has more decimals than the " + std::to_string(limits.Places) +
+                                 " its window shows");
+    return value;
 }
 
 rt::TextReader OpenSettingsFile(const char* name) {
@@ -82,12 +92,11 @@ void ReadTemperatureSettings(rt::TextReader& f, rep_param& p) {
     p.DefaultTmin = HeldReal(f, limits::DefaultTmin);
     p.DefaultTmax = HeldReal(f, DefaultTmaxLimits(p.DefaultTmin));
     // The settings dialog shows the method as an item of a three-item list.
-    p.GDDMethod = std::clamp(f.ReadInt(), 1, 3);
+    p.GDDMethod = HeldInt(f, limits::GDDMethod);
 }
 
 void ReadRainfallSettings(rt::TextReader& f, rep_param& p) {
-    const int method = f.ReadInt();
-    if (method >= 0 && method <= 2) p.EffectiveRainMethod = method;
+    p.EffectiveRainMethod = HeldInt(f, limits::EffectiveRainMethod);
     p.EffectiveRainPercent = HeldInt(f, limits::EffectiveRainPercent);
     p.ShowersPerDecade = HeldInt(f, limits::ShowersPerDecade);
     p.EvapReductionParam = HeldInt(f, limits::EvapReductionRoot);
@@ -98,7 +107,7 @@ void ReadGeneralPAR() {
     rep_param p = ProgramSettings;
     f.SkipLine();
     p.NetIrriDepletion = HeldInt(f, limits::NetIrrigationDepletion);
-    const int compartments = f.ReadInt();
+    const int compartments = HeldInt(f, limits::CompartmentCount);
     p.DefaultCompartmentThickness = HeldReal(f, limits::CompartmentThickness);
     p.DefaultCropFirstDay = f.ReadInt();
     p.DefaultTbase = HeldReal(f, limits::DefaultTbase);
@@ -106,7 +115,7 @@ void ReadGeneralPAR() {
     p.WettedSurfaceSeason = HeldInt(f, limits::WettedSurface);
     p.WettedSurfaceOffSeason = HeldInt(f, limits::WettedSurface);
     ProgramSettings = p;
-    NrCompartments = std::clamp(compartments, 1, MaxCompartments);
+    NrCompartments = compartments;
     generalSettingsRead.Value.NetIrriDepletion = p.NetIrriDepletion;
 }
 

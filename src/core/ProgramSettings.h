@@ -5,8 +5,8 @@
 // Every reader reads the whole file before it changes anything: a missing file, a missing line, text
 // where a number belongs or a value beyond the limits its settings window holds it to (core/SettingsLimits.h)
 // raises rt::InOutError naming the file, the line, the field and the value, and ProgramSettings (and
-// NrCompartments) keep their values. The clamps below (the compartment count, the degree-day method) and the
-// effective-rain method that keeps the old one stay as they were.
+// NrCompartments) keep their values. The codes (the degree-day and effective-rain methods) and the
+// compartment count are refused outside their lists as every other value is.
 #include <optional>
 #include <string>
 
@@ -16,7 +16,7 @@ namespace rt {
 class TextReader;
 }
 
-// "General.PAR": net irrigation depletion, NrCompartments (kept within 1..MaxCompartments), default
+// "General.PAR": net irrigation depletion, NrCompartments (1..MaxCompartments), default
 // compartment thickness, default first crop day, default Tbase and Tupper, wetted surfaces.
 void ReadGeneralPAR();
 // The allowable depletion "General.PAR" gave when last read: the one every irrigation but a net
@@ -25,14 +25,13 @@ std::optional<int> GeneralNetIrriDepletion();
 // "Soil.PAR": curve-number depth and adjustment, salt diffusion and solubility, capillary-rise shape;
 // the initial abstraction is always 5.
 void ReadSoilPAR();
-// "Rainfall.PAR": effective-rain method (a value outside 0..2 keeps the old one), percentage, showers,
-// evaporation reduction.
+// "Rainfall.PAR": effective-rain method (0..2), percentage, showers, evaporation reduction.
 void ReadRainfallPAR();
 // "Crop.PAR": the twelve crop settings; the maximum root expansion is always 5.0.
 void ReadCropPAR();
 // "Field.PAR": the depth affected by soil evaporation.
 void ReadFieldPAR();
-// "Temperature.PAR": default Tmin and Tmax, and the degree-day method kept within 1..3.
+// "Temperature.PAR": default Tmin and Tmax, and the degree-day method (1..3).
 void ReadTemperaturePAR();
 
 // Moves the default day temperatures of `settings` until a day at them gives a crop with base Tbase and
@@ -54,10 +53,9 @@ void ReadFieldSettings(rt::TextReader& f, rep_param& p);
 // The five soil settings from curve-number depth to capillary-rise shape; the initial abstraction is always
 // 5 (its line, which only "Soil.PAR" and the defaults file hold, is the caller's to read).
 void ReadSoilSettings(rt::TextReader& f, rep_param& p);
-// Default Tmin and Tmax, and the degree-day method kept within 1..3.
+// Default Tmin and Tmax, and the degree-day method (1..3).
 void ReadTemperatureSettings(rt::TextReader& f, rep_param& p);
-// Effective-rain method (a value outside 0..2 keeps the one in `p`), percentage, showers, evaporation
-// reduction.
+// Effective-rain method (0..2), percentage, showers, evaporation reduction.
 void ReadRainfallSettings(rt::TextReader& f, rep_param& p);
 
 // The program-parameter file that belongs to a project file: its three-letter extension replaced by
@@ -67,8 +65,8 @@ void GetSettingsFileName(const std::string& ProjectFileName, std::string& Settin
 
 // The 25-line program-parameter file of a project.
 void SaveProgramSettings(const std::string& FileName);
-// The settings of a program-parameter file, read over a copy of `Base` (which keeps what the file leaves,
-// such as an effective-rain method outside 0..2), without changing ProgramSettings.
+// The settings of a program-parameter file, read over a copy of `Base` (which keeps what the file does not
+// hold), without changing ProgramSettings.
 rep_param ReadProgramSettingsFile(const std::string& FileName, const rep_param& Base);
 // Reads a program-parameter file; when there is none, the settings files of the SIMUL folder (all but
 // "General.PAR") are read instead.

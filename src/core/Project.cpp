@@ -24,7 +24,7 @@
 
 namespace {
 
-const std::array<const char*, ProjectFileEntries> EntryHeadings = {
+constexpr std::array<const char*, ProjectFileEntries> EntryHeadings = {
     "-- 1. Climate (CLI) file",
     "   1.1 Temperature (Tnx or TMP) file",
     "   1.2 Reference ET (ETo) file",
@@ -40,6 +40,19 @@ const std::array<const char*, ProjectFileEntries> EntryHeadings = {
     "-- 9. Off-season conditions (OFF) file",
     "-- 10. Field data (OBS) file",
 };
+
+// The headings as rt::Trim gives them, made once for the check of every entry line.
+constexpr std::string_view LeadingBlanksOff(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text;
+}
+constexpr std::array<std::string_view, ProjectFileEntries> TrimmedHeadings = [] {
+    std::array<std::string_view, ProjectFileEntries> trimmed{};
+    for (size_t k = 0; k < trimmed.size(); ++k)
+        trimmed[k] = LeadingBlanksOff(EntryHeadings[k]);
+    return trimmed;
+}();
 
 const char* const KeepSWCFolderText = "Keep soil water profile of previous run";
 
@@ -57,15 +70,16 @@ using RunBlock = ProjectRunBlock;
 // file called "-- 1. Climate (CLI) file".
 std::string ReadEntryLine(rt::TextReader& f) {
     const int line = f.LineNumber();
-    std::string text = f.ReadLine();
-    const std::string trimmed = rt::Trim(text);
-    for (const char* heading : EntryHeadings)
-        if (trimmed == rt::Trim(heading))
+    // Every entry line of every run passes here each time a project is read: compared without a copy.
+    const std::string_view text = f.ReadLineView();
+    const std::string_view trimmed = rt::TrimView(text);
+    for (const std::string_view heading : TrimmedHeadings)
+        if (trimmed == heading)
             throw rt::InOutError(f.FileName(), line,
-                                 "the heading \"" + trimmed +
+                                 "the heading \"" + std::string(trimmed) +
                                      "\" stands where a file name or its folder belongs: remove the repeated "
                                      "line, or restore the missing one");
-    return text;
+    return std::string(text);
 }
 
 // Reads the block at the reader's position.
@@ -287,7 +301,7 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
 
 ProjectRunEntry ProjectEntryOfLines(std::string Heading, std::string NameLine, std::string FolderLine) {
     ProjectRunEntry e;
-    e.Name = rt::Trim(NameLine);
+    e.Name = FileNameOfLine(NameLine);
     e.FolderLine = rt::Trim(FolderLine);
     if (e.IsFile()) e.Folder = ProjectEntryFolder(e.FolderLine);
     e.Lines = {std::move(Heading), std::move(NameLine), std::move(FolderLine)};

@@ -51,6 +51,20 @@ void RefuseBeyondLimits(const std::string& file, int line, double value, const F
     HeldValue(value, limits, file, line);
 }
 
+// The next piece of `rest` separated by blanks, tabs or other characters of code 32 or less, as
+// rt::SplitPieces cuts them; `rest` moves past it. Empty when no piece is left.
+std::string_view NextPiece(std::string_view& rest) {
+    size_t i = 0;
+    while (i < rest.size() && static_cast<unsigned char>(rest[i]) <= 32)
+        ++i;
+    const size_t start = i;
+    while (i < rest.size() && static_cast<unsigned char>(rest[i]) > 32)
+        ++i;
+    const std::string_view piece = rest.substr(start, i - start);
+    rest.remove_prefix(i);
+    return piece;
+}
+
 rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
     rep_SeriesRecord r;
     r.Line = line;
@@ -62,17 +76,46 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
         RefuseBeyondLimits(file, line, r.Value, LimitsOf(values));
         return r;
     }
-    try {
-        rt::SplitLineIntoTwoValues(std::string(text), r.Value, r.Tmax);
-    } catch (const rt::ConvertError& e) {
-        RefuseRecord(file, line, e.Text());
-    }
-    if (rt::ScanReals(text).size() < 2)
-        throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
+    // The first two pieces of the line, looked at in place: no string is built for a record.
+    std::string_view rest = text;
+    const std::string_view first = NextPiece(rest);
+    const std::string_view second = NextPiece(rest);
+    if (!first.empty() && !rt::TryStrToFloat(first, r.Value)) RefuseRecord(file, line, first);
+    if (!second.empty() && !rt::TryStrToFloat(second, r.Tmax)) RefuseRecord(file, line, second);
+    if (second.empty()) throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
     RefuseBeyondLimits(file, line, r.Value, limits::SeriesTmin);
     RefuseBeyondLimits(file, line, r.Tmax, limits::SeriesTmax);
+    RefuseTminAboveTmax(file, line, r.Value, r.Tmax);
     return r;
 }
+
+} // namespace
+
+void PassSeriesHeadings(rt::TextReader& File) {
+    while (!File.Eof() && File.LineNumber() <= SeriesHeaderLines) {
+        const int line = File.LineNumber();
+        double value = 0.0;
+        if (rt::ScanReal(File.ReadLineView(), value) > 0)
+            throw rt::InOutError(File.FileName(), line,
+                                 "the line holds a record where the header holds its empty line, its "
+                                 "heading or its ruler (lines 6 to 8): restore the line of the header that "
+                                 "is missing");
+    }
+}
+
+int ReadSeriesKindCode(rt::TextReader& File) {
+    return HeldValue(File, File.ReadInt(), limits::SeriesKindCode);
+}
+
+void RefuseTminAboveTmax(const std::string& FileName, int Line, double Tmin, double Tmax) {
+    if (Tmin <= Tmax) return;
+    throw rt::InOutError(FileName, Line,
+                         "the minimum temperature " + rt::FloatToStr(Tmin) +
+                             " lies above the maximum temperature " + rt::FloatToStr(Tmax) +
+                             ": write the minimum first, then the maximum");
+}
+
+namespace {
 
 // Line `blank` of File, just read, is blank: the blank lines after it are read too, for blank lines after the
 // last record are left-overs of editing; a record after them is refused, naming the first blank line.
@@ -123,8 +166,9 @@ SeriesRecordReader::SeriesRecordReader(const std::string& FileName, SeriesValues
 void SeriesRecordReader::Rewind() {
     held_ = false;
     file_.Open(name_);
-    for (int i = 0; i < SeriesHeaderLines && !file_.Eof(); ++i)
+    for (int i = 0; i < SeriesDateLines && !file_.Eof(); ++i)
         file_.SkipLine();
+    PassSeriesHeadings(file_);
 }
 
 bool SeriesRecordReader::Hold() {

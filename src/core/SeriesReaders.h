@@ -25,6 +25,23 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName);
 // file the program writes holds one, and taking it for a missing record, or leaving it out, would each move
 // the dates of the records after it for some reader.
 inline constexpr int SeriesHeaderLines = 8;
+// The header's lines up to the first year; the empty line, the heading and the ruler follow them.
+inline constexpr int SeriesDateLines = 5;
+
+// The kind of records of line 2 of a series, File standing on it: 1 daily, 2 10-daily, 3 monthly; another
+// code, which would read the records as other periods, raises rt::InOutError naming the file, the line and
+// the code (limits::SeriesKindCode).
+int ReadSeriesKindCode(rt::TextReader& File);
+
+// Passes the empty line, the heading and the ruler of a series, File standing on line 6: a line among them
+// that reads as a record (a line of the header removed) raises rt::InOutError naming the file and the line,
+// for taking it as a header line would date every record a day off.
+void PassSeriesHeadings(rt::TextReader& File);
+
+// A temperature record whose minimum lies above its maximum (its columns swapped, say) raises
+// rt::InOutError naming the file, the line and both values. The readers of the records, the writer of the
+// temperature editor and the weather import hold every record to it.
+void RefuseTminAboveTmax(const std::string& FileName, int Line, double Tmin, double Tmax);
 
 // The record lines of File from its line (at or after line 9 of a series) to the end: blank lines that only
 // blank lines follow are passed over; a blank line that a record follows raises.
@@ -51,10 +68,11 @@ struct rep_SeriesRecord {
 };
 
 // The records of a series file one by one. A rain or ETo record is the leading number of its line; a
-// temperature record the first two blank-separated pieces of its line, both numbers. The rest of a line is
-// not read. A record that does not read so, that holds a mark of a missing value, or a value the series
-// editors refuse (limits::SeriesRain, SeriesETo, SeriesTmin, SeriesTmax) raises rt::InOutError naming the
-// file, the line and the value.
+// temperature record the first two blank-separated pieces of its line, both numbers, the minimum not above
+// the maximum. The rest of a line is not read. A record that does not read so, that holds a mark of a
+// missing value, or a value the series editors refuse (limits::SeriesRain, SeriesETo, SeriesTmin,
+// SeriesTmax) raises rt::InOutError naming the file, the line and the value. A line of the header that
+// reads as a record raises at the reader's start (PassSeriesHeadings).
 class SeriesRecordReader {
 public:
     SeriesRecordReader(const std::string& FileName, SeriesValues Values);

@@ -49,6 +49,11 @@ const Phrase WholePhrases[] = {
      "la ligne est vide, mais des enregistrements la suivent: supprimez la ligne, ou écrivez-y "
      "l'enregistrement de son jour ou de sa période"},
     {"the records of the series end here", "les enregistrements de la série s'arrêtent ici"},
+    {"the line holds a record where the header holds its empty line, its heading or its ruler (lines 6 to "
+     "8): "
+     "restore the line of the header that is missing",
+     "la ligne contient un enregistrement là où l'en-tête a sa ligne vide, son titre ou sa ligne de "
+     "séparation (lignes 6 à 8): rétablissez la ligne manquante de l'en-tête"},
     {"cannot create the file", "impossible de créer le fichier"},
     {"cannot rename: the file does not exist", "impossible de renommer: le fichier n'existe pas"},
     {"cannot copy: the file does not exist", "impossible de copier: le fichier n'existe pas"},
@@ -289,6 +294,8 @@ const Phrase AfterField[] = {
     {" {} lies outside {}..{}", " {} est hors de {}..{}"},
     {" {} lies below {}", " {} est inférieur à {}"},
     {" {} lies outside the range of its field", " {} est hors de la plage de son champ"},
+    {" {} has more decimals than the {} its window shows",
+     " {} a plus de décimales que les {} que montre sa fenêtre"},
     {" \"{}\" is not a whole number", " \"{}\" n'est pas un nombre entier"},
     {" {} is not a multiple of {}", " {} n'est pas un multiple de {}"},
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
@@ -377,6 +384,10 @@ const Phrase WithValues[] = {
     {"the last day of the cropping period {} lies before the first day of the cropping period {}",
      "le dernier jour de la période de culture {} est avant le premier jour de la période de culture {}"},
     {"{} is missing from the line", "{} manque sur la ligne"},
+    {"the minimum temperature {} lies above the maximum temperature {}: write the minimum first, then the "
+     "maximum",
+     "la température minimale {} est au-dessus de la température maximale {}: écrivez d'abord la minimale, "
+     "puis la maximale"},
     {"the criterion number {} is none of 1 to 4, 11 to 15 and 19",
      "le critère numéro {} n'est aucun de 1 à 4, 11 à 15 et 19"},
     {"the days of the observations do not ascend: day {} follows day {}",
@@ -455,6 +466,8 @@ const Phrase WithValues[] = {
                                                                                        // these come last.
     {"{} {} lies outside {}..{}", "{} {} est hors de {}..{}"},
     {"{} {} lies below {}", "{} {} est inférieur à {}"},
+    {"{} {} has more decimals than the {} its window shows",
+     "{} {} a plus de décimales que les {} que montre sa fenêtre"},
     {"{}: \"{}\" is written with a comma: write a decimal point, and no thousands separator",
      "{}: \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
 };

@@ -133,7 +133,7 @@ std::vector<RunDayNumbers> ReadProjectDayNumbers(const std::string& FileName, in
 
 bool FileEntryDiffers(const std::string& NameLine, const std::string& FolderLine,
                       const std::string& CurrentFull) {
-    const std::string name = rt::Trim(NameLine);
+    const std::string name = FileNameOfLine(NameLine);
     std::string entryFull = NoFileName;
     if (FileInUse(name)) {
         entryFull = ProjectEntryFolder(FolderLine) + name;

@@ -404,6 +404,10 @@ std::string Trim(std::string_view text) {
     return std::string(Strip(text));
 }
 
+std::string_view TrimView(std::string_view text) {
+    return Strip(text);
+}
+
 std::string TrimLeft(std::string_view s) {
     while (!s.empty() && IsBlank(s.front()))
         s.remove_prefix(1);

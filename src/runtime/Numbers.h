@@ -86,6 +86,8 @@ std::string PadRight(std::string_view text, int width);
 std::string FitToCharacters(std::string_view text, size_t count);
 // Blanks (spaces, tabs, line ends) removed at both ends / left / right.
 std::string Trim(std::string_view text);
+// The same without a copy: the part of `text` Trim keeps, valid as long as `text` is.
+std::string_view TrimView(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 // ASCII case folding, enough for file names and keywords.

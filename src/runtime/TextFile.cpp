@@ -224,8 +224,20 @@ std::string_view TextReader::NextLine(size_t& after) const {
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     const char* p = begin + pos_;
-    while (p < end && *p != '\n' && *p != '\r')
-        ++p;
+    // The first line end, looked for with the library's wide searches rather than a step per character, a
+    // stretch at a time so that a file of one line-end kind is not searched to its end for the other.
+    constexpr size_t Stretch = 128;
+    while (p < end) {
+        const size_t n = std::min(Stretch, static_cast<size_t>(end - p));
+        const char* const lf = static_cast<const char*>(std::memchr(p, '\n', n));
+        const char* const cr =
+            static_cast<const char*>(std::memchr(p, '\r', lf ? static_cast<size_t>(lf - p) : n));
+        if (cr || lf) {
+            p = cr ? cr : lf;
+            break;
+        }
+        p += n;
+    }
     const size_t length = static_cast<size_t>(p - begin) - pos_;
     // CRLF, LF and CR each end one line.
     if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;

@@ -122,19 +122,29 @@ TEST(ClimateSeriesFiles, TemperatureTooWideForItsColumnStaysApartFromTheOther) {
     }
 }
 
+// An empty cell, or a record its reader refuses (a minimum above its maximum), is refused before the file is
+// touched: the editor's series on disk is never one that no reader takes.
 TEST(ClimateSeriesFiles, EmptyTemperatureCellIsRefusedBeforeTheFileIsTouched) {
     test::ProgramFolder folder;
     folder.Write("DATA/Keep.Tnx", "as it was\n");
-    try {
-        SaveTemperatureSeriesFile(folder.Path("DATA/Keep.Tnx"), "new", Series(SeriesDaily, 1, 1, 1901),
-                                  {{1.0, 2.0}, {3.0, std::nullopt}});
-        FAIL() << "an empty Tmax was written";
-    } catch (const rt::InOutError& e) {
-        EXPECT_THAT(e.FileName(), HasSubstr("Keep.Tnx"));
-        EXPECT_EQ(e.Line(), 10);
-        EXPECT_THAT(e.What(), HasSubstr("record 2 has no maximum"));
+    struct Case {
+        std::optional<double> tmin, tmax;
+        const char* said;
+    };
+    const Case cases[] = {{3.0, std::nullopt, "record 2 has no maximum"},
+                          {13.0, 12.5, "the minimum temperature 13 lies above the maximum temperature 12.5"}};
+    for (const Case& c : cases) {
+        try {
+            SaveTemperatureSeriesFile(folder.Path("DATA/Keep.Tnx"), "new", Series(SeriesDaily, 1, 1, 1901),
+                                      {{1.0, 2.0}, {c.tmin, c.tmax}});
+            ADD_FAILURE() << "the record was written: " << c.said;
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), HasSubstr("Keep.Tnx"));
+            EXPECT_EQ(e.Line(), 10);
+            EXPECT_THAT(e.What(), HasSubstr(c.said));
+        }
+        EXPECT_EQ(folder.Read("DATA/Keep.Tnx"), "as it was\r\n");
     }
-    EXPECT_EQ(folder.Read("DATA/Keep.Tnx"), "as it was\r\n");
 }
 
 TEST(ClimateSeriesFiles, NewFileHoldsOneZeroRecordWithTheShortRuler) {

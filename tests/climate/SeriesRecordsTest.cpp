@@ -19,7 +19,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -155,6 +157,71 @@ TEST_F(SeriesRecords, EveryReaderRefusesABlankLineAmongTheRecordsAndNamesIt) {
     }
 }
 
+// A series whose structure a hand edit changed is refused by every reader, naming the line to mend: a line
+// of its header removed, which would make the first record a header line and date every record a day
+// late, and a kind of records no editor writes, which would read daily records as months.
+struct EditedSeries {
+    const char* edit;
+    std::function<void(std::vector<std::string>&)> change; // on the lines of Even.Tnx, line 1 at index 0
+    int line;
+    const char* said;
+    // The kind of records is read from the header only, by the header's reader, which every choice and
+    // load of a series goes through before any record is read.
+    bool headerOnly = false;
+};
+
+const EditedSeries EditedSeriesFiles[] = {
+    {"the empty line 6 removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 5); }, 8,
+     "the line holds a record where the header holds"},
+    {"the heading removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 6); }, 8,
+     "the line holds a record where the header holds"},
+    {"the ruler removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 7); }, 8,
+     "the line holds a record where the header holds"},
+    {"the kind of records 4", [](std::vector<std::string>& l) { l[1] = "     4  : kind of records"; }, 2,
+     "the kind of records 4 lies outside 1..3", true},
+    {"the kind of records 0", [](std::vector<std::string>& l) { l[1] = "     0  : kind of records"; }, 2,
+     "the kind of records 0 lies outside 1..3", true},
+};
+
+void PrintTo(const EditedSeries& e, std::ostream* os) {
+    *os << e.edit;
+}
+
+class EditedSeriesFile : public SeriesRecords, public testing::WithParamInterface<EditedSeries> {};
+
+TEST_P(EditedSeriesFile, IsRefusedByEveryReaderNamingTheLine) {
+    std::vector<std::string> lines;
+    std::istringstream text(SeriesText(1, false));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    GetParam().change(lines);
+    std::string edited;
+    for (const std::string& line : lines)
+        edited += line + "\r\n";
+    folder_.Write("DATA/Edited.Tnx", edited);
+    for (const Caller& c : Callers) {
+        if (GetParam().headerOnly && &c != &Callers[0]) continue;
+        SCOPED_TRACE(c.name);
+        Use("Edited.Tnx");
+        try {
+            c.read(DataPath + "Edited.Tnx");
+            ADD_FAILURE() << "the series was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), DataPath + "Edited.Tnx");
+            EXPECT_EQ(e.Line(), GetParam().line);
+            EXPECT_THAT(e.What(), testing::StartsWith(GetParam().said));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeriesRecords, EditedSeriesFile, testing::ValuesIn(EditedSeriesFiles),
+                         [](const testing::TestParamInfo<EditedSeries>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.edit))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
 // A 10-day series is spread over its days from its records, read by the same reader.
 TEST_F(SeriesRecords, TheSpreadingOfTenDayRecordsRefusesABlankLineToo) {
     rep_SimulationEventsDbl tmin{}, tmax{};
@@ -192,6 +259,9 @@ TEST_F(SeriesRecords, EveryReaderRefusesARecordBeyondTheEditorsLimitsNamingItsVa
         {"Bad.Tnx", "       5.0      65.0", "the maximum temperature (°C) 65 lies outside -20..60"},
         {"Bad.Tnx", "       5.0     -25.0", "the maximum temperature (°C) -25 lies outside -20..60"},
         {"Bad.Tnx", "     -99.0      20.0", "the minimum temperature (°C) -99 marks a value that is missing"},
+        // The columns swapped.
+        {"Bad.Tnx", "      20.0      12.0",
+         "the minimum temperature 20 lies above the maximum temperature 12: write the minimum first"},
     };
     const auto read = [](const std::string& name, const std::string& full) {
         if (name.ends_with("Tnx")) {

@@ -89,12 +89,17 @@ TEST_F(ClimateFiles, ReadsASeriesHeaderAndCountsItsRecords) {
         const char* code;
         int kind;
     };
-    for (Case c : {Case{"2", SeriesDecadal}, Case{"3", SeriesMonthly}, Case{"0", SeriesMonthly},
-                   Case{"4", SeriesMonthly}}) {
+    for (Case c : {Case{"2", SeriesDecadal}, Case{"3", SeriesMonthly}}) {
         LoadClimateHeader(folder_.WriteLines("k.ETo", SeriesHeader(c.code, "1", "1", "2003")), description,
                           record);
         EXPECT_EQ(record.SeriesKind, c.kind) << c.code;
     }
+    // A code no editor writes is no kind: read as months, a daily series would be another climate.
+    for (const char* code : {"0", "4"})
+        EXPECT_THROW(LoadClimateHeader(folder_.WriteLines("k.ETo", SeriesHeader(code, "1", "1", "2003")),
+                                       description, record),
+                     rt::InOutError)
+            << code;
 }
 
 TEST_F(ClimateFiles, RefusesAHeaderWithoutAValidFirstDate) {

@@ -102,31 +102,23 @@ TEST_F(SettingsFiles, FixedValuesAndLimitsOverrideTheFile) {
     ReadSoilPAR();
     EXPECT_FALSE(ProgramSettings.CNAdjustedToAMC);
 
-    struct {
-        const char* method;
-        int expected;
-    } gdd[] = {{"0", 1}, {"1", 1}, {"3", 3}, {"7", 3}, {"-2", 1}};
-    for (const auto& c : gdd) {
-        Write("temperature.par", std::string("T\r\n 7.5\r\n 29.5\r\n") + c.method + "\r\n");
+    for (const char* method : {"1", "3"}) {
+        Write("temperature.par", std::string("T\r\n 7.5\r\n 29.5\r\n") + method + "\r\n");
         ReadTemperaturePAR();
-        EXPECT_EQ(ProgramSettings.GDDMethod, c.expected) << c.method;
+        EXPECT_EQ(ProgramSettings.GDDMethod, rt::StrToInt(method));
     }
-
-    ProgramSettings.EffectiveRainMethod = 1;
-    Write("Rainfall.PAR", "R\r\n     5\r\n    73\r\n     3\r\n     6\r\n");
-    ReadRainfallPAR();
-    EXPECT_EQ(ProgramSettings.EffectiveRainMethod, 1); // 5 is no method: the old one stays
     Write("Rainfall.PAR", "R\r\n     0\r\n    73\r\n     3\r\n     6\r\n");
     ReadRainfallPAR();
     EXPECT_EQ(ProgramSettings.EffectiveRainMethod, 0);
 }
 
+// The ends of the compartment count; a count beyond them is refused (AValueItsWindowRefuses...).
 TEST_F(SettingsFiles, CompartmentCountStaysWithinTheArray) {
-    for (auto [count, expected] : {std::pair{15, 12}, std::pair{12, 12}, std::pair{1, 1}, std::pair{0, 1}}) {
+    for (const int count : {12, 1}) {
         Write("General.PAR",
               "G\r\n37\r\n" + std::to_string(count) + "\r\n0.1\r\n1\r\n5\r\n30\r\n100\r\n100\r\n");
         ReadGeneralPAR();
-        EXPECT_EQ(NrCompartments, expected) << count;
+        EXPECT_EQ(NrCompartments, count);
     }
 }
 
@@ -302,12 +294,12 @@ TEST_F(SettingsFiles, AProgramParameterFileIsReadForADisplayWithoutChangingTheSe
 }
 
 TEST_F(SettingsFiles, HandWrittenProgramParameterFileIsReadWithItsLimits) {
-    // Lines: 3.0 root expansion, CN not adjusted, method 0 for degree days, rain method 9.
+    // Lines: 3.0 root expansion, CN not adjusted, method 1 for degree days, rain method 2.
     Write("Hand.PP1",
           "      3   : decline\r\n   1.10\r\n  5\r\n 70\r\n   3.00\r\n -7\r\n 20\r\n 1.0\r\n  3\r\n"
           "   1.00\r\n 12\r\n 10\r\n 15\r\n   0.30\r\n      0  : CN not adjusted\r\n 20\r\n"
-          "100\r\n 16\r\n  8.0\r\n 28.0\r\n  0\r\n  9\r\n 70\r\n  2\r\n  5\r\n");
-    ProgramSettings.EffectiveRainMethod = 2;
+          "100\r\n 16\r\n  8.0\r\n 28.0\r\n  1\r\n  2\r\n 70\r\n  2\r\n  5\r\n");
+    ProgramSettings.EffectiveRainMethod = 0;
     ProgramSettings.CNAdjustedToAMC = true;
     LoadProgramSettings(SimulPath + "hand.pp1");
     const rep_param& p = ProgramSettings;
@@ -450,6 +442,36 @@ TEST_F(SettingsFiles, AValueItsWindowRefusesIsRefusedNamingFileLineFieldAndValue
         {"Hand.PP1", project, 9, "      0",
          "the days to full effect of deficient aeration 0 lies outside 1..5"},
         {"Hand.PP1", project, 17, "    -10", "the salt solubility (g/l) -10 lies outside 1..100"},
+        // Codes outside the lists of their windows, once taken as the nearest code or leaving the code in
+        // force (a daily rain read as 10-day rain by another method), and a count beyond the profile.
+        {"temperature.par", ReadTemperaturePAR, 4, "   0",
+         "the method of the growing degree-days 0 lies outside 1..3"},
+        {"temperature.par", ReadTemperaturePAR, 4, "   7",
+         "the method of the growing degree-days 7 lies outside 1..3"},
+        {"Rainfall.PAR", ReadRainfallPAR, 2, "   5",
+         "the method of the effective rainfall 5 lies outside 0..2"},
+        {"Rainfall.PAR", ReadRainfallPAR, 2, "  -1",
+         "the method of the effective rainfall -1 lies outside 0..2"},
+        {"General.PAR", ReadGeneralPAR, 3, "    15", "the number of soil compartments 15 lies outside 1..12"},
+        {"General.PAR", ReadGeneralPAR, 3, "     0", "the number of soil compartments 0 lies outside 1..12"},
+        {"Default.PAR", ResetRainfallSettings, 29, "     3",
+         "the method of the effective rainfall 3 lies outside 0..2"},
+        {"Hand.PP1", project, 21, "      0", "the method of the growing degree-days 0 lies outside 1..3"},
+        // More decimals than the window shows and the file keeps: shown, and written back, as another value.
+        {"Crop.PAR", ReadCropPAR, 2, "  1.125",
+         "Ke(x), the soil evaporation coefficient of a wet soil 1.125 has more decimals than the 2 its "
+         "window "
+         "shows"},
+        {"Crop.PAR", ReadCropPAR, 8, "  1.05",
+         "the adjustment factor of p by ETo 1.05 has more decimals than the 1 its window shows"},
+        {"Soil.PAR", ReadSoilPAR, 1, "  0.275",
+         "the soil depth for the adjustment of the curve number (m) 0.275 has more decimals than the 2 its "
+         "window shows"},
+        {"temperature.par", ReadTemperaturePAR, 2, "  7.55",
+         "the default minimum temperature (°C) 7.55 has more decimals than the 1 its window shows"},
+        {"Hand.PP1", project, 10, "   1.001",
+         "the exponent of the senescence factor 1.001 has more decimals than the 2 its window shows"},
+        {"Hand.PP1", project, 22, "      9", "the method of the effective rainfall 9 lies outside 0..2"},
     };
     for (const Case& c : cases) {
         const std::string original = folder.Read("SIMUL/" + std::string(c.file));

@@ -504,6 +504,30 @@ TEST_F(ProjectFiles, ARunWithoutACO2FileRunsOnTheDefaultOne) {
     EXPECT_EQ(co2, "MaunaLoa.CO2");
 }
 
+// A name written by hand means one file to every reader: "(None)" in any case and with blanks around it is
+// no file, and a name with blanks after it is the file of that name, in a project and in a climate file.
+TEST_F(ProjectFiles, ANameWrittenByHandMeansTheSameToEveryReader) {
+    for (const char* none : {"(None)", "(none)", "(NONE)  ", "  (none)"}) {
+        SCOPED_TRACE(none);
+        RunSpec run = FullRun();
+        run.files[EntryCalendar] = {none, none};
+        run.files[EntryObservations] = {none, none};
+        LoadProjectRun(Write("DATA/Hand.PRO", ProjectLines("x", Version71, {run})), 1);
+        EXPECT_EQ(CalendarFile, NoFileName);
+        EXPECT_EQ(ObservationsFile, NoFileName);
+        EXPECT_EQ(ReadProjectFile(DataPath + "Hand.PRO").Runs[0].Entries[EntryCalendar].Name, NoFileName);
+
+        std::string description, temperature, eto, rain, co2;
+        LoadClimateFile(
+            Write("DATA/climate/Hand.CLI", {"by hand", " 7.1", "Tunis.Tnx  ", none, " Tunis.PLU", none}),
+            description, temperature, eto, rain, co2);
+        EXPECT_EQ(temperature, "Tunis.Tnx");
+        EXPECT_EQ(eto, NoFileName);
+        EXPECT_EQ(rain, "Tunis.PLU");
+        EXPECT_EQ(co2, "MaunaLoa.CO2");
+    }
+}
+
 TEST_F(ProjectFiles, AProjectOlderThanGroundwaterFilesHasNoGroundwater) {
     RunSpec run = FullRun();
     for (const char* version : {"      3.1       : old version", "      4.0       : version 4.0"}) {

@@ -1,5 +1,6 @@
 #include "core/SettingsFiles.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -512,16 +513,24 @@ TEST_F(SettingsFilesTest, EachResetReadsOnlyItsOwnSection) {
     }
 }
 
-TEST_F(SettingsFilesTest, DefaultsKeepMethodsWithinTheirChoices) {
+// The Reset buttons take the defaults as the settings files are read: a method outside its list is refused
+// on its line, and the settings in use stay.
+TEST_F(SettingsFilesTest, DefaultsWithAMethodOutsideItsChoicesAreRefused) {
     std::string text = DistinctDefaults;
     text.replace(text.find("2 : u"), 5, "9 : u"); // no degree-day method 9
     text.replace(text.find("2 : v"), 5, "7 : v"); // no effective-rain procedure 7
     Put("Default.par", text);
-    ProgramSettings.EffectiveRainMethod = 1;
-    ResetTemperatureSettings();
-    ResetRainfallSettings();
-    EXPECT_EQ(ProgramSettings.GDDMethod, 3);
-    EXPECT_EQ(ProgramSettings.EffectiveRainMethod, 1);
+    ProgramSettings = Sentinel();
+    for (void (*reset)() : {ResetTemperatureSettings, ResetRainfallSettings}) {
+        try {
+            reset();
+            ADD_FAILURE() << "a method outside its list was taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), reset == ResetTemperatureSettings ? 27 : 29);
+            EXPECT_THAT(e.What(), testing::HasSubstr("lies outside"));
+        }
+    }
+    EXPECT_EQ(AllFields(ProgramSettings), AllFields(Sentinel()));
 }
 
 TEST_F(SettingsFilesTest, AShortDefaultsFileRaisesAndChangesNothing) {

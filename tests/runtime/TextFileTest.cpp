@@ -55,6 +55,22 @@ TEST(TextReader, LeadingNumberOfALineSkipsTheRest) {
     EXPECT_THROW(r.ReadLine(), InOutError);
 }
 
+// Lines longer than the stretch the reader searches for a line end at a time, with each kind of line end
+// and a line end on either side of a stretch's border.
+TEST(TextReader, LongLinesEndAtEachKindOfLineEnd) {
+    TempFolder dir;
+    for (const char* end : {"\r\n", "\n", "\r"})
+        for (const size_t length : {size_t{127}, size_t{128}, size_t{129}, size_t{300}}) {
+            const std::string a(length, 'a'), b(length + 1, 'b');
+            dir.WriteBytes("long.txt", a + end + b + end + "c");
+            TextReader r(dir / "long.txt");
+            EXPECT_EQ(r.ReadLine(), a);
+            EXPECT_EQ(r.ReadLine(), b);
+            EXPECT_EQ(r.ReadLine(), "c");
+            EXPECT_TRUE(r.Eof());
+        }
+}
+
 TEST(TextReader, TextWhereANumberBelongsRaisesNamingFileAndLine) {
     TempFolder dir;
     struct Case {

@@ -264,6 +264,41 @@ TEST(StartWindow, ARefusedPresetFileIsNamedAndWrittenAnewWithTheShippedValues) {
     }
 }
 
+// A method outside the list its window offers is refused at the start as any other value, where it was once
+// taken as the nearest method or left the method in force: the file is named and written anew with the
+// defaults, the user's file kept.
+TEST(StartWindow, AMethodOutsideItsListIsRefusedAndWrittenAnewWithItsDefaults) {
+    struct Case {
+        const char* file;
+        const char* written;
+        const char* refused;
+        int language;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Rainfall.PAR", "   1   : Procedure", "   4   : Procedure", 0,
+         "line 2: the method of the effective rainfall 4 lies outside 0..2"},
+        {"Rainfall.PAR", "   1   : Procedure", "   4   : Procedure", 1,
+         "ligne 2: la méthode de la pluie efficace 4 est hors de 0..2"},
+        {"Temperature.par", "   3                Default method", "   7                Default method", 0,
+         "line 4: the method of the growing degree-days 7 lies outside 1..3"},
+        {"Temperature.par", "   3                Default method", "   0                Default method", 1,
+         "ligne 4: la méthode des degrés-jours de croissance 0 est hors de 1..3"},
+    };
+    for (const Case& c : cases) {
+        const test::ProgramFolder folder;
+        const std::string shipped = folder.Read("SIMUL/" + std::string(c.file));
+        std::string refused = shipped;
+        refused.replace(refused.find(c.written), std::string(c.written).size(), c.refused);
+        StartWithARefusedFile(folder, c.file, refused, c.language, {c.said}, [] {
+            EXPECT_EQ(ProgramSettings.EffectiveRainMethod, 1);
+            EXPECT_EQ(ProgramSettings.GDDMethod, 3);
+        });
+        EXPECT_NE(folder.Read("SIMUL/" + std::string(c.file)).find(c.written), std::string::npos)
+            << c.file << " is written anew with the defaults";
+    }
+}
+
 // "General.PAR" has no defaults to fall back on: the start says so and stops, the file as it was.
 TEST(StartWindow, ARefusedGeneralPARStopsTheStartAndIsKept) {
     test::ProgramFolder folder;

@@ -29,6 +29,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
+#include "support/TextHelpers.h"
 
 #include "support/LayoutCheck.h"
 
@@ -349,6 +350,25 @@ TEST_F(SelectDialog, ChoosingAClimateFileLoadsItsSeriesAndTheYearFollowsThem) {
     EXPECT_EQ(RainFile, "(None)");
     EXPECT_EQ(ClimDataSetName, "(None)");
     EXPECT_EQ(Simulation.OnsetYear, 1901);
+}
+
+// A climate file written by hand, its rain series' name followed by blanks and no ETo written "(none)", is
+// the climate a project naming it gives: the series is found and no ETo file is looked for.
+TEST_F(SelectDialog, AClimateFileWrittenByHandNamesItsSeriesAsAProjectReadsThem) {
+    folder.Write("DATA/Ghent.PLU", RainSeries("Rain at Ghent, 2000"));
+    folder.Write("DATA/Ghent.CLI",
+                 test::JoinCrLf({"Ghent 2000", " 7.1", "(none)", " (NONE)", "Ghent.PLU  ", "MaunaLoa.CO2 "}));
+    Select("CLI", [](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, RowOf(s, "Ghent.CLI"));
+        s.OkButton.Click();
+    });
+    EXPECT_EQ(ClimFile, "Ghent.CLI");
+    EXPECT_EQ(RainFile, "Ghent.PLU");
+    EXPECT_EQ(RainRecord.RecordCount, 365);
+    EXPECT_EQ(TemperatureFile, NoFileName);
+    EXPECT_EQ(EToFile, NoFileName);
+    EXPECT_EQ(CO2File, "MaunaLoa.CO2");
+    EXPECT_TRUE(user.Messages().empty());
 }
 
 // A climate whose rain file holds a blank line among its records is refused in the user's language: the

@@ -4,6 +4,7 @@
 #include "climate_import/ImportScan.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
+#include "core/SeriesReaders.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -240,10 +241,12 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
             return held(value, "ETo", "ETo", limits::SeriesETo);
         };
         if (Targets.Rain.Checked) rain.push_back(held(day[cdRain], "rain", "pluie", limits::SeriesRain));
-        if (Targets.Temperature.Checked)
+        if (Targets.Temperature.Checked) {
             temperature.push_back(
                 {held(day[cdTmin], "minimum temperature", "température minimale", limits::SeriesTmin),
                  held(day[cdTmax], "maximum temperature", "température maximale", limits::SeriesTmax)});
+            RefuseTminAboveTmax(InputFile, i, *temperature.back().Tmin, *temperature.back().Tmax);
+        }
         if (Targets.ETo.Checked) {
             if (EToDirect) {
                 eto.push_back(held(day[cdETo], "ETo", "ETo", limits::SeriesETo));

@@ -5,6 +5,7 @@
 #include "core/SettingsFiles.h"
 #include "core/SettingsLimits.h"
 #include "dialogs/SettingsScope.h"
+#include "dialogs/StepLists.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
@@ -87,8 +88,7 @@ TCropSettings::TCropSettings() : ui::Form("CropSettings") {
     LabelKex.SetBounds(12, 214, 0, 0);
     KcBox.SetBounds(12, 236, 60, 21);
     KcBox.Style = ui::csDropDownList;
-    for (int i = 0; i <= RoundInt((limits::KeX.High - limits::KeX.Low) / 0.05); ++i)
-        KcBox.Items.push_back(rt::FormatReal(limits::KeX.Low + i * 0.05, 4, 2));
+    FillStepList(KcBox, limits::KeX.Low, limits::KeX.High, limits::KeXStep, limits::KeX.Low, 4, 2);
 
     // Harvest index.
     LabelHIthreshold.SetBounds(12, 8, 0, 0);
@@ -144,8 +144,8 @@ TCropSettings::TCropSettings() : ui::Form("CropSettings") {
     LabelZmin.SetBounds(226, 132, 0, 0);
     ZminCombo.SetBounds(300, 60, 60, 21);
     ZminCombo.Style = ui::csDropDownList;
-    for (int i = limits::RootStartDepth.LowWhole() / 10; i <= limits::RootStartDepth.HighWhole() / 10; ++i)
-        ZminCombo.Items.push_back(rt::FormatInt(10 * i, 3));
+    FillStepList(ZminCombo, limits::RootStartDepth.Low, limits::RootStartDepth.High,
+                 limits::RootStartDepthStep, limits::RootStartDepth.Low, 3, 0);
     LabelPercentZmin.SetBounds(366, 64, 0, 0);
     LabelZmin2.SetBounds(440, 64, 0, 0);
     LabelRate.SetBounds(300, 100, 0, 0);
@@ -243,8 +243,8 @@ TCropSettings::TCropSettings() : ui::Form("CropSettings") {
     LabelTopSoil.SetBounds(12, 8, 0, 0);
     ComboThicknessTopSoil.SetBounds(12, 32, 60, 21);
     ComboThicknessTopSoil.Style = ui::csDropDownList;
-    for (int cm = limits::TopSoilThickness.LowWhole(); cm <= limits::TopSoilThickness.HighWhole(); cm += 5)
-        ComboThicknessTopSoil.Items.push_back(rt::FormatInt(cm, 4));
+    FillStepList(ComboThicknessTopSoil, limits::TopSoilThickness.Low, limits::TopSoilThickness.High,
+                 limits::TopSoilThicknessStep, limits::TopSoilThickness.Low, 4, 0);
     LabelCm.SetBounds(78, 36, 0, 0);
     LabelCm.SetCaption("cm");
 
@@ -606,13 +606,14 @@ void TCropSettings::ShowCropSettings() {
     declineFactor_ = s.EvapDeclineFactor;
     ComboEDecline.SetItemIndex(declineFactor_ - 1);
     DrawKrCharts();
-    KcBox.SetItemIndex(RoundInt((keX_ - 0.95) * 100.0 / 5.0));
+    FillStepList(KcBox, limits::KeX.Low, limits::KeX.High, limits::KeXStep, keX_, 4, 2);
 
     EditHIthreshold.SetText(rt::FormatInt(s.CCThresholdHI, 6));
     ShowHIThreshold(s.CCThresholdHI);
     EditTAW.SetText(rt::FormatInt(s.GerminationSWC, 6));
     ShowGermination(s.GerminationSWC);
-    ZminCombo.SetItemIndex(RoundInt(s.RootStartDepthPercent / 10.0));
+    FillStepList(ZminCombo, limits::RootStartDepth.Low, limits::RootStartDepth.High,
+                 limits::RootStartDepthStep, s.RootStartDepthPercent, 3, 0);
     ShowRootStart(s.RootStartDepthPercent);
     LabelZRate.SetCaption(rt::FormatReal(s.MaxRootExpansion, 5, 2));
 
@@ -622,7 +623,8 @@ void TCropSettings::ShowCropSettings() {
     pRef_ = 0.5;
     ShowFactor();
 
-    ComboThicknessTopSoil.SetItemIndex(RoundInt(s.TopSoilThickness / 5.0) - 2);
+    FillStepList(ComboThicknessTopSoil, limits::TopSoilThickness.Low, limits::TopSoilThickness.High,
+                 limits::TopSoilThicknessStep, s.TopSoilThickness, 4, 0);
     AeroCombo.SetItemIndex(s.AerationDays - 1);
 
     EditExpFsen.SetText(rt::FormatReal(s.SenescenceExponent, 8, 2));
@@ -638,12 +640,11 @@ void TCropSettings::TakeCropSettings() {
     s.KeX = keX_;
     s.PAdjustFactorETo = pAdjust_;
     s.CCThresholdHI = rt::StrToInt(rt::Trim(EditHIthreshold.Text()));
-    if (ZminCombo.ItemIndex() >= 0) s.RootStartDepthPercent = ZminCombo.ItemIndex() * 10;
+    s.RootStartDepthPercent = RoundInt(StepListValue(ZminCombo, s.RootStartDepthPercent));
     s.MaxRootExpansion = 5.0;
     s.RootStressShape = rt::StrToInt(rt::Trim(EditKsShape.Text()));
     s.GerminationSWC = rt::StrToInt(rt::Trim(EditTAW.Text()));
-    if (ComboThicknessTopSoil.ItemIndex() >= 0)
-        s.TopSoilThickness = ComboThicknessTopSoil.ItemIndex() * 5 + 10;
+    s.TopSoilThickness = RoundInt(StepListValue(ComboThicknessTopSoil, s.TopSoilThickness));
     if (AeroCombo.ItemIndex() >= 0) s.AerationDays = AeroCombo.ItemIndex() + 1;
     s.SenescenceExponent = rt::StrToFloat(rt::Trim(EditExpFsen.Text()));
     s.PSenDecrease = rt::StrToInt(rt::Trim(EditBeta.Text()));
@@ -712,7 +713,7 @@ void TCropSettings::ComboEDeclineChange(ui::Control&) {
 }
 
 void TCropSettings::KcBoxChange(ui::Control&) {
-    keX_ = KcBox.ItemIndex() * 5 / 100.0 + 0.95;
+    keX_ = StepListValue(KcBox, keX_);
 }
 
 void TCropSettings::EditHIthresholdExit(ui::Control&) {
@@ -825,7 +826,7 @@ void TCropSettings::ComboBoxKsShapeChange(ui::Control&) {
 }
 
 void TCropSettings::ZminComboChange(ui::Control&) {
-    ShowRootStart(ZminCombo.ItemIndex() * 10);
+    ShowRootStart(RoundInt(StepListValue(ZminCombo, ProgramSettings.RootStartDepthPercent)));
 }
 
 // The factor and the reference p move in whole steps, kept at their decimals so repeated steps do not

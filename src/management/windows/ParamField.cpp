@@ -1,5 +1,7 @@
 #include "management/windows/ParamField.h"
 
+#include "dialogs/StepLists.h"
+
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsLimits.h"
@@ -45,8 +47,8 @@ TFieldSettings::TFieldSettings() : ui::Form("FieldSettings") {
     LabelExtraction1.SetBounds(216, 60, 0, 0);
     LabelExtraction2.SetBounds(216, 78, 0, 0);
     EvapBox.Style = ui::csDropDownList;
-    for (int cm = limits::EvapDepth.LowWhole(); cm <= limits::EvapDepth.HighWhole(); cm += 5)
-        EvapBox.Items.push_back(rt::FormatInt(cm, 5));
+    FillStepList(EvapBox, limits::EvapDepth.Low, limits::EvapDepth.High, limits::EvapDepthStep,
+                 limits::EvapDepth.Low, 5, 0);
     EvapBox.SetBounds(216, 104, 64, 21);
     LabelUnit.SetBounds(288, 108, 0, 0);
     LabelUnit.SetCaption("cm");
@@ -82,11 +84,10 @@ void TFieldSettings::SetCaptions() {
     ResetButton.SetCaption(LangText("Reset", "Réinitialiser"));
 }
 
-// A depth that is not one of the items (a hand-made "Field.PAR") selects the nearest lower item or none;
-// the working depth itself is kept until the user picks another.
+// A depth between the steps (a hand-made "Field.PAR") is an item of its own, shown as the file gives it.
 void TFieldSettings::ShowDepth() {
     const double d = evapDepth_;
-    EvapBox.SetItemIndex(RoundInt(d / 5 - 3));
+    FillStepList(EvapBox, limits::EvapDepth.Low, limits::EvapDepth.High, limits::EvapDepthStep, d, 5, 0);
     EvapGauge.SetProgress(RoundInt(100 - d));
     EvapElipse.Height = RoundInt((d / 10 - 1) * 36 + 28);
 }
@@ -110,7 +111,7 @@ void TFieldSettings::StoreAndSave() {
 
 void TFieldSettings::EvapBoxChange(ui::Control&) {
     if (EvapBox.ItemIndex() < 0) return;
-    evapDepth_ = (EvapBox.ItemIndex() + 3) * 5;
+    evapDepth_ = RoundInt(StepListValue(EvapBox, evapDepth_));
     ShowDepth();
 }
 

@@ -6,6 +6,7 @@
 #include "core/SettingsLimits.h"
 #include "core/SoilFile.h"
 #include "dialogs/SettingsScope.h"
+#include "dialogs/StepLists.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "runtime/Numbers.h"
@@ -75,7 +76,8 @@ TRunoffSetting::TRunoffSetting() : ui::Form("RunoffSetting") {
     LabelDepth.SetBounds(8, 120, 0, 13);
     ROBox.SetBounds(8, 140, 70, 21);
     ROBox.Style = ui::csDropDownList;
-    ROBox.Items = {"0.10", "0.20", "0.30", "0.40", "0.50"};
+    FillStepList(ROBox, limits::CNDepth.Low, limits::CNDepth.High, limits::CNDepthStep, limits::CNDepth.Low,
+                 4, 2);
     LabelMeter.SetBounds(84, 144, 0, 13);
     GaugeDepth.SetBounds(200, 100, 20, 100);
     GaugeDepth.Kind = ui::gkVerticalBar;
@@ -258,7 +260,8 @@ void TRunoffSetting::DrawCapillaryRise() {
 
 void TRunoffSetting::ShowSettings() {
     Depth = ProgramSettings.CNDepth;
-    ROBox.SetItemIndex(static_cast<int>(std::clamp<long long>(rt::Round(10.0 * Depth - 1.0), 0, 4)));
+    // A depth between the steps (a hand-made "Soil.PAR") is an item of its own, shown as the file gives it.
+    FillStepList(ROBox, limits::CNDepth.Low, limits::CNDepth.High, limits::CNDepthStep, Depth, 4, 2);
     GaugeDepth.SetProgress(static_cast<int>(rt::Round(100.0 - 100.0 * Depth)));
     Adjust = ProgramSettings.CNAdjustedToAMC ? 1 : 0;
     ShowCNState();
@@ -304,7 +307,7 @@ void TRunoffSetting::RadioNoAdjustCNClick(ui::Control&) {
 }
 
 void TRunoffSetting::ROBoxChange(ui::Control&) {
-    Depth = (ROBox.ItemIndex() + 1) / 10.0;
+    Depth = StepListValue(ROBox, Depth);
     GaugeDepth.SetProgress(static_cast<int>(rt::Round(100.0 - 100.0 * Depth)));
 }
 

@@ -161,12 +161,12 @@ TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout)
         test::TypeOver(f.EditSetTmax, "abc");
         user.ExpectMessage(testing::HasSubstr("\"abc\" is not a number"));
         EXPECT_FALSE(f.SetButton.Click()) << "text that is not a number is refused before anything is set";
-        test::TypeOver(f.EditSetTmax, "-20");
+        test::TypeOver(f.EditSetTmax, "45");
         ASSERT_TRUE(f.SetButton.Click());
         EXPECT_EQ(f.EditSetTmin.Text(), "   40.0");
-        EXPECT_EQ(f.EditSetTmax.Text(), "  -20.0");
+        EXPECT_EQ(f.EditSetTmax.Text(), "   45.0");
         EXPECT_EQ(f.ClimateGrid.Cells(4, 4), "      40.0");
-        EXPECT_EQ(f.ClimateGrid.Cells(5, 5), "     -20.0");
+        EXPECT_EQ(f.ClimateGrid.Cells(5, 5), "      45.0");
         EXPECT_EQ(f.ClimateGrid.Cells(4, 1), "       2.0");
         f.SaveButton.Click();
     });
@@ -174,7 +174,7 @@ TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout)
     EXPECT_EQ(folder.Read("DATA/Any.Tnx"),
               TmpFileText("Any-year temperature",
                           {"       2.0      12.5", "       3.1      14.0", "       6.4      18.2",
-                           "      40.0     -20.0", "      40.0     -20.0"},
+                           "      40.0      45.0", "      40.0      45.0"},
                           24));
     EXPECT_EQ(TemperatureRecord.RecordCount, 5);
     EXPECT_EQ(TemperatureRecord.PeriodEndMonth, 5);

@@ -42,26 +42,39 @@ protected:
     RepClimateFile settings;
 };
 
-// A value the series editors refuse is not written, to be refused by every reader after: the import stops
-// naming the line of the imported file and the value, and writes nothing.
+// A value the series editors refuse, or a day whose minimum temperature lies above its maximum, is not
+// written, to be refused by every reader after: the import stops naming the line of the imported file and
+// the value, and writes nothing.
 TEST_F(ImportExecutionTest, AValueTheSeriesEditorsRefuseStopsTheImport) {
-    Prepare("86.0 50.0 1.00\r\n"
-            "212.0 41.0 0.5\r\n", // 100 degC
-            {111, 113, 602});
-    SetFirstDate(settings, 1, 3, 2005);
-    SetLastDate(settings, 2, 3, 2005);
-    ImportTargets targets;
-    targets.Rain = Target("Site", ImportSeriesRain);
-    targets.Temperature = Target("Site", ImportSeriesTemperature);
-    try {
-        ImportClimDataFiles(ImportFileFull, settings, targets, false);
-        ADD_FAILURE() << "the import wrote a maximum temperature of 100 degC";
-    } catch (const rt::InOutError& e) {
-        EXPECT_EQ(e.Line(), 2);
-        EXPECT_EQ(e.What(), "the maximum temperature (°C) 100 lies outside -20..60");
+    struct Case {
+        const char* line2;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"212.0 41.0 0.5", "the maximum temperature (°C) 100 lies outside -20..60"},
+        // The maximum and minimum columns assigned the other way round for a day: 5 and 10 degC.
+        {"41.0 50.0 0.5",
+         "the minimum temperature 10 lies above the maximum temperature 5: write the minimum first, then the "
+         "maximum"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Prepare(std::string("86.0 50.0 1.00\r\n") + c.line2 + "\r\n", {111, 113, 602});
+        SetFirstDate(settings, 1, 3, 2005);
+        SetLastDate(settings, 2, 3, 2005);
+        ImportTargets targets;
+        targets.Rain = Target("Site", ImportSeriesRain);
+        targets.Temperature = Target("Site", ImportSeriesTemperature);
+        try {
+            ImportClimDataFiles(ImportFileFull, settings, targets, false);
+            ADD_FAILURE() << "the import wrote " << c.line2;
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), 2);
+            EXPECT_EQ(e.What(), c.said);
+        }
+        EXPECT_FALSE(folder.Exists("DATA/Site.Tnx"));
+        EXPECT_FALSE(folder.Exists("DATA/Site.PLU"));
     }
-    EXPECT_FALSE(folder.Exists("DATA/Site.Tnx"));
-    EXPECT_FALSE(folder.Exists("DATA/Site.PLU"));
 }
 
 TEST_F(ImportExecutionTest, FahrenheitAndInchesBecomeCelsiusAndMillimetres) {

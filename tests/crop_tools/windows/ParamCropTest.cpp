@@ -3,6 +3,8 @@
 // Cancel, Reset and the close box leave in ProgramSettings, DialogAccepted and "Crop.PAR".
 #include "crop_tools/windows/ParamCrop.h"
 #include "core/Global.h"
+#include "core/ProgramSettings.h"
+#include "core/SettingsFiles.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
@@ -441,6 +443,48 @@ TEST_F(CropSettingsFixture, OkAndTheCloseBoxStoreAndWriteCropPAR) {
                                        "   5", "   2.50", "  13", "  50"}));
         folder.Remove("SIMUL/Crop.PAR");
     }
+}
+
+// A "Crop.PAR" written by hand with values between the steps of the window's lists is shown as the file
+// gives it, and an OK with nothing edited writes the file back as it was, not the nearest steps.
+TEST_F(CropSettingsFixture, ValuesBetweenTheStepsOfTheListsAreShownAndKept) {
+    struct Case {
+        double keX;
+        int rootStart, topSoil;
+        const char *keXShown, *rootStartShown, *topSoilShown;
+    };
+    const Case cases[] = {
+        {1.12, 25, 12, "1.12", " 25", "  12"},
+        {0.96, 5, 49, "0.96", "  5", "  49"},
+        {1.30, 100, 50, "1.30", "100", "  50"}, // the last steps
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ProgramSettings.KeX = c.keX;
+        ProgramSettings.RootStartDepthPercent = c.rootStart;
+        ProgramSettings.TopSoilThickness = c.topSoil;
+        SaveCropPAR();
+        const std::string written = CropPar();
+        ReadCropPAR();
+        const rep_param read = ProgramSettings;
+        Open([&](TCropSettings& w) {
+            EXPECT_EQ(w.KcBox.Text(), c.keXShown);
+            EXPECT_EQ(w.ZminCombo.Text(), c.rootStartShown);
+            EXPECT_EQ(w.ComboThicknessTopSoil.Text(), c.topSoilShown);
+            w.OKButton.Click();
+        });
+        EXPECT_EQ(CropPar(), written) << c.keXShown;
+        EXPECT_TRUE(ProgramSettings == read) << c.keXShown;
+    }
+    // A step chosen after a value between the steps is taken as the step.
+    ProgramSettings.RootStartDepthPercent = 25;
+    Open([&](TCropSettings& w) {
+        ASSERT_EQ(w.ZminCombo.Items[3], " 25");
+        w.PageControl1.SelectTab(3);
+        w.ZminCombo.Pick(4);
+        w.OKButton.Click();
+    });
+    EXPECT_EQ(ProgramSettings.RootStartDepthPercent, 30);
 }
 
 TEST_F(CropSettingsFixture, CancelWritesNothing) {

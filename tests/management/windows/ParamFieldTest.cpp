@@ -34,8 +34,11 @@ TEST(FieldSettingsWindow, ShowsTheDepthInListGaugeAndEllipse) {
         int Gauge, Ellipse;
     };
     const Case cases[] = {
-        {15, 0, "   15", 85, 46}, {50, 7, "   50", 50, 172}, {35, 4, "   35", 65, 118},
-        {17, 0, "   15", 83, 53}, // a hand-made value: nearest lower item, the value itself is kept
+        {15, 0, "   15", 85, 46},
+        {50, 7, "   50", 50, 172},
+        {35, 4, "   35", 65, 118},
+        {17, 1, "   17", 83, 53}, // a hand-made value between the steps: an item of its own, as the file
+                                  // gives it
         {12, -1, "", 88, 35},
     };
     test::ProgramFolder folder;

@@ -4,6 +4,7 @@
 #include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
+#include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -189,6 +190,23 @@ TEST_F(RunoffFixture, TheReaderRefusesWhatTheWindowHoldsBack) {
         EXPECT_EQ(e.What(), "the salt diffusion factor (%) 150 lies outside 0..100");
     }
     EXPECT_EQ(ProgramSettings.SaltDiffusion, 100);
+}
+
+// A depth between the steps of the list, from a "Soil.PAR" written by hand, is shown as the file gives it
+// and written back as it was by an OK with nothing edited.
+TEST_F(RunoffFixture, ADepthBetweenTheStepsOfTheListIsShownAndKept) {
+    for (const double depth : {0.27, 0.11, 0.49}) {
+        ProgramSettings.CNDepth = depth;
+        SaveSoilSettings();
+        const std::string written = SoilPar();
+        ReadSoilPAR();
+        ShowWithCN(" 75", [&](TRunoffSetting& w) {
+            EXPECT_EQ(w.ROBox.Text(), rt::FormatReal(depth, 4, 2));
+            ASSERT_TRUE(w.OKButton.Click());
+        });
+        EXPECT_EQ(SoilPar(), written) << depth;
+        EXPECT_DOUBLE_EQ(ProgramSettings.CNDepth, depth);
+    }
 }
 
 // Values typed on every page, the last one still in its field, are stored alike by OK and by the close

@@ -1,0 +1,91 @@
+// The example's three-run project on series a user edited by hand in a text editor: each edit that would
+// run the seasons on other weather without a word (every date a day late, daily rain read as months,
+// temperatures with their columns swapped) is refused before a season runs on it, naming the series file
+// and the line to mend. Unedited, the same project runs to its end.
+#include "RunEnvironment.h"
+
+#include "engine/SeasonRunner.h"
+#include "project_files/ProjectLoading.h"
+#include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SeriesEdit {
+    const char* name;
+    const char* file;
+    std::function<void(std::vector<std::string>&)> change; // line 1 at index 0
+    int line;                                              // 0: the first record the seasons read
+    const char* said;
+};
+
+void PrintTo(const SeriesEdit& e, std::ostream* os) {
+    *os << e.name;
+}
+
+const SeriesEdit SeriesEdits[] = {
+    {"RainWithoutItsEmptyLine6", "Wageningen.PLU",
+     [](std::vector<std::string>& l) { l.erase(l.begin() + 5); }, 8,
+     "the line holds a record where the header holds its empty line"},
+    {"RainOfKind4", "Wageningen.PLU", [](std::vector<std::string>& l) { l[1] = "     4  : Daily records"; },
+     2, "the kind of records 4 lies outside 1..3"},
+    {"TemperatureWithoutItsRuler", "Wageningen.Tnx",
+     [](std::vector<std::string>& l) { l.erase(l.begin() + 7); }, 8,
+     "the line holds a record where the header holds its empty line"},
+    {"TemperatureColumnsSwapped", "Wageningen.Tnx",
+     [](std::vector<std::string>& l) {
+         for (size_t i = 8; i < l.size(); ++i) {
+             const std::vector<std::string> pieces = test::Tokens(l[i]);
+             if (pieces.size() == 2) l[i] = "      " + pieces[1] + "      " + pieces[0];
+         }
+     },
+     0, "lies above the maximum temperature"},
+};
+
+class EditedSeriesSeason : public testing::TestWithParam<SeriesEdit> {
+protected:
+    void SetUp() override {
+        folder_.CopyResource("DATA");
+        runenv::StartProgramIn(folder_.Root());
+    }
+    // Loads the example project and runs every run; what a refusal says, or empty when all runs ended.
+    static std::string Run() {
+        try {
+            LoadProjectForRunning(DataPath + "Wageningen.PRM");
+            SeasonRunner runner;
+            EXPECT_TRUE(runenv::RunEveryRun(runner));
+            runner.Close(false);
+        } catch (const rt::InOutError& e) {
+            return e.FileName() + "|" + std::to_string(e.Line()) + "|" + e.What();
+        }
+        return {};
+    }
+    test::ProgramFolder folder_;
+};
+
+TEST_P(EditedSeriesSeason, IsRefusedNamingTheFileAndTheLineBeforeASeasonRuns) {
+    const SeriesEdit& edit = GetParam();
+    EXPECT_EQ(Run(), "") << "unedited, the project runs";
+    const std::string path = "DATA/" + std::string(edit.file);
+    std::vector<std::string> lines = test::SplitLines(folder_.Read(path));
+    edit.change(lines);
+    folder_.Write(path, test::JoinCrLf(lines));
+    const std::string refused = Run();
+    ASSERT_FALSE(refused.empty()) << "the edited series was run";
+    EXPECT_THAT(refused, testing::StartsWith(folder_.Path(path) + "|"));
+    if (edit.line > 0) EXPECT_THAT(refused, testing::HasSubstr("|" + std::to_string(edit.line) + "|"));
+    EXPECT_THAT(refused, testing::HasSubstr(edit.said));
+}
+
+INSTANTIATE_TEST_SUITE_P(Example, EditedSeriesSeason, testing::ValuesIn(SeriesEdits),
+                         [](const testing::TestParamInfo<SeriesEdit>& info) { return info.param.name; });
+
+} // namespace
