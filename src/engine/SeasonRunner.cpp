@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -711,16 +712,22 @@ void SeasonRunner::EraseOutputWorkFiles() {
 // The days
 // ---------------------------------------------------------------------------------------------------
 
+int SeasonRunner::StopDayOfClick() const {
+    return std::min(TargetDay_, Simulation.LastSimDay);
+}
+
 void SeasonRunner::AdvanceRun(const rep_StopPoint& stop) {
     bool targetPending = true;
     const bool oneDayOnly = stop.Choice == StopChoice::DayStep && stop.DayStep <= 1;
     if (stop.Choice == StopChoice::DayStep) DayStep_ = stop.DayStep;
     for (;;) {
-        // The stop day.
+        // The stop day the click asks for. The end of the run is not fixed here: a late germination
+        // lengthens the run within a day, so the click stops at the end of the run as each day leaves it
+        // (StopDayOfClick), while a number of days or a date stays as the user gave it.
         if (oneDayOnly) {
             TargetDay_ = CurrentDayNr_;
         } else if (stop.Choice == StopChoice::EndOfRun) {
-            TargetDay_ = Simulation.LastSimDay;
+            TargetDay_ = std::numeric_limits<int>::max();
         } else if (targetPending) {
             if (stop.Choice == StopChoice::DayStep) {
                 TargetDay_ = CurrentDayNr_ + DayStep_ - 1;
@@ -732,11 +739,10 @@ void SeasonRunner::AdvanceRun(const rep_StopPoint& stop) {
                     TargetDay_ = CurrentDayNr_;
                 }
             }
-            TargetDay_ = std::min(TargetDay_, Simulation.LastSimDay);
             targetPending = false;
         }
         SimulateDay();
-        if (CurrentDayNr_ - 1 == TargetDay_ || CurrentDayNr_ > Simulation.LastSimDay || stopRequested_) break;
+        if (CurrentDayNr_ - 1 >= StopDayOfClick() || stopRequested_) break;
     }
     WriteStopDay();
     // The day step never passes the end of the run.
@@ -833,7 +839,7 @@ void SeasonRunner::SimulateDay() {
 
     MoveToNextDay(day1);
     done.LastDayOfRun = day == Simulation.LastSimDay;
-    done.LastDayOfClick = day == TargetDay_ || done.LastDayOfRun;
+    done.LastDayOfClick = day == StopDayOfClick();
     if (day >= Crop.FirstCropDay && day <= Crop.LastCropDay)
         UnstressedCanopyOfDay(Crop, budget_, RunWeedCCxFactor_,
                               budget_.CanopyDay + Simulation.DevelopmentDelay + 1, Simulation.SumGDD,

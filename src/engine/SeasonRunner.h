@@ -340,6 +340,8 @@ private:
     void StartYieldOfRun();
     void CheckClimateOfRun();
     void AdvanceRun(const rep_StopPoint& stop);
+    // The day the click stops after: the day it asks for, cut back to the end of the run as it now stands.
+    int StopDayOfClick() const;
     void SimulateDay();
     void GatherDayInputs(rep_DayDone& done);
     void GrowCropOfDay(rep_DayDone& done);

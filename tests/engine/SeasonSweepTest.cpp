@@ -1312,3 +1312,84 @@ TEST_F(SeasonSweep, RootsOfACropThatGerminatesLateStayWithinZmax) {
     const Breach b = RootsWithinZmax(files, FactsOf(s));
     EXPECT_FALSE(b.has_value()) << *b;
 }
+
+// The date of a day as the daily output files write it.
+std::string DateAsWritten(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(y);
+}
+
+// The last day every daily output file with days holds, or what differs between them.
+std::string LastDayWritten(const SeasonFiles& files) {
+    std::string last;
+    for (const char* name : DailyOutputFileNames) {
+        const auto& runs = files.Runs(name);
+        if (runs.empty() || runs.back().empty()) continue; // Inet.OUT holds days only under a net requirement
+        const std::string day = runs.back().back().Date();
+        if (last.empty()) last = day;
+        if (day != last) return std::string(name) + " ends on " + day + ", another file on " + last;
+    }
+    return last;
+}
+
+// A degree-day crop sown in June into a dry hardpan, that needs the whole TAW of its top soil to germinate,
+// germinates on the last day of its period and so lengthens the run while the run runs. A click to the end
+// of the run runs to the end of the lengthened run and closes it; a number of days or a date asked for
+// beyond the old last day is run as asked.
+TEST_F(SeasonSweep, AGerminationOnTheLastDayLengthensTheClickThatRunsToTheEnd) {
+    std::vector<std::string> crop = test::SplitLines(folder_.Read("SIMUL/Crop.PAR"));
+    crop[6] = "  100       : Required soil water content in top soil for germination (% TAW)";
+    folder_.WriteLines("SIMUL/Crop.PAR", crop);
+    runenv::StartProgramIn(folder_.Root());
+    ASSERT_EQ(ProgramSettings.GerminationSWC, 100);
+    WriteSweepFiles();
+    const reference::Season s{.name = "Sweep",
+                              .crop = "GenericGDD.CRO",
+                              .soil = "Hardpan.SOL",
+                              .irrigation = "",
+                              .groundwater = "",
+                              .year = 1996,
+                              .sowingMonth = 6,
+                              .initialConditions = "DryStart.SW0"};
+    const std::string project = reference::WriteProjectOfSeason(s);
+    LoadProjectForRunning(project);
+    const int lastAsSown = Simulation.LastSimDay;
+    ASSERT_EQ(DateAsWritten(lastAsSown), "27/10/1996");
+
+    struct Case {
+        const char* name;
+        rep_StopPoint stop;
+        int lastDay; // days after the old last day; 0: the end of the lengthened run
+        RunPhase state;
+    };
+    rep_StopPoint toTheEnd, tenDays, aDate;
+    tenDays.Choice = StopChoice::DayStep;
+    tenDays.DayStep = 10;
+    aDate.Choice = StopChoice::Date;
+    aDate.StopDayNr = lastAsSown + 20;
+    const Case cases[] = {
+        {"to the end of the run", toTheEnd, 0, RunPhase::AllRunsEnded},
+        {"10 days, 5 of them after the old last day", tenDays, 5, RunPhase::Running},
+        {"a date 20 days after the old last day", aDate, 20, RunPhase::Running},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadProjectForRunning(project);
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint beforeTheEnd;
+        beforeTheEnd.Choice = StopChoice::Date;
+        beforeTheEnd.StopDayNr = lastAsSown - 5;
+        runner.Continue(beforeTheEnd);
+        ASSERT_EQ(runner.RunState(), RunPhase::Running);
+        runner.Continue(c.stop);
+        const int lastDay = Simulation.LastSimDay;
+        ASSERT_GT(lastDay, lastAsSown + 20) << "the germination no longer lengthens the run";
+        EXPECT_EQ(LastDayWritten(SeasonFiles(reference::Outputs())),
+                  DateAsWritten(c.lastDay == 0 ? lastDay : lastAsSown + c.lastDay));
+        EXPECT_EQ(runner.RunState(), c.state);
+        EXPECT_EQ(SeasonFiles(reference::Outputs()).Runs("Run.OUT").size(), c.lastDay == 0 ? 1u : 0u);
+        runner.Close(false);
+    }
+}
