@@ -11,6 +11,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/FieldDrawings.h"
@@ -868,14 +869,17 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
 
 void TGroundWaterMenu::SaveAsButtonClick(ui::Control&) {
     if (ObservationsMissing()) return;
-    if (!AskSaveAs(GroundWaterFile, "GWT", EditDescription.Text())) return;
+    const auto write = [this] {
+        EditDescription.SetText(GroundWaterDescription);
+        GroundWaterDepth = depth_;
+        GroundWaterEC = salinity_;
+        ProgramSettings.GroundwaterConstant = constant_;
+        SaveGroundWaterFile(GroundWaterFileFull);
+        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
+        return true;
+    };
+    if (!SaveAsTaken(GroundWaterFile, "GWT", EditDescription.Text(), write)) return;
     closeWarning_ = false;
-    EditDescription.SetText(GroundWaterDescription);
-    GroundWaterDepth = depth_;
-    GroundWaterEC = salinity_;
-    ProgramSettings.GroundwaterConstant = constant_;
-    SaveGroundWaterFile(GroundWaterFileFull);
-    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
     ModalResult = ui::mrOk;
 }
 
