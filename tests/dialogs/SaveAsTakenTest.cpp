@@ -1,5 +1,7 @@
 // A Save as into a place that cannot be written, in every editor that saves a file of its kind: the file
 // in use and the whole shared state stay as they were, and the editor stays open with what was edited.
+#include "calendar/windows/Calendar.h"
+#include "calendar/windows/CalendarForms.h"
 #include "core/Global.h"
 #include "core/Management.h"
 #include "core/SoilFile.h"
@@ -136,6 +138,17 @@ const EditorCase Editors[] = {
              o.CancelButton.Click();
          });
      }},
+    {"calendar", "CAL",
+     [](test::ScriptedUser& user) {
+         test::OpenModal(
+             user, *CalendarForm, [] { OpenCalendarForm(CalendarOpening::Edit); },
+             [](TCalendarForm& c) {
+                 EXPECT_TRUE(c.ComboDay.Pick(5));
+                 c.BitBtnSaveAs.Click();
+                 Keeps(c, c.ComboDay.ItemIndex() == 5);
+                 c.BitBtnCancel.Click();
+             });
+     }},
 };
 
 class FailedSaveAs : public test::IniCondFixture, public testing::WithParamInterface<EditorCase> {
@@ -148,6 +161,7 @@ protected:
         CreateGroundwaterForms();
         CreateInitialConditionsForms();
         CreateResultsForms();
+        CreateCalendarForms();
         LoadSoilTextures();
         DialogAccepted = false;
         // The soil in use is a file of the user's, as the editor of an existing soil has it.
