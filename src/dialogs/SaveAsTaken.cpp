@@ -3,14 +3,14 @@
 #include "core/Global.h"
 #include "dialogs/SaveAsDialog.h"
 
-bool SaveAsTaken(const std::string& OldName, const std::string& Extension, const std::string& Description,
-                 const std::function<bool()>& Write, const std::function<void()>& Undo) {
-    const SharedStateSnapshot before;
+namespace {
+
+bool WrittenOrPutBackSince(const SharedStateSnapshot& before, const std::function<bool()>& Write,
+                           const std::function<void()>& Undo) {
     const auto putBack = [&] {
         before.Restore();
         if (Undo) Undo();
     };
-    if (!AskSaveAs(OldName, Extension, Description)) return false;
     try {
         if (Write()) return true;
     } catch (...) {
@@ -19,4 +19,18 @@ bool SaveAsTaken(const std::string& OldName, const std::string& Extension, const
     }
     putBack();
     return false;
+}
+
+} // namespace
+
+bool WrittenOrPutBack(const std::function<bool()>& Write, const std::function<void()>& Undo) {
+    return WrittenOrPutBackSince(SharedStateSnapshot(), Write, Undo);
+}
+
+bool SaveAsTaken(const std::string& OldName, const std::string& Extension, const std::string& Description,
+                 const std::function<bool()>& Write, const std::function<void()>& Undo) {
+    // The dialog itself makes the new name the current file of the kind.
+    const SharedStateSnapshot before;
+    if (!AskSaveAs(OldName, Extension, Description)) return false;
+    return WrittenOrPutBackSince(before, Write, Undo);
 }

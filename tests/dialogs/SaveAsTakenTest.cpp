@@ -12,6 +12,7 @@
 #include "initial_conditions/windows/IniCondFixture.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "initial_conditions/windows/InitialConditionsForms.h"
+#include "management/windows/CreateMan.h"
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
@@ -207,6 +208,50 @@ TEST_P(FailedSaveAs, LeavesTheFileInUseAndTheEdits) {
     EXPECT_TRUE(named) << "the failure names the file";
     EXPECT_FALSE(rt::FileExists(folder + blocked));
     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "nothing of the failed save is kept";
+}
+
+// The creations name the new file in their own dialog: one that cannot be written is not the file in use
+// either, and the dialog stays open with what was chosen.
+TEST_F(FailedSaveAs, ACreationThatCannotBeWrittenLeavesTheFileInUse) {
+    const struct {
+        const char* Creation;
+        const char* Extension;
+        std::function<void(test::ScriptedUser&)> CreateAndLeave;
+    } creations[] = {
+        {"management", "MAN",
+         [](test::ScriptedUser& user) {
+             test::ShowModal(user, *CreateManagementMenu, [](TCreateManagementMenu& d) {
+                 EXPECT_TRUE(d.RadioYesBunds.Click());
+                 test::TypeOver(d.EditFileName, "Blocked");
+                 d.CreateButton.Click();
+                 Keeps(d, d.RadioYesBunds.Checked());
+                 d.CancelButton.Click();
+             });
+         }},
+        {"groundwater", "GWT",
+         [](test::ScriptedUser& user) {
+             test::OpenModal(
+                 user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::CreateConstant); },
+                 [](TGroundWaterMenu& g) {
+                     g.PageControlWT.SelectTab(1);
+                     test::TypeInto(g.EditDepth, "1.50");
+                     test::TypeOver(g.EditFileName, "Blocked");
+                     g.SaveButton.Click();
+                     Keeps(g, rt::Trim(g.EditDepth.Text()) == "1.50");
+                     g.CancelButton.Click();
+                 });
+         }},
+    };
+    for (const auto& c : creations) {
+        SCOPED_TRACE(std::string(c.Creation) + " creation");
+        const std::string blocked = std::string("Blocked.") + c.Extension;
+        rt::CreateDirectories(DataPath + blocked + ".tmp~");
+        const SharedStateSnapshot before;
+        c.CreateAndLeave(user);
+        EXPECT_FALSE(rt::FileExists(DataPath + blocked));
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before))
+            << "nothing of the failed creation is kept";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, FailedSaveAs, testing::ValuesIn(Editors),

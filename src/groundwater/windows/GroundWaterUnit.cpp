@@ -837,7 +837,14 @@ bool TGroundWaterMenu::CreateGroundWaterFile() {
 void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
     if (creating_) {
         PageControlWT.SetActivePage(&TabSheetTable);
-        if (ObservationsMissing() || !CreateGroundWaterFile()) return;
+        if (ObservationsMissing()) return;
+        // A new file that cannot be written or read back never becomes the table in use.
+        if (!WrittenOrPutBack([this] {
+                if (!CreateGroundWaterFile()) return false;
+                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
+                return true;
+            }))
+            return;
     } else {
         if (ObservationsMissing()) return;
         if (FileInUse(GroundWaterFile)) {
