@@ -473,8 +473,9 @@ TEST_F(ClimateEditRoads, ASeriesEditedUnderAnOnsetCalendarSearchesTheOnsetAgain)
         {TemperaturePage, "Warm.CAL",
          [](ui::StringGrid& g) {
              for (int day = 1; day <= 10; ++day) {
-                 test::TypeCell(g, 4, RowOf(day, 4), "12.0");
+                 // The maximum first: a minimum above the record's maximum is refused as it is typed.
                  test::TypeCell(g, 5, RowOf(day, 4), "25.0");
+                 test::TypeCell(g, 4, RowOf(day, 4), "12.0");
              }
          }},
     };

@@ -1298,8 +1298,16 @@ std::string TemperatureEditor(C& t) {
                                       for (int day = first; day < first + 10; ++day) {
                                           const int row = C::RowOf(day, month, year);
                                           if (row == 0) continue;
-                                          test::TypeCell(e.ClimateGrid, 4, row, warm ? "14.5" : "3.5");
-                                          test::TypeCell(e.ClimateGrid, 5, row, warm ? "27.5" : "9.5");
+                                          // A record's minimum never lies above its maximum as it is
+                                          // typed: warmer, the maximum is raised first; cooler, the
+                                          // minimum is lowered first.
+                                          const int firstCol = warm ? 5 : 4, secondCol = warm ? 4 : 5;
+                                          const auto text = [warm](int col) {
+                                              return col == 4 ? (warm ? "14.5" : "3.5")
+                                                              : (warm ? "27.5" : "9.5");
+                                          };
+                                          test::TypeCell(e.ClimateGrid, firstCol, row, text(firstCol));
+                                          test::TypeCell(e.ClimateGrid, secondCol, row, text(secondCol));
                                       }
                                   });
     return std::to_string(first) + "/" + std::to_string(month) + (warm ? " warm" : " cool");

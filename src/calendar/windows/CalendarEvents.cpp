@@ -11,6 +11,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -835,10 +836,11 @@ void TCalendarForm::MainButtonClick(ui::Control&) {
 }
 
 bool TCalendarForm::OfferSaveAs(const std::string& Description) {
-    if (!AskSaveAs(CalendarFile, "CAL", Description)) return false;
-    CalendarDescriptionEdit.SetText(CalendarDescription);
-    SaveCalendar(CalendarFileFull);
-    return true;
+    return SaveAsTaken(CalendarFile, "CAL", Description, [this] {
+        CalendarDescriptionEdit.SetText(CalendarDescription);
+        SaveCalendar(CalendarFileFull);
+        return true;
+    });
 }
 
 void TCalendarForm::BitBtnSaveAsClick(ui::Control&) {

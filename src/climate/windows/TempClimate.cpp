@@ -149,10 +149,44 @@ bool TClimateTmpMenu::CheckTemperatureGridCell() {
     const std::optional<double> value = ClimCellValue(cell);
     if (!value) return true;
     cell = ClimCellText(*value);
-    if ((curCol_ == TminCol ? limits::SeriesTmin : limits::SeriesTmax).Holds(*value)) return true;
-    ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR));
+    if (!(curCol_ == TminCol ? limits::SeriesTmin : limits::SeriesTmax).Holds(*value)) {
+        ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR));
+        ClimateGrid.Cells(curCol_, curRow_).clear();
+        return false;
+    }
+    if (!TminAboveTmax(curRow_)) return true;
+    RefuseTminAboveTmax(curRow_);
     ClimateGrid.Cells(curCol_, curRow_).clear();
     return false;
+}
+
+bool TClimateTmpMenu::TminAboveTmax(int Row) const {
+    const std::optional<double> tmin = ClimCellValue(ClimateGrid.Cells(TminCol, Row));
+    const std::optional<double> tmax = ClimCellValue(ClimateGrid.Cells(TmaxCol, Row));
+    return tmin && tmax && *tmin > *tmax;
+}
+
+void TClimateTmpMenu::RefuseTminAboveTmax(int Row) const {
+    std::string day = rt::Trim(ClimateGrid.Cells(1, Row));
+    day += (day.empty() ? "" : " ") + rt::Trim(ClimateGrid.Cells(2, Row));
+    if (record_.PeriodStartYear != 1901) day += " " + rt::Trim(ClimateGrid.Cells(3, Row));
+    const std::string tmin = rt::Trim(ClimateGrid.Cells(TminCol, Row));
+    const std::string tmax = rt::Trim(ClimateGrid.Cells(TmaxCol, Row));
+    const std::string record = std::to_string(Row) + " (" + day + ")";
+    ui::ShowMessage(
+        ClimErrorText("", "") +
+        (LanguageIsFrench()
+             ? "Donnée " + record + " : la température minimale " + tmin + " dépasse la maximale " + tmax
+             : "Record " + record + ": the minimum temperature " + tmin + " lies above the maximum " + tmax));
+}
+
+bool TClimateTmpMenu::AllRecordsOrdered() const {
+    for (int row = 1; row <= ClimGridRowCount; ++row)
+        if (TminAboveTmax(row)) {
+            RefuseTminAboveTmax(row);
+            return false;
+        }
+    return true;
 }
 
 void TClimateTmpMenu::ClimateGridKeyDown(ui::Control&, int& key) {
@@ -386,6 +420,7 @@ bool TClimateTmpMenu::SeriesChanged() {
 }
 
 bool TClimateTmpMenu::SaveTemperatureFile() {
+    if (!AllRecordsOrdered()) return false;
     std::vector<TemperatureRecordValues> values;
     for (int row = 1; row <= ClimGridRowCount; ++row)
         values.push_back(CellValues(row));

@@ -91,6 +91,11 @@ private:
     void ReadTemperatureFillValue(ui::Edit& Edit, double& Value);
     void ShowRecordCount();
     bool TemperatureCellsComplete() const;
+    // A record whose minimum lies above its maximum is none the series' readers take: refused naming its
+    // day, as it is typed and again as the series is saved (a fill can make one).
+    bool TminAboveTmax(int Row) const;
+    void RefuseTminAboveTmax(int Row) const;
+    bool AllRecordsOrdered() const;
     bool SeriesChanged();
     TemperatureRecordValues CellValues(int Row) const;
     // False, the file and the series in use as they were and the user told, when the saved series cannot

@@ -14,6 +14,7 @@
 #include "crop_annual/windows/PlantSize.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
@@ -936,11 +937,17 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
-    if (!AskSaveAs(CropFile, "CRO", CropDescriptionEdit.Text())) return;
-    CropDescriptionEdit.SetText(CropDescription);
-    if (Work.SowingDay != Crop.FirstCropDay) PassOnsetToCalendarDisplay();
-    Work.c.FirstCropDay = Work.SowingDay;
-    StoreAndWrite(CropFileFull);
+    const int firstDayBefore = Work.c.FirstCropDay;
+    const auto write = [this] {
+        CropDescriptionEdit.SetText(CropDescription);
+        if (Work.SowingDay != Crop.FirstCropDay) PassOnsetToCalendarDisplay();
+        Work.c.FirstCropDay = Work.SowingDay;
+        StoreAndWrite(CropFileFull);
+        return true;
+    };
+    if (!SaveAsTaken(CropFile, "CRO", CropDescriptionEdit.Text(), write,
+                     [&] { Work.c.FirstCropDay = firstDayBefore; }))
+        return;
     Simulation.SalinityConsidered = salinityShownWith_;
     ModalResult = ui::mrOk;
 }

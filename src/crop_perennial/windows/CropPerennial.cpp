@@ -14,6 +14,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "runtime/Files.h"
@@ -493,14 +494,20 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
 
 void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
     // Not accepted, the window stays open with its default temperatures: they are taken when it closes.
-    if (!AskSaveAs(CropFile, "CRO", CropDescriptionEdit.Text())) return;
     const int firstBefore = Crop.FirstCropDay;
-    TakeDefaultTemperatures();
-    CropDescriptionEdit.SetText(CropDescription);
-    Work.c.FirstCropDay = Work.SowingDay;
-    StoreAndWrite(CropFileFull);
-    Simulation.CultivationYear = yearShown_;
-    TakeCropOfSeason(firstBefore);
+    const int workFirstBefore = Work.c.FirstCropDay;
+    const auto write = [&] {
+        TakeDefaultTemperatures();
+        CropDescriptionEdit.SetText(CropDescription);
+        Work.c.FirstCropDay = Work.SowingDay;
+        StoreAndWrite(CropFileFull);
+        Simulation.CultivationYear = yearShown_;
+        TakeCropOfSeason(firstBefore);
+        return true;
+    };
+    if (!SaveAsTaken(CropFile, "CRO", CropDescriptionEdit.Text(), write,
+                     [&] { Work.c.FirstCropDay = workFirstBefore; }))
+        return;
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     Simulation.SalinityConsidered = salinityShownWith_;
     ModalResult = ui::mrOk;

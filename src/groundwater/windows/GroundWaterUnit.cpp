@@ -11,6 +11,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/FieldDrawings.h"
@@ -836,7 +837,14 @@ bool TGroundWaterMenu::CreateGroundWaterFile() {
 void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
     if (creating_) {
         PageControlWT.SetActivePage(&TabSheetTable);
-        if (ObservationsMissing() || !CreateGroundWaterFile()) return;
+        if (ObservationsMissing()) return;
+        // A new file that cannot be written or read back never becomes the table in use.
+        if (!WrittenOrPutBack([this] {
+                if (!CreateGroundWaterFile()) return false;
+                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
+                return true;
+            }))
+            return;
     } else {
         if (ObservationsMissing()) return;
         if (FileInUse(GroundWaterFile)) {
@@ -868,14 +876,17 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
 
 void TGroundWaterMenu::SaveAsButtonClick(ui::Control&) {
     if (ObservationsMissing()) return;
-    if (!AskSaveAs(GroundWaterFile, "GWT", EditDescription.Text())) return;
+    const auto write = [this] {
+        EditDescription.SetText(GroundWaterDescription);
+        GroundWaterDepth = depth_;
+        GroundWaterEC = salinity_;
+        ProgramSettings.GroundwaterConstant = constant_;
+        SaveGroundWaterFile(GroundWaterFileFull);
+        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
+        return true;
+    };
+    if (!SaveAsTaken(GroundWaterFile, "GWT", EditDescription.Text(), write)) return;
     closeWarning_ = false;
-    EditDescription.SetText(GroundWaterDescription);
-    GroundWaterDepth = depth_;
-    GroundWaterEC = salinity_;
-    ProgramSettings.GroundwaterConstant = constant_;
-    SaveGroundWaterFile(GroundWaterFileFull);
-    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Groundwater));
     ModalResult = ui::mrOk;
 }
 

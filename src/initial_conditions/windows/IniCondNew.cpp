@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
@@ -1085,11 +1086,14 @@ void TIniCondMenu::CreateIniCondFile() {
 }
 
 void TIniCondMenu::SaveButtonClick(ui::Control&) {
-    if (AskSaveAs(SWCIniFile, "SW0", WithoutFile() ? std::string() : EditDescription.Text())) {
+    const auto write = [this] {
         TakeOverWorkingCopies();
         SaveInitialConditions(SWCIniFileFull, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
         StoreIniCondEdits();
         RaiseIfRefused(TakeWrittenFile(EnvironmentKind::InitialConditions));
+        return true;
+    };
+    if (SaveAsTaken(SWCIniFile, "SW0", WithoutFile() ? std::string() : EditDescription.Text(), write)) {
         CloseByButton();
         return;
     }

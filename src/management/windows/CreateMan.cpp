@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/Management.h"
 #include "core/TempProcessing.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "management/FertilityStressSearch.h"
@@ -309,22 +310,26 @@ void TCreateManagementMenu::CreateButtonClick(ui::Control&) {
         EditFileName.SetFocus();
         return;
     }
-    ManagementFile = name + ".MAN";
-    ManagementFileFull = DataPath + ManagementFile;
-    ManagementDescription = EditDescription.Text();
-    rep_FieldManagement& F = FieldManagement;
-    F.MulchCoverSeason = MulchCover;
-    F.MulchEffect = MulchEffect;
-    F.FertilityStress = FertilityStress;
-    F.BundHeight = BundHeight;
-    F.RunoffNotAffected = NoRunoffPractices;
-    F.WeedCoverClosure = WeedCover;
-    F.WeedCoverChange = 0;
-    F.WeedShape = 100.0;
-    SaveFieldManagement(ManagementFileFull);
-    // The new practices as the file gives them, with what they change of the initial conditions in use
-    // (the water between new bunds), also when the editor is left as it opened.
-    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Management));
+    // A new file that cannot be written or read back never becomes the practices in use.
+    WrittenOrPutBack([&] {
+        ManagementFile = name + ".MAN";
+        ManagementFileFull = DataPath + ManagementFile;
+        ManagementDescription = EditDescription.Text();
+        rep_FieldManagement& F = FieldManagement;
+        F.MulchCoverSeason = MulchCover;
+        F.MulchEffect = MulchEffect;
+        F.FertilityStress = FertilityStress;
+        F.BundHeight = BundHeight;
+        F.RunoffNotAffected = NoRunoffPractices;
+        F.WeedCoverClosure = WeedCover;
+        F.WeedCoverChange = 0;
+        F.WeedShape = 100.0;
+        SaveFieldManagement(ManagementFileFull);
+        // The new practices as the file gives them, with what they change of the initial conditions in
+        // use (the water between new bunds), also when the editor is left as it opened.
+        RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Management));
+        return true;
+    });
     ManagementMenu->ShowModal();
     NotCreated = false;
     Close();

@@ -9,6 +9,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/CropTemperatures.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
@@ -606,34 +607,36 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
-    // A file that cannot be written or read back never becomes the irrigation in use: the name the
-    // dialog gave and the mode go back, and the editor stays open with the edits.
-    const SharedStateSnapshot before;
+    // The mode and the water's salinity the editor keeps go back with the state when the file fails.
     const double ecwBefore = WorkIrriECw;
-    if (!AskSaveAs(IrrigationFile, "IRR", HasFile() ? IrriDescriptionEdit.Text() : std::string())) return;
-    PendingExit = false;
-    switch (PressedMode()) {
-    case ModeNetRequirement:
-        IrrigationMode = ModeNetRequirement;
-        WorkIrriECw = 0.0;
-        break;
-    case ModeGeneration:
-        IrrigationMode = ModeGeneration;
-        break;
-    case ModeSchedule:
-        IrrigationMode = ModeSchedule;
-        break;
-    default:
-        break;
-    }
-    try {
+    const bool pendingBefore = PendingExit;
+    const auto write = [this] {
+        PendingExit = false;
+        switch (PressedMode()) {
+        case ModeNetRequirement:
+            IrrigationMode = ModeNetRequirement;
+            WorkIrriECw = 0.0;
+            break;
+        case ModeGeneration:
+            IrrigationMode = ModeGeneration;
+            break;
+        case ModeSchedule:
+            IrrigationMode = ModeSchedule;
+            break;
+        default:
+            break;
+        }
         SaveToFile(IrrigationFileFull);
         RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
-    } catch (...) {
-        before.Restore();
+        return true;
+    };
+    const auto undo = [&] {
         WorkIrriECw = ecwBefore;
-        throw;
-    }
+        PendingExit = pendingBefore;
+    };
+    if (!SaveAsTaken(IrrigationFile, "IRR", HasFile() ? IrriDescriptionEdit.Text() : std::string(), write,
+                     undo))
+        return;
     Close();
 }
 

@@ -9,6 +9,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "management/FieldManagementEdits.h"
@@ -301,11 +302,13 @@ void TManagementMenu::MainMenuButtonClick(ui::Control&) {
 
 void TManagementMenu::SaveAsButtonClick(ui::Control&) {
     if (!CheckCuttingsBeforeStore()) return;
-    if (!AskSaveAs(ManagementFile, "MAN",
-                   FileInUse(ManagementFile) ? ManDescriptionEdit.Text() : std::string()))
+    const auto write = [this] {
+        ManDescriptionEdit.SetText(ManagementDescription);
+        return StoreAndWrite(ManagementFileFull);
+    };
+    if (!SaveAsTaken(ManagementFile, "MAN",
+                     FileInUse(ManagementFile) ? ManDescriptionEdit.Text() : std::string(), write))
         return;
-    ManDescriptionEdit.SetText(ManagementDescription);
-    if (!StoreAndWrite(ManagementFileFull)) return;
     Leave();
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "management/windows/IrriUnit.h"
@@ -505,19 +506,15 @@ void TOffSeasonForm::CancelButtonClick(ui::Control&) {
 
 void TOffSeasonForm::SaveButtonClick(ui::Control&) {
     CheckCurrentCells();
-    // A file that cannot be written or read back never becomes the off-season conditions in use: the name
-    // the dialog gave and the edits stored go back, and the editor stays open with them.
-    const SharedStateSnapshot before;
-    if (!AskSaveAs(OffSeasonFile, "OFF", FileInUse(OffSeasonFile) ? OffSeasonDescription : std::string()))
-        return;
-    DescriptionEdit.SetText(OffSeasonDescription);
-    try {
+    const auto write = [this] {
+        DescriptionEdit.SetText(OffSeasonDescription);
         StoreOffSeasonEdits();
         SaveOffSeasonFile(OffSeasonFileFull);
         RaiseIfRefused(TakeWrittenFile(EnvironmentKind::OffSeason));
-    } catch (...) {
-        before.Restore();
-        throw;
-    }
+        return true;
+    };
+    if (!SaveAsTaken(OffSeasonFile, "OFF", FileInUse(OffSeasonFile) ? OffSeasonDescription : std::string(),
+                     write))
+        return;
     Leave();
 }

@@ -9,6 +9,7 @@
 #include "dialogs/DialogForms.h"
 #include "dialogs/GridRows.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "results/ObservationFile.h"
@@ -718,11 +719,15 @@ bool TObsInputForm::CreateObservationsFile() {
 void TObsInputForm::SaveAsButtonClick(ui::Control&) {
     int n = 0;
     if (NoObservationsLeft(n)) return;
-    if (!AskSaveAs(ObservationsFile, "OBS", FileInUse(ObservationsFile) ? ObsDescriptionEdit.Text() : ""))
+    const auto write = [this] {
+        ObsDescriptionEdit.SetText(ObservationsDescription);
+        StoreEditedHeader();
+        SaveObservationsFile(ObservationsFileFull, ObservationsGrid);
+        return true;
+    };
+    if (!SaveAsTaken(ObservationsFile, "OBS", FileInUse(ObservationsFile) ? ObsDescriptionEdit.Text() : "",
+                     write))
         return;
-    ObsDescriptionEdit.SetText(ObservationsDescription);
-    StoreEditedHeader();
-    SaveObservationsFile(ObservationsFileFull, ObservationsGrid);
     CloseWindow();
 }
 

@@ -9,6 +9,7 @@
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "runtime/Numbers.h"
@@ -1017,10 +1018,16 @@ void TSoilNewMenu::CancelButtonClick(ui::Control&) {
 }
 
 void TSoilNewMenu::SaveAsButtonClick(ui::Control&) {
-    if (!AskSaveAs(SoilFile, "SOL", ProfDescriptionEdit.Text())) return;
-    ProfDescriptionEdit.SetText(SoilDescription);
-    FileNameEdit.SetText(ShownFileName(SoilFile));
-    WriteSoilFile();
+    const std::string shownName = FileNameEdit.Text();
+    const auto write = [this] {
+        ProfDescriptionEdit.SetText(SoilDescription);
+        FileNameEdit.SetText(ShownFileName(SoilFile));
+        WriteSoilFile();
+        return true;
+    };
+    if (!SaveAsTaken(SoilFile, "SOL", ProfDescriptionEdit.Text(), write,
+                     [&] { FileNameEdit.SetText(shownName); }))
+        return;
     Close();
 }
 

@@ -22,6 +22,7 @@
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,15 +148,21 @@ TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
         test::ShowModal(user, *ClimateTmpMenu, [&](TClimateTmpMenu& f) {
             for (int i = dice.Int(0, 3); i > 0; --i)
                 (dice.Chance(50) ? f.AddButton : f.RemoveButton).Click();
+            // What is typed keeps the record's minimum at or below its maximum, beyond the column's own
+            // limits perhaps; the editor refuses a record whose minimum lies above its maximum.
             for (int r = 1; r <= f.ClimGridRowCount; ++r)
                 for (int c : {4, 5}) {
                     const FieldLimits& limit = c == 4 ? limits::SeriesTmin : limits::SeriesTmax;
                     if (!dice.Chance(30) && !rt::Trim(f.ClimateGrid.Cells(c, r)).empty()) continue;
-                    test::TypeCell(f.ClimateGrid, c, r,
-                                   rt::FormatReal(dice.Real(limit.Low - 5, limit.High + 5, 1), 1, 1));
+                    const std::string other = rt::Trim(f.ClimateGrid.Cells(c == 4 ? 5 : 4, r));
+                    double low = limit.Low, high = limit.High;
+                    if (!other.empty() && c == 4) high = std::min(high, rt::StrToFloat(other));
+                    if (!other.empty() && c == 5) low = std::max(low, rt::StrToFloat(other));
+                    const double below = c == 4 || other.empty() ? low - 5 : low;
+                    const double above = c == 5 || other.empty() ? high + 5 : high;
+                    test::TypeCell(f.ClimateGrid, c, r, rt::FormatReal(dice.Real(below, above, 1), 1, 1));
                     if (rt::Trim(f.ClimateGrid.Cells(c, r)).empty())
-                        test::TypeCell(f.ClimateGrid, c, r,
-                                       rt::FormatReal(dice.Real(limit.Low, limit.High, 1), 1, 1));
+                        test::TypeCell(f.ClimateGrid, c, r, rt::FormatReal(dice.Real(low, high, 1), 1, 1));
                 }
             test::TypeOver(f.DescriptionEdit, "round trip " + std::to_string(seed)); // a change to save
             shown = ShownTemperatures(f);

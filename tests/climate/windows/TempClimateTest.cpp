@@ -104,22 +104,29 @@ TEST(TemperatureEditor, OpensOnTheSeriesInBothLanguages) {
 TEST(TemperatureEditor, EachColumnHasItsOwnLimits) {
     struct Case {
         int Col;
+        const char* Other; // typed first into the record's other column, or none
         const char* Typed;
         const char* Shown;
         const char* Message; // the message, or none
     };
     const char* const range = "ERROR:\nValue smaller than Minimum or larger than Maximum";
     const Case cases[] = {
-        {4, "-40", "     -40.0", nullptr},
-        {4, "40", "      40.0", nullptr},
-        {4, "41", "", range},
-        {4, "-40.1", "", range},
-        {5, "60", "      60.0", nullptr},
-        {5, "-20", "     -20.0", nullptr},
-        {5, "-21", "", range},
-        {5, "x", "      12.5", "ERROR:\n° (Celsius): \"x\" is not a number"},
-        {4, "1e200", "       2.0", range},
-        {5, "", "", nullptr},
+        {4, nullptr, "-40", "     -40.0", nullptr},
+        {4, "60", "40", "      40.0", nullptr},
+        {4, nullptr, "41", "", range},
+        {4, nullptr, "-40.1", "", range},
+        {5, nullptr, "60", "      60.0", nullptr},
+        {5, "-40", "-20", "     -20.0", nullptr},
+        {5, nullptr, "-21", "", range},
+        {5, nullptr, "x", "      12.5", "ERROR:\n° (Celsius): \"x\" is not a number"},
+        {4, nullptr, "1e200", "       2.0", range},
+        {5, nullptr, "", "", nullptr},
+        // A minimum above the record's maximum, typed in either column.
+        {4, nullptr, "12.6", "",
+         "ERROR:\nRecord 1 (January): the minimum temperature 12.6 lies above the maximum 12.5"},
+        {5, nullptr, "1.9", "",
+         "ERROR:\nRecord 1 (January): the minimum temperature 2.0 lies above the maximum 1.9"},
+        {4, nullptr, "12.5", "      12.5", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -128,6 +135,7 @@ TEST(TemperatureEditor, EachColumnHasItsOwnLimits) {
         UseTemperature(folder, ThreeMonths);
         if (c.Message) user.ExpectMessage(StrEq(c.Message));
         OpenEditor(user, [&](TClimateTmpMenu& f) {
+            if (c.Other) test::TypeCell(f.ClimateGrid, c.Col == 4 ? 5 : 4, 1, c.Other);
             test::TypeCell(f.ClimateGrid, c.Col, 1, c.Typed);
             EXPECT_EQ(f.ClimateGrid.Cells(c.Col, 1), c.Shown);
             f.CancelButton.Click();
@@ -161,12 +169,13 @@ TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout)
         test::TypeOver(f.EditSetTmax, "abc");
         user.ExpectMessage(testing::HasSubstr("\"abc\" is not a number"));
         EXPECT_FALSE(f.SetButton.Click()) << "text that is not a number is refused before anything is set";
-        test::TypeOver(f.EditSetTmax, "45");
+        test::TypeOver(f.EditSetTmax, "-20");
+        test::TypeOver(f.EditSetTmin, "-40");
         ASSERT_TRUE(f.SetButton.Click());
-        EXPECT_EQ(f.EditSetTmin.Text(), "   40.0");
-        EXPECT_EQ(f.EditSetTmax.Text(), "   45.0");
-        EXPECT_EQ(f.ClimateGrid.Cells(4, 4), "      40.0");
-        EXPECT_EQ(f.ClimateGrid.Cells(5, 5), "      45.0");
+        EXPECT_EQ(f.EditSetTmin.Text(), "  -40.0");
+        EXPECT_EQ(f.EditSetTmax.Text(), "  -20.0");
+        EXPECT_EQ(f.ClimateGrid.Cells(4, 4), "     -40.0");
+        EXPECT_EQ(f.ClimateGrid.Cells(5, 5), "     -20.0");
         EXPECT_EQ(f.ClimateGrid.Cells(4, 1), "       2.0");
         f.SaveButton.Click();
     });
@@ -174,10 +183,42 @@ TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout)
     EXPECT_EQ(folder.Read("DATA/Any.Tnx"),
               TmpFileText("Any-year temperature",
                           {"       2.0      12.5", "       3.1      14.0", "       6.4      18.2",
-                           "      40.0      45.0", "      40.0      45.0"},
+                           "     -40.0     -20.0", "     -40.0     -20.0"},
                           24));
     EXPECT_EQ(TemperatureRecord.RecordCount, 5);
     EXPECT_EQ(TemperatureRecord.PeriodEndMonth, 5);
+}
+
+// Fill values can make records whose minimum lies above their maximum: Save refuses them naming the first,
+// in the window's language, and the file stays as it was with the window open.
+TEST(TemperatureEditor, SaveRefusesAMinimumAboveTheMaximum) {
+    struct Case {
+        int Language;
+        const char* Message;
+    };
+    for (const Case& c :
+         {Case{0, "ERROR:\nRecord 4 (April): the minimum temperature 30.0 lies above the maximum 20.0"},
+          Case{1, "ERREUR:\nDonnée 4 (Avril) : la température minimale 30.0 dépasse la maximale 20.0"}}) {
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        UseTemperature(folder, ThreeMonths);
+        Language = c.Language;
+        user.ExpectMessage(StrEq(c.Message));
+        user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+        OpenEditor(user, [&](TClimateTmpMenu& f) {
+            ASSERT_TRUE(f.AddBox.Pick(1));
+            f.AddButton.Click();
+            test::TypeOver(f.EditSetTmin, "30");
+            test::TypeOver(f.EditSetTmax, "20");
+            ASSERT_TRUE(f.SetButton.Click());
+            EXPECT_FALSE(f.CloseByUser()) << "the window stays open with the records";
+            EXPECT_EQ(f.ClimateGrid.Cells(4, 4), "      30.0");
+            test::TypeCell(f.ClimateGrid, 5, 4, "31");
+            test::TypeCell(f.ClimateGrid, 5, 5, "31");
+            f.CancelButton.Click();
+        });
+        EXPECT_EQ(folder.Read("DATA/Any.Tnx"), ThreeMonths);
+    }
 }
 
 TEST(TemperatureEditor, TheCloseBoxAnsweredYesSavesButNeverAPartialSeries) {

@@ -116,4 +116,71 @@ TEST_F(GroundwaterRoundTrip, RandomTablesAreReadAsShown) {
     }
 }
 
+// The creation of a groundwater file, constant or varying, as the selection window opens it: random values
+// or observations, a new name, Create; the file is taken by its reader and the editor opened on it shows
+// what the creation showed.
+TEST_F(GroundwaterRoundTrip, CreatedTablesAreReadAsShown) {
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("groundwater creation", seed));
+        test::Dice dice(seed);
+        ProgramSettings.GroundwaterConstant = true;
+        GroundWaterFile = GroundWaterFileFull = NoFileName;
+        const bool constant = dice.Chance(50);
+        GroundWaterDescription = constant ? "constant groundwater table" : "variable groundwater table";
+        const std::string name = "Created" + std::to_string(seed);
+        std::map<std::string, std::string> shown, reopened;
+        test::OpenModal(
+            user, *GroundWaterMenu,
+            [constant] {
+                OpenGroundWaterMenu(constant ? GroundWaterOpening::CreateConstant
+                                             : GroundWaterOpening::CreateVarying);
+            },
+            [&](TGroundWaterMenu& f) {
+                if (constant) {
+                    f.PageControlWT.SelectTab(1);
+                    if (test::Reachable(f.EditDepth))
+                        test::TypeInto(f.EditDepth, rt::FormatReal(dice.Real(0, 35, 2), 1, 2));
+                    if (test::Reachable(f.EditSalinity))
+                        test::TypeInto(f.EditSalinity, rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
+                } else {
+                    f.PageControlWT.SelectTab(1);
+                    if (dice.Chance(30) && test::Reachable(f.LinkCheckBox)) f.LinkCheckBox.Click();
+                    int day = 0;
+                    for (int r = 1, rows = dice.Int(1, 6); r <= rows; ++r) {
+                        day += dice.Int(1, 120);
+                        test::TypeCell(f.ObservationsGrid, GwtColDay, r, std::to_string(day));
+                        test::TypeCell(f.ObservationsGrid, GwtColDepth, r,
+                                       rt::FormatReal(dice.Real(0, 12, 2), 1, 2));
+                        test::TypeCell(f.ObservationsGrid, GwtColECw, r,
+                                       rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
+                    }
+                }
+                shown = ShownFields(f);
+                test::TypeOver(f.EditFileName, name);
+                f.SaveButton.Click();
+                if (f.Showing()) {
+                    ADD_FAILURE() << "the creation stays open";
+                    f.CancelButton.Click();
+                }
+            });
+        ASSERT_EQ(GroundWaterFile, name + ".GWT");
+        ASSERT_TRUE(test::ReadBack([&] {
+            int kind = 0, first = 0, rows = 0, depth = 0;
+            double ec = 0;
+            std::vector<rep_GwtObservation> observations;
+            LoadGwtHeader(GroundWaterFileFull, kind, first, rows);
+            if (kind >= 2) LoadGwtObservations(GroundWaterFileFull, first, observations);
+            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, depth, ec);
+        }));
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+            [&](TGroundWaterMenu& f) {
+                reopened = ShownFields(f);
+                f.CancelButton.Click();
+            });
+        for (const auto& [field, text] : shown)
+            EXPECT_EQ(reopened[field], text) << "field " << field;
+    }
+}
+
 } // namespace

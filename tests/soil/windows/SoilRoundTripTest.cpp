@@ -74,19 +74,7 @@ protected:
         std::vector<HorizonShown> shown;
         double shownCN = 0;
         user.OnModal("SoilNewMenu", [&](ui::Form& f) {
-            auto& e = static_cast<TSoilNewMenu&>(f);
-            Edit(e, dice);
-            for (int k = 0; k < SoilProfile.HorizonCount; ++k)
-                shown.push_back({Shown(e.EditD[k]), Shown(e.EditSAT[k]), Shown(e.EditFC[k]),
-                                 Shown(e.EditWP[k]), Shown(e.EditKsat[k]), Shown(e.EditZexp[k]),
-                                 Shown(e.EditG[k])});
-            shownCN = Shown(e.EditCN);
-            user.OnModal("CopyMenu", [saved](ui::Form& c) {
-                auto& copy = static_cast<TCopyMenu&>(c);
-                test::TypeOver(copy.EditNewName, saved);
-                copy.CopyButton.Click();
-            });
-            e.SaveAsButton.Click();
+            EditAndSaveAs(static_cast<TSoilNewMenu&>(f), dice, saved, shown, shownCN);
         });
         test::ShowModalThenClose(user, *CreateSoilMenu, [&](TCreateSoilMenu& d) {
             const int horizons = dice.Int(1, 5);
@@ -107,6 +95,26 @@ protected:
             test::TypeOver(d.EditFileName, created);
             ASSERT_TRUE(d.CreateButton.Click());
         });
+        ExpectRead(saved, shown, shownCN);
+    }
+
+    // Random edits, shown as the editor shows them, saved under the name `saved`.
+    void EditAndSaveAs(TSoilNewMenu& e, test::Dice& dice, const std::string& saved,
+                       std::vector<HorizonShown>& shown, double& shownCN) {
+        Edit(e, dice);
+        for (int k = 0; k < SoilProfile.HorizonCount; ++k)
+            shown.push_back({Shown(e.EditD[k]), Shown(e.EditSAT[k]), Shown(e.EditFC[k]), Shown(e.EditWP[k]),
+                             Shown(e.EditKsat[k]), Shown(e.EditZexp[k]), Shown(e.EditG[k])});
+        shownCN = Shown(e.EditCN);
+        user.OnModal("CopyMenu", [saved](ui::Form& c) {
+            auto& copy = static_cast<TCopyMenu&>(c);
+            test::TypeOver(copy.EditNewName, saved);
+            copy.CopyButton.Click();
+        });
+        e.SaveAsButton.Click();
+    }
+
+    void ExpectRead(const std::string& saved, const std::vector<HorizonShown>& shown, double shownCN) {
         ASSERT_EQ(SoilFile, saved + ".SOL");
         ASSERT_TRUE(test::ReadBack([&] { LoadSoilProfile(DataPath + saved + ".SOL"); }));
         ASSERT_EQ(SoilProfile.HorizonCount, static_cast<int>(shown.size())) << "field count of horizons";
@@ -125,6 +133,44 @@ TEST_F(SoilRoundTrip, CreatedAndEditedSoilsAreReadAsShown) {
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("soil creation and editor", seed));
         RoundTrip(seed);
+    }
+}
+
+TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("soil editor on an existing file", seed));
+        test::Dice dice(seed);
+        // A soil file as a user keeps one: random horizons within the reader's limits, read by the loader.
+        SoilDescription = "existing " + std::to_string(seed);
+        SoilProfile.CurveNumber = dice.Int(46, 90);
+        SoilProfile.REW = dice.Int(5, 12);
+        SoilProfile.HorizonCount = dice.Int(1, 5);
+        for (int k = 0; k < SoilProfile.HorizonCount; ++k) {
+            rep_SoilHorizon& h = SoilHorizons[k];
+            h = rep_SoilHorizon{};
+            h.HorizonName = "horizon " + std::to_string(k + 1);
+            h.Thickness = dice.Chance(20) ? dice.Real(10, 50, 2) : dice.Real(0.05, 2, 2);
+            h.WP = dice.Real(2, 35, 1);
+            h.FC = dice.Real(h.WP + 5, 50, 1);
+            h.SAT = dice.Real(h.FC + 2, 60, 1);
+            h.Ksat = dice.Real(1, 2000, 1);
+            h.Penetrability = dice.Int(k == 0 ? 20 : 0, 100); // the top horizon is never closed to roots
+            h.GravelMass = dice.Int(0, 60);
+        }
+        const std::string existing = "Existing" + std::to_string(seed),
+                          saved = "Saved" + std::to_string(seed);
+        SoilFile = existing + ".SOL";
+        SoilFileFull = DataPath + SoilFile;
+        SaveSoilProfile(SoilFileFull);
+        ASSERT_TRUE(test::ReadBack([] { LoadSoilProfile(SoilFileFull); }));
+        std::vector<HorizonShown> shown;
+        double shownCN = 0;
+        user.Show(*SoilNewMenu);
+        ASSERT_TRUE(SoilNewMenu->PageControlSoilProfile.SelectTab(1));
+        EditAndSaveAs(*SoilNewMenu, dice, saved, shown, shownCN);
+        EXPECT_FALSE(SoilNewMenu->Showing());
+        if (SoilNewMenu->Showing()) SoilNewMenu->CancelButton.Click();
+        ExpectRead(saved, shown, shownCN);
     }
 }
 

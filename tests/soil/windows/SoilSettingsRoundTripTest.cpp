@@ -44,6 +44,7 @@ TEST_F(SoilSettingsRoundTrip, RandomSettingsAreReadAsStored) {
         SCOPED_TRACE(test::RoundTripCase("soil settings window", seed));
         test::Dice dice(seed);
         ReadSoilPAR();
+        std::vector<std::string> shownTexts;
         test::OpenModal(
             user, *RunoffSetting, [] { OpenRunoffSetting("  75", 3); },
             [&](TRunoffSetting& w) {
@@ -51,17 +52,34 @@ TEST_F(SoilSettingsRoundTrip, RandomSettingsAreReadAsStored) {
                     w.ROBox.Pick(dice.Int(0, static_cast<int>(w.ROBox.Items.size()) - 1));
                 if (dice.Chance(50) && test::Reachable(w.RadioAdjustCN))
                     (dice.Chance(50) ? w.RadioAdjustCN : w.RadioNoAdjustCN).Click();
-                for (ui::Edit* e : {&w.EditDiff, &w.EditSolub, &w.EditCR})
-                    if (dice.Chance(50) && test::Reachable(*e))
-                        test::TypeInto(*e, std::to_string(dice.Int(-5, 120)));
                 for (ui::SpinButton* s : {&w.SpinButtonDiff, &w.SpinButtonCR})
                     if (test::Reachable(*s))
                         for (int i = dice.Int(-3, 3); i != 0; i += i > 0 ? -1 : 1)
                             i > 0 ? s->ClickUp() : s->ClickDown();
-                w.OKButton.Click();
+                // Typed and left, or typed as the window writes its numbers and closed from there.
+                struct Typed {
+                    ui::Edit* Edit;
+                    int Width;
+                };
+                for (const Typed& t : {Typed{&w.EditDiff, 5}, Typed{&w.EditCR, 4}, Typed{&w.EditSolub, 6}})
+                    if (dice.Chance(50) && test::Reachable(*t.Edit)) {
+                        const int value = dice.Int(-5, 120);
+                        if (dice.Chance(50))
+                            test::TypeInto(*t.Edit, std::to_string(value));
+                        else
+                            test::TypeOver(*t.Edit, rt::FormatInt(value, t.Width));
+                    }
+                if (dice.Chance(50)) w.OKButton.Click();
                 if (w.Showing()) w.CloseByUser();
+                EXPECT_FALSE(w.Showing());
+                shownTexts = {w.EditDiff.Text(), w.EditSolub.Text(), w.EditCR.Text()};
             });
         const rep_param shown = ProgramSettings;
+        // What the window showed as it closed is what it stored.
+        EXPECT_EQ(rt::StrToInt(rt::Trim(shownTexts[0])), shown.SaltDiffusion) << "field SaltDiffusion shown";
+        EXPECT_EQ(rt::StrToInt(rt::Trim(shownTexts[1])), shown.SaltSolubility)
+            << "field SaltSolubility shown";
+        EXPECT_EQ(rt::StrToInt(rt::Trim(shownTexts[2])), shown.CRShapeFactor) << "field CRShapeFactor shown";
         ASSERT_TRUE(test::ReadBack([] {
             ProgramSettings = rep_param{};
             ReadSoilPAR();

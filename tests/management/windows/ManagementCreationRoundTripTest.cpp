@@ -1,0 +1,118 @@
+// The creation of a field management file read back: random soil fertility (typed, stepped or picked),
+// mulches, bunds, runoff practices and weeds, typed perhaps beyond a field's limits (which the dialog
+// holds them to), created under a new name; the file must be taken by its reader and hold what the
+// dialog showed, the fertility stress derived from the biomass among them.
+#include "core/CropFile.h"
+#include "core/CropTimings.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "management/windows/CreateMan.h"
+#include "management/windows/ManagementForms.h"
+#include "management/windows/ManagementUnit.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/RoundTrip.h"
+#include "support/ScriptedUser.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<test::SavedField<rep_FieldManagement>> CreatedFields = {
+    {"mulch cover", [](const rep_FieldManagement& m) { return double(m.MulchCoverSeason); }},
+    {"mulch effect", [](const rep_FieldManagement& m) { return double(m.MulchEffect); }},
+    {"fertility stress", [](const rep_FieldManagement& m) { return double(m.FertilityStress); }},
+    {"bund height", [](const rep_FieldManagement& m) { return m.BundHeight; }, 0.005},
+    {"runoff not affected", [](const rep_FieldManagement& m) { return double(m.RunoffNotAffected); }},
+    {"weed cover", [](const rep_FieldManagement& m) { return double(m.WeedCoverClosure); }},
+};
+
+int ShownWhole(const std::string& text) {
+    return rt::StrToInt(rt::Trim(text.substr(0, text.find('%'))));
+}
+
+TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    user.AllowMessages(); // values beyond a field's limits are brought to them with a message
+    // A crop whose response to soil fertility is calibrated: the stress is derived from the biomass typed.
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    CropFile = "GenericGDD.CRO";
+    ReadCropFile(DataPath + CropFile);
+    DeriveCropTimings();
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("management creation", seed));
+        test::Dice dice(seed);
+        SetFieldManagementToNone();
+        ManagementFile = ManagementFileFull = NoFileName;
+        const std::string name = "Created" + std::to_string(seed);
+        rep_FieldManagement shown{};
+        user.OnModal("ManagementMenu",
+                     [](ui::Form& f) { static_cast<TManagementMenu&>(f).CancelButton.Click(); });
+        test::ShowModal(user, *CreateManagementMenu, [&](TCreateManagementMenu& d) {
+            switch (dice.Int(0, 3)) {
+            case 0:
+                d.ComboBoxSoilFertility.Pick(dice.Int(0, int(d.ComboBoxSoilFertility.Items.size()) - 1));
+                break;
+            case 1:
+                if (test::Reachable(d.EditBpot))
+                    test::TypeInto(d.EditBpot, std::to_string(dice.Int(10, 110)));
+                break;
+            case 2:
+                for (int i = dice.Int(1, 30); i > 0; --i)
+                    d.SpinSoilFertility.ClickDown();
+                break;
+            default:
+                break;
+            }
+            if (dice.Chance(50)) d.ComboBoxMulches.Pick(dice.Int(0, 4));
+            if (test::Reachable(d.EditProcentMulch) && dice.Chance(40))
+                test::TypeInto(d.EditProcentMulch, std::to_string(dice.Int(-5, 110)));
+            if (test::Reachable(d.ComboBoxTypeMulch) && dice.Chance(50))
+                d.ComboBoxTypeMulch.Pick(dice.Int(0, 2));
+            if (dice.Chance(50)) {
+                d.RadioYesBunds.Click();
+                if (test::Reachable(d.EditBundHeight) && dice.Chance(70))
+                    test::TypeInto(d.EditBundHeight, rt::FormatReal(dice.Real(0, 1.2, 2), 1, 2));
+            } else if (dice.Chance(50)) {
+                (dice.Chance(50) ? d.RadioNoRO : d.RadioYesRO).Click();
+            }
+            if (dice.Chance(50))
+                d.ComboBoxTypeWeed.Pick(dice.Int(0, int(d.ComboBoxTypeWeed.Items.size()) - 1));
+            if (test::Reachable(d.EditRC) && dice.Chance(40))
+                test::TypeInto(d.EditRC, std::to_string(dice.Int(-5, 110)));
+            shown.MulchCoverSeason = ShownWhole(d.EditProcentMulch.Text());
+            static constexpr int effects[] = {50, 100, 75};
+            shown.MulchEffect = effects[std::max(0, d.ComboBoxTypeMulch.ItemIndex())];
+            shown.FertilityStress = ShownWhole(d.LabelSF.Caption());
+            shown.BundHeight =
+                d.RadioYesBunds.Checked() ? rt::StrToFloat(rt::Trim(d.EditBundHeight.Text())) : 0.0;
+            shown.RunoffNotAffected = d.RadioNoRO.Checked();
+            shown.WeedCoverClosure = ShownWhole(d.EditRC.Text());
+            test::TypeOver(d.EditFileName, name);
+            d.CreateButton.Click();
+            if (d.Showing()) {
+                ADD_FAILURE() << "the creation stays open";
+                d.CancelButton.Click();
+            }
+        });
+        ASSERT_EQ(ManagementFile, name + ".MAN");
+        ASSERT_TRUE(test::ReadBack([&] {
+            SetFieldManagementToNone();
+            LoadFieldManagement(DataPath + name + ".MAN");
+        }));
+        test::ExpectFieldsRead(CreatedFields, shown, FieldManagement);
+    }
+}
+
+} // namespace
