@@ -1,7 +1,7 @@
 // The annual crop editor's saves read back: random values typed into random fields of the editor's table,
-// the fields other fields derive from among them (stages, canopy, temperatures), in calendar days and in
-// degree-days, saved with Yes; the crop file must be taken by its reader, and the editor opened on it shows
-// every field as it showed it when it was saved.
+// the fields other fields derive from among them (stages, canopy, temperatures, the first day), in calendar
+// days and in degree-days, saved with Yes; the crop file must be taken by its reader, and the editor opened
+// on it shows every field as it showed it when it was saved.
 #include "core/CropChoice.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
@@ -37,9 +37,6 @@ const std::vector<std::string> RelatedFields = {
     "EditpSenescence", "EditFlowering", "EditYDuration",  "EditFlowerDuration", "EditZ1",
     "EditZ3",          "EditTZmax",     "EditECemin",     "EditECemax",
 };
-
-const std::set<std::string> DegreeDayTimed = {
-    "EditTbase", "EditTx", "EditFlowering", "EditYDuration", "EditFlowerDuration", "EditTZmax"};
 
 // The canopy and the stages, which the table leaves to the canopy sheet: the edit and a range that
 // reaches past what the crop shown takes.
@@ -112,15 +109,17 @@ protected:
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
             auto& m = static_cast<TCropNewMenu&>(f);
             for (int i = dice.Int(3, 10); i > 0; --i) {
+                // A new first day, which times a degree-day crop's stages again from its degree-days.
+                if (dice.Chance(15)) {
+                    test::ShowSheetsOf(m.ComboMonth);
+                    m.ComboMonth.Pick(dice.Int(0, 11));
+                    continue;
+                }
                 // Half the picks among the fields others derive from or are held by.
                 const CropFieldSpec& spec =
                     dice.Chance(50) ? FindCropField(dice.Pick(RelatedFields)) : dice.Pick(CropFields());
                 TCropNewMenu::FieldRow* row = m.Row(spec.Name);
                 if (!row || !row->Edit || row->Edit->ReadOnly || !test::Reachable(*row->Edit)) continue;
-                // The days of a degree-day crop's stages, and new temperatures that time them again, are
-                // not yet shown as the loader gives them from the degree-days (a day apart, or more after
-                // new temperatures): left to the timing of degree-day crops, they are typed in calendar days.
-                if (!m.Work.c.CalendarDaysMode && DegreeDayTimed.count(spec.Name)) continue;
                 if (row->On && !row->On->Checked()) continue;
                 // The field's range for the crop shown (it may follow other fields), or the file's, which the
                 // editor holds to the relations with the other fields.
@@ -137,7 +136,7 @@ protected:
                     test::TypeInto(*row->Edit, rt::FormatReal(spec.Min(m.Work), 1, decimals));
                 typed = true;
             }
-            for (int i = m.Work.c.CalendarDaysMode ? dice.Int(0, 4) : 0; i > 0; --i) {
+            for (int i = dice.Int(0, 4); i > 0; --i) {
                 const CanopyEdit& c = dice.Pick(CanopyEdits);
                 auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
                 if (!edit || edit->ReadOnly || !test::Reachable(*edit)) continue;
