@@ -419,13 +419,17 @@ bool UpdateCropDaysFromGDD(int Day) {
 }
 
 bool CropDaysFromGDD(int Day, rep_Crop& c) {
+    return CropDaysFromGDD(Day, c, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+}
+
+bool CropDaysFromGDD(int Day, rep_Crop& c, double TminDefault, double TmaxDefault) {
     if (c.CalendarDaysMode) return true;
     if (c.CCo > 0.0 && c.CCx > 0.0 && c.CGCPerGDD > 0.0) {
         c.GDDToCCx = RoundInt(TimeToReachCanopy(0.98 * c.CCx, c.CCo, c.CCx, c.CGCPerGDD)) + c.GDDToEmergence;
         c.GDDToCCx = std::min(c.GDDToCCx, c.GDDToMaturity);
     }
     bool success = true;
-    ConvertCropStagesGDDToDays(Day, c, success);
+    ConvertCropStagesGDDToDays(Day, c, success, TminDefault, TmaxDefault);
     return success;
 }
 

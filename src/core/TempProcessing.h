@@ -106,6 +106,8 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success, double T
 bool UpdateCropDaysFromGDD(int Day);
 // The same for any crop: what reading a degree-day crop gives it in days.
 bool CropDaysFromGDD(int Day, rep_Crop& c);
+// The same under the default temperatures a crop editor shows, before the program takes them.
+bool CropDaysFromGDD(int Day, rep_Crop& c, double TminDefault, double TmaxDefault);
 // Whether the temperature data give every stage of `crop`, sown on Day, its days (always for a
 // calendar-day crop); changes nothing.
 bool CropStagesHeldByTemperatures(const rep_Crop& crop, int Day);

@@ -561,8 +561,16 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
         .Sheet = CropSheet::Temperature,
         .Width = 5,
         .Decimals = 1,
-        .Max = [](const W& w) { return w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0; },
-        .NotANumber = [](const W& w) { return (w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0) / 2; },
+        // The upper temperature stays the gap above the base: the one place the editor holds it (the limits
+        // of the two keep either end within the other's).
+        .Max =
+            [](const W& w) {
+                return std::max(w.c.Tupper - limits::CropTemperatureGap, limits::CropTbase.Low);
+            },
+        .NotANumber =
+            [](const W& w) {
+                return std::max(w.c.Tupper - limits::CropTemperatureGap, limits::CropTbase.Low) / 2;
+            },
         .Get = [](const W& w) { return w.c.Tbase; },
         .Set = [](W& w, double v) { w.c.Tbase = v; },
         .Held = &limits::CropTbase,
@@ -576,8 +584,16 @@ void AddTemperatureFields(std::vector<CropFieldSpec>& f) {
         .Sheet = CropSheet::Temperature,
         .Width = 5,
         .Decimals = 1,
-        .Min = [](const W& w) { return w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0; },
-        .NotANumber = [](const W& w) { return ((w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0) + 60.0) / 2; },
+        .Min =
+            [](const W& w) {
+                return std::min(w.c.Tbase + limits::CropTemperatureGap, limits::CropTupper.High);
+            },
+        .NotANumber =
+            [](const W& w) {
+                return (std::min(w.c.Tbase + limits::CropTemperatureGap, limits::CropTupper.High) +
+                        limits::CropTupper.High) /
+                       2;
+            },
         .Get = [](const W& w) { return w.c.Tupper; },
         .Set = [](W& w, double v) { w.c.Tupper = v; },
         .Held = &limits::CropTupper,
@@ -1072,9 +1088,6 @@ void ApplyCropField(const CropFieldSpec& f, CropWorkingCopy& w, double Value) {
         name == "EditDaysToHIo" || name == "EditExcess")
         KeepFloweringWithinCycle(c);
     if (name == "EditZ1" || name == "EditZ3" || name == "EditZrN") LimitRootDeepeningRate(c);
-    if (name == "EditTbase" || name == "EditTx") {
-        if (c.Tupper < c.Tbase + 5) c.Tupper = c.Tbase + 5;
-    }
 }
 
 bool StepCropField(const CropFieldSpec& f, CropWorkingCopy& w, int Direction) {

@@ -314,6 +314,25 @@ void KeepCanopyAsWritten(CropWorkingCopy& w) {
         // (A forage crop is read for its cultivation year, which its own editor derives.)
         // Not the written CDC per day: reading puts the derived one in its place.
         rep_Crop read = c;
-        if (CropDaysFromGDD(w.SowingDay, read) && read.CDC > 0) c.CDC = read.CDC;
+        if (CropDaysFromGDD(w.SowingDay, read, w.TminDefault, w.TmaxDefault) && read.CDC > 0)
+            c.CDC = read.CDC;
     }
+}
+
+bool TakeStageDaysAsRead(CropWorkingCopy& w) {
+    rep_Crop& c = w.c;
+    // A regrowing crop is read with the days to its plants' cover of the crop read before: left as it is.
+    if (c.CalendarDaysMode || c.PlantingMethod == PlantingRegrowth) return false;
+    rep_Crop read = c;
+    if (!CropDaysFromGDD(w.SowingDay, read, w.TminDefault, w.TmaxDefault)) return false;
+    c.DaysToEmergence = read.DaysToEmergence;
+    c.DaysToCCx = read.DaysToCCx;
+    c.DaysToSenescenceStart = read.DaysToSenescenceStart;
+    c.DaysToMaturity = read.DaysToMaturity;
+    c.DaysToMaxRootDepth = read.DaysToMaxRootDepth;
+    c.DaysToFloweringStart = read.DaysToFloweringStart;
+    c.FloweringDays = read.FloweringDays;
+    c.HIBuildUpDays = read.HIBuildUpDays;
+    c.StageLengths = read.StageLengths;
+    return true;
 }

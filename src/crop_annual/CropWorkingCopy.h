@@ -78,6 +78,12 @@ void DeriveCDCPerGDD(CropWorkingCopy& w, const rep_Crop& aligned);
 // that saving and reading it again gives.
 void KeepCanopyAsWritten(CropWorkingCopy& w);
 
+// A degree-day crop is saved in degree-days and read back in the days those give from its first day: the
+// working copy takes the days of its stages as reading its file gives them (a typed day that no sum of
+// degree-days reaches, such as one past a day without degrees, becomes the day the sum is reached). False,
+// changing nothing, for a calendar-day crop or when the temperature record cannot time every stage.
+bool TakeStageDaysAsRead(CropWorkingCopy& w);
+
 // A degree-day crop read from FileName keeps the CGC and CDC per day its file holds (as DayCGC and DayCDC),
 // when the file holds that crop in degree-days. Reading a degree-day crop puts coefficients derived from
 // its degree-days in their place, which do not give back those of a crop that was in calendar days. A file

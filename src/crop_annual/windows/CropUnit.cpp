@@ -499,9 +499,11 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     // as reading its file and a run take it: the one shown is the one saved and reopened.
     if (!c.CalendarDaysMode && !daysMissing && deriveCGC && c.CropKind != CropKindForage) {
         rep_Crop read = c;
-        if (CropDaysFromGDD(Work.SowingDay, read) && read.CGC > 0)
+        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.CGC > 0)
             c.CGC = rt::StrToFloat(rt::FormatReal(read.CGC, 1, 5));
     }
+    // The days shown are those the saved degree-days give back; they are the aligned ones from now on.
+    if (!daysMissing && TakeStageDaysAsRead(Work)) alignedDays_ = StageLengthsOf(c);
     ShowCanopy();
     ShowStages();
     ShowSheetFields();

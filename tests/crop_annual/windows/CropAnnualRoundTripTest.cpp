@@ -1,7 +1,7 @@
 // The annual crop editor's saves read back: random values typed into random fields of the editor's table,
-// the fields other fields derive from among them (stages, canopy, temperatures), in calendar days and in
-// degree-days, saved with Yes; the crop file must be taken by its reader, and the editor opened on it shows
-// every field as it showed it when it was saved.
+// the fields other fields derive from among them (stages, canopy, temperatures, the first day), in calendar
+// days and in degree-days, saved with Yes; the crop file must be taken by its reader, and the editor opened
+// on it shows every field as it showed it when it was saved.
 #include "core/CropChoice.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
@@ -23,23 +23,22 @@
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
 
+#include <cmath>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// Fields that other fields derive from or are held by: temperatures, stress thresholds, stages, canopy,
-// rooting, salinity.
-const std::vector<std::string> RelatedFields = {
-    "EditTbase",       "EditTx",        "EditpLeafdefUL", "EditpLeafdefLL",     "Editpdef",
-    "EditpSenescence", "EditFlowering", "EditYDuration",  "EditFlowerDuration", "EditZ1",
-    "EditZ3",          "EditTZmax",     "EditECemin",     "EditECemax",
+// Fields that other fields derive from or are held by, in groups of those that hold each other:
+// temperatures, stress thresholds, stages, rooting, salinity.
+const std::vector<std::vector<std::string>> RelatedFields = {
+    {"EditTbase", "EditTx"},
+    {"EditpLeafdefUL", "EditpLeafdefLL", "Editpdef", "EditpSenescence", "EditpPollination"},
+    {"EditFlowering", "EditYDuration", "EditFlowerDuration"},
+    {"EditZ1", "EditZ3", "EditTZmax"},
+    {"EditECemin", "EditECemax"},
 };
-
-const std::set<std::string> DegreeDayTimed = {
-    "EditTbase", "EditTx", "EditFlowering", "EditYDuration", "EditFlowerDuration", "EditTZmax"};
 
 // The canopy and the stages, which the table leaves to the canopy sheet: the edit and a range that
 // reaches past what the crop shown takes.
@@ -111,37 +110,65 @@ protected:
         bool typed = false;
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
             auto& m = static_cast<TCropNewMenu&>(f);
-            for (int i = dice.Int(3, 10); i > 0; --i) {
-                // Half the picks among the fields others derive from or are held by.
-                const CropFieldSpec& spec =
-                    dice.Chance(50) ? FindCropField(dice.Pick(RelatedFields)) : dice.Pick(CropFields());
+            // Types a value into a field, or picks one of its classes.
+            auto editField = [&](const CropFieldSpec& spec) {
                 TCropNewMenu::FieldRow* row = m.Row(spec.Name);
-                if (!row || !row->Edit || row->Edit->ReadOnly || !test::Reachable(*row->Edit)) continue;
-                // The days of a degree-day crop's stages, and new temperatures that time them again, are
-                // not yet shown as the loader gives them from the degree-days (a day apart, or more after
-                // new temperatures): left to the timing of degree-day crops, they are typed in calendar days.
-                if (!m.Work.c.CalendarDaysMode && DegreeDayTimed.count(spec.Name)) continue;
-                if (row->On && !row->On->Checked()) continue;
+                if (!row || !row->Edit || row->Edit->ReadOnly || !test::Reachable(*row->Edit)) return;
+                if (row->On && !row->On->Checked()) return;
+                // A class picked beside the field sets it without the field's range.
+                if (row->Class && test::Reachable(*row->Class) && dice.Chance(25)) {
+                    row->Class->Pick(dice.Int(0, static_cast<int>(spec.ClassValue.size()) - 1));
+                    typed = true;
+                    return;
+                }
                 // The field's range for the crop shown (it may follow other fields), or the file's, which the
                 // editor holds to the relations with the other fields.
                 const bool own = spec.Held && dice.Chance(50);
                 const double low = !own && spec.Min ? spec.Min(m.Work) : spec.Held ? spec.Held->Low : 0;
                 const double high = !own && spec.Max ? spec.Max(m.Work) : spec.Held ? spec.Held->High : 0;
-                if (!(low <= high) || high - low > 1e6) continue;
+                if (!(low <= high) || high - low > 1e6) return;
                 const int decimals = std::max(spec.Decimals, 0);
                 // The ends of the file's range most often lie beyond a relation with another field.
                 const double value =
                     own && dice.Chance(50) ? (dice.Chance(50) ? low : high) : dice.Real(low, high, decimals);
-                // A field that refuses the value keeps the focus: the user then types one it takes.
-                if (!test::TypeInto(*row->Edit, rt::FormatReal(value, 1, decimals)) && spec.Min && spec.Max)
-                    test::TypeInto(*row->Edit, rt::FormatReal(spec.Min(m.Work), 1, decimals));
+                // A field that refuses the value keeps the focus: the user then types one it takes (the
+                // lowest it can hold at its decimals, or the one it showed).
+                const std::string before = rt::Trim(row->Edit->Text());
+                if (!test::TypeInto(*row->Edit, rt::FormatReal(value, 1, decimals))) {
+                    const double scale = std::pow(10.0, decimals);
+                    const double lowest = spec.Min ? std::ceil(spec.Min(m.Work) * scale - 1e-6) / scale : 0;
+                    test::TypeInto(*row->Edit, spec.Min ? rt::FormatReal(lowest, 1, decimals) : before);
+                }
                 typed = true;
+            };
+            for (int i = dice.Int(3, 10); i > 0; --i) {
+                // A new first day, which times a degree-day crop's stages again from its degree-days.
+                if (dice.Chance(15)) {
+                    test::ShowSheetsOf(m.ComboMonth);
+                    m.ComboMonth.Pick(dice.Int(0, 11));
+                    continue;
+                }
+                // Half the picks are a group of fields that hold each other, all of it in a random order.
+                if (dice.Chance(50)) {
+                    std::vector<std::string> group = dice.Pick(RelatedFields);
+                    for (std::size_t k = group.size(); k > 0; --k) {
+                        std::swap(group[k - 1],
+                                  group[static_cast<std::size_t>(dice.Int(0, static_cast<int>(k) - 1))]);
+                        editField(FindCropField(group[k - 1]));
+                    }
+                } else {
+                    editField(dice.Pick(CropFields()));
+                }
             }
-            for (int i = m.Work.c.CalendarDaysMode ? dice.Int(0, 4) : 0; i > 0; --i) {
+            for (int i = dice.Int(0, 4); i > 0; --i) {
                 const CanopyEdit& c = dice.Pick(CanopyEdits);
                 auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
                 if (!edit || edit->ReadOnly || !test::Reachable(*edit)) continue;
-                test::TypeInto(*edit, rt::FormatReal(dice.Real(c.Low, c.High, c.Decimals), 1, c.Decimals));
+                // A value the field refuses keeps the focus: the user then types back the one it showed.
+                const std::string before = rt::Trim(edit->Text());
+                if (!test::TypeInto(*edit,
+                                    rt::FormatReal(dice.Real(c.Low, c.High, c.Decimals), 1, c.Decimals)))
+                    test::TypeInto(*edit, before);
                 typed = true;
             }
             shown = ShownFields(m);

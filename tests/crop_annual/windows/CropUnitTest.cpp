@@ -154,6 +154,10 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
                 // A degree-day crop's CDC per day is the one its degree-days give it, which a new canopy
                 // changes.
                 allowed |= !calendarDays && after[i].find("(CDC)") != std::string::npos;
+                // Its days are those its degree-days give from its first day, which the file was not
+                // written with.
+                allowed |= !calendarDays && (after[i].find("Calendar Days:") != std::string::npos ||
+                                             after[i].find("(days)") != std::string::npos);
                 EXPECT_TRUE(allowed) << "line " << i + 1 << " changed: " << after[i];
                 firstChanged |= after[i].find(*c.Lines.begin()) != std::string::npos;
             }
