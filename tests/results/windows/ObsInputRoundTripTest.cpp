@@ -142,7 +142,7 @@ protected:
         int day1 = 0, rows = 0;
         ObservationRows read;
         ASSERT_TRUE(test::ReadBack([&] {
-            CheckObservationFile(ObservationsFileFull);
+            ReadObservationFile(ObservationsFileFull);
             ReadObservationsHeader(depth, day1, rows);
             read.resize(static_cast<std::size_t>(rows));
             LoadObservationRows(read, day1);
