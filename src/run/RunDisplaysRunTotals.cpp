@@ -62,6 +62,9 @@ void TRunDisplays::SetRunTotalsCaptions() {
         p.Combo->SetItemIndex(index);
         if (!p.Panel->Visible) p.Button->SetCaption(LangText("Select parameter", "Sélection du paramètre"));
     }
+    // The plots' names are symbols some of which each language writes its own way ("Biomasse").
+    for (int k = 0; k < 2; ++k)
+        if (RunPlots[k].Combo->ItemIndex() >= 0) ShowRunParameterNames(k);
 }
 
 void TRunDisplays::ShowRunParameterNames(int which) {

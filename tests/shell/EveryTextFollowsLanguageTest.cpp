@@ -179,8 +179,9 @@ const std::set<std::string>& SharedWords() {
         "Jan", "Mar", "Jun", "Jul", "Sep", "Oct", "Nov",
         // The model's symbols and their abbreviations, written alike in both languages.
         "a", "adj", "b", "b0", "b1", "b2", "CC", "CCini", "CCo", "CCx", "CGC", "CN", "CO2", "EC", "ECe",
-        "ECsw", "ECw", "ETo", "FC", "gwt", "HI", "HIo", "KcTr", "Kr", "Ks", "Ksat", "max", "Nr", "p", "PWP",
-        "RAW", "SAT", "sen", "TAW", "tau", "Temp", "Tmax", "Tmaximum", "Tmin", "Tminimum", "w", "WP", "x",
+        "ECsw", "ECw", "ET", "ETo", "FC", "gwt", "HI", "HIo", "KcTr", "Kr", "Ks", "Ksat", "max", "Nr", "p",
+        "PWP", "RAW", "SAT", "sen", "TAW", "tau", "Temp", "Tmax", "Tmaximum", "Tmin", "Tminimum", "w", "WP",
+        "x",
         // Units and their parts (Celsius a name), and the letters of the hydrologic soil groups.
         "C", "Celsius", "cm", "cm2", "dS", "F", "g", "ha", "kPa", "m", "m2", "mm", "ppm", "t", "ton", "vol",
         "A", "B", "D",

@@ -280,9 +280,9 @@ TEST(StartWindow, AMethodOutsideItsListIsRefusedAndWrittenAnewWithItsDefaults) {
          "line 2: the method of the effective rainfall 4 lies outside 0..2"},
         {"Rainfall.PAR", "   1   : Procedure", "   4   : Procedure", 1,
          "ligne 2: la méthode de la pluie efficace 4 est hors de 0..2"},
-        {"Temperature.par", "   3                Default method", "   7                Default method", 0,
+        {"Temperature.PAR", "   3                Default method", "   7                Default method", 0,
          "line 4: the method of the growing degree-days 7 lies outside 1..3"},
-        {"Temperature.par", "   3                Default method", "   0                Default method", 1,
+        {"Temperature.PAR", "   3                Default method", "   0                Default method", 1,
          "ligne 4: la méthode des degrés-jours de croissance 0 est hors de 1..3"},
     };
     for (const Case& c : cases) {
