@@ -884,15 +884,9 @@ void ReadCropLines(rt::TextReader& f, rep_Crop& c, std::string& Description, rep
     ReadProductivityLines(f, c, version);
     ReadDegreeDayLines(f, c);
     ReadDryMatterAndTransferLines(f, c, version);
-    // The time from the seedlings to the plants' cover of a regrowing crop follows from this file alone:
-    // the degree-day crop's days are converted from it, so one kept from the crop read before would time
-    // the same file differently after each crop.
-    c.DaysSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx,
-                                                     c.RegrowthPlantCover, c.SeedlingCover);
-    c.GDDSeedlingToRegrowthCC = c.CalendarDaysMode
-                                    ? -9
-                                    : DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
-                                                          c.RegrowthPlantCover, c.SeedlingCover);
+    // A regrowing degree-day crop's days are converted from these: one kept from the crop read before
+    // would time the same file differently after each crop.
+    DeriveRegrowthCoverTimesAsRead(c);
 
     // An annual crop has no growing period of its own: none of a perennial crop read before stays.
     Calendar = rep_PerennialPeriod{};
@@ -905,6 +899,15 @@ void ReadCropLines(rt::TextReader& f, rep_Crop& c, std::string& Description, rep
 }
 
 } // namespace
+
+void DeriveRegrowthCoverTimesAsRead(rep_Crop& c) {
+    c.DaysSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx,
+                                                     c.RegrowthPlantCover, c.SeedlingCover);
+    c.GDDSeedlingToRegrowthCC = c.CalendarDaysMode
+                                    ? -9
+                                    : DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
+                                                          c.RegrowthPlantCover, c.SeedlingCover);
+}
 
 void ReadCropFile(const std::string& FileName) {
     rt::TextReader f(FileName);
