@@ -2,6 +2,7 @@
 #include "core/CropFile.h"
 
 #include "core/CropLimits.h"
+#include "core/CropResponse.h"
 #include "core/CropTimings.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
@@ -883,6 +884,9 @@ void ReadCropLines(rt::TextReader& f, rep_Crop& c, std::string& Description, rep
     ReadProductivityLines(f, c, version);
     ReadDegreeDayLines(f, c);
     ReadDryMatterAndTransferLines(f, c, version);
+    // A regrowing degree-day crop's days are converted from these: one kept from the crop read before
+    // would time the same file differently after each crop.
+    DeriveRegrowthCoverTimesAsRead(c);
 
     // An annual crop has no growing period of its own: none of a perennial crop read before stays.
     Calendar = rep_PerennialPeriod{};
@@ -895,6 +899,15 @@ void ReadCropLines(rt::TextReader& f, rep_Crop& c, std::string& Description, rep
 }
 
 } // namespace
+
+void DeriveRegrowthCoverTimesAsRead(rep_Crop& c) {
+    c.DaysSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx,
+                                                     c.RegrowthPlantCover, c.SeedlingCover);
+    c.GDDSeedlingToRegrowthCC = c.CalendarDaysMode
+                                    ? -9
+                                    : DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
+                                                          c.RegrowthPlantCover, c.SeedlingCover);
+}
 
 void ReadCropFile(const std::string& FileName) {
     rt::TextReader f(FileName);

@@ -24,10 +24,15 @@ void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPer
 
 // Reads a crop file of the current or of an older version into `Crop` and `CropDescription` (and for
 // a forage crop its calendar into `PerennialPeriod`), derives the values that follow directly from the
-// stored ones (fertility response switch, extraction at the ends of the root zone, CCo) and sets the
+// stored ones (fertility response switch, extraction at the ends of the root zone, CCo, the times to the
+// regrowth cover) and sets the
 // profile's rooting limit and `CropCycleLengths`. A missing or malformed file, or a code outside its range,
 // raises rt::InOutError naming the file and the line. The timings still need DeriveCropTimings.
 void ReadCropFile(const std::string& FileName);
+// The days and degree-days from the seedlings to the plants' cover of a regrowing crop (0 for another,
+// -9 when out of reach; degree-days -9 in calendar-day mode), as reading its file derives them from the
+// CGC and CGC per degree-day written in it.
+void DeriveRegrowthCoverTimesAsRead(rep_Crop& c);
 
 // The few facts of a crop file that lay out the runs of a project, read without loading the crop.
 struct CropFileHeader {
