@@ -358,6 +358,11 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success, double T
         crop.DaysToMaturity = days(crop.GDDToMaturity, Day);
     }
     crop.DaysToMaxRootDepth = days(crop.GDDToMaxRootDepth, Day);
+    // The degree-days to full canopy end with the cycle; a regrowing canopy counts its days to the cover of
+    // its plants apart, by its CGC per day, and may not add up to more days than the cycle has either.
+    if (DaysToCCini > 0 && crop.DaysToCCx > 0 && crop.DaysToMaturity > 0 &&
+        crop.GDDToCCx >= crop.GDDToMaturity)
+        crop.DaysToCCx = std::min(crop.DaysToCCx, crop.DaysToMaturity);
 
     const bool leafyOrForage = crop.CropKind == CropKindLeafy || crop.CropKind == CropKindForage;
     if (leafyOrForage) {

@@ -971,6 +971,9 @@ bool CropFieldApplies(const CropFieldSpec& f, const CropWorkingCopy& w) {
     if (std::strcmp(f.Name, "EditGDDaysToHIo") == 0) return !w.c.CalendarDaysMode;
     if (std::strcmp(f.Name, "EditDaysToHIo") == 0) return w.c.CropKind == CropKindLeafy;
     if (std::strcmp(f.Name, "EditWater") == 0) return w.c.FreshYieldDryMatter > 0;
+    // A regrowing crop roots at its maximum depth from its first day: it is saved so, whatever minimum the
+    // working copy holds for a sown or transplanted crop.
+    if (std::strcmp(f.Name, "EditZ1") == 0) return w.c.PlantingMethod != PlantingRegrowth;
     if (std::strcmp(f.Name, "EditFlowerDuration") == 0 || std::strcmp(f.Name, "EditExcess") == 0)
         return w.c.CropKind == CropKindFruitGrain;
     return true;

@@ -241,6 +241,10 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
     if (canopy) c.GDDToCCx = kept(aligned.GDDToCCx, c.DaysToCCx);
     if (senescence) c.GDDToSenescenceStart = kept(aligned.GDDToSenescenceStart, c.DaysToSenescenceStart);
     if (maturity) c.GDDToMaturity = kept(aligned.GDDToMaturity, c.DaysToMaturity);
+    // Senescence and maturity on one day can be given the same degree-days or more for senescence (days
+    // hold several whole degree-day counts): senescence never comes after maturity, as the file holds it.
+    if ((senescence || maturity) && c.CropKind != CropKindForage)
+        c.GDDToSenescenceStart = std::min(c.GDDToSenescenceStart, c.GDDToMaturity);
     if (now.MaxRootDepth != was.MaxRootDepth)
         c.GDDToMaxRootDepth = kept(aligned.GDDToMaxRootDepth, c.DaysToMaxRootDepth);
     if (!LeafyOrForage(c.CropKind)) {
@@ -264,8 +268,13 @@ void AlignStageGDDWithDays(CropWorkingCopy& w, const rep_Crop& aligned, StageLen
     if (regrowing && (emergence || canopy || canopyGrowthChanged)) {
         const int growth = gdd(c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC);
         if (growth >= 0) c.GDDToCCx = c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth;
-        if (growth > 0 && c.CCo > 0 && c.CCx > c.RegrowthCCo)
-            c.CGCPerGDD = CGCToReach(c.RegrowthCCo, c.CCo, c.CCx, growth);
+        // One curve from CCo, as reading takes it: the growth from the plants' cover to full canopy takes
+        // the degree-days of those days.
+        if (growth > 0 && c.CCo > 0 && c.RegrowthCCo > c.CCo && 0.98 * c.CCx > c.RegrowthCCo) {
+            const double after = TimeToReachCanopy(0.98 * c.CCx, c.CCo, c.CCx, 1.0) -
+                                 TimeToReachCanopy(c.RegrowthCCo, c.CCo, c.CCx, 1.0);
+            if (after > 0) c.CGCPerGDD = after / growth;
+        }
     } else if (emergence || canopy || canopyGrowthChanged) {
         // CGC per degree-day from the time to full canopy; not defined without canopy growth.
         const int span = c.GDDToCCx - c.GDDToEmergence;
@@ -321,10 +330,31 @@ void KeepCanopyAsWritten(CropWorkingCopy& w) {
 
 bool TakeStageDaysAsRead(CropWorkingCopy& w) {
     rep_Crop& c = w.c;
-    // A regrowing crop is read with the days to its plants' cover of the crop read before: left as it is.
-    if (c.CalendarDaysMode || c.PlantingMethod == PlantingRegrowth) return false;
+    // A forage crop is read for its cultivation year, which its own editor derives.
+    if (c.CalendarDaysMode || (c.PlantingMethod == PlantingRegrowth && c.CropKind == CropKindForage))
+        return false;
+    // A regrowing crop is converted from the days to its plants' cover that reading derives from the CGC
+    // per day of the file, and a loaded crop derives them again from the CGC per day its conversion gives:
+    // the CGC saved is the one that conversion gives back, so that the crop is timed the same however often
+    // it is timed.
     rep_Crop read = c;
-    if (!CropDaysFromGDD(w.SowingDay, read, w.TminDefault, w.TmaxDefault)) return false;
+    double CGC = c.CGC;
+    for (int pass = 0; pass < 20; ++pass) {
+        read = c;
+        read.CGC = CGC;
+        DeriveRegrowthCoverTimesAsRead(read);
+        if (!CropDaysFromGDD(w.SowingDay, read, w.TminDefault, w.TmaxDefault)) return false;
+        if (c.PlantingMethod != PlantingRegrowth || !(read.CGC > 0)) break;
+        const double written = rt::StrToFloat(rt::FormatReal(read.CGC, 1, 5));
+        if (written == CGC) break;
+        CGC = written;
+    }
+    if (c.PlantingMethod == PlantingRegrowth) c.CGC = CGC;
+    if (c.PlantingMethod == PlantingRegrowth) {
+        c.DaysSeedlingToRegrowthCC = read.DaysSeedlingToRegrowthCC;
+        c.GDDSeedlingToRegrowthCC = read.GDDSeedlingToRegrowthCC;
+        c.GDDToCCx = read.GDDToCCx;
+    }
     c.DaysToEmergence = read.DaysToEmergence;
     c.DaysToCCx = read.DaysToCCx;
     c.DaysToSenescenceStart = read.DaysToSenescenceStart;

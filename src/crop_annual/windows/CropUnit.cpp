@@ -499,6 +499,7 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     // as reading its file and a run take it: the one shown is the one saved and reopened.
     if (!c.CalendarDaysMode && !daysMissing && deriveCGC && c.CropKind != CropKindForage) {
         rep_Crop read = c;
+        DeriveRegrowthCoverTimesAsRead(read);
         if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.CGC > 0)
             c.CGC = rt::StrToFloat(rt::FormatReal(read.CGC, 1, 5));
     }

@@ -103,9 +103,10 @@ protected:
         DeriveCropTimings();
     }
 
-    void RoundTrip(unsigned seed) {
+    // From the given crop of DATA, or from the shipped one in calendar days or in degree-days.
+    void RoundTrip(unsigned seed, const std::string& start = "") {
         test::Dice dice(seed);
-        Load(dice.Chance(50) ? "Generic.CRO" : "GenericGDD.CRO");
+        Load(!start.empty() ? start : dice.Chance(50) ? "Generic.CRO" : "GenericGDD.CRO");
         std::map<std::string, std::string> shown, reopened;
         bool typed = false;
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
@@ -209,6 +210,19 @@ TEST_F(CropAnnualRoundTrip, RandomEditsAreReadAsShown) {
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
         RoundTrip(seed);
+    }
+}
+
+// A regrowing crop starts its canopy at its plants' cover: in degree-days its days to full canopy are read
+// through the time to that cover.
+TEST_F(CropAnnualRoundTrip, RandomEditsOfARegrowingDegreeDayCropAreReadAsShown) {
+    ReadCropFile(DataPath + "GenericGDD.CRO");
+    Crop.PlantingMethod = PlantingRegrowth;
+    Crop.RegrowthPlantCover = 4 * Crop.SeedlingCover;
+    WriteCropFile(DataPath + "Regrowing.CRO");
+    for (unsigned seed : test::RoundTripSeeds()) {
+        SCOPED_TRACE(test::RoundTripCase("annual crop editor, regrowing crop", seed));
+        RoundTrip(seed, "Regrowing.CRO");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/DisplayCalendar.h"
 #include "core/CropFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -350,8 +351,9 @@ TEST_F(CropEditorDerived, ANewBaseTemperatureMovesAnOnsetFoundByTemperature) {
 }
 
 // A regrowing degree-day crop is on its canopy curve from its first day: a new time to full canopy gives
-// the degree-days to the cover of its plants and those of the days it still grows, and the CGC per
-// degree-day is taken over the latter.
+// the CGC per degree-day that takes the curve from the cover of its plants to full canopy in the
+// degree-days of the days it still grows, and the days and degree-days shown are those reading its file
+// gives.
 TEST_F(CropEditorDerived, ARegrowingDegreeDayCropTakesItsFullCanopyFromTheCoverOfItsPlants) {
     LoadCrop(false);
     test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
@@ -359,12 +361,23 @@ TEST_F(CropEditorDerived, ARegrowingDegreeDayCropTakesItsFullCanopyFromTheCoverO
         ASSERT_TRUE(m.RadioRegrowth.Click());
         const rep_Crop& c = m.Work.c;
         ASSERT_GE(c.DaysSeedlingToRegrowthCC, 1);
-        test::TypeInto(m.EditL12, std::to_string(c.DaysToCCx + 5));
+        const int typed = c.DaysToCCx + 5;
+        test::TypeInto(m.EditL12, std::to_string(typed));
         const int growth = GDDOver(m.Work, c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC);
-        EXPECT_EQ(c.GDDToCCx, c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth);
         // Kept to the decimals of the crop file.
-        EXPECT_NEAR(c.CGCPerGDD, std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / growth,
-                    5e-7);
+        const auto time = [&](double cover) { return TimeToReachCanopy(cover, c.CCo, c.CCx, 1.0); };
+        EXPECT_NEAR(c.CGCPerGDD, (time(0.98 * c.CCx) - time(c.RegrowthCCo)) / growth, 5e-7);
+        // The degree-days to full canopy from CCo on that curve, as reading takes them, near the typed days.
+        EXPECT_EQ(c.GDDToCCx,
+                  static_cast<int>(rt::Round(time(0.98 * c.CCx) / c.CGCPerGDD)) + c.GDDToEmergence);
+        EXPECT_NEAR(c.GDDToCCx, c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth, 2);
+        // The days to the plants' cover follow the CGC per day the cycle gives: a few days off those typed.
+        EXPECT_NEAR(c.DaysToCCx, typed, 3);
+        rep_Crop read = c;
+        DeriveRegrowthCoverTimesAsRead(read);
+        ASSERT_TRUE(CropDaysFromGDD(m.Work.SowingDay, read, m.Work.TminDefault, m.Work.TmaxDefault));
+        EXPECT_EQ(c.DaysToCCx, read.DaysToCCx);
+        EXPECT_EQ(c.DaysSeedlingToRegrowthCC, read.DaysSeedlingToRegrowthCC);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/GrowingPeriod.h"
 #include "core/CropFile.h"
+#include "core/CropResponse.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
@@ -709,10 +710,12 @@ TEST_F(PerennialEditor, WhereTheTwoEditorsDiffer) {
              const int n = c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC;
              const int G = SumGDDOverDays(n, m.Work.SowingDay, c.Tbase, c.Tupper, m.Work.TminDefault,
                                           m.Work.TmaxDefault);
-             const double cgc = std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / G;
-             // Kept to the decimals of the crop file.
+             // One curve from CCo: the growth from the cover at regrowth to full canopy takes G.
+             const auto time = [&](double cover) { return TimeToReachCanopy(cover, c.CCo, c.CCx, 1.0); };
+             const double cgc = (time(0.98 * c.CCx) - time(c.RegrowthCCo)) / G;
+             // Kept to the decimals of the crop file; the degree-days to full canopy as reading takes them.
              return std::abs(c.CGCPerGDD - cgc) < 5e-7 &&
-                    c.GDDToCCx == c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + G;
+                    std::abs(c.GDDToCCx - (c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + G)) <= 2;
          },
          true, true},
     };
