@@ -54,12 +54,34 @@ protected:
         user.AllowMessages(); // values out of range are clamped with a message
     }
 
+    // The file saved under `name` is in use, taken by its readers, and the editor opened on it shows `shown`.
+    void ExpectReadAsShown(const std::string& name, const std::map<std::string, std::string>& shown) {
+        ASSERT_EQ(GroundWaterFile, name + ".GWT");
+        ASSERT_TRUE(test::ReadBack([&] {
+            int kind = 0, first = 0, rows = 0, depth = 0;
+            double ec = 0;
+            std::vector<rep_GwtObservation> observations;
+            LoadGwtHeader(GroundWaterFileFull, kind, first, rows);
+            if (kind >= 2) LoadGwtObservations(GroundWaterFileFull, first, observations);
+            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, depth, ec);
+        }));
+        std::map<std::string, std::string> reopened;
+        test::OpenModal(
+            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
+            [&](TGroundWaterMenu& f) {
+                reopened = ShownFields(f);
+                f.CancelButton.Click();
+            });
+        for (const auto& [field, text] : shown)
+            EXPECT_EQ(reopened[field], text) << "field " << field;
+    }
+
     void RoundTrip(unsigned seed) {
         test::Dice dice(seed);
         ProgramSettings.GroundwaterConstant = true;
         GroundWaterFile = GroundWaterFileFull = NoFileName;
         const std::string name = "RoundTrip" + std::to_string(seed);
-        std::map<std::string, std::string> shown, reopened;
+        std::map<std::string, std::string> shown;
         user.OnModal("CopyMenu", [name](ui::Form& c) {
             auto& copy = static_cast<TCopyMenu&>(c);
             test::TypeOver(copy.EditNewName, name);
@@ -89,23 +111,7 @@ protected:
                 shown = ShownFields(f);
                 f.SaveAsButton.Click();
             });
-        ASSERT_EQ(GroundWaterFile, name + ".GWT");
-        ASSERT_TRUE(test::ReadBack([&] {
-            int kind = 0, first = 0, rows = 0, depth = 0;
-            double ec = 0;
-            std::vector<rep_GwtObservation> observations;
-            LoadGwtHeader(GroundWaterFileFull, kind, first, rows);
-            if (kind >= 2) LoadGwtObservations(GroundWaterFileFull, first, observations);
-            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, depth, ec);
-        }));
-        test::OpenModal(
-            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
-            [&](TGroundWaterMenu& f) {
-                reopened = ShownFields(f);
-                f.CancelButton.Click();
-            });
-        for (const auto& [field, text] : shown)
-            EXPECT_EQ(reopened[field], text) << "field " << field;
+        ExpectReadAsShown(name, shown);
     }
 };
 
@@ -128,7 +134,7 @@ TEST_F(GroundwaterRoundTrip, CreatedTablesAreReadAsShown) {
         const bool constant = dice.Chance(50);
         GroundWaterDescription = constant ? "constant groundwater table" : "variable groundwater table";
         const std::string name = "Created" + std::to_string(seed);
-        std::map<std::string, std::string> shown, reopened;
+        std::map<std::string, std::string> shown;
         test::OpenModal(
             user, *GroundWaterMenu,
             [constant] {
@@ -163,23 +169,7 @@ TEST_F(GroundwaterRoundTrip, CreatedTablesAreReadAsShown) {
                     f.CancelButton.Click();
                 }
             });
-        ASSERT_EQ(GroundWaterFile, name + ".GWT");
-        ASSERT_TRUE(test::ReadBack([&] {
-            int kind = 0, first = 0, rows = 0, depth = 0;
-            double ec = 0;
-            std::vector<rep_GwtObservation> observations;
-            LoadGwtHeader(GroundWaterFileFull, kind, first, rows);
-            if (kind >= 2) LoadGwtObservations(GroundWaterFileFull, first, observations);
-            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, depth, ec);
-        }));
-        test::OpenModal(
-            user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
-            [&](TGroundWaterMenu& f) {
-                reopened = ShownFields(f);
-                f.CancelButton.Click();
-            });
-        for (const auto& [field, text] : shown)
-            EXPECT_EQ(reopened[field], text) << "field " << field;
+        ExpectReadAsShown(name, shown);
     }
 }
 
