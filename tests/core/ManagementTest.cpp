@@ -1,6 +1,7 @@
 #include "core/Management.h"
 
 #include "core/Fertility.h"
+#include "core/ReaderLines.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 #include "support/StatesEqual.h"
@@ -410,10 +411,6 @@ TEST_F(ManagementFiles, RefusesAnIrrigationHeaderTheEditorCannotGive) {
                                             "  From day  ...",
                                             "=====",
                                             "   1   10   10   2.0"};
-    auto with = [](std::vector<std::string> lines, size_t index, const std::string& text) {
-        lines.at(index) = text;
-        return lines;
-    };
     std::vector<std::string> repeated = net;
     repeated.insert(repeated.begin() + 5, "   3     : net requirement");
     std::vector<std::string> appended = net;
@@ -424,13 +421,14 @@ TEST_F(ManagementFiles, RefusesAnIrrigationHeaderTheEditorCannotGive) {
         int line;
         const char* refusal;
     } cases[] = {
-        {"mode 7", with(net, 4, "   7"), 5, "the code of the irrigation mode 7 lies outside 0..3"},
-        {"method 9", with(net, 2, "   9"), 3, "the code of the irrigation method 9 lies outside 1..5"},
-        {"method 0", with(net, 2, "   0"), 3, "the code of the irrigation method 0 lies outside 1..5"},
-        {"wetted 35", with(net, 3, "  35"), 4,
+        {"mode 7", test::With(net, 4, "   7"), 5, "the code of the irrigation mode 7 lies outside 0..3"},
+        {"method 9", test::With(net, 2, "   9"), 3, "the code of the irrigation method 9 lies outside 1..5"},
+        {"method 0", test::With(net, 2, "   0"), 3, "the code of the irrigation method 0 lies outside 1..5"},
+        {"wetted 35", test::With(net, 3, "  35"), 4,
          "the soil surface wetted by irrigation (%) 35 is not a multiple of 10"},
-        {"time criterion 9", with(rules, 5, "   9"), 6, "the code of the time criterion 9 lies outside 1..4"},
-        {"depth criterion 3", with(rules, 6, "   3"), 7,
+        {"time criterion 9", test::With(rules, 5, "   9"), 6,
+         "the code of the time criterion 9 lies outside 1..4"},
+        {"depth criterion 3", test::With(rules, 6, "   3"), 7,
          "the code of the depth criterion 3 lies outside 1..2"},
         // The depletion read as 3 %.
         {"mode line twice", repeated, 7, "the file ends on line 6: a line above is repeated"},
@@ -631,10 +629,6 @@ TEST_F(ManagementFiles, RefusesMoreOffSeasonEventsThanThereArePlaces) {
 // An off-season file holds its events as its counts place them, whole as the editor keeps them, and its
 // wetted surface at the editor's steps.
 TEST_F(ManagementFiles, RefusesOffSeasonEventsTheCountsDoNotPlace) {
-    auto with = [](std::vector<std::string> lines, size_t index, const std::string& text) {
-        lines.at(index) = text;
-        return lines;
-    };
     // A third event before the season under a count of 2 was taken as the event after the season.
     std::vector<std::string> third = GoldenOffSeason;
     third.insert(third.begin() + 15, "    30        15       before season");
@@ -651,16 +645,16 @@ TEST_F(ManagementFiles, RefusesOffSeasonEventsTheCountsDoNotPlace) {
          "(lines "
          "6 and 8): correct the counts"},
         {"an after event among the before events",
-         with(GoldenOffSeason, 14, "     5        35       after season"), 15,
+         test::With(GoldenOffSeason, 14, "     5        35       after season"), 15,
          "the event says \"after season\", but the counts give 2 events"},
         {"an event beyond the counts", beyond, 17,
          "the event lies beyond the counts: the counts give 2 events before and 1 after the season (lines 6 "
          "and "
          "8): correct the counts, or remove the line"},
         // Rounded without a word, while the schedule refuses 25.5.
-        {"depth 40.5", with(GoldenOffSeason, 13, "    10        40.5     before season"), 14,
+        {"depth 40.5", test::With(GoldenOffSeason, 13, "    10        40.5     before season"), 14,
          "the depth of the event \"40.5\" is not a whole number"},
-        {"wetted 35", with(GoldenOffSeason, 9, "    35"), 10,
+        {"wetted 35", test::With(GoldenOffSeason, 9, "    35"), 10,
          "the soil surface wetted by irrigation (%) 35 is not a multiple of 10"},
         // The heading lost: the first event would have been passed over as the ruler.
         {"no heading",

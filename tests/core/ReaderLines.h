@@ -41,4 +41,10 @@ inline Lines With(Lines lines, size_t index, const std::string& text) {
     return lines;
 }
 
+// The lines without the one at `index`.
+inline Lines Without(Lines lines, size_t index) {
+    lines.erase(lines.begin() + static_cast<long>(index));
+    return lines;
+}
+
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/Management.h"
+#include "core/ReaderLines.h"
 #include "management/IrrigationFile.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
@@ -188,14 +189,6 @@ TEST_F(IrrigationOfDay, ChoiceEditorAndRunRefuseATableTheyWouldMisread) {
         std::string(73, '='),
         "       1     10     10     2.0",
         "      31     10     20     2.0"};
-    auto with = [](std::vector<std::string> lines, size_t index, const std::string& text) {
-        lines.at(index) = text;
-        return lines;
-    };
-    auto without = [](std::vector<std::string> lines, size_t index) {
-        lines.erase(lines.begin() + static_cast<long>(index));
-        return lines;
-    };
     std::vector<std::string> appended = schedule;
     appended.push_back("    10        20          0.5");
     const struct Case {
@@ -205,17 +198,18 @@ TEST_F(IrrigationOfDay, ChoiceEditorAndRunRefuseATableTheyWouldMisread) {
         const char* refusal;
     } cases[] = {
         {"an event appended after the last", appended, 13, "the days must ascend: day 10 follows day 50"},
-        {"an event day twice", with(schedule, 10, "    20        30          0.5"), 11,
+        {"an event day twice", test::With(schedule, 10, "    20        30          0.5"), 11,
          "the days must ascend: day 20 follows day 20"},
         {"rules from day 31, then 1",
-         with(with(rules, 10, "      31     10     20     2.0"), 11, "       1     10     10     2.0"), 12,
-         "the days must ascend: day 1 follows day 31"},
-        {"a schedule without its heading", without(schedule, 6), 8,
+         test::With(test::With(rules, 10, "      31     10     20     2.0"), 11,
+                    "       1     10     10     2.0"),
+         12, "the days must ascend: day 1 follows day 31"},
+        {"a schedule without its heading", test::Without(schedule, 6), 8,
          "a record stands where the heading of the table belongs: the records start on line 9"},
-        {"a schedule without its ruler", without(schedule, 7), 8, "the records start on line 9"},
-        {"rules without their heading", without(rules, 8), 10,
+        {"a schedule without its ruler", test::Without(schedule, 7), 8, "the records start on line 9"},
+        {"rules without their heading", test::Without(rules, 8), 10,
          "a record stands where the heading of the table belongs: the records start on line 11"},
-        {"rules without their empty line", without(rules, 7), 10, "the records start on line 11"},
+        {"rules without their empty line", test::Without(rules, 7), 10, "the records start on line 11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
