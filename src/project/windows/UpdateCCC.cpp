@@ -323,7 +323,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     RadioSim1endDate.OnClick = [this](ui::Control&) { SetSim1End(true); };
     const auto sim1Start = [this] {
         if (Activating || settingDates_) return;
-        simulationChosen_ = true;
+        run1StartChosen_ = true;
         if (!ClimateLinkedToYears()) EditSim1Year.SetText("1901");
         ReadOnsetControls(FirstSimDay, ComboSim1Day, ComboSim1Month, EditSim1Year);
         KeepSimulationStartBeforeGrowth();
@@ -343,7 +343,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     };
     const auto sim1End = [this] {
         if (Activating || settingDates_) return;
-        simulationChosen_ = true;
+        run1EndChosen_ = true;
         if (!ClimateLinkedToYears()) EditSim1endYear.SetText("1901");
         int day = 0;
         DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
@@ -372,7 +372,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     for (ui::ComboBox* box : {&ComboSimiDay, &ComboSimiMonth})
         box->OnChange = [this](ui::Control&) {
             if (Activating || settingDates_) return;
-            simulationChosen_ = true;
+            nextStartChosen_ = true;
             int day = 0;
             DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
             if (!ClimateLinkedToYears() && day > FirstCropDay) {
@@ -541,7 +541,7 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     Activating = true;
     runsCutToClimate_ = runsCutToLifetime_ = false;
     runsTyped_ = 0;
-    simulationChosen_ = false;
+    run1StartChosen_ = run1EndChosen_ = nextStartChosen_ = false;
     stateAtOpening_.emplace();
     ClimFileFullAtOpening = ClimFileFull;
     CalendarFileFullAtOpening = CalendarFileFull;
@@ -929,7 +929,10 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
     c.NextMonth = ComboSimiMonth.ItemIndex() + 1;
     std::vector<RunPeriod> sim = ComputeSimulationPeriods(
         growing, c, SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears);
-    if (OwnRuns() && !simulationChosen_) KeepOwnSimulationPeriods(growing, sim);
+    // Until the crop is exchanged every run has its own simulation period, which only a choice made on it
+    // or on the run it is linked to changes.
+    if (!SingleRunProject && NewCropFileFull == CropFileFullAtOpening)
+        ScopeSimulationChoices(growing, c, sim);
     StringGridSimCalendarY.SetRowCount(StringGridCropCalendarY.RowCount());
     for (int r = 1; r <= static_cast<int>(sim.size()); ++r) {
         const RunPeriod& p = sim[static_cast<size_t>(r - 1)];
@@ -994,10 +997,107 @@ int MovedByYears(int DayNr, int Years) {
 
 } // namespace
 
+void TUpdateCCCform::ScopeSimulationChoices(const std::vector<RunPeriod>& Growing, const SimulationChoices& c,
+                                            std::vector<RunPeriod>& Sim) const {
+    std::vector<RunPeriod> own = Sim;
+    KeepOwnSimulationPeriods(Growing, own);
+    const size_t held = std::min({Sim.size(), Growing.size(), runsAtOpening_.size()});
+    for (size_t i = 0; i < Sim.size() && i < Growing.size(); ++i) {
+        RunPeriod& p = Sim[i];
+        if (i == 0) {
+            if (!run1StartChosen_) p.FirstDay = own[0].FirstDay;
+            if (!run1EndChosen_) p.LastDay = own[0].LastDay;
+            continue;
+        }
+        if (i < held) {
+            p.LastDay = own[i].LastDay;
+            const bool linked = runsAtOpening_[i].FirstSimDay == runsAtOpening_[i - 1].LastSimDay + 1;
+            if (nextStartChosen_)
+                p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
+            else if (linked)
+                p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
+            else
+                p.FirstDay = own[i].FirstDay;
+            continue;
+        }
+        // A run added after the runs held.
+        const std::optional<RunPeriod> pattern =
+            nextStartChosen_ ? std::nullopt : PatternOfHeldRuns(Growing[i]);
+        if (pattern) {
+            p.FirstDay = pattern->FirstDay;
+            p.LastDay = pattern->LastDay;
+            if (p.FirstDay <= Sim[i - 1].LastDay)
+                p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
+        } else {
+            p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
+            p.LastDay = Growing[i].LastDay;
+        }
+    }
+}
+
+int TUpdateCCCform::StartAfter(const RunPeriod& Before, const RunPeriod& Growing,
+                               const SimulationChoices& c) {
+    const int after = Before.LastDay + 1;
+    int first = Growing.FirstDay;
+    if (c.Next == NextRunStart::Link) {
+        first = after;
+    } else if (c.Next == NextRunStart::Date) {
+        first = DateToDayNumber(c.NextDay, c.NextMonth, YearOfDay(Before.LastDay));
+        if (first < after) first = DateToDayNumber(c.NextDay, c.NextMonth, YearOfDay(Before.LastDay) + 1);
+    }
+    return std::min(first, Growing.FirstDay);
+}
+
+std::optional<RunPeriod> TUpdateCCCform::PatternOfHeldRuns(const RunPeriod& Growing) const {
+    const size_t held = std::min(runsAtOpening_.size(), static_cast<size_t>(std::max(NrRuns, 0)));
+    if (held < 2) return std::nullopt;
+    const auto dayMonth = [](int DayNr) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DayNr, d, m, y);
+        return std::array<int, 2>{d, m};
+    };
+    const RunDayNumbers& first = runsAtOpening_.front();
+    bool sameDays = true, sameDates = true;
+    for (size_t i = 1; i < held; ++i) {
+        const RunDayNumbers& r = runsAtOpening_[i];
+        sameDays = sameDays && r.FirstCropDay - r.FirstSimDay == first.FirstCropDay - first.FirstSimDay &&
+                   r.LastSimDay - r.LastCropDay == first.LastSimDay - first.LastCropDay;
+        const int year = YearOfDay(r.FirstCropDay), firstYear = YearOfDay(first.FirstCropDay);
+        sameDates = sameDates && dayMonth(r.FirstSimDay) == dayMonth(first.FirstSimDay) &&
+                    dayMonth(r.LastSimDay) == dayMonth(first.LastSimDay) &&
+                    YearOfDay(r.FirstSimDay) - year == YearOfDay(first.FirstSimDay) - firstYear &&
+                    YearOfDay(r.LastSimDay) - year == YearOfDay(first.LastSimDay) - firstYear;
+    }
+    RunPeriod p = Growing;
+    if (sameDays) {
+        p.FirstDay = Growing.FirstDay - (first.FirstCropDay - first.FirstSimDay);
+        p.LastDay = Growing.LastDay + (first.LastSimDay - first.LastCropDay);
+    } else if (sameDates) {
+        const int years = YearOfDay(Growing.FirstDay) - YearOfDay(first.FirstCropDay);
+        p.FirstDay = MovedByYears(first.FirstSimDay, years);
+        p.LastDay = MovedByYears(first.LastSimDay, years);
+    } else {
+        return std::nullopt;
+    }
+    if (ClimateLinkedToYears()) {
+        p.FirstDay = std::max(p.FirstDay, ClimRecord.PeriodStartDayNumber);
+        p.LastDay = std::min(p.LastDay, ClimRecord.PeriodEndDayNumber);
+    }
+    p.FirstDay = std::min(p.FirstDay, Growing.FirstDay);
+    p.LastDay = std::max(p.LastDay, Growing.LastDay);
+    return p;
+}
+
+bool TUpdateCCCform::OnOtherClimate(size_t Run) const {
+    if (Run >= ProjectRunFiles.size() || ProjectRunFiles[Run].ClimateFileFull.empty()) return false;
+    return ClimFileFull == ClimFileFullAtOpening &&
+           rt::Trim(ProjectRunFiles[Run].ClimateFileFull) != rt::Trim(ClimFileFullAtOpening);
+}
+
 // Each run held worked out from its own crop, its own calendar (or the one chosen here for every run) and
 // its own sowing day, run 1 from the onset shown; the runs move with the year of run 1, so that they stay
-// in their order. Runs added follow the last one with the window's crop and calendar. Only the climate
-// ends the runs before the number asked.
+// in their order; a run written on another climate keeps its days. Runs added follow the last one with the
+// window's crop and calendar. Only the climate ends the runs before the number asked.
 std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
     Asked = NrRuns;
     const bool years = ClimateLinkedToYears();
@@ -1012,6 +1112,10 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
     for (int r = 1; r <= held; ++r) {
         const size_t i = static_cast<size_t>(r - 1);
         const RunDayNumbers& own = runsAtOpening_[i];
+        if (OnOtherClimate(i)) {
+            runs.push_back({own.FirstCropDay, own.LastCropDay, own.YearNr});
+            continue;
+        }
         int sown = r == 1 ? FirstCropDay : MovedByYears(own.FirstCropDay, shift);
         // Without years of the climate each run stays in the year the project gives it.
         if (!years) sown = MovedByYears(sown, YearOfDay(own.FirstCropDay) - YearOfDay(sown));
@@ -1048,7 +1152,9 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
                            ? runs.back().YearNr + 1
                            : 1;
     s.Lifetime = std::max(Lifetime, s.YearNrFirstRun + added - 1);
-    const int lastDay = runs.back().LastDay;
+    // The runs added follow the last run's simulation period, its days after harvest included.
+    const RunDayNumbers& lastOwn = runsAtOpening_[static_cast<size_t>(held - 1)];
+    const int lastDay = runs.back().LastDay + std::max(0, lastOwn.LastSimDay - lastOwn.LastCropDay);
     s.Year = years ? YearOfDay(lastDay) : 1901;
     GrowingPeriods more = ComputeGrowingPeriods(s);
     if (years && !more.Runs.empty() && more.Runs.front().FirstDay <= lastDay) {
@@ -1128,7 +1234,7 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
 }
 
 void TUpdateCCCform::SetSim1Start(bool OnDate) {
-    if (!Activating) simulationChosen_ = true;
+    if (!Activating) run1StartChosen_ = true;
     ComboSim1Day.Visible = ComboSim1Month.Visible = OnDate;
     EditSim1Year.Visible = OnDate && ClimateLinkedToYears();
     if (OnDate)
@@ -1140,7 +1246,7 @@ void TUpdateCCCform::SetSim1Start(bool OnDate) {
 }
 
 void TUpdateCCCform::SetSim1End(bool OnDate) {
-    if (!Activating) simulationChosen_ = true;
+    if (!Activating) run1EndChosen_ = true;
     ComboSim1endDay.Visible = ComboSim1endMonth.Visible = OnDate;
     EditSim1endYear.Visible = OnDate && ClimateLinkedToYears();
     if (OnDate) ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
@@ -1150,7 +1256,7 @@ void TUpdateCCCform::SetSim1End(bool OnDate) {
 
 void TUpdateCCCform::SetNextStart(ui::RadioButton& Choice) {
     if (!Choice.Checked()) return;
-    if (!Activating) simulationChosen_ = true;
+    if (!Activating) nextStartChosen_ = true;
     const bool onDate = &Choice == &RadioSimiDate;
     ComboSimiDay.Visible = ComboSimiMonth.Visible = onDate;
     if (!Activating) {

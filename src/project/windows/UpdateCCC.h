@@ -10,7 +10,7 @@
 // The caller writes "DayNumbers.CCC" (one block of five lines per run), sets the hidden FileExtEdit ("PRO"
 // or "PRM"), CheckBoxSim (opened on the simulation period) and CheckBoxKeep, shows the window modally and
 // reads DialogAccepted, NrRuns and CheckBoxKeep after it. For a multiple-run project it also names each
-// run's own crop and calendar (ProjectRunFiles): a project whose runs differ in them, or in days the
+// run's own crop, calendar and climate (ProjectRunFiles): a project whose runs differ in them, or in days the
 // window's crop and calendar would not give (a rotation, a sowing-date study), keeps each run's own until
 // the crop is exchanged. A climate chosen here goes into the shared state
 // at once; when nothing is accepted, the shared state is given back as the window found it.
@@ -166,6 +166,7 @@ public:
     // names, as the project holds them.
     struct RunFiles {
         std::string CropFile, CropFileFull, CalendarFileFull;
+        std::string ClimateFileFull; // empty: the window's
     };
     std::vector<RunFiles> ProjectRunFiles;
 
@@ -246,11 +247,25 @@ private:
     std::vector<RunDayNumbers> runsAtOpening_;
     std::vector<std::optional<CropFileHeader>> runCrops_;
     std::vector<bool> runsDerivedAtOpening_;
-    // The user chose how the simulation periods start and end. Until then each run of its own keeps the
-    // simulation period it was written with around its growing period (a month before sowing, a fallow
-    // after harvest), whatever the choices that run 1 and 2 suggest.
-    bool simulationChosen_ = false;
+    // What the user chose of the simulation periods since the window opened: run 1's start, run 1's end,
+    // how the next runs start. A choice applies to the runs it was made on and to the runs linked to them
+    // (each starting the day after the run before ends); every other run of its own keeps the simulation
+    // period it was written with around its growing period (a month before sowing, a fallow after
+    // harvest), whatever the choices that run 1 and 2 suggest.
+    bool run1StartChosen_ = false, run1EndChosen_ = false, nextStartChosen_ = false;
     void KeepOwnSimulationPeriods(const std::vector<RunPeriod>& Growing, std::vector<RunPeriod>& Sim) const;
+    void ScopeSimulationChoices(const std::vector<RunPeriod>& Growing, const SimulationChoices& Choices,
+                                std::vector<RunPeriod>& Sim) const;
+    // Where a run after the one before starts by the choice for the next runs: after the run before's
+    // simulation period ends, at the latest on its own first day of growth.
+    static int StartAfter(const RunPeriod& Before, const RunPeriod& Growing,
+                          const SimulationChoices& Choices);
+    // The simulation period of a run added after the runs held, as the runs held were simulated when they
+    // all were alike (the same days before sowing and after harvest, or the same dates); nullopt otherwise.
+    std::optional<RunPeriod> PatternOfHeldRuns(const RunPeriod& Growing) const;
+    // The run was written on another climate than the window's, and the climate is not exchanged: its days
+    // are kept as they are.
+    bool OnOtherClimate(size_t Run) const;
     // Each run keeps its own crop, calendar and sowing day while the crop is not exchanged.
     bool OwnRuns() const;
     void FindWhetherRunsDiffer();

@@ -936,14 +936,15 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
     x.CheckBoxSim.SetChecked(&sender == &UpdateButtonSim);
     x.CheckBoxKeep.SetChecked(Work.KeepSWCInUse);
     x.FileExtEdit.SetText(FileExtEdit.Text());
-    // Each run's own crop and calendar, so that runs that differ keep theirs.
+    // Each run's own crop, calendar and climate, so that runs that differ keep theirs.
     x.ProjectRunFiles.clear();
     if (!Work.SingleRunProject)
         for (const ProjectRunBlock& b : ReadProjectFile(Work.CopyAFileFull).Runs) {
             const auto full = [](const ProjectRunEntry& e) {
                 return e.IsFile() ? e.Full() : std::string(NoFileName);
             };
-            x.ProjectRunFiles.push_back({b[EntryCrop].Name, full(b[EntryCrop]), full(b[EntryCalendar])});
+            x.ProjectRunFiles.push_back(
+                {b[EntryCrop].Name, full(b[EntryCrop]), full(b[EntryCalendar]), full(b[EntryClimate])});
         }
     // The exchange window starts from the periods of the project as they now stand.
     WriteDayNumbersFile(

@@ -1,0 +1,183 @@
+// A change in the exchange and period windows applies to the run it was made on and to the runs linked to
+// it (each starting the day after the run before ends), nothing else: on a rotation with a month before
+// each sowing and a fallow after each harvest, on a study of sowing dates over years simulated over whole
+// years, and on station runs beside a run on a typical year. Checked from the saved project, and where
+// the periods of a run decide its weather, from the rain the run writes.
+#include "OwnRunsProject.h"
+
+#include "engine/SeasonRunner.h"
+#include "runtime/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ownruns::RunSpec;
+using ownruns::SavedRun;
+
+class ChangedRunsAlone : public ownruns::ProjectOfRuns {
+protected:
+    // The rain of every run as Run.OUT writes it after the saved project is run to its end.
+    std::vector<std::string> RainOfRuns() {
+        LoadProjectForRunning(DataPath + "Wageningen.PRM");
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        runner.Continue(all);
+        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        runner.CloseOutputsForViewing();
+        std::vector<std::string> rain;
+        for (const std::string& line : test::SplitLines(rt::ReadWholeFile(SimulPath + "Run.OUT"))) {
+            const std::vector<std::string> t = test::Tokens(line);
+            // A season line: its run number, then the date of its start and its numbers.
+            if (t.size() >= 22 && rt::ParseInt(t[0]) && rt::ParseReal(t[4])) rain.push_back(t[4]);
+        }
+        runner.Close(false);
+        return rain;
+    }
+
+    // Five runs of one crop sown 1 April 1992 ... 1 June 1996, each simulated over its whole year.
+    static std::vector<RunSpec> SowingDatesOverWholeYears() {
+        std::vector<RunSpec> runs = SowingDates();
+        for (RunSpec& r : runs) {
+            const int year = 1992 + static_cast<int>(&r - runs.data());
+            r.FirstSimDay = DateToDayNumber(1, 1, year);
+            r.LastSimDay = DateToDayNumber(31, 12, year);
+        }
+        return runs;
+    }
+
+    // Run 1's simulation start set on a date, as the user sets it on the period page.
+    static void StartRun1On(TUpdateCCCform& x, int Day, int Month) {
+        ASSERT_TRUE(test::Reachable(x.RadioSim1Date));
+        ASSERT_TRUE(x.RadioSim1Date.Click());
+        ASSERT_TRUE(x.ComboSim1Month.Pick(Month - 1));
+        ASSERT_TRUE(x.ComboSim1Day.Pick(Day - 1));
+    }
+
+    void Restore() { folder.CopyResource("DATA/Wageningen.PRM"); }
+};
+
+// Run 1's simulation start moved on the period page changes run 1's start and nothing else: every other
+// run, its own month before sowing and its fallow, its link to the run before, keeps its bytes, and so its
+// weather; runs of one season keep sharing it.
+TEST_F(ChangedRunsAlone, Run1sSimulationStartChangesRun1Only) {
+    struct Case {
+        const char* project;
+        std::vector<RunSpec> runs;
+        int day, month; // run 1's new start, in 1992
+    };
+    const Case cases[] = {
+        {"rotation with a month before sowing and a fallow after", RotationWithFallows(), 15, 3},
+        {"rotation with a month before sowing, started on sowing", RotationWithFallows(), 1, 5},
+        {"sowing dates of one season", SowingDatesOfOneSeason(), 1, 3},
+        {"sowing dates over whole years", SowingDatesOverWholeYears(), 15, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        WriteAndLoad(c.runs);
+        const std::vector<SavedRun> before = Saved();
+        const std::vector<std::string> textBefore = RunTexts();
+        const std::vector<std::string> rainBefore = RainOfRuns();
+        test::LoadExampleProject();
+        Exchange(
+            1, true,
+            [&](TUpdateCCCform& x) {
+                StartRun1On(x, c.day, c.month);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                EXPECT_FALSE(x.Showing());
+            },
+            [] {}, &TUpdateProjectForm::UpdateButtonSim);
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), before.size());
+        SavedRun run1 = before[0];
+        run1.FirstSimDay = DateToDayNumber(c.day, c.month, 1992);
+        EXPECT_EQ(after[0], run1);
+        const std::vector<std::string> text = RunTexts();
+        for (size_t r = 1; r < before.size(); ++r) {
+            EXPECT_EQ(after[r], before[r]) << "run " << r + 1;
+            EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+        }
+        const std::vector<std::string> rain = RainOfRuns();
+        ASSERT_EQ(rain.size(), rainBefore.size());
+        for (size_t r = 1; r < rain.size(); ++r)
+            EXPECT_EQ(rain[r], rainBefore[r]) << "rain of run " << r + 1;
+        Restore();
+    }
+}
+
+// A run added to a study of sowing dates over years follows the last run's simulation period, simulated as
+// the study simulates each run (its whole year): it is taken, and the runs held keep their bytes.
+TEST_F(ChangedRunsAlone, ARunAddedToASowingDateStudyFollowsTheLastSimulation) {
+    WriteAndLoad(SowingDatesOverWholeYears());
+    const std::vector<std::string> textBefore = RunTexts();
+    Exchange(1, true, [&](TUpdateCCCform& x) {
+        x.EditNrRuns.SelectAll();
+        test::TypeInto(x.EditNrRuns, "6");
+        x.BitBtnAdjustGrow.Click();
+        EXPECT_EQ(x.NrRuns, 6);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes,
+                            {"The project will have 6 runs instead of 5, as set in the number of runs.", ""});
+        x.BitBtnAccept.Click();
+        EXPECT_FALSE(x.Showing()) << "the sixth run is refused";
+    });
+    const std::vector<SavedRun> after = Saved();
+    ASSERT_EQ(after.size(), 6u);
+    const std::vector<std::string> text = RunTexts();
+    for (size_t r = 0; r < 5; ++r)
+        EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+    const int sown = DateToDayNumber(1, 4, 1997);
+    EXPECT_EQ(after[5], (SavedRun{"Generic.CRO", 1, DateToDayNumber(1, 1, 1997),
+                                  DateToDayNumber(31, 12, 1997), sown, sown + 124}));
+}
+
+// Station runs beside a run on a typical year: the climate of the shown run does not cut the runs of
+// another climate. Four runs asked give four, the three held as they were; run 1's sowing moved moves run 1
+// alone.
+TEST_F(ChangedRunsAlone, StationRunsBesideATypicalYearAreNotCutByItsClimate) {
+    WriteAndLoad(StationBesideTypicalYear());
+    std::vector<std::string> textBefore = RunTexts();
+    Exchange(1, true, [&](TUpdateCCCform& x) {
+        x.EditNrRuns.SelectAll();
+        test::TypeInto(x.EditNrRuns, "4");
+        x.BitBtnAdjustGrow.Click();
+        EXPECT_EQ(x.NrRuns, 4);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes,
+                            {"The project will have 4 runs instead of 3, as set in the number of runs.", ""});
+        x.BitBtnAccept.Click();
+    });
+    std::vector<SavedRun> after = Saved();
+    ASSERT_EQ(after.size(), 4u);
+    std::vector<std::string> text = RunTexts();
+    for (size_t r = 0; r < 3; ++r)
+        EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+    EXPECT_GT(after[3].FirstSimDay, after[2].LastSimDay);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", r)) << "run " << r;
+    Restore();
+
+    WriteAndLoad(StationBesideTypicalYear());
+    const std::vector<SavedRun> before = Saved();
+    textBefore = RunTexts();
+    Exchange(1, true, [&](TUpdateCCCform& x) {
+        ASSERT_TRUE(x.ComboCropDay.Pick(10)); // 11 May
+        x.BitBtnAdjustGrow.Click();
+        EXPECT_EQ(x.NrRuns, 3);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        x.BitBtnAccept.Click();
+    });
+    after = Saved();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].FirstCropDay, DateToDayNumber(11, 5, 1901));
+    EXPECT_EQ(after[0].LastCropDay, DateToDayNumber(11, 5, 1901) + 124);
+    text = RunTexts();
+    for (size_t r = 1; r < 3; ++r)
+        EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+// The round trip of the project windows: generated projects (dated and typical-year climates, a single run,
+// rotations, sowing-date studies over years or in one season, station runs beside a typical year; the
+// simulation periods on the growing periods, a month before sowing and a fallow after, whole years, linked
+// or not) worked in seeded sessions of the exchange and period windows as a user works them: the number of
+// runs typed, run 1's sowing moved, run 1's simulation start set, how the next runs start. After every
+// session, for every run of the saved project: the simulation period holds the growing period and lies
+// within the run's climate (a typical year: one year and the crop's cycle at most), the runs the user did
+// not change keep their bytes, and the project loads and holds the days the window showed. A failure names
+// the seed and the session's steps.
+#include "OwnRunsProject.h"
+
+#include "project/windows/ScheduleCalendar.h"
+#include "support/RoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ownruns::RunSpec;
+using ownruns::SavedRun;
+
+// A project as generated: its runs, its name for the failure, and whether every run has its own crop or
+// days (else one crop laid over successive years, where the onset is every run's).
+struct Generated {
+    std::vector<RunSpec> runs;
+    std::string name;
+    bool oneCropEveryYear = false;
+};
+
+class ProjectWindowsRoundTrip : public ownruns::ProjectOfRuns {
+protected:
+    static int Year(int DayNr) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DayNr, d, m, y);
+        return y;
+    }
+
+    static int MovedByYears(int DayNr, int Years) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DayNr, d, m, y);
+        return DateToDayNumber(d, m, y + Years);
+    }
+
+    static Generated Generate(test::Dice& dice) {
+        Generated g;
+        bool oneSeason = false;
+        switch (dice.Int(0, 6)) {
+        case 0:
+            g = {Rotation(), "rotation"};
+            break;
+        case 1:
+            g = {SowingDates(), "sowing dates over years"};
+            break;
+        case 2:
+            g = {SowingDatesOfOneSeason(), "sowing dates of one season"};
+            oneSeason = true;
+            break;
+        case 3:
+            g = {TreatmentsOfOneSeason(), "treatments of one season"};
+            oneSeason = true;
+            break;
+        case 4: {
+            g = {{}, "one crop every year", true};
+            const int sown = dice.Int(1, 28), month = dice.Int(3, 6);
+            for (int year = 1992, runs = dice.Int(2, 5); year < 1992 + runs; ++year)
+                g.runs.push_back({"Generic.CRO", 1, DateToDayNumber(sown, month, year),
+                                  DateToDayNumber(sown, month, year) + 124});
+            break;
+        }
+        case 5:
+            g = {{{"Generic.CRO", 1, DateToDayNumber(1, 5, 1992), DateToDayNumber(2, 9, 1992)}},
+                 "a single run"};
+            break;
+        default:
+            g = {StationBesideTypicalYear(), "station runs beside a typical year"};
+            break;
+        }
+        // The simulation periods around the growing periods.
+        const int kind = dice.Int(0, 3);
+        const char* kinds[] = {"on the growing periods", "a month before and a fallow after",
+                               "each run its own days before and after", "whole years"};
+        g.name += std::string(", ") + kinds[kind];
+        const int before = dice.Int(1, 40), after = dice.Int(1, 30);
+        for (RunSpec& r : g.runs) {
+            r.FirstSimDay = r.FirstDay;
+            r.LastSimDay = r.LastDay;
+            if (kind == 1) {
+                r.FirstSimDay -= before;
+                r.LastSimDay += after;
+            } else if (kind == 2) {
+                r.FirstSimDay -= dice.Int(0, 40);
+                r.LastSimDay += dice.Int(0, 30);
+            } else if (kind == 3) {
+                r.FirstSimDay = DateToDayNumber(1, 1, Year(r.FirstDay));
+                r.LastSimDay = DateToDayNumber(31, 12, Year(r.LastDay));
+            }
+        }
+        const bool link = !oneSeason && dice.Chance(40);
+        if (link) g.name += ", linked";
+        for (size_t i = 1; i < g.runs.size() && !oneSeason; ++i) {
+            RunSpec& prev = g.runs[i - 1];
+            RunSpec& r = g.runs[i];
+            // In their order: a run's simulation starts after the one before ends, or, linked, the day after.
+            if (link || r.FirstSimDay <= prev.LastSimDay)
+                r.FirstSimDay = std::min(r.FirstDay, std::max(r.FirstSimDay, prev.LastSimDay + 1));
+            if (r.FirstSimDay <= prev.LastSimDay) prev.LastSimDay = std::max(prev.LastDay, r.FirstSimDay - 1);
+            if (link) r.FirstSimDay = std::min(r.FirstDay, prev.LastSimDay + 1);
+        }
+        // On a typical year the runs keep their years from 1901 on.
+        if (g.name.rfind("station", 0) != 0 && dice.Chance(30)) {
+            g.name += ", on a typical year";
+            for (RunSpec& r : g.runs) {
+                for (int* day : {&r.FirstDay, &r.LastDay, &r.FirstSimDay, &r.LastSimDay})
+                    *day = MovedByYears(*day, 1901 - 1992);
+                r.Climate = "MeanYear";
+            }
+        }
+        return g;
+    }
+};
+
+// What a session did, for the checks after it.
+struct Session {
+    std::string steps;
+    std::set<size_t> changed; // runs (from 0) the user changed
+    bool refusalAllowed = false;
+    bool refused = false;
+    bool saved = false;
+    std::vector<std::array<int, 4>> shown; // sim first, last, crop first, last of each run at Accept
+};
+
+TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
+    for (unsigned seed : test::RoundTripSeeds(40)) {
+        test::Dice dice(seed);
+        const Generated g = Generate(dice);
+        WriteAndLoad(g.runs);
+        const std::vector<std::string> textBefore = RunTexts();
+        const std::vector<SavedRun> before = Saved();
+        const size_t runs = g.runs.size();
+        // Runs linked to the run before: a change of that run's end moves their start.
+        std::vector<bool> linked(runs, false);
+        for (size_t i = 1; i < runs; ++i)
+            linked[i] = before[i].FirstSimDay == before[i - 1].LastSimDay + 1;
+        Session s;
+        const bool periodWindow = dice.Chance(40);
+        s.steps = g.name + (periodWindow ? "; period window" : "; exchange window");
+        SCOPED_TRACE(test::RoundTripCase("project windows", seed) + ": " + s.steps);
+
+        user.AllowMessages();
+        user.ForgetMessages();
+        user.OnModal("UpdateProjectForm", [&](ui::Form&) {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            user.OnModal("UpdateCCCform", [&](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                bool growing = false;
+                if (!periodWindow && runs > 1 && dice.Chance(50)) {
+                    const int typed = std::max(1, static_cast<int>(runs) + dice.Int(-1, 2));
+                    s.steps += "; " + std::to_string(typed) + " runs typed";
+                    x.EditNrRuns.SelectAll();
+                    test::TypeInto(x.EditNrRuns, std::to_string(typed));
+                    for (size_t i = runs; i < static_cast<size_t>(typed); ++i)
+                        s.changed.insert(i);
+                    growing = true;
+                }
+                if (!periodWindow && x.ComboCropDay.Visible && dice.Chance(50)) {
+                    const int day = std::clamp(x.ComboCropDay.ItemIndex() + dice.Int(-10, 10), 0, 27);
+                    s.steps += "; run 1 sown on day " + std::to_string(day + 1);
+                    ASSERT_TRUE(x.ComboCropDay.Pick(day));
+                    s.changed.insert(0);
+                    for (size_t i = 1; i < runs && (g.oneCropEveryYear || linked[i]); ++i)
+                        s.changed.insert(i);
+                    // A season moved may come to overlap a run of its own.
+                    s.refusalAllowed = true;
+                    growing = true;
+                }
+                if (growing) x.BitBtnAdjustGrow.Click();
+                if (dice.Chance(50) && test::Reachable(x.RadioSim1Date)) {
+                    int d = 0, m = 0, y = 0;
+                    DayNumberToDate(x.FirstCropDay - dice.Int(0, 45), d, m, y);
+                    const int sowingYear = Year(x.FirstCropDay);
+                    if (y != sowingYear) d = 1, m = 1;
+                    d = std::min(d, 28);
+                    s.steps += "; run 1 simulated from " + std::to_string(d) + "/" + std::to_string(m);
+                    ASSERT_TRUE(x.RadioSim1Date.Click());
+                    ASSERT_TRUE(x.ComboSim1Month.Pick(m - 1));
+                    ASSERT_TRUE(x.ComboSim1Day.Pick(d - 1));
+                    s.changed.insert(0);
+                } else if (dice.Chance(30) && test::Reachable(x.RadioSim1Cycle)) {
+                    s.steps += "; run 1 simulated from its sowing";
+                    ASSERT_TRUE(x.RadioSim1Cycle.Click());
+                    s.changed.insert(0);
+                }
+                if (x.NrRuns > 1 && dice.Chance(35)) {
+                    ui::RadioButton* next[] = {&x.RadioSimiCycle, &x.RadioSimiLink, &x.RadioSimiDate};
+                    const int choice = dice.Int(0, 2);
+                    if (test::Reachable(*next[choice])) {
+                        const char* names[] = {"on their growing periods", "linked", "on a date"};
+                        s.steps += std::string("; next runs ") + names[choice];
+                        ASSERT_TRUE(next[choice]->Click());
+                        for (size_t i = 1; i < static_cast<size_t>(x.NrRuns); ++i)
+                            s.changed.insert(i);
+                        s.refusalAllowed = true;
+                    }
+                }
+                for (int r = 1; r <= x.NrRuns; ++r) {
+                    std::array<int, 4> p{};
+                    ReadGridPeriod(x.StringGridSimCalendarY, r, p[0], p[1]);
+                    ReadGridPeriod(x.StringGridCropCalendarY, r, p[2], p[3]);
+                    s.shown.push_back(p);
+                }
+                s.saved = x.DayNumbersChanged();
+                if (s.saved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                if (x.Showing()) {
+                    s.refused = true;
+                    s.saved = false;
+                    x.BitBtnCancel.Click();
+                }
+            });
+            ASSERT_TRUE((periodWindow ? w->UpdateButtonSim : w->UpdateButtonCCC).Click());
+            if (s.saved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        OpenUpdateProject("PRM");
+        EXPECT_FALSE(w->Showing());
+        SCOPED_TRACE(s.steps);
+
+        if (s.refused) {
+            EXPECT_TRUE(s.refusalAllowed) << "refused: " << testing::PrintToString(user.MessageTexts());
+            EXPECT_EQ(RunTexts(), textBefore);
+        }
+        const std::vector<SavedRun> after = Saved();
+        const std::vector<std::string> text = RunTexts();
+        if (s.saved) {
+            ASSERT_EQ(after.size(), s.shown.size());
+            for (size_t r = 0; r < after.size(); ++r)
+                EXPECT_EQ((std::array<int, 4>{after[r].FirstSimDay, after[r].LastSimDay,
+                                              after[r].FirstCropDay, after[r].LastCropDay}),
+                          s.shown[r])
+                    << "run " << r + 1 << " is not saved as the window showed it";
+        }
+        const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+        for (size_t r = 0; r < after.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            const SavedRun& a = after[r];
+            EXPECT_LE(a.FirstSimDay, a.FirstCropDay);
+            EXPECT_LE(a.FirstCropDay, a.LastCropDay);
+            EXPECT_LE(a.LastCropDay, a.LastSimDay);
+            if (saved.Runs[r][EntryClimate].Name == "MeanYear.CLI")
+                EXPECT_LE(a.LastSimDay - a.FirstSimDay, 365 + a.LastCropDay - a.FirstCropDay);
+            else {
+                EXPECT_GE(a.FirstSimDay, DateToDayNumber(1, 1, 1992));
+                EXPECT_LE(a.LastSimDay, DateToDayNumber(31, 12, 1999));
+            }
+            if (r < textBefore.size() && !s.changed.count(r))
+                EXPECT_EQ(text[r], textBefore[r]) << "a run the user did not change";
+            EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+        }
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+} // namespace
