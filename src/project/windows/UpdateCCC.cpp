@@ -1152,9 +1152,13 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
                            ? runs.back().YearNr + 1
                            : 1;
     s.Lifetime = std::max(Lifetime, s.YearNrFirstRun + added - 1);
-    // The runs added follow the last run's simulation period, its days after harvest included.
-    const RunDayNumbers& lastOwn = runsAtOpening_[static_cast<size_t>(held - 1)];
-    const int lastDay = runs.back().LastDay + std::max(0, lastOwn.LastSimDay - lastOwn.LastCropDay);
+    // The runs added follow the simulation period that ends last, its days after harvest included (a run
+    // on a typical year may stand before station runs).
+    int lastDay = runs.back().LastDay;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const RunDayNumbers& own = runsAtOpening_[i];
+        lastDay = std::max(lastDay, runs[i].LastDay + std::max(0, own.LastSimDay - own.LastCropDay));
+    }
     s.Year = years ? YearOfDay(lastDay) : 1901;
     GrowingPeriods more = ComputeGrowingPeriods(s);
     if (years && !more.Runs.empty() && more.Runs.front().FirstDay <= lastDay) {

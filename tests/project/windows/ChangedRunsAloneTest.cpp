@@ -7,9 +7,11 @@
 
 #include "engine/SeasonRunner.h"
 #include "runtime/Files.h"
+#include "support/RoundTrip.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,12 @@ protected:
     }
 
     void Restore() { folder.CopyResource("DATA/Wageningen.PRM"); }
+
+    static int Year(int DayNr) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DayNr, d, m, y);
+        return y;
+    }
 };
 
 // Run 1's simulation start moved on the period page changes run 1's start and nothing else: every other
@@ -79,7 +87,7 @@ TEST_F(ChangedRunsAlone, Run1sSimulationStartChangesRun1Only) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.project);
-        WriteAndLoad(c.runs);
+        WriteAsTheProgramWrites(c.runs);
         const std::vector<SavedRun> before = Saved();
         const std::vector<std::string> textBefore = RunTexts();
         const std::vector<std::string> rainBefore = RainOfRuns();
@@ -114,7 +122,7 @@ TEST_F(ChangedRunsAlone, Run1sSimulationStartChangesRun1Only) {
 // A run added to a study of sowing dates over years follows the last run's simulation period, simulated as
 // the study simulates each run (its whole year): it is taken, and the runs held keep their bytes.
 TEST_F(ChangedRunsAlone, ARunAddedToASowingDateStudyFollowsTheLastSimulation) {
-    WriteAndLoad(SowingDatesOverWholeYears());
+    WriteAsTheProgramWrites(SowingDatesOverWholeYears());
     const std::vector<std::string> textBefore = RunTexts();
     Exchange(1, true, [&](TUpdateCCCform& x) {
         x.EditNrRuns.SelectAll();
@@ -136,48 +144,62 @@ TEST_F(ChangedRunsAlone, ARunAddedToASowingDateStudyFollowsTheLastSimulation) {
                                   DateToDayNumber(31, 12, 1997), sown, sown + 124}));
 }
 
-// Station runs beside a run on a typical year: the climate of the shown run does not cut the runs of
-// another climate. Four runs asked give four, the three held as they were; run 1's sowing moved moves run 1
-// alone.
+// Station runs beside a run on a typical year, before or after them: the climate of the shown run does not
+// cut the runs of another climate. Four runs asked give four, the three held as they were and the fourth
+// after the last season; run 1's sowing moved moves run 1 alone.
 TEST_F(ChangedRunsAlone, StationRunsBesideATypicalYearAreNotCutByItsClimate) {
-    WriteAndLoad(StationBesideTypicalYear());
-    std::vector<std::string> textBefore = RunTexts();
-    Exchange(1, true, [&](TUpdateCCCform& x) {
-        x.EditNrRuns.SelectAll();
-        test::TypeInto(x.EditNrRuns, "4");
-        x.BitBtnAdjustGrow.Click();
-        EXPECT_EQ(x.NrRuns, 4);
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes,
-                            {"The project will have 4 runs instead of 3, as set in the number of runs.", ""});
-        x.BitBtnAccept.Click();
-    });
-    std::vector<SavedRun> after = Saved();
-    ASSERT_EQ(after.size(), 4u);
-    std::vector<std::string> text = RunTexts();
-    for (size_t r = 0; r < 3; ++r)
-        EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
-    EXPECT_GT(after[3].FirstSimDay, after[2].LastSimDay);
-    for (int r = 1; r <= 4; ++r)
-        EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", r)) << "run " << r;
-    Restore();
+    struct Case {
+        const char* project;
+        std::vector<RunSpec> runs;
+    };
+    std::vector<RunSpec> typicalLast = StationBesideTypicalYear();
+    std::rotate(typicalLast.begin(), typicalLast.begin() + 1, typicalLast.end());
+    const Case cases[] = {{"a typical year, then the station's 1992 and 1993", StationBesideTypicalYear()},
+                          {"the station's 1992 and 1993, then a typical year", typicalLast}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        WriteAsTheProgramWrites(c.runs);
+        std::vector<std::string> textBefore = RunTexts();
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            x.EditNrRuns.SelectAll();
+            test::TypeInto(x.EditNrRuns, "4");
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 4);
+            test::AnswerConfirm(
+                user, &TConfirmForm::BitBtnYes,
+                {"The project will have 4 runs instead of 3, as set in the number of runs.", ""});
+            x.BitBtnAccept.Click();
+        });
+        std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 4u);
+        std::vector<std::string> text = RunTexts();
+        for (size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+        EXPECT_EQ(after[3].FirstCropDay, DateToDayNumber(1, 5, 1994));
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", r)) << "run " << r;
+        Restore();
 
-    WriteAndLoad(StationBesideTypicalYear());
-    const std::vector<SavedRun> before = Saved();
-    textBefore = RunTexts();
-    Exchange(1, true, [&](TUpdateCCCform& x) {
-        ASSERT_TRUE(x.ComboCropDay.Pick(10)); // 11 May
-        x.BitBtnAdjustGrow.Click();
-        EXPECT_EQ(x.NrRuns, 3);
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-        x.BitBtnAccept.Click();
-    });
-    after = Saved();
-    ASSERT_EQ(after.size(), 3u);
-    EXPECT_EQ(after[0].FirstCropDay, DateToDayNumber(11, 5, 1901));
-    EXPECT_EQ(after[0].LastCropDay, DateToDayNumber(11, 5, 1901) + 124);
-    text = RunTexts();
-    for (size_t r = 1; r < 3; ++r)
-        EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+        WriteAsTheProgramWrites(c.runs);
+        const std::vector<SavedRun> before = Saved();
+        textBefore = RunTexts();
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            ASSERT_TRUE(x.ComboCropDay.Pick(10)); // 11 May
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        after = Saved();
+        ASSERT_EQ(after.size(), 3u);
+        const int sown = DateToDayNumber(11, 5, Year(before[0].FirstCropDay));
+        EXPECT_EQ(after[0].FirstCropDay, sown);
+        EXPECT_EQ(after[0].LastCropDay, sown + 124);
+        text = RunTexts();
+        for (size_t r = 1; r < 3; ++r)
+            EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+        Restore();
+    }
 }
 
 } // namespace

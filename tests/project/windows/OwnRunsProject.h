@@ -186,6 +186,13 @@ protected:
         test::LoadExampleProject();
     }
 
+    // The project written as the program writes it: its day lines give their dates as the loaded climate
+    // has them, which only a second writing, on the project loaded, gives.
+    void WriteAsTheProgramWrites(const std::vector<RunSpec>& Runs) {
+        WriteAndLoad(Runs);
+        WriteAndLoad(Runs);
+    }
+
     std::vector<SavedRun> Saved() {
         std::vector<SavedRun> runs;
         for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs)

@@ -106,6 +106,7 @@ protected:
         for (size_t i = 1; i < g.runs.size() && !oneSeason; ++i) {
             RunSpec& prev = g.runs[i - 1];
             RunSpec& r = g.runs[i];
+            if (std::string(r.Climate) != prev.Climate) continue; // a year of no date beside the station's
             // In their order: a run's simulation starts after the one before ends, or, linked, the day after.
             if (link || r.FirstSimDay <= prev.LastSimDay)
                 r.FirstSimDay = std::min(r.FirstDay, std::max(r.FirstSimDay, prev.LastSimDay + 1));
@@ -139,7 +140,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
     for (unsigned seed : test::RoundTripSeeds(40)) {
         test::Dice dice(seed);
         const Generated g = Generate(dice);
-        WriteAndLoad(g.runs);
+        WriteAsTheProgramWrites(g.runs);
         const std::vector<std::string> textBefore = RunTexts();
         const std::vector<SavedRun> before = Saved();
         const size_t runs = g.runs.size();
