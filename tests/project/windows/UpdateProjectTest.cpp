@@ -709,7 +709,9 @@ TEST_F(ProjectUpdate, EachExchangeReFitsThePeriodsOfEveryRun) {
          8,
          [](const std::vector<RunDayNumbers>& r) {
              EXPECT_EQ(r[7].FirstCropDay, DateToDayNumber(1, 5, 1999));
-             EXPECT_EQ(r[7].FirstSimDay, r[6].LastCropDay + 1) << "the runs stay linked";
+             // Each run is simulated over its year, as the example's runs are, and stays linked.
+             EXPECT_EQ(r[7].FirstSimDay, DateToDayNumber(1, 1, 1999));
+             EXPECT_EQ(r[7].FirstSimDay, r[6].LastSimDay + 1) << "the runs stay linked";
          }},
         {"another crop: the growing periods follow its degree-days",
          [this](TUpdateCCCform& x) {
