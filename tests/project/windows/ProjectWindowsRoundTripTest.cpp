@@ -9,7 +9,10 @@
 // the seed and the session's steps.
 #include "OwnRunsProject.h"
 
+#include "dialogs/SaveAsDialog.h"
+#include "project/windows/CreateProjM.h"
 #include "project/windows/ScheduleCalendar.h"
+#include "project_files/ProjectWorkFiles.h"
 #include "support/RoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +267,133 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
             EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
         }
         folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// The composer's sessions: a project of one run or of successive years composed on the example's climate or
+// a typical year, with a crop of spring or of winter, an onset, a number of runs and the simulation periods
+// chosen, then created. Every run of the project written holds its growing period within its climate, and
+// the project loads and holds the days the window showed.
+TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
+    TCreateProjMMenu* c = CreateProjMMenu;
+    const auto pick = [this](const std::string& Name) {
+        user.OnModal("SelectSimpleMenu", [Name](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            int row = -1;
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == Name) row = r;
+            ASSERT_GT(row, 0) << Name;
+            s.StringGrid1.SelectCell(0, row);
+            s.OkButton.Click();
+        });
+    };
+    std::string naming;
+    for (unsigned seed : test::RoundTripSeeds(16)) {
+        test::Dice dice(seed);
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        ProjectFile = ProjectFileFull = MultipleProjectFile = MultipleProjectFileFull = NoFileName;
+        Simulation.IsMultipleRun = false;
+        const bool successive = dice.Chance(75);
+        const bool typical = dice.Chance(30);
+        const std::string crop = dice.Chance(30) ? "Winter.CRO" : "Generic.CRO";
+        const std::string name = "Composed" + std::to_string(seed);
+        const std::string file = "DATA/" + name + (successive ? ".PRM" : ".PRO");
+        std::string steps = std::string(successive ? "successive years" : "a single run") +
+                            (typical ? " on a typical year" : " on the station") + ", " + crop;
+        SCOPED_TRACE(test::RoundTripCase("composer", seed) + ": " + steps);
+        std::vector<std::array<int, 4>> shown;
+        bool created = false;
+        user.AllowMessages();
+        user.ForgetMessages();
+        test::OpenModal(
+            user, *c,
+            [successive] {
+                OpenCreateProjMMenu(successive ? ProjectTypeSuccessiveYears : ProjectTypeSingleRun);
+            },
+            [&](TCreateProjMMenu& x) {
+                if (typical) {
+                    x.ClimButton.Click();
+                    pick("MeanYear.CLI");
+                    x.SelectClimButton.Click();
+                }
+                x.CropButton.Click();
+                pick(crop);
+                x.SelectCropButton.Click();
+                const int month = dice.Int(0, 11), day = dice.Int(0, 27);
+                steps += "; sown on " + std::to_string(day + 1) + "/" + std::to_string(month + 1);
+                x.ComboCropMonth.Pick(month);
+                x.ComboCropDay.Pick(day);
+                if (successive && dice.Chance(60)) {
+                    const int runs = dice.Int(1, 6);
+                    steps += "; " + std::to_string(runs) + " runs typed";
+                    x.EditNrRuns.Click();
+                    x.EditNrRuns.SelectAll();
+                    test::TypeInto(x.EditNrRuns, std::to_string(runs));
+                }
+                x.SimulationButton.Click();
+                if (dice.Chance(40) && x.RadioSim1Date.CanUserAct()) {
+                    int d = 0, m = 0, y = 0;
+                    DayNumberToDate(x.FirstCropDay - dice.Int(0, 60), d, m, y);
+                    steps +=
+                        "; run 1 simulated from " + std::to_string(std::min(d, 28)) + "/" + std::to_string(m);
+                    x.RadioSim1Date.Click();
+                    x.ComboSim1Month.Pick(m - 1);
+                    x.ComboSim1Day.Pick(std::min(d, 28) - 1);
+                }
+                if (successive && dice.Chance(50)) {
+                    ui::RadioButton* next[] = {&x.RadioSimiCycle, &x.RadioSimiLink, &x.RadioSimiDate};
+                    const char* names[] = {"on their growing periods", "linked", "on a date"};
+                    const int choice = dice.Int(0, 2);
+                    if (next[choice]->CanUserAct()) {
+                        steps += std::string("; next runs ") + names[choice];
+                        next[choice]->Click();
+                    }
+                }
+                for (int r = 1; r <= x.NrRuns; ++r) {
+                    std::array<int, 4> p{};
+                    ReadGridPeriod(x.StringGridSimCalendarY, r, p[0], p[1]);
+                    ReadGridPeriod(x.StringGridCropCalendarY, r, p[2], p[3]);
+                    shown.push_back(p);
+                }
+                // A creation refused before the name is asked leaves this script to the next session, which
+                // names its own project through `naming`.
+                naming = name;
+                user.OnModal("CopyMenu", [&naming](ui::Form& f) {
+                    auto& copy = static_cast<TCopyMenu&>(f);
+                    test::TypeOver(copy.EditNewName, naming);
+                    test::TypeOver(copy.EditDescription, "A composed project");
+                    copy.CopyButton.Click();
+                });
+                x.CreateButton.Click();
+                created = !x.Showing();
+                if (!created) x.CancelButton.Click();
+            });
+        SCOPED_TRACE(steps);
+        if (!created) {
+            ADD_FAILURE() << "not created: " << testing::PrintToString(user.MessageTexts());
+            continue;
+        }
+        ASSERT_TRUE(folder.Exists(file));
+        const std::vector<RunDayNumbers> written =
+            ReadProjectDayNumbers(folder.Path(file), static_cast<int>(shown.size()));
+        ASSERT_EQ(written.size(), shown.size());
+        for (size_t r = 0; r < written.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            const RunDayNumbers& a = written[r];
+            EXPECT_EQ((std::array<int, 4>{a.FirstSimDay, a.LastSimDay, a.FirstCropDay, a.LastCropDay}),
+                      shown[r])
+                << "not written as the window showed it";
+            EXPECT_LE(a.FirstSimDay, a.FirstCropDay);
+            EXPECT_LE(a.FirstCropDay, a.LastCropDay);
+            EXPECT_LE(a.LastCropDay, a.LastSimDay);
+            if (typical) {
+                EXPECT_LE(a.LastSimDay - a.FirstSimDay, 365 + a.LastCropDay - a.FirstCropDay);
+            } else {
+                EXPECT_GE(a.FirstSimDay, DateToDayNumber(1, 1, 1992));
+                EXPECT_LE(a.LastSimDay, DateToDayNumber(31, 12, 1999));
+            }
+            EXPECT_NO_THROW(LoadProjectRun(folder.Path(file), static_cast<int>(r) + 1));
+        }
     }
 }
 
