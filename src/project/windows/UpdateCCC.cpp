@@ -1002,6 +1002,12 @@ void TUpdateCCCform::ScopeSimulationChoices(const std::vector<RunPeriod>& Growin
     std::vector<RunPeriod> own = Sim;
     KeepOwnSimulationPeriods(Growing, own);
     const size_t held = std::min({Sim.size(), Growing.size(), runsAtOpening_.size()});
+    // A run on another climate lies in years this climate may not hold: its days stay as they are.
+    for (size_t i = 0; i < held; ++i)
+        if (OnOtherClimate(i)) {
+            own[i].FirstDay = runsAtOpening_[i].FirstSimDay;
+            own[i].LastDay = runsAtOpening_[i].LastSimDay;
+        }
     for (size_t i = 0; i < Sim.size() && i < Growing.size(); ++i) {
         RunPeriod& p = Sim[i];
         if (i == 0) {
@@ -1012,7 +1018,7 @@ void TUpdateCCCform::ScopeSimulationChoices(const std::vector<RunPeriod>& Growin
         if (i < held) {
             p.LastDay = own[i].LastDay;
             const bool linked = runsAtOpening_[i].FirstSimDay == runsAtOpening_[i - 1].LastSimDay + 1;
-            if (nextStartChosen_)
+            if (nextStartChosen_ && !ClimateDiffersFromRunBefore(i))
                 p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
             else if (linked)
                 p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
@@ -1086,6 +1092,12 @@ std::optional<RunPeriod> TUpdateCCCform::PatternOfHeldRuns(const RunPeriod& Grow
     p.FirstDay = std::min(p.FirstDay, Growing.FirstDay);
     p.LastDay = std::max(p.LastDay, Growing.LastDay);
     return p;
+}
+
+bool TUpdateCCCform::ClimateDiffersFromRunBefore(size_t Run) const {
+    if (Run == 0 || Run >= ProjectRunFiles.size() || ClimFileFull != ClimFileFullAtOpening) return false;
+    return rt::Trim(ProjectRunFiles[Run].ClimateFileFull) !=
+           rt::Trim(ProjectRunFiles[Run - 1].ClimateFileFull);
 }
 
 bool TUpdateCCCform::OnOtherClimate(size_t Run) const {

@@ -266,6 +266,9 @@ private:
     // The run was written on another climate than the window's, and the climate is not exchanged: its days
     // are kept as they are.
     bool OnOtherClimate(size_t Run) const;
+    // The run and the run before were written on climates of their own (a typical year beside the
+    // station's years): the choice for the next runs does not start one after the other.
+    bool ClimateDiffersFromRunBefore(size_t Run) const;
     // Each run keeps its own crop, calendar and sowing day while the crop is not exchanged.
     bool OwnRuns() const;
     void FindWhetherRunsDiffer();

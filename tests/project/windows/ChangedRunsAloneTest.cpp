@@ -146,7 +146,7 @@ TEST_F(ChangedRunsAlone, ARunAddedToASowingDateStudyFollowsTheLastSimulation) {
 
 // Station runs beside a run on a typical year, before or after them: the climate of the shown run does not
 // cut the runs of another climate. Four runs asked give four, the three held as they were and the fourth
-// after the last season; run 1's sowing moved moves run 1 alone.
+// after the last season; run 1's sowing moved moves run 1 alone; linked runs are linked within a climate.
 TEST_F(ChangedRunsAlone, StationRunsBesideATypicalYearAreNotCutByItsClimate) {
     struct Case {
         const char* project;
@@ -198,6 +198,29 @@ TEST_F(ChangedRunsAlone, StationRunsBesideATypicalYearAreNotCutByItsClimate) {
         text = RunTexts();
         for (size_t r = 1; r < 3; ++r)
             EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+        Restore();
+
+        // Linked next runs start after the run before on the same climate only: a station run does not
+        // start in the typical year, nor the typical year's run in the station's years.
+        WriteAsTheProgramWrites(c.runs);
+        Exchange(
+            1, true,
+            [&](TUpdateCCCform& x) {
+                ASSERT_TRUE(test::Reachable(x.RadioSimiLink));
+                ASSERT_TRUE(x.RadioSimiLink.Click());
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+            },
+            [] {}, &TUpdateProjectForm::UpdateButtonSim);
+        after = Saved();
+        ASSERT_EQ(after.size(), 3u);
+        const ProjectContents linked = ReadProjectFile(DataPath + "Wageningen.PRM");
+        for (size_t r = 0; r < 3; ++r) {
+            if (linked.Runs[r][EntryClimate].Name == "MeanYear.CLI")
+                EXPECT_EQ(Year(after[r].FirstSimDay), 1901) << "run " << r + 1;
+            else
+                EXPECT_GE(after[r].FirstSimDay, DateToDayNumber(1, 1, 1992)) << "run " << r + 1;
+        }
         Restore();
     }
 }

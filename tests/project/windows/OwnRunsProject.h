@@ -187,9 +187,10 @@ protected:
     }
 
     // The project written as the program writes it: its day lines give their dates as the loaded climate
-    // has them, which only a second writing, on the project loaded, gives.
+    // has them, which only a second writing, on the project loaded, gives (over the example's runs again).
     void WriteAsTheProgramWrites(const std::vector<RunSpec>& Runs) {
         WriteAndLoad(Runs);
+        folder.CopyResource("DATA/Wageningen.PRM");
         WriteAndLoad(Runs);
     }
 

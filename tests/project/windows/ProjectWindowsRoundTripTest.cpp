@@ -1,12 +1,12 @@
 // The round trip of the project windows: generated projects (dated and typical-year climates, a single run,
 // rotations, sowing-date studies over years or in one season, station runs beside a typical year; the
 // simulation periods on the growing periods, a month before sowing and a fallow after, whole years, linked
-// or not) worked in seeded sessions of the exchange and period windows as a user works them: the number of
-// runs typed, run 1's sowing moved, run 1's simulation start set, how the next runs start. After every
-// session, for every run of the saved project: the simulation period holds the growing period and lies
-// within the run's climate (a typical year: one year and the crop's cycle at most), the runs the user did
-// not change keep their bytes, and the project loads and holds the days the window showed. A failure names
-// the seed and the session's steps.
+// or not) worked in seeded sessions of the update window and the exchange and period windows it opens, as a
+// user works them: a run shown, the number of runs typed, run 1's sowing moved, run 1's simulation start set,
+// how the next runs start. After every session, for every run of the saved project: the simulation period
+// holds the growing period and lies within the run's climate (a typical year: one year and the crop's cycle
+// at most), the runs the user did not change keep their bytes, and the project loads and holds the days the
+// window showed. A failure names the seed and the session's steps.
 #include "OwnRunsProject.h"
 
 #include "dialogs/SaveAsDialog.h"
@@ -140,7 +140,7 @@ struct Session {
 };
 
 TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
-    for (unsigned seed : test::RoundTripSeeds(40)) {
+    for (unsigned seed : test::RoundTripSeeds(60)) {
         test::Dice dice(seed);
         const Generated g = Generate(dice);
         WriteAsTheProgramWrites(g.runs);
@@ -153,13 +153,18 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
             linked[i] = before[i].FirstSimDay == before[i - 1].LastSimDay + 1;
         Session s;
         const bool periodWindow = dice.Chance(40);
-        s.steps = g.name + (periodWindow ? "; period window" : "; exchange window");
+        // The update window shows one run, whose climate the exchange and period windows work in.
+        const int shownRun = dice.Chance(60) ? 1 : dice.Int(1, static_cast<int>(runs));
+        s.steps = g.name + "; run " + std::to_string(shownRun) + " shown" +
+                  (periodWindow ? "; period window" : "; exchange window");
         SCOPED_TRACE(test::RoundTripCase("project windows", seed) + ": " + s.steps);
 
         user.AllowMessages();
         user.ForgetMessages();
         user.OnModal("UpdateProjectForm", [&](ui::Form&) {
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            for (int r = 1; r < shownRun; ++r)
+                w->SpinRuni.ClickUp();
             user.OnModal("UpdateCCCform", [&](ui::Form& f) {
                 auto& x = static_cast<TUpdateCCCform&>(f);
                 bool growing = false;
@@ -257,7 +262,9 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
             EXPECT_LE(a.FirstCropDay, a.LastCropDay);
             EXPECT_LE(a.LastCropDay, a.LastSimDay);
             if (saved.Runs[r][EntryClimate].Name == "MeanYear.CLI")
-                EXPECT_LE(a.LastSimDay - a.FirstSimDay, 365 + a.LastCropDay - a.FirstCropDay);
+                EXPECT_LE(a.LastSimDay - a.FirstSimDay, 365 + a.LastCropDay - a.FirstCropDay)
+                    << testing::PrintToString(before) << "\n"
+                    << testing::PrintToString(after);
             else {
                 EXPECT_GE(a.FirstSimDay, DateToDayNumber(1, 1, 1992));
                 EXPECT_LE(a.LastSimDay, DateToDayNumber(31, 12, 1999));
