@@ -62,12 +62,6 @@ protected:
     }
 
     void Restore() { folder.CopyResource("DATA/Wageningen.PRM"); }
-
-    static int Year(int DayNr) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(DayNr, d, m, y);
-        return y;
-    }
 };
 
 // Run 1's simulation start moved on the period page changes run 1's start and nothing else: every other

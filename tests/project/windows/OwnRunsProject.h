@@ -186,6 +186,12 @@ protected:
         test::LoadExampleProject();
     }
 
+    static int Year(int DayNr) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DayNr, d, m, y);
+        return y;
+    }
+
     // The project written as the program writes it: its day lines give their dates as the loaded climate
     // has them, which only a second writing, on the project loaded, gives (over the example's runs again).
     void WriteAsTheProgramWrites(const std::vector<RunSpec>& Runs) {

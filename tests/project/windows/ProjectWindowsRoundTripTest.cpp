@@ -38,12 +38,6 @@ struct Generated {
 
 class ProjectWindowsRoundTrip : public ownruns::ProjectOfRuns {
 protected:
-    static int Year(int DayNr) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(DayNr, d, m, y);
-        return y;
-    }
-
     static int MovedByYears(int DayNr, int Years) {
         int d = 0, m = 0, y = 0;
         DayNumberToDate(DayNr, d, m, y);
