@@ -234,10 +234,10 @@ std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run) {
 RunPeriod PeriodInYear(RunPeriod Period, int Year) {
     const int years = Year - YearOf(Period.FirstDay);
     if (YearOf(Period.FirstDay) != 1901 || years == 0) return Period;
-    const int last = Period.LastDay;
-    const bool acrossYearEnd = last < Period.FirstDay;
+    // The crop keeps its days: a period across the end of a leap year's February ends a day earlier.
+    const int length = WithEndAfterStart(Period).LastDay - Period.FirstDay;
     Period.FirstDay = MovedByYears(Period.FirstDay, years);
-    Period.LastDay = MovedByYears(last, years + (acrossYearEnd ? 1 : 0));
+    Period.LastDay = Period.FirstDay + length;
     return Period;
 }
 

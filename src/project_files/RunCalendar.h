@@ -63,7 +63,7 @@ struct OwnRunSettings {
 // SowingDay all the same, its end after its first day.
 std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run);
 // A period worked out in 1901 (its end before its first day when it crosses the end of the year) moved into
-// Year, its end after its first day; a period of another year is returned as it is.
+// Year, its end after its first day and its days as many; a period of another year is returned as it is.
 RunPeriod PeriodInYear(RunPeriod Period, int Year);
 
 // ---- A run's simulation period on its climate ----

@@ -360,6 +360,11 @@ public:
     // Takes the simulation period the user set apart from the crop into run 1 where the project can hold
     // it; true when something was taken.
     bool KeepUsersSimulationPeriod();
+    // Simulation dates set apart from the crop follow a crop moved by Years.
+    void MoveSimulationDatesWithCrop(int Years);
+    // Runs a project of successive years starts with: the years of a dated climate (at most 120); one
+    // on a climate without years or without a climate, for the user to say how many.
+    int RunsToFill() const;
     void RadioSim1Click(ui::Control& sender);
     void ComboSim1Change(ui::Control& sender);
     void RadioSim1EndClick(ui::Control& sender);
