@@ -270,7 +270,15 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
                             const std::vector<bool>& SharesSeason) {
     const bool fr = Language == 1;
-    const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
+    // A typical year's dates are shown without a year; once a run lies in a later year every date is named
+    // with its year, or two runs of different years would seem to overlap.
+    const bool withYears = ClimateWithoutYears() && std::any_of(Runs.begin(), Runs.end(), [](const auto& r) {
+                               return YearOf(r.FirstSimDay) != 1901 || YearOf(r.LastSimDay) != 1901;
+                           });
+    const auto date = [withYears](int DayNr) {
+        const std::string text = rt::Trim(DayNumberToText(DayNr));
+        return withYears ? text + " " + rt::IntToStr(YearOf(DayNr)) : text;
+    };
     for (size_t i = 0; i < Runs.size(); ++i) {
         const ComposedRunPeriods& r = Runs[i];
         const std::string run = rt::IntToStr(static_cast<long long>(i + 1));

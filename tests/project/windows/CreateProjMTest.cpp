@@ -516,6 +516,21 @@ TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
     EXPECT_EQ(RunOrderProblem(overlap, {false, true}), "");
     EXPECT_NE(RunOrderProblem(overlap, {true, false}), "");
     EXPECT_NE(RunOrderProblem(backward, {false, true}), "");
+
+    // On a typical year whose runs lie in several years the dates are named with their years: without
+    // them run 2 would seem to start (1 August) before run 1 ends (2 September) with nothing to show why.
+    const std::string climate = ClimFile;
+    const int startYear = ClimRecord.PeriodStartYear;
+    ClimFile = "MeanYear.CLI";
+    ClimRecord.PeriodStartYear = 1901;
+    const std::vector<ComposedRunPeriods> years = {
+        {may1, DateToDayNumber(2, 9, 1901), may1, DateToDayNumber(2, 9, 1901)},
+        {DateToDayNumber(1, 8, 1901), DateToDayNumber(2, 9, 1902), DateToDayNumber(1, 5, 1902),
+         DateToDayNumber(2, 9, 1902)}};
+    EXPECT_THAT(RunOrderProblem(years),
+                HasSubstr("run 2 starts (1 August 1901) before the end of run 1 (2 September 1901)"));
+    ClimFile = climate;
+    ClimRecord.PeriodStartYear = startYear;
 }
 
 TEST_F(ProjectComposer, TheMainWindowOpensTheComposerForEitherKindInBothLanguages) {
