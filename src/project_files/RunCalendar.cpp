@@ -98,6 +98,17 @@ bool SimulationPeriodFits(const RunPeriod& Sim, const RunPeriod& Crop) {
            sim.LastDay <= days.Last;
 }
 
+RunPeriod SimulationMovedWithCrop(RunPeriod Sim, RunPeriod& Crop, int Years) {
+    Crop = WithEndAfterStart(Crop);
+    Crop.FirstDay = MovedByYears(Crop.FirstDay, Years);
+    Crop.LastDay = MovedByYears(Crop.LastDay, Years);
+    const DayRange days = RunClimateDays(Crop);
+    Sim.FirstDay =
+        std::clamp(MovedByYears(Sim.FirstDay, Years), days.First, std::max(days.First, Crop.FirstDay));
+    Sim.LastDay = std::clamp(MovedByYears(Sim.LastDay, Years), std::min(Crop.LastDay, days.Last), days.Last);
+    return Sim;
+}
+
 int SimulationStartOnDate(int Day, int Month, RunPeriod Crop) {
     return std::min(DateWithinMonth(Day, Month, YearOf(Crop.FirstDay)), Crop.FirstDay);
 }

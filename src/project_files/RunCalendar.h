@@ -85,6 +85,11 @@ DayRange RunClimateDays(RunPeriod Crop);
 // grids read them, ends after first days).
 bool SimulationPeriodFits(const RunPeriod& Sim, const RunPeriod& Crop);
 
+// A simulation period Sim around the growing period Crop when the crop moves by Years (a crop year
+// typed): both ends move alike, so that the season keeps the time set before and after the crop, held to
+// RunClimateDays of the moved crop and never inside it. Returns the moved growing period in Crop.
+RunPeriod SimulationMovedWithCrop(RunPeriod Sim, RunPeriod& Crop, int Years);
+
 // A start or end of a run's simulation chosen as a day and month on a climate without years (no year
 // to type): the date in the year of the crop's first day, held to the growing period (a start never
 // after the crop's first day, an end never before its last day). A day past the end of the month is

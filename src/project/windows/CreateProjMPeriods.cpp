@@ -222,19 +222,15 @@ void TCreateProjMMenu::MoveSimulationDatesWithCrop(int Years) {
     if (Years == 0) return;
     RunPeriod crop;
     ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);
-    crop.FirstDay = MovedByYears(crop.FirstDay, Years);
-    crop.LastDay = MovedByYears(crop.LastDay, Years);
-    const DayRange days = RunClimateDays(crop);
+    const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
     const bool keep = SettingControls;
     SettingControls = true;
     if (RadioSim1Date.Checked()) {
-        FirstSimDay =
-            std::clamp(MovedByYears(FirstSimDay, Years), days.First, std::max(days.First, crop.FirstDay));
+        FirstSimDay = sim.FirstDay;
         ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
     }
     if (RadioSim1endDate.Checked()) {
-        LastSimDay =
-            std::clamp(MovedByYears(LastSimDay, Years), std::min(crop.LastDay, days.Last), days.Last);
+        LastSimDay = sim.LastDay;
         ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
     }
     SettingControls = keep;

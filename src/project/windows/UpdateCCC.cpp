@@ -835,6 +835,22 @@ void TUpdateCCCform::ShowSimulationDate(ui::ComboBox& Day, ui::ComboBox& Month, 
     settingDates_ = keep;
 }
 
+// A start or end of a single run set on a date moves by the years its crop moved (a crop year typed), so
+// that the season keeps the time the user gave it before and after the crop; held to the climate.
+void TUpdateCCCform::MoveSimulationDatesWithCrop(int Years) {
+    if (Years == 0 || !(SingleRunProject || NrRuns == 1)) return;
+    RunPeriod crop = Run1GrowingPeriod();
+    const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
+    if (RadioSim1Date.Checked()) {
+        FirstSimDay = sim.FirstDay;
+        ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+    }
+    if (RadioSim1endDate.Checked()) {
+        LastSimDay = sim.LastDay;
+        ShowSimulationDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+    }
+}
+
 void TUpdateCCCform::KeepSimulationStartBeforeGrowth() {
     if (FirstCropDay >= FirstSimDay) return;
     FirstSimDay = FirstCropDay;
@@ -844,7 +860,9 @@ void TUpdateCCCform::KeepSimulationStartBeforeGrowth() {
 void TUpdateCCCform::OnsetYearChanged() {
     if (Activating) return;
     if (ClimateLinkedToYears()) ReadYearEdit(EditCropYear);
+    const int before = FirstCropDay;
     ReadOnsetControls(FirstCropDay);
+    MoveSimulationDatesWithCrop(YearOfDay(FirstCropDay) - YearOfDay(before));
     KeepSimulationStartBeforeGrowth();
     MarkGrowingPeriodChanged();
 }
