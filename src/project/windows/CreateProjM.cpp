@@ -617,7 +617,8 @@ void TCreateProjMMenu::FormActivate(ui::Control&) {
                       &LabelYearSPP);
     if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = RunsToFill();
     UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
-    if (KeepUsersSimulationPeriod()) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
+    if (KeepUsersSimulationPeriod(Simulation.FirstSimDay, Simulation.LastSimDay))
+        UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
     ShowPage(ClimButton);
     SettingControls = false;
     ReloadOnClose = true;
@@ -1068,7 +1069,9 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
         LoadClimateForProject();
         if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = RunsToFill();
         // Dates set in the years of the former climate mean nothing in the new one: run 1 follows its
-        // crop again, and takes the environment's period where the new climate holds it.
+        // crop again, and keeps a start or end set on a date where the new climate holds it.
+        const int setFirst = RadioSim1Date.Checked() ? FirstSimDay : 0;
+        const int setLast = RadioSim1endDate.Checked() ? LastSimDay : 0;
         const bool keep = SettingControls;
         SettingControls = true;
         RadioSim1Cycle.SetChecked(true);
@@ -1077,7 +1080,7 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
         SetFormForProjectType();
         ShowOnsetControls();
         UpdateRunCalendar(calendarChosen, true);
-        if (KeepUsersSimulationPeriod()) UpdateRunCalendar(calendarChosen, false);
+        if (KeepUsersSimulationPeriod(setFirst, setLast)) UpdateRunCalendar(calendarChosen, false);
         SettingControls = keep;
     } else if (kind == "CRO") {
         ReadCropFileHeader(chosen.Full, CropHeader);

@@ -236,11 +236,11 @@ void TCreateProjMMenu::MoveSimulationDatesWithCrop(int Years) {
     SettingControls = keep;
 }
 
-bool TCreateProjMMenu::KeepUsersSimulationPeriod() {
+bool TCreateProjMMenu::KeepUsersSimulationPeriod(int First, int Last) {
     LabelSim1Replaced.SetCaption("");
     // Without climate data every run follows its crop; a period that follows the crop has nothing to keep.
     if (!FileInUse(ClimFile) || NrRuns < 1) return false;
-    const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
+    const int first = First, last = Last;
     int cropFirst = 0, cropLast = 0; // the growing period of run 1, as the grid shows it
     ReadGridPeriod(StringGridCropCalendarY, 1, cropFirst, cropLast);
     // A typical year holds the year of the crop and the crop's end: days of the environment's dated

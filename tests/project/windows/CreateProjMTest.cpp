@@ -267,10 +267,12 @@ TEST_F(ProjectComposer, OnATypicalYearASingleRunEndsWithItsCropAfterTheYearEnd) 
 }
 
 // The environment's season (1 January to 31 December 1992, the example's run 1) means nothing on a typical
-// year: a single run composed there follows its crop in the climate's year and takes one season's rain.
-// A crop year typed on the example's climate takes the season the user set along with the crop.
+// year: a single run composed there follows its crop in the climate's year and takes one season's rain,
+// while a climate of the same years keeps it. A crop year typed on the example's climate takes the season
+// the user set along with the crop.
 TEST_F(ProjectComposer, TheSimulationPeriodKeptFromTheEnvironmentMovesWithTheClimateAndTheCropYear) {
     test::WriteTypicalYearClimate(folder, "MeanYear");
+    folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
     struct Case {
         const char* name;
         std::function<void()> work;
@@ -284,6 +286,14 @@ TEST_F(ProjectComposer, TheSimulationPeriodKeptFromTheEnvironmentMovesWithTheCli
                            },
                            DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901),
                            DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901)},
+                          {"a copy of the example's climate chosen",
+                           [&] {
+                               w->ClimButton.Click();
+                               Pick("Other.CLI");
+                               w->SelectClimButton.Click();
+                           },
+                           DateToDayNumber(1, 1, 1992), DateToDayNumber(31, 12, 1992),
+                           DateToDayNumber(1, 5, 1992), DateToDayNumber(2, 9, 1992)},
                           {"crop year 1995 typed",
                            [&] {
                                w->CropButton.Click();
