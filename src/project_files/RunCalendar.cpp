@@ -32,15 +32,16 @@ private:
 };
 
 int YearOf(int DayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return y;
+    return YearOfDayNr(DayNr);
 }
 
-int MovedByYears(int DayNr, int Years) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return DateToDayNumber(d, m, y + Years);
+// The last year the windows let a run's date take: successive runs on a climate without years stop there.
+constexpr int LastRunYear = 2099;
+
+// A period worked out in 1901 whose end lies before its first day ends in the next year.
+RunPeriod WithEndAfterStart(RunPeriod p) {
+    if (p.LastDay < p.FirstDay) p.LastDay = MovedByYears(p.LastDay, 1);
+    return p;
 }
 
 void DayMonthOf(int DayNr, int& Day, int& Month) {
@@ -60,6 +61,62 @@ int CalendarOnset(const std::string& CalendarFileFull, int Year, const CropFileH
 }
 
 } // namespace
+
+int YearOfDayNr(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return y;
+}
+
+int MovedByYears(int DayNr, int Years) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return DateToDayNumber(d, m, y + Years);
+}
+
+int DateWithinMonth(int Day, int Month, int Year) {
+    const int days = DaysInMonth[static_cast<size_t>(Month - 1)] + (Month == 2 && IsLeapYear(Year) ? 1 : 0);
+    return DateToDayNumber(std::min(Day, days), Month, Year);
+}
+
+bool ClimateWithoutYears() {
+    return FileInUse(ClimFile) && NoYear();
+}
+
+DayRange RunClimateDays(RunPeriod Crop) {
+    Crop = WithEndAfterStart(Crop);
+    if (!FileInUse(ClimFile)) return {std::min(Crop.FirstDay, 1) - MaxDayNumber, MaxDayNumber};
+    if (!NoYear()) return {ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodEndDayNumber};
+    const int year = YearOf(Crop.FirstDay);
+    return {DateToDayNumber(1, 1, year), std::max(DateToDayNumber(31, 12, year), Crop.LastDay)};
+}
+
+bool SimulationPeriodFits(const RunPeriod& Sim, const RunPeriod& Crop) {
+    const RunPeriod crop = WithEndAfterStart(Crop), sim = WithEndAfterStart(Sim);
+    const DayRange days = RunClimateDays(crop);
+    return sim.FirstDay <= crop.FirstDay && sim.LastDay >= crop.LastDay && sim.FirstDay >= days.First &&
+           sim.LastDay <= days.Last;
+}
+
+RunPeriod SimulationMovedWithCrop(RunPeriod Sim, RunPeriod& Crop, int Years) {
+    Crop = WithEndAfterStart(Crop);
+    Crop.FirstDay = MovedByYears(Crop.FirstDay, Years);
+    Crop.LastDay = MovedByYears(Crop.LastDay, Years);
+    const DayRange days = RunClimateDays(Crop);
+    Sim.FirstDay =
+        std::clamp(MovedByYears(Sim.FirstDay, Years), days.First, std::max(days.First, Crop.FirstDay));
+    Sim.LastDay = std::clamp(MovedByYears(Sim.LastDay, Years), std::min(Crop.LastDay, days.Last), days.Last);
+    return Sim;
+}
+
+int SimulationStartOnDate(int Day, int Month, RunPeriod Crop) {
+    return std::min(DateWithinMonth(Day, Month, YearOf(Crop.FirstDay)), Crop.FirstDay);
+}
+
+int SimulationEndOnDate(int Day, int Month, RunPeriod Crop) {
+    Crop = WithEndAfterStart(Crop);
+    return std::max(DateWithinMonth(Day, Month, YearOf(Crop.FirstDay)), Crop.LastDay);
+}
 
 void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& LastDay) {
     if (Crop.CycleInGDD) {
@@ -95,31 +152,40 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
         PerennialPeriod = s.Crop.Calendar;
     }
 
+    // On a climate without years every run is worked out in 1901, the one year of its weather, and laid
+    // in its own year.
+    const bool noYear = NoYear();
     int year = s.Year;
     int yearNr = s.YearNrFirstRun - 1;
     for (int r = 1; r <= nrRuns; ++r) {
+        if (noYear && year > LastRunYear) {
+            result.Complete = false;
+            break;
+        }
+        const int calcYear = noYear ? 1901 : year;
         int day1 = -9, windowStart = -9;
         if (forage) {
             if (++yearNr > s.Lifetime) yearNr = 1;
             std::string message, dayText;
             if (yearNr != 1) {
-                windowStart = DateToDayNumber(PerennialPeriod.RestartDay, PerennialPeriod.RestartMonth, year);
-                if (year != 1901 && windowStart > climLast) {
+                windowStart =
+                    DateToDayNumber(PerennialPeriod.RestartDay, PerennialPeriod.RestartMonth, calcYear);
+                if (!noYear && windowStart > climLast) {
                     result.Complete = false;
                     break;
                 }
-                DetermineRestartDay(year, day1, message, dayText, s.Crop.Tbase, s.Crop.Tupper);
+                DetermineRestartDay(calcYear, day1, message, dayText, s.Crop.Tbase, s.Crop.Tupper);
             } else if (withCalendar) {
-                day1 = CalendarOnset(s.CalendarFileFull, year, s.Crop, windowStart);
+                day1 = CalendarOnset(s.CalendarFileFull, calcYear, s.Crop, windowStart);
             } else {
-                day1 = DateToDayNumber(s.OnsetDay, s.OnsetMonth, year);
+                day1 = DateToDayNumber(s.OnsetDay, s.OnsetMonth, calcYear);
             }
         } else if (withCalendar) {
-            day1 = CalendarOnset(s.CalendarFileFull, year, s.Crop, windowStart);
+            day1 = CalendarOnset(s.CalendarFileFull, calcYear, s.Crop, windowStart);
         } else {
-            day1 = DateToDayNumber(s.OnsetDay, s.OnsetMonth, year);
+            day1 = DateToDayNumber(s.OnsetDay, s.OnsetMonth, calcYear);
         }
-        if (year != 1901 && (day1 > climLast || windowStart > climLast)) {
+        if (!noYear && (day1 > climLast || windowStart > climLast)) {
             result.Complete = false;
             break;
         }
@@ -128,18 +194,20 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
         bool ok = true;
         if (forage) {
             std::string message, dayText;
-            DetermineEndPeriodDay(year, last, message, dayText, s.Crop.Tbase, s.Crop.Tupper);
+            DetermineEndPeriodDay(calcYear, last, message, dayText, s.Crop.Tbase, s.Crop.Tupper);
             if (!climate && last <= day1) last += 365;
         } else {
             ComputeCropEndDay(s.Crop, day1, ok, last);
         }
-        if (!ok || (!NoYear() && last > climLast)) {
+        if (!ok || (!noYear && last > climLast)) {
             result.Complete = false;
             break;
         }
-        result.Runs.push_back({day1, last, forage ? yearNr : 1});
+        const RunPeriod worked{day1, last, forage ? yearNr : 1};
+        const RunPeriod placed = noYear ? PeriodInYear(worked, year) : worked;
+        result.Runs.push_back(placed);
+        last = WithEndAfterStart(placed).LastDay;
 
-        if (year == 1901) continue;
         if (forage) {
             // The stand restarts every year: the next run is the first restart after this season's end
             // (an end in the next year, February for a cycle from March, leaves that year's restart).
@@ -163,7 +231,7 @@ std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run) {
     s.NrRuns = 1;
     s.Crop = Run.Crop;
     s.CalendarFileFull = Run.CalendarFileFull;
-    s.Year = FileInUse(ClimFile) && !NoYear() ? YearOf(Run.SowingDay) : 1901;
+    s.Year = FileInUse(ClimFile) ? YearOf(Run.SowingDay) : 1901;
     DayMonthOf(Run.SowingDay, s.OnsetDay, s.OnsetMonth);
     // A stand in a later year restarts as its own calendar says, whatever the lifetime of other stands.
     s.YearNrFirstRun = std::max(Run.YearNr, 1);
@@ -177,10 +245,10 @@ std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run) {
 RunPeriod PeriodInYear(RunPeriod Period, int Year) {
     const int years = Year - YearOf(Period.FirstDay);
     if (YearOf(Period.FirstDay) != 1901 || years == 0) return Period;
-    const int last = Period.LastDay;
-    const bool acrossYearEnd = last < Period.FirstDay;
+    // The crop keeps its days: a period across the end of a leap year's February ends a day earlier.
+    const int length = WithEndAfterStart(Period).LastDay - Period.FirstDay;
     Period.FirstDay = MovedByYears(Period.FirstDay, years);
-    Period.LastDay = MovedByYears(last, years + (acrossYearEnd ? 1 : 0));
+    Period.LastDay = Period.FirstDay + length;
     return Period;
 }
 
@@ -213,7 +281,15 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
                             const std::vector<bool>& SharesSeason) {
     const bool fr = Language == 1;
-    const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
+    // A typical year's dates are shown without a year; once a run lies in a later year every date is named
+    // with its year, or two runs of different years would seem to overlap.
+    const bool withYears = ClimateWithoutYears() && std::any_of(Runs.begin(), Runs.end(), [](const auto& r) {
+                               return YearOf(r.FirstSimDay) != 1901 || YearOf(r.LastSimDay) != 1901;
+                           });
+    const auto date = [withYears](int DayNr) {
+        const std::string text = rt::Trim(DayNumberToText(DayNr));
+        return withYears ? text + " " + rt::IntToStr(YearOf(DayNr)) : text;
+    };
     for (size_t i = 0; i < Runs.size(); ++i) {
         const ComposedRunPeriods& r = Runs[i];
         const std::string run = rt::IntToStr(static_cast<long long>(i + 1));

@@ -9,10 +9,12 @@
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
 #include "project/windows/UpdateProject.h"
+#include "project_files/RunCalendar.h"
 #include "support/ExampleProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TypicalYear.h"
 #include "ui_qt/QtDriver.h"
 
 #include <QImage>
@@ -57,6 +59,49 @@ TEST(ProjectComposerOnScreen, EveryPageInBothLanguages) {
                 ASSERT_TRUE(w.ClimButton.Click());
                 ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabSheetRain.PageIndex()));
                 driver.SavePng(w, out + "/CreateProjMMenu-rain" + (language == 1 ? "-fr" : "-en") + ".png");
+                ASSERT_TRUE(w.CancelButton.Click());
+            });
+    }
+    Language = 0;
+}
+
+// Three winters on a typical year: the number of years, the grid of runs in their own years with the
+// crop's days, and the simulation page.
+TEST(ProjectComposerOnScreen, SuccessiveYearsOnATypicalYearInBothLanguages) {
+    test::ProgramFolder folder;
+    folder.CopyResource("DATA");
+    SetProgramFolders(folder.Root());
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    CreateDialogs();
+    CreateProjectForms();
+    LoadInitialSettings();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        ClimFile = "MeanYear.CLI";
+        ClimFileFull = DataPath + ClimFile;
+        LoadProjectClimate();
+        test::OpenModal(
+            user, *CreateProjMMenu, [] { OpenCreateProjMMenu(ProjectTypeSuccessiveYears); },
+            [&](TCreateProjMMenu& w) {
+                ASSERT_TRUE(w.CropButton.Click());
+                w.ComboCropMonth.Pick(9);
+                w.EditNrRuns.SetText("3");
+                w.EditNrRuns.OnExit(w.EditNrRuns);
+                EXPECT_EQ(w.NrRuns, 3);
+                for (ui::Button* b : {&w.CropButton, &w.SimulationButton, &w.CalendarButton}) {
+                    ASSERT_TRUE(b->Click()) << b->Name;
+                    if (b == &w.CalendarButton)
+                        ASSERT_TRUE(w.PageControlCalendar.SelectTab(w.TabSheetCycle.PageIndex()));
+                    const std::string name = "typical-" + b->Name + (language == 1 ? "-fr" : "-en");
+                    SCOPED_TRACE(name);
+                    test::ExpectUsableLayout(w, name);
+                    driver.SavePng(w, out + "/CreateProjMMenu-" + name + ".png");
+                }
                 ASSERT_TRUE(w.CancelButton.Click());
             });
     }

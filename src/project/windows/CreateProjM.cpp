@@ -615,9 +615,10 @@ void TCreateProjMMenu::FormActivate(ui::Control&) {
     PlotComposerClimate();
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind, &LabelYearGPP,
                       &LabelYearSPP);
-    if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = FileInUse(ClimFile) ? 120 : 1;
+    if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = RunsToFill();
     UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
-    if (KeepUsersSimulationPeriod()) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
+    if (KeepUsersSimulationPeriod(Simulation.FirstSimDay, Simulation.LastSimDay))
+        UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
     ShowPage(ClimButton);
     SettingControls = false;
     ReloadOnClose = true;
@@ -702,6 +703,10 @@ void TCreateProjMMenu::ResetRunCalendarControls() {
     OffButton.Enabled = false;
     ImageOff.Enabled = false;
     ComboBoxM1.SetItemIndex(0);
+}
+
+int TCreateProjMMenu::RunsToFill() const {
+    return FileInUse(ClimFile) && !ClimateWithoutYears() ? 120 : 1;
 }
 
 int TCreateProjMMenu::OnsetYear() const {
@@ -1061,16 +1066,22 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
         ClimFile = chosen.Name;
         ClimFileFull = chosen.Full;
         ClimDescription = chosen.Description;
-        const bool with = FileInUse(ClimFile);
-        if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = with ? 120 : 1;
-        if (!with) {
-            RadioSim1Cycle.SetChecked(true);
-            RadioSimiCycle.SetChecked(true);
-        }
         LoadClimateForProject();
+        if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = RunsToFill();
+        // Dates set in the years of the former climate mean nothing in the new one: run 1 follows its
+        // crop again, and keeps a start or end set on a date where the new climate holds it.
+        const int setFirst = RadioSim1Date.Checked() ? FirstSimDay : 0;
+        const int setLast = RadioSim1endDate.Checked() ? LastSimDay : 0;
+        const bool keep = SettingControls;
+        SettingControls = true;
+        RadioSim1Cycle.SetChecked(true);
+        RadioSim1Maturity.SetChecked(true);
+        if (!FileInUse(ClimFile)) RadioSimiCycle.SetChecked(true);
         SetFormForProjectType();
         ShowOnsetControls();
         UpdateRunCalendar(calendarChosen, true);
+        if (KeepUsersSimulationPeriod(setFirst, setLast)) UpdateRunCalendar(calendarChosen, false);
+        SettingControls = keep;
     } else if (kind == "CRO") {
         ReadCropFileHeader(chosen.Full, CropHeader);
         CropChoice = chosen;

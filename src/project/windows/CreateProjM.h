@@ -357,9 +357,15 @@ public:
     void SpinButtonCropYearClick(int Step);
     void SpinNrRunsClick(int Step);
     void EditNrRunsExit(ui::Control& sender);
-    // Takes the simulation period the user set apart from the crop into run 1 where the project can hold
-    // it; true when something was taken.
-    bool KeepUsersSimulationPeriod();
+    // Takes a simulation start and end the user set apart from the crop (the environment's period at
+    // opening, the dates set here when the climate changes; 0: none) into run 1 where the project can hold
+    // them; true when something was taken.
+    bool KeepUsersSimulationPeriod(int First, int Last);
+    // Simulation dates set apart from the crop follow a crop moved by Years.
+    void MoveSimulationDatesWithCrop(int Years);
+    // Runs a project of successive years starts with: the years of a dated climate (at most 120); one
+    // on a climate without years or without a climate, for the user to say how many.
+    int RunsToFill() const;
     void RadioSim1Click(ui::Control& sender);
     void ComboSim1Change(ui::Control& sender);
     void RadioSim1EndClick(ui::Control& sender);

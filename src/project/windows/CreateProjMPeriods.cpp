@@ -63,9 +63,10 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
                                LangText(" years left of the lifetime", " années restantes de la durée de vie")
                          : LangText("Limited to the ", "Limité aux ") + rt::IntToStr(found) +
                                LangText(" years the climate data cover", " années couvertes par le climat"));
+        // The number shown is the number of runs the grids hold, whatever was asked before.
+        EditNrRuns.SetText(rt::FormatInt(found, 8));
         if (found != NrRuns) {
             NrRuns = found;
-            EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
             if (NrRuns < 1) {
                 for (int c = 0; c < 11; ++c)
                     StringGridCropCalendarY.Cells(c, 1).clear();
@@ -134,6 +135,7 @@ void TCreateProjMMenu::ComboCropChange(ui::Control&) {
         day = ClimRecord.PeriodStartDayNumber;
         ShowDate(ComboCropDay, ComboCropMonth, EditCropYear, day);
     }
+    MoveSimulationDatesWithCrop(YearOfDayNr(day) - YearOfDayNr(FirstCropDay));
     FirstCropDay = day;
     // A first run that starts with its crop follows the crop; a fixed start never lies after it.
     if (RadioSim1Cycle.Checked() || FirstCropDay < FirstSimDay) {
@@ -214,24 +216,44 @@ void TCreateProjMMenu::RadioSim1Click(ui::Control&) {
     if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
 }
 
-bool TCreateProjMMenu::KeepUsersSimulationPeriod() {
+// A simulation start or end set on a date moves by the years the crop of run 1 moved (a crop year typed),
+// so that the season keeps the time the user gave it before and after the crop; held to the climate.
+void TCreateProjMMenu::MoveSimulationDatesWithCrop(int Years) {
+    if (Years == 0) return;
+    RunPeriod crop;
+    ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);
+    const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
+    const bool keep = SettingControls;
+    SettingControls = true;
+    if (RadioSim1Date.Checked()) {
+        FirstSimDay = sim.FirstDay;
+        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+    }
+    if (RadioSim1endDate.Checked()) {
+        LastSimDay = sim.LastDay;
+        ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+    }
+    SettingControls = keep;
+}
+
+bool TCreateProjMMenu::KeepUsersSimulationPeriod(int First, int Last) {
     LabelSim1Replaced.SetCaption("");
     // Without climate data every run follows its crop; a period that follows the crop has nothing to keep.
     if (!FileInUse(ClimFile) || NrRuns < 1) return false;
-    const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
+    const int first = First, last = Last;
     int cropFirst = 0, cropLast = 0; // the growing period of run 1, as the grid shows it
     ReadGridPeriod(StringGridCropCalendarY, 1, cropFirst, cropLast);
-    auto inClimate = [](int day) {
-        return ClimRecord.PeriodStartYear == 1901 ||
-               (day >= ClimRecord.PeriodStartDayNumber && day <= ClimRecord.PeriodEndDayNumber);
-    };
+    // A typical year holds the year of the crop and the crop's end: days of the environment's dated
+    // climate lie outside it.
+    const DayRange days = RunClimateDays({cropFirst, cropLast});
+    auto inClimate = [&days](int day) { return day >= days.First && day <= days.Last; };
     bool kept = false;
     if (first < cropFirst && inClimate(first)) {
         FirstSimDay = first;
         RadioSim1Date.SetChecked(true);
         kept = true;
     }
-    if (last != cropLast && last > cropFirst && inClimate(last)) {
+    if (last != cropLast && last > cropLast && inClimate(last)) {
         if (ProjectType == ProjectTypeSingleRun) {
             LastSimDay = last;
             RadioSim1endDate.SetChecked(true);
@@ -250,9 +272,14 @@ bool TCreateProjMMenu::KeepUsersSimulationPeriod() {
 
 void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
     int day = 0;
-    if (ClimRecord.PeriodStartYear == 1901) EditSim1Year.SetText("1901");
-    DateControlsToDayNumber(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
     const bool specificYear = ClimRecord.PeriodStartYear != 1901;
+    if (specificYear) {
+        DateControlsToDayNumber(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
+    } else {
+        RunPeriod crop;
+        ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);
+        day = SimulationStartOnDate(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1, crop);
+    }
     const bool keep = SettingControls;
     SettingControls = true;
     if (specificYear && day < ClimRecord.PeriodStartDayNumber) {
@@ -286,17 +313,19 @@ void TCreateProjMMenu::RadioSim1EndClick(ui::Control&) {
 
 void TCreateProjMMenu::ComboSim1endChange(ui::Control&) {
     int day = 0;
-    if (ClimRecord.PeriodStartYear == 1901) EditSim1endYear.SetText("1901");
-    DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
-    const bool specificYear = ClimRecord.PeriodStartYear != 1901;
-    if (!(specificYear && day >= FirstCropDay && day <= ClimRecord.PeriodEndDayNumber)) {
-        if (day <= FirstCropDay) day = FirstCropDay + 1;
-        if (specificYear && day > ClimRecord.PeriodEndDayNumber) day = ClimRecord.PeriodEndDayNumber;
-        const bool keep = SettingControls;
-        SettingControls = true;
-        ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
-        SettingControls = keep;
+    RunPeriod crop;
+    ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);
+    if (ClimRecord.PeriodStartYear != 1901) {
+        DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
+        // The simulation holds the whole growing period and ends within the climate.
+        day = std::clamp(day, crop.LastDay, std::max(crop.LastDay, ClimRecord.PeriodEndDayNumber));
+    } else {
+        day = SimulationEndOnDate(ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1, crop);
     }
+    const bool keep = SettingControls;
+    SettingControls = true;
+    ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
+    SettingControls = keep;
     LastSimDay = day;
     if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
 }

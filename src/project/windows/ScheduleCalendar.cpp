@@ -1,6 +1,8 @@
 // The schematic calendar of the runs of a project and the filling of its period grids.
 #include "project/windows/ScheduleCalendar.h"
 
+#include "project_files/RunCalendar.h"
+
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "runtime/Numbers.h"
@@ -103,7 +105,9 @@ void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int
     WriteGridDate(Grid, 1, Row, FirstDay);
     WriteGridDate(Grid, 5, Row, LastDay);
     int end = LastDay;
-    if (!FileInUse(ClimFile) && end <= FirstDay) end += 365;
+    // A period of 1901 whose end lies before its first day crosses the end of the year (no climate file,
+    // or a climate without years).
+    if (YearOfDayNr(FirstDay) == 1901 && end < FirstDay) end += 365;
     Grid.Cells(9, Row) = rt::FormatInt(end - FirstDay + 1, 8);
     Grid.Cells(10, Row) = rt::FormatInt(YearNr, 6);
 }

@@ -37,13 +37,11 @@ int ReadYearEdit(ui::Edit& Edit) {
 }
 
 int YearOfDay(int DayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return y;
+    return YearOfDayNr(DayNr);
 }
 
 bool ClimateLinkedToYears() {
-    return FileInUse(ClimFile) && ClimRecord.PeriodStartYear != 1901;
+    return FileInUse(ClimFile) && !ClimateWithoutYears();
 }
 
 // Centres a label over the columns From..To of a grid, just above it.
@@ -324,8 +322,18 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     const auto sim1Start = [this] {
         if (Activating || settingDates_) return;
         run1StartChosen_ = true;
-        if (!ClimateLinkedToYears()) EditSim1Year.SetText("1901");
-        ReadOnsetControls(FirstSimDay, ComboSim1Day, ComboSim1Month, EditSim1Year);
+        if (ClimateLinkedToYears()) {
+            FirstSimDay =
+                std::max(DateWithinMonth(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
+                                         rt::StrToInt(rt::Trim(EditSim1Year.Text()))),
+                         ClimRecord.PeriodStartDayNumber);
+            ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+        } else {
+            // No year to type: the start lies in the year of run 1's crop, whichever year that is.
+            FirstSimDay = SimulationStartOnDate(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
+                                                Run1GrowingPeriod());
+            ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+        }
         KeepSimulationStartBeforeGrowth();
         UpdateRunCalendar(false);
     };
@@ -344,13 +352,18 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     const auto sim1End = [this] {
         if (Activating || settingDates_) return;
         run1EndChosen_ = true;
-        if (!ClimateLinkedToYears()) EditSim1endYear.SetText("1901");
+        const RunPeriod crop = Run1GrowingPeriod();
         int day = 0;
-        DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
-        if (ClimateLinkedToYears() && (day < FirstCropDay || day > ClimRecord.PeriodEndDayNumber)) {
-            day = day < FirstCropDay ? FirstCropDay + 1 : ClimRecord.PeriodEndDayNumber;
-            ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
+        if (ClimateLinkedToYears()) {
+            day = DateWithinMonth(ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1,
+                                  rt::StrToInt(rt::Trim(EditSim1endYear.Text())));
+            day = std::clamp(day, crop.LastDay, std::max(crop.LastDay, ClimRecord.PeriodEndDayNumber));
+        } else {
+            // No year to type: the end lies in the year of run 1's crop, never before the crop's end.
+            day =
+                SimulationEndOnDate(ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1, crop);
         }
+        ShowSimulationDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
         LastSimDay = day;
         UpdateRunCalendar(false);
     };
@@ -797,7 +810,9 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr) {
 }
 
 void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year) {
-    if (!FileInUse(ClimFile) || ClimRecord.PeriodStartYear == 1901) Year.SetText(rt::FormatInt(1901, 6));
+    // Without a climate the runs lie in 1901; on a climate without years the hidden year holds the year
+    // of the run (a rotation over typical years, a run dated by hand), which a new day and month keep.
+    if (!FileInUse(ClimFile)) Year.SetText(rt::FormatInt(1901, 6));
     int day = 0;
     DateControlsToDayNumber(Day, Month, Year, day);
     if (ClimateLinkedToYears() && day < ClimRecord.PeriodStartDayNumber) {
@@ -805,6 +820,35 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboB
         ShowDate(Day, Month, Year, day);
     }
     DayNr = day;
+}
+
+RunPeriod TUpdateCCCform::Run1GrowingPeriod() const {
+    RunPeriod p;
+    ReadGridPeriod(StringGridCropCalendarY, 1, p.FirstDay, p.LastDay);
+    return p;
+}
+
+void TUpdateCCCform::ShowSimulationDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr) {
+    const bool keep = settingDates_;
+    settingDates_ = true;
+    ShowDate(Day, Month, Year, DayNr);
+    settingDates_ = keep;
+}
+
+// A start or end of a single run set on a date moves by the years its crop moved (a crop year typed), so
+// that the season keeps the time the user gave it before and after the crop; held to the climate.
+void TUpdateCCCform::MoveSimulationDatesWithCrop(int Years) {
+    if (Years == 0 || !(SingleRunProject || NrRuns == 1)) return;
+    RunPeriod crop = Run1GrowingPeriod();
+    const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
+    if (RadioSim1Date.Checked()) {
+        FirstSimDay = sim.FirstDay;
+        ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+    }
+    if (RadioSim1endDate.Checked()) {
+        LastSimDay = sim.LastDay;
+        ShowSimulationDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+    }
 }
 
 void TUpdateCCCform::KeepSimulationStartBeforeGrowth() {
@@ -816,7 +860,9 @@ void TUpdateCCCform::KeepSimulationStartBeforeGrowth() {
 void TUpdateCCCform::OnsetYearChanged() {
     if (Activating) return;
     if (ClimateLinkedToYears()) ReadYearEdit(EditCropYear);
+    const int before = FirstCropDay;
     ReadOnsetControls(FirstCropDay);
+    MoveSimulationDatesWithCrop(YearOfDay(FirstCropDay) - YearOfDay(before));
     KeepSimulationStartBeforeGrowth();
     MarkGrowingPeriodChanged();
 }
@@ -950,15 +996,11 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
 void TUpdateCCCform::KeepOwnSimulationPeriods(const std::vector<RunPeriod>& Growing,
                                               std::vector<RunPeriod>& Sim) const {
     const size_t held = std::min({Sim.size(), Growing.size(), runsAtOpening_.size()});
-    const bool years = ClimateLinkedToYears();
     for (size_t i = 0; i < held; ++i) {
         const RunDayNumbers& own = runsAtOpening_[i];
-        int first = Growing[i].FirstDay - (own.FirstCropDay - own.FirstSimDay);
-        int last = Growing[i].LastDay + (own.LastSimDay - own.LastCropDay);
-        if (years) {
-            first = std::max(first, ClimRecord.PeriodStartDayNumber);
-            last = std::min(last, ClimRecord.PeriodEndDayNumber);
-        }
+        const DayRange days = RunClimateDays(Growing[i]);
+        const int first = std::max(Growing[i].FirstDay - (own.FirstCropDay - own.FirstSimDay), days.First);
+        const int last = std::min(Growing[i].LastDay + (own.LastSimDay - own.LastCropDay), days.Last);
         Sim[i].FirstDay = std::min(first, Growing[i].FirstDay);
         Sim[i].LastDay = std::max(last, Growing[i].LastDay);
     }
@@ -985,17 +1027,6 @@ std::vector<RunPeriod> TUpdateCCCform::ComposedGrowingPeriods(int& Asked) {
     Asked = s.NrRuns;
     return ComputeGrowingPeriods(s).Runs;
 }
-
-namespace {
-
-// The same day and month Years later (earlier when negative).
-int MovedByYears(int DayNr, int Years) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return DateToDayNumber(d, m, y + Years);
-}
-
-} // namespace
 
 void TUpdateCCCform::ScopeSimulationChoices(const std::vector<RunPeriod>& Growing, const SimulationChoices& c,
                                             std::vector<RunPeriod>& Sim) const {
@@ -1165,28 +1196,19 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
                            : 1;
     s.Lifetime = std::max(Lifetime, s.YearNrFirstRun + added - 1);
     // The runs added follow the simulation period that ends last, its days after harvest included (a run
-    // on a typical year may stand before station runs).
-    int lastDay = runs.back().LastDay;
+    // on a typical year may stand before station runs); without years of the climate they are laid in the
+    // years after it all the same.
+    const RunPeriod& lastRun = runs.back();
+    int lastDay = lastRun.LastDay < lastRun.FirstDay ? MovedByYears(lastRun.LastDay, 1) : lastRun.LastDay;
     for (size_t i = 0; i < runs.size(); ++i) {
         const RunDayNumbers& own = runsAtOpening_[i];
         lastDay = std::max(lastDay, runs[i].LastDay + std::max(0, own.LastSimDay - own.LastCropDay));
     }
-    s.Year = years ? YearOfDay(lastDay) : 1901;
+    s.Year = YearOfDay(lastDay);
     GrowingPeriods more = ComputeGrowingPeriods(s);
-    if (years && !more.Runs.empty() && more.Runs.front().FirstDay <= lastDay) {
+    if (!more.Runs.empty() && more.Runs.front().FirstDay <= lastDay) {
         ++s.Year;
         more = ComputeGrowingPeriods(s);
-    }
-    if (!years) {
-        // Worked out in 1901, each run added follows the one before in the next years.
-        int before = lastDay;
-        for (RunPeriod& p : more.Runs) {
-            int year = YearOfDay(before);
-            while (PeriodInYear(p, year).FirstDay <= before)
-                ++year;
-            p = PeriodInYear(p, year);
-            before = p.LastDay;
-        }
     }
     runs.insert(runs.end(), more.Runs.begin(), more.Runs.end());
     return runs;

@@ -218,6 +218,12 @@ private:
     // The date of day, month and year controls (the onset of the growing period unless named), moved to the
     // first day of the climate when it lies before.
     void ReadOnsetControls(int& DayNr);
+    // The growing period of run 1 as its grid shows it (an end after the first day).
+    RunPeriod Run1GrowingPeriod() const;
+    // Simulation dates of a single run set apart from the crop follow a crop moved by Years.
+    void MoveSimulationDatesWithCrop(int Years);
+    // Shows a date of the simulation period without the change it makes reading it again.
+    void ShowSimulationDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr);
     void ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year);
     void KeepSimulationStartBeforeGrowth();
     void OnsetYearChanged();

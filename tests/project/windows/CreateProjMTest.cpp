@@ -22,6 +22,7 @@
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
+#include "support/ProjectRunOutput.h"
 #include "support/ScriptedUser.h"
 #include "support/TypicalYear.h"
 
@@ -265,6 +266,113 @@ TEST_F(ProjectComposer, OnATypicalYearASingleRunEndsWithItsCropAfterTheYearEnd) 
     EXPECT_EQ(r.LastSimDay, r.LastCropDay);
 }
 
+// The environment's season (1 January to 31 December 1992, the example's run 1) means nothing on a typical
+// year: a single run composed there follows its crop in the climate's year and takes one season's rain,
+// while a climate of the same years keeps it. A crop year typed on the example's climate takes the season
+// the user set along with the crop.
+TEST_F(ProjectComposer, TheSimulationPeriodKeptFromTheEnvironmentMovesWithTheClimateAndTheCropYear) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
+    struct Case {
+        const char* name;
+        std::function<void()> work;
+        int firstSim, lastSim, firstCrop, lastCrop;
+    };
+    const Case cases[] = {{"a typical year chosen",
+                           [&] {
+                               w->ClimButton.Click();
+                               Pick("MeanYear.CLI");
+                               w->SelectClimButton.Click();
+                           },
+                           DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901),
+                           DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901)},
+                          {"a copy of the example's climate chosen",
+                           [&] {
+                               w->ClimButton.Click();
+                               Pick("Other.CLI");
+                               w->SelectClimButton.Click();
+                           },
+                           DateToDayNumber(1, 1, 1992), DateToDayNumber(31, 12, 1992),
+                           DateToDayNumber(1, 5, 1992), DateToDayNumber(2, 9, 1992)},
+                          {"crop year 1995 typed",
+                           [&] {
+                               w->CropButton.Click();
+                               w->EditCropYear.Click();
+                               w->EditCropYear.SelectAll();
+                               test::TypeInto(w->EditCropYear, "1995");
+                           },
+                           DateToDayNumber(1, 1, 1995), DateToDayNumber(31, 12, 1995),
+                           DateToDayNumber(1, 5, 1995), DateToDayNumber(2, 9, 1995)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        ProjectFile = ProjectFileFull = NoFileName;
+        Compose(ProjectTypeSingleRun, [&] {
+            EXPECT_TRUE(w->RadioSim1Date.Checked()) << "the environment's start, before the crop";
+            EXPECT_TRUE(w->RadioSim1endDate.Checked()) << "the environment's end, after the crop";
+            c.work();
+            SaveAs("Kept", "Season kept");
+            w->CreateButton.Click();
+        });
+        ASSERT_TRUE(folder.Exists("DATA/Kept.PRO"));
+        const RunDayNumbers r = ReadProjectDayNumbers(DataPath + "Kept.PRO", 1).at(0);
+        EXPECT_EQ(r.FirstSimDay, c.firstSim);
+        EXPECT_EQ(r.LastSimDay, c.lastSim);
+        EXPECT_EQ(r.FirstCropDay, c.firstCrop);
+        EXPECT_EQ(r.LastCropDay, c.lastCrop);
+        // One season's rain (the example's years give 600 to 900 mm), not that of 91 or 4 years.
+        EXPECT_LT(test::RunOfProject(DataPath + "Kept.PRO", 1).Rain, 1000.0);
+        std::filesystem::remove(DataPath + "Kept.PRO");
+    }
+}
+
+// Successive years on a typical year: the number of years is the user's, each run lies in a year of its
+// own after the one before (a winter crop across the end of each), and the project is created and runs.
+TEST_F(ProjectComposer, SuccessiveYearsOnATypicalYearFollowEachOtherInTheirOwnYears) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    test::WriteWinterCrop(folder);
+    Compose(ProjectTypeSuccessiveYears, [&] {
+        w->ClimButton.Click();
+        Pick("MeanYear.CLI");
+        w->SelectClimButton.Click();
+        EXPECT_EQ(w->NrRuns, 1);
+        EXPECT_EQ(rt::Trim(w->EditNrRuns.Text()), "1") << "as many years as the grid holds";
+        EXPECT_EQ(w->StringGridCropCalendarY.RowCount(), 2);
+        w->CropButton.Click();
+        Pick("Winter.CRO");
+        w->SelectCropButton.Click();
+        w->ComboCropMonth.Pick(9);
+        w->ComboCropDay.Pick(14);
+        w->EditNrRuns.Click();
+        w->EditNrRuns.SelectAll();
+        test::TypeInto(w->EditNrRuns, "3");
+        EXPECT_EQ(rt::Trim(w->EditNrRuns.Text()), "3");
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(Cell(w->StringGridCropCalendarY, 9, r), "240") << "days of run " << r;
+        SaveAs("Winters", "Three winters on a typical year");
+        w->CreateButton.Click();
+    });
+    ASSERT_TRUE(folder.Exists("DATA/Winters.PRM"));
+    const std::vector<RunDayNumbers> runs = ReadProjectDayNumbers(DataPath + "Winters.PRM", 3);
+    ASSERT_EQ(runs.size(), 3u);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r + 1);
+        EXPECT_EQ(runs[r].FirstCropDay, DateToDayNumber(15, 10, 1901 + r));
+        EXPECT_EQ(runs[r].LastCropDay, runs[r].FirstCropDay + 239)
+            << "240 days, also across 29 February 1904";
+        EXPECT_EQ(runs[r].FirstSimDay, runs[r].FirstCropDay);
+        EXPECT_EQ(runs[r].LastSimDay, runs[r].LastCropDay);
+    }
+    LoadProjectForRunning(DataPath + "Winters.PRM");
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint all;
+    all.RunNrToGo = 3;
+    runner.Continue(all);
+    EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+    runner.Close(false);
+}
+
 // In French the slots without a file read "(Aucun)"; the project written names them "(None)" as every
 // project file does, and loads back without a file of those kinds.
 TEST_F(ProjectComposer, InFrenchTheEmptySlotsReadAucunTheDatesAreFrenchAndTheProjectStillNamesNone) {
@@ -418,6 +526,21 @@ TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
     EXPECT_EQ(RunOrderProblem(overlap, {false, true}), "");
     EXPECT_NE(RunOrderProblem(overlap, {true, false}), "");
     EXPECT_NE(RunOrderProblem(backward, {false, true}), "");
+
+    // On a typical year whose runs lie in several years the dates are named with their years: without
+    // them run 2 would seem to start (1 August) before run 1 ends (2 September) with nothing to show why.
+    const std::string climate = ClimFile;
+    const int startYear = ClimRecord.PeriodStartYear;
+    ClimFile = "MeanYear.CLI";
+    ClimRecord.PeriodStartYear = 1901;
+    const std::vector<ComposedRunPeriods> years = {
+        {may1, DateToDayNumber(2, 9, 1901), may1, DateToDayNumber(2, 9, 1901)},
+        {DateToDayNumber(1, 8, 1901), DateToDayNumber(2, 9, 1902), DateToDayNumber(1, 5, 1902),
+         DateToDayNumber(2, 9, 1902)}};
+    EXPECT_THAT(RunOrderProblem(years),
+                HasSubstr("run 2 starts (1 August 1901) before the end of run 1 (2 September 1901)"));
+    ClimFile = climate;
+    ClimRecord.PeriodStartYear = startYear;
 }
 
 TEST_F(ProjectComposer, TheMainWindowOpensTheComposerForEitherKindInBothLanguages) {

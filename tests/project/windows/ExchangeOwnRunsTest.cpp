@@ -14,12 +14,14 @@
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
 #include "project_files/ProjectLoading.h"
+#include "project_files/RunCalendar.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "support/ConfirmAnswer.h"
 #include "support/ExampleProject.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
+#include "support/ProjectRunOutput.h"
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
 #include "support/TypicalYear.h"
@@ -330,6 +332,124 @@ TEST_F(ExchangeOwnRuns, RunsBesideATypicalYearKeepTheirYears) {
                 EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", r)) << "run " << r;
             folder.CopyResource("DATA/Wageningen.PRM");
         }
+}
+
+// A run dated in a year of its own on a typical year (as a run added to a typical-year rotation is) keeps
+// that year through every change of its periods: a start or end set on a date, a sowing moved, the crop
+// exchanged for a copy. It takes that year's CO2 and one season's rain, its simulation holds its crop
+// within the year and the crop's end, and a project of several typical years takes a copy of its crop.
+TEST_F(ExchangeOwnRuns, RunsDatedOnATypicalYearKeepTheirYearThroughEveryChange) {
+    folder.Write("DATA/Copy.CRO", folder.Read("DATA/Generic.CRO"));
+    const auto selectSim = [](TUpdateCCCform& x) {
+        ASSERT_TRUE(x.PageControlChange.SelectTab(x.TabSheetSim.PageIndex()));
+    };
+    const auto adjust = [](TUpdateCCCform& x) {
+        ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+        x.BitBtnAdjustGrow.Click();
+    };
+    const int may1 = DateToDayNumber(1, 5, 1993), sep2 = DateToDayNumber(2, 9, 1993);
+    const std::vector<RunSpec> dated = {{"Generic.CRO", 1, may1, sep2, "MeanYear"}};
+    std::vector<RunSpec> years;
+    for (int y : {1901, 1902, 1903})
+        years.push_back({"Generic.CRO", 1, DateToDayNumber(1, 5, y), DateToDayNumber(2, 9, y), "MeanYear"});
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs; // one run: a single-run project
+        std::function<void(TUpdateCCCform&)> work;
+        std::vector<SavedRun> expected;
+    };
+    const Case cases[] = {
+        {"run 1 starts on 1 January",
+         dated,
+         [&](TUpdateCCCform& x) {
+             selectSim(x);
+             x.RadioSim1Date.Click();
+             x.ComboSim1Month.Pick(0);
+         },
+         {{"Generic.CRO", 1, DateToDayNumber(1, 1, 1993), sep2, may1, sep2}}},
+        {"run 1 ends on 30 November",
+         dated,
+         [&](TUpdateCCCform& x) {
+             selectSim(x);
+             x.RadioSim1endDate.Click();
+             x.ComboSim1endMonth.Pick(10);
+             x.ComboSim1endDay.Pick(29);
+         },
+         {{"Generic.CRO", 1, may1, DateToDayNumber(30, 11, 1993), may1, sep2}}},
+        {"run 1 ends on 31 November, then on the 28th",
+         dated,
+         [&](TUpdateCCCform& x) {
+             selectSim(x);
+             x.RadioSim1endDate.Click();
+             x.ComboSim1endMonth.Pick(10);
+             x.ComboSim1endDay.Pick(30);
+             x.ComboSim1endDay.Pick(27);
+         },
+         {{"Generic.CRO", 1, may1, DateToDayNumber(28, 11, 1993), may1, sep2}}},
+        {"an end before the crop's is the crop's",
+         dated,
+         [&](TUpdateCCCform& x) {
+             selectSim(x);
+             x.RadioSim1endDate.Click();
+             x.ComboSim1endMonth.Pick(1);
+         },
+         {{"Generic.CRO", 1, may1, sep2, may1, sep2}}},
+        {"sowing moved 10 days",
+         dated,
+         [&](TUpdateCCCform& x) {
+             x.ComboCropDay.Pick(10);
+             adjust(x);
+         },
+         {{"Generic.CRO", 1, may1 + 10, sep2 + 10, may1 + 10, sep2 + 10}}},
+        {"crop exchanged for a copy",
+         dated,
+         [&](TUpdateCCCform& x) {
+             x.CropButton.Click();
+             PickCrop("Copy.CRO");
+             x.SelectFileButton.Click();
+             adjust(x);
+         },
+         {{"Copy.CRO", 1, may1, sep2, may1, sep2}}},
+        {"three typical years, crop exchanged for a copy", years,
+         [&](TUpdateCCCform& x) {
+             x.CropButton.Click();
+             PickCrop("Copy.CRO");
+             x.SelectFileButton.Click();
+             adjust(x);
+         },
+         [&] {
+             std::vector<SavedRun> runs;
+             for (const RunSpec& r : years)
+                 runs.push_back({"Copy.CRO", 1, r.FirstDay, r.LastDay, r.FirstDay, r.LastDay});
+             return runs;
+         }()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        projectFile_ = "Wageningen.PRM";
+        WriteAndLoad(c.runs);
+        const test::RunOutput before = test::RunOfProject(DataPath + "Wageningen.PRM", 1);
+        test::LoadExampleProject();
+        if (c.runs.size() == 1) SingleRun();
+        const bool changed = Saved() != c.expected;
+        Exchange(1, changed, [&](TUpdateCCCform& x) {
+            c.work(x);
+            if (changed) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(x.BitBtnAccept.Enabled);
+            x.BitBtnAccept.Click();
+        });
+        const std::vector<SavedRun> saved = Saved();
+        EXPECT_EQ(saved, c.expected);
+        for (size_t r = 0; r < saved.size(); ++r) {
+            LoadProjectRun(DataPath + projectFile_, static_cast<int>(r + 1));
+            EXPECT_TRUE(SimulationPeriodFits({saved[r].FirstSimDay, saved[r].LastSimDay},
+                                             {saved[r].FirstCropDay, saved[r].LastCropDay}))
+                << "run " << r + 1;
+        }
+        const test::RunOutput after = test::RunOfProject(DataPath + projectFile_, 1);
+        EXPECT_NEAR(after.CO2, before.CO2, 0.01) << "the CO2 of the run's own year";
+        EXPECT_LT(after.Rain, 1000.0) << "one season's rain";
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
 }
 
 } // namespace

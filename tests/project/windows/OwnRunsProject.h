@@ -200,9 +200,18 @@ protected:
         WriteAndLoad(Runs);
     }
 
+    // The project the update window opens: the multiple-run project WriteAndLoad writes, or its run 1 as
+    // a single-run project (SingleRun()).
+    std::string projectFile_ = "Wageningen.PRM";
+
+    void SingleRun() {
+        test::LoadSingleRunOfExample();
+        projectFile_ = "Single.PRO";
+    }
+
     std::vector<SavedRun> Saved() {
         std::vector<SavedRun> runs;
-        for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs)
+        for (const ProjectRunBlock& b : ReadProjectFile(DataPath + projectFile_).Runs)
             runs.push_back(
                 {b[EntryCrop].Name, b.YearNr, b.FirstSimDay, b.LastSimDay, b.FirstCropDay, b.LastCropDay});
         return runs;
@@ -223,7 +232,8 @@ protected:
         return runs;
     }
 
-    void PickClimate(TUpdateCCCform& x, const std::string& Name) {
+    // The next selection dialog (of a crop, or of any file) picks Name.
+    void PickCrop(const std::string& Name) {
         user.OnModal("SelectSimpleMenu", [Name](ui::Form& f) {
             auto& s = static_cast<TSelectSimpleMenu&>(f);
             int row = -1;
@@ -233,6 +243,10 @@ protected:
             s.StringGrid1.SelectCell(0, row);
             s.OkButton.Click();
         });
+    }
+
+    void PickClimate(TUpdateCCCform& x, const std::string& Name) {
+        PickCrop(Name);
         x.ClimateButton.Click();
         x.SelectFileButton.Click();
     }
@@ -256,7 +270,7 @@ protected:
             if (Changed) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             w->MainButton.Click();
         });
-        OpenUpdateProject("PRM");
+        OpenUpdateProject(projectFile_ == "Single.PRO" ? "PRO" : "PRM");
         EXPECT_FALSE(w->Showing());
     }
 };

@@ -1144,6 +1144,34 @@ TEST_F(ProjectUpdate, ASingleRunSavedFromTheExchangeLoadsAndRuns) {
     EXPECT_EQ(runner.CurrentDayNr(), end + 1);
 }
 
+// A crop year typed in the exchange window takes the single run's season along: the start on 1 January and
+// the end on 31 December stay a season around the crop, in the crop's new year.
+TEST_F(ProjectUpdate, ACropYearTypedTakesTheSeasonOfASingleRunAlong) {
+    LoadSingle();
+    Show("PRO", [&] {
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            EXPECT_TRUE(x.RadioSim1Date.Checked());
+            EXPECT_TRUE(x.RadioSim1endDate.Checked());
+            ASSERT_TRUE(x.PageControlChange.SelectTab(x.TabSheetGrow.PageIndex()));
+            test::TypeOver(x.EditCropYear, "1995");
+            x.EditCropYear.PressKey(ui::VK_RETURN);
+            x.BitBtnAdjustGrow.Click();
+            Answer(&TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->UpdateButtonCCC.Click());
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    const RunDayNumbers run = ReadProjectDayNumbers(DataPath + "Single.PRO", 1).at(0);
+    EXPECT_EQ(run.FirstCropDay, DateToDayNumber(1, 5, 1995));
+    EXPECT_EQ(run.LastCropDay, DateToDayNumber(2, 9, 1995));
+    EXPECT_EQ(run.FirstSimDay, DateToDayNumber(1, 1, 1995));
+    EXPECT_EQ(run.LastSimDay, DateToDayNumber(31, 12, 1995));
+}
+
 // Without a climate file the runs lie in no particular year: a growing period from November keeps its
 // true length across the end of the year, and the project saved from it loads.
 TEST_F(ProjectUpdate, WithoutClimateAGrowingPeriodRunsOnPastTheYearEnd) {
