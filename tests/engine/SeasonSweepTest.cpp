@@ -1074,14 +1074,23 @@ TEST_F(SeasonSweep, WeedsNeverRaiseASparseCropAboveItsOwnCCx) {
     EXPECT_LE(biomass, weedFree) << "with weeds " << biomass << " t/ha, without " << weedFree << " t/ha";
 }
 
-// 10-day rain on a basin whose topsoil lets 1.5 mm a day through: part of the rain goes below the roots, and
-// the slow subsoil sends part of that back to the root zone. The water balance closes every day.
+// 10-day rain on a basin, none of it effective: the rain goes below the roots, 2 mm a day at most through the
+// metre of topsoil they fill, and the subsoil, which passes only 0.5 mm a day, sends part of it back to the
+// root zone. The water balance closes every day.
 TEST_F(SeasonSweep, TenDayRainBetweenBundsOverASlowSoilKeepsEveryMillimetre) {
+    std::vector<std::string> rainfall = test::SplitLines(folder_.Read("SIMUL/Rainfall.PAR"));
+    rainfall[1] = "   2   : Procedure for effective rainfall (percentage)";
+    rainfall[2] =
+        "   0   : Effective rainfall as a percentage of 10-day or monthly rainfall (IF Procedure = 2)";
+    folder_.WriteLines("SIMUL/Rainfall.PAR", rainfall);
+    runenv::StartProgramIn(folder_.Root());
+    ASSERT_EQ(ProgramSettings.EffectiveRainMethod, 2);
+    ASSERT_EQ(ProgramSettings.EffectiveRainPercent, 0);
     WriteSweepFiles();
     WriteSoil(
-        "SlowTopsoil.SOL", "a loam that lets 1.5 mm a day through", 9,
-        {"    0.30      50.0  30.0  10.0     1.5        100         0     -0.453600  0.837340   topsoil",
-         "    1.70      50.0  30.0  10.0     1.0        100         0     -0.453600  0.837340   subsoil"});
+        "SlowTopsoil.SOL", "a metre of loam that lets 2 mm a day through over a slower subsoil", 9,
+        {"    1.00      50.0  30.0  10.0     2.0        100         0     -0.453600  0.837340   topsoil",
+         "    1.00      50.0  30.0  10.0     0.5        100         0     -0.453600  0.837340   subsoil"});
     reference::Season s{.name = "Sweep",
                         .crop = "Generic.CRO",
                         .soil = "SlowTopsoil.SOL",
