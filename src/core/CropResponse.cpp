@@ -22,11 +22,11 @@ double LogisticHI(int HIo, double k, double t) {
     return HIo / (1.0 + (HIo - 1.0) * std::exp(-k * t));
 }
 
+} // namespace
+
 double CCStar(double CC) {
     return std::clamp(1.72 * CC - CC * CC + 0.3 * CC * CC * CC, 0.0, 1.0);
 }
-
-} // namespace
 
 double DeclineForCCx(double CDC, double CCxNew, double CCx) {
     return CDC * (CCxNew + 2.29) / (CCx + 2.29);

@@ -21,6 +21,9 @@ struct CanopyCycle {
     bool CalendarDays = true;
 };
 
+// The cover a canopy CC transpires and shades as: a sparse canopy acts beyond its cover at its edges.
+double CCStar(double CC);
+
 // The canopy decline coefficient CDC of a canopy whose maximum cover CCx became CCxNew: the canopy takes
 // as long to decline from its new maximum, CDC x (CCxNew + 2.29) / (CCx + 2.29).
 double DeclineForCCx(double CDC, double CCxNew, double CCx);

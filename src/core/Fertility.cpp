@@ -100,6 +100,14 @@ double WeedCCxFactor(int W, double CCx, double s) {
     return std::min(f, 1.0 / CCx);
 }
 
+double AdmissibleWeedShape(int W, double CCx, double s) {
+    while (WeedCCxFactor(W, CCx, s) * (1 - W / 100.0) * 100 * CCx > 100 * CCx && s < 100.0) {
+        s += 0.1;
+        if (rt::Round(100 * s) == 0) s = 0.01;
+    }
+    return s;
+}
+
 double WeedStressOnCanopy(int W, int Year, int R, int& WeedCover, double fST, double s, double CCx) {
     WeedCover = W;
     if (W <= 0) return 1.0;

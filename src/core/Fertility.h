@@ -38,6 +38,10 @@ int FullCanopyDaysFertilityStress(const CanopyClosure& crop, int S, rep_EffectSt
 // used as given, however near 0; only at 0 itself, where the curve divides 0 by 0, the straight line
 // it tends to stands in.
 double WeedCCxFactor(int W, double CCx, double s);
+// The shape factor s as a crop of maximum cover CCx can have it: raised in steps of 0.1 (0 itself becomes
+// 0.01) until the crop's own share of the canopy, WeedCCxFactor x (1 - W/100) x CCx, does not pass its
+// CCx. A field's shape made for a denser crop is steeper than a sparse one allows.
+double AdmissibleWeedShape(int W, double CCx, double s);
 // CCx factor for weeds at the start of a run. For a forage crop after its first year the weeds also
 // take (R %) the part of the canopy lost by self-thinning (fST: the self-thinning CCx factor).
 // WeedCover receives the relative weed cover of the run (%). Reads the kind of the current crop.

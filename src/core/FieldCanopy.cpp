@@ -7,7 +7,15 @@
 
 double WeedCCxFactorOfField(int W, int S, double CCx, double WeedShape) {
     if (W < 1 || S > 0) return 1.0;
-    return WeedCCxFactor(W, CCx, WeedShape);
+    return WeedCCxFactor(W, CCx, AdmissibleWeedShape(W, CCx, WeedShape));
+}
+
+double CropShareOfTranspiration(double CC, double CCw, double f) {
+    const double CCstar = CCStar(CC);
+    if (CCw <= 0.0001 || CCstar <= 0.0001) return 0.0;
+    double own = CCstar - CC + CCw;
+    if (f > 1.0) own = std::min(own, CCStar(CC / f));
+    return own / CCstar;
 }
 
 CanopyCycle CanopyWithWeeds(CanopyCycle crop, double f) {
@@ -33,7 +41,7 @@ rep_RunCanopy CanopyOfRun(const rep_Crop& c, const rep_FieldManagement& fm, int 
         run.WeedCCxFactor = 1.0;
         run.CCxTotal = c.CCx;
     } else {
-        run.WeedCCxFactor = WeedCCxFactor(W, c.CCx, fm.WeedShape);
+        run.WeedCCxFactor = WeedCCxFactorOfField(W, 0, c.CCx, fm.WeedShape);
         run.CCxTotal = rt::Round(100.0 * c.CCx * run.WeedCCxFactor + 0.49) / 100.0;
         if (S > 0) {
             if (forage && F > 0.0) {
@@ -53,13 +61,14 @@ rep_RunCanopy CanopyOfRun(const rep_Crop& c, const rep_FieldManagement& fm, int 
             }
         } else if (forage) {
             int cover = run.WeedCover;
-            fw = WeedStressOnCanopy(W, Year, R, cover, F, fm.WeedShape, c.CCx);
+            fw = WeedStressOnCanopy(W, Year, R, cover, F, AdmissibleWeedShape(W, c.CCx, fm.WeedShape), c.CCx);
             run.WeedCover = cover;
         } else {
             fw = WeedCCxFactorOfField(W, S, c.CCx, fm.WeedShape);
         }
     }
     double Sx = (1.0 - F) * K * R / 100.0 + F;
+    run.CanopyWeedFactor = fw;
     run.CCx = fw * c.CCx * Sx;
     run.CDC = DeclineForCCx(c.CDC, fw * c.CCx * Sx, Sx * c.CCx);
     run.CDCGDD = DeclineForCCx(c.CDCPerGDD, fw * c.CCx * Sx, Sx * c.CCx);

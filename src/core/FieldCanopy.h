@@ -8,8 +8,15 @@
 
 // The factor (1 or more) by which the weeds of a field widen CCx: 1 without weeds (W, % of relative cover
 // at canopy closure, below 1) and under soil fertility stress (S %, above 0), where the poor soil leaves
-// the weeds no room to widen the canopy; else WeedCCxFactor of the weed shape factor.
+// the weeds no room to widen the canopy; else WeedCCxFactor of the weed shape factor as this crop can
+// have it (AdmissibleWeedShape): a field's weeds never raise the crop's own share above its CCx.
 double WeedCCxFactorOfField(int W, int S, double CCx, double WeedShape);
+
+// The crop's own share of the transpiration of a canopy CC of crop and weeds in which the crop covers CCw:
+// its effective cover CC* - CC + CCw over the canopy's CC* (CCStar), 0 when either is 0.0001 or less. A
+// sparse canopy that weeds widened (by f) has more edge than the crop alone: the crop's share never lends it
+// more than the edge of its canopy without weeds, CC/f.
+double CropShareOfTranspiration(double CC, double CCw, double f);
 
 // The canopy of crop and weeds: CCo and CCx by the weed factor f, the decline coefficients in use (those
 // above 0) by DeclineForCCx (core/CropResponse.h).
@@ -18,9 +25,10 @@ CanopyCycle CanopyWithWeeds(CanopyCycle crop, double f);
 // The canopy of a run, with the weeds and the self-thinning of the field folded in.
 struct rep_RunCanopy {
     double CCx = 0.0, CCo = 0.0, CDC = 0.0, CDCGDD = 0.0; // the run's canopy parameters
-    double CCxTotal = 0.0;      // maximum cover of crop and weeds without fertility stress (2 decimals up)
-    double WeedCCxFactor = 1.0; // weed factor without fertility stress; 1 without weeds
-    int WeedCover = 0;          // relative weed cover (%) of the run: of the year for a thinning stand
+    double CCxTotal = 0.0;         // maximum cover of crop and weeds without fertility stress (2 decimals up)
+    double WeedCCxFactor = 1.0;    // weed factor without fertility stress; 1 without weeds
+    double CanopyWeedFactor = 1.0; // the factor by which the weeds widened the run's canopy (1: not at all)
+    int WeedCover = 0;             // relative weed cover (%) of the run: of the year for a thinning stand
 };
 // For crop c in field fm in cultivation year Year (a forage stand thins with its age), with the reduction
 // of CCx (%) by the field's soil fertility stress. Under that stress the weeds do not widen the canopy;

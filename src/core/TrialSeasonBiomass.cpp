@@ -137,7 +137,8 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
     if (in.L1234 > static_cast<int>(std::min(temperatures.Tmin.size(), temperatures.Tmax.size())))
         throw std::out_of_range("trial season longer than its cycle temperatures");
     // Weeds widen the canopy of crop and weeds together, unless the soil is too poor for it.
-    const CanopyCycle canopy = CanopyWithWeeds(in, WeedCCxFactorOfField(in.W, in.S, in.CCx, in.WeedShape));
+    const double fw = WeedCCxFactorOfField(in.W, in.S, in.CCx, in.WeedShape);
+    const CanopyCycle canopy = CanopyWithWeeds(in, fw);
     const double T = (1.0 - in.S / 100.0) * in.SumKcTr;
 
     const int kind = Crop.CropKind;
@@ -192,9 +193,7 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
                                .GDDL123 = in.GDDL123},
                               d, Sc, 1.0)
                         : in.W;
-                const double CCstar = std::clamp(1.72 * CC - CC * CC + 0.3 * CC * CC * CC, 0.0, 1.0);
-                const double Cc = (1.0 - Wd / 100.0) * CC;
-                Tr = (Cc <= 0.0001 || CCstar <= 0.0001) ? 0.0 : Tr * (CCstar - CC + Cc) / CCstar;
+                Tr *= CropShareOfTranspiration(CC, (1.0 - Wd / 100.0) * CC, fw);
             }
         }
 

@@ -5,6 +5,7 @@
 
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeason.h"
@@ -217,9 +218,7 @@ double TranspirationLeftByWeeds(const BiomassDay& day, rep_BiomassRunState& run)
         run.WeedRelativeCover = Simulation.RunWeedCover;
     }
     run.DayCCw = CC * (1.0 - run.WeedRelativeCover / 100.0);
-    const double CCstar = std::clamp(1.72 * CC - CC * CC + 0.3 * CC * CC * CC, 0.0, 1.0);
-    const double CCwStar = (run.DayCCw > 0.0001) ? CCstar - CC + run.DayCCw : 0.0;
-    return (CCstar > 0.0001) ? CCwStar / CCstar * day.Tr : 0.0;
+    return CropShareOfTranspiration(CC, run.DayCCw, run.CanopyWeedFactor) * day.Tr;
 }
 
 // Step 6: assimilates moved between the roots and the shoots of a forage crop.

@@ -25,6 +25,7 @@ struct rep_BiomassRunState {
     double PollinationHI = 0.0;         // %; fruit/grain crops build it up during flowering
     double WeedRelativeCover = 0.0;     // %
     double DayCCw = 0.0;                // green cover of the crop alone in the weed-infested field
+    double CanopyWeedFactor = 1.0;      // the factor by which the weeds widened the run's canopy
     double SumTrRelative = 0.0;         // sum of Tr/ETo of the season so far
     double ReferenceSumKcTr = 0.0;      // sum of Tpot/ETo of the unstressed cycle
     double ReferenceSumKcTrSF = 0.0;    // the same under the day's soil fertility stress

@@ -199,9 +199,11 @@ void LimitInfiltration() {
 }
 
 void UpdateSurfaceWater(int dayNr) {
-    InfiltratedRain = 0.0;
-    InfiltratedIrrigation = 0.0;
     const bool daily = DailyRainSeries();
+    // 10-day or monthly rain that goes below the root zone never reaches the pond: it enters the soil
+    // whatever the pond does, and what the subsoil sends back must find it there to join the root zone.
+    InfiltratedRain = daily ? 0.0 : SubDrain;
+    InfiltratedIrrigation = 0.0;
     const double stored = daily ? SurfaceWater + DayIrrigation + DayRain
                                 : SurfaceWater + DayIrrigation + DayRain - DayRunoff - SubDrain;
     if (stored <= 0.0) {

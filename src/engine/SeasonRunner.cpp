@@ -330,6 +330,7 @@ void SeasonRunner::StartCanopyParametersOfRun() {
                                           Simulation.FertilityEffects.CCxReduction);
     Simulation.RunWeedCover = run.WeedCover;
     RunWeedCCxFactor_ = run.WeedCCxFactor;
+    biomass_.CanopyWeedFactor = run.CanopyWeedFactor;
     CCxTotal_ = run.CCxTotal;
     budget_.RunCCx = run.CCx;
     budget_.RunCDC = run.CDC;

@@ -21,7 +21,11 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
         const int N = c.LastCropDay - G + 1;
         CycleGDDFromDay(CropCycleLengths, N, G, c.Tbase, c.Tupper, c.GDDToMaturity, c.GDDToSenescenceStart,
                         c.DaysToMaturity, c.DaysToSenescenceStart, c.CalendarDaysMode);
+        // The timings of a crop being set up also start its sums afresh; a season under way keeps the
+        // biomass its stand started with.
+        const rep_SeasonTotals season = SeasonTotals;
         DeriveCropTimings();
+        SeasonTotals = season;
     } else if (!c.CalendarDaysMode && !NamesNoFile(ClimFile)) {
         // Stage lengths in days follow the temperatures from the germination day, when the data hold the
         // whole cycle; otherwise the lengths stand.

@@ -20,13 +20,7 @@ double WeedTotalCanopy(int RC, double CCx, double s) {
 }
 
 double LowestWeedShape(int RC, double CCx) {
-    double s = -10.0;
-    // The crop's own share of the canopy may not pass its CCx.
-    while (WeedCCxFactor(RC, CCx, s) * (1 - RC / 100.0) * 100 * CCx > 100 * CCx && s < 100.0) {
-        s += 0.1;
-        if (R100(s) == 0) s = 0.01;
-    }
-    return s;
+    return AdmissibleWeedShape(RC, CCx, -10.0);
 }
 
 double WeedShapeForTotalCanopy(int RC, double CCx, double v) {

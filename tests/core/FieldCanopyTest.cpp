@@ -58,6 +58,38 @@ TEST_F(FieldCanopy, WeedsWidenTheCanopyOnlyOnASoilWithoutFertilityStress) {
     EXPECT_EQ(weedy.GDDCDC, -9.0) << "a coefficient not in use stays as it is";
 }
 
+// A field's shape factor made for a dense crop would raise a sparse crop's own share of the canopy above
+// its CCx (with the default -0.01 below a CCx of about 0.45). The weeds still widen the canopy of crop and
+// weeds, but only as far as the crop keeps within its CCx, in the run's canopy as in the factor the charts
+// and editors use; a shape that fits is used as it is.
+TEST_F(FieldCanopy, WeedsNeverRaiseTheCropsOwnShareAboveItsCCx) {
+    struct Case {
+        double CCx;
+        int W;
+        double shape;
+    };
+    for (const Case& k : {Case{0.25, 10, -0.01}, Case{0.25, 30, -0.01}, Case{0.40, 10, -0.01},
+                          Case{0.25, 10, -4.0}, Case{0.6, 20, -10.0}}) {
+        SCOPED_TRACE(std::to_string(k.CCx) + " " + std::to_string(k.W) + " % " + std::to_string(k.shape));
+        ASSERT_GT(WeedCCxFactor(k.W, k.CCx, k.shape) * (1 - k.W / 100.0), 1.0) << "the shape does not fit";
+        const double f = WeedCCxFactorOfField(k.W, 0, k.CCx, k.shape);
+        EXPECT_GT(f, 1.0) << "the weeds still widen the canopy";
+        EXPECT_LE(f * (1 - k.W / 100.0), 1.0);
+        rep_Crop c = CropOf();
+        c.CCx = k.CCx;
+        rep_FieldManagement fm;
+        fm.WeedCoverClosure = k.W;
+        fm.WeedShape = k.shape;
+        const rep_RunCanopy run = CanopyOfRun(c, fm, 1, 0.0);
+        EXPECT_LE(run.CCx * (1 - k.W / 100.0), k.CCx + 1e-12);
+        EXPECT_DOUBLE_EQ(run.WeedCCxFactor, f);
+        EXPECT_DOUBLE_EQ(AdmissibleWeedShape(k.W, k.CCx, AdmissibleWeedShape(k.W, k.CCx, k.shape)),
+                         AdmissibleWeedShape(k.W, k.CCx, k.shape));
+    }
+    EXPECT_EQ(AdmissibleWeedShape(50, 0.8, -0.01), -0.01) << "a shape that fits";
+    EXPECT_EQ(AdmissibleWeedShape(0, 0.25, -0.01), -0.01) << "no weeds";
+}
+
 TEST_F(FieldCanopy, TheRunFoldsWeedsAndSelfThinningIntoItsCanopy) {
     rep_Crop c = CropOf();
     rep_FieldManagement fm;

@@ -145,6 +145,15 @@ TEST_F(TrialSeason, WeedsTakeTheirShareOfTranspiration) {
     FertilityStressEffects(2.16, 0.79, 1.67, 1.67, 20, E);
     const int L12SF = FullCanopyDaysFertilityStress(ClosureOf(in), 20, E);
     EXPECT_LT(Relative(in, E, 20, L12SF, 30, true), Relative(in, E, 20, L12SF, 0, true));
+    // A sparse crop, whose own share of the canopy the default shape factor would raise above its CCx, and
+    // whose share of the transpiration the wider edge of the canopy of crop and weeds would raise, makes no
+    // more than without weeds (16 and 29 % more with 10 and 30 % weeds before).
+    TrialSeasonInput sparse = Season();
+    sparse.CCx = 0.25;
+    for (int W : {10, 30}) {
+        const double B = Relative(sparse, rep_EffectStress{}, 0, sparse.L12, W, true);
+        EXPECT_LE(B, 1.0) << W << " % weeds";
+    }
 }
 
 TEST_F(TrialSeason, GradualWPReductionReachesItsFullValueOnceTheTranspirationThresholdIsPassed) {

@@ -1,13 +1,13 @@
-// A sweep of whole seasons: crops, soils, water tables, irrigation, field management, initial conditions and
-// simulation periods crossed in a seeded, repeatable choice, each season run through the season runner and
-// checked from its output files alone against what any season must show: balances that close, numbers
-// where a value is due, a root zone that holds no more salt than the profile, no canopy without roots and
-// no roots deepening without a canopy, a canopy within the crop's CCx, a crop that emerges into moist and
-// fresh soil living on, nothing grown after the cycle, weeds that take transpiration and add none, roots
-// within the crop's Zmax, no compartment without a thickness, and the same files from the same inputs,
-// also when REPEAT runs the season again. Faults of
-// the model that only a combination of inputs (or a value at the end of an editor's range) shows are found
-// here.
+// A sweep of whole seasons: crops, soils, water tables, irrigation, field management, initial conditions,
+// simulation periods and daily or 10-day weather crossed in a seeded, repeatable choice, each season run
+// through the season runner and checked from its output files alone against what any season must show:
+// balances that close, numbers where a value is due, a root zone that holds no more salt than the profile,
+// no canopy without roots and no roots deepening without a canopy, a canopy within the crop's CCx and the
+// crop's own share of a weedy canopy within it too, a crop that emerges into moist and fresh soil living
+// on, nothing grown after the cycle, weeds that take transpiration and add none, roots within the crop's
+// Zmax, no compartment without a thickness, and the same files from the same inputs, also when REPEAT runs
+// the season again. Faults of the model that only a combination of inputs (or a value at the end of an
+// editor's range) shows are found here.
 #include "OutputBalances.h"
 #include "ReferenceSeasons.h"
 #include "RunEnvironment.h"
@@ -129,8 +129,9 @@ using Breach = std::optional<std::string>;
 
 // What a check knows of the season beside its files.
 struct SeasonFacts {
-    double canopyCeiling = 0.0;  // % the crop's canopy may reach (its CCx), 0: no ceiling is known
-    double rootingCeiling = 0.0; // m the crop's roots may reach (its Zmax), 0: no ceiling is known
+    double canopyCeiling = 0.0;   // % the crop's canopy may reach (its CCx), 0: no ceiling is known
+    double ownCoverCeiling = 0.0; // % the crop's own share of a weedy canopy may reach (its CCx), 0: unknown
+    double rootingCeiling = 0.0;  // m the crop's roots may reach (its Zmax), 0: no ceiling is known
 };
 
 std::string Where(const std::string& file, size_t run, const Line& line) {
@@ -353,6 +354,20 @@ Breach CanopyWithinCCx(const SeasonFiles& f, const SeasonFacts& facts) {
     return std::nullopt;
 }
 
+// Weeds widen the canopy of crop and weeds, never the crop's own share of it (CCw): that stays within the
+// crop's CCx, weeds or not.
+Breach OwnCoverWithinCCx(const SeasonFiles& f, const SeasonFacts& facts) {
+    if (facts.ownCoverCeiling <= 0.0) return std::nullopt;
+    const auto& runs = f.Runs("Crop.OUT");
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (const Line& line : runs[r])
+            if (line(ColumnNr(CropOut::CCw)) > facts.ownCoverCeiling + Rounding(CropColumns()[CropOut::CCw]))
+                return Where("Crop.OUT", r, line) + ": the crop's own cover of " +
+                       line.tokens[static_cast<size_t>(ColumnNr(CropOut::CCw) - 1)] + " % above its CCx of " +
+                       rt::FormatReal(facts.ownCoverCeiling, 1, 1) + " %";
+    return std::nullopt;
+}
+
 // A crop transpires no less than nothing, even at its potential, and its coefficient is no less than
 // nothing where it is written.
 Breach NoNegativeTranspiration(const SeasonFiles& f, const SeasonFacts&) {
@@ -494,6 +509,7 @@ const std::vector<Invariant>& Invariants() {
         {"an emerged crop in moist, fresh soil lives", EmergedCropLives},
         {"nothing grows after the cycle", NothingGrowsAfterTheCycle},
         {"canopy within CCx", CanopyWithinCCx},
+        {"the crop's own cover within CCx", OwnCoverWithinCCx},
         {"no transpiration below nothing", NoNegativeTranspiration},
         {"runoff within the day's water", RunoffWithinTheDaysWater},
         {"transpiration among weeds within the crop's", TranspirationAmongWeedsWithinTheCrops},
@@ -646,9 +662,15 @@ void WriteSweepFiles() {
 
     WriteCrop("Generic.CRO", "SteepKc.CRO", "the crop coefficient declining by 10 %/day",
               [] { Crop.KcAgeingDecline = 10.0; });
+    WriteCrop("Generic.CRO", "Sparse.CRO", "a sparse crop: CCx 25 %", [] { Crop.CCx = 0.25; });
 
     WriteManagement("CN65.MAN", "the curve number raised by 65 %",
                     [](rep_FieldManagement& m) { m.CNChange = 65; });
+    // The default shape factor of canopy expansion with weeds, as a file made for a dense crop holds it.
+    WriteManagement("FertileWeeds.MAN", "weeds at 10 % of the cover on a fertile soil",
+                    [](rep_FieldManagement& m) { m.WeedCoverClosure = 10; });
+    WriteManagement("Basin.MAN", "a basin of 0.20 m bunds",
+                    [](rep_FieldManagement& m) { m.BundHeight = 0.20; });
     WriteManagement("WholeWeeds.MAN", "weeds of 99 % at canopy closure, the whole field in mid-season",
                     [](rep_FieldManagement& m) {
                         m.WeedCoverClosure = 99;
@@ -705,6 +727,7 @@ const std::vector<Choice>& Crops() {
         {"transplanted, initial canopy close to CCx",
          [](reference::Season& s) { s.crop = "Transplanted.CRO"; }},
         {"Kc decline of 10 %/day", [](reference::Season& s) { s.crop = "SteepKc.CRO"; }},
+        {"sparse crop, CCx 25 %", [](reference::Season& s) { s.crop = "Sparse.CRO"; }},
     };
     return all;
 }
@@ -762,6 +785,14 @@ const std::vector<Choice>& FieldsAndStarts() {
          [](reference::Season& s) {
              if (s.management[0] == '\0') s.management = "WholeWeeds.MAN";
          }},
+        {"weeds of 10 % on a fertile soil (crops without cuttings)",
+         [](reference::Season& s) {
+             if (s.management[0] == '\0') s.management = "FertileWeeds.MAN";
+         }},
+        {"bunds of 0.20 m (crops without cuttings)",
+         [](reference::Season& s) {
+             if (s.management[0] == '\0') s.management = "Basin.MAN";
+         }},
         {"curve number +65 % (crops without cuttings)",
          [](reference::Season& s) {
              if (s.management[0] == '\0') s.management = "CN65.MAN";
@@ -788,6 +819,15 @@ const std::vector<Choice>& Periods() {
     return all;
 }
 
+// The weather of the example as its days, or as 10-day rain totals and means.
+const std::vector<Choice>& Weathers() {
+    static const std::vector<Choice> all = {
+        {"daily weather", [](reference::Season& s) { s.climate = "Wageningen"; }},
+        {"10-day weather", [](reference::Season& s) { s.climate = "Wageningen10"; }},
+    };
+    return all;
+}
+
 // A season of the sweep: what it is made of, readable, and its project's season.
 struct SweepSeason {
     std::string name;
@@ -798,8 +838,8 @@ struct SweepSeason {
 // them all, so that every value comes in about as often and meets ever other values of the other axes.
 std::vector<SweepSeason> SweepSeasons(int count, std::uint32_t seed) {
     std::mt19937 random(seed);
-    const std::vector<const std::vector<Choice>*> axes = {&Crops(),       &Soils(),           &WaterTables(),
-                                                          &Irrigations(), &FieldsAndStarts(), &Periods()};
+    const std::vector<const std::vector<Choice>*> axes = {
+        &Crops(), &Soils(), &WaterTables(), &Irrigations(), &FieldsAndStarts(), &Periods(), &Weathers()};
     std::vector<std::vector<size_t>> order(axes.size());
     std::vector<SweepSeason> seasons;
     for (int i = 0; i < count; ++i) {
@@ -831,11 +871,13 @@ std::vector<SweepSeason> SweepSeasons(int count, std::uint32_t seed) {
 SeasonFacts FactsOf(const reference::Season& s) {
     SeasonFacts facts;
     // Weeds add their cover to the crop's.
-    if (std::string(s.management) != "Weeds.MAN" && std::string(s.management) != "WholeWeeds.MAN") {
+    const std::string management = s.management;
+    if (management != "Weeds.MAN" && management != "WholeWeeds.MAN" && management != "FertileWeeds.MAN") {
         ReadCropFile(DataPath + s.crop);
         facts.canopyCeiling = 100.0 * Crop.CCx;
     }
     ReadCropFile(DataPath + s.crop);
+    facts.ownCoverCeiling = 100.0 * Crop.CCx;
     facts.rootingCeiling = Crop.Zmax;
     return facts;
 }
@@ -989,8 +1031,6 @@ TEST_F(SeasonSweep, ThinCompartmentsStretchedToTheRootsHoldEachAThicknessAndTheS
     ASSERT_EQ(ProgramSettings.DefaultCompartmentThickness, 0.05);
     WriteSweepFiles();
     WriteCrop("Generic.CRO", "Shallow.CRO", "roots to 0.65 m", [] { Crop.Zmax = 0.65; });
-    WriteManagement("Basin.MAN", "a basin of 0.20 m bunds",
-                    [](rep_FieldManagement& m) { m.BundHeight = 0.20; });
     reference::Season s{.name = "Sweep",
                         .crop = "Shallow.CRO",
                         .soil = "SiltyClayLoam.SOL",
@@ -1004,6 +1044,106 @@ TEST_F(SeasonSweep, ThinCompartmentsStretchedToTheRootsHoldEachAThicknessAndTheS
         const Breach b = check(files, FactsOf(s));
         EXPECT_FALSE(b.has_value()) << *b;
     }
+}
+
+// A sparse crop (CCx 25 %) among 10 % weeds of the default shape factor, made for denser crops: the weeds
+// widen the canopy of crop and weeds, but the crop's own share stays within its CCx, and the crop makes no
+// more biomass than without weeds.
+TEST_F(SeasonSweep, WeedsNeverRaiseASparseCropAboveItsOwnCCx) {
+    WriteSweepFiles();
+    reference::Season s{.name = "Sweep",
+                        .crop = "Sparse.CRO",
+                        .soil = "DeepLoam.SOL",
+                        .irrigation = "",
+                        .groundwater = "",
+                        .year = 1993};
+    const SeasonFiles clean(Run(s));
+    s.management = "FertileWeeds.MAN";
+    LoadFieldManagement(DataPath + s.management);
+    ASSERT_EQ(FieldManagement.WeedShape, -0.01);
+    const SeasonFiles weedy(Run(s));
+    const Breach b = OwnCoverWithinCCx(weedy, FactsOf(s));
+    EXPECT_FALSE(b.has_value()) << *b;
+    double widest = 0.0;
+    for (const Line& line : weedy.Runs("Crop.OUT").at(0))
+        widest = std::max(widest, line(ColumnNr(CropOut::CC)));
+    EXPECT_GT(widest, 25.5) << "the weeds widen the canopy of crop and weeds";
+    const double biomass = weedy.Runs("Run.OUT").at(0).at(0)(1 + RunOut::Biomass);
+    const double weedFree = clean.Runs("Run.OUT").at(0).at(0)(1 + RunOut::Biomass);
+    ASSERT_GT(weedFree, 1.0);
+    EXPECT_LE(biomass, weedFree) << "with weeds " << biomass << " t/ha, without " << weedFree << " t/ha";
+}
+
+// 10-day rain on a basin, none of it effective: the rain goes below the roots, 2 mm a day at most through the
+// metre of topsoil they fill, and the subsoil, which passes only 0.5 mm a day, sends part of it back to the
+// root zone. The water balance closes every day.
+TEST_F(SeasonSweep, TenDayRainBetweenBundsOverASlowSoilKeepsEveryMillimetre) {
+    std::vector<std::string> rainfall = test::SplitLines(folder_.Read("SIMUL/Rainfall.PAR"));
+    rainfall[1] = "   2   : Procedure for effective rainfall (percentage)";
+    rainfall[2] =
+        "   0   : Effective rainfall as a percentage of 10-day or monthly rainfall (IF Procedure = 2)";
+    folder_.WriteLines("SIMUL/Rainfall.PAR", rainfall);
+    runenv::StartProgramIn(folder_.Root());
+    ASSERT_EQ(ProgramSettings.EffectiveRainMethod, 2);
+    ASSERT_EQ(ProgramSettings.EffectiveRainPercent, 0);
+    WriteSweepFiles();
+    WriteSoil(
+        "SlowTopsoil.SOL", "a metre of loam that lets 2 mm a day through over a slower subsoil", 9,
+        {"    1.00      50.0  30.0  10.0     2.0        100         0     -0.453600  0.837340   topsoil",
+         "    1.00      50.0  30.0  10.0     0.5        100         0     -0.453600  0.837340   subsoil"});
+    reference::Season s{.name = "Sweep",
+                        .crop = "Generic.CRO",
+                        .soil = "SlowTopsoil.SOL",
+                        .irrigation = "",
+                        .groundwater = "",
+                        .year = 1994,
+                        .management = "Basin.MAN",
+                        .climate = "Wageningen10"};
+    const SeasonFiles files(Run(s));
+    ASSERT_FALSE(files.Runs("Wabal.OUT").empty());
+    const Breach b = BalancesClose(files, FactsOf(s));
+    EXPECT_FALSE(b.has_value()) << *b;
+}
+
+// A sown forage crop that starts with 1.2 t/ha of biomass and germinates late in a dry spring keeps that
+// biomass: its first cutting harvests what grew since, and no cutting harvests less than nothing.
+TEST_F(SeasonSweep, AForageCropThatGerminatesLateKeepsItsInitialBiomass) {
+    std::vector<std::string> crop = test::SplitLines(folder_.Read("SIMUL/Crop.PAR"));
+    crop[6] = "  100       : Required soil water content in top soil for germination (% TAW)";
+    folder_.WriteLines("SIMUL/Crop.PAR", crop);
+    runenv::StartProgramIn(folder_.Root());
+    ASSERT_EQ(ProgramSettings.GerminationSWC, 100);
+    WriteSweepFiles();
+    SWCIniDescription = "a dry profile and 1.2 t/ha of biomass";
+    rep_IniSWC& p = Simulation.InitialProfile;
+    p = rep_IniSWC();
+    p.GivenAtDepths = true;
+    p.ProfileAtFC = false;
+    p.PointCount = 2;
+    p.PointDepth[0] = 0.05;
+    p.PointDepth[1] = 3.00;
+    p.PointWaterContent[0] = p.PointWaterContent[1] = 12.0;
+    SaveInitialConditions(DataPath + "DryWithBiomass.SW0", -9, 1.2, -9);
+    reference::Season s = reference::Seasons[5];
+    ASSERT_EQ(std::string(s.name), "ForageCuttings");
+    s.name = "Sweep";
+    s.years = 1;
+    s.initialConditions = "DryWithBiomass.SW0";
+    const SeasonFiles files(Run(s));
+    const auto& days = files.Runs("Crop.OUT").at(0);
+    ASSERT_FALSE(days.empty());
+    EXPECT_NEAR(days.front()(ColumnNr(CropOut::Biomass)), 1.2, 0.0005);
+    const auto germinated = std::find_if(days.begin(), days.end(), [](const Line& l) { return l(4) == 1; });
+    ASSERT_NE(germinated, days.end());
+    EXPECT_GT(germinated - days.begin(), 5) << "germination came late: " << germinated->Date();
+    double least = 1e9;
+    for (const Line& line : days)
+        least = std::min(least, line(ColumnNr(CropOut::Biomass)));
+    EXPECT_GE(least, 1.2 - 0.0005) << "the initial biomass was lost";
+    ASSERT_GE(files.Runs("Harvest.OUT").size(), 1u);
+    ASSERT_GE(files.Runs("Harvest.OUT")[0].size(), 2u) << "a cutting";
+    const Breach b = NoCuttingOfLessThanNothing(files, FactsOf(s));
+    EXPECT_FALSE(b.has_value()) << *b;
 }
 
 // A season stopped on `stopDay` and revised there in the mid-run update, its biomass set to `biomass`,
@@ -1109,7 +1249,7 @@ std::string Doctored(const std::string& outputs, const std::string& file, const 
 }
 
 // The kept seasons' generic crops reach 80 % at most, and root to 1.00 m.
-constexpr SeasonFacts GenericCrop{.canopyCeiling = 80.0, .rootingCeiling = 1.00};
+constexpr SeasonFacts GenericCrop{.canopyCeiling = 80.0, .ownCoverCeiling = 80.0, .rootingCeiling = 1.00};
 
 // What is known of a kept season's crop: the generic crops', or nothing of the forage crop's.
 SeasonFacts KeptFacts(const std::string& reference) {
@@ -1159,6 +1299,8 @@ const std::vector<Violation>& Violations() {
          ColumnNr(CropOut::CC), "0.0", "has died"},
         {"Rainfed", "canopy within CCx", "Crop.OUT", "20/7/1992", ColumnNr(CropOut::CC), "80.1",
          "a canopy of 80.1 % above the crop's CCx of 80.0 %"},
+        {"Rainfed", "the crop's own cover within CCx", "Crop.OUT", "20/7/1992", ColumnNr(CropOut::CCw),
+         "80.1", "the crop's own cover of 80.1 % above its CCx of 80.0 %"},
         {"Rainfed", "no roots deepen without canopy", "Crop.OUT", "21/6/1992", ColumnNr(CropOut::Z), "0.99",
          "m with no canopy left", "20/6/1992"},
         {"DegreeDaysCoolYear", "nothing grows after the cycle", "Crop.OUT", "1/12/1996",

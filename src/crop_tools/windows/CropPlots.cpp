@@ -545,10 +545,12 @@ int DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay,
     const double fST = thins ? thinning.CCxFactor : 1.0;
     const int P = thinning.Replacement;
     int yearCover = 0; // the weed cover of the year as the weed factor sees it; not drawn
+    // The shape as the run takes it for this crop, so that the preview shows the season that runs.
+    const double shape = AdmissibleWeedShape(p.weeds.Cover, Crop.CCx, p.weeds.Shape);
     const double fw =
         !weeds  ? 1.0
-        : thins ? WeedStressOnCanopy(p.weeds.Cover, thinning.Year, P, yearCover, fST, p.weeds.Shape, Crop.CCx)
-                : WeedCCxFactor(p.weeds.Cover, Crop.CCx, p.weeds.Shape);
+        : thins ? WeedStressOnCanopy(p.weeds.Cover, thinning.Year, P, yearCover, fST, shape, Crop.CCx)
+                : WeedCCxFactorOfField(p.weeds.Cover, 0, Crop.CCx, shape);
     rep_EffectStress none;
     FertilityStressEffects(Crop, 0, none);
 

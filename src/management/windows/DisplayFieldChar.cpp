@@ -641,10 +641,12 @@ void TDisplayFieldForm::FillWeeds() {
     LabelWeedSFStress.SetCaption(" " + Str(m.FertilityStress) + " % ");
     GroupBoxCCSuppression.Visible = cover >= 1;
     if (cover >= 1) {
-        const double F = WeedCCxFactor(cover, Crop.CCx, m.WeedShape);
+        // The shape as the run takes it for this crop.
+        const double shape = AdmissibleWeedShape(cover, Crop.CCx, m.WeedShape);
+        const double F = WeedCCxFactor(cover, Crop.CCx, shape);
         LabelCCxRise.SetCaption(" " + Str(RoundInt((F - 1) * 100)) + " % ");
-        LabelExpansionClass.SetCaption(ExpansionClass(m.WeedShape));
-        LabelWeedShape.SetCaption(rt::FormatReal(m.WeedShape, 0, 2));
+        LabelExpansionClass.SetCaption(ExpansionClass(shape));
+        LabelWeedShape.SetCaption(rt::FormatReal(shape, 0, 2));
         LabelTotalCC.SetCaption(rt::FormatReal(F * 100 * Crop.CCx, 0, 1) + " %");
         LabelCropCCx.SetCaption(rt::FormatReal(100 * Crop.CCx, 0, 1) + " %");
         const bool stressed = m.FertilityStress > 0 && Crop.FertilityResponseOn;

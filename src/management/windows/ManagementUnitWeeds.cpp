@@ -336,11 +336,7 @@ void TManagementMenu::LimitWeedShape() {
     // Not so steep that the crop's own share of the canopy passes its CCx.
     const int rc = Work.WeedCover;
     const long long before = rt::Round(100 * Work.WeedShape);
-    while (WeedCCxFactor(rc, Crop.CCx, Work.WeedShape) * (1 - rc / 100.0) * 100 * Crop.CCx > 100 * Crop.CCx &&
-           Work.WeedShape < 100.0) {
-        Work.WeedShape += 0.1;
-        if (rt::Round(100 * Work.WeedShape) == 0) Work.WeedShape = 0.01;
-    }
+    Work.WeedShape = AdmissibleWeedShape(rc, Crop.CCx, Work.WeedShape);
     if (rt::Round(100 * Work.WeedShape) != before) ShowWeedShape();
 }
 
