@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <string>
@@ -66,6 +67,31 @@ private:
     std::uint64_t Next() { return Mix(state_ += 0x9E3779B97F4A7C15ull); }
     std::uint64_t state_;
 };
+
+// What a person types into a number field: mostly a value within [lo, hi] with `decimals`, at times one of
+// its ends, a value beyond them, nothing, or a value with a decimal comma. A field is left holding what it
+// took; the last two are refused or brought to a value by the window.
+inline std::string TypedNumber(Dice& dice, double lo, double hi, int decimals) {
+    const auto text = [decimals](double v) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+        return std::string(buffer);
+    };
+    switch (dice.Int(0, 9)) {
+    case 0:
+        return text(lo);
+    case 1:
+        return text(hi);
+    case 2:
+        return text(dice.Chance(50) ? lo - dice.Int(1, 20) : hi + dice.Int(1, 20));
+    case 3:
+        return "";
+    case 4:
+        return std::to_string(static_cast<int>(dice.Real(lo, hi, 0))) + ",5";
+    default:
+        return text(dice.Real(lo, hi, decimals));
+    }
+}
 
 // A field of a record as its file holds it, named for the failure.
 template <class T> struct SavedField {

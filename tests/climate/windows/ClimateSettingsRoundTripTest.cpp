@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
 #include "runtime/Numbers.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -65,6 +66,7 @@ protected:
 };
 
 TEST_F(ClimateSettingsRoundTrip, RandomRainfallSettingsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("rainfall settings window", seed));
         test::Dice dice(seed);
@@ -90,9 +92,11 @@ TEST_F(ClimateSettingsRoundTrip, RandomRainfallSettingsAreReadAsShown) {
         }));
         test::ExpectFieldsRead(RainSettingsFields, shown, ProgramSettings);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*RainSettings, drawn));
 }
 
 TEST_F(ClimateSettingsRoundTrip, RandomTemperatureSettingsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("temperature settings window", seed));
         test::Dice dice(seed);
@@ -117,6 +121,7 @@ TEST_F(ClimateSettingsRoundTrip, RandomTemperatureSettingsAreReadAsShown) {
         }));
         test::ExpectFieldsRead(TemperatureSettingsFields, shown, ProgramSettings);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*DefTempMenu, drawn));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
+#include "support/ControlsDrawn.h"
 #include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
@@ -106,10 +107,12 @@ protected:
 };
 
 TEST_F(SeriesRoundTrip, RandomSeriesAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("ETo and rain series editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*ClimateMenu, drawn));
 }
 
 // The temperature editor's saves read back, as the ETo and rain editor's: minimum and maximum
@@ -124,6 +127,7 @@ std::vector<std::string> ShownTemperatures(const TClimateTmpMenu& f) {
 }
 
 TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("temperature series editor", seed));
         test::Dice dice(seed);
@@ -180,6 +184,7 @@ TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
         for (std::size_t r = 0; r < shown.size(); ++r)
             EXPECT_EQ(reopened[r], shown[r]) << "field record " << r + 1;
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*ClimateTmpMenu, drawn));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -207,10 +208,12 @@ protected:
 };
 
 TEST_F(CropAnnualRoundTrip, RandomEditsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*CropNewMenu, drawn));
 }
 
 // A regrowing crop starts its canopy at its plants' cover: in degree-days its days to full canopy are read
@@ -220,10 +223,12 @@ TEST_F(CropAnnualRoundTrip, RandomEditsOfARegrowingDegreeDayCropAreReadAsShown) 
     Crop.PlantingMethod = PlantingRegrowth;
     Crop.RegrowthPlantCover = 4 * Crop.SeedlingCover;
     WriteCropFile(DataPath + "Regrowing.CRO");
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("annual crop editor, regrowing crop", seed));
         RoundTrip(seed, "Regrowing.CRO");
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*CropNewMenu, drawn));
 }
 
 } // namespace

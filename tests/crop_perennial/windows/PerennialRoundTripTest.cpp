@@ -7,6 +7,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/ControlsDrawn.h"
 #include "support/CropEditing.h"
 #include "support/Dates.h"
 #include "support/FieldInput.h"
@@ -103,10 +104,12 @@ protected:
 };
 
 TEST_F(PerennialRoundTrip, RandomEditsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("perennial crop editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*CropPlusMenu, drawn));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "initial_conditions/windows/InitialConditionsForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/RoundTrip.h"
@@ -109,10 +110,12 @@ protected:
 };
 
 TEST_F(IniCondRoundTrip, NewConditionsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("new initial conditions", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*IniCondMenu, drawn));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -50,6 +51,7 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
     ReadCropFile(DataPath + CropFile);
     DeriveCropTimings();
     ASSERT_TRUE(Crop.FertilityResponseOn);
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("management creation", seed));
         test::Dice dice(seed);
@@ -113,6 +115,7 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
         }));
         test::ExpectFieldsRead(CreatedFields, shown, FieldManagement);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*CreateManagementMenu, drawn));
 }
 
 } // namespace

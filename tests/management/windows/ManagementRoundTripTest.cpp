@@ -9,6 +9,7 @@
 #include "management/ManagementFields.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -96,10 +97,12 @@ protected:
 };
 
 TEST_F(ManagementRoundTrip, RandomEditsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("field management editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*ManagementMenu, drawn));
 }
 
 } // namespace

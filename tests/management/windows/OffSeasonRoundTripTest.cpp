@@ -10,6 +10,7 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
@@ -103,10 +104,12 @@ protected:
 };
 
 TEST_F(OffSeasonRoundTrip, RandomEditsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("off-season editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*OffSeasonForm, drawn));
 }
 
 // A Save as whose file cannot be written is not the off-season conditions in use: the conditions before

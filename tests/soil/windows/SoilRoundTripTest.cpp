@@ -11,6 +11,7 @@
 #include "soil/windows/NewSoilTexturePicker.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
@@ -130,13 +131,16 @@ protected:
 };
 
 TEST_F(SoilRoundTrip, CreatedAndEditedSoilsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("soil creation and editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn));
 }
 
 TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("soil editor on an existing file", seed));
         test::Dice dice(seed);
@@ -172,6 +176,7 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
         if (SoilNewMenu->Showing()) SoilNewMenu->CancelButton.Click();
         ExpectRead(saved, shown, shownCN);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn));
 }
 
 } // namespace
