@@ -26,6 +26,7 @@
 #include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateProject.h"
+#include "project_files/ProjectLoading.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ObsInput.h"
 #include "results/windows/ResultsForms.h"
@@ -35,7 +36,6 @@
 #include "soil/SoilTextures.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
-#include "support/ExampleProject.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ModalWork.h"
@@ -223,7 +223,7 @@ const EditorCase Editors[] = {
      [](test::ProgramFolder& folder) {
          folder.CopyResource("DATA");
          LoadInitialSettings();
-         test::LoadExampleProject();
+         LoadProjectOrThrow(DataPath + "Wageningen.PRM");
      },
      ".tmp~"},
     {"project composer", "PRO",

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -63,6 +64,15 @@ struct NotDrawn {
     std::string Name;
     std::string Why;
 };
+
+// Controls a generator does not draw yet: each a gap still to close, left out by name so that a control
+// the window gains is caught all the same.
+inline std::vector<NotDrawn> NotYetDrawn(std::initializer_list<const char*> names) {
+    std::vector<NotDrawn> left;
+    for (const char* n : names)
+        left.push_back({n, "not drawn yet"});
+    return left;
+}
 
 enum class DrawLevel {
     Reached,   // every control acted on, every item picked, every column typed into

@@ -148,7 +148,7 @@ protected:
         ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabCO2.PageIndex()));
         for (ui::Edit* year : {&w.EditFromCO2, &w.EditToCO2})
             if (dice.Chance(60)) {
-                test::TypeInto(*year, ChartNumber(dice, FirstCO2Year, LastCO2Year));
+                test::TypeInto(*year, ChartNumber(dice, 1902, 2099));
                 year->Leave();
             }
         for (ui::SpinButton* spin : {&w.SpinButtonFromCO2, &w.SpinButtonToCO2})
@@ -239,7 +239,9 @@ TEST_F(ClimateFileRoundTrip, RandomClimatesAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("climate file window", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*DisplayClimMenu, drawn, {}, test::DrawLevel::WithTexts));
+    EXPECT_TRUE(test::EveryControlDrawn(*DisplayClimMenu, drawn,
+                                        {{"FileExtEdit", "never shown: the kind of the page in front"}},
+                                        test::DrawLevel::WithTexts));
 }
 
 } // namespace

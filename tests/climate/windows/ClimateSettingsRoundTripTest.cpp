@@ -77,8 +77,8 @@ TEST_F(ClimateSettingsRoundTrip, RandomRainfallSettingsAreReadAsShown) {
             if (dice.Chance(70)) procedures[dice.Int(0, 2)]->Click();
             if (test::Reachable(w.EditM0) && dice.Chance(70))
                 Type(w.EditM0, dice.Int(-5, 120), 6, 0, true, dice);
-            if (dice.Chance(60)) w.ComboBoxShowers.Pick(dice.Int(0, int(w.ComboBoxShowers.Items.size()) - 1));
-            if (dice.Chance(60)) w.ComboBoxRoot.Pick(dice.Int(0, int(w.ComboBoxRoot.Items.size()) - 1));
+            if (dice.Chance(60)) w.ComboBoxShowers.Pick(dice.Turn(int(w.ComboBoxShowers.Items.size())));
+            if (dice.Chance(60)) w.ComboBoxRoot.Pick(dice.Turn(int(w.ComboBoxRoot.Items.size()), 3));
             Leave(w, w.OKButton, dice);
             for (int m = 0; m < 3; ++m)
                 if (procedures[m]->Checked()) shown.EffectiveRainMethod = m;
@@ -110,6 +110,15 @@ TEST_F(ClimateSettingsRoundTrip, RandomTemperatureSettingsAreReadAsShown) {
             for (ui::Edit* e : order)
                 if (dice.Chance(70) && test::Reachable(*e))
                     Type(*e, dice.Real(-15, 55, 1), 8, 1, e == order[1], dice);
+            // The temperatures of a day, whose degree-days the window works out: nothing it stores.
+            if (dice.Chance(60) && test::Reachable(w.EditTminDay)) {
+                for (ui::Edit* e : {&w.EditTminDay, &w.EditTmaxDay})
+                    if (dice.Chance(70) && !test::TypeInto(*e, test::TypedNumber(dice, -15, 55, 1)))
+                        e->Leave();
+                for (ui::SpinButton* s : {&w.SpinTmin, &w.SpinTmax, &w.SpinRange})
+                    for (int i = dice.Int(-3, 3); i != 0; i += i > 0 ? -1 : 1)
+                        i > 0 ? s->ClickUp() : s->ClickDown();
+            }
             Leave(w, w.OKButton, dice);
             shown.DefaultTmin = rt::StrToFloat(rt::Trim(w.EditTmin.Text()));
             shown.DefaultTmax = rt::StrToFloat(rt::Trim(w.EditTmax.Text()));

@@ -41,6 +41,24 @@ std::vector<std::string> ShownRecords(const TClimateMenu& f) {
 
 class SeriesRoundTrip : public testing::Test {
 protected:
+    // What both editors share: the number of records to add, the value that fills every record, the period
+    // the chart shows.
+    template <class Editor>
+    static void DrawSharedControls(Editor& f, test::Dice& dice, double high, std::vector<ui::Edit*> fills) {
+        if (test::Reachable(f.AddBox)) f.AddBox.Pick(dice.Turn(static_cast<int>(f.AddBox.Items.size())));
+        if (test::Reachable(f.EditNumber) && dice.Chance(30) &&
+            !test::TypeInto(f.EditNumber, test::TypedNumber(dice, 1, 40, 0)))
+            f.EditNumber.Leave();
+        if (dice.Chance(30)) {
+            for (ui::Edit* e : fills)
+                if (test::Reachable(*e) && !test::TypeInto(*e, test::TypedNumber(dice, 0, high, 1)))
+                    e->Leave();
+            if (test::Reachable(f.SetButton)) f.SetButton.Click();
+        }
+        for (ui::RadioButton* r : {&f.RadioDay, &f.RadioDecade, &f.RadioMonth, &f.RadioYear})
+            if (test::Reachable(*r) && dice.Chance(40)) r->Click();
+    }
+
     test::ProgramFolder folder;
     test::ScriptedUser user;
 
@@ -74,6 +92,8 @@ protected:
         Crop.LastCropDay = Crop.FirstCropDay + 119;
         std::vector<std::string> shown, reopened;
         test::ShowModal(user, *ClimateMenu, [&](TClimateMenu& f) {
+            DrawSharedControls(f, dice, rain ? limits::SeriesRain.High : limits::SeriesETo.High,
+                               {&f.EditSet});
             for (int i = dice.Int(0, 3); i > 0; --i)
                 (dice.Chance(50) ? f.AddButton : f.RemoveButton).Click();
             // Values perhaps beyond the limits: a refused one leaves its cell empty, and the user types one
@@ -112,7 +132,8 @@ TEST_F(SeriesRoundTrip, RandomSeriesAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("ETo and rain series editor", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*ClimateMenu, drawn));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *ClimateMenu, drawn, {{"FileNameEdit", "names a new series file: this editor opens on one"}}));
 }
 
 // The temperature editor's saves read back, as the ETo and rain editor's: minimum and maximum
@@ -150,6 +171,7 @@ TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
         Crop.LastCropDay = Crop.FirstCropDay + 119;
         std::vector<std::string> shown, reopened;
         test::ShowModal(user, *ClimateTmpMenu, [&](TClimateTmpMenu& f) {
+            DrawSharedControls(f, dice, 40, {&f.EditSetTmin, &f.EditSetTmax});
             for (int i = dice.Int(0, 3); i > 0; --i)
                 (dice.Chance(50) ? f.AddButton : f.RemoveButton).Click();
             // What is typed keeps the record's minimum at or below its maximum, beyond the column's own
@@ -184,7 +206,8 @@ TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
         for (std::size_t r = 0; r < shown.size(); ++r)
             EXPECT_EQ(reopened[r], shown[r]) << "field record " << r + 1;
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*ClimateTmpMenu, drawn));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *ClimateTmpMenu, drawn, {{"FileNameEdit", "names a new series file: this editor opens on one"}}));
 }
 
 } // namespace

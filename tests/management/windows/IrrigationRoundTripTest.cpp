@@ -96,14 +96,15 @@ protected:
 
     // The water quality of the table's rows: typed into its field (perhaps emptied, with a comma or beyond
     // its ends), stepped with the arrows or taken from its list, and given to every row.
-    static void DrawECw(ui::Edit& edit, ui::SpinButton& spin, ui::ComboBox& classes, ui::Button& assign,
+    // True when the quality was given to every row.
+    static bool DrawECw(ui::Edit& edit, ui::SpinButton& spin, ui::ComboBox& classes, ui::Button& assign,
                         test::Dice& dice) {
-        if (!test::Reachable(edit)) return;
+        if (!test::Reachable(edit)) return false;
         if (dice.Chance(60)) test::TypeInto(edit, test::TypedNumber(dice, 0, 15, 1));
         for (int i = dice.Int(-3, 3); i != 0; i += i > 0 ? -1 : 1)
             i > 0 ? spin.ClickUp() : spin.ClickDown();
-        if (dice.Chance(50)) classes.Pick(dice.Int(0, static_cast<int>(classes.Items.size()) - 1));
-        if (dice.Chance(50)) assign.Click();
+        if (dice.Chance(50)) test::PickEach(classes, dice);
+        return dice.Chance(50) && assign.Click();
     }
 
     static void TypeRules(TIrrigationMenu& f, test::Dice& dice) {
@@ -123,7 +124,7 @@ protected:
 
     static void TypeEvents(TIrrigationMenu& f, test::Dice& dice) {
         if (dice.Chance(30)) {
-            f.AddComboBox.Pick(dice.Int(0, static_cast<int>(f.AddComboBox.Items.size()) - 1));
+            test::PickEach(f.AddComboBox, dice);
             f.AddButton.Click();
         }
         int day = 0;
@@ -139,11 +140,12 @@ protected:
 
     // Day 1 of the schedule: the growing period's first day, or a date of every day, month and year.
     static void DrawDay1(TIrrigationMenu& f, test::Dice& dice) {
-        if (!dice.Chance(50) || !f.Day1ScheduleButton.Click()) return;
-        f.ComboBoxDay1Schedule.Pick(dice.Int(0, 1));
+        if (!dice.Chance(70) || !f.Day1ScheduleButton.Click()) return;
+        f.ComboBoxDay1Schedule.Pick(1);
+        if (dice.Chance(30)) f.ComboBoxDay1Schedule.Pick(0);
         if (test::Reachable(f.ComboBoxDay1Month)) {
-            f.ComboBoxDay1Month.Pick(dice.Int(0, 11));
-            f.ComboBoxDay1Day.Pick(dice.Int(0, static_cast<int>(f.ComboBoxDay1Day.Items.size()) - 1));
+            test::PickEach(f.ComboBoxDay1Month, dice);
+            test::PickEach(f.ComboBoxDay1Day, dice);
             if (dice.Chance(50)) test::TypeInto(f.EditYear1Schedule, test::TypedNumber(dice, 1902, 2099, 0));
         }
         f.CloseDButton.Click();
@@ -174,20 +176,19 @@ protected:
                 if (mode != ModeNetRequirement) {
                     test::SelectPage(f.TabMethod);
                     ui::RadioButton* methods[] = {&f.RadioSprinkler, &f.RadioDrip, &f.RadioSurface};
-                    const int method = dice.Int(0, 2);
+                    const int method = dice.Turn(3);
                     methods[method]->Click();
                     if (method == 2) {
                         ui::RadioButton* surface[] = {&f.RadioBasin, &f.RadioBorder, &f.RadioFurrow};
-                        surface[dice.Int(0, 2)]->Click();
+                        surface[dice.Turn(3, seed / 3)]->Click();
                     }
-                    if (test::Reachable(f.fwComboBox) && dice.Chance(60))
-                        f.fwComboBox.Pick(dice.Int(0, static_cast<int>(f.fwComboBox.Items.size()) - 1));
+                    if (test::Reachable(f.fwComboBox) && dice.Chance(60)) test::PickEach(f.fwComboBox, dice);
                 }
                 if (mode == ModeGeneration) {
                     test::SelectPage(f.TabParam);
                     ui::RadioButton* time[] = {&f.RadioFixedTime, &f.RadioDepletion, &f.RadioRAW,
                                                &f.RadioWaterBunds};
-                    time[dice.Int(0, 3)]->Click();
+                    time[dice.Turn(4)]->Click();
                     if (f.RadioFC.Enabled && dice.Chance(50))
                         f.RadioFC.Click();
                     else if (dice.Chance(50))
@@ -195,14 +196,18 @@ protected:
                     // The first rule is the one the editor proposes for the criteria: the user leaves it.
                     proposed = GridNumbers(f.ParamGrid, 1, 4).at(0);
                     TypeRules(f, dice);
-                    DrawECw(f.EditECwBis, f.SpinButton2, f.ComboBoxECwBis, f.AssignECwBisButton, dice);
-                    if (dice.Chance(20))
-                        leftEmpty = EmptyACell(f.ParamGrid, dice, dice.Int(2, 4), 1,
-                                               f.ParamGrid.Cells(1, 1).empty() ? "1" : "10");
+                    // Rule 1 given another quality or an emptied cell typed again is no longer the one
+                    // proposed.
+                    if (DrawECw(f.EditECwBis, f.SpinButton2, f.ComboBoxECwBis, f.AssignECwBisButton, dice))
+                        proposed.clear();
+                    if (dice.Chance(20)) {
+                        leftEmpty = EmptyACell(f.ParamGrid, dice, dice.Int(2, 4), 1, "10");
+                        proposed.clear();
+                    }
                     if (leftEmpty) {
-                        // An emptied cell of a rule is refused before anything is written: nothing
-                        // stands for it in the file (the editor wrote -9, which its reader refuses or
-                        // takes as a depth).
+                        // An emptied cell of a rule is refused before anything is written: nothing stands
+                        // for it in the file (the editor wrote -9, which its reader refuses or takes as a
+                        // depth).
                         f.SaveDiskButton.Click();
                         EXPECT_TRUE(f.Showing()) << "a rule with an empty cell is refused";
                         if (f.Showing()) f.CancelButton.Click();
@@ -276,7 +281,14 @@ TEST_F(IrrigationRoundTrip, RandomEditsAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("irrigation editor", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*IrrigationMenu, drawn));
+    // The editor opens here on an irrigation without a file: what names and describes a file, and the
+    // fields of a creation, are not offered.
+    EXPECT_TRUE(test::EveryControlDrawn(*IrrigationMenu, drawn,
+                                        {{"EditIrriFile", "shows the file's name"},
+                                         {"IrriDescriptionEdit", "describes a file in use: there is none"},
+                                         {"EditFileName", "names a file being created"},
+                                         {"EditExt", "names a file being created"},
+                                         {"EditDescription", "describes a file being created"}}));
 }
 
 // A Save as whose file cannot be written is not the irrigation in use: the one before stays, and the

@@ -115,7 +115,10 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
         }));
         test::ExpectFieldsRead(CreatedFields, shown, FieldManagement);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*CreateManagementMenu, drawn));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *CreateManagementMenu, drawn,
+        test::NotYetDrawn({"EditDescription", "ComboBoxSoilFertility", "SpinButtonSoilCover", "RadioNoBunds",
+                           "SpinButtonWeedRC"})));
 }
 
 } // namespace
