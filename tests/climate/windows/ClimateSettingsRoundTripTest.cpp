@@ -77,8 +77,8 @@ TEST_F(ClimateSettingsRoundTrip, RandomRainfallSettingsAreReadAsShown) {
             if (dice.Chance(70)) procedures[dice.Int(0, 2)]->Click();
             if (test::Reachable(w.EditM0) && dice.Chance(70))
                 Type(w.EditM0, dice.Int(-5, 120), 6, 0, true, dice);
-            if (dice.Chance(60)) w.ComboBoxShowers.Pick(dice.Turn(int(w.ComboBoxShowers.Items.size())));
-            if (dice.Chance(60)) w.ComboBoxRoot.Pick(dice.Turn(int(w.ComboBoxRoot.Items.size()), 3));
+            if (dice.Chance(60)) test::PickEach(w.ComboBoxShowers, dice);
+            if (dice.Chance(60)) test::PickEach(w.ComboBoxRoot, dice);
             Leave(w, w.OKButton, dice);
             for (int m = 0; m < 3; ++m)
                 if (procedures[m]->Checked()) shown.EffectiveRainMethod = m;

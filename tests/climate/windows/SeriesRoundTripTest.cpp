@@ -46,9 +46,6 @@ protected:
     template <class Editor>
     static void DrawSharedControls(Editor& f, test::Dice& dice, double high, std::vector<ui::Edit*> fills) {
         if (test::Reachable(f.AddBox)) f.AddBox.Pick(dice.Turn(static_cast<int>(f.AddBox.Items.size())));
-        if (test::Reachable(f.EditNumber) && dice.Chance(30) &&
-            !test::TypeInto(f.EditNumber, test::TypedNumber(dice, 1, 40, 0)))
-            f.EditNumber.Leave();
         if (dice.Chance(30)) {
             for (ui::Edit* e : fills)
                 if (test::Reachable(*e) && !test::TypeInto(*e, test::TypedNumber(dice, 0, high, 1)))
@@ -132,8 +129,10 @@ TEST_F(SeriesRoundTrip, RandomSeriesAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("ETo and rain series editor", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(
-        *ClimateMenu, drawn, {{"FileNameEdit", "names a new series file: this editor opens on one"}}));
+    EXPECT_TRUE(
+        test::EveryControlDrawn(*ClimateMenu, drawn,
+                                {{"FileNameEdit", "names a new series file: this editor opens on one"},
+                                 {"EditNumber", "shows the number of records, never enabled"}}));
 }
 
 // The temperature editor's saves read back, as the ETo and rain editor's: minimum and maximum
@@ -206,8 +205,10 @@ TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
         for (std::size_t r = 0; r < shown.size(); ++r)
             EXPECT_EQ(reopened[r], shown[r]) << "field record " << r + 1;
     }
-    EXPECT_TRUE(test::EveryControlDrawn(
-        *ClimateTmpMenu, drawn, {{"FileNameEdit", "names a new series file: this editor opens on one"}}));
+    EXPECT_TRUE(
+        test::EveryControlDrawn(*ClimateTmpMenu, drawn,
+                                {{"FileNameEdit", "names a new series file: this editor opens on one"},
+                                 {"EditNumber", "shows the number of records, never enabled"}}));
 }
 
 } // namespace
