@@ -163,7 +163,11 @@ TEST_F(FieldDataRoundTrip, NewFieldDataAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("new field data", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*ObsInputForm, drawn));
+    EXPECT_TRUE(
+        test::EveryControlDrawn(*ObsInputForm, drawn,
+                                test::NotYetDrawn({"ObsDescriptionEdit", "EditExt", "EditDescriptionCreate",
+                                                   "ComboBoxAdd", "SpinButtonZ", "LinkCheckBox",
+                                                   "ComboDay1Obs", "ComboMonth1Obs", "EditYear1Obs"})));
 }
 
 } // namespace

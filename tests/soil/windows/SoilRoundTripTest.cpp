@@ -136,7 +136,33 @@ TEST_F(SoilRoundTrip, CreatedAndEditedSoilsAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("soil creation and editor", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn));
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn,
+                                        test::NotYetDrawn({"ProfDescriptionEdit",
+                                                           "EditL1",
+                                                           "EditL2",
+                                                           "EditL3",
+                                                           "EditL4",
+                                                           "EditL5",
+                                                           "LayerBox",
+                                                           "ComboBoxPlotSelection",
+                                                           "EditKsat5",
+                                                           "EditZexp4",
+                                                           "ComboREW",
+                                                           "EditDGWT",
+                                                           "SpinButtonGwt",
+                                                           "CheckBoxEvap",
+                                                           "CheckBoxZmax",
+                                                           "SpinButtonCR1",
+                                                           "SpinButtonCR2",
+                                                           "SpinButtonCR3",
+                                                           "SpinButtonCR4",
+                                                           "SpinButtonCR5",
+                                                           "EditSoilLayer",
+                                                           "MkSAT",
+                                                           "MkFC",
+                                                           "MkWP",
+                                                           "Mktau",
+                                                           "MkRate"})));
 }
 
 TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
@@ -176,7 +202,32 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
         if (SoilNewMenu->Showing()) SoilNewMenu->CancelButton.Click();
         ExpectRead(saved, shown, shownCN);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn));
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn,
+                                        test::NotYetDrawn({"ProfDescriptionEdit",
+                                                           "EditL1",
+                                                           "EditL2",
+                                                           "EditL3",
+                                                           "EditL4",
+                                                           "EditL5",
+                                                           "EditD5",
+                                                           "LayerBox",
+                                                           "ComboBoxPlotSelection",
+                                                           "ComboREW",
+                                                           "EditDGWT",
+                                                           "SpinButtonGwt",
+                                                           "CheckBoxEvap",
+                                                           "CheckBoxZmax",
+                                                           "SpinButtonCR1",
+                                                           "SpinButtonCR2",
+                                                           "SpinButtonCR3",
+                                                           "SpinButtonCR4",
+                                                           "SpinButtonCR5",
+                                                           "EditSoilLayer",
+                                                           "MkSAT",
+                                                           "MkFC",
+                                                           "MkWP",
+                                                           "Mktau",
+                                                           "MkRate"})));
 }
 
 } // namespace

@@ -88,7 +88,8 @@ TEST_F(SoilSettingsRoundTrip, RandomSettingsAreReadAsStored) {
         }));
         test::ExpectFieldsRead(SoilSettings, shown, ProgramSettings);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*RunoffSetting, drawn));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *RunoffSetting, drawn, {{"EditCN", "never shown: the soil's curve number, put in by the opener"}}));
 }
 
 } // namespace
