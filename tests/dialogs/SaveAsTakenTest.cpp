@@ -195,6 +195,8 @@ const EditorCase Editors[] = {
              test::TypeOver(w.DescriptionEdit, "Rain of the trial");
              w.SaveAsButton.Click();
              Keeps(w, w.DescriptionEdit.Text() == "Rain of the trial");
+             // Still open, the window stores into the file in use, not the one that could not be written.
+             EXPECT_EQ(ClimFile, "Ghent.CLI");
              w.CancelButton.Click();
          });
      },
@@ -216,6 +218,7 @@ const EditorCase Editors[] = {
              test::TypeOver(w.EditDescription, "Three seasons revised");
              w.SaveButton.Click();
              Keeps(w, w.EditDescription.Text() == "Three seasons revised");
+             EXPECT_EQ(MultipleProjectFile, "Wageningen.PRM");
              w.CancelButton.Click();
          });
          OpenUpdateProject("PRM");
@@ -235,6 +238,7 @@ const EditorCase Editors[] = {
                  EXPECT_TRUE(w.ComboCropMonth.Pick(9));
                  w.CreateButton.Click();
                  Keeps(w, w.ComboCropMonth.ItemIndex() == 9);
+                 EXPECT_EQ(ProjectFile, NoFileName);
                  w.CancelButton.Click();
              });
      },
