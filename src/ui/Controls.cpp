@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 
 #include "ui/Forms.h"
+#include "ui/InputWatch.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,7 +23,21 @@ std::vector<std::string> Characters(std::string_view text) {
     return chars;
 }
 
+InputWatcher& Watcher() {
+    static InputWatcher watcher;
+    return watcher;
+}
+
 } // namespace
+
+InputWatcher SetInputWatcher(InputWatcher watcher) {
+    std::swap(Watcher(), watcher);
+    return watcher;
+}
+
+void NoteInput(const UserInput& input) {
+    if (Watcher()) Watcher()(input);
+}
 
 // ---------------------------------------------------------------------------------------------- Control
 
@@ -98,6 +113,7 @@ void Control::KeyAction(int key) {
 
 bool Control::Click() {
     return Act([this] {
+        NoteInput({this});
         if (!TakeFocusByUser()) return false;
         ClickAction();
         return true;
@@ -106,6 +122,7 @@ bool Control::Click() {
 
 bool Control::DoubleClick() {
     return Act([this] {
+        NoteInput({this});
         if (!TakeFocusByUser()) return false;
         ClickAction();
         Fire(OnDblClick, *this);
@@ -115,6 +132,7 @@ bool Control::DoubleClick() {
 
 bool Control::ClickAt(int x, int y) {
     return Act([&] {
+        NoteInput({this});
         if (!TakeFocusByUser()) return false;
         if (OnMouseDown) OnMouseDown(*this, x, y);
         if (OnMouseUp) OnMouseUp(*this, x, y);
@@ -258,6 +276,7 @@ void CustomEdit::SelectAll() {
 
 bool CustomEdit::TypeText(std::string_view text) {
     return Act([&] {
+        NoteInput({this, UserInput::Kind::Text, std::string(text)});
         if (!TakeFocusByUser() || ReadOnly) return false;
         SelectAll();
         bool replaced = false;
@@ -367,6 +386,7 @@ void ItemsControl::SetItemIndex(int index) {
 
 bool ItemsControl::Pick(int index) {
     return Act([&] {
+        NoteInput({this, UserInput::Kind::Pick, {}, index});
         if (index < 0 || index >= static_cast<int>(Items.size())) return false;
         if (!TakeFocusByUser()) return false;
         bool changed = ItemIndex() != index;
@@ -403,6 +423,7 @@ void ComboBox::SetText(std::string text) {
 
 bool ComboBox::TypeText(std::string_view text) {
     return Act([&] {
+        NoteInput({this, UserInput::Kind::Text, std::string(text)});
         if (Style != csDropDown || !TakeFocusByUser()) return false;
         bool replaced = false;
         DeliverTypedText(*this, text, [&](const std::string& ch) {
@@ -453,6 +474,7 @@ SpinButton::SpinButton(Control* parent, std::string name) : Control(parent, std:
 
 bool SpinButton::ClickUp() {
     return Act([this] {
+        NoteInput({this, UserInput::Kind::Spin});
         Fire(OnUpClick, *this);
         return true;
     });
@@ -460,6 +482,7 @@ bool SpinButton::ClickUp() {
 
 bool SpinButton::ClickDown() {
     return Act([this] {
+        NoteInput({this, UserInput::Kind::Spin});
         Fire(OnDownClick, *this);
         return true;
     });

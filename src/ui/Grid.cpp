@@ -1,6 +1,7 @@
 #include "ui/Grid.h"
 
 #include "ui/Forms.h"
+#include "ui/InputWatch.h"
 
 #include <stdexcept>
 
@@ -113,6 +114,7 @@ bool StringGrid::EditCell(int col, int row, std::string_view text) {
     if (typed_.Col != col || typed_.Row != row || typed_.Typed != Cells(col, row))
         typed_ = {col, row, (col_ == col && row_ == row) ? shown : Cells(col, row), {}};
     return Act([&] {
+        NoteInput({this, UserInput::Kind::Cell, std::string(text), -1, col, row});
         std::string value;
         for (char c : text) {
             // Bytes of a multi-byte character go in unfiltered: OnKeyPress sees single-byte characters.

@@ -2,11 +2,17 @@
 // in use and the whole shared state stay as they were, and the editor stays open with what was edited.
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/CalendarForms.h"
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
+#include "climate/windows/ClimateTexts.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/SoilFile.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/Environment.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondFixture.h"
@@ -17,6 +23,10 @@
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
+#include "project/windows/CreateProjM.h"
+#include "project/windows/ProjectForms.h"
+#include "project/windows/UpdateProject.h"
+#include "project_files/ProjectLoading.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ObsInput.h"
 #include "results/windows/ResultsForms.h"
@@ -45,6 +55,11 @@ struct EditorCase {
     // Opens the editor, edits it, presses its Save as (answered "Blocked") and, the editor still open,
     // checks the edit is there and leaves it without saving.
     std::function<void(test::ScriptedUser&)> EditSaveAsAndLeave;
+    // What the window works on, put in place before the state the failure must leave is taken (none: the
+    // fixture's).
+    std::function<void(test::ProgramFolder&)> Prepare;
+    // Where the new file is put together, after its name: a folder of that name blocks the writing.
+    const char* Building;
 };
 
 void PrintTo(const EditorCase& c, std::ostream* os) {
@@ -57,7 +72,8 @@ void Keeps(ui::Form& f, bool kept) {
 }
 
 const EditorCase Editors[] = {
-    {"soil", "SOL",
+    {"soil",
+     "SOL",
      [](test::ScriptedUser& user) {
          TSoilNewMenu& e = *SoilNewMenu;
          user.Show(e);
@@ -66,8 +82,11 @@ const EditorCase Editors[] = {
          e.SaveAsButton.Click();
          Keeps(e, rt::Trim(e.EditSAT[0].Text()) == "47.0");
          e.CancelButton.Click();
-     }},
-    {"management", "MAN",
+     },
+     {},
+     ".tmp~"},
+    {"management",
+     "MAN",
      [](test::ScriptedUser& user) {
          user.OnModal("ManagementMenu", [](ui::Form& f) {
              auto& m = static_cast<TManagementMenu&>(f);
@@ -79,8 +98,11 @@ const EditorCase Editors[] = {
              m.CancelButton.Click();
          });
          ManagementMenu->ShowModal();
-     }},
-    {"groundwater", "GWT",
+     },
+     {},
+     ".tmp~"},
+    {"groundwater",
+     "GWT",
      [](test::ScriptedUser& user) {
          test::OpenModal(
              user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
@@ -92,8 +114,11 @@ const EditorCase Editors[] = {
                  Keeps(g, rt::Trim(g.EditDepth.Text()) == "1.50");
                  g.CancelButton.Click();
              });
-     }},
-    {"initial conditions", "SW0",
+     },
+     {},
+     ".tmp~"},
+    {"initial conditions",
+     "SW0",
      [](test::ScriptedUser& user) {
          test::OpenModal(
              user, *IniCondMenu, [] { OpenIniCondMenu(IniCondOpening::Current); },
@@ -104,8 +129,11 @@ const EditorCase Editors[] = {
                  Keeps(m, rt::Trim(m.Rows[0]->EditSW.Text()) == typed);
                  m.CancelButton.Click();
              });
-     }},
-    {"field data", "OBS",
+     },
+     {},
+     ".tmp~"},
+    {"field data",
+     "OBS",
      [](test::ScriptedUser& user) {
          test::OpenModal(
              user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Edit); },
@@ -117,8 +145,11 @@ const EditorCase Editors[] = {
                  Keeps(o, rt::Trim(o.ObservationsGrid.Cells(ObsColCCMean, 1)) == "35.0");
                  o.CancelButton.Click();
              });
-     }},
-    {"irrigation", "IRR",
+     },
+     {},
+     ".tmp~"},
+    {"irrigation",
+     "IRR",
      [](test::ScriptedUser& user) {
          test::OpenModal(
              user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
@@ -128,8 +159,11 @@ const EditorCase Editors[] = {
                  Keeps(i, i.RadioInet.Checked());
                  i.CancelButton.Click();
              });
-     }},
-    {"off-season", "OFF",
+     },
+     {},
+     ".tmp~"},
+    {"off-season",
+     "OFF",
      [](test::ScriptedUser& user) {
          test::ShowModal(user, *OffSeasonForm, [](TOffSeasonForm& o) {
              ASSERT_TRUE(test::Reachable(o.BeforeBox));
@@ -138,8 +172,11 @@ const EditorCase Editors[] = {
              Keeps(o, o.BeforeBox.ItemIndex() == 3);
              o.CancelButton.Click();
          });
-     }},
-    {"calendar", "CAL",
+     },
+     {},
+     ".tmp~"},
+    {"calendar",
+     "CAL",
      [](test::ScriptedUser& user) {
          test::OpenModal(
              user, *CalendarForm, [] { OpenCalendarForm(CalendarOpening::Edit); },
@@ -149,7 +186,71 @@ const EditorCase Editors[] = {
                  Keeps(c, c.ComboDay.ItemIndex() == 5);
                  c.BitBtnCancel.Click();
              });
-     }},
+     },
+     {},
+     ".tmp~"},
+    {"climate", "CLI",
+     [](test::ScriptedUser& user) {
+         test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [](TDisplayClimMenu& w) {
+             test::TypeOver(w.DescriptionEdit, "Rain of the trial");
+             w.SaveAsButton.Click();
+             Keeps(w, w.DescriptionEdit.Text() == "Rain of the trial");
+             // Still open, the window stores into the file in use, not the one that could not be written.
+             EXPECT_EQ(ClimFile, "Ghent.CLI");
+             w.CancelButton.Click();
+         });
+     },
+     [](test::ProgramFolder& folder) {
+         Crop.FirstCropDay = Simulation.FirstSimDay = DateToDayNumber(1, 5, 2000);
+         Crop.LastCropDay = Simulation.LastSimDay = Crop.FirstCropDay + 119;
+         folder.Write("DATA/Ghent.PLU", test::SeriesText("Rain at Ghent", 1, 1, 1, 2000, 366, "       2.5"));
+         folder.Write("DATA/Ghent.CLI",
+                      test::ClimateFileText("Ghent 2000", "(None)", "(None)", "Ghent.PLU", "MaunaLoa.CO2"));
+         ClimFile = "Ghent.CLI";
+         ClimFileFull = DataPath + ClimFile;
+         RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Climate));
+     },
+     ".tmp~"},
+    {"project update", "PRM",
+     [](test::ScriptedUser& user) {
+         user.OnModal("UpdateProjectForm", [](ui::Form& f) {
+             auto& w = static_cast<TUpdateProjectForm&>(f);
+             test::TypeOver(w.EditDescription, "Three seasons revised");
+             w.SaveButton.Click();
+             Keeps(w, w.EditDescription.Text() == "Three seasons revised");
+             EXPECT_EQ(MultipleProjectFile, "Wageningen.PRM");
+             w.CancelButton.Click();
+         });
+         OpenUpdateProject("PRM");
+     },
+     [](test::ProgramFolder& folder) {
+         folder.CopyResource("DATA");
+         LoadInitialSettings();
+         LoadProjectOrThrow(DataPath + "Wageningen.PRM");
+     },
+     ".tmp~"},
+    {"project composer", "PRO",
+     [](test::ScriptedUser& user) {
+         test::OpenModal(
+             user, *CreateProjMMenu, [] { OpenCreateProjMMenu(ProjectTypeSingleRun); },
+             [](TCreateProjMMenu& w) {
+                 w.CropButton.Click();
+                 EXPECT_TRUE(w.ComboCropMonth.Pick(9));
+                 w.CreateButton.Click();
+                 Keeps(w, w.ComboCropMonth.ItemIndex() == 9);
+                 EXPECT_EQ(ProjectFile, NoFileName);
+                 w.CancelButton.Click();
+             });
+     },
+     [](test::ProgramFolder& folder) {
+         folder.CopyResource("DATA");
+         LoadInitialSettings();
+         LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+         ProjectFile = ProjectFileFull = MultipleProjectFile = MultipleProjectFileFull = NoFileName;
+         Simulation.IsMultipleRun = false;
+     },
+     // A single run is put together beside the project.
+     ".new~"},
 };
 
 class FailedSaveAs : public test::IniCondFixture, public testing::WithParamInterface<EditorCase> {
@@ -163,6 +264,8 @@ protected:
         CreateInitialConditionsForms();
         CreateResultsForms();
         CreateCalendarForms();
+        CreateClimateForms();
+        CreateProjectForms();
         LoadSoilTextures();
         DialogAccepted = false;
         // The soil in use is a file of the user's, as the editor of an existing soil has it.
@@ -194,7 +297,8 @@ TEST_P(FailedSaveAs, LeavesTheFileInUseAndTheEdits) {
     SCOPED_TRACE(std::string(c.Editor) + " editor");
     const std::string blocked = std::string("Blocked.") + c.Extension;
     const std::string folder = c.Extension == std::string("OBS") ? ObsPath : DataPath;
-    rt::CreateDirectories(folder + blocked + ".tmp~"); // where the new file is put together
+    if (c.Prepare) c.Prepare(this->folder);
+    rt::CreateDirectories(folder + blocked + c.Building);
     const SharedStateSnapshot before;
     user.OnModal("CopyMenu", [](ui::Form& f) {
         auto& copy = static_cast<TCopyMenu&>(f);

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <string>
@@ -39,7 +40,12 @@ inline std::string RoundTripCase(const std::string& editor, unsigned seed) {
 class Dice {
 public:
     // The seed is mixed first, so that neighbouring seeds draw unrelated sequences.
-    explicit Dice(unsigned seed) : state_(Mix(seed + 0x5851F42D4C957F2Dull)) {}
+    explicit Dice(unsigned seed) : seed_(seed), state_(Mix(seed + 0x5851F42D4C957F2Dull)) {}
+    // An index of [0, count) that takes every value over `count` consecutive seeds: what picks an item of
+    // a list all of whose items the round trip must draw.
+    int Turn(int count, int offset = 0) const {
+        return static_cast<int>((seed_ + unsigned(offset)) % unsigned(count));
+    }
     // A whole number in [lo, hi].
     int Int(int lo, int hi) {
         return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
@@ -64,8 +70,44 @@ private:
         return z ^ (z >> 31);
     }
     std::uint64_t Next() { return Mix(state_ += 0x9E3779B97F4A7C15ull); }
+    unsigned seed_;
     std::uint64_t state_;
 };
+
+// What a person types into a number field: mostly a value within [lo, hi] with `decimals`, at times one of
+// its ends, a value beyond them, nothing, or a value with a decimal comma. A field is left holding what it
+// took; the last two are refused or brought to a value by the window.
+inline std::string TypedNumber(Dice& dice, double lo, double hi, int decimals) {
+    const auto text = [decimals](double v) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+        return std::string(buffer);
+    };
+    switch (dice.Int(0, 9)) {
+    case 0:
+        return text(lo);
+    case 1:
+        return text(hi);
+    case 2:
+        return text(dice.Chance(50) ? lo - dice.Int(1, 20) : hi + dice.Int(1, 20));
+    case 3:
+        return "";
+    case 4:
+        return std::to_string(static_cast<int>(dice.Real(lo, hi, 0))) + ",5";
+    default:
+        return text(dice.Real(lo, hi, decimals));
+    }
+}
+
+// Picks every item of a list once, in an order of the dice, and ends on one of them: each item a person
+// can choose is drawn, and what stays chosen is random.
+inline void PickEach(ui::ItemsControl& list, Dice& dice) {
+    const int count = static_cast<int>(list.Items.size());
+    const int first = count > 0 ? dice.Int(0, count - 1) : 0;
+    for (int i = 0; i < count; ++i)
+        list.Pick((first + i) % count);
+    if (count > 0) list.Pick(dice.Int(0, count - 1));
+}
 
 // A field of a record as its file holds it, named for the failure.
 template <class T> struct SavedField {

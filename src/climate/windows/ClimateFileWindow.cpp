@@ -14,6 +14,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
@@ -1032,22 +1033,29 @@ void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {
     if (FileInUse(ClimFile)) {
         if (!StoreClimateFileAsked()) return;
     } else if (!ComposedClimateIsEmpty()) {
-        if (AskSaveAs(SavedClimFile, "CLI", "")) {
-            WriteShownClimateFile();
+        // A file that cannot be written raises through SaveAsTaken, the climate put back and the window open.
+        if (SaveAsTaken(SavedClimFile, "CLI", "", [this] {
+                WriteShownClimateFile();
+                return true;
+            }))
             SelectSimpleMenu->FileListBox1.Update();
-        } else {
+        else
             SetClimateToNone();
-        }
     }
     SaveOnClose = false;
     ModalResult = ui::mrOk;
 }
 
 void TDisplayClimMenu::SaveAsButtonClick(ui::Control&) {
-    if (!AskSaveAs(SavedClimFile, "CLI", DescriptionEdit.Text())) return;
+    const std::string typed = DescriptionEdit.Text();
+    const auto write = [this] {
+        DescriptionEdit.SetText(ClimDescription);
+        WriteShownClimateFile();
+        return true;
+    };
+    if (!SaveAsTaken(SavedClimFile, "CLI", typed, write, [this, typed] { DescriptionEdit.SetText(typed); }))
+        return;
     SaveOnClose = false;
-    DescriptionEdit.SetText(ClimDescription);
-    WriteShownClimateFile();
     ModalResult = ui::mrOk;
     SelectSimpleMenu->FileListBox1.Update();
 }

@@ -5,6 +5,7 @@
 #include "dialogs/DateControls.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "project/windows/CreateProjM.h"
@@ -454,24 +455,17 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
     }
 
     const bool multiple = ProjectType == ProjectTypeSuccessiveYears;
-    // The dialog names the new project in the shared state; a project that cannot be written must leave
-    // the names of the current one, which Cancel reloads.
-    const std::string oldNames[] = {ProjectFile,         ProjectFileFull,         ProjectDescription,
-                                    MultipleProjectFile, MultipleProjectFileFull, MultipleProjectDescription};
-    if (!AskSaveAs(NoFileName, multiple ? "PRM" : "PRO", "")) return;
-    const ModelState before = SharedState;
-    if (const EnvironmentResult refused = ComposeProject(project)) {
-        SharedState = before;
-        ProjectFile = oldNames[0];
-        ProjectFileFull = oldNames[1];
-        ProjectDescription = oldNames[2];
-        MultipleProjectFile = oldNames[3];
-        MultipleProjectFileFull = oldNames[4];
-        MultipleProjectDescription = oldNames[5];
-        ShowRefusal(*refused,
+    // The dialog names the new project in the shared state; a project that cannot be written leaves the
+    // names of the current one, which Cancel reloads.
+    EnvironmentResult notWritten;
+    const bool written = SaveAsTaken(NoFileName, multiple ? "PRM" : "PRO", "", [&] {
+        notWritten = ComposeProject(project);
+        return !notWritten;
+    });
+    if (notWritten)
+        ShowRefusal(*notWritten,
                     LangText("The project could not be written:", "Le projet n'a pas pu être écrit:"));
-        return;
-    }
+    if (!written) return;
     ReloadOnClose = false;
     ModalResult = ui::mrOk;
 }

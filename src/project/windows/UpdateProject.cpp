@@ -15,6 +15,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
@@ -902,21 +903,29 @@ void TUpdateProjectForm::SaveButtonClick(ui::Control&) {
         FillPeriodGridsFromCopy();
         SetApplyToAllChecks();
     }
-    if (!AskSaveAs(single ? ProjectFile : MultipleProjectFile, single ? "PRO" : "PRM",
-                   EditDescription.Text()))
+    // The dialog names the new project in the shared state; its names become those the window stores under.
+    // A project that cannot be written puts back the names of the one shown, in the window too.
+    const std::string typed = EditDescription.Text();
+    const ProjectWork kept = Work;
+    const auto write = [this, single] {
+        if (single) {
+            Work.SavedProjectFile = ProjectFile;
+            Work.SavedProjectFileFull = ProjectFileFull;
+            EditDescription.SetText(ProjectDescription);
+        } else {
+            Work.SavedMultipleProjectFile = MultipleProjectFile;
+            Work.SavedMultipleProjectFileFull = MultipleProjectFileFull;
+            EditDescription.SetText(MultipleProjectDescription);
+        }
+        ProgramParametersFileFull = GetSettingsFileName(single ? ProjectFileFull : MultipleProjectFileFull);
+        return StoreProject();
+    };
+    const auto undo = [this, &typed, &kept] {
+        Work = kept;
+        EditDescription.SetText(typed);
+    };
+    if (!SaveAsTaken(single ? ProjectFile : MultipleProjectFile, single ? "PRO" : "PRM", typed, write, undo))
         return;
-    // The dialog named the new project in the shared state; its names become those the window stores under.
-    if (single) {
-        Work.SavedProjectFile = ProjectFile;
-        Work.SavedProjectFileFull = ProjectFileFull;
-        EditDescription.SetText(ProjectDescription);
-    } else {
-        Work.SavedMultipleProjectFile = MultipleProjectFile;
-        Work.SavedMultipleProjectFileFull = MultipleProjectFileFull;
-        EditDescription.SetText(MultipleProjectDescription);
-    }
-    ProgramParametersFileFull = GetSettingsFileName(single ? ProjectFileFull : MultipleProjectFileFull);
-    if (!StoreProject()) return;
     Leave();
 }
 

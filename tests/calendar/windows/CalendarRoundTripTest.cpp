@@ -12,6 +12,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
@@ -176,10 +177,36 @@ private:
 
 TEST_F(CalendarRoundTrip, RandomOnsetsAreReadAsShown) {
     // A quick editor of many criteria: more seeds.
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds(96)) {
         SCOPED_TRACE(test::RoundTripCase("calendar editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*CalendarForm, drawn,
+                                        test::NotYetDrawn({"CalendarDescriptionEdit",
+                                                           "RadioOnsetDay",
+                                                           "ComboDay",
+                                                           "ComboMonth",
+                                                           "EditYearOnset",
+                                                           "ComboDay0",
+                                                           "ComboMonth0",
+                                                           "EditYear0",
+                                                           "EditDays",
+                                                           "CumulRainRadio",
+                                                           "RainPeriodRadio",
+                                                           "RainDecadeRadio",
+                                                           "RainVsEToRadio",
+                                                           "ComboDay0T",
+                                                           "ComboMonth0T",
+                                                           "EditYear0T",
+                                                           "EditDaysTemp",
+                                                           "RadioTmin",
+                                                           "RadioTmean",
+                                                           "RadioSumGDD",
+                                                           "RadioGDDcumul",
+                                                           "ComboBoxM1",
+                                                           "ComboBoxPlot",
+                                                           "SpinButtonYear"})));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
 #include "runtime/Numbers.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -65,6 +66,7 @@ protected:
 };
 
 TEST_F(ClimateSettingsRoundTrip, RandomRainfallSettingsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("rainfall settings window", seed));
         test::Dice dice(seed);
@@ -75,8 +77,8 @@ TEST_F(ClimateSettingsRoundTrip, RandomRainfallSettingsAreReadAsShown) {
             if (dice.Chance(70)) procedures[dice.Int(0, 2)]->Click();
             if (test::Reachable(w.EditM0) && dice.Chance(70))
                 Type(w.EditM0, dice.Int(-5, 120), 6, 0, true, dice);
-            if (dice.Chance(60)) w.ComboBoxShowers.Pick(dice.Int(0, int(w.ComboBoxShowers.Items.size()) - 1));
-            if (dice.Chance(60)) w.ComboBoxRoot.Pick(dice.Int(0, int(w.ComboBoxRoot.Items.size()) - 1));
+            if (dice.Chance(60)) test::PickEach(w.ComboBoxShowers, dice);
+            if (dice.Chance(60)) test::PickEach(w.ComboBoxRoot, dice);
             Leave(w, w.OKButton, dice);
             for (int m = 0; m < 3; ++m)
                 if (procedures[m]->Checked()) shown.EffectiveRainMethod = m;
@@ -90,9 +92,11 @@ TEST_F(ClimateSettingsRoundTrip, RandomRainfallSettingsAreReadAsShown) {
         }));
         test::ExpectFieldsRead(RainSettingsFields, shown, ProgramSettings);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*RainSettings, drawn));
 }
 
 TEST_F(ClimateSettingsRoundTrip, RandomTemperatureSettingsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("temperature settings window", seed));
         test::Dice dice(seed);
@@ -106,6 +110,15 @@ TEST_F(ClimateSettingsRoundTrip, RandomTemperatureSettingsAreReadAsShown) {
             for (ui::Edit* e : order)
                 if (dice.Chance(70) && test::Reachable(*e))
                     Type(*e, dice.Real(-15, 55, 1), 8, 1, e == order[1], dice);
+            // The temperatures of a day, whose degree-days the window works out: nothing it stores.
+            if (dice.Chance(60) && test::Reachable(w.EditTminDay)) {
+                for (ui::Edit* e : {&w.EditTminDay, &w.EditTmaxDay})
+                    if (dice.Chance(70) && !test::TypeInto(*e, test::TypedNumber(dice, -15, 55, 1)))
+                        e->Leave();
+                for (ui::SpinButton* s : {&w.SpinTmin, &w.SpinTmax, &w.SpinRange})
+                    for (int i = dice.Int(-3, 3); i != 0; i += i > 0 ? -1 : 1)
+                        i > 0 ? s->ClickUp() : s->ClickDown();
+            }
             Leave(w, w.OKButton, dice);
             shown.DefaultTmin = rt::StrToFloat(rt::Trim(w.EditTmin.Text()));
             shown.DefaultTmax = rt::StrToFloat(rt::Trim(w.EditTmax.Text()));
@@ -117,6 +130,7 @@ TEST_F(ClimateSettingsRoundTrip, RandomTemperatureSettingsAreReadAsShown) {
         }));
         test::ExpectFieldsRead(TemperatureSettingsFields, shown, ProgramSettings);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*DefTempMenu, drawn));
 }
 
 } // namespace

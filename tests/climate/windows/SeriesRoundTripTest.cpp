@@ -14,6 +14,7 @@
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
+#include "support/ControlsDrawn.h"
 #include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
@@ -40,6 +41,21 @@ std::vector<std::string> ShownRecords(const TClimateMenu& f) {
 
 class SeriesRoundTrip : public testing::Test {
 protected:
+    // What both editors share: the number of records to add, the value that fills every record, the period
+    // the chart shows.
+    template <class Editor>
+    static void DrawSharedControls(Editor& f, test::Dice& dice, double high, std::vector<ui::Edit*> fills) {
+        if (test::Reachable(f.AddBox)) f.AddBox.Pick(dice.Turn(static_cast<int>(f.AddBox.Items.size())));
+        if (dice.Chance(30)) {
+            for (ui::Edit* e : fills)
+                if (test::Reachable(*e) && !test::TypeInto(*e, test::TypedNumber(dice, 0, high, 1)))
+                    e->Leave();
+            if (test::Reachable(f.SetButton)) f.SetButton.Click();
+        }
+        for (ui::RadioButton* r : {&f.RadioDay, &f.RadioDecade, &f.RadioMonth, &f.RadioYear})
+            if (test::Reachable(*r) && dice.Chance(40)) r->Click();
+    }
+
     test::ProgramFolder folder;
     test::ScriptedUser user;
 
@@ -73,6 +89,8 @@ protected:
         Crop.LastCropDay = Crop.FirstCropDay + 119;
         std::vector<std::string> shown, reopened;
         test::ShowModal(user, *ClimateMenu, [&](TClimateMenu& f) {
+            DrawSharedControls(f, dice, rain ? limits::SeriesRain.High : limits::SeriesETo.High,
+                               {&f.EditSet});
             for (int i = dice.Int(0, 3); i > 0; --i)
                 (dice.Chance(50) ? f.AddButton : f.RemoveButton).Click();
             // Values perhaps beyond the limits: a refused one leaves its cell empty, and the user types one
@@ -106,10 +124,15 @@ protected:
 };
 
 TEST_F(SeriesRoundTrip, RandomSeriesAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("ETo and rain series editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(
+        test::EveryControlDrawn(*ClimateMenu, drawn,
+                                {{"FileNameEdit", "names a new series file: this editor opens on one"},
+                                 {"EditNumber", "shows the number of records, never enabled"}}));
 }
 
 // The temperature editor's saves read back, as the ETo and rain editor's: minimum and maximum
@@ -124,6 +147,7 @@ std::vector<std::string> ShownTemperatures(const TClimateTmpMenu& f) {
 }
 
 TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("temperature series editor", seed));
         test::Dice dice(seed);
@@ -146,6 +170,7 @@ TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
         Crop.LastCropDay = Crop.FirstCropDay + 119;
         std::vector<std::string> shown, reopened;
         test::ShowModal(user, *ClimateTmpMenu, [&](TClimateTmpMenu& f) {
+            DrawSharedControls(f, dice, 40, {&f.EditSetTmin, &f.EditSetTmax});
             for (int i = dice.Int(0, 3); i > 0; --i)
                 (dice.Chance(50) ? f.AddButton : f.RemoveButton).Click();
             // What is typed keeps the record's minimum at or below its maximum, beyond the column's own
@@ -180,6 +205,10 @@ TEST_F(SeriesRoundTrip, RandomTemperaturesAreReadAsShown) {
         for (std::size_t r = 0; r < shown.size(); ++r)
             EXPECT_EQ(reopened[r], shown[r]) << "field record " << r + 1;
     }
+    EXPECT_TRUE(
+        test::EveryControlDrawn(*ClimateTmpMenu, drawn,
+                                {{"FileNameEdit", "names a new series file: this editor opens on one"},
+                                 {"EditNumber", "shows the number of records, never enabled"}}));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -134,10 +135,15 @@ protected:
 };
 
 TEST_F(CropCreationRoundTrip, CreatedCropsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("crop creation", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(
+        test::EveryControlDrawn(*CreateCropMenu, drawn,
+                                test::NotYetDrawn({"Edit2", "EditDescription", "ComboDay", "ComboMonth",
+                                                   "EditYear", "ComboBoxMonth", "EditMonth"})));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "crop_tools/windows/CropToolsForms.h"
 #include "crop_tools/windows/ParamCrop.h"
 #include "runtime/Numbers.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
@@ -79,10 +80,16 @@ protected:
 };
 
 TEST_F(CropSettingsRoundTrip, RandomSettingsAreReadAsStored) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("crop settings window", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *::CropSettings, drawn,
+        test::NotYetDrawn({"EditTab", "SpinButtonTAW", "ZminCombo", "RadioZWNo", "RadioZWYes",
+                           "ComboBoxKsShape", "SpinButtonKsShape", "SpinButtonp", "SpinButtonExpF",
+                           "ComboThicknessTopSoil"})));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "groundwater/windows/GroundwaterForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ModalWork.h"
@@ -116,16 +117,24 @@ protected:
 };
 
 TEST_F(GroundwaterRoundTrip, RandomTablesAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("groundwater editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *GroundWaterMenu, drawn,
+        test::NotYetDrawn({"EditDescription", "EditFileName", "EditExt", "EditCreateDescription",
+                           "RadioNoAquifer", "RadioConst", "SpinDepth", "SpinSalinity", "ComboBoxCount",
+                           "EditECw", "SpinECw", "LinkCheckBox", "ComboDay1Gwt", "ComboMonth1Gwt",
+                           "EditYear1Gwt", "ComboBoxM1", "EditYear", "SpinButtonYear"})));
 }
 
 // The creation of a groundwater file, constant or varying, as the selection window opens it: random values
 // or observations, a new name, Create; the file is taken by its reader and the editor opened on it shows
 // what the creation showed.
 TEST_F(GroundwaterRoundTrip, CreatedTablesAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("groundwater creation", seed));
         test::Dice dice(seed);
@@ -171,6 +180,12 @@ TEST_F(GroundwaterRoundTrip, CreatedTablesAreReadAsShown) {
             });
         ExpectReadAsShown(name, shown);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *GroundWaterMenu, drawn,
+        test::NotYetDrawn({"EditDescription", "EditExt", "EditCreateDescription", "RadioAquifer",
+                           "RadioNoAquifer", "RadioConst", "RadioVariable", "SpinDepth", "SpinSalinity",
+                           "ComboBoxCount", "EditECw", "SpinECw", "LinkCheckBox", "ComboDay1Gwt",
+                           "ComboMonth1Gwt", "EditYear1Gwt", "ComboBoxM1", "EditYear", "SpinButtonYear"})));
 }
 
 } // namespace

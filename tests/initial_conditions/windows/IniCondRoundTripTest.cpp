@@ -11,6 +11,7 @@
 #include "initial_conditions/windows/InitialConditionsForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/RoundTrip.h"
@@ -109,10 +110,41 @@ protected:
 };
 
 TEST_F(IniCondRoundTrip, NewConditionsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("new initial conditions", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*IniCondMenu, drawn,
+                                        test::NotYetDrawn({"EditCreateExt",   "EditCreateDescription",
+                                                           "EditFile",        "EditDescription",
+                                                           "RadioDepthSWC",   "RadioLayerSWC",
+                                                           "ComboBoxSWC",     "EditD1SWC",
+                                                           "EditD2SWC",       "EditD3SWC",
+                                                           "EditSW3",         "EditEC3",
+                                                           "EditD4SWC",       "EditSW4",
+                                                           "EditEC4",         "EditD5SWC",
+                                                           "EditSW5",         "EditEC5",
+                                                           "EditD6SWC",       "EditSW6",
+                                                           "EditEC6",         "EditD7SWC",
+                                                           "EditSW7",         "EditEC7",
+                                                           "EditD8SWC",       "EditSW8",
+                                                           "EditEC8",         "EditD9SWC",
+                                                           "EditSW9",         "EditEC9",
+                                                           "EditD10SWC",      "EditSW10",
+                                                           "EditEC10",        "EditD11SWC",
+                                                           "EditSW11",        "EditEC11",
+                                                           "EditD12SWC",      "EditSW12",
+                                                           "EditEC12",        "EditpTAW",
+                                                           "EditECeProf",     "EditDepth",
+                                                           "EditECw",         "RadioPlotCC",
+                                                           "RadioPlotZr",     "RadioCCiniDef",
+                                                           "RadioCCiniVal",   "EditCCini",
+                                                           "SpinButtonCCini", "RadioBiniDef",
+                                                           "RadioBiniVal",    "EditBini",
+                                                           "SpinButtonBini",  "RadioZriniDef",
+                                                           "RadioZriniVal",   "EditZrini",
+                                                           "SpinButtonZrini"})));
 }
 
 } // namespace

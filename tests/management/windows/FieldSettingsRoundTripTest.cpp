@@ -5,6 +5,7 @@
 #include "core/ProgramSettings.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ParamField.h"
+#include "support/ControlsDrawn.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
@@ -17,6 +18,7 @@ TEST(FieldSettingsRoundTrip, RandomDepthsAreReadAsShown) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     CreateManagementForms();
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("field settings window", seed));
         test::Dice dice(seed);
@@ -37,6 +39,7 @@ TEST(FieldSettingsRoundTrip, RandomDepthsAreReadAsShown) {
         }));
         EXPECT_EQ(ProgramSettings.EvapDepth, shown) << "field EvapDepth";
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*FieldSettings, drawn));
 }
 
 } // namespace

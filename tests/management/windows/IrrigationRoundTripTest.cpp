@@ -12,6 +12,7 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ModalWork.h"
@@ -43,6 +44,7 @@ std::vector<std::vector<double>> GridNumbers(const ui::StringGrid& grid, int fir
 // What the file must hold: the mode and settings, and the rows of its table.
 struct IrrigationShown {
     int Mode = 0, Method = 0, WettedSurface = 0, TimeCriterion = 0, DepthCriterion = 0, Depletion = 0;
+    int Day1 = -9; // of the schedule
     std::vector<std::vector<double>> Rows;
 };
 
@@ -54,6 +56,7 @@ const std::vector<test::SavedField<IrrigationShown>> IrrigationFields = {
     {"time criterion", [](const IrrigationShown& s) { return double(s.TimeCriterion); }},
     {"depth criterion", [](const IrrigationShown& s) { return double(s.DepthCriterion); }},
     {"allowable depletion", [](const IrrigationShown& s) { return double(s.Depletion); }},
+    {"day 1 of the schedule", [](const IrrigationShown& s) { return double(s.Day1); }},
     {"rows", [](const IrrigationShown& s) { return static_cast<double>(s.Rows.size()); }},
 };
 
@@ -82,6 +85,28 @@ protected:
     }
 
     // Rules typed below the first one, from days ascending, values within the criteria's limits.
+    // A cell emptied and typed again, or left empty (true).
+    static bool EmptyACell(ui::StringGrid& grid, test::Dice& dice, int col, int row,
+                           const std::string& again) {
+        test::TypeCell(grid, col, row, "");
+        if (dice.Chance(25)) return true;
+        test::TypeCell(grid, col, row, again);
+        return false;
+    }
+
+    // The water quality of the table's rows: typed into its field (perhaps emptied, with a comma or beyond
+    // its ends), stepped with the arrows or taken from its list, and given to every row.
+    // True when the quality was given to every row.
+    static bool DrawECw(ui::Edit& edit, ui::SpinButton& spin, ui::ComboBox& classes, ui::Button& assign,
+                        test::Dice& dice) {
+        if (!test::Reachable(edit)) return false;
+        if (dice.Chance(60)) test::TypeInto(edit, test::TypedNumber(dice, 0, 15, 1));
+        for (int i = dice.Int(-3, 3); i != 0; i += i > 0 ? -1 : 1)
+            i > 0 ? spin.ClickUp() : spin.ClickDown();
+        if (dice.Chance(50)) test::PickEach(classes, dice);
+        return dice.Chance(50) && assign.Click();
+    }
+
     static void TypeRules(TIrrigationMenu& f, test::Dice& dice) {
         int from = 1;
         const FieldLimits& time = f.WorkIrriTimeCriterion == 0 ? limits::RuleInterval : limits::RuleTimeValue;
@@ -93,17 +118,37 @@ protected:
                            std::to_string(dice.Int(time.LowWhole(), time.HighWhole() + 20)));
             test::TypeCell(f.ParamGrid, 3, r,
                            std::to_string(dice.Int(depth.LowWhole(), depth.HighWhole() + 20)));
+            if (dice.Chance(50)) test::TypeCell(f.ParamGrid, 4, r, test::TypedNumber(dice, 0, 15, 1));
         }
     }
 
     static void TypeEvents(TIrrigationMenu& f, test::Dice& dice) {
+        if (dice.Chance(30)) {
+            test::PickEach(f.AddComboBox, dice);
+            f.AddButton.Click();
+        }
         int day = 0;
         for (int r = 1, rows = dice.Int(1, 4); r <= rows; ++r) {
             day += dice.Int(1, 30);
             test::TypeCell(f.EventGrid, 2, r, std::to_string(day));
             test::TypeCell(f.EventGrid, 3, r,
                            std::to_string(dice.Int(0, limits::IrrigationDepth.HighWhole() + 20)));
+            if (dice.Chance(40)) test::TypeCell(f.EventGrid, 4, r, test::TypedNumber(dice, 0, 15, 1));
         }
+        DrawECw(f.EditECw, f.SpinECw, f.ComboBoxECw, f.AssingECwButton, dice);
+    }
+
+    // Day 1 of the schedule: the growing period's first day, or a date of every day, month and year.
+    static void DrawDay1(TIrrigationMenu& f, test::Dice& dice) {
+        if (!dice.Chance(70) || !f.Day1ScheduleButton.Click()) return;
+        f.ComboBoxDay1Schedule.Pick(1);
+        if (dice.Chance(30)) f.ComboBoxDay1Schedule.Pick(0);
+        if (test::Reachable(f.ComboBoxDay1Month)) {
+            test::PickEach(f.ComboBoxDay1Month, dice);
+            test::PickEach(f.ComboBoxDay1Day, dice);
+            if (dice.Chance(50)) test::TypeInto(f.EditYear1Schedule, test::TypedNumber(dice, 1902, 2099, 0));
+        }
+        f.CloseDButton.Click();
     }
 
     void RoundTrip(unsigned seed) {
@@ -116,29 +161,34 @@ protected:
         const std::string name = "RoundTrip" + std::to_string(seed);
         IrrigationShown shown;
         std::vector<double> proposed;
-        SaveAs(user, name);
+        bool leftEmpty = false;
         test::OpenModal(
             user, *IrrigationMenu, [] { OpenIrrigationMenu(IrrigationOpening::Edit); },
             [&](TIrrigationMenu& f) {
                 ui::RadioButton& modeRadio = mode == ModeGeneration ? f.RadioGenerate
                                              : mode == ModeSchedule ? f.RadioManual
                                                                     : f.RadioInet;
+                if (test::Reachable(f.IrriDescriptionEdit) && dice.Chance(50))
+                    test::TypeInto(f.IrriDescriptionEdit, dice.Pick(std::vector<std::string>{
+                                                              "", "Every 7 days, 30 mm", "Goutte à goutte"}));
+                if (dice.Chance(20)) EXPECT_TRUE(f.RadioNO.Click());
                 EXPECT_TRUE(modeRadio.Click());
                 if (mode != ModeNetRequirement) {
                     test::SelectPage(f.TabMethod);
                     ui::RadioButton* methods[] = {&f.RadioSprinkler, &f.RadioDrip, &f.RadioSurface};
-                    const int method = dice.Int(0, 2);
+                    const int method = dice.Turn(3);
                     methods[method]->Click();
                     if (method == 2) {
                         ui::RadioButton* surface[] = {&f.RadioBasin, &f.RadioBorder, &f.RadioFurrow};
-                        surface[dice.Int(0, 2)]->Click();
+                        surface[dice.Turn(3, seed / 3)]->Click();
                     }
+                    if (test::Reachable(f.fwComboBox) && dice.Chance(60)) test::PickEach(f.fwComboBox, dice);
                 }
                 if (mode == ModeGeneration) {
                     test::SelectPage(f.TabParam);
                     ui::RadioButton* time[] = {&f.RadioFixedTime, &f.RadioDepletion, &f.RadioRAW,
                                                &f.RadioWaterBunds};
-                    time[dice.Int(0, 3)]->Click();
+                    time[dice.Turn(4)]->Click();
                     if (f.RadioFC.Enabled && dice.Chance(50))
                         f.RadioFC.Click();
                     else if (dice.Chance(50))
@@ -146,13 +196,33 @@ protected:
                     // The first rule is the one the editor proposes for the criteria: the user leaves it.
                     proposed = GridNumbers(f.ParamGrid, 1, 4).at(0);
                     TypeRules(f, dice);
+                    // Rule 1 given another quality or an emptied cell typed again is no longer the one
+                    // proposed.
+                    if (DrawECw(f.EditECwBis, f.SpinButton2, f.ComboBoxECwBis, f.AssignECwBisButton, dice))
+                        proposed.clear();
+                    if (dice.Chance(20)) {
+                        leftEmpty = EmptyACell(f.ParamGrid, dice, dice.Int(2, 4), 1, "10");
+                        proposed.clear();
+                    }
+                    if (leftEmpty) {
+                        // An emptied cell of a rule is refused before anything is written: nothing stands
+                        // for it in the file (the editor wrote -9, which its reader refuses or takes as a
+                        // depth).
+                        f.SaveDiskButton.Click();
+                        EXPECT_TRUE(f.Showing()) << "a rule with an empty cell is refused";
+                        if (f.Showing()) f.CancelButton.Click();
+                        return;
+                    }
                     shown.Rows = GridNumbers(f.ParamGrid, 1, 4);
                 } else if (mode == ModeSchedule) {
                     test::SelectPage(f.TabEvents);
+                    DrawDay1(f, dice);
                     TypeEvents(f, dice);
+                    shown.Day1 = f.WorkIrrigationDay1;
                     shown.Rows = GridNumbers(f.EventGrid, 2, 4);
                 } else {
                     test::SelectPage(f.TabInet);
+                    if (dice.Chance(50)) test::TypeInto(f.PercRAWEdit, test::TypedNumber(dice, 0, 100, 0));
                     for (int i = dice.Int(-5, 5); i != 0; i += i > 0 ? -1 : 1)
                         i > 0 ? f.SpinButton1.ClickUp() : f.SpinButton1.ClickDown();
                     shown.Depletion = f.WorkAllowableDepletion;
@@ -164,8 +234,15 @@ protected:
                     shown.TimeCriterion = f.WorkIrriTimeCriterion;
                     shown.DepthCriterion = f.WorkIrriDepthCriterion;
                 }
+                SaveAs(user, name);
                 f.SaveDiskButton.Click();
             });
+        if (leftEmpty) {
+            user.ForgetMessages();
+            EXPECT_EQ(IrrigationFile, NoFileName);
+            EXPECT_FALSE(rt::FileExists(DataPath + name + ".IRR"));
+            return;
+        }
         EXPECT_EQ(IrrigationFile, name + ".IRR");
         IrrigationShown read;
         ASSERT_TRUE(test::ReadBack([&] {
@@ -180,6 +257,7 @@ protected:
                     read.Rows.push_back(
                         {double(r.FromDay), double(r.TimeValue), double(r.DepthValue), r.ECw});
             } else if (mode == ModeSchedule) {
+                read.Day1 = IrrigationDay1;
                 for (const rep_IrriScheduleEvent& e : LoadIrrigationEvents(DataPath + name + ".IRR", 0.0))
                     read.Rows.push_back({double(e.Day), double(e.Depth), e.ECw});
             } else {
@@ -198,10 +276,19 @@ protected:
 };
 
 TEST_F(IrrigationRoundTrip, RandomEditsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("irrigation editor", seed));
         RoundTrip(seed);
     }
+    // The editor opens here on an irrigation without a file: what names and describes a file, and the
+    // fields of a creation, are not offered.
+    EXPECT_TRUE(test::EveryControlDrawn(*IrrigationMenu, drawn,
+                                        {{"EditIrriFile", "shows the file's name"},
+                                         {"IrriDescriptionEdit", "describes a file in use: there is none"},
+                                         {"EditFileName", "names a file being created"},
+                                         {"EditExt", "names a file being created"},
+                                         {"EditDescription", "describes a file being created"}}));
 }
 
 // A Save as whose file cannot be written is not the irrigation in use: the one before stays, and the

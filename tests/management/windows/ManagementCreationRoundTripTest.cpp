@@ -13,6 +13,7 @@
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -50,6 +51,7 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
     ReadCropFile(DataPath + CropFile);
     DeriveCropTimings();
     ASSERT_TRUE(Crop.FertilityResponseOn);
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("management creation", seed));
         test::Dice dice(seed);
@@ -62,7 +64,7 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
         test::ShowModal(user, *CreateManagementMenu, [&](TCreateManagementMenu& d) {
             switch (dice.Int(0, 3)) {
             case 0:
-                d.ComboBoxSoilFertility.Pick(dice.Int(0, int(d.ComboBoxSoilFertility.Items.size()) - 1));
+                test::PickEach(d.ComboBoxSoilFertility, dice);
                 break;
             case 1:
                 if (test::Reachable(d.EditBpot))
@@ -78,6 +80,9 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
             if (dice.Chance(50)) d.ComboBoxMulches.Pick(dice.Int(0, 4));
             if (test::Reachable(d.EditProcentMulch) && dice.Chance(40))
                 test::TypeInto(d.EditProcentMulch, std::to_string(dice.Int(-5, 110)));
+            if (test::Reachable(d.SpinButtonSoilCover))
+                for (int i = dice.Int(-3, 3); i != 0; i += i > 0 ? -1 : 1)
+                    i > 0 ? d.SpinButtonSoilCover.ClickUp() : d.SpinButtonSoilCover.ClickDown();
             if (test::Reachable(d.ComboBoxTypeMulch) && dice.Chance(50))
                 d.ComboBoxTypeMulch.Pick(dice.Int(0, 2));
             if (dice.Chance(50)) {
@@ -85,12 +90,19 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
                 if (test::Reachable(d.EditBundHeight) && dice.Chance(70))
                     test::TypeInto(d.EditBundHeight, rt::FormatReal(dice.Real(0, 1.2, 2), 1, 2));
             } else if (dice.Chance(50)) {
+                d.RadioNoBunds.Click();
                 (dice.Chance(50) ? d.RadioNoRO : d.RadioYesRO).Click();
             }
             if (dice.Chance(50))
                 d.ComboBoxTypeWeed.Pick(dice.Int(0, int(d.ComboBoxTypeWeed.Items.size()) - 1));
             if (test::Reachable(d.EditRC) && dice.Chance(40))
                 test::TypeInto(d.EditRC, std::to_string(dice.Int(-5, 110)));
+            if (test::Reachable(d.SpinButtonWeedRC))
+                for (int i = dice.Int(-3, 3); i != 0; i += i > 0 ? -1 : 1)
+                    i > 0 ? d.SpinButtonWeedRC.ClickUp() : d.SpinButtonWeedRC.ClickDown();
+            if (dice.Chance(30))
+                test::TypeInto(d.EditDescription,
+                               dice.Pick(std::vector<std::string>{"", "Mulch, 50 %", "Paillis de 50 %"}));
             shown.MulchCoverSeason = ShownWhole(d.EditProcentMulch.Text());
             static constexpr int effects[] = {50, 100, 75};
             shown.MulchEffect = effects[std::max(0, d.ComboBoxTypeMulch.ItemIndex())];
@@ -113,6 +125,7 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
         }));
         test::ExpectFieldsRead(CreatedFields, shown, FieldManagement);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*CreateManagementMenu, drawn));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "management/ManagementFields.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -96,10 +97,63 @@ protected:
 };
 
 TEST_F(ManagementRoundTrip, RandomEditsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("field management editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*ManagementMenu, drawn,
+                                        test::NotYetDrawn({"ManDescriptionEdit",
+                                                           "ComboBoxSoilFertility",
+                                                           "SpinSoilFertility",
+                                                           "SpinButton1",
+                                                           "ComboBoxMulches",
+                                                           "ComboBoxTypeMulch",
+                                                           "EditEffectEvap",
+                                                           "RadioPlotErel",
+                                                           "RadioPlotCoeff",
+                                                           "ComboBoxAdjustCN",
+                                                           "SpinButtonProcCN",
+                                                           "SpinButtonValCN",
+                                                           "ComboBoxTypeWeed",
+                                                           "SpinButtonWeedRC",
+                                                           "ComboBoxDeltaRC",
+                                                           "SpinButtonDeltaRC",
+                                                           "ComboBoxCCexpansion",
+                                                           "SpinRiseInCCx",
+                                                           "EditCCxTot",
+                                                           "SpinButtonCCxTot",
+                                                           "EditShapeFweed",
+                                                           "SpinButtonYearSelfTh",
+                                                           "SpinButtonWeedAdj",
+                                                           "ComboBoxReplacement",
+                                                           "RadioCuttingsOFF",
+                                                           "RadioCuttingsON",
+                                                           "RadioCuttingSchedule",
+                                                           "RadioGenereateCuttings",
+                                                           "EditCCcut",
+                                                           "SpinCCcut",
+                                                           "EventGrid",
+                                                           "ComboBoxAdd",
+                                                           "ComboBoxDay1Schedule",
+                                                           "ComboDay1Schedule",
+                                                           "ComboMonth1Schedule",
+                                                           "EditYear1Schedule",
+                                                           "RadioFixedInterval",
+                                                           "ComboBoxIntv",
+                                                           "RadioBdry",
+                                                           "RadioYield",
+                                                           "ComboBoxYield",
+                                                           "ParamGrid",
+                                                           "CheckBoxFinalCut",
+                                                           "RadioButtonFrom1",
+                                                           "RadioButtonFromX",
+                                                           "EditDayCut1",
+                                                           "SpinDay1Cut",
+                                                           "RadioButtonToN",
+                                                           "RadioButtonToX",
+                                                           "EditDayCutN",
+                                                           "SpinNrDaysCut"})));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
@@ -19,6 +20,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -80,12 +82,20 @@ protected:
         });
         test::ShowModal(user, *OffSeasonForm, [&](TOffSeasonForm& f) {
             for (ui::ComboBox* c : {&f.BeforeBox, &f.AfterBox, &f.fwComboBox, &f.ComboBoxTypeMulch})
-                if (test::Reachable(*c) && dice.Chance(60)) c->Pick(dice.Int(0, c->Items.size() - 1));
+                if (test::Reachable(*c) && dice.Chance(60)) test::PickEach(*c, dice);
             if (test::Reachable(f.EditEffectEvap) && dice.Chance(50))
                 test::TypeInto(f.EditEffectEvap, std::to_string(dice.Int(0, 100)));
             for (ui::Edit* e : {&f.EditECwPre, &f.EditECwPost})
                 if (test::Reachable(*e) && dice.Chance(50))
                     test::TypeInto(*e, rt::FormatReal(dice.Real(0, 15, 1), 1, 1));
+            // The quality of each side also stepped with the arrows or taken from its list of classes.
+            for (auto [spin, classes] : {std::pair{&f.SpinButtonECwPre, &f.ComboBoxECwPre},
+                                         std::pair{&f.SpinButtonECwPost, &f.ComboBoxECwPost}}) {
+                if (!test::Reachable(*spin)) continue;
+                for (int i = dice.Int(-3, 3); i != 0; i += i > 0 ? -1 : 1)
+                    i > 0 ? spin->ClickUp() : spin->ClickDown();
+                if (dice.Chance(50)) test::PickEach(*classes, dice);
+            }
             TypeEvents(f.BeforeGrid, before, dice);
             TypeEvents(f.AfterGrid, after, dice);
             shown = ShownFields(f);
@@ -103,10 +113,14 @@ protected:
 };
 
 TEST_F(OffSeasonRoundTrip, RandomEditsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("off-season editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *OffSeasonForm, drawn,
+        {{"DescriptionEdit", "describes a file in use: the editor opens without one"}}));
 }
 
 // A Save as whose file cannot be written is not the off-season conditions in use: the conditions before

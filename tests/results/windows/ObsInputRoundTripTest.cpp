@@ -11,6 +11,7 @@
 #include "results/windows/ResultsForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ModalWork.h"
@@ -157,10 +158,16 @@ protected:
 };
 
 TEST_F(FieldDataRoundTrip, NewFieldDataAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("new field data", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(
+        test::EveryControlDrawn(*ObsInputForm, drawn,
+                                test::NotYetDrawn({"ObsDescriptionEdit", "EditExt", "EditDescriptionCreate",
+                                                   "ComboBoxAdd", "SpinButtonZ", "LinkCheckBox",
+                                                   "ComboDay1Obs", "ComboMonth1Obs", "EditYear1Obs"})));
 }
 
 } // namespace

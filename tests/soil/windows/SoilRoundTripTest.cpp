@@ -11,6 +11,7 @@
 #include "soil/windows/NewSoilTexturePicker.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
@@ -130,13 +131,42 @@ protected:
 };
 
 TEST_F(SoilRoundTrip, CreatedAndEditedSoilsAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("soil creation and editor", seed));
         RoundTrip(seed);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn,
+                                        test::NotYetDrawn({"ProfDescriptionEdit",
+                                                           "EditL1",
+                                                           "EditL2",
+                                                           "EditL3",
+                                                           "EditL4",
+                                                           "EditL5",
+                                                           "LayerBox",
+                                                           "ComboBoxPlotSelection",
+                                                           "EditKsat5",
+                                                           "EditZexp4",
+                                                           "ComboREW",
+                                                           "EditDGWT",
+                                                           "SpinButtonGwt",
+                                                           "CheckBoxEvap",
+                                                           "CheckBoxZmax",
+                                                           "SpinButtonCR1",
+                                                           "SpinButtonCR2",
+                                                           "SpinButtonCR3",
+                                                           "SpinButtonCR4",
+                                                           "SpinButtonCR5",
+                                                           "EditSoilLayer",
+                                                           "MkSAT",
+                                                           "MkFC",
+                                                           "MkWP",
+                                                           "Mktau",
+                                                           "MkRate"})));
 }
 
 TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("soil editor on an existing file", seed));
         test::Dice dice(seed);
@@ -172,6 +202,32 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
         if (SoilNewMenu->Showing()) SoilNewMenu->CancelButton.Click();
         ExpectRead(saved, shown, shownCN);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn,
+                                        test::NotYetDrawn({"ProfDescriptionEdit",
+                                                           "EditL1",
+                                                           "EditL2",
+                                                           "EditL3",
+                                                           "EditL4",
+                                                           "EditL5",
+                                                           "EditD5",
+                                                           "LayerBox",
+                                                           "ComboBoxPlotSelection",
+                                                           "ComboREW",
+                                                           "EditDGWT",
+                                                           "SpinButtonGwt",
+                                                           "CheckBoxEvap",
+                                                           "CheckBoxZmax",
+                                                           "SpinButtonCR1",
+                                                           "SpinButtonCR2",
+                                                           "SpinButtonCR3",
+                                                           "SpinButtonCR4",
+                                                           "SpinButtonCR5",
+                                                           "EditSoilLayer",
+                                                           "MkSAT",
+                                                           "MkFC",
+                                                           "MkWP",
+                                                           "Mktau",
+                                                           "MkRate"})));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "runtime/Numbers.h"
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/SoilForms.h"
+#include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
 #include "support/ProgramFolder.h"
@@ -40,6 +41,7 @@ protected:
 };
 
 TEST_F(SoilSettingsRoundTrip, RandomSettingsAreReadAsStored) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("soil settings window", seed));
         test::Dice dice(seed);
@@ -86,6 +88,8 @@ TEST_F(SoilSettingsRoundTrip, RandomSettingsAreReadAsStored) {
         }));
         test::ExpectFieldsRead(SoilSettings, shown, ProgramSettings);
     }
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *RunoffSetting, drawn, {{"EditCN", "never shown: the soil's curve number, put in by the opener"}}));
 }
 
 } // namespace
