@@ -129,6 +129,17 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &FirstCroppingDay,
         &LastCroppingDay,
         &ScheduleDay1,
+        // years of the files' dates and their 0/1 switches
+        &FileYear,
+        &ObservationFirstYear,
+        &CNAdjustedSwitch,
+        &InitialDepthsSwitch,
+        &CalendarKindSwitch,
+        &CycleModeSwitch,
+        &PlantingCode,
+        &DeterminancySwitch,
+        &FirstYearSownSwitch,
+        &AssimilateTransferSwitch,
     };
     // ---- Crop: in a table of its own ----
     static const std::vector<const FieldLimits*> withCrop = [] {

@@ -2,12 +2,16 @@
 
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
 
 namespace {
+
+// The number of occurrences, the last line of the format.
+constexpr int LastCalendarLine = 9;
 
 // The limits of the value of a criterion the editor sets, and whether it comes with successive days;
 // nullptr for the numbers that have a layout but no search (15, 19), whose values the editor never sets.
@@ -38,7 +42,7 @@ rep_CalendarFileContents ReadCalendarFile(const std::string& FileName) {
     rt::TextReader f(FileName);
     c.Description = f.ReadLine();
     f.SkipLine(); // version: every version has this layout
-    c.Generated = f.ReadInt() != 0;
+    c.Generated = HeldValue(f, f.ReadInt(), limits::CalendarKindSwitch) == 1;
     if (c.Generated) {
         // Each line held to the calendar editor's limits: a window or a value the editor cannot set makes an
         // onset search the user never asked for.
@@ -64,6 +68,10 @@ rep_CalendarFileContents ReadCalendarFile(const std::string& FileName) {
         c.FixedOnsetDay = f.ReadInt();
         if (c.FixedOnsetDay < 1 || c.FixedOnsetDay > 366)
             throw rt::InOutError(FileName, line, "the onset day must lie between 1 and 366");
+        // The lines of a generated onset's criterion, not applicable here, which a hand-made file may lack.
+        while (f.LineNumber() <= LastCalendarLine && !f.Eof())
+            f.SkipLine();
     }
+    RefuseLinesAfterEnd(f);
     return c;
 }

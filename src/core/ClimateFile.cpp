@@ -5,6 +5,7 @@
 #include "core/FieldLimits.h"
 #include "core/Groundwater.h"
 #include "core/SeriesReaders.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -110,6 +111,7 @@ void LoadClimateFile(const std::string& FullName, std::string& Description, std:
     EToName = FileNameOfLine(f.ReadLineView());
     RainName = FileNameOfLine(f.ReadLineView());
     CO2Name = FileNameOfLine(f.ReadLineView());
+    RefuseLinesAfterEnd(f);
     if (!FileInUse(CO2Name)) CO2Name = DefaultCO2FileName;
     f.Close();
 }

@@ -5,6 +5,7 @@
 #include "core/CropResponse.h"
 #include "core/CropTimings.h"
 #include "core/SoilFile.h"
+#include "core/TableLines.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -674,11 +675,11 @@ void ReadKindLines(rt::TextReader& f, rep_Crop& c) {
         throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
                              "crop kind: " + std::to_string(kindCode) + " is outside 1..4");
     c.CropKind = kindCode - 1;
-    const int plantingCode = ReadIntValue(f, "planting method");
+    const int plantingCode = HeldInt(f, "planting method", limits::PlantingCode);
     c.PlantingMethod = plantingCode == -9  ? PlantingRegrowth
                        : plantingCode == 0 ? PlantingTransplanted
                                            : PlantingSown;
-    c.CalendarDaysMode = ReadIntValue(f, "mode of the crop cycle") != 0;
+    c.CalendarDaysMode = HeldInt(f, "mode of the crop cycle", limits::CycleModeSwitch) == 1;
     const int adjustCode = ReadIntValue(f, "adjustment of p to ETo");
     if (adjustCode != 0 && adjustCode != 1)
         throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
@@ -792,7 +793,7 @@ void ReadCanopyAndCalendarDayLines(rt::TextReader& f, rep_Crop& c) {
         c.DaysToFloweringStart = 0;
         c.FloweringDays = 0;
     }
-    c.FloweringDeterminancy = ReadIntValue(f, "determinancy") == 1;
+    c.FloweringDeterminancy = HeldInt(f, "determinancy", limits::DeterminancySwitch) == 1;
     if (LeafyOrForage(c.CropKind)) {
         SkipValueLine(f, "a line no longer used");
         c.PotentialFruitExcess = -9;
@@ -856,8 +857,8 @@ void ReadDryMatterAndTransferLines(rt::TextReader& f, rep_Crop& c, long long ver
         c.FirstYearZmin = HeldReal(f, "minimum rooting depth in the first year", limits::RootingDepth);
         // As the minimum depth of later years, no deeper than the maximum.
         HeldRelation(f, c.FirstYearZmin, limits::RootingDepth, NAN, c.Zmax);
-        c.FirstYearSown = ReadIntValue(f, "planting in the first year") == 1;
-        t.Considered = ReadIntValue(f, "transfer of assimilates") == 1;
+        c.FirstYearSown = HeldInt(f, "planting in the first year", limits::FirstYearSownSwitch) == 1;
+        t.Considered = HeldInt(f, "transfer of assimilates", limits::AssimilateTransferSwitch) == 1;
         t.StorageDays = HeldInt(f, "days of assimilate storage", limits::AssimilateStorageDays);
         // The storage takes place within the cycle.
         if (t.Considered)
@@ -896,6 +897,7 @@ void ReadCropLines(rt::TextReader& f, rep_Crop& c, std::string& Description, rep
         SkipValueLine(f, "the ruler of the internal calendar");
         ReadPerennialCalendar(f, Calendar);
     }
+    RefuseLinesAfterEnd(f);
 }
 
 } // namespace

@@ -279,6 +279,40 @@ inline constexpr FieldLimits ScheduleDay1{"the day number of Day 1 of the schedu
                                           -1,
                                           -9};
 
+// ---- The year of a file's date ----
+// The editors give a date a year of 1902..2099, or 1901 for data not linked to a year; a year written
+// with two digits ("92") would place the data nineteen centuries early.
+inline constexpr FieldLimits FileYear{"the year", "l'année", 1901, 2099};
+inline constexpr FieldLimits ObservationFirstYear{
+    "the first year of observations", "la première année des observations", FileYear.Low, FileYear.High};
+
+// ---- Switches of the files, written 0 (off) or 1 (on) ----
+inline constexpr FieldLimits CNAdjustedSwitch{"the switch of the adjustment of CN to the antecedent moisture",
+                                              "le choix de l'ajustement du CN à l'humidité antérieure", 0, 1};
+inline constexpr FieldLimits InitialDepthsSwitch{
+    "the switch of the soil water profile (0 for layers, 1 for depths)",
+    "le choix du profil d'humidité du sol (0 pour des couches, 1 pour des profondeurs)", 0, 1};
+inline constexpr FieldLimits CalendarKindSwitch{
+    "the kind of the calendar (0 for a fixed day, 1 for a generated onset)",
+    "le type du calendrier (0 pour un jour fixe, 1 pour un début généré)", 0, 1};
+inline constexpr FieldLimits CycleModeSwitch{
+    "the mode of the crop cycle (0 for degree-days, 1 for calendar days)",
+    "le mode du cycle de la culture (0 pour des degrés-jours, 1 pour des jours calendaires)", 0, 1};
+// -9 for a crop that regrows.
+inline constexpr FieldLimits PlantingCode{"the planting method (0 transplanted, 1 sown, -9 regrowth)",
+                                          "le mode de plantation (0 repiquée, 1 semée, -9 repousse)",
+                                          0,
+                                          1,
+                                          -1,
+                                          -9};
+inline constexpr FieldLimits DeterminancySwitch{"the determinancy linked with flowering (0 or 1)",
+                                                "la détermination liée à la floraison (0 ou 1)", 0, 1};
+inline constexpr FieldLimits FirstYearSownSwitch{"the planting in the first year (0 transplanted, 1 sown)",
+                                                 "la plantation de la première année (0 repiquée, 1 semée)",
+                                                 0, 1};
+inline constexpr FieldLimits AssimilateTransferSwitch{"the transfer of assimilates (0 or 1)",
+                                                      "le transfert d'assimilats (0 ou 1)", 0, 1};
+
 } // namespace limits
 
 // Which of the three water contents of a horizon.

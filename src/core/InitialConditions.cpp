@@ -65,7 +65,10 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
     double bundEC = version < 32 ? 0.0 : HeldValue(f, f.ReadReal(), limits::SurfaceWaterEC);
     SurfaceWaterEC = bundEC;
     Simulation.BundWaterECStart = bundEC;
-    Profile.GivenAtDepths = f.ReadInt() == 1;
+    // Layers were written 2 before version 4.1.
+    FieldLimits depthsSwitch = limits::InitialDepthsSwitch;
+    if (version < 41) depthsSwitch.High = 2;
+    Profile.GivenAtDepths = HeldValue(f, f.ReadInt(), depthsSwitch) == 1;
     int countLine = f.LineNumber();
     int count = f.ReadInt();
     if (count < 1 || count > MaxIniSWCPoints)
@@ -74,7 +77,7 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
                                  std::to_string(MaxIniSWCPoints) + ", found " + std::to_string(count));
     Profile.PointCount = count;
     const int head = f.LineNumber();
-    PassTableHead(f, head, head + 3); // empty line, column header, ruler
+    PassWholeTableHead(f, head, head + 3); // empty line, column header, ruler
     // Layers per soil horizon (the conditions of a new file, or of none) are as thick as the horizons a
     // created soil holds; a depth, or a thickness typed in the editor, stays within 10 m.
     FieldLimits depth = limits::InitialDepth;

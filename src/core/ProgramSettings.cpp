@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/ModuleState.h"
 #include "core/SettingsLimits.h"
+#include "core/TableLines.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -54,6 +55,7 @@ void ReadSettingsFile(const char* name, void (*read)(rt::TextReader&, rep_param&
     rt::TextReader f = OpenSettingsFile(name);
     rep_param p = ProgramSettings;
     read(f, p);
+    RefuseLinesAfterEnd(f);
     ProgramSettings = p;
 }
 
@@ -81,7 +83,7 @@ void ReadFieldSettings(rt::TextReader& f, rep_param& p) {
 
 void ReadSoilSettings(rt::TextReader& f, rep_param& p) {
     p.CNDepth = HeldReal(f, limits::CNDepth);
-    p.CNAdjustedToAMC = f.ReadInt() == 1;
+    p.CNAdjustedToAMC = HeldInt(f, limits::CNAdjustedSwitch) == 1;
     p.SaltDiffusion = HeldInt(f, limits::SaltDiffusion);
     p.SaltSolubility = HeldInt(f, limits::SaltSolubility);
     p.CRShapeFactor = HeldInt(f, limits::CRShapeFactor);
@@ -114,6 +116,7 @@ void ReadGeneralPAR() {
     p.DefaultTupper = HeldReal(f, DefaultTupperLimits(p.DefaultTbase));
     p.WettedSurfaceSeason = HeldInt(f, limits::WettedSurface);
     p.WettedSurfaceOffSeason = HeldInt(f, limits::WettedSurface);
+    RefuseLinesAfterEnd(f);
     ProgramSettings = p;
     NrCompartments = compartments;
     generalSettingsRead.Value.NetIrriDepletion = p.NetIrriDepletion;
@@ -253,6 +256,7 @@ rep_param ReadProgramSettingsFile(const std::string& FileName, const rep_param& 
     ReadSoilSettings(f, p);
     ReadTemperatureSettings(f, p);
     ReadRainfallSettings(f, p);
+    RefuseLinesAfterEnd(f);
     return p;
 }
 

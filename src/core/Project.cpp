@@ -424,6 +424,9 @@ std::string ProjectEntryFolder(const std::string& FolderLine) {
     // A Windows folder ("C:/...") is as absolute as a "/..." one: it names another machine's files.
     const bool absolute = folder.empty() || folder.front() == '/' || (folder.size() >= 2 && folder[1] == ':');
     if (!absolute) folder = ProgramPath + folder;
+    // A folder written without its last separator ("DATA") names the same folder: the file is looked for
+    // inside it, not beside it under a name that runs into the folder's.
+    if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
 }
 

@@ -122,7 +122,8 @@ std::string MissingRunFileText(const MissingRunFile& Missing);
 
 // The folder a folder line of a project names: every "\\" read as "/", and a relative folder ("DATA/",
 // neither "/..." nor "C:...") taken inside the program folder, so that a project shipped with the program (or
-// moved with it) finds its files wherever the program lies.
+// moved with it) finds its files wherever the program lies. The folder ends with "/" whether or not the line
+// does ("DATA" names "DATA/").
 std::string ProjectEntryFolder(const std::string& FolderLine);
 // The folder of a current file as a project stores it: the full path without the name (ending with the
 // separator), taken from the program folder ("DATA/") when it lies inside it (ProjectEntryFolder reads it

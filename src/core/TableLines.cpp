@@ -22,9 +22,31 @@ void PassTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine)
     }
 }
 
+void PassWholeTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine) {
+    PassTableHead(File, FirstHeadLine, FirstRecordLine);
+    // A file cut short would run as an empty table, its records lost without a word.
+    if (File.LineNumber() < FirstRecordLine)
+        throw rt::InOutError(
+            File.FileName(), File.LineNumber(),
+            "the file ends before the heading of the table is complete: the records start on "
+            "line " +
+                std::to_string(FirstRecordLine) + ", below the heading and its ruler: restore the heading");
+}
+
 void HoldAscendingDay(int Day, int PreviousDay, const std::string& FileName, int Line) {
     if (Day <= PreviousDay)
         throw rt::InOutError(FileName, Line,
                              "the days must ascend: day " + std::to_string(Day) + " follows day " +
                                  std::to_string(PreviousDay));
+}
+
+void RefuseLinesAfterEnd(rt::TextReader& File) {
+    const int last = File.LineNumber() - 1;
+    while (!File.Eof()) {
+        const int line = File.LineNumber();
+        if (!rt::Trim(File.ReadLineView()).empty())
+            throw rt::InOutError(File.FileName(), line,
+                                 "the file ends on line " + std::to_string(last) +
+                                     ": a line above is repeated, or this one is too many: remove it");
+    }
 }

@@ -43,7 +43,7 @@ int ReadFirstDay(rt::TextReader& file) {
     const int dayLine = file.LineNumber();
     const int day = file.ReadInt();
     const int month = file.ReadInt();
-    const int year = file.InRange(file.ReadInt(), MinFileYear, MaxFileYear, "the first year");
+    const int year = HeldValue(file, file.ReadInt(), limits::ObservationFirstYear);
     if (day < 1 || day > 31) throw rt::InOutError(file.FileName(), dayLine, "the first day is not a day");
     if (month < 1 || month > 12)
         throw rt::InOutError(file.FileName(), dayLine + 1, "the first month is not a month");
@@ -57,7 +57,7 @@ void ReadObservationHead(rt::TextReader& file, double& Depth, int& Day1) {
     file.SkipLines(2);
     Depth = HeldValue(file, file.ReadReal(), limits::ObservedDepth);
     Day1 = ReadFirstDay(file);
-    PassTableHead(file, 7, ObservationHeaderLines + 1);
+    PassWholeTableHead(file, 7, ObservationHeaderLines + 1);
 }
 
 // One data line of the file; a missing value counts as not measured, a line without a day number or

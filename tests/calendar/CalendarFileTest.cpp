@@ -12,6 +12,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
+#include "core/ReaderLines.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
@@ -237,6 +238,50 @@ TEST_F(CalendarFile, TheReaderRefusesAGeneratedOnsetTheEditorCannotSet) {
             EXPECT_THAT(e.FileName(), testing::HasSubstr("x.CAL"));
             EXPECT_EQ(e.Line(), c.line);
             EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
+        }
+    }
+}
+
+// The kind is 0 or 1: a 2 was once taken as a generated onset. A line after the last (the occurrences),
+// where a line above was repeated or one inserted, is refused, whatever the kind; blank lines are not.
+TEST_F(CalendarFile, TheReaderRefusesAKindOutsideItsTwoAndALineAfterTheLast) {
+    auto line = [](int v) { return std::to_string(v) + "    : some text"; };
+    const std::vector<std::string> fixed = {"Fixed",   "7.1",    line(0),  line(-9), line(-9),
+                                            line(121), line(-9), line(-9), line(-9)};
+    const std::vector<std::string> generated = {"Generated", "7.1",         line(1),  line(74), line(45),
+                                                line(1),     "25  : value", line(-9), line(1)};
+    const auto plus = [](std::vector<std::string> lines, std::initializer_list<std::string> more) {
+        lines.insert(lines.end(), more);
+        return lines;
+    };
+    const char* const After =
+        "the file ends on line 9: a line above is repeated, or this one is too many: remove it";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int line; // 0: read
+        const char* refusal = "";
+    } cases[] = {
+        {"a kind of 2", test::With(generated, 2, line(2)), 3,
+         "the kind of the calendar (0 for a fixed day, 1 for a generated onset) 2 lies outside 0..1"},
+        {"a line after a generated onset", plus(generated, {line(1)}), 10, After},
+        {"a line after a fixed onset", plus(fixed, {"", line(-9)}), 11, After},
+        {"blank lines after a fixed onset", plus(fixed, {"", "  "}), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("DATA/x.CAL", test::JoinCrLf(c.lines));
+        if (c.line == 0) {
+            EXPECT_EQ(ReadCalendarFile(folder.Path("DATA/x.CAL")).FixedOnsetDay, 121);
+            continue;
+        }
+        try {
+            ReadCalendarFile(folder.Path("DATA/x.CAL"));
+            ADD_FAILURE() << "the calendar was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), testing::HasSubstr("x.CAL"));
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_EQ(e.What(), c.refusal);
         }
     }
 }

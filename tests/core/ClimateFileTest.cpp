@@ -54,6 +54,20 @@ TEST_F(ClimateFiles, WritesAndReadsTheGoldenClimateFile) {
     EXPECT_EQ(eto, "Dry.ETo");
     EXPECT_EQ(rain, "Dry Rain.PLU"); // a whole line, blanks included
     EXPECT_EQ(co2, "Own.CO2");
+
+    // A series name repeated, or one inserted: every name below it would have moved by one line.
+    std::vector<std::string> repeated = GoldenClimate;
+    repeated.insert(repeated.begin() + 4, "Tunis.ETo");
+    try {
+        LoadClimateFile(folder_.WriteLines("repeated.CLI", repeated), description, temperature, eto, rain,
+                        co2);
+        ADD_FAILURE() << "read with the rain " << rain;
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.FileName(), Path("repeated.CLI"));
+        EXPECT_EQ(e.Line(), 7);
+        EXPECT_EQ(e.What(),
+                  "the file ends on line 6: a line above is repeated, or this one is too many: remove it");
+    }
 }
 
 // ---- Series header ----

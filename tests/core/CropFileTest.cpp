@@ -791,6 +791,12 @@ TEST_F(CropFileTest, ValuesBeyondTheirEditorsLimitsAreRefusedNamingFieldValueAnd
         {16, "0.20", "the threshold of early canopy senescence (p-sen) 0.2 lies outside 0.21..0.98"},
         {79, "1.50", "the effective rooting depth (m) 1.5 lies outside 0.1..1.45"},
         {9, "12.4", "the upper temperature (°C) 12.4 lies outside 12.5..60"},
+        // Switches of 0 and 1 and the planting code, a 2 once taken as one of them.
+        {5, "2", "the planting method (0 transplanted, 1 sown, -9 regrowth) 2 lies outside 0..1"},
+        {6, "2", "the mode of the crop cycle (0 for degree-days, 1 for calendar days) 2 lies outside 0..1"},
+        {58, "2", "the determinancy linked with flowering (0 or 1) 2 lies outside 0..1"},
+        {80, "2", "the planting in the first year (0 transplanted, 1 sown) 2 lies outside 0..1"},
+        {81, "-1", "the transfer of assimilates (0 or 1) -1 lies outside 0..1"},
     };
     const std::vector<std::string> golden = test::SplitLines(GoldenCropText);
     const auto withValue = [&golden](int line, const std::string& value) {
@@ -810,6 +816,16 @@ TEST_F(CropFileTest, ValuesBeyondTheirEditorsLimitsAreRefusedNamingFieldValueAnd
             EXPECT_THAT(e.What(), testing::HasSubstr(k.field));
         }
     }
+    // A line after the last, where a line above was repeated or one inserted.
+    try {
+        ReadCropFile(Put("edited.CRO", std::string(GoldenCropText) + "     5         : edited\n"));
+        ADD_FAILURE() << "a line after the last was taken";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 85);
+        EXPECT_EQ(e.What(),
+                  "the file ends on line 84: a line above is repeated, or this one is too many: remove it");
+    }
+    EXPECT_NO_THROW(ReadCropFile(Put("edited.CRO", std::string(GoldenCropText) + "\n  \n")));
     // At the limits, and with the marks of values not considered.
     const Case within[] = {{50, "1.00", ""}, {50, "0.11", ""}, {35, "1.50", ""}, {78, "-9", ""},
                            {68, "0", ""},    {9, "12.5", ""},  {28, "-9", ""},   {29, "-9.0", ""},

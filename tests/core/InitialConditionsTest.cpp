@@ -262,6 +262,9 @@ TEST_F(InitialConditions, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
          "the biomass produced before the start (ton/ha) 5000 lies outside 0..999.999"},
         {"a negative biomass", with(Sw0Current, 4, "   -2.500 : biomass"), 4,
          "the biomass produced before the start (ton/ha) -2.5 lies outside 0..999.999"},
+        // Once read as layers: the depths taken for thicknesses.
+        {"a switch of the profile of 2", with(Sw0Current, 8, "    2"), 8,
+         "the switch of the soil water profile (0 for layers, 1 for depths) 2 lies outside 0..1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

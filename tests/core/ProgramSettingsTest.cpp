@@ -472,6 +472,18 @@ TEST_F(SettingsFiles, AValueItsWindowRefusesIsRefusedNamingFileLineFieldAndValue
         {"Hand.PP1", project, 10, "   1.001",
          "the exponent of the senescence factor 1.001 has more decimals than the 2 its window shows"},
         {"Hand.PP1", project, 22, "      9", "the method of the effective rainfall 9 lies outside 0..2"},
+        // A switch of 2, once taken as off: 8 mm of runoff where the adjusted curve number gives 52.
+        {"Soil.PAR", ReadSoilPAR, 2, "     2",
+         "the switch of the adjustment of CN to the antecedent moisture 2 lies outside 0..1"},
+        {"Hand.PP1", project, 15, "      2",
+         "the switch of the adjustment of CN to the antecedent moisture 2 lies outside 0..1"},
+        // A line repeated at the end, or one inserted above, which moved every value below it by one line.
+        {"Soil.PAR", ReadSoilPAR, 7, "     5",
+         "the file ends on line 6: a line above is repeated, or this one is too many: remove it"},
+        {"General.PAR", ReadGeneralPAR, 10, "    45",
+         "the file ends on line 9: a line above is repeated, or this one is too many: remove it"},
+        {"Hand.PP1", project, 26, "      5",
+         "the file ends on line 25: a line above is repeated, or this one is too many: remove it"},
     };
     for (const Case& c : cases) {
         const std::string original = folder.Read("SIMUL/" + std::string(c.file));

@@ -573,12 +573,16 @@ TEST_F(ProjectFiles, RelativeFolderLinesLieInTheProgramFolder) {
         {"   /data/", "/data/"},
         {"   C:\\Selvanor\\DATA\\", "C:/Selvanor/DATA/"},
         {"   ", ""},
+        // Without the last separator: the same folder, not a file "DATAMaize.CRO" beside it.
+        {"   DATA", ProgramPath + "DATA/"},
+        {"   /data ", "/data/"},
+        {"C:\\Selvanor\\DATA", "C:/Selvanor/DATA/"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProjectEntryFolder(c.line), c.folder) << c.line;
 
     RunSpec run = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
-    run.files[EntryCrop].second = "DATA/";
+    run.files[EntryCrop].second = "DATA";
     run.files[EntrySoil].second = "DATA\\";
     const std::string project = Write("DATA/Shipped.PRO", ProjectLines("shipped", Version71, {run}));
     bool allPresent = false;

@@ -368,7 +368,7 @@ const std::string DistinctDefaults = Crlf({
     "35 : l",                                    // 10-14
     "915 field",       "30 : evaporation depth", // 15-16
     "917 soil",        "0.4 : m",
-    "2 : n",           "37 : o",
+    "0 : n",           "37 : o",
     "55 : p",          "11 : q",
     "9 : r", // 17-23
     "924 temperature", "7.5 : s",
@@ -434,7 +434,7 @@ rep_param FromDistinctDefaults() {
     p.TopSoilThickness = 35;
     p.EvapDepth = 30;
     p.CNDepth = 0.4;
-    p.CNAdjustedToAMC = false; // line 19 holds 2: only 1 means adjusted
+    p.CNAdjustedToAMC = false; // line 19 holds 0
     p.SaltDiffusion = 37;
     p.SaltSolubility = 55;
     p.CRShapeFactor = 11;
@@ -736,6 +736,12 @@ TEST_F(SettingsFilesTest, APresetItsWindowRefusesIsRefusedNamingFileLineFieldAnd
         {"Planting.PAR", 3, "    101", "the germination rate (%) 101 lies outside 1..100"},
         {"Planting.PAR", 4, "     10.01", "the row spacing (m) 10.01 lies outside 0.01..10"},
         {"Planting.PAR", 5, "     -0.50", "the plant spacing in the row (m) -0.5 lies outside 0.01..10"},
+        {"Onset.PAR", 13, "   100.0",
+         "the file ends on line 12: a line above is repeated, or this one is too many: remove it"},
+        {"EndSeason.PAR", 5, "     5",
+         "the file ends on line 4: a line above is repeated, or this one is too many: remove it"},
+        {"Planting.PAR", 6, "      0.50",
+         "the file ends on line 5: a line above is repeated, or this one is too many: remove it"},
     };
     WriteShippedPresets();
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "RunEnvironment.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/ProgramSettings.h"
 #include "engine/ClimateWorkFiles.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -117,6 +118,12 @@ TEST_F(EditedFilesInSeasons, FieldDataAreTakenAsTheEditorTakesThemOrRefusedBefor
          "a record stands where the heading of the table belongs: the records start on line 11, below the "
          "heading and its ruler: restore the heading"},
         {"a day before the one above it", outOfOrder, "", 13, "the days must ascend: day 60 follows day 90"},
+        // Dated 1992 years early, every observation would be dropped from the evaluation without a word.
+        {"the year written with two digits", edited(6, "    14"), "", 6,
+         "the first year of observations 14 lies outside 1901..2099"},
+        {"the file cut in the heading", std::vector<std::string>(golden.begin(), golden.begin() + 8), "", 9,
+         "the file ends before the heading of the table is complete: the records start on line 11, below the "
+         "heading and its ruler: restore the heading"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,6 +155,30 @@ TEST_F(EditedFilesInSeasons, FieldDataAreTakenAsTheEditorTakesThemOrRefusedBefor
         EXPECT_EQ(ObservedCanopyCover(evalData, Sowing() + 59), c.day60);
         EXPECT_EQ(ObservedCanopyCover(evalData, Sowing() + 89), "    91.0     3.0");
         EXPECT_EQ(ObservedCanopyCover(evalData, Sowing() + maturity_ + 15), "    -9.0    -9.0");
+    }
+}
+
+// A project's own settings whose switch of the curve number's adjustment reads 2 (once run as not adjusted:
+// 8 mm of runoff where the adjusted curve number gives 52) are refused as the season is loaded, naming the
+// file and the line; the same file with 1 runs its season.
+TEST_F(EditedFilesInSeasons, ACurveNumberSwitchOf2InTheProjectsSettingsIsRefusedBeforeTheSeason) {
+    const std::string project = Project("", "");
+    SaveProgramSettings(DataPath + "Edited.PP1");
+    std::vector<std::string> lines = test::SplitLines(folder_.Read("DATA/Edited.PP1"));
+    ASSERT_THAT(lines.at(14), testing::HasSubstr("Antecedent Moisture Class"));
+    lines[14] = "      1         : CN is adjusted to Antecedent Moisture Class";
+    runenv::WriteLines(DataPath + "Edited.PP1", lines);
+    EXPECT_NE(RunSeason(project), "");
+    lines[14] = "      2         : CN is adjusted to Antecedent Moisture Class";
+    runenv::WriteLines(DataPath + "Edited.PP1", lines);
+    try {
+        LoadProjectForRunning(project);
+        ADD_FAILURE() << "the project was loaded";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.FileName(), DataPath + "Edited.PP1");
+        EXPECT_EQ(e.Line(), 15);
+        EXPECT_EQ(e.What(),
+                  "the switch of the adjustment of CN to the antecedent moisture 2 lies outside 0..1");
     }
 }
 

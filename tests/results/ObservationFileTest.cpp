@@ -279,6 +279,13 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
          "the days must ascend: day 12 follows day 40"},
         {"a day twice", edited(13, "    12      85.0    -9.0        14.000   -9.000          188.8     12.7"),
          "", 13, "the days must ascend: day 12 follows day 12"},
+        // Dated 1992 years early, every observation would lie outside any season and be dropped.
+        {"the year written with two digits", edited(6, "    92     : first year of observations"), "", 6,
+         "the first year of observations 92 lies outside 1901..2099"},
+        {"the file cut in the heading",
+         test::JoinCrLf(std::vector<std::string>(golden.begin(), golden.begin() + 8)), "", 9,
+         "the file ends before the heading of the table is complete: the records start on line 11, below "
+         "the heading and its ruler: restore the heading"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
