@@ -105,9 +105,6 @@ bool IsDate(std::string_view piece) {
     }
 }
 
-constexpr const char* DateWhereNumberBelongs =
-    " is a date where a number belongs: write the line's number without a date (a day as its day number)";
-
 } // namespace
 
 bool RunsIntoComma(std::string_view text) {
@@ -135,8 +132,10 @@ bool NumberBeyond(std::string_view text, double limit) {
 std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
     const std::string text = Trim(piece);
     if (IsDate(text))
-        return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text + "\"" +
-               DateWhereNumberBelongs;
+        return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
+               "\" is a date where a number belongs: write the line's number without a date (a day as its "
+               "day "
+               "number)";
     if (RunsIntoComma(text))
         return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
                "\" is written with a comma: write a decimal point, and no thousands separator";
@@ -168,7 +167,9 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
     const size_t end = PieceEnd(line, comment);
     if (glued ? IsDateSeparator(c) : IsDate(line.substr(comment, end - comment))) {
         const size_t from = glued ? first : comment;
-        return "\"" + std::string(line.substr(from, end - from)) + "\"" + DateWhereNumberBelongs;
+        return "\"" + std::string(line.substr(from, end - from)) +
+               "\" is a date where a number belongs: write the line's number without a date (a day as its "
+               "day number)";
     }
     // A short whole number followed by groups of three digits, each after one separator, is one number
     // written with a thousands separator: a blank, a no-break space, or the separator glued to it.

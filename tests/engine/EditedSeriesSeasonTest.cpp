@@ -34,6 +34,23 @@ void PrintTo(const SeriesEdit& e, std::ostream* os) {
     *os << e.name;
 }
 
+// Each record of the rain series led by the date of its day (from 1 January 1992) or by its count, as a
+// spreadsheet saves them; the records start on line 9.
+void LeadRainRecords(std::vector<std::string>& lines, bool dates) {
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const int first = DateToDayNumber(1, 1, 1992);
+    for (size_t i = 8; i < lines.size(); ++i) {
+        if (lines[i].find_first_not_of(' ') == std::string::npos) continue;
+        const int record = static_cast<int>(i) - 8;
+        int day = 0, month = 0, year = 0;
+        DayNumberToDate(first + record, day, month, year);
+        const std::string count = std::to_string(record + 1);
+        lines[i] = (dates ? two(day) + "/" + two(month) + "/" + std::to_string(year)
+                          : std::string(6 - std::min<size_t>(6, count.size()), ' ') + count) +
+                   lines[i];
+    }
+}
+
 const SeriesEdit SeriesEdits[] = {
     {"RainWithoutItsEmptyLine6", "Wageningen.PLU",
      [](std::vector<std::string>& l) { l.erase(l.begin() + 5); }, 8,
@@ -58,23 +75,6 @@ const SeriesEdit SeriesEdits[] = {
      [](std::vector<std::string>& l) { LeadRainRecords(l, false); }, 9,
      "\"1       0.0\" is two numbers where one belongs"},
 };
-
-// Each record of the rain series led by the date of its day (from 1 January 1992) or by its count, as a
-// spreadsheet saves them; the records start on line 9.
-void LeadRainRecords(std::vector<std::string>& lines, bool dates) {
-    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    const int first = DateToDayNumber(1, 1, 1992);
-    for (size_t i = 8; i < lines.size(); ++i) {
-        if (lines[i].find_first_not_of(' ') == std::string::npos) continue;
-        const int record = static_cast<int>(i) - 8;
-        int day = 0, month = 0, year = 0;
-        DayNumberToDate(first + record, day, month, year);
-        const std::string count = std::to_string(record + 1);
-        lines[i] = (dates ? two(day) + "/" + two(month) + "/" + std::to_string(year)
-                          : std::string(6 - std::min<size_t>(6, count.size()), ' ') + count) +
-                   lines[i];
-    }
-}
 
 class EditedSeriesSeason : public testing::TestWithParam<SeriesEdit> {
 protected:
