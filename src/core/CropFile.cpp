@@ -79,10 +79,10 @@ void RefuseComma(rt::TextReader& f, const char* name) {
            "\" is written with a comma: write a decimal point, and no thousands separator");
 }
 
-// A second number or a date after the value would leave part of what was written unread.
-void RefuseAfterValue(rt::TextReader& f, const char* name, size_t stop) {
-    if (const std::string why = rt::RefusedAfterValues(f.PeekLineView(), stop); !why.empty())
-        f.Fail(std::string(name) + ": " + why);
+// A second number or a date after the value would leave part of what was written unread; the refusal
+// quotes them.
+void RefuseAfterValue(rt::TextReader& f, size_t stop) {
+    if (const std::string why = rt::RefusedAfterValues(f.PeekLineView(), stop); !why.empty()) f.Fail(why);
 }
 
 int ReadIntValue(rt::TextReader& f, const char* name) {
@@ -93,7 +93,7 @@ int ReadIntValue(rt::TextReader& f, const char* name) {
         RefuseComma(f, name);
         f.Fail(std::string(name) + ": a whole number was expected: correct the line");
     }
-    RefuseAfterValue(f, name, stop);
+    RefuseAfterValue(f, stop);
     f.SkipLine();
     return value;
 }
@@ -106,7 +106,7 @@ double ReadRealValue(rt::TextReader& f, const char* name) {
         RefuseComma(f, name);
         f.Fail(std::string(name) + ": a number was expected: correct the line");
     }
-    RefuseAfterValue(f, name, stop);
+    RefuseAfterValue(f, stop);
     f.SkipLine();
     return value;
 }

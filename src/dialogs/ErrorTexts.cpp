@@ -474,7 +474,7 @@ const Phrase WithValues[] = {
      "{} {} a plus de décimales que les {} que montre sa fenêtre"},
     {"{}: \"{}\" is written with a comma: write a decimal point, and no thousands separator",
      "{}: \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
-    // What follows a value on its line, alone or after the name of the value.
+    // What follows a value on its line.
     {"\"{}\" is a date where a number belongs: write the line's number without a date (a day as its day "
      "number)",
      "\"{}\" est une date là où un nombre est attendu: écrivez le nombre de la ligne sans date (un jour par "
@@ -491,18 +491,6 @@ const Phrase WithValues[] = {
      "after them with a word",
      "\"{}\" contient plus que les {} nombres de sa ligne: gardez les {} nombres de la ligne, et commencez "
      "par un mot le commentaire qui les suit"},
-    {"{}: \"{}\" is a date where a number belongs: write the line's number without a date (a day as its "
-     "day number)",
-     "{}: \"{}\" est une date là où un nombre est attendu: écrivez le nombre de la ligne sans date (un jour "
-     "par son numéro de jour)"},
-    {"{}: \"{}\" is two numbers where one belongs: write {} without a blank",
-     "{}: \"{}\" forme deux nombres là où un seul est attendu: écrivez {} sans espace"},
-    {"{}: \"{}\" is two numbers where one belongs: write {} without a separator",
-     "{}: \"{}\" forme deux nombres là où un seul est attendu: écrivez {} sans séparateur"},
-    {"{}: \"{}\" is two numbers where one belongs: keep the line's one number, and start a comment after "
-     "it with a word",
-     "{}: \"{}\" forme deux nombres là où un seul est attendu: gardez le seul nombre de la ligne, et "
-     "commencez par un mot le commentaire qui le suit"},
 };
 
 // What to do, after a message that says what is wrong: the message in French, then the hint. Tried after
