@@ -51,18 +51,6 @@ void RefuseBeyondLimits(const std::string& file, int line, double value, const F
     HeldValue(value, limits, file, line);
 }
 
-// The first piece of `rest` separated by blanks, tabs or other characters of code 32 or less, as
-// rt::SplitPieces cuts them. Empty when no piece is left.
-std::string_view FirstPiece(std::string_view rest) {
-    size_t i = 0;
-    while (i < rest.size() && static_cast<unsigned char>(rest[i]) <= 32)
-        ++i;
-    const size_t start = i;
-    while (i < rest.size() && static_cast<unsigned char>(rest[i]) > 32)
-        ++i;
-    return rest.substr(start, i - start);
-}
-
 // A record holds its format's numbers and nothing after them but a comment: a date or a day count written
 // before the day's rain would be read as the rain, a third number on a temperature line dropped.
 rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
@@ -75,10 +63,10 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
     for (int k = 0; k < count; ++k) {
         const size_t used = rt::ScanReal(text.substr(stop), *numbers[k]);
         if (used == 0) {
-            const std::string_view piece = FirstPiece(text.substr(stop));
-            if (piece.empty())
+            const std::vector<std::string_view> rest = rt::SplitPieces(text.substr(stop), 1);
+            if (rest.empty())
                 throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
-            RefuseRecord(file, line, piece);
+            RefuseRecord(file, line, rest[0]);
         }
         stop += used;
     }
