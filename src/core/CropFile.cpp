@@ -80,13 +80,21 @@ void RefuseComma(rt::TextReader& f, const char* name) {
            "\" is written with a comma: write a decimal point, and no thousands separator");
 }
 
+// A second number or a date after the value would leave part of what was written unread; the refusal
+// quotes them.
+void RefuseAfterValue(rt::TextReader& f, size_t stop) {
+    if (const std::string why = rt::RefusedAfterValues(f.PeekLineView(), stop); !why.empty()) f.Fail(why);
+}
+
 int ReadIntValue(rt::TextReader& f, const char* name) {
     RequireValueLine(f, name);
     int value = 0;
-    if (rt::ScanInt(f.PeekLine(), value) == 0) {
+    const size_t stop = rt::ScanInt(f.PeekLineView(), value);
+    if (stop == 0) {
         RefuseComma(f, name);
         f.Fail(std::string(name) + ": a whole number was expected: correct the line");
     }
+    RefuseAfterValue(f, stop);
     f.SkipLine();
     return value;
 }
@@ -94,10 +102,12 @@ int ReadIntValue(rt::TextReader& f, const char* name) {
 double ReadRealValue(rt::TextReader& f, const char* name) {
     RequireValueLine(f, name);
     double value = 0;
-    if (rt::ScanReal(f.PeekLine(), value) == 0) {
+    const size_t stop = rt::ScanReal(f.PeekLineView(), value);
+    if (stop == 0) {
         RefuseComma(f, name);
         f.Fail(std::string(name) + ": a number was expected: correct the line");
     }
+    RefuseAfterValue(f, stop);
     f.SkipLine();
     return value;
 }

@@ -10,10 +10,13 @@
 
 int ReadCuttingDayLine(const std::string& Text, int PreviousDay, const std::string& FileName, int Line) {
     int day = 0;
-    if (rt::ScanInt(Text, day) == 0)
+    const size_t stop = rt::ScanInt(Text, day);
+    if (stop == 0)
         throw rt::InOutError(
             FileName, Line,
             rt::NumberExpected(Text, "a harvest day (a whole number) was expected", INT32_MAX));
+    if (const std::string why = rt::RefusedAfterValues(Text, stop); !why.empty())
+        throw rt::InOutError(FileName, Line, why);
     day = static_cast<int>(HeldValue(day, limits::CuttingDay, FileName, Line));
     HoldAscendingDay(day, PreviousDay, FileName, Line);
     return day;

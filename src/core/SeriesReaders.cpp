@@ -51,38 +51,31 @@ void RefuseBeyondLimits(const std::string& file, int line, double value, const F
     HeldValue(value, limits, file, line);
 }
 
-// The next piece of `rest` separated by blanks, tabs or other characters of code 32 or less, as
-// rt::SplitPieces cuts them; `rest` moves past it. Empty when no piece is left.
-std::string_view NextPiece(std::string_view& rest) {
-    size_t i = 0;
-    while (i < rest.size() && static_cast<unsigned char>(rest[i]) <= 32)
-        ++i;
-    const size_t start = i;
-    while (i < rest.size() && static_cast<unsigned char>(rest[i]) > 32)
-        ++i;
-    const std::string_view piece = rest.substr(start, i - start);
-    rest.remove_prefix(i);
-    return piece;
-}
-
+// A record holds its format's numbers and nothing after them but a comment: a date or a day count written
+// before the day's rain would be read as the rain, a third number on a temperature line dropped.
 rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
     rep_SeriesRecord r;
     r.Line = line;
-    if (values != SeriesValues::MinMax) {
-        if (rt::ScanReal(text, r.Value) == 0) {
-            const std::vector<std::string_view> first = rt::SplitPieces(text, 1);
-            RefuseRecord(file, line, first.empty() ? text : first[0]);
+    const bool minMax = values == SeriesValues::MinMax;
+    double* const numbers[] = {&r.Value, &r.Tmax};
+    const int count = minMax ? 2 : 1;
+    size_t stop = 0;
+    for (int k = 0; k < count; ++k) {
+        const size_t used = rt::ScanReal(text.substr(stop), *numbers[k]);
+        if (used == 0) {
+            const std::vector<std::string_view> rest = rt::SplitPieces(text.substr(stop), 1);
+            if (rest.empty())
+                throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
+            RefuseRecord(file, line, rest[0]);
         }
+        stop += used;
+    }
+    if (const std::string why = rt::RefusedAfterValues(text, stop, count); !why.empty())
+        throw rt::InOutError(file, line, why);
+    if (!minMax) {
         RefuseBeyondLimits(file, line, r.Value, LimitsOf(values));
         return r;
     }
-    // The first two pieces of the line, looked at in place: no string is built for a record.
-    std::string_view rest = text;
-    const std::string_view first = NextPiece(rest);
-    const std::string_view second = NextPiece(rest);
-    if (!first.empty() && !rt::TryStrToFloat(first, r.Value)) RefuseRecord(file, line, first);
-    if (!second.empty() && !rt::TryStrToFloat(second, r.Tmax)) RefuseRecord(file, line, second);
-    if (second.empty()) throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
     RefuseBeyondLimits(file, line, r.Value, limits::SeriesTmin);
     RefuseBeyondLimits(file, line, r.Tmax, limits::SeriesTmax);
     RefuseTminAboveTmax(file, line, r.Value, r.Tmax);

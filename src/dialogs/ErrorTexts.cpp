@@ -301,6 +301,10 @@ const Phrase AfterField[] = {
     {" \"{}\" is not a number", " \"{}\" n'est pas un nombre"},
     {" \"{}\" is written with a comma: write a decimal point, and no thousands separator",
      " \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
+    {" \"{}\" is a date where a number belongs: write the line's number without a date (a day as its day "
+     "number)",
+     " \"{}\" est une date là où un nombre est attendu: écrivez le nombre de la ligne sans date (un jour par "
+     "son numéro de jour)"},
     {" must be larger than 0", " doit dépasser 0"},
     {" is empty: type a whole number", " est vide: saisissez un nombre entier"},
     {" is empty: type a number", " est vide: saisissez un nombre"},
@@ -474,6 +478,23 @@ const Phrase WithValues[] = {
      "{} {} a plus de décimales que les {} que montre sa fenêtre"},
     {"{}: \"{}\" is written with a comma: write a decimal point, and no thousands separator",
      "{}: \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
+    // What follows a value on its line.
+    {"\"{}\" is a date where a number belongs: write the line's number without a date (a day as its day "
+     "number)",
+     "\"{}\" est une date là où un nombre est attendu: écrivez le nombre de la ligne sans date (un jour par "
+     "son numéro de jour)"},
+    {"\"{}\" is two numbers where one belongs: write {} without a blank",
+     "\"{}\" forme deux nombres là où un seul est attendu: écrivez {} sans espace"},
+    {"\"{}\" is two numbers where one belongs: write {} without a separator",
+     "\"{}\" forme deux nombres là où un seul est attendu: écrivez {} sans séparateur"},
+    {"\"{}\" is two numbers where one belongs: keep the line's one number, and start a comment after it "
+     "with a word",
+     "\"{}\" forme deux nombres là où un seul est attendu: gardez le seul nombre de la ligne, et commencez "
+     "par un mot le commentaire qui le suit"},
+    {"\"{}\" holds more than the {} numbers of its line: keep the line's {} numbers, and start a comment "
+     "after them with a word",
+     "\"{}\" contient plus que les {} nombres de sa ligne: gardez les {} nombres de la ligne, et commencez "
+     "par un mot le commentaire qui les suit"},
 };
 
 // What to do, after a message that says what is wrong: the message in French, then the hint. Tried after

@@ -48,6 +48,63 @@ size_t NumberStop(std::string_view text) {
     return static_cast<size_t>(end - text.data());
 }
 
+// The length of the blank at `at`: a blank, a tab or another character of code 32 or less, or one of the
+// no-break spaces (U+00A0, U+202F, U+2009) a French thousands separator is typed with; 0 when none.
+size_t BlankAt(std::string_view text, size_t at) {
+    if (at >= text.size()) return 0;
+    if (static_cast<unsigned char>(text[at]) <= 32) return 1;
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("\xC2\xA0")) return 2;
+    if (rest.starts_with("\xE2\x80\xAF") || rest.starts_with("\xE2\x80\x89")) return 3;
+    return 0;
+}
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+    while (const size_t n = BlankAt(text, at))
+        at += n;
+    return at;
+}
+
+// Where the piece that starts at `at` ends: at the next blank, or at the end of the text.
+size_t PieceEnd(std::string_view text, size_t at) {
+    while (at < text.size() && BlankAt(text, at) == 0)
+        ++at;
+    return at;
+}
+
+bool IsDateSeparator(char c) {
+    return c == '/' || c == '-' || c == '.';
+}
+
+bool DigitAt(std::string_view text, size_t at) {
+    return at < text.size() && IsDigit(text[at]);
+}
+
+// Whether a number starts at `at`: a digit, or a sign or a decimal point before one.
+bool StartsNumber(std::string_view text, size_t at) {
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    if (at < text.size() && text[at] == '.') ++at;
+    return DigitAt(text, at);
+}
+
+// Whether the piece is a date: two or three runs of digits joined by one separator ("14/04", "01/05/1992",
+// "1992-05-01"), three when the separator is a point ("01.05.1992", where "14.04" is a decimal).
+bool IsDate(std::string_view piece) {
+    size_t i = 0, runs = 0;
+    char separator = 0;
+    for (;;) {
+        const size_t start = i;
+        while (DigitAt(piece, i))
+            ++i;
+        if (i == start) return false;
+        ++runs;
+        if (i == piece.size()) return runs == 3 || (runs == 2 && separator != '.');
+        if (!IsDateSeparator(piece[i]) || (separator != 0 && piece[i] != separator) || runs == 3)
+            return false;
+        separator = piece[i++];
+    }
+}
+
 } // namespace
 
 bool RunsIntoComma(std::string_view text) {
@@ -74,6 +131,11 @@ bool NumberBeyond(std::string_view text, double limit) {
 
 std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
     const std::string text = Trim(piece);
+    if (IsDate(text))
+        return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
+               "\" is a date where a number belongs: write the line's number without a date (a day as its "
+               "day "
+               "number)";
     if (RunsIntoComma(text))
         return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
                "\" is written with a comma: write a decimal point, and no thousands separator";
@@ -86,8 +148,62 @@ std::string RefusedNumberText(std::string_view piece, double limit, std::string_
 
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit) {
     const std::vector<std::string_view> pieces = SplitPieces(text, 1);
-    if (pieces.empty() || !(RunsIntoComma(pieces[0]) || NumberBeyond(pieces[0], limit))) return expected;
+    if (pieces.empty() || !(RunsIntoComma(pieces[0]) || NumberBeyond(pieces[0], limit) || IsDate(pieces[0])))
+        return expected;
     return RefusedNumberText(pieces[0], limit);
+}
+
+std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
+    const size_t comment = SkipBlanks(line, stop);
+    if (comment >= line.size()) return {};
+    const char c = line[comment];
+    // Glued to the number, a character before a digit cuts the number in two ("14/04", "185'000"); after a
+    // blank, a comment starts with a word, a colon or a bracket, never with what starts a number or a date.
+    const bool glued = comment == stop;
+    if (glued ? !DigitAt(line, comment + 1)
+              : !(StartsNumber(line, comment) || (IsDateSeparator(c) && DigitAt(line, comment + 1))))
+        return {};
+    const size_t first = SkipBlanks(line, 0);
+    const size_t end = PieceEnd(line, comment);
+    if (glued ? IsDateSeparator(c) : IsDate(line.substr(comment, end - comment))) {
+        const size_t from = glued ? first : comment;
+        return "\"" + std::string(line.substr(from, end - from)) +
+               "\" is a date where a number belongs: write the line's number without a date (a day as its "
+               "day number)";
+    }
+    // A short whole number followed by groups of three digits, each after one separator, is one number
+    // written with a thousands separator: a blank, a no-break space, or the separator glued to it.
+    const auto separatorAt = [&](size_t at) -> size_t {
+        return glued ? (at < line.size() && line[at] == c ? 1 : 0) : BlankAt(line, at);
+    };
+    std::string digits(line.substr(first, stop - first));
+    size_t groups = stop;
+    for (size_t digit = groups + separatorAt(groups); digit > groups;) {
+        size_t after = digit;
+        while (DigitAt(line, after))
+            ++after;
+        if (after - digit != 3 ||
+            !(after == line.size() || BlankAt(line, after) > 0 || separatorAt(after) > 0))
+            break;
+        digits += line.substr(digit, 3);
+        groups = after;
+        digit = groups + separatorAt(groups);
+    }
+    const size_t sign = digits.starts_with('-') || digits.starts_with('+') ? 1 : 0;
+    const bool whole = stop - first > sign && stop - first <= sign + 3 &&
+                       std::all_of(line.begin() + static_cast<std::ptrdiff_t>(first + sign),
+                                   line.begin() + static_cast<std::ptrdiff_t>(stop), IsDigit);
+    if (count == 1 && whole && groups > stop)
+        return "\"" + std::string(line.substr(first, groups - first)) +
+               "\" is two numbers where one belongs: write " + digits +
+               (glued ? " without a separator" : " without a blank");
+    const std::string quoted = "\"" + std::string(line.substr(first, end - first)) + "\"";
+    if (count == 1)
+        return quoted + " is two numbers where one belongs: keep the line's one number, and start a comment "
+                        "after it with a word";
+    const std::string n = std::to_string(count);
+    return quoted + " holds more than the " + n + " numbers of its line: keep the line's " + n +
+           " numbers, and start a comment after them with a word";
 }
 
 size_t ScanReal(std::string_view text, double& value) {
@@ -141,6 +257,17 @@ std::vector<double> ScanReals(std::string_view text) {
         text.remove_prefix(n);
     }
     return values;
+}
+
+size_t NumbersStop(std::string_view text, int count) {
+    size_t stop = 0;
+    for (int k = 0; k < count; ++k) {
+        double value = 0;
+        const size_t used = ScanReal(text.substr(stop), value);
+        if (used == 0) return 0;
+        stop += used;
+    }
+    return stop;
 }
 
 std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPieces) {
@@ -323,8 +450,9 @@ double TextReader::ReadReal() {
     RequireLine("a number");
     double v = 0;
     const std::string_view line = NextLine();
-    if (ScanReal(line, v) == 0)
-        Fail(NumberExpected(line, "a number was expected: correct the line", MaxReal));
+    const size_t stop = ScanReal(line, v);
+    if (stop == 0) Fail(NumberExpected(line, "a number was expected: correct the line", MaxReal));
+    if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
     Advance();
     return v;
 }
@@ -333,8 +461,9 @@ int TextReader::ReadInt() {
     RequireLine("a whole number");
     int v = 0;
     const std::string_view line = NextLine();
-    if (ScanInt(line, v) == 0)
-        Fail(NumberExpected(line, "a whole number was expected: correct the line", INT32_MAX));
+    const size_t stop = ScanInt(line, v);
+    if (stop == 0) Fail(NumberExpected(line, "a whole number was expected: correct the line", INT32_MAX));
+    if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
     Advance();
     return v;
 }

@@ -36,8 +36,9 @@ public:
     // Readln(f) - skip one line.
     void SkipLine();
     void SkipLines(int count);
-    // The leading number of the next line; the rest of the line is skipped (Readln(f, x)).
-    // An empty line or text that does not start with a number raises.
+    // The leading number of the next line; the rest of the line is skipped (Readln(f, x)) when it is blank
+    // or a comment (see RefusedAfterValues). An empty line, text that does not start with a number, and a
+    // second number or a date after it raise.
     double ReadReal();
     int ReadInt();
     // Several numbers from one line (Readln(f, a, b, c)); the rest of the line is skipped.
@@ -120,12 +121,23 @@ std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, st
 // number running into a comma or beyond `limit`, else `expected` ("a number was expected").
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit = MaxReal);
 
+// Why a line whose `count` values end at `stop` holds more than its values and a comment; empty when it
+// does not. A comment follows a blank and starts with a word, a colon or a bracket: never with a digit, a
+// sign or a decimal point before a digit, or a date's separator before one; and a number is never glued
+// to a separator before a digit. Else a value read would be part of what was written ("185 000" plants as
+// 185, "01/05/1992" as day 1, a date or a day count before a day's rain as the rain): the reason quotes
+// the pieces and says what to write ("\"185 000\" is two numbers where one belongs: write 185000 without
+// a blank", "\"14/04\" is a date where a number belongs: ...").
+std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1);
+
 // Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.
 // Returns the number of characters consumed (0 when no number starts here).
 size_t ScanReal(std::string_view text, double& value);
 size_t ScanInt(std::string_view text, int& value);
 // Every leading number of a line, in order, until something that is not a number.
 std::vector<double> ScanReals(std::string_view text);
+// Where the first `count` numbers of the text end; 0 when it does not start with that many.
+size_t NumbersStop(std::string_view text, int count);
 // The pieces of a line separated by blanks, tabs or other characters of code 32 or less, at most
 // maxPieces of them (the rest of the line is not looked at).
 std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPieces = SIZE_MAX);

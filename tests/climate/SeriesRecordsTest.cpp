@@ -15,6 +15,7 @@
 #include "runtime/InOutError.h"
 #include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,8 +27,8 @@
 
 namespace {
 
-// A daily series from 1 January 2001 whose four records are read as rain, ETo or temperatures (a rain or
-// ETo record is the leading number of its line). `gap` puts a blank line after the first record (line 10).
+// A daily series of temperatures from 1 January 2001, with four records; each reader of rain or ETo reads its
+// twin of one column (see SeriesRecords::Use). `gap` puts a blank line after the first record (line 10).
 std::string SeriesText(int kindCode, bool gap) {
     std::vector<std::string> records = {
         "       5.0      15.0",
@@ -60,16 +61,33 @@ protected:
         ClimDataSetName = "EToRainTempFile";
     }
 
-    // Makes `file` the current rain, ETo and temperature series (10-daily when `decades`).
+    // Makes `file` the current temperature series and its twin of the same lines, each record's minimum
+    // alone, the current rain and ETo series (10-daily when `decades`): a rain or ETo record holds one
+    // number.
     void Use(const std::string& file, bool decades = false) {
         if (decades) {
             std::string description;
             LoadClimateHeader(DataPath + "Even10.Tnx", description, TemperatureRecord);
             RainRecord = EToRecord = TemperatureRecord;
         }
-        TemperatureFile = RainFile = EToFile = file;
-        TemperatureFileFull = RainFileFull = EToFileFull = DataPath + file;
+        std::istringstream lines(folder_.Read("DATA/" + file));
+        std::string twin;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const size_t first = line.find_first_not_of(' ');
+            if (first != std::string::npos && std::isdigit(static_cast<unsigned char>(line[first])) &&
+                test::Tokens(line).size() == 2)
+                line.erase(line.find(' ', first));
+            twin += line + "\r\n";
+        }
+        const std::string rain = TwinOf(file);
+        folder_.Write("DATA/" + rain, twin);
+        TemperatureFile = file;
+        RainFile = EToFile = rain;
+        TemperatureFileFull = DataPath + file;
+        RainFileFull = EToFileFull = DataPath + rain;
     }
+    static std::string TwinOf(const std::string& file) { return file.substr(0, file.rfind('.')) + ".PLU"; }
 
     test::ProgramFolder folder_;
 };
@@ -86,15 +104,15 @@ const Caller Callers[] = {
          EXPECT_EQ(record.RecordCount, 4);
      }},
     {"the rain and ETo editor",
-     [](const std::string& f) { EXPECT_EQ(LoadClimSeriesValues(f, ClimSeries::Rain).size(), 4u); }},
+     [](const std::string&) { EXPECT_EQ(LoadClimSeriesValues(RainFileFull, ClimSeries::Rain).size(), 4u); }},
     {"the temperature editor",
      [](const std::string& f) { EXPECT_EQ(LoadTemperatureSeriesValues(f).size(), 4u); }},
     {"the rain and ETo chart",
-     [](const std::string& f) {
+     [](const std::string&) {
          ui::Image image(nullptr, "Plot");
          image.SetBounds(0, 0, 100, 50);
          double axis = AutomaticClimAxis;
-         PlotRainEToData(f, image, true, false, axis);
+         PlotRainEToData(RainFileFull, image, true, false, axis);
      }},
     {"the temperature chart",
      [](const std::string& f) {
@@ -151,7 +169,7 @@ TEST_F(SeriesRecords, EveryReaderRefusesABlankLineAmongTheRecordsAndNamesIt) {
             c.read(DataPath + "Gap.Tnx");
             ADD_FAILURE() << "the series was read";
         } catch (const rt::InOutError& e) {
-            EXPECT_EQ(e.FileName(), DataPath + "Gap.Tnx");
+            EXPECT_THAT(e.FileName(), testing::AnyOf(DataPath + "Gap.Tnx", DataPath + "Gap.PLU"));
             EXPECT_EQ(e.Line(), 10);
         }
     }
@@ -207,7 +225,7 @@ TEST_P(EditedSeriesFile, IsRefusedByEveryReaderNamingTheLine) {
             c.read(DataPath + "Edited.Tnx");
             ADD_FAILURE() << "the series was read";
         } catch (const rt::InOutError& e) {
-            EXPECT_EQ(e.FileName(), DataPath + "Edited.Tnx");
+            EXPECT_THAT(e.FileName(), testing::AnyOf(DataPath + "Edited.Tnx", DataPath + "Edited.PLU"));
             EXPECT_EQ(e.Line(), GetParam().line);
             EXPECT_THAT(e.What(), testing::StartsWith(GetParam().said));
         }
@@ -276,8 +294,10 @@ TEST_F(SeriesRecords, EveryReaderRefusesARecordBeyondTheEditorsLimitsNamingItsVa
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ":" + c.record);
         const std::string name = c.file;
-        folder_.Write("DATA/" + name,
-                      test::SeriesText("a series", 1, 1, 1, 2001, {"       5.0      15.0", c.record}));
+        folder_.Write(
+            "DATA/" + name,
+            test::SeriesText("a series", 1, 1, 1, 2001,
+                             {name.ends_with("Tnx") ? "       5.0      15.0" : "       5.0", c.record}));
         // The file is the series of its kind only.
         TemperatureFile = name.ends_with("Tnx") ? name : std::string(NoFileName);
         EToFile = name.ends_with("ETo") ? name : std::string(NoFileName);

@@ -3,6 +3,7 @@
 // reader once took the digits before the comma; a whole number written with decimals is refused where a
 // year or a day belongs; a byte-order mark before the first line is no part of it.
 
+#include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
@@ -132,6 +133,112 @@ TEST_F(NumbersInFiles, EveryReaderRefusesANumberCutAtAComma) {
             EXPECT_THAT(e.What(), testing::HasSubstr(std::string("\"") + c.text + "\" " + CommaAdvice));
         }
     }
+}
+
+// A line holds its one number (a record its numbers) and at most a comment after it: a thousands group after
+// a blank, a second number or a date is refused on its line, where a reader once took the first piece and
+// ran 185 plants per hectare, a crop sown on 14 January or a date as the day's rain.
+TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> write; // the file, written; gives its path
+        std::function<void(const std::string&)> read;
+        int line;
+        std::string said;
+    };
+    const auto series = [](SeriesValues values) {
+        return [values](const std::string& p) { ReadSeriesRecords(p, values); };
+    };
+    const auto shipped = [this](const char* rel, int number, const std::string& text) {
+        return
+            [=, this] { return Write(std::string(rel).replace(0, 5, "DATA/x"), Shipped(rel, number, text)); };
+    };
+    // A narrow no-break space has no byte of its own in the files' code page: the file is saved in UTF-8.
+    const auto utf8 = [this](const char* rel, int number, const std::string& text) {
+        return [=, this] {
+            std::string bytes;
+            for (const std::string& line : Shipped(rel, number, text))
+                bytes += line + "\r\n";
+            const std::string path = folder_.Path("DATA/Utf8.CRO");
+            std::ofstream(path, std::ios::binary) << bytes;
+            return path;
+        };
+    };
+    const auto written = [this](const char* rel, const Lines& lines) {
+        return [=, this] { return Write(rel, lines); };
+    };
+    const std::string blank = " is two numbers where one belongs: write 185000 without a blank";
+    const std::string two = " is two numbers where one belongs: keep the line's one number";
+    const std::string date = " is a date where a number belongs";
+    const Lines schedule = {
+        "sched", "   7.1", "   1", " 100", "   1     : schedule", "  01/05/1992 : Reference DayNr for Day 1"};
+    const Lines fixedOnset = {"onset", "   7.1", "   0 : fixed", "  -9", "  -9", "  14/04    : onset day"};
+    const Lines co2 = {"co2", "Year CO2(ppm)", "", "  1902    296.46", "  1950    310.00   312.00"};
+    const Case cases[] = {
+        {"plants per hectare with a blank", shipped("DATA/Generic.CRO", 45, "   185 000      : plants"),
+         ReadCropFile, 45, "\"185 000\"" + blank},
+        {"plants per hectare with a no-break space",
+         shipped("DATA/Generic.CRO", 45,
+                 "   185\xC2\xA0"
+                 "000      : plants"),
+         ReadCropFile, 45,
+         "\"185\xC2\xA0"
+         "000\"" +
+             blank},
+        {"plants per hectare with a narrow no-break space",
+         utf8("DATA/Generic.CRO", 45,
+              "   185\xE2\x80\xAF"
+              "000      : plants"),
+         ReadCropFile, 45,
+         "\"185\xE2\x80\xAF"
+         "000\"" +
+             blank},
+        {"degree-days to maturity", shipped("DATA/GenericGDD.CRO", 72, "  1 294    : GDDays to maturity"),
+         ReadCropFile, 72, "\"1 294\" is two numbers where one belongs: write 1294 without a blank"},
+        {"a project's first cropping day as a date",
+         shipped("DATA/Wageningen.PRM", 6, "  01/05/1992   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 6, "\"01/05/1992\"" + date},
+        {"a schedule's day 1 as a date", written("DATA/Day1.IRR", schedule), LoadIrrigationHeader, 6,
+         "\"01/05/1992\"" + date},
+        {"the first day of the cutting window as a date",
+         written("DATA/Window.MAN", With(test::ScheduledCuttings, 15, "  01/05/1992  : First day of window")),
+         LoadFieldManagement, 16, "\"01/05/1992\"" + date},
+        {"the day 1 of the cuttings as a date",
+         written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  01/05/1992  : dayNr for Day 1")),
+         LoadFieldManagement, 21, "\"01/05/1992\"" + date},
+        {"the first cutting day as a date",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  01/05/1992")), LoadFieldManagement, 25,
+         "\"01/05/1992\"" + date},
+        {"a calendar's onset as a day and a month", written("DATA/Onset.CAL", fixedOnset),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"14/04\"" + date},
+        {"a rain record after its date", shipped("DATA/Wageningen.PLU", 9, "01/01/1992   0.0"),
+         series(SeriesValues::Rain), 9, "\"01/01/1992\"" + date},
+        {"a rain record after its day count", shipped("DATA/Wageningen.PLU", 10, "     2   0.0"),
+         series(SeriesValues::Rain), 10, "\"2   0.0\"" + two},
+        {"an ETo record after its day count", shipped("DATA/Wageningen.ETo", 9, "     1   0.7"),
+         series(SeriesValues::ETo), 9, "\"1   0.7\"" + two},
+        {"a temperature record after its day count", shipped("DATA/Wageningen.Tnx", 9, "   1   3.6   8.1"),
+         series(SeriesValues::MinMax), 9, "\"1   3.6   8.1\" holds more than the 2 numbers of its line"},
+        {"a CO2 record with a second concentration", written("SIMUL/Two.CO2", co2),
+         [](const std::string& p) { ReadCO2Table(p); }, 5,
+         "\"1950    310.00   312.00\" holds more than the 2 numbers of its line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.write();
+        try {
+            c.read(path);
+            ADD_FAILURE() << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), path);
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_THAT(e.What(), testing::HasSubstr(c.said));
+        }
+    }
+    // The same lines with their one number, as the writers write them, are taken.
+    ReadCalendarFile(Write("DATA/Onset.CAL", With(fixedOnset, 5, "   104    : onset day (14 April)")));
+    LoadFieldManagement(Write("DATA/Cut.MAN", test::ScheduledCuttings));
+    EXPECT_EQ(FieldManagement.CuttingWindowStart, 12);
 }
 
 // A comma that no digit follows still ends a number, as the shipped files' comments have it ("1, 11 or 21").

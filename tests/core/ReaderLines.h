@@ -1,6 +1,7 @@
 #pragma once
 // Files line by line for the tests of the readers' refusals, each case changing one line: a soil of two
-// horizons, and irrigation rules of fixed intervals back to field capacity.
+// horizons, irrigation rules of fixed intervals back to field capacity, and cuttings on the days of a
+// schedule.
 #include <string>
 #include <vector>
 
@@ -33,6 +34,36 @@ inline const Lines IntervalRules = {
     "  From day    Interval (days)    Back to FC (+/- mm)       ECw (dS/m)",
     "=====",
     "       1             10                  10                   2.0",
+};
+
+// A field management with cuttings on the days of a schedule that starts on a given day.
+inline const Lines ScheduledCuttings = {
+    "cuttings",
+    "     7.1       : version",
+    "    40         : mulches",
+    "    60         : effect of mulches",
+    "    25         : fertility stress",
+    "     0.35      : bunds",
+    "     1         : runoff affected",
+    "   -12         : CN",
+    "    15         : weeds at canopy closure",
+    "    -5         : weeds in mid-season",
+    "     1.75      : weed shape",
+    "    80         : replacement by weeds",
+    "     1         : Multiple cuttings are considered",
+    "    35         : Canopy cover (%) after cutting",
+    "    -9         : parameter no longer considered",
+    "    12         : First day of window for multiple cuttings (1 = start of growth cycle)",
+    "    90         : Number of days in window for multiple cuttings (-9 = total growth cycle)",
+    "     0         : Multiple cuttings schedule is specified",
+    "     0         : Time criterion: Not Applicable",
+    "     0         : final harvest at crop maturity is not considered",
+    " 33359         : dayNr for Day 1 of list of cuttings",
+    "",
+    " Harvest Day",
+    "==============",
+    "    30",
+    "    60",
 };
 
 // The lines with the one at `index` replaced by `text`.

@@ -67,6 +67,25 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
         {1, [] { throw rt::InOutError("/d/E.ETo", 0, "the series covers 1 Mai 2014 to 9 Juin 2014"); },
          "\"/d/E.ETo\": the series covers 1 Mai 2014 to 9 Juin 2014"},
         {0, [] { throw rt::InOutError("/d/", 0, "file not found"); }, "\"/d/\": file not found"},
+        // A second number or a date after a value.
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/P.CRO", " 185 000  : plants\n 14/04  : day\n");
+             r.SkipLine();
+             r.ReadInt();
+         },
+         "\"/d/P.CRO\", ligne 2: \"14/04\" est une date là où un nombre est attendu: écrivez le nombre de la "
+         "ligne sans date (un jour par son numéro de jour)"},
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/P.CRO", " 185 000  : plants\n");
+             r.ReadInt();
+         },
+         "\"/d/P.CRO\", ligne 1: \"185 000\" forme deux nombres là où un seul est attendu: écrivez 185000 "
+         "sans "
+         "espace"},
         // A message that a reader passes on, and the name of a field within a message.
         {1, [] { throw rt::InOutError("/d/C.IRR", 12, "the first day of a cutting rule was expected"); },
          "\"/d/C.IRR\", ligne 12: le premier jour d'une règle de coupe était attendu"},

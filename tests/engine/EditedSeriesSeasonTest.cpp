@@ -1,9 +1,11 @@
 // The example's three-run project on series a user edited by hand in a text editor: each edit that would
 // run the seasons on other weather without a word (every date a day late, daily rain read as months,
-// temperatures with their columns swapped) is refused before a season runs on it, naming the series file
-// and the line to mend. Unedited, the same project runs to its end.
+// temperatures with their columns swapped, a spreadsheet's date or day count written before each day's rain)
+// is refused before a season runs on it, naming the series file and the line to mend. Unedited, the same
+// project runs to its end.
 #include "RunEnvironment.h"
 
+#include "core/DayNumbers.h"
 #include "engine/SeasonRunner.h"
 #include "project_files/ProjectLoading.h"
 #include "runtime/InOutError.h"
@@ -13,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +32,23 @@ struct SeriesEdit {
 
 void PrintTo(const SeriesEdit& e, std::ostream* os) {
     *os << e.name;
+}
+
+// Each record of the rain series led by the date of its day (from 1 January 1992) or by its count, as a
+// spreadsheet saves them; the records start on line 9.
+void LeadRainRecords(std::vector<std::string>& lines, bool dates) {
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const int first = DateToDayNumber(1, 1, 1992);
+    for (size_t i = 8; i < lines.size(); ++i) {
+        if (lines[i].find_first_not_of(' ') == std::string::npos) continue;
+        const int record = static_cast<int>(i) - 8;
+        int day = 0, month = 0, year = 0;
+        DayNumberToDate(first + record, day, month, year);
+        const std::string count = std::to_string(record + 1);
+        lines[i] = (dates ? two(day) + "/" + two(month) + "/" + std::to_string(year)
+                          : std::string(6 - std::min<size_t>(6, count.size()), ' ') + count) +
+                   lines[i];
+    }
 }
 
 const SeriesEdit SeriesEdits[] = {
@@ -48,6 +68,12 @@ const SeriesEdit SeriesEdits[] = {
          }
      },
      0, "lies above the maximum temperature"},
+    {"RainWithADateBeforeEachValue", "Wageningen.PLU",
+     [](std::vector<std::string>& l) { LeadRainRecords(l, true); }, 9,
+     "\"01/01/1992\" is a date where a number belongs"},
+    {"RainWithADayCountBeforeEachValue", "Wageningen.PLU",
+     [](std::vector<std::string>& l) { LeadRainRecords(l, false); }, 9,
+     "\"1       0.0\" is two numbers where one belongs"},
 };
 
 class EditedSeriesSeason : public testing::TestWithParam<SeriesEdit> {

@@ -160,6 +160,87 @@ TEST(TextReader, ANumberRunningIntoACommaAndADigitIsNoNumber) {
     }
 }
 
+// A value line holds its number, then nothing or a comment that starts with a word, a colon or a bracket:
+// a second number, a group of a thousands separator or a date is refused, where a reader once took the
+// first piece of it and dropped the rest without a word.
+TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
+    TempFolder dir;
+    const struct {
+        const char* line;
+        double value;
+    } taken[] = {{"   61    : CN", 61},
+                 {"      -9         : Start of the growing cycle is Day 1 in list of cuttings", -9},
+                 {"-9", -9},
+                 {"   121 : Reference DayNr for Day 1 (= 1 May 1992)", 121},
+                 {"  25.00  (0 = no weeds)", 25},
+                 {"     7.1       Selvanor Version (August 2023)", 7.1},
+                 {"   100% of the field", 100},
+                 {"  5/ha", 5},
+                 {"  5 - the dash of a comment", 5},
+                 {"  3\t", 3}};
+    for (const auto& c : taken) {
+        dir.WriteBytes("good.par", std::string(c.line) + "\r\n" + c.line + "\r\n");
+        TextReader r(dir / "good.par");
+        EXPECT_DOUBLE_EQ(r.ReadReal(), c.value) << c.line;
+        if (std::string(c.line).find('.') == std::string::npos)
+            EXPECT_EQ(r.ReadInt(), static_cast<int>(c.value)) << c.line;
+    }
+    const std::string twoNumbers =
+        " is two numbers where one belongs: keep the line's one number, and start a "
+        "comment after it with a word";
+    const std::string date = " is a date where a number belongs: write the line's number without a date (a "
+                             "day as its day number)";
+    const struct {
+        const char* line;
+        std::string why;
+    } refused[] = {
+        {" 185 000  : plants/ha",
+         "\"185 000\" is two numbers where one belongs: write 185000 without a blank"},
+        {"185\xC2\xA0"
+         "000",
+         "\"185\xC2\xA0"
+         "000\" is two numbers where one belongs: write 185000 without a blank"},
+        {"185\xE2\x80\xAF"
+         "000",
+         "\"185\xE2\x80\xAF"
+         "000\" is two numbers where one belongs: write 185000 without a "
+         "blank"},
+        {"  1 294", "\"1 294\" is two numbers where one belongs: write 1294 without a blank"},
+        {"1 234 567 : big", "\"1 234 567\" is two numbers where one belongs: write 1234567 without a blank"},
+        {"185'000", "\"185'000\" is two numbers where one belongs: write 185000 without a separator"},
+        {"     1   0.0", "\"1   0.0\"" + twoNumbers},
+        {"  5 -9", "\"5 -9\"" + twoNumbers},
+        {"  5 .5", "\"5 .5\"" + twoNumbers},
+        {"  5 /3", "\"5 /3\"" + twoNumbers},
+        {"185 0000", "\"185 0000\"" + twoNumbers},
+        {"01/05/1992 : first day", "\"01/05/1992\"" + date},
+        {"14/04", "\"14/04\"" + date},
+        {"1992-05-01", "\"1992-05-01\"" + date},
+        {"01.05.1992", "\"01.05.1992\"" + date},
+        {"   12   01/05/1992", "\"01/05/1992\"" + date},
+    };
+    for (const auto& c : refused)
+        for (int form = 0; form < 2; ++form) {
+            dir.WriteBytes("bad.par", std::string("first line\r\n") + c.line + "\r\n");
+            TextReader r(dir / "bad.par");
+            r.SkipLine();
+            try {
+                form == 0 ? (void)r.ReadReal() : (void)r.ReadInt();
+                ADD_FAILURE() << "taken: '" << c.line << "'";
+            } catch (const InOutError& e) {
+                EXPECT_EQ(e.Line(), 2) << c.line;
+                EXPECT_EQ(e.What(), c.why) << c.line;
+            }
+        }
+    // A record of several numbers holds them and a comment, and no number more.
+    const std::string record = "  1902    296.46    12";
+    EXPECT_EQ(
+        RefusedAfterValues(record, NumbersStop(record, 2), 2),
+        "\"1902    296.46    12\" holds more than the 2 numbers of its line: keep the line's 2 numbers, "
+        "and start a comment after them with a word");
+    EXPECT_EQ(RefusedAfterValues("  1902    296.46  ppm", 16, 2), "");
+}
+
 TEST(TextReader, AByteOrderMarkIsNoPartOfTheFirstLine) {
     TempFolder dir;
     dir.WriteBytes("marked.par",
