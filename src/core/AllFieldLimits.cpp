@@ -129,6 +129,13 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &FirstCroppingDay,
         &LastCroppingDay,
         &ScheduleDay1,
+        // years and 0/1 flags of the files
+        &FileYear,
+        &GroundwaterKindCode,
+        &RunoffFlag,
+        &CuttingsFlag,
+        &CuttingsGeneratedFlag,
+        &FinalHarvestFlag,
     };
     // ---- Crop: in a table of its own ----
     static const std::vector<const FieldLimits*> withCrop = [] {

@@ -20,6 +20,22 @@ void PassTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine)
                                      std::to_string(FirstRecordLine) +
                                      ", below the heading and its ruler: restore the heading");
     }
+    if (File.LineNumber() < FirstRecordLine)
+        throw rt::InOutError(File.FileName(), File.LineNumber() - 1,
+                             "the file ends in the heading of its table: the records start on line " +
+                                 std::to_string(FirstRecordLine) +
+                                 ", below the heading and its ruler: restore the heading");
+}
+
+void HoldEndOfFormat(rt::TextReader& File) {
+    const int last = File.LineNumber() - 1;
+    while (!File.Eof()) {
+        const int line = File.LineNumber();
+        if (!rt::Trim(File.ReadLineView()).empty())
+            throw rt::InOutError(File.FileName(), line,
+                                 "the file ends on line " + std::to_string(last) +
+                                     ": a line above is repeated, or this one is too many: remove it");
+    }
 }
 
 void HoldAscendingDay(int Day, int PreviousDay, const std::string& FileName, int Line) {
