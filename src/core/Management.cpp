@@ -296,6 +296,7 @@ void LoadIrrigationHeader(const std::string& FileName) {
     ProgramSettings.WettedSurfaceSeason = h.WettedSurface;
     IrrigationMode = h.Mode;
     IrrigationDay1 = h.Day1;
+    if (IrrigationMode == IrrigationNetRequirement) ProgramSettings.NetIrriDepletion = h.Depletion;
     if (IrrigationMode == IrrigationGeneration) {
         IrriTimeCriterion = TimeCriterionOfCode(h.TimeCode);
         IrriDepthCriterion = DepthCriterionOfCode(h.DepthCode);

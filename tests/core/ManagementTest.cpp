@@ -393,7 +393,7 @@ TEST_F(ManagementFiles, ReadsTheIrrigationHeaderOfEveryMode) {
          .depletion = 50},
         {.name = "schedule 6.1 has no Day 1",
          .lines = {"old", "   6.1", "   2", "  60", "   1", "", "   Day    Depth (mm)",
-                   "=====", "   10   40"},
+                   "=====", "   10   40   0.5"},
          .method = 0,
          .wetted = 60,
          .mode = 1,

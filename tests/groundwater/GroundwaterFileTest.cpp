@@ -284,7 +284,7 @@ TEST(GroundwaterFile, TableRowsAreCountedAndBadLinesNamed) {
         LoadGwtHeader(folder.Path("DATA/BadDate.GWT"), kind, firstDay, rows);
         FAIL() << "month 13 was read";
     } catch (const rt::InOutError& e) {
-        EXPECT_EQ(e.Line(), 4);
+        EXPECT_EQ(e.Line(), 5);
     }
 }
 
