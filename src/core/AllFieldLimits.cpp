@@ -130,7 +130,6 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &LastCroppingDay,
         &ScheduleDay1,
         // years of the files' dates and their 0/1 switches
-        &FileYear,
         &ObservationFirstYear,
         &CNAdjustedSwitch,
         &InitialDepthsSwitch,
@@ -140,6 +139,12 @@ const std::vector<const FieldLimits*>& AllFieldLimits() {
         &DeterminancySwitch,
         &FirstYearSownSwitch,
         &AssimilateTransferSwitch,
+        &FileYear,
+        &GroundwaterKindCode,
+        &RunoffFlag,
+        &CuttingsFlag,
+        &CuttingsGeneratedFlag,
+        &FinalHarvestFlag,
     };
     // ---- Crop: in a table of its own ----
     static const std::vector<const FieldLimits*> withCrop = [] {

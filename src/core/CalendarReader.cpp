@@ -72,6 +72,6 @@ rep_CalendarFileContents ReadCalendarFile(const std::string& FileName) {
         while (f.LineNumber() <= LastCalendarLine && !f.Eof())
             f.SkipLine();
     }
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
     return c;
 }

@@ -111,7 +111,7 @@ void LoadClimateFile(const std::string& FullName, std::string& Description, std:
     EToName = FileNameOfLine(f.ReadLineView());
     RainName = FileNameOfLine(f.ReadLineView());
     CO2Name = FileNameOfLine(f.ReadLineView());
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
     if (!FileInUse(CO2Name)) CO2Name = DefaultCO2FileName;
     f.Close();
 }

@@ -907,7 +907,7 @@ void ReadCropLines(rt::TextReader& f, rep_Crop& c, std::string& Description, rep
         SkipValueLine(f, "the ruler of the internal calendar");
         ReadPerennialCalendar(f, Calendar);
     }
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
 }
 
 } // namespace

@@ -36,7 +36,11 @@ CuttingRuleLine ReadCuttingRuleLine(const std::string& Text, int Criterion, int 
     // Held to the limits the editor holds the rows to, the value by the criterion of the rules.
     rule.FromDay = static_cast<int>(HeldValue(rule.FromDay, limits::CuttingDay, FileName, Line));
     HoldAscendingDay(rule.FromDay, PreviousDay, FileName, Line);
-    HeldValue(rule.Value, CuttingRuleValueLimits(Criterion), FileName, Line);
+    // An interval of days is counted in whole days by the run.
+    if (Criterion == 1)
+        HeldWholeValue(rule.Value, CuttingRuleValueLimits(Criterion), FileName, Line);
+    else
+        HeldValue(rule.Value, CuttingRuleValueLimits(Criterion), FileName, Line);
     return rule;
 }
 

@@ -15,7 +15,8 @@ struct CuttingRuleLine {
     double Value = 0.0;
 };
 // The rule of a line: its first day (after PreviousDay, 0 for the first) and its value within the limits
-// of Criterion. Failures as above.
+// of Criterion, a whole number of days for criterion 1. Failures as above. The run takes its rules from
+// here too.
 CuttingRuleLine ReadCuttingRuleLine(const std::string& Text, int Criterion, int PreviousDay,
                                     const std::string& FileName, int Line);
 

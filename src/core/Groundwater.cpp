@@ -31,20 +31,28 @@ int HeldObservationDay(double Day, int FirstDayNr, int PreviousDay, const std::s
     return day;
 }
 
-GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
+GroundwaterFileRows ReadGroundwaterFile(const std::string& FileName) {
+    GroundwaterFileRows file;
     rt::TextReader f(FileName);
-    f.SkipLines(3); // description, version, kind of table
-    const int day = f.InRange(f.ReadInt(), 1, 31, "the day of the first observation");
-    const int monthLine = f.LineNumber();
-    const int month = f.ReadInt();
-    const int year = f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the year of the first observation");
-    if (month < 1 || month > 12)
-        throw rt::InOutError(FileName, monthLine,
-                             "the month of the first observation must lie between 1 and 12");
-    GroundwaterTable table;
-    table.Reference = DateToDayNumber(day, month, year);
-    PassTableHead(f, 7, 10); // empty line, heading, ruler
-
+    file.Description = f.ReadLine();
+    f.SkipLine(); // version
+    file.Kind = HeldValue(f, f.ReadInt(), limits::GroundwaterKindCode);
+    if (file.Kind == 0) {
+        HoldEndOfFormat(f);
+        return file;
+    }
+    if (file.Kind == 2) {
+        const int day = f.InRange(f.ReadInt(), 1, 31, "the day of the first observation");
+        const int monthLine = f.LineNumber();
+        const int month = f.ReadInt();
+        const int year = HeldValue(f, f.ReadInt(), limits::FileYear);
+        if (month < 1 || month > 12)
+            throw rt::InOutError(FileName, monthLine,
+                                 "the month of the first observation must lie between 1 and 12");
+        file.FirstDayNr = DateToDayNumber(day, month, year);
+    }
+    const int head = f.LineNumber();
+    PassTableHead(f, head, head + 3); // empty line, heading, ruler
     while (!f.Eof()) {
         const int lineNr = f.LineNumber();
         const std::string line = f.ReadLine();
@@ -58,22 +66,49 @@ GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
         }
         if (std::isnan(d) || std::isnan(z) || std::isnan(ec))
             throw rt::InOutError(FileName, lineNr, "an observation needs its day, depth and salinity");
-        const int nr = HeldObservationDay(
-            d, table.Reference,
-            table.Observations.empty() ? 0 : table.Observations.back().Day - table.Reference + 1, FileName,
-            lineNr);
-        const int depth = rt::RoundedInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
-                                             "the depth (cm)");
-        // A table above the surface would be taken for no table, and water of a negative salinity takes
-        // salt out of the profile.
-        HeldValue(z, limits::ObservedGroundwaterDepth, FileName, lineNr);
-        HeldValue(ec, limits::ObservedGroundwaterECw, FileName, lineNr);
-        table.Observations.push_back({nr + table.Reference - 1, depth, ec});
+        rt::RoundedInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
+                           "the depth (cm)");
+        GroundwaterFileRows::Row row;
+        if (file.Kind == 2) {
+            row.Day = HeldObservationDay(d, file.FirstDayNr, file.Rows.empty() ? 0 : file.Rows.back().Day,
+                                         FileName, lineNr);
+            // A table above the surface would be taken for no table, and water of a negative salinity
+            // takes salt out of the profile.
+            row.Depth = HeldValue(z, limits::ObservedGroundwaterDepth, FileName, lineNr);
+            row.ECw = HeldValue(ec, limits::ObservedGroundwaterECw, FileName, lineNr);
+        } else {
+            row.Depth = HeldValue(z, limits::GroundwaterDepth, FileName, lineNr);
+            row.ECw = HeldValue(ec, limits::GroundwaterECw, FileName, lineNr);
+        }
+        file.Rows.push_back(row);
+        // A constant table holds one row: a second one, where kind 2 was meant, would never be read.
+        if (file.Kind == 1) {
+            HoldEndOfFormat(f);
+            break;
+        }
     }
-    // A variable table without observations would leave the interval with values never read.
-    if (table.Observations.empty())
+    // A table without observations would leave the run with values never read.
+    if (file.Rows.empty())
         throw rt::InOutError(FileName, f.LineNumber(), "the groundwater table holds no observation");
+    return file;
+}
+
+namespace {
+
+// The observations of a variable table in day numbers and whole cm, as the run takes them.
+GroundwaterTable TableOfRows(const GroundwaterFileRows& file) {
+    GroundwaterTable table;
+    table.Reference = file.FirstDayNr;
+    for (const GroundwaterFileRows::Row& row : file.Rows)
+        table.Observations.push_back(
+            {row.Day + table.Reference - 1, static_cast<int>(rt::Round(100.0 * row.Depth)), row.ECw});
     return table;
+}
+
+} // namespace
+
+GroundwaterTable ReadGroundwaterTable(const std::string& FileName) {
+    return TableOfRows(ReadGroundwaterFile(FileName));
 }
 
 void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInterval& Interval) {
@@ -180,27 +215,18 @@ void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& 
 
 GroundwaterOfFile GroundwaterOfFileOnDay(const std::string& FileName, int DayNr) {
     GroundwaterOfFile g;
-    rt::TextReader f(FileName);
-    g.Description = f.ReadLine();
-    f.SkipLine(); // version
-    const int kind = f.ReadInt();
-    if (kind <= 0) return g;
-    if (kind >= 2) {
-        f.Close();
+    const GroundwaterFileRows file = ReadGroundwaterFile(FileName);
+    g.Description = file.Description;
+    if (file.Kind == 0) return g;
+    if (file.Kind == 2) {
         g.Constant = false;
         rep_GwtInterval interval;
-        GroundwaterIntervalOfDay(DayNr, ReadGroundwaterTable(FileName), interval);
+        GroundwaterIntervalOfDay(DayNr, TableOfRows(file), interval);
         GroundwaterValuesOfDay(DayNr, interval, g.DepthCm, g.EC);
         return g;
     }
-    PassTableHead(f, 4, 7); // empty line, heading, ruler
-    while (!f.Eof() && rt::Trim(f.PeekLine()).empty())
-        f.SkipLine();
-    if (f.Eof()) throw rt::InOutError(FileName, f.LineNumber(), "the groundwater table holds no observation");
-    std::vector<double> v = rt::ReadDataLine(f, 3);
-    g.DepthCm = f.RoundedInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
-    HeldValue(f, v[1], limits::GroundwaterDepth);
-    g.EC = HeldValue(f, v[2], limits::GroundwaterECw);
+    g.DepthCm = static_cast<int>(rt::Round(100.0 * file.Rows.front().Depth));
+    g.EC = file.Rows.front().ECw;
     return g;
 }
 

@@ -57,6 +57,26 @@ struct GroundwaterTable {
 // the line and the day.
 int HeldObservationDay(double Day, int FirstDayNr, int PreviousDay, const std::string& FileName, int Line);
 
+// A groundwater file as it is written: the one reading of the format that the choice of the file, the
+// editor, the display and the run share. Kind 0 holds no table, 1 a constant depth and salinity (one row),
+// 2 a variable table of observations from the first day of observations (FirstDayNr, a day number; 1 for
+// any other kind). Each row: its day counted from the first day of observations (1 for a constant table),
+// the depth of the table (m) and its salinity (dS/m), each held to the editor's limits. A kind, date, row
+// or line the editor cannot give (a second row of a constant table, a line after the last row, a table
+// without rows, a heading cut short) raises rt::InOutError naming the file, the line and the value.
+struct GroundwaterFileRows {
+    struct Row {
+        int Day = 1;
+        double Depth = 0.0; // m
+        double ECw = 0.0;   // dS/m
+    };
+    std::string Description;
+    int Kind = 0;
+    int FirstDayNr = 1;
+    std::vector<Row> Rows;
+};
+GroundwaterFileRows ReadGroundwaterFile(const std::string& FileName);
+
 // The variable table of a groundwater file. A file without observations, or a line without three
 // numbers, raises rt::InOutError naming the file (and the line).
 GroundwaterTable ReadGroundwaterTable(const std::string& FileName);

@@ -77,7 +77,7 @@ void LoadInitialConditionsFile(const std::string& FileName, double& SurfaceWater
                                  std::to_string(MaxIniSWCPoints) + ", found " + std::to_string(count));
     Profile.PointCount = count;
     const int head = f.LineNumber();
-    PassWholeTableHead(f, head, head + 3); // empty line, column header, ruler
+    PassTableHead(f, head, head + 3); // empty line, column header, ruler
     // Layers per soil horizon (the conditions of a new file, or of none) are as thick as the horizons a
     // created soil holds; a depth, or a thickness typed in the editor, stays within 10 m.
     FieldLimits depth = limits::InitialDepth;

@@ -41,6 +41,45 @@ double ECwOf(const std::vector<std::string_view>& Pieces, size_t Index, const st
 
 } // namespace
 
+// The refusal is written out whole, as the French of the messages is found from their text; the name is
+// the field's.
+static_assert(std::string_view(limits::WettedSurface.English) == "the soil surface wetted by irrigation (%)");
+int HeldWettedSurface(rt::TextReader& f) {
+    const int wetted = HeldValue(f, f.ReadInt(), limits::WettedSurface);
+    if (wetted % limits::WettedSurfaceStep != 0)
+        throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
+                             "the soil surface wetted by irrigation (%) " + std::to_string(wetted) +
+                                 " is not a multiple of " + std::to_string(limits::WettedSurfaceStep));
+    return wetted;
+}
+
+IrrigationFileHeader ReadIrrigationHeader(rt::TextReader& f) {
+    IrrigationFileHeader h;
+    h.Description = f.ReadLine();
+    const double version = f.ReadReal();
+    h.OldFormat = IrrigationTableWithoutECw(version);
+    // The codes of the lists: one outside them would run as some other method or mode without a word.
+    h.MethodCode = HeldValue(f, f.ReadInt(), limits::IrrigationMethodCode);
+    h.WettedSurface = HeldWettedSurface(f);
+    h.Mode = HeldValue(f, f.ReadInt(), limits::IrrigationModeCode);
+    switch (h.Mode) {
+    case 1:
+        // A file older than 7.0 counts its days from the first day of the crop cycle.
+        if (rt::Round(10.0 * version) >= 70) h.Day1 = HeldValue(f, f.ReadInt(), limits::ScheduleDay1);
+        break;
+    case 2:
+        h.TimeCode = HeldValue(f, f.ReadInt(), limits::IrrigationTimeCode);
+        h.DepthCode = HeldValue(f, f.ReadInt(), limits::IrrigationDepthCode);
+        break;
+    case 3:
+        h.Depletion = HeldValue(f, f.ReadInt(), limits::NetIrrigationDepletion);
+        break;
+    default:
+        break;
+    }
+    return h;
+}
+
 int TimeCriterionOfCode(int Code) {
     return Code >= 1 && Code <= 4 ? Code - 1 : 2;
 }

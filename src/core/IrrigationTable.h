@@ -32,6 +32,27 @@ struct IrrigationRuleLine {
     bool HasECw = false;
 };
 
+// The lines above the table of an irrigation file: its description, version, method, wetted surface, mode
+// and the settings of the mode, read the one way that the choice of the file, the editor, the work file of
+// the editor and the run take. Each code and value is held to the editor's limits, else rt::InOutError
+// naming the file, the line and the value. The reader then stands on the line after them: the table's
+// heading (schedule, rules) or the end of the file (rainfed, net requirement).
+struct IrrigationFileHeader {
+    std::string Description;
+    bool OldFormat = false; // a file without the salinity column (core/IrrigationTable.h)
+    int MethodCode = 1;     // 1 sprinkler .. 5 drip
+    int WettedSurface = 100;
+    int Mode = 0;     // 0 rainfed, 1 schedule, 2 generation, 3 net requirement
+    int Day1 = -9;    // schedule: the day number of Day 1 (-9: the first day of the crop cycle)
+    int TimeCode = 0; // generation: the codes of the time and depth criteria (lines 6 and 7)
+    int DepthCode = 0;
+    int Depletion = 0; // net requirement: the allowable depletion of RAW (%)
+};
+IrrigationFileHeader ReadIrrigationHeader(rt::TextReader& File);
+// The wetted surface on the next line of File (an irrigation or off-season file): one of the editor's steps
+// of 10 %, else rt::InOutError naming the file, the line and the value.
+int HeldWettedSurface(rt::TextReader& File);
+
 // The time criterion (as IrriTimeCriterion) and the depth criterion (as IrriDepthCriterion) of the codes
 // on lines 6 and 7 of a generation file.
 int TimeCriterionOfCode(int Code);

@@ -83,39 +83,11 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const Of
                                  std::to_string(Counts.BeforeLine) + " and " +
                                  std::to_string(Counts.AfterLine) + "): correct the counts");
     const int eventDay = HeldWholeValue(day, limits::OffSeasonEventDay, f.FileName(), line);
-    if (eventDay <= PreviousDay)
-        throw rt::InOutError(f.FileName(), line,
-                             "the days of the events do not ascend: day " + std::to_string(eventDay) +
-                                 " follows day " + std::to_string(PreviousDay));
+    HoldAscendingDay(eventDay, PreviousDay, f.FileName(), line);
     // The depth is whole, as the editor and the schedule hold it; a file older than the salinity lines may
     // hold a real, rounded as the program that wrote it rounded it.
     if (OldFormat) depth = static_cast<double>(rt::Round(depth));
     return {eventDay, HeldWholeValue(depth, limits::OffSeasonDepth, f.FileName(), line)};
-}
-
-// The wetted surface, one of the steps the editors offer. The refusal is written out whole, as the French
-// of the messages is found from their text; the name is the field's.
-static_assert(std::string_view(limits::WettedSurface.English) == "the soil surface wetted by irrigation (%)");
-int HeldWettedSurface(rt::TextReader& f) {
-    const int wetted = HeldValue(f, f.ReadInt(), limits::WettedSurface);
-    if (wetted % limits::WettedSurfaceStep != 0)
-        throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
-                             "the soil surface wetted by irrigation (%) " + std::to_string(wetted) +
-                                 " is not a multiple of " + std::to_string(limits::WettedSurfaceStep));
-    return wetted;
-}
-
-// A file whose fixed lines end on the line before this one holds nothing more: a line repeated or one too
-// many above would have moved every value below it by one line.
-void HoldEndOfFixedLines(rt::TextReader& f) {
-    const int last = f.LineNumber() - 1;
-    while (!f.Eof()) {
-        const int line = f.LineNumber();
-        if (!rt::Trim(f.ReadLineView()).empty())
-            throw rt::InOutError(f.FileName(), line,
-                                 "the file ends on line " + std::to_string(last) +
-                                     ": a line above is repeated, or this one is too many: remove it");
-    }
 }
 
 // The table of a schedule or of generation rules, each line read as the run reads it: a file refused when
@@ -232,7 +204,7 @@ void LoadFieldManagement(const std::string& FileName) {
     const bool bunds = m.BundHeight >= limits::LowestBundHeight;
     Simulation.BundWaterStart = bunds ? SurfaceWater : 0.0;
     Simulation.BundWaterECStart = bunds ? SurfaceWaterEC : 0.0;
-    m.RunoffNotAffected = f.ReadInt() != 1;
+    m.RunoffNotAffected = HeldValue(f, f.ReadInt(), limits::RunoffFlag) == 0;
     if (version < 50) {
         m.CNChange = 0;
         m.WeedCoverClosure = 0;
@@ -263,7 +235,7 @@ void LoadFieldManagement(const std::string& FileName) {
         m.CuttingListDay1 = -9;
     } else {
         m.WeedReplacement = HeldValue(f, f.ReadInt(), limits::WeedReplacement);
-        m.CuttingsOn = f.ReadInt() != 0;
+        m.CuttingsOn = HeldValue(f, f.ReadInt(), limits::CuttingsFlag) == 1;
         m.CCAfterCutting = HeldValue(f, f.ReadInt(), limits::CCAfterCutting);
         f.SkipLine(); // no longer used
         // The window and the first day of the list are counted on by the run: held to the days a file
@@ -274,15 +246,19 @@ void LoadFieldManagement(const std::string& FileName) {
         m.CuttingWindowLength = HeldValue(
             f, f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the number of days of the window"),
             limits::CuttingWindowLength);
-        m.CuttingsGenerated = f.ReadInt() == 1;
+        m.CuttingsGenerated = HeldValue(f, f.ReadInt(), limits::CuttingsGeneratedFlag) == 1;
         m.CuttingCriterion = HeldValue(f, f.ReadInt(), limits::CuttingCriterionCode);
-        m.FinalHarvestAtMaturity = f.ReadInt() == 1;
+        m.FinalHarvestAtMaturity = HeldValue(f, f.ReadInt(), limits::FinalHarvestFlag) == 1;
         m.CuttingListDay1 =
             f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the list of cuttings");
         // The list the run takes day by day is refused now, not in the middle of a season.
-        if (m.CuttingsOn) HoldCuttingsList(f, m.CuttingsGenerated, m.CuttingCriterion);
+        if (m.CuttingsOn) {
+            HoldCuttingsList(f, m.CuttingsGenerated, m.CuttingCriterion);
+            return;
+        }
     }
-    f.Close();
+    // Without cuttings the file ends here: a line inserted above would have moved the cuttings flag.
+    HoldEndOfFormat(f);
 }
 
 void SetIrrigationToNone() {
@@ -298,10 +274,9 @@ void SetIrrigationToNone() {
 
 void LoadIrrigationHeader(const std::string& FileName) {
     rt::TextReader f(FileName);
-    IrrigationDescription = f.ReadLine();
-    long long version = rt::Round(10 * f.ReadReal());
-    // The codes of the lists: one outside them would run as some other method or mode without a word.
-    switch (HeldValue(f, f.ReadInt(), limits::IrrigationMethodCode)) {
+    const IrrigationFileHeader h = ReadIrrigationHeader(f);
+    IrrigationDescription = h.Description;
+    switch (h.MethodCode) {
     case 1:
         IrrigationMethod = IrrigationSprinkler;
         break;
@@ -318,26 +293,18 @@ void LoadIrrigationHeader(const std::string& FileName) {
         IrrigationMethod = IrrigationDrip;
         break;
     }
-    ProgramSettings.WettedSurfaceSeason = HeldWettedSurface(f);
-    IrrigationMode = HeldValue(f, f.ReadInt(), limits::IrrigationModeCode);
-    IrrigationDay1 = -9;
-    switch (IrrigationMode) {
-    case 1:
-        if (version >= 70) IrrigationDay1 = HeldValue(f, f.ReadInt(), limits::ScheduleDay1);
-        break;
-    case 2:
-        IrriTimeCriterion = TimeCriterionOfCode(HeldValue(f, f.ReadInt(), limits::IrrigationTimeCode));
-        IrriDepthCriterion = DepthCriterionOfCode(HeldValue(f, f.ReadInt(), limits::IrrigationDepthCode));
-        break;
-    case 3:
-        ProgramSettings.NetIrriDepletion = HeldValue(f, f.ReadInt(), limits::NetIrrigationDepletion);
-        HoldEndOfFixedLines(f);
-        break;
-    default:
-        break;
+    ProgramSettings.WettedSurfaceSeason = h.WettedSurface;
+    IrrigationMode = h.Mode;
+    IrrigationDay1 = h.Day1;
+    if (IrrigationMode == IrrigationNetRequirement) ProgramSettings.NetIrriDepletion = h.Depletion;
+    if (IrrigationMode == IrrigationGeneration) {
+        IrriTimeCriterion = TimeCriterionOfCode(h.TimeCode);
+        IrriDepthCriterion = DepthCriterionOfCode(h.DepthCode);
     }
     if (IrrigationMode == IrrigationSchedule || IrrigationMode == IrrigationGeneration)
-        HoldIrrigationTable(f, version < 32);
+        HoldIrrigationTable(f, h.OldFormat);
+    else
+        HoldEndOfFormat(f); // rainfed or net requirement: the file ends with its settings
     f.Close();
 }
 
@@ -416,10 +383,10 @@ void LoadOffSeasonFile(const std::string& FileName) {
             IrriAfterSeason[i] =
                 ReadEvent(f, i == 0 ? 0 : IrriAfterSeason[i - 1].EventDay, true, counts, version < 32);
     }
-    // An event beyond the counts would never be applied.
-    while (!f.Eof()) {
-        const int line = f.LineNumber();
-        if (LineHoldsRecord(f.ReadLineView()))
+    // An event beyond the counts would never be applied; any other line after the events is too many.
+    for (rt::TextReader ahead = f; !ahead.Eof();) {
+        const int line = ahead.LineNumber();
+        if (LineHoldsRecord(ahead.ReadLineView()))
             throw rt::InOutError(
                 f.FileName(), line,
                 "the event lies beyond the counts: the counts give " + std::to_string(counts.Before) +
@@ -427,5 +394,5 @@ void LoadOffSeasonFile(const std::string& FileName) {
                     std::to_string(counts.BeforeLine) + " and " + std::to_string(counts.AfterLine) +
                     "): correct the counts, or remove the line");
     }
-    f.Close();
+    HoldEndOfFormat(f);
 }

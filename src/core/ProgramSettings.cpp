@@ -55,7 +55,7 @@ void ReadSettingsFile(const char* name, void (*read)(rt::TextReader&, rep_param&
     rt::TextReader f = OpenSettingsFile(name);
     rep_param p = ProgramSettings;
     read(f, p);
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
     ProgramSettings = p;
 }
 
@@ -116,7 +116,7 @@ void ReadGeneralPAR() {
     p.DefaultTupper = HeldReal(f, DefaultTupperLimits(p.DefaultTbase));
     p.WettedSurfaceSeason = HeldInt(f, limits::WettedSurface);
     p.WettedSurfaceOffSeason = HeldInt(f, limits::WettedSurface);
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
     ProgramSettings = p;
     NrCompartments = compartments;
     generalSettingsRead.Value.NetIrriDepletion = p.NetIrriDepletion;
@@ -256,7 +256,7 @@ rep_param ReadProgramSettingsFile(const std::string& FileName, const rep_param& 
     ReadSoilSettings(f, p);
     ReadTemperatureSettings(f, p);
     ReadRainfallSettings(f, p);
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
     return p;
 }
 

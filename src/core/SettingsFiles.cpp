@@ -62,7 +62,7 @@ void LoadDefaultProgramSettings(rep_param& settings) {
     ReadTemperatureSettings(f, s);
     f.SkipLine();
     ReadRainfallSettings(f, s);
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
     settings = s;
 }
 
@@ -207,7 +207,7 @@ void ReadOnsetPAR(rep_OnsetCriteria& values) {
     v.GDDSuccessive = HeldValue(f, f.ReadReal(), OnsetGrowingDegrees);
     v.GDDDays = HeldValue(f, f.ReadInt(), OnsetSuccessiveDays);
     v.CumulGDD = HeldValue(f, f.ReadReal(), OnsetGrowingDegrees);
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
     values = v;
 }
 
@@ -252,7 +252,7 @@ void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd) 
     const int line2 = HeldValue(f, f.ReadInt(), limits::CalendarSuccessiveDays);
     const double line3 = HeldValue(f, f.ReadReal(), limits::CalendarGDD);
     const int line4 = HeldValue(f, f.ReadInt(), limits::CalendarSuccessiveDays);
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
     tmean = line1;
     tmeanDays = line2;
     gdd = line3;
@@ -286,7 +286,7 @@ void LoadPlantingPAR(double& sowingRate, double& seedMass, int& germination, dou
     const int line3 = HeldValue(f, f.ReadInt(), limits::GerminationRate);
     const double line4 = HeldValue(f, f.ReadReal(), limits::RowSpacing);
     const double line5 = HeldValue(f, f.ReadReal(), limits::PlantSpacing);
-    RefuseLinesAfterEnd(f);
+    HoldEndOfFormat(f);
     sowingRate = line1;
     seedMass = line2;
     germination = line3;

@@ -20,27 +20,14 @@ void PassTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine)
                                      std::to_string(FirstRecordLine) +
                                      ", below the heading and its ruler: restore the heading");
     }
-}
-
-void PassWholeTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine) {
-    PassTableHead(File, FirstHeadLine, FirstRecordLine);
-    // A file cut short would run as an empty table, its records lost without a word.
     if (File.LineNumber() < FirstRecordLine)
-        throw rt::InOutError(
-            File.FileName(), File.LineNumber(),
-            "the file ends before the heading of the table is complete: the records start on "
-            "line " +
-                std::to_string(FirstRecordLine) + ", below the heading and its ruler: restore the heading");
+        throw rt::InOutError(File.FileName(), File.LineNumber() - 1,
+                             "the file ends in the heading of its table: the records start on line " +
+                                 std::to_string(FirstRecordLine) +
+                                 ", below the heading and its ruler: restore the heading");
 }
 
-void HoldAscendingDay(int Day, int PreviousDay, const std::string& FileName, int Line) {
-    if (Day <= PreviousDay)
-        throw rt::InOutError(FileName, Line,
-                             "the days must ascend: day " + std::to_string(Day) + " follows day " +
-                                 std::to_string(PreviousDay));
-}
-
-void RefuseLinesAfterEnd(rt::TextReader& File) {
+void HoldEndOfFormat(rt::TextReader& File) {
     const int last = File.LineNumber() - 1;
     while (!File.Eof()) {
         const int line = File.LineNumber();
@@ -49,4 +36,11 @@ void RefuseLinesAfterEnd(rt::TextReader& File) {
                                  "the file ends on line " + std::to_string(last) +
                                      ": a line above is repeated, or this one is too many: remove it");
     }
+}
+
+void HoldAscendingDay(int Day, int PreviousDay, const std::string& FileName, int Line) {
+    if (Day <= PreviousDay)
+        throw rt::InOutError(FileName, Line,
+                             "the days must ascend: day " + std::to_string(Day) + " follows day " +
+                                 std::to_string(PreviousDay));
 }

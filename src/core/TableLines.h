@@ -14,20 +14,18 @@ bool LineHoldsRecord(std::string_view Text);
 // Passes the lines of the file up to FirstRecordLine, where the records start. The lines from
 // FirstHeadLine on belong to the heading of the table (an empty line, the column heading, the ruler): a
 // record among them, where a heading line was removed, would be lost without a word, and is refused with
-// rt::InOutError naming the file and its line. A file that ends in its heading holds no records.
+// rt::InOutError naming the file and its line. A file that ends before its whole heading was cut short and
+// is refused the same way (its records would be lost); one that ends right after the heading holds no
+// records.
 void PassTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine);
 
-// The same for a table whose heading its writer always writes: a file that ends before FirstRecordLine, in
-// the heading or above it, is refused too, naming the line where it ends, rather than run as an empty
-// table. A file with its whole heading and no record holds an empty table.
-void PassWholeTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine);
+// The end of a format: the reader has read the last line its format holds, and every line left must be
+// empty. A line repeated or one too many above would have moved every value below it by one line, and a
+// line added at the end would never be read: a non-empty line is refused with rt::InOutError naming the
+// file and the line.
+void HoldEndOfFormat(rt::TextReader& File);
 
 // A day of a table whose records the run takes in the order of the file, each waiting for its day: the day
 // must come after the day of the record before (PreviousDay, 0 before the first), else rt::InOutError
 // naming the file, the line and both days.
 void HoldAscendingDay(int Day, int PreviousDay, const std::string& FileName, int Line);
-
-// Passes the rest of a file whose format ends on the line just read: a non-empty line after it (a line
-// inserted or repeated above, which moved every value below it by one line) is refused with rt::InOutError
-// naming the file and that line. Blank lines are passed.
-void RefuseLinesAfterEnd(rt::TextReader& File);

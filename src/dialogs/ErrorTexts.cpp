@@ -419,6 +419,10 @@ const Phrase WithValues[] = {
     {"the file ends on line {}: a line above is repeated, or this one is too many: remove it",
      "le fichier se termine à la ligne {}: une ligne au-dessus est répétée, ou celle-ci est de trop: "
      "supprimez-la"},
+    {"the file ends in the heading of its table: the records start on line {}, below the heading and its "
+     "ruler: restore the heading",
+     "le fichier se termine dans l'en-tête de son tableau: les enregistrements commencent à la ligne {}, "
+     "sous l'en-tête et sa règle: rétablissez l'en-tête"},
     {"the depths must deepen: {} m follows {} m",
      "les profondeurs doivent aller en croissant: {} m suit {} m"},
     {"the soil water profile holds more than the {} depths or layers that line {} counts: correct the number "

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/CropLimits.h"
 #include "core/CropResponse.h"
+#include "core/CuttingsTable.h"
 #include "core/DayNumbers.h"
-#include "core/TableLines.h"
 #include "core/TrialSeasonBiomass.h"
-#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -29,13 +27,6 @@ constexpr rt::TextReader& CuttingsList = reading.Value.List;
 constexpr bool& FirstRuleRead = reading.Value.FirstRuleRead;
 constexpr int& LastDay = reading.Value.LastDay;
 
-// The entries count on the order of the file, each waiting for its day: their days ascend.
-int AscendingDay(int Day, int LineNr) {
-    HoldAscendingDay(Day, LastDay, CuttingsList.FileName(), LineNr);
-    LastDay = Day;
-    return Day;
-}
-
 // The next line that holds something, or false at the end of the list. Blank lines left after the last
 // entry are not entries.
 bool NextEntryLine(std::string& line, int& lineNr) {
@@ -47,43 +38,23 @@ bool NextEntryLine(std::string& line, int& lineNr) {
     return false;
 }
 
-[[noreturn]] void EntryError(int lineNr, const std::string& what) {
-    throw rt::InOutError(CuttingsList.FileName(), lineNr, what);
-}
-
-// A rule's first day and the value of the time criterion; false at the end of the list.
+// A rule's first day and the value of the time criterion, read as the choice of the file read it; false at
+// the end of the list.
 bool ReadRule(rep_CutRule& rule) {
     std::string line;
     int lineNr = 0;
     if (!NextEntryLine(line, lineNr)) return false;
-    std::string_view rest = line;
-    int from = 0;
-    size_t n = rt::ScanInt(rest, from);
-    if (n == 0)
-        EntryError(lineNr,
-                   rt::NumberExpected(rest, "the first day of a cutting rule was expected", INT32_MAX));
-    rest.remove_prefix(n);
-    // Held to the limits the editor holds the rows to, as the list's reader for the editor holds them.
-    rule.FromDay = AscendingDay(
-        static_cast<int>(HeldValue(from, limits::CuttingDay, CuttingsList.FileName(), lineNr)), lineNr);
     const int criterion = FieldManagement.CuttingCriterion;
-    if (criterion == 1) {
-        int days = 0;
-        if (rt::ScanInt(rest, days) == 0)
-            EntryError(lineNr, rt::NumberExpected(rest, "the interval in days of a cutting rule was expected",
-                                                  INT32_MAX));
-        rule.IntervalDays = static_cast<int>(
-            HeldValue(days, CuttingRuleValueLimits(criterion), CuttingsList.FileName(), lineNr));
-    } else if (criterion >= 2 && criterion <= 5) {
-        double value = 0.0;
-        if (rt::ScanReal(rest, value) == 0)
-            EntryError(lineNr, rt::NumberExpected(rest, "the value of a cutting rule was expected"));
-        HeldValue(value, CuttingRuleValueLimits(criterion), CuttingsList.FileName(), lineNr);
-        if (criterion == 2)
-            rule.IntervalGDD = value;
-        else
-            rule.Threshold = value;
-    }
+    const CuttingRuleLine read =
+        ReadCuttingRuleLine(line, criterion, LastDay, CuttingsList.FileName(), lineNr);
+    LastDay = read.FromDay;
+    rule.FromDay = read.FromDay;
+    if (criterion == 1)
+        rule.IntervalDays = static_cast<int>(read.Value);
+    else if (criterion == 2)
+        rule.IntervalGDD = read.Value;
+    else if (criterion >= 3 && criterion <= 5)
+        rule.Threshold = read.Value;
     return true;
 }
 
@@ -104,11 +75,8 @@ void ReadNextScheduledCutting() {
             CurrentCutRule.Ended = true;
             return;
         }
-        int day = 0;
-        if (rt::ScanInt(line, day) == 0)
-            EntryError(lineNr, rt::NumberExpected(line, "the day of a cutting was expected", INT32_MAX));
-        CurrentCutRule.FromDay = AscendingDay(
-            static_cast<int>(HeldValue(day, limits::CuttingDay, CuttingsList.FileName(), lineNr)), lineNr);
+        LastDay = ReadCuttingDayLine(line, LastDay, CuttingsList.FileName(), lineNr);
+        CurrentCutRule.FromDay = LastDay;
         CurrentCutRule.Ended = false;
         // A list anchored on a fixed day passes over the days before the crop's first day.
         if (day1 == -9 || day1 + CurrentCutRule.FromDay - 1 >= Crop.FirstCropDay) return;

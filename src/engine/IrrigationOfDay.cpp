@@ -120,8 +120,7 @@ void OpenIrrigationSchedule(int CurrentDayNr) {
     nextRuleHeld = false;
 
     scheduleFile.Open(IrrigationFileInUse());
-    scheduleFile.SkipLine();
-    OldScheduleFormat = IrrigationTableWithoutECw(scheduleFile.ReadReal());
+    OldScheduleFormat = ReadIrrigationHeader(scheduleFile).OldFormat;
     PassIrrigationTableHead(scheduleFile, IrrigationMode == IrrigationGeneration);
 
     if (IrrigationMode == IrrigationSchedule) {

@@ -30,28 +30,6 @@ void WriteObservation(rt::TextWriter& f, int Day, double Depth, double ECw) {
     f.Write(ECw, 13, 1).WriteLn();
 }
 
-// Reads the kind and, for a variable table, the first day of observations; the reader then stands on
-// the line after them.
-int ReadKind(rt::TextReader& f, int& FirstDayNr) {
-    f.SkipLines(2); // description, version
-    const int code = f.ReadInt();
-    const int kind = code <= 0 ? GwtNoTable : code == 1 ? GwtConstant : GwtVariable;
-    FirstDayNr = 1;
-    if (kind == GwtVariable) {
-        const int dayLine = f.LineNumber();
-        const int day = f.ReadInt();
-        const int month = f.ReadInt();
-        const int year =
-            f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the year of the first observation");
-        if (day < 1 || day > 31 || month < 1 || month > 12)
-            throw rt::InOutError(f.FileName(), dayLine,
-                                 "the first day of observations is not a date (day " + std::to_string(day) +
-                                     ", month " + std::to_string(month) + ")");
-        FirstDayNr = DateToDayNumber(day, month, year);
-    }
-    return kind;
-}
-
 double CellNumber(const std::string& Text, const std::string& FileName, size_t Row, const char* Column) {
     double v = 0.0;
     if (!rt::TryStrToFloat(rt::Trim(Text), v))
@@ -103,39 +81,19 @@ void SaveGroundWaterFile(const std::string& FullName, int Kind, int FirstDayNr,
 }
 
 void LoadGwtHeader(const std::string& FileName, int& Kind, int& FirstDayNr, int& RowCount) {
-    rt::TextReader f(FileName);
-    Kind = ReadKind(f, FirstDayNr);
+    const GroundwaterFileRows file = ReadGroundwaterFile(FileName);
+    Kind = file.Kind;
+    FirstDayNr = file.FirstDayNr;
     RowCount = EmptyTableRows;
-    if (Kind != GwtVariable) return;
-    PassTableHead(f, 7, 10); // empty line, heading, ruler
-    int lines = 0;
-    while (!f.Eof())
-        if (!rt::Trim(f.ReadLine()).empty()) ++lines;
-    RowCount = lines == 0 ? EmptyTableRows : std::min(lines, MaxTableRows);
+    if (Kind == GwtVariable) RowCount = std::min(static_cast<int>(file.Rows.size()), MaxTableRows);
 }
 
 void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
                          std::vector<rep_GwtObservation>& Observations) {
-    rt::TextReader f(FileName);
+    const GroundwaterFileRows file = ReadGroundwaterFile(FileName);
+    FirstDayNr = file.FirstDayNr;
     Observations.clear();
-    if (ReadKind(f, FirstDayNr) != GwtVariable) return;
-    PassTableHead(f, 7, 10); // empty line, heading, ruler
-    while (!f.Eof()) {
-        const int line = f.LineNumber();
-        const std::string text = f.ReadLine();
-        if (rt::Trim(text).empty()) continue;
-        double day = 0.0, depth = 0.0, ecw = 0.0;
-        try {
-            rt::SplitLineIntoThreeValues(text, day, depth, ecw);
-        } catch (const rt::ConvertError& e) {
-            throw rt::InOutError(FileName, line, rt::RefusedNumberText(e.Text()));
-        }
-        if (rt::SplitPieces(text).size() < 3)
-            throw rt::InOutError(FileName, line, "an observation needs its day, depth (m) and ECw (dS/m)");
-        Observations.push_back(
-            {HeldObservationDay(day, FirstDayNr, Observations.empty() ? 0 : Observations.back().Day, FileName,
-                                line),
-             HeldValue(depth, limits::ObservedGroundwaterDepth, FileName, line),
-             HeldValue(ecw, limits::ObservedGroundwaterECw, FileName, line)});
-    }
+    if (file.Kind != GwtVariable) return;
+    for (const GroundwaterFileRows::Row& row : file.Rows)
+        Observations.push_back({row.Day, row.Depth, row.ECw});
 }

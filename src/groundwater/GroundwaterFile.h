@@ -46,12 +46,12 @@ std::vector<rep_GwtObservation> GwtObservationsFromCells(const std::vector<GwtOb
 void SaveGroundWaterFile(const std::string& FullName, int Kind, int FirstDayNr,
                          const std::vector<rep_GwtObservation>& Observations);
 
-// The kind (any code of 2 or more is variable, 0 or less none), for a variable table its first day of
-// observations as a day number, and the number of rows the observation table gets: the number of data
-// lines, 20 when there is none, at most 100. Empty lines are no data lines.
+// The kind, for a variable table its first day of observations as a day number, and the number of rows the
+// observation table gets: the number of observations, at most 100 (20 for another kind). The file is read
+// by ReadGroundwaterFile (core/Groundwater.h), which refuses what the editor cannot give.
 void LoadGwtHeader(const std::string& FileName, int& Kind, int& FirstDayNr, int& RowCount);
 
-// The first day of observations and every observation of a variable table, in file order. Empty lines
-// are passed over; a line without three numbers raises rt::InOutError naming the file and the line.
+// The first day of observations and every observation of a variable table, in file order, as
+// ReadGroundwaterFile reads them.
 void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
                          std::vector<rep_GwtObservation>& Observations);

@@ -131,11 +131,6 @@ bool Empty(const std::string& Text) {
 }
 
 // Opens a table file: description and version read; whether the file is of the layout without salinity.
-bool OpenTable(rt::TextReader& f) {
-    f.SkipLine();
-    return IrrigationTableWithoutECw(f.ReadReal());
-}
-
 } // namespace
 
 std::string FixedDateText(int DayNr) {
@@ -222,7 +217,7 @@ void SaveGenerationRules(const std::string& FullName, const std::vector<rep_Irri
 
 std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileName, double ECwOfOldFiles) {
     rt::TextReader f(FileName);
-    const bool old = OpenTable(f);
+    const bool old = ReadIrrigationHeader(f).OldFormat;
     PassIrrigationTableHead(f, false);
     std::vector<rep_IrriScheduleEvent> events;
     while (!f.Eof()) {
@@ -238,11 +233,11 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
 
 std::vector<rep_IrriGenerationRule> LoadIrrigationRules(const std::string& FileName, double ECwOfOldFiles) {
     rt::TextReader f(FileName);
-    const bool old = OpenTable(f);
-    f.SkipLines(3); // method, wetted surface and mode
+    const IrrigationFileHeader header = ReadIrrigationHeader(f);
+    const bool old = header.OldFormat;
     // The file's own criteria hold its values, whatever the editor shows.
-    const int time = TimeCriterionOfCode(f.ReadInt());
-    const int depth = DepthCriterionOfCode(f.ReadInt());
+    const int time = TimeCriterionOfCode(header.TimeCode);
+    const int depth = DepthCriterionOfCode(header.DepthCode);
     PassIrrigationTableHead(f, true);
     std::vector<rep_IrriGenerationRule> rules;
     while (!f.Eof()) {
@@ -260,10 +255,9 @@ bool IrrigationWorkFileFits(int Mode, int TimeCriterion, int DepthCriterion) {
     const std::string name = IrrigationWorkFileName();
     if (!rt::FileExists(name)) return false;
     rt::TextReader f(name);
-    f.SkipLines(4);
-    const int mode = f.ReadInt();
-    if (mode != Mode) return false;
+    const IrrigationFileHeader header = ReadIrrigationHeader(f);
+    if (header.Mode != Mode) return false;
     if (Mode == ModeSchedule) return true;
     if (Mode != ModeGeneration) return false;
-    return f.ReadInt() == TimeCriterion + 1 && f.ReadInt() == DepthCriterion + 1;
+    return header.TimeCode == TimeCriterion + 1 && header.DepthCode == DepthCriterion + 1;
 }

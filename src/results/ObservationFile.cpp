@@ -57,7 +57,7 @@ void ReadObservationHead(rt::TextReader& file, double& Depth, int& Day1) {
     file.SkipLines(2);
     Depth = HeldValue(file, file.ReadReal(), limits::ObservedDepth);
     Day1 = ReadFirstDay(file);
-    PassWholeTableHead(file, 7, ObservationHeaderLines + 1);
+    PassTableHead(file, 7, ObservationHeaderLines + 1);
 }
 
 // One data line of the file; a missing value counts as not measured, a line without a day number or

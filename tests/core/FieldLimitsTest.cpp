@@ -45,6 +45,9 @@ const Lines Management = {
     "     3         : criterion",
     "     1         : final harvest",
     " 40179         : day 1",
+    "",
+    " From Day    Dry Biomass (ton/ha)",
+    "=====",
 };
 const Lines OffSeason = {"off",
                          "     7.1   : version",

@@ -109,7 +109,7 @@ protected:
 
         Write("DATA/Drip.IRR", {"Drip schedule", "   7.1   : version", "   5     : drip", "  30     : wetted",
                                 "   1     : schedule", "   41640 : Reference DayNr for Day 1",
-                                "   Day    Depth (mm)   ECw (dS/m)"});
+                                "   Day    Depth (mm)   ECw (dS/m)", "====="});
         ManagementDescription = "Bunded field";
         FieldManagement.BundHeight = 0.25;
         FieldManagement.MulchCoverSeason = 40;

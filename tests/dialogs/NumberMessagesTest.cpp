@@ -143,7 +143,7 @@ TEST(NumberMessages, OneWordingForANumberOutOfRangeAndOneForTextThatIsNoNumber) 
              rep_CuttingCounters counters;
              StartCuttingsOfRun(counters);
          },
-         OutOfRange, "the day of a cutting was expected"},
+         OutOfRange, "a harvest day (a whole number) was expected"},
         {"settings file",
          [](const test::ProgramFolder& f) {
              rep_OnsetCriteria values;

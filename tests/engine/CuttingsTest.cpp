@@ -241,7 +241,7 @@ TEST_F(Cuttings, EachTimeCriterionCutsWhenItsQuantityIsReached) {
         {3, "     1                 1.500", {6, 12}},
         {4, "     1                 0.500", {4, 8, 12}},
         {5, "     1                 2.500", {5, 10}}, // fresh yield 0.5 ton/ha a day
-        {0, "     1", {}},
+        {0, "     1                  40", {}},
     };
     for (const Case& c : cases) {
         UseRules(c.criterion, {c.rule});

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,12 @@ TEST_F(EditedTablesInSeasons, ATableOutOfDayOrderIsRefusedByTheLoaderAndByTheRun
          {{24, "    71                  20"}, {99, "     1                  40"}},
          26,
          "the days must ascend: day 1 follows day 71"},
+        // Taken when the file was chosen and refused by the run, which counts whole days.
+        {"ForageCuttings",
+         "Cuttings.MAN",
+         {{24, "     1                 7.5"}},
+         25,
+         "the interval of a cutting rule \"7.5\" is not a whole number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.season);
@@ -106,6 +113,27 @@ TEST_F(EditedTablesInSeasons, ATableOutOfDayOrderIsRefusedByTheLoaderAndByTheRun
                       c.line, c.refusal);
         folder_.Write(std::string("DATA/") + c.file, original);
     }
+}
+
+// Lines the editors never write ran as something else: a line inserted above the cutting flag turned the
+// cuttings of three years off, the lines below it read by nothing; a water table dated 92 ran in the year
+// 92, its observations at other days of the climate's years. The season is refused before its first day.
+TEST_F(EditedTablesInSeasons, LinesTheEditorsNeverWriteAreRefusedBeforeTheSeason) {
+    reference::WriteTestOnlyFiles();
+    const auto season = [](const char* name) {
+        for (const reference::Season& s : reference::Seasons)
+            if (std::string(s.name) == name) return s;
+        throw std::runtime_error(name);
+    };
+    std::vector<std::string> man = test::SplitLines(folder_.Read("DATA/Cuttings.MAN"));
+    man.insert(man.begin() + 12, "     0         : Multiple cuttings are not considered");
+    runenv::WriteLines(DataPath + "Cuttings.MAN", man);
+    ExpectRefused([&] { LoadProjectForRunning(reference::WriteProjectOfSeason(season("ForageCuttings"))); },
+                  "Cuttings.MAN", 22, "the file ends on line 21: a line above is repeated");
+
+    Edit("Shallow.GWT", {{5, "    92     : first year of observations"}});
+    ExpectRefused([&] { LoadProjectForRunning(reference::WriteProjectOfSeason(season("SalineShallow"))); },
+                  "Shallow.GWT", 6, "the year 92 lies outside 1901..2099");
 }
 
 // Bunds below the editor's lowest height were no bunds when loaded and bunds during the season: the

@@ -2,6 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Groundwater.h"
+#include "core/ReaderLines.h"
 #include "engine/GroundwaterOfDay.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
@@ -158,6 +159,78 @@ TEST(GroundwaterFile, AnObservationWhereTheHeadingBelongsIsRefusedNamingItsLine)
     }
 }
 
+// What the editor cannot write ran as something else: a table dated 92 as one of that year, a kind 5 as a
+// variable table, the second row of a constant table and a line after the last were never read, and a
+// file cut in its heading ran as no table. Every reader refuses each on its line.
+TEST(GroundwaterFile, EveryReaderRefusesWhatTheEditorCannotWrite) {
+    test::ProgramFolder folder;
+    const std::vector<std::string> variable = {"t",      " 7.1", "     2",  "     1", "     3",
+                                               "  1992", "",     "heading", "=====",  "     1   1.25   0.5"};
+    const std::vector<std::string> constant = {
+        "t", " 7.1", "     1", "", "heading", "=====", "     1   1.50   2.0"};
+    const auto plus = [](std::vector<std::string> lines, const std::string& line) {
+        lines.push_back(line);
+        return lines;
+    };
+    const auto cut = [](std::vector<std::string> lines, size_t count) {
+        lines.resize(count);
+        return lines;
+    };
+    const struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int line;
+        const char* refusal;
+    } cases[] = {
+        {"dated 92", test::With(variable, 5, "    92"), 6, "the year 92 lies outside 1901..2099"},
+        {"dated 2100", test::With(variable, 5, "  2100"), 6, "the year 2100 lies outside 1901..2099"},
+        {"kind 5", test::With(variable, 2, "     5"), 3,
+         "the code of the kind of groundwater table 5 lies outside 0..2"},
+        {"kind -1", test::With(constant, 2, "    -1"), 3,
+         "the code of the kind of groundwater table -1 lies outside 0..2"},
+        {"a constant table of two rows", plus(constant, "     1   2.50   2.0"), 8,
+         "the file ends on line 7: a line above is repeated, or this one is too many"},
+        {"no table, and a row", plus(cut(test::With(constant, 2, "     0"), 3), "     1   1.50   2.0"), 4,
+         "the file ends on line 3"},
+        {"a constant table cut in its heading", cut(constant, 5), 5,
+         "the file ends in the heading of its table: the records start on line 7"},
+        {"a variable table cut after its date", cut(variable, 6), 6,
+         "the file ends in the heading of its table: the records start on line 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder.WriteLines("DATA/Odd.GWT", c.lines);
+        const std::function<void()> readers[] = {[&] {
+                                                     int depth = 0;
+                                                     double ec = 0.0;
+                                                     GetGwtForDay(file, DateToDayNumber(1, 4, 1992), depth,
+                                                                  ec);
+                                                 },
+                                                 [&] {
+                                                     int kind = 0, firstDay = 0, rows = 0;
+                                                     LoadGwtHeader(file, kind, firstDay, rows);
+                                                 }};
+        for (const auto& read : readers) {
+            try {
+                read();
+                ADD_FAILURE() << "the table was read";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), file);
+                EXPECT_EQ(e.Line(), c.line);
+                EXPECT_THAT(e.What(), HasSubstr(c.refusal));
+            }
+        }
+    }
+    // The years the editor gives, 1901 for a table not linked to a year.
+    for (const char* year : {"  1901", "  1902", "  2099"}) {
+        SCOPED_TRACE(year);
+        int kind = 0, firstDay = 0, rows = 0;
+        LoadGwtHeader(folder.WriteLines("DATA/Dated.GWT", test::With(variable, 5, year)), kind, firstDay,
+                      rows);
+        EXPECT_EQ(kind, GwtVariable);
+    }
+}
+
 TEST(GroundwaterFile, WorkFileOfTheProgramFolderIsTheOneInUseWithoutAFile) {
     test::ProgramFolder folder;
     GroundWaterFile = NoFileName;
@@ -181,7 +254,7 @@ TEST(GroundwaterFile, VariableTableWithoutObservationsIsRefusedBeforeTheFileIsTo
 
 TEST(GroundwaterFile, TableRowsAreCountedAndBadLinesNamed) {
     test::ProgramFolder folder;
-    const std::string head = "t\n 7.1\n     5\n    15\n     6\n  1901\n\nheading\n=====\n";
+    const std::string head = "t\n 7.1\n     2\n    15\n     6\n  1901\n\nheading\n=====\n";
     std::string many = head;
     for (int d = 1; d <= 120; ++d)
         many += "  " + std::to_string(d) + "  1.00  0.5\n";
@@ -193,11 +266,11 @@ TEST(GroundwaterFile, TableRowsAreCountedAndBadLinesNamed) {
 
     int kind = 0, firstDay = 0, rows = 0;
     LoadGwtHeader(folder.Path("DATA/Many.GWT"), kind, firstDay, rows);
-    EXPECT_EQ(kind, GwtVariable); // any code of 2 or more
+    EXPECT_EQ(kind, GwtVariable);
     EXPECT_EQ(firstDay, DateToDayNumber(15, 6, 1901));
     EXPECT_EQ(rows, 100);
-    LoadGwtHeader(folder.Path("DATA/Empty.GWT"), kind, firstDay, rows);
-    EXPECT_EQ(rows, 20);
+    // The run refuses a variable table without observations: the editor opens none either.
+    EXPECT_THROW(LoadGwtHeader(folder.Path("DATA/Empty.GWT"), kind, firstDay, rows), rt::InOutError);
 
     std::vector<rep_GwtObservation> observations;
     try {
@@ -211,7 +284,7 @@ TEST(GroundwaterFile, TableRowsAreCountedAndBadLinesNamed) {
         LoadGwtHeader(folder.Path("DATA/BadDate.GWT"), kind, firstDay, rows);
         FAIL() << "month 13 was read";
     } catch (const rt::InOutError& e) {
-        EXPECT_EQ(e.Line(), 4);
+        EXPECT_EQ(e.Line(), 5);
     }
 }
 

@@ -209,6 +209,8 @@ TEST_F(CuttingsFileTest, EntriesBeyondTheEditorsLimitsNameTheLineFieldAndValue) 
         {true, 1, "     0        12", "the day of a cutting 0 lies outside 1..999999"},
         {true, 1, "    10         0", "the interval of a cutting rule 0 lies below 1"},
         {true, 2, "    10      -150", "the interval of a cutting rule -150 lies below 1"},
+        // The run counts the interval in whole days.
+        {true, 1, "    10       7.5", "the interval of a cutting rule \"7.5\" is not a whole number"},
         {true, 4, "    10     0.000", "the mass of a cutting rule (ton/ha) 0 lies below 0.001"},
     };
     for (const Case& c : cases) {

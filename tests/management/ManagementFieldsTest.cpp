@@ -172,9 +172,30 @@ TEST(ManagementFields, TheWorkingCopyOfAFieldManagementStoresItBack) {
 // editor's limit is refused by the reader on its line, and the limit itself is taken by both.
 TEST(ManagementFields, TheReaderHoldsTheEditorsLimits) {
     test::ProgramFolder folder;
-    std::vector<std::string> file = {"field", "  7.1", "  40", "  60",   "  25", "  0.35", "  1",
-                                     "  0",   "  15",  "  -5", "  1.75", "  80", "  1",    "  35",
-                                     "  -9",  "  12",  "  90", "  1",    "  3",  "  1",    "  -9"};
+    std::vector<std::string> file = {"field",
+                                     "  7.1",
+                                     "  40",
+                                     "  60",
+                                     "  25",
+                                     "  0.35",
+                                     "  1",
+                                     "  0",
+                                     "  15",
+                                     "  -5",
+                                     "  1.75",
+                                     "  80",
+                                     "  1",
+                                     "  35",
+                                     "  -9",
+                                     "  12",
+                                     "  90",
+                                     "  1",
+                                     "  3",
+                                     "  1",
+                                     "  -9",
+                                     "",
+                                     " From Day    Dry Biomass (ton/ha)",
+                                     "====="};
     const std::pair<const char*, size_t> fields[] = {{"EditProcentMulch", 2},  {"EditEffectEvap", 3},
                                                      {"EditSoilFertility", 4}, {"EditRC", 8},
                                                      {"EditWeedAdj", 11},      {"EditCCcut", 13}};

@@ -705,7 +705,7 @@ void TGroundWaterMenu::RecomputeObservationDates() {
     // A table not linked to a year keeps the year 1901, which the range of a linked year would refuse.
     if (!LinkCheckBox.Checked()) {
         if (!rt::TryStrToInt(rt::Trim(EditYear1Gwt.Text()), year)) year = 2000;
-        CheckIntegerRange(year, 1902, 2099, EditYear1Gwt, 6);
+        CheckIntegerRange(year, limits::LowestTypedFileYear, limits::FileYear.HighWhole(), EditYear1Gwt, 6);
     }
     EditYear1Gwt.SetText(rt::FormatInt(year, 6));
     Plot.EditYear.SetText(rt::FormatInt(year, 6));
