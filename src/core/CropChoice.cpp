@@ -4,6 +4,7 @@
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/Fertility.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 
@@ -14,6 +15,7 @@ void TakeCropFile(const std::string& Name, const std::string& FullName) {
     CropFile = Name;
     CropFileFull = FullName;
     ReadCropFile(CropFileFull);
+    RememberFileRead("CRO", CropFileFull);
     if (Crop.CropKind == CropKindForage) TakeForageSeasonAsCycle(Crop);
     UpdateCropDaysFromGDD(Crop.FirstCropDay);
     DeriveCropTimings();
