@@ -4,7 +4,6 @@
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/Fertility.h"
-#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 
@@ -15,7 +14,6 @@ void TakeCropFile(const std::string& Name, const std::string& FullName) {
     CropFile = Name;
     CropFileFull = FullName;
     ReadCropFile(CropFileFull);
-    RememberFileRead("CRO", CropFileFull);
     if (Crop.CropKind == CropKindForage) TakeForageSeasonAsCycle(Crop);
     UpdateCropDaysFromGDD(Crop.FirstCropDay);
     DeriveCropTimings();

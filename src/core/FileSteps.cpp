@@ -130,7 +130,6 @@ void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName)
     CropFile = Name;
     CropFileFull = FullName;
     ReadCropFile(CropFileFull);
-    RememberFileRead("CRO", CropFileFull);
     rep_Crop& c = Crop;
     // The season of a perennial crop is the one the run gives, not the cycle of the crop file.
     if (c.CropKind == CropKindForage) TakeForageSeasonAsCycle(c);

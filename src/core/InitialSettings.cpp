@@ -186,7 +186,6 @@ void LoadInitialSettings() {
     CropFile = "DEFAULT.CRO";
     CropFileFull = SimulPath + "DEFAULT.CRO";
     ReadCropFile(CropFileFull);
-    RememberFileRead("CRO", CropFileFull);
     Crop.FirstCropDay = ProgramSettings.DefaultCropFirstDay;
     DeriveCropTimings();
     Simulation.CultivationYear = 1;

@@ -5,7 +5,6 @@
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
-#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
@@ -68,9 +67,7 @@ inline void WriteForageCrop(ProgramFolder& folder, int Year, bool CalendarDays =
     CropDescription = "grass";
     WriteCropFile(CropFileFull);
     AppendPerennialPeriod(CropFileFull, PerennialPeriod);
-    // Read as the crop in use: no hand edit lies under it.
     ReadCropFile(CropFileFull);
-    RememberFileRead("CRO", CropFileFull);
     DeriveCropTimings();
 }
 
