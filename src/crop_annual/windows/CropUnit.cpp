@@ -656,11 +656,7 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
     SetCropFormLanguage();
     ShowParameterSet();
     ShowInitialCanopy();
-    // Seedlings of another size (sown against transplanted): a crop in calendar days whose canopy growth
-    // follows its days keeps its days to full canopy with a CGC derived anew, as a new seedling cover or
-    // density does; reading its file times the canopy by the CGC.
-    const bool seedlingsResized = method != PlantingRegrowth && from != PlantingRegrowth;
-    UpdateCropDevelopment(seedlingsResized && c.CalendarDaysMode && Work.CGCInput == 0, true);
+    UpdateCropDevelopment(false, true);
 }
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {

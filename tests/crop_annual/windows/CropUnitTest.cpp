@@ -170,7 +170,9 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
 // A calendar-day crop switched from sown to transplanted starts from larger plants: the days to full
 // canopy shown are those the saved crop gives when it is read again.
 TEST_F(CropEditor, ACropSwitchedToTransplantingShowsTheDaysToFullCanopyItsFileGives) {
-    LoadCrop(true);
+    folder.CopyResource("DATA/Generic.CRO");
+    folder.Write("DATA/Crop.CRO", folder.Read("DATA/Generic.CRO"));
+    MakeCurrent("Crop.CRO");
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.OnModal("FormSize", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
     int shown = 0;
