@@ -4,6 +4,7 @@
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/SettingsFiles.h"
 #include "runtime/Numbers.h"
 
@@ -404,6 +405,8 @@ void StorePerennialCalendar(const PerennialCalendarEdit& e) {
     if (r.GenerateEnd) WriteEndSeasonPAR(e.End.TmeanDays, e.End.GDDDays, e.End.Tmean, e.End.GDD);
     AppendPerennialPeriod(CropFileFull, r);
     PerennialPeriod = r;
+    // The crop file now holds what the crop in use is: no hand edit lies under it.
+    RememberFileRead("CRO", CropFileFull);
 }
 
 void AppendPerennialPeriod(const std::string& FileName, const rep_PerennialPeriod& r) {

@@ -4,6 +4,7 @@
 #include "core/CropLimits.h"
 #include "core/CropResponse.h"
 #include "core/CropTimings.h"
+#include "core/FileSteps.h"
 #include "core/SoilFile.h"
 #include "core/TableLines.h"
 #include "core/TempProcessing.h"
@@ -925,6 +926,8 @@ void ReadCropFile(const std::string& FileName) {
     rt::TextReader f(FileName);
     ReadCropLines(f, Crop, CropDescription, PerennialPeriod);
     f.Close();
+    // The crop in use is this file's: a later change on disk is told from it.
+    RememberFileRead("CRO", FileName);
 
     SetProfileRootLimit();
     SetCropCycleLengths();

@@ -27,7 +27,8 @@ void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPer
 // stored ones (fertility response switch, extraction at the ends of the root zone, CCo, the times to the
 // regrowth cover) and sets the
 // profile's rooting limit and `CropCycleLengths`. A missing or malformed file, or a code outside its range,
-// raises rt::InOutError naming the file and the line. The timings still need DeriveCropTimings.
+// raises rt::InOutError naming the file and the line. The timings still need DeriveCropTimings. The bytes
+// read are remembered as the crop in use's (RememberFileRead).
 void ReadCropFile(const std::string& FileName);
 // The days and degree-days from the seedlings to the plants' cover of a regrowing crop (0 for another,
 // -9 when out of reach; degree-days -9 in calendar-day mode), as reading its file derives them from the

@@ -10,11 +10,54 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/Management.h"
+#include "core/ModuleState.h"
 #include "core/ProgramSettings.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
+#include "runtime/Files.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+struct FileRead {
+    std::string FullName;
+    std::size_t Digest = 0;
+    bool operator==(const FileRead&) const = default;
+};
+
+// By kind: what each file in use held when it was read.
+struct FilesReadState {
+    std::map<std::string, FileRead> Read;
+    bool operator==(const FilesReadState&) const = default;
+};
+
+ModuleState<FilesReadState> FilesRead;
+
+std::optional<std::size_t> DigestOf(const std::string& FullName) {
+    if (!rt::FileExists(FullName)) return std::nullopt;
+    return std::hash<std::string_view>{}(rt::ReadWholeFile(FullName));
+}
+
+} // namespace
+
+void RememberFileRead(const std::string& Kind, const std::string& FullName) {
+    const std::optional<std::size_t> digest = FileInUse(FullName) ? DigestOf(FullName) : std::nullopt;
+    if (digest)
+        FilesRead.Value.Read[Kind] = {FullName, *digest};
+    else
+        FilesRead.Value.Read.erase(Kind);
+}
+
+bool FileChangedSinceRead(const std::string& FullName) {
+    for (const auto& [kind, read] : FilesRead.Value.Read)
+        if (read.FullName == FullName) return DigestOf(FullName) != std::optional<std::size_t>(read.Digest);
+    return false;
+}
 
 void TakeManagementFile(const std::string& Name, const std::string& FullName) {
     ManagementFile = Name;
@@ -27,6 +70,7 @@ void TakeManagementFile(const std::string& Name, const std::string& FullName) {
         ManagementFileFull = FullName;
         LoadFieldManagement(ManagementFileFull);
     }
+    RememberFileRead("MAN", ManagementFileFull);
     // The days to full canopy under the soil fertility stress of these practices.
     DeriveCropTimings();
 }
@@ -60,6 +104,7 @@ void TakeOffSeasonFile(const std::string& Name, const std::string& FullName) {
         OffSeasonFileFull = FullName;
         LoadOffSeasonFile(OffSeasonFileFull);
     }
+    RememberFileRead("OFF", OffSeasonFileFull);
 }
 
 void TakeObservationsFile(const std::string& Name, const std::string& FullName) {
@@ -78,6 +123,7 @@ void TakeSoilFile(const std::string& Name, const std::string& FullName) {
     SoilFileFull = FullName;
     LoadSoilProfile(SoilFileFull);
     FinishSoilProfile();
+    RememberFileRead("SOL", SoilFileFull);
 }
 
 void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName) {

@@ -36,3 +36,12 @@ void TakeInitialConditionsFile(const std::string& Name, const std::string& FullN
 
 // Groundwater: the file's table on the first day of the simulation, or none; the soil water fitted to it.
 void TakeGroundwaterFile(const std::string& Name, const std::string& FullName);
+
+// What the steps last read of the file in use of a kind (its extension, "CRO"): its full name and a
+// digest of its bytes, so that a file changed on disk since is told from the one read. Taking "(None)"
+// or a file not there forgets the kind.
+void RememberFileRead(const std::string& Kind, const std::string& FullName);
+
+// Whether the file FullName, the one in use of some kind, holds other bytes than when a step last read it
+// (or is gone). A file no step read is not one of those: false.
+bool FileChangedSinceRead(const std::string& FullName);

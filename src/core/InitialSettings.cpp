@@ -3,6 +3,7 @@
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
@@ -173,6 +174,7 @@ void LoadInitialSettings() {
     Crop.Zmax = 1.00;
     LoadSoilProfile(SoilFileFull);
     FinishSoilProfile();
+    RememberFileRead("SOL", SoilFileFull);
 
     // 5. The crop's own start values.
     Simulation.StartCanopyCover = -9.0;
@@ -234,6 +236,8 @@ void LoadInitialSettings() {
     OffSeasonFile = NoFileName;
     OffSeasonFileFull = NoFileName;
     SetOffSeasonToNone();
+    RememberFileRead("OFF", NoFileName);
+    RememberFileRead("MAN", NoFileName);
 
     // 15. No project.
     ProjectFile = NoFileName;

@@ -471,18 +471,21 @@ void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, d
     Days = NrDays;
     if (!CalendarDays) {
         GDDCycle = SumGDDOverDays(NrDays, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
-        GDDToSenescence = GDDCycle - Lengths.GDDSenescenceToMaturity;
+        // A season shorter than the crop's senescence (one that starts late in the year) senesces from its
+        // first day: no degree-days before it, and never a day beyond the season.
+        GDDToSenescence = std::max(0, GDDCycle - Lengths.GDDSenescenceToMaturity);
         if (GDDToSenescence >= GDDCycle) {
             GDDToSenescence = GDDCycle;
             DaysToSenescence = NrDays;
         } else {
-            DaysToSenescence =
-                DaysToAccumulateGDD(GDDToSenescence, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
+            DaysToSenescence = std::min(
+                DaysToAccumulateGDD(GDDToSenescence, FromDay, Tbase, Tupper, TminDefault, TmaxDefault),
+                NrDays);
         }
     } else {
         GDDCycle = -9;
         GDDToSenescence = -9;
-        DaysToSenescence = std::min(NrDays - Lengths.DaysSenescenceToMaturity, NrDays);
+        DaysToSenescence = std::clamp(NrDays - Lengths.DaysSenescenceToMaturity, 0, NrDays);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string ErrorText(const char* en, const char* fr) {
@@ -70,8 +72,8 @@ bool TakePerennialFirstDay(rep_Crop& Work, rep_CycleLengths& Lengths, const Pere
     rep_Crop c = Work;
     if (In.CalendarDays) {
         c.DaysToMaturity = p.Length;
-        const int senescence = p.Length - Lengths.DaysSenescenceToMaturity;
-        c.DaysToSenescenceStart = senescence < p.Length ? senescence : p.Length;
+        // A season shorter than the crop's senescence senesces from its first day.
+        c.DaysToSenescenceStart = std::clamp(p.Length - Lengths.DaysSenescenceToMaturity, 0, p.Length);
     } else {
         int gddCycle = 0, gddSenescence = 0, days = 0, daysSenescence = 0;
         CycleGDDFromDay(Lengths, p.Length, p.Onset, In.Tbase, In.Tupper, gddCycle, gddSenescence, days,

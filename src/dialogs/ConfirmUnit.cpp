@@ -1,6 +1,8 @@
 #include "dialogs/ConfirmUnit.h"
 
+#include "core/FileSteps.h"
 #include "core/Global.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -182,6 +184,14 @@ ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel) {
     for (const Line& line : lines)
         if (line.target == Target) return AskConfirm(question, LangText(line.en, line.fr), WithCancel);
     return AskConfirm(question, "", WithCancel);
+}
+
+bool MayWriteOverFile(const std::string& FullName) {
+    if (!FileChangedSinceRead(FullName)) return true;
+    const std::string name = rt::ExtractFileName(FullName);
+    return AskConfirm(name + LangText(" was changed on disk", " a été modifié sur le disque"),
+                      LangText("Write your changes over it ?", "Y écrire vos modifications ?"),
+                      false) == ConfirmAnswer::Yes;
 }
 
 ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>& apply) {

@@ -72,6 +72,12 @@ enum class SaveTarget {
 // (Cancel, Escape and the close box cancel).
 ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel = true);
 
+// Before an editor writes its edits over the file FullName that it opened on: when the file changed on
+// disk since it was read (a hand edit), the user is asked "<name> was changed on disk" / "Write your
+// changes over it ?" with Yes and No. True when the file did not change or the answer is Yes; otherwise the
+// file stays as it is on disk and the caller keeps its window open with the edits.
+bool MayWriteOverFile(const std::string& FullName);
+
 // For an editor working without a file, whose exit button makes its edits the environment's at once: its
 // close box makes them so only once the user says so. `apply` makes them the environment's (shared state
 // only). Not on the close box, or when `apply` changes nothing, it is applied without a question (Yes).

@@ -155,16 +155,19 @@ std::vector<rep_IrriScheduleEvent> IrrigationEventsFromCells(const std::vector<I
 std::vector<rep_IrriGenerationRule> IrrigationRulesFromCells(const std::vector<IrriRuleCells>& Rows,
                                                              const std::string& FileName) {
     std::vector<rep_IrriGenerationRule> rules;
-    rep_IrriGenerationRule previous{0, -9, -9, -9.0};
+    rep_IrriGenerationRule previous;
     for (size_t i = 0; i < Rows.size(); ++i) {
         const IrriRuleCells& r = Rows[i];
         if (Empty(r.FromDay)) continue;
         rep_IrriGenerationRule rule = previous;
         rule.FromDay = WholeCell(r.FromDay, FileName, "rule", i, "from day");
-        if (!Empty(r.TimeValue)) rule.TimeValue = WholeCell(r.TimeValue, FileName, "rule", i, "time value");
-        if (!Empty(r.DepthValue))
+        // The first rule has none before it to repeat: an emptied cell there would be written as -9.
+        const bool first = rules.empty();
+        if (first || !Empty(r.TimeValue))
+            rule.TimeValue = WholeCell(r.TimeValue, FileName, "rule", i, "time value");
+        if (first || !Empty(r.DepthValue))
             rule.DepthValue = WholeCell(r.DepthValue, FileName, "rule", i, "depth value");
-        if (!Empty(r.ECw)) rule.ECw = RealCell(r.ECw, FileName, "rule", i);
+        if (first || !Empty(r.ECw)) rule.ECw = RealCell(r.ECw, FileName, "rule", i);
         rules.push_back(rule);
         previous = rule;
     }

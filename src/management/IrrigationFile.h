@@ -68,7 +68,7 @@ std::string FixedDateText(int DayNr);
 std::vector<rep_IrriScheduleEvent> IrrigationEventsFromCells(const std::vector<IrriScheduleCells>& Rows,
                                                              const std::string& FileName);
 // The rules of the rule grid: every row whose from-day cell is not empty; an empty time, depth or ECw
-// cell repeats the value of the previous rule (-9, ECw -9.0, before the first). Failures as above.
+// cell repeats the value of the previous rule; in the first rule it is refused. Failures as above.
 std::vector<rep_IrriGenerationRule> IrrigationRulesFromCells(const std::vector<IrriRuleCells>& Rows,
                                                              const std::string& FileName);
 

@@ -73,6 +73,8 @@ bool TSelectMenu::LoadSelection() {
     }
 }
 
+// A file chosen again is read again only when its bytes changed since it was read (a hand edit): the
+// state it gave otherwise stands, with what the windows set over it.
 void TSelectMenu::LoadSelectedFile() {
     const std::string kind = FileExtEdit.Text();
     const std::string& name = SelectedFileName;
@@ -80,18 +82,18 @@ void TSelectMenu::LoadSelectedFile() {
     auto full = [&](const std::string& folder) { return none ? std::string(NoFileName) : folder + name; };
 
     if (kind == "SOL") {
-        if (name == SoilFile) return;
+        if (name == SoilFile && !FileChangedSinceRead(SoilFileFull)) return;
         TakeSoilFile(name, full(name == "DEFAULT.SOL" ? SimulPath : DataPath));
         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Soil));
     } else if (kind == "GWT") {
         if (name == GroundWaterFile) return;
         TakeGroundwaterFile(name, full(DataPath));
     } else if (kind == "MAN") {
-        if (name == ManagementFile) return;
+        if (name == ManagementFile && !FileChangedSinceRead(ManagementFileFull)) return;
         TakeManagementFile(name, full(DataPath));
         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Management));
     } else if (kind == "OFF") {
-        if (name == OffSeasonFile) return;
+        if (name == OffSeasonFile && !FileChangedSinceRead(OffSeasonFileFull)) return;
         TakeOffSeasonFile(name, full(DataPath));
     } else if (kind == "IRR") {
         TakeIrrigationFile(name, full(DataPath));
@@ -101,7 +103,7 @@ void TSelectMenu::LoadSelectedFile() {
         TakeInitialConditionsFile(name, full(DataPath));
         FitProfileToGroundwater();
     } else if (kind == "CRO") {
-        if (name == CropFile) return;
+        if (name == CropFile && !FileChangedSinceRead(CropFileFull)) return;
         // A crop the temperatures cannot time is refused (LoadSelection gives the crop in use back).
         TakeCropFile(name, (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name);
         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Crop));

@@ -84,3 +84,35 @@ TEST_F(PerennialCropPeriod, ATakenFirstDayBecomesTheCycleAndARefusedOneChangesNo
     EXPECT_EQ(work, before);
     EXPECT_NE(error.find("Onset day too close"), std::string::npos);
 }
+
+// A season that starts so late that it is shorter than the crop's senescence senesces from its first day:
+// no negative degree-days or days to senescence, and no senescence after the season's end, which the crop
+// file's reader refuses. Calendar days and degree-days alike.
+TEST_F(PerennialCropPeriod, ASeasonShorterThanTheSenescenceSenescesFromItsFirstDay) {
+    for (bool calendarDays : {true, false}) {
+        SCOPED_TRACE(calendarDays ? "calendar days" : "degree-days");
+        in.CalendarDays = calendarDays;
+        rep_Crop work;
+        work.CropKind = CropKindForage;
+        work.CalendarDaysMode = calendarDays;
+        work.FirstCropDay = test::Day(1, 4, 2014);
+        work.DaysToMaturity = 214;
+        work.DaysToSenescenceStart = 144;
+        rep_CycleLengths lengths;
+        lengths.DaysToMaturity = 214;
+        lengths.DaysSenescenceToMaturity = 70;
+        work.Tbase = in.Tbase;
+        work.Tupper = in.Tupper;
+        lengths.GDDToMaturity = 2140; // 10 degree-days a day at the default 5..25 degC over base 5
+        lengths.GDDSenescenceToMaturity = 700;
+        std::string error;
+        // 1 October to 31 October: 31 days, 310 degree-days.
+        ASSERT_TRUE(TakePerennialFirstDay(work, lengths, in, test::Day(1, 10, 2014), error)) << error;
+        EXPECT_EQ(work.DaysToMaturity, 31);
+        EXPECT_EQ(work.DaysToSenescenceStart, 0);
+        if (!calendarDays) {
+            EXPECT_EQ(work.GDDToMaturity, 310);
+            EXPECT_EQ(work.GDDToSenescenceStart, 0);
+        }
+    }
+}

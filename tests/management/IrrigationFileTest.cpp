@@ -204,11 +204,11 @@ TEST_F(IrrigationFileTest, GridCellsBecomeEventsAndRules) {
     EXPECT_THAT(IrrigationEventsFromCells(events, "x.IRR"),
                 ElementsAre(Event(3, 30, 1.5), Event(9, 25, 0.0)));
 
-    // An empty cell repeats the previous rule's value, -9 before the first; rows without a from day go.
+    // An empty cell repeats the previous rule's value; rows without a from day go.
     const std::vector<IrriRuleCells> rules = {
-        {"1", "", "10", ""}, {"", "99", "99", "9.9"}, {"15", "8", "", "2.5"}, {"40", "", "-5", ""}};
+        {"1", "7", "10", "0.5"}, {"", "99", "99", "9.9"}, {"15", "8", "", "2.5"}, {"40", "", "-5", ""}};
     EXPECT_THAT(IrrigationRulesFromCells(rules, "x.IRR"),
-                ElementsAre(Rule(1, -9, 10, -9.0), Rule(15, 8, 10, 2.5), Rule(40, 8, -5, 2.5)));
+                ElementsAre(Rule(1, 7, 10, 0.5), Rule(15, 8, 10, 2.5), Rule(40, 8, -5, 2.5)));
 
     struct Case {
         std::vector<IrriScheduleCells> events;
@@ -221,6 +221,10 @@ TEST_F(IrrigationFileTest, GridCellsBecomeEventsAndRules) {
         {{{"1 May", "1", "10", "0.0"}, {"2 May", "2.5", "10", "0.0"}}, {}, "event row 2: the day \"2.5\""},
         {{{"1 May", "1", "10", "salty"}}, {}, "event row 1: the ECw \"salty\" is not a number"},
         {{}, {{"1", "7", "0", "0.0"}, {"x", "7", "0", "0.0"}}, "rule row 2: the from day \"x\""},
+        // The first rule has no value before it to repeat.
+        {{}, {{"1", "", "0", "0.0"}}, "rule row 1: the time value is empty: type a whole number"},
+        {{}, {{"1", "7", " ", "0.0"}}, "rule row 1: the depth value is empty: type a whole number"},
+        {{}, {{"1", "7", "0", ""}, {"20", "5", "0", "1.0"}}, "rule row 1: the ECw is empty: type a number"},
     };
     for (const Case& c : cases) {
         try {

@@ -8,6 +8,7 @@
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/ImportClimData.h"
 #include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
@@ -127,6 +128,35 @@ TEST(QuestionsOnScreen, EverySaveChangesQuestionInBothLanguages) {
                     ASSERT_TRUE(f.BitBtnCancel.Click());
                 });
         }
+    }
+    Language = 0;
+}
+
+// The question before an editor writes over a file changed on disk, with a long file name, stands whole
+// in both languages.
+TEST(QuestionsOnScreen, TheQuestionBeforeWritingOverAFileChangedOnDisk) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::ScriptedUser user(driver);
+    CreateDialogs();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    const std::string file = folder.Path("DATA/Maize of the irrigated trial 1992.CRO");
+    for (int language : {0, 1}) {
+        Language = language;
+        folder.Write("DATA/Maize of the irrigated trial 1992.CRO", "as read\n");
+        RememberFileRead("CRO", file);
+        folder.Write("DATA/Maize of the irrigated trial 1992.CRO", "edited by hand\n");
+        const std::string name = "ConfirmForm-changed-on-disk-" + Lang(language);
+        test::OpenModal(
+            user, *ConfirmForm, [&] { EXPECT_FALSE(MayWriteOverFile(file)); },
+            [&](TConfirmForm& f) {
+                driver.Synchronise();
+                test::ExpectUsableLayout(f, name);
+                for (const ui::Label* line : {&f.StaticTextLine1, &f.StaticTextLine2})
+                    EXPECT_LE(test::FormRect(*line).Right, f.ClientWidth()) << line->Caption();
+                driver.SavePng(f, out + "/" + name + ".png");
+                ASSERT_TRUE(f.BitBtnNo.Click());
+            });
     }
     Language = 0;
 }

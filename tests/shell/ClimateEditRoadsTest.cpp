@@ -172,6 +172,18 @@ TEST_F(ClimateEditRoads, NewDefaultTemperaturesTimeADegreeDayCropAsTheLoaderDoes
     EXPECT_EQ(Crop.DaysToMaturity, before);
 }
 
+// On French screens the text of the default temperatures that new settings give stays French, in the
+// climate window and in the main window after it.
+TEST_F(ClimateEditRoads, NewDefaultTemperaturesAreNamedInTheLanguageOfTheScreens) {
+    Language = 1;
+    InClimateWindow([this](TDisplayClimMenu& w) {
+        NewDefaultTemperatures(w, "10", "25");
+        EXPECT_EQ(w.TempNameb.Text(), "Données de température par défaut: Tmin = 10.0 et Tmax = 25.0 °C");
+    });
+    EXPECT_EQ(TemperatureDescription, "Données de température par défaut: Tmin = 10.0 et Tmax = 25.0 °C");
+    Language = 0;
+}
+
 // Default temperatures that cannot time the crop are refused, the settings window staying open, and
 // nothing changes.
 TEST_F(ClimateEditRoads, DefaultTemperaturesThatCannotTimeTheCropAreRefused) {

@@ -12,6 +12,7 @@
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/ManagementUnit.h"
+#include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "soil/windows/CreateSoil.h"
@@ -411,3 +412,71 @@ TEST_F(EditTransitions, NewSaltSettingsSpreadTheInitialSaltAsTheLoaderDoes) {
 }
 
 } // namespace
+
+namespace {
+
+// The shipped crop file with another CCx (it holds 0.80).
+std::string WithCCx(const std::string& file, const std::string& ccx) {
+    std::string text = file;
+    const std::string line = "     0.80      : Maximum canopy cover (CCx)";
+    const std::size_t at = text.find(line);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) text.replace(at + 5, 4, ccx);
+    return text;
+}
+
+} // namespace
+
+// A crop file edited by hand while it is in use: chosen again, it is read again (the state is the loader's
+// for the file on disk). Edited by hand once more, the editor's Main Menu -> Yes asks before it writes over
+// it, in the user's language: No keeps the hand edit on disk and the window open with the user's edits;
+// Yes then writes them.
+TEST_F(EditTransitions, ACropChangedOnDiskIsReadAgainAndNeverWrittenOverUnasked) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    ASSERT_EQ(Crop.CCx, 0.80);
+    const std::string shipped = folder.Read("DATA/Generic.CRO");
+    folder.Write("DATA/Generic.CRO", WithCCx(shipped, "0.50"));
+    Choose(m->CropButton, "Generic.CRO");
+    EXPECT_EQ(Crop.CCx, 0.50);
+    Check("chosen again");
+
+    for (int language : {1, 0}) {
+        SCOPED_TRACE(language == 1 ? "in French" : "in English");
+        Language = language;
+        const std::string handEdited = WithCCx(shipped, language == 1 ? "0.55" : "0.60");
+        folder.Write("DATA/Generic.CRO", handEdited);
+        m->RefreshMainMenu();
+        user.OnModal("CropNewMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TCropNewMenu&>(f);
+            test::ShowSheetsOf(e.EditL1234);
+            ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            const test::ConfirmQuestion asked =
+                language == 1 ? test::ConfirmQuestion{"Generic.CRO a été modifié sur le disque",
+                                                      "Y écrire vos modifications ?"}
+                              : test::ConfirmQuestion{"Generic.CRO was changed on disk",
+                                                      "Write your changes over it ?"};
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo, asked);
+            ASSERT_TRUE(e.SaveButton.Click());
+            EXPECT_TRUE(e.Showing()) << "the edits stay in the window";
+            EXPECT_EQ(rt::Trim(e.EditL1234.Text()), "140");
+            EXPECT_EQ(folder.Read("DATA/Generic.CRO"), handEdited);
+            ASSERT_TRUE(e.CancelButton.Click());
+        });
+        OpenEditor(Road::Panel, m->CropButton, "Generic.CRO");
+        EXPECT_EQ(folder.Read("DATA/Generic.CRO"), handEdited);
+    }
+    // Yes writes the edits over the hand edit, and the crop is the loader's for the file written.
+    user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        auto& e = static_cast<TCropNewMenu&>(f);
+        test::ShowSheetsOf(e.EditL1234);
+        ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {"Generic.CRO was changed on disk", ""});
+        ASSERT_TRUE(e.SaveButton.Click());
+    });
+    OpenEditor(Road::Panel, m->CropButton, "Generic.CRO");
+    EXPECT_EQ(Crop.DaysToMaturity, 140);
+    Check("written over when asked");
+}

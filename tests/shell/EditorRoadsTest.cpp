@@ -498,13 +498,16 @@ TEST_F(EditorRoads, ANewOrEditedSoilIsFittedToTheWaterTableOnEveryRoad) {
     EXPECT_TRUE(test::StatesEqual(Simulation, created.Model().Simulation));
 
     // Edited in the editor and kept, on both roads and by both exits: the soil is the one chosen.
+    // The state chosen goes back with the file it was read from.
     const SharedStateSnapshot chosen;
+    const std::string chosenFile = folder.Read("DATA/New.SOL");
     for (int language : {0, 1}) {
         for (bool saveAs : {true, false}) {
             for (Road road : {Road::Panel, Road::Dialog}) {
                 SCOPED_TRACE(std::string(RoadName(road)) + (saveAs ? ", Save as" : ", Main Menu -> Yes") +
                              (language == 1 ? ", French" : ", English"));
                 chosen.Restore();
+                folder.Write("DATA/New.SOL", chosenFile);
                 Language = language;
                 if (folder.Exists("DATA/Copy.SOL")) folder.Remove("DATA/Copy.SOL");
                 m->RefreshMainMenu();

@@ -989,7 +989,7 @@ void TDisplayClimMenu::SettingsButtonClick(ui::Control&) {
 void TDisplayClimMenu::TempSettingsButtonClick(ui::Control&) {
     DefTempMenu->ShowModal();
     if (!FileInUse(TemperatureFile)) {
-        TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, false);
+        TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, Language == 1);
         TempNameb.SetText(TemperatureDescription);
     }
 }
@@ -1085,7 +1085,7 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
                                         settings.DefaultTmax != settingsShownWith_.DefaultTmax ||
                                         settings.GDDMethod != settingsShownWith_.GDDMethod;
     if (!FileInUse(TemperatureFile) && newTemperatureSettings)
-        TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, false);
+        TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, Language == 1);
     // The settings stored by their window stay in force, with the crop timed by them as they timed it. The
     // climate given back times it as the settings window's OK did.
     bool settled = !newTemperatureSettings;

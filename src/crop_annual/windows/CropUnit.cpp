@@ -62,9 +62,8 @@ void RefuseTypedNumber(const std::string& field, const std::string& text) {
     std::string name = rt::Trim(field);
     while (!name.empty() && (name.back() == ':' || name.back() == ' '))
         name.pop_back();
-    const std::string why =
-        "\"" + rt::Trim(text) + "\"" + LangText(" is not a number", " n'est pas un nombre");
-    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" + NamedMessage(name, why));
+    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" +
+                    NamedMessage(name, NotANumberText(rt::Trim(text))));
 }
 
 // Inputs derived in the present mode are shown in silver and cannot be typed; their text stays readable.
@@ -913,6 +912,10 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
     const bool ownName = a == CropExitAnswer::Yes && changed && IsBuiltInDefaultFile(CropFileFull);
     if (a == CropExitAnswer::Cancel ||
         (ownName && !AskOwnNameForDefault(CropFile, "CRO", CropDescriptionEdit.Text())))
+        stayOpen = true;
+    // A crop file edited by hand since it was read is not written over unasked: No keeps it, and the
+    // window stays open with the edits (Save as can still keep them).
+    if (!stayOpen && a == CropExitAnswer::Yes && changed && !ownName && !MayWriteOverFile(CropFileFull))
         stayOpen = true;
     // The default temperatures the window timed the crop with are the ones it is taken with, once it
     // closes: a window kept open may still change them.

@@ -462,10 +462,12 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
         AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] { CancelButtonClick(SaveButton); });
     if (a == CropExitAnswer::ExitOver) return;
     if (a == CropExitAnswer::Cancel) stayOpen = true;
+    // A crop file edited by hand since it was read is not written over unasked (as in the annual editor).
+    if (a == CropExitAnswer::Yes && changed && !MayWriteOverFile(CropFileFull)) stayOpen = true;
     // The default temperatures the window timed the season with are the ones the crop is taken with, once
     // it closes.
     const bool newDefaults = !stayOpen && TakeDefaultTemperatures();
-    if (a == CropExitAnswer::Yes && changed) {
+    if (!stayOpen && a == CropExitAnswer::Yes && changed) {
         Work.c.FirstCropDay = Work.SowingDay;
         StoreAndWrite(CropFileFull);
         Simulation.CultivationYear = yearShown_;

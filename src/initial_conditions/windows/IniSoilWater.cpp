@@ -244,7 +244,10 @@ void LayersToDepths(IniSoilWaterWork& w) {
     }
     p.GivenAtDepths = true;
     RoundProfilePositions(p);
-    LimitProfileDepths(w);
+    // The middle of a 1 cm layer rounds to the surface, and the middles of thin layers onto one another:
+    // a point stays a centimetre below the surface and below the point above, as a typed depth does.
+    if (Cm(p.PointDepth[0]) < 1) p.PointDepth[0] = 0.01;
+    OrderProfileDepths(w);
 }
 
 void DepthsToLayers(IniSoilWaterWork& w) {

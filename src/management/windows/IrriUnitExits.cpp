@@ -566,9 +566,16 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
             const ConfirmAnswer answer = AskAndSave();
             if (answer == ConfirmAnswer::Cancel) return;
             if (answer == ConfirmAnswer::Yes) {
+                // A refused save leaves the irrigation in use with its own description.
+                const std::string descriptionBefore = IrrigationDescription;
                 IrrigationDescription = IrriDescriptionEdit.Text();
-                SaveToFile(IrrigationFileFull);
-                RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
+                try {
+                    SaveToFile(IrrigationFileFull);
+                    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Irrigation));
+                } catch (...) {
+                    IrrigationDescription = descriptionBefore;
+                    throw;
+                }
             } else if ((IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
                        rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) {
                 // A file of a version before 3.2 is brought to the current layout all the same, and taken

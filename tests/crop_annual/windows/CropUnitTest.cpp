@@ -167,6 +167,29 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
         }
 }
 
+// A calendar-day crop switched from sown to transplanted starts from larger plants: the days to full
+// canopy shown are those the saved crop gives when it is read again.
+TEST_F(CropEditor, ACropSwitchedToTransplantingShowsTheDaysToFullCanopyItsFileGives) {
+    folder.CopyResource("DATA/Generic.CRO");
+    folder.Write("DATA/Crop.CRO", folder.Read("DATA/Generic.CRO"));
+    MakeCurrent("Crop.CRO");
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+    user.OnModal("FormSize", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
+    int shown = 0;
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.RadioTransplanted);
+            ASSERT_TRUE(m.RadioTransplanted.Click());
+            shown = test::ShownInt(m.EditL12);
+            ASSERT_TRUE(m.SaveButton.Click());
+        },
+        false);
+    MakeCurrent("Crop.CRO");
+    EXPECT_EQ(Crop.PlantingMethod, PlantingTransplanted);
+    EXPECT_EQ(Crop.DaysToCCx, shown);
+}
+
 // Cancel, the confirm dialog's No (asked by Main Menu and by the close box alike) and a save without a
 // change leave the crop and its file untouched.
 TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
@@ -253,25 +276,31 @@ TEST_F(CropEditor, TextThatIsNotANumberIsRefusedAndTheValueStays) {
         {&TCropNewMenu::EditL4, "decline",
          [](const CropWorkingCopy& k) { return DaysCanopyDecline(k.CCxPercent / 100, k.c.CDC); }},
     };
+    // A decimal comma gets the hint every other field gives for it.
+    const std::pair<const char*, const char*> typings[] = {
+        {"abc", "\"abc\" is not a number"},
+        {"12,5", "\"12,5\" is written with a comma: write a decimal point, and no thousands separator"}};
     LoadCrop(true);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        test::EditCropClosedByScript(
-            user, *CropNewMenu,
-            [&](TCropNewMenu& m) {
-                const rep_Crop before = m.Work.c;
-                const std::string shown = (m.*c.Field).Text();
-                const double value = c.Value(m.Work);
-                user.ExpectMessage(HasSubstr("\"abc\" is not a number"));
-                EXPECT_FALSE(test::TypeInto(m.*c.Field, "abc"));
-                EXPECT_EQ((m.*c.Field).Text(), shown);
-                EXPECT_DOUBLE_EQ(c.Value(m.Work), value);
-                EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
-                EXPECT_EQ(m.Work.c.DaysToEmergence, before.DaysToEmergence);
-                ASSERT_TRUE(m.CancelButton.Click());
-            },
-            false);
-    }
+    for (const Case& c : cases)
+        for (const auto& typing : typings) {
+            const std::string typed = typing.first, said = typing.second;
+            SCOPED_TRACE(std::string(c.Name) + " typed " + typed);
+            test::EditCropClosedByScript(
+                user, *CropNewMenu,
+                [&](TCropNewMenu& m) {
+                    const rep_Crop before = m.Work.c;
+                    const std::string shown = (m.*c.Field).Text();
+                    const double value = c.Value(m.Work);
+                    user.ExpectMessage(HasSubstr(said));
+                    EXPECT_FALSE(test::TypeInto(m.*c.Field, typed));
+                    EXPECT_EQ((m.*c.Field).Text(), shown);
+                    EXPECT_DOUBLE_EQ(c.Value(m.Work), value);
+                    EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
+                    EXPECT_EQ(m.Work.c.DaysToEmergence, before.DaysToEmergence);
+                    ASSERT_TRUE(m.CancelButton.Click());
+                },
+                false);
+        }
 }
 
 // The plant density: its plants per square metre follow what is typed; letters, or a number no count of

@@ -152,6 +152,11 @@ TEST_F(IniSoilWater, SwitchingModesMovesPointsToLayerMiddlesAndBack) {
     // The compartments follow the profile of the new mode.
     EXPECT_NEAR(w.CompartmentsWork[0].WaterContent, 0.20, 1e-9);
 
+    // Thin layers: their middles round to the surface and onto one another, which no reader takes.
+    Profile(false, {0.01, 0.01, 0.01, 0.30}, {20, 30, 40, 40}, {0, 0, 0, 0});
+    SwitchProfileMode(w, true);
+    EXPECT_EQ(Depths(), (std::vector<double>{0.01, 0.02, 0.03, 0.18}));
+
     // A single point at 0.40 m becomes one layer of 0.80 m.
     Profile(true, {0.40}, {25}, {0});
     SwitchProfileMode(w, false);

@@ -12,6 +12,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/ManagementForms.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ConfirmAnswer.h"
@@ -1012,4 +1013,63 @@ TEST(IrrigationEditor, AnEmptiedDepthRefusesTheSaveNamingRowAndField) {
         EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile);
     }
     Language = 0;
+}
+
+// A cell of the first rule emptied in a rules file in use refuses the save, naming the row and the
+// field: it has no rule before it to repeat, and -9 written there would be refused by the file's reader
+// (interval, ECw) or run as a depth of -9 mm.
+TEST(IrrigationEditor, AnEmptiedCellOfTheFirstRuleRefusesTheSave) {
+    const char* const RulesFile = "Trial rules\n"
+                                  "   7.1   : Selvanor Version (August 2023)\n"
+                                  "   1     : Sprinkler irrigation\n"
+                                  " 100     : Percentage of soil surface wetted by irrigation\n"
+                                  "   2     : Generate irrigation schedule\n"
+                                  "   1     : Time criterion = fixed intervals\n"
+                                  "   1     : Back to Field Capacity\n"
+                                  "\n"
+                                  "  From day   Interval (days)   Back to FC (+/- mm)   ECw (dS/m)\n"
+                                  "==================================================================\n"
+                                  "       1           7                   0                  0.5\n"
+                                  "      30          10                   5                  0.5\n";
+    struct Case {
+        int Column;
+        const char* Message;
+    };
+    for (const Case& c : {Case{2, "rule row 1: the time value is empty: type a whole number"},
+                          Case{3, "rule row 1: the depth value is empty: type a whole number"},
+                          Case{4, "rule row 1: the ECw is empty: type a number"}}) {
+        SCOPED_TRACE(c.Message);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        UseFile(folder, "rules.IRR", RulesFile);
+        user.ExpectMessage(HasSubstr(c.Message));
+        OpenEditor(user, [&](TIrrigationMenu& f) {
+            test::SelectPage(f.TabParam);
+            test::TypeCell(f.ParamGrid, c.Column, 1, "");
+            f.SaveButton.Click();
+            EXPECT_TRUE(f.Showing());
+            f.CancelButton.Click();
+        });
+        EXPECT_EQ(test::WithoutCr(folder.Read("DATA/rules.IRR")), RulesFile);
+        EXPECT_NO_THROW(LoadIrrigationRules(IrrigationFileFull, 0.0));
+    }
+}
+
+// A save that cannot be written, followed by Cancel: the irrigation in use keeps its own description,
+// not the one typed for the save that failed.
+TEST(IrrigationEditor, ARefusedSaveThenCancelKeepsTheDescriptionInUse) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    rt::CreateDirectories(folder.Path("DATA/sched.IRR.tmp~")); // where the file is put together
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+    user.ExpectMessage(HasSubstr("sched.IRR"));
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        test::TypeOver(f.IrriDescriptionEdit, "Typed for the save");
+        f.SaveButton.Click();
+        EXPECT_TRUE(f.Showing());
+        f.CancelButton.Click();
+    });
+    EXPECT_EQ(IrrigationDescription, "Trial schedule");
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile);
 }
