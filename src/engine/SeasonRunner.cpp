@@ -69,13 +69,24 @@ void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int Fir
     if (covered && r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 < 365)
         for (int day = FirstDay + 1; covered && day < LastDay; ++day)
             covered = DailyRecordOfDay(r, day) >= 0;
-    if (!covered)
+    if (!covered) {
+        // Dates of no year hide why a period of two years falls outside a series of part of one: its
+        // ends then name their years.
+        int d = 0, m = 0, firstYear = 0, lastYear = 0;
+        DayNumberToDate(FirstDay, d, m, firstYear);
+        DayNumberToDate(LastDay, d, m, lastYear);
+        const bool years = ClimRecord.PeriodStartYear == 1901 && firstYear != lastYear;
+        const auto date = [years](int DayNr, int Year) {
+            const std::string text = rt::Trim(DayNumberToText(DayNr));
+            return years ? text + " " + rt::IntToStr(Year) : text;
+        };
         throw rt::InOutError(file, 0,
                              "the series covers " + rt::Trim(DayNumberToText(r.PeriodStartDayNumber)) +
                                  " to " + rt::Trim(DayNumberToText(r.PeriodEndDayNumber)) +
-                                 ", not the simulation period " + rt::Trim(DayNumberToText(FirstDay)) +
-                                 " to " + rt::Trim(DayNumberToText(LastDay)) +
+                                 ", not the simulation period " + date(FirstDay, firstYear) + " to " +
+                                 date(LastDay, lastYear) +
                                  ": choose a simulation period within the series, or a longer series");
+    }
 }
 
 // A degree-day crop whose stages the temperature data cannot time in days would run on stages of -9 days.

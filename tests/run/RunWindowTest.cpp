@@ -27,6 +27,7 @@
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
+#include "support/TypicalYear.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -950,6 +951,25 @@ TEST_F(RunWindow, ARefusedSeriesQuotesItsBadTextOrSaysWhatToDo) {
           "\"{DATA}Short.ETo\": la série couvre du 1 Janvier 1992 au 31 Décembre 1992, et non la période de "
           "simulation du 1 Janvier 1992 au 31 Janvier 1993: choisissez une période de simulation comprise "
           "dans la série, ou une série plus longue"}},
+        // A typical year whose ETo holds January to June only, under a season from April to April of the
+        // next year: the period names the years that take it past June.
+        {"a typical year's half-year series under a season of two years",
+         [&] {
+             test::WriteTypicalYearClimate(folder, "MeanYear");
+             folder.Write("DATA/MeanYear.ETo",
+                          test::SeriesText("ETo of half a year", 1, 1, 1, 1901, 181, "      2.5"));
+             runenv::WriteProject(
+                 DataPath + "Typical.PRO", "two years on a typical year",
+                 {runenv::RunOfFiles(DataPath, "MeanYear", "Generic.CRO", "DeepLoam.SOL", 1,
+                                     DateToDayNumber(1, 4, 1901), DateToDayNumber(16, 4, 1902),
+                                     DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901))});
+             LoadProjectRun(DataPath + "Typical.PRO", 1);
+         },
+         {"\"{DATA}MeanYear.ETo\": the series covers 1 January to 30 June, not the simulation period 1 April "
+          "1901 to 16 April 1902: choose a simulation period within the series, or a longer series",
+          "\"{DATA}MeanYear.ETo\": la série couvre du 1 Janvier au 30 Juin, et non la période de simulation "
+          "du 1 Avril 1901 au 16 Avril 1902: choisissez une période de simulation comprise dans la série, ou "
+          "une série plus longue"}},
         {"a monthly series that ends before the period",
          [&] { shortETo("Months.ETo"); },
          {"\"{DATA}Months.ETo\": the series holds no record for 1 January 1993: choose a period within the "

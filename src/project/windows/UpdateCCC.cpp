@@ -998,7 +998,14 @@ void TUpdateCCCform::KeepOwnSimulationPeriods(const std::vector<RunPeriod>& Grow
     const size_t held = std::min({Sim.size(), Growing.size(), runsAtOpening_.size()});
     for (size_t i = 0; i < held; ++i) {
         const RunDayNumbers& own = runsAtOpening_[i];
-        const DayRange days = RunClimateDays(Growing[i]);
+        DayRange days = RunClimateDays(Growing[i]);
+        // A typical year's weather is every year's: a run whose crop stays where it was keeps the days its
+        // simulation had, those after the crop's year (a fallow into the next winter) too.
+        if (ClimateWithoutYears() && Growing[i].FirstDay == own.FirstCropDay &&
+            Growing[i].LastDay == own.LastCropDay) {
+            days.First = std::min(days.First, own.FirstSimDay);
+            days.Last = std::max(days.Last, own.LastSimDay);
+        }
         const int first = std::max(Growing[i].FirstDay - (own.FirstCropDay - own.FirstSimDay), days.First);
         const int last = std::min(Growing[i].LastDay + (own.LastSimDay - own.LastCropDay), days.Last);
         Sim[i].FirstDay = std::min(first, Growing[i].FirstDay);
