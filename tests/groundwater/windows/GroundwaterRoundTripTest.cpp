@@ -195,24 +195,25 @@ TEST_F(GroundwaterRoundTrip, CreatedTablesAreReadAsShown) {
                                              : GroundWaterOpening::CreateVarying);
             },
             [&](TGroundWaterMenu& f) {
+                // The kinds looked at, then the one the creation was opened for.
+                f.PageControlWT.SelectTab(1);
+                EXPECT_TRUE(f.RadioNoAquifer.Click());
+                EXPECT_TRUE(f.RadioAquifer.Click());
+                EXPECT_TRUE((constant ? f.RadioVariable : f.RadioConst).Click());
+                EXPECT_TRUE((constant ? f.RadioConst : f.RadioVariable).Click());
                 if (constant) {
                     f.PageControlWT.SelectTab(1);
                     if (test::Reachable(f.EditDepth))
                         test::TypeInto(f.EditDepth, rt::FormatReal(dice.Real(0, 35, 2), 1, 2));
                     if (test::Reachable(f.EditSalinity))
                         test::TypeInto(f.EditSalinity, rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
+                    for (int k = dice.Int(0, 3); k > 0; --k)
+                        dice.Chance(50) ? f.SpinDepth.ClickUp() : f.SpinDepth.ClickDown();
+                    for (int k = dice.Int(0, 3); k > 0; --k)
+                        dice.Chance(50) ? f.SpinSalinity.ClickUp() : f.SpinSalinity.ClickDown();
                 } else {
                     f.PageControlWT.SelectTab(1);
-                    if (dice.Chance(30) && test::Reachable(f.LinkCheckBox)) f.LinkCheckBox.Click();
-                    int day = 0;
-                    for (int r = 1, rows = dice.Int(1, 6); r <= rows; ++r) {
-                        day += dice.Int(1, 120);
-                        test::TypeCell(f.ObservationsGrid, GwtColDay, r, std::to_string(day));
-                        test::TypeCell(f.ObservationsGrid, GwtColDepth, r,
-                                       rt::FormatReal(dice.Real(0, 12, 2), 1, 2));
-                        test::TypeCell(f.ObservationsGrid, GwtColECw, r,
-                                       rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
-                    }
+                    EditObservations(f, dice);
                 }
                 shown = ShownFields(f);
                 test::TypeOver(f.EditFileName, name);
@@ -226,13 +227,10 @@ TEST_F(GroundwaterRoundTrip, CreatedTablesAreReadAsShown) {
         ExpectReadAsShown(name, shown);
         EXPECT_EQ(rt::Trim(GroundWaterDescription), "Created table " + std::to_string(seed));
     }
-    std::vector<test::NotDrawn> left = {{"EditExt", "shows the extension only, never enabled"}};
-    for (const test::NotDrawn& n : test::NotYetDrawn(
-             {"EditDescription", "RadioAquifer", "RadioNoAquifer", "RadioConst", "RadioVariable", "SpinDepth",
-              "SpinSalinity", "ComboBoxCount", "EditECw", "SpinECw", "LinkCheckBox", "ComboDay1Gwt",
-              "ComboMonth1Gwt", "EditYear1Gwt", "ComboBoxM1", "EditYear", "SpinButtonYear"}))
-        left.push_back(n);
-    EXPECT_TRUE(test::EveryControlDrawn(*GroundWaterMenu, drawn, left));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *GroundWaterMenu, drawn,
+        {{"EditExt", "shows the extension only, never enabled"},
+         {"EditDescription", "its page is hidden while a file is created: drawn on an edited table"}}));
 }
 
 } // namespace
