@@ -135,6 +135,18 @@ protected:
                     ui::TabSheet& tab = mode == 1 ? f.TabSheetRainCriteriaOnset : f.TabSheetTempCriteriaOnset;
                     ASSERT_TRUE(f.PageControlCalendar.SelectTab(tab.PageIndex()));
                     EXPECT_TRUE((f.*c.Radio).Click());
+                    // The window of the onset: every day and month, and its length. It is left starting in
+                    // the first half of the year: a window crossing the year end leaves the crop outside its
+                    // simulation period, refused once the window is held within the climate's year.
+                    ui::ComboBox& day0 = mode == 1 ? f.ComboDay0 : f.ComboDay0T;
+                    ui::ComboBox& month0 = mode == 1 ? f.ComboMonth0 : f.ComboMonth0T;
+                    test::PickEach(day0, dice);
+                    test::PickEach(month0, dice);
+                    EXPECT_TRUE(month0.Pick(dice.Int(0, 5)));
+                    EXPECT_TRUE(day0.Pick(dice.Int(0, 27)));
+                    if (dice.Chance(50))
+                        test::TypeInto(mode == 1 ? f.EditDays : f.EditDaysTemp,
+                                       std::to_string(dice.Int(30, 150)));
                     if (c.Days) {
                         test::TypeOver(f.*c.Days, std::to_string(dice.Int(1, 66)));
                         (f.*c.Days).Leave();
@@ -192,9 +204,8 @@ TEST_F(CalendarRoundTrip, RandomOnsetsAreReadAsShown) {
     }
     EXPECT_TRUE(test::EveryControlDrawn(
         *CalendarForm, drawn,
-        test::NotYetDrawn({"CalendarDescriptionEdit", "EditYearOnset", "ComboDay0", "ComboMonth0",
-                           "EditYear0", "EditDays", "ComboDay0T", "ComboMonth0T", "EditYear0T",
-                           "EditDaysTemp", "ComboBoxM1", "ComboBoxPlot", "SpinButtonYear"})));
+        test::NotYetDrawn({"CalendarDescriptionEdit", "EditYearOnset", "EditYear0", "EditYear0T",
+                           "ComboBoxM1", "ComboBoxPlot", "SpinButtonYear"})));
 }
 
 } // namespace
