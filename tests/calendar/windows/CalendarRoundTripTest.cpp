@@ -50,17 +50,19 @@ struct CriterionEdit {
     double Low, High;
     int Decimals;
     ui::Edit TCalendarForm::*Days;
+    ui::RadioButton TCalendarForm::*Radio;
 };
 
 const std::vector<CriterionEdit> Criteria = {
-    {1, &TCalendarForm::EditTotRain1, 0, 1000, 0, nullptr},
-    {2, &TCalendarForm::EditTotRain2, 0, 1000, 0, &TCalendarForm::EditTotDays},
-    {3, &TCalendarForm::EditRainDec, 0, 1000, 0, nullptr},
-    {4, &TCalendarForm::EditProcETo, 1, 500, 0, nullptr},
-    {11, &TCalendarForm::EditTmin, 0, 45, 1, &TCalendarForm::EditDaysTmin},
-    {12, &TCalendarForm::EditTmean, 0, 45, 1, &TCalendarForm::EditDaysTmean},
-    {13, &TCalendarForm::EditGDDSum, 0.1, 5000, 1, &TCalendarForm::EditDaysGDD},
-    {14, &TCalendarForm::EditGDDCumul, 0.1, 5000, 1, nullptr},
+    {1, &TCalendarForm::EditTotRain1, 0, 1000, 0, nullptr, &TCalendarForm::CumulRainRadio},
+    {2, &TCalendarForm::EditTotRain2, 0, 1000, 0, &TCalendarForm::EditTotDays,
+     &TCalendarForm::RainPeriodRadio},
+    {3, &TCalendarForm::EditRainDec, 0, 1000, 0, nullptr, &TCalendarForm::RainDecadeRadio},
+    {4, &TCalendarForm::EditProcETo, 1, 500, 0, nullptr, &TCalendarForm::RainVsEToRadio},
+    {11, &TCalendarForm::EditTmin, 0, 45, 1, &TCalendarForm::EditDaysTmin, &TCalendarForm::RadioTmin},
+    {12, &TCalendarForm::EditTmean, 0, 45, 1, &TCalendarForm::EditDaysTmean, &TCalendarForm::RadioTmean},
+    {13, &TCalendarForm::EditGDDSum, 0.1, 5000, 1, &TCalendarForm::EditDaysGDD, &TCalendarForm::RadioSumGDD},
+    {14, &TCalendarForm::EditGDDCumul, 0.1, 5000, 1, nullptr, &TCalendarForm::RadioGDDcumul},
 };
 
 class CalendarRoundTrip : public testing::Test {
@@ -120,6 +122,11 @@ protected:
             user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
             [&](TCalendarForm& f) {
                 if (mode == 0) {
+                    test::SelectPage(f.TabSheetMode);
+                    EXPECT_TRUE(f.RadioOnsetDay.Click());
+                    test::PickEach(f.ComboDay, dice);
+                    test::PickEach(f.ComboMonth, dice);
+                    EXPECT_TRUE(f.ComboMonth.Pick(dice.Turn(12)));
                     EXPECT_TRUE(f.ComboDay.Pick(dice.Int(0, 27)));
                 } else {
                     const CriterionEdit& c = mode == 1 ? Criteria[dice.Int(0, 3)] : Criteria[dice.Int(4, 7)];
@@ -127,6 +134,19 @@ protected:
                     ASSERT_TRUE((mode == 1 ? f.RadioOnsetRain : f.RadioOnsetTemp).Click());
                     ui::TabSheet& tab = mode == 1 ? f.TabSheetRainCriteriaOnset : f.TabSheetTempCriteriaOnset;
                     ASSERT_TRUE(f.PageControlCalendar.SelectTab(tab.PageIndex()));
+                    EXPECT_TRUE((f.*c.Radio).Click());
+                    // The window of the onset: every day and month, and its length. It is left starting in
+                    // the first half of the year: a window crossing the year end leaves the crop outside its
+                    // simulation period, refused once the window is held within the climate's year.
+                    ui::ComboBox& day0 = mode == 1 ? f.ComboDay0 : f.ComboDay0T;
+                    ui::ComboBox& month0 = mode == 1 ? f.ComboMonth0 : f.ComboMonth0T;
+                    test::PickEach(day0, dice);
+                    test::PickEach(month0, dice);
+                    EXPECT_TRUE(month0.Pick(dice.Int(0, 5)));
+                    EXPECT_TRUE(day0.Pick(dice.Int(0, 27)));
+                    if (dice.Chance(50))
+                        test::TypeInto(mode == 1 ? f.EditDays : f.EditDaysTemp,
+                                       std::to_string(dice.Int(30, 150)));
                     if (c.Days) {
                         test::TypeOver(f.*c.Days, std::to_string(dice.Int(1, 66)));
                         (f.*c.Days).Leave();
@@ -182,31 +202,10 @@ TEST_F(CalendarRoundTrip, RandomOnsetsAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("calendar editor", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*CalendarForm, drawn,
-                                        test::NotYetDrawn({"CalendarDescriptionEdit",
-                                                           "RadioOnsetDay",
-                                                           "ComboDay",
-                                                           "ComboMonth",
-                                                           "EditYearOnset",
-                                                           "ComboDay0",
-                                                           "ComboMonth0",
-                                                           "EditYear0",
-                                                           "EditDays",
-                                                           "CumulRainRadio",
-                                                           "RainPeriodRadio",
-                                                           "RainDecadeRadio",
-                                                           "RainVsEToRadio",
-                                                           "ComboDay0T",
-                                                           "ComboMonth0T",
-                                                           "EditYear0T",
-                                                           "EditDaysTemp",
-                                                           "RadioTmin",
-                                                           "RadioTmean",
-                                                           "RadioSumGDD",
-                                                           "RadioGDDcumul",
-                                                           "ComboBoxM1",
-                                                           "ComboBoxPlot",
-                                                           "SpinButtonYear"})));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *CalendarForm, drawn,
+        test::NotYetDrawn({"CalendarDescriptionEdit", "EditYearOnset", "EditYear0", "EditYear0T",
+                           "ComboBoxM1", "ComboBoxPlot", "SpinButtonYear"})));
 }
 
 } // namespace

@@ -77,12 +77,48 @@ protected:
             EXPECT_EQ(reopened[field], text) << "field " << field;
     }
 
+    // Observations typed, rows added, one salinity given to every row, the first day moved (linked to a
+    // year or not), and the plot of each month and year looked at.
+    static void EditObservations(TGroundWaterMenu& f, test::Dice& dice) {
+        int day = 0;
+        for (int r = 1, rows = dice.Int(1, 6); r <= rows; ++r) {
+            day += dice.Int(1, 120);
+            test::TypeCell(f.ObservationsGrid, GwtColDay, r, std::to_string(day));
+            test::TypeCell(f.ObservationsGrid, GwtColDepth, r, rt::FormatReal(dice.Real(0, 12, 2), 1, 2));
+            test::TypeCell(f.ObservationsGrid, GwtColECw, r, rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
+        }
+        test::PickEach(f.ComboBoxCount, dice);
+        if (dice.Chance(50)) f.AddButton.Click();
+        test::TypeInto(f.EditECw, test::TypedNumber(dice, 0, 55, 1));
+        for (int k = dice.Int(0, 3); k > 0; --k)
+            dice.Chance(50) ? f.SpinECw.ClickUp() : f.SpinECw.ClickDown();
+        if (dice.Chance(50)) f.AssignButton.Click();
+        f.Day1Button.Click();
+        for (int k = dice.Int(1, 2); k > 0; --k)
+            f.LinkCheckBox.Click();
+        test::PickEach(f.ComboDay1Gwt, dice);
+        f.ComboDay1Gwt.Pick(dice.Turn(31));
+        test::PickEach(f.ComboMonth1Gwt, dice);
+        f.ComboMonth1Gwt.Pick(dice.Turn(12, 7));
+        if (f.EditYear1Gwt.Visible) test::TypeInto(f.EditYear1Gwt, test::TypedNumber(dice, 1902, 2099, 0));
+        f.CloseDButton.Click();
+        test::SelectPage(f.TabSheetPlot);
+        test::PickEach(f.Plot.ComboBoxM1, dice);
+        if (test::Reachable(f.Plot.EditYear)) {
+            test::TypeInto(f.Plot.EditYear, test::TypedNumber(dice, 1902, 2099, 0));
+            for (int k = dice.Int(1, 3); k > 0; --k)
+                dice.Chance(50) ? f.Plot.SpinButtonYear.ClickUp() : f.Plot.SpinButtonYear.ClickDown();
+        }
+        f.PageControlWT.SelectTab(1);
+    }
+
     void RoundTrip(unsigned seed) {
         test::Dice dice(seed);
         ProgramSettings.GroundwaterConstant = true;
         GroundWaterFile = GroundWaterFileFull = NoFileName;
         const std::string name = "RoundTrip" + std::to_string(seed);
         std::map<std::string, std::string> shown;
+        std::string shownDescription;
         user.OnModal("CopyMenu", [name](ui::Form& c) {
             auto& copy = static_cast<TCopyMenu&>(c);
             test::TypeOver(copy.EditNewName, name);
@@ -92,27 +128,36 @@ protected:
             user, *GroundWaterMenu, [] { OpenGroundWaterMenu(GroundWaterOpening::Edit); },
             [&](TGroundWaterMenu& f) {
                 f.PageControlWT.SelectTab(1);
+                EXPECT_TRUE(f.RadioNoAquifer.Click());
                 EXPECT_TRUE(f.RadioAquifer.Click());
-                if (dice.Chance(40)) {
-                    test::TypeInto(f.EditDepth, rt::FormatReal(dice.Real(0, 35, 2), 1, 2));
-                    test::TypeInto(f.EditSalinity, rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
-                } else {
+                EXPECT_TRUE((dice.Chance(50) ? f.RadioVariable : f.RadioConst).Click());
+                switch (dice.Turn(3)) {
+                case 0:
+                    EXPECT_TRUE(f.RadioNoAquifer.Click());
+                    break;
+                case 1:
+                    EXPECT_TRUE(f.RadioConst.Click());
+                    test::TypeInto(f.EditDepth, test::TypedNumber(dice, 0, 35, 2));
+                    for (int k = dice.Int(0, 3); k > 0; --k)
+                        dice.Chance(50) ? f.SpinDepth.ClickUp() : f.SpinDepth.ClickDown();
+                    test::TypeInto(f.EditSalinity, test::TypedNumber(dice, 0, 55, 1));
+                    for (int k = dice.Int(0, 3); k > 0; --k)
+                        dice.Chance(50) ? f.SpinSalinity.ClickUp() : f.SpinSalinity.ClickDown();
+                    break;
+                default:
                     EXPECT_TRUE(f.RadioVariable.Click());
-                    if (dice.Chance(30)) f.LinkCheckBox.Click();
-                    int day = 0;
-                    for (int r = 1, rows = dice.Int(1, 6); r <= rows; ++r) {
-                        day += dice.Int(1, 120);
-                        test::TypeCell(f.ObservationsGrid, GwtColDay, r, std::to_string(day));
-                        test::TypeCell(f.ObservationsGrid, GwtColDepth, r,
-                                       rt::FormatReal(dice.Real(0, 12, 2), 1, 2));
-                        test::TypeCell(f.ObservationsGrid, GwtColECw, r,
-                                       rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
-                    }
+                    EditObservations(f, dice);
+                    break;
                 }
+                // Typed last: a change of kind gives a table without a file the kind's own description.
+                test::SelectPage(f.TabSheetDescription);
+                test::TypeOver(f.EditDescription, "Table " + std::to_string(seed));
                 shown = ShownFields(f);
+                shownDescription = rt::Trim(f.EditDescription.Text());
                 f.SaveAsButton.Click();
             });
         ExpectReadAsShown(name, shown);
+        EXPECT_EQ(rt::Trim(GroundWaterDescription), shownDescription);
     }
 };
 
@@ -124,10 +169,9 @@ TEST_F(GroundwaterRoundTrip, RandomTablesAreReadAsShown) {
     }
     EXPECT_TRUE(test::EveryControlDrawn(
         *GroundWaterMenu, drawn,
-        test::NotYetDrawn({"EditDescription", "EditFileName", "EditExt", "EditCreateDescription",
-                           "RadioNoAquifer", "RadioConst", "SpinDepth", "SpinSalinity", "ComboBoxCount",
-                           "EditECw", "SpinECw", "LinkCheckBox", "ComboDay1Gwt", "ComboMonth1Gwt",
-                           "EditYear1Gwt", "ComboBoxM1", "EditYear", "SpinButtonYear"})));
+        {{"EditFileName", "names a new file only: drawn by the creation"},
+         {"EditCreateDescription", "describes a new file only: drawn by the creation"},
+         {"EditExt", "shows the extension only, never enabled"}}));
 }
 
 // The creation of a groundwater file, constant or varying, as the selection window opens it: random values
@@ -151,27 +195,29 @@ TEST_F(GroundwaterRoundTrip, CreatedTablesAreReadAsShown) {
                                              : GroundWaterOpening::CreateVarying);
             },
             [&](TGroundWaterMenu& f) {
+                // The kinds looked at, then the one the creation was opened for.
+                f.PageControlWT.SelectTab(1);
+                EXPECT_TRUE(f.RadioNoAquifer.Click());
+                EXPECT_TRUE(f.RadioAquifer.Click());
+                EXPECT_TRUE((constant ? f.RadioVariable : f.RadioConst).Click());
+                EXPECT_TRUE((constant ? f.RadioConst : f.RadioVariable).Click());
                 if (constant) {
                     f.PageControlWT.SelectTab(1);
                     if (test::Reachable(f.EditDepth))
                         test::TypeInto(f.EditDepth, rt::FormatReal(dice.Real(0, 35, 2), 1, 2));
                     if (test::Reachable(f.EditSalinity))
                         test::TypeInto(f.EditSalinity, rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
+                    for (int k = dice.Int(0, 3); k > 0; --k)
+                        dice.Chance(50) ? f.SpinDepth.ClickUp() : f.SpinDepth.ClickDown();
+                    for (int k = dice.Int(0, 3); k > 0; --k)
+                        dice.Chance(50) ? f.SpinSalinity.ClickUp() : f.SpinSalinity.ClickDown();
                 } else {
                     f.PageControlWT.SelectTab(1);
-                    if (dice.Chance(30) && test::Reachable(f.LinkCheckBox)) f.LinkCheckBox.Click();
-                    int day = 0;
-                    for (int r = 1, rows = dice.Int(1, 6); r <= rows; ++r) {
-                        day += dice.Int(1, 120);
-                        test::TypeCell(f.ObservationsGrid, GwtColDay, r, std::to_string(day));
-                        test::TypeCell(f.ObservationsGrid, GwtColDepth, r,
-                                       rt::FormatReal(dice.Real(0, 12, 2), 1, 2));
-                        test::TypeCell(f.ObservationsGrid, GwtColECw, r,
-                                       rt::FormatReal(dice.Real(0, 55, 1), 1, 1));
-                    }
+                    EditObservations(f, dice);
                 }
                 shown = ShownFields(f);
                 test::TypeOver(f.EditFileName, name);
+                test::TypeOver(f.EditCreateDescription, "Created table " + std::to_string(seed));
                 f.SaveButton.Click();
                 if (f.Showing()) {
                     ADD_FAILURE() << "the creation stays open";
@@ -179,13 +225,12 @@ TEST_F(GroundwaterRoundTrip, CreatedTablesAreReadAsShown) {
                 }
             });
         ExpectReadAsShown(name, shown);
+        EXPECT_EQ(rt::Trim(GroundWaterDescription), "Created table " + std::to_string(seed));
     }
     EXPECT_TRUE(test::EveryControlDrawn(
         *GroundWaterMenu, drawn,
-        test::NotYetDrawn({"EditDescription", "EditExt", "EditCreateDescription", "RadioAquifer",
-                           "RadioNoAquifer", "RadioConst", "RadioVariable", "SpinDepth", "SpinSalinity",
-                           "ComboBoxCount", "EditECw", "SpinECw", "LinkCheckBox", "ComboDay1Gwt",
-                           "ComboMonth1Gwt", "EditYear1Gwt", "ComboBoxM1", "EditYear", "SpinButtonYear"})));
+        {{"EditExt", "shows the extension only, never enabled"},
+         {"EditDescription", "its page is hidden while a file is created: drawn on an edited table"}}));
 }
 
 } // namespace

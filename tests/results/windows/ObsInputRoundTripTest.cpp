@@ -1,6 +1,7 @@
 // New field data, and the editor on them, read back: crops of random rooting depths (the sampled depth a new
 // file proposes), typed depths, observations of random days and values, created under a new name and read by
-// the field data reader as the editor showed them.
+// the field data reader as the editor showed them; the edited file also with its description, another
+// depth stepped, rows added and its first day moved (linked to a year or not).
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
@@ -91,6 +92,7 @@ protected:
         Crop.Zmax = dice.Chance(30) ? dice.Real(0.1, 0.3, 2) : dice.Real(0.1, 4.0, 2);
         const std::string name = "RoundTrip" + std::to_string(seed);
         double shownDepth = 0;
+        int shownDay1 = -1;
         std::vector<std::vector<double>> shown;
         test::OpenModal(
             user, *ObsInputForm, [] { OpenObsInputForm(ObsInputOpening::Create); },
@@ -105,6 +107,7 @@ protected:
                 }
                 TypeObservations(f, dice);
                 test::TypeOver(f.EditFileName, name);
+                test::TypeOver(f.EditDescriptionCreate, "Created data " + std::to_string(seed));
                 shownDepth = rt::StrToFloat(rt::Trim(f.EditZsoil.Text()));
                 shown = RowValues(f.ObservationsGrid);
                 f.MainMenuButton.Click();
@@ -126,19 +129,46 @@ protected:
                     test::TypeOver(f.EditZsoil, rt::FormatReal(dice.Real(0.1, 5.5, 2), 1, 2));
                     f.EditZsoil.Leave();
                 }
+                test::SelectPage(f.TabDescription);
+                test::TypeOver(f.ObsDescriptionEdit, "Edited data " + std::to_string(seed));
                 test::SelectPage(f.TabObs);
+                for (int k = dice.Int(0, 4); k > 0; --k)
+                    dice.Chance(50) ? f.SpinButtonZ.ClickUp() : f.SpinButtonZ.ClickDown();
+                test::PickEach(f.ComboBoxAdd, dice);
+                f.AddButton.Click();
+                EditFirstDay(f, dice);
                 const int row = dice.Int(1, static_cast<int>(shown.size()));
                 const int mean = dice.Pick(std::vector<int>{ObsColCCMean, ObsColBMean, ObsColSWCMean});
                 test::TypeCell(f.ObservationsGrid, mean, row, rt::FormatReal(dice.Real(0, 110, 1), 1, 1));
                 shownDepth = rt::StrToFloat(rt::Trim(f.EditZsoil.Text()));
                 shown = RowValues(f.ObservationsGrid);
+                shownDay1 = ShownFirstDay(f);
                 f.SaveAsButton.Click();
             });
         ASSERT_EQ(ObservationsFile, edited + ".OBS");
-        ExpectRead(shownDepth, shown);
+        ExpectRead(shownDepth, shown, shownDay1);
     }
 
-    static void ExpectRead(double shownDepth, const std::vector<std::vector<double>>& shown) {
+    // The first day of the observations: linked to a year or not, every day and month, a year typed.
+    static void EditFirstDay(TObsInputForm& f, test::Dice& dice) {
+        f.Day1Button.Click();
+        for (int k = dice.Int(1, 2); k > 0; --k)
+            f.LinkCheckBox.Click();
+        test::PickEach(f.ComboDay1Obs, dice);
+        f.ComboDay1Obs.Pick(dice.Turn(31));
+        test::PickEach(f.ComboMonth1Obs, dice);
+        f.ComboMonth1Obs.Pick(dice.Turn(12, 5));
+        if (f.EditYear1Obs.Visible) test::TypeInto(f.EditYear1Obs, test::TypedNumber(dice, 1902, 2099, 0));
+        f.CloseDButton.Click();
+    }
+
+    static int ShownFirstDay(const TObsInputForm& f) {
+        const int year = f.LinkCheckBox.Checked() ? 1901 : test::ShownInt(f.EditYear1Obs);
+        return DateToDayNumber(f.ComboDay1Obs.ItemIndex() + 1, f.ComboMonth1Obs.ItemIndex() + 1, year);
+    }
+
+    static void ExpectRead(double shownDepth, const std::vector<std::vector<double>>& shown,
+                           int shownDay1 = -1) {
         double depth = 0;
         int day1 = 0, rows = 0;
         ObservationRows read;
@@ -149,6 +179,7 @@ protected:
             LoadObservationRows(read, day1);
         }));
         EXPECT_NEAR(depth, shownDepth, 0.005) << "field sampled depth";
+        if (shownDay1 >= 0) EXPECT_EQ(day1, shownDay1) << "field first day";
         const std::vector<std::vector<double>> values = RowValues(read);
         ASSERT_EQ(values.size(), shown.size()) << "field rows";
         for (std::size_t r = 0; r < shown.size(); ++r)
@@ -163,11 +194,8 @@ TEST_F(FieldDataRoundTrip, NewFieldDataAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("new field data", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(
-        test::EveryControlDrawn(*ObsInputForm, drawn,
-                                test::NotYetDrawn({"ObsDescriptionEdit", "EditExt", "EditDescriptionCreate",
-                                                   "ComboBoxAdd", "SpinButtonZ", "LinkCheckBox",
-                                                   "ComboDay1Obs", "ComboMonth1Obs", "EditYear1Obs"})));
+    EXPECT_TRUE(test::EveryControlDrawn(*ObsInputForm, drawn,
+                                        {{"EditExt", "shows the extension only, never enabled"}}));
 }
 
 } // namespace
