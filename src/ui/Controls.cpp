@@ -113,7 +113,7 @@ void Control::KeyAction(int key) {
 
 bool Control::Click() {
     return Act([this] {
-        NoteInput({this});
+        NoteInput({this, UserInput::Kind::Click, {}, -1, -1, -1});
         if (!TakeFocusByUser()) return false;
         ClickAction();
         return true;
@@ -122,7 +122,7 @@ bool Control::Click() {
 
 bool Control::DoubleClick() {
     return Act([this] {
-        NoteInput({this});
+        NoteInput({this, UserInput::Kind::Click, {}, -1, -1, -1});
         if (!TakeFocusByUser()) return false;
         ClickAction();
         Fire(OnDblClick, *this);
@@ -132,7 +132,7 @@ bool Control::DoubleClick() {
 
 bool Control::ClickAt(int x, int y) {
     return Act([&] {
-        NoteInput({this});
+        NoteInput({this, UserInput::Kind::Click, {}, -1, -1, -1});
         if (!TakeFocusByUser()) return false;
         if (OnMouseDown) OnMouseDown(*this, x, y);
         if (OnMouseUp) OnMouseUp(*this, x, y);
@@ -276,7 +276,7 @@ void CustomEdit::SelectAll() {
 
 bool CustomEdit::TypeText(std::string_view text) {
     return Act([&] {
-        NoteInput({this, UserInput::Kind::Text, std::string(text)});
+        NoteInput({this, UserInput::Kind::Text, std::string(text), -1, -1, -1});
         if (!TakeFocusByUser() || ReadOnly) return false;
         SelectAll();
         bool replaced = false;
@@ -386,7 +386,7 @@ void ItemsControl::SetItemIndex(int index) {
 
 bool ItemsControl::Pick(int index) {
     return Act([&] {
-        NoteInput({this, UserInput::Kind::Pick, {}, index});
+        NoteInput({this, UserInput::Kind::Pick, {}, index, -1, -1});
         if (index < 0 || index >= static_cast<int>(Items.size())) return false;
         if (!TakeFocusByUser()) return false;
         bool changed = ItemIndex() != index;
@@ -423,7 +423,7 @@ void ComboBox::SetText(std::string text) {
 
 bool ComboBox::TypeText(std::string_view text) {
     return Act([&] {
-        NoteInput({this, UserInput::Kind::Text, std::string(text)});
+        NoteInput({this, UserInput::Kind::Text, std::string(text), -1, -1, -1});
         if (Style != csDropDown || !TakeFocusByUser()) return false;
         bool replaced = false;
         DeliverTypedText(*this, text, [&](const std::string& ch) {
@@ -474,7 +474,7 @@ SpinButton::SpinButton(Control* parent, std::string name) : Control(parent, std:
 
 bool SpinButton::ClickUp() {
     return Act([this] {
-        NoteInput({this, UserInput::Kind::Spin});
+        NoteInput({this, UserInput::Kind::Spin, {}, -1, -1, -1});
         Fire(OnUpClick, *this);
         return true;
     });
@@ -482,7 +482,7 @@ bool SpinButton::ClickUp() {
 
 bool SpinButton::ClickDown() {
     return Act([this] {
-        NoteInput({this, UserInput::Kind::Spin});
+        NoteInput({this, UserInput::Kind::Spin, {}, -1, -1, -1});
         Fire(OnDownClick, *this);
         return true;
     });
