@@ -60,10 +60,13 @@ inline void DrawReachable(ui::Form& form, Dice& dice, const std::set<std::string
         switch (c->Type()) {
         case ui::ControlType::Edit:
         case ui::ControlType::MaskEdit:
-        case ui::ControlType::Memo:
-            if (c->Click() && c->TypeText(TypedNear(dice, static_cast<ui::CustomEdit&>(*c).Text())))
+        case ui::ControlType::Memo: {
+            // A value the field refuses keeps the focus there: the person types back what it showed.
+            const std::string was = static_cast<ui::CustomEdit&>(*c).Text();
+            if (c->Click() && c->TypeText(TypedNear(dice, was)) && !c->Leave() && c->TypeText(was))
                 c->Leave();
             break;
+        }
         case ui::ControlType::CheckBox:
         case ui::ControlType::RadioButton:
             c->Click();
