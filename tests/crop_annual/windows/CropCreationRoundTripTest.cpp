@@ -4,6 +4,7 @@
 // The crop file must be taken by its reader and hold the stages the editor showed.
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropAnnualForms.h"
@@ -14,6 +15,7 @@
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
 #include "support/ControlsDrawn.h"
+#include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -67,7 +69,11 @@ protected:
     void RoundTrip(unsigned seed) {
         test::Dice dice(seed);
         WriteDefaultCrop();
-        Crop.FirstCropDay = 1;
+        // On a climate of dated years the year of the first day is typed as well.
+        const bool dated = dice.Chance(50);
+        Crop.FirstCropDay = dated ? DateToDayNumber(1, 4, 1995) : 1;
+        ClimRecord.PeriodStartYear = dated ? 1992 : 1901;
+        ClimRecord.PeriodEndYear = dated ? 1999 : 1901;
         Simulation.CultivationYear = 1;
         const int kind = dice.Int(0, 3);
         const std::string name = "Created" + std::to_string(seed);
@@ -110,10 +116,11 @@ protected:
             (dice.Chance(50) ? d.RadioC3 : d.RadioC4).Click();
             if (d.RadioTransplanting.CanUserAct())
                 (dice.Chance(50) ? d.RadioSowing : d.RadioTransplanting).Click();
-            if (test::Reachable(d.ComboDay)) {
-                d.ComboDay.Pick(dice.Int(0, 27));
-                d.ComboMonth.Pick(dice.Int(0, 11));
-            }
+            // The kind stays as chosen: it decides which editor opens on the new crop.
+            test::DrawReachable(
+                d, dice,
+                {"RadioFruitGrain", "RadioVegetative", "RadioRootsTubers", "RadioForage", "EditFileName"},
+                70);
             if (test::Reachable(d.EditLTot) && dice.Chance(60))
                 test::TypeInto(d.EditLTot, std::to_string(dice.Int(30, 365)));
             test::TypeInto(d.EditFileName, name);
@@ -140,10 +147,9 @@ TEST_F(CropCreationRoundTrip, CreatedCropsAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("crop creation", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(
-        test::EveryControlDrawn(*CreateCropMenu, drawn,
-                                test::NotYetDrawn({"Edit2", "EditDescription", "ComboDay", "ComboMonth",
-                                                   "EditYear", "ComboBoxMonth", "EditMonth"})));
+    EXPECT_TRUE(test::EveryControlDrawn(*CreateCropMenu, drawn,
+                                        {{"Edit2", "shows the file extension only, never enabled"},
+                                         {"EditMonth", "shows the cycle's last month only, never enabled"}}));
 }
 
 } // namespace
