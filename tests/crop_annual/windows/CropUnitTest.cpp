@@ -192,8 +192,11 @@ TEST_F(CropEditor, ACropSwitchedToTransplantingShowsTheDaysItsFileGives) {
         test::EditCropClosedByScript(
             user, *CropNewMenu,
             [&](TCropNewMenu& m) {
+                if (c.DaysTyped) {
+                    test::ShowSheetsOf(m.ButtonArrowDown);
+                    ASSERT_TRUE(m.ButtonArrowDown.Click());
+                }
                 test::ShowSheetsOf(m.RadioTransplanted);
-                if (c.DaysTyped) ASSERT_TRUE(m.ButtonArrowDown.Click());
                 ASSERT_TRUE(m.RadioTransplanted.Click());
                 toFullCanopy = test::ShownInt(m.EditL12);
                 toSenescence = test::ShownInt(m.EditL123);
