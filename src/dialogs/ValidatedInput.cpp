@@ -236,10 +236,10 @@ bool FieldHoldsWholeNumber(ui::Edit& Edit, int Minimum, int Maximum, int Width) 
                      [Width](int limit) { return rt::FormatInt(limit, Width + 2); });
 }
 
-bool CellWithoutComma(ui::StringGrid& Grid, int Col, int Row) {
+bool CellWithoutComma(ui::StringGrid& Grid, int Col, int Row, const std::string& Name) {
     const std::string text = rt::WithoutBlanks(Grid.Cells(Col, Row));
     if (!rt::RunsIntoComma(text)) return true;
-    ShowNotANumber(ColumnHeading(Grid, Col), text);
+    ShowNotANumber(Name.empty() ? ColumnHeading(Grid, Col) : Name, text);
     Grid.Cells(Col, Row) = Grid.TextBeforeTyping(Col, Row);
     return false;
 }

@@ -67,8 +67,9 @@ bool CellHoldsNumber(ui::StringGrid& Grid, int Col, int Row,
 
 // For a grid whose cells take text that is no number as a fixed value: a number written with a decimal comma
 // or a thousands separator ("4,5") is refused all the same, as CellHoldsNumber refuses it (the files' hint,
-// the cell back to what it held before it was typed over), and false is given.
-bool CellWithoutComma(ui::StringGrid& Grid, int Col, int Row);
+// the cell back to what it held before it was typed over), and false is given. The refusal names the cell by
+// Name, or by its column heading when Name is empty (a heading that says which variable it is).
+bool CellWithoutComma(ui::StringGrid& Grid, int Col, int Row, const std::string& Name = {});
 
 // The name a message gives the field: the caption of the label that stands before it on its line (its
 // colon dropped), or an empty text when none does. A label that follows another field on the line is that

@@ -201,7 +201,7 @@ TEST(TypedDecimalComma, TheWindowsFieldsAndGridsRefuseItAndKeepTheirValue) {
         std::function<Typing(test::ScriptedUser&, const test::ProgramFolder&, const std::string&)> Type;
     };
     const Case cases[] = {
-        {"field data grid, a new mean", "mean", "4,5", 0,
+        {"field data grid, a new mean", "canopy cover mean", "4,5", 0,
          [](test::ScriptedUser& user, const test::ProgramFolder&, const std::string& typed) {
              Typing t;
              OpenFieldData(user, [&](TObsInputForm& f) {
@@ -210,7 +210,7 @@ TEST(TypedDecimalComma, TheWindowsFieldsAndGridsRefuseItAndKeepTheirValue) {
              });
              return t;
          }},
-        {"field data grid, over a mean", "moyenne", "4,5", 1,
+        {"field data grid, over a mean", "moyenne de la biomasse", "4,5", 1,
          [](test::ScriptedUser& user, const test::ProgramFolder&, const std::string& typed) {
              Typing t;
              OpenFieldData(user, [&](TObsInputForm& f) {

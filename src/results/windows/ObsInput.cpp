@@ -71,6 +71,27 @@ std::string CellText(int Col, double Value) {
     }
 }
 
+// The name a refusal gives a cell: a mean or deviation heading stands under the label of its variable, which
+// a message does not show, so the message names the variable with it.
+std::string ObservationColumnName(int Col) {
+    switch (Col) {
+    case ObsColCCMean:
+        return LangText("canopy cover mean", "moyenne du couvert végétal");
+    case ObsColCCStd:
+        return LangText("canopy cover st dev", "écart-type du couvert végétal");
+    case ObsColBMean:
+        return LangText("biomass mean", "moyenne de la biomasse");
+    case ObsColBStd:
+        return LangText("biomass st dev", "écart-type de la biomasse");
+    case ObsColSWCMean:
+        return LangText("soil water content mean", "moyenne de la teneur en eau du sol");
+    case ObsColSWCStd:
+        return LangText("soil water content st dev", "écart-type de la teneur en eau du sol");
+    default:
+        return LangText("day number", "numéro jour");
+    }
+}
+
 const std::array<std::string, 12>& ShownMonths() {
     return Language == 1 ? MonthNamesFR : MonthNamesEN;
 }
@@ -117,7 +138,7 @@ void PrepareObservationsGrid(ui::StringGrid& Grid, int Rows) {
 void WriteObservationsHeadings(ui::StringGrid& Grid) {
     Grid.Cells(ObsColNr, 0) = " Nr ";
     Grid.Cells(ObsColDate, 0) = "Date";
-    Grid.Cells(ObsColDayNr, 0) = LangText("day number", "numéro jour");
+    Grid.Cells(ObsColDayNr, 0) = ObservationColumnName(ObsColDayNr);
     for (int c : {ObsColCCMean, ObsColBMean, ObsColSWCMean}) {
         Grid.Cells(c, 0) = LangText("    mean ", " moyenne");
         Grid.Cells(c + 1, 0) = LangText("    st dev ", " écart-type");
@@ -623,7 +644,7 @@ void TObsInputForm::CheckObservationCell() {
     ui::StringGrid& g = ObservationsGrid;
     const int col = ObsCellCol;
     const int row = ObsCellRow;
-    if (!CellWithoutComma(g, col, row)) return;
+    if (!CellWithoutComma(g, col, row, ObservationColumnName(col))) return;
     double value = 0.0;
     if (!rt::TryStrToFloat(rt::Trim(g.Cells(col, row)), value))
         value = col == ObsColSWCMean || col == ObsColSWCStd ? 100.0 : 10.0;
@@ -631,7 +652,7 @@ void TObsInputForm::CheckObservationCell() {
     ColumnLimits(col, minimum, maximum);
     // The limits hold what the cell keeps, the value at the decimals it shows.
     if (const std::optional<double> shown = rt::ParseReal(CellText(col, value))) value = *shown;
-    value = ClampObservationCell(ColumnHeading(g, col), value, minimum, maximum);
+    value = ClampObservationCell(ObservationColumnName(col), value, minimum, maximum);
     g.Cells(col, row) = CellText(col, value);
     if (col == ObsColDayNr)
         g.Cells(ObsColDate, row) = DateCell(ObsDay1 + static_cast<int>(rt::Round(value)) - 1);

@@ -167,27 +167,49 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
         }
 }
 
-// A calendar-day crop switched from sown to transplanted starts from larger plants: the days to full
-// canopy shown are those the saved crop gives when it is read again.
-TEST_F(CropEditor, ACropSwitchedToTransplantingShowsTheDaysToFullCanopyItsFileGives) {
+// A calendar-day crop switched from sown to transplanted starts from larger plants: the days shown are those
+// the saved crop gives when it is read again, whether its CGC or its days to full canopy are the input (the
+// days are the input in the limited set, and after the arrow that makes them so).
+TEST_F(CropEditor, ACropSwitchedToTransplantingShowsTheDaysItsFileGives) {
+    struct Case {
+        const char* What;
+        bool Limited;
+        bool DaysTyped;
+    };
+    const Case cases[] = {
+        {"CGC the input", false, false},
+        {"limited set", true, false},
+        {"days to full canopy the input", false, true},
+    };
     folder.CopyResource("DATA/Generic.CRO");
-    folder.Write("DATA/Crop.CRO", folder.Read("DATA/Generic.CRO"));
-    MakeCurrent("Crop.CRO");
-    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-    user.OnModal("FormSize", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
-    int shown = 0;
-    test::EditCropClosedByScript(
-        user, *CropNewMenu,
-        [&](TCropNewMenu& m) {
-            test::ShowSheetsOf(m.RadioTransplanted);
-            ASSERT_TRUE(m.RadioTransplanted.Click());
-            shown = test::ShownInt(m.EditL12);
-            ASSERT_TRUE(m.SaveButton.Click());
-        },
-        false);
-    MakeCurrent("Crop.CRO");
-    EXPECT_EQ(Crop.PlantingMethod, PlantingTransplanted);
-    EXPECT_EQ(Crop.DaysToCCx, shown);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        folder.Write("DATA/Crop.CRO", folder.Read("DATA/Generic.CRO"));
+        MakeCurrent("Crop.CRO");
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        user.OnModal("FormSize", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
+        int toFullCanopy = 0, toSenescence = 0, toMaturity = 0;
+        test::EditCropClosedByScript(
+            user, *CropNewMenu,
+            [&](TCropNewMenu& m) {
+                if (c.DaysTyped) {
+                    test::ShowSheetsOf(m.ButtonArrowDown);
+                    ASSERT_TRUE(m.ButtonArrowDown.Click());
+                }
+                test::ShowSheetsOf(m.RadioTransplanted);
+                ASSERT_TRUE(m.RadioTransplanted.Click());
+                toFullCanopy = test::ShownInt(m.EditL12);
+                toSenescence = test::ShownInt(m.EditL123);
+                toMaturity = test::ShownInt(m.EditL1234);
+                ASSERT_TRUE(m.SaveButton.Click());
+            },
+            c.Limited);
+        MakeCurrent("Crop.CRO");
+        EXPECT_EQ(Crop.PlantingMethod, PlantingTransplanted);
+        EXPECT_EQ(Crop.DaysToCCx, toFullCanopy);
+        EXPECT_EQ(Crop.DaysToSenescenceStart, toSenescence);
+        EXPECT_EQ(Crop.DaysToMaturity, toMaturity);
+    }
 }
 
 // Cancel, the confirm dialog's No (asked by Main Menu and by the close box alike) and a save without a

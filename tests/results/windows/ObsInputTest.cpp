@@ -169,15 +169,16 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
         {ObsColDayNr, "4000", "      3650", "ERROR:\nday number: value is larger than Maximum (=3650)"},
         {ObsColDayNr, "0", "         1", "ERROR:\nday number: value is smaller than Minimum (= 1)"},
         {ObsColDayNr, "7.4", "         7", ""},
-        {ObsColCCMean, "-5", "      0.0", "ERROR:\nmean: value is smaller than Minimum (= 0)"},
+        {ObsColCCMean, "-5", "      0.0", "ERROR:\ncanopy cover mean: value is smaller than Minimum (= 0)"},
         {ObsColCCMean, "100.04", "    100.0", ""}, // kept as the 100.0 shown, within the limit
         {ObsColCCStd, "abc", "     10.0", ""},     // text: the field's fixed value
-        {ObsColBMean, "600", "   500.000", "ERROR:\nmean: value is larger than Maximum (=500)"},
+        {ObsColBMean, "600", "   500.000", "ERROR:\nbiomass mean: value is larger than Maximum (=500)"},
         // Shown with three decimals, 500.04 is kept as typed and lies beyond the limit.
-        {ObsColBMean, "500.04", "   500.000", "ERROR:\nmean: value is larger than Maximum (=500)"},
+        {ObsColBMean, "500.04", "   500.000", "ERROR:\nbiomass mean: value is larger than Maximum (=500)"},
         {ObsColBStd, "0.1254", "     0.125", ""},
         {ObsColSWCMean, "x", "    100.0", ""},
-        {ObsColSWCStd, "3000.2", "   3000.0", "ERROR:\nst dev: value is larger than Maximum (=3000)"},
+        {ObsColSWCStd, "3000.2", "   3000.0",
+         "ERROR:\nsoil water content st dev: value is larger than Maximum (=3000)"},
     };
     UseNoFile(); // first day 1 January 2014: days up to 3650
     test::OpenModal(
@@ -206,6 +207,12 @@ TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
             EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 1), "       365");
             TypeObservation(f, ObsColDayNr, 1, "20");
             EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "24 Mars ");
+            // A refusal does not show the group label over the heading "moyenne": it names the variable.
+            user.ExpectMessage(testing::StrEq(
+                "ERREUR:\nmoyenne du couvert végétal : la valeur est plus grande que le Maximum (=100)"));
+            TypeObservation(f, ObsColCCMean, 1, "120");
+            user.ExpectMessage(testing::HasSubstr("écart-type de la teneur en eau du sol : "));
+            TypeObservation(f, ObsColSWCStd, 1, "4,5");
             f.CancelButton.Click();
         });
 }
