@@ -404,10 +404,6 @@ const Phrase WithValues[] = {
      "heading and its ruler: restore the heading",
      "un enregistrement se trouve à la place de l'en-tête du tableau: les enregistrements commencent à la "
      "ligne {}, sous l'en-tête et sa règle: rétablissez l'en-tête"},
-    {"the file ends before the heading of the table is complete: the records start on line {}, below the "
-     "heading and its ruler: restore the heading",
-     "le fichier se termine avant la fin de l'en-tête du tableau: les enregistrements commencent à la ligne "
-     "{}, sous l'en-tête et sa règle: rétablissez l'en-tête"},
     {"the event says \"{}\", but the counts give {} events before and {} after the season (lines {} and {}): "
      "correct the counts",
      "l'irrigation indique \"{}\", mais les nombres donnent {} irrigations avant et {} après la saison "

@@ -121,9 +121,9 @@ TEST_F(EditedFilesInSeasons, FieldDataAreTakenAsTheEditorTakesThemOrRefusedBefor
         // Dated 1992 years early, every observation would be dropped from the evaluation without a word.
         {"the year written with two digits", edited(6, "    14"), "", 6,
          "the first year of observations 14 lies outside 1901..2099"},
-        {"the file cut in the heading", std::vector<std::string>(golden.begin(), golden.begin() + 8), "", 9,
-         "the file ends before the heading of the table is complete: the records start on line 11, below the "
-         "heading and its ruler: restore the heading"},
+        {"the file cut in the heading", std::vector<std::string>(golden.begin(), golden.begin() + 8), "", 8,
+         "the file ends in the heading of its table: the records start on line 11, below the heading "
+         "and its ruler: restore the heading"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

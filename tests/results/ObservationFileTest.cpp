@@ -283,9 +283,9 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
         {"the year written with two digits", edited(6, "    92     : first year of observations"), "", 6,
          "the first year of observations 92 lies outside 1901..2099"},
         {"the file cut in the heading",
-         test::JoinCrLf(std::vector<std::string>(golden.begin(), golden.begin() + 8)), "", 9,
-         "the file ends before the heading of the table is complete: the records start on line 11, below "
-         "the heading and its ruler: restore the heading"},
+         test::JoinCrLf(std::vector<std::string>(golden.begin(), golden.begin() + 8)), "", 8,
+         "the file ends in the heading of its table: the records start on line 11, below the heading "
+         "and its ruler: restore the heading"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
