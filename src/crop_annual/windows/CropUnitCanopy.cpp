@@ -440,9 +440,31 @@ void TCropNewMenu::FullCanopyFromGDDCGC() {
     EditGDDCGC.SetText(rt::FormatReal(100 * c.CGCPerGDD, 7, 3));
 }
 
+// The CDC per day the working copy's CDC per degree-day gives over its decline, at the CCx shown.
+static double CDCPerDayOf(const CropWorkingCopy& w) {
+    const rep_Crop& c = w.c;
+    CanopyCycle cycle = CanopyCycleOf(c);
+    cycle.CCx = w.CCxPercent / 100.0;
+    return CDCForDeclinePeriod(
+        w.SowingDay, cycle,
+        {.Tbase = c.Tbase, .Tupper = c.Tupper, .TminDefault = w.TminDefault, .TmaxDefault = w.TmaxDefault});
+}
+
 void TCropNewMenu::ApplyCDC(double cdc) {
-    Work.c.CDC = std::clamp(cdc, 0.03, 0.3);
-    if (!Work.c.CalendarDaysMode) DeriveCDCPerGDD(Work, gddAligned_);
+    rep_Crop& c = Work.c;
+    c.CDC = std::clamp(cdc, 0.03, 0.3);
+    if (!c.CalendarDaysMode) {
+        DeriveCDCPerGDD(Work, gddAligned_);
+        // A decline per day the cycle's few degree-days turn into more per degree-day than its field takes
+        // is held at that field's limit, with the decline per day that limit gives: the field never shows a
+        // value it would refuse at the save.
+        const double held = std::clamp(c.CDCPerGDD, 0.003 / 100.0, 2.0 / 100.0);
+        if (c.CDCPerGDD > 0 && held != c.CDCPerGDD) {
+            c.CDCPerGDD = held;
+            const double perDay = CDCPerDayOf(Work);
+            if (perDay > 0) c.CDC = perDay;
+        }
+    }
     EditCDC.SetText(rt::FormatReal(100 * Work.c.CDC, 7, 1));
     UpdateCropDevelopment(false, false);
 }
@@ -469,13 +491,7 @@ void TCropNewMenu::EditGDDCDCExit(ui::Control&) {
     double cdc = RealOf(EditGDDCDC, 0.8);
     if (!CheckRealRange(cdc, 7, 3, 0.003, 2, EditGDDCDC)) return;
     c.CDCPerGDD = cdc / 100.0;
-    CanopyCycle cycle = CanopyCycleOf(c);
-    cycle.CCx = Work.CCxPercent / 100.0;
-    const double perDay = CDCForDeclinePeriod(Work.SowingDay, cycle,
-                                              {.Tbase = c.Tbase,
-                                               .Tupper = c.Tupper,
-                                               .TminDefault = Work.TminDefault,
-                                               .TmaxDefault = Work.TmaxDefault});
+    const double perDay = CDCPerDayOf(Work);
     if (perDay >= 0.03 && perDay <= 0.3) {
         c.CDC = perDay;
         EditCDC.SetText(rt::FormatReal(100 * c.CDC, 7, 1));

@@ -329,11 +329,10 @@ protected:
 TEST_F(CropAnnualRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // Faults the wider draws found, kept out until mended: seed 24, the degree-day canopy decline
-        // shows a value above its maximum that it then refuses, and the crop is not saved; seed 31, on a
-        // typical year from 1 October the editor saves a degree-day crop whose cycle its reader refuses as
-        // not covered by the year's degree-days.
-        if (seed == 24 || seed == 31) continue;
+        // A fault the wider draws found, kept out until mended: seed 31, on a typical year from 1 October
+        // the editor saves a degree-day crop whose cycle its reader refuses as not covered by the year's
+        // degree-days.
+        if (seed == 31) continue;
         SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
         RoundTrip(seed);
     }
@@ -359,8 +358,7 @@ TEST_F(CropAnnualRoundTrip, RandomEditsOfARegrowingCropAreReadAsShown) {
     for (unsigned seed : test::RoundTripSeeds()) {
         // Faults the wider draws found, kept out until mended: seed 17, a regrowing degree-day crop with no
         // climate reopens with another length of flowering (days to senescence 177 shown); seed 24, the
-        // degree-day canopy decline shows a value it refuses and the editor refuses its own save ("days to
-        // maturity 289 lies below 366").
+        // editor refuses its own save ("days to maturity 289 lies below 366").
         if (seed == 17 || seed == 24) continue;
         SCOPED_TRACE(test::RoundTripCase("annual crop editor, regrowing crop", seed));
         RoundTrip(seed, seed % 4 < 2 ? "Regrowing.CRO" : "RegrowingDays.CRO");
