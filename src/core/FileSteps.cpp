@@ -15,6 +15,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
+#include "runtime/WrittenFiles.h"
 
 #include <algorithm>
 #include <functional>
@@ -42,6 +43,16 @@ std::optional<std::size_t> DigestOf(const std::string& FullName) {
     if (!rt::FileExists(FullName)) return std::nullopt;
     return std::hash<std::string_view>{}(rt::ReadWholeFile(FullName));
 }
+
+// A file in use the program wrote itself (an editor's save) holds what it was given: its new bytes are
+// the ones read, not a change on disk.
+void RememberFileWritten(const std::string& FullName) {
+    for (auto& [kind, read] : FilesRead.Value.Read)
+        if (read.FullName == FullName)
+            if (const std::optional<std::size_t> digest = DigestOf(FullName)) read.Digest = *digest;
+}
+
+[[maybe_unused]] const bool WatchingWrittenFiles = (rt::WatchWrittenFiles(&RememberFileWritten), true);
 
 } // namespace
 
@@ -92,6 +103,7 @@ void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {
         IrrigationFileFull = FullName;
         LoadIrrigationHeader(IrrigationFileFull);
     }
+    RememberFileRead("IRR", IrrigationFileFull);
 }
 
 void TakeOffSeasonFile(const std::string& Name, const std::string& FullName) {
@@ -116,6 +128,7 @@ void TakeObservationsFile(const std::string& Name, const std::string& FullName) 
         ObservationsFileFull = FullName;
         LoadFileDescription(ObservationsFileFull, ObservationsDescription);
     }
+    RememberFileRead("OBS", ObservationsFileFull);
 }
 
 void TakeSoilFile(const std::string& Name, const std::string& FullName) {
@@ -163,6 +176,7 @@ void TakeInitialConditionsFile(const std::string& Name, const std::string& FullN
     Simulation.StartBiomass = 0.0;
     Simulation.StartRootingDepth = -9.0;
     TakeInitialConditions();
+    RememberFileRead("SW0", SWCIniFileFull);
     if (!keep) return;
     FitProfileToGroundwater();
     KeepOverEnvironment(kept.Model(), GivingBack::RunClosed);
@@ -172,4 +186,5 @@ void TakeGroundwaterFile(const std::string& Name, const std::string& FullName) {
     GroundWaterFile = Name;
     GroundWaterFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
     TakeGroundwaterFile();
+    RememberFileRead("GWT", GroundWaterFileFull);
 }
