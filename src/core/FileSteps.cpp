@@ -64,6 +64,10 @@ void RememberFileRead(const std::string& Kind, const std::string& FullName) {
         FilesRead.Value.Read.erase(Kind);
 }
 
+void ForgetFilesRead() {
+    FilesRead.Value.Read.clear();
+}
+
 bool FileChangedSinceRead(const std::string& FullName) {
     for (const auto& [kind, read] : FilesRead.Value.Read)
         if (read.FullName == FullName) return DigestOf(FullName) != std::optional<std::size_t>(read.Digest);

@@ -42,6 +42,9 @@ void TakeGroundwaterFile(const std::string& Name, const std::string& FullName);
 // or a file not there forgets the kind.
 void RememberFileRead(const std::string& Kind, const std::string& FullName);
 
+// No file of any kind read.
+void ForgetFilesRead();
+
 // Whether the file FullName, the one in use of some kind, holds other bytes than when a step last read it
 // (or is gone). A file no step read is not one of those: false.
 bool FileChangedSinceRead(const std::string& FullName);

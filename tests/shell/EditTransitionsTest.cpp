@@ -550,6 +550,7 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnas
         folder.Write(path, handEdited);
         m->RefreshMainMenu();
         user.OnModal(row.editor, [&](ui::Form& f) {
+            test::ShowSheetsOf(row.description(f));
             ASSERT_TRUE(test::TypeInto(row.description(f), "Edited in the editor"));
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             test::AnswerConfirm(
