@@ -622,11 +622,15 @@ void TextWriter::Close() {
     } else if (failed) {
         throw InOutError(path_, 0, "write error");
     }
-    if (WrittenFilesWatcher) WrittenFilesWatcher(path_);
+    NoteFileWritten(path_);
 }
 
 void WatchWrittenFiles(void (*Watcher)(const std::string& Path)) {
     WrittenFilesWatcher = Watcher;
+}
+
+void NoteFileWritten(const std::string& Path) {
+    if (WrittenFilesWatcher) WrittenFilesWatcher(Path);
 }
 
 TextWriter& TextWriter::Write(std::string_view text) {

@@ -7,4 +7,7 @@ namespace rt {
 // itself writes is not taken for a change made on disk by someone else. One watcher; null for none.
 void WatchWrittenFiles(void (*Watcher)(const std::string& Path));
 
+// Tells the watcher of a file the program wrote (or put back, or erased) by other means than a TextWriter.
+void NoteFileWritten(const std::string& Path);
+
 } // namespace rt
