@@ -52,13 +52,15 @@ std::optional<std::size_t> DigestOf(const std::string& FullName) {
     return std::hash<std::string_view>{}(rt::ReadWholeFile(FullName));
 }
 
-// A file the program wrote itself (an editor's save) holds what it was given: its new bytes are the
-// ones known, not a change on disk.
+// A file read that the program wrote itself (an editor's save) holds what it was given: its new bytes are
+// the ones known, not a change on disk.
 void RememberFileWritten(const std::string& FullName) {
+    const auto read = FilesRead().find(FullName);
+    if (read == FilesRead().end()) return;
     if (const std::optional<std::size_t> digest = DigestOf(FullName))
-        FilesRead()[FullName] = *digest;
+        read->second = *digest;
     else
-        FilesRead().erase(FullName);
+        FilesRead().erase(read);
 }
 
 [[maybe_unused]] const bool WatchingWrittenFiles = (rt::WatchWrittenFiles(&RememberFileWritten), true);
