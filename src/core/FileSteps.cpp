@@ -15,6 +15,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
+#include "runtime/WrittenFiles.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,39 +25,63 @@
 
 namespace {
 
-struct FileRead {
-    std::string FullName;
-    std::size_t Digest = 0;
-    bool operator==(const FileRead&) const = default;
+// By full name: a digest of the bytes of each file as the program last read or wrote it. What the
+// program knows of the disk, not a value of the environment: a road that reads a file in use once more,
+// or not at all, leaves the same environment. So a snapshot keeps and restores it with the state, and a
+// reset forgets it, but two snapshots never differ by it.
+class FilesReadOnDisk final : public ModuleStateBase {
+public:
+    using Digests = std::map<std::string, std::size_t>;
+    Digests Read;
+
+    void Reset() override { Read.clear(); }
+    std::shared_ptr<const void> Save() const override { return std::make_shared<const Digests>(Read); }
+    void Restore(const void* saved) override { Read = *static_cast<const Digests*>(saved); }
+    bool SavedEqual(const void*, const void*) const override { return true; }
 };
 
-// By kind: what each file in use held when it was read.
-struct FilesReadState {
-    std::map<std::string, FileRead> Read;
-    bool operator==(const FilesReadState&) const = default;
-};
+// At namespace scope, as every module share, so that it is registered before any snapshot is taken.
+FilesReadOnDisk FilesReadShare;
 
-ModuleState<FilesReadState> FilesRead;
+std::map<std::string, std::size_t>& FilesRead() {
+    return FilesReadShare.Read;
+}
 
 std::optional<std::size_t> DigestOf(const std::string& FullName) {
     if (!rt::FileExists(FullName)) return std::nullopt;
     return std::hash<std::string_view>{}(rt::ReadWholeFile(FullName));
 }
 
+// A file read that the program wrote itself (an editor's save) holds what it was given: its new bytes are
+// the ones known, not a change on disk.
+void RememberFileWritten(const std::string& FullName) {
+    const auto read = FilesRead().find(FullName);
+    if (read == FilesRead().end()) return;
+    if (const std::optional<std::size_t> digest = DigestOf(FullName))
+        read->second = *digest;
+    else
+        FilesRead().erase(read);
+}
+
+[[maybe_unused]] const bool WatchingWrittenFiles = (rt::WatchWrittenFiles(&RememberFileWritten), true);
+
 } // namespace
 
-void RememberFileRead(const std::string& Kind, const std::string& FullName) {
-    const std::optional<std::size_t> digest = FileInUse(FullName) ? DigestOf(FullName) : std::nullopt;
-    if (digest)
-        FilesRead.Value.Read[Kind] = {FullName, *digest};
+void RememberFileRead(const std::string& /*Kind*/, const std::string& FullName) {
+    if (!FileInUse(FullName)) return;
+    if (const std::optional<std::size_t> digest = DigestOf(FullName))
+        FilesRead()[FullName] = *digest;
     else
-        FilesRead.Value.Read.erase(Kind);
+        FilesRead().erase(FullName);
+}
+
+void ForgetFilesRead() {
+    FilesRead().clear();
 }
 
 bool FileChangedSinceRead(const std::string& FullName) {
-    for (const auto& [kind, read] : FilesRead.Value.Read)
-        if (read.FullName == FullName) return DigestOf(FullName) != std::optional<std::size_t>(read.Digest);
-    return false;
+    const auto read = FilesRead().find(FullName);
+    return read != FilesRead().end() && DigestOf(FullName) != std::optional<std::size_t>(read->second);
 }
 
 void TakeManagementFile(const std::string& Name, const std::string& FullName) {
@@ -92,6 +117,7 @@ void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {
         IrrigationFileFull = FullName;
         LoadIrrigationHeader(IrrigationFileFull);
     }
+    RememberFileRead("IRR", IrrigationFileFull);
 }
 
 void TakeOffSeasonFile(const std::string& Name, const std::string& FullName) {
@@ -116,6 +142,7 @@ void TakeObservationsFile(const std::string& Name, const std::string& FullName) 
         ObservationsFileFull = FullName;
         LoadFileDescription(ObservationsFileFull, ObservationsDescription);
     }
+    RememberFileRead("OBS", ObservationsFileFull);
 }
 
 void TakeSoilFile(const std::string& Name, const std::string& FullName) {
@@ -163,6 +190,7 @@ void TakeInitialConditionsFile(const std::string& Name, const std::string& FullN
     Simulation.StartBiomass = 0.0;
     Simulation.StartRootingDepth = -9.0;
     TakeInitialConditions();
+    RememberFileRead("SW0", SWCIniFileFull);
     if (!keep) return;
     FitProfileToGroundwater();
     KeepOverEnvironment(kept.Model(), GivingBack::RunClosed);
@@ -172,4 +200,5 @@ void TakeGroundwaterFile(const std::string& Name, const std::string& FullName) {
     GroundWaterFile = Name;
     GroundWaterFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
     TakeGroundwaterFile();
+    RememberFileRead("GWT", GroundWaterFileFull);
 }

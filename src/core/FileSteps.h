@@ -37,11 +37,14 @@ void TakeInitialConditionsFile(const std::string& Name, const std::string& FullN
 // Groundwater: the file's table on the first day of the simulation, or none; the soil water fitted to it.
 void TakeGroundwaterFile(const std::string& Name, const std::string& FullName);
 
-// What the steps last read of the file in use of a kind (its extension, "CRO"): its full name and a
-// digest of its bytes, so that a file changed on disk since is told from the one read. Taking "(None)"
-// or a file not there forgets the kind.
+// A digest of the bytes of the file FullName, just read as the one in use of a kind (its extension,
+// "CRO"), so that a file changed on disk since is told from the one read. "(None)" is no file; a file
+// not there is forgotten.
 void RememberFileRead(const std::string& Kind, const std::string& FullName);
 
-// Whether the file FullName, the one in use of some kind, holds other bytes than when a step last read it
-// (or is gone). A file no step read is not one of those: false.
+// No file of any kind read.
+void ForgetFilesRead();
+
+// Whether the file FullName holds other bytes than when the program last read or wrote it (or is gone).
+// A file the program never read nor wrote is not one of those: false.
 bool FileChangedSinceRead(const std::string& FullName);

@@ -4,6 +4,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/FileSteps.h"
 #include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -156,6 +157,7 @@ void TakeCalendarFile(const std::string& Name, const std::string& FileFull) {
     if (!FileInUse(Name)) {
         SetCalendarToNone();
         Onset = CalendarOnsetSettings(nullptr, Simulation.OnsetYear);
+        RememberFileRead("CAL", NoFileName);
         return;
     }
     const rep_CalendarFileContents file = ReadCalendarFile(FileFull);
@@ -163,6 +165,7 @@ void TakeCalendarFile(const std::string& Name, const std::string& FileFull) {
     CalendarFileFull = FileFull;
     CalendarDescription = file.Description;
     Onset = CalendarOnsetSettings(&file, Simulation.OnsetYear);
+    RememberFileRead("CAL", CalendarFileFull);
 }
 
 void SettleCalendarOnset() {

@@ -139,6 +139,8 @@ std::string DefaultTemperatureDescription() {
 }
 
 void LoadInitialSettings() {
+    // The files of the defaults are the only ones read.
+    ForgetFilesRead();
     // 1. Settings files.
     ReadGeneralPAR();
     ReadSoilPAR();
@@ -236,8 +238,6 @@ void LoadInitialSettings() {
     OffSeasonFile = NoFileName;
     OffSeasonFileFull = NoFileName;
     SetOffSeasonToNone();
-    RememberFileRead("OFF", NoFileName);
-    RememberFileRead("MAN", NoFileName);
 
     // 15. No project.
     ProjectFile = NoFileName;

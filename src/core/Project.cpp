@@ -153,8 +153,8 @@ void DefaultSeriesRecord(rep_clim& record) {
 
 // A temperature, ETo or rain series of the run: its header when a file is named, else the text that
 // asks for the data.
-void LoadSeries(const RunEntry& e, std::string& file, std::string& full, std::string& description,
-                rep_clim& record, const std::string& noFileText) {
+void LoadSeries(const char* kind, const RunEntry& e, std::string& file, std::string& full,
+                std::string& description, rep_clim& record, const std::string& noFileText) {
     file = e.Name;
     if (!FileInUse(e.Name)) {
         full = NoFileName;
@@ -164,6 +164,7 @@ void LoadSeries(const RunEntry& e, std::string& file, std::string& full, std::st
         full = e.Full();
         LoadClimateHeader(full, description, record);
     }
+    RememberFileRead(kind, full);
 }
 
 double CompartmentsDepth() {
@@ -478,12 +479,13 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
         ClimFileFull = cli.Full();
         LoadFileDescription(ClimFileFull, ClimDescription);
     }
-    LoadSeries(b[EntryTemperature], TemperatureFile, TemperatureFileFull, TemperatureDescription,
+    RememberFileRead("CLI", ClimFileFull);
+    LoadSeries("TMP", b[EntryTemperature], TemperatureFile, TemperatureFileFull, TemperatureDescription,
                TemperatureRecord, DefaultTemperatureDescription());
     LoadSeries(
-        b[EntryETo], EToFile, EToFileFull, EToDescription, EToRecord,
+        "ETo", b[EntryETo], EToFile, EToFileFull, EToDescription, EToRecord,
         LangText("Specify ETo data when Running Selvanor", "Spécifier ETo lors de l'exécution de Selvanor"));
-    LoadSeries(b[EntryRain], RainFile, RainFileFull, RainDescription, RainRecord,
+    LoadSeries("PLU", b[EntryRain], RainFile, RainFileFull, RainDescription, RainRecord,
                LangText("Specify Rain data when Running Selvanor",
                         "Préciser les précipitations lors de l'exécution de Selvanor"));
     const RunEntry& co2 = b[EntryCO2];

@@ -194,6 +194,12 @@ bool MayWriteOverFile(const std::string& FullName) {
                       false) == ConfirmAnswer::Yes;
 }
 
+ConfirmAnswer AskSaveChangesOver(SaveTarget Target, const std::string& FullName, bool WithCancel) {
+    const ConfirmAnswer answer = AskSaveChanges(Target, WithCancel);
+    if (answer == ConfirmAnswer::Yes && !MayWriteOverFile(FullName)) return ConfirmAnswer::Cancel;
+    return answer;
+}
+
 ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>& apply) {
     if (!ByCloseBox) {
         apply();

@@ -78,6 +78,10 @@ ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel = true);
 // file stays as it is on disk and the caller keeps its window open with the edits.
 bool MayWriteOverFile(const std::string& FullName);
 
+// AskSaveChanges for edits that go over the file FullName in use, the one question every editor asks: a Yes
+// is asked MayWriteOverFile too, and a No to that answers Cancel (the window stays open with its edits).
+ConfirmAnswer AskSaveChangesOver(SaveTarget Target, const std::string& FullName, bool WithCancel = true);
+
 // For an editor working without a file, whose exit button makes its edits the environment's at once: its
 // close box makes them so only once the user says so. `apply` makes them the environment's (shared state
 // only). Not on the close box, or when `apply` changes nothing, it is applied without a question (Yes).

@@ -123,6 +123,10 @@ EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string&
         // the combined climate places it (any series may move it).
         if (Kind == ClimateSeriesKind::Temperature) PlaceCropInTemperatureData();
         SettleClimate();
+        RememberFileRead(Kind == ClimateSeriesKind::Temperature ? "TMP"
+                         : Kind == ClimateSeriesKind::Rain      ? "PLU"
+                                                                : "ETo",
+                         full);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "runtime/Files.h"
+#include "runtime/WrittenFiles.h"
 
 #include "runtime/Encoding.h"
 #include "runtime/InOutError.h"
@@ -316,6 +317,7 @@ void HeldFiles::PutBack() const {
                 fs::resize_file(found, h.length, ec);
                 if (ec) throw InOutError(h.path, 0, "write error");
             }
+            NoteFileWritten(h.path);
         } catch (const InOutError& e) {
             if (!failed) failed = e;
         }

@@ -4,6 +4,7 @@
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "runtime/WrittenFiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -577,6 +578,10 @@ TextWriter::~TextWriter() {
     }
 }
 
+namespace {
+void (*WrittenFilesWatcher)(const std::string& Path) = nullptr;
+} // namespace
+
 void TextWriter::Open(const std::string& path, Mode mode) {
     if (file_) Close();
     path_ = path;
@@ -614,9 +619,18 @@ void TextWriter::Close() {
             std::remove(temporary.c_str());
             throw InOutError(path_, 0, failed ? "write error" : "cannot replace the file");
         }
-        return;
+    } else if (failed) {
+        throw InOutError(path_, 0, "write error");
     }
-    if (failed) throw InOutError(path_, 0, "write error");
+    NoteFileWritten(path_);
+}
+
+void WatchWrittenFiles(void (*Watcher)(const std::string& Path)) {
+    WrittenFilesWatcher = Watcher;
+}
+
+void NoteFileWritten(const std::string& Path) {
+    if (WrittenFilesWatcher) WrittenFilesWatcher(Path);
 }
 
 TextWriter& TextWriter::Write(std::string_view text) {

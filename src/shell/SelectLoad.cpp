@@ -86,7 +86,7 @@ void TSelectMenu::LoadSelectedFile() {
         TakeSoilFile(name, full(name == "DEFAULT.SOL" ? SimulPath : DataPath));
         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Soil));
     } else if (kind == "GWT") {
-        if (name == GroundWaterFile) return;
+        if (name == GroundWaterFile && !FileChangedSinceRead(GroundWaterFileFull)) return;
         TakeGroundwaterFile(name, full(DataPath));
     } else if (kind == "MAN") {
         if (name == ManagementFile && !FileChangedSinceRead(ManagementFileFull)) return;
@@ -109,7 +109,10 @@ void TSelectMenu::LoadSelectedFile() {
         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Crop));
     } else if (kind == "PLU" || kind == "ETo" || kind == "TMP") {
         const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
-        if (name == file) return;
+        const std::string& fileFull = kind == "PLU"   ? RainFileFull
+                                      : kind == "ETo" ? EToFileFull
+                                                      : TemperatureFileFull;
+        if (name == file && !FileChangedSinceRead(fileFull)) return;
         const std::string noFile =
             kind == "PLU"   ? LangText("Specify Rain data when Running Selvanor",
                                        "Préciser les précipitations lors de l'exécution de Selvanor")
@@ -148,7 +151,11 @@ void TSelectMenu::LoadSelectedFile() {
 
 void TSelectMenu::LoadSelectedClimateFile() {
     const std::string name = SelectedFileName;
-    if (name == ClimFile) return;
+    // A climate chosen again is read again when it or one of its series changed on disk since it was read.
+    if (name == ClimFile && !FileChangedSinceRead(ClimFileFull) &&
+        !FileChangedSinceRead(TemperatureFileFull) && !FileChangedSinceRead(EToFileFull) &&
+        !FileChangedSinceRead(RainFileFull))
+        return;
     ClimFile = name;
     ClimFileFull = FileInUse(name) ? DataPath + name : std::string(NoFileName);
 
@@ -175,6 +182,7 @@ void TSelectMenu::LoadSelectedClimateFile() {
     } else {
         ClimDescription = ClimateNoneDescription();
     }
+    RememberFileRead("CLI", ClimFileFull);
 
     auto loadSeries = [this](const char* kind, const std::string& seriesName) {
         FileExtEdit.SetText(kind);

@@ -1,6 +1,7 @@
 // An edit through an editor or a creation leaves the state the project loader gives for the files then
 // named, as a choice of those files does: the whole state, and the season it runs.
 #include "calendar/PerennialCalendar.h"
+#include "climate/windows/ClimateFileWindow.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -9,8 +10,10 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "environment/ClimateEnvironment.h"
+#include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
+#include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
@@ -479,4 +482,92 @@ TEST_F(EditTransitions, ACropChangedOnDiskIsReadAgainAndNeverWrittenOverUnasked)
     OpenEditor(Road::Panel, m->CropButton, "Generic.CRO");
     EXPECT_EQ(Crop.DaysToMaturity, 140);
     Check("written over when asked");
+}
+
+namespace {
+
+// The file with its first line (its description) replaced, its line ends kept.
+std::string WithDescription(const std::string& file, const std::string& description) {
+    const std::size_t end = file.find_first_of("\r\n");
+    return description + (end == std::string::npos ? std::string() : file.substr(end));
+}
+
+struct FileInUseRow {
+    const char* file;
+    ui::Button TMainMenu::*kind;
+    const char* editor;
+    ui::Edit& (*description)(ui::Form&);
+    ui::Button& (*leave)(ui::Form&); // Main Menu, which asks to save the edits
+    const std::string& shown;        // the description the state holds
+};
+
+} // namespace
+
+// Every file a user edits in an editor, edited by hand while in use: chosen again, it is read again (the
+// state is the loader's for the file on disk); edited by hand once more, the editor's Main Menu -> Yes asks
+// before it writes over it: No keeps the hand edit on disk and the window open with the edits, Yes writes.
+TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnasked) {
+    const FileInUseRow rows[] = {
+        {"DeepLoam.SOL", &TMainMenu::SoilButton, "SoilNewMenu",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TSoilNewMenu&>(f).ProfDescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TSoilNewMenu&>(f).SaveButton; },
+         SoilDescription},
+        {"Shallow.GWT", &TMainMenu::PhreatButton, "GroundWaterMenu",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TGroundWaterMenu&>(f).EditDescription; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TGroundWaterMenu&>(f).SaveButton; },
+         GroundWaterDescription},
+        {"Sprinkler.IRR", &TMainMenu::IrrigationButton, "IrrigationMenu",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TIrrigationMenu&>(f).IrriDescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TIrrigationMenu&>(f).SaveButton; },
+         IrrigationDescription},
+        {"Field.MAN", &TMainMenu::FieldButton, "ManagementMenu",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TManagementMenu&>(f).ManDescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TManagementMenu&>(f).MainMenuButton; },
+         ManagementDescription},
+        {"Pond.SW0", &TMainMenu::InitialButton, "IniCondMenu",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TIniCondMenu&>(f).EditDescription; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TIniCondMenu&>(f).MainMenuButton; },
+         SWCIniDescription},
+        {"Wageningen.CLI", &TMainMenu::ClimateButton, "DisplayClimMenu",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TDisplayClimMenu&>(f).DescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TDisplayClimMenu&>(f).MainMenuButton; },
+         ClimDescription},
+    };
+    const SharedStateSnapshot start;
+    for (const FileInUseRow& row : rows) {
+        SCOPED_TRACE(row.file);
+        start.Restore();
+        const std::string path = std::string("DATA/") + row.file;
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->*row.kind, row.file);
+        const std::string shipped = folder.Read(path);
+        folder.Write(path, WithDescription(shipped, "Edited by hand"));
+        Choose(m->*row.kind, row.file);
+        EXPECT_EQ(row.shown, "Edited by hand");
+        Check("chosen again");
+
+        const std::string handEdited = WithDescription(shipped, "Edited by hand again");
+        folder.Write(path, handEdited);
+        m->RefreshMainMenu();
+        user.OnModal(row.editor, [&](ui::Form& f) {
+            test::ShowSheetsOf(row.description(f));
+            ASSERT_TRUE(test::TypeInto(row.description(f), "Edited in the editor"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            test::AnswerConfirm(
+                user, &TConfirmForm::BitBtnNo,
+                {std::string(row.file) + " was changed on disk", "Write your changes over it ?"});
+            ASSERT_TRUE(row.leave(f).Click());
+            EXPECT_TRUE(f.Showing()) << "the edits stay in the window";
+            EXPECT_EQ(rt::Trim(row.description(f).Text()), "Edited in the editor");
+            EXPECT_EQ(folder.Read(path), handEdited);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes,
+                                {std::string(row.file) + " was changed on disk", ""});
+            ASSERT_TRUE(row.leave(f).Click());
+        });
+        OpenEditor(Road::Panel, m->*row.kind, row.file);
+        EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u) << "Yes writes the edits";
+        EXPECT_EQ(row.shown, "Edited in the editor");
+        Check("written over when asked");
+    }
 }

@@ -825,7 +825,7 @@ void TCalendarForm::KeepNewYear() {
 
 void TCalendarForm::MainButtonClick(ui::Control&) {
     if (CalendarChanged()) {
-        const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Calendar);
+        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Calendar, CalendarFileFull);
         if (answer == ConfirmAnswer::Cancel) return;
         if (answer == ConfirmAnswer::Yes) SaveCalendar(CalendarFileFull);
     } else if (year_ != Simulation.OnsetYear) {
@@ -860,7 +860,7 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
     bool saved = false;
     if (FileInUse(CalendarFile)) {
         if (CalendarChanged()) {
-            const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Calendar);
+            const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Calendar, CalendarFileFull);
             if (answer == ConfirmAnswer::Cancel) {
                 action = ui::caNone;
                 return;

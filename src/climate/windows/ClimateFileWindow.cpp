@@ -1018,7 +1018,7 @@ bool TDisplayClimMenu::ClimateFileChanged() const {
 // No gives back the climate the window was shown with, the file untouched, as Cancel does.
 bool TDisplayClimMenu::StoreClimateFileAsked() {
     if (!ClimateFileChanged()) return true;
-    const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Climate);
+    const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Climate, ClimFileFull);
     if (answer == ConfirmAnswer::Cancel) return false;
     if (answer == ConfirmAnswer::No) {
         CancelButtonClick(CancelButton);

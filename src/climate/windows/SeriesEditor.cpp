@@ -595,7 +595,7 @@ void TClimateMenu::SaveButtonClick(ui::Control&) {
         return;
     }
     if (SeriesChanged()) {
-        const ConfirmAnswer answer = AskSaveChanges(SaveTarget::SeriesRecord);
+        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::SeriesRecord, fullName_);
         if (answer == ConfirmAnswer::Cancel) return;
         if (answer == ConfirmAnswer::Yes) {
             if (!WriteSeries()) return;

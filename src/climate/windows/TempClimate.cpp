@@ -461,7 +461,7 @@ void TClimateTmpMenu::SaveButtonClick(ui::Control&) {
         return;
     }
     if (SeriesChanged()) {
-        const ConfirmAnswer answer = AskSaveChanges(SaveTarget::TemperatureRecord);
+        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::TemperatureRecord, fullName_);
         if (answer == ConfirmAnswer::Cancel) return;
         if (answer == ConfirmAnswer::Yes) {
             if (!SaveTemperatureFile()) return;
@@ -486,7 +486,7 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
         return;
     }
     // Asked as every editor asks it; a question closed without an answer keeps the window and its edits.
-    const ConfirmAnswer answer = AskSaveChanges(SaveTarget::TemperatureRecord, false);
+    const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::TemperatureRecord, fullName_, false);
     if (answer == ConfirmAnswer::Cancel) {
         action = ui::caNone;
         return;

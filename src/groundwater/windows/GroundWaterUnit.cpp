@@ -849,7 +849,7 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
         if (ObservationsMissing()) return;
         if (FileInUse(GroundWaterFile)) {
             if (GroundWaterFileChanged()) {
-                const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Groundwater);
+                const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Groundwater, GroundWaterFileFull);
                 if (answer == ConfirmAnswer::Cancel) return;
                 if (answer == ConfirmAnswer::Yes) {
                     StoreGroundWaterEdits();

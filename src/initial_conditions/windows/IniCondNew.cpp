@@ -1024,7 +1024,7 @@ void TIniCondMenu::RestoreSurfaceWater() {
 
 // The save question; false when it was cancelled (Cancel or the close box).
 bool TIniCondMenu::AskSaveChanges(bool& yes) {
-    const ConfirmAnswer answer = ::AskSaveChanges(SaveTarget::InitialConditions);
+    const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::InitialConditions, SWCIniFileFull);
     yes = answer == ConfirmAnswer::Yes;
     return answer != ConfirmAnswer::Cancel;
 }

@@ -548,7 +548,7 @@ bool TIrrigationMenu::CreateGenerationFile() {
 
 // Asks whether to save the changes of an irrigation with a file; the answer is read from the dialog.
 ConfirmAnswer TIrrigationMenu::AskAndSave() {
-    return AskSaveChanges(SaveTarget::Irrigation);
+    return AskSaveChangesOver(SaveTarget::Irrigation, IrrigationFileFull);
 }
 
 // ---------------------------------------------------------------------------------------------------

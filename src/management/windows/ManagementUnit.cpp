@@ -252,7 +252,7 @@ bool TManagementMenu::SaveBeforeLeaving() {
         bool changed = false;
         ManagementEditsChanged(changed);
         if (!changed) return true;
-        const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Management);
+        const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Management, ManagementFileFull);
         if (answer == ConfirmAnswer::Cancel) return false;
         return answer == ConfirmAnswer::No || StoreAndWrite(ManagementFileFull);
     }

@@ -469,7 +469,7 @@ bool TOffSeasonForm::OffSeasonChanged() const {
 // ---------------------------------------------------------------------------------------------------
 
 ConfirmAnswer TOffSeasonForm::AskAndSave() {
-    return AskSaveChanges(SaveTarget::OffSeason);
+    return AskSaveChangesOver(SaveTarget::OffSeason, OffSeasonFileFull);
 }
 
 void TOffSeasonForm::StoreAndDescribe() {

@@ -763,7 +763,7 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
         }
         if (ObservationsGridChanged(ObsDescriptionEdit.Text(), ObservationsGrid)) {
             ObsWarnOnClose = false;
-            const ConfirmAnswer answer = AskSaveChanges(SaveTarget::Observations);
+            const ConfirmAnswer answer = AskSaveChangesOver(SaveTarget::Observations, ObservationsFileFull);
             if (answer == ConfirmAnswer::Cancel) {
                 ObsWarnOnClose = true;
                 return;

@@ -988,7 +988,7 @@ void TSoilNewMenu::WriteSoilFile() {
 
 namespace {
 ConfirmAnswer AskSaveSoil() {
-    return AskSaveChanges(SaveTarget::Soil);
+    return AskSaveChangesOver(SaveTarget::Soil, SoilFileFull);
 }
 } // namespace
 
