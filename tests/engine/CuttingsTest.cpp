@@ -127,7 +127,7 @@ TEST_F(Cuttings, MissingOrTruncatedFileRaisesAnError) {
         FieldManagement.CuttingsGenerated = rules;
         FieldManagement.CuttingCriterion = rules ? 1 : 0;
         FieldManagement.CuttingListDay1 = rules ? -9 : Crop.FirstCropDay;
-        UseList({"2147483647  10"});
+        UseList({rules ? "2147483647  10" : "2147483647"});
         try {
             OpenCuttingsFile();
             ADD_FAILURE() << "a day beyond any date was read";

@@ -263,7 +263,8 @@ protected:
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
             for (int r = 1; r < Shown; ++r)
                 w->SpinRuni.ClickUp();
-            ASSERT_EQ(rt::Trim(w->EditNri.Text()), std::to_string(Shown));
+            // A single-run project shows no run number.
+            if (projectFile_ != "Single.PRO") ASSERT_EQ(rt::Trim(w->EditNri.Text()), std::to_string(Shown));
             user.OnModal("UpdateCCCform", [&](ui::Form& f) { Work(static_cast<TUpdateCCCform&>(f)); });
             ASSERT_TRUE((w->*Opener).Click());
             After();
