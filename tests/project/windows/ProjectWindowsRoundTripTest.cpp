@@ -44,6 +44,18 @@ protected:
         return DateToDayNumber(d, m, y + Years);
     }
 
+    // The days a run may be simulated on: the station's 1992..1999; on a typical year one year and the crop's
+    // cycle at most, wherever the run lies (a linked run may start in the year before its crop's).
+    static testing::AssertionResult WithinClimate(bool typical, int firstSim, int lastSim, int firstCrop,
+                                                  int lastCrop) {
+        if (typical ? lastSim - firstSim <= 365 + lastCrop - firstCrop
+                    : firstSim >= DateToDayNumber(1, 1, 1992) && lastSim <= DateToDayNumber(31, 12, 1999))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "simulated on days " << firstSim << ".." << lastSim << " outside its climate (crop on "
+               << firstCrop << ".." << lastCrop << ")";
+    }
+
     static Generated Generate(test::Dice& dice) {
         Generated g;
         bool oneSeason = false;
@@ -255,14 +267,10 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
             EXPECT_LE(a.FirstSimDay, a.FirstCropDay);
             EXPECT_LE(a.FirstCropDay, a.LastCropDay);
             EXPECT_LE(a.LastCropDay, a.LastSimDay);
-            if (saved.Runs[r][EntryClimate].Name == "MeanYear.CLI")
-                EXPECT_LE(a.LastSimDay - a.FirstSimDay, 365 + a.LastCropDay - a.FirstCropDay)
-                    << testing::PrintToString(before) << "\n"
-                    << testing::PrintToString(after);
-            else {
-                EXPECT_GE(a.FirstSimDay, DateToDayNumber(1, 1, 1992));
-                EXPECT_LE(a.LastSimDay, DateToDayNumber(31, 12, 1999));
-            }
+            EXPECT_TRUE(WithinClimate(saved.Runs[r][EntryClimate].Name == "MeanYear.CLI", a.FirstSimDay,
+                                      a.LastSimDay, a.FirstCropDay, a.LastCropDay))
+                << testing::PrintToString(before) << "\n"
+                << testing::PrintToString(after);
             if (r < textBefore.size() && !s.changed.count(r))
                 EXPECT_EQ(text[r], textBefore[r]) << "a run the user did not change";
             EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
@@ -387,12 +395,7 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
             EXPECT_LE(a.FirstSimDay, a.FirstCropDay);
             EXPECT_LE(a.FirstCropDay, a.LastCropDay);
             EXPECT_LE(a.LastCropDay, a.LastSimDay);
-            if (typical) {
-                EXPECT_LE(a.LastSimDay - a.FirstSimDay, 365 + a.LastCropDay - a.FirstCropDay);
-            } else {
-                EXPECT_GE(a.FirstSimDay, DateToDayNumber(1, 1, 1992));
-                EXPECT_LE(a.LastSimDay, DateToDayNumber(31, 12, 1999));
-            }
+            EXPECT_TRUE(WithinClimate(typical, a.FirstSimDay, a.LastSimDay, a.FirstCropDay, a.LastCropDay));
             EXPECT_NO_THROW(LoadProjectRun(folder.Path(file), static_cast<int>(r) + 1));
         }
     }
