@@ -507,7 +507,7 @@ void WriteCropLines(rt::TextWriter& f) {
 
 // The calendar section of a forage crop, after the three heading lines.
 void ReadPerennialCalendar(rt::TextReader& f, rep_PerennialPeriod& p) {
-    const int restartCode = ReadIntValue(f, "restart of growth criterion");
+    const int restartCode = HeldInt(f, "restart of growth criterion", limits::CalendarRestartCode);
     p.GenerateRestart = restartCode == 12 || restartCode == 13;
     if (p.GenerateRestart) p.RestartCriterion = restartCode == 12 ? 1 : 2;
     p.RestartDay = HeldInt(f, "first day of growth", limits::CalendarDay);
@@ -527,7 +527,7 @@ void ReadPerennialCalendar(rt::TextReader& f, rep_PerennialPeriod& p) {
                                       limits::CalendarSuccessiveDays);
     p.RestartOccurrences = std::min(
         heldInt(p.GenerateRestart, "occurrences of the restart criterion", limits::CalendarOccurrences), 3);
-    const int endCode = ReadIntValue(f, "end of growth criterion");
+    const int endCode = HeldInt(f, "end of growth criterion", limits::CalendarEndCode);
     p.GenerateEnd = endCode == 62 || endCode == 63;
     if (p.GenerateEnd) p.EndCriterion = endCode == 62 ? 1 : 2;
     const bool endByTemperature = p.GenerateEnd && p.EndCriterion == 1;

@@ -62,6 +62,8 @@ const std::vector<const FieldLimits*>& CropFieldLimits() {
         &AssimilatePercent,
         &CalendarDay,
         &CalendarMonth,
+        &CalendarRestartCode,
+        &CalendarEndCode,
         &CalendarYearsToAdd,
         &CalendarWindow,
         &CalendarTemperature,

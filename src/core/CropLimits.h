@@ -221,6 +221,22 @@ inline constexpr FieldLimits AssimilatePercent{"the share of the assimilates tra
 // The internal calendar of a perennial crop: a fixed day, or a criterion searched in a time window. A side
 // fixed on a date holds nothing more; a generated one holds its criterion (the threshold of an air
 // temperature or of a sum of degree-days) and occurrences, which the reader takes as at most 3.
+// The code of each side: 0 a fixed date, else its criterion (restart 12 air temperature, 13 degree-days; end
+// 62 and 63). Another code would run as a fixed date without a word.
+inline constexpr FieldLimits CalendarRestartCode{
+    "the code of the restart of growth (0 fixed date, 12 air temperature, 13 degree-days)",
+    "le code de la reprise de croissance (0 date fixe, 12 température de l'air, 13 degrés-jours)",
+    12,
+    13,
+    -1,
+    0};
+inline constexpr FieldLimits CalendarEndCode{
+    "the code of the end of growth (0 fixed date, 62 air temperature, 63 degree-days)",
+    "le code de la fin de croissance (0 date fixe, 62 température de l'air, 63 degrés-jours)",
+    62,
+    63,
+    -1,
+    0};
 inline constexpr FieldLimits CalendarDay{"the day of the month", "le jour du mois", 1, 31};
 inline constexpr FieldLimits CalendarMonth{"the month", "le mois", 1, 12};
 inline constexpr FieldLimits CalendarYearsToAdd{"the years to add to the restart year",

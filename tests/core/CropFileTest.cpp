@@ -889,6 +889,10 @@ TEST_F(CropFileTest, InternalCalendarBeyondItsWindowsLimitsIsRefused) {
         {94, "0", "the occurrences of the criterion 0 lies below 1"},
         {96, "32", "the day of the month 32 lies outside 1..31"},
         {98, "-1", "the years to add to the restart year -1 lies below 0"},
+        // A code outside each side's list, once run as a fixed date.
+        {88, "1", "the code of the restart of growth (0 fixed date, 12 air temperature, 13 degree-days) 1"},
+        {88, "62", "the code of the restart of growth (0 fixed date, 12 air temperature, 13 degree-days) 62"},
+        {95, "13", "the code of the end of growth (0 fixed date, 62 air temperature, 63 degree-days) 13"},
     };
     for (const Case& k : beyond) {
         SCOPED_TRACE(std::to_string(k.line) + ": " + k.value);
