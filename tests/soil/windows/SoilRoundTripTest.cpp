@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -272,7 +273,13 @@ protected:
 
     // The creation: its description and file name, every number of horizons looked at, a class of the
     // picker for each horizon (or none below the first, which ends the profile there) and a thickness.
-    void Create(TCreateSoilMenu& d, test::Dice& dice, unsigned seed) {
+    // What the creation shows of the profile it makes: the horizons down to the first without a class.
+    struct Created {
+        std::string Description;
+        std::vector<std::pair<std::string, double>> Horizons; // class, thickness
+    };
+
+    void Create(TCreateSoilMenu& d, test::Dice& dice, unsigned seed, Created& made) {
         test::TypeOver(d.EditDescription, TextBySeed(dice, 60));
         test::PickEach(d.NumberBox, dice);
         const int horizons = 1 + dice.Turn(5, 2);
@@ -295,6 +302,9 @@ protected:
                     : TypedBySeed(dice, offset, limits::CreatedHorizonThickness.Low,
                                   limits::CreatedHorizonThickness.High, 2));
         }
+        made.Description = d.EditDescription.Text();
+        for (int i = 1; i <= horizons && d.LayerButton(i).Font.Color == ui::clNavy; ++i)
+            made.Horizons.push_back({d.LayerButton(i).Caption(), ShownNumber(d.EditThickness(i))});
         const std::string created = "Created" + std::to_string(seed);
         switch (dice.Turn(6, 67)) {
         case 0: { // no name: refused, nothing written
@@ -322,9 +332,25 @@ protected:
         test::Dice dice(seed);
         const std::string saved = "Saved" + std::to_string(seed);
         ProfileShown shown;
-        user.OnModal("SoilNewMenu",
-                     [&](ui::Form& f) { EditAndSaveAs(static_cast<TSoilNewMenu&>(f), dice, saved, shown); });
-        test::ShowModalThenClose(user, *CreateSoilMenu, [&](TCreateSoilMenu& d) { Create(d, dice, seed); });
+        Created made;
+        user.OnModal("SoilNewMenu", [&](ui::Form& f) {
+            auto& e = static_cast<TSoilNewMenu&>(f);
+            // The editor opens on the profile as the creation showed it.
+            EXPECT_EQ(rt::Trim(e.ProfDescriptionEdit.Text()), rt::Trim(made.Description))
+                << "created description";
+            EXPECT_EQ(e.WorkingCopy().NrSoilLayers, static_cast<int>(made.Horizons.size()))
+                << "created horizons";
+            for (int k = 0; k < e.WorkingCopy().NrSoilLayers && k < static_cast<int>(made.Horizons.size());
+                 ++k) {
+                EXPECT_EQ(rt::Trim(e.EditL[k].Text()), rt::Trim(made.Horizons[k].first))
+                    << "created class " << k + 1;
+                EXPECT_NEAR(ShownNumber(e.EditD[k]), made.Horizons[k].second, 0.005)
+                    << "created thickness " << k + 1;
+            }
+            EditAndSaveAs(e, dice, saved, shown);
+        });
+        test::ShowModalThenClose(user, *CreateSoilMenu,
+                                 [&](TCreateSoilMenu& d) { Create(d, dice, seed, made); });
         ExpectRead(saved + ".SOL", shown);
     }
 };
