@@ -4,8 +4,9 @@
 // name, thickness, water retention, Ksat, gravel and penetrability (emptied, with a decimal comma, at the
 // ends of their limits and beyond them), the readily evaporable water, the curve number, the plots and the
 // capillary-rise calibration. Profiles of one horizon and of several, with and without a restrictive
-// horizon, are saved under a new name, into their own file or not at all; the profile saved is read by the
-// soil reader as the editor showed it, and a value the editor refuses is refused with a message.
+// horizon, in English and French, are saved under a new name, into their own file or not at all; the profile
+// saved is read by the soil reader as the editor showed it, and a value the editor refuses is refused with a
+// message.
 #include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
@@ -114,6 +115,7 @@ protected:
         // Values out of a field's range are clamped with a message: the round trip reads what is left.
         user.AllowMessages();
     }
+    void TearDown() override { Language = 0; }
 
     // Types `text` into a field of the editor and leaves it: text that is no number (nothing, a decimal
     // comma) is refused with a message, and the field shows again what it showed.
@@ -330,6 +332,7 @@ protected:
 
     void RoundTrip(unsigned seed) {
         test::Dice dice(seed);
+        Language = dice.Turn(2, 3);
         const std::string saved = "Saved" + std::to_string(seed);
         ProfileShown shown;
         Created made;
@@ -412,6 +415,7 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
         ProfileShown shown;
         user.Show(*SoilNewMenu);
         // Saved under a new name, into its own file (Main Menu, Yes), or not at all (Cancel).
+        Language = dice.Turn(2, 9);
         const int way = dice.Turn(4, 1);
         if (way == 0) {
             Edit(*SoilNewMenu, dice);
