@@ -66,6 +66,15 @@ double ShownNumber(const ui::Edit& e) {
     return rt::StrToFloat(rt::Trim(e.Text()));
 }
 
+// The editor's hidden fields, which carry a horizon to the textural class picker and the class chosen back.
+const std::vector<test::NotDrawn> EditorHidden = {
+    {"EditSoilLayer", "hidden: carries a horizon to the class picker and back"},
+    {"MkSAT", "hidden: carries a horizon to the class picker and back"},
+    {"MkFC", "hidden: carries a horizon to the class picker and back"},
+    {"MkWP", "hidden: carries a horizon to the class picker and back"},
+    {"Mktau", "hidden: carries a horizon to the class picker and back"},
+    {"MkRate", "hidden: carries a horizon to the class picker and back"}};
+
 // The textural classes of the shipped table, which both pickers list.
 constexpr int Classes = NrBuiltInSoilTextures;
 
@@ -364,13 +373,7 @@ TEST_F(SoilRoundTrip, CreatedAndEditedSoilsAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("soil creation and editor", seed));
         RoundTrip(seed);
     }
-    const std::vector<test::NotDrawn> picked = {{"EditSoilLayer", "hidden: the class the picker hands back"},
-                                                {"MkSAT", "hidden: the class the picker hands back"},
-                                                {"MkFC", "hidden: the class the picker hands back"},
-                                                {"MkWP", "hidden: the class the picker hands back"},
-                                                {"Mktau", "hidden: the class the picker hands back"},
-                                                {"MkRate", "hidden: the class the picker hands back"}};
-    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn, picked, test::DrawLevel::WithTexts));
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn, EditorHidden, test::DrawLevel::WithTexts));
     EXPECT_TRUE(test::EveryControlDrawn(*CreateSoilMenu, drawn,
                                         {{"EditExtension", "shows the extension only, never enabled"},
                                          {"EditSoilType", "hidden: the class the picker hands back"},
@@ -439,14 +442,7 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
             EXPECT_EQ(folder.Read("DATA/" + existing + ".SOL"), before) << "Save as writes another file";
         ExpectRead(way == 0 ? existing + ".SOL" : saved + ".SOL", shown);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn,
-                                        {{"EditSoilLayer", "hidden: the class the picker hands back"},
-                                         {"MkSAT", "hidden: the class the picker hands back"},
-                                         {"MkFC", "hidden: the class the picker hands back"},
-                                         {"MkWP", "hidden: the class the picker hands back"},
-                                         {"Mktau", "hidden: the class the picker hands back"},
-                                         {"MkRate", "hidden: the class the picker hands back"}},
-                                        test::DrawLevel::WithTexts));
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn, EditorHidden, test::DrawLevel::WithTexts));
 }
 
 } // namespace
