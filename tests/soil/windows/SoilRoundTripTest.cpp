@@ -227,6 +227,22 @@ protected:
                 up ? e.SpinButtonCR[k].ClickUp() : e.SpinButtonCR[k].ClickDown();
         }
         if (dice.Chance(50)) e.ButtonCRParam.Click();
+        // A value typed last and not left: the click that saves or cancels leaves the field, which checks it
+        // first.
+        if (dice.Chance(40)) {
+            const int k = dice.Int(0, horizons - 1);
+            ui::Edit* fields[] = {&e.EditD[k],    &e.EditWP[k], &e.EditFC[k],   &e.EditSAT[k],
+                                  &e.EditKsat[k], &e.EditG[k],  &e.EditZexp[k], &e.EditCN};
+            ui::Edit& field = *fields[dice.Int(0, 7)];
+            test::ShowSheetsOf(field);
+            test::TypeOver(field, test::TypedNumber(dice, 0, 100, 1));
+        }
+    }
+
+    // A person's click on a button of the editor: a field it leaves that refuses what it holds keeps the
+    // click from happening (its message comes first), and the person clicks again.
+    static void ClickLeavingField(ui::Button& button) {
+        if (!button.Click()) EXPECT_TRUE(button.Click()) << button.Name;
     }
 
     static ProfileShown Shown(TSoilNewMenu& e) {
@@ -244,10 +260,10 @@ protected:
     // first in some seeds, which writes nothing.
     void EditAndSaveAs(TSoilNewMenu& e, test::Dice& dice, const std::string& saved, ProfileShown& shown) {
         Edit(e, dice);
-        shown = Shown(e);
         const bool refusedFirst = dice.Chance(25);
-        user.OnModal("CopyMenu", [this, saved, refusedFirst, &shown](ui::Form& c) {
+        user.OnModal("CopyMenu", [this, &e, saved, refusedFirst, &shown](ui::Form& c) {
             auto& copy = static_cast<TCopyMenu&>(c);
+            shown = Shown(e);
             if (refusedFirst) {
                 const std::size_t messages = user.Messages().size();
                 test::TypeOver(copy.EditNewName, "   ");
@@ -261,7 +277,7 @@ protected:
             shown.Description = copy.EditDescription.Text();
             copy.CopyButton.Click();
         });
-        e.SaveAsButton.Click();
+        ClickLeavingField(e.SaveAsButton);
     }
 
     void ExpectRead(const std::string& file, const ProfileShown& shown) {
@@ -422,12 +438,15 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
         const int way = dice.Turn(4, 1);
         if (way == 0) {
             Edit(*SoilNewMenu, dice);
-            shown = Shown(*SoilNewMenu);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes); // the description typed is another
-            SoilNewMenu->SaveButton.Click();
+            // Asked, as the description typed is another.
+            user.OnModal("ConfirmForm", [&shown](ui::Form& f) {
+                shown = Shown(*SoilNewMenu);
+                static_cast<TConfirmForm&>(f).BitBtnYes.Click();
+            });
+            ClickLeavingField(SoilNewMenu->SaveButton);
         } else if (way == 1) {
             Edit(*SoilNewMenu, dice);
-            SoilNewMenu->CancelButton.Click();
+            ClickLeavingField(SoilNewMenu->CancelButton);
         } else {
             EditAndSaveAs(*SoilNewMenu, dice, saved, shown);
         }
