@@ -101,7 +101,8 @@ std::string TypedBySeed(test::Dice& dice, int offset, double lo, double hi, int 
     }
 }
 
-// What a person names a horizon, a profile or a file: nothing, a comma, a long name, digits first, accents.
+// What a person names a horizon or describes a profile: nothing, a comma, a name longer than the file keeps,
+// digits first, accents, blanks around.
 std::string TextBySeed(test::Dice& dice, int offset) {
     static const std::vector<std::string> texts = {"",
                                                    "sand, stony",
