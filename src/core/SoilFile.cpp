@@ -45,7 +45,10 @@ public:
         for (int i = 0; i < 3 && pos_ < line_.size() && static_cast<unsigned char>(line_[pos_]) <= 32; ++i)
             ++pos_;
         if (pos_ >= line_.size()) return {};
-        return line_.substr(pos_, MaxHorizonNameLength);
+        // Characters, not bytes: a name with accents would lose its last letters, or be cut inside one.
+        const std::string rest = line_.substr(pos_);
+        const std::string cut = rt::FitToCharacters(rest, MaxHorizonNameLength); // padded when shorter
+        return cut.size() < rest.size() ? cut : rest;
     }
     // The value when the editor's limits hold it; else the horizon's line is refused.
     double Held(double value, const FieldLimits& limits) const {

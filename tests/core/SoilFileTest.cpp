@@ -148,6 +148,19 @@ TEST_F(SoilFileTest, ReadingAFileAndWritingItAgainGivesTheSameBytes) {
     EXPECT_EQ(ReadBytes("out.SOL"), test::JoinCrLf(lines));
 }
 
+// A name keeps its first 25 characters, whatever bytes its accents take: none loses a letter or is cut
+// inside one.
+TEST_F(SoilFileTest, ReaderKeepsTheFirstTwentyFiveCharactersOfAName) {
+    std::vector<std::string> lines = GoldenLines;
+    lines[8] = "    0.25    46.5  31.2  15.3   250.0        100        10     -0.476100  0.505000   "
+               "limon argileux à graviers fins";
+    lines[10] = "    2.00    38.0  13.0   6.0  1200.0          0        35     -0.323500  0.219700   "
+                "argile très compacte, humide";
+    LoadSoilProfile(WriteFixture("accents.SOL", lines));
+    EXPECT_EQ(SoilHorizons[0].HorizonName, "limon argileux à graviers");
+    EXPECT_EQ(SoilHorizons[2].HorizonName, "argile très compacte, hum");
+}
+
 TEST_F(SoilFileTest, VersionBelowFourHasNoCapillaryRiseParametersAndGetsThemEstimated) {
     LoadSoilProfile(WriteFixture("v3.SOL", {
                                                "old profile",

@@ -133,6 +133,8 @@ TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
         LabelNr[k].SetBounds(24, top + 4, 0, 13);
         LabelNr[k].SetCaption(std::to_string(k + 1));
         EditL[k].SetBounds(50, top, 190, 21);
+        // The file keeps so many characters of a name: a longer one would be shown whole and saved cut.
+        EditL[k].MaxLength = MaxHorizonNameLength;
         EditD[k].SetBounds(250, top, 60, 21);
         LabelTAW[k].SetBounds(318, top + 4, 0, 13);
         // No picture of its own ships with the program: "..." says that it opens a list.

@@ -1,16 +1,25 @@
 // The soil creation and the soil editor read back: soils of random horizons, classes and thicknesses (up to
-// the 100 m the creation takes) are created, the editor that opens on them takes random values (clamped
-// to its limits and the relations of the retention points), and the profile saved under a new name is read
-// by the soil reader as the editor showed it.
+// the 100 m the creation takes) are created, or written as a user keeps them, and the editor that opens on
+// them has every control drawn: the number of horizons, every textural class of its list, each horizon's
+// name, thickness, water retention, Ksat, gravel and penetrability (emptied, with a decimal comma, at the
+// ends of their limits and beyond them), the readily evaporable water, the curve number, the plots and the
+// capillary-rise calibration. Profiles of one horizon and of several, with and without a restrictive
+// horizon, in English and French, are saved under a new name, into their own file or not at all; the profile
+// saved is read by the soil reader as the editor showed it, and a value the editor refuses is refused with a
+// message.
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
+#include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextures.h"
 #include "soil/windows/CreateSoil.h"
 #include "soil/windows/NewSoilTexturePicker.h"
+#include "soil/windows/ProfileTexturePicker.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
+#include "support/ConfirmAnswer.h"
 #include "support/ControlsDrawn.h"
 #include "support/FieldInput.h"
 #include "support/ModalWork.h"
@@ -18,14 +27,18 @@
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// A horizon as the editor shows it: the numbers of its fields.
+// A horizon as the editor shows it: the numbers of its fields and its name.
 struct HorizonShown {
-    double Thickness = 0, SAT = 0, FC = 0, WP = 0, Ksat = 0, Penetrability = 0, Gravel = 0;
+    double Thickness = 0, SAT = 0, FC = 0, WP = 0, Ksat = 0, Penetrability = 0, Gravel = 0, CRa = 0, CRb = 0;
+    std::string Name;
 };
 
 const std::vector<test::SavedField<HorizonShown>> HorizonFields = {
@@ -36,10 +49,68 @@ const std::vector<test::SavedField<HorizonShown>> HorizonFields = {
     {"Ksat", [](const HorizonShown& h) { return h.Ksat; }, 0.05},
     {"penetrability", [](const HorizonShown& h) { return h.Penetrability; }},
     {"gravel", [](const HorizonShown& h) { return h.Gravel; }},
+    // The parameters panel shows six decimals, as the file keeps them.
+    {"CRa", [](const HorizonShown& h) { return h.CRa; }, 0.0000011},
+    {"CRb", [](const HorizonShown& h) { return h.CRb; }, 0.0000011},
 };
 
-double Shown(const ui::Edit& e) {
+// The profile as the editor shows it.
+struct ProfileShown {
+    std::string Description;
+    double CN = 0;
+    int REW = 0;
+    std::vector<HorizonShown> Horizons;
+};
+
+double ShownNumber(const ui::Edit& e) {
     return rt::StrToFloat(rt::Trim(e.Text()));
+}
+
+// The editor's hidden fields, which carry a horizon to the textural class picker and the class chosen back.
+const std::vector<test::NotDrawn> EditorHidden = {
+    {"EditSoilLayer", "hidden: carries a horizon to the class picker and back"},
+    {"MkSAT", "hidden: carries a horizon to the class picker and back"},
+    {"MkFC", "hidden: carries a horizon to the class picker and back"},
+    {"MkWP", "hidden: carries a horizon to the class picker and back"},
+    {"Mktau", "hidden: carries a horizon to the class picker and back"},
+    {"MkRate", "hidden: carries a horizon to the class picker and back"}};
+
+// The textural classes of the shipped table, which both pickers list.
+constexpr int Classes = NrBuiltInSoilTextures;
+
+// What a person types into a number field, the kind chosen by the seed: over any six seeds of one step
+// (seeds 4, 9, 14 … for the fifth horizon) each field is emptied, typed with a decimal comma, given one of
+// its ends, a value beyond them and values within them.
+std::string TypedBySeed(test::Dice& dice, int offset, double lo, double hi, int decimals) {
+    const auto text = [decimals](double v) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+        return std::string(buffer);
+    };
+    switch (dice.Turn(6, offset)) {
+    case 0:
+        return "";
+    case 1:
+        return std::to_string(static_cast<int>(std::floor((lo + hi) / 2))) + ",5";
+    case 2:
+        return text(dice.Chance(50) ? lo : hi);
+    case 3:
+        return text(dice.Chance(50) ? lo - dice.Int(1, 20) : hi + dice.Int(1, 20));
+    default:
+        return text(dice.Real(lo, hi, decimals));
+    }
+}
+
+// What a person names a horizon or describes a profile: nothing, a comma, a name longer than the file keeps,
+// digits first, accents, blanks around.
+std::string TextBySeed(test::Dice& dice, int offset) {
+    static const std::vector<std::string> texts = {"",
+                                                   "sand, stony",
+                                                   "very fine sandy loam over marl",
+                                                   "2nd horizon",
+                                                   "limon argileux à graviers",
+                                                   "  spaced  "};
+    return texts[static_cast<std::size_t>(dice.Turn(static_cast<int>(texts.size()), offset))];
 }
 
 class SoilRoundTrip : public testing::Test {
@@ -54,79 +125,262 @@ protected:
         // Values out of a field's range are clamped with a message: the round trip reads what is left.
         user.AllowMessages();
     }
+    void TearDown() override { Language = 0; }
 
-    // Random values typed into the editor's fields of each horizon, the curve number and a thickness.
-    static void Edit(TSoilNewMenu& e, test::Dice& dice) {
-        for (int k = 0; k < SoilProfile.HorizonCount; ++k) {
-            if (dice.Chance(30)) test::TypeInto(e.EditD[k], rt::FormatReal(dice.Real(0.01, 12, 2), 1, 2));
-            if (dice.Chance(40)) test::TypeInto(e.EditSAT[k], rt::FormatReal(dice.Real(5, 65, 1), 1, 1));
-            if (dice.Chance(40)) test::TypeInto(e.EditFC[k], rt::FormatReal(dice.Real(1, 60, 1), 1, 1));
-            if (dice.Chance(40)) test::TypeInto(e.EditWP[k], rt::FormatReal(dice.Real(0, 50, 1), 1, 1));
-            if (dice.Chance(30)) test::TypeInto(e.EditKsat[k], rt::FormatReal(dice.Real(0, 5000, 1), 1, 1));
-            if (dice.Chance(20)) test::TypeInto(e.EditG[k], std::to_string(dice.Int(0, 90)));
-            if (dice.Chance(20)) test::TypeInto(e.EditZexp[k], std::to_string(dice.Int(0, 100)));
+    // Types `text` into a field of the editor and leaves it: text that is no number (nothing, a decimal
+    // comma) is refused with a message, and the field shows again what it showed.
+    void TypeNumber(ui::Edit& e, const std::string& text) {
+        const std::string was = e.Text();
+        const std::size_t messages = user.Messages().size();
+        bool left = test::TypeInto(e, text);
+        if (text.empty() || text.find(',') != std::string::npos) {
+            EXPECT_GT(user.Messages().size(), messages)
+                << e.Name << ": \"" << text << "\" refused with a message";
+            EXPECT_EQ(e.Text(), was) << e.Name << ": \"" << text << "\" refused";
         }
-        if (dice.Chance(30)) test::TypeInto(e.EditCN, std::to_string(dice.Int(5, 100)));
+        // A field the window keeps the focus in after its message is left again, as a person does: what it
+        // shows then (a value beyond its limits brought to them) is what it takes.
+        for (int i = 0; !left && e.Focused() && i < 3; ++i)
+            left = e.Leave();
+        EXPECT_FALSE(e.Focused()) << e.Name << " cannot be left";
+    }
+
+    // A textural class of the editor's list, or none (Cancel), for horizon k.
+    void PickClass(TSoilNewMenu& e, test::Dice& dice, int k) {
+        const int choice = dice.Turn(Classes + 1, 5 * k);
+        user.OnModal("SoilLayers", [choice](ui::Form& f) {
+            auto& picker = static_cast<TSoilLayers&>(f);
+            if (choice == Classes) {
+                picker.CancelButton.Click();
+                return;
+            }
+            const int row = 2 + choice; // under the two rows of headings
+            ASSERT_LT(row, picker.SoilList.RowCount());
+            EXPECT_TRUE(picker.SoilList.SelectCell(0, row));
+            picker.OkButton.Click();
+        });
+        test::ShowSheetsOf(e.Lib[k]);
+        ASSERT_TRUE(e.Lib[k].Click());
+    }
+
+    // The editor's every control drawn: `horizons` horizons, each with the values of the seed.
+    void Edit(TSoilNewMenu& e, test::Dice& dice) {
+        test::TypeInto(e.ProfDescriptionEdit, TextBySeed(dice, 1));
+
+        test::SelectPage(e.TabSheetHor);
+        if (dice.Chance(30)) test::PickEach(e.LayerBox, dice);
+        const int horizons = 1 + dice.Turn(5);
+        ASSERT_TRUE(e.LayerBox.Pick(horizons - 1));
+        ASSERT_EQ(e.WorkingCopy().NrSoilLayers, horizons);
+        for (int k = 0; k < horizons; ++k) {
+            const int offset = 10 * k;
+            if (dice.Chance(40)) PickClass(e, dice, k);
+            test::TypeInto(e.EditL[k], TextBySeed(dice, offset));
+            const double lowest = limits::HorizonThickness.Low, deepest = limits::HorizonThickness.High;
+            TypeNumber(e.EditD[k], dice.Chance(70) && dice.Turn(6, offset + 1) >= 4
+                                       ? rt::FormatReal(dice.Real(0.05, 2, 2), 1, 2)
+                                       : TypedBySeed(dice, offset + 1, lowest, deepest, 2));
+        }
+        test::PickEach(e.ComboBoxPlotSelection, dice);
+        e.PlotSelection.Click();
+        if (dice.Chance(50)) (e.PanelProf.Visible ? e.BitBtnClose1 : e.BitBtnClose2).Click();
+
+        // The water contents in an order of the seed, each within the limits the others leave it.
+        const rep_SoilWorkingCopy& w = e.WorkingCopy();
+        for (int k = 0; k < horizons; ++k) {
+            const int offset = 10 * k;
+            const int first = dice.Int(0, 2);
+            for (int i = 0; i < 3; ++i) {
+                const auto which = static_cast<Retention>((first + i) % 3);
+                ui::Edit& field = which == Retention::WP   ? e.EditWP[k]
+                                  : which == Retention::FC ? e.EditFC[k]
+                                                           : e.EditSAT[k];
+                const FieldLimits l = RetentionLimits(which, w.SAT[k], w.FC[k], w.WP[k]);
+                TypeNumber(field, TypedBySeed(dice, offset + 2 + static_cast<int>(which), l.Low, l.High, 1));
+            }
+            TypeNumber(e.EditKsat[k],
+                       dice.Turn(6, offset + 5) >= 4 && dice.Chance(70)
+                           ? rt::FormatReal(dice.Real(1, 2000, 1), 1, 1)
+                           : TypedBySeed(dice, offset + 5, limits::Ksat.Low, limits::Ksat.High, 1));
+            TypeNumber(e.EditG[k],
+                       TypedBySeed(dice, offset + 6, limits::GravelMass.Low, limits::GravelMass.High, 0));
+            const FieldLimits& pen = k == 0 ? limits::TopPenetrability : limits::Penetrability;
+            TypeNumber(e.EditZexp[k], TypedBySeed(dice, offset + 7, pen.Low, pen.High, 0));
+        }
+        test::PickEach(e.ComboBoxPlotSelection, dice);
+
+        test::SelectPage(e.TabSheetSurf);
+        test::PickEach(e.ComboREW, dice);
+        TypeNumber(e.EditCN, TypedBySeed(dice, 51, limits::CurveNumber.Low, limits::CurveNumber.High, 0));
+
+        test::SelectPage(e.TabSheetCR);
+        for (ui::CheckBox* box : {&e.CheckBoxEvap, &e.CheckBoxZmax})
+            for (int i = dice.Int(1, 2); i > 0; --i)
+                box->Click();
+        TypeNumber(e.EditDGWT, TypedBySeed(dice, 52, 0.01, 10, 2));
+        for (int i = dice.Int(1, 4); i > 0; --i)
+            dice.Chance(50) ? e.SpinButtonGwt.ClickUp() : e.SpinButtonGwt.ClickDown();
+        if (dice.Chance(30)) e.DefButton.Click();
+        // The calibration of each horizon moved up or down by a few steps, perhaps to the end of its range.
+        for (int k = 0; k < horizons; ++k) {
+            const bool up = dice.Chance(50);
+            for (int i = dice.Chance(10) ? 120 : dice.Int(1, 6); i > 0; --i)
+                up ? e.SpinButtonCR[k].ClickUp() : e.SpinButtonCR[k].ClickDown();
+        }
+        if (dice.Chance(50)) e.ButtonCRParam.Click();
+        // A value typed last and not left: the click that saves or cancels leaves the field, which checks it
+        // first.
+        if (dice.Chance(40)) {
+            const int k = dice.Int(0, horizons - 1);
+            ui::Edit* fields[] = {&e.EditD[k],    &e.EditWP[k], &e.EditFC[k],   &e.EditSAT[k],
+                                  &e.EditKsat[k], &e.EditG[k],  &e.EditZexp[k], &e.EditCN};
+            ui::Edit& field = *fields[dice.Int(0, 7)];
+            test::ShowSheetsOf(field);
+            test::TypeOver(field, test::TypedNumber(dice, 0, 100, 1));
+        }
+    }
+
+    // A person's click on a button of the editor: a field it leaves that refuses what it holds keeps the
+    // click from happening (its message comes first), and the person clicks again.
+    static void ClickLeavingField(ui::Button& button) {
+        if (!button.Click()) EXPECT_TRUE(button.Click()) << button.Name;
+    }
+
+    static ProfileShown Shown(TSoilNewMenu& e) {
+        ProfileShown shown{e.ProfDescriptionEdit.Text(), ShownNumber(e.EditCN), e.ComboREW.ItemIndex(), {}};
+        for (int k = 0; k < e.WorkingCopy().NrSoilLayers; ++k)
+            shown.Horizons.push_back({ShownNumber(e.EditD[k]), ShownNumber(e.EditSAT[k]),
+                                      ShownNumber(e.EditFC[k]), ShownNumber(e.EditWP[k]),
+                                      ShownNumber(e.EditKsat[k]), ShownNumber(e.EditZexp[k]),
+                                      ShownNumber(e.EditG[k]), ShownNumber(e.EditA[k]),
+                                      ShownNumber(e.EditB[k]), e.EditL[k].Text()});
+        return shown;
+    }
+
+    // Random edits, shown as the editor shows them, saved under the name `saved`; a name the dialog refuses
+    // first in some seeds, which writes nothing.
+    void EditAndSaveAs(TSoilNewMenu& e, test::Dice& dice, const std::string& saved, ProfileShown& shown) {
+        Edit(e, dice);
+        const bool refusedFirst = dice.Chance(25);
+        user.OnModal("CopyMenu", [this, &e, saved, refusedFirst, &shown](ui::Form& c) {
+            auto& copy = static_cast<TCopyMenu&>(c);
+            shown = Shown(e);
+            if (refusedFirst) {
+                const std::size_t messages = user.Messages().size();
+                test::TypeOver(copy.EditNewName, "   ");
+                copy.CopyButton.Click();
+                EXPECT_TRUE(copy.Showing()) << "a file without a name is refused";
+                EXPECT_GT(user.Messages().size(), messages)
+                    << "a file without a name is refused with a message";
+                EXPECT_FALSE(folder.Exists("DATA/" + saved + ".SOL"));
+            }
+            test::TypeOver(copy.EditNewName, saved);
+            shown.Description = copy.EditDescription.Text();
+            copy.CopyButton.Click();
+        });
+        ClickLeavingField(e.SaveAsButton);
+    }
+
+    void ExpectRead(const std::string& file, const ProfileShown& shown) {
+        ASSERT_EQ(SoilFile, file);
+        ASSERT_TRUE(test::ReadBack([&] { LoadSoilProfile(DataPath + file); }));
+        EXPECT_EQ(rt::Trim(SoilDescription), rt::Trim(shown.Description)) << "field description";
+        ASSERT_EQ(SoilProfile.HorizonCount, static_cast<int>(shown.Horizons.size()))
+            << "field count of horizons";
+        EXPECT_EQ(SoilProfile.CurveNumber, shown.CN) << "field CN";
+        EXPECT_EQ(SoilProfile.REW, shown.REW) << "field REW";
+        for (int k = 0; k < SoilProfile.HorizonCount; ++k) {
+            SCOPED_TRACE("horizon " + std::to_string(k + 1));
+            const rep_SoilHorizon& h = SoilHorizons[k];
+            test::ExpectFieldsRead(HorizonFields, shown.Horizons[k],
+                                   {h.Thickness, h.SAT, h.FC, h.WP, h.Ksat, double(h.Penetrability),
+                                    double(h.GravelMass), h.CRa, h.CRb, h.HorizonName});
+            EXPECT_EQ(rt::Trim(h.HorizonName), rt::Trim(shown.Horizons[k].Name)) << "field name";
+        }
+    }
+
+    // The creation: its description and file name, every number of horizons looked at, a class of the
+    // picker for each horizon (or none below the first, which ends the profile there) and a thickness.
+    // What the creation shows of the profile it makes: the horizons down to the first without a class.
+    struct Created {
+        std::string Description;
+        std::vector<std::pair<std::string, double>> Horizons; // class, thickness
+    };
+
+    void Create(TCreateSoilMenu& d, test::Dice& dice, unsigned seed, Created& made) {
+        test::TypeOver(d.EditDescription, TextBySeed(dice, 60));
+        test::PickEach(d.NumberBox, dice);
+        const int horizons = 1 + dice.Turn(5, 2);
+        ASSERT_TRUE(d.NumberBox.Pick(horizons - 1));
+        for (int i = 1; i <= horizons; ++i) {
+            if (i == 1 || !dice.Chance(15)) {
+                const int row = 1 + dice.Turn(Classes, 3 * i);
+                user.OnModal("SoilTypeMenu", [row](ui::Form& f) {
+                    auto& picker = static_cast<TSoilTypeMenu&>(f);
+                    ASSERT_LT(row, picker.LayerString.RowCount());
+                    EXPECT_TRUE(picker.LayerString.SelectCell(0, row));
+                });
+                ASSERT_TRUE(d.LayerButton(i).Click());
+            }
+            const int offset = 61 + i;
+            TypeNumber(
+                d.EditThickness(i),
+                dice.Turn(6, offset) >= 4
+                    ? rt::FormatReal(dice.Chance(20) ? dice.Real(10, 100, 2) : dice.Real(0.05, 3, 2), 1, 2)
+                    : TypedBySeed(dice, offset, limits::CreatedHorizonThickness.Low,
+                                  limits::CreatedHorizonThickness.High, 2));
+        }
+        made.Description = d.EditDescription.Text();
+        for (int i = 1; i <= horizons && d.LayerButton(i).Font.Color == ui::clNavy; ++i)
+            made.Horizons.push_back({d.LayerButton(i).Caption(), ShownNumber(d.EditThickness(i))});
+        const std::string created = "Created" + std::to_string(seed);
+        switch (dice.Turn(6, 67)) {
+        case 0: { // no name: refused, nothing written
+            const std::size_t messages = user.Messages().size();
+            test::TypeOver(d.EditFileName, "");
+            ASSERT_TRUE(d.CreateButton.Click());
+            EXPECT_TRUE(d.Showing()) << "a soil without a file name is refused";
+            EXPECT_GT(user.Messages().size(), messages)
+                << "a soil without a file name is refused with a message";
+            EXPECT_FALSE(folder.Exists("DATA/" + created + ".SOL"));
+            test::TypeOver(d.EditFileName, created);
+            break;
+        }
+        case 1:
+            test::TypeOver(d.EditFileName, "Created," + std::to_string(seed));
+            break;
+        default:
+            test::TypeOver(d.EditFileName, created);
+            break;
+        }
+        ASSERT_TRUE(d.CreateButton.Click());
     }
 
     void RoundTrip(unsigned seed) {
         test::Dice dice(seed);
-        const std::string created = "Created" + std::to_string(seed), saved = "Saved" + std::to_string(seed);
-        std::vector<HorizonShown> shown;
-        double shownCN = 0;
+        Language = dice.Turn(2, 3);
+        const std::string saved = "Saved" + std::to_string(seed);
+        ProfileShown shown;
+        Created made;
         user.OnModal("SoilNewMenu", [&](ui::Form& f) {
-            EditAndSaveAs(static_cast<TSoilNewMenu&>(f), dice, saved, shown, shownCN);
-        });
-        test::ShowModalThenClose(user, *CreateSoilMenu, [&](TCreateSoilMenu& d) {
-            const int horizons = dice.Int(1, 5);
-            ASSERT_TRUE(d.NumberBox.Pick(horizons - 1));
-            ui::Button* classes[] = {&d.Layer1Button, &d.Layer2Button, &d.Layer3Button, &d.Layer4Button,
-                                     &d.Layer5Button};
-            ui::Edit* thickness[] = {&d.EditThickness1, &d.EditThickness2, &d.EditThickness3,
-                                     &d.EditThickness4, &d.EditThickness5};
-            for (int k = 0; k < horizons; ++k) {
-                const int row = dice.Int(1, 12);
-                user.OnModal("SoilTypeMenu", [row](ui::Form& f) {
-                    EXPECT_TRUE(static_cast<TSoilTypeMenu&>(f).LayerString.SelectCell(0, row));
-                });
-                ASSERT_TRUE(classes[k]->Click());
-                const double t = dice.Chance(20) ? dice.Real(10, 100, 2) : dice.Real(0.05, 3, 2);
-                test::TypeOver(*thickness[k], rt::FormatReal(t, 1, 2));
+            auto& e = static_cast<TSoilNewMenu&>(f);
+            // The editor opens on the profile as the creation showed it.
+            EXPECT_EQ(rt::Trim(e.ProfDescriptionEdit.Text()), rt::Trim(made.Description))
+                << "created description";
+            EXPECT_EQ(e.WorkingCopy().NrSoilLayers, static_cast<int>(made.Horizons.size()))
+                << "created horizons";
+            for (int k = 0; k < e.WorkingCopy().NrSoilLayers && k < static_cast<int>(made.Horizons.size());
+                 ++k) {
+                EXPECT_EQ(rt::Trim(e.EditL[k].Text()), rt::Trim(made.Horizons[k].first))
+                    << "created class " << k + 1;
+                EXPECT_NEAR(ShownNumber(e.EditD[k]), made.Horizons[k].second, 0.005)
+                    << "created thickness " << k + 1;
             }
-            test::TypeOver(d.EditFileName, created);
-            ASSERT_TRUE(d.CreateButton.Click());
+            EditAndSaveAs(e, dice, saved, shown);
         });
-        ExpectRead(saved, shown, shownCN);
-    }
-
-    // Random edits, shown as the editor shows them, saved under the name `saved`.
-    void EditAndSaveAs(TSoilNewMenu& e, test::Dice& dice, const std::string& saved,
-                       std::vector<HorizonShown>& shown, double& shownCN) {
-        Edit(e, dice);
-        for (int k = 0; k < SoilProfile.HorizonCount; ++k)
-            shown.push_back({Shown(e.EditD[k]), Shown(e.EditSAT[k]), Shown(e.EditFC[k]), Shown(e.EditWP[k]),
-                             Shown(e.EditKsat[k]), Shown(e.EditZexp[k]), Shown(e.EditG[k])});
-        shownCN = Shown(e.EditCN);
-        user.OnModal("CopyMenu", [saved](ui::Form& c) {
-            auto& copy = static_cast<TCopyMenu&>(c);
-            test::TypeOver(copy.EditNewName, saved);
-            copy.CopyButton.Click();
-        });
-        e.SaveAsButton.Click();
-    }
-
-    void ExpectRead(const std::string& saved, const std::vector<HorizonShown>& shown, double shownCN) {
-        ASSERT_EQ(SoilFile, saved + ".SOL");
-        ASSERT_TRUE(test::ReadBack([&] { LoadSoilProfile(DataPath + saved + ".SOL"); }));
-        ASSERT_EQ(SoilProfile.HorizonCount, static_cast<int>(shown.size())) << "field count of horizons";
-        EXPECT_EQ(SoilProfile.CurveNumber, shownCN) << "field CN";
-        for (int k = 0; k < SoilProfile.HorizonCount; ++k) {
-            SCOPED_TRACE("horizon " + std::to_string(k + 1));
-            const rep_SoilHorizon& h = SoilHorizons[k];
-            test::ExpectFieldsRead(
-                HorizonFields, shown[k],
-                {h.Thickness, h.SAT, h.FC, h.WP, h.Ksat, double(h.Penetrability), double(h.GravelMass)});
-        }
+        test::ShowModalThenClose(user, *CreateSoilMenu,
+                                 [&](TCreateSoilMenu& d) { Create(d, dice, seed, made); });
+        ExpectRead(saved + ".SOL", shown);
     }
 };
 
@@ -136,33 +390,15 @@ TEST_F(SoilRoundTrip, CreatedAndEditedSoilsAreReadAsShown) {
         SCOPED_TRACE(test::RoundTripCase("soil creation and editor", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn,
-                                        test::NotYetDrawn({"ProfDescriptionEdit",
-                                                           "EditL1",
-                                                           "EditL2",
-                                                           "EditL3",
-                                                           "EditL4",
-                                                           "EditL5",
-                                                           "LayerBox",
-                                                           "ComboBoxPlotSelection",
-                                                           "EditKsat5",
-                                                           "EditZexp4",
-                                                           "ComboREW",
-                                                           "EditDGWT",
-                                                           "SpinButtonGwt",
-                                                           "CheckBoxEvap",
-                                                           "CheckBoxZmax",
-                                                           "SpinButtonCR1",
-                                                           "SpinButtonCR2",
-                                                           "SpinButtonCR3",
-                                                           "SpinButtonCR4",
-                                                           "SpinButtonCR5",
-                                                           "EditSoilLayer",
-                                                           "MkSAT",
-                                                           "MkFC",
-                                                           "MkWP",
-                                                           "Mktau",
-                                                           "MkRate"})));
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn, EditorHidden, test::DrawLevel::WithTexts));
+    EXPECT_TRUE(test::EveryControlDrawn(*CreateSoilMenu, drawn,
+                                        {{"EditExtension", "shows the extension only, never enabled"},
+                                         {"EditSoilType", "hidden: the class the picker hands back"},
+                                         {"EditSAT", "hidden: the class the picker hands back"},
+                                         {"EditFC", "hidden: the class the picker hands back"},
+                                         {"EditWP", "hidden: the class the picker hands back"},
+                                         {"EditRate", "hidden: the class the picker hands back"}},
+                                        test::DrawLevel::WithTexts));
 }
 
 TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
@@ -170,7 +406,8 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
     for (unsigned seed : test::RoundTripSeeds()) {
         SCOPED_TRACE(test::RoundTripCase("soil editor on an existing file", seed));
         test::Dice dice(seed);
-        // A soil file as a user keeps one: random horizons within the reader's limits, read by the loader.
+        // A soil file as a user keeps one: random horizons within the reader's limits, some closed to the
+        // roots below the top one, read by the loader.
         SoilDescription = "existing " + std::to_string(seed);
         SoilProfile.CurveNumber = dice.Int(46, 90);
         SoilProfile.REW = dice.Int(5, 12);
@@ -184,7 +421,8 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
             h.FC = dice.Real(h.WP + 5, 50, 1);
             h.SAT = dice.Real(h.FC + 2, 60, 1);
             h.Ksat = dice.Real(1, 2000, 1);
-            h.Penetrability = dice.Int(k == 0 ? 20 : 0, 100); // the top horizon is never closed to roots
+            // The top horizon is never closed to roots; one below it may be.
+            h.Penetrability = k == 0 ? dice.Int(20, 100) : dice.Chance(30) ? dice.Int(0, 50) : 100;
             h.GravelMass = dice.Int(0, 60);
         }
         const std::string existing = "Existing" + std::to_string(seed),
@@ -193,41 +431,38 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
         SoilFileFull = DataPath + SoilFile;
         SaveSoilProfile(SoilFileFull);
         ASSERT_TRUE(test::ReadBack([] { LoadSoilProfile(SoilFileFull); }));
-        std::vector<HorizonShown> shown;
-        double shownCN = 0;
+        const std::string before = folder.Read("DATA/" + SoilFile);
+        ProfileShown shown;
         user.Show(*SoilNewMenu);
-        ASSERT_TRUE(SoilNewMenu->PageControlSoilProfile.SelectTab(1));
-        EditAndSaveAs(*SoilNewMenu, dice, saved, shown, shownCN);
+        // Saved under a new name, into its own file (Main Menu, Yes), or not at all (Cancel).
+        Language = dice.Turn(2, 9);
+        const int way = dice.Turn(4, 1);
+        if (way == 0) {
+            Edit(*SoilNewMenu, dice);
+            // Asked, as the description typed is another.
+            user.OnModal("ConfirmForm", [&shown](ui::Form& f) {
+                shown = Shown(*SoilNewMenu);
+                static_cast<TConfirmForm&>(f).BitBtnYes.Click();
+            });
+            ClickLeavingField(SoilNewMenu->SaveButton);
+        } else if (way == 1) {
+            Edit(*SoilNewMenu, dice);
+            ClickLeavingField(SoilNewMenu->CancelButton);
+        } else {
+            EditAndSaveAs(*SoilNewMenu, dice, saved, shown);
+        }
         EXPECT_FALSE(SoilNewMenu->Showing());
         if (SoilNewMenu->Showing()) SoilNewMenu->CancelButton.Click();
-        ExpectRead(saved, shown, shownCN);
+        if (way == 1) {
+            EXPECT_EQ(SoilFile, existing + ".SOL");
+            EXPECT_EQ(folder.Read("DATA/" + SoilFile), before) << "Cancel writes nothing";
+            continue;
+        }
+        if (way != 0)
+            EXPECT_EQ(folder.Read("DATA/" + existing + ".SOL"), before) << "Save as writes another file";
+        ExpectRead(way == 0 ? existing + ".SOL" : saved + ".SOL", shown);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn,
-                                        test::NotYetDrawn({"ProfDescriptionEdit",
-                                                           "EditL1",
-                                                           "EditL2",
-                                                           "EditL3",
-                                                           "EditL4",
-                                                           "EditL5",
-                                                           "EditD5",
-                                                           "LayerBox",
-                                                           "ComboBoxPlotSelection",
-                                                           "ComboREW",
-                                                           "EditDGWT",
-                                                           "SpinButtonGwt",
-                                                           "CheckBoxEvap",
-                                                           "CheckBoxZmax",
-                                                           "SpinButtonCR1",
-                                                           "SpinButtonCR2",
-                                                           "SpinButtonCR3",
-                                                           "SpinButtonCR4",
-                                                           "SpinButtonCR5",
-                                                           "EditSoilLayer",
-                                                           "MkSAT",
-                                                           "MkFC",
-                                                           "MkWP",
-                                                           "Mktau",
-                                                           "MkRate"})));
+    EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn, EditorHidden, test::DrawLevel::WithTexts));
 }
 
 } // namespace
