@@ -507,7 +507,19 @@ void WriteCropLines(rt::TextWriter& f) {
 
 // The calendar section of a forage crop, after the three heading lines.
 void ReadPerennialCalendar(rt::TextReader& f, rep_PerennialPeriod& p) {
-    const int restartCode = ReadIntValue(f, "restart of growth criterion");
+    // A code outside its list would run as a fixed date without a word: a criterion mistyped, or the end's
+    // code on the restart's line.
+    const auto code = [&f](const char* name, int temperature, int degreeDays) {
+        const int value = ReadIntValue(f, name);
+        if (value != 0 && value != temperature && value != degreeDays)
+            throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
+                                 std::string(name) + ": " + std::to_string(value) +
+                                     " is none of 0 (a fixed date), " + std::to_string(temperature) +
+                                     " (air temperature) and " + std::to_string(degreeDays) +
+                                     " (degree-days)");
+        return value;
+    };
+    const int restartCode = code("restart of growth criterion", 12, 13);
     p.GenerateRestart = restartCode == 12 || restartCode == 13;
     if (p.GenerateRestart) p.RestartCriterion = restartCode == 12 ? 1 : 2;
     p.RestartDay = HeldInt(f, "first day of growth", limits::CalendarDay);
@@ -527,7 +539,7 @@ void ReadPerennialCalendar(rt::TextReader& f, rep_PerennialPeriod& p) {
                                       limits::CalendarSuccessiveDays);
     p.RestartOccurrences = std::min(
         heldInt(p.GenerateRestart, "occurrences of the restart criterion", limits::CalendarOccurrences), 3);
-    const int endCode = ReadIntValue(f, "end of growth criterion");
+    const int endCode = code("end of growth criterion", 62, 63);
     p.GenerateEnd = endCode == 62 || endCode == 63;
     if (p.GenerateEnd) p.EndCriterion = endCode == 62 ? 1 : 2;
     const bool endByTemperature = p.GenerateEnd && p.EndCriterion == 1;

@@ -369,6 +369,8 @@ const Phrase WithValues[] = {
     {"{} must be larger than 0", "{} doit dépasser 0"},
     {"crop kind: {} is outside 1..4", "type de culture: {} n'est pas compris entre 1 et 4"},
     {"adjustment of p to ETo: {} is neither 0 nor 1", "ajustement de p à l'ETo: {} n'est ni 0 ni 1"},
+    {"{}: {} is none of 0 (a fixed date), {} (air temperature) and {} (degree-days)",
+     "{}: {} n'est aucun de 0 (une date fixe), {} (température de l'air) et {} (degrés-jours)"},
     {"criterion number {} cannot be written in a calendar file",
      "le critère numéro {} ne peut pas être écrit dans un fichier calendrier"},
     {"number of soil horizons must be 1 to 5, not {}",

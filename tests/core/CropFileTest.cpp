@@ -722,6 +722,61 @@ TEST_F(CropFileTest, CalendarWithTemperatureCriteriaAndWithoutCriterion) {
     EXPECT_EQ(air[7], "     8.0       : Threshold for the Restart criterion: Average air temperature (°C)");
 }
 
+// The codes of the internal calendar's restart and end of growth are refused outside their lists, naming
+// the line and the code: a criterion mistyped, or the end's code on the restart's line, ran as a fixed date.
+TEST_F(CropFileTest, ACalendarCodeOutsideItsListIsRefused) {
+    SetGoldenCrop();
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(Path("forage.CRO"));
+    // Fixed dates, with the values of a criterion that a generated side would take.
+    AppendPerennialCalendar(Path("forage.CRO"), {.RestartDay = 15,
+                                                 .RestartMonth = 3,
+                                                 .RestartWindow = 40,
+                                                 .RestartThreshold = 10.0,
+                                                 .RestartSuccessiveDays = 4,
+                                                 .RestartOccurrences = 2,
+                                                 .EndDay = 30,
+                                                 .EndMonth = 11,
+                                                 .EndYearsToAdd = 0,
+                                                 .EndWindow = 20,
+                                                 .EndThreshold = 10.0,
+                                                 .EndSuccessiveDays = 4,
+                                                 .EndOccurrences = 2});
+    const std::vector<std::string> written = LinesOf(Path("forage.CRO"));
+    ASSERT_EQ(written.size(), 102u);
+    struct Case {
+        int line; // 1-based
+        const char* code;
+        const char* what; // empty: taken
+    };
+    const Case cases[] = {
+        {88, "1", "restart of growth criterion: 1 is none of 0 (a fixed date), 12 (air temperature) and 13"},
+        {88, "62", "restart of growth criterion: 62 is none of"},
+        {88, "14", "restart of growth criterion: 14 is none of"},
+        {95, "1", "end of growth criterion: 1 is none of 0 (a fixed date), 62 (air temperature) and 63"},
+        {95, "13", "end of growth criterion: 13 is none of"},
+        {95, "-9", "end of growth criterion: -9 is none of"},
+        {88, "12", ""},
+        {88, "13", ""},
+        {95, "62", ""},
+        {95, "63", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.line) + ": " + k.code);
+        std::vector<std::string> lines = written;
+        lines[k.line - 1] = std::string("    ") + k.code + "         : a code";
+        const std::string path = Put("code.CRO", test::JoinLf(lines));
+        try {
+            ReadCropFile(path);
+            EXPECT_STREQ(k.what, "") << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), k.line);
+            EXPECT_THAT(e.What(), testing::HasSubstr(k.what));
+            EXPECT_NE(std::string(k.what), "") << e.What();
+        }
+    }
+}
+
 TEST_F(CropFileTest, MalformedFilesRaiseAnErrorNamingFileAndLine) {
     struct Case {
         int line; // 1-based line to change
