@@ -669,6 +669,11 @@ void TManagementMenu::SizeSchedule(int Count) {
 }
 
 void TManagementMenu::CheckScheduleCell() {
+    // The date column shows the date of each day: what is typed over a date is not what the list holds.
+    if (EventGrid.Col() == 1) {
+        DateCuttingsLists();
+        return;
+    }
     const int cycle = std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1);
     const int fixed = Work.CuttingListDay1;
     const int day1 = Crop.FirstCropDay;

@@ -1,11 +1,11 @@
 // The field management editor's saves read back: on a calendar-day or degree-day crop, forage or not,
-// responding to soil fertility or not, every page drawn as a user may: each list's items picked, each
-// field typed (within its limits, at its ends, beyond them, emptied, with a decimal comma) and stepped,
-// the runoff practice, the weeds and their shape, and on a forage crop the cuttings (a schedule with its
-// Day 1, or rules by each time criterion with the final harvest and the window of harvests). The work is
-// saved by Save as or Main Menu; the file must be taken by its reader, and the editor opened on it shows
-// what it showed when it was saved. A list of cuttings the file cannot hold is refused with a message and
-// nothing written.
+// responding to soil fertility or not, on the example climate or none, every page drawn as a user may: each
+// list's items picked, each field typed (within its limits, at its ends, beyond them, emptied, with a decimal
+// comma) and stepped, the runoff practice, the weeds and their shape, and on a forage crop the cuttings (a
+// schedule with its Day 1, or rules by each time criterion with the final harvest and the window of
+// harvests). The work is saved by Save as or Main Menu; the file must be taken by its reader, and the editor
+// opened on it shows what it showed when it was saved. A list of cuttings the file cannot hold is refused
+// with a message and nothing written.
 #include "ManagementEditorFixture.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
@@ -42,7 +42,7 @@ std::string Real(double v, int decimals) {
     return buffer;
 }
 
-// The rows of a list as the grid shows them (day, and value of a rule), from the first until a row
+// The rows of a list as the grid shows them (date, day, and value of a rule), from the first until a row
 // without its day.
 std::string ListShown(const ui::StringGrid& g, int dayCol, bool values) {
     std::string list;
@@ -50,6 +50,7 @@ std::string ListShown(const ui::StringGrid& g, int dayCol, bool values) {
         const std::string day = rt::Trim(g.Cells(dayCol, r));
         if (day.empty()) break;
         double d = 0.0, v = 0.0;
+        list += rt::Trim(g.Cells(dayCol - 1, r)) + " ";
         list += rt::TryStrToFloat(day, d) ? Real(d, 0) : day;
         if (values)
             list += "=" + (rt::TryStrToFloat(rt::Trim(g.Cells(2, r)), v) ? Real(v, 3) : g.Cells(2, r));
@@ -295,14 +296,14 @@ protected:
 
     void SetUp() override {
         user.AllowMessages(); // values beyond a field's limits are brought to them with a message
-        LoadInitialSettings();
         folder.CopyResource("DATA");
-        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
     }
 
-    // The crop of the seed: a calendar-day or a degree-day crop, forage or not, responding to soil
-    // fertility or not.
+    // The crop of the seed on the example climate or none: a calendar-day or a degree-day crop, forage or
+    // not, responding to soil fertility or not.
     static void UseCrop(test::Dice& dice) {
+        LoadInitialSettings();
+        if (dice.Turn(3, 2) != 0) LoadProjectRun(DataPath + "Wageningen.PRM", 1);
         CropFile = dice.Turn(2) == 0 ? "Generic.CRO" : "GenericGDD.CRO";
         ReadCropFile(DataPath + CropFile);
         DeriveCropTimings();
