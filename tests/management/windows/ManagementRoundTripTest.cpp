@@ -7,8 +7,11 @@
 // opened on it shows what it showed when it was saved. A list of cuttings the file cannot hold is refused
 // with a message and nothing written.
 #include "ManagementEditorFixture.h"
+#include "climate/windows/ClimateFileWindow.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
+#include "core/DayNumbers.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -23,6 +26,7 @@
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
 #include "support/ControlsDrawn.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
@@ -32,6 +36,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,16 +110,15 @@ std::map<std::string, std::string> Shown(TManagementMenu& f) {
 // A number typed into a field as test::TypedNumber gives it, at times after the field was emptied or given
 // a decimal comma and left so.
 void TypeNumber(ui::Edit& edit, test::Dice& dice, double lo, double hi, int decimals) {
-    if (dice.Chance(35))
-        test::TypeInto(edit,
-                       dice.Chance(50) ? "" : std::to_string(static_cast<int>(dice.Real(lo, hi, 0))) + ",5");
+    if (dice.Chance(40)) test::TypeInto(edit, "");
+    if (dice.Chance(40)) test::TypeInto(edit, std::to_string(static_cast<int>(dice.Real(lo, hi, 0))) + ",5");
     test::TypeInto(edit, test::TypedNumber(dice, lo, hi, decimals));
 }
 
 // A number typed into a field, or, at times, its spin button clicked a few times.
 void DrawField(ui::Edit& edit, ui::SpinButton* spin, test::Dice& dice, double lo, double hi) {
     if (!test::Reachable(edit)) return;
-    if (spin == nullptr || dice.Chance(70)) TypeNumber(edit, dice, lo, hi, 0);
+    if (spin == nullptr || dice.Chance(80)) TypeNumber(edit, dice, lo, hi, 0);
     if (spin != nullptr && test::Reachable(*spin))
         for (int i = dice.Int(-3, 3); i != 0; i += i > 0 ? -1 : 1)
             i > 0 ? spin->ClickUp() : spin->ClickDown();
@@ -165,14 +169,14 @@ void DrawWeeds(TManagementMenu& f, test::Dice& dice) {
     if (dice.Chance(50)) test::PickEach(f.ComboBoxTypeWeed, dice);
     if (dice.Chance(60)) DrawField(f, f.EditRC, &f.SpinButtonWeedRC, dice);
     if (test::Reachable(f.ComboBoxDeltaRC) && dice.Chance(60)) test::PickEach(f.ComboBoxDeltaRC, dice);
-    if (dice.Chance(50)) DrawField(f, f.EditRCmid, &f.SpinButtonDeltaRC, dice);
+    if (dice.Chance(70)) DrawField(f, f.EditRCmid, &f.SpinButtonDeltaRC, dice);
     if (test::Reachable(f.ComboBoxCCexpansion) && dice.Chance(60))
         test::PickEach(f.ComboBoxCCexpansion, dice);
     if (dice.Chance(40)) DrawField(f, f.EditRiseinCCx, &f.SpinRiseInCCx, dice);
     if (test::Reachable(f.BitBtnfShape) && dice.Chance(60)) {
         f.BitBtnfShape.Click();
         if (dice.Chance(60)) DrawField(f.EditCCxTot, &f.SpinButtonCCxTot, dice, 0, 100);
-        if (dice.Chance(60) && f.ShapeButton.Click() && test::Reachable(f.EditShapeFweed)) {
+        if (dice.Chance(80) && f.ShapeButton.Click() && test::Reachable(f.EditShapeFweed)) {
             if (dice.Chance(50))
                 TypeNumber(f.EditShapeFweed, dice, -10, -0.10, 2);
             else
@@ -185,7 +189,7 @@ void DrawWeeds(TManagementMenu& f, test::Dice& dice) {
         DrawField(f, f.EditYearSelfTh, &f.SpinButtonYearSelfTh, dice);
     if (test::Reachable(f.ComboBoxReplacement) && dice.Chance(60))
         test::PickEach(f.ComboBoxReplacement, dice);
-    if (dice.Chance(50)) DrawField(f, f.EditWeedAdj, &f.SpinButtonWeedAdj, dice);
+    if (dice.Chance(80)) DrawField(f, f.EditWeedAdj, &f.SpinButtonWeedAdj, dice);
 }
 
 // A cell typed as a person may: a number of the dice, at times emptied first or typed with a comma.
@@ -297,16 +301,36 @@ protected:
     void SetUp() override {
         user.AllowMessages(); // values beyond a field's limits are brought to them with a message
         folder.CopyResource("DATA");
+        folder.Write("DATA/Mean.PLU", test::SeriesText("Mean rain", 3, 1, 1, 1901, 12, "      60.0"));
+        folder.Write("DATA/Mean.ETo", test::SeriesText("Mean ETo", 3, 1, 1, 1901, 12, "       3.0"));
+        folder.Write("DATA/Mean.Tnx",
+                     test::SeriesText("Mean temperature", 3, 1, 1, 1901, 12, "   8.0  21.0"));
+        folder.Write("DATA/Mean.CLI",
+                     "Typical year\r\n 7.1   : Selvanor Version (August 2023)\r\nMean.Tnx\r\n"
+                     "Mean.ETo\r\nMean.PLU\r\nMaunaLoa.CO2\r\n");
     }
 
-    // The crop of the seed on the example climate or none: a calendar-day or a degree-day crop, forage or
-    // not, responding to soil fertility or not.
+    // A typical year's climate, the crop's days on it from a day of any month.
+    static void UseTypicalYear(test::Dice& dice) {
+        ClimFile = "Mean.CLI";
+        ClimFileFull = DataPath + ClimFile;
+        LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+        for (const auto& [kind, file] : std::vector<std::pair<const char*, std::string>>{
+                 {"PLU", RainFile}, {"ETo", EToFile}, {"TMP", TemperatureFile}, {"CO2", CO2File}})
+            LoadClimateComponent(kind, file, ClimContentsNoFileTexts);
+        Crop.FirstCropDay = Simulation.FirstSimDay = DateToDayNumber(dice.Int(1, 28), dice.Int(1, 12), 1901);
+        Crop.LastCropDay = Simulation.LastSimDay = Crop.FirstCropDay + 150;
+    }
+
+    // The crop of the seed on the example climate, a typical year or none: a calendar-day or a degree-day
+    // crop, forage or not, responding to soil fertility or not.
     static void UseCrop(test::Dice& dice) {
         LoadInitialSettings();
-        if (dice.Turn(3, 2) != 0) LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-        CropFile = dice.Turn(2) == 0 ? "Generic.CRO" : "GenericGDD.CRO";
-        ReadCropFile(DataPath + CropFile);
-        DeriveCropTimings();
+        const int climate = dice.Turn(3, 2);
+        if (climate == 1) LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        if (climate == 2) UseTypicalYear(dice);
+        const std::string crop = dice.Turn(2) == 0 ? "Generic.CRO" : "GenericGDD.CRO";
+        TakeCropFileOnItsDays(crop, DataPath + crop);
         Crop.CropKind = dice.Turn(4, 1) < 2 ? CropKindForage : dice.Pick(std::vector<int>{0, 1, 2});
         Crop.FertilityResponseOn = Crop.FertilityResponseOn && dice.Chance(75);
         SoilProfile.CurveNumber = dice.Int(40, 90);
