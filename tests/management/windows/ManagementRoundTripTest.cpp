@@ -336,33 +336,44 @@ protected:
         SoilProfile.CurveNumber = dice.Int(40, 90);
     }
 
-    // The file the editor opens on: no practices, or for a forage crop cuttings by a list of each kind.
-    static void StartFile(test::Dice& dice) {
+    // The practices the editor opens on, in a file or without one: none, or for a forage crop cuttings by
+    // a list of each kind.
+    static void StartPractices(test::Dice& dice, bool inFile) {
         SetFieldManagementToNone();
-        ManagementDescription = "round trip";
-        ManagementFile = "field.MAN";
-        ManagementFileFull = DataPath + ManagementFile;
         const int start = Crop.CropKind == CropKindForage ? dice.Int(0, 2) : 0;
         FieldManagement.CuttingsOn = start > 0;
         FieldManagement.CuttingsGenerated = start == 2;
         FieldManagement.CuttingCriterion = start == 2 ? 1 : 0;
-        SaveFieldManagement(ManagementFileFull);
-        if (start > 0) AppendCuttingsList(ManagementFileFull, {10, 40}, {{1, 25.0}, {30, 20.0}});
-        TakeManagementFile(ManagementFile, ManagementFileFull);
+        const std::vector<int> days = {10, 40};
+        const std::vector<rep_CuttingsRule> rules = {{1, 25.0}, {30, 20.0}};
+        if (!inFile) {
+            TakeManagementFile(NoFileName, NoFileName);
+            FieldManagement.CuttingsOn = start > 0;
+            FieldManagement.CuttingsGenerated = start == 2;
+            FieldManagement.CuttingCriterion = start == 2 ? 1 : 0;
+            if (start > 0) SaveCuttingsList(days, rules);
+            return;
+        }
+        ManagementDescription = "round trip";
+        SaveFieldManagement(DataPath + "field.MAN");
+        if (start > 0) AppendCuttingsList(DataPath + "field.MAN", days, rules);
+        TakeManagementFile("field.MAN", DataPath + "field.MAN");
     }
 
     void RoundTrip(unsigned seed) {
         test::Dice dice(seed);
         UseCrop(dice);
-        StartFile(dice);
+        const bool inFile = !dice.Chance(25);
+        StartPractices(dice, inFile);
         const std::string name = "RoundTrip" + std::to_string(seed);
         const bool saveAs = dice.Chance(60);
+        const std::string listFile = SimulPath + "Cuttings.Svn"; // the list of practices without a file
         user.ForgetMessages();
         std::map<std::string, std::string> shown, reopened;
         std::string description;
         bool saved = false;
         test::OpenManagementEditor(user, [&](TManagementMenu& f) {
-            if (dice.Chance(40))
+            if (test::Reachable(f.ManDescriptionEdit) && dice.Chance(40))
                 test::TypeInto(f.ManDescriptionEdit,
                                dice.Pick(std::vector<std::string>{"", "Mulch, 50 %", "  spaced  ",
                                                                   "Paillis, diguettes"}));
@@ -376,13 +387,14 @@ protected:
                 test::SelectPage(f.TabSheetGenerateCuts);
                 test::TypeCell(f.ParamGrid, 1, 1, "1");
                 test::TypeCell(f.ParamGrid, 2, 1, "");
-                const std::string before = rt::ReadWholeFile(ManagementFileFull);
+                const std::string inUse = inFile ? ManagementFileFull : listFile;
+                const std::string before = rt::FileExists(inUse) ? rt::ReadWholeFile(inUse) : "";
                 user.ForgetMessages();
                 (saveAs ? f.SaveAsButton : f.MainMenuButton).Click();
                 EXPECT_TRUE(f.Showing()) << "a rule without its value is refused";
                 EXPECT_FALSE(user.Messages().empty()) << "a rule without its value is refused with a message";
                 EXPECT_FALSE(rt::FileExists(DataPath + name + ".MAN"));
-                EXPECT_EQ(rt::ReadWholeFile(ManagementFileFull), before);
+                EXPECT_EQ(rt::FileExists(inUse) ? rt::ReadWholeFile(inUse) : "", before);
                 test::TypeCell(f.ParamGrid, 2, 1, "10");
             }
             shown = Shown(f);
@@ -397,9 +409,10 @@ protected:
                 });
                 f.SaveAsButton.Click();
             } else {
+                // Without a file Main Menu keeps the practices without asking.
                 bool changed = false;
                 f.ManagementEditsChanged(changed);
-                if (changed) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                if (changed && inFile) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 f.MainMenuButton.Click();
             }
             saved = !f.Showing();
@@ -409,23 +422,27 @@ protected:
             for (const auto& m : user.Messages())
                 ADD_FAILURE() << "not saved: " << m.Text;
         ASSERT_TRUE(saved);
-        const std::string file = saveAs ? name + ".MAN" : "field.MAN";
+        // Without a file, Main Menu keeps the practices for the run (the list in the work file) and
+        // describes them.
+        const bool written = saveAs || inFile;
+        const std::string file = saveAs ? name + ".MAN" : inFile ? "field.MAN" : NoFileName;
         ASSERT_EQ(ManagementFile, file);
-        const rep_FieldManagement stored = FieldManagement;
-        ASSERT_TRUE(test::ReadBack([&] {
-            SetFieldManagementToNone();
-            LoadFieldManagement(DataPath + file);
-        }));
-        EXPECT_TRUE(FieldManagement == stored) << "the practices read back are those the editor stored";
-        ManagementFile = file;
-        ManagementFileFull = DataPath + ManagementFile;
+        if (written) {
+            const rep_FieldManagement stored = FieldManagement;
+            ASSERT_TRUE(test::ReadBack([&] {
+                SetFieldManagementToNone();
+                LoadFieldManagement(DataPath + file);
+            }));
+            EXPECT_TRUE(FieldManagement == stored) << "the practices read back are those the editor stored";
+            ManagementFileFull = DataPath + ManagementFile;
+        }
         std::string descriptionReopened;
         test::OpenManagementEditor(user, [&](TManagementMenu& f) {
             reopened = Shown(f);
             descriptionReopened = f.ManDescriptionEdit.Text();
             f.CancelButton.Click();
         });
-        EXPECT_EQ(rt::Trim(descriptionReopened), rt::Trim(description)) << "the description";
+        if (written) EXPECT_EQ(rt::Trim(descriptionReopened), rt::Trim(description)) << "the description";
         for (const auto& [field, text] : shown)
             EXPECT_EQ(reopened.count(field) ? reopened[field] : "(not shown)", text) << "field " << field;
         for (const auto& [field, text] : reopened)
