@@ -154,14 +154,15 @@ void DrawMulches(TManagementMenu& f, test::Dice& dice) {
 void DrawSurface(TManagementMenu& f, test::Dice& dice) {
     test::SelectPage(f.SurfaceSheet);
     ui::RadioButton* runoff[] = {&f.RadioROsoil, &f.RadioROfield, &f.RadioROno, &f.RadioBunds};
-    runoff[dice.Int(0, 3)]->Click();
+    runoff[dice.Turn(4, 1)]->Click();
     if (test::Reachable(f.EditBundHeight)) {
         TypeNumber(f.EditBundHeight, dice, 0, 1, 2);
     }
     if (!test::Reachable(f.ComboBoxAdjustCN)) return;
     if (dice.Chance(60)) test::PickEach(f.ComboBoxAdjustCN, dice);
-    if (dice.Chance(70)) DrawField(f, f.EditAdjustCNProc, &f.SpinButtonProcCN, dice);
-    if (dice.Chance(60)) DrawField(f, f.EditAdjustCNVal, &f.SpinButtonValCN, dice);
+    // The change typed, then perhaps the curve number it gives.
+    DrawField(f, f.EditAdjustCNProc, &f.SpinButtonProcCN, dice);
+    if (dice.Chance(80)) DrawField(f, f.EditAdjustCNVal, &f.SpinButtonValCN, dice);
 }
 
 void DrawWeeds(TManagementMenu& f, test::Dice& dice) {
@@ -173,9 +174,9 @@ void DrawWeeds(TManagementMenu& f, test::Dice& dice) {
     if (test::Reachable(f.ComboBoxCCexpansion) && dice.Chance(60))
         test::PickEach(f.ComboBoxCCexpansion, dice);
     if (dice.Chance(40)) DrawField(f, f.EditRiseinCCx, &f.SpinRiseInCCx, dice);
-    if (test::Reachable(f.BitBtnfShape) && dice.Chance(60)) {
+    if (test::Reachable(f.BitBtnfShape) && dice.Chance(80)) {
         f.BitBtnfShape.Click();
-        if (dice.Chance(60)) DrawField(f.EditCCxTot, &f.SpinButtonCCxTot, dice, 0, 100);
+        if (dice.Chance(80)) DrawField(f.EditCCxTot, &f.SpinButtonCCxTot, dice, 0, 100);
         if (dice.Chance(80) && f.ShapeButton.Click() && test::Reachable(f.EditShapeFweed)) {
             if (dice.Chance(50))
                 TypeNumber(f.EditShapeFweed, dice, -10, -0.10, 2);
@@ -219,34 +220,40 @@ void DrawSchedule(TManagementMenu& f, test::Dice& dice) {
     }
     const int cycle = std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1);
     int day = 0;
-    for (int r = 1, rows = dice.Int(0, 5); r <= rows && day < cycle; ++r) {
+    for (int r = 1, rows = dice.Int(0, 5); r <= rows && r < f.EventGrid.RowCount() && day < cycle; ++r) {
         day += dice.Int(1, std::max(cycle / 4, 1));
         TypeListCell(f.EventGrid, 2, r, std::to_string(day), dice);
     }
     // The date column follows the day typed: a date typed there is not what the list holds.
+    const int rows = std::min(3, f.EventGrid.RowCount() - 1);
     if (dice.Chance(30)) {
-        test::TypeCell(f.EventGrid, 1, dice.Int(1, 3), "");
-        test::TypeCell(f.EventGrid, 1, dice.Int(1, 3), "1,5");
+        test::TypeCell(f.EventGrid, 1, dice.Int(1, rows), "");
+        test::TypeCell(f.EventGrid, 1, dice.Int(1, rows), "1,5");
     }
 }
 
 void DrawRules(TManagementMenu& f, test::Dice& dice) {
     test::SelectPage(f.TabSheetGenerateCuts);
-    switch (dice.Int(0, 3)) {
-    case 0:
-        f.RadioFixedInterval.Click();
-        if (dice.Chance(60)) test::PickEach(f.ComboBoxIntv, dice);
-        break;
-    case 1:
-        f.RadioBdry.Click();
-        break;
-    case 2:
-        f.RadioYield.Click();
-        if (dice.Chance(60)) test::PickEach(f.ComboBoxYield, dice);
-        break;
-    default:
-        break;
-    }
+    // Each criterion at times, the last one chosen kept (each change of criterion starts the rules again).
+    const auto choose = [&f, &dice](int criterion) {
+        switch (criterion) {
+        case 0:
+            f.RadioFixedInterval.Click();
+            test::PickEach(f.ComboBoxIntv, dice);
+            break;
+        case 1:
+            f.RadioBdry.Click();
+            break;
+        default:
+            f.RadioYield.Click();
+            test::PickEach(f.ComboBoxYield, dice);
+            break;
+        }
+    };
+    if (dice.Chance(40))
+        for (int c = dice.Int(0, 2), n = 0; n < 3; ++n)
+            choose((c + n) % 3);
+    if (dice.Chance(80)) choose(dice.Int(0, 2));
     if (dice.Chance(20)) f.ClearButtonGenerate.Click();
     const int cycle = std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1);
     const bool interval = f.Work.CuttingCriterion <= 2;
@@ -326,6 +333,7 @@ protected:
     // crop, forage or not, responding to soil fertility or not.
     static void UseCrop(test::Dice& dice) {
         LoadInitialSettings();
+        Language = dice.Chance(30) ? 1 : 0;
         const int climate = dice.Turn(3, 2);
         if (climate == 1) LoadProjectRun(DataPath + "Wageningen.PRM", 1);
         if (climate == 2) UseTypicalYear(dice);
