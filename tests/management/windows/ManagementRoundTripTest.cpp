@@ -74,6 +74,7 @@ std::map<std::string, std::string> Shown(TManagementMenu& f) {
         auto* edit = dynamic_cast<ui::Edit*>(f.FindControl(spec.Name));
         if (!spec.Get || edit == &f.EditYearSelfTh) continue; // a field only checked, a preview's year
         if (edit == &f.EditDayCut1 || edit == &f.EditDayCutN) continue; // the window, below
+        if ((edit == &f.EditAdjustCNProc || edit == &f.EditAdjustCNVal) && f.Work.CNChange == 0) continue;
         if (test::Reachable(*edit)) shown[spec.Name] = rt::Trim(edit->Text());
     }
     if (test::Reachable(f.EditBundHeight)) shown["EditBundHeight"] = rt::Trim(f.EditBundHeight.Text());
@@ -84,10 +85,15 @@ std::map<std::string, std::string> Shown(TManagementMenu& f) {
     // The direction of a change of 0 % is no part of the file.
     if (test::Reachable(f.ComboBoxAdjustCN) && f.Work.CNChange != 0)
         shown["ComboBoxAdjustCN"] = std::to_string(f.ComboBoxAdjustCN.ItemIndex());
+    // Runoff affected by a change of 0 % is runoff not affected.
+    if (test::Reachable(f.RadioROsoil))
+        shown["runoff"] = f.RadioROno.Checked()                              ? "prevented"
+                          : f.RadioBunds.Checked()                           ? "bunds"
+                          : f.RadioROfield.Checked() && f.Work.CNChange != 0 ? "changed"
+                                                                             : "not affected";
     for (ui::RadioButton* choice :
-         {&f.RadioROsoil, &f.RadioROfield, &f.RadioROno, &f.RadioBunds, &f.RadioCuttingsOFF,
-          &f.RadioCuttingsON, &f.RadioCuttingSchedule, &f.RadioGenereateCuttings, &f.RadioFixedInterval,
-          &f.RadioBdry, &f.RadioYield})
+         {&f.RadioCuttingsOFF, &f.RadioCuttingsON, &f.RadioCuttingSchedule, &f.RadioGenereateCuttings,
+          &f.RadioFixedInterval, &f.RadioBdry, &f.RadioYield})
         if (test::Reachable(*choice)) shown[choice->Name] = choice->Checked() ? "checked" : "";
     // The window of harvests: not before day 1 is from the start of the cycle.
     if (test::Reachable(f.RadioButtonFromX)) {
@@ -419,8 +425,8 @@ protected:
             } else {
                 // Without a file Main Menu keeps the practices without asking.
                 bool changed = false;
-                f.ManagementEditsChanged(changed);
-                if (changed && inFile) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                if (inFile) f.ManagementEditsChanged(changed);
+                if (changed) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 f.MainMenuButton.Click();
             }
             saved = !f.Showing();
