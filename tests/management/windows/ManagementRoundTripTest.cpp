@@ -33,6 +33,7 @@
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
