@@ -171,6 +171,9 @@ void TManagementMenu::BuildHarvestPage() {
     EditDayCutN.SetBounds(196, 44, 56, 24);
     SpinNrDaysCut.SetBounds(254, 44, 16, 24);
     SetUpGrid(EventGrid, 20, 3);
+    // The date of each day follows the day typed, as in the irrigation schedule: a date typed over it would
+    // be shown but not kept.
+    EventGrid.FixedCols = 2;
     EventGrid.ColWidths(0) = 50;
     EventGrid.ColWidths(1) = 141;
     EventGrid.ColWidths(2) = 76;
@@ -306,7 +309,7 @@ void TManagementMenu::FillHarvestPage() {
     // showing holds another file's value now, and leaving it would check a cell the user never touched.
     for (ui::StringGrid* grid : {&EventGrid, &ParamGrid}) {
         ClearGrid(*grid);
-        grid->SetCol(1);
+        grid->SetCol(grid->FixedCols);
         grid->SetRow(1);
     }
     CheckBoxFinalCut.SetChecked(Work.FinalHarvest);
@@ -669,11 +672,6 @@ void TManagementMenu::SizeSchedule(int Count) {
 }
 
 void TManagementMenu::CheckScheduleCell() {
-    // The date column shows the date of each day: what is typed over a date is not what the list holds.
-    if (EventGrid.Col() == 1) {
-        DateCuttingsLists();
-        return;
-    }
     const int cycle = std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1);
     const int fixed = Work.CuttingListDay1;
     const int day1 = Crop.FirstCropDay;

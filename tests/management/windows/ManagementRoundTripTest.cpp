@@ -231,12 +231,8 @@ void DrawSchedule(TManagementMenu& f, test::Dice& dice) {
         day += dice.Int(1, std::max(cycle / 4, 1));
         TypeListCell(f.EventGrid, 2, r, std::to_string(day), dice);
     }
-    // The date column follows the day typed: a date typed there is not what the list holds.
-    const int rows = std::min(3, f.EventGrid.RowCount() - 1);
-    if (dice.Chance(30)) {
-        test::TypeCell(f.EventGrid, 1, dice.Int(1, rows), "");
-        test::TypeCell(f.EventGrid, 1, dice.Int(1, rows), "1,5");
-    }
+    // The date column follows the day typed: a date typed there would be shown, not kept.
+    EXPECT_FALSE(f.EventGrid.EditCell(1, 1, "1,5")) << "the date of a cutting takes no typing";
 }
 
 void DrawRules(TManagementMenu& f, test::Dice& dice) {
