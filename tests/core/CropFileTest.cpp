@@ -722,6 +722,69 @@ TEST_F(CropFileTest, CalendarWithTemperatureCriteriaAndWithoutCriterion) {
     EXPECT_EQ(air[7], "     8.0       : Threshold for the Restart criterion: Average air temperature (°C)");
 }
 
+// The codes of the internal calendar's restart and end of growth are refused outside their lists, naming
+// the line and the code: a criterion mistyped, or the end's code on the restart's line, ran as a fixed date.
+TEST_F(CropFileTest, ACalendarCodeOutsideItsListIsRefused) {
+    SetGoldenCrop();
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(Path("forage.CRO"));
+    // Fixed dates, with the values of a criterion that a generated side would take.
+    AppendPerennialCalendar(Path("forage.CRO"), {.RestartDay = 15,
+                                                 .RestartMonth = 3,
+                                                 .RestartWindow = 40,
+                                                 .RestartThreshold = 10.0,
+                                                 .RestartSuccessiveDays = 4,
+                                                 .RestartOccurrences = 2,
+                                                 .EndDay = 30,
+                                                 .EndMonth = 11,
+                                                 .EndYearsToAdd = 0,
+                                                 .EndWindow = 20,
+                                                 .EndThreshold = 10.0,
+                                                 .EndSuccessiveDays = 4,
+                                                 .EndOccurrences = 2});
+    const std::vector<std::string> written = LinesOf(Path("forage.CRO"));
+    ASSERT_EQ(written.size(), 102u);
+    struct Case {
+        int line; // 1-based
+        const char* code;
+        const char* what; // empty: taken
+    };
+    const Case cases[] = {
+        {88, "1",
+         "the code of the restart of growth (0 fixed date, 12 air temperature, 13 degree-days) 1 lies "
+         "outside 12..13"},
+        {88, "62",
+         "the code of the restart of growth (0 fixed date, 12 air temperature, 13 degree-days) 62 lies"},
+        {88, "14",
+         "the code of the restart of growth (0 fixed date, 12 air temperature, 13 degree-days) 14 lies"},
+        {95, "1",
+         "the code of the end of growth (0 fixed date, 62 air temperature, 63 degree-days) 1 lies outside "
+         "62..63"},
+        {95, "13",
+         "the code of the end of growth (0 fixed date, 62 air temperature, 63 degree-days) 13 lies"},
+        {95, "-9",
+         "the code of the end of growth (0 fixed date, 62 air temperature, 63 degree-days) -9 lies"},
+        {88, "12", ""},
+        {88, "13", ""},
+        {95, "62", ""},
+        {95, "63", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.line) + ": " + k.code);
+        std::vector<std::string> lines = written;
+        lines[k.line - 1] = std::string("    ") + k.code + "         : a code";
+        const std::string path = Put("code.CRO", test::JoinLf(lines));
+        try {
+            ReadCropFile(path);
+            EXPECT_STREQ(k.what, "") << "taken";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), k.line);
+            EXPECT_THAT(e.What(), testing::HasSubstr(k.what));
+            EXPECT_NE(std::string(k.what), "") << e.What();
+        }
+    }
+}
+
 TEST_F(CropFileTest, MalformedFilesRaiseAnErrorNamingFileAndLine) {
     struct Case {
         int line; // 1-based line to change
@@ -889,10 +952,6 @@ TEST_F(CropFileTest, InternalCalendarBeyondItsWindowsLimitsIsRefused) {
         {94, "0", "the occurrences of the criterion 0 lies below 1"},
         {96, "32", "the day of the month 32 lies outside 1..31"},
         {98, "-1", "the years to add to the restart year -1 lies below 0"},
-        // A code outside each side's list, once run as a fixed date.
-        {88, "1", "the code of the restart of growth (0 fixed date, 12 air temperature, 13 degree-days) 1"},
-        {88, "62", "the code of the restart of growth (0 fixed date, 12 air temperature, 13 degree-days) 62"},
-        {95, "13", "the code of the end of growth (0 fixed date, 62 air temperature, 63 degree-days) 13"},
     };
     for (const Case& k : beyond) {
         SCOPED_TRACE(std::to_string(k.line) + ": " + k.value);

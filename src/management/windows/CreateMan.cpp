@@ -6,6 +6,7 @@
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "management/CuttingsFile.h"
 #include "management/FertilityStressSearch.h"
 #include "management/FieldManagementEdits.h"
 #include "management/windows/ManagementUnit.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 TCreateManagementMenu* CreateManagementMenu = nullptr;
 
@@ -312,6 +314,16 @@ void TCreateManagementMenu::CreateButtonClick(ui::Control&) {
     }
     // A new file that cannot be written or read back never becomes the practices in use.
     WrittenOrPutBack([&] {
+        // The cuttings carried over keep their list, read from the practices in use before the new file
+        // replaces them: a file with cuttings on and no list is refused by its reader.
+        std::vector<int> days;
+        std::vector<rep_CuttingsRule> rules;
+        if (FieldManagement.CuttingsOn) {
+            if (FieldManagement.CuttingsGenerated)
+                rules = ReadCuttingsRules(MaxCuttingsRules);
+            else
+                days = ReadCuttingsDays(MaxCuttingsDays);
+        }
         ManagementFile = name + ".MAN";
         ManagementFileFull = DataPath + ManagementFile;
         ManagementDescription = EditDescription.Text();
@@ -325,6 +337,7 @@ void TCreateManagementMenu::CreateButtonClick(ui::Control&) {
         F.WeedCoverChange = 0;
         F.WeedShape = 100.0;
         SaveFieldManagement(ManagementFileFull);
+        if (F.CuttingsOn) AppendCuttingsList(ManagementFileFull, days, rules);
         // The new practices as the file gives them, with what they change of the initial conditions in
         // use (the water between new bunds), also when the editor is left as it opened.
         RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Management));

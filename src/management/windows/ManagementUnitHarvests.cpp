@@ -171,6 +171,9 @@ void TManagementMenu::BuildHarvestPage() {
     EditDayCutN.SetBounds(196, 44, 56, 24);
     SpinNrDaysCut.SetBounds(254, 44, 16, 24);
     SetUpGrid(EventGrid, 20, 3);
+    // The date of each day follows the day typed, as in the irrigation schedule: a date typed over it would
+    // be shown but not kept.
+    EventGrid.FixedCols = 2;
     EventGrid.ColWidths(0) = 50;
     EventGrid.ColWidths(1) = 141;
     EventGrid.ColWidths(2) = 76;
@@ -306,7 +309,7 @@ void TManagementMenu::FillHarvestPage() {
     // showing holds another file's value now, and leaving it would check a cell the user never touched.
     for (ui::StringGrid* grid : {&EventGrid, &ParamGrid}) {
         ClearGrid(*grid);
-        grid->SetCol(1);
+        grid->SetCol(grid->FixedCols);
         grid->SetRow(1);
     }
     CheckBoxFinalCut.SetChecked(Work.FinalHarvest);

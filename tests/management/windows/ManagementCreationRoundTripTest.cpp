@@ -8,6 +8,7 @@
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "management/CuttingsFile.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
@@ -126,6 +127,65 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
         test::ExpectFieldsRead(CreatedFields, shown, FieldManagement);
     }
     EXPECT_TRUE(test::EveryControlDrawn(*CreateManagementMenu, drawn));
+}
+
+// The new file keeps the cuttings of the practices in use, and so their list: from a file in use or from
+// practices without a file, a schedule or rules. A file with cuttings on and no list would run without
+// them.
+TEST(ManagementCreationRoundTrip, TheCuttingsCarriedOverKeepTheirList) {
+    struct Case {
+        const char* Name;
+        bool InFile, Generated;
+    };
+    const std::vector<int> days = {12, 40, 75};
+    const std::vector<rep_CuttingsRule> rules = {{1, 25.0}, {30, 18.0}};
+    for (const Case& c :
+         {Case{"schedule of a file", true, false}, Case{"rules of a file", true, true},
+          Case{"schedule without a file", false, false}, Case{"rules without a file", false, true}}) {
+        SCOPED_TRACE(c.Name);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        CreateShellDialogs();
+        CreateManagementForms();
+        LoadInitialSettings();
+        Crop.CropKind = CropKindForage;
+        SetFieldManagementToNone();
+        FieldManagement.CuttingsOn = true;
+        FieldManagement.CuttingsGenerated = c.Generated;
+        FieldManagement.CuttingCriterion = c.Generated ? 1 : 0;
+        if (c.InFile) {
+            ManagementFile = "Cuts.MAN";
+            ManagementFileFull = DataPath + ManagementFile;
+            SaveFieldManagement(ManagementFileFull);
+            AppendCuttingsList(ManagementFileFull, days, rules);
+        } else {
+            ManagementFile = ManagementFileFull = NoFileName;
+            SaveCuttingsList(days, rules);
+        }
+        user.OnModal("ManagementMenu",
+                     [](ui::Form& f) { static_cast<TManagementMenu&>(f).CancelButton.Click(); });
+        test::ShowModal(user, *CreateManagementMenu, [&](TCreateManagementMenu& d) {
+            test::TypeOver(d.EditFileName, "Created");
+            d.CreateButton.Click();
+        });
+        ASSERT_EQ(ManagementFile, "Created.MAN");
+        ASSERT_TRUE(test::ReadBack([&] {
+            SetFieldManagementToNone();
+            LoadFieldManagement(DataPath + ManagementFile);
+        }));
+        EXPECT_TRUE(FieldManagement.CuttingsOn);
+        EXPECT_EQ(FieldManagement.CuttingsGenerated, c.Generated);
+        if (c.Generated) {
+            const auto read = ReadCuttingsRules(10);
+            ASSERT_EQ(read.size(), rules.size());
+            for (size_t i = 0; i < rules.size(); ++i) {
+                EXPECT_EQ(read[i].FromDay, rules[i].FromDay);
+                EXPECT_DOUBLE_EQ(read[i].Value, rules[i].Value);
+            }
+        } else {
+            EXPECT_EQ(ReadCuttingsDays(10), days);
+        }
+    }
 }
 
 } // namespace

@@ -195,7 +195,7 @@ TEST(ManagementHarvests, EachShowingStartsInTheFirstCellOfTheLists) {
         harvestLists(m);
         EXPECT_EQ(m.ParamGrid.Col(), 1);
         EXPECT_EQ(m.ParamGrid.Row(), 1);
-        EXPECT_EQ(m.EventGrid.Col(), 1);
+        EXPECT_EQ(m.EventGrid.Col(), 2); // the day: its date follows it
         EXPECT_EQ(m.EventGrid.Row(), 1);
         ASSERT_TRUE(m.ParamGrid.SelectCell(1, 2)); // an unexpected message fails the test
         EXPECT_EQ(rt::Trim(m.ParamGrid.Cells(2, 1)), "0.000") << "the untouched rule stays as it was";
