@@ -237,6 +237,8 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
          written("DATA/x.IRR", With(test::IntervalRules, 10, "       1    10    10    2.0    71")),
          LoadIrrigationHeader, 11,
          "\"1    10    10    2.0    71\" holds more than the 4 numbers of its line"},
+        {"a cutting day", written("DATA/x.MAN", With(test::ScheduledCuttings, 25, "    60    90")),
+         LoadFieldManagement, 26, "\"60    90\"" + two},
         {"a cutting rule", written("DATA/x.MAN", With(cuttingRules, 25, "   60    30    90")),
          LoadFieldManagement, 26, "\"60    30    90\"" + more2},
         {"an off-season irrigation event", written("DATA/x.OFF", With(offSeason, 14, "  20   35   40")),
