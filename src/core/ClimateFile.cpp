@@ -340,8 +340,7 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         if (rt::ScanReals(text).size() < 2)
             throw rt::InOutError(FileName, line, "a year and its CO2 concentration were expected");
         // A third number would be a concentration or a year the table drops without a word.
-        if (const std::string why = rt::RefusedAfterValues(text, rt::NumbersStop(text, 2), 2); !why.empty())
-            throw rt::InOutError(FileName, line, why);
+        rt::HoldRecordEnd(text, rt::NumbersStop(text, 2), 2, FileName, line);
         // "1.902" is no year (WholeInRange refuses it): rounded, it would be year 2 and its concentration
         // that of every year after. A concentration below 0 would make the crop lose biomass.
         table.push_back({f.WholeInRange(year, MinFileYear, MaxFileYear, "the year"),

@@ -15,8 +15,7 @@ int ReadCuttingDayLine(const std::string& Text, int PreviousDay, const std::stri
         throw rt::InOutError(
             FileName, Line,
             rt::NumberExpected(Text, "a harvest day (a whole number) was expected", INT32_MAX));
-    if (const std::string why = rt::RefusedAfterValues(Text, stop); !why.empty())
-        throw rt::InOutError(FileName, Line, why);
+    rt::HoldRecordEnd(Text, stop, 1, FileName, Line);
     day = static_cast<int>(HeldValue(day, limits::CuttingDay, FileName, Line));
     HoldAscendingDay(day, PreviousDay, FileName, Line);
     return day;
@@ -27,12 +26,14 @@ CuttingRuleLine ReadCuttingRuleLine(const std::string& Text, int Criterion, int 
     std::string_view rest = Text;
     CuttingRuleLine rule;
     const size_t n = rt::ScanInt(rest, rule.FromDay);
-    if (n == 0 || rt::ScanReal(rest.substr(n), rule.Value) == 0)
+    const size_t m = n == 0 ? 0 : rt::ScanReal(rest.substr(n), rule.Value);
+    if (m == 0)
         throw rt::InOutError(
             FileName, Line,
             rt::NumberExpected(n == 0 ? rest : rest.substr(n),
                                "a cutting rule needs its first day (a whole number) and its value",
                                n == 0 ? INT32_MAX : rt::MaxReal));
+    rt::HoldRecordEnd(rest, n + m, 2, FileName, Line);
     // Held to the limits the editor holds the rows to, the value by the criterion of the rules.
     rule.FromDay = static_cast<int>(HeldValue(rule.FromDay, limits::CuttingDay, FileName, Line));
     HoldAscendingDay(rule.FromDay, PreviousDay, FileName, Line);

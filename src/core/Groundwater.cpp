@@ -66,6 +66,7 @@ GroundwaterFileRows ReadGroundwaterFile(const std::string& FileName) {
         }
         if (std::isnan(d) || std::isnan(z) || std::isnan(ec))
             throw rt::InOutError(FileName, lineNr, "an observation needs its day, depth and salinity");
+        rt::HoldPiecesEnd(line, 3, FileName, lineNr);
         rt::RoundedInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, FileName, lineNr,
                            "the depth (cm)");
         GroundwaterFileRows::Row row;

@@ -111,6 +111,7 @@ IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldForma
     e.Depth = WholeOf(p[1], OldFormat, limits::IrrigationDepth, FileName, Line);
     e.HasECw = !OldFormat;
     if (e.HasECw) e.ECw = ECwOf(p, 2, FileName, Line);
+    rt::HoldPiecesEnd(Text, e.HasECw ? 3 : 2, FileName, Line);
     return e;
 }
 
@@ -130,5 +131,6 @@ IrrigationRuleLine ReadIrrigationRuleLine(std::string_view Text, bool OldFormat,
         WholeOf(p[2], false, DepthCriterion == 0 ? limits::RuleBackToFC : limits::RuleDepth, FileName, Line);
     r.HasECw = !OldFormat;
     if (r.HasECw) r.ECw = ECwOf(p, 3, FileName, Line);
+    rt::HoldPiecesEnd(Text, r.HasECw ? 4 : 3, FileName, Line);
     return r;
 }

@@ -68,17 +68,17 @@ int FirstIrrigationTableLine(bool Rules);
 void PassIrrigationTableHead(rt::TextReader& File, bool Rules);
 
 // The event on a line of a schedule: the first pieces of the line, blank-separated, are the day, the
-// depth and the salinity; what follows them is not read. The day and the depth are whole numbers (an
-// older file's are rounded, as the program that wrote them did), each value within the editor's limits.
-// The run waits for each event's day in file order: the day must follow PreviousDay, the day of the
-// event before (0 for the first). Anything else raises rt::InOutError naming the file, the line and the
-// text or value refused.
+// depth and the salinity; what follows them is at most a comment (rt::HoldPiecesEnd). The day and the depth
+// are whole numbers (an older file's are rounded, as the program that wrote them did), each value within the
+// editor's limits. The run waits for each event's day in file order: the day must follow PreviousDay, the day
+// of the event before (0 for the first). Anything else raises rt::InOutError naming the file, the line and
+// the text or value refused.
 IrrigationEventLine ReadIrrigationEventLine(std::string_view Text, bool OldFormat, int PreviousDay,
                                             const std::string& FileName, int Line);
 // The rule on a line of a generation file: first day, time value and depth value as whole numbers, then
-// the salinity; the rest of the line is not read. TimeCriterion and DepthCriterion as IrriTimeCriterion
-// and IrriDepthCriterion code them. A rule lasts to the first day of the next: its first day must follow
-// PreviousDay, the first day of the rule before (0 for the first). Failures as above.
+// the salinity; the rest of the line is at most a comment. TimeCriterion and DepthCriterion as
+// IrriTimeCriterion and IrriDepthCriterion code them. A rule lasts to the first day of the next: its first
+// day must follow PreviousDay, the first day of the rule before (0 for the first). Failures as above.
 IrrigationRuleLine ReadIrrigationRuleLine(std::string_view Text, bool OldFormat, int TimeCriterion,
                                           int DepthCriterion, int PreviousDay, const std::string& FileName,
                                           int Line);

@@ -73,6 +73,8 @@ rep_IrriEvent ReadEvent(rt::TextReader& f, int PreviousDay, bool After, const Of
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
+    // The side of the season the writer adds after them is a comment.
+    rt::HoldPiecesEnd(text, 2, f.FileName(), line);
     const std::vector<std::string_view> pieces = rt::SplitPieces(text, 3);
     const std::string side = pieces.size() > 2 ? rt::LowerCase(pieces[2]) : std::string();
     if ((side == "before" && After) || (side == "after" && !After))

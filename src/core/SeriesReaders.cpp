@@ -70,8 +70,7 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
         }
         stop += used;
     }
-    if (const std::string why = rt::RefusedAfterValues(text, stop, count); !why.empty())
-        throw rt::InOutError(file, line, why);
+    rt::HoldRecordEnd(text, stop, count, file, line);
     if (!minMax) {
         RefuseBeyondLimits(file, line, r.Value, LimitsOf(values));
         return r;

@@ -1,5 +1,6 @@
 #include "project_files/ProjectLoading.h"
 
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
@@ -39,6 +40,8 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
             LoadProjectRun(contents, FullName, 1);
         }
         StoreProjectBaseName(name);
+        // The project window writes the file over: a hand edit made since is not to be lost unasked.
+        RememberFileRead(multiple ? "PRM" : "PRO", FullName);
     } catch (...) {
         before.Restore();
         throw;

@@ -73,6 +73,8 @@ FieldObservation ReadObservationLine(const rt::TextReader& file, int lineNr, std
         throw rt::InOutError(file.FileName(), lineNr, rt::RefusedNumberText(e.Text()));
     }
     if (tokens == 0) throw rt::InOutError(file.FileName(), lineNr, "an observation line needs a day number");
+    // An eighth number would be an observation the run never compares.
+    rt::HoldPiecesEnd(line, 7, file.FileName(), lineNr);
     if (!(std::fabs(dayNr) < 1.0e6))
         throw rt::InOutError(file.FileName(), lineNr, "the day number is out of range");
     FieldObservation result;

@@ -207,6 +207,18 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
            " numbers, and start a comment after them with a word";
 }
 
+void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::string& file, int lineNr) {
+    if (const std::string why = RefusedAfterValues(line, stop, count); !why.empty())
+        throw InOutError(file, lineNr, why);
+}
+
+void HoldPiecesEnd(std::string_view line, int count, const std::string& file, int lineNr) {
+    const std::vector<std::string_view> pieces = SplitPieces(line, static_cast<size_t>(count));
+    if (pieces.empty()) return;
+    const std::string_view last = pieces.back();
+    HoldRecordEnd(line, static_cast<size_t>(last.data() - line.data()) + last.size(), count, file, lineNr);
+}
+
 size_t ScanReal(std::string_view text, double& value) {
     size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
@@ -326,6 +338,7 @@ std::vector<double> ReadDataLine(TextReader& File, int Needed) {
     if (static_cast<int>(SplitPieces(line, 3).size()) < Needed)
         throw InOutError(File.FileName(), File.LineNumber() - 1,
                          std::to_string(Needed) + " numbers were expected on the line");
+    HoldPiecesEnd(line, Needed, File.FileName(), File.LineNumber() - 1);
     return {v[0], v[1], v[2]};
 }
 

@@ -129,6 +129,13 @@ std::string NumberExpected(std::string_view text, const std::string& expected, d
 // the pieces and says what to write ("\"185 000\" is two numbers where one belongs: write 185000 without
 // a blank", "\"14/04\" is a date where a number belongs: ...").
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1);
+// The end of a record of a table, the one rule every row reader holds: what follows the record's `count`
+// values, which end at `stop`, is nothing or a comment, else InOutError naming the file, the line and what
+// follows (RefusedAfterValues), so that a number written after the last column is never dropped unseen.
+void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::string& file, int lineNr);
+// The same for a record whose values are the first `count` pieces of the line (SplitPieces): a line with
+// fewer pieces has nothing after them.
+void HoldPiecesEnd(std::string_view line, int count, const std::string& file, int lineNr);
 
 // Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.
 // Returns the number of characters consumed (0 when no number starts here).
@@ -150,8 +157,8 @@ void SplitLineIntoThreeValues(const std::string& Line, double& A, double& B, dou
 // file and the line.
 void SplitReadLineIntoTwoValues(const TextReader& File, const std::string& Line, double& A, double& B);
 // The next line of File as a data line of Needed (2 or 3) numbers: the three values of its first pieces
-// (0 for a piece that is missing); a piece that is not a number, or fewer than Needed pieces, raise
-// InOutError naming the file and the line.
+// (0 for a piece that is missing); a piece that is not a number, fewer than Needed pieces, or more than a
+// comment after them (HoldPiecesEnd) raise InOutError naming the file and the line.
 std::vector<double> ReadDataLine(TextReader& File, int Needed);
 
 // Writes program text as Windows-1252 with CRLF line ends; every failure raises InOutError naming the file.

@@ -7,6 +7,8 @@
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
+#include "core/InitialConditions.h"
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
@@ -174,7 +176,73 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
         "sched", "   7.1", "   1", " 100", "   1     : schedule", "  01/05/1992 : Reference DayNr for Day 1"};
     const Lines fixedOnset = {"onset", "   7.1", "   0 : fixed", "  -9", "  -9", "  14/04    : onset day"};
     const Lines co2 = {"co2", "Year CO2(ppm)", "", "  1902    296.46", "  1950    310.00   312.00"};
+    // The rows of the tables: a number after the last column would be dropped without a word.
+    const Lines iniLayers = {"ini",
+                             "  7.1",
+                             " 25.0",
+                             " 1.25",
+                             " 0.45",
+                             " 35.0",
+                             " 1.75",
+                             " 1 : at depths",
+                             " 2",
+                             "",
+                             "  depth  water  ECe",
+                             "=====",
+                             "   0.20  30.00  2.00",
+                             "   0.60  22.50  3.50"};
+    const Lines constantTable = {
+        "gwt", "  7.1", "  1 : constant", "", "  Day  Depth  ECw", "=====", "     1      1.10          3.0"};
+    const Lines offSeason = {"off",
+                             "  7.1",
+                             " 30",
+                             " 70",
+                             " 40",
+                             " 2",
+                             " 1.5",
+                             " 0",
+                             " 0.0",
+                             " 60",
+                             "",
+                             "  Day  Depth(mm)  When",
+                             "=====",
+                             "  10   25   before season",
+                             "  20   35   before season"};
+    const Lines cuttingRules =
+        With(With(With(With(test::ScheduledCuttings, 17, "  1  : generated"), 18, "  1  : interval in days"),
+                  24, "    1    20"),
+             25, "   60    30");
+    const std::string more2 = " holds more than the 2 numbers of its line";
+    const std::string more3 = " holds more than the 3 numbers of its line";
     const Case cases[] = {
+        {"a layer of the initial conditions",
+         written("DATA/x.SW0", With(iniLayers, 13, "   0.60  22.50  3.50  4")),
+         [](const std::string& p) {
+             double water = 0;
+             rep_IniSWC profile;
+             LoadInitialConditionsFile(p, water, profile);
+         },
+         14, "\"0.60  22.50  3.50  4\"" + more3},
+        {"an observation of a variable water table",
+         shipped("DATA/Shallow.GWT", 11, "    92      1.00          1.5   1.8"),
+         [](const std::string& p) { ReadGroundwaterFile(p); }, 11,
+         "\"92      1.00          1.5   1.8\"" + more3},
+        {"the row of a constant water table",
+         written("DATA/x.GWT", With(constantTable, 6, "     1      1.10          3.0   2.0")),
+         [](const std::string& p) { ReadGroundwaterFile(p); }, 7,
+         "\"1      1.10          3.0   2.0\"" + more3},
+        {"an event of a schedule", shipped("DATA/Sprinkler.IRR", 10, "    60        25          0.5   75"),
+         LoadIrrigationHeader, 10, "\"60        25          0.5   75\"" + more3},
+        {"a rule of a generation file",
+         written("DATA/x.IRR", With(test::IntervalRules, 10, "       1    10    10    2.0    71")),
+         LoadIrrigationHeader, 11,
+         "\"1    10    10    2.0    71\" holds more than the 4 numbers of its line"},
+        {"a cutting day", written("DATA/x.MAN", With(test::ScheduledCuttings, 25, "    60    90")),
+         LoadFieldManagement, 26, "\"60    90\"" + two},
+        {"a cutting rule", written("DATA/x.MAN", With(cuttingRules, 25, "   60    30    90")),
+         LoadFieldManagement, 26, "\"60    30    90\"" + more2},
+        {"an off-season irrigation event", written("DATA/x.OFF", With(offSeason, 14, "  20   35   40")),
+         LoadOffSeasonFile, 15, "\"20   35   40\"" + more2},
         {"plants per hectare with a blank", shipped("DATA/Generic.CRO", 45, "   185 000      : plants"),
          ReadCropFile, 45, "\"185 000\"" + blank},
         {"plants per hectare with a no-break space",
@@ -239,6 +307,11 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
     ReadCalendarFile(Write("DATA/Onset.CAL", With(fixedOnset, 5, "   104    : onset day (14 April)")));
     LoadFieldManagement(Write("DATA/Cut.MAN", test::ScheduledCuttings));
     EXPECT_EQ(FieldManagement.CuttingWindowStart, 12);
+    // A row's comment after its last column is still a comment.
+    LoadOffSeasonFile(Write("DATA/x.OFF", offSeason));
+    EXPECT_EQ(IrriBeforeSeason[1].EventDepth, 35);
+    LoadFieldManagement(Write("DATA/x.MAN", With(cuttingRules, 25, "   60    30   : from day 60")));
+    EXPECT_TRUE(FieldManagement.CuttingsGenerated);
 }
 
 // A comma that no digit follows still ends a number, as the shipped files' comments have it ("1, 11 or 21").

@@ -86,6 +86,9 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
          "\"/d/P.CRO\", ligne 1: \"185 000\" forme deux nombres là où un seul est attendu: écrivez 185000 "
          "sans "
          "espace"},
+        {1, [] { rt::HoldPiecesEnd("    60    25    0.5    75", 3, "/d/S.IRR", 10); },
+         "\"/d/S.IRR\", ligne 10: \"60    25    0.5    75\" contient plus que les 3 nombres de sa ligne: "
+         "gardez les 3 nombres de la ligne, et commencez par un mot le commentaire qui les suit"},
         // A message that a reader passes on, and the name of a field within a message.
         {1, [] { throw rt::InOutError("/d/C.IRR", 12, "the first day of a cutting rule was expected"); },
          "\"/d/C.IRR\", ligne 12: le premier jour d'une règle de coupe était attendu"},

@@ -257,14 +257,24 @@ TEST_F(IrrigationOfDay, ChoiceEditorAndRunRefuseATableTheyWouldMisread) {
     EXPECT_NO_THROW(IrrigatedDays(Day1, LastCrop));
 }
 
+// A line of a schedule older than the salinity column holds a day and a depth: a salinity written after
+// them would never be applied, and is refused naming the line rather than dropped.
 TEST_F(IrrigationOfDay, ScheduleOfVersion31CarriesNoSalinity) {
     IrrigationMode = IrrigationSchedule;
-    Schedule({"    1    25", "    2    30   4.0"}, "3.1");
+    Schedule({"    1    25", "    2    30"}, "3.1");
     Simulation.IrriECwSeason = 1.2;
     const auto irrigated = IrrigatedDays(Day1, Day1 + 2);
     EXPECT_TRUE(OldScheduleFormat);
     EXPECT_EQ(irrigated, (std::map<int, double>{{Day1, 25}, {Day1 + 1, 30}}));
     EXPECT_EQ(Simulation.IrriECwSeason, 1.2);
+    try {
+        Schedule({"    1    25", "    2    30   4.0"}, "3.1");
+        IrrigatedDays(Day1, Day1 + 2);
+        ADD_FAILURE() << "the salinity was dropped";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 10);
+        EXPECT_THAT(e.What(), HasSubstr("\"2    30   4.0\" holds more than the 2 numbers of its line"));
+    }
 }
 
 TEST_F(IrrigationOfDay, MalformedScheduleLinesNameTheFileAndTheLine) {

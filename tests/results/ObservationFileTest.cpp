@@ -279,6 +279,10 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
          "the days must ascend: day 12 follows day 40"},
         {"a day twice", edited(13, "    12      85.0    -9.0        14.000   -9.000          188.8     12.7"),
          "", 13, "the days must ascend: day 12 follows day 12"},
+        {"a number after the last column",
+         edited(13, "    40      85.0    -9.0        14.000   -9.000          188.8     12.7    3"), "", 13,
+         "\"40      85.0    -9.0        14.000   -9.000          188.8     12.7    3\" holds more than the 7 "
+         "numbers of its line: keep the line's 7 numbers, and start a comment after them with a word"},
         // Dated 1992 years early, every observation would lie outside any season and be dropped.
         {"the year written with two digits", edited(6, "    92     : first year of observations"), "", 6,
          "the first year of observations 92 lies outside 1901..2099"},

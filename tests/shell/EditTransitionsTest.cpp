@@ -1,7 +1,10 @@
 // An edit through an editor or a creation leaves the state the project loader gives for the files then
 // named, as a choice of those files does: the whole state, and the season it runs.
 #include "calendar/PerennialCalendar.h"
+#include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/SeriesEditor.h"
+#include "climate/windows/TempClimate.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -15,6 +18,8 @@
 #include "management/windows/CreateMan.h"
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementUnit.h"
+#include "management/windows/OffSeason.h"
+#include "results/windows/ObsInput.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
@@ -23,6 +28,7 @@
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
 #include "support/LoaderReference.h"
@@ -72,13 +78,17 @@ public:
     }
     void TearDown() override { Language = 0; }
 
-    static bool SimulationKind(const ui::Button& kind) { return &kind == &MainMenu->InitialButton; }
+    static bool SimulationKind(const ui::Button& kind) {
+        return &kind == &MainMenu->InitialButton || &kind == &MainMenu->OffSeasonButton ||
+               &kind == &MainMenu->ObservationsButton;
+    }
     ui::Button& SelectOf(const ui::Button& kind) {
         return SimulationKind(kind) ? m->SelectButtonBis : m->SelectButton;
     }
     void Choose(ui::Button& kind, const std::string& name) {
         test::PickInSelectMenu(user, name);
         ASSERT_TRUE(kind.Click());
+        if (&kind == &m->CallendarButton) ASSERT_TRUE(m->RadioCalFile.Click());
         ASSERT_TRUE(SelectOf(kind).Click());
     }
     // The editor of the file in use, by the side panel or the dialog's Display/Update.
@@ -499,7 +509,34 @@ struct FileInUseRow {
     ui::Edit& (*description)(ui::Form&);
     ui::Button& (*leave)(ui::Form&); // Main Menu, which asks to save the edits
     const std::string& shown;        // the description the state holds
+    const char* folder = "DATA/";
+    // A series: it is chosen again with its climate, and its editor opened from the climate window's page.
+    ui::TabSheet TDisplayClimMenu::*page = nullptr;
+    ui::Button TDisplayClimMenu::*display = nullptr;
 };
+
+// A calendar of a fixed onset, and off-season conditions of one irrigation before the season.
+const char* const MayCalendar = "Sown on 15 May\n"
+                                "         7.1  : Selvanor Version (August 2023)\n"
+                                "         0    : fixed onset\n"
+                                "        -9    : not applicable\n"
+                                "        -9    : not applicable\n"
+                                "       135    : onset day\n";
+const char* const PreIrrigation =
+    "One pre-irrigation\n"
+    "     7.1       : Selvanor Version (August 2023)\n"
+    "    30         : percentage (%) of ground surface covered by mulches BEFORE growing period\n"
+    "    70         : percentage (%) of ground surface covered by mulches AFTER growing period\n"
+    "    40         : effect (%) of mulches on reduction of soil evaporation\n"
+    "     1         : number of irrigation events BEFORE growing period\n"
+    "     1.5       : quality of irrigation water BEFORE growing period (dS/m)\n"
+    "     0         : number of irrigation events AFTER growing period\n"
+    "     0.0       : quality of irrigation water AFTER growing period (dS/m)\n"
+    "   100         : percentage (%) of soil surface wetted by off-season irrigation\n"
+    "\n"
+    "   Day    Depth(mm)    When\n"
+    "   =================================\n"
+    "    10        25       before season\n";
 
 } // namespace
 
@@ -532,24 +569,62 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnas
          [](ui::Form& f) -> ui::Edit& { return static_cast<TDisplayClimMenu&>(f).DescriptionEdit; },
          [](ui::Form& f) -> ui::Button& { return static_cast<TDisplayClimMenu&>(f).MainMenuButton; },
          ClimDescription},
+        {"Before.OFF", &TMainMenu::OffSeasonButton, "OffSeasonForm",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TOffSeasonForm&>(f).DescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TOffSeasonForm&>(f).MainButton; },
+         OffSeasonDescription},
+        {"May.CAL", &TMainMenu::CallendarButton, "CalendarForm",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TCalendarForm&>(f).CalendarDescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TCalendarForm&>(f).MainButton; },
+         CalendarDescription},
+        {"Plot.OBS", &TMainMenu::ObservationsButton, "ObsInputForm",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TObsInputForm&>(f).ObsDescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TObsInputForm&>(f).MainMenuButton; },
+         ObservationsDescription, "OBS/"},
+        {"Wageningen.PLU", &TMainMenu::ClimateButton, "ClimateMenu",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TClimateMenu&>(f).DescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TClimateMenu&>(f).SaveButton; }, RainDescription,
+         "DATA/", &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton},
+        {"Wageningen.ETo", &TMainMenu::ClimateButton, "ClimateMenu",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TClimateMenu&>(f).DescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TClimateMenu&>(f).SaveButton; }, EToDescription,
+         "DATA/", &TDisplayClimMenu::TabETo, &TDisplayClimMenu::DisplayEToButton},
+        {"Wageningen.Tnx", &TMainMenu::ClimateButton, "ClimateTmpMenu",
+         [](ui::Form& f) -> ui::Edit& { return static_cast<TClimateTmpMenu&>(f).DescriptionEdit; },
+         [](ui::Form& f) -> ui::Button& { return static_cast<TClimateTmpMenu&>(f).SaveButton; },
+         TemperatureDescription, "DATA/", &TDisplayClimMenu::TabTemp, &TDisplayClimMenu::DisplayTempButton},
     };
+    folder.Write("DATA/May.CAL", MayCalendar);
+    folder.Write("DATA/Before.OFF", PreIrrigation);
+    folder.Write(
+        "OBS/Plot.OBS",
+        test::FieldDataFile("Field data of the season", 1.0, 1, 4, 1992,
+                            "    30      22.0     2.0         0.800    0.100          300.0     10.0\n"));
     const SharedStateSnapshot start;
     for (const FileInUseRow& row : rows) {
         SCOPED_TRACE(row.file);
         start.Restore();
-        const std::string path = std::string("DATA/") + row.file;
+        const std::string path = row.folder + std::string(row.file);
+        // A series is chosen with its climate, which reads again those of its series changed on disk.
+        const std::string chosen = row.display ? "Wageningen.CLI" : row.file;
         Choose(m->ClimateButton, "Wageningen.CLI");
-        Choose(m->*row.kind, row.file);
+        if (row.kind == &TMainMenu::OffSeasonButton) {
+            // Off-season conditions are offered for a simulation that starts before the crop.
+            Simulation.FirstSimDay = Crop.FirstCropDay - 30;
+            Simulation.PeriodFollowsCrop = false;
+            m->RefreshMainMenu();
+        }
+        Choose(m->*row.kind, chosen);
         const std::string shipped = folder.Read(path);
         folder.Write(path, WithDescription(shipped, "Edited by hand"));
-        Choose(m->*row.kind, row.file);
+        Choose(m->*row.kind, chosen);
         EXPECT_EQ(row.shown, "Edited by hand");
         Check("chosen again");
 
         const std::string handEdited = WithDescription(shipped, "Edited by hand again");
         folder.Write(path, handEdited);
         m->RefreshMainMenu();
-        user.OnModal(row.editor, [&](ui::Form& f) {
+        const auto edit = [&](ui::Form& f) {
             test::ShowSheetsOf(row.description(f));
             ASSERT_TRUE(test::TypeInto(row.description(f), "Edited in the editor"));
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
@@ -564,8 +639,19 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnas
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes,
                                 {std::string(row.file) + " was changed on disk", ""});
             ASSERT_TRUE(row.leave(f).Click());
-        });
-        OpenEditor(Road::Panel, m->*row.kind, row.file);
+        };
+        if (row.display) {
+            user.OnModal("DisplayClimMenu", [&](ui::Form& f) {
+                auto& w = static_cast<TDisplayClimMenu&>(f);
+                user.OnModal(row.editor, edit);
+                ASSERT_TRUE(w.PageControlClim.SelectTab((w.*row.page).PageIndex()));
+                ASSERT_TRUE((w.*row.display).Click());
+                ASSERT_TRUE(w.MainMenuButton.Click());
+            });
+        } else {
+            user.OnModal(row.editor, edit);
+        }
+        OpenEditor(Road::Panel, m->*row.kind, chosen);
         EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u) << "Yes writes the edits";
         EXPECT_EQ(row.shown, "Edited in the editor");
         Check("written over when asked");

@@ -1,6 +1,7 @@
 #pragma once
 // The shipped example project as the window tests load it: copied into the program folder by the caller
 // (test::ProgramFolder::CopyResource("DATA")), then read as the file selection reads a project.
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
@@ -18,6 +19,7 @@ inline void LoadExampleProject() {
     Simulation.IsMultipleRun = true;
     Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
     ProgramParametersFileFull = GetSettingsFileName(MultipleProjectFileFull);
+    RememberFileRead("PRM", MultipleProjectFileFull);
 }
 
 // A single-run project, "Single.PRO" beside the example, made of the example's run 1 and loaded.
@@ -31,6 +33,7 @@ inline void LoadSingleRunOfExample() {
     SaveProgramSettings(ProgramParametersFileFull);
     Simulation.IsMultipleRun = false;
     Simulation.RunCount = 1;
+    RememberFileRead("PRO", ProjectFileFull);
 }
 
 } // namespace test

@@ -879,9 +879,19 @@ void TUpdateProjectForm::Leave() {
     ModalResult = ui::mrOk;
 }
 
+namespace {
+
+// The question before the window writes the project over its file (that of a single run, or of several),
+// asked once more when the file changed on disk since it was read.
+ConfirmAnswer AskSaveProject(bool Single) {
+    return AskSaveChangesOver(SaveTarget::Project, Single ? ProjectFileFull : MultipleProjectFileFull);
+}
+
+} // namespace
+
 void TUpdateProjectForm::MainButtonClick(ui::Control&) {
     if (SomethingChanged()) {
-        const ConfirmAnswer a = AskSaveChanges(SaveTarget::Project);
+        const ConfirmAnswer a = AskSaveProject(Work.SingleRunProject);
         if (a == ConfirmAnswer::Cancel) return;
         if (a == ConfirmAnswer::Yes) {
             if (!StoreProject()) return;
@@ -1000,7 +1010,7 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
 // description included.
 void TUpdateProjectForm::FormCloseQuery(ui::Control&, bool& CanClose) {
     if (!Work.CloseCheckPending) return;
-    const ConfirmAnswer a = AskSaveChanges(SaveTarget::Project);
+    const ConfirmAnswer a = AskSaveProject(Work.SingleRunProject);
     if (a == ConfirmAnswer::Cancel || (a == ConfirmAnswer::Yes && !StoreProject())) {
         CanClose = false;
         return;

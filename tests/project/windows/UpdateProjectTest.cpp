@@ -360,6 +360,42 @@ TEST_F(ProjectUpdate, TheCloseBoxAsksAndKeepsTheTypedDescription) {
     EXPECT_EQ(Simulation.RunCount, 3);
 }
 
+// A project file edited by hand since it was loaded is never written over unasked: the window's save asks
+// first; No keeps the hand edit on disk and the window open with what was typed, Yes writes. Main Menu on a
+// single run, the close box on the example's three runs.
+TEST_F(ProjectUpdate, AProjectChangedOnDiskIsNeverWrittenOverUnasked) {
+    for (const bool single : {true, false}) {
+        SCOPED_TRACE(single ? "single run, Main Menu" : "three runs, close box");
+        const std::string name = single ? "Single.PRO" : "Wageningen.PRM";
+        if (single) LoadSingle();
+        ASSERT_EQ(LoadProject(DataPath + name), ProjectLoadResult::Loaded);
+        const std::string read = folder.Read("DATA/" + name);
+        const std::string handEdited = "Edited by hand" + read.substr(read.find_first_of("\r\n"));
+        folder.Write("DATA/" + name, handEdited);
+        const auto leave = [&] {
+            if (single)
+                w->MainButton.Click();
+            else
+                w->CloseByUser();
+        };
+        Show(single ? "PRO" : "PRM", [&] {
+            w->EditDescription.SelectAll();
+            test::TypeOver(w->EditDescription, "Revised in the window");
+            Answer(&TConfirmForm::BitBtnYes);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo,
+                                {name + " was changed on disk", "Write your changes over it ?"});
+            leave();
+            EXPECT_TRUE(w->Showing()) << "the edits stay in the window";
+            EXPECT_EQ(w->EditDescription.Text(), "Revised in the window");
+            EXPECT_EQ(folder.Read("DATA/" + name), handEdited);
+            Answer(&TConfirmForm::BitBtnYes);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {name + " was changed on disk", ""});
+            leave();
+        });
+        EXPECT_EQ(folder.Read("DATA/" + name).rfind("Revised in the window", 0), 0u) << "Yes writes";
+    }
+}
+
 // The refusal and the note on the runs page name exactly the runs that keep the soil water, and the refusal
 // says how to go on, in the user's language.
 TEST_F(ProjectUpdate, InitialConditionsCannotApplyToRunsThatKeepTheSoilWater) {
