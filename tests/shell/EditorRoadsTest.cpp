@@ -6,6 +6,7 @@
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/GrowingPeriod.h"
+#include "core/CalendarReader.h"
 #include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -28,10 +29,12 @@
 #include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/LoaderReference.h"
 #include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
+#include "support/TypicalYear.h"
 
 #include <functional>
 #include <optional>
@@ -283,6 +286,43 @@ TEST_F(EditorRoads, AnEditedRainfallCalendarLeavesThePeriodOnTheCrop) {
         EXPECT_EQ(Simulation.FirstSimDay, first);
         EXPECT_EQ(Simulation.LastSimDay, last);
         EXPECT_EQ(m->GrowingPeriodlabel.Caption(), periodShown);
+    }
+}
+
+// A rain-onset window moved in the editor to 20 December runs 100 days into the next year: without a
+// climate (the window's last day is taken) and on a typical year (the rain of January to March is
+// searched), the onset lies in that next year. Left by Main Menu -> Yes, the 125-day crop is whole there,
+// inside its simulation period, and the state is the one the loader gives for the files saved.
+TEST_F(EditorRoads, ARainWindowOverTheYearEndLeavesTheWholeCropTheLoaderGives) {
+    test::WriteTypicalYearClimate(folder, "AnyYear");
+    for (const char* climate : {"", "AnyYear.CLI"}) {
+        SCOPED_TRACE(*climate ? climate : "no climate");
+        LoadInitialSettings();
+        m->RefreshMainMenu();
+        folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("150 mm of rain", 335, 100, 1, "150"));
+        if (*climate) Choose(m->ClimateButton, climate);
+        Choose(m->CropButton, "Generic.CRO");
+        ASSERT_EQ(Crop.DaysToMaturity, 125);
+        ASSERT_TRUE(m->CallendarButton.Click());
+        ASSERT_TRUE(m->RadioCalFile.Click());
+        test::PickInSelectMenu(user, "Rains.CAL");
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(CalendarFile, "Rains.CAL");
+        user.OnModal("CalendarForm", [&](ui::Form& f) {
+            auto& e = static_cast<TCalendarForm&>(f);
+            ASSERT_TRUE(e.PageControlCalendar.SelectTab(e.TabSheetRainCriteriaOnset.PageIndex()));
+            ASSERT_TRUE(e.ComboDay0.Pick(19));
+            ASSERT_TRUE(e.ComboMonth0.Pick(11));
+            KeepEdits(false, "", e.BitBtnSaveAs, e.MainButton);
+        });
+        OpenEditor(Road::Panel, m->CallendarButton, "Rains.CAL");
+        const rep_CalendarFileContents saved = ReadCalendarFile(DataPath + "Rains.CAL");
+        EXPECT_EQ(saved.WindowFirstDay, test::Day(20, 12, 1901));
+        EXPECT_GT(Crop.FirstCropDay, test::Day(31, 12, 1901)) << "the onset lies in the next year";
+        EXPECT_EQ(Crop.LastCropDay - Crop.FirstCropDay + 1, 125) << "the whole crop";
+        EXPECT_LE(Simulation.FirstSimDay, Crop.FirstCropDay);
+        EXPECT_GE(Simulation.LastSimDay, Crop.LastCropDay);
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
     }
 }
 

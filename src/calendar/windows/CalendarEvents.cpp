@@ -276,12 +276,9 @@ void TCalendarForm::PlaceOnsetWindowInYear(int Year, bool Activation) {
     } else {
         return;
     }
+    // A window over the turn of a year without date runs on into the next year, as the loader places it:
+    // an onset found after 31 December is a day of that next year, where the crop is then grown.
     window_.WindowLastDay = window_.WindowFirstDay + window_.WindowLength - 1;
-    // A window of a climate not linked to a year ends within the year; the searches read it over the
-    // turn of the year.
-    if (Year == 1901)
-        while (window_.WindowLastDay > 365)
-            window_.WindowLastDay -= 365;
 }
 
 void TCalendarForm::ShowOnsetWindow() {
@@ -316,9 +313,6 @@ void TCalendarForm::FitWindowToClimate() {
             end = last;
             length = end - start + 1;
         }
-    } else {
-        while (end > 365)
-            end -= 365;
     }
     ShowOnsetWindow();
 }

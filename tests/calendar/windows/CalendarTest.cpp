@@ -403,7 +403,7 @@ TEST_F(CalendarEditor, OccurrencesBeyondTheWindowKeepTheFirst) {
         });
 }
 
-TEST_F(CalendarEditor, AClimateNotLinkedToAYearFoldsTheWindowIntoTheYear) {
+TEST_F(CalendarEditor, AClimateNotLinkedToAYearRunsTheWindowIntoTheNextYear) {
     WriteClimate(1901);
     std::string text = RainCalendar;
     text.replace(text.find("        60    : window start"), 10, "       335"); // 1 December
@@ -416,9 +416,10 @@ TEST_F(CalendarEditor, AClimateNotLinkedToAYearFoldsTheWindowIntoTheYear) {
             EXPECT_FALSE(f.YearPanel.Visible);
             EXPECT_EQ(f.EditDayN.Text(), "29");
             EXPECT_EQ(f.EditMonthN.Text(), "  January");
-            EXPECT_EQ(f.WindowCopy().WindowLastDay, 29);
+            // 29 January of the next year, as the loader places the window of the same file.
+            EXPECT_EQ(f.WindowCopy().WindowLastDay, 365 + 29);
             // No rain in the window: its last day, searched over the turn of the year.
-            EXPECT_EQ(f.OnsetDay(), 29);
+            EXPECT_EQ(f.OnsetDay(), 365 + 29);
             EXPECT_EQ(f.LabelMessageRain1.Caption(), "Cumulative Rainfall in time window < 20 mm");
             EXPECT_TRUE(f.LabelNoClimateFileBis.Visible);
             f.BitBtnCancel.Click();
