@@ -26,6 +26,7 @@
 #include "soil/windows/CreateSoil.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
 #include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
