@@ -324,6 +324,15 @@ TEST_F(EditorRoads, ARainWindowOverTheYearEndLeavesTheWholeCropTheLoaderGives) {
         EXPECT_LE(Simulation.FirstSimDay, Crop.FirstCropDay);
         EXPECT_GE(Simulation.LastSimDay, Crop.LastCropDay);
         EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        // The days of a climate without date are those of any year: the season is the one of the same
+        // days a year earlier (no CO2 of the year 1902 in the air of a year without date).
+        const rep_SeasonTotals there = test::SeasonFromHere();
+        const SharedStateSnapshot kept;
+        for (int* day :
+             {&Crop.FirstCropDay, &Crop.LastCropDay, &Simulation.FirstSimDay, &Simulation.LastSimDay})
+            *day -= 365;
+        EXPECT_TRUE(test::SameSeasonSums(there, test::SeasonFromHere()));
+        kept.Restore();
     }
 }
 

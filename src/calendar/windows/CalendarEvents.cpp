@@ -317,7 +317,7 @@ void TCalendarForm::FitWindowToClimate() {
     ShowOnsetWindow();
 }
 
-bool TCalendarForm::CheckOnsetWindowCovered(int OldYear, int OldStart) {
+bool TCalendarForm::CheckOnsetWindowCovered(int OldYear, const rep_Onset& OldWindow) {
     const int start = window_.WindowFirstDay;
     const int end = Forage() ? DateToDayNumber(PerennialPeriod.EndDay, PerennialPeriod.EndMonth,
                                                year_ + PerennialPeriod.EndYearsToAdd)
@@ -336,7 +336,7 @@ bool TCalendarForm::CheckOnsetWindowCovered(int OldYear, int OldStart) {
     text += " (" + DateText(ClimRecord.PeriodStartDayNumber) + " - " +
             DateText(ClimRecord.PeriodEndDayNumber) + ")";
     year_ = OldYear;
-    window_.WindowFirstDay = OldStart;
+    window_ = OldWindow;
     ShowOnsetWindow();
     ui::ShowMessage(text);
     return false;
@@ -675,7 +675,10 @@ void TCalendarForm::ComboDay0Change(ui::Control& sender) {
         ShowOnsetWindow();
         return;
     }
+    const rep_Onset old = window_;
     window_.WindowFirstDay = start;
+    // On dated climate data a window they do not cover is refused, not cut: the window shown stays.
+    if (YearsShown() && !CheckOnsetWindowCovered(year_, old)) return;
     window_.WindowLastDay = start + window_.WindowLength - 1;
     FitWindowToClimate();
     SearchOnsetAndDisplay();
@@ -690,7 +693,9 @@ void TCalendarForm::EditDaysExit(ui::Control& sender) {
         ShowOnsetWindow();
         return;
     }
+    const rep_Onset old = window_;
     window_.WindowLength = length;
+    if (YearsShown() && !CheckOnsetWindowCovered(year_, old)) return;
     window_.WindowLastDay = window_.WindowFirstDay + length - 1;
     FitWindowToClimate();
     SearchOnsetAndDisplay();
@@ -705,10 +710,10 @@ void TCalendarForm::EditYear0Exit(ui::Control& sender) {
 
 void TCalendarForm::ChangeYear(int NewYear) {
     const int oldYear = year_;
-    const int oldStart = window_.WindowFirstDay;
+    const rep_Onset old = window_;
     year_ = NewYear;
     window_.WindowFirstDay = DateToDayNumber(ComboDay0.ItemIndex() + 1, ComboMonth0.ItemIndex() + 1, NewYear);
-    if (!CheckOnsetWindowCovered(oldYear, oldStart)) return;
+    if (!CheckOnsetWindowCovered(oldYear, old)) return;
     window_.WindowLastDay = window_.WindowFirstDay + window_.WindowLength - 1;
     FitWindowToClimate();
     SearchOnsetAndDisplay();
