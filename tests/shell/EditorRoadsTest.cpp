@@ -336,6 +336,33 @@ TEST_F(EditorRoads, ARainWindowOverTheYearEndLeavesTheWholeCropTheLoaderGives) {
     }
 }
 
+// On the example climate (1992-1999), a calendar whose rain window from 20 December runs past the end of
+// the data in 1999 is refused, naming the day and the data, in either language: the calendar, the crop and
+// its period stay as they were.
+TEST_F(EditorRoads, ARainWindowPastTheEndOfDatedDataIsRefusedAndChangesNothing) {
+    folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("150 mm of rain", 354, 100, 1, "150"));
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    ASSERT_TRUE(m->CallendarButton.Click());
+    test::TypeOver(m->EditYear, "1999");
+    ASSERT_TRUE(m->EditYear.Leave());
+    ASSERT_EQ(Simulation.OnsetYear, 1999);
+    for (int language : {0, 1}) {
+        Language = language;
+        const SharedStateSnapshot before;
+        user.ExpectMessage(HasSubstr(language == 1
+                                         ? "ce jour est en dehors des données climatiques (1 Janvier 1992"
+                                         : "it lies outside the climatic data (1 January 1992"));
+        if (language == 1) ASSERT_TRUE(m->CallendarButton.Click());
+        if (!m->RadioCalFile.Checked()) ASSERT_TRUE(m->RadioCalFile.Click());
+        test::PickInSelectMenu(user, "Rains.CAL");
+        ASSERT_TRUE(m->SelectButton.Click());
+        EXPECT_EQ(CalendarFile, NoFileName);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+    }
+    Language = 0;
+}
+
 // A crop created for 1 May 1994 under the example climate (1992-1999) is taken as the same file chosen
 // later is: it starts on the day and in the year the creation window showed, with its period.
 TEST_F(EditorRoads, ACreatedCropStartsOnTheDayItsCreationShowed) {
