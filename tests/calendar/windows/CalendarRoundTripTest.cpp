@@ -1,6 +1,7 @@
-// The calendar editor's saves read back: a fixed onset or a random criterion with random values, for an
-// annual crop and for a forage crop whose restart is fixed on a date (it has no restart window of its
-// own), saved under a new name and read by the calendar file's reader as the editor showed them.
+// The calendar editor's saves read back: a fixed onset or a random criterion with random values, for the
+// annual crops and for a forage crop whose restart is fixed on a date (it has no restart window of its
+// own), timed in days or degree-days, on dated, typical-year or no climate data, saved under a new name or
+// over the calendar in use and read by the calendar file's reader as the editor showed them.
 #include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/CalendarForms.h"
@@ -137,8 +138,12 @@ protected:
         const int spoiled = static_cast<int>(seed / 36 % 3); // none, emptied, with a comma
         UseClimate(climate);
         const int year = Simulation.OnsetYear;
-        const bool forage = dice.Chance(50);
-        Crop.CropKind = forage ? CropKindForage : CropKindFruitGrain;
+        // Every kind of crop the window takes, timed in calendar days or in degree-days.
+        const int kinds[] = {CropKindLeafy, CropKindFruitGrain, CropKindRootTuber, CropKindForage};
+        Crop.CropKind = kinds[dice.Int(0, 3)];
+        Crop.CalendarDaysMode = dice.Chance(50);
+        Crop.GDDToMaturity = Crop.CalendarDaysMode ? -9 : 1500;
+        Crop.GDDToSenescenceStart = Crop.CalendarDaysMode ? -9 : 1300;
         PerennialPeriod = rep_PerennialPeriod{};
         PerennialPeriod.RestartDay = 1;
         PerennialPeriod.RestartMonth = 4;
