@@ -12,6 +12,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Project.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
@@ -324,6 +325,14 @@ TEST_F(EditorRoads, ARainWindowOverTheYearEndLeavesTheWholeCropTheLoaderGives) {
         EXPECT_LE(Simulation.FirstSimDay, Crop.FirstCropDay);
         EXPECT_GE(Simulation.LastSimDay, Crop.LastCropDay);
         EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        {
+            // Saved as a project and loaded back, the whole crop stays where it was.
+            const SharedStateSnapshot reached;
+            WriteProjectRun(DataPath + "YearEnd.PRO", 1, Simulation.CultivationYear);
+            LoadProjectRun(DataPath + "YearEnd.PRO", 1);
+            EXPECT_TRUE(test::StatesEqual(reached, SharedStateSnapshot()));
+            reached.Restore();
+        }
         // The days of a climate without date are those of any year: the season is the one of the same
         // days a year earlier (no CO2 of the year 1902 in the air of a year without date).
         const rep_SeasonTotals there = test::SeasonFromHere();
