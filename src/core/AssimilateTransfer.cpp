@@ -10,7 +10,7 @@
 TransferBiomass TransferBiomassOf(const rep_Crop& c, const HeldCycleTemperatures& Cycle) {
     const rep_AssimilateTransfer& t = c.AssimilateTransfer;
     const int first = c.FirstCropDay, last = first + c.DaysToMaturity - 1;
-    const double CO2 = MeanCO2OfPeriod(first, last);
+    const double CO2 = MeanCO2OfDaysInUse(first, last);
     const TrialCrop crop = TrialCropOf(c, CO2, Cycle);
     TrialSeasonInput in;
     static_cast<CanopyCycle&>(in) = crop;

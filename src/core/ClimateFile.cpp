@@ -402,7 +402,7 @@ void MoveCropToClimateYear(int& FirstDay, int& MaturityDay) {
     int d, m, y;
     DayNumberToDate(FirstDay, d, m, y);
     int year = !FileInUse(ClimDataSetName) ? 1901 : ClimRecord.PeriodStartYear;
-    FirstDay = DateToDayNumber(d, m, year);
+    if (!(ClimateOfAnyYear() && y == 1902)) FirstDay = DateToDayNumber(d, m, year);
     std::string text;
     ComputeMaturityDay(FirstDay, MaturityDay, text);
 }
@@ -443,6 +443,27 @@ void FitSimPeriodToCrop() {
 
 bool ClimateDataInUse() {
     return FileInUse(ClimDataSetName);
+}
+
+bool ClimateLinkedToYear() {
+    return ClimateDataInUse() && ClimRecord.PeriodStartYear != 1901;
+}
+
+bool ClimateOfAnyYear() {
+    return !ClimateDataInUse() || (ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365);
+}
+
+int LastStartDayOfAnyYear() {
+    return DateToDayNumber(31, 12, 1902);
+}
+
+int OnsetYearOfCropStart(int Day) {
+    return ClimateLinkedToYear() ? YearOf(Day) : 1901;
+}
+
+double MeanCO2OfDaysInUse(int FirstDay, int LastDay) {
+    if (!ClimateLinkedToYear() && FirstDay <= LastStartDayOfAnyYear()) return ReferenceCO2;
+    return MeanCO2OfPeriod(FirstDay, LastDay);
 }
 
 void ExtendAnyYearClimateToCrop() {

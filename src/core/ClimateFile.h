@@ -63,6 +63,10 @@ void LoadFileDescription(const std::string& FullName, std::string& Description);
 // first and last year, interpolated between the years of the table and held at the table's ends.
 // A period not linked to a year gives ReferenceCO2 without opening the file.
 double MeanCO2OfPeriod(int FirstDay, int LastDay);
+// The mean CO2 concentration over a crop's or a run's days: ReferenceCO2 for days of a climate not linked to
+// a year (ClimateLinkedToYear) that start in 1901 or the year after (a crop past the turn of such a year),
+// else MeanCO2OfPeriod.
+double MeanCO2OfDaysInUse(int FirstDay, int LastDay);
 
 // Maturity day of a crop that starts on FirstDay, and its day and month as text. A crop whose cycle has
 // no length in days (CropCycleHasDays) leaves MaturityDay as it was.
@@ -73,7 +77,9 @@ bool CropCycleHasDays(const rep_Crop& crop);
 // FirstDay, or the first day of the climate data when Day lies outside them (which unlinks the
 // simulation period from the crop).
 void FitSimStartToClimate(int Day, int& SimFirstDay);
-// Moves the crop's first day into the first year of the climate data and gives its maturity day.
+// Moves the crop's first day into the first year of the climate data and gives its maturity day. Without
+// climate data, or on a whole any-year climate, a crop that starts in the year after 1901 (the onset of a
+// window over the turn of the year) stays there.
 void MoveCropToClimateYear(int& FirstDay, int& MaturityDay);
 // Ends the climate data on 31 December of the year of Day, so that a whole any-year climate repeats
 // into a crop cycle that ends in a later year.
@@ -84,6 +90,16 @@ void FitSimPeriodToCrop();
 // Whether climate data are in use: a climate file or series chosen on their own that give a period
 // (ClimDataSetName). A climate file whose series do not overlap holds no data: nothing is kept inside it.
 bool ClimateDataInUse();
+// Whether the climate data in use are dated: not so without climate data nor for data of a year without
+// date (1901).
+bool ClimateLinkedToYear();
+// No climate data, or a whole any-year climate: the days of any year, which repeat into the next.
+bool ClimateOfAnyYear();
+// The last day a crop may start on without a dated climate: 31 December of the year after 1901, where the
+// onset of a search window over the turn of the year lies.
+int LastStartDayOfAnyYear();
+// The year of simulation of a crop that starts on Day: its year on dated climate data, else 1901.
+int OnsetYearOfCropStart(int Day);
 // A whole any-year climate in use (one year of 365 records not linked to a year) repeats up to
 // 31 December of the year of the crop's maturity.
 void ExtendAnyYearClimateToCrop();

@@ -174,12 +174,6 @@ double CompartmentsDepth() {
     return depth;
 }
 
-int YearOfDay(int DayNr) {
-    int day = 0, month = 0, year = 0;
-    DayNumberToDate(DayNr, day, month, year);
-    return year;
-}
-
 long long Millimetres(double metres) {
     return rt::Round(1000.0 * metres);
 }
@@ -503,9 +497,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     // The year of the growing period is the run's, as the main window shows it (1901 for climate data
     // not linked to a year), never the one left by whatever was loaded before; the onset window is fitted
     // in it.
-    int day = 0, month = 0, year = 1901;
-    if (ClimateDataInUse()) DayNumberToDate(b.FirstCropDay, day, month, year);
-    Simulation.OnsetYear = year;
+    Simulation.OnsetYear = OnsetYearOfCropStart(b.FirstCropDay);
     const bool noCalendar = !FileInUse(b[EntryCalendar].Name);
     FitOnsetWindowToClimate();
 
@@ -516,7 +508,7 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     if (FileInUse(cal.Name)) Simulation.PeriodFollowsCrop = true;
 
     LoadRunCrop(b[EntryCrop]);
-    if (noCalendar) Simulation.OnsetYear = YearOfDay(Crop.FirstCropDay);
+    if (noCalendar) Simulation.OnsetYear = OnsetYearOfCropStart(Crop.FirstCropDay);
 
     const RunEntry& irr = b[EntryIrrigation];
     TakeIrrigationFile(irr.Name, irr.Full());

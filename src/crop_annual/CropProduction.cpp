@@ -11,7 +11,7 @@ CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault,
                                           const HeldCycleTemperatures& Cycle) {
     CropProductionSummary s;
     const int first = c.FirstCropDay, last = c.FirstCropDay + c.DaysToMaturity - 1;
-    s.CO2 = MeanCO2OfPeriod(first, last);
+    s.CO2 = MeanCO2OfDaysInUse(first, last);
     s.WPAdjusted = CO2WaterProductivityFactor(c.CO2SinkStrength, s.CO2, c.WPStar) * c.WPStar;
 
     TrialSeasonInput in;

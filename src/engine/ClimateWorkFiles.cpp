@@ -335,6 +335,6 @@ bool SumGDDToStartDay(int CurrentDay, double& SumAtDay, double& SumBeforeDay) {
 }
 
 void SetRunCO2() {
-    RunCO2 = MeanCO2OfPeriod(std::max(Simulation.FirstSimDay, Crop.FirstCropDay),
-                             std::min(Simulation.LastSimDay, Crop.LastCropDay));
+    RunCO2 = MeanCO2OfDaysInUse(std::max(Simulation.FirstSimDay, Crop.FirstCropDay),
+                                std::min(Simulation.LastSimDay, Crop.LastCropDay));
 }

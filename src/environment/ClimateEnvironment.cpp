@@ -29,8 +29,12 @@ void LinkPeriodAsLoaded() {
 }
 
 bool InsideClimateData(int First, int Last) {
-    return !ClimateDataInUse() ||
-           (First >= ClimRecord.PeriodStartDayNumber && Last <= ClimRecord.PeriodEndDayNumber);
+    if (!ClimateDataInUse()) return true;
+    // A whole any-year climate repeats over any crop that starts in its year or the next (the onset of a
+    // window over the turn of the year): it is stretched over the crop's days once the crop stands there.
+    if (ClimateOfAnyYear())
+        return First >= ClimRecord.PeriodStartDayNumber && First <= LastStartDayOfAnyYear();
+    return First >= ClimRecord.PeriodStartDayNumber && Last <= ClimRecord.PeriodEndDayNumber;
 }
 
 // The steps of SettleAfterClimateChange, raising what refuses them.
@@ -80,9 +84,7 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind) {
 
 void SettleYearOfSimulation() {
     // The year the crop starts in, as a loaded run holds it, never the one of the climate before.
-    int day = 0, month = 0, year = 1901;
-    if (ClimateDataInUse()) DayNumberToDate(Crop.FirstCropDay, day, month, year);
-    Simulation.OnsetYear = year;
+    Simulation.OnsetYear = OnsetYearOfCropStart(Crop.FirstCropDay);
     SettleCalendarOnset();
 }
 
@@ -257,9 +259,7 @@ EnvironmentResult StartCropOrKeepReference(int ReferenceDay, int ReferenceLastDa
     EnvironmentResult refused = StartCropOn(c.FirstCropDay, ReferenceDay, ReferenceLastDay);
     if (!refused) return refused;
     c.FirstCropDay = ReferenceDay;
-    int day, month, year;
-    DayNumberToDate(ReferenceDay, day, month, year);
-    Simulation.OnsetYear = !ClimateDataInUse() ? 1901 : year;
+    Simulation.OnsetYear = OnsetYearOfCropStart(ReferenceDay);
     return refused;
 }
 

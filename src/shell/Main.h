@@ -303,8 +303,10 @@ private:
     void CreateFileOfKind(const std::string& Kind);
     // What follows the choice of another file of the kind (initial conditions, crop, groundwater,
     // calendar) in the selection dialog; the crop's steps run only when CropFileFull differs from
-    // CropFileBefore.
-    void FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore);
+    // CropFileBefore. A calendar whose onset cannot start the crop is refused with its message and the
+    // state `BeforeChoice` held comes back; false then.
+    bool FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore,
+                          const SharedStateSnapshot& BeforeChoice);
     // The editor of the current soil, crop, groundwater, initial conditions or calendar with the steps
     // after it, one road whether the side panel or the selection dialog opens it; false for the other
     // kinds.

@@ -210,10 +210,15 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     // followed up as "Main Menu" would, and the editor reached as from the side panel; nothing is left to
     // do afterwards.
     bool edited = false;
+    // What a creation left without a new file gives back (the dialog starts some creations from no file
+    // of the kind), and what a refused calendar leaves.
+    const SharedStateSnapshot beforeDialog;
     SelectMenu->EditChosenFile = [&](const std::string& kind) {
         if (kind != "SOL" && kind != "CRO" && kind != "GWT" && kind != "SW0" && kind != "CAL") return false;
-        if (SelectMenu->CurrentFileOfKind() != fileBefore) FollowChosenFile(kind, cropFileBefore);
         edited = true;
+        if (SelectMenu->CurrentFileOfKind() != fileBefore &&
+            !FollowChosenFile(kind, cropFileBefore, beforeDialog))
+            return true;
         // A calendar refused by the follow-up (its message said why) is no longer there to edit.
         if (kind == "CAL" && !FileInUse(CalendarFile)) return true;
         return EditCurrentFile(kind);
@@ -221,9 +226,6 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     struct Unhook {
         ~Unhook() { SelectMenu->EditChosenFile = nullptr; }
     } unhook;
-    // What a creation left without a new file gives back: the dialog starts some creations from no file
-    // of the kind.
-    const SharedStateSnapshot beforeDialog;
     // Cancel and the close box load nothing: there is nothing to place anew.
     const bool loaded = SelectMenu->ShowModal() == ui::mrOk;
 
@@ -265,7 +267,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
         // The current file of the kind is the one the dialog was opened with: nothing was chosen, or the
         // creation window was left without a new file. Or the editor's road has followed up already.
     } else if (chosen == "SW0" || chosen == "CRO" || chosen == "GWT" || chosen == "CAL" || chosen == "MAN") {
-        FollowChosenFile(chosen, cropFileBefore);
+        FollowChosenFile(chosen, cropFileBefore, beforeDialog);
     } else if (chosen == "CLI") {
         // The step of every road that changes the climate; an import or a creation left without a new
         // climate file changed nothing to place anew.
@@ -277,17 +279,30 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     CloseSimulPanel();
 }
 
-void TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore) {
+bool TMainMenu::FollowChosenFile(const std::string& Kind, const std::string& CropFileBefore,
+                                 const SharedStateSnapshot& BeforeChoice) {
     // Initial conditions, field management and groundwater were taken whole by the dialog's step.
     if (Kind == "CRO") {
         // The crop and the soil water over its compartments were taken by the dialog's step; its growing
         // period follows from the calendar or the perennial period in use.
-        if (rt::Trim(CropFileFull) == CropFileBefore) return;
+        if (rt::Trim(CropFileFull) == CropFileBefore) return true;
         ShowGrowingPeriodFit(FitGrowingPeriodToChosenCrop());
     } else if (Kind == "CAL") {
         // The day the crop started on before the choice, which loading the calendar kept.
-        FitPeriodToCalendar(Simulation.CropDay1Selected);
+        GrowingPeriodFit fit = FitGrowingPeriodToCalendar(Simulation.CropDay1Selected);
+        // An onset the crop cannot start on (a window past the end of dated data) refuses the calendar
+        // whole: the calendar, the crop and its period the user had stay, and the message says why.
+        if (fit.StartRefused && !fit.Unreadable) {
+            BeforeChoice.Restore();
+            const EnvironmentResult refused = fit.StartRefused;
+            fit = GrowingPeriodFit{};
+            fit.StartRefused = refused;
+            ShowGrowingPeriodFit(fit);
+            return false;
+        }
+        ShowGrowingPeriodFit(fit);
     }
+    return true;
 }
 
 void TMainMenu::FitPeriodToCalendar(int ReferenceDay) {

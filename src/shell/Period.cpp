@@ -32,10 +32,6 @@ bool WithClimate() {
     return FileInUse(rt::Trim(ClimDataSetName));
 }
 
-bool ClimateLinkedToYear() {
-    return ClimRecord.PeriodStartYear != 1901;
-}
-
 void PlaceRightOf(const ui::Control& left, ui::Control& right, int gap) {
     right.Left = left.Left + left.Width + gap;
 }

@@ -6,11 +6,13 @@
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/GrowingPeriod.h"
+#include "core/CalendarReader.h"
 #include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Project.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
@@ -25,13 +27,16 @@
 #include "soil/windows/CreateSoil.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
 #include "support/Dates.h"
 #include "support/FieldInput.h"
 #include "support/FileSelection.h"
+#include "support/LoaderReference.h"
 #include "support/MeadowCrop.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/StatesEqual.h"
+#include "support/TypicalYear.h"
 
 #include <functional>
 #include <optional>
@@ -284,6 +289,87 @@ TEST_F(EditorRoads, AnEditedRainfallCalendarLeavesThePeriodOnTheCrop) {
         EXPECT_EQ(Simulation.LastSimDay, last);
         EXPECT_EQ(m->GrowingPeriodlabel.Caption(), periodShown);
     }
+}
+
+// A rain-onset window moved in the editor to 20 December runs 100 days into the next year: without a
+// climate (the window's last day is taken) and on a typical year (the rain of January to March is
+// searched), the onset lies in that next year. Left by Main Menu -> Yes, the 125-day crop is whole there,
+// inside its simulation period, and the state is the one the loader gives for the files saved.
+TEST_F(EditorRoads, ARainWindowOverTheYearEndLeavesTheWholeCropTheLoaderGives) {
+    test::WriteTypicalYearClimate(folder, "AnyYear");
+    for (const char* climate : {"", "AnyYear.CLI"}) {
+        SCOPED_TRACE(*climate ? climate : "no climate");
+        LoadInitialSettings();
+        m->RefreshMainMenu();
+        folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("150 mm of rain", 335, 100, 1, "150"));
+        if (*climate) Choose(m->ClimateButton, climate);
+        Choose(m->CropButton, "Generic.CRO");
+        ASSERT_EQ(Crop.DaysToMaturity, 125);
+        ASSERT_TRUE(m->CallendarButton.Click());
+        ASSERT_TRUE(m->RadioCalFile.Click());
+        test::PickInSelectMenu(user, "Rains.CAL");
+        ASSERT_TRUE(m->SelectButton.Click());
+        ASSERT_EQ(CalendarFile, "Rains.CAL");
+        user.OnModal("CalendarForm", [&](ui::Form& f) {
+            auto& e = static_cast<TCalendarForm&>(f);
+            ASSERT_TRUE(e.PageControlCalendar.SelectTab(e.TabSheetRainCriteriaOnset.PageIndex()));
+            ASSERT_TRUE(e.ComboDay0.Pick(19));
+            ASSERT_TRUE(e.ComboMonth0.Pick(11));
+            KeepEdits(false, "", e.BitBtnSaveAs, e.MainButton);
+        });
+        OpenEditor(Road::Panel, m->CallendarButton, "Rains.CAL");
+        const rep_CalendarFileContents saved = ReadCalendarFile(DataPath + "Rains.CAL");
+        EXPECT_EQ(saved.WindowFirstDay, test::Day(20, 12, 1901));
+        EXPECT_GT(Crop.FirstCropDay, test::Day(31, 12, 1901)) << "the onset lies in the next year";
+        EXPECT_EQ(Crop.LastCropDay - Crop.FirstCropDay + 1, 125) << "the whole crop";
+        EXPECT_LE(Simulation.FirstSimDay, Crop.FirstCropDay);
+        EXPECT_GE(Simulation.LastSimDay, Crop.LastCropDay);
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        {
+            // Saved as a project and loaded back, the whole crop stays where it was.
+            const SharedStateSnapshot reached;
+            WriteProjectRun(DataPath + "YearEnd.PRO", 1, Simulation.CultivationYear);
+            LoadProjectRun(DataPath + "YearEnd.PRO", 1);
+            EXPECT_TRUE(test::StatesEqual(reached, SharedStateSnapshot()));
+            reached.Restore();
+        }
+        // The days of a climate without date are those of any year: the season is the one of the same
+        // days a year earlier (no CO2 of the year 1902 in the air of a year without date).
+        const rep_SeasonTotals there = test::SeasonFromHere();
+        const SharedStateSnapshot kept;
+        for (int* day :
+             {&Crop.FirstCropDay, &Crop.LastCropDay, &Simulation.FirstSimDay, &Simulation.LastSimDay})
+            *day -= 365;
+        EXPECT_TRUE(test::SameSeasonSums(there, test::SeasonFromHere()));
+        kept.Restore();
+    }
+}
+
+// On the example climate (1992-1999), a calendar whose rain window from 20 December runs past the end of
+// the data in 1999 is refused, naming the day and the data, in either language: the calendar, the crop and
+// its period stay as they were.
+TEST_F(EditorRoads, ARainWindowPastTheEndOfDatedDataIsRefusedAndChangesNothing) {
+    folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("150 mm of rain", 354, 100, 1, "150"));
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    ASSERT_TRUE(m->CallendarButton.Click());
+    test::TypeOver(m->EditYear, "1999");
+    ASSERT_TRUE(m->EditYear.Leave());
+    ASSERT_EQ(Simulation.OnsetYear, 1999);
+    for (int language : {0, 1}) {
+        Language = language;
+        const SharedStateSnapshot before;
+        user.ExpectMessage(HasSubstr(language == 1
+                                         ? "ce jour est en dehors des données climatiques (1 Janvier 1992"
+                                         : "it lies outside the climatic data (1 January 1992"));
+        if (language == 1) ASSERT_TRUE(m->CallendarButton.Click());
+        if (!m->RadioCalFile.Checked()) ASSERT_TRUE(m->RadioCalFile.Click());
+        test::PickInSelectMenu(user, "Rains.CAL");
+        ASSERT_TRUE(m->SelectButton.Click());
+        EXPECT_EQ(CalendarFile, NoFileName);
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+    }
+    Language = 0;
 }
 
 // A crop created for 1 May 1994 under the example climate (1992-1999) is taken as the same file chosen

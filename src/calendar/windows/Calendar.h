@@ -251,7 +251,7 @@ private:
     void ShowOnsetWindow();
     void ShowClimatePeriod();
     void FitWindowToClimate();
-    bool CheckOnsetWindowCovered(int OldYear, int OldStart);
+    bool CheckOnsetWindowCovered(int OldYear, const rep_Onset& OldWindow);
     bool CheckWindowBeforeEnd(int Start, int Length);
     void SearchOnsetAndDisplay();
     void ShowOnsetDate();

@@ -276,12 +276,9 @@ void TCalendarForm::PlaceOnsetWindowInYear(int Year, bool Activation) {
     } else {
         return;
     }
+    // A window over the turn of a year without date runs on into the next year, as the loader places it:
+    // an onset found after 31 December is a day of that next year, where the crop is then grown.
     window_.WindowLastDay = window_.WindowFirstDay + window_.WindowLength - 1;
-    // A window of a climate not linked to a year ends within the year; the searches read it over the
-    // turn of the year.
-    if (Year == 1901)
-        while (window_.WindowLastDay > 365)
-            window_.WindowLastDay -= 365;
 }
 
 void TCalendarForm::ShowOnsetWindow() {
@@ -316,14 +313,11 @@ void TCalendarForm::FitWindowToClimate() {
             end = last;
             length = end - start + 1;
         }
-    } else {
-        while (end > 365)
-            end -= 365;
     }
     ShowOnsetWindow();
 }
 
-bool TCalendarForm::CheckOnsetWindowCovered(int OldYear, int OldStart) {
+bool TCalendarForm::CheckOnsetWindowCovered(int OldYear, const rep_Onset& OldWindow) {
     const int start = window_.WindowFirstDay;
     const int end = Forage() ? DateToDayNumber(PerennialPeriod.EndDay, PerennialPeriod.EndMonth,
                                                year_ + PerennialPeriod.EndYearsToAdd)
@@ -342,7 +336,7 @@ bool TCalendarForm::CheckOnsetWindowCovered(int OldYear, int OldStart) {
     text += " (" + DateText(ClimRecord.PeriodStartDayNumber) + " - " +
             DateText(ClimRecord.PeriodEndDayNumber) + ")";
     year_ = OldYear;
-    window_.WindowFirstDay = OldStart;
+    window_ = OldWindow;
     ShowOnsetWindow();
     ui::ShowMessage(text);
     return false;
@@ -681,7 +675,10 @@ void TCalendarForm::ComboDay0Change(ui::Control& sender) {
         ShowOnsetWindow();
         return;
     }
+    const rep_Onset old = window_;
     window_.WindowFirstDay = start;
+    // On dated climate data a window they do not cover is refused, not cut: the window shown stays.
+    if (YearsShown() && !CheckOnsetWindowCovered(year_, old)) return;
     window_.WindowLastDay = start + window_.WindowLength - 1;
     FitWindowToClimate();
     SearchOnsetAndDisplay();
@@ -696,7 +693,9 @@ void TCalendarForm::EditDaysExit(ui::Control& sender) {
         ShowOnsetWindow();
         return;
     }
+    const rep_Onset old = window_;
     window_.WindowLength = length;
+    if (YearsShown() && !CheckOnsetWindowCovered(year_, old)) return;
     window_.WindowLastDay = window_.WindowFirstDay + length - 1;
     FitWindowToClimate();
     SearchOnsetAndDisplay();
@@ -711,10 +710,10 @@ void TCalendarForm::EditYear0Exit(ui::Control& sender) {
 
 void TCalendarForm::ChangeYear(int NewYear) {
     const int oldYear = year_;
-    const int oldStart = window_.WindowFirstDay;
+    const rep_Onset old = window_;
     year_ = NewYear;
     window_.WindowFirstDay = DateToDayNumber(ComboDay0.ItemIndex() + 1, ComboMonth0.ItemIndex() + 1, NewYear);
-    if (!CheckOnsetWindowCovered(oldYear, oldStart)) return;
+    if (!CheckOnsetWindowCovered(oldYear, old)) return;
     window_.WindowLastDay = window_.WindowFirstDay + window_.WindowLength - 1;
     FitWindowToClimate();
     SearchOnsetAndDisplay();

@@ -445,11 +445,12 @@ void TCropDisplayBase::ShowYieldPotential() {
     LabelFileCli.SetCaption(ShownFileName(ClimFile));
     int day, month, year;
     DayNumberToDate(D1, day, month, year);
-    LabelWpadjCO2.SetCaption(year != 1901 ? LangText(" adjusted to CO2 concentration (year: ",
-                                                     " ajustée à la concentration de CO2 (année: ") +
-                                                rt::FormatInt(year, 4) + ")"
-                                          : LangText(" not adjusted to CO2 concentration",
-                                                     " pas ajustée à la concentration de CO2"));
+    LabelWpadjCO2.SetCaption(
+        year != 1901 && ClimateLinkedToYear()
+            ? LangText(" adjusted to CO2 concentration (year: ",
+                       " ajustée à la concentration de CO2 (année: ") +
+                  rt::FormatInt(year, 4) + ")"
+            : LangText(" not adjusted to CO2 concentration", " pas ajustée à la concentration de CO2"));
     LabelLengthGCycle.SetCaption(" " + rt::FormatInt(M - E, 6) + LangText(" days ", " jours "));
     PanelGDD.Visible = !c.CalendarDaysMode;
     LabelCycleDay1.SetCaption(rt::Trim(DayNumberToText(D1)));
@@ -458,7 +459,7 @@ void TCropDisplayBase::ShowYieldPotential() {
     ImageCopyCC.Canvas.CopyRect({0, 0, ImageCopyCC.Width, ImageCopyCC.Height}, ChartCC.Canvas,
                                 {0, 0, ChartCC.Width, ChartCC.Height});
     double CO2 = ReferenceCO2;
-    Guarded([&] { CO2 = MeanCO2OfPeriod(D1, Dn); });
+    Guarded([&] { CO2 = MeanCO2OfDaysInUse(D1, Dn); });
     LabelCO2mean.SetCaption(R(CO2, 8, 2) + " ppm");
     const double WPadj = CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar) * c.WPStar;
     LabelWPadj.SetCaption(

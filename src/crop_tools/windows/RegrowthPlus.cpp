@@ -416,7 +416,7 @@ void TFormRegrowthPlus::ShowRegrowthProduction() {
     // The production: the crop's own canopy, the fertility stress as a whole on the biomass.
     const RegrowthStart own = RegrowthStartPoint(ccCut_, Crop.CCo, Crop.CCx, Crop.CGC, Crop.CGCPerGDD, days);
     const double g = IntervalGrowingDegrees(Crop.Tbase, Crop.Tupper, temperature_.Tmin, temperature_.Tmax);
-    const double co2 = MeanCO2OfPeriod(Crop.FirstCropDay, Crop.FirstCropDay + Crop.DaysToMaturity - 1);
+    const double co2 = MeanCO2OfDaysInUse(Crop.FirstCropDay, Crop.FirstCropDay + Crop.DaysToMaturity - 1);
     const double R = SumRelativeTranspiration(length_, own, days, Crop.CCo, days ? Crop.CGC : Crop.CGCPerGDD,
                                               Crop.CCx, g, Crop.KcTrx, co2, temperature_.Ks);
     if (RoundToInt(100 * temperature_.Ks) < 100)

@@ -1,6 +1,7 @@
-// The calendar editor's saves read back: a fixed onset or a random criterion with random values, for an
-// annual crop and for a forage crop whose restart is fixed on a date (it has no restart window of its
-// own), saved under a new name and read by the calendar file's reader as the editor showed them.
+// The calendar editor's saves read back: a fixed onset or a random criterion with random values, for the
+// annual crops and for a forage crop whose restart is fixed on a date (it has no restart window of its
+// own), timed in days or degree-days, on dated, typical-year or no climate data, saved under a new name or
+// over the calendar in use and read by the calendar file's reader as the editor showed them.
 #include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/CalendarForms.h"
@@ -8,10 +9,13 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/ControlsDrawn.h"
 #include "support/DataFiles.h"
 #include "support/FieldInput.h"
@@ -21,6 +25,7 @@
 #include "support/ScriptedUser.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -65,6 +70,10 @@ const std::vector<CriterionEdit> Criteria = {
     {14, &TCalendarForm::EditGDDCumul, 0.1, 5000, 1, nullptr, &TCalendarForm::RadioGDDcumul},
 };
 
+// The climates the window places a window in: dated data of three years (years can be typed and spun),
+// a typical year of no date (a window runs over its end into the next year), and none.
+enum class ClimateKind { Dated, TypicalYear, None };
+
 class CalendarRoundTrip : public testing::Test {
 protected:
     test::ProgramFolder folder;
@@ -82,45 +91,96 @@ protected:
         Crop.Tupper = 30.0;
         Simulation.CultivationYear = 1;
         DialogAccepted = false;
-        WriteClimate(2014);
         user.AllowMessages(); // values beyond a field's limits are brought to them with a message
     }
 
-    // A year of daily rain, ETo and temperature from 1 January 2014.
-    void WriteClimate(int Year) {
+    // Daily rain, ETo and temperature for `Years` years from 1 January of Year (1901: a year of no date),
+    // or no climate at all.
+    void UseClimate(ClimateKind Kind) {
+        if (Kind == ClimateKind::None) {
+            for (auto [file, full, record] :
+                 {std::tuple{&RainFile, &RainFileFull, &RainRecord},
+                  std::tuple{&EToFile, &EToFileFull, &EToRecord},
+                  std::tuple{&TemperatureFile, &TemperatureFileFull, &TemperatureRecord}}) {
+                *file = *full = NoFileName;
+                *record = NoSeriesRecord();
+            }
+            ClimFile = ClimDataSetName = NoFileName;
+            CombineClimateRecords();
+            Simulation.OnsetYear = 1901;
+            return;
+        }
+        const int year = Kind == ClimateKind::Dated ? 2013 : 1901;
+        const int days = Kind == ClimateKind::Dated ? 3 * 365 : 365;
         std::vector<std::string> rain, eto, temp;
-        for (int i = 0; i < 365; ++i) {
+        for (int i = 0; i < days; ++i) {
             rain.push_back(rt::FormatReal(i % 7 == 0 ? 6.0 : 0.0, 10, 1));
             eto.push_back(rt::FormatReal(4.0, 10, 1));
-            const double t = 5.0 + 15.0 * i / 365.0;
+            const double t = 5.0 + 15.0 * (i % 365) / 365.0;
             temp.push_back(rt::FormatReal(t, 10, 1) + rt::FormatReal(t + 10, 10, 1));
         }
-        Series("rt.PLU", Year, rain, RainFile, RainFileFull, RainRecord);
-        Series("rt.ETo", Year, eto, EToFile, EToFileFull, EToRecord);
-        Series("rt.Tnx", Year, temp, TemperatureFile, TemperatureFileFull, TemperatureRecord);
+        Series("rt.PLU", year, rain, RainFile, RainFileFull, RainRecord);
+        Series("rt.ETo", year, eto, EToFile, EToFileFull, EToRecord);
+        Series("rt.Tnx", year, temp, TemperatureFile, TemperatureFileFull, TemperatureRecord);
         ClimFile = ClimDataSetName = "rt.CLI";
         ClimDescription = ClimDataSetDescription = "round trip climate";
         ClimRecord = RainRecord;
-        Simulation.OnsetYear = Year;
+        Simulation.OnsetYear = Kind == ClimateKind::Dated ? 2014 : 1901;
     }
 
     void RoundTrip(unsigned seed) {
         test::Dice dice(seed);
-        const bool forage = dice.Chance(50);
-        Crop.CropKind = forage ? CropKindForage : CropKindFruitGrain;
+        // The climate, the onset's mode and criterion, and whether each field is first emptied or typed
+        // with a decimal comma, taken in turn: every criterion is drawn both ways on some seed.
+        const auto climate = static_cast<ClimateKind>(seed % 3);
+        const int mode = static_cast<int>(seed / 3 % 3); // fixed, rain, temperature
+        const int criterion = static_cast<int>(seed / 9 % 4);
+        const int spoiled = static_cast<int>(seed / 36 % 3); // none, emptied, with a comma
+        UseClimate(climate);
+        const int year = Simulation.OnsetYear;
+        // Every kind of crop the window takes, timed in calendar days or in degree-days.
+        const int kinds[] = {CropKindLeafy, CropKindFruitGrain, CropKindRootTuber, CropKindForage};
+        Crop.CropKind = kinds[dice.Int(0, 3)];
+        Crop.CalendarDaysMode = dice.Chance(50);
+        Crop.GDDToMaturity = Crop.CalendarDaysMode ? -9 : 1500;
+        Crop.GDDToSenescenceStart = Crop.CalendarDaysMode ? -9 : 1300;
         PerennialPeriod = rep_PerennialPeriod{};
         PerennialPeriod.RestartDay = 1;
         PerennialPeriod.RestartMonth = 4;
         PerennialPeriod.EndDay = 31;
         PerennialPeriod.EndMonth = 10;
-        CalendarFile = NoFileName;
-        CalendarDescription = "";
-        Crop.FirstCropDay = DateToDayNumber(1, 5, 2014);
-        const int mode = dice.Int(0, 2); // fixed, rain, temperature
+        Crop.FirstCropDay = DateToDayNumber(1, 5, year);
+        // Every other seed edits a calendar in use, whose description the window offers and whose Main
+        // menu saves over it; the others save a new calendar under a new name.
+        const bool named = dice.Turn(2, 1) == 0;
+        std::string saved = DataPath + "RoundTrip" + std::to_string(seed) + ".CAL";
+        if (named) {
+            folder.Write("DATA/InUse.CAL", test::GeneratedCalendarText("Calendar in use", 60, 60, 1, "20"));
+            TakeCalendarFile("InUse.CAL", DataPath + "InUse.CAL");
+            saved = CalendarFileFull;
+        } else {
+            TakeCalendarFile(NoFileName, NoFileName);
+            CalendarDescription = "";
+        }
         rep_CalendarFileContents shown;
+        std::string description;
         test::OpenModal(
             user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
             [&](TCalendarForm& f) {
+                // A field typed and left, first emptied or with a decimal comma on the seeds that spoil.
+                const auto type = [&](ui::Edit& field, const std::string& text) {
+                    if (spoiled > 0) {
+                        test::TypeOver(field, spoiled == 1 ? "" : "12,5");
+                        field.Leave();
+                    }
+                    test::TypeOver(field, text);
+                    field.Leave();
+                };
+                if (named && test::Reachable(f.CalendarDescriptionEdit)) {
+                    const std::string texts[] = {"", "Rains of " + std::to_string(seed) + ", 12,5 mm",
+                                                 "  Onset after rain  "};
+                    type(f.CalendarDescriptionEdit, texts[dice.Int(0, 2)]);
+                }
                 if (mode == 0) {
                     test::SelectPage(f.TabSheetMode);
                     EXPECT_TRUE(f.RadioOnsetDay.Click());
@@ -129,35 +189,42 @@ protected:
                     EXPECT_TRUE(f.ComboMonth.Pick(dice.Turn(12)));
                     EXPECT_TRUE(f.ComboDay.Pick(dice.Int(0, 27)));
                 } else {
-                    const CriterionEdit& c = mode == 1 ? Criteria[dice.Int(0, 3)] : Criteria[dice.Int(4, 7)];
+                    const CriterionEdit& c = Criteria[static_cast<size_t>(criterion + (mode == 1 ? 0 : 4))];
                     ASSERT_TRUE(f.PageControlCalendar.SelectTab(f.TabSheetMode.PageIndex()));
                     ASSERT_TRUE((mode == 1 ? f.RadioOnsetRain : f.RadioOnsetTemp).Click());
                     ui::TabSheet& tab = mode == 1 ? f.TabSheetRainCriteriaOnset : f.TabSheetTempCriteriaOnset;
                     ASSERT_TRUE(f.PageControlCalendar.SelectTab(tab.PageIndex()));
                     EXPECT_TRUE((f.*c.Radio).Click());
-                    // The window of the onset: every day and month, and its length. It is left starting in
-                    // the first half of the year: a window crossing the year end leaves the crop outside its
-                    // simulation period, refused once the window is held within the climate's year.
+                    // The window of the onset: every day and month, and its length, also over the end of
+                    // the year (refused past the end of dated data).
                     ui::ComboBox& day0 = mode == 1 ? f.ComboDay0 : f.ComboDay0T;
                     ui::ComboBox& month0 = mode == 1 ? f.ComboMonth0 : f.ComboMonth0T;
                     test::PickEach(day0, dice);
                     test::PickEach(month0, dice);
-                    EXPECT_TRUE(month0.Pick(dice.Int(0, 5)));
+                    EXPECT_TRUE(month0.Pick(dice.Turn(12, 5)));
                     EXPECT_TRUE(day0.Pick(dice.Int(0, 27)));
-                    if (dice.Chance(50))
-                        test::TypeInto(mode == 1 ? f.EditDays : f.EditDaysTemp,
-                                       std::to_string(dice.Int(30, 150)));
-                    if (c.Days) {
-                        test::TypeOver(f.*c.Days, std::to_string(dice.Int(1, 66)));
-                        (f.*c.Days).Leave();
-                    }
-                    test::TypeOver(f.*c.Value,
-                                   rt::FormatReal(dice.Real(c.Low, c.High * 2, c.Decimals), 1, c.Decimals));
-                    (f.*c.Value).Leave();
+                    ui::Edit& length = mode == 1 ? f.EditDays : f.EditDaysTemp;
+                    if (spoiled > 0 || dice.Chance(70)) type(length, test::TypedNumber(dice, 1, 1000, 0));
+                    if (c.Days) type(f.*c.Days, test::TypedNumber(dice, 1, 60, 0));
+                    type(f.*c.Value, test::TypedNumber(dice, c.Low, c.High, c.Decimals));
                     EXPECT_EQ(f.CriterionNr(), c.Nr);
                     ui::ComboBox& occurrences = mode == 1 ? f.ComboBoxOccurenceRain : f.ComboBoxOccurenceTemp;
                     EXPECT_TRUE(occurrences.Pick(dice.Int(0, 2)));
                 }
+                // The year of dated data: typed on the page of the onset or of its window, or spun on the
+                // growing-period page.
+                if (climate == ClimateKind::Dated)
+                    for (ui::Edit* field : {mode == 1 ? &f.EditYear0 : &f.EditYear0T, &f.EditYearOnset})
+                        if (test::Reachable(*field))
+                            type(*field, dice.Chance(50) ? std::to_string(dice.Int(2013, 2015))
+                                                         : test::TypedNumber(dice, 1902, 2099, 0));
+                // The growing period's bar from every first month and every plot; the year spun.
+                test::SelectPage(f.TabSheetCrop);
+                test::PickEach(f.GrowingPeriod.ComboBoxM1, dice);
+                test::PickEach(f.GrowingPeriod.ComboBoxPlot, dice);
+                if (test::Reachable(f.SpinButtonYear))
+                    dice.Chance(50) ? f.SpinButtonYear.ClickUp() : f.SpinButtonYear.ClickDown();
+
                 shown.Generated = f.CriterionNr() != -9;
                 if (shown.Generated) {
                     shown.WindowFirstDay = DayOf1901(f.WindowCopy().WindowFirstDay);
@@ -167,21 +234,33 @@ protected:
                     OnsetCriterionValue(f.CriterionNr(), settings, f.CriterionValues(), shown.Value,
                                         shown.SuccessiveDays);
                     shown.Occurrences = f.Occurrences();
+                    // The window shows the values it saves.
+                    const CriterionEdit& c = Criteria[static_cast<size_t>(criterion + (mode == 1 ? 0 : 4))];
+                    EXPECT_NEAR(rt::StrToFloat(rt::Trim((f.*c.Value).Text())), shown.Value, 0.05);
+                    if (c.Days) EXPECT_EQ(test::ShownInt(f.*c.Days), shown.SuccessiveDays);
+                    EXPECT_EQ(test::ShownInt(mode == 1 ? f.EditDays : f.EditDaysTemp), shown.WindowLength);
                 } else {
                     shown.FixedOnsetDay = DayOf1901(f.OnsetDay());
                 }
-                user.OnModal("CopyMenu", [seed](ui::Form& c) {
-                    auto& copy = static_cast<TCopyMenu&>(c);
-                    test::TypeOver(copy.EditNewName, "RoundTrip" + std::to_string(seed));
-                    copy.CopyButton.Click();
-                });
-                f.BitBtnSaveAs.Click();
+                if (named && dice.Chance(50)) {
+                    if (f.CalendarChanged()) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                    f.MainButton.Click();
+                } else {
+                    if (named) saved = DataPath + "RoundTrip" + std::to_string(seed) + ".CAL";
+                    user.OnModal("CopyMenu", [seed](ui::Form& c) {
+                        auto& copy = static_cast<TCopyMenu&>(c);
+                        test::TypeOver(copy.EditNewName, "RoundTrip" + std::to_string(seed));
+                        copy.CopyButton.Click();
+                    });
+                    f.BitBtnSaveAs.Click();
+                }
+                description = rt::Trim(f.CalendarDescriptionEdit.Text());
             });
         EXPECT_FALSE(CalendarForm->Showing());
         rep_CalendarFileContents read;
-        ASSERT_TRUE(test::ReadBack(
-            [&] { read = ReadCalendarFile(DataPath + "RoundTrip" + std::to_string(seed) + ".CAL"); }));
+        ASSERT_TRUE(test::ReadBack([&] { read = ReadCalendarFile(saved); }));
         test::ExpectFieldsRead(CalendarFields, shown, read);
+        if (named) EXPECT_EQ(rt::Trim(read.Description), description);
     }
 
 private:
@@ -198,14 +277,11 @@ private:
 TEST_F(CalendarRoundTrip, RandomOnsetsAreReadAsShown) {
     // A quick editor of many criteria: more seeds.
     test::ControlsDrawn drawn;
-    for (unsigned seed : test::RoundTripSeeds(96)) {
+    for (unsigned seed : test::RoundTripSeeds(108)) {
         SCOPED_TRACE(test::RoundTripCase("calendar editor", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(
-        *CalendarForm, drawn,
-        test::NotYetDrawn({"CalendarDescriptionEdit", "EditYearOnset", "EditYear0", "EditYear0T",
-                           "ComboBoxM1", "ComboBoxPlot", "SpinButtonYear"})));
+    EXPECT_TRUE(test::EveryControlDrawn(*CalendarForm, drawn, {}, test::DrawLevel::WithTexts));
 }
 
 } // namespace

@@ -382,6 +382,52 @@ TEST_F(CalendarEditor, AYearOutsideTheClimateIsRefused) {
         });
 }
 
+// On dated climate data a window start or length that would run the window past their end is refused,
+// naming their period in the language in use, and the window, the onset and the crop stay as they were.
+TEST_F(CalendarEditor, AWindowPastTheEndOfDatedClimateDataIsRefused) {
+    WriteClimate(2014);
+    UseCalendar(RainCalendar);
+    const std::string file = folder.Read("DATA/Test.CAL");
+    Crop.FirstCropDay = Mar23;
+    const std::function<void(TCalendarForm&)> changes[] = {
+        [](TCalendarForm& f) {
+            ASSERT_TRUE(f.ComboMonth0.Pick(11)); // 1 December, 60 days
+        },
+        [](TCalendarForm& f) {
+            test::TypeOver(f.EditDays, "400");
+            f.EditDays.Leave();
+        },
+    };
+    for (int language : {0, 1})
+        for (const auto& change : changes) {
+            Language = language;
+            test::OpenModal(
+                user, *CalendarForm, [&] { OpenCalendarForm(CalendarOpening::Edit); },
+                [&](TCalendarForm& f) {
+                    f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
+                    const rep_Onset before = f.WindowCopy();
+                    const std::string length = f.EditDays.Text();
+                    user.ExpectMessage(
+                        language == 1 ? "ERREUR:\nLa période indiquée du début du cycle n'est pas couverte "
+                                        "par les données climatiques disponibles (1 Janvier 2014 - 31 "
+                                        "Décembre 2014)"
+                                      : "ERROR:\nThe ONSET search window is not covered by the available "
+                                        "climatic data (1 January 2014 - 31 December 2014)");
+                    change(f);
+                    EXPECT_EQ(f.WindowCopy().WindowFirstDay, before.WindowFirstDay);
+                    EXPECT_EQ(f.WindowCopy().WindowLastDay, before.WindowLastDay);
+                    EXPECT_EQ(f.WindowCopy().WindowLength, before.WindowLength);
+                    EXPECT_EQ(f.ComboMonth0.ItemIndex(), 2);
+                    EXPECT_EQ(f.EditDays.Text(), length);
+                    EXPECT_EQ(f.OnsetDay(), Mar23);
+                    f.BitBtnCancel.Click();
+                });
+        }
+    Language = 0;
+    EXPECT_EQ(Crop.FirstCropDay, Mar23);
+    EXPECT_EQ(folder.Read("DATA/Test.CAL"), file);
+}
+
 TEST_F(CalendarEditor, OccurrencesBeyondTheWindowKeepTheFirst) {
     WriteClimate(2014);
     // A window of 23 days, 1-23 March: the first occurrence is its last day.
@@ -403,7 +449,7 @@ TEST_F(CalendarEditor, OccurrencesBeyondTheWindowKeepTheFirst) {
         });
 }
 
-TEST_F(CalendarEditor, AClimateNotLinkedToAYearFoldsTheWindowIntoTheYear) {
+TEST_F(CalendarEditor, AClimateNotLinkedToAYearRunsTheWindowIntoTheNextYear) {
     WriteClimate(1901);
     std::string text = RainCalendar;
     text.replace(text.find("        60    : window start"), 10, "       335"); // 1 December
@@ -416,9 +462,10 @@ TEST_F(CalendarEditor, AClimateNotLinkedToAYearFoldsTheWindowIntoTheYear) {
             EXPECT_FALSE(f.YearPanel.Visible);
             EXPECT_EQ(f.EditDayN.Text(), "29");
             EXPECT_EQ(f.EditMonthN.Text(), "  January");
-            EXPECT_EQ(f.WindowCopy().WindowLastDay, 29);
+            // 29 January of the next year, as the loader places the window of the same file.
+            EXPECT_EQ(f.WindowCopy().WindowLastDay, 365 + 29);
             // No rain in the window: its last day, searched over the turn of the year.
-            EXPECT_EQ(f.OnsetDay(), 29);
+            EXPECT_EQ(f.OnsetDay(), 365 + 29);
             EXPECT_EQ(f.LabelMessageRain1.Caption(), "Cumulative Rainfall in time window < 20 mm");
             EXPECT_TRUE(f.LabelNoClimateFileBis.Visible);
             f.BitBtnCancel.Click();
