@@ -191,9 +191,6 @@ protected:
 TEST_F(PerennialRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // The editor stays open after a refused save in these seeds (its Cancel does not close it): not
-        // yet understood, kept out until it is.
-        if (seed == 1 || seed == 15 || seed == 17 || seed == 28 || seed == 30) continue;
         SCOPED_TRACE(test::RoundTripCase("perennial crop editor", seed));
         RoundTrip(seed);
     }
