@@ -135,6 +135,28 @@ void DrawBehindButtons(TCropPlusMenu& m, test::Dice& dice) {
     open(m.EffectButton, {"ComboBoxKsSF"});
 }
 
+// Each field the user can reach, in a third of the seeds, emptied or typed with a decimal comma, in turn
+// over the seeds so that each is drawn both ways on calendar and degree-day crops; a field that refuses it
+// keeps the focus, and the user types back what it showed.
+void DrawEmptiedAndCommas(TCropPlusMenu& m, unsigned seed) {
+    unsigned index = 0;
+    for (const ui::Control* input : test::InputControls(m)) {
+        auto& c = const_cast<ui::Control&>(*input);
+        const unsigned turn = seed + index++;
+        if (c.Type() != ui::ControlType::Edit || c.Name == "FileNameEdit" || turn % 3 != 0 ||
+            !test::Reachable(c))
+            continue;
+        const std::string was = static_cast<ui::Edit&>(c).Text();
+        std::string text;
+        if (turn / 6 % 2 == 1) {
+            double value = 0;
+            text = rt::TryStrToFloat(rt::Trim(was), value) ? std::to_string(static_cast<int>(value)) + ",5"
+                                                           : "grass, cut twice";
+        }
+        if (c.Click() && c.TypeText(text) && !c.Leave() && c.TypeText(was)) c.Leave();
+    }
+}
+
 enum class ClimateKind { None, Dated, TypicalYear };
 
 class PerennialRoundTrip : public testing::Test {
@@ -221,6 +243,7 @@ protected:
             if (dice.Chance(25)) ASSERT_TRUE(m.RadioTransferOFF.Click());
             test::DrawReachable(m, dice, {"FileNameEdit"}, 60);
             DrawBehindButtons(m, dice);
+            DrawEmptiedAndCommas(m, seed);
             shown = m.Work.c;
             user.ForgetMessages();
             before = folder.Read("DATA/" + CropFile);
@@ -298,7 +321,7 @@ TEST_F(PerennialRoundTrip, RandomEditsAreReadAsShown) {
     left.push_back(
         {"SpinDateMat", "the internal calendar sets the end of the cycle (its own button opens it)"});
     left.push_back({"FileNameEdit", "names the file only, and is never enabled"});
-    EXPECT_TRUE(test::EveryControlDrawn(*CropPlusMenu, drawn, left));
+    EXPECT_TRUE(test::EveryControlDrawn(*CropPlusMenu, drawn, left, test::DrawLevel::WithTexts));
 }
 
 // Roots timed in degree-days reach their depth only after the end of a cycle the calendar shortened (a
