@@ -357,7 +357,10 @@ bool TakeStageDaysAsRead(CropWorkingCopy& w) {
     }
     c.DaysToEmergence = read.DaysToEmergence;
     c.DaysToCCx = read.DaysToCCx;
-    c.DaysToSenescenceStart = read.DaysToSenescenceStart;
+    // A full canopy reached late pushes senescence back (DeriveStageLengths), also past the end of a cycle
+    // shorter than the time to it (a perennial's season that starts late): the crop file holds no
+    // senescence after maturity.
+    c.DaysToSenescenceStart = std::min(read.DaysToSenescenceStart, read.DaysToMaturity);
     c.DaysToMaturity = read.DaysToMaturity;
     c.DaysToMaxRootDepth = read.DaysToMaxRootDepth;
     c.DaysToFloweringStart = read.DaysToFloweringStart;

@@ -273,10 +273,6 @@ protected:
 TEST_F(PerennialRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // A fault the wider draws found, kept out until mended: seed 9, a degree-day meadow on the dated
-        // climate, its first day on 20 August and its base temperature raised to 6.3 degC, saves days to
-        // senescence 75 beyond days to maturity 72, which its reader then refuses.
-        if (seed == 9) continue;
         SCOPED_TRACE(test::RoundTripCase("perennial crop editor", seed));
         RoundTrip(seed);
     }
