@@ -1,6 +1,8 @@
 // The perennial editor's saves read back: random first days (late ones shorten the cycle below the time to
-// full canopy), moved stages and assimilate transfers, in calendar days and degree-days, saved with Yes
-// and read by the crop file's reader as the editor showed them.
+// full canopy), moved stages and assimilate transfers, and every control the window offers a forage crop
+// (those behind its buttons too; every field also emptied and typed with a decimal comma), in calendar days
+// and degree-days, with no climate, a dated one and a typical year, saved with Yes and read by the crop
+// file's reader as the editor showed them.
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
@@ -125,7 +127,7 @@ void DrawBehindButtons(TCropPlusMenu& m, test::Dice& dice) {
     open(m.ButtonArrowUP, {"EditCGC", "SpinButtonCGC", "CGCComboBox", "SpinButtonGDDCGC"});
     if (dice.Chance(30) && test::Reachable(m.ButtonArrowDown)) m.ButtonArrowDown.Click();
     // The decline of self-thinning set by its years to 90 % CCx and its shape.
-    open(m.RadioCCDecline, {});
+    if (test::Reachable(m.RadioCCDecline)) m.RadioCCDecline.Click();
     open(m.BitBtnSwitch2, {"EditYearCCx", "SpinYearCCx", "EditCCxRoot", "SpinCCxRoot", "ComboSpeedCC"});
     if (dice.Chance(50)) open(m.BitBtnSwitch1, {"EditYearBrel", "SpinYearBrel", "SpinCCxRootBis"});
     open(m.ButtonWPy, {"EditWPyPr", "SpinWPyPr"});
@@ -170,8 +172,20 @@ protected:
         // Values beyond a field's limits are brought to them, or refused, with a message; the windows some
         // controls open on the way (the plant size, the growing period) are closed at once.
         user.Unattended();
+        climateBefore = {ClimFile, ClimDataSetName, TemperatureFile, TemperatureFileFull};
+        recordsBefore = {TemperatureRecord, ClimRecord};
     }
-    void TearDown() override { Language = 0; }
+    void TearDown() override {
+        Language = 0;
+        ClimFile = climateBefore[0];
+        ClimDataSetName = climateBefore[1];
+        TemperatureFile = climateBefore[2];
+        TemperatureFileFull = climateBefore[3];
+        TemperatureRecord = recordsBefore[0];
+        ClimRecord = recordsBefore[1];
+    }
+    std::vector<std::string> climateBefore;
+    std::vector<rep_clim> recordsBefore;
 
     // The edits of one seed on a grass sown 1 April 2014 that grows until 31 October: a first day up to
     // 21 days before the end, the stages moved, the transfer turned on with typed values (and perhaps
