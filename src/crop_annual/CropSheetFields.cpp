@@ -250,8 +250,19 @@ void AddRootFields(std::vector<CropFieldSpec>& f) {
         .UnitEn = days,
         .UnitFr = jours,
         .Sheet = CropSheet::Roots,
-        .Min = [](const W& w) { return static_cast<double>(ShortestTimeToMaxRooting(w.c)); },
-        .Max = [](const W& w) { return static_cast<double>(w.c.DaysToMaturity); },
+        // The roots deepen at most at the program's largest rate; a cycle shorter than that time ends
+        // before they reach their depth, and its end is the time the editor holds them to
+        // (LimitRootDeepeningRate).
+        .Min =
+            [](const W& w) {
+                return static_cast<double>(std::min(ShortestTimeToMaxRooting(w.c), w.c.DaysToMaturity));
+            },
+        // Roots timed in degree-days, or a cycle the perennial calendar shortened, may reach their depth
+        // only after maturity: the field takes the time it shows then, and none longer.
+        .Max =
+            [](const W& w) {
+                return static_cast<double>(std::max(w.c.DaysToMaturity, w.c.DaysToMaxRootDepth));
+            },
         .NotANumber = [](const W& w) { return static_cast<double>(w.c.DaysToCCx); },
         .Spin = 1,
         .Get = [](const W& w) { return w.c.DaysToMaxRootDepth; },

@@ -357,7 +357,12 @@ bool TakeStageDaysAsRead(CropWorkingCopy& w) {
     }
     c.DaysToEmergence = read.DaysToEmergence;
     c.DaysToCCx = read.DaysToCCx;
-    c.DaysToSenescenceStart = read.DaysToSenescenceStart;
+    // A full canopy reached late pushes senescence back (DeriveStageLengths); a forage crop's cycle ends
+    // where its calendar ends it, which can come first (a season that starts late): the crop file holds
+    // no senescence after maturity.
+    c.DaysToSenescenceStart = c.CropKind == CropKindForage
+                                  ? std::min(read.DaysToSenescenceStart, read.DaysToMaturity)
+                                  : read.DaysToSenescenceStart;
     c.DaysToMaturity = read.DaysToMaturity;
     c.DaysToMaxRootDepth = read.DaysToMaxRootDepth;
     c.DaysToFloweringStart = read.DaysToFloweringStart;

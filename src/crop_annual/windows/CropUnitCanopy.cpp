@@ -280,9 +280,13 @@ void TCropNewMenu::StartCanopySizeComboBoxChange(ui::Control&) {
 void TCropNewMenu::EditCCoExit(ui::Control&) {
     rep_Crop& c = Work.c;
     if (c.PlantingMethod == PlantingRegrowth) {
-        // The cover at regrowth lies between CCo and CCx; it sets the size of the plants.
+        // The cover at regrowth lies between CCo and CCx; it sets the size of the plants. The ends are
+        // checked as the field shows them: CCo follows the plants and the seedling cover to the ten
+        // thousandth, and the field, showing it in hundredths, would refuse what it shows for it
+        // (RegrowthCoverOnCurve brings a cover at a shown end to that end).
+        const auto shown = [](double percent) { return static_cast<double>(rt::Round(100 * percent)) / 100; };
         double cover = RealOf(EditCCo, Work.CCxPercent / 2);
-        if (!CheckRealRange(cover, 8, 2, Work.CCoPercent, Work.CCxPercent, EditCCo)) return;
+        if (!CheckRealRange(cover, 8, 2, shown(Work.CCoPercent), shown(Work.CCxPercent), EditCCo)) return;
         ApplyRegrowthCover(RegrowthCoverOnCurve(cover, 100.0 * c.RegrowthCCo, true));
         return;
     }

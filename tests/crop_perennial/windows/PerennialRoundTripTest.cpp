@@ -1,7 +1,11 @@
 // The perennial editor's saves read back: random first days (late ones shorten the cycle below the time to
-// full canopy), moved stages and assimilate transfers, in calendar days and degree-days, saved with Yes
-// and read by the crop file's reader as the editor showed them.
+// full canopy), moved stages and assimilate transfers, and every control the window offers a forage crop
+// (those behind its buttons too; every field also emptied and typed with a decimal comma), in calendar days
+// and degree-days, with no climate, a dated one and a typical year, saved with Yes and read by the crop
+// file's reader as the editor showed them.
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/Global.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/ConfirmUnit.h"
@@ -14,7 +18,9 @@
 #include "support/FieldInput.h"
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
+#include "support/TypicalYear.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +110,57 @@ const std::vector<test::SavedField<rep_Crop>> DegreeDayFields = {
     CROP_FIELD(GDDToMaturity),
 };
 
+// Draws the named controls as the user can reach them now, as DrawReachable draws every control.
+void DrawNamed(TCropPlusMenu& m, test::Dice& dice, const std::set<std::string>& names) {
+    std::set<std::string> others;
+    for (const ui::Control* c : test::InputControls(m))
+        if (!names.count(c->Name)) others.insert(c->Name);
+    test::DrawReachable(m, dice, others);
+}
+
+// Panels a button or a radio button opens, and the controls they hold: drawn once the button is clicked.
+void DrawBehindButtons(TCropPlusMenu& m, test::Dice& dice) {
+    const auto open = [&](ui::Control& button, const std::set<std::string>& names) {
+        if (test::Reachable(button) && button.Click()) DrawNamed(m, dice, names);
+    };
+    // CGC typed, not derived from the days to full canopy (then, at times, the days again).
+    open(m.ButtonArrowUP, {"EditCGC", "SpinButtonCGC", "CGCComboBox", "SpinButtonGDDCGC"});
+    if (dice.Chance(30) && test::Reachable(m.ButtonArrowDown)) m.ButtonArrowDown.Click();
+    // The decline of self-thinning set by its years to 90 % CCx and its shape.
+    if (test::Reachable(m.RadioCCDecline)) m.RadioCCDecline.Click();
+    open(m.BitBtnSwitch2, {"EditYearCCx", "SpinYearCCx", "EditCCxRoot", "SpinCCxRoot", "ComboSpeedCC"});
+    if (dice.Chance(50)) open(m.BitBtnSwitch1, {"EditYearBrel", "SpinYearBrel", "SpinCCxRootBis"});
+    open(m.ButtonWPy, {"EditWPyPr", "SpinWPyPr"});
+    open(m.AdaptedButton, {"EditWPadapted", "SpinWPadapted"});
+    open(m.RadioWPCO2, {"ComboBoxCO2max"});
+    open(m.BitBtnSoil, {"ComboBoxLayer"});
+    open(m.EffectButton, {"ComboBoxKsSF"});
+}
+
+// Each field the user can reach, in a third of the seeds, emptied or typed with a decimal comma, in turn
+// over the seeds so that each is drawn both ways on calendar and degree-day crops; a field that refuses it
+// keeps the focus, and the user types back what it showed.
+void DrawEmptiedAndCommas(TCropPlusMenu& m, unsigned seed) {
+    unsigned index = 0;
+    for (const ui::Control* input : test::InputControls(m)) {
+        auto& c = const_cast<ui::Control&>(*input);
+        const unsigned turn = seed + index++;
+        if (c.Type() != ui::ControlType::Edit || c.Name == "FileNameEdit" || turn % 3 != 0 ||
+            !test::Reachable(c))
+            continue;
+        const std::string was = static_cast<ui::Edit&>(c).Text();
+        std::string text;
+        if (turn / 6 % 2 == 1) {
+            double value = 0;
+            text = rt::TryStrToFloat(rt::Trim(was), value) ? std::to_string(static_cast<int>(value)) + ",5"
+                                                           : "grass, cut twice";
+        }
+        if (c.Click() && c.TypeText(text) && !c.Leave() && c.TypeText(was)) c.Leave();
+    }
+}
+
+enum class ClimateKind { None, Dated, TypicalYear };
+
 class PerennialRoundTrip : public testing::Test {
 protected:
     test::ProgramFolder folder;
@@ -115,20 +172,57 @@ protected:
         // Values beyond a field's limits are brought to them, or refused, with a message; the windows some
         // controls open on the way (the plant size, the growing period) are closed at once.
         user.Unattended();
+        climateBefore = {ClimFile, ClimDataSetName, TemperatureFile, TemperatureFileFull};
+        recordsBefore = {TemperatureRecord, ClimRecord};
     }
-    void TearDown() override { Language = 0; }
+    void TearDown() override {
+        Language = 0;
+        ClimFile = climateBefore[0];
+        ClimDataSetName = climateBefore[1];
+        TemperatureFile = climateBefore[2];
+        TemperatureFileFull = climateBefore[3];
+        TemperatureRecord = recordsBefore[0];
+        ClimRecord = recordsBefore[1];
+    }
+    std::vector<std::string> climateBefore;
+    std::vector<rep_clim> recordsBefore;
 
     // The edits of one seed on a grass sown 1 April 2014 that grows until 31 October: a first day up to
     // 21 days before the end, the stages moved, the transfer turned on with typed values (and perhaps
     // off again); saved with Yes and read back.
+    // The temperatures of the main window: none, a record of 1992..1999 or a typical year; the year the
+    // crop is sown in.
+    int UseClimate(ClimateKind kind) {
+        ClimFile = ClimDataSetName = TemperatureFile = NoFileName;
+        TemperatureRecord = rep_clim{};
+        if (kind == ClimateKind::None) return 2014;
+        if (kind == ClimateKind::TypicalYear) {
+            for (const char* ext : {".Tnx", ".ETo", ".PLU", ".CLI"})
+                folder.CopyResource(std::string("DATA/Wageningen") + ext);
+            test::WriteTypicalYearClimate(folder, "Mean");
+        } else {
+            folder.CopyResource("DATA/Wageningen.Tnx");
+        }
+        const std::string base = kind == ClimateKind::Dated ? "Wageningen" : "Mean";
+        TemperatureFile = base + ".Tnx";
+        TemperatureFileFull = DataPath + TemperatureFile;
+        std::string description;
+        LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+        ClimFile = ClimDataSetName = base + ".CLI";
+        ClimRecord = TemperatureRecord;
+        return kind == ClimateKind::Dated ? 1993 : 1901;
+    }
+
     void RoundTrip(unsigned seed) {
         test::Dice dice(seed);
-        const bool calendarDays = dice.Chance(50);
-        test::WriteForageCrop(folder, 2014, calendarDays, [] {
+        // Calendar days and degree-days on each kind of climate, in turn.
+        const bool calendarDays = dice.Turn(2) == 0;
+        const int year = UseClimate(static_cast<ClimateKind>(dice.Turn(3, seed / 2)));
+        test::WriteForageCrop(folder, year, calendarDays, [] {
             Crop.AssimilateTransfer = {true, 30, 20, 60};
         });
         const int first =
-            test::Day(1, 3, 2014) + dice.Int(0, test::Day(10, 10, 2014) - test::Day(1, 3, 2014));
+            test::Day(1, 3, year) + dice.Int(0, test::Day(10, 10, year) - test::Day(1, 3, year));
         rep_Crop shown;
         bool refused = false;
         std::string before;
@@ -162,6 +256,8 @@ protected:
             EXPECT_TRUE(test::TypeInto(m.EditAssimMobilized, std::to_string(mobilized)));
             if (dice.Chance(25)) ASSERT_TRUE(m.RadioTransferOFF.Click());
             test::DrawReachable(m, dice, {"FileNameEdit"}, 60);
+            DrawBehindButtons(m, dice);
+            DrawEmptiedAndCommas(m, seed);
             shown = m.Work.c;
             user.ForgetMessages();
             before = folder.Read("DATA/" + CropFile);
@@ -191,70 +287,74 @@ protected:
 TEST_F(PerennialRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // The editor stays open after a refused save in these seeds (its Cancel does not close it): not
-        // yet understood, kept out until it is.
-        if (seed == 1 || seed == 15 || seed == 17 || seed == 28 || seed == 30) continue;
         SCOPED_TRACE(test::RoundTripCase("perennial crop editor", seed));
         RoundTrip(seed);
     }
-    std::vector<test::NotDrawn> left = test::NotYetDrawn({"EditCGC",
-                                                          "SpinButtonCGC",
-                                                          "CGCComboBox",
-                                                          "SpinButtonGDDCGC",
-                                                          "CheckBoxDeterminancy",
-                                                          "EditYDuration",
-                                                          "SpinYDuration",
-                                                          "EditFlowering",
-                                                          "SpinFlowering",
-                                                          "EditFlowerDuration",
-                                                          "SpinFlowerDuration",
-                                                          "EditDaysToHIoAnnual",
-                                                          "SpinDaysToHIoAnnual",
-                                                          "EditGDDaysToHIoAnnual",
-                                                          "EditYearCCx",
-                                                          "SpinYearCCx",
-                                                          "EditCCxRoot",
-                                                          "SpinCCxRoot",
-                                                          "ComboSpeedCC",
-                                                          "EditWPyPr",
-                                                          "SpinWPyPr",
-                                                          "EditWPadapted",
-                                                          "SpinWPadapted",
-                                                          "ComboBoxCO2max",
-                                                          "EditHIadd",
-                                                          "SpinHIadd",
-                                                          "ClassHIadd",
-                                                          "EditHIincr",
-                                                          "SpinHIincr",
-                                                          "OnExcess",
-                                                          "EditExcess",
-                                                          "ComboBoxExcess",
-                                                          "EditpPollination",
-                                                          "SpinpPollination",
-                                                          "ClasspPollination",
-                                                          "RadioTcoldOFF",
-                                                          "RadioTcoldON",
-                                                          "EditTcold",
-                                                          "SpinTcold",
-                                                          "RadioTheatOFF",
-                                                          "RadioTheatON",
-                                                          "EditTheat",
-                                                          "SpinTheat",
-                                                          "ComboBoxExcessBis",
-                                                          "RadioRangeCycle1",
-                                                          "RadioRangeFile1",
-                                                          "RadioRangeCycle2",
-                                                          "RadioRangeFile2",
-                                                          "ComboBoxLayer",
-                                                          "ComboBoxKsSF",
-                                                          "SpinDateFlor",
-                                                          "SpinDateEndF",
-                                                          "SpinDateYF",
-                                                          "SpinDateMat",
-                                                          "ComboBoxHIleaf",
-                                                          "ComboBoxHIStomata"});
+    // A forage crop does not flower: the annual editor's flowering and yield-formation fields stay hidden.
+    std::vector<test::NotDrawn> left;
+    for (const char* name : {"CheckBoxDeterminancy",
+                             "EditYDuration",
+                             "SpinYDuration",
+                             "EditFlowering",
+                             "SpinFlowering",
+                             "EditFlowerDuration",
+                             "SpinFlowerDuration",
+                             "EditDaysToHIoAnnual",
+                             "SpinDaysToHIoAnnual",
+                             "EditGDDaysToHIoAnnual",
+                             "EditHIadd",
+                             "SpinHIadd",
+                             "ClassHIadd",
+                             "EditHIincr",
+                             "SpinHIincr",
+                             "OnExcess",
+                             "EditExcess",
+                             "ComboBoxExcess",
+                             "EditpPollination",
+                             "SpinpPollination",
+                             "ClasspPollination",
+                             "RadioTcoldOFF",
+                             "RadioTcoldON",
+                             "EditTcold",
+                             "SpinTcold",
+                             "RadioTheatOFF",
+                             "RadioTheatON",
+                             "EditTheat",
+                             "SpinTheat",
+                             "ComboBoxExcessBis",
+                             "SpinDateFlor",
+                             "SpinDateEndF",
+                             "SpinDateYF",
+                             "ComboBoxHIleaf",
+                             "ComboBoxHIStomata"})
+        left.push_back({name, "a forage crop does not flower: fruit and grain crops only"});
+    left.push_back(
+        {"SpinDateMat", "the internal calendar sets the end of the cycle (its own button opens it)"});
     left.push_back({"FileNameEdit", "names the file only, and is never enabled"});
-    EXPECT_TRUE(test::EveryControlDrawn(*CropPlusMenu, drawn, left));
+    EXPECT_TRUE(test::EveryControlDrawn(*CropPlusMenu, drawn, left, test::DrawLevel::WithTexts));
+}
+
+// Roots timed in degree-days reach their depth only after the end of a cycle the calendar shortened (a
+// first day in September): the days to maximum rooting the window shows are taken when typed back, with no
+// message, and held within the cycle as every typed stage is; a longer time is then refused.
+TEST_F(PerennialRoundTrip, RootsReachedAfterMaturityLeaveTheirField) {
+    test::WriteForageCrop(folder, 2014, false);
+    test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+        test::ShowSheetsOf(m.ComboMonth);
+        m.ComboMonth.SetItemIndex(8);
+        m.FirstDayChange(m.ComboMonth);
+        ASSERT_EQ(m.Work.SowingDay, test::Day(1, 9, 2014));
+        ASSERT_GT(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity);
+        ui::Edit& field = *m.Row("EditTZmax")->Edit;
+        user.ForgetMessages();
+        EXPECT_TRUE(test::TypeInto(field, field.Text()));
+        EXPECT_TRUE(user.Messages().empty());
+        EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity);
+        EXPECT_EQ(test::ShownInt(field), m.Work.c.DaysToMaxRootDepth);
+        EXPECT_FALSE(test::TypeInto(field, std::to_string(m.Work.c.DaysToMaturity + 5)));
+        EXPECT_FALSE(user.Messages().empty());
+        EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity);
+    });
 }
 
 } // namespace
