@@ -196,6 +196,10 @@ bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, doub
     const auto limitText = [&](double limit) { return rt::FormatReal(limit, Width + 2, Decimals + 2); };
     if (!TakeTyped(Value, Minimum, Maximum, rt::MaxReal, Edit, limitText)) return false;
     const auto valueText = [&](double value) { return rt::FormatReal(value, Width, Decimals); };
+    // A limit with more decimals than the field shows is shown rounded past itself: that text, typed or
+    // left as the field wrote it, is the limit, or the field would refuse its own text for ever.
+    for (const double limit : {Minimum, Maximum})
+        if (rt::ParseReal(rt::Trim(valueText(limit))) == Value) Value = limit;
     CheckRange(Value, Minimum, Maximum, Edit, limitText, valueText);
     // What the window keeps and its file gets is the number the field shows, not the decimals typed
     // beyond it; a limit that the rounding would pass stays as it is.

@@ -60,6 +60,11 @@ TEST_F(ValidatedInput, RealRangeReplacesTheViolatedLimitAndFormatsTheField) {
         // A value in range becomes the number the field shows, unless that passes a limit.
         {0, 3.14159, 0.01, 10.0, 3.14, "  3.14", ""},
         {0, 0.0141, 0.0141, 10.0, 0.0141, "  0.01", ""},
+        // A limit the field shows rounded past itself: the text it shows is taken as the limit, never
+        // refused (the field would hold the user for ever).
+        {0, 1.20, 1.2025, 10.0, 1.2025, "  1.20", ""},
+        {0, 10.0, 0.0, 9.996, 9.996, " 10.00", ""},
+        {0, 1.19, 1.2025, 10.0, 1.2025, "  1.20", "ERROR:\nvalue is smaller than Minimum (=  1.2025)"},
         {1, -1.0, 0.0, 10.0, 0.0, "  0.00", "ERREUR:\nla valeur est plus petite que le minimum (=  0.0000)"},
         {1, 11.0, 0.0, 10.0, 10.0, " 10.00", "ERREUR:\nla valeur est plus grande que le maximum (= 10.0000)"},
         // Minimum above maximum: "above maximum" is tested first.
