@@ -356,10 +356,6 @@ TEST_F(CropAnnualRoundTrip, RandomEditsOfARegrowingCropAreReadAsShown) {
     }
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // Faults the wider draws found, kept out until mended: seed 17, a regrowing degree-day crop with no
-        // climate reopens with another length of flowering (days to senescence 177 shown); seed 24, the
-        // editor refuses its own save ("days to maturity 289 lies below 366").
-        if (seed == 17 || seed == 24) continue;
         SCOPED_TRACE(test::RoundTripCase("annual crop editor, regrowing crop", seed));
         RoundTrip(seed, seed % 4 < 2 ? "Regrowing.CRO" : "RegrowingDays.CRO");
     }
