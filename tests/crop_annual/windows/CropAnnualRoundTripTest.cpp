@@ -290,6 +290,15 @@ protected:
                     test::TypeInto(*edit, before);
                 typed = true;
             }
+            // A stage field takes back what it shows: left as it stands, it keeps it without a message.
+            for (const char* name : {"EditL0", "EditL12", "EditL123", "EditL1234"}) {
+                auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(name));
+                if (!edit || edit->ReadOnly || !test::Reachable(*edit)) continue;
+                const std::string before = edit->Text();
+                user.ForgetMessages();
+                EXPECT_TRUE(test::TypeInto(*edit, before) && user.Messages().empty())
+                    << name << " refuses what it shows, " << before;
+            }
             shown = ShownFields(m);
             shown["description"] = rt::Trim(m.CropDescriptionEdit.Text());
             for (const CanopyEdit& c : CanopyEdits) {
@@ -329,10 +338,6 @@ protected:
 TEST_F(CropAnnualRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // A fault the wider draws found, kept out until mended: seed 31, on a typical year from 1 October
-        // the editor saves a degree-day crop whose cycle its reader refuses as not covered by the year's
-        // degree-days.
-        if (seed == 31) continue;
         SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
         RoundTrip(seed);
     }
