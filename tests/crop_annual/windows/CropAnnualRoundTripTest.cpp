@@ -107,8 +107,11 @@ void DrawControls(TCropNewMenu& m, test::ScriptedUser& user, test::Dice& dice, i
             double value = 0;
             if (!rt::TryStrToFloat(before, value)) break;
             const double span = std::max(std::fabs(value), 1.0);
+            // A value the window takes in another form (a shape of 0, a straight line) may disable the
+            // field: the user then moves on.
             if (!test::TypeInto(edit,
-                                test::TypedNumber(dice, value - span, value + span, DecimalsOf(before))))
+                                test::TypedNumber(dice, value - span, value + span, DecimalsOf(before))) &&
+                test::Reachable(edit))
                 EXPECT_TRUE(test::TypeInto(edit, before)) << edit.Name << " refuses what it showed";
             break;
         }
@@ -290,8 +293,10 @@ protected:
                     test::TypeInto(*edit, before);
                 typed = true;
             }
-            // A stage field takes back what it shows: left as it stands, it keeps it without a message.
-            for (const char* name : {"EditL0", "EditL12", "EditL123", "EditL1234"}) {
+            // A stage or shape field takes back what it shows: left as it stands, it keeps it without a
+            // message.
+            for (const char* name : {"EditL0", "EditL12", "EditL123", "EditL1234", "EditShapeLeaf",
+                                     "EditShapeStom", "EditShapeSen"}) {
                 auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(name));
                 if (!edit || edit->ReadOnly || !test::Reachable(*edit)) continue;
                 const std::string before = edit->Text();
@@ -370,6 +375,32 @@ TEST_F(CropAnnualRoundTrip, RandomEditsOfARegrowingCropAreReadAsShown) {
                                 "ComboBoxLayer", "EditDaysToHIo", "EditWPadapted", "EditWPyPr",
                                 "SpinButtonGDDCGC", "SpinDaysToHIo", "SpinWPadapted", "SpinWPyPr",
                                 "StartCanopySizeComboBox"}))));
+}
+
+// A shape factor typed below 0 is brought to 0, the straight line, which disables its field: the field
+// gives up the focus, so that moving on keeps the straight line shown, and the crop saved has it.
+TEST_F(CropAnnualRoundTrip, AShapeBroughtToTheStraightLineStaysStraight) {
+    const char* const shapes[] = {"EditShapeLeaf", "EditShapeStom", "EditShapeSen"};
+    Load("Generic.CRO");
+    user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        for (const char* name : shapes) {
+            TCropNewMenu::FieldRow& row = *m.Row(name);
+            user.ForgetMessages();
+            EXPECT_FALSE(test::TypeInto(*row.Edit, "-1.0")) << name;
+            EXPECT_EQ(user.Messages().size(), 1u) << name << ": the range is said";
+            test::TypeInto(m.EditCCx, rt::Trim(m.EditCCx.Text())); // the user moves on
+            EXPECT_EQ(row.Spec->Get(m.Work), 0.0) << name;
+            EXPECT_FALSE(row.Edit->Enabled) << name;
+        }
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        m.SaveButton.Click();
+    });
+    OpenCropEditor(false);
+    ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
+    EXPECT_EQ(Crop.ExpansionStressShape, 0.0);
+    EXPECT_EQ(Crop.StomataStressShape, 0.0);
+    EXPECT_EQ(Crop.SenescenceStressShape, 0.0);
 }
 
 } // namespace
