@@ -523,11 +523,15 @@ bool TCropNewMenu::DegreeDaysHeld(const rep_Crop& c, int firstDay) const {
                                                     Work.TminDefault, Work.TmaxDefault);
 }
 
-bool TCropNewMenu::StagesKeptInFields(const rep_Crop& c, int firstDay) const {
-    if (c.CalendarDaysMode) return true;
+bool TCropNewMenu::StageDaysInFields(const rep_Crop& c) {
+    if (c.DaysToMaturity < 1) return false;
     for (int days : {c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaturity})
         if (days > MostStageDays) return false;
-    return DegreeDaysHeld(c, firstDay);
+    return true;
+}
+
+bool TCropNewMenu::StagesKeptInFields(const rep_Crop& c, int firstDay) const {
+    return c.CalendarDaysMode || (StageDaysInFields(c) && DegreeDaysHeld(c, firstDay));
 }
 
 bool TCropNewMenu::KeepStagesOrGiveBack(const StageEditState& before) {
@@ -604,11 +608,14 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
     const int longest =
         std::max({c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaxRootDepth,
                   c.DaysToMaturity, c.DaysToFloweringStart + c.FloweringDays});
-    // Degree-days the temperatures do not hold, as reading the crop file asks, keep the crop in days.
+    // Degree-days the temperatures do not hold, as reading the crop file asks, keep the crop in days; so
+    // does a cycle they give no degree-day (a cold season), which degree-days would time in no day at all.
     const int gdd =
         SumGDDOverDays(longest, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
     if (gdd < 0 ||
-        !DegreeDaysHeldFrom(gdd, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault)) {
+        !DegreeDaysHeldFrom(gdd, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault) ||
+        SumGDDOverDays(c.DaysToMaturity, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault,
+                       Work.TmaxDefault) < 1) {
         RefuseModeSwitch(RadioGDDays, RadioCalendarDays);
         return;
     }

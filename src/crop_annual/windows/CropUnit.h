@@ -1273,8 +1273,10 @@ protected:
     // the temperatures hold from that day, as reading its file asks (always for a calendar-day crop): a
     // first day, temperatures or stages that time it otherwise are refused.
     bool DegreeDaysHeld(const rep_Crop& c, int firstDay) const;
-    // And whether its stages stay within what the stage fields take: temperatures or stages that time it
-    // otherwise are refused, so that no stage field shows days it would not take.
+    // Whether its stages, timed, stay within what the stage fields take.
+    static bool StageDaysInFields(const rep_Crop& c);
+    // Both: temperatures or stages that time it otherwise are refused, and so is a first day that would
+    // take stages the fields hold out of them, so that no stage field shows days it would not take.
     bool StagesKeptInFields(const rep_Crop& c, int firstDay) const;
     // Gives the window back the stages it had before a stage edit whose crop they do not keep, and says why.
     struct StageEditState {
