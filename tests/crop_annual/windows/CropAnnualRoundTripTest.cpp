@@ -448,4 +448,27 @@ TEST_F(CropAnnualRoundTrip, AShapeBroughtToTheStraightLineStaysStraight) {
     EXPECT_EQ(Crop.SenescenceStressShape, 0.0);
 }
 
+// A first day that would time a degree-day crop's stages beyond the days the stage fields take is refused
+// with the range of the temperatures: the crop keeps its first day and its days, which its fields take.
+TEST_F(CropAnnualRoundTrip, AFirstDayThatTimesStagesBeyondTheirFieldsIsRefused) {
+    Crop.FirstCropDay = DateToDayNumber(1, 2, 1992);
+    Load("GenericGDD.CRO");
+    user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        ASSERT_TRUE(test::TypeInto(*m.Row("EditTbase")->Edit, "10.0"));
+        ASSERT_EQ(m.Work.c.DaysToMaturity, 493) << "from 1 February at Wageningen";
+        user.ForgetMessages();
+        test::ShowSheetsOf(m.ComboMonth);
+        m.ComboMonth.Pick(0); // 1 January: 524 days
+        EXPECT_EQ(user.MessageTexts(),
+                  std::vector<std::string>{"ERROR:\rDegree-days exceed range of temperature file"});
+        EXPECT_EQ(m.Work.SowingDay, DateToDayNumber(1, 2, 1992));
+        EXPECT_EQ(m.Work.c.DaysToMaturity, 493);
+        user.ForgetMessages();
+        EXPECT_TRUE(test::TypeInto(m.EditL1234, m.EditL1234.Text()) && user.Messages().empty());
+        m.CancelButton.Click();
+    });
+    OpenCropEditor(false);
+}
+
 } // namespace
