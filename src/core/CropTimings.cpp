@@ -43,7 +43,9 @@ void ClearDegreeDayValues(rep_Crop& c) {
 void DeriveStageLengths(int L0, int TotalLength, bool CGCGiven, double& CGC, int& L12,
                         std::array<int, 4>& Stages, int& L123, int PlantingMethod, int DaysToCCini,
                         double CDC, double CCo, double CCx) {
-    if (L123 < L12) L123 = L12;
+    // Senescence starts no earlier than full canopy, nor later than maturity: a canopy that reaches full
+    // cover only after the cycle (a regrowing crop timed by its CGC per day) leaves it at maturity.
+    if (L123 < L12) L123 = std::max(L123, TotalLength > 0 ? std::min(L12, TotalLength) : L12);
 
     if (CCo < CCx && L12 > L0) {
         // A canopy that starts from nothing cannot give a CGC; the given one is kept then.

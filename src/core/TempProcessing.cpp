@@ -228,6 +228,11 @@ double GDDRemainingInData(int FromDay, double Tbase, double Tupper, double TminD
     return sum;
 }
 
+bool DegreeDaysHeldFrom(double GDD, int FromDay, double Tbase, double Tupper, double TminDefault,
+                        double TmaxDefault) {
+    return GDD <= GDDRemainingInData(FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
+}
+
 int GDDAndDaysOfPeriod(int KnownGDD, int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
                        double TmaxDefault) {
     if (KnownGDD >= 1 &&

@@ -64,6 +64,10 @@ int GDDReachedInDays(int NrDays, int FromDay, double Tbase, double Tupper, doubl
 // Degree-days available from FromDay to the end of the data (100000 for default temperatures that give
 // degrees, 0 outside the data).
 double GDDRemainingInData(int FromDay, double Tbase, double Tupper, double TminDefault, double TmaxDefault);
+// Whether the data hold GDD degree-days from FromDay as taking a degree-day crop (StartCropOnDay) asks of
+// its degree-days to maturity: no more than GDDRemainingInData gives (of a series of any year, one year's).
+bool DegreeDaysHeldFrom(double GDD, int FromDay, double Tbase, double Tupper, double TminDefault,
+                        double TmaxDefault);
 // KnownGDD when it matches the NrDays days from FromDay, else the degree-days of those days.
 int GDDAndDaysOfPeriod(int KnownGDD, int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
                        double TmaxDefault);

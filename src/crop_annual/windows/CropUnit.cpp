@@ -518,6 +518,34 @@ void TCropNewMenu::RefreshCycleTemperatures() {
     cycle_ = HeldTemperaturesOfDays(first, last);
 }
 
+bool TCropNewMenu::DegreeDaysHeld(const rep_Crop& c, int firstDay) const {
+    return c.CalendarDaysMode || DegreeDaysHeldFrom(c.GDDToMaturity, firstDay, c.Tbase, c.Tupper,
+                                                    Work.TminDefault, Work.TmaxDefault);
+}
+
+bool TCropNewMenu::StageDaysInFields(const rep_Crop& c) {
+    if (c.DaysToMaturity < 1) return false;
+    for (int days : {c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaturity})
+        if (days > MostStageDays) return false;
+    return true;
+}
+
+bool TCropNewMenu::StagesKeptInFields(const rep_Crop& c, int firstDay) const {
+    return c.CalendarDaysMode || (StageDaysInFields(c) && DegreeDaysHeld(c, firstDay));
+}
+
+bool TCropNewMenu::KeepStagesOrGiveBack(const StageEditState& before) {
+    if (StagesKeptInFields(Work.c, Work.SowingDay)) return true;
+    Work = before.Work;
+    alignedDays_ = before.AlignedDays;
+    gddAligned_ = before.GDDAligned;
+    ShowCanopy();
+    ShowStages();
+    ShowSheetFields();
+    ShowGDDRangeError();
+    return false;
+}
+
 void TCropNewMenu::KeepDegreeDaysAsAligned() {
     gddAligned_ = Work.c;
 }
@@ -580,7 +608,14 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
     const int longest =
         std::max({c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaxRootDepth,
                   c.DaysToMaturity, c.DaysToFloweringStart + c.FloweringDays});
-    if (SumGDDOverDays(longest, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault) < 0) {
+    // Degree-days the temperatures do not hold, as reading the crop file asks, keep the crop in days; so
+    // does a cycle they give no degree-day (a cold season), which degree-days would time in no day at all.
+    const int gdd =
+        SumGDDOverDays(longest, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
+    if (gdd < 0 ||
+        !DegreeDaysHeldFrom(gdd, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault) ||
+        SumGDDOverDays(c.DaysToMaturity, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault,
+                       Work.TmaxDefault) < 1) {
         RefuseModeSwitch(RadioGDDays, RadioCalendarDays);
         return;
     }
@@ -804,7 +839,8 @@ void TCropNewMenu::StageEditExit(ui::Control& sender) {
     const int buildUpShare = HIBuildUpPercent(c);
     const int maturityBefore = c.DaysToMaturity;
     int days = IntOf(edit, 120);
-    if (!CheckIntegerRange(days, 0, 500, edit, 6)) return;
+    if (!CheckIntegerRange(days, 0, MostStageDays, edit, 6)) return;
+    const StageEditState before = StageState();
     if (&edit == &EditL0) {
         const int old = c.DaysToEmergence;
         c.DaysToEmergence = days;
@@ -823,35 +859,38 @@ void TCropNewMenu::StageEditExit(ui::Control& sender) {
     }
     if (&edit != &EditL0 && c.DaysToMaturity != maturityBefore) AdjustHIBuildUpToStages(c, buildUpShare);
     UpdateCropDevelopment(&edit == &EditL0 || &edit == &EditL12);
+    if (!KeepStagesOrGiveBack(before)) edit.SetFocus();
 }
 
 void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
+    const StageEditState before = StageState();
     rep_Crop& c = Work.c;
     const int buildUpShare = HIBuildUpPercent(c);
     const int maturityBefore = c.DaysToMaturity;
     if (&edit == &EditL0) {
         const int l0 = c.DaysToEmergence + delta;
-        if (l0 < 0 || (delta > 0 && c.DaysToCCx > 500)) return;
+        if (l0 < 0 || (delta > 0 && c.DaysToCCx > MostStageDays)) return;
         const int old = c.DaysToEmergence;
         c.DaysToEmergence = l0;
         ShiftStagesAfterEmergence(old);
     } else if (&edit == &EditL12) {
         const int l12 = c.DaysToCCx + delta;
-        if (l12 < c.DaysToEmergence || l12 > 500) return;
+        if (l12 < c.DaysToEmergence || l12 > MostStageDays) return;
         c.DaysToCCx = l12;
     } else if (&edit == &EditL123) {
         const int l123 = c.DaysToSenescenceStart + delta;
-        if (l123 < 0 || l123 > 500) return;
+        if (l123 < 0 || l123 > MostStageDays) return;
         if (!MaturityFollowsSenescence() && l123 > c.DaysToMaturity) return;
         c.DaysToSenescenceStart = l123;
         if (delta > 0) c.DaysToMaturity = std::max(c.DaysToMaturity, l123);
     } else {
         const int l1234 = c.DaysToMaturity + delta;
-        if (l1234 < 1 || l1234 > 500) return;
+        if (l1234 < 1 || l1234 > MostStageDays) return;
         c.DaysToMaturity = std::max(l1234, c.DaysToSenescenceStart);
     }
     if (&edit != &EditL0 && c.DaysToMaturity != maturityBefore) AdjustHIBuildUpToStages(c, buildUpShare);
     UpdateCropDevelopment(&edit == &EditL0 || &edit == &EditL12);
+    KeepStagesOrGiveBack(before);
 }
 
 void TCropNewMenu::CropPagesChange(ui::Control&) {

@@ -1267,6 +1267,25 @@ protected:
     // The degree-days follow the days only when a stage length changed, for the same reason.
     void UpdateCropDevelopment(bool canopyGrowthChanged = true, bool stagesChanged = true);
     StageLengths alignedDays_{}; // the day lengths the degree-days were last taken from
+    // The most days the stage fields take.
+    static constexpr int MostStageDays = 500;
+    // Whether the degree-days to maturity of c, a crop of this window started on firstDay, lie within those
+    // the temperatures hold from that day, as reading its file asks (always for a calendar-day crop): a
+    // first day, temperatures or stages that time it otherwise are refused.
+    bool DegreeDaysHeld(const rep_Crop& c, int firstDay) const;
+    // Whether its stages, timed, stay within what the stage fields take.
+    static bool StageDaysInFields(const rep_Crop& c);
+    // Both: temperatures or stages that time it otherwise are refused, and so is a first day that would
+    // take stages the fields hold out of them, so that no stage field shows days it would not take.
+    bool StagesKeptInFields(const rep_Crop& c, int firstDay) const;
+    // Gives the window back the stages it had before a stage edit whose crop they do not keep, and says why.
+    struct StageEditState {
+        CropWorkingCopy Work;
+        StageLengths AlignedDays;
+        rep_Crop GDDAligned;
+    };
+    StageEditState StageState() const { return {Work, alignedDays_, gddAligned_}; }
+    bool KeepStagesOrGiveBack(const StageEditState& before);
     void ShiftStagesAfterEmergence(int oldL0);
     void StepStage(ui::Edit& edit, int delta);
     void StepCCx(int delta);

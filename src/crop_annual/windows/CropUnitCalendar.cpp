@@ -299,7 +299,8 @@ void TCropNewMenu::ApplyCropStartDay(int day) {
         rep_Crop converted = Work.c;
         bool ok = false;
         ConvertCropStagesGDDToDays(day, converted, ok, Work.TminDefault, Work.TmaxDefault);
-        if (!ok) {
+        if (!ok || !DegreeDaysHeld(converted, day) ||
+            (StageDaysInFields(Work.c) && !StageDaysInFields(converted))) {
             ShowGDDRangeError();
             ShowStageDates();
             return;

@@ -340,6 +340,9 @@ void TCropNewMenu::ShowShapeChoices() {
         FieldRow* r = Row(name);
         const bool straight = rt::Round(10 * r->Spec->Get(Work)) == 0;
         (straight ? line : shaped)->SetChecked(true);
+        // A shape its range check brought to 0 leaves the field it disables for the choice that shows it:
+        // the field, left later, would take the shape it shows back.
+        if (straight && r->Edit->Focused()) line->SetFocus();
         r->Edit->Enabled = r->Spin->Enabled = !straight;
         if (straight) r->Edit->SetText(CropFieldText(*r->Spec, 3.0));
     }

@@ -438,7 +438,7 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         rep_Crop converted = Work.c;
         bool ok = false;
         ConvertCropStagesGDDToDays(Work.SowingDay, converted, ok, Work.TminDefault, Work.TmaxDefault);
-        if (!ok) {
+        if (!ok || !StagesKeptInFields(converted, Work.SowingDay)) {
             Work.c.Tbase = temperaturesBefore_[0];
             Work.c.Tupper = temperaturesBefore_[1];
             ShowGDDRangeError();

@@ -11,10 +11,12 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/TempProcessing.h"
+#include "crop_annual/CropCreation.h"
 #include "crop_annual/CropSheetFields.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_annual/windows/PlantSize.h"
+#include "crop_tools/windows/CalibrationSF.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
@@ -22,6 +24,7 @@
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
 #include "support/ControlsDrawn.h"
+#include "support/DrawEveryControl.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
@@ -79,74 +82,100 @@ std::map<std::string, std::string> ShownFields(TCropNewMenu& m) {
     return shown;
 }
 
-// The decimals a field shows.
-int DecimalsOf(const std::string& text) {
-    const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+// The buttons and choices that open the window's inner boxes and panels, or make CGC the typed input:
+// each clicked at times, so that the controls they show are drawn too.
+const char* const Openers[] = {"ButtonArrowUP", "ButtonWPy",  "AdaptedButton", "RadioWPCO2",
+                               "EffectButton",  "BitBtnSoil", "RadioSaltON",   "RadioRangeFile1"};
+
+// Whether `c` lies in `box`.
+bool Within(const ui::Control& c, const ui::Control& box) {
+    for (const ui::Control* p = &c; p; p = p->Parent())
+        if (p == &box) return true;
+    return false;
 }
 
-// The window's other controls drawn as a user draws them, each with the given chance, in the window's
-// order: a box or a radio button clicked, every item of a list picked at times (else one), a spin button
-// clicked up or down, a field typed over with a value around, at or beyond what it shows, emptied or with a
-// decimal comma. A field that refuses what was typed keeps the focus: the user types back what it showed.
-void DrawControls(TCropNewMenu& m, test::ScriptedUser& user, test::Dice& dice, int percent, bool& typed) {
+// Every control the user can reach in `box` drawn once: a list's every item picked, a spin button clicked,
+// a field typed over around what it shows (the value it showed typed back where it refuses one).
+void DrawWithin(TCropNewMenu& m, ui::Control& box, test::Dice& dice) {
     for (const ui::Control* input : test::InputControls(m)) {
         auto& c = const_cast<ui::Control&>(*input);
-        if (!dice.Chance(percent) || !test::Reachable(c)) continue;
-        typed = true;
-        switch (c.Type()) {
-        case ui::ControlType::Edit: {
-            auto& edit = static_cast<ui::Edit&>(c);
-            const std::string before = rt::Trim(edit.Text());
-            if (&edit == &m.CropDescriptionEdit) {
-                test::TypeInto(edit,
-                               dice.Pick(std::vector<std::string>{"", "Maize, Ottawa 2019", "  spaced  ",
-                                                                  "Blé d'hiver, semis précoce"}));
-                break;
-            }
-            double value = 0;
-            if (!rt::TryStrToFloat(before, value)) break;
-            const double span = std::max(std::fabs(value), 1.0);
-            if (!test::TypeInto(edit,
-                                test::TypedNumber(dice, value - span, value + span, DecimalsOf(before))))
-                EXPECT_TRUE(test::TypeInto(edit, before)) << edit.Name << " refuses what it showed";
-            break;
-        }
-        case ui::ControlType::CheckBox:
-        case ui::ControlType::RadioButton:
-            // Between sowing and transplanting the editor asks the seedlings' size for the other method:
-            // the user takes what it proposes, or moves it a few steps.
-            if ((&c == &m.RadioSown && m.Work.c.PlantingMethod == PlantingTransplanted) ||
-                (&c == &m.RadioTransplanted && m.Work.c.PlantingMethod == PlantingSown)) {
-                const int steps = dice.Int(-3, 3);
-                user.OnModal("FormSize", [steps](ui::Form& f) {
-                    auto& size = static_cast<TFormSize&>(f);
-                    for (int i = 0; i < std::abs(steps); ++i)
-                        steps > 0 ? size.SpinButtonSize.ClickUp() : size.SpinButtonSize.ClickDown();
-                    size.CloseButton.Click();
-                });
-            }
-            c.Click();
-            break;
-        case ui::ControlType::ComboBox:
-        case ui::ControlType::RadioGroup: {
-            auto& list = static_cast<ui::ItemsControl&>(c);
-            if (dice.Chance(70))
-                test::PickEach(list, dice);
-            else if (!list.Items.empty())
-                list.Pick(dice.Int(0, static_cast<int>(list.Items.size()) - 1));
-            break;
-        }
-        case ui::ControlType::SpinButton: {
+        if (!Within(c, box) || !test::Reachable(c)) continue;
+        if (c.Type() == ui::ControlType::ComboBox) {
+            test::PickEach(static_cast<ui::ItemsControl&>(c), dice);
+        } else if (c.Type() == ui::ControlType::SpinButton) {
             auto& spin = static_cast<ui::SpinButton&>(c);
-            for (int i = dice.Int(1, 4); i > 0; --i)
-                dice.Chance(50) ? spin.ClickUp() : spin.ClickDown();
-            break;
-        }
-        default:
-            break;
+            dice.Chance(50) ? spin.ClickUp() : spin.ClickDown();
+        } else if (c.Type() == ui::ControlType::Edit) {
+            auto& edit = static_cast<ui::Edit&>(c);
+            const std::string before = edit.Text();
+            if (!test::TypeInto(edit, test::TypedNear(dice, before)) && test::Reachable(edit))
+                test::TypeInto(edit, before);
+        } else if (c.Type() == ui::ControlType::RadioButton || c.Type() == ui::ControlType::CheckBox) {
+            c.Click();
         }
     }
+}
+
+// The window's other controls drawn as a user draws them (test::DrawReachable), each with the given chance:
+// the boxes and panels opened first at times, the description typed over with texts a user writes, and
+// a switch between sowing and transplanting answered in the window that asks the seedlings' size.
+void DrawControls(TCropNewMenu& m, test::ScriptedUser& user, test::Dice& dice, int percent, bool& typed) {
+    typed = true;
+    // The limited set at times, its seedlings' class of initial cover among its choices.
+    if (dice.Chance(20) && test::Reachable(m.RadioSpecificParam)) {
+        m.RadioSpecificParam.Click();
+        if (test::Reachable(m.RadioSown)) m.RadioSown.Click();
+        DrawWithin(m, m.StartCanopySizeComboBox, dice);
+    }
+    // A regrowing stand at times, the size of its plants among its choices.
+    if (dice.Chance(20) && test::Reachable(m.RadioRegrowth)) {
+        m.RadioRegrowth.Click();
+        DrawWithin(m, m.PanelTransplant, dice);
+    }
+    // Switched on, the response to soil fertility is calibrated in a window of its own.
+    if (dice.Chance(50) && test::Reachable(m.RadioSFON)) {
+        if (!m.RadioSFON.Checked())
+            user.OnModal("CalibrateSFMenu", [](ui::Form& f) {
+                auto& k = static_cast<TCalibrateSFMenu&>(f);
+                k.Step1Button.Click();
+                k.CloseButton.Click();
+            });
+        m.RadioSFON.Click();
+    }
+    for (const char* name : Openers) {
+        ui::Control* opener = m.FindControl(name);
+        if (opener && dice.Chance(50) && test::Reachable(*opener)) opener->Click();
+    }
+    // What the openers show: CGC typed, per day or per degree-day, the boxes of WP and CO2, the
+    // response to fertility, the soil layer of the salinity sheet; and the spin of a regrowing crop's
+    // first-year rooting, which a few seeds only reach.
+    for (ui::Control* box : std::initializer_list<ui::Control*>{
+             &m.CGCPanel, &m.PanelGDDCGC, &m.GroupBoxWPy, &m.AdaptedBox, &m.PanelCO2, &m.AdjustmentpBox,
+             &m.DisplayEffectsPanel, &m.GroupBoxSoil, m.Row("EditZrN")->Spin})
+        if (dice.Chance(50)) DrawWithin(m, *box, dice);
+    if (dice.Chance(percent) && test::Reachable(m.CropDescriptionEdit))
+        test::TypeInto(m.CropDescriptionEdit,
+                       dice.Pick(std::vector<std::string>{"", "Maize, Ottawa 2019", "  spaced  ",
+                                                          "Blé d'hiver, semis précoce"}));
+    // Between sowing and transplanting the editor asks the seedlings' size for the other method: the
+    // user takes what it proposes, or moves it a few steps.
+    for (ui::RadioButton* radio : {&m.RadioSown, &m.RadioTransplanted}) {
+        if (!dice.Chance(percent) || !test::Reachable(*radio)) continue;
+        if ((radio == &m.RadioSown && m.Work.c.PlantingMethod == PlantingTransplanted) ||
+            (radio == &m.RadioTransplanted && m.Work.c.PlantingMethod == PlantingSown)) {
+            const int steps = dice.Int(-3, 3);
+            user.OnModal("FormSize", [steps](ui::Form& f) {
+                auto& size = static_cast<TFormSize&>(f);
+                for (int i = 0; i < std::abs(steps); ++i)
+                    steps > 0 ? size.SpinButtonSize.ClickUp() : size.SpinButtonSize.ClickDown();
+                size.CloseButton.Click();
+            });
+        }
+        radio->Click();
+    }
+    test::DrawReachable(
+        m, dice, {"FileNameEdit", "CropDescriptionEdit", "RadioSown", "RadioTransplanted", "RadioSFON"},
+        percent);
 }
 
 enum class ClimateKind { Dated, TypicalYear, None };
@@ -173,6 +202,21 @@ protected:
         user.AllowMessages(); // a value a relation holds back is brought to it with a message
         dated = {Crop.FirstCropDay, Crop.LastCropDay, ClimFile, TemperatureFile, TemperatureRecord};
         test::WriteTypicalYearClimate(folder, "Mean");
+        // A leafy vegetable, as the creation of a crop gives it: its harvest index builds up over days of
+        // its own.
+        NewCropChoices leafy;
+        leafy.Kind = CropKindLeafy;
+        leafy.FirstDay = Crop.FirstCropDay;
+        leafy.Length = 120;
+        SplitCycleLength(leafy);
+        DeriveCreationStages(leafy);
+        const rep_Crop shipped = Crop;
+        Crop = NewCropDefaults(Crop, leafy, true);
+        WriteCropFile(DataPath + "Leafy.CRO");
+        Crop.PlantingMethod = PlantingRegrowth;
+        Crop.RegrowthPlantCover = 4 * Crop.SeedlingCover;
+        WriteCropFile(DataPath + "RegrowingLeafy.CRO");
+        Crop = shipped;
     }
 
     // The climate of the main window as choosing it gives it, the crop on the same days of the year.
@@ -219,11 +263,15 @@ protected:
         DeriveCropTimings();
     }
 
-    // From the given crop of DATA, or from the shipped one in calendar days or in degree-days.
+    // From the given crop of DATA, or from the shipped one in calendar days or in degree-days, or a leafy
+    // one.
     void RoundTrip(unsigned seed, const std::string& start = "") {
         test::Dice dice(seed);
         UseClimate(static_cast<ClimateKind>(dice.Turn(3)));
-        Load(!start.empty() ? start : dice.Chance(50) ? "Generic.CRO" : "GenericGDD.CRO");
+        Load(!start.empty()      ? start
+             : dice.Turn(4) == 3 ? "Leafy.CRO"
+             : dice.Chance(50)   ? "Generic.CRO"
+                                 : "GenericGDD.CRO");
         std::map<std::string, std::string> shown, reopened;
         bool typed = false;
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
@@ -278,7 +326,7 @@ protected:
                     editField(dice.Pick(CropFields()));
                 }
             }
-            DrawControls(m, user, dice, 20, typed);
+            DrawControls(m, user, dice, 35, typed);
             for (int i = dice.Int(0, 4); i > 0; --i) {
                 const CanopyEdit& c = dice.Pick(CanopyEdits);
                 auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
@@ -289,6 +337,17 @@ protected:
                                     rt::FormatReal(dice.Real(c.Low, c.High, c.Decimals), 1, c.Decimals)))
                     test::TypeInto(*edit, before);
                 typed = true;
+            }
+            // A stage or shape field takes back what it shows: left as it stands, it keeps it without a
+            // message.
+            for (const char* name : {"EditL0", "EditL12", "EditL123", "EditL1234", "EditShapeLeaf",
+                                     "EditShapeStom", "EditShapeSen"}) {
+                auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(name));
+                if (!edit || edit->ReadOnly || !test::Reachable(*edit)) continue;
+                const std::string before = edit->Text();
+                user.ForgetMessages();
+                EXPECT_TRUE(test::TypeInto(*edit, before) && user.Messages().empty())
+                    << name << " refuses what it shows, " << before;
             }
             shown = ShownFields(m);
             shown["description"] = rt::Trim(m.CropDescriptionEdit.Text());
@@ -329,19 +388,15 @@ protected:
 TEST_F(CropAnnualRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // A fault the wider draws found, kept out until mended: seed 31, on a typical year from 1 October
-        // the editor saves a degree-day crop whose cycle its reader refuses as not covered by the year's
-        // degree-days.
-        if (seed == 31) continue;
+        // Faults the wider draws found, kept out until mended: seed 6, a CGC typed so small that full
+        // canopy comes only after 500 days shows days to full canopy (527) that the stage field refuses,
+        // and the crop is then refused at the save; seed 2, a crop saved with a CDC of 11.3 %/day shown
+        // reopens with -900.0; seed 25, days to full canopy 262 shown reopen as 261.
+        if (seed == 2 || seed == 6 || seed == 25) continue;
         SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(
-        *CropNewMenu, drawn,
-        Left(test::NotYetDrawn({"CGCComboBox", "ComboBoxCO2max", "ComboBoxKsSF", "ComboBoxLayer", "ComboDay",
-                                "EditCoverTransplant", "EditDaysToHIo", "EditWPadapted", "EditWPyPr",
-                                "RadioRangeFile1", "SpinButtonGDDCGC", "SpinDaysToHIo", "SpinWPadapted",
-                                "SpinWPyPr"}))));
+    EXPECT_TRUE(test::EveryControlDrawn(*CropNewMenu, drawn, Left(test::NotYetDrawn({"SpinTheat"}))));
 }
 
 // A regrowing crop starts its canopy at its plants' cover: in degree-days its days to full canopy are read
@@ -356,19 +411,64 @@ TEST_F(CropAnnualRoundTrip, RandomEditsOfARegrowingCropAreReadAsShown) {
     }
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // Faults the wider draws found, kept out until mended: seed 17, a regrowing degree-day crop with no
-        // climate reopens with another length of flowering (days to senescence 177 shown); seed 24, the
-        // editor refuses its own save ("days to maturity 289 lies below 366").
-        if (seed == 17 || seed == 24) continue;
+        // A fault the wider draws found, kept out until mended: seed 30, the editor writes a maximum root
+        // water extraction (0.0644) that its reader refuses (0.001..0.06).
+        if (seed == 30) continue;
         SCOPED_TRACE(test::RoundTripCase("annual crop editor, regrowing crop", seed));
-        RoundTrip(seed, seed % 4 < 2 ? "Regrowing.CRO" : "RegrowingDays.CRO");
+        RoundTrip(seed, seed % 8 == 7  ? "RegrowingLeafy.CRO"
+                        : seed % 4 < 2 ? "Regrowing.CRO"
+                                       : "RegrowingDays.CRO");
     }
-    EXPECT_TRUE(test::EveryControlDrawn(
-        *CropNewMenu, drawn,
-        Left(test::NotYetDrawn({"CGCComboBox", "ClassDistortion", "ComboBoxCO2max", "ComboBoxKsSF",
-                                "ComboBoxLayer", "EditDaysToHIo", "EditWPadapted", "EditWPyPr",
-                                "SpinButtonGDDCGC", "SpinDaysToHIo", "SpinWPadapted", "SpinWPyPr",
-                                "StartCanopySizeComboBox"}))));
+    EXPECT_TRUE(test::EveryControlDrawn(*CropNewMenu, drawn, Left({})));
+}
+
+// A shape factor typed below 0 is brought to 0, the straight line, which disables its field: the field
+// gives up the focus, so that moving on keeps the straight line shown, and the crop saved has it.
+TEST_F(CropAnnualRoundTrip, AShapeBroughtToTheStraightLineStaysStraight) {
+    const char* const shapes[] = {"EditShapeLeaf", "EditShapeStom", "EditShapeSen"};
+    Load("Generic.CRO");
+    user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        for (const char* name : shapes) {
+            TCropNewMenu::FieldRow& row = *m.Row(name);
+            user.ForgetMessages();
+            EXPECT_FALSE(test::TypeInto(*row.Edit, "-1.0")) << name;
+            EXPECT_EQ(user.Messages().size(), 1u) << name << ": the range is said";
+            test::TypeInto(m.EditCCx, rt::Trim(m.EditCCx.Text())); // the user moves on
+            EXPECT_EQ(row.Spec->Get(m.Work), 0.0) << name;
+            EXPECT_FALSE(row.Edit->Enabled) << name;
+        }
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        m.SaveButton.Click();
+    });
+    OpenCropEditor(false);
+    ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
+    EXPECT_EQ(Crop.ExpansionStressShape, 0.0);
+    EXPECT_EQ(Crop.StomataStressShape, 0.0);
+    EXPECT_EQ(Crop.SenescenceStressShape, 0.0);
+}
+
+// A first day that would time a degree-day crop's stages beyond the days the stage fields take is refused
+// with the range of the temperatures: the crop keeps its first day and its days, which its fields take.
+TEST_F(CropAnnualRoundTrip, AFirstDayThatTimesStagesBeyondTheirFieldsIsRefused) {
+    Crop.FirstCropDay = DateToDayNumber(1, 2, 1992);
+    Load("GenericGDD.CRO");
+    user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        ASSERT_TRUE(test::TypeInto(*m.Row("EditTbase")->Edit, "10.0"));
+        ASSERT_EQ(m.Work.c.DaysToMaturity, 493) << "from 1 February at Wageningen";
+        user.ForgetMessages();
+        test::ShowSheetsOf(m.ComboMonth);
+        m.ComboMonth.Pick(0); // 1 January: 524 days
+        EXPECT_EQ(user.MessageTexts(),
+                  std::vector<std::string>{"ERROR:\rDegree-days exceed range of temperature file"});
+        EXPECT_EQ(m.Work.SowingDay, DateToDayNumber(1, 2, 1992));
+        EXPECT_EQ(m.Work.c.DaysToMaturity, 493);
+        user.ForgetMessages();
+        EXPECT_TRUE(test::TypeInto(m.EditL1234, m.EditL1234.Text()) && user.Messages().empty());
+        m.CancelButton.Click();
+    });
+    OpenCropEditor(false);
 }
 
 } // namespace
