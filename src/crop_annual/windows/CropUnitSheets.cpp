@@ -433,7 +433,11 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         KeepRootExtractionRatio(Work.c, name == "EditStop", keptExtractionRatio_);
     if ((name == "EditStop" || name == "EditSbottom") && CheckRootExtraction(Work.c))
         CheckBoxProcent.SetChecked(false);
-    if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode) {
+    // Temperatures left as they were move nothing: a crop the editor opened on is never refused for them,
+    // which would hold the user in the field.
+    const bool newTemperatures =
+        Work.c.Tbase != temperaturesBefore_[0] || Work.c.Tupper != temperaturesBefore_[1];
+    if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode && newTemperatures) {
         // A degree-day crop keeps its degree-days: its days follow the new temperatures.
         rep_Crop converted = Work.c;
         bool ok = false;
