@@ -411,9 +411,8 @@ TEST_F(CropAnnualRoundTrip, RandomEditsOfARegrowingCropAreReadAsShown) {
     }
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // A fault the wider draws found, kept out until mended: seed 30, the editor writes a maximum root
-        // water extraction (0.0644) that its reader refuses (0.001..0.06).
-        if (seed == 30) continue;
+        // Seed 30 steps the top quarter's share of the root water extraction to where the mean extraction
+        // would give it 0.0644, beyond what the crop file takes: the step is not taken.
         SCOPED_TRACE(test::RoundTripCase("annual crop editor, regrowing crop", seed));
         RoundTrip(seed, seed % 8 == 7  ? "RegrowingLeafy.CRO"
                         : seed % 4 < 2 ? "Regrowing.CRO"
