@@ -1,6 +1,7 @@
 #include "crop_annual/CropRootExtraction.h"
 
 #include "core/CropFile.h"
+#include "core/CropLimits.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -20,8 +21,13 @@ bool SpinTopQuarterShare(rep_Crop& c, int Delta) {
     const double d = (p1 - pB) * 4.0 / 3.5;
     const double p4 = static_cast<double>(rt::Round(d / 8.0 + pB));
     const double mean = (c.ExtractionTopQuarter + c.ExtractionBottomQuarter) / 2.0;
-    c.ExtractionTopQuarter = 4 * mean * p1 / 100.0;
-    c.ExtractionBottomQuarter = 4 * mean * p4 / 100.0;
+    const double top = 4 * mean * p1 / 100.0, bottom = 4 * mean * p4 / 100.0;
+    // A share the mean extraction cannot give a quarter within what the crop file takes is not taken:
+    // the file gets the quarters as its four decimals show them.
+    for (const double q : {top, bottom})
+        if (!limits::RootExtraction.Holds(rt::Round(10000 * q) / 10000.0)) return false;
+    c.ExtractionTopQuarter = top;
+    c.ExtractionBottomQuarter = bottom;
     RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
                             c.ExtractionBottomQuarter);
     return true;

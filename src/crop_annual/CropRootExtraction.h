@@ -9,7 +9,8 @@
 // quarter and add up to 100.
 std::array<double, 4> RootExtractionShares(const rep_Crop& c);
 // One step (+1 or -1) of the top quarter's share, the others following on a straight line; the mean
-// extraction stays. False (nothing changed) when the share would leave 1 to 49 %.
+// extraction stays. False (nothing changed) when the share would leave 1 to 49 % or a quarter the
+// extraction the crop file takes.
 bool SpinTopQuarterShare(rep_Crop& c, int Delta);
 // After one quarter was typed as Typed: the other so that the top/bottom ratio of Before stays.
 void KeepRootExtractionRatio(rep_Crop& c, bool TopTyped, double RatioBefore);

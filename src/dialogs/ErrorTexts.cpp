@@ -464,6 +464,10 @@ const Phrase WithValues[] = {
      "the series, or a longer series",
      "la série couvre du {} au {}, et non la période de simulation du {} au {}: choisissez une période de "
      "simulation comprise dans la série, ou une série plus longue"},
+    {"the stages would reach day {}, beyond the {} days their fields take: type a larger CGC, or shorter "
+     "stages",
+     "les stades atteindraient le jour {}, au-delà des {} jours que prennent leurs champs: saisissez un "
+     "CGC plus grand, ou des stades plus courts"},
     {"the temperature data \"{}\" do not hold the degree-days of the crop \"{}\" from {}: choose temperature "
      "data that cover the crop's cycle",
      "les données de température \"{}\" ne contiennent pas les degrés-jours de la culture \"{}\" à partir du "

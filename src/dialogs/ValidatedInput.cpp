@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 int FieldWidth = 0, FieldDecimals = 0;
@@ -309,6 +310,13 @@ bool ValidNewFileName(const std::string& Folder, std::string& Name, const std::s
 
 void ShowGDDRangeError() {
     ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" + LangText(SGDDRangeEN, SGDDRangeFR));
+}
+
+void ShowStagesBeyondFieldsError(int Day, int Most) {
+    const std::runtime_error refusal("the stages would reach day " + std::to_string(Day) + ", beyond the " +
+                                     std::to_string(Most) +
+                                     " days their fields take: type a larger CGC, or shorter stages");
+    ShowError(ui::Application::ExceptionText(refusal));
 }
 
 bool FileExists(const std::string& FileName) {

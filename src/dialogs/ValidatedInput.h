@@ -90,6 +90,9 @@ std::string NotANumberText(const std::string& Text);
 // The message box for degree-days the temperature data do not hold ("ERROR:" and "Degree-days exceed range of
 // temperature file", in the current language).
 void ShowGDDRangeError();
+// The message box for stages a change would time beyond the days their fields take: Day, the last day they
+// would reach, and Most, the days the fields take (in the current language).
+void ShowStagesBeyondFieldsError(int Day, int Most);
 
 // What a typed number or a grid cell holds once its blanks are gone, and a typed whole number: one pair
 // for the window-less tables and the windows alike (runtime/Numbers.h).

@@ -75,4 +75,19 @@ TEST(CheckRootExtraction, RebuildsOnlyAPatternWhoseLineReachesZero) {
     }
 }
 
+// A step of the top quarter's share keeps the mean extraction: where that mean gives a quarter beyond what
+// the crop file takes (0.001 .. 0.06), the step is not taken and the pattern stays, so the editor never
+// saves a quarter its reader refuses.
+TEST(SpinTopQuarterShare, TakesNoStepThatPutsAQuarterBeyondTheFile) {
+    rep_Crop c = WithExtraction(0.06, 0.03, 1.0); // top share 33 %
+    EXPECT_FALSE(SpinTopQuarterShare(c, 1)) << "the top quarter would extract 0.0612";
+    EXPECT_DOUBLE_EQ(c.ExtractionTopQuarter, 0.06);
+    EXPECT_DOUBLE_EQ(c.ExtractionBottomQuarter, 0.03);
+    ASSERT_TRUE(SpinTopQuarterShare(c, -1));
+    EXPECT_LE(c.ExtractionTopQuarter, 0.06);
+    rep_Crop low = WithExtraction(0.0016, 0.001, 1.0); // top share 31 %
+    EXPECT_FALSE(SpinTopQuarterShare(low, 1)) << "the bottom quarter would extract 0.0009";
+    EXPECT_DOUBLE_EQ(low.ExtractionBottomQuarter, 0.001);
+}
+
 } // namespace

@@ -535,14 +535,23 @@ bool TCropNewMenu::StagesKeptInFields(const rep_Crop& c, int firstDay) const {
 }
 
 bool TCropNewMenu::KeepStagesOrGiveBack(const StageEditState& before) {
-    if (StagesKeptInFields(Work.c, Work.SowingDay)) return true;
+    // A calendar-day crop's full canopy follows a typed CGC, and may then come later than its stage field
+    // takes: stages the fields held are not taken beyond them, whatever the crop's mode.
+    const bool inFields = StageDaysInFields(Work.c) || !StageDaysInFields(before.Work.c);
+    if (inFields && StagesKeptInFields(Work.c, Work.SowingDay)) return true;
+    const rep_Crop& c = Work.c;
+    const int last = std::max({c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaturity});
     Work = before.Work;
     alignedDays_ = before.AlignedDays;
     gddAligned_ = before.GDDAligned;
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
-    ShowGDDRangeError();
+    // Stages beyond their fields are said as such, for a crop in days as in degree-days.
+    if (last > MostStageDays)
+        ShowStagesBeyondFieldsError(last, MostStageDays);
+    else
+        ShowGDDRangeError();
     return false;
 }
 
@@ -795,18 +804,24 @@ void TCropNewMenu::ApplyCCxToCanopy() {
         UpdateCropDevelopment();
 }
 
+// A CGC so small that full canopy comes later than the stage field takes is refused, as a stage edit that
+// would time the stages so: the window gives back what it showed.
 void TCropNewMenu::EditCGCExit(ui::Control&) {
     double cgc = RealOf(EditCGC, 10);
     if (!CheckRealRange(cgc, 7, 1, 2, 40, EditCGC)) return;
+    const StageEditState before = StageState();
     Work.c.CGC = cgc / 100.0;
     FullCanopyFromCGC();
+    if (!KeepStagesOrGiveBack(before)) EditCGC.SetFocus();
 }
 
 void TCropNewMenu::StepCGC(int delta) {
     const double cgc = static_cast<double>(rt::Round(100 * Work.c.CGC + delta)) / 100.0;
     if (cgc < 0.019 || cgc > 0.401) return;
+    const StageEditState before = StageState();
     Work.c.CGC = cgc;
     FullCanopyFromCGC();
+    KeepStagesOrGiveBack(before);
 }
 
 void TCropNewMenu::StepCDC(int delta) {

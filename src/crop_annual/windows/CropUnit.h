@@ -1278,7 +1278,8 @@ protected:
     // Both: temperatures or stages that time it otherwise are refused, and so is a first day that would
     // take stages the fields hold out of them, so that no stage field shows days it would not take.
     bool StagesKeptInFields(const rep_Crop& c, int firstDay) const;
-    // Gives the window back the stages it had before a stage edit whose crop they do not keep, and says why.
+    // Gives the window back the stages it had before a stage or CGC edit whose crop they do not keep (or
+    // that times beyond their fields stages they held, in days as in degree-days), and says why.
     struct StageEditState {
         CropWorkingCopy Work;
         StageLengths AlignedDays;

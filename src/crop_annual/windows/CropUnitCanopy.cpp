@@ -390,8 +390,10 @@ void TCropNewMenu::LimitCanopyGrowthToSenescence() {
 
 void TCropNewMenu::CGCComboBoxChange(ui::Control&) {
     const int i = CGCComboBox.ItemIndex();
+    const StageEditState before = StageState();
     Work.c.CGC = i >= 0 && i < 5 ? CGCClassValue[i] : 0.10;
     FullCanopyFromCGC();
+    KeepStagesOrGiveBack(before);
 }
 
 void TCropNewMenu::EditGDDCGCExit(ui::Control&) {

@@ -388,11 +388,10 @@ protected:
 TEST_F(CropAnnualRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // Faults the wider draws found, kept out until mended: seed 6, a CGC typed so small that full
-        // canopy comes only after 500 days shows days to full canopy (527) that the stage field refuses,
-        // and the crop is then refused at the save; seed 2, a crop saved with a CDC of 11.3 %/day shown
-        // reopens with -900.0; seed 25, days to full canopy 262 shown reopen as 261.
-        if (seed == 2 || seed == 6 || seed == 25) continue;
+        // Faults the wider draws found, kept out until mended: seed 2, a crop saved with a CDC of
+        // 11.3 %/day shown reopens with -900.0; seed 25, days to full canopy 262 shown reopen as 261.
+        // (Seed 6 types a CGC so small that full canopy would come after 500 days: it is refused.)
+        if (seed == 2 || seed == 25) continue;
         SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
         RoundTrip(seed);
     }
@@ -411,9 +410,8 @@ TEST_F(CropAnnualRoundTrip, RandomEditsOfARegrowingCropAreReadAsShown) {
     }
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // A fault the wider draws found, kept out until mended: seed 30, the editor writes a maximum root
-        // water extraction (0.0644) that its reader refuses (0.001..0.06).
-        if (seed == 30) continue;
+        // Seed 30 steps the top quarter's share of the root water extraction to where the mean extraction
+        // would give it 0.0644, beyond what the crop file takes: the step is not taken.
         SCOPED_TRACE(test::RoundTripCase("annual crop editor, regrowing crop", seed));
         RoundTrip(seed, seed % 8 == 7  ? "RegrowingLeafy.CRO"
                         : seed % 4 < 2 ? "Regrowing.CRO"
@@ -469,6 +467,62 @@ TEST_F(CropAnnualRoundTrip, AFirstDayThatTimesStagesBeyondTheirFieldsIsRefused) 
         m.CancelButton.Click();
     });
     OpenCropEditor(false);
+}
+
+// A calendar-day crop whose stages end near the most days their fields take: an emergence that would take
+// them beyond is refused, in words that suit a crop in days, and the crop keeps its stages, which its
+// fields take back as they show them and its file reads back. A typed CGC (the smallest) and the fewest
+// plants put full canopy near its end as well.
+TEST_F(CropAnnualRoundTrip, AFullCanopyTimedBeyondItsFieldIsRefused) {
+    Load("Generic.CRO");
+    user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        ASSERT_EQ(m.Work.CGCInput, 1) << "the shipped crop types its CGC";
+        ASSERT_TRUE(test::TypeInto(m.EditL1234, "500"));
+        ASSERT_TRUE(test::TypeInto(m.EditL123, "490"));
+        ASSERT_TRUE(test::TypeInto(m.EditCGC, "2.0"));
+        ASSERT_TRUE(test::TypeInto(m.EditPlantDens, "15384")); // the fewest plants: the smallest CCo
+        ASSERT_EQ(m.Work.c.DaysToCCx, 466);
+        const int emergence = m.Work.c.DaysToEmergence;
+        user.ForgetMessages();
+        EXPECT_FALSE(test::TypeInto(m.EditL0, "30")); // maturity on day 525
+        EXPECT_EQ(
+            user.MessageTexts(),
+            std::vector<std::string>{"ERROR:\nthe stages would reach day 525, beyond the 500 days their "
+                                     "fields take: type a larger CGC, or shorter stages"});
+        EXPECT_EQ(m.Work.c.DaysToEmergence, emergence);
+        EXPECT_EQ(m.Work.c.DaysToCCx, 466);
+        EXPECT_EQ(rt::Trim(m.EditL12.Text()), "466");
+        EXPECT_EQ(rt::Trim(m.EditL0.Text()), std::to_string(emergence));
+        for (ui::Edit* edit : {&m.EditL0, &m.EditL12, &m.EditL123, &m.EditL1234}) {
+            if (edit->ReadOnly || !test::Reachable(*edit)) continue; // full canopy follows the CGC
+            user.ForgetMessages();
+            const std::string shown = edit->Text();
+            EXPECT_TRUE(test::TypeInto(*edit, shown) && user.Messages().empty())
+                << edit->Name << " refuses what it shows, " << shown;
+        }
+        // The same refusal in French.
+        Language = 1;
+        user.ForgetMessages();
+        EXPECT_FALSE(test::TypeInto(m.EditL0, "30"));
+        EXPECT_EQ(
+            user.MessageTexts(),
+            std::vector<std::string>{"ERREUR:\nles stades atteindraient le jour 525, au-delà des 500 jours "
+                                     "que prennent leurs champs: saisissez un CGC plus grand, ou des "
+                                     "stades plus courts"});
+        Language = 0;
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        user.ForgetMessages();
+        m.SaveButton.Click();
+        std::string said;
+        for (const auto& message : user.Messages())
+            said += message.Text + "\n";
+        EXPECT_FALSE(m.Showing()) << "the editor did not save: " << said;
+        if (m.Showing()) m.CancelButton.Click();
+    });
+    OpenCropEditor(false);
+    ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
+    EXPECT_EQ(Crop.DaysToCCx, 466);
 }
 
 } // namespace
