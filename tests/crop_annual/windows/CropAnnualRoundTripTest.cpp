@@ -388,11 +388,10 @@ protected:
 TEST_F(CropAnnualRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // Faults the wider draws found, kept out until mended: seed 6, a CGC typed so small that full
+        // A fault the wider draws found, kept out until mended: seed 6, a CGC typed so small that full
         // canopy comes only after 500 days shows days to full canopy (527) that the stage field refuses,
-        // and the crop is then refused at the save; seed 2, a crop saved with a CDC of 11.3 %/day shown
-        // reopens with -900.0; seed 25, days to full canopy 262 shown reopen as 261.
-        if (seed == 2 || seed == 6 || seed == 25) continue;
+        // and the crop is then refused at the save.
+        if (seed == 6) continue;
         SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
         RoundTrip(seed);
     }
