@@ -335,6 +335,9 @@ double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemper
     } else {
         decline = DeclineWithinCycle(CCx, CDCGDD, GDDToMaturity - GDDToSenescence);
         Days = DaysToAccumulateGDD(decline.Length, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
+        // Fewer degree-days than half a day's default temperatures give round to no day, where a record
+        // of temperatures counts the day that holds them: the decline takes that one day, not none.
+        if (Days == 0) Days = 1;
     }
     // No day for the decline, or a cover at its end above CCx (a decline that never starts): no coefficient.
     return CDCToDeclineTo(CCx, decline.CCend, Days);

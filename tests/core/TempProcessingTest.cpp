@@ -225,6 +225,13 @@ TEST_F(TempProcessing, DeclineCoefficientPerDayBringsTheCanopyToItsEndCover) {
             {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 12.0, .TmaxDefault = 28.0});
         EXPECT_NEAR(CDCDays, 0.1, 1e-12) << GDDL1234;
     }
+
+    // Maturity 2 degree-days after senescence, fewer than half a day's 10: the decline of those degree-days
+    // takes one day, 0.02 per day, not none.
+    CDCDays =
+        CDCForDeclinePeriod(40000, {.L123 = 80, .GDDL123 = 800, .GDDL1234 = 802, .CCx = 0.8, .GDDCDC = 0.01},
+                            {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 12.0, .TmaxDefault = 28.0});
+    EXPECT_NEAR(CDCDays, 0.02, 1e-12);
 }
 
 TEST_F(TempProcessing, CropStagesInDegreeDaysBecomeDays) {

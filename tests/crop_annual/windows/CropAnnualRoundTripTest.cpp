@@ -176,6 +176,12 @@ void DrawControls(TCropNewMenu& m, test::ScriptedUser& user, test::Dice& dice, i
     test::DrawReachable(
         m, dice, {"FileNameEdit", "CropDescriptionEdit", "RadioSown", "RadioTransplanted", "RadioSFON"},
         percent);
+    // The heat stress on a crop's pollination switched on, where its flowers count, and its spin clicked:
+    // the draws over the whole window reach the spin only where they leave the stress on.
+    if (dice.Chance(50) && test::Reachable(m.RadioTheatON)) {
+        m.RadioTheatON.Click();
+        DrawWithin(m, *m.Row("EditTheat")->Spin, dice);
+    }
 }
 
 enum class ClimateKind { Dated, TypicalYear, None };
@@ -388,14 +394,11 @@ protected:
 TEST_F(CropAnnualRoundTrip, RandomEditsAreReadAsShown) {
     test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds()) {
-        // Faults the wider draws found, kept out until mended: seed 2, a crop saved with a CDC of
-        // 11.3 %/day shown reopens with -900.0; seed 25, days to full canopy 262 shown reopen as 261.
-        // (Seed 6 types a CGC so small that full canopy would come after 500 days: it is refused.)
-        if (seed == 2 || seed == 25) continue;
+        // Seed 6 types a CGC so small that full canopy would come after 500 days: it is refused.
         SCOPED_TRACE(test::RoundTripCase("annual crop editor", seed));
         RoundTrip(seed);
     }
-    EXPECT_TRUE(test::EveryControlDrawn(*CropNewMenu, drawn, Left(test::NotYetDrawn({"SpinTheat"}))));
+    EXPECT_TRUE(test::EveryControlDrawn(*CropNewMenu, drawn, Left({})));
 }
 
 // A regrowing crop starts its canopy at its plants' cover: in degree-days its days to full canopy are read
