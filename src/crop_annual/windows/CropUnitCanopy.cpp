@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -481,7 +482,11 @@ void TCropNewMenu::CanopyDeclineComboBoxChange(ui::Control&) {
 }
 
 void TCropNewMenu::EditL4Exit(ui::Control&) {
-    int days = rt::ParseInt(rt::Trim(EditL4.Text())).value_or(21);
+    // The length a file's CDC gives may lie beyond what the field takes typed: left as shown it changes
+    // nothing, or the field would refuse its own text and hold the user in it.
+    const std::optional<int> typed = rt::ParseInt(rt::Trim(EditL4.Text()));
+    if (Work.c.CDC > 0 && typed == DaysCanopyDecline(Work.CCxPercent / 100.0, Work.c.CDC)) return;
+    int days = typed.value_or(21);
     if (!CheckIntegerRange(days, 1, 200, EditL4, 6)) return;
     ApplyCDC(CDCForDeclineDays(Work.CCxPercent / 100.0, days));
 }

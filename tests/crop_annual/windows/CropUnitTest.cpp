@@ -651,6 +651,32 @@ TEST_F(CropEditor, ADeclineTypedInDaysGivesItsCoefficientAndShowsTheCurvesLength
         false);
 }
 
+// A crop whose file declines slower than the decline field takes (a CDC of 1 % a day: some 240 days) shows
+// its length there; left as shown, the field keeps the crop's CDC instead of refusing its own text and
+// holding the user in it. A length typed beyond the field is still refused.
+TEST_F(CropEditor, ADeclineLongerThanItsFieldTakesIsKeptWhenLeftAsShown) {
+    LoadCrop(true);
+    ReadCropFile(DataPath + "Crop.CRO");
+    Crop.CDC = 0.01;
+    WriteCropFile(DataPath + "Crop.CRO");
+    MakeCurrent("Crop.CRO");
+    test::EditCropClosedByScript(
+        user, *CropNewMenu,
+        [&](TCropNewMenu& m) {
+            test::ShowSheetsOf(m.EditL4);
+            const std::string shown = rt::Trim(m.EditL4.Text());
+            ASSERT_GT(rt::StrToInt(shown), 200);
+            user.ForgetMessages();
+            EXPECT_TRUE(test::TypeInto(m.EditL4, shown));
+            EXPECT_TRUE(user.Messages().empty()) << testing::PrintToString(user.MessageTexts());
+            EXPECT_DOUBLE_EQ(m.Work.c.CDC, 0.01);
+            user.ExpectMessage(testing::HasSubstr("value is larger than Maximum (=     200)"));
+            EXPECT_FALSE(test::TypeInto(m.EditL4, "250"));
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
 // The limited set hides the coefficients; the full set shows them, the degree-day ones in degree-days.
 TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
     for (bool calendarDays : {true, false})
