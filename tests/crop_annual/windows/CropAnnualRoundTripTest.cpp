@@ -337,10 +337,12 @@ protected:
                 const CanopyEdit& c = dice.Pick(CanopyEdits);
                 auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(c.Name));
                 if (!edit || edit->ReadOnly || !test::Reachable(*edit)) continue;
-                // A value the field refuses keeps the focus: the user then types back the one it showed.
+                // A value the field refuses keeps the focus: the user then types back the one it showed. A
+                // shape brought to the straight line leaves its field disabled: nothing to type back.
                 const std::string before = rt::Trim(edit->Text());
                 if (!test::TypeInto(*edit,
-                                    rt::FormatReal(dice.Real(c.Low, c.High, c.Decimals), 1, c.Decimals)))
+                                    rt::FormatReal(dice.Real(c.Low, c.High, c.Decimals), 1, c.Decimals)) &&
+                    edit->CanUserAct())
                     test::TypeInto(*edit, before);
                 typed = true;
             }
