@@ -306,7 +306,8 @@ protected:
                 // A field that refuses the value keeps the focus: the user then types one it takes (the
                 // lowest it can hold at its decimals, or the one it showed).
                 const std::string before = rt::Trim(row->Edit->Text());
-                if (!test::TypeInto(*row->Edit, rt::FormatReal(value, 1, decimals))) {
+                if (!test::TypeInto(*row->Edit, rt::FormatReal(value, 1, decimals)) &&
+                    row->Edit->CanUserAct()) {
                     const double scale = std::pow(10.0, decimals);
                     const double lowest = spec.Min ? std::ceil(spec.Min(m.Work) * scale - 1e-6) / scale : 0;
                     test::TypeInto(*row->Edit, spec.Min ? rt::FormatReal(lowest, 1, decimals) : before);
