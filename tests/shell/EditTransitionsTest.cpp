@@ -502,6 +502,16 @@ std::string WithDescription(const std::string& file, const std::string& descript
     return description + (end == std::string::npos ? std::string() : file.substr(end));
 }
 
+// A field or button of the editor a row opens, taken from the form the scripted user is handed.
+template <class T> struct MemberOf;
+template <class C, class V> struct MemberOf<V C::*> { using Class = C; };
+template <auto Member> ui::Edit& EditOf(ui::Form& f) {
+    return static_cast<typename MemberOf<decltype(Member)>::Class&>(f).*Member;
+}
+template <auto Member> ui::Button& ButtonOf(ui::Form& f) {
+    return static_cast<typename MemberOf<decltype(Member)>::Class&>(f).*Member;
+}
+
 struct FileInUseRow {
     const char* file;
     ui::Button TMainMenu::*kind;
@@ -545,53 +555,39 @@ const char* const PreIrrigation =
 // before it writes over it: No keeps the hand edit on disk and the window open with the edits, Yes writes.
 TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnasked) {
     const FileInUseRow rows[] = {
-        {"DeepLoam.SOL", &TMainMenu::SoilButton, "SoilNewMenu",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TSoilNewMenu&>(f).ProfDescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TSoilNewMenu&>(f).SaveButton; },
-         SoilDescription},
+        {"DeepLoam.SOL", &TMainMenu::SoilButton, "SoilNewMenu", &EditOf<&TSoilNewMenu::ProfDescriptionEdit>,
+         &ButtonOf<&TSoilNewMenu::SaveButton>, SoilDescription},
         {"Shallow.GWT", &TMainMenu::PhreatButton, "GroundWaterMenu",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TGroundWaterMenu&>(f).EditDescription; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TGroundWaterMenu&>(f).SaveButton; },
+         &EditOf<&TGroundWaterMenu::EditDescription>, &ButtonOf<&TGroundWaterMenu::SaveButton>,
          GroundWaterDescription},
         {"Sprinkler.IRR", &TMainMenu::IrrigationButton, "IrrigationMenu",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TIrrigationMenu&>(f).IrriDescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TIrrigationMenu&>(f).SaveButton; },
+         &EditOf<&TIrrigationMenu::IrriDescriptionEdit>, &ButtonOf<&TIrrigationMenu::SaveButton>,
          IrrigationDescription},
         {"Field.MAN", &TMainMenu::FieldButton, "ManagementMenu",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TManagementMenu&>(f).ManDescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TManagementMenu&>(f).MainMenuButton; },
+         &EditOf<&TManagementMenu::ManDescriptionEdit>, &ButtonOf<&TManagementMenu::MainMenuButton>,
          ManagementDescription},
-        {"Pond.SW0", &TMainMenu::InitialButton, "IniCondMenu",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TIniCondMenu&>(f).EditDescription; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TIniCondMenu&>(f).MainMenuButton; },
-         SWCIniDescription},
+        {"Pond.SW0", &TMainMenu::InitialButton, "IniCondMenu", &EditOf<&TIniCondMenu::EditDescription>,
+         &ButtonOf<&TIniCondMenu::MainMenuButton>, SWCIniDescription},
         {"Wageningen.CLI", &TMainMenu::ClimateButton, "DisplayClimMenu",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TDisplayClimMenu&>(f).DescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TDisplayClimMenu&>(f).MainMenuButton; },
+         &EditOf<&TDisplayClimMenu::DescriptionEdit>, &ButtonOf<&TDisplayClimMenu::MainMenuButton>,
          ClimDescription},
         {"Before.OFF", &TMainMenu::OffSeasonButton, "OffSeasonForm",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TOffSeasonForm&>(f).DescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TOffSeasonForm&>(f).MainButton; },
+         &EditOf<&TOffSeasonForm::DescriptionEdit>, &ButtonOf<&TOffSeasonForm::MainButton>,
          OffSeasonDescription},
         {"May.CAL", &TMainMenu::CallendarButton, "CalendarForm",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TCalendarForm&>(f).CalendarDescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TCalendarForm&>(f).MainButton; },
+         &EditOf<&TCalendarForm::CalendarDescriptionEdit>, &ButtonOf<&TCalendarForm::MainButton>,
          CalendarDescription},
         {"Plot.OBS", &TMainMenu::ObservationsButton, "ObsInputForm",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TObsInputForm&>(f).ObsDescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TObsInputForm&>(f).MainMenuButton; },
+         &EditOf<&TObsInputForm::ObsDescriptionEdit>, &ButtonOf<&TObsInputForm::MainMenuButton>,
          ObservationsDescription, "OBS/"},
-        {"Wageningen.PLU", &TMainMenu::ClimateButton, "ClimateMenu",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TClimateMenu&>(f).DescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TClimateMenu&>(f).SaveButton; }, RainDescription,
-         "DATA/", &TDisplayClimMenu::TabRain, &TDisplayClimMenu::DisplayRainButton},
-        {"Wageningen.ETo", &TMainMenu::ClimateButton, "ClimateMenu",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TClimateMenu&>(f).DescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TClimateMenu&>(f).SaveButton; }, EToDescription,
-         "DATA/", &TDisplayClimMenu::TabETo, &TDisplayClimMenu::DisplayEToButton},
+        {"Wageningen.PLU", &TMainMenu::ClimateButton, "ClimateMenu", &EditOf<&TClimateMenu::DescriptionEdit>,
+         &ButtonOf<&TClimateMenu::SaveButton>, RainDescription, "DATA/", &TDisplayClimMenu::TabRain,
+         &TDisplayClimMenu::DisplayRainButton},
+        {"Wageningen.ETo", &TMainMenu::ClimateButton, "ClimateMenu", &EditOf<&TClimateMenu::DescriptionEdit>,
+         &ButtonOf<&TClimateMenu::SaveButton>, EToDescription, "DATA/", &TDisplayClimMenu::TabETo,
+         &TDisplayClimMenu::DisplayEToButton},
         {"Wageningen.Tnx", &TMainMenu::ClimateButton, "ClimateTmpMenu",
-         [](ui::Form& f) -> ui::Edit& { return static_cast<TClimateTmpMenu&>(f).DescriptionEdit; },
-         [](ui::Form& f) -> ui::Button& { return static_cast<TClimateTmpMenu&>(f).SaveButton; },
+         &EditOf<&TClimateTmpMenu::DescriptionEdit>, &ButtonOf<&TClimateTmpMenu::SaveButton>,
          TemperatureDescription, "DATA/", &TDisplayClimMenu::TabTemp, &TDisplayClimMenu::DisplayTempButton},
     };
     folder.Write("DATA/May.CAL", MayCalendar);
