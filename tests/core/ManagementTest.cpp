@@ -4,6 +4,7 @@
 #include "core/ReaderLines.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/Refused.h"
 #include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
@@ -245,14 +246,8 @@ TEST_F(ManagementFiles, RefusesCodesAndHeightsTheEditorCannotGive) {
         SCOPED_TRACE(c.text);
         std::vector<std::string> lines = GoldenManagement;
         lines[c.index] = c.text;
-        try {
-            LoadFieldManagement(folder_.WriteLines("odd.MAN", lines));
-            ADD_FAILURE() << "taken";
-        } catch (const rt::InOutError& e) {
-            EXPECT_THAT(e.FileName(), testing::EndsWith("odd.MAN"));
-            EXPECT_EQ(e.Line(), static_cast<int>(c.index) + 1);
-            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { LoadFieldManagement(folder_.WriteLines("odd.MAN", lines)); },
+                                        "odd.MAN", static_cast<int>(c.index) + 1, c.refusal));
     }
     // No bunds and the whole cycle as the window are what the editor writes for them.
     std::vector<std::string> lines = WithList(GoldenManagement);
@@ -271,13 +266,9 @@ TEST_F(ManagementFiles, RefusesCuttingDaysBeyondAnyDate) {
                                       {20, "-2147483647        : Start of the growing cycle"}}) {
         std::vector<std::string> lines = GoldenManagement;
         lines[index] = text;
-        try {
-            LoadFieldManagement(folder_.WriteLines("far.MAN", lines));
-            ADD_FAILURE() << text;
-        } catch (const rt::InOutError& e) {
-            EXPECT_EQ(e.Line(), index + 1);
-            EXPECT_THAT(e.What(), testing::HasSubstr("lies outside"));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { LoadFieldManagement(folder_.WriteLines("far.MAN", lines)); },
+                                        "far.MAN", index + 1, "lies outside"))
+            << text;
     }
 }
 
@@ -322,14 +313,8 @@ TEST_F(ManagementFiles, RefusesFlagsAndLinesTheEditorCannotWrite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            LoadFieldManagement(folder_.WriteLines("odd.MAN", c.lines));
-            ADD_FAILURE() << "taken";
-        } catch (const rt::InOutError& e) {
-            EXPECT_THAT(e.FileName(), testing::EndsWith("odd.MAN"));
-            EXPECT_EQ(e.Line(), c.line);
-            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { LoadFieldManagement(folder_.WriteLines("odd.MAN", c.lines)); },
+                                        "odd.MAN", c.line, c.refusal));
     }
     // What the editor writes without cuttings ends on line 21, empty lines after it being no lines.
     withoutCuttings.insert(withoutCuttings.end(), {"", "  "});
@@ -515,14 +500,8 @@ TEST_F(ManagementFiles, RefusesAnIrrigationHeaderTheEditorCannotGive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            LoadIrrigationHeader(folder_.WriteLines("odd.IRR", c.lines));
-            ADD_FAILURE() << "taken";
-        } catch (const rt::InOutError& e) {
-            EXPECT_THAT(e.FileName(), testing::EndsWith("odd.IRR"));
-            EXPECT_EQ(e.Line(), c.line);
-            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { LoadIrrigationHeader(folder_.WriteLines("odd.IRR", c.lines)); },
+                                        "odd.IRR", c.line, c.refusal));
     }
     // Empty lines after the last are no lines.
     std::vector<std::string> trailing = net;
@@ -647,13 +626,8 @@ TEST_F(ManagementFiles, RefusesAScheduleDayOneNoWindowGives) {
         const std::string file = folder_.WriteLines(
             "day1.IRR", {"schedule", "   7.1", "   1", " 100", "   1", std::string(day) + " : Day 1",
                          "   Day    Depth (mm)   ECw (dS/m)", "=====", "    10        30          0.5"});
-        try {
-            LoadIrrigationHeader(file);
-            ADD_FAILURE() << "Day 1 was read";
-        } catch (const rt::InOutError& e) {
-            EXPECT_EQ(e.Line(), 6);
-            EXPECT_THAT(e.What(), testing::HasSubstr("the day number of Day 1 of the schedule"));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { LoadIrrigationHeader(file); }, "day1.IRR", 6,
+                                        "the day number of Day 1 of the schedule"));
     }
 }
 
@@ -680,14 +654,8 @@ TEST_F(ManagementFiles, RefusesOffSeasonEventDaysTheEditorCannotGive) {
         std::vector<std::string> file = lines;
         file.push_back(std::string(c.first) + "        30       before season");
         file.push_back(std::string(c.second) + "        30       before season");
-        try {
-            LoadOffSeasonFile(folder_.WriteLines("days.OFF", file));
-            ADD_FAILURE() << "the events were read";
-        } catch (const rt::InOutError& e) {
-            EXPECT_THAT(e.FileName(), testing::HasSubstr("days.OFF"));
-            EXPECT_EQ(e.Line(), c.line);
-            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { LoadOffSeasonFile(folder_.WriteLines("days.OFF", file)); },
+                                        "days.OFF", c.line, c.refusal));
     }
 }
 
@@ -762,14 +730,8 @@ TEST_F(ManagementFiles, RefusesOffSeasonEventsTheCountsDoNotPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            LoadOffSeasonFile(folder_.WriteLines("odd.OFF", c.lines));
-            ADD_FAILURE() << "taken";
-        } catch (const rt::InOutError& e) {
-            EXPECT_THAT(e.FileName(), testing::EndsWith("odd.OFF"));
-            EXPECT_EQ(e.Line(), c.line);
-            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { LoadOffSeasonFile(folder_.WriteLines("odd.OFF", c.lines)); },
+                                        "odd.OFF", c.line, c.refusal));
     }
 }
 
@@ -784,6 +746,21 @@ TEST_F(ManagementFiles, NoOffSeasonConditions) {
     EXPECT_EQ(IrriECwBeforeSeason, 0.0);
     EXPECT_EQ(IrriBeforeSeason[0].EventDay, 0);
     EXPECT_EQ(IrriAfterSeason[0].EventDay, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The refusal check the tables above lean on fails on a file taken and on a refusal naming another file,
+// line or text.
+TEST(RefusedNaming, HoldsFileLineAndTextOfTheRefusal) {
+    const auto refuse = [] { throw rt::InOutError("/data/odd.MAN", 7, "the flag 2 lies outside 0..1"); };
+    EXPECT_TRUE(test::RefusedNaming(refuse, "odd.MAN", 7, "lies outside"));
+    EXPECT_FALSE(test::RefusedNaming([] {}, "odd.MAN", 7, "lies outside"));
+    EXPECT_FALSE(test::RefusedNaming(refuse, "odd.IRR", 7, "lies outside"));
+    EXPECT_FALSE(test::RefusedNaming(refuse, "odd.MAN", 8, "lies outside"));
+    EXPECT_FALSE(test::RefusedNaming(refuse, "odd.MAN", 7, "lies below"));
 }
 
 } // namespace
