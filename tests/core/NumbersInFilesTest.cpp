@@ -19,6 +19,7 @@
 #include "management/IrrigationFile.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/Refused.h"
 #include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
@@ -126,14 +127,8 @@ TEST_F(NumbersInFiles, EveryReaderRefusesANumberCutAtAComma) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = c.write();
-        try {
-            c.read(path);
-            ADD_FAILURE() << "taken";
-        } catch (const rt::InOutError& e) {
-            EXPECT_EQ(e.FileName(), path);
-            EXPECT_EQ(e.Line(), c.line);
-            EXPECT_THAT(e.What(), testing::HasSubstr(std::string("\"") + c.text + "\" " + CommaAdvice));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { c.read(path); }, path, c.line,
+                                        std::string("\"") + c.text + "\" " + CommaAdvice));
     }
 }
 
@@ -294,14 +289,7 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = c.write();
-        try {
-            c.read(path);
-            ADD_FAILURE() << "taken";
-        } catch (const rt::InOutError& e) {
-            EXPECT_EQ(e.FileName(), path);
-            EXPECT_EQ(e.Line(), c.line);
-            EXPECT_THAT(e.What(), testing::HasSubstr(c.said));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { c.read(path); }, path, c.line, c.said));
     }
     // The same lines with their one number, as the writers write them, are taken.
     ReadCalendarFile(Write("DATA/Onset.CAL", With(fixedOnset, 5, "   104    : onset day (14 April)")));
