@@ -15,6 +15,7 @@
 #include "core/ReaderLines.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/Refused.h"
 #include "support/TextHelpers.h"
 
 namespace {
@@ -231,14 +232,8 @@ TEST_F(CalendarFile, TheReaderRefusesAGeneratedOnsetTheEditorCannotSet) {
             EXPECT_EQ(ReadCalendarFile(folder.Path("DATA/x.CAL")).CriterionNr, c.nr);
             continue;
         }
-        try {
-            ReadCalendarFile(folder.Path("DATA/x.CAL"));
-            ADD_FAILURE() << "the calendar was read";
-        } catch (const rt::InOutError& e) {
-            EXPECT_THAT(e.FileName(), testing::HasSubstr("x.CAL"));
-            EXPECT_EQ(e.Line(), c.line);
-            EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { ReadCalendarFile(folder.Path("DATA/x.CAL")); }, "x.CAL", c.line,
+                                        c.refusal));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/GroundwaterOfDay.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/Refused.h"
 #include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
@@ -210,16 +211,8 @@ TEST(GroundwaterFile, EveryReaderRefusesWhatTheEditorCannotWrite) {
                                                      int kind = 0, firstDay = 0, rows = 0;
                                                      LoadGwtHeader(file, kind, firstDay, rows);
                                                  }};
-        for (const auto& read : readers) {
-            try {
-                read();
-                ADD_FAILURE() << "the table was read";
-            } catch (const rt::InOutError& e) {
-                EXPECT_EQ(e.FileName(), file);
-                EXPECT_EQ(e.Line(), c.line);
-                EXPECT_THAT(e.What(), HasSubstr(c.refusal));
-            }
-        }
+        for (const auto& read : readers)
+            EXPECT_TRUE(test::RefusedNaming(read, file, c.line, c.refusal));
     }
     // The years the editor gives, 1901 for a table not linked to a year.
     for (const char* year : {"  1901", "  1902", "  2099"}) {
