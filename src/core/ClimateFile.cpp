@@ -462,7 +462,11 @@ int OnsetYearOfCropStart(int Day) {
 }
 
 double MeanCO2OfDaysInUse(int FirstDay, int LastDay) {
-    if (!ClimateLinkedToYear() && FirstDay <= LastStartDayOfAnyYear()) return ReferenceCO2;
+    // The year number of days of a climate without years only orders the runs of a project (successive
+    // typical years lie in 1901, 1902, 1903, ...): it is no year of the air the crop grew in.
+    if (ClimateDataInUse() && !ClimateLinkedToYear()) return ReferenceCO2;
+    // Without climate data the days lie in 1901, or past the turn of that year for a crop that crosses it.
+    if (!ClimateDataInUse() && FirstDay <= LastStartDayOfAnyYear()) return ReferenceCO2;
     return MeanCO2OfPeriod(FirstDay, LastDay);
 }
 

@@ -257,3 +257,10 @@ void WriteComposedProject(const ComposedProject& Project) {
         throw;
     }
 }
+
+std::string ProjectFileOfFailure(const std::string& Failed, const std::string& ProjectFull) {
+    const std::string settings = GetSettingsFileName(ProjectFull);
+    for (const std::string& work : {ProjectFull + ".new~", settings, settings + ".old~"})
+        if (Failed == work) return ProjectFull;
+    return Failed;
+}

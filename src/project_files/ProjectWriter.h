@@ -55,3 +55,8 @@ std::string SettingsWithoutFileMessage(const std::vector<SettingWithoutFile>& Se
 // an old project of that name as it was. Fewer run periods than runs raise rt::InOutError before anything is
 // written, and so do settings held without a file (SettingsWithoutFile) that the project would name "(None)".
 void WriteComposedProject(const ComposedProject& Project);
+
+// The file a person knows a failed save of the project ProjectFull by: the project itself where the failure
+// names a file the program writes only on the way to it (the project put together beside it, its program
+// settings file, the copy kept of that file); any other file, such as a run's file read back, keeps its name.
+std::string ProjectFileOfFailure(const std::string& Failed, const std::string& ProjectFull);

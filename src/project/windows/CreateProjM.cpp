@@ -616,9 +616,9 @@ void TCreateProjMMenu::FormActivate(ui::Control&) {
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind, &LabelYearGPP,
                       &LabelYearSPP);
     if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = RunsToFill();
+    // The simulation period of the environment belongs to its crop and year: the new project's first run
+    // follows its own crop until the person sets other dates here.
     UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
-    if (KeepUsersSimulationPeriod(Simulation.FirstSimDay, Simulation.LastSimDay))
-        UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
     ShowPage(ClimButton);
     SettingControls = false;
     ReloadOnClose = true;
@@ -694,6 +694,7 @@ void TCreateProjMMenu::ResetRunCalendarControls() {
     RadioSim1Maturity.SetChecked(true);
     RadioSimiCycle.SetChecked(true);
     RadioIniFile.SetChecked(true);
+    LabelSim1Replaced.SetCaption("");
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &ComboSim1Day, &ComboSim1Month, &EditSim1Year, &ComboSim1endDay, &ComboSim1endMonth,
              &EditSim1endYear, &ComboSimiDay, &ComboSimiMonth, &PanelSim1, &PanelSimNext,

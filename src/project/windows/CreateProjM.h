@@ -357,9 +357,8 @@ public:
     void SpinButtonCropYearClick(int Step);
     void SpinNrRunsClick(int Step);
     void EditNrRunsExit(ui::Control& sender);
-    // Takes a simulation start and end the user set apart from the crop (the environment's period at
-    // opening, the dates set here when the climate changes; 0: none) into run 1 where the project can hold
-    // them; true when something was taken.
+    // Takes a simulation start and end the user set here apart from the crop (0: none) into run 1 when the
+    // climate changes, where the project can hold them; true when something was taken.
     bool KeepUsersSimulationPeriod(int First, int Last);
     // Simulation dates set apart from the crop follow a crop moved by Years.
     void MoveSimulationDatesWithCrop(int Years);

@@ -9,6 +9,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
 #include "project/windows/CreateProjM.h"
+#include "project_files/ProjectWriter.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -42,6 +43,14 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
         }
         if (found >= 1) {
             FirstCropDay = g.Runs[0].FirstDay;
+            // Whatever moved the crop (a crop, calendar or climate chosen), run 1 does not start after it.
+            if (!RadioSim1Date.Checked() || FirstSimDay > FirstCropDay) {
+                FirstSimDay = FirstCropDay;
+                const bool keep = SettingControls;
+                SettingControls = true;
+                ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+                SettingControls = keep;
+            }
             StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].FirstDay)));
             StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].LastDay)));
             // The end of a single run follows a growing period that grew past it. Without years of the
@@ -458,13 +467,17 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
     // The dialog names the new project in the shared state; a project that cannot be written leaves the
     // names of the current one, which Cancel reloads.
     EnvironmentResult notWritten;
+    std::string named; // the project as the person named it
     const bool written = SaveAsTaken(NoFileName, multiple ? "PRM" : "PRO", "", [&] {
+        named = multiple ? MultipleProjectFileFull : ProjectFileFull;
         notWritten = ComposeProject(project);
         return !notWritten;
     });
-    if (notWritten)
+    if (notWritten) {
+        notWritten->File = ProjectFileOfFailure(notWritten->File, named);
         ShowRefusal(*notWritten,
                     LangText("The project could not be written:", "Le projet n'a pas pu être écrit:"));
+    }
     if (!written) return;
     ReloadOnClose = false;
     ModalResult = ui::mrOk;

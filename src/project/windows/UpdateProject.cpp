@@ -22,6 +22,7 @@
 #include "environment/Environment.h"
 #include "project/windows/UpdateCCC.h"
 #include "project_files/ProjectLoading.h"
+#include "project_files/ProjectWriter.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -840,6 +841,7 @@ void TUpdateProjectForm::StoreWithSettings(const std::function<void()>& StorePro
 bool TUpdateProjectForm::StoreProject() {
     // A project that cannot be stored or loaded back leaves the program as it was before the attempt.
     const SharedStateSnapshot before;
+    const std::string project = Work.SingleRunProject ? ProjectFileFull : MultipleProjectFileFull;
     try {
         if (Work.SingleRunProject) {
             // The run goes into a file beside the project, which takes its place once complete.
@@ -865,10 +867,8 @@ bool TUpdateProjectForm::StoreProject() {
         }
     } catch (const rt::InOutError& e) {
         before.Restore();
-        ui::ShowMessage(
-            std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-            LangText("The project could not be saved: ", "Le projet n'a pas pu être enregistré: ") +
-            e.what());
+        ShowRefusal({ProjectFileOfFailure(e.FileName(), project), e.Line(), e.What()},
+                    LangText("The project could not be saved:", "Le projet n'a pas pu être enregistré:"));
         return false;
     }
     return true;
@@ -933,6 +933,8 @@ void TUpdateProjectForm::SaveButtonClick(ui::Control&) {
     const auto undo = [this, &typed, &kept] {
         Work = kept;
         EditDescription.SetText(typed);
+        // The refusal's message showed the window with the new name: the name of the project kept is back.
+        ShowProjectHeader();
     };
     if (!SaveAsTaken(single ? ProjectFile : MultipleProjectFile, single ? "PRO" : "PRM", typed, write, undo))
         return;

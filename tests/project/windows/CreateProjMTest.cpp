@@ -2,7 +2,9 @@
 // and save-as dialogs, to a project the loader reads back and the season runner runs.
 #include "project/windows/CreateProjM.h"
 
+#include "calendar/CalendarFile.h"
 #include "core/CropFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -227,7 +229,7 @@ TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown
 }
 
 // On a typical year a single run of a winter crop, sown on 15 October, ends with the crop on 11 June of
-// the next year, also where the user's simulation ended on 31 December.
+// the next year, also where the environment's simulation ended on 31 December.
 TEST_F(ProjectComposer, OnATypicalYearASingleRunEndsWithItsCropAfterTheYearEnd) {
     test::WriteTypicalYearClimate(folder, "MeanYear");
     test::WriteWinterCrop(folder);
@@ -262,15 +264,15 @@ TEST_F(ProjectComposer, OnATypicalYearASingleRunEndsWithItsCropAfterTheYearEnd) 
     const RunDayNumbers r = ReadProjectDayNumbers(DataPath + "Typical.PRO", 1).at(0);
     EXPECT_EQ(r.FirstCropDay, DateToDayNumber(15, 10, 1901));
     EXPECT_EQ(r.LastCropDay, DateToDayNumber(11, 6, 1902));
-    EXPECT_EQ(r.FirstSimDay, DateToDayNumber(1, 1, 1901)) << "the start the user set";
+    EXPECT_EQ(r.FirstSimDay, r.FirstCropDay) << "the environment's start is not the new project's";
     EXPECT_EQ(r.LastSimDay, r.LastCropDay);
 }
 
-// The environment's season (1 January to 31 December 1992, the example's run 1) means nothing on a typical
-// year: a single run composed there follows its crop in the climate's year and takes one season's rain,
-// while a climate of the same years keeps it. A crop year typed on the example's climate takes the season
-// the user set along with the crop.
-TEST_F(ProjectComposer, TheSimulationPeriodKeptFromTheEnvironmentMovesWithTheClimateAndTheCropYear) {
+// A season set on dates in the composer (1 January to 31 December 1992, around the crop of 1 May) means
+// nothing on a typical year: a single run composed there follows its crop in the climate's year and takes
+// one season's rain, while a climate of the same years keeps it. A crop year typed takes the season the
+// user set along with the crop.
+TEST_F(ProjectComposer, TheSimulationPeriodSetInTheComposerMovesWithTheClimateAndTheCropYear) {
     test::WriteTypicalYearClimate(folder, "MeanYear");
     folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
     struct Case {
@@ -305,11 +307,18 @@ TEST_F(ProjectComposer, TheSimulationPeriodKeptFromTheEnvironmentMovesWithTheCli
                            DateToDayNumber(1, 5, 1995), DateToDayNumber(2, 9, 1995)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-        ProjectFile = ProjectFileFull = NoFileName;
         Compose(ProjectTypeSingleRun, [&] {
-            EXPECT_TRUE(w->RadioSim1Date.Checked()) << "the environment's start, before the crop";
-            EXPECT_TRUE(w->RadioSim1endDate.Checked()) << "the environment's end, after the crop";
+            w->SimulationButton.Click();
+            w->RadioSim1Date.Click();
+            w->ComboSim1Month.Pick(0);
+            w->ComboSim1Day.Pick(0);
+            w->RadioSim1endDate.Click();
+            w->ComboSim1endMonth.Pick(11);
+            w->ComboSim1endDay.Pick(30);
+            int first = 0, last = 0;
+            ReadGridPeriod(w->StringGridSimCalendarY, 1, first, last);
+            EXPECT_EQ(first, DateToDayNumber(1, 1, 1992));
+            EXPECT_EQ(last, DateToDayNumber(31, 12, 1992));
             c.work();
             SaveAs("Kept", "Season kept");
             w->CreateButton.Click();
@@ -323,6 +332,8 @@ TEST_F(ProjectComposer, TheSimulationPeriodKeptFromTheEnvironmentMovesWithTheCli
         // One season's rain (the example's years give 600 to 900 mm), not that of 91 or 4 years.
         EXPECT_LT(test::RunOfProject(DataPath + "Kept.PRO", 1).Rain, 1000.0);
         std::filesystem::remove(DataPath + "Kept.PRO");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        ProjectFile = ProjectFileFull = NoFileName;
     }
 }
 
@@ -371,6 +382,10 @@ TEST_F(ProjectComposer, SuccessiveYearsOnATypicalYearFollowEachOtherInTheirOwnYe
     runner.Continue(all);
     EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
     runner.Close(false);
+    // The year numbers only order the runs: every season of a year without date grows in the same air.
+    const double first = test::RunOfProject(DataPath + "Winters.PRM", 1).CO2;
+    EXPECT_DOUBLE_EQ(first, ReferenceCO2);
+    EXPECT_DOUBLE_EQ(test::RunOfProject(DataPath + "Winters.PRM", 3).CO2, first) << "run 3, in 1903";
 }
 
 // In French the slots without a file read "(Aucun)"; the project written names them "(None)" as every
@@ -464,26 +479,28 @@ TEST_F(ProjectComposer, AMessageOrDialogDoesNotWipeWhatWasComposed) {
     EXPECT_EQ(MultipleProjectFile, NoFileName);
 }
 
+// A project that cannot be written, whichever of its files the folder refuses (the project put together
+// beside it, its program settings), leaves the current project, and the message names the file the person
+// chose.
 TEST_F(ProjectComposer, AProjectThatCannotBeWrittenLeavesTheOldFileAndTheCurrentProject) {
-    // The project's name is taken by a folder of that name: the finished file cannot take its place.
-    std::filesystem::create_directory(folder.Path("DATA/Blocked.PRO"));
     ProjectFile = "Wageningen.PRM";
-    Compose(ProjectTypeSingleRun, [&] {
-        user.OnModal("CopyMenu", [](ui::Form& f) {
-            auto& c = static_cast<TCopyMenu&>(f);
-            // The dialog refuses an existing name; the writer is reached with one that then fails.
-            test::TypeOver(c.EditNewName, "Fresh");
-            c.CopyButton.Click();
+    for (const char* blocked : {"Fresh.PRO.new~", "Fresh.PP1"}) {
+        SCOPED_TRACE(blocked);
+        std::filesystem::create_directory(folder.Path(std::string("DATA/") + blocked));
+        Compose(ProjectTypeSingleRun, [&] {
+            SaveAs("Fresh", "");
+            user.ExpectMessage(testing::AllOf(HasSubstr("could not be written"),
+                                              HasSubstr("\"" + DataPath + "Fresh.PRO\""),
+                                              testing::Not(HasSubstr("~")), testing::Not(HasSubstr(".PP1"))));
+            w->CreateButton.Click();
+            EXPECT_TRUE(w->Showing());
+            EXPECT_EQ(ProjectFile, "Wageningen.PRM");
+            w->CancelButton.Click();
         });
-        std::filesystem::create_directory(folder.Path("DATA/Fresh.PRO.new~"));
-        user.ExpectMessage(HasSubstr("could not be written"));
-        w->CreateButton.Click();
-        EXPECT_TRUE(w->Showing());
+        EXPECT_FALSE(folder.Exists("DATA/Fresh.PRO"));
         EXPECT_EQ(ProjectFile, "Wageningen.PRM");
-        w->CancelButton.Click();
-    });
-    EXPECT_FALSE(folder.Exists("DATA/Fresh.PRO"));
-    EXPECT_EQ(ProjectFile, "Wageningen.PRM");
+        std::filesystem::remove(folder.Path(std::string("DATA/") + blocked));
+    }
 }
 
 // Runs that overlap or run backwards are refused with their dates and what to do, in both languages.
@@ -652,36 +669,99 @@ TEST_F(ProjectComposer, AForageCropGetsAYearForEveryYearOfTheClimateAndKeepsTheN
 
 namespace {
 
-// A simulation period the user set apart from the crop (1 January to 31 December 1992) is kept for run 1
-// where the project can hold it; what cannot be kept is said.
-TEST_F(ProjectComposer, TheSimulationPeriodTheUserSetIsKeptForRunOneOrTheReplacementIsSaid) {
-    const int jan1 = DateToDayNumber(1, 1, 1992), dec31 = DateToDayNumber(31, 12, 1992);
-    for (int kind : {ProjectTypeSingleRun, ProjectTypeSuccessiveYears}) {
-        const bool single = kind == ProjectTypeSingleRun;
-        SCOPED_TRACE(single ? "single run" : "successive years");
-        Simulation.FirstSimDay = jan1;
-        Simulation.LastSimDay = dec31;
-        Simulation.PeriodFollowsCrop = false;
-        Compose(kind, [&] {
-            EXPECT_TRUE(w->RadioSim1Date.Checked()) << "run 1 starts on the day set";
-            int first = 0, last = 0;
-            ReadGridPeriod(w->StringGridSimCalendarY, 1, first, last);
-            EXPECT_EQ(first, jan1);
-            int cropFirst = 0, cropLast = 0;
-            ReadGridPeriod(w->StringGridCropCalendarY, 1, cropFirst, cropLast);
-            if (single) {
-                EXPECT_TRUE(w->RadioSim1endDate.Checked());
-                EXPECT_EQ(last, dec31) << "a single run keeps the end set";
-                EXPECT_EQ(w->LabelSim1Replaced.Caption(), "");
-            } else {
-                EXPECT_EQ(last, cropLast) << "a run of successive years ends with its crop";
-                EXPECT_EQ(w->LabelSim1Replaced.Caption(),
-                          "Instead of 31 December 1992 as set: in successive years each run ends with its "
-                          "growing period");
-            }
-            w->CancelButton.Click();
+// The simulation period of the environment belongs to its own crop and year. A new project's first run
+// follows its crop, in a single run as in successive years: a project of 1998 loaded (crop and season
+// from 1 April) and Create pressed at once gives one season of 125 days in the climate's first year, not a
+// season from 1992 to 1998; the example's season set apart from its crop (1 January to 31 December 1992)
+// is not taken either.
+TEST_F(ProjectComposer, CreateAtOnceGivesRunOneTheSeasonOfItsCropNotTheEnvironments) {
+    struct Case {
+        const char* name;
+        int kind;
+        int firstSim, lastSim, firstCrop; // the environment's
+        int runs;
+    };
+    const int apr1 = DateToDayNumber(1, 4, 1998);
+    const Case cases[] = {
+        {"a 1998 project, single run", ProjectTypeSingleRun, apr1, apr1 + 124, apr1, 1},
+        {"the example's season apart from its crop, single run", ProjectTypeSingleRun,
+         DateToDayNumber(1, 1, 1992), DateToDayNumber(31, 12, 1992), DateToDayNumber(1, 5, 1992), 1},
+        {"the example's season apart from its crop, successive years", ProjectTypeSuccessiveYears,
+         DateToDayNumber(1, 1, 1992), DateToDayNumber(31, 12, 1992), DateToDayNumber(1, 5, 1992), 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectContents current = ReadProjectFile(DataPath + "Wageningen.PRM");
+        current.Runs.resize(1);
+        ProjectRunBlock& b = current.Runs[0];
+        b.FirstSimDay = c.firstSim;
+        b.LastSimDay = c.lastSim;
+        b.FirstCropDay = c.firstCrop;
+        b.LastCropDay = c.firstCrop + 124;
+        b.DayLines = ProjectDayLines(1, b.FirstSimDay, b.LastSimDay, b.FirstCropDay, b.LastCropDay);
+        WriteProjectFile(DataPath + "Current.PRO", current);
+        LoadProjectRun(DataPath + "Current.PRO", 1);
+        ASSERT_EQ(Simulation.FirstSimDay, c.firstSim);
+        ASSERT_EQ(Simulation.LastSimDay, c.lastSim);
+        const std::string made = c.kind == ProjectTypeSingleRun ? "Made.PRO" : "Made.PRM";
+        Compose(c.kind, [&] {
+            EXPECT_TRUE(w->RadioSim1Cycle.Checked());
+            EXPECT_TRUE(w->RadioSim1Maturity.Checked());
+            EXPECT_EQ(w->LabelSim1Replaced.Caption(), "");
+            SaveAs("Made", "Made at once");
+            w->CreateButton.Click();
         });
+        ASSERT_TRUE(folder.Exists("DATA/" + made));
+        const std::vector<RunDayNumbers> runs = ReadProjectDayNumbers(DataPath + made, c.runs);
+        ASSERT_EQ(runs.size(), static_cast<size_t>(c.runs));
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(c.firstCrop, d, m, y);
+        const int onset = DateToDayNumber(d, m, 1992);
+        EXPECT_EQ(runs[0].FirstCropDay, onset)
+            << "sown as the environment's crop, in the climate's first year";
+        EXPECT_EQ(runs[0].LastCropDay, onset + 124);
+        EXPECT_EQ(runs[0].FirstSimDay, runs[0].FirstCropDay);
+        EXPECT_EQ(runs[0].LastSimDay, runs[0].LastCropDay);
+        // One season's rain (the example's years give 600 to 900 mm), not that of seven years.
+        EXPECT_LT(test::RunOfProject(DataPath + made, 1).Rain, 1000.0);
+        std::filesystem::remove(DataPath + made);
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
     }
+}
+
+// A start set on a date never lies after the crop, whatever moves the crop: on a typical year a start of
+// 15 April set before a crop of 1 May follows a calendar that sows on 15 March, rather than leave the crop
+// sown before its run starts.
+TEST_F(ProjectComposer, ACalendarThatMovesTheCropBeforeTheStartSetTakesTheStartAlong) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    rep_CalendarOnset march;
+    march.FixedOnsetDay = DateToDayNumber(15, 3, 1901);
+    CalendarDescription = "sown on 15 March";
+    SaveCalendarFile(DataPath + "March.CAL", march, rep_OnsetCriteria{}, rep_Onset{});
+    Compose(ProjectTypeSingleRun, [&] {
+        w->ClimButton.Click();
+        Pick("MeanYear.CLI");
+        w->SelectClimButton.Click();
+        w->SimulationButton.Click();
+        w->RadioSim1Date.Click();
+        w->ComboSim1Month.Pick(3);
+        w->ComboSim1Day.Pick(14);
+        EXPECT_EQ(w->FirstSimDay, DateToDayNumber(15, 4, 1901));
+        w->CalendarFileButton.Click();
+        Pick("March.CAL");
+        w->SelectCalendarFileButton.Click();
+        EXPECT_EQ(w->FirstCropDay, DateToDayNumber(15, 3, 1901));
+        EXPECT_EQ(w->FirstSimDay, w->FirstCropDay);
+        EXPECT_EQ(w->ComboSim1Month.ItemIndex(), 2) << "the start shown is the one taken";
+        EXPECT_EQ(w->ComboSim1Day.ItemIndex(), 14);
+        SaveAs("March", "Sown by the calendar");
+        w->CreateButton.Click();
+    });
+    ASSERT_TRUE(folder.Exists("DATA/March.PRO"));
+    const RunDayNumbers r = ReadProjectDayNumbers(DataPath + "March.PRO", 1).at(0);
+    EXPECT_EQ(r.FirstCropDay, DateToDayNumber(15, 3, 1901));
+    EXPECT_EQ(r.FirstSimDay, r.FirstCropDay);
+    EXPECT_EQ(r.LastSimDay, r.LastCropDay);
 }
 
 // The composer shows the environment as the project it writes: a setting held without a file is named, with

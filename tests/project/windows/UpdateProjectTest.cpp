@@ -571,6 +571,50 @@ TEST_F(ProjectUpdate, AMultipleRunSaveThatFailsLeavesProjectAndSettingsAsTheyWer
     }
 }
 
+// A Save as that the folder refuses, at whichever file (the project, or a file written only on the way to
+// it: the run put together beside it, the program settings), leaves the name of the project shown in the
+// file field, and the message names the file the person chose, in either language.
+TEST_F(ProjectUpdate, ASaveAsThatCannotBeWrittenKeepsTheNameShownAndNamesTheChosenFile) {
+    const struct {
+        const char* kind;
+        const char* blocked;
+        int language;
+    } cases[] = {{"PRO", "Copy3.PRO.new~", 0},
+                 {"PRO", "Copy3.PP1", 1},
+                 {"PRM", "Copy3.PPn", 0},
+                 {"PRM", "Copy3.PRM.tmp~", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        const bool single = c.kind == std::string("PRO");
+        single ? LoadSingle() : LoadExample();
+        Language = c.language;
+        const std::string shown = single ? ProjectFile : MultipleProjectFile;
+        const std::string chosen = DataPath + "Copy3." + c.kind;
+        const std::string blocked = folder.Path(std::string("DATA/") + c.blocked);
+        std::filesystem::create_directory(blocked);
+        Show(c.kind, [&] {
+            EXPECT_EQ(w->EditFileName.Text(), shown);
+            user.OnModal("CopyMenu", [](ui::Form& f) {
+                auto& copy = static_cast<TCopyMenu&>(f);
+                test::TypeOver(copy.EditNewName, "Copy3");
+                copy.CopyButton.Click();
+            });
+            user.ExpectMessage(testing::AllOf(
+                HasSubstr(c.language == 1 ? "n'a pas pu être enregistré" : "could not be saved"),
+                HasSubstr("\"" + chosen + "\""), testing::Not(HasSubstr("~")),
+                testing::Not(HasSubstr(".PP"))));
+            w->SaveButton.Click();
+            EXPECT_TRUE(w->Showing());
+            EXPECT_EQ(w->EditFileName.Text(), shown) << "the file field names the project kept";
+            EXPECT_EQ(single ? ProjectFile : MultipleProjectFile, shown);
+            w->CancelButton.Click();
+        });
+        EXPECT_FALSE(rt::FileExists(chosen));
+        std::filesystem::remove(blocked);
+    }
+    Language = 0;
+}
+
 TEST_F(ProjectUpdate, TheSoilSettingsNameTheHydrologicGroupOfTheTopHorizon) {
     LoadExample();
     RunoffSetting->LabelHydrologicSG.SetCaption("");
