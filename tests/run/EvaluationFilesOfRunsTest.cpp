@@ -135,6 +135,26 @@ TEST_F(EvaluationFilesOfRuns, ARepeatStoppedInRunOneLeavesNoRunsDataForALaterPro
     ExpectSavedEvaluation({true, false, false});
 }
 
+// REPEAT refused as run 1 starts (its field data spoilt meanwhile) keeps the runs that finished, each with
+// the evaluation data it made.
+TEST_F(EvaluationFilesOfRuns, ARepeatRefusedAtItsStartKeepsTheDataOfTheFinishedRuns) {
+    WriteProject("Observed.PRM", {true, true, true});
+    test::SelectProject(user, "Observed.PRM");
+    user.ExpectMessage(testing::HasSubstr("plot.OBS"));
+    user.ExpectMessage(testing::HasSubstr("Save output on disk ?"), ui::mrYes);
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        for (int run = 1; run <= 3; ++run)
+            ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.ContinueButton.Caption(), "REPEAT");
+        folder.Write("OBS/plot.OBS", test::FieldDataFile("plot seen every year", 0.40, 1, 5, 1901,
+                                                         "     4      1O.0     1.0         0.100     0.050"
+                                                         "          120.0      4.0\n"));
+        r.ContinueButton.Click();
+    });
+    EXPECT_EQ(user.Messages().size(), 2u);
+    ExpectSavedEvaluation({true, true, true});
+}
+
 TEST_F(EvaluationFilesOfRuns, AViewerOpenedAfterARunMakesNoDataOfAnotherRun) {
     struct Row {
         const char* viewer;
