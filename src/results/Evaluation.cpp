@@ -290,7 +290,7 @@ void WriteEvaluationStatistics(const std::string& RunText) {
     bool several = SeveralRuns();
     // The runs of a project are told apart by their periods (EvaluationDataFirstDay).
     const std::string infoFile = SimulPath + "EvalInfo.OUT";
-    if (several && !rt::FileExists(infoFile)) throw rt::InOutError(infoFile, 0, "cannot open the file");
+    if (several && !rt::FileExists(infoFile)) throw rt::InOutError(infoFile, 0, "file not found");
 
     // Appending would quietly start a statistics file without its header.
     std::string statFile = SimulPath + "EvalStat.OUT";
