@@ -4,7 +4,6 @@
 #include "climate_import/ImportScan.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
-#include "core/SeriesReaders.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
