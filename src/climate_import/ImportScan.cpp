@@ -432,7 +432,14 @@ ParameterColumnsReport DisplayParameterColumns(const RepClimateFile& Settings) {
             v.Range = RangeVerdictText(verdict);
             if (verdict == RangeVerdict::ExceedsLimits) {
                 v.Kind = ColumnInformation::ExceedsLimits;
-                v.Information = "Update data range";
+                // Limits can let a column in only as far as the series files hold: beyond that, no update
+                // of the data range helps, and the column is to be disregarded or the file corrected.
+                double upper = v.Upper, lower = v.Lower;
+                ColumnLimits(v.Code, WidestClimLimits(), Settings.ClearSkyFromAltitude, Settings.RecordKind,
+                             Settings.Latitude, Settings.Altitude, Settings.As + Settings.Bs, upper, lower);
+                v.BeyondEveryLimit = ColumnRangeVerdict(v.Code, scan.DataMin, scan.DataMax, upper, lower,
+                                                        parameter->Decimals) == RangeVerdict::ExceedsLimits;
+                v.Information = v.BeyondEveryLimit ? "Beyond what a series holds" : "Update data range";
                 scan.OutOfLimits = true;
                 report.AnyExceeds = true;
             } else {

@@ -29,6 +29,13 @@ int PeriodStart(int Day, int RecordKind) {
     }
 }
 
+// The first day of the 10-day period or month (of RecordKind) that holds day DayNr.
+int StartOfPeriod(int DayNr, int RecordKind) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return DateToDayNumber(PeriodStart(d, RecordKind), m, y);
+}
+
 std::string AngstromSumError() {
     return std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
            LangText("Sum of Coefficients > ", "La somme des coefficients > ") + rt::FormatReal(0.9, 4, 2);
@@ -42,6 +49,7 @@ void ResetImportSettings(RepClimateFile& Settings) {
     Settings = defaults;
     Settings.FirstDayNr = DateToDayNumber(Settings.FirstDay, Settings.FirstMonth, Settings.FirstYear);
     Settings.LastDayNr = DateToDayNumber(Settings.LastDay, Settings.LastMonth, Settings.LastYear);
+    Settings.ChosenFirstDayNr = Settings.FirstDayNr;
     CountRecords(Settings);
 }
 
@@ -72,9 +80,14 @@ void CountRecords(RepClimateFile& s) {
 }
 
 void SetRecordKind(RepClimateFile& s, int RecordKind) {
+    const int before = s.RecordKind;
     s.RecordKind = std::clamp(RecordKind, ImportDaily, ImportMonthly);
+    const int chosen = s.ChosenFirstDayNr;
     const int first = PeriodStart(s.FirstDay, s.RecordKind);
-    if (first != s.FirstDay) {
+    if (s.RecordKind == ImportDaily && chosen > 0 && chosen <= s.LastDayNr &&
+        StartOfPeriod(chosen, before) == s.FirstDayNr) {
+        s.FirstDayNr = chosen;
+    } else if (first != s.FirstDay) {
         s.FirstDayNr = DateToDayNumber(first, s.FirstMonth, s.FirstYear);
         if (s.LastDayNr < s.FirstDayNr) s.LastDayNr = s.FirstDayNr;
     }
@@ -84,11 +97,11 @@ void SetRecordKind(RepClimateFile& s, int RecordKind) {
 // A date chosen past the other end goes back to that end, a range of one record: the end already set
 // stays as it was, and the range never turns over.
 void SetFirstDate(RepClimateFile& s, int Day, int Month, int Year) {
+    s.ChosenFirstDayNr = DateToDayNumber(Day, Month, Year);
     s.FirstDayNr = DateToDayNumber(PeriodStart(Day, s.RecordKind), Month, Year);
     if (s.FirstDayNr > s.LastDayNr) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(s.LastDayNr, d, m, y);
-        s.FirstDayNr = DateToDayNumber(PeriodStart(d, s.RecordKind), m, y);
+        s.ChosenFirstDayNr = s.LastDayNr;
+        s.FirstDayNr = StartOfPeriod(s.LastDayNr, s.RecordKind);
     }
     StoreDates(s);
 }
@@ -102,6 +115,11 @@ void SetLastDate(RepClimateFile& s, int Day, int Month, int Year) {
 void SetNotLinkedToYear(RepClimateFile& s, bool NotLinked) {
     const int year = NotLinked ? NotLinkedYear : DefaultImportYear;
     // 29 February has no place in 1901: it becomes 1 March, as a date typed into the boxes would.
+    if (s.ChosenFirstDayNr > 0) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(s.ChosenFirstDayNr, d, m, y);
+        s.ChosenFirstDayNr = DateToDayNumber(d, m, year);
+    }
     s.FirstDayNr = DateToDayNumber(s.FirstDay, s.FirstMonth, year);
     s.LastDayNr = DateToDayNumber(s.LastDay, s.LastMonth, year);
     if (s.LastDayNr < s.FirstDayNr) s.LastDayNr = s.FirstDayNr;

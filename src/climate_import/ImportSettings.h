@@ -32,6 +32,9 @@ struct RepClimateFile {
     bool CoordinatesConfirmed = false; // false while latitude and altitude keep their defaults
     int RecordKind = ImportDaily;
     int FirstDayNr = 0, LastDayNr = 0;
+    // The first day as the person chose it (0: none), which daily records take back after a switch to
+    // 10-day or monthly records moved the first day to the start of its period.
+    int ChosenFirstDayNr = 0;
     int FirstDay = 1, FirstMonth = 1, FirstYear = DefaultImportYear;
     int LastDay = 31, LastMonth = 12, LastYear = DefaultImportYear;
     double apsy = 0.000662;        // psychrometer coefficient
@@ -69,7 +72,8 @@ int DecadeOfDay(int Day);
 void CountRecords(RepClimateFile& Settings);
 
 // Changes the record kind. The first date moves to the start of its 10-day period or month, since a
-// series of that kind starts there.
+// series of that kind starts there; back to daily records, it is the day chosen again when that day still
+// falls in the period the first record covered.
 void SetRecordKind(RepClimateFile& Settings, int RecordKind);
 // A new first or last date (day, month, year as chosen; an impossible day such as 31 April runs on into
 // the next month). A first date chosen after the last date is put back on the last date (at the start of

@@ -2,6 +2,7 @@
 
 #include "climate_import/GlobalEToCalc.h"
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "runtime/Numbers.h"
 
@@ -25,7 +26,7 @@ bool TemperatureFahrenheit(int Code) {
     return InRange(Code, 111, 113) || Code == 211 || Code == 233 || Code == 234;
 }
 
-double Fahrenheit(int Celsius) {
+double Fahrenheit(double Celsius) {
     return Celsius * 9.0 / 5.0 + 32.0;
 }
 
@@ -35,6 +36,22 @@ bool RadiationCode(int Code) {
 
 void StepWithin(int& Value, bool Up, int Low, int High) {
     Value = Up ? std::min(Value + 1, High) : std::max(Value - 1, Low);
+}
+
+// The limits go no further than what the series files hold, which their readers take: a column let in by
+// wider limits would be refused by Create. The lowest temperature is that of a minimum temperature, the
+// highest that of a maximum, kept 5 degrees apart.
+constexpr int LowestTmin = limits::SeriesTmin.LowWhole();
+constexpr int HighestTmin = 45;
+constexpr int LowestTmax = LowestTmin + 5;
+constexpr int HighestTmax = limits::SeriesTmax.HighWhole();
+constexpr int HighestETo = limits::SeriesETo.HighWhole();
+constexpr int HighestRain[] = {2000, 5000, limits::SeriesRain.HighWhole()}; // per day, 10 days, month
+
+// A column that becomes a series is bounded by what the series holds as well.
+void BoundBySeries(double& Lower, double& Upper, const FieldLimits& Series) {
+    Lower = std::max(Lower, Series.Low);
+    Upper = std::min(Upper, Series.High);
 }
 
 } // namespace
@@ -48,12 +65,13 @@ bool CodeHasLimits(int Code) {
 void ParameterLimits(int Code, const rep_ClimLimits& Limits, bool ClearSkyFromAltitude, double& Upper,
                      double& Lower, int RecordKind, int J, double Latitude, int Altitude, double AsPlusBs) {
     if (!CodeHasLimits(Code)) return;
-    if (TemperatureCelsius(Code)) {
-        Lower = Limits.TminLimit;
-        Upper = Limits.TmaxLimit;
-    } else if (TemperatureFahrenheit(Code)) {
-        Lower = Fahrenheit(Limits.TminLimit);
-        Upper = Fahrenheit(Limits.TmaxLimit);
+    if (TemperatureCelsius(Code) || TemperatureFahrenheit(Code)) {
+        double lower = Limits.TminLimit, upper = Limits.TmaxLimit;
+        if (Code == 101 || Code == 111) BoundBySeries(lower, upper, limits::SeriesTmax);
+        if (Code == 103 || Code == 113) BoundBySeries(lower, upper, limits::SeriesTmin);
+        const bool celsius = TemperatureCelsius(Code);
+        Lower = celsius ? lower : Fahrenheit(lower);
+        Upper = celsius ? upper : Fahrenheit(upper);
     } else if (InRange(Code, 201, 203)) {
         Lower = Limits.RHminLimit;
         Upper = 100.0;
@@ -84,10 +102,10 @@ void ParameterLimits(int Code, const rep_ClimLimits& Limits, bool ClearSkyFromAl
         Upper = 1.0;
     } else if (Code == 501) {
         Lower = 0.0;
-        Upper = Limits.EToMaxLimit;
+        Upper = std::min<double>(Limits.EToMaxLimit, limits::SeriesETo.High);
     } else { // 601, 602
         Lower = 0.0;
-        Upper = RainBound(Limits, RecordKind);
+        Upper = std::min<double>(RainBound(Limits, RecordKind), limits::SeriesRain.High);
         if (Code == 602) Upper = RainInInch(Upper);
     }
 }
@@ -224,13 +242,32 @@ void ExtremeRaDays(double Latitude, int& DayLowest, int& DayHighest) {
     }
 }
 
+rep_ClimLimits WidestClimLimits() {
+    const auto end = [](ClimLimit Which, bool Highest, int RecordKind = 0) {
+        int low = 0, high = 0;
+        ClimLimitRange(Which, RecordKind, low, high);
+        return Highest ? high : low;
+    };
+    rep_ClimLimits l;
+    l.TminLimit = end(ClimLimit::Tmin, false);
+    l.TmaxLimit = end(ClimLimit::Tmax, true);
+    l.RHminLimit = end(ClimLimit::RHmin, false);
+    l.UmaxLimit = end(ClimLimit::Umax, true);
+    l.Deviation = end(ClimLimit::Deviation, true);
+    l.EToMaxLimit = end(ClimLimit::EToMax, true);
+    l.RainMaxDay = end(ClimLimit::Rain, true, 0);
+    l.RainMaxDecade = end(ClimLimit::Rain, true, 1);
+    l.RainMaxMonth = end(ClimLimit::Rain, true, 2);
+    return l;
+}
+
 void SpinTminLimit(rep_ClimLimits& Limits, bool Up) {
-    StepWithin(Limits.TminLimit, Up, -60, 45);
+    StepWithin(Limits.TminLimit, Up, LowestTmin, HighestTmin);
     if (Up && Limits.TminLimit > Limits.TmaxLimit - 5) Limits.TmaxLimit = Limits.TminLimit + 5;
 }
 
 void SpinTmaxLimit(rep_ClimLimits& Limits, bool Up) {
-    StepWithin(Limits.TmaxLimit, Up, -40, 60);
+    StepWithin(Limits.TmaxLimit, Up, LowestTmax, HighestTmax);
     if (!Up && Limits.TmaxLimit < Limits.TminLimit + 5) Limits.TminLimit = Limits.TmaxLimit - 5;
 }
 
@@ -247,16 +284,16 @@ void SpinDeviation(rep_ClimLimits& Limits, bool Up) {
 }
 
 void SpinEToMaxLimit(rep_ClimLimits& Limits, bool Up) {
-    StepWithin(Limits.EToMaxLimit, Up, 1, 20);
+    StepWithin(Limits.EToMaxLimit, Up, 1, HighestETo);
 }
 
 void ClimLimitRange(ClimLimit Which, int RecordKind, int& Lowest, int& Highest) {
     switch (Which) {
     case ClimLimit::Tmin:
-        Lowest = -60, Highest = 45;
+        Lowest = LowestTmin, Highest = HighestTmin;
         break;
     case ClimLimit::Tmax:
-        Lowest = -40, Highest = 60;
+        Lowest = LowestTmax, Highest = HighestTmax;
         break;
     case ClimLimit::RHmin:
         Lowest = 1, Highest = 90;
@@ -268,10 +305,10 @@ void ClimLimitRange(ClimLimit Which, int RecordKind, int& Lowest, int& Highest) 
         Lowest = 0, Highest = 25;
         break;
     case ClimLimit::EToMax:
-        Lowest = 1, Highest = 20;
+        Lowest = 1, Highest = HighestETo;
         break;
     case ClimLimit::Rain:
-        Lowest = 1, Highest = RecordKind == 0 ? 2000 : (RecordKind == 1 ? 5000 : 30000);
+        Lowest = 1, Highest = HighestRain[std::clamp(RecordKind, 0, 2)];
         break;
     }
 }
@@ -333,7 +370,7 @@ void SpinRainLimit(rep_ClimLimits& Limits, int RecordKind, int StepItem, bool Up
     const int step = RainSteps.at(std::clamp(StepItem, 0, static_cast<int>(RainSteps.size()) - 1));
     int& bound =
         RecordKind == 0 ? Limits.RainMaxDay : (RecordKind == 1 ? Limits.RainMaxDecade : Limits.RainMaxMonth);
-    const int maximum = RecordKind == 0 ? 2000 : (RecordKind == 1 ? 5000 : 30000);
+    const int maximum = HighestRain[std::clamp(RecordKind, 0, 2)];
     bound = Up ? std::min(bound + step, maximum) : std::max(bound - step, 1);
     if (Up) {
         Limits.RainMaxDecade = std::max(Limits.RainMaxDecade, Limits.RainMaxDay);

@@ -8,23 +8,25 @@
 #include <array>
 #include <string>
 
-// The data limits of the import settings. Ranges kept by the dialog are given with each field.
+// The data limits of the import settings. Ranges kept by the dialog are given with each field: they go
+// no further than what the series files hold.
 struct rep_ClimLimits {
-    int TminLimit = -15;      // degC, lower bound of every temperature (-60..45)
-    int TmaxLimit = 45;       // degC, upper bound of every temperature (-40..60), at least TminLimit + 5
+    int TminLimit = -15;      // degC, lower bound of every temperature (-40..45)
+    int TmaxLimit = 45;       // degC, upper bound of every temperature (-35..60), at least TminLimit + 5
     int RHminLimit = 15;      // %, lower bound of relative humidity (1..90)
     int UmaxLimit = 8;        // m/s, upper bound of wind speed (1..15)
     int Deviation = 5;        // %, accepted excess of sunshine and radiation over clear sky (0..25)
     int EToMaxLimit = 10;     // mm/day (1..20)
     int RainMaxDay = 300;     // mm (1..2000)
     int RainMaxDecade = 1000; // mm (1..5000), at least RainMaxDay
-    int RainMaxMonth = 2000;  // mm (1..30000), at least RainMaxDecade
+    int RainMaxMonth = 2000;  // mm (1..9999), at least RainMaxDecade
     bool operator==(const rep_ClimLimits&) const = default;
 };
 
 // Fills Upper and Lower for a parameter code for day J of the year; a code without bounds (999, or one
 // that is not a climatic parameter) leaves both untouched. AsPlusBs is the clear-sky factor without the
-// altitude correction.
+// altitude correction. A column that becomes a series (minimum or maximum temperature, ETo, rain) is also
+// bounded by what that series holds.
 void ParameterLimits(int Code, const rep_ClimLimits& Limits, bool ClearSkyFromAltitude, double& Upper,
                      double& Lower, int RecordKind, int J, double Latitude, int Altitude, double AsPlusBs);
 
@@ -75,6 +77,10 @@ double SunshineBound(double N, int Deviation);
 double RadiationBound(double Rso, int Deviation);
 // The first day of the year with the lowest and the first with the highest extraterrestrial radiation.
 void ExtremeRaDays(double Latitude, int& DayLowest, int& DayHighest);
+
+// The limits at the far end of every range of the dialog: a column beyond the bounds they give cannot be
+// let in by any limits.
+rep_ClimLimits WidestClimLimits();
 
 // Spin buttons of the limits dialog: one step down or up within the field's range, keeping TmaxLimit at
 // least 5 above TminLimit.

@@ -148,6 +148,17 @@ void WriteEvaluationDataFile(int RunCount) {
         rt::EraseFile(source);
 }
 
+// An evaluation data work file: "EvalData.OUT" of a single run or "EvalData" + a run number + ".OUT".
+bool IsEvaluationDataWorkFile(const std::string& name) {
+    const std::string head = "EVALDATA", tail = ".OUT";
+    const std::string upper = rt::UpperCase(name);
+    if (upper.size() < head.size() + tail.size() || upper.rfind(head, 0) != 0 ||
+        upper.compare(upper.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    const std::string number = upper.substr(head.size(), upper.size() - head.size() - tail.size());
+    return number.find_first_not_of("0123456789") == std::string::npos;
+}
+
 } // namespace
 
 bool ObservationsInUse() {
@@ -158,7 +169,23 @@ std::string EvaluationRunText(int RunNr) {
     return SeveralRuns() ? rt::FormatInt(RunNr, 3) : std::string();
 }
 
+std::vector<std::string> EvaluationDataWorkFiles() {
+    std::vector<std::string> files;
+    for (const std::string& name : rt::ListFiles(SimulPath, "EvalData*.OUT"))
+        if (IsEvaluationDataWorkFile(name)) files.push_back(SimulPath + name);
+    return files;
+}
+
 void OpenEvaluationFiles(int RunNumber, TextWriter& OutEvalData, TextWriter& OutEvalInfo) {
+    // A run's evaluation data are its own: run 1 starts a new pass, in which no file of another pass, an
+    // earlier project or an earlier session of the program stands for a run; a later run without field
+    // data leaves no file of its number to be taken for its own.
+    if (RunNumber == 1) {
+        for (const std::string& file : EvaluationDataWorkFiles())
+            rt::EraseFile(file);
+    } else {
+        rt::EraseIfExists(EvaluationDataFileName(EvaluationRunText(RunNumber)));
+    }
     OutEvalInfo.Open(EvalInfoFileName(),
                      RunNumber == 1 ? TextWriter::Mode::Rewrite : TextWriter::Mode::Append);
     OutEvalInfo.Write(RunNumber, 3).Write(Simulation.FirstSimDay, 12).Write(Simulation.LastSimDay, 12);
@@ -223,9 +250,9 @@ double SoilWaterToDepth(double Depth) {
     return sum;
 }
 
-void EraseEvaluationDataFiles(int RunCount) {
-    for (int i = 1; i <= RunCount; ++i)
-        rt::EraseIfExists(EvaluationDataFileName(EvaluationRunText(i)));
+void EraseEvaluationDataFiles() {
+    for (const std::string& file : EvaluationDataWorkFiles())
+        rt::EraseIfExists(file);
     EraseEvalInfoFile();
 }
 
@@ -314,13 +341,11 @@ void TransferOutputFiles(int RunCount) {
                                      true);
             statisticsCopied = true;
         }
-        if (flag(12))
-            WriteEvaluationDataFile(RunCount);
-        else
-            EraseEvaluationDataFiles(RunCount);
-        EraseEvalInfoFile();
+        if (flag(12)) WriteEvaluationDataFile(RunCount);
+        // Also the files of runs the pass did not reach: no work file of any run outlives the window.
+        EraseEvaluationDataFiles();
     } else {
-        EraseEvaluationDataFiles(RunCount);
+        EraseEvaluationDataFiles();
     }
     // The statistics are written whenever they are selected, also when the evaluation files as a group are
     // not kept: such a file is a work file like the others.
@@ -334,16 +359,16 @@ void FinishOutputFiles(bool SaveOutputs, int RunCount) {
             WriteEvalStatHeader();
             if (SeveralRuns()) {
                 for (int r = 1; r <= RunCount; ++r)
-                    WriteEvaluationStatistics(rt::FormatInt(r, 3), r);
+                    WriteEvaluationStatistics(rt::FormatInt(r, 3));
             } else {
-                WriteEvaluationStatistics("", 1);
+                WriteEvaluationStatistics("");
             }
         }
         TransferOutputFiles(RunCount);
     } else {
         EraseDailyOutputFiles();
         EraseRunFile();
-        EraseEvaluationDataFiles(RunCount);
+        EraseEvaluationDataFiles();
         rt::EraseIfExists(EvalStatFileName());
     }
 }

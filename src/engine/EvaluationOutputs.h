@@ -17,6 +17,7 @@
 // Window-less: the run module owns the open files and hands them in; the observation cursor below is this
 // module's state for the run.
 #include <string>
+#include <vector>
 
 #include "core/Global.h"
 #include "runtime/TextFile.h"
@@ -42,12 +43,16 @@ bool ObservationsInUse();
 // in a project with more than one run, else empty ("EvalData.OUT").
 std::string EvaluationRunText(int RunNr);
 
+// The evaluation data work files in SIMUL, of any run ("EvalData.OUT", "EvalData1.OUT" ...), full names.
+std::vector<std::string> EvaluationDataWorkFiles();
+
 // Start of every run: the run's line of "EvalInfo.OUT" (created by run 1, appended by later runs, kept
 // open in OutEvalInfo) and, with an observation file in use, the observation cursor set on the first
 // observation not before the run's first day and the run's evaluation data file created with its header
-// (kept open in OutEvalData). The observation file is read whole here (ReadObservationFile), as the field
-// data editor reads it: a missing file, or one the editor refuses, raises rt::InOutError naming it before
-// the run's first day.
+// (kept open in OutEvalData). Without one, no evaluation data file of the run's number is left standing;
+// run 1 erases those of every run first. The observation file is read whole here (ReadObservationFile), as
+// the field data editor reads it: a missing file, or one the editor refuses, raises rt::InOutError naming it
+// before the run's first day.
 void OpenEvaluationFiles(int RunNumber, rt::TextWriter& OutEvalData, rt::TextWriter& OutEvalInfo);
 
 // Every simulated day (CurrentDayNr), with an observation file in use: the observation of the day when the
@@ -60,15 +65,16 @@ void WriteEvaluationDataLine(int CurrentDayNr, int DAP, int StageCode, rt::TextW
 void CloseEvaluationFiles(rt::TextWriter& OutEvalData, rt::TextWriter& OutEvalInfo);
 
 // Reopens what CloseEvaluationFiles closed, for appending, after the run window's viewers have read the
-// work files. RunNumber names the evaluation data file.
+// work files. RunNumber names the evaluation data file: the run whose files were open, which is not the
+// run the window names once a run has ended.
 void ReopenEvaluationFiles(int RunNumber, rt::TextWriter& OutEvalData, rt::TextWriter& OutEvalInfo);
 
 // Water (mm) held in the compartments from the surface down to Depth (m); a compartment cut by Depth counts
 // with the share of its thickness above it.
 double SoilWaterToDepth(double Depth);
 
-// Erases the evaluation data work files of runs 1..RunCount that exist, then "EvalInfo.OUT".
-void EraseEvaluationDataFiles(int RunCount);
+// Erases every evaluation data work file (EvaluationDataWorkFiles), then "EvalInfo.OUT".
+void EraseEvaluationDataFiles();
 // Erases SIMUL "EvalInfo.OUT" when it exists.
 void EraseEvalInfoFile();
 
@@ -91,7 +97,8 @@ void CopyOutputFileWithLegend(int Kind, const std::string& SourceName, const std
 
 // With the outputs kept: copies the selected work files to the output folder and erases every work file
 // (the daily files, "Run.OUT" with its seasonal legend, "EvalStat.OUT", the evaluation data of runs
-// 1..RunCount assembled into one "EvalData.OUT" with a legend, "EvalInfo.OUT").
+// 1..RunCount assembled into one "EvalData.OUT" with a legend, "EvalInfo.OUT", the evaluation data of
+// runs not done).
 void TransferOutputFiles(int RunCount);
 
 // What the run window does with the output work files as it closes, after closing them: with SaveOutputs

@@ -116,6 +116,10 @@ rt::HeldFiles OutputsBeforeRun(int nextRun) {
         hold(SimulPath + name);
     for (const char* name : {"Harvest.OUT", "Run.OUT", "EvalInfo.OUT"})
         hold(SimulPath + name);
+    // Run 1 erases the evaluation data of every run as it starts.
+    if (nextRun == 1)
+        for (const std::string& file : EvaluationDataWorkFiles())
+            held.HoldBytes(file);
     held.HoldBytes(EvaluationDataFileName(EvaluationRunText(nextRun)));
     return held;
 }
@@ -664,7 +668,8 @@ void SeasonRunner::CloseOutputsForViewing() {
 void SeasonRunner::ReopenOutputsAfterViewing() {
     if (!filesOpen_) return;
     ReopenOutputFiles(outputs_);
-    ReopenEvaluationFiles(RunNumber_, evalData_, evalInfo_);
+    // Once a run has ended, RunNumber_ names the next one while the files are still those of the run.
+    ReopenEvaluationFiles(outputs_.OutputRunCount, evalData_, evalInfo_);
 }
 
 void SeasonRunner::WithOutputsClosed(const std::function<void()>& view) {
@@ -716,8 +721,7 @@ void SeasonRunner::EraseOutputWorkFiles() {
         rt::EraseIfExists(SimulPath + name);
     for (const char* name : {"Harvest.OUT", "Run.OUT", "EvalStat.OUT"})
         rt::EraseIfExists(SimulPath + name);
-    EraseEvaluationDataFiles(std::max(1, outputs_.OutputRunCount));
-    rt::EraseIfExists(SimulPath + "EvalInfo.OUT");
+    EraseEvaluationDataFiles();
 }
 
 // ---------------------------------------------------------------------------------------------------

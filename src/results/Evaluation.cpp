@@ -1,6 +1,7 @@
 #include "results/Evaluation.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -284,15 +285,12 @@ EvaluationStatistics ComputeEvaluationStatistics(int Kind, int FirstDay, int Las
     return stats;
 }
 
-void WriteEvaluationStatistics(const std::string& RunText, int RunNr) {
+void WriteEvaluationStatistics(const std::string& RunText) {
     bool fr = Language == 1;
-    int firstDay = Simulation.FirstSimDay;
-    int lastDay = Simulation.LastSimDay;
     bool several = SeveralRuns();
-    if (several && !RunPeriodFromInfo(RunNr, firstDay, lastDay)) {
-        firstDay = -9;
-        lastDay = -9;
-    }
+    // The runs of a project are told apart by their periods (EvaluationDataFirstDay).
+    const std::string infoFile = SimulPath + "EvalInfo.OUT";
+    if (several && !rt::FileExists(infoFile)) throw rt::InOutError(infoFile, 0, "file not found");
 
     // Appending would quietly start a statistics file without its header.
     std::string statFile = SimulPath + "EvalStat.OUT";
@@ -307,6 +305,10 @@ void WriteEvaluationStatistics(const std::string& RunText, int RunNr) {
         out.Close();
         return;
     }
+    // Every pair the run's file holds, to its last line: a late germination lengthens the run past the
+    // period it set down as it started.
+    const int firstDay = EvaluationDataFirstDay(RunText);
+    const int lastDay = std::numeric_limits<int>::max();
     for (int kind : {EvalCanopyCover, EvalBiomass, EvalSoilWater}) {
         out.WriteLn();
         if (kind != EvalCanopyCover) out.WriteLn();

@@ -59,8 +59,9 @@ struct EvaluationStatistics {
 EvaluationStatistics ComputeEvaluationStatistics(int Kind, int FirstDay, int LastDay,
                                                  const std::string& RunText);
 
-// Appends the statistics block of one run to SIMUL "EvalStat.OUT" (created first by the run module).
-// RunText: the run number right-aligned in 3 characters in a project with more than one run, else empty
-// (RunNr 1). A missing "EvalStat.OUT", or a missing "EvalInfo.OUT" in a project with several runs, raises
-// rt::InOutError; a missing evaluation data file is written in the block as "no field observation file".
-void WriteEvaluationStatistics(const std::string& RunText, int RunNr);
+// Appends the statistics block of one run to SIMUL "EvalStat.OUT" (created first by the run module), of
+// every pair the run's evaluation data file holds. RunText: the run number right-aligned in 3 characters in
+// a project with more than one run, else empty. A missing "EvalStat.OUT", or a missing "EvalInfo.OUT" in a
+// project with several runs, raises rt::InOutError; a missing evaluation data file is written in the block
+// as "no field observation file".
+void WriteEvaluationStatistics(const std::string& RunText);

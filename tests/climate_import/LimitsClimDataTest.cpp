@@ -44,13 +44,13 @@ TEST(ClimLimits, BoundsOfEveryCodeFromTheDefaultLimits) {
     const Case cases[] = {
         {101, -15, 45},
         {102, -15, 45},
-        {103, -15, 45},
+        {103, -15, 40}, // no minimum temperature series holds more
         {210, -15, 45},
         {231, -15, 45},
         {232, -15, 45},
         {111, 5, 113},
         {112, 5, 113},
-        {113, 5, 113},
+        {113, 5, 104},
         {211, 5, 113},
         {233, 5, 113},
         {234, 5, 113},
@@ -100,6 +100,15 @@ TEST(ClimLimits, BoundsFollowTheLimitsAndTheStation) {
     EXPECT_EQ(Bounds(203, 0, l), std::make_pair(50.0, 100.0));
     EXPECT_EQ(Bounds(301, 0, l), std::make_pair(0.0, 2.0));
     EXPECT_EQ(Bounds(501, 0, l), std::make_pair(0.0, 7.0));
+
+    // A column that becomes a series holds no value its series refuses, whatever the limits.
+    const rep_ClimLimits widest = WidestClimLimits();
+    EXPECT_EQ(Bounds(101, 0, widest), std::make_pair(-20.0, 60.0));
+    EXPECT_EQ(Bounds(111, 0, widest), std::make_pair(-4.0, 140.0));
+    EXPECT_EQ(Bounds(103, 0, widest), std::make_pair(-40.0, 40.0));
+    EXPECT_EQ(Bounds(102, 0, widest), std::make_pair(-40.0, 60.0)); // a mean makes no series
+    EXPECT_EQ(Bounds(501, 0, widest), std::make_pair(0.0, 20.0));
+    EXPECT_EQ(Bounds(601, 2, widest), std::make_pair(0.0, 9999.0));
 
     // Rain by the record kind.
     EXPECT_DOUBLE_EQ(Bounds(601, 1).second, 1000);
@@ -254,17 +263,18 @@ TEST(ClimLimits, TemperatureSpinsKeepFiveDegreesApart) {
     EXPECT_EQ(l.TmaxLimit, 25);
     EXPECT_EQ(l.TminLimit, 19);
 
+    // The floors and ceilings are what the temperature series hold: -40 for a minimum, 60 for a maximum.
     l = {};
-    l.TminLimit = -45;
-    l.TmaxLimit = -40;
+    l.TminLimit = -40;
+    l.TmaxLimit = -35;
     SpinTmaxLimit(l, false); // at its floor: nothing moves
-    EXPECT_EQ(l.TmaxLimit, -40);
-    EXPECT_EQ(l.TminLimit, -45);
+    EXPECT_EQ(l.TmaxLimit, -35);
+    EXPECT_EQ(l.TminLimit, -40);
 
     l = {};
-    l.TminLimit = -60;
+    l.TminLimit = -40;
     SpinTminLimit(l, false);
-    EXPECT_EQ(l.TminLimit, -60);
+    EXPECT_EQ(l.TminLimit, -40);
     l.TmaxLimit = 60;
     SpinTmaxLimit(l, true);
     EXPECT_EQ(l.TmaxLimit, 60);
@@ -333,13 +343,13 @@ TEST(ClimLimits, RainSpinsKeepDayDecadeMonthInOrder) {
     EXPECT_EQ(l.RainMaxDay, 1);
     l.RainMaxDay = 1990;
     l.RainMaxDecade = 4990;
-    l.RainMaxMonth = 29990;
+    l.RainMaxMonth = 9990;
     SpinRainLimit(l, 0, 4, true);
     SpinRainLimit(l, 1, 4, true);
     SpinRainLimit(l, 2, 4, true);
     EXPECT_EQ(l.RainMaxDay, 2000);
     EXPECT_EQ(l.RainMaxDecade, 5000);
-    EXPECT_EQ(l.RainMaxMonth, 30000);
+    EXPECT_EQ(l.RainMaxMonth, 9999); // what a rain series holds
 }
 
 TEST(ClimLimits, UnitsOfTheDialog) {

@@ -145,7 +145,7 @@ TEST_F(Evaluation, MalformedDataLineNamesFileAndLine) {
 TEST_F(Evaluation, StatisticsBlockOfASingleRun) {
     folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, SixDays));
     folder.Write("SIMUL/EvalStat.OUT", "Header\n");
-    WriteEvaluationStatistics("", 1);
+    WriteEvaluationStatistics("");
     const std::string ruler = "  ----------------------------------------------------------------";
     const std::vector<std::string> expected = {
         "Header",
@@ -189,7 +189,7 @@ TEST_F(Evaluation, BiomassBlockInFrench) {
     Simulation.LastSimDay = first + 1;
     folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, days));
     folder.Write("SIMUL/EvalStat.OUT", "");
-    WriteEvaluationStatistics("", 1);
+    WriteEvaluationStatistics("");
     std::vector<std::string> lines = test::SplitCrLf(folder.Read("SIMUL/EvalStat.OUT"));
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[1], "  EVALUATION DE LA COUVERTURE VEGETALE ----------------------------");
@@ -222,7 +222,7 @@ TEST_F(Evaluation, BlocksOfTheRunsOfAProject) {
     EXPECT_EQ(EvaluationDataFirstDay(""), first);
 
     for (int r = 1; r <= 3; ++r)
-        WriteEvaluationStatistics(rt::FormatInt(r, 3), r);
+        WriteEvaluationStatistics(rt::FormatInt(r, 3));
     std::vector<std::string> lines = test::SplitCrLf(folder.Read("SIMUL/EvalStat.OUT"));
     ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(lines[0], "");
@@ -239,12 +239,12 @@ TEST_F(Evaluation, BlocksOfTheRunsOfAProject) {
 TEST_F(Evaluation, MissingFilesOfTheStatistics) {
     // "EvalStat.OUT" is created by the run module first; appending to nothing is an error.
     folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, SixDays));
-    EXPECT_THROW(WriteEvaluationStatistics("", 1), rt::InOutError);
+    EXPECT_THROW(WriteEvaluationStatistics(""), rt::InOutError);
     // A project with several runs needs the list of runs.
     Simulation.IsMultipleRun = true;
     Simulation.RunCount = 2;
     folder.Write("SIMUL/EvalStat.OUT", "");
-    EXPECT_THROW(WriteEvaluationStatistics("  1", 1), rt::InOutError);
+    EXPECT_THROW(WriteEvaluationStatistics("  1"), rt::InOutError);
 }
 
 } // namespace

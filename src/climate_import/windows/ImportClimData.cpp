@@ -68,7 +68,7 @@ std::string VerdictInformation(const ColumnVerdict& v) {
     case ColumnInformation::Disregarded:
         return "Paramètre ignoré";
     case ColumnInformation::ExceedsLimits:
-        return "Modifier limites des données";
+        return v.BeyondEveryLimit ? "Hors de ce qu'admet une série" : "Modifier les limites";
     default:
         return v.Information;
     }
@@ -448,7 +448,7 @@ void TImportClimMenu::ShowImportCaptions() {
     GroupBoxCode.SetCaption(
         Lang(" Climatic parameter of the selected column ", " Paramètre climatique de la colonne choisie "));
     BitBtnClList.SetCaption(Lang("Close list", "Fermer liste"));
-    UpdateRangeButton.SetCaption(Lang("Update data range", "Modifier limites des données"));
+    UpdateRangeButton.SetCaption(Lang("Update data range", "Modifier les limites"));
     LabelStation.SetCaption(Lang("Station", "Station"));
     LabelStation2.SetCaption(Lang("Station", "Station"));
     LabelAltitude.SetCaption(Lang("Altitude (m)", "Altitude (m)"));

@@ -4,7 +4,6 @@
 #include "climate_import/ImportScan.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
-#include "core/SeriesReaders.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -79,6 +78,44 @@ std::string EToNotFormedText(const RepClimateDay& day) {
                     "Il faut une température, et la radiation, l'ensoleillement ou une température "
                     "maximale au-dessus de la minimale.\n"
                     "Corrigez la ligne.");
+}
+
+// The series, as a refusal names it: "the temperature series".
+std::string SeriesText(int SeriesKind) {
+    switch (SeriesKind) {
+    case ImportSeriesTemperature:
+        return LangText("the temperature series", "la série de températures");
+    case ImportSeriesRain:
+        return LangText("the rain series", "la série de pluie");
+    default:
+        return LangText("the ETo series", "la série d'ETo");
+    }
+}
+
+// What to do about a line that one series cannot take: the other series can be made without it.
+std::string WithoutTheSeries(int SeriesKind) {
+    return LangText("Uncheck ", "Décochez ") + SeriesText(SeriesKind) +
+           LangText(" to create the other series, or correct the line of the file.",
+                    " pour créer les autres séries, ou corrigez la ligne du fichier.");
+}
+
+// A value beyond what its series holds, which every reader of the series would refuse.
+std::string BeyondSeriesText(double Value, const FieldLimits& Limits, int SeriesKind) {
+    return std::string(LangText(Limits.English, Limits.French)) + " " + rt::FloatToStr(Value) +
+           LangText(" lies outside ", " est hors de ") + rt::FloatToStr(Limits.Low) + ".." +
+           rt::FloatToStr(Limits.High) + LangText(", what ", ", ce que ") + SeriesText(SeriesKind) +
+           LangText(" holds.\n", " admet.\n") + WithoutTheSeries(SeriesKind);
+}
+
+// A day whose minimum lies above its maximum: in an import, the columns are the likely cause.
+std::string TminAboveTmaxText(double Tmin, double Tmax) {
+    return LangText("the minimum temperature ", "la température minimale ") + rt::FloatToStr(Tmin) +
+           LangText(" lies above the maximum temperature ", " est au-dessus de la température maximale ") +
+           rt::FloatToStr(Tmax) +
+           LangText(".\nCheck that the columns of the minimum and the maximum temperature are not swapped. ",
+                    ".\nVérifiez que les colonnes des températures minimale et maximale ne sont pas "
+                    "interverties. ") +
+           WithoutTheSeries(ImportSeriesTemperature);
 }
 
 } // namespace
@@ -218,8 +255,10 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
                 StoreValueByParameterCode(code, day, line.Values[static_cast<size_t>(c)]);
         }
         // A value the series files cannot hold (a unit conversion or the ETo of absurd inputs can leave
-        // the range any reader takes) stops the import before anything is written.
-        const auto held = [&](double value, const char* what, const char* whatFR, const FieldLimits& limits) {
+        // the range any reader takes) stops the import before anything is written. The refusal names the
+        // series, since the others can still be made without it.
+        const auto held = [&](double value, const char* what, const char* whatFR, const FieldLimits& limits,
+                              int series) {
             if (IsUndefined(value))
                 throw rt::InOutError(
                     InputFile, i,
@@ -227,29 +266,30 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
                         LangText(what, whatFR) +
                         LangText(": give the value of this record",
                                  " : donnez la valeur de cet enregistrement"));
-            if (!(std::fabs(value) <= rt::MaxReal))
-                throw rt::InOutError(InputFile, i,
-                                     std::string("the ") + what + " " + rt::FloatToStr(value) +
-                                         " lies outside the range of its field");
             // A value the series editors refuse would be written, and then refused by every reader.
-            return HeldValue(value, limits, InputFile, i);
+            if (!limits.Holds(value))
+                throw rt::InOutError(InputFile, i, BeyondSeriesText(value, limits, series));
+            return value;
         };
         // An ETo the record cannot give is refused with its line: written as the marker it would be read as
         // weather, or a hole in the series.
         const auto formed = [&](double value, const RepClimateDay& record) {
             if (IsUndefined(value)) throw rt::InOutError(InputFile, i, EToNotFormedText(record));
-            return held(value, "ETo", "ETo", limits::SeriesETo);
+            return held(value, "ETo", "ETo", limits::SeriesETo, ImportSeriesETo);
         };
-        if (Targets.Rain.Checked) rain.push_back(held(day[cdRain], "rain", "pluie", limits::SeriesRain));
+        if (Targets.Rain.Checked)
+            rain.push_back(held(day[cdRain], "rain", "pluie", limits::SeriesRain, ImportSeriesRain));
         if (Targets.Temperature.Checked) {
-            temperature.push_back(
-                {held(day[cdTmin], "minimum temperature", "température minimale", limits::SeriesTmin),
-                 held(day[cdTmax], "maximum temperature", "température maximale", limits::SeriesTmax)});
-            RefuseTminAboveTmax(InputFile, i, *temperature.back().Tmin, *temperature.back().Tmax);
+            const double Tmin = held(day[cdTmin], "minimum temperature", "température minimale",
+                                     limits::SeriesTmin, ImportSeriesTemperature);
+            const double Tmax = held(day[cdTmax], "maximum temperature", "température maximale",
+                                     limits::SeriesTmax, ImportSeriesTemperature);
+            if (Tmin > Tmax) throw rt::InOutError(InputFile, i, TminAboveTmaxText(Tmin, Tmax));
+            temperature.push_back({Tmin, Tmax});
         }
         if (Targets.ETo.Checked) {
             if (EToDirect) {
-                eto.push_back(held(day[cdETo], "ETo", "ETo", limits::SeriesETo));
+                eto.push_back(held(day[cdETo], "ETo", "ETo", limits::SeriesETo, ImportSeriesETo));
             } else {
                 const int J = DayOfYearOfRecord(i, s.FirstDayNr, s.FirstDay, s.RecordKind, s.FirstMonth);
                 eto.push_back(formed(DailyETo(J, day,

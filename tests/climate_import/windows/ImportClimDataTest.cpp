@@ -1026,6 +1026,113 @@ TEST_F(ImportWindow, ADayWhoseEToCannotBeFormedIsRefusedNamingItsLine) {
         EXPECT_GE(e, 0.0);
 }
 
+// A cold station whose maximum temperature falls below what a temperature series holds: the limits go no
+// lower than the series hold, the column of the maximum is checked against where its series stops and
+// said to be beyond any limits, and Create makes the rain series without a word.
+TEST_F(ImportWindow, AColdStationIsCheckedAgainstWhatItsSeriesHold) {
+    folder.Write("IMPORT/COLD.TXT", "-24.0 -31.0 0.4\r\n-18.0 -27.0 0.0\r\n");
+    const struct {
+        int language;
+        const char* beyond;
+    } cases[] = {{0, "Beyond what a series holds"}, {1, "Hors de ce qu'admet une série"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language = c.language;
+        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
+            Pick(w, "COLD.TXT");
+            Assign(w, {101, 103, 601});
+            Range(w, 1, 1, 2005, 2, 1, 2005);
+            w.PageControlImport.SelectTab(2);
+            ASSERT_TRUE(w.UpdateRangeButton.Visible);
+            user.OnModal("LimitsForm", [&](ui::Form& f) {
+                auto& l = static_cast<TLimitsForm&>(f);
+                user.ExpectMessage(HasSubstr("-40"));
+                EXPECT_FALSE(test::TypeInto(l.EditTminC, "-45"));
+                EXPECT_EQ(rt::Trim(l.EditTminC.Text()), "-40");
+                ASSERT_TRUE(l.MainButton.Click());
+            });
+            ASSERT_TRUE(w.UpdateRangeButton.Click());
+            EXPECT_EQ(ClimateFileImport.Limits.TminLimit, -40);
+            EXPECT_EQ(w.StringGridUpLow.Cells(1, 1), "-20.0");
+            EXPECT_EQ(w.StringGridUpLow.Cells(2, 1), "-40.0");
+            EXPECT_EQ(w.StringGridParamReport2.Cells(0, 1), c.beyond);
+            EXPECT_TRUE(w.ShapeParamMarks[0]->Visible);
+            EXPECT_FALSE(w.ShapeParamMarks[1]->Visible);
+            test::ExpectUsableLayout(w, c.beyond);
+            w.PageControlImport.SelectTab(4);
+            EXPECT_FALSE(w.CheckBoxTemp.Enabled);
+            ASSERT_TRUE(w.CheckBoxRain.Enabled && w.CheckBoxRain.Checked());
+            ASSERT_TRUE(w.CreateButton.Click());
+            EXPECT_EQ(w.ListBoxCreated.Items.size(), 1u);
+        });
+        EXPECT_EQ(Values("DATA/COLD.PLU"), (std::vector<double>{0.4, 0.0}));
+        EXPECT_FALSE(FileExists(folder.Path("DATA/COLD.Tnx")));
+        rt::EraseFile(folder.Path("DATA/COLD.PLU"));
+    }
+    Language = 2;
+}
+
+// A day whose minimum lies above its maximum, as columns assigned the wrong way round give it: Create
+// names the line, the temperature series and what can be done, in the language in use, and writes nothing.
+TEST_F(ImportWindow, ADayWithItsMinimumAboveItsMaximumIsRefusedSayingWhatToDo) {
+    folder.Write("IMPORT/SWAP.TXT", "12.0 4.0 0.2\r\n5.0 10.0 0.0\r\n");
+    const struct {
+        int language;
+        const char *line, *series, *why;
+    } cases[] = {{0, "SWAP.TXT\", line 2", "Uncheck the temperature series", "not swapped"},
+                 {1, "SWAP.TXT\", ligne 2", "Décochez la série de températures", "pas interverties"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language = c.language;
+        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
+            Pick(w, "SWAP.TXT");
+            Assign(w, {101, 103, 601});
+            Range(w, 1, 6, 2005, 2, 6, 2005);
+            w.PageControlImport.SelectTab(4);
+            ASSERT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked());
+            user.ExpectMessage(testing::AllOf(HasSubstr(c.line), HasSubstr(c.series), HasSubstr(c.why)));
+            ASSERT_TRUE(w.CreateButton.Click());
+            EXPECT_EQ(w.ListBoxCreated.Items.size(), 0u);
+        });
+        for (const char* series : {"DATA/SWAP.ETo", "DATA/SWAP.PLU", "DATA/SWAP.Tnx"})
+            EXPECT_FALSE(FileExists(folder.Path(series))) << series;
+    }
+    Language = 2;
+}
+
+// Records switched to 10-daily or monthly start on the first day of their period; switched back to daily,
+// they start on the day chosen, also one chosen while they were 10-daily.
+TEST_F(ImportWindow, DailyRecordsAgainStartOnTheDayChosen) {
+    std::string lines;
+    for (int d = 15; d <= 31; ++d)
+        lines += "12.0 3.0\r\n";
+    folder.Write("IMPORT/MARCH.TXT", lines);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        test::ShowModalThenClose(user, *ImportClimMenu, [&](TImportClimMenu& w) {
+            Pick(w, "MARCH.TXT");
+            Range(w, 15, 3, 2005, 31, 3, 2005);
+            const struct {
+                ui::RadioButton* kind;
+                int day;
+            } steps[] = {{&w.RadioDecade, 11}, {&w.RadioDay, 15}, {&w.RadioMonth, 1}, {&w.RadioDay, 15}};
+            for (const auto& step : steps) {
+                ASSERT_TRUE(step.kind->Click());
+                EXPECT_EQ(w.FromDayCombo.ItemIndex() + 1, step.day) << step.kind->Name;
+                EXPECT_EQ(w.FromMonthCombo.ItemIndex() + 1, 3);
+            }
+            EXPECT_EQ(ClimateFileImport.NrRecords, 17);
+            ASSERT_TRUE(w.RadioDecade.Click());
+            ASSERT_TRUE(w.FromDayCombo.Pick(24));
+            EXPECT_EQ(w.FromDayCombo.ItemIndex() + 1, 21);
+            ASSERT_TRUE(w.RadioDay.Click());
+            EXPECT_EQ(w.FromDayCombo.ItemIndex() + 1, 25);
+        });
+    }
+    Language = 2;
+}
+
 // Create refuses a missing or unusable series name with a panel that names the series, in both languages;
 // its OK goes back to that name, and editing the name takes the panel away. The coefficient boxes are
 // headed by the input they estimate, and a click in a field selects its text.

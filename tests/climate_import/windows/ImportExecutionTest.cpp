@@ -51,11 +51,13 @@ TEST_F(ImportExecutionTest, AValueTheSeriesEditorsRefuseStopsTheImport) {
         const char* said;
     };
     const Case cases[] = {
-        {"212.0 41.0 0.5", "the maximum temperature (°C) 100 lies outside -20..60"},
+        {"212.0 41.0 0.5", "the maximum temperature (°C) 100 lies outside -20..60, what the temperature "
+                           "series holds.\nUncheck the temperature series to create the other series, or "
+                           "correct the line of the file."},
         // The maximum and minimum columns assigned the other way round for a day: 5 and 10 degC.
-        {"41.0 50.0 0.5",
-         "the minimum temperature 10 lies above the maximum temperature 5: write the minimum first, then the "
-         "maximum"},
+        {"41.0 50.0 0.5", "the minimum temperature 10 lies above the maximum temperature 5.\nCheck that the "
+                          "columns of the minimum and the maximum temperature are not swapped. Uncheck the "
+                          "temperature series to create the other series, or correct the line of the file."},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -279,7 +281,9 @@ TEST_F(ImportExecutionTest, ValueBeyondWhatASeriesHoldsNamesTheLineAndLeavesSeri
         FAIL() << "a rain beyond what a series holds must raise";
     } catch (const rt::InOutError& e) {
         EXPECT_EQ(e.Line(), 2);
-        EXPECT_EQ(e.What(), "the rain 3668888885220 lies outside the range of its field");
+        EXPECT_EQ(e.What(), "the rain (mm) 3668888885220 lies outside 0..9999, what the rain series "
+                            "holds.\nUncheck the rain series to create the other series, or correct the line "
+                            "of the file.");
     }
     EXPECT_EQ(folder.Read("DATA/Site.PLU"), "old rain file\r\n");
 }
