@@ -103,10 +103,21 @@ EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string&
             *s.Full = full;
         });
     }
+    const std::string full = FileInUse(Name) ? DataPath + Name : std::string(NoFileName);
     // The series in use chosen again, as it was read: the crop, its year and its period stay where the
     // user put them (a degree-day crop in a year typed is not placed in the climate's first year anew).
-    if (Name == *s.File && !FileChangedSinceRead(*s.Full)) return std::nullopt;
-    const std::string full = FileInUse(Name) ? DataPath + Name : std::string(NoFileName);
+    if (FileInUse(Name) && Name == *s.File && full == *s.Full && FileReadAndUnchanged(full)) {
+        // Only when the record in force is the one of that file: a climate file names its series before
+        // they are read.
+        std::string description;
+        rep_clim record;
+        try {
+            LoadClimateHeader(full, description, record);
+        } catch (const std::exception&) {
+            record = rep_clim{};
+        }
+        if (record == *s.Record && description == *s.Description) return std::nullopt;
+    }
     return AllOrNothing(FileInUse(Name) ? full : TemperaturesInForce(), [&] {
         // As the project loader reads a run's series, read whole first: a series is taken or refused whole,
         // whatever its fault.

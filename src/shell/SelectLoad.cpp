@@ -108,7 +108,11 @@ void TSelectMenu::LoadSelectedFile() {
         TakeCropFile(name, (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name);
         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Crop));
     } else if (kind == "PLU" || kind == "ETo" || kind == "TMP") {
-        // A series chosen again as it was read changes nothing: the transition says so.
+        const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
+        const std::string& fileFull = kind == "PLU"   ? RainFileFull
+                                      : kind == "ETo" ? EToFileFull
+                                                      : TemperatureFileFull;
+        if (name == file && !FileChangedSinceRead(fileFull)) return;
         const std::string noFile =
             kind == "PLU"   ? LangText("Specify Rain data when Running Selvanor",
                                        "Préciser les précipitations lors de l'exécution de Selvanor")
