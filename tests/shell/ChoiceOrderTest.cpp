@@ -7,6 +7,9 @@
 #include "climate/windows/ClimateForms.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
+#include "crop_annual/windows/CreateCrop.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "shell/EnvironmentRoads.h"
 #include "shell/Period.h"
 #include "support/DataFiles.h"
@@ -249,6 +252,67 @@ TEST_F(ChoiceOrder, ADegreeDayCropUnderRainAloneStaysInTheYearTyped) {
         EXPECT_GE(Simulation.FirstSimDay, ClimRecord.PeriodStartDayNumber);
         EXPECT_TRUE(AsTheLoaderGivesIt());
         EXPECT_GT(Season()[SeasonSum::Biomass], 5.0);
+    }
+}
+
+// A year past the station's data (1992-1999) typed in a crop editor is refused there, naming the last
+// year: the crop, a meadow just created or the annual crop in use, stays inside the data, as the loader
+// gives it.
+TEST_F(ChoiceOrder, AYearPastTheClimateTypedInACropEditorIsRefusedAndMovesNothingThere) {
+    CreateCropPerennialForms();
+    const auto typeYearAndSave = [this](TCropNewMenu& c) {
+        test::ShowSheetsOf(c.EditYear);
+        user.ExpectMessage(testing::HasSubstr("1999"));
+        test::TypeOver(c.EditYear, "2005");
+        EXPECT_FALSE(c.EditYear.Leave()) << "the year is refused, the field keeps the focus";
+        EXPECT_EQ(rt::Trim(c.EditYear.Text()), "1999");
+        // Only the first day moved: Main Menu takes it without a question.
+        ASSERT_TRUE(c.SaveButton.Click());
+    };
+    const SharedStateSnapshot start;
+    const struct {
+        const char* Road;
+        std::function<void()> Steps;
+    } roads[] = {
+        {"a meadow created, its editor",
+         [&] {
+             if (folder.Exists("DATA/Fresh.CRO")) folder.Remove("DATA/Fresh.CRO");
+             user.OnModal("SelectMenu", [](ui::Form& f) {
+                 ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click());
+             });
+             user.OnModal("CreateCropMenu", [](ui::Form& f) {
+                 auto& d = static_cast<TCreateCropMenu&>(f);
+                 test::TypeOver(d.EditFileName, "Fresh");
+                 ASSERT_TRUE(d.RadioForage.Click());
+                 ASSERT_TRUE(d.CreateButton.Click());
+             });
+             user.OnModal("CropPlusMenu",
+                          [&](ui::Form& f) { typeYearAndSave(static_cast<TCropPlusMenu&>(f)); });
+             ASSERT_TRUE(m->CropButton.Click());
+             ASSERT_TRUE(m->SelectButton.Click());
+             ASSERT_EQ(CropFile, "Fresh.CRO");
+         }},
+        {"the annual crop's editor",
+         [&] {
+             Choose(m->CropButton, "Generic.CRO");
+             user.OnModal("CropNewMenu",
+                          [&](ui::Form& f) { typeYearAndSave(static_cast<TCropNewMenu&>(f)); });
+             ASSERT_TRUE(m->CropButton.Click());
+             ASSERT_TRUE(m->CharacteristicsButton.Click());
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.Road);
+        start.Restore();
+        StartAfresh();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        user.ForgetMessages();
+        r.Steps();
+        if (HasFatalFailure()) return;
+        EXPECT_GE(Crop.FirstCropDay, ClimRecord.PeriodStartDayNumber);
+        EXPECT_LE(Crop.FirstCropDay, ClimRecord.PeriodEndDayNumber);
+        EXPECT_LE(YearOfDay(Crop.FirstCropDay), 1999);
+        EXPECT_TRUE(AsTheLoaderGivesIt());
     }
 }
 
