@@ -172,10 +172,15 @@ EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
     return AllOrNothing(TemperaturesInForce(), [&] {
         rep_Crop& c = Crop;
         // Temperatures that hold the degree-days to maturity may still not time every stage from the day.
-        if (!c.CalendarDaysMode && ClimateDataInUse() && Day != FromFirst)
+        if (!c.CalendarDaysMode && ClimateDataInUse() && Day != FromFirst) {
             StartCropOnDay(ShiftDayToTemperatureYear(Day, false));
-        else
+            // A forage crop's degree-days are those of its season: timed again from a timing, its stages
+            // would part from the ones the loader derives from its file for these days.
+            if (c.CropKind == CropKindForage && FileInUse(CropFile))
+                TakeCropFileOnItsDays(CropFile, CropFileFull);
+        } else {
             c.FirstCropDay = Day;
+        }
         std::string text;
         ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
         // A period set apart from the crop is the user's: fitting it to a cycle that did not move (an editor
