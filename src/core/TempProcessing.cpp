@@ -272,9 +272,6 @@ void MoveDayTo1901(int& Day) {
 }
 
 int ShiftDayToTemperatureYear(int Day, bool Always) {
-    // The default temperatures hold every day of every year: a day typed in a year of rain or ETo data
-    // stays in it, where a record of no series (of the year 1901) would move it to 1901.
-    if (NoTemperatureFile() && !Always) return Day;
     const int year = TemperatureRecord.PeriodStartYear;
     if (year != 1901 && !Always) return Day;
     int d, m, y;

@@ -75,8 +75,7 @@ int GDDAndDaysOfPeriod(int KnownGDD, int NrDays, int FromDay, double Tbase, doub
 // The same day and month in the year 1901.
 void MoveDayTo1901(int& Day);
 // Day moved into the first year of the temperature data: always into 1901 for data not linked to a
-// year; into their first year only when Always is true. Without a temperature file (the default
-// temperatures hold every day) Day stays unless Always.
+// year; into their first year only when Always is true.
 int ShiftDayToTemperatureYear(int Day, bool Always);
 // A crop timed in degree-days under the temperature series in use (TemperatureRecord, its file or the
 // default temperatures): its day and month in the first year of the data, with its stages from them. A

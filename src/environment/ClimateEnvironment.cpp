@@ -173,7 +173,9 @@ EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
         rep_Crop& c = Crop;
         // Temperatures that hold the degree-days to maturity may still not time every stage from the day.
         if (!c.CalendarDaysMode && ClimateDataInUse() && Day != FromFirst) {
-            StartCropOnDay(ShiftDayToTemperatureYear(Day, false));
+            // The default temperatures hold every day of every year: under rain or ETo data alone the day
+            // typed stays in its year, where the record of no temperature series (of 1901) would move it.
+            StartCropOnDay(FileInUse(TemperatureFile) ? ShiftDayToTemperatureYear(Day, false) : Day);
             // A forage crop's degree-days are those of its season: timed again from a timing, its stages
             // would part from the ones the loader derives from its file for these days.
             if (c.CropKind == CropKindForage && FileInUse(CropFile))

@@ -1,7 +1,8 @@
 // Each choice of the main window is one transition that ends in the state the loader gives for the files
 // then named, so that neither the order of two choices nor a choice made again changes the season: a
 // meadow under an onset window over the end of the year, a series chosen again, a crop chosen after the
-// period was set, a climate of rain only under a degree-day crop.
+// period was set, a climate of rain only under a degree-day crop, a year past the climate typed in a crop
+// editor.
 #include "calendar/CalendarFile.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
