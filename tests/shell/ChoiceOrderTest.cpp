@@ -180,7 +180,7 @@ TEST_F(ChoiceOrder, ACropChosenAfterThePeriodEndsItWithItsSeason) {
         ASSERT_TRUE(m->PeriodButton.Click());
     };
     const SharedStateSnapshot start;
-    for (const std::string climate : {"(None)", "Wageningen.CLI"}) {
+    for (const std::string climate : {"(None)", "Typical.CLI", "Wageningen.CLI"}) {
         SCOPED_TRACE(climate);
         std::optional<SharedStateSnapshot> other;
         for (const bool cropLast : {true, false}) {
