@@ -84,6 +84,11 @@ bool FileChangedSinceRead(const std::string& FullName) {
     return read != FilesRead().end() && DigestOf(FullName) != std::optional<std::size_t>(read->second);
 }
 
+bool FileReadAndUnchanged(const std::string& FullName) {
+    const auto read = FilesRead().find(FullName);
+    return read != FilesRead().end() && DigestOf(FullName) == std::optional<std::size_t>(read->second);
+}
+
 void TakeManagementFile(const std::string& Name, const std::string& FullName) {
     ManagementFile = Name;
     // A run without a field management file has none: the practices of the file before would otherwise

@@ -48,3 +48,7 @@ void ForgetFilesRead();
 // Whether the file FullName holds other bytes than when the program last read or wrote it (or is gone).
 // A file the program never read nor wrote is not one of those: false.
 bool FileChangedSinceRead(const std::string& FullName);
+
+// Whether the file FullName was read (or written) by the program and holds the same bytes now: choosing it
+// again would read what is in force already. False for a file the program does not know.
+bool FileReadAndUnchanged(const std::string& FullName);

@@ -104,6 +104,20 @@ EnvironmentResult ChooseClimateSeries(ClimateSeriesKind Kind, const std::string&
         });
     }
     const std::string full = FileInUse(Name) ? DataPath + Name : std::string(NoFileName);
+    // The series in use chosen again, as it was read: the crop, its year and its period stay where the
+    // user put them (a degree-day crop in a year typed is not placed in the climate's first year anew).
+    if (FileInUse(Name) && Name == *s.File && full == *s.Full && FileReadAndUnchanged(full)) {
+        // Only when the record in force is the one of that file: a climate file names its series before
+        // they are read.
+        std::string description;
+        rep_clim record;
+        try {
+            LoadClimateHeader(full, description, record);
+        } catch (const std::exception&) {
+            record = rep_clim{};
+        }
+        if (record == *s.Record && description == *s.Description) return std::nullopt;
+    }
     return AllOrNothing(FileInUse(Name) ? full : TemperaturesInForce(), [&] {
         // As the project loader reads a run's series, read whole first: a series is taken or refused whole,
         // whatever its fault.
@@ -158,10 +172,17 @@ EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
     return AllOrNothing(TemperaturesInForce(), [&] {
         rep_Crop& c = Crop;
         // Temperatures that hold the degree-days to maturity may still not time every stage from the day.
-        if (!c.CalendarDaysMode && ClimateDataInUse() && Day != FromFirst)
-            StartCropOnDay(ShiftDayToTemperatureYear(Day, false));
-        else
+        if (!c.CalendarDaysMode && ClimateDataInUse() && Day != FromFirst) {
+            // The default temperatures hold every day of every year: under rain or ETo data alone the day
+            // typed stays in its year, where the record of no temperature series (of 1901) would move it.
+            StartCropOnDay(FileInUse(TemperatureFile) ? ShiftDayToTemperatureYear(Day, false) : Day);
+            // A forage crop's degree-days are those of its season: timed again from a timing, its stages
+            // would part from the ones the loader derives from its file for these days.
+            if (c.CropKind == CropKindForage && FileInUse(CropFile))
+                TakeCropFileOnItsDays(CropFile, CropFileFull);
+        } else {
             c.FirstCropDay = Day;
+        }
         std::string text;
         ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
         // A period set apart from the crop is the user's: fitting it to a cycle that did not move (an editor
@@ -235,10 +256,12 @@ std::string CheckPerennialCalendarAgainstEnd(int Year) {
     int onset = Crop.FirstCropDay;
     if (FileInUse(CalendarFile)) {
         const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
-        onset = file.Generated ? file.WindowFirstDay + file.WindowLength - 1 : file.FixedOnsetDay;
         int day, month, year;
-        DayNumberToDate(onset, day, month, year);
-        onset = DateToDayNumber(day, month, Year);
+        DayNumberToDate(file.Generated ? file.WindowFirstDay : file.FixedOnsetDay, day, month, year);
+        // The window starts in Year and is searched to its last day, in the next year when it runs past
+        // 31 December: folded back into Year, a window of December and January would pass for one of
+        // January and find an onset after the end of the season (a season of one day).
+        onset = DateToDayNumber(day, month, Year) + (file.Generated ? file.WindowLength - 1 : 0);
     }
     int first, last;
     GetPerennialPeriodDays(Year, PerennialPeriod, first, last);
@@ -270,6 +293,9 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
     rep_Crop& c = Crop;
     const bool perennial = c.CropKind == CropKindForage;
     const int reference = Simulation.CropDay1Selected;
+    // The last day the crop had before the fit: a season the fit ends elsewhere moves the end of a period
+    // set apart from the crop with it, as a crop chosen after its calendar ends that period.
+    const int lastBefore = c.LastCropDay;
     if (Simulation.CultivationYear == 1 && FileInUse(CalendarFile)) {
         DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, Fit.OnsetMessage,
                           Fit.OnsetDayText, c.Tbase, c.Tupper);
@@ -288,7 +314,7 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
     // timing from another day stays (a stage the season's degree-days cannot time keeps the file's value).
     c.LastCropDay = std::max(endDay, c.FirstCropDay);
     TakeCropFileOnItsDays(CropFile, CropFileFull);
-    Fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
+    Fit.StartRefused = StartCropOrKeepReference(reference, lastBefore);
     // Starting the crop timed it again in place, from what the timing before left (a conversion the
     // temperatures refused from the file's values may pass from those): the crop on the days it now has is
     // the one of its file, timed once.
@@ -322,15 +348,15 @@ GrowingPeriodFit FitGrowingPeriod() {
 GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
     return FitAllOrNothing([](GrowingPeriodFit& fit) {
         Simulation.CropDay1Selected = Crop.FirstCropDay;
-        if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
-            if (FileInUse(CalendarFile)) {
-                AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));
-            } else {
-                int first, last;
-                GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
-                Simulation.CropDay1Selected = first;
-                AddConflict(fit, CheckPerennialOnsetAgainstEnd(first));
-            }
+        // The calendar's window is held against the end of the season in a year of no date too: an onset
+        // after that end gives no season there either.
+        if (Crop.CropKind == CropKindForage && FileInUse(CalendarFile)) {
+            AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));
+        } else if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
+            int first, last;
+            GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
+            Simulation.CropDay1Selected = first;
+            AddConflict(fit, CheckPerennialOnsetAgainstEnd(first));
         }
         FitGrowingPeriodSteps(fit);
         Simulation.CropDay1Selected = 0;
@@ -340,8 +366,7 @@ GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
 GrowingPeriodFit FitGrowingPeriodToCalendar(int ReferenceDay) {
     return FitAllOrNothing([ReferenceDay](GrowingPeriodFit& fit) {
         Simulation.CropDay1Selected = ReferenceDay;
-        if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1 &&
-            Simulation.OnsetYear != 1901)
+        if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1)
             AddConflict(fit, CheckPerennialCalendarAgainstEnd(Simulation.OnsetYear));
         FitGrowingPeriodSteps(fit);
         Simulation.CropDay1Selected = 0;

@@ -7,6 +7,7 @@
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
@@ -14,6 +15,7 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/ParamCrop.h"
+#include "dialogs/SelectSimple.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
@@ -32,6 +34,7 @@
 #include "support/Dates.h"
 #include "support/GridInput.h"
 #include "support/MeadowCrop.h"
+#include "support/TypicalYear.h"
 
 #include <algorithm>
 #include <functional>
@@ -1153,6 +1156,13 @@ public:
         folder.Write("DATA/Rains.CAL", test::GeneratedCalendarText("onset after 40 mm", 60, 45, 1, "40"));
         folder.Write("DATA/Warm.CAL",
                      test::GeneratedCalendarText("onset on warm days", 90, 30, 12, "10.0", 5));
+        // Onset windows over the end of the year, by rain and by warm days: a meadow cannot start its
+        // season in them.
+        folder.Write("DATA/December.CAL",
+                     test::GeneratedCalendarText("30 mm from 1 December", 335, 60, 1, "30"));
+        folder.Write("DATA/Winter.CAL",
+                     test::GeneratedCalendarText("a mild day from 15 November", 319, 75, 12, "5.0", 1));
+        test::WriteTypicalYearClimate(folder, "Typical");
         const SharedStateSnapshot before;
         ReadCropFile(DataPath + "GenericGDD.CRO");
         test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
@@ -1193,6 +1203,27 @@ public:
         return v;
     }
 
+    // In the climate window from the main window's panel, the series in use on the page chosen again in
+    // its selection dialog, and Main Menu.
+    void ChooseSeriesAgain(ui::TabSheet TDisplayClimMenu::*tab, ui::Button TDisplayClimMenu::*select,
+                           const std::string& name) {
+        user.OnModal("DisplayClimMenu", [this, tab, select, name](ui::Form& f) {
+            auto& w = static_cast<TDisplayClimMenu&>(f);
+            user.OnModal("SelectSimpleMenu", [name](ui::Form& d) {
+                auto& s = static_cast<TSelectSimpleMenu&>(d);
+                for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                    if (s.StringGrid1.Cells(0, r) == name) s.StringGrid1.SelectCell(0, r);
+                ASSERT_EQ(s.StringGrid1.Cells(0, s.StringGrid1.Row()), name);
+                ASSERT_TRUE(s.OkButton.Click());
+            });
+            test::SelectPage(w.*tab);
+            ASSERT_TRUE((w.*select).Click());
+            ASSERT_TRUE(w.MainMenuButton.Click());
+        });
+        ASSERT_TRUE(m->ClimateButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
+    }
+
     // In the climate window from the main window's panel, the series editor of the page: `edit` types in
     // it, then Save and Yes. A save refused (temperatures that cannot time the crop) is left by Cancel.
     template <class Editor>
@@ -1225,12 +1256,40 @@ std::string StationOrNone(C& t) {
         t.ChooseNone(t.m->ClimateButton);
         return "(None)";
     }
-    t.Choose(t.m->ClimateButton, "Wageningen.CLI");
-    return "Wageningen.CLI";
+    // The station's years, or the same weather as a typical year of no date.
+    const std::string name = t.Draw(3) == 0 ? "Typical.CLI" : "Wageningen.CLI";
+    t.Choose(t.m->ClimateButton, name);
+    return name;
+}
+// The temperature or ETo series in use chosen again in the climate window.
+std::string SeriesAgain(C& t) {
+    if (!FileInUse(ClimFile)) return NotOffered;
+    const bool temperature = t.Draw(2) == 0;
+    const std::string name = temperature ? TemperatureFile : EToFile;
+    if (!FileInUse(name)) return NotOffered;
+    const SharedStateSnapshot before;
+    if (temperature)
+        t.ChooseSeriesAgain(&TDisplayClimMenu::TabTemp, &TDisplayClimMenu::SelectTempButton, name);
+    else
+        t.ChooseSeriesAgain(&TDisplayClimMenu::TabETo, &TDisplayClimMenu::SelectEToButton, name);
+    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot()))
+        << "a series chosen again changed the state";
+    return name;
+}
+// A year of the station typed in the calendar panel, where the climate holds years.
+std::string YearTyped(C& t) {
+    if (!ClimateLinkedToYear()) return NotOffered;
+    const std::string year = std::to_string(1993 + t.Draw(5));
+    if (!t.m->EditYear.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
+    if (!t.m->EditYear.CanUserAct()) return NotOffered; // a calendar in use hides the year
+    test::TypeOver(t.m->EditYear, year);
+    t.m->EditYear.Leave();
+    return year;
 }
 std::string OnsetCalendar(C& t) {
-    const std::string names[] = {"Rains.CAL", "Warm.CAL", "Rains.CAL", "Warm.CAL", "May.CAL", "(None)"};
-    const std::string name = names[t.Draw(6)];
+    const std::string names[] = {"Rains.CAL", "Warm.CAL",     "Rains.CAL",  "Warm.CAL",
+                                 "May.CAL",   "December.CAL", "Winter.CAL", "(None)"};
+    const std::string name = names[t.Draw(static_cast<int>(std::size(names)))];
     // The calendar panel may be open already: its button would close it.
     if (!t.m->RadioCalFile.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
     if (!t.m->RadioCalFile.Checked()) EXPECT_TRUE(t.m->RadioCalFile.Click());
@@ -1323,6 +1382,9 @@ const std::pair<const char*, std::string (*)(C&)> ClimateSteps[] = {
     {"temperature editor", TemperatureEditor},
     {"rain editor", RainEditor},
     {"temperature editor", TemperatureEditor},
+    {"series chosen again", SeriesAgain},
+    {"year typed", YearTyped},
+    {"period", [](C& t) { return PeriodChoice(t); }},
 };
 
 TEST_P(ClimateSequences, LeaveTheStateOfTheirFilesAndTheOnsetTheirCalendarFinds) {
@@ -1338,9 +1400,21 @@ TEST_P(ClimateSequences, LeaveTheStateOfTheirFilesAndTheOnsetTheirCalendarFinds)
         if (HasFatalFailure()) return;
         ASSERT_TRUE(AsTheLoaderGivesIt());
         ASSERT_TRUE(SameAsTheCalendarChosenAgain());
+        ASSERT_TRUE(Crop.CropKind != CropKindForage || Crop.LastCropDay > Crop.FirstCropDay)
+            << "a meadow's season of one day";
     }
 }
-INSTANTIATE_TEST_SUITE_P(Seeded, ClimateSequences, testing::Range(1u, 21u),
+// Seeds 1 to 40, and two that reach a meadow under an onset window over the end of the year which those
+// reach only once.
+std::vector<unsigned> ClimateSeeds() {
+    std::vector<unsigned> seeds;
+    for (unsigned s = 1; s <= 40; ++s)
+        seeds.push_back(s);
+    for (unsigned s : {59u, 71u})
+        seeds.push_back(s);
+    return seeds;
+}
+INSTANTIATE_TEST_SUITE_P(Seeded, ClimateSequences, testing::ValuesIn(ClimateSeeds()),
                          [](const testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

@@ -263,7 +263,11 @@ void TCropNewMenu::FirstDayChange(ui::Control& sender) {
     if (CropFormActivating) return;
     if (&sender == &EditYear) {
         int year = rt::ParseInt(rt::Trim(EditYear.Text())).value_or(2000);
-        CheckIntegerRange(year, 1902, 2099, EditYear, 6);
+        // A year of dated climate data holds the crop: one past them is refused here, before the crop moves
+        // to a day the data cannot run.
+        const bool dated = ClimateLinkedToYear();
+        CheckIntegerRange(year, dated ? ClimRecord.PeriodStartYear : 1902,
+                          dated ? ClimRecord.PeriodEndYear : 2099, EditYear, 6);
     }
     int day = Work.SowingDay;
     DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, day);

@@ -3,6 +3,7 @@
 #include "calendar/PerennialCalendar.h"
 #include "calendar/windows/DisplayGrowingPeriod.h"
 #include "calendar/windows/GrowingPeriod.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CropTimings.h"
 #include "core/DayNumbers.h"
@@ -406,7 +407,11 @@ void TCropPlusMenu::FirstDayChange(ui::Control& sender) {
     if (CropFormActivating) return;
     if (&sender == &EditYear) {
         int year = rt::ParseInt(rt::Trim(EditYear.Text())).value_or(2000);
-        CheckIntegerRange(year, 1902, 2099, EditYear, 6);
+        // A year of dated climate data holds the crop: one past them is refused here, before the crop moves
+        // to a day the data cannot run.
+        const bool dated = ClimateLinkedToYear();
+        CheckIntegerRange(year, dated ? ClimRecord.PeriodStartYear : 1902,
+                          dated ? ClimRecord.PeriodEndYear : 2099, EditYear, 6);
     }
     int day = Work.SowingDay;
     DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, day);
