@@ -15,6 +15,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/WrittenFiles.h"
 
 #include <algorithm>
@@ -48,8 +49,7 @@ std::map<std::string, std::size_t>& FilesRead() {
 }
 
 std::optional<std::size_t> DigestOf(const std::string& FullName) {
-    if (!rt::FileExists(FullName)) return std::nullopt;
-    return std::hash<std::string_view>{}(rt::ReadWholeFile(FullName));
+    return rt::DigestOfFile(FullName);
 }
 
 // A file read that the program wrote itself (an editor's save) holds what it was given: its new bytes are
@@ -69,7 +69,10 @@ void RememberFileWritten(const std::string& FullName) {
 
 void RememberFileRead(const std::string& /*Kind*/, const std::string& FullName) {
     if (!FileInUse(FullName)) return;
-    if (const std::optional<std::size_t> digest = DigestOf(FullName))
+    // The bytes the reader just read, not a second reading of the file.
+    std::optional<std::size_t> digest = rt::DigestOfLastRead(FullName);
+    if (!digest) digest = DigestOf(FullName);
+    if (digest)
         FilesRead()[FullName] = *digest;
     else
         FilesRead().erase(FullName);

@@ -594,7 +594,16 @@ void SeasonRunner::GiveBackEnvironment(GivingBack how) {
 // A single run starts again from the user's environment, whatever a late germination made of it, with
 // (RESET) its initial soil water and salinity or (KEEP) those the run reached.
 void SeasonRunner::ResetSingleRun() {
-    GiveBackEnvironment(GivingBack::RunAgain);
+    if (!readAgain_) {
+        GiveBackEnvironment(GivingBack::RunAgain);
+        return;
+    }
+    // Files changed on disk are read again into the environment itself, which closing then gives back.
+    const ModelState reached = SharedState;
+    if (environment_) environment_->Restore();
+    readAgain_();
+    environment_.emplace();
+    KeepOverEnvironment(reached, GivingBack::RunAgain);
 }
 
 void SeasonRunner::NextRun() {

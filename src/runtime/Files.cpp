@@ -1,4 +1,5 @@
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/WrittenFiles.h"
 
 #include "runtime/Encoding.h"
@@ -6,8 +7,10 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -222,8 +225,31 @@ void CreateDirectories(const std::string& path) {
 
 namespace {
 
+void (*FilesReadWatcher)(const std::string& Path) = nullptr;
+
+// The digests of the last reads of this thread, by the path the reader named: a reader's caller that
+// remembers the file it just read finds the digest here, instead of reading the file once more. A few
+// suffice, as the caller asks right after its read; the strings keep their room from read to read.
+struct LastRead {
+    std::string path;
+    std::uint64_t digest = 0;
+};
+struct LastReads {
+    std::array<LastRead, 8> reads;
+    std::size_t next = 0;
+};
+thread_local LastReads Recent;
+
+void NoteRead(const std::string& path, std::string_view bytes) {
+    LastRead& r = Recent.reads[Recent.next];
+    Recent.next = (Recent.next + 1) % Recent.reads.size();
+    r.path.assign(path);
+    r.digest = DigestOfBytes(bytes);
+}
+
 // The bytes of a file, as they are on disk.
 std::string ReadFileBytes(const std::string& path) {
+    if (FilesReadWatcher) FilesReadWatcher(path);
     // The exact spelling opened at once when it names a file; anything else takes the search by name.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st;
@@ -260,10 +286,55 @@ std::string ReadFileBytes(const std::string& path) {
     }
     ::close(fd);
     if (failed) throw InOutError(path, 0, "read error");
+    NoteRead(path, bytes);
     return bytes;
 }
 
 } // namespace
+
+std::uint64_t DigestOfBytes(std::string_view Bytes) {
+    // Eight bytes a step, each step mixed through a multiplication: cheap beside the reading itself.
+    constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = Bytes.size() * Odd;
+    const char* p = Bytes.data();
+    std::size_t left = Bytes.size();
+    for (; left >= 8; left -= 8, p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * Odd;
+        h ^= h >> 31;
+    }
+    if (left > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, left);
+        h = (h ^ word) * Odd;
+    }
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 32);
+}
+
+std::optional<std::uint64_t> DigestOfLastRead(const std::string& path) {
+    // The latest read first: the same file may have been read twice among the last reads.
+    for (std::size_t k = 1; k <= Recent.reads.size(); ++k) {
+        const LastRead& r = Recent.reads[(Recent.next + Recent.reads.size() - k) % Recent.reads.size()];
+        if (!r.path.empty() && r.path == path) return r.digest;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> DigestOfFile(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    try {
+        return DigestOfBytes(ReadFileBytes(path));
+    } catch (const InOutError&) {
+        return std::nullopt;
+    }
+}
+
+void WatchFilesRead(void (*Watcher)(const std::string& Path)) {
+    FilesReadWatcher = Watcher;
+}
 
 std::string ReadWholeFile(const std::string& path) {
     std::string bytes = ReadFileBytes(path);

@@ -302,6 +302,9 @@ void TClimateMenu::FormActivate(ui::Control&) {
         ClimTitelPanel.SetCaption("ETo");
     }
     DescriptionEdit.SetText(description_);
+    // The records and their count are those of the file the editor reads, also one extended by hand.
+    if (!readBeforeShowing_) readBeforeShowing_ = LoadClimSeriesValues(fullName_, Series());
+    record_.RecordCount = static_cast<int>(readBeforeShowing_->size());
     ClimGridRowCount = record_.RecordCount;
     ShowRecordCount();
 
@@ -621,6 +624,8 @@ void TClimateMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 
 void TClimateMenu::ShowSeries(int Kind) {
     ClimDataKind = Kind;
+    // The editor opens on what the disk holds: files in use changed since they were read are read again.
+    if (!TakeFilesChangedOnDisk()) return;
     readBeforeShowing_ = LoadClimSeriesValues(IsRain() ? RainFileFull : EToFileFull, Series());
     ShowModal();
     readBeforeShowing_.reset();

@@ -89,6 +89,9 @@ void TClimateTmpMenu::FormActivate(ui::Control&) {
     description_ = TemperatureDescription;
     record_ = TemperatureRecord;
     DescriptionEdit.SetText(description_);
+    // The records and their count are those of the file the editor reads, also one extended by hand.
+    if (!readBeforeShowing_) readBeforeShowing_ = LoadTemperatureSeriesValues(fullName_);
+    record_.RecordCount = static_cast<int>(readBeforeShowing_->size());
     ClimGridRowCount = record_.RecordCount;
     ShowRecordCount();
     SetClimGridDateHeaders(ClimateGrid, record_, "Année");
@@ -510,6 +513,8 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
 }
 
 void TClimateTmpMenu::ShowSeries() {
+    // The editor opens on what the disk holds: files in use changed since they were read are read again.
+    if (!TakeFilesChangedOnDisk()) return;
     readBeforeShowing_ = LoadTemperatureSeriesValues(TemperatureFileFull);
     ShowModal();
     readBeforeShowing_.reset();

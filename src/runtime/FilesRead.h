@@ -1,0 +1,25 @@
+#pragma once
+// What the program read of each file, so that a later change on disk is told from it without reading
+// the file a second time: each read takes a digest of the bytes it read.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// A digest of bytes: other bytes give another digest, but for a chance of one in 2^64.
+std::uint64_t DigestOfBytes(std::string_view Bytes);
+
+// The digest of the bytes the latest read of `path` (spelled as the reader named it) read, while that
+// read is among the last few the thread made; nullopt otherwise.
+std::optional<std::uint64_t> DigestOfLastRead(const std::string& path);
+
+// The digest of the bytes `path` holds now (a read); nullopt when it cannot be read.
+std::optional<std::uint64_t> DigestOfFile(const std::string& path);
+
+// Called with the path of each file opened for reading, as the reader named it. One watcher; null for
+// none.
+void WatchFilesRead(void (*Watcher)(const std::string& Path));
+
+} // namespace rt
