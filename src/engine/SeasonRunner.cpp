@@ -508,6 +508,16 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         else
             ResetSingleRun();
         Activate();
+    } else if (RunState_ == RunPhase::NotStarted && changed_ && readAgain_ && changed_()) {
+        // A file changed on disk since the run was prepared: the run is prepared anew on what the disk
+        // holds.
+        startRefused_ = true;
+        if (environment_) environment_->Restore();
+        if (MultipleRunProject())
+            LoadProjectRun(ProjectFileOfRuns(), 1);
+        else
+            readAgain_();
+        Activate();
     }
 
     // A revision of the mid-run update is read whole before any day runs: a file that cannot be read

@@ -203,11 +203,15 @@ public:
     // Typed values of the day (the run window's edits).
     rep_TypedInputs& Typed() { return typed_; }
 
-    // Where a run starts again from the environment the window was opened on (REPEAT of a single run, a
-    // run started again after a failure), `readAgain` takes into that environment the files changed on
-    // disk since they were read, so the run is what the disk holds; it raises rt::InOutError to refuse
-    // the run. None: the environment as it was.
-    void SetReadAgain(std::function<void()> readAgain) { readAgain_ = std::move(readAgain); }
+    // Where a run starts from the environment the window was opened on (START, when `changed` says a file
+    // in use changed on disk since the run was prepared; REPEAT of a single run; a run started again after
+    // a failure), `readAgain` takes into that environment the files changed on disk since they were read,
+    // so the run is what the disk holds; it raises rt::InOutError to refuse the run. None: the
+    // environment as it was.
+    void SetReadAgain(std::function<bool()> changed, std::function<void()> readAgain) {
+        changed_ = std::move(changed);
+        readAgain_ = std::move(readAgain);
+    }
 
     // The day number the click must reach (the stop point against the current run).
     int DetermineTargetDay(const rep_StopPoint& stop) const;
@@ -305,6 +309,7 @@ private:
     // late germination moves the crop cycle and may lengthen the period and the climate record) and which
     // REPEAT starts from and closing gives back.
     std::optional<SharedStateSnapshot> environment_;
+    std::function<bool()> changed_;
     std::function<void()> readAgain_;
     bool outputsOpened_ = false; // output work files of this showing exist
 

@@ -599,7 +599,8 @@ bool TRunMenu::PrepareRun() {
 
     Displays.PrepareShowing();
     runner_ = std::make_unique<SeasonRunner>(observer_.get());
-    runner_->SetReadAgain([] { RaiseIfRefused(ReadAgainWhatChanged()); });
+    runner_->SetReadAgain([] { return AnyFileInUseChanged(); },
+                          [] { RaiseIfRefused(ReadAgainWhatChanged()); });
     try {
         runner_->Activate();
     } catch (const std::exception& e) {

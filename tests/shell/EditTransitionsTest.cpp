@@ -822,30 +822,34 @@ TEST_F(EditTransitions, AFileInUseThatCanNoLongerBeReadRefusesTheRun) {
     EXPECT_TRUE(test::StatesEqual(chosen, SharedStateSnapshot()));
 }
 
-// REPEAT of a single run starts from the environment again: a file edited by hand between the two runs
-// is read again, and the second run is the loader's for the disk.
-TEST_F(EditTransitions, RepeatRunsTheFilesOnDisk) {
+// START and REPEAT of a single run start from the environment: a file edited by hand while the run
+// window is open is read again, and each run is the loader's for the disk.
+TEST_F(EditTransitions, StartAndRepeatRunTheFilesOnDisk) {
     Choose(m->ClimateButton, "Wageningen.CLI");
     Choose(m->CropButton, "Generic.CRO");
     const std::string shipped = folder.Read("DATA/Generic.CRO");
-    rep_SeasonTotals first, repeated;
+    rep_SeasonTotals started, repeated;
     user.OnModal("RunMenu", [&](ui::Form& f) {
         auto& r = static_cast<TRunMenu&>(f);
-        ASSERT_TRUE(r.ContinueButton.Click());
-        first = SeasonTotals;
         folder.Write("DATA/Generic.CRO", WithCCx(shipped, "0.95"));
-        ASSERT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
-        ASSERT_TRUE(r.ContinueButton.Click()); // REPEAT
         ASSERT_TRUE(r.ContinueButton.Click());
+        started = SeasonTotals;
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
+        folder.Write("DATA/Generic.CRO", WithCCx(shipped, "0.60"));
+        ASSERT_TRUE(r.ContinueButton.Click()); // REPEAT
+        if (r.Runner()->RunState() != RunPhase::AllRunsEnded) ASSERT_TRUE(r.ContinueButton.Click());
         repeated = SeasonTotals;
         ASSERT_TRUE(r.ExitButton.Click());
         ASSERT_TRUE(r.BitBtnExitNOS.Click());
     });
     ASSERT_TRUE(m->SimulationButton.Click());
-    EXPECT_EQ(Crop.CCx, 0.95) << "closing gives back the environment read again";
+    EXPECT_EQ(Crop.CCx, 0.60) << "closing gives back the environment read again";
     Check("repeated");
     EXPECT_TRUE(test::SameSeasonSums(repeated, test::SeasonFromHere()));
-    EXPECT_FALSE(test::SameSeasonSums(repeated, first));
+    folder.Write("DATA/Generic.CRO", WithCCx(shipped, "0.95"));
+    Choose(m->CropButton, "Generic.CRO");
+    EXPECT_TRUE(test::SameSeasonSums(started, test::SeasonFromHere()));
+    EXPECT_FALSE(test::SameSeasonSums(repeated, started));
 }
 
 // A rain series extended by hand by a year: its editor shows and saves every record of the file, and asks
