@@ -88,6 +88,7 @@ bool FileChangedSinceRead(const std::string& FullName) {
 }
 
 void TakeManagementFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     ManagementFile = Name;
     // A run without a field management file has none: the practices of the file before would otherwise
     // act under the text "No specific field management".
@@ -104,6 +105,7 @@ void TakeManagementFile(const std::string& Name, const std::string& FullName) {
 }
 
 void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     IrrigationFile = Name;
     // A schedule without a salinity column irrigates with fresh water until an event says otherwise, not at
     // the salinity the events of an earlier file ended with.
@@ -124,6 +126,7 @@ void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {
 }
 
 void TakeOffSeasonFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     OffSeasonFile = Name;
     // No off-season file means no off-season mulches or irrigation.
     if (!FileInUse(Name)) {
@@ -137,6 +140,7 @@ void TakeOffSeasonFile(const std::string& Name, const std::string& FullName) {
 }
 
 void TakeObservationsFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     ObservationsFile = Name;
     if (!FileInUse(Name)) {
         ObservationsFileFull = NoFileName;
@@ -149,6 +153,7 @@ void TakeObservationsFile(const std::string& Name, const std::string& FullName) 
 }
 
 void TakeSoilFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     SoilFile = Name;
     SoilFileFull = FullName;
     LoadSoilProfile(SoilFileFull);
@@ -157,6 +162,7 @@ void TakeSoilFile(const std::string& Name, const std::string& FullName) {
 }
 
 void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     CropFile = Name;
     CropFileFull = FullName;
     ReadCropFile(CropFileFull);
@@ -180,6 +186,7 @@ void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName)
 }
 
 void TakeInitialConditionsFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     SWCIniFile = Name;
     SWCIniFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
     // KEEP: the file is taken as the loader takes it (its description, profile, crop state and pond), and
@@ -200,6 +207,7 @@ void TakeInitialConditionsFile(const std::string& Name, const std::string& FullN
 }
 
 void TakeGroundwaterFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     GroundWaterFile = Name;
     GroundWaterFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
     TakeGroundwaterFile();

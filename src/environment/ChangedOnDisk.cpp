@@ -9,6 +9,7 @@
 #include "core/InitialSettings.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 
 #include <initializer_list>
@@ -138,5 +139,6 @@ bool AnyFileInUseChanged() {
 EnvironmentResult ReadAgainWhatChanged() {
     const std::string first = FirstChangedFile();
     if (first.empty()) return std::nullopt;
+    const rt::DigestedReads digested;
     return AllOrNothing(first, ReadAgainSteps);
 }

@@ -235,12 +235,14 @@ struct LastRead {
     std::uint64_t digest = 0;
 };
 struct LastReads {
-    std::array<LastRead, 8> reads;
+    std::array<LastRead, 32> reads;
     std::size_t next = 0;
+    int digesting = 0; // DigestedReads alive
 };
 thread_local LastReads Recent;
 
 void NoteRead(const std::string& path, std::string_view bytes) {
+    if (Recent.digesting == 0) return;
     LastRead& r = Recent.reads[Recent.next];
     Recent.next = (Recent.next + 1) % Recent.reads.size();
     r.path.assign(path);
@@ -293,7 +295,7 @@ std::string ReadFileBytes(const std::string& path) {
 } // namespace
 
 std::uint64_t DigestOfBytes(std::string_view Bytes) {
-    // Eight bytes a step, each step mixed through a multiplication: cheap beside the reading itself.
+    // Eight bytes a step, each mixed through a multiplication and a shift.
     constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15ull;
     std::uint64_t h = Bytes.size() * Odd;
     const char* p = Bytes.data();
@@ -312,6 +314,14 @@ std::uint64_t DigestOfBytes(std::string_view Bytes) {
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
     return h ^ (h >> 32);
+}
+
+DigestedReads::DigestedReads() {
+    ++Recent.digesting;
+}
+
+DigestedReads::~DigestedReads() {
+    --Recent.digesting;
 }
 
 std::optional<std::uint64_t> DigestOfLastRead(const std::string& path) {

@@ -11,8 +11,20 @@ namespace rt {
 // A digest of bytes: other bytes give another digest, but for a chance of one in 2^64.
 std::uint64_t DigestOfBytes(std::string_view Bytes);
 
+// While one is alive in a thread, each read the thread makes takes the digest of its bytes: around the
+// reads of files the program then remembers (a choice, a project's run). Other reads take none, so a run
+// reading its series again pays nothing for it.
+class DigestedReads {
+public:
+    DigestedReads();
+    ~DigestedReads();
+    DigestedReads(const DigestedReads&) = delete;
+    DigestedReads& operator=(const DigestedReads&) = delete;
+};
+
 // The digest of the bytes the latest read of `path` (spelled as the reader named it) read, while that
-// read is among the last few the thread made; nullopt otherwise.
+// read was made under DigestedReads and is among the last few of them the thread made; nullopt
+// otherwise.
 std::optional<std::uint64_t> DigestOfLastRead(const std::string& path);
 
 // The digest of the bytes `path` holds now (a read); nullopt when it cannot be read.
