@@ -9,6 +9,7 @@
 #include "core/InitialSettings.h"
 #include "environment/ClimateEnvironment.h"
 #include "environment/Environment.h"
+#include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 
@@ -17,8 +18,10 @@
 
 namespace {
 
+// A file gone from the disk is not read again here: the run refuses it, naming it, as it refuses every
+// file of the run it cannot find.
 bool Changed(const std::string& File, const std::string& FullName) {
-    return FileInUse(File) && FileChangedSinceRead(FullName);
+    return FileInUse(File) && FileChangedSinceRead(FullName) && rt::FileExists(FullName);
 }
 
 struct SeriesInUse {

@@ -183,6 +183,7 @@ bool DirectoryExists(const std::string& path) {
 }
 
 void EraseFile(const std::string& path) {
+    ForgetFileRead(path);
     std::string found = FindFile(path);
     std::error_code ec;
     if (found.empty() || !fs::remove(found, ec) || ec) throw InOutError(path, 0, "cannot erase the file");
@@ -190,6 +191,7 @@ void EraseFile(const std::string& path) {
 
 bool EraseIfExists(const std::string& path) {
     if (path.empty()) return false;
+    ForgetFileRead(path);
     // Most names are spelled as on disk: one unlink, and a look for another spelling only when it finds
     // nothing under this one.
     if (::unlink(path.c_str()) == 0) return true;
@@ -201,6 +203,8 @@ bool EraseIfExists(const std::string& path) {
 }
 
 void RenameFile(const std::string& from, const std::string& to) {
+    ForgetFileRead(from);
+    ForgetFileRead(to);
     std::string src = FindFile(from);
     if (src.empty()) throw InOutError(from, 0, "cannot rename: the file does not exist");
     std::error_code ec;
@@ -210,6 +214,7 @@ void RenameFile(const std::string& from, const std::string& to) {
 }
 
 void CopyFile(const std::string& from, const std::string& to) {
+    ForgetFileRead(to);
     std::string src = FindFile(from);
     if (src.empty()) throw InOutError(from, 0, "cannot copy: the file does not exist");
     std::error_code ec;
@@ -242,7 +247,10 @@ struct LastReads {
 thread_local LastReads Recent;
 
 void NoteRead(const std::string& path, std::string_view bytes) {
-    if (Recent.digesting == 0) return;
+    if (Recent.digesting == 0) {
+        ForgetFileRead(path);
+        return;
+    }
     LastRead& r = Recent.reads[Recent.next];
     Recent.next = (Recent.next + 1) % Recent.reads.size();
     r.path.assign(path);
@@ -314,6 +322,11 @@ std::uint64_t DigestOfBytes(std::string_view Bytes) {
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
     return h ^ (h >> 32);
+}
+
+void ForgetFileRead(const std::string& path) {
+    for (LastRead& r : Recent.reads)
+        if (r.path == path) r.path.clear();
 }
 
 DigestedReads::DigestedReads() {

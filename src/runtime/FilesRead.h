@@ -23,9 +23,12 @@ public:
 };
 
 // The digest of the bytes the latest read of `path` (spelled as the reader named it) read, while that
-// read was made under DigestedReads and is among the last few of them the thread made; nullopt
-// otherwise.
+// read was made under DigestedReads, is among the last few of them the thread made, and no read without
+// a digest nor a write of the file came after it; nullopt otherwise.
 std::optional<std::uint64_t> DigestOfLastRead(const std::string& path);
+
+// The file `path` is written, renamed or erased: no digest of an earlier read of it stands.
+void ForgetFileRead(const std::string& path);
 
 // The digest of the bytes `path` holds now (a read); nullopt when it cannot be read.
 std::optional<std::uint64_t> DigestOfFile(const std::string& path);
