@@ -665,7 +665,10 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnas
         } else {
             user.OnModal(row.editor, edit);
         }
-        OpenEditor(Road::Panel, m->*row.kind, chosen);
+        // Every other kind by the selection dialog's Display/Update: each road opens on the disk.
+        const bool byDialog = (&row - rows) % 2 == 1;
+        SCOPED_TRACE(byDialog ? "by the selection dialog" : "by the side panel");
+        OpenEditor(byDialog ? Road::Dialog : Road::Panel, m->*row.kind, chosen);
         EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u) << "Yes writes the edits";
         EXPECT_EQ(row.shown, "Edited in the editor");
         Check("written over when asked");
