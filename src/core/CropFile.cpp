@@ -8,6 +8,7 @@
 #include "core/SoilFile.h"
 #include "core/TableLines.h"
 #include "core/TempProcessing.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -923,6 +924,7 @@ void DeriveRegrowthCoverTimesAsRead(rep_Crop& c) {
 }
 
 void ReadCropFile(const std::string& FileName) {
+    const rt::DigestedReads digested;
     rt::TextReader f(FileName);
     ReadCropLines(f, Crop, CropDescription, PerennialPeriod);
     f.Close();

@@ -15,6 +15,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/WrittenFiles.h"
 
 #include <algorithm>
@@ -48,8 +49,7 @@ std::map<std::string, std::size_t>& FilesRead() {
 }
 
 std::optional<std::size_t> DigestOf(const std::string& FullName) {
-    if (!rt::FileExists(FullName)) return std::nullopt;
-    return std::hash<std::string_view>{}(rt::ReadWholeFile(FullName));
+    return rt::DigestOfFile(FullName);
 }
 
 // A file read that the program wrote itself (an editor's save) holds what it was given: its new bytes are
@@ -69,7 +69,10 @@ void RememberFileWritten(const std::string& FullName) {
 
 void RememberFileRead(const std::string& /*Kind*/, const std::string& FullName) {
     if (!FileInUse(FullName)) return;
-    if (const std::optional<std::size_t> digest = DigestOf(FullName))
+    // The bytes the reader just read, not a second reading of the file.
+    std::optional<std::size_t> digest = rt::DigestOfLastRead(FullName);
+    if (!digest) digest = DigestOf(FullName);
+    if (digest)
         FilesRead()[FullName] = *digest;
     else
         FilesRead().erase(FullName);
@@ -90,6 +93,7 @@ bool FileReadAndUnchanged(const std::string& FullName) {
 }
 
 void TakeManagementFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     ManagementFile = Name;
     // A run without a field management file has none: the practices of the file before would otherwise
     // act under the text "No specific field management".
@@ -106,6 +110,7 @@ void TakeManagementFile(const std::string& Name, const std::string& FullName) {
 }
 
 void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     IrrigationFile = Name;
     // A schedule without a salinity column irrigates with fresh water until an event says otherwise, not at
     // the salinity the events of an earlier file ended with.
@@ -126,6 +131,7 @@ void TakeIrrigationFile(const std::string& Name, const std::string& FullName) {
 }
 
 void TakeOffSeasonFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     OffSeasonFile = Name;
     // No off-season file means no off-season mulches or irrigation.
     if (!FileInUse(Name)) {
@@ -139,6 +145,7 @@ void TakeOffSeasonFile(const std::string& Name, const std::string& FullName) {
 }
 
 void TakeObservationsFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     ObservationsFile = Name;
     if (!FileInUse(Name)) {
         ObservationsFileFull = NoFileName;
@@ -151,6 +158,7 @@ void TakeObservationsFile(const std::string& Name, const std::string& FullName) 
 }
 
 void TakeSoilFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     SoilFile = Name;
     SoilFileFull = FullName;
     LoadSoilProfile(SoilFileFull);
@@ -159,6 +167,7 @@ void TakeSoilFile(const std::string& Name, const std::string& FullName) {
 }
 
 void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     CropFile = Name;
     CropFileFull = FullName;
     ReadCropFile(CropFileFull);
@@ -182,6 +191,7 @@ void TakeCropFileOnItsDays(const std::string& Name, const std::string& FullName)
 }
 
 void TakeInitialConditionsFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     SWCIniFile = Name;
     SWCIniFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
     // KEEP: the file is taken as the loader takes it (its description, profile, crop state and pond), and
@@ -202,6 +212,7 @@ void TakeInitialConditionsFile(const std::string& Name, const std::string& FullN
 }
 
 void TakeGroundwaterFile(const std::string& Name, const std::string& FullName) {
+    const rt::DigestedReads digested;
     GroundWaterFile = Name;
     GroundWaterFileFull = FileInUse(Name) ? FullName : std::string(NoFileName);
     TakeGroundwaterFile();

@@ -12,6 +12,7 @@
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -139,6 +140,7 @@ std::string DefaultTemperatureDescription() {
 }
 
 void LoadInitialSettings() {
+    const rt::DigestedReads digested;
     // The files of the defaults are the only ones read.
     ForgetFilesRead();
     // 1. Settings files.

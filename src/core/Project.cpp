@@ -15,6 +15,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -559,6 +560,8 @@ void LoadProjectRun(const std::string& FileName, int RunNr) {
 }
 
 void LoadProjectRun(const ProjectContents& Project, const std::string& FileName, int RunNr) {
+    // The files of the run are remembered from the bytes read here.
+    const rt::DigestedReads digested;
     const SharedStateSnapshot before;
     try {
         LoadProjectRunInto(Project, FileName, RunNr);

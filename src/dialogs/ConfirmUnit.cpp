@@ -2,6 +2,8 @@
 
 #include "core/FileSteps.h"
 #include "core/Global.h"
+#include "dialogs/ErrorTexts.h"
+#include "environment/ChangedOnDisk.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -189,9 +191,19 @@ ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel) {
 bool MayWriteOverFile(const std::string& FullName) {
     if (!FileChangedSinceRead(FullName)) return true;
     const std::string name = rt::ExtractFileName(FullName);
-    return AskConfirm(name + LangText(" was changed on disk", " a été modifié sur le disque"),
-                      LangText("Write your changes over it ?", "Y écrire vos modifications ?"),
-                      false) == ConfirmAnswer::Yes;
+    if (AskConfirm(name + LangText(" was changed on disk", " a été modifié sur le disque"),
+                   LangText("Write your changes over it ?", "Y écrire vos modifications ?"),
+                   false) == ConfirmAnswer::Yes)
+        return true;
+    // The disk keeps the hand edit, and what runs is what the disk holds.
+    TakeFilesChangedOnDisk();
+    return false;
+}
+
+bool TakeFilesChangedOnDisk() {
+    const EnvironmentResult refused = ReadAgainWhatChanged();
+    if (refused) ShowRefusal(*refused);
+    return !refused;
 }
 
 ConfirmAnswer AskSaveChangesOver(SaveTarget Target, const std::string& FullName, bool WithCancel) {

@@ -512,6 +512,16 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         else
             ResetSingleRun();
         Activate();
+    } else if (RunState_ == RunPhase::NotStarted && changed_ && readAgain_ && changed_()) {
+        // A file changed on disk since the run was prepared: the run is prepared anew on what the disk
+        // holds.
+        startRefused_ = true;
+        if (environment_) environment_->Restore();
+        if (MultipleRunProject())
+            LoadProjectRun(ProjectFileOfRuns(), 1);
+        else
+            readAgain_();
+        Activate();
     }
 
     // A revision of the mid-run update is read whole before any day runs: a file that cannot be read
@@ -598,7 +608,16 @@ void SeasonRunner::GiveBackEnvironment(GivingBack how) {
 // A single run starts again from the user's environment, whatever a late germination made of it, with
 // (RESET) its initial soil water and salinity or (KEEP) those the run reached.
 void SeasonRunner::ResetSingleRun() {
-    GiveBackEnvironment(GivingBack::RunAgain);
+    if (!readAgain_) {
+        GiveBackEnvironment(GivingBack::RunAgain);
+        return;
+    }
+    // Files changed on disk are read again into the environment itself, which closing then gives back.
+    const ModelState reached = SharedState;
+    if (environment_) environment_->Restore();
+    readAgain_();
+    environment_.emplace();
+    KeepOverEnvironment(reached, GivingBack::RunAgain);
 }
 
 void SeasonRunner::NextRun() {

@@ -203,6 +203,16 @@ public:
     // Typed values of the day (the run window's edits).
     rep_TypedInputs& Typed() { return typed_; }
 
+    // Where a run starts from the environment the window was opened on (START, when `changed` says a file
+    // in use changed on disk since the run was prepared; REPEAT of a single run; a run started again after
+    // a failure), `readAgain` takes into that environment the files changed on disk since they were read,
+    // so the run is what the disk holds; it raises rt::InOutError to refuse the run. None: the
+    // environment as it was.
+    void SetReadAgain(std::function<bool()> changed, std::function<void()> readAgain) {
+        changed_ = std::move(changed);
+        readAgain_ = std::move(readAgain);
+    }
+
     // The day number the click must reach (the stop point against the current run).
     int DetermineTargetDay(const rep_StopPoint& stop) const;
     // A stop date that does not lie after the days already simulated (or, before the first day of the
@@ -299,6 +309,8 @@ private:
     // late germination moves the crop cycle and may lengthen the period and the climate record) and which
     // REPEAT starts from and closing gives back.
     std::optional<SharedStateSnapshot> environment_;
+    std::function<bool()> changed_;
+    std::function<void()> readAgain_;
     bool outputsOpened_ = false; // output work files of this showing exist
 
     rep_BudgetDay budget_;

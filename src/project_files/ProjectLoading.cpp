@@ -6,6 +6,7 @@
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -14,6 +15,8 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
     const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
     const std::string extension = name.size() >= 3 ? rt::UpperCase(name.substr(name.size() - 3)) : "";
     const bool multiple = extension == "PRM";
+    // The project and the files of its run are remembered from the bytes read here.
+    const rt::DigestedReads digested;
     const SharedStateSnapshot before;
     try {
         const ProjectContents contents = ReadProjectFile(FullName);

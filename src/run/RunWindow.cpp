@@ -12,6 +12,8 @@
 #include "dialogs/ValidatedInput.h"
 #include "engine/SeasonRunner.h"
 #include "engine/Simul.h"
+#include "environment/ChangedOnDisk.h"
+#include "environment/Environment.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "management/windows/DisplayOffChar.h"
@@ -597,6 +599,8 @@ bool TRunMenu::PrepareRun() {
 
     Displays.PrepareShowing();
     runner_ = std::make_unique<SeasonRunner>(observer_.get());
+    runner_->SetReadAgain([] { return AnyFileInUseChanged(); },
+                          [] { RaiseIfRefused(ReadAgainWhatChanged()); });
     try {
         runner_->Activate();
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/WrittenFiles.h"
 
 #include "runtime/Encoding.h"
@@ -6,8 +7,10 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -180,6 +183,7 @@ bool DirectoryExists(const std::string& path) {
 }
 
 void EraseFile(const std::string& path) {
+    ForgetFileRead(path);
     std::string found = FindFile(path);
     std::error_code ec;
     if (found.empty() || !fs::remove(found, ec) || ec) throw InOutError(path, 0, "cannot erase the file");
@@ -187,6 +191,7 @@ void EraseFile(const std::string& path) {
 
 bool EraseIfExists(const std::string& path) {
     if (path.empty()) return false;
+    ForgetFileRead(path);
     // Most names are spelled as on disk: one unlink, and a look for another spelling only when it finds
     // nothing under this one.
     if (::unlink(path.c_str()) == 0) return true;
@@ -198,6 +203,8 @@ bool EraseIfExists(const std::string& path) {
 }
 
 void RenameFile(const std::string& from, const std::string& to) {
+    ForgetFileRead(from);
+    ForgetFileRead(to);
     std::string src = FindFile(from);
     if (src.empty()) throw InOutError(from, 0, "cannot rename: the file does not exist");
     std::error_code ec;
@@ -207,6 +214,7 @@ void RenameFile(const std::string& from, const std::string& to) {
 }
 
 void CopyFile(const std::string& from, const std::string& to) {
+    ForgetFileRead(to);
     std::string src = FindFile(from);
     if (src.empty()) throw InOutError(from, 0, "cannot copy: the file does not exist");
     std::error_code ec;
@@ -222,8 +230,36 @@ void CreateDirectories(const std::string& path) {
 
 namespace {
 
+void (*FilesReadWatcher)(const std::string& Path) = nullptr;
+
+// The digests of the last reads of this thread, by the path the reader named: a reader's caller that
+// remembers the file it just read finds the digest here, instead of reading the file once more. A few
+// suffice, as the caller asks right after its read; the strings keep their room from read to read.
+struct LastRead {
+    std::string path;
+    std::uint64_t digest = 0;
+};
+struct LastReads {
+    std::array<LastRead, 32> reads;
+    std::size_t next = 0;
+    int digesting = 0; // DigestedReads alive
+};
+thread_local LastReads Recent;
+
+void NoteRead(const std::string& path, std::string_view bytes) {
+    if (Recent.digesting == 0) {
+        ForgetFileRead(path);
+        return;
+    }
+    LastRead& r = Recent.reads[Recent.next];
+    Recent.next = (Recent.next + 1) % Recent.reads.size();
+    r.path.assign(path);
+    r.digest = DigestOfBytes(bytes);
+}
+
 // The bytes of a file, as they are on disk.
 std::string ReadFileBytes(const std::string& path) {
+    if (FilesReadWatcher) FilesReadWatcher(path);
     // The exact spelling opened at once when it names a file; anything else takes the search by name.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st;
@@ -260,10 +296,68 @@ std::string ReadFileBytes(const std::string& path) {
     }
     ::close(fd);
     if (failed) throw InOutError(path, 0, "read error");
+    NoteRead(path, bytes);
     return bytes;
 }
 
 } // namespace
+
+std::uint64_t DigestOfBytes(std::string_view Bytes) {
+    // Eight bytes a step, each mixed through a multiplication and a shift.
+    constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = Bytes.size() * Odd;
+    const char* p = Bytes.data();
+    std::size_t left = Bytes.size();
+    for (; left >= 8; left -= 8, p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * Odd;
+        h ^= h >> 31;
+    }
+    if (left > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, left);
+        h = (h ^ word) * Odd;
+    }
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 32);
+}
+
+void ForgetFileRead(const std::string& path) {
+    for (LastRead& r : Recent.reads)
+        if (r.path == path) r.path.clear();
+}
+
+DigestedReads::DigestedReads() {
+    ++Recent.digesting;
+}
+
+DigestedReads::~DigestedReads() {
+    --Recent.digesting;
+}
+
+std::optional<std::uint64_t> DigestOfLastRead(const std::string& path) {
+    // The latest read first: the same file may have been read twice among the last reads.
+    for (std::size_t k = 1; k <= Recent.reads.size(); ++k) {
+        const LastRead& r = Recent.reads[(Recent.next + Recent.reads.size() - k) % Recent.reads.size()];
+        if (!r.path.empty() && r.path == path) return r.digest;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> DigestOfFile(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    try {
+        return DigestOfBytes(ReadFileBytes(path));
+    } catch (const InOutError&) {
+        return std::nullopt;
+    }
+}
+
+void WatchFilesRead(void (*Watcher)(const std::string& Path)) {
+    FilesReadWatcher = Watcher;
+}
 
 std::string ReadWholeFile(const std::string& path) {
     std::string bytes = ReadFileBytes(path);

@@ -2,6 +2,7 @@
 
 #include "runtime/Encoding.h"
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/WrittenFiles.h"
@@ -643,6 +644,7 @@ void WatchWrittenFiles(void (*Watcher)(const std::string& Path)) {
 }
 
 void NoteFileWritten(const std::string& Path) {
+    ForgetFileRead(Path);
     if (WrittenFilesWatcher) WrittenFilesWatcher(Path);
 }
 

@@ -311,6 +311,9 @@ private:
     // after it, one road whether the side panel or the selection dialog opens it; false for the other
     // kinds.
     bool EditCurrentFile(const std::string& Kind);
+    // Every file in use changed on disk read again (shown then); false, the refusal shown, when one cannot
+    // be read.
+    bool ReadAgainChangedFiles();
     // The growing period as the current calendar gives it, measured from ReferenceDay (the crop's first
     // day before the calendar was chosen, edited or created): a forage crop in its first year drops a
     // calendar whose onset comes too close to the end of its growing period.

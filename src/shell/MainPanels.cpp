@@ -20,6 +20,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ChangedOnDisk.h"
 #include "environment/Environment.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "groundwater/windows/GroundWaterUnit.h"
@@ -275,6 +276,11 @@ bool TMainMenu::EditCurrentFile(const std::string& Kind) {
 
 void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
+    // An editor opens on what the disk holds.
+    if (!ReadAgainChangedFiles()) {
+        CloseBackPanel();
+        return;
+    }
     if (EditCurrentFile(kind)) {
         // soil, crop, groundwater, calendar
     } else if (kind == "IRR") {
@@ -286,11 +292,17 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
         OpenClimateFileWindow();
         FitToChangedClimate(before);
     }
+    // However the editor was left (No to writing over a hand edit, then Cancel), what runs is the disk.
+    ReadAgainChangedFiles();
     CloseBackPanel();
 }
 
 void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
+    if (!ReadAgainChangedFiles()) {
+        CloseSimulPanel();
+        return;
+    }
     if (EditCurrentFile(kind)) {
         // initial conditions
     } else if (kind == "OFF") {
@@ -307,6 +319,7 @@ void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
         }
         RefreshMainMenu();
     }
+    ReadAgainChangedFiles();
     CloseSimulPanel();
 }
 
@@ -372,7 +385,21 @@ void TMainMenu::PeriodButtonClick(ui::Control&) {
     ShowProjectState();
 }
 
+// What runs is what the disk holds: a file in use changed since it was read is read again, and one that
+// can no longer be read refuses the run.
+bool TMainMenu::ReadAgainChangedFiles() {
+    if (!AnyFileInUseChanged()) return true;
+    const bool taken = TakeFilesChangedOnDisk();
+    if (taken) RefreshMainMenu();
+    return taken;
+}
+
 void TMainMenu::SimulationButtonClick(ui::Control&) {
+    if (!ReadAgainChangedFiles()) {
+        CloseBackPanel();
+        CloseSimulPanel();
+        return;
+    }
     const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
     PrepareProjectForRun();
     CloseBackPanel();

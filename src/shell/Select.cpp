@@ -533,8 +533,12 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
         return;
     }
     if (!LoadSelection()) return;
+    // The editor opens on what the disk holds, for every file in use.
+    if (!TakeFilesChangedOnDisk()) return;
     DialogAccepted = false;
     if (EditChosenFile && EditChosenFile(kind)) {
+        // However the editor was left, what runs is what the disk holds.
+        TakeFilesChangedOnDisk();
         ModalResult = ui::mrOk;
         return;
     }
@@ -551,6 +555,7 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
     } else if (IsProject(kind)) {
         if (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile)) OpenUpdateProject(kind);
     }
+    TakeFilesChangedOnDisk();
     ModalResult = ui::mrOk;
 }
 

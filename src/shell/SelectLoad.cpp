@@ -22,6 +22,7 @@
 #include "environment/Environment.h"
 #include "project_files/ProjectLoading.h"
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -55,6 +56,8 @@ bool TSelectMenu::LoadSelection() {
     const std::string kind = FileExtEdit.Text();
     const std::string chosen = SelectedFileName;
     const SharedStateSnapshot before;
+    // The file chosen is remembered from the bytes read here.
+    const rt::DigestedReads digested;
     try {
         if (kind == "CLI")
             LoadSelectedClimateFile();

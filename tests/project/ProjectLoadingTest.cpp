@@ -8,6 +8,8 @@
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
+#include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
@@ -16,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -259,3 +262,43 @@ TEST_F(ProjectLoading, ARunThatKeepsTheSoilWaterNamesTheSoilItRunsOn) {
 }
 
 } // namespace
+
+namespace {
+
+// The files opened for reading while a watch stands, by name.
+std::map<std::string, int>* OpensWatched = nullptr;
+
+void CountOpen(const std::string& Path) {
+    if (OpensWatched) ++(*OpensWatched)[rt::ExtractFileName(Path)];
+}
+
+struct OpensOf {
+    std::map<std::string, int> opens;
+    OpensOf() {
+        OpensWatched = &opens;
+        rt::WatchFilesRead(&CountOpen);
+    }
+    ~OpensOf() {
+        rt::WatchFilesRead(nullptr);
+        OpensWatched = nullptr;
+    }
+};
+
+} // namespace
+
+// Loading a run opens each file the run names once: what the program keeps to tell a later hand edit of
+// a file from the bytes it read is taken from those bytes, not from a second reading of the file.
+TEST_F(ProjectLoading, ARunOpensEachOfItsFilesOnce) {
+    const std::string project = folder_.Path("DATA/Wageningen.PRM");
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        OpensOf watch;
+        LoadProjectRun(project, run);
+        // The project, the climate and its three series, the crop, irrigation, soil and groundwater.
+        EXPECT_EQ(watch.opens.size(), 9u);
+        for (const char* file :
+             {"Wageningen.PRM", "Wageningen.CLI", "Wageningen.Tnx", "Wageningen.ETo", "Wageningen.PLU",
+              "Generic.CRO", "SalineRules.IRR", "SiltyClayLoam.SOL", "Shallow.GWT"})
+            EXPECT_EQ(watch.opens[file], 1) << file;
+    }
+}

@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
+#include "core/SeriesReaders.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "environment/ClimateEnvironment.h"
@@ -20,6 +21,7 @@
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "results/windows/ObsInput.h"
+#include "run/RunWindow.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
@@ -36,6 +38,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -458,10 +461,13 @@ TEST_F(EditTransitions, ACropChangedOnDiskIsReadAgainAndNeverWrittenOverUnasked)
         SCOPED_TRACE(language == 1 ? "in French" : "in English");
         Language = language;
         const std::string handEdited = WithCCx(shipped, language == 1 ? "0.55" : "0.60");
-        folder.Write("DATA/Generic.CRO", handEdited);
+        // Edited by hand while the editor is open, which opened on the file as it was then.
+        folder.Write("DATA/Generic.CRO", WithCCx(shipped, "0.95"));
         m->RefreshMainMenu();
         user.OnModal("CropNewMenu", [&](ui::Form& f) {
             auto& e = static_cast<TCropNewMenu&>(f);
+            EXPECT_EQ(Crop.CCx, 0.95) << "the editor opens on the disk";
+            folder.Write("DATA/Generic.CRO", handEdited);
             test::ShowSheetsOf(e.EditL1234);
             ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
@@ -479,9 +485,14 @@ TEST_F(EditTransitions, ACropChangedOnDiskIsReadAgainAndNeverWrittenOverUnasked)
         });
         OpenEditor(Road::Panel, m->CropButton, "Generic.CRO");
         EXPECT_EQ(folder.Read("DATA/Generic.CRO"), handEdited);
+        // The window left, what runs is what the disk holds (the loader's state compared in English, the
+        // language the example's default files are written in).
+        EXPECT_EQ(Crop.CCx, language == 1 ? 0.55 : 0.60);
+        if (language == 0) Check("No, then Cancel");
     }
     // Yes writes the edits over the hand edit, and the crop is the loader's for the file written.
     user.OnModal("CropNewMenu", [&](ui::Form& f) {
+        folder.Write("DATA/Generic.CRO", WithCCx(shipped, "0.70"));
         auto& e = static_cast<TCropNewMenu&>(f);
         test::ShowSheetsOf(e.EditL1234);
         ASSERT_TRUE(test::TypeInto(e.EditL1234, "140"));
@@ -617,11 +628,16 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnas
         EXPECT_EQ(row.shown, "Edited by hand");
         Check("chosen again");
 
-        const std::string handEdited = WithDescription(shipped, "Edited by hand again");
-        folder.Write(path, handEdited);
+        // Edited by hand once more, before its editor opens: the editor opens on the disk.
+        folder.Write(path, WithDescription(shipped, "Edited by hand again"));
         m->RefreshMainMenu();
+        // And again while the editor is open.
+        const std::string handEdited = WithDescription(shipped, "Edited by hand while open");
         const auto edit = [&](ui::Form& f) {
             test::ShowSheetsOf(row.description(f));
+            EXPECT_EQ(rt::Trim(row.description(f).Text()), "Edited by hand again")
+                << "the editor shows the disk";
+            folder.Write(path, handEdited);
             ASSERT_TRUE(test::TypeInto(row.description(f), "Edited in the editor"));
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             test::AnswerConfirm(
@@ -631,9 +647,11 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnas
             EXPECT_TRUE(f.Showing()) << "the edits stay in the window";
             EXPECT_EQ(rt::Trim(row.description(f).Text()), "Edited in the editor");
             EXPECT_EQ(folder.Read(path), handEdited);
+            // No leaves the disk as it is, and the state what the disk holds.
+            EXPECT_EQ(row.shown, "Edited by hand while open");
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+            // Told of the hand edit, the user writes over it: nothing more to ask.
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes,
-                                {std::string(row.file) + " was changed on disk", ""});
             ASSERT_TRUE(row.leave(f).Click());
         };
         if (row.display) {
@@ -647,9 +665,224 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsReadAgainAndNeverWrittenOverUnas
         } else {
             user.OnModal(row.editor, edit);
         }
-        OpenEditor(Road::Panel, m->*row.kind, chosen);
+        // Every other kind by the selection dialog's Display/Update: each road opens on the disk.
+        const bool byDialog = (&row - rows) % 2 == 1;
+        SCOPED_TRACE(byDialog ? "by the selection dialog" : "by the side panel");
+        OpenEditor(byDialog ? Road::Dialog : Road::Panel, m->*row.kind, chosen);
         EXPECT_EQ(folder.Read(path).rfind("Edited in the editor", 0), 0u) << "Yes writes the edits";
         EXPECT_EQ(row.shown, "Edited in the editor");
         Check("written over when asked");
     }
+}
+
+namespace {
+
+// The text with its one `from` replaced by `to`.
+std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
+    std::string out = text;
+    const std::size_t at = out.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) out.replace(at, from.size(), to);
+    return out;
+}
+
+// A water table at one depth all year, of saline water.
+std::string ConstantTable(const char* depth) {
+    return std::string("Water table at one depth\n"
+                       "     7.1   : Selvanor Version (August 2023)\n"
+                       "     1     : groundwater table at fixed depth and with constant salinity\n"
+                       "\n"
+                       "   Day    Depth (m)    ECw (dS/m)\n"
+                       "====================================\n"
+                       "     1      ") +
+           depth + "          4.0\n";
+}
+
+// The temperature records warmer by `degrees`, the head of the file as it was.
+std::string Warmer(const std::string& file, double degrees) {
+    std::string out;
+    bool records = false;
+    std::size_t at = 0;
+    while (at < file.size()) {
+        std::size_t end = file.find('\n', at);
+        end = end == std::string::npos ? file.size() : end + 1;
+        std::string line = file.substr(at, end - at);
+        at = end;
+        if (records && !rt::Trim(line).empty()) {
+            double tmin = 0, tmax = 0;
+            EXPECT_EQ(std::sscanf(line.c_str(), "%lf %lf", &tmin, &tmax), 2) << line;
+            line = rt::FormatReal(tmin + degrees, 10, 1) + rt::FormatReal(tmax + degrees, 10, 1) + "\r\n";
+        }
+        if (line.starts_with("=====")) records = true;
+        out += line;
+    }
+    return out;
+}
+
+// The main window's Run, to the end of the run: the season's sums, the run window left without keeping
+// its outputs.
+rep_SeasonTotals RunFromTheMainWindow(test::ScriptedUser& user) {
+    rep_SeasonTotals ran;
+    user.OnModal("RunMenu", [&](ui::Form& f) {
+        auto& r = static_cast<TRunMenu&>(f);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ran = SeasonTotals;
+        ASSERT_TRUE(r.ExitButton.Click());
+        ASSERT_TRUE(r.BitBtnExitNOS.Click());
+    });
+    EXPECT_TRUE(MainMenu->SimulationButton.Click());
+    return ran;
+}
+
+struct EditedOnDiskRow {
+    const char* file;
+    ui::Button TMainMenu::*kind;
+    const char* chosen; // what the selection dialog chooses: the file or its climate
+    std::string (*edit)(const std::string& shipped); // the hand edit
+    const char* folder = "DATA/";
+    const char* crop = "Generic.CRO";
+};
+
+} // namespace
+
+// A file in use edited by hand and not chosen again: the main window's Run runs what the disk holds, as
+// the loader reads it, and leaves the state the loader gives for it; the season shows the values changed.
+TEST_F(EditTransitions, EveryFileChangedOnDiskIsWhatRuns) {
+    const EditedOnDiskRow rows[] = {
+        {"Generic.CRO", &TMainMenu::CropButton, "Generic.CRO",
+         [](const std::string& f) { return WithCCx(f, "0.95"); }},
+        {"Table.GWT", &TMainMenu::PhreatButton, "Table.GWT",
+         [](const std::string&) { return ConstantTable("1.50"); }},
+        {"Pond.SW0", &TMainMenu::InitialButton, "Pond.SW0",
+         [](const std::string& f) { return Replaced(f, "20.00", "35.00"); }},
+        {"Field.MAN", &TMainMenu::FieldButton, "Field.MAN",
+         [](const std::string& f) { return WithDescription(f, "Edited by hand"); }},
+        {"Before.OFF", &TMainMenu::OffSeasonButton, "Before.OFF",
+         [](const std::string& f) { return Replaced(f, "    10        25", "    10        60"); }},
+        {"DeepLoam.SOL", &TMainMenu::SoilButton, "DeepLoam.SOL",
+         [](const std::string& f) { return WithDescription(f, "Edited by hand"); }},
+        {"Sprinkler.IRR", &TMainMenu::IrrigationButton, "Sprinkler.IRR",
+         [](const std::string& f) { return WithDescription(f, "Edited by hand"); }},
+        {"May.CAL", &TMainMenu::CallendarButton, "May.CAL",
+         [](const std::string& f) { return Replaced(f, "135    : onset day", "145    : onset day"); }},
+        {"Plot.OBS", &TMainMenu::ObservationsButton, "Plot.OBS",
+         [](const std::string& f) { return WithDescription(f, "Edited by hand"); }, "OBS/"},
+        {"Wageningen.CLI", &TMainMenu::ClimateButton, "Wageningen.CLI",
+         [](const std::string& f) { return WithDescription(f, "Edited by hand"); }},
+        {"Wageningen.PLU", &TMainMenu::ClimateButton, "Wageningen.CLI",
+         [](const std::string& f) { return WithDescription(f, "Edited by hand"); }},
+        // Warmer days under a crop in degree-days: its stages are timed by the temperatures that run.
+        {"Wageningen.Tnx", &TMainMenu::ClimateButton, "Wageningen.CLI",
+         [](const std::string& f) { return Warmer(f, 3.0); }, "DATA/", "GenericGDD.CRO"},
+    };
+    folder.Write("DATA/May.CAL", MayCalendar);
+    folder.Write("DATA/Before.OFF", PreIrrigation);
+    folder.Write("DATA/Table.GWT", ConstantTable("1.00"));
+    folder.Write(
+        "OBS/Plot.OBS",
+        test::FieldDataFile("Field data of the season", 1.0, 1, 4, 1992,
+                            "    30      22.0     2.0         0.800    0.100          300.0     10.0\n"));
+    const SharedStateSnapshot start;
+    for (const EditedOnDiskRow& row : rows) {
+        SCOPED_TRACE(row.file);
+        start.Restore();
+        const std::string path = row.folder + std::string(row.file);
+        const std::string shipped = folder.Read(path);
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, row.crop);
+        if (row.kind == &TMainMenu::OffSeasonButton) {
+            Simulation.FirstSimDay = Crop.FirstCropDay - 30;
+            Simulation.PeriodFollowsCrop = false;
+            m->RefreshMainMenu();
+        }
+        Choose(m->*row.kind, row.chosen);
+        const rep_SeasonTotals before = test::SeasonFromHere();
+        const std::string edited = row.edit(shipped);
+        ASSERT_NE(edited, shipped);
+        folder.Write(path, edited);
+        const rep_SeasonTotals ran = RunFromTheMainWindow(user);
+        Check("run");
+        EXPECT_TRUE(test::SameSeasonSums(ran, test::SeasonFromHere())) << "the season the run window ran";
+        if (row.edit(shipped).rfind("Edited by hand", 0) != 0)
+            EXPECT_FALSE(test::SameSeasonSums(ran, before)) << "the hand edit changes the season";
+        folder.Write(path, shipped);
+    }
+}
+
+// A crop file edited by hand, then another file in use made unreadable: the run is refused naming that
+// file and its line, and nothing of the crop edit is taken while nothing runs.
+TEST_F(EditTransitions, AFileInUseThatCanNoLongerBeReadRefusesTheRun) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    Choose(m->InitialButton, "Pond.SW0");
+    const SharedStateSnapshot chosen;
+    folder.Write("DATA/Generic.CRO", WithCCx(folder.Read("DATA/Generic.CRO"), "0.95"));
+    folder.Write("DATA/Pond.SW0", Replaced(PondStart, "80.0 ", "8O.0 "));
+    user.ExpectMessage(testing::AllOf(testing::HasSubstr("Pond.SW0"), testing::HasSubstr("line 6")));
+    ASSERT_TRUE(m->SimulationButton.Click());
+    EXPECT_FALSE(RunMenu->Showing());
+    EXPECT_EQ(Crop.CCx, 0.80);
+    EXPECT_TRUE(test::StatesEqual(chosen, SharedStateSnapshot()));
+}
+
+// START and REPEAT of a single run start from the environment: a file edited by hand while the run
+// window is open is read again, and each run is the loader's for the disk.
+TEST_F(EditTransitions, StartAndRepeatRunTheFilesOnDisk) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    const std::string shipped = folder.Read("DATA/Generic.CRO");
+    rep_SeasonTotals started, repeated;
+    user.OnModal("RunMenu", [&](ui::Form& f) {
+        auto& r = static_cast<TRunMenu&>(f);
+        folder.Write("DATA/Generic.CRO", WithCCx(shipped, "0.95"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        started = SeasonTotals;
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
+        folder.Write("DATA/Generic.CRO", WithCCx(shipped, "0.60"));
+        ASSERT_TRUE(r.ContinueButton.Click()); // REPEAT
+        if (r.Runner()->RunState() != RunPhase::AllRunsEnded) ASSERT_TRUE(r.ContinueButton.Click());
+        repeated = SeasonTotals;
+        ASSERT_TRUE(r.ExitButton.Click());
+        ASSERT_TRUE(r.BitBtnExitNOS.Click());
+    });
+    ASSERT_TRUE(m->SimulationButton.Click());
+    EXPECT_EQ(Crop.CCx, 0.60) << "closing gives back the environment read again";
+    Check("repeated");
+    EXPECT_TRUE(test::SameSeasonSums(repeated, test::SeasonFromHere()));
+    folder.Write("DATA/Generic.CRO", WithCCx(shipped, "0.95"));
+    Choose(m->CropButton, "Generic.CRO");
+    EXPECT_TRUE(test::SameSeasonSums(started, test::SeasonFromHere()));
+    EXPECT_FALSE(test::SameSeasonSums(repeated, started));
+}
+
+// A rain series extended by hand by a year: its editor shows and saves every record of the file, and asks
+// nothing of a change on disk, since it shows the file's own records.
+TEST_F(EditTransitions, ASeriesExtendedByHandIsEditedWhole) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    const std::string shipped = folder.Read("DATA/Wageningen.PLU");
+    const std::size_t records =
+        ReadSeriesRecords(folder.Path("DATA/Wageningen.PLU"), SeriesValues::Rain).size();
+    std::string extended = shipped;
+    for (int day = 0; day < 365; ++day)
+        extended += "     1.5\r\n";
+    folder.Write("DATA/Wageningen.PLU", extended);
+    user.OnModal("DisplayClimMenu", [&](ui::Form& f) {
+        auto& w = static_cast<TDisplayClimMenu&>(f);
+        user.OnModal("ClimateMenu", [&](ui::Form& e) {
+            auto& s = static_cast<TClimateMenu&>(e);
+            EXPECT_EQ(s.ClimGridRowCount, static_cast<int>(records) + 365);
+            ASSERT_TRUE(test::TypeInto(s.DescriptionEdit, "Edited in the editor"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(s.SaveButton.Click());
+        });
+        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabRain.PageIndex()));
+        ASSERT_TRUE(w.DisplayRainButton.Click());
+        ASSERT_TRUE(w.MainMenuButton.Click());
+    });
+    OpenEditor(Road::Panel, m->ClimateButton, "Wageningen.CLI");
+    EXPECT_EQ(ReadSeriesRecords(folder.Path("DATA/Wageningen.PLU"), SeriesValues::Rain).size(),
+              records + 365);
+    EXPECT_EQ(RainDescription, "Edited in the editor");
+    EXPECT_EQ(RainRecord.RecordCount, static_cast<int>(records) + 365);
+    Check("saved");
 }

@@ -4,6 +4,7 @@
 #include "climate/windows/GraphClim.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
@@ -302,6 +303,9 @@ void TClimateMenu::FormActivate(ui::Control&) {
         ClimTitelPanel.SetCaption("ETo");
     }
     DescriptionEdit.SetText(description_);
+    // A series in use shows the records of the file the editor reads and their count, also one extended
+    // by hand (a series being created shows the records it is given).
+    if (readBeforeShowing_) record_.RecordCount = static_cast<int>(readBeforeShowing_->size());
     ClimGridRowCount = record_.RecordCount;
     ShowRecordCount();
 
@@ -621,6 +625,12 @@ void TClimateMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 
 void TClimateMenu::ShowSeries(int Kind) {
     ClimDataKind = Kind;
+    // The editor opens on what the disk holds: its series changed since it was read is chosen again. One
+    // that can no longer be read is refused by the editor's own reading, as any unreadable series is.
+    const std::string& file = IsRain() ? RainFile : EToFile;
+    if (FileInUse(file) && FileChangedSinceRead(IsRain() ? RainFileFull : EToFileFull))
+        static_cast<void>(ChooseClimateSeries(IsRain() ? ClimateSeriesKind::Rain : ClimateSeriesKind::ETo,
+                                              file, IsRain() ? RainDescription : EToDescription));
     readBeforeShowing_ = LoadClimSeriesValues(IsRain() ? RainFileFull : EToFileFull, Series());
     ShowModal();
     readBeforeShowing_.reset();

@@ -5,6 +5,7 @@
 #include "climate/windows/SeriesEditor.h"
 #include "core/ClimateFile.h"
 #include "core/FieldLimits.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ErrorTexts.h"
@@ -89,6 +90,9 @@ void TClimateTmpMenu::FormActivate(ui::Control&) {
     description_ = TemperatureDescription;
     record_ = TemperatureRecord;
     DescriptionEdit.SetText(description_);
+    // A series in use shows the records of the file the editor reads and their count, also one extended
+    // by hand (a series being created shows the records it is given).
+    if (readBeforeShowing_) record_.RecordCount = static_cast<int>(readBeforeShowing_->size());
     ClimGridRowCount = record_.RecordCount;
     ShowRecordCount();
     SetClimGridDateHeaders(ClimateGrid, record_, "Année");
@@ -510,6 +514,11 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
 }
 
 void TClimateTmpMenu::ShowSeries() {
+    // The editor opens on what the disk holds: its series changed since it was read is chosen again. One
+    // that can no longer be read is refused by the editor's own reading, as any unreadable series is.
+    if (FileInUse(TemperatureFile) && FileChangedSinceRead(TemperatureFileFull))
+        static_cast<void>(
+            ChooseClimateSeries(ClimateSeriesKind::Temperature, TemperatureFile, TemperatureDescription));
     readBeforeShowing_ = LoadTemperatureSeriesValues(TemperatureFileFull);
     ShowModal();
     readBeforeShowing_.reset();

@@ -1,0 +1,20 @@
+#pragma once
+// Files in use changed on disk since the program read them: what runs, and what an editor opens on, is
+// what the disk holds. A user may change a file with any text editor while it is in use; before a run
+// starts and before an editor opens, each file so changed is read again through the step that choosing
+// it again takes, so the state is the one those choices give.
+//
+// Window-free: a file that cannot be read again is refused (its name, line and what to do), the state
+// kept as it was; the windows show the refusal.
+#include "core/EnvironmentRefusal.h"
+
+// Whether a file in use (the climate and its series, the calendar, crop, irrigation, field management,
+// soil, groundwater, initial conditions, off-season conditions or field data) holds other bytes than the
+// ones the program last read or wrote of it.
+bool AnyFileInUseChanged();
+
+// Each file in use changed on disk read again, in the loader's order, as choosing it again reads it: a
+// soil read again starts without initial conditions, a crop on its own days, a climate or a calendar with
+// the growing period fitted in it. Nothing changed on disk, nothing done. Refused, nothing changed, for
+// the first file that cannot be read.
+[[nodiscard]] EnvironmentResult ReadAgainWhatChanged();

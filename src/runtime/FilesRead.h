@@ -1,0 +1,40 @@
+#pragma once
+// What the program read of each file, so that a later change on disk is told from it without reading
+// the file a second time: each read takes a digest of the bytes it read.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// A digest of bytes: other bytes give another digest, but for a chance of one in 2^64.
+std::uint64_t DigestOfBytes(std::string_view Bytes);
+
+// While one is alive in a thread, each read the thread makes takes the digest of its bytes: around the
+// reads of files the program then remembers (a choice, a project's run). Other reads take none, so a run
+// reading its series again pays nothing for it.
+class DigestedReads {
+public:
+    DigestedReads();
+    ~DigestedReads();
+    DigestedReads(const DigestedReads&) = delete;
+    DigestedReads& operator=(const DigestedReads&) = delete;
+};
+
+// The digest of the bytes the latest read of `path` (spelled as the reader named it) read, while that
+// read was made under DigestedReads, is among the last few of them the thread made, and no read without
+// a digest nor a write of the file came after it; nullopt otherwise.
+std::optional<std::uint64_t> DigestOfLastRead(const std::string& path);
+
+// The file `path` is written, renamed or erased: no digest of an earlier read of it stands.
+void ForgetFileRead(const std::string& path);
+
+// The digest of the bytes `path` holds now (a read); nullopt when it cannot be read.
+std::optional<std::uint64_t> DigestOfFile(const std::string& path);
+
+// Called with the path of each file opened for reading, as the reader named it. One watcher; null for
+// none.
+void WatchFilesRead(void (*Watcher)(const std::string& Path));
+
+} // namespace rt
