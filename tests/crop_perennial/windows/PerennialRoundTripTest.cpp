@@ -335,8 +335,9 @@ TEST_F(PerennialRoundTrip, RandomEditsAreReadAsShown) {
 }
 
 // Roots timed in degree-days reach their depth only after the end of a cycle the calendar shortened (a
-// first day in September): the days to maximum rooting the window shows are taken when typed back, with no
-// message, and held within the cycle as every typed stage is; a longer time is then refused.
+// first day in September): the field takes back the days to maximum rooting it shows, with no message and
+// without changing them; a longer time is refused with a message and held within the cycle, as every typed
+// stage is; a time within the cycle is taken.
 TEST_F(PerennialRoundTrip, RootsReachedAfterMaturityLeaveTheirField) {
     test::WriteForageCrop(folder, 2014, false);
     test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
@@ -344,16 +345,19 @@ TEST_F(PerennialRoundTrip, RootsReachedAfterMaturityLeaveTheirField) {
         m.ComboMonth.SetItemIndex(8);
         m.FirstDayChange(m.ComboMonth);
         ASSERT_EQ(m.Work.SowingDay, test::Day(1, 9, 2014));
-        ASSERT_GT(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity);
+        const int roots = m.Work.c.DaysToMaxRootDepth;
+        ASSERT_GT(roots, m.Work.c.DaysToMaturity);
         ui::Edit& field = *m.Row("EditTZmax")->Edit;
         user.ForgetMessages();
         EXPECT_TRUE(test::TypeInto(field, field.Text()));
         EXPECT_TRUE(user.Messages().empty());
-        EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity);
-        EXPECT_EQ(test::ShownInt(field), m.Work.c.DaysToMaxRootDepth);
-        EXPECT_FALSE(test::TypeInto(field, std::to_string(m.Work.c.DaysToMaturity + 5)));
+        EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, roots);
+        EXPECT_EQ(test::ShownInt(field), roots);
+        EXPECT_FALSE(test::TypeInto(field, std::to_string(roots + 5)));
         EXPECT_FALSE(user.Messages().empty());
         EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity);
+        ASSERT_TRUE(test::TypeInto(field, std::to_string(m.Work.c.DaysToMaturity - 5)));
+        EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity - 5);
     });
 }
 
