@@ -578,3 +578,39 @@ TEST_F(CropAnnualRoundTrip, AnEntryRefusedLeavesTheCropExactlyAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+// A crop switched to regrowth and back to sowing or transplanting shows the days to full canopy its file
+// then gives: those its CGC reaches, in days and in degree-days, with its CGC typed or its days.
+TEST_F(CropAnnualRoundTrip, APlantingSwitchedThroughRegrowthIsSavedAsShown) {
+    for (const char* file : {"Generic.CRO", "GenericGDD.CRO"})
+        for (const bool daysTyped : {false, true})
+            for (const bool transplanted : {true, false}) {
+                SCOPED_TRACE(std::string(file) + (daysTyped ? ", days typed" : ", CGC typed") +
+                             (transplanted ? ", transplanted" : ", sown"));
+                Load(file);
+                int shown = 0;
+                double cgc = 0;
+                user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                    auto& m = static_cast<TCropNewMenu&>(f);
+                    if (daysTyped && test::Reachable(m.ButtonArrowDown)) m.ButtonArrowDown.Click();
+                    if (!daysTyped && test::Reachable(m.ButtonArrowUP)) m.ButtonArrowUP.Click();
+                    test::ShowSheetsOf(m.RadioRegrowth);
+                    ASSERT_TRUE(m.RadioRegrowth.Click());
+                    ui::RadioButton& back = transplanted ? m.RadioTransplanted : m.RadioSown;
+                    if (m.Work.c.PlantingMethod != PlantingRegrowth) return;
+                    ASSERT_TRUE(back.Click());
+                    shown = test::ShownInt(m.EditL12);
+                    cgc = m.Work.c.CGC;
+                    test::TypeInto(m.CropDescriptionEdit, "switched through regrowth"); // saved in any case
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                    m.SaveButton.Click();
+                });
+                OpenCropEditor(false);
+                ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
+                EXPECT_EQ(Crop.DaysToCCx, shown) << "CGC " << cgc << " saved " << Crop.CGC;
+            }
+}
+
+} // namespace
