@@ -12,6 +12,7 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
 #include "support/ControlsDrawn.h"
@@ -20,6 +21,7 @@
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <string>
 #include <vector>
@@ -150,6 +152,42 @@ TEST_F(CropCreationRoundTrip, CreatedCropsAreReadAsShown) {
     EXPECT_TRUE(test::EveryControlDrawn(*CreateCropMenu, drawn,
                                         {{"Edit2", "shows the file extension only, never enabled"},
                                          {"EditMonth", "shows the cycle's last month only, never enabled"}}));
+}
+
+} // namespace
+
+namespace {
+
+// A new crop whose file cannot be written is not the crop in use: the crop, its file name and the
+// simulation stay as they were, no editor opens on it, the creation stays open with what was chosen, and
+// no part of the file stays on disk. An annual crop and a forage crop, which gets its calendar after.
+TEST_F(CropCreationRoundTrip, ACreationWhoseFileCannotBeWrittenLeavesTheCropInUse) {
+    for (const bool forage : {false, true}) {
+        SCOPED_TRACE(forage ? "forage crop" : "annual crop");
+        WriteDefaultCrop();
+        Crop.FirstCropDay = DateToDayNumber(1, 4, 1995);
+        ClimRecord.PeriodStartYear = 1992;
+        ClimRecord.PeriodEndYear = 1999;
+        CropFile = "InUse.CRO";
+        CropFileFull = DataPath + CropFile;
+        WriteCropFile(CropFileFull);
+        const std::string name = forage ? "BlockedForage" : "Blocked";
+        rt::CreateDirectories(DataPath + name + ".CRO.tmp~"); // where the new file is put together
+        const SharedStateSnapshot before;
+        test::ShowModal(user, *CreateCropMenu, [&](TCreateCropMenu& d) {
+            (forage ? d.RadioForage : d.RadioFruitGrain).Click();
+            test::TypeInto(d.EditFileName, name);
+            user.ForgetMessages();
+            d.CreateButton.Click();
+            EXPECT_TRUE(d.Showing()) << "the creation stays open";
+            EXPECT_FALSE(user.Messages().empty()) << "the refusal is said";
+            EXPECT_TRUE((forage ? d.RadioForage : d.RadioFruitGrain).Checked());
+            d.CancelButton.Click();
+        });
+        EXPECT_EQ(CropFile, "InUse.CRO");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "nothing of the creation is kept";
+        EXPECT_FALSE(folder.Exists("DATA/" + name + ".CRO"));
+    }
 }
 
 } // namespace
