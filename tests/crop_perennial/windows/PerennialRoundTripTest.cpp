@@ -5,6 +5,7 @@
 // file's reader as the editor showed them.
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_perennial/windows/ForageCrop.h"
@@ -359,6 +360,49 @@ TEST_F(PerennialRoundTrip, RootsReachedAfterMaturityLeaveTheirField) {
         ASSERT_TRUE(test::TypeInto(field, std::to_string(m.Work.c.DaysToMaturity - 5)));
         EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity - 5);
     });
+}
+
+} // namespace
+
+namespace {
+
+// A degree-day meadow sown on 1 May: its days to senescence typed late in its season, where a day adds few
+// degree-days or none, or kept from calendar days switched to degree-days. The window shows the days its
+// saved degree-days give, and the crop taken as a run takes its file has them, on every kind of climate.
+TEST_F(PerennialRoundTrip, TheDaysToSenescenceShownAreThoseTheSavedDegreeDaysGive) {
+    for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
+        for (const int typed : {0, 166, 168, 170}) { // 0: switched from calendar days
+            SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) + ", typed " +
+                         std::to_string(typed));
+            const int year = UseClimate(kind);
+            test::WriteForageCrop(
+                folder, year, typed == 0,
+                [year] {
+                    Crop.FirstCropDay = DateToDayNumber(1, 5, year);
+                    Crop.DaysToMaturity = Crop.LastCropDay - Crop.FirstCropDay + 1;
+                    Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 10;
+                },
+                [] { PerennialPeriod.RestartMonth = 5; });
+            int shown = 0, shownGDD = 0;
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                if (typed == 0) {
+                    test::ShowSheetsOf(m.RadioGDDays);
+                    ASSERT_TRUE(m.RadioGDDays.Click());
+                } else {
+                    test::TypeInto(m.EditL123, std::to_string(typed));
+                }
+                ASSERT_FALSE(m.Work.c.CalendarDaysMode);
+                shown = test::ShownInt(m.EditL123);
+                shownGDD = m.Work.c.GDDToSenescenceStart;
+                EXPECT_EQ(shown, m.Work.c.DaysToSenescenceStart);
+                test::TypeInto(m.CropDescriptionEdit, "meadow"); // saved in any case
+                m.SaveButton.Click();
+            });
+            ASSERT_TRUE(test::ReadBack([] { TakeCropFileOnItsDays(CropFile, CropFileFull); }));
+            EXPECT_EQ(Crop.GDDToSenescenceStart, shownGDD);
+            EXPECT_EQ(Crop.DaysToSenescenceStart, shown);
+        }
 }
 
 } // namespace
