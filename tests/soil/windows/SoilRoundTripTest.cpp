@@ -11,6 +11,7 @@
 #include "core/FieldLimits.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
+#include "core/Project.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
@@ -511,6 +512,47 @@ TEST_F(SoilRoundTrip, ACreationWhoseFileCannotBeWrittenLeavesTheSoilInUse) {
     EXPECT_EQ(SoilFile, "InUse.SOL");
     EXPECT_EQ(NrCompartments, compartments);
     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "nothing of the creation is kept";
+}
+
+} // namespace
+
+namespace {
+
+// A soil saved shallower than the crop's rooting depth: its compartments reach the roots, as the loader's
+// do for the same files (the crop roots to 1.20 m in a profile of 0.50 m).
+TEST_F(SoilRoundTrip, ASoilSavedShallowerThanTheRootsHasTheLoadersCompartments) {
+    ProgramSettings.DefaultCompartmentThickness = 0.10;
+    SoilDescription = "deep";
+    SoilProfile.CurveNumber = 72;
+    SoilProfile.REW = 9;
+    SoilProfile.HorizonCount = 1;
+    SoilHorizons[0] = rep_SoilHorizon{};
+    SoilHorizons[0].HorizonName = "loam";
+    SoilHorizons[0].Thickness = 2.0;
+    SoilHorizons[0].SAT = 46;
+    SoilHorizons[0].FC = 31;
+    SoilHorizons[0].WP = 15;
+    SoilHorizons[0].Ksat = 500;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[0].GravelMass = 0;
+    SoilFile = "Deep.SOL";
+    SoilFileFull = DataPath + SoilFile;
+    SaveSoilProfile(SoilFileFull);
+    ASSERT_TRUE(test::ReadBack([] { TakeSoilFile(SoilFile, SoilFileFull); }));
+    user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    test::ShowModal(user, *SoilNewMenu, [](TSoilNewMenu& e) {
+        test::TypeInto(e.EditD[0], "0.50");
+        e.SaveButton.Click();
+    });
+    const int saved = NrCompartments;
+    const double bottom = SoilHorizons[0].Thickness; // the horizon reaches the compartments
+    LoadSoilProfile(SoilFileFull);
+    EXPECT_EQ(SoilHorizons[0].Thickness, 0.50) << "the file holds the profile typed";
+    TakeSoilFile(SoilFile, SoilFileFull);
+    FitCompartmentsForRun(); // as the loader takes a project's soil
+    EXPECT_EQ(NrCompartments, 12);
+    EXPECT_EQ(saved, NrCompartments);
+    EXPECT_EQ(bottom, SoilHorizons[0].Thickness);
 }
 
 } // namespace
