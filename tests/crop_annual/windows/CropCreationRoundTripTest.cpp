@@ -12,6 +12,7 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
+#include "environment/Environment.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
@@ -188,6 +189,47 @@ TEST_F(CropCreationRoundTrip, ACreationWhoseFileCannotBeWrittenLeavesTheCropInUs
         EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "nothing of the creation is kept";
         EXPECT_FALSE(folder.Exists("DATA/" + name + ".CRO"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A forage crop created, then its editor left by No after its season was looked at in a later year and
+// from another first day: the crop's calendar and its search windows are those its file gives, as taking
+// the file again gives them.
+TEST_F(CropCreationRoundTrip, ACreatedForageCropLeftByNoKeepsTheCalendarOfItsFile) {
+    WriteDefaultCrop();
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1995);
+    ClimRecord.PeriodStartYear = 1992;
+    ClimRecord.PeriodEndYear = 1999;
+    Simulation.CultivationYear = 1;
+    user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropPlusMenu&>(f);
+        test::ShowSheetsOf(m.ComboBoxYear);
+        m.ComboBoxYear.Pick(1);
+        test::ShowSheetsOf(m.ComboMonth);
+        m.ComboMonth.Pick(5);
+        test::TypeInto(m.CropDescriptionEdit, "left by No");
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+        m.SaveButton.Click();
+        EXPECT_FALSE(m.Showing());
+    });
+    test::ShowModal(user, *CreateCropMenu, [&](TCreateCropMenu& d) {
+        d.RadioForage.Click();
+        test::TypeInto(d.EditFileName, "Meadow");
+        d.CreateButton.Click();
+        if (d.Showing()) d.CancelButton.Click();
+    });
+    ASSERT_EQ(CropFile, "Meadow.CRO");
+    const rep_PerennialPeriod left = PerennialPeriod;
+    const rep_Crop crop = Crop;
+    ASSERT_FALSE(TakeWrittenFile(EnvironmentKind::Crop));
+    EXPECT_TRUE(left == PerennialPeriod)
+        << "restart search " << left.OnsetStartSearchDayNr << " against "
+        << PerennialPeriod.OnsetStartSearchDayNr << ", end search " << left.EndStartSearchDayNr << " against "
+        << PerennialPeriod.EndStartSearchDayNr;
+    EXPECT_TRUE(crop == Crop);
 }
 
 } // namespace
