@@ -330,6 +330,14 @@ void KeepCanopyAsWritten(CropWorkingCopy& w) {
 
 bool TakeStageDaysAsRead(CropWorkingCopy& w) {
     rep_Crop& c = w.c;
+    // A forage crop's season is its growing period: the days to its senescence are those in which the
+    // period's temperatures reach the degree-days saved, never beyond the season (a typed day that a day
+    // without degrees follows is reached earlier, one whose degree-days round up is reached a day later).
+    if (!c.CalendarDaysMode && c.CropKind == CropKindForage && c.GDDToSenescenceStart >= 0) {
+        const int days = DaysToAccumulateGDD(c.GDDToSenescenceStart, w.SowingDay, c.Tbase, c.Tupper,
+                                             w.TminDefault, w.TmaxDefault);
+        if (days >= 0) c.DaysToSenescenceStart = std::min(days, c.DaysToMaturity);
+    }
     // A forage crop is read for its cultivation year, which its own editor derives.
     if (c.CalendarDaysMode || (c.PlantingMethod == PlantingRegrowth && c.CropKind == CropKindForage))
         return false;

@@ -191,14 +191,29 @@ std::string WithoutSpacesAndTabs(std::string text) {
     return text;
 }
 
+// A field left showing the text the program put in it holds the value the window keeps, which may carry
+// more decimals than the text: read back from the text, it would be rounded to what the field shows. (A
+// value the program showed beyond limits that moved since is still brought to them.)
+bool LeftAsShown(const ui::Edit& edit) {
+    return edit.Text() == edit.ProgramText();
+}
+
 } // namespace
 
 bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit) {
     const auto limitText = [&](double limit) { return rt::FormatReal(limit, Width + 2, Decimals + 2); };
-    if (!TakeTyped(Value, Minimum, Maximum, rt::MaxReal, Edit, limitText)) return false;
     const auto valueText = [&](double value) { return rt::FormatReal(value, Width, Decimals); };
     // A limit with more decimals than the field shows is shown rounded past itself: that text, typed or
     // left as the field wrote it, is the limit, or the field would refuse its own text for ever.
+    const auto showsLimit = [&](double value) {
+        for (const double limit : {Minimum, Maximum})
+            if (rt::ParseReal(rt::Trim(valueText(limit))) == value) return true;
+        return false;
+    };
+    if (LeftAsShown(Edit) && (!TypedNumber(Edit.Text()) || showsLimit(Value) ||
+                              Compare(Value, Minimum, Maximum) == Violation::None))
+        return false;
+    if (!TakeTyped(Value, Minimum, Maximum, rt::MaxReal, Edit, limitText)) return false;
     for (const double limit : {Minimum, Maximum})
         if (rt::ParseReal(rt::Trim(valueText(limit))) == Value) Value = limit;
     CheckRange(Value, Minimum, Maximum, Edit, limitText, valueText);
@@ -210,6 +225,9 @@ bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, doub
 }
 
 bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width) {
+    if (LeftAsShown(Edit) &&
+        (!TypedNumber(Edit.Text()) || Compare(Value, Minimum, Maximum) == Violation::None))
+        return false;
     const auto limitText = [&](int limit) { return rt::FormatInt(limit, Width + 2); };
     if (!TakeTyped(Value, Minimum, Maximum, std::numeric_limits<int>::max(), Edit, limitText)) return false;
     CheckRange(Value, Minimum, Maximum, Edit, limitText,

@@ -21,7 +21,11 @@ extern int MinimumInt, MaximumInt;         // limits of the field an integer ran
 extern bool DialogAccepted;                // set by a small dialog's accepting button
 extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialog edits
 
-// Range checks of a field as it is left. The edit's text decides first, the same way in every window:
+// Range checks of a field as it is left. A field left showing the text the program last put in it
+// (CustomEdit::ProgramText), untouched or typed back as it stood, takes nothing when that text is no number
+// or Value lies within the limits: the check gives false, with no message, and the caller keeps what it
+// holds, which may carry more decimals than the field shows. Otherwise the edit's text decides first, the
+// same way in every window:
 // - text that is not a number (blanks are digit-group separators) is refused with "ERROR:" and
 //   "<field>: \"abc\" is not a number" (in the current language; the field is named by the label beside
 //   it, where it has one); a number written with a decimal comma ("4,5") gets the hint the files give
@@ -29,16 +33,16 @@ extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialo
 // - a number too long for the field's type (a real beyond rt::MaxReal, a whole number beyond the int
 //   range) gets the range message of the limit it passes;
 // in both cases the edit shows again what the program last put in it (CustomEdit::ProgramText), Value
-// becomes that value (Value stays when that text is no number either), the edit gets the focus, and the
-// check gives false. Otherwise Value, which the caller read from the text, is checked: a value outside
-// [Minimum, Maximum] is replaced by the violated limit, reported in a message box ("ERROR:" and "value is
-// smaller than Minimum (=" ... ")" or "value is larger than Maximum (=" ... ")", in the current language,
-// led by "<field>: " as the "not a number" message names the field,
-// the limit written with width Width + 2 and, for reals, Decimals + 2 decimals), written back into the
-// edit and the edit gets the focus. A value in range is only written back in the field's format. A real
-// then becomes the number its field shows (rounded to Decimals), so that what a window keeps and saves is
-// what the user sees, unless that rounding would take it past a limit. When Minimum > Maximum a value
-// above Maximum counts as too large. True unless the text was refused.
+// becomes that value (Value stays when that text is no number either: a caller that takes Value whatever
+// the check gives takes no more than the field shows), the edit gets the focus, and the check gives false.
+// Otherwise Value, which the caller read from the text, is checked: a value outside [Minimum, Maximum] is
+// replaced by the violated limit, reported in a message box ("ERROR:" and "value is smaller than Minimum (="
+// ... ")" or "value is larger than Maximum (=" ... ")", in the current language, led by "<field>: " as the
+// "not a number" message names the field, the limit written with width Width + 2 and, for reals, Decimals + 2
+// decimals), written back into the edit and the edit gets the focus. A value in range is only written back in
+// the field's format. A real then becomes the number its field shows (rounded to Decimals), so that what a
+// window keeps and saves is what the user sees, unless that rounding would take it past a limit. When Minimum
+// > Maximum a value above Maximum counts as too large. True when Value is to be taken.
 bool CheckRealRange(double& Value, int Width, int Decimals, double Minimum, double Maximum, ui::Edit& Edit);
 bool CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
 // As CheckIntegerRange, for fields whose limits lie within -128..127.

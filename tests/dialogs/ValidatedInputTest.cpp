@@ -36,6 +36,13 @@ protected:
         form.Other.SetFocus();
     }
     std::vector<std::string> Messages() const { return user.MessageTexts(); }
+    // The user's entry typed over what the window showed, the field then left: the text the caller reads
+    // the value from.
+    void Typed(const std::string& text) {
+        form.Field.SetText("shown");
+        test::TypeOver(form.Field, text);
+        form.Other.SetFocus();
+    }
     std::string LastMessage() const { return Messages().empty() ? "" : Messages().back(); }
 
     FieldForm form;
@@ -77,7 +84,7 @@ TEST_F(ValidatedInput, RealRangeReplacesTheViolatedLimitAndFormatsTheField) {
         user.ForgetMessages();
         form.Other.SetFocus();
         double value = c.value;
-        form.Field.SetText(rt::FormatReal(c.value, 1, 5)); // the text the value was read from
+        Typed(rt::FormatReal(c.value, 1, 5));
         CheckRealRange(value, 6, 2, c.minimum, c.maximum, form.Field);
         EXPECT_DOUBLE_EQ(value, c.corrected);
         EXPECT_EQ(form.Field.Text(), c.field);
@@ -94,7 +101,7 @@ TEST_F(ValidatedInput, RealRangeReplacesTheViolatedLimitAndFormatsTheField) {
 
 TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
     int value = 15;
-    form.Field.SetText("15");
+    Typed("15");
     CheckIntegerRange(value, 1, 12, form.Field, 3);
     EXPECT_EQ(value, 12);
     EXPECT_EQ(LastMessage(), "ERROR:\nvalue is larger than Maximum (=   12)");
@@ -102,7 +109,7 @@ TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
     EXPECT_TRUE(form.Field.Focused());
 
     value = 0;
-    form.Field.SetText("0");
+    Typed("0");
     CheckIntegerRange(value, 1, 12, form.Field, 3);
     EXPECT_EQ(value, 1);
     EXPECT_EQ(LastMessage(), "ERROR:\nvalue is smaller than Minimum (=    1)");
@@ -111,7 +118,7 @@ TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
     user.ForgetMessages();
     form.Other.SetFocus();
     value = 7;
-    form.Field.SetText("7");
+    Typed("7");
     CheckIntegerRange(value, 1, 12, form.Field, 3);
     EXPECT_EQ(form.Field.Text(), "  7");
     EXPECT_TRUE(Messages().empty());
@@ -119,11 +126,38 @@ TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
 
     Language = 1;
     value = -5;
-    form.Field.SetText("-5");
+    Typed("-5");
     CheckByteRange(value, 0, 100, form.Field, 4);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(LastMessage(), "ERREUR:\nla valeur est plus petite que le minimum (=     0)");
     EXPECT_EQ(form.Field.Text(), "   0");
+}
+
+// A field left as the window showed it, untouched or its text typed back, takes nothing: the window keeps
+// what it holds (here 1.2021, shown 1.20), the value read from the text is not given back, and nothing is
+// said; a text of the program's that is no number is no entry either. A value the program showed beyond
+// limits that moved since is still brought to them, and the same text typed over another is taken.
+TEST_F(ValidatedInput, AFieldLeftAsShownTakesNothing) {
+    form.Field.SetText("  1.20");
+    double value = 1.20;
+    EXPECT_FALSE(CheckRealRange(value, 6, 2, 0.1, 10.0, form.Field));
+    test::TypeOver(form.Field, "  1.20");
+    form.Other.SetFocus();
+    EXPECT_FALSE(CheckRealRange(value, 6, 2, 1.2021, 10.0, form.Field)) << "the limit it shows";
+    EXPECT_EQ(value, 1.20);
+    form.Field.SetText("not defined");
+    EXPECT_FALSE(CheckRealRange(value, 6, 2, 0.1, 10.0, form.Field));
+    form.Field.SetText("     7");
+    int whole = 7;
+    EXPECT_FALSE(CheckIntegerRange(whole, 5, 10, form.Field, 6));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(form.Field.Text(), "     7");
+    EXPECT_TRUE(CheckIntegerRange(whole, 1, 5, form.Field, 6));
+    EXPECT_EQ(whole, 5);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ERROR:\nvalue is larger than Maximum (=       5)"});
+    Typed("1.20");
+    EXPECT_TRUE(CheckRealRange(value, 6, 2, 0.1, 10.0, form.Field));
+    EXPECT_EQ(form.Field.Text(), "  1.20");
 }
 
 // What the user typed decides before the caller's value: letters, and numbers too long for the field's

@@ -28,6 +28,12 @@ int DayOf1901(int DayNr) {
     return MoveIntoYear(DayNr, 1901);
 }
 
+// A fixed onset as its calendar file holds it, placed in Year: the file keeps a day of the year that every
+// year has, so 29 February is the 1 March that follows, and the window shows the day the file gives.
+int FixedOnsetInYear(int DayNr, int Year) {
+    return MoveIntoYear(DayOf1901(DayNr), Year);
+}
+
 std::string Int6(int value) {
     return rt::FormatInt(value, 6);
 }
@@ -266,7 +272,8 @@ void TCalendarForm::SelectCriterion(int Nr) {
 // The time window
 // ---------------------------------------------------------------------------------------------------
 void TCalendarForm::PlaceOnsetWindowInYear(int Year, bool Activation) {
-    if (onsetDay_ >= 1) onsetDay_ = MoveIntoYear(onsetDay_, Year);
+    if (onsetDay_ >= 1)
+        onsetDay_ = criterionNr_ == -9 ? FixedOnsetInYear(onsetDay_, Year) : MoveIntoYear(onsetDay_, Year);
     if (window_.OnsetGenerated) {
         if (Year != 1901) window_.WindowFirstDay = MoveIntoYear(window_.WindowFirstDay, Year);
     } else if (Activation) {
@@ -365,7 +372,7 @@ void TCalendarForm::SearchOnsetAndDisplay() {
     GroupBoxMessageTemp.Visible = false;
     GroupBoxMessageOnset.Visible = false;
 
-    if (criterionNr_ == -9 && onsetDay_ >= 1) onsetDay_ = MoveIntoYear(onsetDay_, year_);
+    if (criterionNr_ == -9 && onsetDay_ >= 1) onsetDay_ = FixedOnsetInYear(onsetDay_, year_);
     std::string message;
     OnsetDate(criterionNr_, occurrences_, values_, window_, Crop.Tbase, Crop.Tupper, onsetDay_, message);
     if (!message.empty()) {
@@ -549,6 +556,7 @@ void TCalendarForm::RadioOnsetDayClick(ui::Control&) {
     criterionNr_ = -9;
     window_.OnsetGenerated = false;
     window_.OnsetByTemperature = false;
+    if (onsetDay_ >= 1) onsetDay_ = FixedOnsetInYear(onsetDay_, year_);
     ShowOnsetMode();
     ShowOnsetDate();
     lastDay_ = DetermineEndOfCycle(onsetDay_, year_);

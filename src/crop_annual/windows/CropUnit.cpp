@@ -700,13 +700,11 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
     SetCropFormLanguage();
     ShowParameterSet();
     ShowInitialCanopy();
-    // Seedlings for transplants (or back) change CCo. Where the days to full canopy are the input (the
-    // limited set, or after the arrow that makes them so) they stay and the CGC follows, as for a CCo typed;
-    // a calendar-day crop is read with the days its CGC gives, so a CGC kept beside days kept would save
-    // other days than shown.
-    UpdateCropDevelopment(c.CalendarDaysMode && Work.CGCInput == 0 && method != PlantingRegrowth &&
-                              from != PlantingRegrowth,
-                          true);
+    // Seedlings for transplants (or back, also from regrowing plants) change CCo. Where the days to full
+    // canopy are the input (the limited set, or after the arrow that makes them so) they stay and the CGC
+    // follows, as for a CCo typed; a calendar-day crop is read with the days its CGC gives, so a CGC kept
+    // beside days kept would save other days than shown.
+    UpdateCropDevelopment(c.CalendarDaysMode && Work.CGCInput == 0 && method != PlantingRegrowth, true);
 }
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {

@@ -191,6 +191,10 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     ShowDerived(EditL1234, true);
     SpinButtonL1234.OnUpClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     SpinButtonL1234.OnDownClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
+    CancelButton.OnClick = [this](ui::Control& s) {
+        PerennialPeriod = periodShownWith_;
+        CancelButtonClick(s);
+    };
     NameOwnControls();
 }
 
@@ -259,6 +263,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     TCropNewMenu::FormActivate(sender);
     if (!fresh) return;
     CropFormActivating = true;
+    periodShownWith_ = PerennialPeriod;
     yearShown_ = Simulation.CultivationYear > 1 ? Simulation.CultivationYear : 1;
     laterYear_ = std::max(2, Simulation.CultivationYear);
     // The shared lengths stay those of the crop file, from which a new climate or calendar derives the
@@ -463,12 +468,16 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     const int firstBefore = Crop.FirstCropDay;
     const bool dayChanged = Work.SowingDay != firstBefore;
     // Main Menu takes a new first day whatever the answer about the parameters.
-    const CropExitAnswer a =
-        AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] { CancelButtonClick(SaveButton); });
+    const CropExitAnswer a = AskOnCropExit(changed, dayChanged, CloseBoxPressing(), [this] {
+        PerennialPeriod = periodShownWith_;
+        CancelButtonClick(SaveButton);
+    });
     if (a == CropExitAnswer::ExitOver) return;
     if (a == CropExitAnswer::Cancel) stayOpen = true;
     // A crop file edited by hand since it was read is not written over unasked (as in the annual editor).
     if (a == CropExitAnswer::Yes && changed && !MayWriteOverFile(CropFileFull)) stayOpen = true;
+    // Not stored, the crop keeps the calendar of its file; a new first day is then timed by it.
+    if (!stayOpen && !(a == CropExitAnswer::Yes && changed)) PerennialPeriod = periodShownWith_;
     // The default temperatures the window timed the season with are the ones the crop is taken with, once
     // it closes.
     const bool newDefaults = !stayOpen && TakeDefaultTemperatures();

@@ -248,6 +248,10 @@ protected:
 private:
     // The cycle lengths of the crop as the window found it, which Save compares the edits with.
     rep_CycleLengths lengthsShownWith_;
+    // The crop's calendar as the window found it: the seasons the window times for other years and days
+    // set its search windows, and its calendar editor its rules; a window left without storing the crop
+    // gives it back, as the crop file holds it.
+    rep_PerennialPeriod periodShownWith_;
     void NameOwnControls();
     int yearShown_ = 1;
     int laterYear_ = 2;

@@ -148,8 +148,9 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
     field(EditCCxRoot, [this] {
         if (CropFormActivating) return;
         double shape = rt::ParseReal(rt::Trim(EditCCxRoot.Text())).value_or(0.4);
-        CheckRealRange(shape, 6, 2, limits::SelfThinningShape.Low, limits::SelfThinningShape.High,
-                       EditCCxRoot);
+        if (!CheckRealRange(shape, 6, 2, limits::SelfThinningShape.Low, limits::SelfThinningShape.High,
+                            EditCCxRoot))
+            return;
         Work.c.SelfThinningShape = shape;
         SelfThinningChanged();
     });

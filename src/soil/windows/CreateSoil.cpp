@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/SoilFile.h"
+#include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
@@ -220,61 +221,68 @@ void TCreateSoilMenu::CreateButtonClick(ui::Control&) {
         EditFileName.SetFocus();
         return;
     }
-    SoilFile = name + ".SOL";
-    SoilFileFull = DataPath + SoilFile;
-    SoilDescription = EditDescription.Text();
-    SoilProfile.HorizonCount = NewNrHorizons;
+    // A new file that cannot be written or read back never becomes the soil in use: the profile and its
+    // compartments stay as they were.
+    if (!WrittenOrPutBack([&] {
+            SoilFile = name + ".SOL";
+            SoilFileFull = DataPath + SoilFile;
+            SoilDescription = EditDescription.Text();
+            SoilProfile.HorizonCount = NewNrHorizons;
 
-    const std::string top = rt::Trim(EditThickness1.Text());
-    NewThickness[0] = top.empty() ? TopDefaultThickness : rt::StrToFloat(top);
-    if (ClassChosen(Layer1Button)) {
-        SoilHorizons[0].HorizonName = FirstChars(Layer1Button.Caption(), MaxHorizonNameLength);
-    } else {
-        SoilHorizons[0].HorizonName = "loam";
-        NewSAT[0] = 46.0;
-        NewFC[0] = 31.0;
-        NewWP[0] = 15.0;
-        NewKsat[0] = 500.0;
-        NewTau[0] = EstimateTau(500.0);
-    }
-    SoilProfile.CurveNumber = EstimateCN(NewKsat[0]);
+            const std::string top = rt::Trim(EditThickness1.Text());
+            NewThickness[0] = top.empty() ? TopDefaultThickness : rt::StrToFloat(top);
+            if (ClassChosen(Layer1Button)) {
+                SoilHorizons[0].HorizonName = FirstChars(Layer1Button.Caption(), MaxHorizonNameLength);
+            } else {
+                SoilHorizons[0].HorizonName = "loam";
+                NewSAT[0] = 46.0;
+                NewFC[0] = 31.0;
+                NewWP[0] = 15.0;
+                NewKsat[0] = 500.0;
+                NewTau[0] = EstimateTau(500.0);
+            }
+            SoilProfile.CurveNumber = EstimateCN(NewKsat[0]);
 
-    // The profile ends above the first horizon without a class.
-    for (int i = 2; i <= 5 && SoilProfile.HorizonCount >= i; ++i) {
-        if (ClassChosen(LayerButton(i))) {
-            SoilHorizons[i - 1].HorizonName = FirstChars(LayerButton(i).Caption(), MaxHorizonNameLength);
-            const std::string text = rt::Trim(EditThickness(i).Text());
-            NewThickness[i - 1] = text.empty() ? LowerDefaultThickness : rt::StrToFloat(text);
-        } else {
-            SoilProfile.HorizonCount = i - 1;
-        }
-    }
+            // The profile ends above the first horizon without a class.
+            for (int i = 2; i <= 5 && SoilProfile.HorizonCount >= i; ++i) {
+                if (ClassChosen(LayerButton(i))) {
+                    SoilHorizons[i - 1].HorizonName =
+                        FirstChars(LayerButton(i).Caption(), MaxHorizonNameLength);
+                    const std::string text = rt::Trim(EditThickness(i).Text());
+                    NewThickness[i - 1] = text.empty() ? LowerDefaultThickness : rt::StrToFloat(text);
+                } else {
+                    SoilProfile.HorizonCount = i - 1;
+                }
+            }
 
-    for (int i = 1; i <= SoilProfile.HorizonCount; ++i) {
-        rep_SoilHorizon& h = SoilHorizons[i - 1];
-        h.Thickness = NewThickness[i - 1];
-        h.SAT = NewSAT[i - 1];
-        h.FC = NewFC[i - 1];
-        h.WP = NewWP[i - 1];
-        h.Tau = NewTau[i - 1];
-        h.Ksat = NewKsat[i - 1];
-        h.SoilClass = DetermineSoilClass(h.SAT, h.FC, h.WP, h.Ksat);
-        EstimateCapillaryRiseParameters(h.SoilClass, h.Ksat, h.CRa, h.CRb);
-        h.Penetrability = 100;
-        h.GravelMass = 0;
-        h.GravelVolume = 0.0;
-        // The salt cells follow the new hydraulic values, as for a profile read from a file.
-        SetHorizonSaltCells(h);
-    }
-    SoilProfile.REW = EstimateREW(SoilHorizons[0].WP, SoilHorizons[0].FC);
-    SoilProfile.ProfileRootLimit = static_cast<float>(Crop.Zmax);
+            for (int i = 1; i <= SoilProfile.HorizonCount; ++i) {
+                rep_SoilHorizon& h = SoilHorizons[i - 1];
+                h.Thickness = NewThickness[i - 1];
+                h.SAT = NewSAT[i - 1];
+                h.FC = NewFC[i - 1];
+                h.WP = NewWP[i - 1];
+                h.Tau = NewTau[i - 1];
+                h.Ksat = NewKsat[i - 1];
+                h.SoilClass = DetermineSoilClass(h.SAT, h.FC, h.WP, h.Ksat);
+                EstimateCapillaryRiseParameters(h.SoilClass, h.Ksat, h.CRa, h.CRb);
+                h.Penetrability = 100;
+                h.GravelMass = 0;
+                h.GravelVolume = 0.0;
+                // The salt cells follow the new hydraulic values, as for a profile read from a file.
+                SetHorizonSaltCells(h);
+            }
+            SoilProfile.REW = EstimateREW(SoilHorizons[0].WP, SoilHorizons[0].FC);
+            SoilProfile.ProfileRootLimit = static_cast<float>(Crop.Zmax);
 
-    DivideProfileIntoCompartments();
-    SaveSoilProfile(SoilFileFull);
-    // The new profile is what its file holds, to the decimals it keeps, over the current water table and
-    // without the initial conditions of another soil: a profile left unedited is the one that choosing its
-    // file gives.
-    RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Soil));
+            DivideProfileIntoCompartments();
+            SaveSoilProfile(SoilFileFull);
+            // The new profile is what its file holds, to the decimals it keeps, over the current water table
+            // and without the initial conditions of another soil: a profile left unedited is the one that
+            // choosing its file gives.
+            RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Soil));
+            return true;
+        }))
+        return;
 
     CreateCancelled = false;
     if (SoilNewMenu) SoilNewMenu->ShowModal();

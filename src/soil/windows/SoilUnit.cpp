@@ -6,6 +6,7 @@
 #include "core/FieldLimits.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
+#include "core/Project.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
@@ -980,12 +981,14 @@ bool TSoilNewMenu::EditsChanged() const {
 }
 
 // Stores the copy, writes the ".SOL" file and takes it as choosing it would: every exit that keeps the
-// edits leaves the soil as the loader gives it, without the initial conditions of another soil.
+// edits leaves the soil as the loader gives it, without the initial conditions of another soil, and with
+// compartments down to the crop's roots in a profile shallower than they reach.
 void TSoilNewMenu::WriteSoilFile() {
     StoreSoilProfileEdits();
     DivideProfileIntoCompartments();
     SaveSoilProfile(SoilFileFull);
     RaiseIfRefused(TakeWrittenFile(EnvironmentKind::Soil));
+    FitCompartmentsForRun();
 }
 
 namespace {

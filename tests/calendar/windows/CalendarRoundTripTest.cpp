@@ -26,6 +26,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,9 +95,9 @@ protected:
         user.AllowMessages(); // values beyond a field's limits are brought to them with a message
     }
 
-    // Daily rain, ETo and temperature for `Years` years from 1 January of Year (1901: a year of no date),
-    // or no climate at all.
-    void UseClimate(ClimateKind Kind) {
+    // Daily rain, ETo and temperature for three years from 1 January of `FirstYear` (one year of 1901, a
+    // year of no date, for a typical year), or no climate at all; onsets are placed in the second year.
+    void UseClimate(ClimateKind Kind, int FirstYear = 2013) {
         if (Kind == ClimateKind::None) {
             for (auto [file, full, record] :
                  {std::tuple{&RainFile, &RainFileFull, &RainRecord},
@@ -110,7 +111,7 @@ protected:
             Simulation.OnsetYear = 1901;
             return;
         }
-        const int year = Kind == ClimateKind::Dated ? 2013 : 1901;
+        const int year = Kind == ClimateKind::Dated ? FirstYear : 1901;
         const int days = Kind == ClimateKind::Dated ? 3 * 365 : 365;
         std::vector<std::string> rain, eto, temp;
         for (int i = 0; i < days; ++i) {
@@ -125,7 +126,7 @@ protected:
         ClimFile = ClimDataSetName = "rt.CLI";
         ClimDescription = ClimDataSetDescription = "round trip climate";
         ClimRecord = RainRecord;
-        Simulation.OnsetYear = Kind == ClimateKind::Dated ? 2014 : 1901;
+        Simulation.OnsetYear = Kind == ClimateKind::Dated ? FirstYear + 1 : 1901;
     }
 
     void RoundTrip(unsigned seed) {
@@ -282,6 +283,41 @@ TEST_F(CalendarRoundTrip, RandomOnsetsAreReadAsShown) {
         RoundTrip(seed);
     }
     EXPECT_TRUE(test::EveryControlDrawn(*CalendarForm, drawn, {}, test::DrawLevel::WithTexts));
+}
+
+// A fixed onset on 29 February of a leap year: the file holds a day of the year that every year has, and the
+// window shows the onset that file gives (1 March), which the crop then starts on.
+TEST_F(CalendarRoundTrip, AFixedOnsetOnALeapDayIsShownAsItsFileHoldsIt) {
+    UseClimate(ClimateKind::Dated, 1991);
+    ASSERT_EQ(Simulation.OnsetYear, 1992);
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 1992);
+    TakeCalendarFile(NoFileName, NoFileName);
+    int day = 0, month = 0, onset = 0;
+    test::OpenModal(
+        user, *CalendarForm, [] { OpenCalendarForm(CalendarOpening::Edit); },
+        [&](TCalendarForm& f) {
+            test::SelectPage(f.TabSheetMode);
+            EXPECT_TRUE(f.RadioOnsetDay.Click());
+            EXPECT_TRUE(f.ComboMonth.Pick(1));
+            EXPECT_TRUE(f.ComboDay.Pick(28));
+            day = f.ComboDay.ItemIndex() + 1;
+            month = f.ComboMonth.ItemIndex() + 1;
+            onset = f.OnsetDay();
+            user.OnModal("CopyMenu", [](ui::Form& c) {
+                auto& copy = static_cast<TCopyMenu&>(c);
+                test::TypeOver(copy.EditNewName, "Leap");
+                copy.CopyButton.Click();
+            });
+            f.BitBtnSaveAs.Click();
+        });
+    rep_CalendarFileContents read;
+    ASSERT_TRUE(test::ReadBack([&] { read = ReadCalendarFile(DataPath + "Leap.CAL"); }));
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(read.FixedOnsetDay, d, m, y);
+    EXPECT_EQ(std::pair(d, m), std::pair(day, month)) << "shown " << day << "/" << month;
+    EXPECT_EQ(onset, DateToDayNumber(d, m, 1992));
+    EXPECT_EQ(Crop.FirstCropDay, onset);
 }
 
 } // namespace

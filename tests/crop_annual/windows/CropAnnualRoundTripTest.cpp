@@ -532,3 +532,85 @@ TEST_F(CropAnnualRoundTrip, AFullCanopyTimedBeyondItsFieldIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// Each number field of the editor emptied, refused, then left as it shows again: the crop holds more
+// decimals than its fields show (a density whose CCo is 1.202 %, a CGC of five decimals), and none of it is
+// rounded to what the field shows. Nothing was taken: Cancel asks nothing. In days and in degree-days, sown
+// and regrowing.
+TEST_F(CropAnnualRoundTrip, AnEntryRefusedLeavesTheCropExactlyAsItWas) {
+    for (const char* file : {"Generic.CRO", "GenericGDD.CRO"})
+        for (const int method : {PlantingSown, PlantingRegrowth}) {
+            SCOPED_TRACE(std::string(file) + (method == PlantingRegrowth ? ", regrowing" : ", sown"));
+            Load(file);
+            Crop.PlantingMethod = method;
+            Crop.SeedlingCover = 6.5;
+            Crop.RegrowthPlantCover = 4 * Crop.SeedlingCover;
+            Crop.PlantsPerHa = 184937; // CCo 1.202 %
+            Crop.CGC = 0.14945;
+            WriteCropFile(CropFileFull);
+            Load("");
+            user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                auto& m = static_cast<TCropNewMenu&>(f);
+                const CropWorkingCopy before = m.Work;
+                for (const ui::Control* input : test::InputControls(m)) {
+                    auto& edit = const_cast<ui::Control&>(*input);
+                    if (edit.Type() != ui::ControlType::Edit || edit.Name == "CropDescriptionEdit" ||
+                        !test::Reachable(edit))
+                        continue;
+                    const std::string shown = static_cast<ui::Edit&>(edit).Text();
+                    user.ForgetMessages();
+                    ASSERT_TRUE(edit.Click() && edit.TypeText("")) << edit.Name;
+                    EXPECT_FALSE(edit.Leave()) << edit.Name << " takes an empty entry";
+                    EXPECT_EQ(static_cast<ui::Edit&>(edit).Text(), shown) << edit.Name;
+                    user.ForgetMessages();
+                    EXPECT_TRUE(edit.Leave()) << edit.Name << " refuses what it shows again";
+                    EXPECT_TRUE(user.Messages().empty()) << edit.Name;
+                    EXPECT_TRUE(m.Work.c == before.c) << edit.Name << " changed the crop";
+                    EXPECT_EQ(m.Work.CCoPercent, before.CCoPercent) << edit.Name;
+                    m.Work = before; // the next field on the crop as it opened
+                }
+                m.CancelButton.Click(); // no question: a question nobody expected fails the test
+            });
+            OpenCropEditor(false);
+        }
+}
+
+} // namespace
+
+namespace {
+
+// A crop switched to regrowth and back to sowing or transplanting shows the days to full canopy its file
+// then gives: those its CGC reaches, in days and in degree-days, with its CGC typed or its days.
+TEST_F(CropAnnualRoundTrip, APlantingSwitchedThroughRegrowthIsSavedAsShown) {
+    for (const char* file : {"Generic.CRO", "GenericGDD.CRO"})
+        for (const bool daysTyped : {false, true})
+            for (const bool transplanted : {true, false}) {
+                SCOPED_TRACE(std::string(file) + (daysTyped ? ", days typed" : ", CGC typed") +
+                             (transplanted ? ", transplanted" : ", sown"));
+                Load(file);
+                int shown = 0;
+                double cgc = 0;
+                user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                    auto& m = static_cast<TCropNewMenu&>(f);
+                    if (daysTyped && test::Reachable(m.ButtonArrowDown)) m.ButtonArrowDown.Click();
+                    if (!daysTyped && test::Reachable(m.ButtonArrowUP)) m.ButtonArrowUP.Click();
+                    test::ShowSheetsOf(m.RadioRegrowth);
+                    ASSERT_TRUE(m.RadioRegrowth.Click());
+                    ui::RadioButton& back = transplanted ? m.RadioTransplanted : m.RadioSown;
+                    if (m.Work.c.PlantingMethod != PlantingRegrowth) return;
+                    ASSERT_TRUE(back.Click());
+                    shown = test::ShownInt(m.EditL12);
+                    cgc = m.Work.c.CGC;
+                    test::TypeInto(m.CropDescriptionEdit, "switched through regrowth"); // saved in any case
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                    m.SaveButton.Click();
+                });
+                OpenCropEditor(false);
+                ASSERT_TRUE(test::ReadBack([] { TakeCropFile(CropFile, CropFileFull); }));
+                EXPECT_EQ(Crop.DaysToCCx, shown) << "CGC " << cgc << " saved " << Crop.CGC;
+            }
+}
+
+} // namespace

@@ -12,6 +12,8 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
+#include "environment/Environment.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
 #include "support/ControlsDrawn.h"
@@ -20,6 +22,7 @@
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <string>
 #include <vector>
@@ -150,6 +153,83 @@ TEST_F(CropCreationRoundTrip, CreatedCropsAreReadAsShown) {
     EXPECT_TRUE(test::EveryControlDrawn(*CreateCropMenu, drawn,
                                         {{"Edit2", "shows the file extension only, never enabled"},
                                          {"EditMonth", "shows the cycle's last month only, never enabled"}}));
+}
+
+} // namespace
+
+namespace {
+
+// A new crop whose file cannot be written is not the crop in use: the crop, its file name and the
+// simulation stay as they were, no editor opens on it, the creation stays open with what was chosen, and
+// no part of the file stays on disk. An annual crop and a forage crop, which gets its calendar after.
+TEST_F(CropCreationRoundTrip, ACreationWhoseFileCannotBeWrittenLeavesTheCropInUse) {
+    for (const bool forage : {false, true}) {
+        SCOPED_TRACE(forage ? "forage crop" : "annual crop");
+        WriteDefaultCrop();
+        Crop.FirstCropDay = DateToDayNumber(1, 4, 1995);
+        ClimRecord.PeriodStartYear = 1992;
+        ClimRecord.PeriodEndYear = 1999;
+        CropFile = "InUse.CRO";
+        CropFileFull = DataPath + CropFile;
+        WriteCropFile(CropFileFull);
+        const std::string name = forage ? "BlockedForage" : "Blocked";
+        rt::CreateDirectories(DataPath + name + ".CRO.tmp~"); // where the new file is put together
+        const SharedStateSnapshot before;
+        test::ShowModal(user, *CreateCropMenu, [&](TCreateCropMenu& d) {
+            (forage ? d.RadioForage : d.RadioFruitGrain).Click();
+            test::TypeInto(d.EditFileName, name);
+            user.ForgetMessages();
+            d.CreateButton.Click();
+            EXPECT_TRUE(d.Showing()) << "the creation stays open";
+            EXPECT_FALSE(user.Messages().empty()) << "the refusal is said";
+            EXPECT_TRUE((forage ? d.RadioForage : d.RadioFruitGrain).Checked());
+            d.CancelButton.Click();
+        });
+        EXPECT_EQ(CropFile, "InUse.CRO");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "nothing of the creation is kept";
+        EXPECT_FALSE(folder.Exists("DATA/" + name + ".CRO"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A forage crop created, then its editor left by No after its season was looked at in a later year and
+// from another first day: the crop's calendar and its search windows are those its file gives, as taking
+// the file again gives them.
+TEST_F(CropCreationRoundTrip, ACreatedForageCropLeftByNoKeepsTheCalendarOfItsFile) {
+    WriteDefaultCrop();
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1995);
+    ClimRecord.PeriodStartYear = 1992;
+    ClimRecord.PeriodEndYear = 1999;
+    Simulation.CultivationYear = 1;
+    user.OnModal("CropPlusMenu", [&](ui::Form& f) {
+        auto& m = static_cast<TCropPlusMenu&>(f);
+        test::ShowSheetsOf(m.ComboBoxYear);
+        m.ComboBoxYear.Pick(1);
+        test::ShowSheetsOf(m.ComboMonth);
+        m.ComboMonth.Pick(5);
+        test::TypeInto(m.CropDescriptionEdit, "left by No");
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+        m.SaveButton.Click();
+        EXPECT_FALSE(m.Showing());
+    });
+    test::ShowModal(user, *CreateCropMenu, [&](TCreateCropMenu& d) {
+        d.RadioForage.Click();
+        test::TypeInto(d.EditFileName, "Meadow");
+        d.CreateButton.Click();
+        if (d.Showing()) d.CancelButton.Click();
+    });
+    ASSERT_EQ(CropFile, "Meadow.CRO");
+    const rep_PerennialPeriod left = PerennialPeriod;
+    const rep_Crop crop = Crop;
+    ASSERT_FALSE(TakeWrittenFile(EnvironmentKind::Crop));
+    EXPECT_TRUE(left == PerennialPeriod)
+        << "restart search " << left.OnsetStartSearchDayNr << " against "
+        << PerennialPeriod.OnsetStartSearchDayNr << ", end search " << left.EndStartSearchDayNr << " against "
+        << PerennialPeriod.EndStartSearchDayNr;
+    EXPECT_TRUE(crop == Crop);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // file's reader as the editor showed them.
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_perennial/windows/ForageCrop.h"
@@ -335,8 +336,9 @@ TEST_F(PerennialRoundTrip, RandomEditsAreReadAsShown) {
 }
 
 // Roots timed in degree-days reach their depth only after the end of a cycle the calendar shortened (a
-// first day in September): the days to maximum rooting the window shows are taken when typed back, with no
-// message, and held within the cycle as every typed stage is; a longer time is then refused.
+// first day in September): the field takes back the days to maximum rooting it shows, with no message and
+// without changing them; a longer time is refused with a message and held within the cycle, as every typed
+// stage is; a time within the cycle is taken.
 TEST_F(PerennialRoundTrip, RootsReachedAfterMaturityLeaveTheirField) {
     test::WriteForageCrop(folder, 2014, false);
     test::EditCrop(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
@@ -344,17 +346,63 @@ TEST_F(PerennialRoundTrip, RootsReachedAfterMaturityLeaveTheirField) {
         m.ComboMonth.SetItemIndex(8);
         m.FirstDayChange(m.ComboMonth);
         ASSERT_EQ(m.Work.SowingDay, test::Day(1, 9, 2014));
-        ASSERT_GT(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity);
+        const int roots = m.Work.c.DaysToMaxRootDepth;
+        ASSERT_GT(roots, m.Work.c.DaysToMaturity);
         ui::Edit& field = *m.Row("EditTZmax")->Edit;
         user.ForgetMessages();
         EXPECT_TRUE(test::TypeInto(field, field.Text()));
         EXPECT_TRUE(user.Messages().empty());
-        EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity);
-        EXPECT_EQ(test::ShownInt(field), m.Work.c.DaysToMaxRootDepth);
-        EXPECT_FALSE(test::TypeInto(field, std::to_string(m.Work.c.DaysToMaturity + 5)));
+        EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, roots);
+        EXPECT_EQ(test::ShownInt(field), roots);
+        EXPECT_FALSE(test::TypeInto(field, std::to_string(roots + 5)));
         EXPECT_FALSE(user.Messages().empty());
         EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity);
+        ASSERT_TRUE(test::TypeInto(field, std::to_string(m.Work.c.DaysToMaturity - 5)));
+        EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, m.Work.c.DaysToMaturity - 5);
     });
+}
+
+} // namespace
+
+namespace {
+
+// A degree-day meadow sown on 1 May: its days to senescence typed late in its season, where a day adds few
+// degree-days or none, or kept from calendar days switched to degree-days. The window shows the days its
+// saved degree-days give, and the crop taken as a run takes its file has them, on every kind of climate.
+TEST_F(PerennialRoundTrip, TheDaysToSenescenceShownAreThoseTheSavedDegreeDaysGive) {
+    for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
+        for (const int typed : {0, 166, 168, 170}) { // 0: switched from calendar days
+            SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) + ", typed " +
+                         std::to_string(typed));
+            const int year = UseClimate(kind);
+            test::WriteForageCrop(
+                folder, year, typed == 0,
+                [year] {
+                    Crop.FirstCropDay = DateToDayNumber(1, 5, year);
+                    Crop.DaysToMaturity = Crop.LastCropDay - Crop.FirstCropDay + 1;
+                    Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 10;
+                },
+                [] { PerennialPeriod.RestartMonth = 5; });
+            int shown = 0, shownGDD = 0;
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                if (typed == 0) {
+                    test::ShowSheetsOf(m.RadioGDDays);
+                    ASSERT_TRUE(m.RadioGDDays.Click());
+                } else {
+                    test::TypeInto(m.EditL123, std::to_string(typed));
+                }
+                ASSERT_FALSE(m.Work.c.CalendarDaysMode);
+                shown = test::ShownInt(m.EditL123);
+                shownGDD = m.Work.c.GDDToSenescenceStart;
+                EXPECT_EQ(shown, m.Work.c.DaysToSenescenceStart);
+                test::TypeInto(m.CropDescriptionEdit, "meadow"); // saved in any case
+                m.SaveButton.Click();
+            });
+            ASSERT_TRUE(test::ReadBack([] { TakeCropFileOnItsDays(CropFile, CropFileFull); }));
+            EXPECT_EQ(Crop.GDDToSenescenceStart, shownGDD);
+            EXPECT_EQ(Crop.DaysToSenescenceStart, shown);
+        }
 }
 
 } // namespace

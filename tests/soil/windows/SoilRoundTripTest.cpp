@@ -7,11 +7,15 @@
 // horizon, in English and French, are saved under a new name, into their own file or not at all; the profile
 // saved is read by the soil reader as the editor showed it, and a value the editor refuses is refused with a
 // message.
+#include "core/Compartments.h"
 #include "core/FieldLimits.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
+#include "core/Project.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextures.h"
 #include "soil/windows/CreateSoil.h"
@@ -26,6 +30,7 @@
 #include "support/ProgramFolder.h"
 #include "support/RoundTrip.h"
 #include "support/ScriptedUser.h"
+#include "support/StatesEqual.h"
 
 #include <cmath>
 #include <cstdio>
@@ -463,6 +468,91 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
         ExpectRead(way == 0 ? existing + ".SOL" : saved + ".SOL", shown);
     }
     EXPECT_TRUE(test::EveryControlDrawn(*SoilNewMenu, drawn, EditorHidden, test::DrawLevel::WithTexts));
+}
+
+} // namespace
+
+namespace {
+
+// A new soil whose file cannot be written is not the soil in use: the profile and its compartments
+// stay as they were, no editor opens on it, and the creation stays open with what was chosen.
+TEST_F(SoilRoundTrip, ACreationWhoseFileCannotBeWrittenLeavesTheSoilInUse) {
+    SoilDescription = "in use";
+    SoilProfile.CurveNumber = 72;
+    SoilProfile.REW = 9;
+    SoilProfile.HorizonCount = 1;
+    SoilHorizons[0] = rep_SoilHorizon{};
+    SoilHorizons[0].HorizonName = "loam";
+    SoilHorizons[0].Thickness = 1.2;
+    SoilHorizons[0].SAT = 46;
+    SoilHorizons[0].FC = 31;
+    SoilHorizons[0].WP = 15;
+    SoilHorizons[0].Ksat = 500;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[0].GravelMass = 0;
+    SoilFile = "InUse.SOL";
+    SoilFileFull = DataPath + SoilFile;
+    SaveSoilProfile(SoilFileFull);
+    ProgramSettings.DefaultCompartmentThickness = 0.10;
+    ASSERT_TRUE(test::ReadBack([] { TakeSoilFile(SoilFile, SoilFileFull); }));
+    const int compartments = NrCompartments;
+    ASSERT_GT(compartments, 1);
+    rt::CreateDirectories(DataPath + "Blocked.SOL.tmp~"); // where the new file is put together
+    const SharedStateSnapshot before;
+    test::ShowModal(user, *CreateSoilMenu, [&](TCreateSoilMenu& d) {
+        ASSERT_TRUE(d.NumberBox.Pick(1));
+        test::TypeInto(d.EditFileName, "Blocked");
+        user.ForgetMessages();
+        d.CreateButton.Click();
+        EXPECT_TRUE(d.Showing()) << "the creation stays open";
+        EXPECT_FALSE(user.Messages().empty()) << "the refusal is said";
+        EXPECT_EQ(d.NumberBox.ItemIndex(), 1);
+        d.CancelButton.Click();
+    });
+    EXPECT_EQ(SoilFile, "InUse.SOL");
+    EXPECT_EQ(NrCompartments, compartments);
+    EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "nothing of the creation is kept";
+}
+
+} // namespace
+
+namespace {
+
+// A soil saved shallower than the crop's rooting depth: its compartments reach the roots, as the loader's
+// do for the same files (the crop roots to 1.20 m in a profile of 0.50 m).
+TEST_F(SoilRoundTrip, ASoilSavedShallowerThanTheRootsHasTheLoadersCompartments) {
+    ProgramSettings.DefaultCompartmentThickness = 0.10;
+    SoilDescription = "deep";
+    SoilProfile.CurveNumber = 72;
+    SoilProfile.REW = 9;
+    SoilProfile.HorizonCount = 1;
+    SoilHorizons[0] = rep_SoilHorizon{};
+    SoilHorizons[0].HorizonName = "loam";
+    SoilHorizons[0].Thickness = 2.0;
+    SoilHorizons[0].SAT = 46;
+    SoilHorizons[0].FC = 31;
+    SoilHorizons[0].WP = 15;
+    SoilHorizons[0].Ksat = 500;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[0].GravelMass = 0;
+    SoilFile = "Deep.SOL";
+    SoilFileFull = DataPath + SoilFile;
+    SaveSoilProfile(SoilFileFull);
+    ASSERT_TRUE(test::ReadBack([] { TakeSoilFile(SoilFile, SoilFileFull); }));
+    user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    test::ShowModal(user, *SoilNewMenu, [](TSoilNewMenu& e) {
+        test::TypeInto(e.EditD[0], "0.50");
+        e.SaveButton.Click();
+    });
+    const int saved = NrCompartments;
+    const double bottom = SoilHorizons[0].Thickness; // the horizon reaches the compartments
+    LoadSoilProfile(SoilFileFull);
+    EXPECT_EQ(SoilHorizons[0].Thickness, 0.50) << "the file holds the profile typed";
+    TakeSoilFile(SoilFile, SoilFileFull);
+    FitCompartmentsForRun(); // as the loader takes a project's soil
+    EXPECT_EQ(NrCompartments, 12);
+    EXPECT_EQ(saved, NrCompartments);
+    EXPECT_EQ(bottom, SoilHorizons[0].Thickness);
 }
 
 } // namespace
