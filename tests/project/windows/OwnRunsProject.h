@@ -16,6 +16,8 @@
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
 #include "project_files/ProjectLoading.h"
+#include "project_files/ProjectWorkFiles.h"
+#include "project_files/RunCalendar.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "support/ConfirmAnswer.h"
@@ -179,7 +181,10 @@ protected:
             b.LastCropDay = s.LastDay;
             b.FirstSimDay = s.FirstSimDay ? s.FirstSimDay : s.FirstDay;
             b.LastSimDay = s.LastSimDay ? s.LastSimDay : s.LastDay;
-            b.DayLines = ProjectDayLines(s.YearNr, b.FirstSimDay, b.LastSimDay, s.FirstDay, s.LastDay);
+            // Each run's dates as its own climate gives them, as the program writes them.
+            const ProjectRunEntry& climate = b[EntryClimate];
+            b.DayLines = DayLinesOnClimate({s.YearNr, b.FirstSimDay, b.LastSimDay, s.FirstDay, s.LastDay},
+                                           ClimateOfRun(climate.IsFile() ? climate.Full() : NoFileName));
             p.Runs.push_back(b);
         }
         WriteProjectFile(file, p);
