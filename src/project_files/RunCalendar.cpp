@@ -476,8 +476,9 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
         int sown = i == 0          ? Change.Run1Sowing
                    : onRun1Climate ? MovedByYears(own.FirstCropDay, shift)
                                    : own.FirstCropDay;
-        // Without years of the climate each run stays in the year the project gives it.
-        if (!dated(climate)) sown = MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));
+        // Without years of the climate each run stays in the year the project gives it, run 1 in the year
+        // typed.
+        if (!dated(climate) && i > 0) sown = MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));
         const std::optional<CropFileHeader> crop = Change.Crop ? Change.Crop : run.Crop;
         std::optional<RunPeriod> p;
         if (crop && (run.Derived || exchanged)) {

@@ -210,6 +210,7 @@ struct OwnRun {
     std::optional<CropFileHeader> Crop;
     std::string CalendarFileFull = NoFileName;
     bool Derived = false;
+    bool MovesWithRun1 = true; // it was written on run 1's climate: it moves with run 1's year
 };
 // What changes the growing periods of runs of their own.
 struct OwnRunsChange {

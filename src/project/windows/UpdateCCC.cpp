@@ -1077,8 +1077,8 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
     std::vector<OwnRun> runs;
     const std::vector<HeldRun> held = HeldRuns();
     for (size_t i = 0; i < held.size(); ++i)
-        runs.push_back(
-            {held[i], runCrops_[i], ProjectRunFiles[i].CalendarFileFull, runsDerivedAtOpening_[i]});
+        runs.push_back({held[i], runCrops_[i], ProjectRunFiles[i].CalendarFileFull, runsDerivedAtOpening_[i],
+                        SameClimateFile(runClimates_.at(i).FileFull, runClimates_.front().FileFull)});
     OwnRunsChange c;
     c.Run1Sowing = FirstCropDay;
     c.NrRuns = NrRuns;
