@@ -1008,8 +1008,8 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
     std::vector<RunPeriod> sim = ComputeSimulationPeriods(
         growing, c, SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears);
     // Until the crop is exchanged every run has its own simulation period, which only a choice made on it
-    // or on the run it is linked to changes.
-    if (!SingleRunProject && NewCropFileFull == CropFileFullAtOpening)
+    // or on the run it is linked to changes; runs on climates of their own keep theirs whatever the crop.
+    if (!SingleRunProject && (NewCropFileFull == CropFileFullAtOpening || OwnRuns()))
         ScopeSimulationChoices(HeldRuns(), growing, c, chosen_, AddedRunsClimate(), sim);
     StringGridSimCalendarY.SetRowCount(StringGridCropCalendarY.RowCount());
     for (int r = 1; r <= static_cast<int>(sim.size()); ++r) {

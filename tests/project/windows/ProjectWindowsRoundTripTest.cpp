@@ -1,12 +1,14 @@
 // The round trip of the project windows: generated projects (dated and typical-year climates, a single run,
-// rotations, sowing-date studies over years or in one season, station runs beside a typical year; the
-// simulation periods on the growing periods, a month before sowing and a fallow after, whole years, linked
-// or not) worked in seeded sessions of the update window and the exchange and period windows it opens, as a
-// user works them: a run shown, the number of runs typed, run 1's sowing moved, run 1's simulation start set,
-// how the next runs start. After every session, for every run of the saved project: the simulation period
-// holds the growing period and lies within the run's climate (a typical year: one year and the crop's cycle
-// at most), the runs the user did not change keep their bytes, and the project loads and holds the days the
-// window showed. A failure names the seed and the session's steps.
+// rotations, sowing-date studies over years or in one season, station runs beside a typical year, two
+// stations in turn; the simulation periods on the growing periods, a month before sowing and a fallow after,
+// whole years, linked or not) worked in seeded sessions of the update window and the exchange and period
+// windows it opens, as a user works them: a run shown, the number of runs typed, run 1's sowing moved, its
+// crop year stepped, the crop exchanged, run 1's simulation start set, how the next runs start. After every
+// session, for every run of the saved project: the simulation period holds the growing period and lies
+// within the run's climate (a typical year: one year and the crop's cycle at most), the run keeps the
+// climate it names, the runs the user did not change keep their bytes, and the loader gives the run the days
+// the window showed; the state the windows leave is the loader's, and every run runs its season. A failure
+// names the seed and the session's steps.
 #include "OwnRunsProject.h"
 
 #include "dialogs/SaveAsDialog.h"
@@ -14,6 +16,7 @@
 #include "project/windows/ScheduleCalendar.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "support/RoundTrip.h"
+#include "support/StatesEqual.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +62,7 @@ protected:
     static Generated Generate(test::Dice& dice) {
         Generated g;
         bool oneSeason = false;
-        switch (dice.Int(0, 6)) {
+        switch (dice.Int(0, 7)) {
         case 0:
             g = {Rotation(), "rotation"};
             break;
@@ -86,10 +89,15 @@ protected:
             g = {{{"Generic.CRO", 1, DateToDayNumber(1, 5, 1992), DateToDayNumber(2, 9, 1992)}},
                  "a single run"};
             break;
-        default:
+        case 6:
             g = {StationBesideTypicalYear(), "station runs beside a typical year"};
             break;
+        default:
+            g = {TwoStationsInTurn(), "two stations in turn"};
+            break;
         }
+        const bool ownClimates =
+            std::any_of(g.runs.begin(), g.runs.end(), [](const RunSpec& r) { return *r.Climate != '\0'; });
         // The simulation periods around the growing periods.
         const int kind = dice.Int(0, 3);
         const char* kinds[] = {"on the growing periods", "a month before and a fallow after",
@@ -123,7 +131,7 @@ protected:
             if (link) r.FirstSimDay = std::min(r.FirstDay, prev.LastSimDay + 1);
         }
         // On a typical year the runs keep their years from 1901 on.
-        if (g.name.rfind("station", 0) != 0 && dice.Chance(30)) {
+        if (!ownClimates && dice.Chance(30)) {
             g.name += ", on a typical year";
             for (RunSpec& r : g.runs) {
                 for (int* day : {&r.FirstDay, &r.LastDay, &r.FirstSimDay, &r.LastSimDay})
@@ -194,6 +202,29 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     s.refusalAllowed = true;
                     growing = true;
                 }
+                if (!periodWindow && dice.Chance(20)) {
+                    const std::string crops[] = {"Copy.CRO", "Winter.CRO", "Grass.CRO"};
+                    const std::string crop = crops[dice.Int(0, 2)];
+                    s.steps += "; crop exchanged for " + crop;
+                    x.CropButton.Click();
+                    PickCrop(crop);
+                    x.SelectFileButton.Click();
+                    for (size_t i = 0; i < runs; ++i)
+                        s.changed.insert(i);
+                    s.refusalAllowed = true;
+                    growing = true;
+                }
+                if (!periodWindow && dice.Chance(20) && test::Reachable(x.SpinButtonCropYear)) {
+                    const bool on = dice.Chance(50);
+                    s.steps += on ? "; crop year on" : "; crop year back";
+                    on ? x.SpinButtonCropYear.ClickUp() : x.SpinButtonCropYear.ClickDown();
+                    // Runs on run 1's climate move with its year.
+                    s.changed.insert(0);
+                    for (size_t i = 1; i < runs; ++i)
+                        if (std::string(g.runs[i].Climate) == g.runs[0].Climate) s.changed.insert(i);
+                    s.refusalAllowed = true;
+                    growing = true;
+                }
                 if (growing) x.BitBtnAdjustGrow.Click();
                 if (dice.Chance(50) && test::Reachable(x.RadioSim1Date)) {
                     int d = 0, m = 0, y = 0;
@@ -244,6 +275,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         });
         OpenUpdateProject("PRM");
         EXPECT_FALSE(w->Showing());
+        const SharedStateSnapshot reached;
         SCOPED_TRACE(s.steps);
 
         if (s.refused) {
@@ -273,8 +305,24 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                 << testing::PrintToString(after);
             if (r < textBefore.size() && !s.changed.count(r))
                 EXPECT_EQ(text[r], textBefore[r]) << "a run the user did not change";
-            EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            // A run keeps the climate it names, unless a climate was chosen for every run.
+            if (r < textBefore.size()) {
+                const std::string climate =
+                    *g.runs[r].Climate ? std::string(g.runs[r].Climate) : "Wageningen";
+                EXPECT_EQ(saved.Runs[r][EntryClimate].Name, climate + ".CLI");
+            }
+            // The loader gives the run the days the file holds.
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            EXPECT_EQ((std::array<int, 4>{Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay,
+                                          Crop.LastCropDay}),
+                      (std::array<int, 4>{a.FirstSimDay, a.LastSimDay, a.FirstCropDay, a.LastCropDay}));
         }
+        // The state the windows leave is the one loading the project gives.
+        const SharedStateSnapshot left = reached;
+        LoadProjectOrThrow(DataPath + "Wageningen.PRM");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), left)) << "the state the windows left";
+        // Every run runs its season.
+        EXPECT_EQ(SeasonsRun(), static_cast<int>(after.size()));
         folder.CopyResource("DATA/Wageningen.PRM");
     }
 }

@@ -23,47 +23,6 @@ using ownruns::SavedRun;
 
 class RunsOnOwnClimates : public ownruns::ProjectOfRuns {
 protected:
-    void SetUp() override {
-        ProjectOfRuns::SetUp();
-        // A second station: its own climate file and series.
-        std::string cli = folder.Read("DATA/Wageningen.CLI");
-        for (size_t at = cli.find("Wageningen."); at != std::string::npos; at = cli.find("Wageningen.", at))
-            cli.replace(at, 10, "Hoorn");
-        folder.Write("DATA/Hoorn.CLI", cli);
-        for (const char* ext : {".Tnx", ".ETo", ".PLU"})
-            folder.Write(std::string("DATA/Hoorn") + ext, folder.Read(std::string("DATA/Wageningen") + ext));
-        folder.Write("DATA/Copy.CRO", folder.Read("DATA/Generic.CRO"));
-    }
-
-    // One crop sown on 1 May: 1992 at the example's station, 1994 at the second, 1995 at the first again.
-    static std::vector<RunSpec> TwoStationsInTurn() {
-        std::vector<RunSpec> runs;
-        for (int year : {1992, 1994, 1995}) {
-            const int first = DateToDayNumber(1, 5, year);
-            runs.push_back({"Generic.CRO", 1, first, first + 124, year == 1994 ? "Hoorn" : ""});
-        }
-        return runs;
-    }
-
-    // The season of every run of the saved project, run to its end: the number of seasons Run.OUT holds.
-    int SeasonsRun() {
-        LoadProjectForRunning(DataPath + "Wageningen.PRM");
-        SeasonRunner runner;
-        runner.Activate();
-        rep_StopPoint all;
-        all.RunNrToGo = runner.RunCount();
-        runner.Continue(all);
-        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
-        runner.CloseOutputsForViewing();
-        int seasons = 0;
-        for (const std::string& line : test::SplitLines(rt::ReadWholeFile(SimulPath + "Run.OUT"))) {
-            const std::vector<std::string> t = test::Tokens(line);
-            if (t.size() >= 22 && rt::ParseInt(t[0]) && rt::ParseReal(t[4])) ++seasons;
-        }
-        runner.Close(false);
-        return seasons;
-    }
-
     // Every run of the saved project loads and holds the days the file gives it.
     void ExpectEveryRunLoads() {
         const std::vector<SavedRun> saved = Saved();
