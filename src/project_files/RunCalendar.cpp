@@ -427,6 +427,8 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
             const bool sameClimate = SameClimateFile(Held[i].Climate.FileFull, Held[i - 1].Climate.FileFull);
             if (Made.NextStart && sameClimate)
                 p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
+            else if (linked && sameClimate)
+                p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
             else if (linked)
                 p.FirstDay = std::max(
                     std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),

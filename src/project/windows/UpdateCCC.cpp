@@ -245,19 +245,16 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     EditCropYear.OnKeyDown = [this](ui::Control&, int& key) {
         if (key == ui::VK_RETURN) OnsetYearChanged();
     };
+    // A year stepped is a year typed: the simulation dates set apart from the crop move with it.
     SpinButtonCropYear.OnDownClick = [this](ui::Control&) {
         EditCropYear.SetText(
             rt::FormatInt(rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) - 1, 6));
-        ReadOnsetControls(FirstCropDay);
-        KeepSimulationStartBeforeGrowth();
-        MarkGrowingPeriodChanged();
+        OnsetYearChanged();
     };
     SpinButtonCropYear.OnUpClick = [this](ui::Control&) {
         EditCropYear.SetText(
             rt::FormatInt(rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) + 1, 6));
-        ReadOnsetControls(FirstCropDay);
-        KeepSimulationStartBeforeGrowth();
-        MarkGrowingPeriodChanged();
+        OnsetYearChanged();
     };
 
     const auto readNrRuns = [this] {
@@ -847,6 +844,11 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboB
     // Without a climate the runs lie in 1901; on a climate without years the hidden year holds the year
     // of the run (a rotation over typical years, a run dated by hand), which a new day and month keep.
     if (!FileInUse(ClimFile)) Year.SetText(rt::FormatInt(1901, 6));
+    // A typical year's runs lie in the years a project date takes, from the typical year itself on.
+    if (ClimateWithoutYears()) {
+        const int typed = rt::ParseInt(rt::Trim(Year.Text())).value_or(1901);
+        if (typed < 1901 || typed > 2099) Year.SetText(rt::FormatInt(std::clamp(typed, 1901, 2099), 6));
+    }
     int day = 0;
     DateControlsToDayNumber(Day, Month, Year, day);
     if (ClimateLinkedToYears() && day < ClimRecord.PeriodStartDayNumber) {
@@ -869,17 +871,18 @@ void TUpdateCCCform::ShowSimulationDate(ui::ComboBox& Day, ui::ComboBox& Month, 
     settingDates_ = keep;
 }
 
-// A start or end of a single run set on a date moves by the years its crop moved (a crop year typed), so
-// that the season keeps the time the user gave it before and after the crop; held to the climate.
+// Run 1's start, and the end of a single run, set on a date move by the years its crop moved (a crop year
+// typed), so that the season keeps the time the user gave it before and after the crop; held to the
+// climate.
 void TUpdateCCCform::MoveSimulationDatesWithCrop(int Years) {
-    if (Years == 0 || !(SingleRunProject || NrRuns == 1)) return;
+    if (Years == 0) return;
     RunPeriod crop = Run1GrowingPeriod();
     const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
     if (RadioSim1Date.Checked()) {
         FirstSimDay = sim.FirstDay;
         ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
     }
-    if (RadioSim1endDate.Checked()) {
+    if ((SingleRunProject || NrRuns == 1) && RadioSim1endDate.Checked()) {
         LastSimDay = sim.LastDay;
         ShowSimulationDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
     }

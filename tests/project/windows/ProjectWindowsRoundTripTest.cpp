@@ -15,6 +15,8 @@
 #include "project/windows/CreateProjM.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "project_files/ProjectWorkFiles.h"
+#include "support/ControlsDrawn.h"
+#include "support/DrawEveryControl.h"
 #include "support/RoundTrip.h"
 #include "support/StatesEqual.h"
 
@@ -154,6 +156,7 @@ struct Session {
 };
 
 TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds(60)) {
         test::Dice dice(seed);
         const Generated g = Generate(dice);
@@ -225,6 +228,32 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     s.refusalAllowed = true;
                     growing = true;
                 }
+                if (dice.Chance(40)) {
+                    // Every control the user can reach, as a person tries them, in the window's order; at
+                    // times on a forage crop laid over every run, whose stand's year and lifetime it shows.
+                    s.steps += "; every control drawn";
+                    if (!periodWindow && dice.Chance(40)) {
+                        s.steps += " on Grass.CRO";
+                        x.CropButton.Click();
+                        PickCrop("Grass.CRO");
+                        x.SelectFileButton.Click();
+                    }
+                    test::DrawReachable(x, dice, {});
+                    // A growing period changed hides the simulation and calendar pages until it is accepted:
+                    // then the person goes on there.
+                    if (x.GroupBoxAdjustGrow.Visible) {
+                        x.BitBtnAdjustGrow.Click();
+                        std::set<std::string> growing;
+                        for (const ui::Control* c : test::InputControls(x))
+                            if (test::detail::PathOf(*c).find("TabSheetGrow") != std::string::npos)
+                                growing.insert(c->Name);
+                        test::DrawReachable(x, dice, growing);
+                    }
+                    for (size_t i = 0; i < runs; ++i)
+                        s.changed.insert(i);
+                    s.refusalAllowed = true;
+                    growing = x.GroupBoxAdjustGrow.Visible;
+                }
                 if (growing) x.BitBtnAdjustGrow.Click();
                 if (dice.Chance(50) && test::Reachable(x.RadioSim1Date)) {
                     int d = 0, m = 0, y = 0;
@@ -269,7 +298,8 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     x.BitBtnCancel.Click();
                 }
             });
-            ASSERT_TRUE((periodWindow ? w->UpdateButtonSim : w->UpdateButtonCCC).Click());
+            ASSERT_TRUE((periodWindow ? w->UpdateButtonSim : w->UpdateButtonCCC).Click())
+                << testing::PrintToString(user.MessageTexts());
             if (s.saved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             w->MainButton.Click();
         });
@@ -325,6 +355,17 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         EXPECT_EQ(SeasonsRun(), static_cast<int>(after.size()));
         folder.CopyResource("DATA/Wageningen.PRM");
     }
+    std::vector<test::NotDrawn> left = {
+        {"FileExtEdit", "hidden: the update window names the project's kind"},
+        {"CheckBoxSim", "hidden: the update window names the page to open on"},
+        {"CheckBoxKeep", "hidden: the update window hands over and takes back the choice of the soil water"},
+        {"EditYearUndef", "hidden: holds the year of the next runs' date"}};
+    // A single-run project's end of simulation: these sessions work multiple-run projects.
+    for (const test::NotDrawn& n :
+         test::NotYetDrawn({"RadioSim1Maturity", "RadioSim1endDate", "ComboSim1endDay", "ComboSim1endMonth",
+                            "EditSim1endYear"}))
+        left.push_back(n);
+    EXPECT_TRUE(test::EveryControlDrawn(*UpdateCCCform, drawn, left));
 }
 
 // The composer's sessions: a project of one run or of successive years composed on the example's climate or
