@@ -7,12 +7,15 @@
 // session, for every run of the saved project: the simulation period holds the growing period and lies
 // within the run's climate (a typical year: one year and the crop's cycle at most), the run keeps the
 // climate it names, the runs the user did not change keep their bytes, and the loader gives the run the days
-// the window showed; the state the windows leave is the loader's, and every run runs its season. A failure
-// names the seed and the session's steps.
+// the window showed; the state the windows leave is the loader's, the project display shows each run on the
+// climate it names, and every run runs its season. Across the sessions every control of the exchange and
+// period window, the update window and the project display is drawn. A failure names the seed and the
+// session's steps.
 #include "OwnRunsProject.h"
 
 #include "dialogs/SaveAsDialog.h"
 #include "project/windows/CreateProjM.h"
+#include "project/windows/ProjectCharact.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "project_files/ProjectWorkFiles.h"
 #include "support/ControlsDrawn.h"
@@ -300,7 +303,19 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
             });
             ASSERT_TRUE((periodWindow ? w->UpdateButtonSim : w->UpdateButtonCCC).Click())
                 << testing::PrintToString(user.MessageTexts());
-            if (s.saved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            // The update window's own controls: the runs shown, each kind's file given to every run, the
+            // calendar; the description typed.
+            const bool drawUpdate = dice.Chance(30);
+            if (drawUpdate) {
+                s.steps += "; update window drawn";
+                test::DrawReachable(*w, dice, {"EditDescription"});
+                ASSERT_TRUE(test::Reachable(w->EditDescription));
+                test::TypeOver(w->EditDescription, "Seasons drawn " + std::to_string(seed));
+                for (size_t i = 0; i < runs; ++i)
+                    s.changed.insert(i);
+                s.refusalAllowed = true;
+            }
+            if (s.saved || drawUpdate) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             w->MainButton.Click();
         });
         OpenUpdateProject("PRM");
@@ -351,6 +366,18 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         const SharedStateSnapshot left = reached;
         LoadProjectOrThrow(DataPath + "Wageningen.PRM");
         EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), left)) << "the state the windows left";
+        // The project display shows each run on the climate it names, its dates with the run's own years.
+        user.OnModal("ProjectCharMenu", [&](ui::Form&) {
+            TProjectCharMenu& d = *ProjectCharMenu;
+            for (size_t r = 0; r < after.size(); ++r) {
+                if (r > 0) d.SpinButton1.ClickUp();
+                EXPECT_EQ(rt::Trim(d.LabelClimFile.Caption()), saved.Runs[r][EntryClimate].Name)
+                    << "run " << r + 1;
+            }
+            test::DrawReachable(d, dice, {});
+            d.BitBtn2.Click();
+        });
+        OpenProjectCharMenu(ProjectCharView::ProjectInUse);
         // Every run runs its season.
         EXPECT_EQ(SeasonsRun(), static_cast<int>(after.size()));
         folder.CopyResource("DATA/Wageningen.PRM");
@@ -366,6 +393,14 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                             "EditSim1endYear"}))
         left.push_back(n);
     EXPECT_TRUE(test::EveryControlDrawn(*UpdateCCCform, drawn, left));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *UpdateProjectForm, drawn,
+        {{"FileExtEdit", "hidden: the caller names the project's kind"},
+         {"CheckSoil", "never enabled: the soil goes into every run that shares it"}}));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *ProjectCharMenu, drawn,
+        {{"EditTypeProject", "hidden: the caller names the project's kind"},
+         {"CheckBoxPrelimView", "hidden: the caller says whether the display is a preview"}}));
 }
 
 // The composer's sessions: a project of one run or of successive years composed on the example's climate or
