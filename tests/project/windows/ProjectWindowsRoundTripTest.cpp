@@ -155,6 +155,7 @@ struct Session {
     bool refusalAllowed = false;
     bool refused = false;
     bool saved = false;
+    int runsExpected = -1; // the runs the project keeps, when the session's choices say it (-1: any)
     std::vector<std::array<int, 4>> shown; // sim first, last, crop first, last of each run at Accept
 };
 
@@ -188,8 +189,10 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
             user.OnModal("UpdateCCCform", [&](ui::Form& f) {
                 auto& x = static_cast<TUpdateCCCform&>(f);
                 bool growing = false;
+                s.runsExpected = static_cast<int>(runs);
                 if (!periodWindow && runs > 1 && dice.Chance(50)) {
                     const int typed = std::max(1, static_cast<int>(runs) + dice.Int(-1, 2));
+                    s.runsExpected = typed;
                     s.steps += "; " + std::to_string(typed) + " runs typed";
                     x.EditNrRuns.SelectAll();
                     test::TypeInto(x.EditNrRuns, std::to_string(typed));
@@ -215,6 +218,8 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     x.CropButton.Click();
                     PickCrop(crop);
                     x.SelectFileButton.Click();
+                    // A longer crop or a stand's lifetime may leave fewer runs, and says why.
+                    s.runsExpected = -1;
                     for (size_t i = 0; i < runs; ++i)
                         s.changed.insert(i);
                     s.refusalAllowed = true;
@@ -235,6 +240,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     // Every control the user can reach, as a person tries them, in the window's order; at
                     // times on a forage crop laid over every run, whose stand's year and lifetime it shows.
                     s.steps += "; every control drawn";
+                    s.runsExpected = -1;
                     if (!periodWindow && dice.Chance(40)) {
                         s.steps += " on Grass.CRO";
                         x.CropButton.Click();
@@ -329,6 +335,9 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         }
         const std::vector<SavedRun> after = Saved();
         const std::vector<std::string> text = RunTexts();
+        // No run is cut but by a choice that says so: the runs typed, or those held.
+        if (s.runsExpected > 0)
+            EXPECT_EQ(static_cast<int>(after.size()), s.saved ? s.runsExpected : static_cast<int>(runs));
         if (s.saved) {
             ASSERT_EQ(after.size(), s.shown.size());
             for (size_t r = 0; r < after.size(); ++r)
