@@ -1,8 +1,8 @@
 #pragma once
-// The run calendar of a project being composed: for every run the growing period of the crop and the
-// simulation period, kept inside the climate data of the shared state (ClimFile, ClimRecord and the
-// series). Window-less: the composer fills its period grids from these results and reads them back when
-// the project is written.
+// The run calendar of a project being composed or revised: for every run the growing period of the crop
+// and the simulation period, kept inside the climate data of the shared state (ClimFile, ClimRecord and the
+// series), or of the climate each run names. Window-less: the composer and the exchange and period window
+// fill their period grids from these results and read them back when the project is written.
 //
 // All dates are day numbers. A climate whose first year is 1901 has no year of its own: its weather is
 // the same every year. Run 1 is worked out in 1901 (a period that crosses the end of the year then ends

@@ -262,7 +262,8 @@ private:
     // it was written with around its growing period.
     ChoicesMade chosen_;
     // Each run as the window opened and the climate it is worked out on: its own until a climate is chosen
-    // here for every run. Runs beyond those held follow on the last run's climate.
+    // here for every run. Runs added are worked out on the climate they will be written with: the one chosen
+    // here, else the shown run's.
     std::vector<HeldRun> HeldRuns() const;
     std::vector<RunClimate> runClimates_;
     RunClimate AddedRunsClimate() const;
