@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <tuple>
 
 TUpdateCCCform* UpdateCCCform = nullptr;
@@ -554,16 +555,23 @@ void TUpdateCCCform::TakeRun1Climate() {
     onRun1Climate_ = false;
     runClimates_.clear();
     if (SingleRunProject) return;
+    std::map<std::string, RunClimate> read; // each climate is read once
     for (const RunFiles& f : ProjectRunFiles) {
-        const std::string climate = f.ClimateFileFull.empty() ? shownClimateFull_ : f.ClimateFileFull;
-        try {
-            runClimates_.push_back(ClimateOfRun(climate));
-        } catch (const rt::InOutError&) {
-            // A climate that cannot be read keeps its run's days; loading the run says why.
-            RunClimate c = ClimateInUse();
-            c.FileFull = rt::Trim(climate);
-            runClimates_.push_back(c);
+        const std::string climate =
+            rt::Trim(f.ClimateFileFull.empty() ? shownClimateFull_ : f.ClimateFileFull);
+        auto it = read.find(climate);
+        if (it == read.end()) {
+            RunClimate c;
+            try {
+                c = ClimateOfRun(climate);
+            } catch (const rt::InOutError&) {
+                // A climate that cannot be read keeps its run's days; loading the run says why.
+                c = ClimateInUse();
+                c.FileFull = climate;
+            }
+            it = read.emplace(climate, c).first;
         }
+        runClimates_.push_back(it->second);
     }
     if (runClimates_.empty() || SameClimateFile(runClimates_.front().FileFull, shownClimateFull_)) return;
     const std::string run1 = runClimates_.front().FileFull, name = rt::ExtractFileName(run1);
