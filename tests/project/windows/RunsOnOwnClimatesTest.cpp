@@ -148,6 +148,33 @@ TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProje
     EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
 }
 
+// A climate chosen for every run goes into every run, even the shown run's own climate chosen from that run:
+// two stations in turn, run 2 shown, its station chosen; the days stay (the same weather), and every run
+// names the climate chosen and loads.
+TEST_F(RunsOnOwnClimates, AClimateChosenGoesIntoEveryRunEvenTheShownRunsOwn) {
+    for (const char* chosen : {"Hoorn.CLI", "Other.CLI"}) {
+        SCOPED_TRACE(chosen);
+        WriteAsTheProgramWrites(TwoStationsInTurn());
+        const std::vector<SavedRun> before = Saved();
+        Exchange(2, true, [&](TUpdateCCCform& x) {
+            EXPECT_EQ(rt::Trim(x.ClimateFileText.Caption()), "Wageningen.CLI") << "run 1's climate";
+            PickClimate(x, chosen);
+            ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        const ProjectContents after = ReadProjectFile(DataPath + "Wageningen.PRM");
+        ASSERT_EQ(after.Runs.size(), 3u);
+        for (const ProjectRunBlock& b : after.Runs)
+            EXPECT_EQ(b[EntryClimate].Name, chosen);
+        EXPECT_EQ(Saved(), before);
+        ExpectEveryRunLoads();
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
 // The crop exchanged for every run keeps each run on the climate it names and in its own years: the station
 // seasons beside a typical year stay in 1992 and 1993 (not the typical year's 1902 and 1903), whichever run
 // is shown, and the project runs every season.
