@@ -454,6 +454,15 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
     }
 }
 
+std::vector<RunPeriod> ComposedGrowingPeriods(GrowingSettings Settings, int& Asked) {
+    if (Settings.ProjectType == ProjectTypeSingleRun)
+        Settings.NrRuns = 1;
+    else if (Settings.Crop.CropKind == CropKindForage && FileInUse(ClimFile) && !Settings.RestartLifetime)
+        Settings.NrRuns = std::max(Settings.Lifetime - Settings.YearNrFirstRun + 1, 1);
+    Asked = Settings.NrRuns;
+    return ComputeGrowingPeriods(Settings).Runs;
+}
+
 std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change) {
     std::vector<RunPeriod> runs;
     if (Runs.empty()) return runs;

@@ -202,6 +202,11 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
                             const SimulationChoices& Choices, const ChoicesMade& Made,
                             const RunClimate& AddedOn, std::vector<RunPeriod>& Sim);
 
+// One crop, calendar and onset laid over every run of a project under revision in successive years, as the
+// composer lays them, on the climate in use: a single run, the runs asked (Settings.NrRuns), or a stand
+// without restart over the years left of its lifetime. Asked: the runs the settings ask for.
+std::vector<RunPeriod> ComposedGrowingPeriods(GrowingSettings Settings, int& Asked);
+
 // A run held of a project whose runs differ, as its growing period is worked out again: its crop's header
 // (none when the file cannot be read), its calendar, and whether its days are those its crop and calendar
 // give on its climate (else they were written apart from them, and keep their length).

@@ -1038,24 +1038,18 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
 
 // The window's crop, calendar and onset laid over every run in successive years, as the composer lays them.
 std::vector<RunPeriod> TUpdateCCCform::ComposedGrowingPeriods(int& Asked) {
-    const bool climate = FileInUse(ClimFile);
-    const bool perennial = CropHeader.CropKind == CropKindForage;
     GrowingSettings s;
     s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
-    // The update window lays a stand without restart over the years left of its lifetime.
-    s.NrRuns = SingleRunProject                           ? 1
-               : perennial && climate && !RestartLifetime ? std::max(Lifetime - YearNrFirstRun + 1, 1)
-                                                          : NrRuns;
+    s.NrRuns = NrRuns;
     s.Crop = CropHeader;
     s.CalendarFileFull = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
-    s.Year = climate ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
+    s.Year = FileInUse(ClimFile) ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
     s.OnsetDay = ComboCropDay.ItemIndex() + 1;
     s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
     s.YearNrFirstRun = YearNrFirstRun;
     s.Lifetime = std::max(Lifetime, 1);
     s.RestartLifetime = RestartLifetime;
-    Asked = s.NrRuns;
-    return ComputeGrowingPeriods(s).Runs;
+    return ::ComposedGrowingPeriods(s, Asked);
 }
 
 bool TUpdateCCCform::OnOtherClimate(size_t Run) const {
