@@ -484,9 +484,9 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
             runs.push_back({own.FirstCropDay, own.LastCropDay, own.YearNr});
             continue;
         }
-        int sown = i == 0          ? Change.Run1Sowing
-                   : onRun1Climate ? MovedByYears(own.FirstCropDay, shift)
-                                   : own.FirstCropDay;
+        int sown = i == 0              ? Change.Run1Sowing
+                   : run.MovesWithRun1 ? MovedByYears(own.FirstCropDay, shift)
+                                       : own.FirstCropDay;
         // Without years of the climate each run stays in the year the project gives it, run 1 in the year
         // typed.
         if (!dated(climate) && i > 0) sown = MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));

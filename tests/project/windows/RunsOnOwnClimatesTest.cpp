@@ -122,30 +122,47 @@ TEST_F(RunsOnOwnClimates, Run1sControlsAreReadOnRun1sOwnClimateFromAnyRun) {
     }
 }
 
-// Run 1 moved onto the season of a run on another climate is refused with that reason; Cancel then leaves
-// the project file as it was, every run on its own climate.
+// Run 1 moved onto the season of a run on another climate (its crop year stepped on, or a station copy chosen
+// for every run while run 1 lies in a typical year) is refused with that reason, no run cut; Cancel then
+// leaves the project file as it was, every run on its own climate.
 TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProject) {
-    std::vector<RunSpec> runs = TwoStationsInTurn();
-    runs[1].FirstDay = DateToDayNumber(1, 5, 1993);
-    runs[1].LastDay = runs[1].FirstDay + 124;
-    WriteAsTheProgramWrites(runs);
-    const std::string before = folder.Read("DATA/Wageningen.PRM");
-    user.AllowMessages();
-    user.ForgetMessages();
-    Exchange(2, false, [&](TUpdateCCCform& x) {
-        x.SpinButtonCropYear.ClickUp();
-        x.BitBtnAdjustGrow.Click();
-        EXPECT_EQ(x.NrRuns, 3);
-        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
-        x.BitBtnAccept.Click();
-        EXPECT_TRUE(x.Showing());
-        x.BitBtnCancel.Click();
-    });
-    ASSERT_EQ(user.MessageTexts().size(), 1u);
-    EXPECT_NE(user.MessageTexts()[0].find("run 2 starts (1 May 1993) before the end of run 1"),
-              std::string::npos)
-        << user.MessageTexts()[0];
-    EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+    std::vector<RunSpec> twoStations = TwoStationsInTurn();
+    twoStations[1].FirstDay = DateToDayNumber(1, 5, 1993);
+    twoStations[1].LastDay = twoStations[1].FirstDay + 124;
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        std::function<void(TUpdateCCCform&)> work;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"two stations in turn, crop year on", twoStations,
+         [](TUpdateCCCform& x) { x.SpinButtonCropYear.ClickUp(); },
+         "run 2 starts (1 May 1993) before the end of run 1"},
+        {"typical year beside a station, station copy chosen", StationBesideTypicalYear(),
+         [this](TUpdateCCCform& x) { PickClimate(x, "Other.CLI"); },
+         "run 2 starts (1 May 1992) before the end of run 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(2, false, [&](TUpdateCCCform& x) {
+            c.work(x);
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_TRUE(x.Showing());
+            x.BitBtnCancel.Click();
+        });
+        ASSERT_EQ(user.MessageTexts().size(), 1u);
+        EXPECT_NE(user.MessageTexts()[0].find(c.refusal), std::string::npos) << user.MessageTexts()[0];
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
 }
 
 // A climate chosen for every run goes into every run, even the shown run's own climate chosen from that run:
