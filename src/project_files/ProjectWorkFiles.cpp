@@ -5,12 +5,14 @@
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "project_files/ProjectLoading.h"
+#include "project_files/RunCalendar.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace {
@@ -25,6 +27,31 @@ RunDayNumbers DayNumbersOf(const ProjectRunBlock& Run) {
 std::array<std::string, 5> DayLinesOf(const RunDayNumbers& r) {
     return ProjectDayLines(r.YearNr, r.FirstSimDay, r.LastSimDay, r.FirstCropDay, r.LastCropDay);
 }
+
+// The day lines of runs whose date texts are written as the climate each run names gives them (a day of a
+// typical year without its year, a station's day with it), whatever climate is in use. Each climate is read
+// once.
+class DayLinesOnRunClimates {
+public:
+    std::array<std::string, 5> Of(const RunDayNumbers& Run, const ProjectRunBlock& Block) {
+        const ProjectRunEntry& e = Block[EntryClimate];
+        const std::string full = e.IsFile() ? e.Full() : std::string(NoFileName);
+        auto it = climates_.find(full);
+        if (it == climates_.end()) {
+            RunClimate c;
+            try {
+                c = ClimateOfRun(full);
+            } catch (const rt::InOutError&) {
+                c = ClimateInUse(); // a climate that cannot be read: loading the run says why
+            }
+            it = climates_.emplace(full, c).first;
+        }
+        return DayLinesOnClimate(Run, it->second);
+    }
+
+private:
+    std::map<std::string, RunClimate> climates_;
+};
 
 void SetRunDays(ProjectRunBlock& b, const RunDayNumbers& r, const std::array<std::string, 5>& lines) {
     b.YearNr = r.YearNr;
@@ -101,6 +128,32 @@ RunDayNumbers ReadRunDayLines(rt::TextReader& f) {
     r.FirstCropDay = f.ReadInt();
     r.LastCropDay = f.ReadInt();
     return r;
+}
+
+std::array<std::string, 5> DayLinesOnClimate(const RunDayNumbers& Run, const RunClimate& Climate) {
+    // The date texts follow the data set in use and its first year: those of the run's climate for the
+    // time of the writing.
+    const std::string dataSet = ClimDataSetName;
+    const int startYear = ClimRecord.PeriodStartYear;
+    ClimDataSetName = Climate.DataSet ? "EToRainTempFile" : NoFileName;
+    ClimRecord.PeriodStartYear = Climate.StartYear;
+    const std::array<std::string, 5> lines = DayLinesOf(Run);
+    ClimDataSetName = dataSet;
+    ClimRecord.PeriodStartYear = startYear;
+    return lines;
+}
+
+void WriteDayNumbersFile(const std::string& FileName, const std::vector<RunDayNumbers>& Runs,
+                         const std::vector<RunClimate>& Climates) {
+    rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
+    for (size_t i = 0; i < Runs.size(); ++i) {
+        if (i < Climates.size())
+            for (const std::string& line : DayLinesOnClimate(Runs[i], Climates[i]))
+                f.WriteLn(line);
+        else
+            WriteRunDayLines(f, Runs[i]);
+    }
+    f.Close();
 }
 
 void WriteDayNumbersFile(const std::string& FileName, const std::vector<RunDayNumbers>& Runs) {
@@ -291,6 +344,7 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
     copy.DescriptionLine = SavedMultipleProjectDescription;
     copy.Description = rt::Trim(SavedMultipleProjectDescription);
     const ProjectRunBlock shown = CurrentProjectRun(1);
+    DayLinesOnRunClimates dayLines;
     for (int r = 1; r <= runs; ++r) {
         ProjectRunBlock& b = copy.Runs[static_cast<size_t>(r - 1)];
         for (int k = 0; k < ProjectFileEntries; ++k) {
@@ -302,7 +356,7 @@ void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRu
                 e = WithFileOf(e, s); // each run keeps its heading as it stands
         }
         const RunDayNumbers& days = GridRuns[static_cast<size_t>(r - 1)];
-        SetRunDays(b, days, DayLinesOf(days));
+        SetRunDays(b, days, dayLines.Of(days, b));
     }
     NameKeptSoils(copy);
     WriteProjectFile(CopyAFileFull, copy);
@@ -384,7 +438,7 @@ bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns,
         } else if (keepReplaced) {
             ini = WithFileOf(ini, run1Ini);
         }
-        // The day lines as the exchange window wrote them.
+        // The day lines as the exchange window wrote them, each run's dates on its own climate.
         std::array<std::string, 5> lines;
         RunDayNumbers d;
         int* const parts[] = {&d.YearNr, &d.FirstSimDay, &d.LastSimDay, &d.FirstCropDay, &d.LastCropDay};

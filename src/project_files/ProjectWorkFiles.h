@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+struct RunClimate;
+
 namespace rt {
 class TextReader;
 class TextWriter;
@@ -53,6 +55,12 @@ RunDayNumbers ReadRunDayLines(rt::TextReader& f);
 // once it is complete. The reader raises when the file holds fewer than NrRuns runs.
 void WriteDayNumbersFile(const std::string& FileName, const std::vector<RunDayNumbers>& Runs);
 std::vector<RunDayNumbers> ReadDayNumbersFile(const std::string& FileName, int NrRuns);
+// The same, each run's date texts as its own climate gives them (Climates[i] for run i + 1; a run beyond
+// them on the climate in use).
+void WriteDayNumbersFile(const std::string& FileName, const std::vector<RunDayNumbers>& Runs,
+                         const std::vector<RunClimate>& Climates);
+// The five day lines of a run, their date texts as Climate gives them (a typical year's without a year).
+std::array<std::string, 5> DayLinesOnClimate(const RunDayNumbers& Run, const RunClimate& Climate);
 // The day numbers of the first NrRuns runs of a project file (or of its work copy).
 std::vector<RunDayNumbers> ReadProjectDayNumbers(const std::string& FileName, int NrRuns);
 

@@ -4,9 +4,12 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -84,11 +87,63 @@ bool ClimateWithoutYears() {
 }
 
 DayRange RunClimateDays(RunPeriod Crop) {
+    return RunClimateDays(Crop, ClimateInUse());
+}
+
+DayRange RunClimateDays(RunPeriod Crop, const RunClimate& Climate) {
     Crop = WithEndAfterStart(Crop);
-    if (!FileInUse(ClimFile)) return {std::min(Crop.FirstDay, 1) - MaxDayNumber, MaxDayNumber};
-    if (!NoYear()) return {ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodEndDayNumber};
+    if (!Climate.InUse) return {std::min(Crop.FirstDay, 1) - MaxDayNumber, MaxDayNumber};
+    if (!Climate.WithoutYears) return {Climate.FirstDay, Climate.LastDay};
     const int year = YearOf(Crop.FirstDay);
     return {DateToDayNumber(1, 1, year), std::max(DateToDayNumber(31, 12, year), Crop.LastDay)};
+}
+
+RunClimate ClimateInUse() {
+    RunClimate c;
+    c.InUse = FileInUse(ClimFile);
+    c.FileFull = c.InUse ? rt::Trim(ClimFileFull) : std::string(NoFileName);
+    c.WithoutYears = c.InUse && NoYear();
+    c.DataSet = FileInUse(ClimDataSetName);
+    c.StartYear = ClimRecord.PeriodStartYear;
+    c.FirstDay = ClimRecord.PeriodStartDayNumber;
+    c.LastDay = ClimRecord.PeriodEndDayNumber;
+    return c;
+}
+
+bool SameClimateFile(const std::string& A, const std::string& B) {
+    const std::string a = rt::Trim(A), b = rt::Trim(B);
+    const bool inUseA = FileInUse(rt::ExtractFileName(a)), inUseB = FileInUse(rt::ExtractFileName(b));
+    return inUseA == inUseB && (!inUseA || a == b);
+}
+
+OnRunClimate::OnRunClimate(const std::string& ClimateFileFull) {
+    const std::string inUse = FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName);
+    if (SameClimateFile(ClimateFileFull, inUse)) return;
+    kept_.emplace();
+    const std::string full = rt::Trim(ClimateFileFull), name = rt::ExtractFileName(full);
+    ClimFile = FileInUse(name) ? name : std::string(NoFileName);
+    ClimFileFull = FileInUse(name) ? full : std::string(NoFileName);
+    try {
+        LoadProjectClimate();
+    } catch (...) {
+        kept_->Restore();
+        throw;
+    }
+}
+
+OnRunClimate::~OnRunClimate() {
+    if (kept_) kept_->Restore();
+}
+
+RunClimate ClimateOfRun(const std::string& ClimateFileFull) {
+    const OnRunClimate on(ClimateFileFull);
+    return ClimateInUse();
+}
+
+int OnsetYearOnClimate(int Day, int Month) {
+    const int year = ClimRecord.PeriodStartYear;
+    if (year == 1901) return 1901;
+    return DateToDayNumber(Day, Month, year) < ClimRecord.PeriodStartDayNumber ? year + 1 : year;
 }
 
 bool SimulationPeriodFits(const RunPeriod& Sim, const RunPeriod& Crop) {
@@ -276,6 +331,209 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
         sim.push_back(p);
     }
     return sim;
+}
+
+int StartAfter(const RunPeriod& Before, const RunPeriod& Growing, const SimulationChoices& c) {
+    const int after = Before.LastDay + 1;
+    int first = Growing.FirstDay;
+    if (c.Next == NextRunStart::Link) {
+        first = after;
+    } else if (c.Next == NextRunStart::Date) {
+        first = DateToDayNumber(c.NextDay, c.NextMonth, YearOf(Before.LastDay));
+        if (first < after) first = DateToDayNumber(c.NextDay, c.NextMonth, YearOf(Before.LastDay) + 1);
+    }
+    return std::min(first, Growing.FirstDay);
+}
+
+std::optional<RunPeriod> PatternOfHeldRuns(const std::vector<HeldRun>& Held, const RunPeriod& Growing,
+                                           const RunClimate& Climate) {
+    if (Held.size() < 2) return std::nullopt;
+    const auto dayMonth = [](int DayNr) {
+        int d = 0, m = 0;
+        DayMonthOf(DayNr, d, m);
+        return std::array<int, 2>{d, m};
+    };
+    const RunDayNumbers& first = Held.front().Days;
+    bool sameDays = true, sameDates = true;
+    for (size_t i = 1; i < Held.size(); ++i) {
+        const RunDayNumbers& r = Held[i].Days;
+        sameDays = sameDays && r.FirstCropDay - r.FirstSimDay == first.FirstCropDay - first.FirstSimDay &&
+                   r.LastSimDay - r.LastCropDay == first.LastSimDay - first.LastCropDay;
+        const int year = YearOf(r.FirstCropDay), firstYear = YearOf(first.FirstCropDay);
+        sameDates = sameDates && dayMonth(r.FirstSimDay) == dayMonth(first.FirstSimDay) &&
+                    dayMonth(r.LastSimDay) == dayMonth(first.LastSimDay) &&
+                    YearOf(r.FirstSimDay) - year == YearOf(first.FirstSimDay) - firstYear &&
+                    YearOf(r.LastSimDay) - year == YearOf(first.LastSimDay) - firstYear;
+    }
+    RunPeriod p = Growing;
+    if (sameDays) {
+        p.FirstDay = Growing.FirstDay - (first.FirstCropDay - first.FirstSimDay);
+        p.LastDay = Growing.LastDay + (first.LastSimDay - first.LastCropDay);
+    } else if (sameDates) {
+        const int years = YearOf(Growing.FirstDay) - YearOf(first.FirstCropDay);
+        p.FirstDay = MovedByYears(first.FirstSimDay, years);
+        p.LastDay = MovedByYears(first.LastSimDay, years);
+    } else {
+        return std::nullopt;
+    }
+    if (Climate.InUse && !Climate.WithoutYears) {
+        p.FirstDay = std::max(p.FirstDay, Climate.FirstDay);
+        p.LastDay = std::min(p.LastDay, Climate.LastDay);
+    }
+    p.FirstDay = std::min(p.FirstDay, Growing.FirstDay);
+    p.LastDay = std::max(p.LastDay, Growing.LastDay);
+    return p;
+}
+
+void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
+                              std::vector<RunPeriod>& Sim) {
+    const size_t held = std::min({Sim.size(), Growing.size(), Held.size()});
+    for (size_t i = 0; i < held; ++i) {
+        const RunDayNumbers& own = Held[i].Days;
+        DayRange days = RunClimateDays(Growing[i], Held[i].Climate);
+        // A typical year's weather is every year's: a run whose crop stays where it was keeps the days its
+        // simulation had, those after the crop's year (a fallow into the next winter) too.
+        if (Held[i].Climate.WithoutYears && Growing[i].FirstDay == own.FirstCropDay &&
+            Growing[i].LastDay == own.LastCropDay) {
+            days.First = std::min(days.First, own.FirstSimDay);
+            days.Last = std::max(days.Last, own.LastSimDay);
+        }
+        const int first = std::max(Growing[i].FirstDay - (own.FirstCropDay - own.FirstSimDay), days.First);
+        const int last = std::min(Growing[i].LastDay + (own.LastSimDay - own.LastCropDay), days.Last);
+        Sim[i].FirstDay = std::min(first, Growing[i].FirstDay);
+        Sim[i].LastDay = std::max(last, Growing[i].LastDay);
+    }
+}
+
+void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
+                            const SimulationChoices& c, const ChoicesMade& Made, const RunClimate& AddedOn,
+                            std::vector<RunPeriod>& Sim) {
+    std::vector<RunPeriod> own = Sim;
+    KeepOwnSimulationPeriods(Held, Growing, own);
+    const size_t held = std::min({Sim.size(), Growing.size(), Held.size()});
+    for (size_t i = 0; i < Sim.size() && i < Growing.size(); ++i) {
+        RunPeriod& p = Sim[i];
+        if (i == 0) {
+            if (!Made.Run1Start) p.FirstDay = own[0].FirstDay;
+            if (!Made.Run1End) p.LastDay = own[0].LastDay;
+            continue;
+        }
+        if (i < held) {
+            p.LastDay = own[i].LastDay;
+            const RunDayNumbers &days = Held[i].Days, &before = Held[i - 1].Days;
+            const bool linked = days.FirstSimDay == before.LastSimDay + 1;
+            // The choice for the next runs lays a run after the one before on one climate; a run linked to
+            // the run before follows its end whatever its climate, within the days its own holds.
+            const bool sameClimate = SameClimateFile(Held[i].Climate.FileFull, Held[i - 1].Climate.FileFull);
+            if (Made.NextStart && sameClimate)
+                p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
+            else if (linked && sameClimate)
+                p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
+            else if (linked)
+                p.FirstDay = std::max(
+                    std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
+                    std::min(RunClimateDays(Growing[i], Held[i].Climate).First, Growing[i].FirstDay));
+            else
+                p.FirstDay = own[i].FirstDay;
+            continue;
+        }
+        // A run added after the runs held.
+        const std::optional<RunPeriod> pattern =
+            Made.NextStart ? std::nullopt
+                           : PatternOfHeldRuns(std::vector<HeldRun>(Held.begin(), Held.begin() + held),
+                                               Growing[i], AddedOn);
+        if (pattern) {
+            p.FirstDay = pattern->FirstDay;
+            p.LastDay = pattern->LastDay;
+            if (p.FirstDay <= Sim[i - 1].LastDay)
+                p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
+        } else {
+            p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
+            p.LastDay = Growing[i].LastDay;
+        }
+    }
+}
+
+std::vector<RunPeriod> ComposedGrowingPeriods(GrowingSettings Settings, int& Asked) {
+    if (Settings.ProjectType == ProjectTypeSingleRun)
+        Settings.NrRuns = 1;
+    else if (Settings.Crop.CropKind == CropKindForage && FileInUse(ClimFile) && !Settings.RestartLifetime)
+        Settings.NrRuns = std::max(Settings.Lifetime - Settings.YearNrFirstRun + 1, 1);
+    Asked = Settings.NrRuns;
+    return ComputeGrowingPeriods(Settings).Runs;
+}
+
+std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change) {
+    std::vector<RunPeriod> runs;
+    if (Runs.empty()) return runs;
+    const RunClimate run1Climate = ClimateInUse();
+    const auto dated = [](const RunClimate& c) { return c.InUse && !c.WithoutYears; };
+    const auto inClimate = [&dated](const RunPeriod& p, const RunClimate& c) {
+        return !dated(c) || (p.FirstDay >= c.FirstDay && p.LastDay <= c.LastDay);
+    };
+    const int shift =
+        dated(run1Climate) ? YearOf(Change.Run1Sowing) - YearOf(Runs.front().Held.Days.FirstCropDay) : 0;
+    const bool exchanged = Change.Crop || Change.CalendarFileFull;
+    const size_t held = std::min(Runs.size(), static_cast<size_t>(std::max(Change.NrRuns, 0)));
+    for (size_t i = 0; i < held; ++i) {
+        const OwnRun& run = Runs[i];
+        const RunDayNumbers& own = run.Held.Days;
+        const RunClimate& climate = run.Held.Climate;
+        const bool onRun1Climate = SameClimateFile(climate.FileFull, run1Climate.FileFull);
+        if (!onRun1Climate && !exchanged) {
+            runs.push_back({own.FirstCropDay, own.LastCropDay, own.YearNr});
+            continue;
+        }
+        int sown = i == 0              ? Change.Run1Sowing
+                   : run.MovesWithRun1 ? MovedByYears(own.FirstCropDay, shift)
+                                       : own.FirstCropDay;
+        // Without years of the climate each run stays in the year the project gives it, run 1 in the year
+        // typed.
+        if (!dated(climate) && i > 0) sown = MovedByYears(sown, YearOf(own.FirstCropDay) - YearOf(sown));
+        const std::optional<CropFileHeader> crop = Change.Crop ? Change.Crop : run.Crop;
+        std::optional<RunPeriod> p;
+        if (crop && (run.Derived || exchanged)) {
+            OwnRunSettings s;
+            s.Crop = *crop;
+            s.CalendarFileFull = Change.CalendarFileFull ? *Change.CalendarFileFull : run.CalendarFileFull;
+            s.SowingDay = sown;
+            s.YearNr = own.YearNr;
+            const OnRunClimate on(climate.FileFull);
+            p = ComputeOwnGrowingPeriod(s);
+        } else {
+            // Days written apart from the crop's cycle keep their length.
+            p = RunPeriod{sown, sown + own.LastCropDay - own.FirstCropDay, own.YearNr};
+        }
+        if (!p || !inClimate(*p, climate)) return runs;
+        runs.push_back(*p);
+    }
+    const int added = Change.NrRuns - static_cast<int>(held);
+    if (added <= 0 || runs.empty()) return runs;
+
+    GrowingSettings s = Change.Added;
+    s.ProjectType = ProjectTypeSuccessiveYears;
+    s.NrRuns = added;
+    // A stand of the last run goes on in its next years; the runs asked are not cut by its lifetime.
+    s.YearNrFirstRun = s.Crop.CropKind == CropKindForage && Change.StandGoesOn ? runs.back().YearNr + 1 : 1;
+    s.Lifetime = std::max(s.Lifetime, s.YearNrFirstRun + added - 1);
+    // The runs added follow the simulation period that ends last, its days after harvest included (a run
+    // on a typical year may stand before station runs); without years of the climate they are laid in the
+    // years after it all the same.
+    const RunPeriod& lastRun = runs.back();
+    int lastDay = WithEndAfterStart(lastRun).LastDay;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const RunDayNumbers& own = Runs[i].Held.Days;
+        lastDay = std::max(lastDay, runs[i].LastDay + std::max(0, own.LastSimDay - own.LastCropDay));
+    }
+    s.Year = YearOf(lastDay);
+    const OnRunClimate on(Change.AddedOn.FileFull);
+    GrowingPeriods more = ComputeGrowingPeriods(s);
+    if (!more.Runs.empty() && more.Runs.front().FirstDay <= lastDay) {
+        ++s.Year;
+        more = ComputeGrowingPeriods(s);
+    }
+    runs.insert(runs.end(), more.Runs.begin(), more.Runs.end());
+    return runs;
 }
 
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,

@@ -1,8 +1,8 @@
 #pragma once
-// The run calendar of a project being composed: for every run the growing period of the crop and the
-// simulation period, kept inside the climate data of the shared state (ClimFile, ClimRecord and the
-// series). Window-less: the composer fills its period grids from these results and reads them back when
-// the project is written.
+// The run calendar of a project being composed or revised: for every run the growing period of the crop
+// and the simulation period, kept inside the climate data of the shared state (ClimFile, ClimRecord and the
+// series), or of the climate each run names. Window-less: the composer and the exchange and period window
+// fill their period grids from these results and read them back when the project is written.
 //
 // All dates are day numbers. A climate whose first year is 1901 has no year of its own: its weather is
 // the same every year. Run 1 is worked out in 1901 (a period that crosses the end of the year then ends
@@ -11,6 +11,7 @@
 // same weather in its own year, its end after its first day.
 #include "core/CropFile.h"
 #include "core/Global.h"
+#include "project_files/ProjectWorkFiles.h"
 #include "project_files/ProjectWriter.h"
 
 #include <optional>
@@ -129,6 +130,112 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 // written.
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
                             const std::vector<bool>& SharesSeason = {});
+
+// ---- Each run on its own climate ----
+// A project's runs may name climates of their own (a typical year beside a station's years, two stations
+// in turn): each run's days are read, held and worked out on the climate it names, never on another run's.
+
+// What the periods of a run take of its climate: whether it names a climate file, whether that climate has
+// no years of its own, and the days it holds.
+struct RunClimate {
+    std::string FileFull = NoFileName;
+    bool InUse = false;
+    bool WithoutYears = false;
+    bool DataSet = false; // its series give a period (else the days of any year)
+    int StartYear = 1901;
+    int FirstDay = 0, LastDay = 0;
+};
+// The climate of the shared state.
+RunClimate ClimateInUse();
+// Whether two climate file names (full, as a project's entries and the shared state give them) are one.
+bool SameClimateFile(const std::string& A, const std::string& B);
+// For as long as it lives, the shared state holds the climate file ClimateFileFull ("(None)": none) with
+// its series and period, loaded as a project run loads them; the whole state is given back after. The
+// climate in use asked again changes nothing. A climate that cannot be read raises rt::InOutError naming
+// the file, the state given back.
+class OnRunClimate {
+public:
+    explicit OnRunClimate(const std::string& ClimateFileFull);
+    ~OnRunClimate();
+    OnRunClimate(const OnRunClimate&) = delete;
+    OnRunClimate& operator=(const OnRunClimate&) = delete;
+
+private:
+    std::optional<SharedStateSnapshot> kept_;
+};
+// The climate a run names, the shared state left as it was.
+RunClimate ClimateOfRun(const std::string& ClimateFileFull);
+// The days of RunClimateDays on a run's own climate.
+DayRange RunClimateDays(RunPeriod Crop, const RunClimate& Climate);
+// The year of the onset of run 1 on a day and month, on the climate in use: the first year of the climate
+// that holds that day, 1901 on a climate without years or without a climate.
+int OnsetYearOnClimate(int Day, int Month);
+
+// A run of a project under revision as it was opened, and the climate it is worked out on (its own, or the
+// one chosen for every run once a climate is exchanged).
+struct HeldRun {
+    RunDayNumbers Days;
+    RunClimate Climate;
+};
+// What the user chose of the simulation periods since the window opened: run 1's start, run 1's end, how
+// the next runs start.
+struct ChoicesMade {
+    bool Run1Start = false, Run1End = false, NextStart = false;
+};
+// Where a run after the one before starts by the choice for the next runs: after the run before's
+// simulation period ends, at the latest on its own first day of growth.
+int StartAfter(const RunPeriod& Before, const RunPeriod& Growing, const SimulationChoices& Choices);
+// The simulation period of a run added after the runs held, on the climate Climate, as the runs held were
+// simulated when they all were alike (the same days before sowing and after harvest, or the same dates);
+// nullopt otherwise.
+std::optional<RunPeriod> PatternOfHeldRuns(const std::vector<HeldRun>& Held, const RunPeriod& Growing,
+                                           const RunClimate& Climate);
+// Each run held keeps the simulation period it was written with around its growing period (a month before
+// sowing, a fallow after harvest), within the days of its own climate.
+void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
+                              std::vector<RunPeriod>& Sim);
+// The simulation periods Sim that the choices give every run, brought back to the runs the choices were
+// made on: a choice applies to the runs it was made on and to the runs linked to them (each starting the
+// day after the run before ends); every other run held keeps its own. The choice for the next runs does not
+// start a run after a run on another climate. Runs added after the held ones follow them on AddedOn.
+void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
+                            const SimulationChoices& Choices, const ChoicesMade& Made,
+                            const RunClimate& AddedOn, std::vector<RunPeriod>& Sim);
+
+// One crop, calendar and onset laid over every run of a project under revision in successive years, as the
+// composer lays them, on the climate in use: a single run, the runs asked (Settings.NrRuns), or a stand
+// without restart over the years left of its lifetime. Asked: the runs the settings ask for.
+std::vector<RunPeriod> ComposedGrowingPeriods(GrowingSettings Settings, int& Asked);
+
+// A run held of a project whose runs differ, as its growing period is worked out again: its crop's header
+// (none when the file cannot be read), its calendar, and whether its days are those its crop and calendar
+// give on its climate (else they were written apart from them, and keep their length).
+struct OwnRun {
+    HeldRun Held;
+    std::optional<CropFileHeader> Crop;
+    std::string CalendarFileFull = NoFileName;
+    bool Derived = false;
+    bool MovesWithRun1 = true; // it was written on run 1's climate: it moves with run 1's year
+};
+// What changes the growing periods of runs of their own.
+struct OwnRunsChange {
+    int Run1Sowing = 0;                          // the onset of run 1 shown
+    int NrRuns = 1;                              // asked
+    std::optional<CropFileHeader> Crop;          // a crop chosen for every run
+    std::optional<std::string> CalendarFileFull; // a calendar chosen for every run ("(None)": none)
+    // Runs added after the runs held: the crop, calendar, onset and lifetime the window shows (Year and
+    // YearNrFirstRun are set here), on the climate AddedOn; StandGoesOn when the last run's stand is the crop
+    // chosen, so that it goes on in its next years.
+    GrowingSettings Added;
+    bool StandGoesOn = false;
+    RunClimate AddedOn;
+};
+// Each run held worked out from its own crop (or the one chosen), its own calendar (or the one chosen) and
+// its own sowing day, run 1 from Run1Sowing, each on its own climate: the runs on run 1's climate move with
+// run 1's year, so that they stay in their order; a run on another climate keeps its days until a crop or
+// calendar is chosen, then keeps its sowing day. Runs added follow the last one. The runs end at the first
+// run its climate does not hold. The climate in use is run 1's.
+std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change);
 
 // The climate the runs of a project are composed on: the series of the current climate file, or for each
 // missing series the text and the any-date record the program runs with, and the combined record.

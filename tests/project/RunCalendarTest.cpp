@@ -7,10 +7,12 @@
 #include "core/InitialSettings.h"
 #include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
+#include "support/TypicalYear.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,58 @@ TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {
         EXPECT_EQ(sim[1].FirstDay, k.Start2) << static_cast<int>(k.Next) << " " << k.Month;
         EXPECT_EQ(sim[1].LastDay, growing[1].LastDay);
     }
+}
+
+// A station run beside a run on a typical year, the station in use: the typical year's run is worked out on
+// its own climate, which leaves the climate in use as it was; a crop chosen for every run gives it that
+// crop's cycle in its own year; a choice for the next runs does not lay it after the station's run, while a
+// run linked to the run before follows its end.
+TEST_F(RunCalendar, EachRunIsWorkedOutOnTheClimateItNames) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    UseClimate("Wageningen.CLI");
+    const RunClimate station = ClimateInUse();
+    const RunClimate typical = ClimateOfRun(DataPath + "MeanYear.CLI");
+    EXPECT_TRUE(typical.WithoutYears);
+    EXPECT_FALSE(station.WithoutYears);
+    EXPECT_EQ(ClimFile, "Wageningen.CLI");
+    EXPECT_EQ(ClimRecord.PeriodStartDayNumber, station.FirstDay);
+    EXPECT_EQ(ClimateInUse().FileFull, station.FileFull);
+
+    const int may92 = DateToDayNumber(1, 5, 1992), may01 = DateToDayNumber(1, 5, 1901);
+    CropFileHeader crop;
+    ReadCropFileHeader(DataPath + "Generic.CRO", crop);
+    std::vector<OwnRun> runs = {
+        {{{1, may92, may92 + 124, may92, may92 + 124}, station}, crop, NoFileName, true},
+        {{{1, may01 - 30, may01 + 154, may01, may01 + 124}, typical}, crop, NoFileName, true, false}};
+    OwnRunsChange change;
+    change.Run1Sowing = may92 + 10;
+    change.NrRuns = 2;
+    std::vector<RunPeriod> growing = OwnGrowingPeriods(runs, change);
+    ASSERT_EQ(growing.size(), 2u);
+    EXPECT_EQ(growing[0], (RunPeriod{may92 + 10, may92 + 134, 1}));
+    EXPECT_EQ(growing[1], (RunPeriod{may01, may01 + 124, 1})) << "a run on another climate keeps its days";
+    CropFileHeader shorter = crop;
+    shorter.CycleLength = 100;
+    change.Crop = shorter;
+    growing = OwnGrowingPeriods(runs, change);
+    ASSERT_EQ(growing.size(), 2u);
+    EXPECT_EQ(growing[1], (RunPeriod{may01, may01 + 99, 1})) << "the crop chosen, in the run's own year";
+    EXPECT_EQ(ClimFile, "Wageningen.CLI");
+
+    // Run 2 on the typical year; then on the station, linked to run 1.
+    SimulationChoices c;
+    c.Next = NextRunStart::Link;
+    std::vector<HeldRun> held = {runs[0].Held, runs[1].Held};
+    std::vector<RunPeriod> sim = {{may92, may92 + 124, 1}, {may01, may01 + 124, 1}};
+    ScopeSimulationChoices(held, {sim[0], {may01, may01 + 124, 1}}, c, {false, false, true}, station, sim);
+    EXPECT_EQ(sim[1].FirstDay, may01 - 30) << "not laid after a run on another climate";
+    EXPECT_EQ(sim[1].LastDay, may01 + 154);
+    const int may93 = DateToDayNumber(1, 5, 1993);
+    held[1] = {{1, may92 + 125, may93 + 124, may93, may93 + 124}, station};
+    sim = {{may92, may92 + 140, 1}, {may93, may93 + 124, 1}};
+    ScopeSimulationChoices(held, {{may92, may92 + 124, 1}, {may93, may93 + 124, 1}}, c, {false, true, false},
+                           station, sim);
+    EXPECT_EQ(sim[1].FirstDay, may92 + 141) << "a linked run follows the end of the run before";
 }
 
 } // namespace

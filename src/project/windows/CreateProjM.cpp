@@ -724,11 +724,10 @@ void TCreateProjMMenu::ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit
 }
 
 void TCreateProjMMenu::ShowOnsetControls() {
-    int year = ClimRecord.PeriodStartYear;
-    const bool specificYear = year != 1901;
+    const bool specificYear = ClimRecord.PeriodStartYear != 1901;
     PanelYear1.Visible = specificYear;
     const int day = ComboCropDay.ItemIndex() + 1, month = ComboCropMonth.ItemIndex() + 1;
-    if (specificYear && DateToDayNumber(day, month, year) < ClimRecord.PeriodStartDayNumber) ++year;
+    const int year = OnsetYearOnClimate(day, month);
     FirstCropDay = DateToDayNumber(day, month, year);
     EditCropYear.SetText(rt::FormatInt(year, 6));
     FirstSimDay = FirstCropDay;

@@ -11,12 +11,14 @@
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "project_files/ProjectWorkFiles.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <tuple>
 
 TUpdateCCCform* UpdateCCCform = nullptr;
@@ -244,19 +246,16 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     EditCropYear.OnKeyDown = [this](ui::Control&, int& key) {
         if (key == ui::VK_RETURN) OnsetYearChanged();
     };
+    // A year stepped is a year typed: the simulation dates set apart from the crop move with it.
     SpinButtonCropYear.OnDownClick = [this](ui::Control&) {
         EditCropYear.SetText(
             rt::FormatInt(rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) - 1, 6));
-        ReadOnsetControls(FirstCropDay);
-        KeepSimulationStartBeforeGrowth();
-        MarkGrowingPeriodChanged();
+        OnsetYearChanged();
     };
     SpinButtonCropYear.OnUpClick = [this](ui::Control&) {
         EditCropYear.SetText(
             rt::FormatInt(rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) + 1, 6));
-        ReadOnsetControls(FirstCropDay);
-        KeepSimulationStartBeforeGrowth();
-        MarkGrowingPeriodChanged();
+        OnsetYearChanged();
     };
 
     const auto readNrRuns = [this] {
@@ -321,7 +320,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     RadioSim1endDate.OnClick = [this](ui::Control&) { SetSim1End(true); };
     const auto sim1Start = [this] {
         if (Activating || settingDates_) return;
-        run1StartChosen_ = true;
+        chosen_.Run1Start = true;
         if (ClimateLinkedToYears()) {
             FirstSimDay =
                 std::max(DateWithinMonth(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
@@ -351,7 +350,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     };
     const auto sim1End = [this] {
         if (Activating || settingDates_) return;
-        run1EndChosen_ = true;
+        chosen_.Run1End = true;
         const RunPeriod crop = Run1GrowingPeriod();
         int day = 0;
         if (ClimateLinkedToYears()) {
@@ -385,7 +384,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     for (ui::ComboBox* box : {&ComboSimiDay, &ComboSimiMonth})
         box->OnChange = [this](ui::Control&) {
             if (Activating || settingDates_) return;
-            nextStartChosen_ = true;
+            chosen_.NextStart = true;
             int day = 0;
             DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
             if (!ClimateLinkedToYears() && day > FirstCropDay) {
@@ -547,6 +546,45 @@ void TUpdateCCCform::RestoreStateAtOpening() {
 
 // ---------------------------------------------------------------------------------------------- Activation
 
+// Run 1's controls are read on run 1's climate: a project window showing a run on another climate (a station
+// run beside a typical year, the other of two stations) hands the window that run's climate, which is put
+// back on leaving unless a climate is chosen here.
+void TUpdateCCCform::TakeRun1Climate() {
+    shownClimate_ = ClimateInUse();
+    shownClimateFull_ = shownClimate_.FileFull;
+    onRun1Climate_ = false;
+    runClimates_.clear();
+    if (SingleRunProject) return;
+    std::map<std::string, RunClimate> read; // each climate is read once
+    for (const RunFiles& f : ProjectRunFiles) {
+        const std::string climate =
+            rt::Trim(f.ClimateFileFull.empty() ? shownClimateFull_ : f.ClimateFileFull);
+        auto it = read.find(climate);
+        if (it == read.end()) {
+            RunClimate c;
+            try {
+                c = ClimateOfRun(climate);
+            } catch (const rt::InOutError&) {
+                // A climate that cannot be read keeps its run's days; loading the run says why.
+                c = ClimateInUse();
+                c.FileFull = climate;
+            }
+            it = read.emplace(climate, c).first;
+        }
+        runClimates_.push_back(it->second);
+    }
+    if (runClimates_.empty() || SameClimateFile(runClimates_.front().FileFull, shownClimateFull_)) return;
+    const std::string run1 = runClimates_.front().FileFull, name = rt::ExtractFileName(run1);
+    ClimFile = FileInUse(name) ? name : std::string(NoFileName);
+    ClimFileFull = run1;
+    try {
+        LoadClimateForProject();
+        onRun1Climate_ = true;
+    } catch (const rt::InOutError&) {
+        stateAtOpening_->Restore();
+    }
+}
+
 void TUpdateCCCform::FormActivate(ui::Control&) {
     SetUpdateCCCCaptions();
     if (!newShowing_) return;
@@ -554,9 +592,11 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     Activating = true;
     runsCutToClimate_ = runsCutToLifetime_ = false;
     runsTyped_ = 0;
-    run1StartChosen_ = run1EndChosen_ = nextStartChosen_ = false;
+    chosen_ = {};
     stateAtOpening_.emplace();
-    ClimFileFullAtOpening = ClimFileFull;
+    SingleRunProject = rt::Trim(FileExtEdit.Text()) == "PRO";
+    TakeRun1Climate();
+    ClimFileFullAtOpening = FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName);
     CalendarFileFullAtOpening = CalendarFileFull;
     CropFileFullAtOpening = CropFileFull;
     NewCalendarFile = CalendarFile;
@@ -564,7 +604,6 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     NewCalendarDescription = CalendarDescription;
     NewCropFile = CropFile;
     NewCropFileFull = CropFileFull;
-    SingleRunProject = rt::Trim(FileExtEdit.Text()) == "PRO";
     NrRuns = SingleRunProject ? 1 : Simulation.RunCount;
 
     MultiplePanel.Visible = !SingleRunProject;
@@ -813,6 +852,11 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboB
     // Without a climate the runs lie in 1901; on a climate without years the hidden year holds the year
     // of the run (a rotation over typical years, a run dated by hand), which a new day and month keep.
     if (!FileInUse(ClimFile)) Year.SetText(rt::FormatInt(1901, 6));
+    // A typical year's runs lie in the years a project date takes, from the typical year itself on.
+    if (ClimateWithoutYears()) {
+        const int typed = rt::ParseInt(rt::Trim(Year.Text())).value_or(1901);
+        if (typed < 1901 || typed > 2099) Year.SetText(rt::FormatInt(std::clamp(typed, 1901, 2099), 6));
+    }
     int day = 0;
     DateControlsToDayNumber(Day, Month, Year, day);
     if (ClimateLinkedToYears() && day < ClimRecord.PeriodStartDayNumber) {
@@ -835,17 +879,18 @@ void TUpdateCCCform::ShowSimulationDate(ui::ComboBox& Day, ui::ComboBox& Month, 
     settingDates_ = keep;
 }
 
-// A start or end of a single run set on a date moves by the years its crop moved (a crop year typed), so
-// that the season keeps the time the user gave it before and after the crop; held to the climate.
+// Run 1's start, and the end of a single run, set on a date move by the years its crop moved (a crop year
+// typed), so that the season keeps the time the user gave it before and after the crop; held to the
+// climate.
 void TUpdateCCCform::MoveSimulationDatesWithCrop(int Years) {
-    if (Years == 0 || !(SingleRunProject || NrRuns == 1)) return;
+    if (Years == 0) return;
     RunPeriod crop = Run1GrowingPeriod();
     const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
     if (RadioSim1Date.Checked()) {
         FirstSimDay = sim.FirstDay;
         ShowSimulationDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
     }
-    if (RadioSim1endDate.Checked()) {
+    if ((SingleRunProject || NrRuns == 1) && RadioSim1endDate.Checked()) {
         LastSimDay = sim.LastDay;
         ShowSimulationDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
     }
@@ -868,12 +913,10 @@ void TUpdateCCCform::OnsetYearChanged() {
 }
 
 void TUpdateCCCform::DeriveOnsetFromClimate() {
-    int year = ClimRecord.PeriodStartYear;
     const bool linked = ClimateLinkedToYears();
     PanelYear1.Visible = linked && CropHeader.CropKind != CropKindForage;
     const int day = ComboCropDay.ItemIndex() + 1, month = ComboCropMonth.ItemIndex() + 1;
-    if (!linked) year = 1901;
-    if (linked && DateToDayNumber(day, month, year) < ClimRecord.PeriodStartDayNumber) ++year;
+    int year = OnsetYearOnClimate(day, month);
     // Runs of their own stay in their years where the new data hold run 1's sowing day, as its copy does.
     if (linked && OwnRuns() && FirstCropDay >= ClimRecord.PeriodStartDayNumber &&
         FirstCropDay <= ClimRecord.PeriodEndDayNumber)
@@ -976,9 +1019,9 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
     std::vector<RunPeriod> sim = ComputeSimulationPeriods(
         growing, c, SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears);
     // Until the crop is exchanged every run has its own simulation period, which only a choice made on it
-    // or on the run it is linked to changes.
-    if (!SingleRunProject && NewCropFileFull == CropFileFullAtOpening)
-        ScopeSimulationChoices(growing, c, sim);
+    // or on the run it is linked to changes; runs on climates of their own keep theirs whatever the crop.
+    if (!SingleRunProject && (NewCropFileFull == CropFileFullAtOpening || OwnRuns()))
+        ScopeSimulationChoices(HeldRuns(), growing, c, chosen_, AddedRunsClimate(), sim);
     StringGridSimCalendarY.SetRowCount(StringGridCropCalendarY.RowCount());
     for (int r = 1; r <= static_cast<int>(sim.size()); ++r) {
         const RunPeriod& p = sim[static_cast<size_t>(r - 1)];
@@ -993,236 +1036,78 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
     DrawCalendar();
 }
 
-void TUpdateCCCform::KeepOwnSimulationPeriods(const std::vector<RunPeriod>& Growing,
-                                              std::vector<RunPeriod>& Sim) const {
-    const size_t held = std::min({Sim.size(), Growing.size(), runsAtOpening_.size()});
-    for (size_t i = 0; i < held; ++i) {
-        const RunDayNumbers& own = runsAtOpening_[i];
-        DayRange days = RunClimateDays(Growing[i]);
-        // A typical year's weather is every year's: a run whose crop stays where it was keeps the days its
-        // simulation had, those after the crop's year (a fallow into the next winter) too.
-        if (ClimateWithoutYears() && Growing[i].FirstDay == own.FirstCropDay &&
-            Growing[i].LastDay == own.LastCropDay) {
-            days.First = std::min(days.First, own.FirstSimDay);
-            days.Last = std::max(days.Last, own.LastSimDay);
-        }
-        const int first = std::max(Growing[i].FirstDay - (own.FirstCropDay - own.FirstSimDay), days.First);
-        const int last = std::min(Growing[i].LastDay + (own.LastSimDay - own.LastCropDay), days.Last);
-        Sim[i].FirstDay = std::min(first, Growing[i].FirstDay);
-        Sim[i].LastDay = std::max(last, Growing[i].LastDay);
-    }
-}
-
 // The window's crop, calendar and onset laid over every run in successive years, as the composer lays them.
 std::vector<RunPeriod> TUpdateCCCform::ComposedGrowingPeriods(int& Asked) {
-    const bool climate = FileInUse(ClimFile);
-    const bool perennial = CropHeader.CropKind == CropKindForage;
     GrowingSettings s;
     s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
-    // The update window lays a stand without restart over the years left of its lifetime.
-    s.NrRuns = SingleRunProject                           ? 1
-               : perennial && climate && !RestartLifetime ? std::max(Lifetime - YearNrFirstRun + 1, 1)
-                                                          : NrRuns;
+    s.NrRuns = NrRuns;
     s.Crop = CropHeader;
     s.CalendarFileFull = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
-    s.Year = climate ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
+    s.Year = FileInUse(ClimFile) ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
     s.OnsetDay = ComboCropDay.ItemIndex() + 1;
     s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
     s.YearNrFirstRun = YearNrFirstRun;
     s.Lifetime = std::max(Lifetime, 1);
     s.RestartLifetime = RestartLifetime;
-    Asked = s.NrRuns;
-    return ComputeGrowingPeriods(s).Runs;
-}
-
-void TUpdateCCCform::ScopeSimulationChoices(const std::vector<RunPeriod>& Growing, const SimulationChoices& c,
-                                            std::vector<RunPeriod>& Sim) const {
-    std::vector<RunPeriod> own = Sim;
-    KeepOwnSimulationPeriods(Growing, own);
-    const size_t held = std::min({Sim.size(), Growing.size(), runsAtOpening_.size()});
-    // A run on another climate lies in years this climate may not hold: its days stay as they are.
-    for (size_t i = 0; i < held; ++i)
-        if (OnOtherClimate(i)) {
-            own[i].FirstDay = runsAtOpening_[i].FirstSimDay;
-            own[i].LastDay = runsAtOpening_[i].LastSimDay;
-        }
-    for (size_t i = 0; i < Sim.size() && i < Growing.size(); ++i) {
-        RunPeriod& p = Sim[i];
-        if (i == 0) {
-            if (!run1StartChosen_) p.FirstDay = own[0].FirstDay;
-            if (!run1EndChosen_) p.LastDay = own[0].LastDay;
-            continue;
-        }
-        if (i < held) {
-            p.LastDay = own[i].LastDay;
-            const bool linked = runsAtOpening_[i].FirstSimDay == runsAtOpening_[i - 1].LastSimDay + 1;
-            if (nextStartChosen_ && !ClimateDiffersFromRunBefore(i))
-                p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
-            else if (linked)
-                p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
-            else
-                p.FirstDay = own[i].FirstDay;
-            continue;
-        }
-        // A run added after the runs held.
-        const std::optional<RunPeriod> pattern =
-            nextStartChosen_ ? std::nullopt : PatternOfHeldRuns(Growing[i]);
-        if (pattern) {
-            p.FirstDay = pattern->FirstDay;
-            p.LastDay = pattern->LastDay;
-            if (p.FirstDay <= Sim[i - 1].LastDay)
-                p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
-        } else {
-            p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
-            p.LastDay = Growing[i].LastDay;
-        }
-    }
-}
-
-int TUpdateCCCform::StartAfter(const RunPeriod& Before, const RunPeriod& Growing,
-                               const SimulationChoices& c) {
-    const int after = Before.LastDay + 1;
-    int first = Growing.FirstDay;
-    if (c.Next == NextRunStart::Link) {
-        first = after;
-    } else if (c.Next == NextRunStart::Date) {
-        first = DateToDayNumber(c.NextDay, c.NextMonth, YearOfDay(Before.LastDay));
-        if (first < after) first = DateToDayNumber(c.NextDay, c.NextMonth, YearOfDay(Before.LastDay) + 1);
-    }
-    return std::min(first, Growing.FirstDay);
-}
-
-std::optional<RunPeriod> TUpdateCCCform::PatternOfHeldRuns(const RunPeriod& Growing) const {
-    const size_t held = std::min(runsAtOpening_.size(), static_cast<size_t>(std::max(NrRuns, 0)));
-    if (held < 2) return std::nullopt;
-    const auto dayMonth = [](int DayNr) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(DayNr, d, m, y);
-        return std::array<int, 2>{d, m};
-    };
-    const RunDayNumbers& first = runsAtOpening_.front();
-    bool sameDays = true, sameDates = true;
-    for (size_t i = 1; i < held; ++i) {
-        const RunDayNumbers& r = runsAtOpening_[i];
-        sameDays = sameDays && r.FirstCropDay - r.FirstSimDay == first.FirstCropDay - first.FirstSimDay &&
-                   r.LastSimDay - r.LastCropDay == first.LastSimDay - first.LastCropDay;
-        const int year = YearOfDay(r.FirstCropDay), firstYear = YearOfDay(first.FirstCropDay);
-        sameDates = sameDates && dayMonth(r.FirstSimDay) == dayMonth(first.FirstSimDay) &&
-                    dayMonth(r.LastSimDay) == dayMonth(first.LastSimDay) &&
-                    YearOfDay(r.FirstSimDay) - year == YearOfDay(first.FirstSimDay) - firstYear &&
-                    YearOfDay(r.LastSimDay) - year == YearOfDay(first.LastSimDay) - firstYear;
-    }
-    RunPeriod p = Growing;
-    if (sameDays) {
-        p.FirstDay = Growing.FirstDay - (first.FirstCropDay - first.FirstSimDay);
-        p.LastDay = Growing.LastDay + (first.LastSimDay - first.LastCropDay);
-    } else if (sameDates) {
-        const int years = YearOfDay(Growing.FirstDay) - YearOfDay(first.FirstCropDay);
-        p.FirstDay = MovedByYears(first.FirstSimDay, years);
-        p.LastDay = MovedByYears(first.LastSimDay, years);
-    } else {
-        return std::nullopt;
-    }
-    if (ClimateLinkedToYears()) {
-        p.FirstDay = std::max(p.FirstDay, ClimRecord.PeriodStartDayNumber);
-        p.LastDay = std::min(p.LastDay, ClimRecord.PeriodEndDayNumber);
-    }
-    p.FirstDay = std::min(p.FirstDay, Growing.FirstDay);
-    p.LastDay = std::max(p.LastDay, Growing.LastDay);
-    return p;
-}
-
-bool TUpdateCCCform::ClimateDiffersFromRunBefore(size_t Run) const {
-    if (Run == 0 || Run >= ProjectRunFiles.size() || ClimFileFull != ClimFileFullAtOpening) return false;
-    return rt::Trim(ProjectRunFiles[Run].ClimateFileFull) !=
-           rt::Trim(ProjectRunFiles[Run - 1].ClimateFileFull);
+    return ::ComposedGrowingPeriods(s, Asked);
 }
 
 bool TUpdateCCCform::OnOtherClimate(size_t Run) const {
-    if (Run >= ProjectRunFiles.size() || ProjectRunFiles[Run].ClimateFileFull.empty()) return false;
-    return ClimFileFull == ClimFileFullAtOpening &&
-           rt::Trim(ProjectRunFiles[Run].ClimateFileFull) != rt::Trim(ClimFileFullAtOpening);
+    if (Run >= runClimates_.size() || ClimateExchanged()) return false;
+    return !SameClimateFile(runClimates_[Run].FileFull, ClimFileFullAtOpening);
 }
 
-// Each run held worked out from its own crop, its own calendar (or the one chosen here for every run) and
-// its own sowing day, run 1 from the onset shown; the runs move with the year of run 1, so that they stay
-// in their order; a run written on another climate keeps its days. Runs added follow the last one with the
-// window's crop and calendar. Only the climate ends the runs before the number asked.
-std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
-    Asked = NrRuns;
-    const bool years = ClimateLinkedToYears();
-    const bool calendarExchanged = NewCalendarFileFull != CalendarFileFullAtOpening;
-    const int shift = years ? YearOfDay(FirstCropDay) - YearOfDay(runsAtOpening_.front().FirstCropDay) : 0;
-    const auto inClimate = [years](const RunPeriod& p) {
-        return !years ||
-               (p.FirstDay >= ClimRecord.PeriodStartDayNumber && p.LastDay <= ClimRecord.PeriodEndDayNumber);
-    };
-    std::vector<RunPeriod> runs;
-    const int held = std::min(NrRuns, static_cast<int>(runsAtOpening_.size()));
-    for (int r = 1; r <= held; ++r) {
-        const size_t i = static_cast<size_t>(r - 1);
-        const RunDayNumbers& own = runsAtOpening_[i];
-        if (OnOtherClimate(i)) {
-            runs.push_back({own.FirstCropDay, own.LastCropDay, own.YearNr});
-            continue;
-        }
-        int sown = r == 1 ? FirstCropDay : MovedByYears(own.FirstCropDay, shift);
-        // Without years of the climate each run stays in the year the project gives it.
-        if (!years) sown = MovedByYears(sown, YearOfDay(own.FirstCropDay) - YearOfDay(sown));
-        std::optional<RunPeriod> p;
-        if (runCrops_[i] && (runsDerivedAtOpening_[i] || calendarExchanged)) {
-            OwnRunSettings s;
-            s.Crop = *runCrops_[i];
-            s.CalendarFileFull = calendarExchanged ? (FileInUse(NewCalendarFile) ? NewCalendarFileFull
-                                                                                 : std::string(NoFileName))
-                                                   : ProjectRunFiles[i].CalendarFileFull;
-            s.SowingDay = sown;
-            s.YearNr = own.YearNr;
-            p = ComputeOwnGrowingPeriod(s);
-        } else {
-            // Days written apart from the crop's cycle keep their length.
-            p = RunPeriod{sown, sown + own.LastCropDay - own.FirstCropDay, own.YearNr};
-        }
-        if (!p || !inClimate(*p)) return runs;
-        runs.push_back(*p);
-    }
-    const int added = NrRuns - held;
-    if (added <= 0 || runs.empty()) return runs;
+bool TUpdateCCCform::RunsOnOwnClimates() const {
+    for (size_t i = 0; i < runsAtOpening_.size(); ++i)
+        if (OnOtherClimate(i)) return true;
+    return false;
+}
 
-    GrowingSettings s;
-    s.ProjectType = ProjectTypeSuccessiveYears;
-    s.NrRuns = added;
-    s.Crop = CropHeader;
-    s.CalendarFileFull = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
-    s.OnsetDay = ComboCropDay.ItemIndex() + 1;
-    s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
-    // A stand of the last run goes on in its next years; the runs asked are not cut by its lifetime.
-    const RunFiles& lastFiles = ProjectRunFiles[static_cast<size_t>(held - 1)];
-    s.YearNrFirstRun = CropHeader.CropKind == CropKindForage && lastFiles.CropFile == NewCropFile
-                           ? runs.back().YearNr + 1
-                           : 1;
-    s.Lifetime = std::max(Lifetime, s.YearNrFirstRun + added - 1);
-    // The runs added follow the simulation period that ends last, its days after harvest included (a run
-    // on a typical year may stand before station runs); without years of the climate they are laid in the
-    // years after it all the same.
-    const RunPeriod& lastRun = runs.back();
-    int lastDay = lastRun.LastDay < lastRun.FirstDay ? MovedByYears(lastRun.LastDay, 1) : lastRun.LastDay;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const RunDayNumbers& own = runsAtOpening_[i];
-        lastDay = std::max(lastDay, runs[i].LastDay + std::max(0, own.LastSimDay - own.LastCropDay));
-    }
-    s.Year = YearOfDay(lastDay);
-    GrowingPeriods more = ComputeGrowingPeriods(s);
-    if (!more.Runs.empty() && more.Runs.front().FirstDay <= lastDay) {
-        ++s.Year;
-        more = ComputeGrowingPeriods(s);
-    }
-    runs.insert(runs.end(), more.Runs.begin(), more.Runs.end());
+bool TUpdateCCCform::ClimateExchanged() const {
+    return !SameClimateFile(FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName),
+                            ClimFileFullAtOpening);
+}
+
+std::vector<HeldRun> TUpdateCCCform::HeldRuns() const {
+    const size_t held = std::min(runsAtOpening_.size(), static_cast<size_t>(std::max(NrRuns, 0)));
+    const RunClimate window = ClimateInUse();
+    std::vector<HeldRun> runs;
+    for (size_t i = 0; i < held; ++i)
+        runs.push_back({runsAtOpening_[i], OnOtherClimate(i) ? runClimates_[i] : window});
     return runs;
 }
 
+std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
+    Asked = NrRuns;
+    std::vector<OwnRun> runs;
+    const std::vector<HeldRun> held = HeldRuns();
+    for (size_t i = 0; i < held.size(); ++i)
+        runs.push_back({held[i], runCrops_[i], ProjectRunFiles[i].CalendarFileFull, runsDerivedAtOpening_[i],
+                        SameClimateFile(runClimates_.at(i).FileFull, runClimates_.front().FileFull)});
+    OwnRunsChange c;
+    c.Run1Sowing = FirstCropDay;
+    c.NrRuns = NrRuns;
+    const std::string calendar = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
+    if (NewCropFileFull != CropFileFullAtOpening) c.Crop = CropHeader;
+    if (NewCalendarFileFull != CalendarFileFullAtOpening) c.CalendarFileFull = calendar;
+    c.Added.Crop = CropHeader;
+    c.Added.CalendarFileFull = calendar;
+    c.Added.OnsetDay = ComboCropDay.ItemIndex() + 1;
+    c.Added.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
+    c.Added.Lifetime = Lifetime;
+    if (!held.empty()) c.StandGoesOn = ProjectRunFiles[held.size() - 1].CropFile == NewCropFile;
+    c.AddedOn = AddedRunsClimate();
+    return ::OwnGrowingPeriods(runs, c);
+}
+
+// Runs added take the climate of the shared state when they are written: the one chosen here, else the shown
+// run's.
+RunClimate TUpdateCCCform::AddedRunsClimate() const {
+    return onRun1Climate_ && !ClimateExchanged() ? shownClimate_ : ClimateInUse();
+}
+
 bool TUpdateCCCform::OwnRuns() const {
-    return runsDiffer_ && NewCropFileFull == CropFileFullAtOpening;
+    return runsDiffer_ && (NewCropFileFull == CropFileFullAtOpening || RunsOnOwnClimates());
 }
 
 // The runs differ when they name other crops or calendars, or hold days that the window's crop, calendar
@@ -1245,6 +1130,7 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
                 CropFileHeader h;
                 ReadCropFileHeader(f.CropFileFull, h);
                 header = h;
+                const OnRunClimate on(i < runClimates_.size() ? runClimates_[i].FileFull : ClimFileFull);
                 const std::optional<RunPeriod> p =
                     ComputeOwnGrowingPeriod({h, f.CalendarFileFull, own.FirstCropDay, own.YearNr});
                 derived = p && p->FirstDay == own.FirstCropDay && p->LastDay == own.LastCropDay;
@@ -1258,7 +1144,11 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
             f.CalendarFileFull != ProjectRunFiles[0].CalendarFileFull)
             runsDiffer_ = true;
     }
-    if (runsDiffer_) return;
+    // Runs on climates of their own are worked out each on its own, never laid over run 1's years.
+    if (runsDiffer_ || RunsOnOwnClimates()) {
+        runsDiffer_ = true;
+        return;
+    }
     int asked = 0;
     std::vector<RunPeriod> composed;
     try {
@@ -1279,7 +1169,7 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
 }
 
 void TUpdateCCCform::SetSim1Start(bool OnDate) {
-    if (!Activating) run1StartChosen_ = true;
+    if (!Activating) chosen_.Run1Start = true;
     ComboSim1Day.Visible = ComboSim1Month.Visible = OnDate;
     EditSim1Year.Visible = OnDate && ClimateLinkedToYears();
     if (OnDate)
@@ -1291,7 +1181,7 @@ void TUpdateCCCform::SetSim1Start(bool OnDate) {
 }
 
 void TUpdateCCCform::SetSim1End(bool OnDate) {
-    if (!Activating) run1EndChosen_ = true;
+    if (!Activating) chosen_.Run1End = true;
     ComboSim1endDay.Visible = ComboSim1endMonth.Visible = OnDate;
     EditSim1endYear.Visible = OnDate && ClimateLinkedToYears();
     if (OnDate) ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
@@ -1301,7 +1191,7 @@ void TUpdateCCCform::SetSim1End(bool OnDate) {
 
 void TUpdateCCCform::SetNextStart(ui::RadioButton& Choice) {
     if (!Choice.Checked()) return;
-    if (!Activating) nextStartChosen_ = true;
+    if (!Activating) chosen_.NextStart = true;
     const bool onDate = &Choice == &RadioSimiDate;
     ComboSimiDay.Visible = ComboSimiMonth.Visible = onDate;
     if (!Activating) {
@@ -1370,7 +1260,12 @@ bool TUpdateCCCform::DayNumbersChanged() {
 void TUpdateCCCform::WriteDayNumbers(int Runs) {
     std::vector<RunDayNumbers> runs = GridDayNumbers();
     runs.resize(static_cast<size_t>(std::max(Runs, 0)));
-    WriteDayNumbersFile(DayNumbersFileFull(), runs);
+    // Each run's dates are written as its own climate gives them.
+    std::vector<RunClimate> climates;
+    for (const HeldRun& r : HeldRuns())
+        climates.push_back(r.Climate);
+    climates.resize(runs.size(), AddedRunsClimate());
+    WriteDayNumbersFile(DayNumbersFileFull(), runs, climates);
 }
 
 bool TUpdateCCCform::Leave(bool Save) {
@@ -1393,6 +1288,9 @@ bool TUpdateCCCform::Leave(bool Save) {
         }
         WriteDayNumbers(NrRuns);
         DialogAccepted = true;
+        ClimateTakenByEveryRun = ClimateExchanged();
+        // Run 1's climate was taken only to read its controls: the shown run's climate is given back.
+        if (onRun1Climate_ && !ClimateTakenByEveryRun) RestoreStateAtOpening();
         CalendarFile = NewCalendarFile;
         CalendarFileFull = NewCalendarFileFull;
         CalendarDescription = NewCalendarDescription;
@@ -1402,6 +1300,7 @@ bool TUpdateCCCform::Leave(bool Save) {
         if (!SingleRunProject) CheckBoxKeep.SetChecked(RadioIniLink.Checked());
     } else {
         DialogAccepted = false;
+        ClimateTakenByEveryRun = false;
         RestoreStateAtOpening();
     }
     CloseCheckPending = false;

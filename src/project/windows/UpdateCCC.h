@@ -191,6 +191,10 @@ public:
     void MarkGrowingPeriodChanged();
     // Whether the window's choices differ from those it opened with.
     bool DayNumbersChanged();
+    // A climate was chosen here for every run (run 1's own climate included, when another run was shown).
+    bool ClimateExchanged() const;
+    // Set on leaving: the climate chosen goes into every run, even one the shown run already names.
+    bool ClimateTakenByEveryRun = false;
     void WriteDayNumbers(int Runs);
 
     void FormActivate(ui::Control& sender);
@@ -253,28 +257,26 @@ private:
     std::vector<RunDayNumbers> runsAtOpening_;
     std::vector<std::optional<CropFileHeader>> runCrops_;
     std::vector<bool> runsDerivedAtOpening_;
-    // What the user chose of the simulation periods since the window opened: run 1's start, run 1's end,
-    // how the next runs start. A choice applies to the runs it was made on and to the runs linked to them
-    // (each starting the day after the run before ends); every other run of its own keeps the simulation
-    // period it was written with around its growing period (a month before sowing, a fallow after
-    // harvest), whatever the choices that run 1 and 2 suggest.
-    bool run1StartChosen_ = false, run1EndChosen_ = false, nextStartChosen_ = false;
-    void KeepOwnSimulationPeriods(const std::vector<RunPeriod>& Growing, std::vector<RunPeriod>& Sim) const;
-    void ScopeSimulationChoices(const std::vector<RunPeriod>& Growing, const SimulationChoices& Choices,
-                                std::vector<RunPeriod>& Sim) const;
-    // Where a run after the one before starts by the choice for the next runs: after the run before's
-    // simulation period ends, at the latest on its own first day of growth.
-    static int StartAfter(const RunPeriod& Before, const RunPeriod& Growing,
-                          const SimulationChoices& Choices);
-    // The simulation period of a run added after the runs held, as the runs held were simulated when they
-    // all were alike (the same days before sowing and after harvest, or the same dates); nullopt otherwise.
-    std::optional<RunPeriod> PatternOfHeldRuns(const RunPeriod& Growing) const;
-    // The run was written on another climate than the window's, and the climate is not exchanged: its days
-    // are kept as they are.
+    // What the user chose of the simulation periods since the window opened. A choice applies to the runs
+    // it was made on and to the runs linked to them; every other run of its own keeps the simulation period
+    // it was written with around its growing period.
+    ChoicesMade chosen_;
+    // Each run as the window opened and the climate it is worked out on: its own until a climate is chosen
+    // here for every run. Runs added are worked out on the climate they will be written with: the one chosen
+    // here, else the shown run's.
+    std::vector<HeldRun> HeldRuns() const;
+    std::vector<RunClimate> runClimates_;
+    RunClimate AddedRunsClimate() const;
+    // The run was written on another climate than run 1's, and the climate is not exchanged.
     bool OnOtherClimate(size_t Run) const;
-    // The run and the run before were written on climates of their own (a typical year beside the
-    // station's years): the choice for the next runs does not start one after the other.
-    bool ClimateDiffersFromRunBefore(size_t Run) const;
+    // Runs on climates of their own keep them, and each its own crop's days, whatever the crop chosen.
+    bool RunsOnOwnClimates() const;
+    // The window reads run 1's controls on run 1's climate, whichever run the project window shows: the
+    // climate of the shown run is put back when the window is left without a climate chosen.
+    std::string shownClimateFull_;
+    RunClimate shownClimate_;
+    bool onRun1Climate_ = false;
+    void TakeRun1Climate();
     // Each run keeps its own crop, calendar and sowing day while the crop is not exchanged.
     bool OwnRuns() const;
     void FindWhetherRunsDiffer();

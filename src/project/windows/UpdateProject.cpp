@@ -993,7 +993,10 @@ void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
                 ShowRefusal(*refused);
             }
         } else {
-            Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, ExchangedSince(shownBefore));
+            ExchangedFiles exchanged = ExchangedSince(shownBefore);
+            // A climate chosen for every run goes into every run, even when the shown run named it.
+            exchanged.Climate = exchanged.Climate || x.ClimateTakenByEveryRun;
+            Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns, exchanged);
             Work.ShownRun = 1;
             EditNri.SetText(rt::FormatInt(1, 8));
             RaiseIfRefused(LoadRunOfProject(Work.CopyAFileFull, 1));

@@ -13,9 +13,13 @@
 #include "core/Project.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SelectSimple.h"
+#include "engine/SeasonRunner.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
 #include "project_files/ProjectLoading.h"
+#include "project_files/ProjectWorkFiles.h"
+#include "project_files/RunCalendar.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "support/ConfirmAnswer.h"
@@ -84,6 +88,14 @@ protected:
         folder.Write("DATA/Other.CLI", folder.Read("DATA/Wageningen.CLI"));
         test::WriteTypicalYearClimate(folder, "MeanYear");
         folder.Write("DATA/MeanCopy.CLI", folder.Read("DATA/MeanYear.CLI"));
+        // A second station: its own climate file and series.
+        std::string cli = folder.Read("DATA/Wageningen.CLI");
+        for (size_t at = cli.find("Wageningen."); at != std::string::npos; at = cli.find("Wageningen.", at))
+            cli.replace(at, 10, "Hoorn");
+        folder.Write("DATA/Hoorn.CLI", cli);
+        for (const char* ext : {".Tnx", ".ETo", ".PLU"})
+            folder.Write(std::string("DATA/Hoorn") + ext, folder.Read(std::string("DATA/Wageningen") + ext));
+        folder.Write("DATA/Copy.CRO", folder.Read("DATA/Generic.CRO"));
     }
 
     static std::vector<RunSpec> Rotation() {
@@ -154,6 +166,35 @@ protected:
         return runs;
     }
 
+    // One crop sown on 1 May: 1992 at the example's station, 1994 at the second, 1995 at the first again.
+    static std::vector<RunSpec> TwoStationsInTurn() {
+        std::vector<RunSpec> runs;
+        for (int year : {1992, 1994, 1995}) {
+            const int first = DateToDayNumber(1, 5, year);
+            runs.push_back({"Generic.CRO", 1, first, first + 124, year == 1994 ? "Hoorn" : ""});
+        }
+        return runs;
+    }
+
+    // The season of every run of the saved project, run to its end: the number of seasons Run.OUT holds.
+    int SeasonsRun() {
+        LoadProjectForRunning(DataPath + "Wageningen.PRM");
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        runner.Continue(all);
+        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        runner.CloseOutputsForViewing();
+        int seasons = 0;
+        for (const std::string& line : test::SplitLines(rt::ReadWholeFile(SimulPath + "Run.OUT"))) {
+            const std::vector<std::string> t = test::Tokens(line);
+            if (t.size() >= 22 && rt::ParseInt(t[0]) && rt::ParseReal(t[4])) ++seasons;
+        }
+        runner.Close(false);
+        return seasons;
+    }
+
     // The example's run 1 (its soil, irrigation and groundwater) under each run's crop and days, without
     // initial conditions; loaded as the file selection loads it.
     void WriteAndLoad(const std::vector<RunSpec>& Runs) {
@@ -179,7 +220,10 @@ protected:
             b.LastCropDay = s.LastDay;
             b.FirstSimDay = s.FirstSimDay ? s.FirstSimDay : s.FirstDay;
             b.LastSimDay = s.LastSimDay ? s.LastSimDay : s.LastDay;
-            b.DayLines = ProjectDayLines(s.YearNr, b.FirstSimDay, b.LastSimDay, s.FirstDay, s.LastDay);
+            // Each run's dates as its own climate gives them, as the program writes them.
+            const ProjectRunEntry& climate = b[EntryClimate];
+            b.DayLines = DayLinesOnClimate({s.YearNr, b.FirstSimDay, b.LastSimDay, s.FirstDay, s.LastDay},
+                                           ClimateOfRun(climate.IsFile() ? climate.Full() : NoFileName));
             p.Runs.push_back(b);
         }
         WriteProjectFile(file, p);

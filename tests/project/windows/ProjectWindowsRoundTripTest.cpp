@@ -1,19 +1,27 @@
 // The round trip of the project windows: generated projects (dated and typical-year climates, a single run,
-// rotations, sowing-date studies over years or in one season, station runs beside a typical year; the
-// simulation periods on the growing periods, a month before sowing and a fallow after, whole years, linked
-// or not) worked in seeded sessions of the update window and the exchange and period windows it opens, as a
-// user works them: a run shown, the number of runs typed, run 1's sowing moved, run 1's simulation start set,
-// how the next runs start. After every session, for every run of the saved project: the simulation period
-// holds the growing period and lies within the run's climate (a typical year: one year and the crop's cycle
-// at most), the runs the user did not change keep their bytes, and the project loads and holds the days the
-// window showed. A failure names the seed and the session's steps.
+// rotations, sowing-date studies over years or in one season, station runs beside a typical year, two
+// stations in turn; the simulation periods on the growing periods, a month before sowing and a fallow after,
+// whole years, linked or not) worked in seeded sessions of the update window and the exchange and period
+// windows it opens, as a user works them: a run shown, the number of runs typed, run 1's sowing moved, its
+// crop year stepped, the crop exchanged, run 1's simulation start set, how the next runs start. After every
+// session, for every run of the saved project: the simulation period holds the growing period and lies
+// within the run's climate (a typical year: one year and the crop's cycle at most), the run keeps the
+// climate it names, the runs the user did not change keep their bytes, and the loader gives the run the days
+// the window showed; the state the windows leave is the loader's, the project display shows each run on the
+// climate it names, and every run runs its season. Across the sessions every control of the exchange and
+// period window, the update window and the project display is drawn. A failure names the seed and the
+// session's steps.
 #include "OwnRunsProject.h"
 
 #include "dialogs/SaveAsDialog.h"
 #include "project/windows/CreateProjM.h"
+#include "project/windows/ProjectCharact.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "project_files/ProjectWorkFiles.h"
+#include "support/ControlsDrawn.h"
+#include "support/DrawEveryControl.h"
 #include "support/RoundTrip.h"
+#include "support/StatesEqual.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +67,7 @@ protected:
     static Generated Generate(test::Dice& dice) {
         Generated g;
         bool oneSeason = false;
-        switch (dice.Int(0, 6)) {
+        switch (dice.Int(0, 7)) {
         case 0:
             g = {Rotation(), "rotation"};
             break;
@@ -86,10 +94,15 @@ protected:
             g = {{{"Generic.CRO", 1, DateToDayNumber(1, 5, 1992), DateToDayNumber(2, 9, 1992)}},
                  "a single run"};
             break;
-        default:
+        case 6:
             g = {StationBesideTypicalYear(), "station runs beside a typical year"};
             break;
+        default:
+            g = {TwoStationsInTurn(), "two stations in turn"};
+            break;
         }
+        const bool ownClimates =
+            std::any_of(g.runs.begin(), g.runs.end(), [](const RunSpec& r) { return *r.Climate != '\0'; });
         // The simulation periods around the growing periods.
         const int kind = dice.Int(0, 3);
         const char* kinds[] = {"on the growing periods", "a month before and a fallow after",
@@ -123,7 +136,7 @@ protected:
             if (link) r.FirstSimDay = std::min(r.FirstDay, prev.LastSimDay + 1);
         }
         // On a typical year the runs keep their years from 1901 on.
-        if (g.name.rfind("station", 0) != 0 && dice.Chance(30)) {
+        if (!ownClimates && dice.Chance(30)) {
             g.name += ", on a typical year";
             for (RunSpec& r : g.runs) {
                 for (int* day : {&r.FirstDay, &r.LastDay, &r.FirstSimDay, &r.LastSimDay})
@@ -142,10 +155,12 @@ struct Session {
     bool refusalAllowed = false;
     bool refused = false;
     bool saved = false;
+    int runsExpected = -1; // the runs the project keeps, when the session's choices say it (-1: any)
     std::vector<std::array<int, 4>> shown; // sim first, last, crop first, last of each run at Accept
 };
 
 TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds(60)) {
         test::Dice dice(seed);
         const Generated g = Generate(dice);
@@ -174,8 +189,10 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
             user.OnModal("UpdateCCCform", [&](ui::Form& f) {
                 auto& x = static_cast<TUpdateCCCform&>(f);
                 bool growing = false;
+                s.runsExpected = static_cast<int>(runs);
                 if (!periodWindow && runs > 1 && dice.Chance(50)) {
                     const int typed = std::max(1, static_cast<int>(runs) + dice.Int(-1, 2));
+                    s.runsExpected = typed;
                     s.steps += "; " + std::to_string(typed) + " runs typed";
                     x.EditNrRuns.SelectAll();
                     test::TypeInto(x.EditNrRuns, std::to_string(typed));
@@ -193,6 +210,58 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     // A season moved may come to overlap a run of its own.
                     s.refusalAllowed = true;
                     growing = true;
+                }
+                if (!periodWindow && dice.Chance(20)) {
+                    const std::string crops[] = {"Copy.CRO", "Winter.CRO", "Grass.CRO"};
+                    const std::string crop = crops[dice.Int(0, 2)];
+                    s.steps += "; crop exchanged for " + crop;
+                    x.CropButton.Click();
+                    PickCrop(crop);
+                    x.SelectFileButton.Click();
+                    // A longer crop or a stand's lifetime may leave fewer runs, and says why.
+                    s.runsExpected = -1;
+                    for (size_t i = 0; i < runs; ++i)
+                        s.changed.insert(i);
+                    s.refusalAllowed = true;
+                    growing = true;
+                }
+                if (!periodWindow && dice.Chance(20) && test::Reachable(x.SpinButtonCropYear)) {
+                    const bool on = dice.Chance(50);
+                    s.steps += on ? "; crop year on" : "; crop year back";
+                    on ? x.SpinButtonCropYear.ClickUp() : x.SpinButtonCropYear.ClickDown();
+                    // Runs on run 1's climate move with its year.
+                    s.changed.insert(0);
+                    for (size_t i = 1; i < runs; ++i)
+                        if (std::string(g.runs[i].Climate) == g.runs[0].Climate) s.changed.insert(i);
+                    s.refusalAllowed = true;
+                    growing = true;
+                }
+                if (dice.Chance(40)) {
+                    // Every control the user can reach, as a person tries them, in the window's order; at
+                    // times on a forage crop laid over every run, whose stand's year and lifetime it shows.
+                    s.steps += "; every control drawn";
+                    s.runsExpected = -1;
+                    if (!periodWindow && dice.Chance(40)) {
+                        s.steps += " on Grass.CRO";
+                        x.CropButton.Click();
+                        PickCrop("Grass.CRO");
+                        x.SelectFileButton.Click();
+                    }
+                    test::DrawReachable(x, dice, {});
+                    // A growing period changed hides the simulation and calendar pages until it is accepted:
+                    // then the person goes on there.
+                    if (x.GroupBoxAdjustGrow.Visible) {
+                        x.BitBtnAdjustGrow.Click();
+                        std::set<std::string> growing;
+                        for (const ui::Control* c : test::InputControls(x))
+                            if (test::detail::PathOf(*c).find("TabSheetGrow") != std::string::npos)
+                                growing.insert(c->Name);
+                        test::DrawReachable(x, dice, growing);
+                    }
+                    for (size_t i = 0; i < runs; ++i)
+                        s.changed.insert(i);
+                    s.refusalAllowed = true;
+                    growing = x.GroupBoxAdjustGrow.Visible;
                 }
                 if (growing) x.BitBtnAdjustGrow.Click();
                 if (dice.Chance(50) && test::Reachable(x.RadioSim1Date)) {
@@ -238,12 +307,26 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     x.BitBtnCancel.Click();
                 }
             });
-            ASSERT_TRUE((periodWindow ? w->UpdateButtonSim : w->UpdateButtonCCC).Click());
-            if (s.saved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE((periodWindow ? w->UpdateButtonSim : w->UpdateButtonCCC).Click())
+                << testing::PrintToString(user.MessageTexts());
+            // The update window's own controls: the runs shown, each kind's file given to every run, the
+            // calendar; the description typed.
+            const bool drawUpdate = dice.Chance(30);
+            if (drawUpdate) {
+                s.steps += "; update window drawn";
+                test::DrawReachable(*w, dice, {"EditDescription"});
+                ASSERT_TRUE(test::Reachable(w->EditDescription));
+                test::TypeOver(w->EditDescription, "Seasons drawn " + std::to_string(seed));
+                for (size_t i = 0; i < runs; ++i)
+                    s.changed.insert(i);
+                s.refusalAllowed = true;
+            }
+            if (s.saved || drawUpdate) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             w->MainButton.Click();
         });
         OpenUpdateProject("PRM");
         EXPECT_FALSE(w->Showing());
+        const SharedStateSnapshot reached;
         SCOPED_TRACE(s.steps);
 
         if (s.refused) {
@@ -252,6 +335,9 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         }
         const std::vector<SavedRun> after = Saved();
         const std::vector<std::string> text = RunTexts();
+        // No run is cut but by a choice that says so: the runs typed, or those held.
+        if (s.runsExpected > 0)
+            EXPECT_EQ(static_cast<int>(after.size()), s.saved ? s.runsExpected : static_cast<int>(runs));
         if (s.saved) {
             ASSERT_EQ(after.size(), s.shown.size());
             for (size_t r = 0; r < after.size(); ++r)
@@ -273,10 +359,57 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                 << testing::PrintToString(after);
             if (r < textBefore.size() && !s.changed.count(r))
                 EXPECT_EQ(text[r], textBefore[r]) << "a run the user did not change";
-            EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            // A run keeps the climate it names, unless a climate was chosen for every run.
+            if (r < textBefore.size()) {
+                const std::string climate =
+                    *g.runs[r].Climate ? std::string(g.runs[r].Climate) : "Wageningen";
+                EXPECT_EQ(saved.Runs[r][EntryClimate].Name, climate + ".CLI");
+            }
+            // The loader gives the run the days the file holds.
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+            EXPECT_EQ((std::array<int, 4>{Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay,
+                                          Crop.LastCropDay}),
+                      (std::array<int, 4>{a.FirstSimDay, a.LastSimDay, a.FirstCropDay, a.LastCropDay}));
         }
+        // The state the windows leave is the one loading the project gives.
+        const SharedStateSnapshot left = reached;
+        LoadProjectOrThrow(DataPath + "Wageningen.PRM");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), left)) << "the state the windows left";
+        // The project display shows each run on the climate it names, its dates with the run's own years.
+        user.OnModal("ProjectCharMenu", [&](ui::Form&) {
+            TProjectCharMenu& d = *ProjectCharMenu;
+            for (size_t r = 0; r < after.size(); ++r) {
+                if (r > 0) d.SpinButton1.ClickUp();
+                EXPECT_EQ(rt::Trim(d.LabelClimFile.Caption()), saved.Runs[r][EntryClimate].Name)
+                    << "run " << r + 1;
+            }
+            test::DrawReachable(d, dice, {});
+            d.BitBtn2.Click();
+        });
+        OpenProjectCharMenu(ProjectCharView::ProjectInUse);
+        // Every run runs its season.
+        EXPECT_EQ(SeasonsRun(), static_cast<int>(after.size()));
         folder.CopyResource("DATA/Wageningen.PRM");
     }
+    std::vector<test::NotDrawn> left = {
+        {"FileExtEdit", "hidden: the update window names the project's kind"},
+        {"CheckBoxSim", "hidden: the update window names the page to open on"},
+        {"CheckBoxKeep", "hidden: the update window hands over and takes back the choice of the soil water"},
+        {"EditYearUndef", "hidden: holds the year of the next runs' date"}};
+    // A single-run project's end of simulation: these sessions work multiple-run projects.
+    for (const test::NotDrawn& n :
+         test::NotYetDrawn({"RadioSim1Maturity", "RadioSim1endDate", "ComboSim1endDay", "ComboSim1endMonth",
+                            "EditSim1endYear"}))
+        left.push_back(n);
+    EXPECT_TRUE(test::EveryControlDrawn(*UpdateCCCform, drawn, left));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *UpdateProjectForm, drawn,
+        {{"FileExtEdit", "hidden: the caller names the project's kind"},
+         {"CheckSoil", "never enabled: the soil goes into every run that shares it"}}));
+    EXPECT_TRUE(test::EveryControlDrawn(
+        *ProjectCharMenu, drawn,
+        {{"EditTypeProject", "hidden: the caller names the project's kind"},
+         {"CheckBoxPrelimView", "hidden: the caller says whether the display is a preview"}}));
 }
 
 // The composer's sessions: a project of one run or of successive years composed on the example's climate or

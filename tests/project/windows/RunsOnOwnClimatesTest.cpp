@@ -1,0 +1,258 @@
+// Projects whose runs name climates of their own, worked in the exchange and period windows from any run
+// as a user works them: a typical year as run 1 beside two seasons of a station, and two stations in turn.
+// Run 1's controls are read on run 1's climate whichever run is shown, a change moves the run it was made
+// on and nothing else, a crop exchanged keeps every run on its own climate and in its own years, and every
+// run's dates are written as its own climate gives them. Checked from the saved project, its loading and a
+// season of every run.
+#include "OwnRunsProject.h"
+
+#include "engine/SeasonRunner.h"
+#include "runtime/Files.h"
+#include "support/RoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ownruns::RunSpec;
+using ownruns::SavedRun;
+
+class RunsOnOwnClimates : public ownruns::ProjectOfRuns {
+protected:
+    // Every run of the saved project loads and holds the days the file gives it.
+    void ExpectEveryRunLoads() {
+        const std::vector<SavedRun> saved = Saved();
+        for (size_t r = 0; r < saved.size(); ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r + 1)));
+            EXPECT_EQ(Crop.FirstCropDay, saved[r].FirstCropDay);
+            EXPECT_EQ(Simulation.FirstSimDay, saved[r].FirstSimDay);
+            EXPECT_EQ(Simulation.LastSimDay, saved[r].LastSimDay);
+        }
+    }
+};
+
+// Run 1's sowing moved, its crop year stepped on and its simulation start set on a date, from the run shown
+// on another climate: no run is cut, no question names a cut, run 1 takes the change on its own climate and
+// the other runs keep their bytes.
+TEST_F(RunsOnOwnClimates, Run1sControlsAreReadOnRun1sOwnClimateFromAnyRun) {
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        int shown;
+        bool periodWindow;
+        std::function<void(TUpdateCCCform&)> work;
+        int run1Year; // of the sowing, as the user reads it
+        int sown;     // day and month of run 1's sowing as a day number of run1Year
+        int simStart; // of run 1, 0: its sowing
+        // Runs on run 1's climate move with run 1's year, so that they stay in their order.
+        int yearsMoved = 0;
+    };
+    const auto sowOn11May = [](TUpdateCCCform& x) {
+        ASSERT_TRUE(x.ComboCropDay.Pick(10));
+        ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+        x.BitBtnAdjustGrow.Click();
+    };
+    const auto yearOn = [](TUpdateCCCform& x) {
+        ASSERT_TRUE(test::Reachable(x.SpinButtonCropYear));
+        x.SpinButtonCropYear.ClickUp();
+        ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+        x.BitBtnAdjustGrow.Click();
+    };
+    const auto startOn1April = [](TUpdateCCCform& x) {
+        ASSERT_TRUE(test::Reachable(x.RadioSim1Date));
+        ASSERT_TRUE(x.RadioSim1Date.Click());
+        ASSERT_TRUE(x.ComboSim1Month.Pick(3));
+        ASSERT_TRUE(x.ComboSim1Day.Pick(0));
+        // A typical year has no year to type: the start lies in run 1's year.
+        if (x.EditSim1Year.Visible) EXPECT_EQ(rt::Trim(x.EditSim1Year.Text()), "1992");
+    };
+    const Case cases[] = {
+        {"typical year beside a station, run 2 shown, sowing moved", StationBesideTypicalYear(), 2, false,
+         sowOn11May, 1901, 11, 0},
+        {"typical year beside a station, run 3 shown, crop year on", StationBesideTypicalYear(), 3, false,
+         yearOn, 1902, 1, 0},
+        {"typical year beside a station, run 2 shown, start on 1 April", StationBesideTypicalYear(), 2, true,
+         startOn1April, 1901, 1, DateToDayNumber(1, 4, 1901)},
+        {"two stations in turn, run 2 shown, sowing moved", TwoStationsInTurn(), 2, false, sowOn11May, 1992,
+         11, 0},
+        {"two stations in turn, run 2 shown, crop year on", TwoStationsInTurn(), 2, false, yearOn, 1993, 1, 0,
+         1},
+        {"two stations in turn, run 2 shown, start on 1 April", TwoStationsInTurn(), 2, true, startOn1April,
+         1992, 1, DateToDayNumber(1, 4, 1992)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        const std::vector<std::string> textBefore = RunTexts();
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(
+            c.shown, true,
+            [&](TUpdateCCCform& x) {
+                c.work(x);
+                EXPECT_EQ(x.NrRuns, 3);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                EXPECT_FALSE(x.Showing());
+            },
+            [] {},
+            c.periodWindow ? &TUpdateProjectForm::UpdateButtonSim : &TUpdateProjectForm::UpdateButtonCCC);
+        EXPECT_TRUE(user.MessageTexts().empty()) << testing::PrintToString(user.MessageTexts());
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 3u);
+        const int sown = DateToDayNumber(c.sown, 5, c.run1Year);
+        EXPECT_EQ(after[0].FirstCropDay, sown);
+        EXPECT_EQ(after[0].LastCropDay, sown + 124);
+        EXPECT_EQ(after[0].FirstSimDay, c.simStart ? c.simStart : sown);
+        const std::vector<std::string> text = RunTexts();
+        const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+        for (size_t r = 1; r < 3; ++r)
+            if (c.yearsMoved != 0 && saved.Runs[r][EntryClimate].Name == saved.Runs[0][EntryClimate].Name)
+                EXPECT_EQ(after[r].FirstCropDay, MovedByYears(c.runs[r].FirstDay, c.yearsMoved))
+                    << "run " << r + 1;
+            else
+                EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1 << " was not changed";
+        ExpectEveryRunLoads();
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// Run 1 moved onto the season of a run on another climate (its crop year stepped on, or a station copy chosen
+// for every run while run 1 lies in a typical year) is refused with that reason, no run cut; Cancel then
+// leaves the project file as it was, every run on its own climate.
+TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProject) {
+    std::vector<RunSpec> twoStations = TwoStationsInTurn();
+    twoStations[1].FirstDay = DateToDayNumber(1, 5, 1993);
+    twoStations[1].LastDay = twoStations[1].FirstDay + 124;
+    struct Case {
+        const char* name;
+        std::vector<RunSpec> runs;
+        std::function<void(TUpdateCCCform&)> work;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"two stations in turn, crop year on", twoStations,
+         [](TUpdateCCCform& x) { x.SpinButtonCropYear.ClickUp(); },
+         "run 2 starts (1 May 1993) before the end of run 1"},
+        {"typical year beside a station, station copy chosen", StationBesideTypicalYear(),
+         [this](TUpdateCCCform& x) { PickClimate(x, "Other.CLI"); },
+         "run 2 starts (1 May 1992) before the end of run 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAsTheProgramWrites(c.runs);
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(2, false, [&](TUpdateCCCform& x) {
+            c.work(x);
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_TRUE(x.Showing());
+            x.BitBtnCancel.Click();
+        });
+        ASSERT_EQ(user.MessageTexts().size(), 1u);
+        EXPECT_NE(user.MessageTexts()[0].find(c.refusal), std::string::npos) << user.MessageTexts()[0];
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A climate chosen for every run goes into every run, even the shown run's own climate chosen from that run:
+// two stations in turn, run 2 shown, its station chosen; the days stay (the same weather), and every run
+// names the climate chosen and loads.
+TEST_F(RunsOnOwnClimates, AClimateChosenGoesIntoEveryRunEvenTheShownRunsOwn) {
+    for (const char* chosen : {"Hoorn.CLI", "Other.CLI"}) {
+        SCOPED_TRACE(chosen);
+        WriteAsTheProgramWrites(TwoStationsInTurn());
+        const std::vector<SavedRun> before = Saved();
+        Exchange(2, true, [&](TUpdateCCCform& x) {
+            EXPECT_EQ(rt::Trim(x.ClimateFileText.Caption()), "Wageningen.CLI") << "run 1's climate";
+            PickClimate(x, chosen);
+            ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 3);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        const ProjectContents after = ReadProjectFile(DataPath + "Wageningen.PRM");
+        ASSERT_EQ(after.Runs.size(), 3u);
+        for (const ProjectRunBlock& b : after.Runs)
+            EXPECT_EQ(b[EntryClimate].Name, chosen);
+        EXPECT_EQ(Saved(), before);
+        ExpectEveryRunLoads();
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// The crop exchanged for every run keeps each run on the climate it names and in its own years: the station
+// seasons beside a typical year stay in 1992 and 1993 (not the typical year's 1902 and 1903), whichever run
+// is shown, and the project runs every season.
+TEST_F(RunsOnOwnClimates, ACropExchangedKeepsEveryRunOnItsOwnClimateAndYears) {
+    for (const auto& [name, runs] : {std::pair{"typical year beside a station", StationBesideTypicalYear()},
+                                     std::pair{"two stations in turn", TwoStationsInTurn()}})
+        for (int shown : {1, 2}) {
+            SCOPED_TRACE(std::string(name) + ", run " + std::to_string(shown) + " shown");
+            WriteAsTheProgramWrites(runs);
+            const ProjectContents before = ReadProjectFile(DataPath + "Wageningen.PRM");
+            Exchange(shown, true, [&](TUpdateCCCform& x) {
+                x.CropButton.Click();
+                PickCrop("Copy.CRO");
+                x.SelectFileButton.Click();
+                ASSERT_TRUE(x.GroupBoxAdjustGrow.Visible);
+                x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, 3);
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+            });
+            const ProjectContents after = ReadProjectFile(DataPath + "Wageningen.PRM");
+            ASSERT_EQ(after.Runs.size(), 3u);
+            for (size_t r = 0; r < 3; ++r) {
+                SCOPED_TRACE("run " + std::to_string(r + 1));
+                EXPECT_EQ(after.Runs[r][EntryCrop].Name, "Copy.CRO");
+                EXPECT_EQ(after.Runs[r][EntryClimate].Name, before.Runs[r][EntryClimate].Name);
+                EXPECT_EQ(after.Runs[r].FirstCropDay, before.Runs[r].FirstCropDay);
+                EXPECT_EQ(after.Runs[r].LastCropDay, before.Runs[r].LastCropDay);
+            }
+            ExpectEveryRunLoads();
+            EXPECT_EQ(SeasonsRun(), 3);
+            folder.CopyResource("DATA/Wageningen.PRM");
+        }
+}
+
+// Whichever run is shown, every run's day lines give their dates as the run's own climate has them: the
+// station's with their year, the typical year's without.
+TEST_F(RunsOnOwnClimates, EveryRunsDatesAreWrittenOnItsOwnClimate) {
+    for (int shown : {1, 2}) {
+        SCOPED_TRACE("run " + std::to_string(shown) + " shown");
+        WriteAsTheProgramWrites(StationBesideTypicalYear());
+        Exchange(shown, true, [&](TUpdateCCCform& x) {
+            ASSERT_TRUE(x.ComboCropDay.Pick(10));
+            x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+        ASSERT_EQ(saved.Runs.size(), 3u);
+        const char* years[] = {"", "1992", "1993"};
+        for (size_t r = 0; r < 3; ++r)
+            for (size_t line = 1; line < 5; ++line) {
+                const std::string& text = saved.Runs[r].DayLines[line];
+                const std::string date = rt::Trim(text.substr(text.rfind(" - ") + 3));
+                if (r == 0)
+                    EXPECT_EQ(date.find("19"), std::string::npos) << text;
+                else
+                    EXPECT_EQ(date.substr(date.size() - 4), years[r]) << text;
+            }
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+} // namespace
