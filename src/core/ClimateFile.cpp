@@ -326,7 +326,15 @@ void LoadFileDescription(const std::string& FullName, std::string& Description) 
 std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
     std::vector<rep_CO2Point> table;
     rt::TextReader f(FileName);
-    f.SkipLines(3);
+    f.SkipLine(); // the description
+    // The heading under it (two lines as the shipped record has them, with the empty or note lines a hand
+    // edit adds or removes) runs to the first line that starts with a year: counted by its lines, a
+    // heading line taken away would drop the first year without a word. A heading may start with years
+    // glued to its text ("2025-2099: ...").
+    for (double year = 0; !f.Eof(); f.SkipLine()) {
+        const std::vector<std::string_view> first = rt::SplitPieces(f.PeekLineView(), 1);
+        if (!first.empty() && rt::TryStrToFloat(first[0], year)) break;
+    }
     while (!f.Eof()) {
         int line = f.LineNumber();
         std::string text = f.ReadLine();
