@@ -328,12 +328,14 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
     rt::TextReader f(FileName);
     f.SkipLine(); // the description
     // The heading under it (two lines as the shipped record has them, with the empty or note lines a hand
-    // edit adds or removes) runs to the first line that starts with a year: counted by its lines, a
-    // heading line taken away would drop the first year without a word. A heading may start with years
-    // glued to its text ("2025-2099: ...").
-    for (double year = 0; !f.Eof(); f.SkipLine()) {
-        const std::vector<std::string_view> first = rt::SplitPieces(f.PeekLineView(), 1);
-        if (!first.empty() && rt::TryStrToFloat(first[0], year)) break;
+    // edit adds or removes) runs to the first line whose first or second piece is a number: counted by its
+    // lines, a heading line taken away would drop the first year without a word. A heading line may start
+    // with years glued to its text ("2025-2099: ..."); a year mistyped ("nan 370.0") is a record, refused.
+    for (double number = 0; !f.Eof(); f.SkipLine()) {
+        const std::vector<std::string_view> pieces = rt::SplitPieces(f.PeekLineView(), 2);
+        if (std::any_of(pieces.begin(), pieces.end(),
+                        [&](std::string_view piece) { return rt::TryStrToFloat(piece, number); }))
+            break;
     }
     while (!f.Eof()) {
         int line = f.LineNumber();
@@ -358,8 +360,7 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
             throw rt::InOutError(FileName, line,
                                  "the years must ascend: year " + std::to_string(whole) + " follows year " +
                                      std::to_string(table.back().Year) +
-                                     ": put the lines in the order of "
-                                     "their years, one line a year");
+                                     ": put the lines in the order of their years, one line a year");
         table.push_back({whole, HeldValue(f, ppm, limits::CO2Concentration)});
     }
     if (table.empty()) throw rt::InOutError(FileName, 0, "the file holds no CO2 concentration");

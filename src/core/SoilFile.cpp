@@ -115,7 +115,7 @@ void LoadSoilProfile(const std::string& fileName) {
         throw rt::InOutError(file, countLine,
                              "number of soil horizons must be 1 to 5, not " + std::to_string(count));
     f.SkipLine();           // a variable no longer applicable
-    PassTableHead(f, 7, 9); // the column heads and their units
+    PassTableHead(f, 7, 9); // the column heads
 
     for (int h = 0; h < count; ++h) {
         const int lineNr = f.LineNumber();

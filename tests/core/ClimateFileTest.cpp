@@ -441,6 +441,39 @@ TEST_F(ClimateFiles, TheCO2YearsMustAscend) {
                  rt::InOutError);
 }
 
+// The years start below the description and its heading, whatever empty or note lines a hand edit adds to
+// the heading or takes from it: counted by its lines, a heading line taken away dropped the first year. A
+// year mistyped where the years start is refused, not taken for a heading.
+TEST_F(ClimateFiles, TheCO2YearsStartBelowTheHeadingWhereverItEnds) {
+    const std::vector<std::string> years = {"  1902    296.46", "  1903    296.84"};
+    const auto table = [&](std::vector<std::string> head) {
+        head.insert(head.end(), years.begin(), years.end());
+        return ReadCO2Table(folder_.WriteLines("head.CO2", head));
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> head;
+    } cases[] = {
+        {"as shipped", {"Record", "Year CO2(ppm) - 1902-1958: cores", "2025-2099: a pathway from 2024"}},
+        {"an empty line added", {"Record", "", "Year CO2(ppm)", "2025-2099: a pathway"}},
+        {"a heading line taken away", {"Record", "Year CO2(ppm)"}},
+        {"no heading", {"Record"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<rep_CO2Point> points = table(c.head);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_EQ(points[0].Year, 1902);
+        EXPECT_DOUBLE_EQ(points[0].PPM, 296.46);
+    }
+    try {
+        table({"Record", "Year CO2(ppm)", "", "  19o1    296.0"});
+        ADD_FAILURE() << "a mistyped year was taken for a heading";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 4);
+    }
+}
+
 // A year written with decimals ("1.902", a thousands separator typed as a point) is no year: rounded it
 // would be year 2, and its concentration that of every year before 1902.
 TEST_F(ClimateFiles, ACO2YearThatIsNotWholeIsRefusedNamingTheLine) {
