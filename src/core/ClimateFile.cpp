@@ -326,7 +326,17 @@ void LoadFileDescription(const std::string& FullName, std::string& Description) 
 std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
     std::vector<rep_CO2Point> table;
     rt::TextReader f(FileName);
-    f.SkipLines(3);
+    f.SkipLine(); // the description
+    // The heading under it (two lines as the shipped record has them, with the empty or note lines a hand
+    // edit adds or removes) runs to the first line whose first or second piece is a number: counted by its
+    // lines, a heading line taken away would drop the first year without a word. A heading line may start
+    // with years glued to its text ("2025-2099: ..."); a year mistyped ("nan 370.0") is a record, refused.
+    for (double number = 0; !f.Eof(); f.SkipLine()) {
+        const std::vector<std::string_view> pieces = rt::SplitPieces(f.PeekLineView(), 2);
+        if (std::any_of(pieces.begin(), pieces.end(),
+                        [&](std::string_view piece) { return rt::TryStrToFloat(piece, number); }))
+            break;
+    }
     while (!f.Eof()) {
         int line = f.LineNumber();
         std::string text = f.ReadLine();
@@ -343,8 +353,15 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         rt::HoldRecordEnd(text, rt::NumbersStop(text, 2), 2, FileName, line);
         // "1.902" is no year (WholeInRange refuses it): rounded, it would be year 2 and its concentration
         // that of every year after. A concentration below 0 would make the crop lose biomass.
-        table.push_back({f.WholeInRange(year, MinFileYear, MaxFileYear, "the year"),
-                         HeldValue(f, ppm, limits::CO2Concentration)});
+        const int whole = f.WholeInRange(year, MinFileYear, MaxFileYear, "the year");
+        // The concentration of a year is found between the lines of the years around it: in any other
+        // order the search stops at the wrong line and takes another year's concentration.
+        if (!table.empty() && whole <= table.back().Year)
+            throw rt::InOutError(FileName, line,
+                                 "the years must ascend: year " + std::to_string(whole) + " follows year " +
+                                     std::to_string(table.back().Year) +
+                                     ": put the lines in the order of their years, one line a year");
+        table.push_back({whole, HeldValue(f, ppm, limits::CO2Concentration)});
     }
     if (table.empty()) throw rt::InOutError(FileName, 0, "the file holds no CO2 concentration");
     return table;
@@ -368,8 +385,6 @@ double MeanCO2OfPeriod(int FirstDay, int LastDay) {
         if (k == table.size()) return table.back().second;
         auto [y0, c0] = table[k - 1];
         auto [y1, c1] = table[k];
-        // Two lines for one year: the later one holds.
-        if (y1 <= y0) return c1;
         return c0 + (year - y0) * (c1 - c0) / static_cast<double>(y1 - y0);
     };
     double first = concentration(firstYear);

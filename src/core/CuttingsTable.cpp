@@ -45,9 +45,12 @@ CuttingRuleLine ReadCuttingRuleLine(const std::string& Text, int Criterion, int 
     return rule;
 }
 
+void PassCuttingsListHead(rt::TextReader& File) {
+    PassTableHead(File, File.LineNumber(), File.LineNumber() + 3); // empty line, heading, ruler
+}
+
 void HoldCuttingsList(rt::TextReader& File, bool Generated, int Criterion) {
-    const int head = File.LineNumber();
-    PassTableHead(File, head, head + 3); // empty line, heading, ruler
+    PassCuttingsListHead(File);
     int previous = 0;
     while (!File.Eof()) {
         const int line = File.LineNumber();

@@ -26,3 +26,8 @@ class TextReader;
 // The list of the field management file read to its end from its heading (the three lines after the
 // settings), each line as above; a file that ends before its list holds none.
 void HoldCuttingsList(rt::TextReader& File, bool Generated, int Criterion);
+
+// Passes the heading of the list (an empty line, the heading and its ruler, after the settings), as every
+// reader of the list passes it; the reader then stands on the first entry. A heading that is not there
+// raises rt::InOutError as HoldCuttingsList does.
+void PassCuttingsListHead(rt::TextReader& File);

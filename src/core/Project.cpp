@@ -274,9 +274,21 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
     if (f.Eof()) throw rt::InOutError(FileName, f.LineNumber(), "the project holds no run");
     // A block is read only when all its lines are there: a partial block at the end is no run. A first
     // block cut short is read as far as it goes, so that the error names the line where it ends.
-    const int blocks = std::max(CompleteProjectRuns(lines), 1);
+    // A single-run project (".PRO") holds one run: a run after it, complete or not, would be dropped
+    // without a word, as the project runs only its first.
+    const bool single = rt::UpperCase(rt::Trim(FileName)).ends_with(".PRO");
+    const int blocks = single ? 1 : std::max(CompleteProjectRuns(lines), 1);
     for (int r = 0; r < blocks; ++r)
         p.Runs.push_back(ReadBlock(f));
+    if (single)
+        for (long long line = ProjectHeaderLines + ProjectRunLines + 1; !f.Eof(); ++line)
+            if (!rt::Trim(f.ReadLineView()).empty())
+                throw rt::InOutError(FileName, static_cast<int>(line),
+                                     "a single-run project holds one run, on lines " +
+                                         std::to_string(ProjectHeaderLines + 1) + " to " +
+                                         std::to_string(ProjectHeaderLines + ProjectRunLines) +
+                                         ": remove this line and the ones after it, or keep the runs in a "
+                                         "multiple-run project (.PRM)");
     // A run cut short after the complete ones would be dropped without a word: the project would run
     // fewer runs than it holds. Empty lines at the end are no run.
     const long long partialStart = ProjectHeaderLines + static_cast<long long>(blocks) * ProjectRunLines + 1;

@@ -9,22 +9,53 @@ bool LineHoldsRecord(std::string_view Text) {
     return rt::ScanReal(Text, value) > 0;
 }
 
-void PassTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine) {
-    while (File.LineNumber() < FirstRecordLine && !File.Eof()) {
+namespace {
+
+// The ruler under a heading: "=====", or the dashed line of units of a soil profile. A record is no
+// ruler, even a negative one.
+bool IsTableRuler(std::string_view Text) {
+    const std::string_view text = rt::TrimView(Text);
+    return (text.starts_with("=") || text.starts_with("--")) && !LineHoldsRecord(text);
+}
+
+} // namespace
+
+void PassTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine, int HeadingLines) {
+    // Lines of the format above the heading, which the reader does not read, are passed as they are.
+    while (File.LineNumber() < FirstHeadLine && !File.Eof())
+        File.SkipLine();
+    // The heading lines met so far, with the empty and note lines a hand edit leaves above them: how many
+    // there are does not matter, as long as the heading stands above its ruler. A heading without a ruler
+    // (a file of an older layout) holds its lines where the format lays them out, and so may the lines
+    // under a ruler.
+    int heading = 0;
+    bool ruled = false;
+    while (!File.Eof()) {
         const int line = File.LineNumber();
-        const std::string_view text = File.ReadLineView();
-        if (line >= FirstHeadLine && LineHoldsRecord(text))
-            throw rt::InOutError(File.FileName(), line,
-                                 "a record stands where the heading of the table belongs: the records start "
-                                 "on line " +
-                                     std::to_string(FirstRecordLine) +
-                                     ", below the heading and its ruler: restore the heading");
+        const std::string_view text = File.PeekLineView();
+        if (LineHoldsRecord(text)) {
+            if (ruled || line == FirstRecordLine) return;
+            throw rt::InOutError(
+                File.FileName(), line,
+                "a record stands where the heading of the table belongs: the records start on "
+                "line " +
+                    std::to_string(FirstRecordLine) +
+                    ", below the heading and its ruler: restore the heading");
+        }
+        // Below the ruler, from where the records start, a line that is no record is the reader's to refuse.
+        if (ruled && line >= FirstRecordLine) return;
+        File.SkipLine();
+        // A ruler without its heading above it stands for a heading line: the record after it is refused.
+        if (!ruled && IsTableRuler(text) && heading >= HeadingLines - 1)
+            ruled = true;
+        else if (!rt::Trim(text).empty())
+            ++heading;
     }
-    if (File.LineNumber() < FirstRecordLine)
-        throw rt::InOutError(File.FileName(), File.LineNumber() - 1,
-                             "the file ends in the heading of its table: the records start on line " +
-                                 std::to_string(FirstRecordLine) +
-                                 ", below the heading and its ruler: restore the heading");
+    if (ruled || File.LineNumber() == FirstRecordLine) return; // the whole heading, and no records
+    throw rt::InOutError(File.FileName(), File.LineNumber() - 1,
+                         "the file ends in the heading of its table: the records start on line " +
+                             std::to_string(FirstRecordLine) +
+                             ", below the heading and its ruler: restore the heading");
 }
 
 void HoldEndOfFormat(rt::TextReader& File) {

@@ -11,13 +11,16 @@ class TextReader;
 // Whether a line holds a record: its first piece is a number (a heading, a ruler or an empty line is not).
 bool LineHoldsRecord(std::string_view Text);
 
-// Passes the lines of the file up to FirstRecordLine, where the records start. The lines from
-// FirstHeadLine on belong to the heading of the table (an empty line, the column heading, the ruler): a
-// record among them, where a heading line was removed, would be lost without a word, and is refused with
-// rt::InOutError naming the file and its line. A file that ends before its whole heading was cut short and
-// is refused the same way (its records would be lost); one that ends right after the heading holds no
-// records.
-void PassTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine);
+// Passes the heading of a table, from FirstHeadLine (lines of the format above it that the reader does
+// not read are passed as they are) down to its ruler (a line of "=" or "-"), and leaves the reader on the
+// line after it, where the records start. The heading is HeadingLines lines with the ruler; empty and note
+// lines above it, added or removed by a hand edit, are passed as they stand. A heading without a ruler (an
+// older layout) ends where the format lays it out: the records start on FirstRecordLine. A record above
+// the ruler, or below a ruler without its heading, stands where a heading line was removed and would be
+// lost without a word: it is refused with rt::InOutError naming the file and its line. A file that ends in
+// the heading was cut short and is refused the same way (its records would be lost); one that ends right
+// after the heading holds no records.
+void PassTableHead(rt::TextReader& File, int FirstHeadLine, int FirstRecordLine, int HeadingLines = 2);
 
 // The end of a format: the reader has read the last line its format holds, and every line left must be
 // empty. A line repeated or one too many above would have moved every value below it by one line, and a

@@ -330,6 +330,10 @@ const Phrase Endings[] = {
 // Phrases with values within them, each value marked "{}"; the French takes the values in the same order,
 // each itself in French where it is a phrase of its own (the reason after "horizon 2: ").
 const Phrase WithValues[] = {
+    // A refusal carried inside another one: first, so that the phrases below translate only the inner one.
+    {"run {} cannot run: \"{}\", line {}: {}",
+     "la simulation {} ne peut pas s'exécuter: \"{}\", ligne {}: {}"},
+    {"run {} cannot run: \"{}\": {}", "la simulation {} ne peut pas s'exécuter: \"{}\": {}"},
     {"the number {} lies outside the range of its field", "le nombre {} est hors de la plage de son champ"},
     {"the heading \"{}\" stands where a file name or its folder belongs: remove the repeated line, or "
      "restore "
@@ -400,6 +404,10 @@ const Phrase WithValues[] = {
      "les jours des irrigations ne se suivent pas en ordre croissant: le jour {} suit le jour {}"},
     {"the days must ascend: day {} follows day {}",
      "les jours doivent se suivre en ordre croissant: le jour {} suit le jour {}"},
+    {"the years must ascend: year {} follows year {}: put the lines in the order of their years, one line a "
+     "year",
+     "les années doivent se suivre en ordre croissant: l'année {} suit l'année {}: mettez les lignes dans "
+     "l'ordre de leurs années, une ligne par année"},
     {"a record stands where the heading of the table belongs: the records start on line {}, below the "
      "heading and its ruler: restore the heading",
      "un enregistrement se trouve à la place de l'en-tête du tableau: les enregistrements commencent à la "
@@ -451,6 +459,10 @@ const Phrase WithValues[] = {
      "il manque à la simulation {} cette ligne et les suivantes: elle a {} des {} lignes d'une simulation "
      "(lignes {} à {}): complétez la simulation ou supprimez ses lignes"},
     {"the project holds {} runs, not {}", "le projet contient {} simulations, et non {}"},
+    {"a single-run project holds one run, on lines {} to {}: remove this line and the ones after it, or keep "
+     "the runs in a multiple-run project (.PRM)",
+     "un projet à une simulation contient une seule simulation, aux lignes {} à {}: supprimez cette ligne et "
+     "les suivantes, ou gardez les simulations dans un projet à plusieurs simulations (.PRM)"},
     {"a project needs at least 1 run, not {}", "un projet demande au moins 1 simulation, et non {}"},
     {"the run calendar holds {} runs, not {}",
      "le calendrier des simulations contient {} simulations, et non {}"},

@@ -137,7 +137,8 @@ void OpenCuttingsFile() {
     CuttingsList.SkipLines(2); // description and version
     if (!NamesNoFile(ManagementFile))
         CuttingsList.SkipLines(10); // the practices before the cuttings settings
-    CuttingsList.SkipLines(12);     // cuttings settings and the list header
+    CuttingsList.SkipLines(9);      // cuttings settings
+    PassCuttingsListHead(CuttingsList);
     FirstRuleRead = true;
     LastDay = 0;
     ReadNextCuttingRule();

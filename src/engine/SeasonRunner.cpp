@@ -185,6 +185,15 @@ void SeasonRunner::Activate() {
 }
 
 void SeasonRunner::CheckClimateOfRun() {
+    try {
+        HoldClimateOfRun();
+    } catch (...) {
+        EraseClimateWorkFiles();
+        throw;
+    }
+}
+
+void HoldClimateOfRun() {
     // Each file named in use must exist before anything of the run is written: a run never starts on the
     // work files of an earlier one.
     const struct {
@@ -194,25 +203,16 @@ void SeasonRunner::CheckClimateOfRun() {
                  {TemperatureFile, TemperatureFileFull},
                  {EToFile, EToFileFull},
                  {RainFile, RainFileFull}};
-    for (const auto& f : files) {
-        if (!FileInUse(f.name)) continue;
-        if (!rt::FileExists(f.full)) {
-            EraseClimateWorkFiles();
+    for (const auto& f : files)
+        if (FileInUse(f.name) && !rt::FileExists(f.full))
             throw rt::InOutError(f.full, 0, "the climate file of the run cannot be found");
-        }
-    }
     const int first = Simulation.FirstSimDay;
     const int last = Simulation.LastSimDay;
-    try {
-        if (FileInUse(TemperatureFile))
-            CheckSeriesCoversPeriod(TemperatureFileFull, TemperatureRecord, first, last);
-        if (FileInUse(EToFile)) CheckSeriesCoversPeriod(EToFileFull, EToRecord, first, last);
-        if (FileInUse(RainFile)) CheckSeriesCoversPeriod(RainFileFull, RainRecord, first, last);
-        CheckCropDegreeDaysHeld();
-    } catch (...) {
-        EraseClimateWorkFiles();
-        throw;
-    }
+    if (FileInUse(TemperatureFile))
+        CheckSeriesCoversPeriod(TemperatureFileFull, TemperatureRecord, first, last);
+    if (FileInUse(EToFile)) CheckSeriesCoversPeriod(EToFileFull, EToRecord, first, last);
+    if (FileInUse(RainFile)) CheckSeriesCoversPeriod(RainFileFull, RainRecord, first, last);
+    CheckCropDegreeDaysHeld();
 }
 
 // The start of a run, in the order its steps depend on each other: the period and its climate files

@@ -16,8 +16,9 @@ namespace {
 const char* const VersionLine = "     7.1       : Selvanor Version (August 2023)";
 const char* const WorkFileName = "Cuttings.Svn";
 
-constexpr int LinesBeforeManEntries = 24;
-constexpr int LinesBeforeSvnEntries = 14;
+// The lines before the heading of the list: description, version and settings.
+constexpr int LinesBeforeManList = 21;
+constexpr int LinesBeforeSvnList = 11;
 constexpr int MaxCountedEntries = 100;
 
 std::string WorkFile() {
@@ -93,22 +94,32 @@ int WholeCell(const std::string& Text, const std::string& FileName, const char* 
     return v;
 }
 
+// From the line after the settings (line Settings + 1) to the first entry of the list, past its heading
+// where it stands, as the choice of the file and the run pass it; false when the file ends (or holds only
+// empty lines) before its list.
+bool PassToList(rt::TextReader& f, int Settings) {
+    while (f.LineNumber() <= Settings && !f.Eof())
+        f.SkipLine();
+    for (rt::TextReader ahead = f;;) {
+        if (ahead.Eof()) return false;
+        if (!rt::Trim(ahead.ReadLineView()).empty()) break;
+    }
+    PassCuttingsListHead(f);
+    return true;
+}
+
 // The file that holds the current list, positioned on its first entry; false when there is no list to
 // read (a ".MAN" file of a version before 7.0 or one that ends before its list, a missing work file).
 bool OpenList(rt::TextReader& f) {
     if (NamesNoFile(ManagementFile)) {
         if (!rt::FileExists(WorkFile())) return false;
         f.Open(WorkFile());
-        for (int i = 0; i < LinesBeforeSvnEntries && !f.Eof(); ++i)
-            f.SkipLine();
-        return true;
+        return PassToList(f, LinesBeforeSvnList);
     }
     f.Open(ManagementFileFull);
     f.SkipLine();
     if (rt::Round(10.0 * f.ReadReal()) < 70) return false;
-    for (int i = 2; i < LinesBeforeManEntries && !f.Eof(); ++i)
-        f.SkipLine();
-    return true;
+    return PassToList(f, LinesBeforeManList);
 }
 
 // The remaining lines, without the empty lines that trail the last entry; Line receives the number of the
@@ -208,8 +219,7 @@ int CountCuttingsEntries(bool Generated) {
         f.SkipLines(7);
         const int flag = f.ReadInt();
         if ((flag == 1) != Generated || (flag != 0 && flag != 1)) return 0;
-        for (int i = 8; i < LinesBeforeSvnEntries && !f.Eof(); ++i)
-            f.SkipLine();
+        if (!PassToList(f, LinesBeforeSvnList)) return 0;
     } else if (!OpenList(f)) {
         return 0;
     }
@@ -254,11 +264,14 @@ bool CuttingsListChanged(const std::string& FullName, bool Generated, const std:
     rt::TextReader f(FullName);
     f.SkipLine();
     if (rt::Round(10.0 * f.ReadReal()) < 70) return true;
-    for (int i = 2; i < LinesBeforeManEntries && !f.Eof(); ++i)
-        f.SkipLine();
+    const size_t count = Generated ? Rules.size() : Days.size();
+    try {
+        if (!PassToList(f, LinesBeforeManList)) return count != 0;
+    } catch (const rt::InOutError&) {
+        return true; // a list without its heading is not the list the editor holds
+    }
     int line = 0;
     const std::vector<std::string> lines = EntryLines(f, line);
-    const size_t count = Generated ? Rules.size() : Days.size();
     if (lines.size() != count) return true;
     for (size_t i = 0; i < count; ++i) {
         const std::vector<double> v = rt::ScanReals(lines[i]);

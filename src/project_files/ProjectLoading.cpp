@@ -6,9 +6,55 @@
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "engine/SeasonRunner.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+
+namespace {
+
+// The refusal of a later run, raised on the line of the project that leads to it: the name of the file
+// that was refused, or for a fault of the run's days, the first day of its simulation period.
+[[noreturn]] void RefuseRun(const std::string& Project, int RunNr, int Line, const rt::InOutError& Refusal) {
+    const std::string file = Refusal.FileName().substr(Refusal.FileName().find_last_of('/') + 1);
+    throw rt::InOutError(
+        Project, Line,
+        "run " + std::to_string(RunNr) + " cannot run: \"" + file + "\"" +
+            (Refusal.Line() > 0 ? ", line " + std::to_string(Refusal.Line()) : std::string()) + ": " +
+            Refusal.What());
+}
+
+// Every run after the first is loaded as the run window loads it, in order (a run that keeps the soil
+// water takes it from the run before), and its climate held as its start holds it: a run its files refuse
+// is refused when the project is chosen, naming the run and the line, not after the runs before it have
+// run. The state is the one run 1 gave, whatever happens.
+void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName, int Runs) {
+    if (Runs < 2) return;
+    struct PutBack {
+        SharedStateSnapshot first;
+        ~PutBack() { first.Restore(); }
+    } putBack;
+    for (int r = 2; r <= Runs; ++r) {
+        const ProjectRunBlock& run = Contents.Runs[static_cast<size_t>(r - 1)];
+        const int firstLine = ProjectHeaderLines + (r - 1) * ProjectRunLines + 1;
+        try {
+            LoadProjectRun(Contents, FullName, r);
+        } catch (const rt::InOutError& e) {
+            if (e.FileName() == FullName) throw; // the project's own line is named already
+            int line = firstLine;
+            for (const ProjectRunEntry& entry : run.Entries)
+                if (entry.IsFile() && entry.Full() == e.FileName()) line = entry.NameLine;
+            RefuseRun(FullName, r, line, e);
+        }
+        try {
+            HoldClimateOfRun();
+        } catch (const rt::InOutError& e) {
+            RefuseRun(FullName, r, firstLine + 1, e);
+        }
+    }
+}
+
+} // namespace
 
 ProjectLoadResult LoadProject(const std::string& FullName) {
     const size_t slash = FullName.find_last_of('/');
@@ -36,6 +82,7 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
             Simulation.RunCount = runs;
             CheckKeepSWCRuns(contents, FullName, runs, Simulation.AnyRunKeepsProfile,
                              Simulation.KeepProfileMaxRootDepth);
+            HoldLaterRuns(contents, FullName, runs);
         } else {
             ProjectFile = name;
             ProjectFileFull = FullName;

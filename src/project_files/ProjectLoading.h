@@ -18,8 +18,10 @@ enum class ProjectLoadResult {
 // so that what a run derives from them is the project's; then run 1 into the shared state, the project's
 // name and description, the common name part of the saved outputs, and for a ".PRM" (the extension in any
 // letter case) its number of runs and the deepest rooting over the runs that keep the soil water of the
-// previous run. A malformed file raises rt::InOutError with the shared state put back as it was before
-// the call.
+// previous run; every later run is then loaded in turn and its climate held as its start holds it, and a
+// run that its files refuse raises rt::InOutError naming the project, the run, the project's line and the
+// file's own refusal (the state is run 1's in every other case). A malformed file raises rt::InOutError
+// with the shared state put back as it was before the call.
 //
 // Every window that loads or reloads a project (the file selection, the composer, the update window) ends
 // with this, so that what the user runs is what a test of LoadProject certifies.

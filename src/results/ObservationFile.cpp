@@ -57,7 +57,7 @@ void ReadObservationHead(rt::TextReader& file, double& Depth, int& Day1) {
     file.SkipLines(2);
     Depth = HeldValue(file, file.ReadReal(), limits::ObservedDepth);
     Day1 = ReadFirstDay(file);
-    PassTableHead(file, 7, ObservationHeaderLines + 1);
+    PassTableHead(file, 7, ObservationHeaderLines + 1, 3); // two lines of column heads, the ruler
 }
 
 // One data line of the file; a missing value counts as not measured, a line without a day number or

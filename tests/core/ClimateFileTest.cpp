@@ -384,35 +384,94 @@ TEST_F(ClimateFiles, MeanCO2OfAPeriod) {
     EXPECT_THROW(MeanCO2OfPeriod(Day(1, 3, 2001), Day(30, 6, 2001)), rt::InOutError);
 }
 
-TEST_F(ClimateFiles, MeanCO2WithTwoLinesOfOneYear) {
-    CO2FileFull = folder_.WriteLines("dup.CO2", {"Duplicates", "", "", "  2000  369.70", "  2001  371.00",
-                                                 "  2001  372.00", "  2003  376.00"});
-    for (int year : {2000, 2001, 2002, 2003, 2004}) {
-        double ppm = MeanCO2OfPeriod(Day(1, 1, year), Day(31, 12, year));
-        EXPECT_TRUE(std::isfinite(ppm)) << year;
-        EXPECT_GE(ppm, 369.7) << year;
-        EXPECT_LE(ppm, 376.0) << year;
-    }
-    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2002), Day(31, 12, 2002)), 374.0, 1e-9);
-    CO2FileFull =
-        folder_.WriteLines("same.CO2", {"One year twice", "", "", "  2005  380.00", "  2005  381.00"});
-    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2006), Day(31, 12, 2006)), 381.0, 1e-9);
+TEST_F(ClimateFiles, MeanCO2BetweenTheYearsOfTheTable) {
+    CO2FileFull = folder_.WriteLines(
+        "gap.CO2", {"A missing year", "", "", "  2000  369.70", "  2001  371.00", "", "  2003  376.00"});
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2002), Day(31, 12, 2002)), 373.5, 1e-9);
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2001), Day(31, 12, 2003)), (371.0 + 376.0) / 2, 1e-9);
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2006), Day(31, 12, 2006)), 376.0, 1e-9);
     CO2FileFull = folder_.WriteLines("empty.CO2", {"Nothing", "", ""});
     EXPECT_THROW(MeanCO2OfPeriod(Day(1, 1, 2006), Day(31, 12, 2006)), rt::InOutError);
 }
 
-TEST_F(ClimateFiles, TheCO2TableIsReadInTheOrderOfTheFile) {
-    // The chart of the climate window draws these points as they come; the means above take them too.
+// The concentration of a year is searched for between the years around it: a table in another order would
+// give a year another year's concentration (a table written from 2000 down gives 1999 that of 2000). The
+// chart of the climate window and the run take the table through the same reader.
+TEST_F(ClimateFiles, TheCO2YearsMustAscend) {
+    const struct {
+        const char* name;
+        std::vector<std::string> years;
+        int line;
+        std::string refusal;
+    } cases[] = {
+        {"descending", {"  2000  369.70", "", "  1999  368.25"}, 6, "year 1999 follows year 2000"},
+        {"one year twice", {"  2005  380.00", "  2005  381.00"}, 5, "year 2005 follows year 2005"},
+        {"one year out of order",
+         {"  1990  354.0", "  1992  356.0", "  1991  355.0"},
+         6,
+         "year 1991 follows year 1992"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = {"Own record", "", ""};
+        lines.insert(lines.end(), c.years.begin(), c.years.end());
+        CO2FileFull = folder_.WriteLines("order.CO2", lines);
+        for (const bool mean : {false, true}) {
+            try {
+                if (mean)
+                    MeanCO2OfPeriod(Day(1, 1, 1991), Day(31, 12, 1991));
+                else
+                    ReadCO2Table(CO2FileFull);
+                ADD_FAILURE() << "the table was read";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), CO2FileFull);
+                EXPECT_EQ(e.Line(), c.line);
+                EXPECT_EQ(e.What(), "the years must ascend: " + c.refusal +
+                                        ": put the lines in the order of their years, one line a year");
+            }
+        }
+    }
     const std::string path =
-        folder_.WriteLines("order.CO2", {"Order", "", "", "  2000  369.70", "", "  1999  368.25"});
+        folder_.WriteLines("order.CO2", {"Order", "", "", "  1999  368.25", "", "  2000  369.70"});
     const std::vector<rep_CO2Point> points = ReadCO2Table(path);
     ASSERT_EQ(points.size(), 2u) << "a blank line is no point";
-    EXPECT_EQ(points[0].Year, 2000);
-    EXPECT_DOUBLE_EQ(points[0].PPM, 369.7);
-    EXPECT_EQ(points[1].Year, 1999);
-    EXPECT_DOUBLE_EQ(points[1].PPM, 368.25);
+    EXPECT_EQ(points[1].Year, 2000);
+    EXPECT_DOUBLE_EQ(points[1].PPM, 369.7);
     EXPECT_THROW(ReadCO2Table(folder_.WriteLines("far.CO2", {"Far", "", "", "  99999  400.0"})),
                  rt::InOutError);
+}
+
+// The years start below the description and its heading, whatever empty or note lines a hand edit adds to
+// the heading or takes from it: counted by its lines, a heading line taken away dropped the first year. A
+// year mistyped where the years start is refused, not taken for a heading.
+TEST_F(ClimateFiles, TheCO2YearsStartBelowTheHeadingWhereverItEnds) {
+    const std::vector<std::string> years = {"  1902    296.46", "  1903    296.84"};
+    const auto table = [&](std::vector<std::string> head) {
+        head.insert(head.end(), years.begin(), years.end());
+        return ReadCO2Table(folder_.WriteLines("head.CO2", head));
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> head;
+    } cases[] = {
+        {"as shipped", {"Record", "Year CO2(ppm) - 1902-1958: cores", "2025-2099: a pathway from 2024"}},
+        {"an empty line added", {"Record", "", "Year CO2(ppm)", "2025-2099: a pathway"}},
+        {"a heading line taken away", {"Record", "Year CO2(ppm)"}},
+        {"no heading", {"Record"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<rep_CO2Point> points = table(c.head);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_EQ(points[0].Year, 1902);
+        EXPECT_DOUBLE_EQ(points[0].PPM, 296.46);
+    }
+    try {
+        table({"Record", "Year CO2(ppm)", "", "  19o1    296.0"});
+        ADD_FAILURE() << "a mistyped year was taken for a heading";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 4);
+    }
 }
 
 // A year written with decimals ("1.902", a thousands separator typed as a point) is no year: rounded it

@@ -226,6 +226,11 @@ TEST_F(InitialConditions, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
         l.erase(l.begin() + static_cast<long>(line - 1));
         return l;
     };
+    const auto inserted = [](size_t line, const std::string& text) {
+        Lines l = Sw0Current;
+        l.insert(l.begin() + static_cast<long>(line - 1), text);
+        return l;
+    };
     Lines blankEnd = Sw0Current;
     blankEnd.insert(blankEnd.end(), {"", "  "});
     // Layers, unlike depths, may be of any thickness in any order.
@@ -242,7 +247,10 @@ TEST_F(InitialConditions, EditedFilesAreReadAsWrittenOrRefusedNamingTheLine) {
         double biomass = 1.25; // ton/ha, as read
     };
     const Case cases[] = {
-        {"the empty line before the heads deleted", without(10), 12, Heading},
+        // The heading is found where it stands, below the lines of the format.
+        {"the empty line before the heads deleted", without(10), 0},
+        {"an empty line added above the heads", inserted(10, ""), 0},
+        {"a note added above the heads", inserted(11, "  measured on 3 May, after the rain"), 0},
         {"the column heads deleted", without(11), 12, Heading},
         {"the ruler deleted", without(12), 12, Heading},
         {"blank lines after the last depth", blankEnd, 0},

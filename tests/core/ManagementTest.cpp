@@ -595,6 +595,55 @@ TEST_F(ManagementFiles, ReadsTheGoldenOffSeasonFile) {
     EXPECT_EQ(IrriAfterSeason[1].EventDay, 0);
 }
 
+// The heading of the off-season events and of the list of cuttings is found where it stands, past the
+// empty and note lines a hand edit adds or removes above it; a heading or ruler deleted is still refused.
+TEST_F(ManagementFiles, TheHeadingOfATableIsFoundWhereItStands) {
+    LoadOffSeasonFile(folder_.WriteLines("golden.OFF", GoldenOffSeason));
+    const auto events = [] { return std::pair{IrriBeforeSeason, IrriAfterSeason}; };
+    const auto offSeason = events();
+    std::vector<std::string> list = WithList(GoldenManagement);
+    list.insert(list.end(), {"    10      2.500", "    60      3.000"});
+    LoadFieldManagement(folder_.WriteLines("golden.MAN", list));
+    const rep_FieldManagement management = FieldManagement;
+    const auto edited = [](std::vector<std::string> lines, size_t index, int remove, const char* add) {
+        lines.erase(lines.begin() + static_cast<long>(index),
+                    lines.begin() + static_cast<long>(index) + remove);
+        if (add) lines.insert(lines.begin() + static_cast<long>(index), add);
+        return lines;
+    };
+    const size_t offHead = 10, listHead = 21; // the empty line above each heading, from 0
+    ASSERT_EQ(GoldenOffSeason[offHead], "");
+    ASSERT_EQ(list[listHead], "");
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        bool offSeason;
+        int line; // of the refusal; 0: read as written
+    } cases[] = {
+        {"off-season, the empty line deleted", edited(GoldenOffSeason, offHead, 1, nullptr), true, 0},
+        {"off-season, a note added", edited(GoldenOffSeason, offHead + 1, 0, "  as in 2019"), true, 0},
+        {"off-season, the heading deleted", edited(GoldenOffSeason, offHead + 1, 1, nullptr), true, 13},
+        {"cuttings, the empty line deleted", edited(list, listHead, 1, nullptr), false, 0},
+        {"cuttings, an empty line added", edited(list, listHead, 0, ""), false, 0},
+        {"cuttings, the ruler deleted", edited(list, listHead + 2, 1, nullptr), false, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder_.WriteLines(c.offSeason ? "edited.OFF" : "edited.MAN", c.lines);
+        const auto read = [&] { c.offSeason ? LoadOffSeasonFile(file) : LoadFieldManagement(file); };
+        if (c.line > 0) {
+            EXPECT_TRUE(test::RefusedNaming(read, c.offSeason ? "edited.OFF" : "edited.MAN", c.line,
+                                            "a record stands where the heading of the table belongs"));
+            continue;
+        }
+        read();
+        if (c.offSeason)
+            EXPECT_TRUE(events() == offSeason);
+        else
+            EXPECT_TRUE(FieldManagement == management);
+    }
+}
+
 TEST_F(ManagementFiles, AnOffSeasonWithoutEventsHasTenLines) {
     SetOffSeasonToNone();
     OffSeasonDescription = "none";

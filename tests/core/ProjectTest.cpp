@@ -802,6 +802,47 @@ TEST_F(ProjectFiles, ReadProjectFileGivesEveryRunOrNamesTheLineThatFails) {
     EXPECT_THROW(ReadProjectFile(DataPath + "Nowhere.PRM"), rt::InOutError);
 }
 
+// A single-run project runs its one run: a run after it, whole or in part, would be dropped without a
+// word, and is refused from its first line; the same runs in a multiple-run project are its runs.
+TEST_F(ProjectFiles, ASingleRunProjectHoldsOneRun) {
+    const std::vector<std::string> two = ProjectLines("two runs", Version71, {FullRun(), FullRun()});
+    std::vector<std::string> partOfTwo = two;
+    partOfTwo.resize(ProjectHeaderLines + ProjectRunLines + 12);
+    partOfTwo.insert(partOfTwo.begin() + ProjectHeaderLines + ProjectRunLines, {"", "  "});
+    std::vector<std::string> one = ProjectLines("one run", Version71, {FullRun()});
+    one.insert(one.end(), {"", ""});
+    const int after = ProjectHeaderLines + ProjectRunLines + 1;
+    struct Case {
+        const char* file;
+        std::vector<std::string> lines;
+        int runs;      // 0: refused
+        int errorLine; // the line the refusal names
+    } cases[] = {
+        {"Two.PRO", two, 0, after},
+        {"Part.pro", partOfTwo, 0, after + 2},
+        {"One.PRO", one, 1, 0},
+        {"Two.PRM", two, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = Write(std::string("DATA/") + c.file, c.lines);
+        if (c.runs > 0) {
+            EXPECT_EQ(static_cast<int>(ReadProjectFile(file).Runs.size()), c.runs);
+            continue;
+        }
+        try {
+            ReadProjectFile(file);
+            ADD_FAILURE() << "the project was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.FileName(), file);
+            EXPECT_EQ(e.Line(), c.errorLine);
+            EXPECT_EQ(e.What(),
+                      "a single-run project holds one run, on lines 3 to 49: remove this line and the "
+                      "ones after it, or keep the runs in a multiple-run project (.PRM)");
+        }
+    }
+}
+
 // The year and the days of a run are held to what the period and project windows give, each last day not
 // before its first: a run beyond them is refused naming the project and the line, not a file it names.
 TEST_F(ProjectFiles, ReadProjectFileRefusesTheDaysOfARunNoWindowGives) {

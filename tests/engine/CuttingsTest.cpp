@@ -110,6 +110,24 @@ TEST_F(Cuttings, ListInTheFieldManagementFileFollowsItsPracticesAndSettings) {
     EXPECT_EQ(CutDays(1, 150), (std::vector<int>{25, 75}));
 }
 
+// The run and the editor find the heading of the list where it stands, as the choice of the file does,
+// past the empty and note lines a hand edit adds or removes above it.
+TEST_F(Cuttings, TheHeadingOfTheListIsFoundWhereItStands) {
+    ManagementFile = "Field.MAN";
+    ManagementFileFull = folder.Path("DATA/Field.MAN");
+    std::string settings = "Field\n     7.1       : Selvanor Version (August 2023)\n";
+    for (int line = 3; line <= 21; ++line)
+        settings += "    " + std::to_string(line) + "         : practice\n";
+    for (const char* head : {" Harvest Day\n==============\n", "\n\n Harvest Day\n==============\n",
+                             "\n  cut by hand\n Harvest Day\n==============\n"}) {
+        SCOPED_TRACE(head);
+        folder.Write("DATA/Field.MAN", settings + head + "    25\n    75\n");
+        EXPECT_EQ(CutDays(1, 150), (std::vector<int>{25, 75}));
+        EXPECT_EQ(ReadCuttingsDays(100), (std::vector<int>{25, 75}));
+        EXPECT_EQ(CountCuttingsEntries(false), 2);
+    }
+}
+
 TEST_F(Cuttings, MissingOrTruncatedFileRaisesAnError) {
     EXPECT_THROW(OpenCuttingsFile(), rt::InOutError);
     folder.Write("SIMUL/Cuttings.Svn", "Schedule of multiple cuttings\n     7.1\n     1\n");

@@ -182,8 +182,9 @@ TEST_F(EditedFilesInSeasons, ACurveNumberSwitchOf2InTheProjectsSettingsIsRefused
     }
 }
 
-// A water table whose empty line, heading or ruler a user deleted is refused as the season is loaded,
-// naming the line where its first observation stands; as written, it runs its season.
+// A water table whose heading or ruler a user deleted is refused as the season is loaded, naming the line
+// where its first observation stands; as written, or with empty and note lines added or removed above its
+// heading, it runs its season.
 TEST_F(EditedFilesInSeasons, AWaterTableWithAHeadingDeletedIsRefusedBeforeTheSeason) {
     runenv::WriteGroundwater(DataPath + "Variable.GWT");
     const std::vector<std::string> variable = test::SplitLines(folder_.Read("DATA/Variable.GWT"));
@@ -205,6 +206,25 @@ TEST_F(EditedFilesInSeasons, AWaterTableWithAHeadingDeletedIsRefusedBeforeTheSea
         lines.erase(lines.begin() + static_cast<long>(line - 1));
         return lines;
     };
+    const auto with = [](std::vector<std::string> lines, size_t line, const char* text) {
+        lines.insert(lines.begin() + static_cast<long>(line - 1), text);
+        return lines;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        const std::string& season;
+    } asWritten[] = {
+        {"variable, the empty line deleted", without(variable, 7), asWrittenVariable},
+        {"variable, a note added", with(variable, 8, "  read at the well"), asWrittenVariable},
+        {"constant, the empty line deleted", without(constant, 4), asWrittenConstant},
+        {"constant, an empty line added", with(constant, 4, ""), asWrittenConstant},
+    };
+    for (const auto& c : asWritten) {
+        SCOPED_TRACE(c.what);
+        runenv::WriteLines(DataPath + "Edited.GWT", c.lines);
+        EXPECT_EQ(reference::Compare(RunSeason(Project("", "Edited.GWT")), c.season), "");
+    }
     struct Case {
         const char* what;
         std::vector<std::string> lines;
@@ -212,10 +232,9 @@ TEST_F(EditedFilesInSeasons, AWaterTableWithAHeadingDeletedIsRefusedBeforeTheSea
         int recordsLine; // where it belongs
     };
     const Case cases[] = {
-        {"variable, the empty line deleted", without(variable, 7), 9, 10},
         {"variable, the heading deleted", without(variable, 8), 9, 10},
         {"variable, the ruler deleted", without(variable, 9), 9, 10},
-        {"constant, the empty line deleted", without(constant, 4), 6, 7},
+        {"constant, the heading deleted", without(constant, 5), 6, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

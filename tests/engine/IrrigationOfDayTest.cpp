@@ -209,7 +209,6 @@ TEST_F(IrrigationOfDay, ChoiceEditorAndRunRefuseATableTheyWouldMisread) {
         {"a schedule without its ruler", test::Without(schedule, 7), 8, "the records start on line 9"},
         {"rules without their heading", test::Without(rules, 8), 10,
          "a record stands where the heading of the table belongs: the records start on line 11"},
-        {"rules without their empty line", test::Without(rules, 7), 10, "the records start on line 11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,7 +253,35 @@ TEST_F(IrrigationOfDay, ChoiceEditorAndRunRefuseATableTheyWouldMisread) {
     folder_.WriteLines("DATA/Odd.IRR", rules);
     LoadIrrigationHeader(IrrigationFileFull);
     EXPECT_EQ(LoadIrrigationRules(IrrigationFileFull, 0.0).size(), 2u);
-    EXPECT_NO_THROW(IrrigatedDays(Day1, LastCrop));
+    const std::map<int, double> generated = IrrigatedDays(Day1, LastCrop);
+    CloseIrrigationSchedule();
+    const std::map<int, double> scheduled = {
+        {Day1 + 4, 25}, {Day1 + 19, 25}, {Day1 + 34, 25}, {Day1 + 49, 25}};
+    // So are they with the empty and note lines a hand edit adds or removes above their heading.
+    const auto inserted = [](std::vector<std::string> lines, size_t index, const char* text) {
+        lines.insert(lines.begin() + static_cast<long>(index), text);
+        return lines;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+    } edited[] = {
+        {"a schedule with an empty line above its heading", inserted(schedule, 6, "")},
+        {"a schedule with a note above its heading", inserted(schedule, 6, "  from the farm's notebook")},
+        {"rules without their empty line", test::Without(rules, 7)},
+        {"rules with two empty lines", inserted(rules, 7, "")},
+    };
+    for (const auto& e : edited) {
+        SCOPED_TRACE(e.name);
+        folder_.WriteLines("DATA/Odd.IRR", e.lines);
+        const bool generation = e.lines[4].find("generation") != std::string::npos;
+        LoadIrrigationHeader(IrrigationFileFull);
+        const size_t read = generation ? LoadIrrigationRules(IrrigationFileFull, 0.0).size()
+                                       : LoadIrrigationEvents(IrrigationFileFull, 0.0).size();
+        EXPECT_EQ(read, generation ? 2u : 4u);
+        EXPECT_EQ(IrrigatedDays(Day1, LastCrop), generation ? generated : scheduled);
+        CloseIrrigationSchedule();
+    }
 }
 
 // A line of a schedule older than the salinity column holds a day and a depth: a salinity written after

@@ -164,10 +164,11 @@ TEST_F(SeasonRunnerClosing, TheProjectRunAgainThroughTheRunnerGivesTheSameWorkFi
     EXPECT_TRUE(second == first) << reference::Compare(first, second);
 }
 
-// A click to the end of the third run whose second run cannot start (its ETo series ends with 1992) keeps
-// the first run as closing after it keeps it: every line the click wrote, and the state that run left.
+// A click to the end of the third run whose second run cannot start (its ETo series, cut to 1992 since the
+// project was chosen: a project whose run cannot start is not loaded) keeps the first run as closing after
+// it keeps it: every line the click wrote, and the state that run left.
 TEST_F(SeasonRunnerClosing, ARunRefusedWithinAClickKeepsTheFinishedRunAsClosingAfterItDoes) {
-    folder_.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
+    const std::string wholeETo = folder_.Read("DATA/Wageningen.ETo");
     WriteProjectNaming("ShortETo.PRM", {{"Wageningen.ETo", 2, "Short.ETo"}});
     KeepEveryOutput();
     const SharedStateSnapshot start;
@@ -177,7 +178,10 @@ TEST_F(SeasonRunnerClosing, ARunRefusedWithinAClickKeepsTheFinishedRunAsClosingA
         start.Restore();
         for (const auto& entry : std::filesystem::directory_iterator(folder_.Path("OUTP")))
             std::filesystem::remove(entry.path());
+        folder_.Write("DATA/Short.ETo", wholeETo);
         LoadProjectForRunning(DataPath + "ShortETo.PRM");
+        folder_.Write("DATA/Short.ETo",
+                      test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
         SeasonRunner runner(&end);
         runner.Activate();
         rep_StopPoint stop;

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -86,6 +87,64 @@ TEST(GroundwaterFile, VariableTableIsWrittenLineForLineAndReadBack) {
     EXPECT_FALSE(ProgramSettings.GroundwaterConstant);
 }
 
+// The heading of a table is found where it stands under the lines of the format, with the empty and note
+// lines a user adds or removes above it in a text editor: every reader (the editor's, the day's and the
+// run's) reads the table as written.
+TEST(GroundwaterFile, TheHeadingIsFoundWhereItStands) {
+    test::ProgramFolder folder;
+    GroundWaterDescription = "edited by hand";
+    const int first = DateToDayNumber(1, 3, 2005);
+    SaveGroundWaterFile(folder.Path("DATA/Variable.GWT"), GwtVariable, first,
+                        {{1, 1.25, 0.5}, {31, 2.0, 1.5}});
+    GroundWaterDepth = 150;
+    GroundWaterEC = 2.0;
+    SaveGroundWaterFile(folder.Path("DATA/Constant.GWT"), GwtConstant, 1, {});
+    struct Read {
+        int depth = 0;
+        double ec = 0.0;
+        std::vector<std::tuple<int, double, double>> rows;
+        std::vector<std::tuple<int, int, double>> table;
+        bool operator==(const Read&) const = default;
+    };
+    const auto read = [&](const std::string& file) {
+        Read r;
+        GetGwtForDay(file, first + 20, r.depth, r.ec);
+        int firstDay = 0;
+        std::vector<rep_GwtObservation> observations;
+        LoadGwtObservations(file, firstDay, observations);
+        for (const rep_GwtObservation& o : observations)
+            r.rows.emplace_back(o.Day, o.Depth, o.ECw);
+        for (const GroundwaterTable::Observation& o : ReadGroundwaterTable(file).Observations)
+            r.table.emplace_back(o.Day, o.Depth, o.EC);
+        return r;
+    };
+    for (const char* name : {"Variable.GWT", "Constant.GWT"}) {
+        const std::vector<std::string> lines = test::SplitCrLf(folder.Read(std::string("DATA/") + name));
+        const size_t empty = std::string(name) == "Variable.GWT" ? 6 : 3; // from 0
+        ASSERT_EQ(lines[empty], "");
+        const Read written = read(folder.Path(std::string("DATA/") + name));
+        ASSERT_FALSE(written.table.empty());
+        const auto edited = [&](size_t at, int remove, std::vector<std::string> add) {
+            std::vector<std::string> l = lines;
+            l.erase(l.begin() + static_cast<long>(at), l.begin() + static_cast<long>(at) + remove);
+            l.insert(l.begin() + static_cast<long>(at), add.begin(), add.end());
+            return l;
+        };
+        const struct {
+            const char* what;
+            std::vector<std::string> lines;
+        } cases[] = {
+            {"the empty line deleted", edited(empty, 1, {})},
+            {"an empty line added", edited(empty, 0, {""})},
+            {"a note added", edited(empty + 1, 0, {"  read at the well of the north plot"})},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.what);
+            EXPECT_TRUE(read(folder.WriteLines("DATA/Edited.GWT", c.lines)) == written);
+        }
+    }
+}
+
 // A table whose empty line, heading or ruler a user deleted in a text editor is refused by every reader
 // (the editor's, the display's, the day's and the run's), naming the line where its first observation now
 // stands: taken for a heading, the observation would be lost without a word. A constant table without its
@@ -120,10 +179,8 @@ TEST(GroundwaterFile, AnObservationWhereTheHeadingBelongsIsRefusedNamingItsLine)
         std::string said;
     };
     const Case cases[] = {
-        {"variable, the empty line deleted", without(variable, 7), 9, variableHeading},
         {"variable, the heading deleted", without(variable, 8), 9, variableHeading},
         {"variable, the ruler deleted", without(variable, 9), 9, variableHeading},
-        {"constant, the empty line deleted", without(constant, 4), 6, constantHeading},
         {"constant, the heading deleted", without(constant, 5), 6, constantHeading},
         {"constant, the ruler deleted", without(constant, 6), 6, constantHeading},
         {"constant, without its observation", noObservation, 7, "the groundwater table holds no observation"},

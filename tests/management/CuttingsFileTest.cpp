@@ -34,8 +34,9 @@ protected:
     // A ".MAN" file of the given version with a cuttings list after line 24.
     std::string ManWithEntries(const std::string& version, const std::vector<std::string>& entries) const {
         std::string text = "forage\n" + version + "\n";
-        for (int line = 3; line <= 24; ++line)
+        for (int line = 3; line <= 21; ++line)
             text += "     0\n";
+        text += "\n Harvest Day\n==============\n";
         for (const std::string& e : entries)
             text += e + "\n";
         folder_.Write("DATA/List.MAN", text);

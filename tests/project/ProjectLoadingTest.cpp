@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -258,6 +259,57 @@ TEST_F(ProjectLoading, ARunThatKeepsTheSoilWaterNamesTheSoilItRunsOn) {
         EXPECT_EQ(SoilFile, "SiltyClayLoam.SOL");
         EXPECT_EQ(SoilFileFull, folder_.Path("DATA/SiltyClayLoam.SOL"));
         EXPECT_EQ(rt::Trim(SoilDescription), silty);
+    }
+}
+
+// A later run that its own files refuse, or that its climate cannot run, is refused when the project is
+// chosen: the refusal names the project, the run, the project's line and the file's own refusal, and the
+// project loaded before stays whole. Loaded, it would break after the runs before it, naming a series.
+TEST_F(ProjectLoading, ALaterRunItsFilesRefuseIsRefusedWhenTheProjectIsChosen) {
+    std::vector<std::string> crop = test::SplitCrLf(folder_.Read("DATA/Generic.CRO"));
+    ASSERT_THAT(crop[44], HasSubstr("Number of plants per hectare"));
+    crop[44] = "   185 000      : Number of plants per hectare";
+    folder_.Write("DATA/Dense.CRO", test::JoinCrLf(crop));
+    const size_t run3 = 2 + 2 * ProjectRunLines; // its year line, from 0
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> edit;
+        int line;            // of the project
+        std::string refusal; // the start of the message after the project's line
+    } cases[] = {
+        {"run 2's crop refused by its reader",
+         [](std::vector<std::string>& l) { l[NameLine(2, EntryCrop)] = "   Dense.CRO"; },
+         static_cast<int>(NameLine(2, EntryCrop)) + 1, "run 2 cannot run: \"Dense.CRO\", line 45: "},
+        {"run 3 typed for a year past its climate",
+         [](std::vector<std::string>& l) {
+             l[run3 + 1] = "  36892         : First day of simulation period - 1 January 2001";
+             l[run3 + 2] = "  37256         : Last day of simulation period - 31 December 2001";
+             l[run3 + 3] = "  37012         : First day of cropping period - 1 May 2001";
+             l[run3 + 4] = "  37136         : Last day of cropping period - 2 September 2001";
+         },
+         static_cast<int>(run3) + 2, "run 3 cannot run: \"Wageningen.Tnx\": the series covers"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
+        c.edit(lines);
+        folder_.Write("DATA/Later.PRM", test::JoinCrLf(lines));
+        const std::string project = folder_.Path("DATA/Later.PRM");
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (language == 1 ? " (French)" : ""));
+            ASSERT_EQ(LoadProject(folder_.Path("DATA/Wageningen.PRM")), ProjectLoadResult::Loaded);
+            Language = language;
+            const SharedStateSnapshot before;
+            try {
+                LoadProject(project);
+                ADD_FAILURE() << "the project was loaded";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), project);
+                EXPECT_EQ(e.Line(), c.line);
+                EXPECT_THAT(e.What(), testing::StartsWith(c.refusal));
+            }
+            EXPECT_TRUE(SharedStateSnapshot() == before);
+            Language = 0;
+        }
     }
 }
 

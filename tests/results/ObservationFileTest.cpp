@@ -253,6 +253,11 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
             lines.erase(lines.begin() + static_cast<long>(line - 1));
         return test::JoinCrLf(lines);
     };
+    const auto inserted = [&](size_t line, const char* text) {
+        std::vector<std::string> lines = golden;
+        lines.insert(lines.begin() + static_cast<long>(line - 1), text);
+        return test::JoinCrLf(lines);
+    };
     std::vector<std::string> swapped = golden;
     std::swap(swapped[11], swapped[12]);
     const char* const Heading =
@@ -271,7 +276,10 @@ TEST_F(ObservationFile, EditedFilesAreReadAsTheEditorShowsThemOrRefusedNamingThe
          edited(13, "    40      85.0     4.0        -9.000   -9.000           -9.0     -9.0")},
         {"a day written with decimals",
          edited(13, "  40.0      85.0    -9.0        14.000   -9.000          188.8     12.7"), Golden},
-        {"the empty line deleted", edited(7, nullptr), "", 10, Heading},
+        // The heading is found where it stands, below the lines of the format.
+        {"the empty line deleted", edited(7, nullptr), Golden},
+        {"an empty line added", inserted(7, ""), Golden},
+        {"a note added above the heading", inserted(8, "  sampled by hand, 0-1.20 m"), Golden},
         {"the column heads deleted", edited(8, nullptr), "", 10, Heading},
         {"the words under them deleted", edited(9, nullptr), "", 10, Heading},
         {"the ruler deleted", edited(10, nullptr), "", 10, Heading},

@@ -1079,11 +1079,12 @@ TEST_F(RunWindow, ARefusedNextRunOrRepeatAsksTheExitQuestionAndLeavesTheOutputsA
     Language = 0;
 }
 
-// One click to the end of the third run of a project whose second run cannot start (its ETo series ends
-// with 1992): the refusal and the question about the finished run come over a main window that shows that
-// run, and Yes leaves the files, the state and the main window as leaving by Main Menu after it does.
+// One click to the end of the third run of a project whose second run cannot start (its ETo series, cut to
+// 1992 since the project was chosen: a project whose run cannot start is not chosen): the refusal and the
+// question about the finished run come over a main window that shows that run, and Yes leaves the files,
+// the state and the main window as leaving by Main Menu after it does.
 TEST_F(RunWindow, ARunRefusedWithinAClickToALaterRunLeavesWhatMainMenuAfterTheFinishedRunLeaves) {
-    folder.Write("DATA/Short.ETo", test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
+    const std::string wholeETo = folder.Read("DATA/Wageningen.ETo");
     std::vector<std::string> project = test::SplitLines(folder.Read("DATA/Wageningen.PRM"));
     int etos = 0;
     for (std::string& line : project)
@@ -1106,7 +1107,10 @@ TEST_F(RunWindow, ARunRefusedWithinAClickToALaterRunLeavesWhatMainMenuAfterTheFi
                 OutputFilesSelected[flag - 1] = false;
             for (const auto& entry : std::filesystem::directory_iterator(folder.Path("OUTP")))
                 std::filesystem::remove(entry.path());
+            folder.Write("DATA/Short.ETo", wholeETo);
             SelectExampleProject();
+            folder.Write("DATA/Short.ETo",
+                         test::SeriesText("ETo of 1992 only", 1, 1, 1, 1992, 366, "      2.5"));
         };
         start();
         test::RunInWindow(
@@ -1151,14 +1155,13 @@ TEST_F(RunWindow, ARunRefusedWithinAClickToALaterRunLeavesWhatMainMenuAfterTheFi
     Language = 0;
 }
 
-// A run refused after two or three runs finished: the refusal and the question about those runs come over a
-// main window that shows the last of them under its own number, as stepping to that run shows it, and Main
-// Menu's run 1 once answered.
+// A run refused after two or three runs finished (its ETo series cut short since the project was chosen):
+// the refusal and the question about those runs come over a main window that shows the last of them under
+// its own number, as stepping to that run shows it, and Main Menu's run 1 once answered.
 TEST_F(RunWindow, BehindARefusalAfterSeveralRunsTheMainWindowShowsTheLastFinishedRunUnderItsNumber) {
     const std::string eto = folder.Read("DATA/Wageningen.ETo");
     // The ETo of 1992-1993 alone, for the run of 1994 or for all.
     const std::string shortEto = test::SeriesText("ETo of 1992-1993", 1, 1, 1, 1992, 731, "      2.5");
-    folder.Write("DATA/Short.ETo", shortEto);
     const std::vector<std::string> example = test::SplitLines(folder.Read("DATA/Wageningen.PRM"));
     std::vector<std::string> lastShort = example;
     int etos = 0;
@@ -1204,6 +1207,7 @@ TEST_F(RunWindow, BehindARefusalAfterSeveralRunsTheMainWindowShowsTheLastFinishe
             SCOPED_TRACE(std::string(c.what) + (language == 1 ? ", in French" : ", in English"));
             Language = language;
             folder.Write("DATA/Wageningen.ETo", eto);
+            folder.Write("DATA/Short.ETo", eto);
             folder.WriteLines("DATA/Wageningen.PRM", *c.project);
             SelectExampleProject();
             const std::vector<std::string> runOne = shown();
@@ -1212,6 +1216,7 @@ TEST_F(RunWindow, BehindARefusalAfterSeveralRunsTheMainWindowShowsTheLastFinishe
             const std::vector<std::string> lastFinished = shown();
             ASSERT_EQ(rt::Trim(lastFinished[0]), std::to_string(c.finished));
             SelectExampleProject();
+            folder.Write("DATA/Short.ETo", shortEto);
 
             user.ForgetMessages();
             std::vector<std::string> behindRefusal, behindQuestion;

@@ -743,6 +743,47 @@ TEST_F(SelectDialog, AProjectWhoseFirstRunKeepsTheSoilWaterIsRefused) {
     Language = 0;
 }
 
+// A project whose run 2 names a crop its reader refuses is refused when it is chosen, naming the project,
+// the run, the project's line and the crop's own refusal, in the user's language; the project loaded before
+// stays whole and the user can choose another.
+TEST_F(SelectDialog, AProjectWhoseLaterRunItsFilesRefuseIsRefusedWhenChosen) {
+    folder.CopyResource("DATA");
+    std::string crop = folder.Read("DATA/Generic.CRO");
+    const size_t plants = crop.find("   185000      : Number of plants per hectare");
+    ASSERT_NE(plants, std::string::npos);
+    crop.replace(plants, 12, "   185 000   ");
+    folder.Write("DATA/Dense.CRO", crop);
+    std::vector<std::string> lines = test::SplitCrLf(folder.Read("DATA/Wageningen.PRM"));
+    const size_t cropName = ProjectHeaderLines + ProjectRunLines + 5 + 3 * EntryCrop + 1; // of run 2, from 0
+    ASSERT_EQ(rt::Trim(lines[cropName]), "Generic.CRO");
+    lines[cropName] = "   Dense.CRO";
+    folder.Write("DATA/Later.PRM", test::JoinCrLf(lines));
+    Select("PRO", [](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, RowOf(s, "Wageningen.PRM"));
+        s.OkButton.Click();
+    });
+    ASSERT_EQ(MultipleProjectFile, "Wageningen.PRM");
+    const std::string line = std::to_string(cropName + 1);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const SharedStateSnapshot before;
+        user.ExpectMessage(
+            AllOf(HasSubstr("Later.PRM\", " + std::string(language == 1 ? "ligne " : "line ") + line + ": "),
+                  HasSubstr(language == 1 ? "la simulation 2 ne peut pas s'exécuter: \"Dense.CRO\", "
+                                            "ligne 45: "
+                                          : "run 2 cannot run: \"Dense.CRO\", line 45: ")));
+        Select("PRO", [](TSelectMenu& s) {
+            s.StringGrid1.SelectCell(0, RowOf(s, "Later.PRM"));
+            s.StringGrid1.DoubleClick();
+            EXPECT_TRUE(s.Showing()) << "the user can choose another project";
+            s.CancelButton.Click();
+        });
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+    }
+    Language = 0;
+}
+
 TEST_F(SelectDialog, DisplayContentPreviewsAProjectAndListsItsMissingFiles) {
     CreateProjectForms();
     WriteSoil("Gone.SOL", "Soil to be removed", 70);

@@ -1106,8 +1106,9 @@ TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
     }
 }
 
-// Run 3 names an irrigation file that cannot be read: the spinner stays on run 2, the message names the
-// run and the file in the user's language, and Main Menu stores nothing of run 2 into run 3.
+// Run 3 names an irrigation file that can no longer be read (a project with such a run is not loaded; this
+// one is broken on disk while the window is open): the spinner stays on run 2, the message names the run and
+// the file in the user's language, and Main Menu stores nothing of run 2 into run 3.
 TEST_F(ProjectUpdate, ARunThatCannotBeLoadedIsNotShownAndGetsNothing) {
     struct Case {
         int language;
@@ -1117,12 +1118,13 @@ TEST_F(ProjectUpdate, ARunThatCannotBeLoadedIsNotShownAndGetsNothing) {
          {Case{0, "Run 3 cannot be shown"}, Case{1, "La simulation 3 ne peut pas être affichée"}}) {
         SCOPED_TRACE(c.run);
         folder.CopyResource("DATA/Wageningen.PRM");
-        folder.Write("DATA/Bad.IRR", "Malformed schedule\n   7.1   : version\n   one   : method\n");
+        folder.Write("DATA/Bad.IRR", folder.Read("DATA/Sprinkler.IRR"));
         NameInRun(3, EntryIrrigation, "Bad.IRR");
         const std::string before = folder.Read("DATA/Wageningen.PRM");
         LoadExample();
         Language = c.language;
         Show("PRM", [&] {
+            folder.Write("DATA/Bad.IRR", "Malformed schedule\n   7.1   : version\n   one   : method\n");
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
             w->SpinRuni.ClickUp();
             ASSERT_EQ(rt::Trim(w->EditNri.Text()), "2");
@@ -1131,6 +1133,8 @@ TEST_F(ProjectUpdate, ARunThatCannotBeLoadedIsNotShownAndGetsNothing) {
             w->SpinRuni.ClickUp();
             EXPECT_EQ(rt::Trim(w->EditNri.Text()), "2");
             EXPECT_EQ(IrrigationFile, run2Irrigation);
+            // Mended, so that the project the window loads again on leaving is one that loads.
+            folder.Write("DATA/Bad.IRR", folder.Read("DATA/Sprinkler.IRR"));
             w->MainButton.Click();
         });
         EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
