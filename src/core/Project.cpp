@@ -113,6 +113,17 @@ RunBlock ReadBlock(rt::TextReader& f) {
         e = ProjectEntryOfLines(std::move(heading), std::move(name), ReadEntryLine(f));
         e.NameLine = nameLine;
     }
+    const RunEntry& ini = b[EntryInitialConditions];
+    // The word is read as written: "keepswc" would be looked for as a file of that name, and be missing.
+    if (ini.Name != KeepSWCName && rt::SameText(ini.Name, KeepSWCName))
+        throw rt::InOutError(
+            f.FileName(), ini.NameLine,
+            "\"" + ini.Name +
+                LangText("\" is KeepSWC written in another case: write KeepSWC to keep the "
+                         "soil water of the run before, or name the run's initial conditions",
+                         "\" est KeepSWC écrit dans une autre casse: écrivez KeepSWC pour "
+                         "garder l'eau du sol de la simulation précédente, ou indiquez les "
+                         "conditions initiales de la simulation"));
     return b;
 }
 
@@ -209,18 +220,7 @@ void LoadRunSoilWater(const RunEntry& ini) {
 // Files of a run that loading it opens: every named file, but not the soil of a run that keeps the
 // previous soil water, nor the groundwater of a project older than groundwater files.
 void RequireRunFiles(const std::string& project, int RunNr, const RunBlock& b, long long version) {
-    const RunEntry& ini = b[EntryInitialConditions];
-    // The word is read as written: "keepswc" would be looked for as a file of that name, and be missing.
-    if (ini.Name != KeepSWCName && rt::SameText(ini.Name, KeepSWCName))
-        throw rt::InOutError(
-            project, ini.NameLine,
-            "\"" + ini.Name +
-                LangText("\" is KeepSWC written in another case: write KeepSWC to keep the "
-                         "soil water of the run before, or name the run's initial conditions",
-                         "\" est KeepSWC écrit dans une autre casse: écrivez KeepSWC pour "
-                         "garder l'eau du sol de la simulation précédente, ou indiquez les "
-                         "conditions initiales de la simulation"));
-    const bool keep = ini.Name == KeepSWCName;
+    const bool keep = b[EntryInitialConditions].Name == KeepSWCName;
     // Run 1 has no run before it whose soil water it could keep: it would start from whatever soil the
     // program last held while naming its own.
     if (keep && RunNr == 1)
