@@ -72,18 +72,13 @@ void RequireValueLine(rt::TextReader& f, const char* name) {
     if (f.Eof()) f.Fail(std::string("unexpected end of file, expected ") + name);
 }
 
-// A value cut at a comma ("0,80" for 0.80, "185,000" for 185000) would be read as the digits before it;
-// a value in quotes, a date, or a fraction where a whole number belongs are said to be so.
-void RefuseNoNumber(rt::TextReader& f, const char* name, bool whole) {
+// A value cut at a comma ("0,80" for 0.80, "185,000" for 185000) would be read as the digits before it.
+void RefuseComma(rt::TextReader& f, const char* name) {
     const std::string line = f.PeekLine();
-    if (rt::RunsIntoComma(line)) {
-        const std::string piece(rt::SplitPieces(line, 1).at(0));
-        f.Fail(std::string(name) + ": \"" + piece +
-               "\" is written with a comma: write a decimal point, and no thousands separator");
-    }
-    if (const std::string why = whole ? rt::WholeNumberExpected(line, {}) : rt::NumberExpected(line, {});
-        !why.empty())
-        f.Fail(std::string(name) + ": " + why);
+    if (!rt::RunsIntoComma(line)) return;
+    const std::string piece(rt::SplitPieces(line, 1).at(0));
+    f.Fail(std::string(name) + ": \"" + piece +
+           "\" is written with a comma: write a decimal point, and no thousands separator");
 }
 
 // A second number or a date after the value would leave part of what was written unread; the refusal
@@ -97,7 +92,7 @@ int ReadIntValue(rt::TextReader& f, const char* name) {
     int value = 0;
     const size_t stop = rt::ScanInt(f.PeekLineView(), value);
     if (stop == 0) {
-        RefuseNoNumber(f, name, true);
+        RefuseComma(f, name);
         f.Fail(std::string(name) + ": a whole number was expected: correct the line");
     }
     RefuseAfterValue(f, stop);
@@ -110,7 +105,7 @@ double ReadRealValue(rt::TextReader& f, const char* name) {
     double value = 0;
     const size_t stop = rt::ScanReal(f.PeekLineView(), value);
     if (stop == 0) {
-        RefuseNoNumber(f, name, false);
+        RefuseComma(f, name);
         f.Fail(std::string(name) + ": a number was expected: correct the line");
     }
     RefuseAfterValue(f, stop);

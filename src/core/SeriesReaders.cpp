@@ -80,7 +80,9 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
             if (rest.empty())
                 throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
             // The numbers before it may be the day of a date ("1 Jan 1992", "01/01/1992 3.6 8.1").
-            if (k > 0) rt::HoldRecordEnd(text, stop, k, file, line);
+            if (const std::string date = k > 0 ? rt::DateAfterValue(text, stop) : std::string();
+                !date.empty())
+                throw rt::InOutError(file, line, date);
             RefuseRecord(file, line, rest[0]);
         }
         stop += used;

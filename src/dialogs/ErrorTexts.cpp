@@ -484,12 +484,6 @@ const Phrase WithValues[] = {
      "{} {} a plus de décimales que les {} que montre sa fenêtre"},
     {"{}: \"{}\" is written with a comma: write a decimal point, and no thousands separator",
      "{}: \"{}\" est écrit avec une virgule: écrivez un point décimal, et aucun séparateur de milliers"},
-    {"{}: \"{}\" is a date where a number belongs: write the line's number without a date (a day as its day "
-     "number)",
-     "{}: \"{}\" est une date là où un nombre est attendu: écrivez le nombre de la ligne sans date (un jour "
-     "par son numéro de jour)"},
-    {"{}: \"{}\" is not a whole number: write the line's whole number",
-     "{}: \"{}\" n'est pas un nombre entier: écrivez le nombre entier de la ligne"},
     // What follows a value on its line.
     {"\"{}\" is a date where a number belongs: write the line's number without a date (a day as its day "
      "number)",

@@ -171,12 +171,6 @@ size_t PieceStart(std::string_view line, size_t stop) {
     return stop;
 }
 
-std::string DateWhereNumberBelongs(std::string_view date) {
-    return "\"" + std::string(date) +
-           "\" is a date where a number belongs: write the line's number without a date (a day as its day "
-           "number)";
-}
-
 // The text a spreadsheet put in quotes where a number belongs ("\"1.2\"", or a whole line in quotes): from
 // its opening quote to its closing one; empty when the text does not start with a quote.
 std::string_view QuotedAtStart(std::string_view text) {
@@ -184,10 +178,6 @@ std::string_view QuotedAtStart(std::string_view text) {
     if (open >= text.size() || text[open] != '"') return {};
     const size_t close = text.find('"', open + 1);
     return text.substr(open, close == std::string_view::npos ? std::string_view::npos : close + 1 - open);
-}
-
-std::string WrittenInQuotes(std::string_view quoted) {
-    return std::string(quoted) + " is written in quotes, as a spreadsheet saves text: remove the quotes";
 }
 
 } // namespace
@@ -217,9 +207,13 @@ bool NumberBeyond(std::string_view text, double limit) {
 std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
     const std::string text = Trim(piece);
     if (IsAnyDate(text))
-        return (subject.empty() ? std::string() : std::string(subject) + " ") + DateWhereNumberBelongs(text);
+        return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
+               "\" is a date where a number belongs: write the line's number without a date (a day as its "
+               "day "
+               "number)";
     if (const std::string_view quoted = QuotedAtStart(text); !quoted.empty())
-        return (subject.empty() ? std::string() : std::string(subject) + " ") + WrittenInQuotes(quoted);
+        return (subject.empty() ? std::string() : std::string(subject) + " ") + std::string(quoted) +
+               " is written in quotes, as a spreadsheet saves text: remove the quotes";
     if (RunsIntoComma(text))
         return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
                "\" is written with a comma: write a decimal point, and no thousands separator";
@@ -231,7 +225,8 @@ std::string RefusedNumberText(std::string_view piece, double limit, std::string_
 }
 
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit) {
-    if (const std::string_view quoted = QuotedAtStart(text); !quoted.empty()) return WrittenInQuotes(quoted);
+    if (const std::string_view quoted = QuotedAtStart(text); !quoted.empty())
+        return RefusedNumberText(quoted);
     const std::vector<std::string_view> pieces = SplitPieces(text, 1);
     if (pieces.empty() ||
         !(RunsIntoComma(pieces[0]) || NumberBeyond(pieces[0], limit) || IsAnyDate(pieces[0])))
@@ -247,26 +242,36 @@ std::string WholeNumberExpected(std::string_view text, const std::string& expect
     return NumberExpected(text, expected, INT32_MAX);
 }
 
+std::string DateAfterValue(std::string_view line, size_t stop) {
+    const size_t comment = SkipBlanks(line, stop);
+    if (comment >= line.size()) return {};
+    size_t from = PieceStart(line, stop), end = MonthDateEnd(line, stop);
+    // Glued to the number, a date's separator before a digit ("14/04"); after a blank, a date of digits.
+    if (end == 0 && comment == stop && IsDateSeparator(line[stop]) && DigitAt(line, stop + 1))
+        end = PieceEnd(line, stop);
+    if (end == 0 && comment > stop && IsDate(line.substr(comment, PieceEnd(line, comment) - comment))) {
+        from = comment;
+        end = PieceEnd(line, comment);
+    }
+    if (end == 0) return {};
+    return "\"" + std::string(line.substr(from, end - from)) +
+           "\" is a date where a number belongs: write the line's number without a date (a day as its day "
+           "number)";
+}
+
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
     const size_t comment = SkipBlanks(line, stop);
     if (comment >= line.size()) return {};
-    if (const size_t end = MonthDateEnd(line, stop); end > 0) {
-        const size_t from = PieceStart(line, stop);
-        return DateWhereNumberBelongs(line.substr(from, end - from));
-    }
+    if (std::string date = DateAfterValue(line, stop); !date.empty()) return date;
     const char c = line[comment];
-    // Glued to the number, a character before a digit cuts the number in two ("14/04", "185'000"); after a
-    // blank, a comment starts with a word, a colon or a bracket, never with what starts a number or a date.
+    // Glued to the number, a character before a digit cuts the number in two ("185'000"); after a blank, a
+    // comment starts with a word, a colon or a bracket, never with what starts a number or a date.
     const bool glued = comment == stop;
     if (glued ? !DigitAt(line, comment + 1)
               : !(StartsNumber(line, comment) || (IsDateSeparator(c) && DigitAt(line, comment + 1))))
         return {};
     const size_t first = SkipBlanks(line, 0);
     const size_t end = PieceEnd(line, comment);
-    if (glued ? IsDateSeparator(c) : IsDate(line.substr(comment, end - comment))) {
-        const size_t from = glued ? first : comment;
-        return DateWhereNumberBelongs(line.substr(from, end - from));
-    }
     // A short whole number followed by groups of three digits, each after one separator, is one number
     // written with a thousands separator: a blank, a no-break space, or the separator glued to it.
     const auto separatorAt = [&](size_t at) -> size_t {
@@ -426,7 +431,7 @@ void SplitReadLine(const TextReader& File, const std::string& Line, double& A, d
         // A line a spreadsheet wrapped in quotes is quoted whole, not by its first piece.
         const std::string_view quoted = QuotedAtStart(Line);
         throw InOutError(File.FileName(), File.LineNumber() - 1,
-                         quoted.empty() ? RefusedNumberText(e.Text()) : WrittenInQuotes(quoted));
+                         RefusedNumberText(quoted.empty() ? e.Text() : quoted));
     }
 }
 

@@ -136,6 +136,9 @@ std::string WholeNumberExpected(std::string_view text, const std::string& expect
 // rain): the reason quotes the pieces and says what to write ("\"185 000\" is two numbers where one belongs:
 // write 185000 without a blank", "\"14/04\" is a date where a number belongs: ...").
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1);
+// The date whose day is the number that ends at `stop`, refused as RefusedAfterValues refuses it; empty when
+// no date follows the number.
+std::string DateAfterValue(std::string_view line, size_t stop);
 // The end of a record of a table, the one rule every row reader holds: what follows the record's `count`
 // values, which end at `stop`, is nothing or a comment, else InOutError naming the file, the line and what
 // follows (RefusedAfterValues), so that a number written after the last column is never dropped unseen.
