@@ -809,6 +809,48 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsWhatRuns) {
     }
 }
 
+// A soil edited by hand (a wetter field capacity) under initial conditions still in use: the run reads the
+// soil again and the initial conditions over it, as the loader does, and keeps their standing crop and
+// pond. Initial conditions that can no longer be read refuse the run, naming their line, whether or not
+// the soil changed with them.
+TEST_F(EditTransitions, ASoilChangedOnDiskKeepsTheInitialConditionsInUse) {
+    struct Case {
+        const char* name;
+        bool soilEdited;
+        bool iniUnreadable;
+    };
+    const Case cases[] = {{"soil edited", true, false},
+                          {"soil edited, initial conditions unreadable", true, true},
+                          {"initial conditions unreadable", false, true}};
+    const std::string soil = folder.Read("DATA/DeepLoam.SOL");
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    Choose(m->SoilButton, "DeepLoam.SOL");
+    Choose(m->InitialButton, "Pond.SW0");
+    const SharedStateSnapshot chosen;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        chosen.Restore();
+        folder.Write("DATA/DeepLoam.SOL", k.soilEdited ? Replaced(soil, "50.0  30.0", "50.0  36.0") : soil);
+        folder.Write("DATA/Pond.SW0", k.iniUnreadable ? Replaced(PondStart, "80.0 ", "8O.0 ") : PondStart);
+        if (k.iniUnreadable) {
+            user.ExpectMessage(testing::AllOf(testing::HasSubstr("Pond.SW0"), testing::HasSubstr("line 6")));
+            ASSERT_TRUE(m->SimulationButton.Click());
+            EXPECT_FALSE(RunMenu->Showing());
+            EXPECT_TRUE(test::StatesEqual(chosen, SharedStateSnapshot())) << "nothing is taken";
+            continue;
+        }
+        const rep_SeasonTotals ran = RunFromTheMainWindow(user);
+        EXPECT_EQ(SWCIniFile, "Pond.SW0");
+        EXPECT_EQ(Simulation.StartCanopyCover, 40.0);
+        EXPECT_EQ(SoilHorizons[0].FC, 36.0);
+        Check("run");
+        EXPECT_TRUE(test::SameSeasonSums(ran, test::SeasonFromHere())) << "the season the run window ran";
+    }
+    folder.Write("DATA/DeepLoam.SOL", soil);
+    folder.Write("DATA/Pond.SW0", PondStart);
+}
+
 // A crop file edited by hand, then another file in use made unreadable: the run is refused naming that
 // file and its line, and nothing of the crop edit is taken while nothing runs.
 TEST_F(EditTransitions, AFileInUseThatCanNoLongerBeReadRefusesTheRun) {
