@@ -138,28 +138,26 @@ rep_Crop StoredCrop(const CropWorkingCopy& w, const CropEditControls& controls) 
     return c;
 }
 
-void PlaceInitialCanopyOnCurve(CropWorkingCopy& w) {
+void DeriveInitialCanopy(CropWorkingCopy& w) {
     rep_Crop& c = w.c;
     c.CCx = w.CCxPercent / 100.0;
     SetInitialCanopyCovers(c);
-    if (c.PlantingMethod != PlantingRegrowth) {
-        c.DaysSeedlingToRegrowthCC = 0;
-        c.GDDSeedlingToRegrowthCC = c.CalendarDaysMode ? -9 : 0;
-        return;
-    }
-    const int days = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx, c.RegrowthPlantCover,
-                                         c.SeedlingCover);
-    c.DaysSeedlingToRegrowthCC = days;
-    c.GDDSeedlingToRegrowthCC = c.CalendarDaysMode
-                                    ? -9
-                                    : DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
-                                                          c.RegrowthPlantCover, c.SeedlingCover);
+    DeriveRegrowthCoverTimesAsRead(c);
+}
+
+void PlaceInitialCanopyOnCurve(CropWorkingCopy& w) {
+    DeriveInitialCanopy(w);
+    rep_Crop& c = w.c;
+    const int days = c.DaysSeedlingToRegrowthCC;
+    // Sown and transplanted crops, and plants of a seedling's size, start at CCo; a crop without plants
+    // keeps its size.
+    if (c.PlantingMethod != PlantingRegrowth || days == 0 || c.PlantsPerHa <= 0) return;
     double cover = c.CCx;
     if (days >= 0 && c.CCo > 0 && c.CGC > 0) cover = CanopyGrowthCurve(days, c.CCo, c.CGC, c.CCx);
-    if (days == 0) cover = c.RegrowthCCo;
-    // The plant size goes with the cover on the curve; a crop without plants keeps its size.
-    if (c.PlantsPerHa > 0 && days != 0) c.RegrowthPlantCover = 1e8 * cover / c.PlantsPerHa;
-    c.RegrowthCCo = c.PlantsPerHa > 0 ? c.PlantsPerHa / 1e8 * c.RegrowthPlantCover : cover;
+    // The size as the crop file writes it, so that the crop held is the one read back. The days stay:
+    // a point at a whole day moved by less than a hundredth of a cm2 still rounds to that day.
+    c.RegrowthPlantCover = rt::StrToFloat(rt::FormatReal(1e8 * cover / c.PlantsPerHa, 1, 2));
+    DeriveInitialCanopy(w);
 }
 
 void KeepDayCoefficientsOfFile(CropWorkingCopy& w, const std::string& FileName) {

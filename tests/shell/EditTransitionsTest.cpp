@@ -277,6 +277,51 @@ TEST_F(EditTransitions, AnEditedCropIsTheLoadersCrop) {
     }
 }
 
+// A regrowing crop whose plants' cover (185 000 plants of 63.40 cm2: 11.73 %) lies between two whole days
+// of its canopy curve. Its editor shows and keeps the cover the crop holds: opened and closed it changes
+// nothing, and a save (of its description) leaves the loader's crop, which the editor opened again shows.
+// In degree-days and in calendar days.
+TEST_F(EditTransitions, ARegrowingCropsEditorShowsAndKeepsItsOwnInitialCanopy) {
+    for (const char* shipped : {"GenericGDD.CRO", "Generic.CRO"}) {
+        SCOPED_TRACE(shipped);
+        LoadInitialSettings();
+        ReadCropFile(DataPath + shipped);
+        Crop.PlantingMethod = PlantingRegrowth;
+        Crop.RegrowthPlantCover = 63.40;
+        Crop.Zmin = Crop.Zmax;
+        WriteCropFile(DataPath + "Regrowing.CRO");
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, "Regrowing.CRO");
+        ASSERT_NEAR(Crop.RegrowthCCo, 0.11729, 1e-9);
+        // The cover the editor shows, which it was opened on, the window left by `leave`.
+        auto open = [&](const std::function<void(TCropNewMenu&)>& leave) {
+            std::string shown;
+            user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                auto& e = static_cast<TCropNewMenu&>(f);
+                shown = rt::Trim(e.EditCCo.Text());
+                leave(e);
+            });
+            OpenEditor(Road::Panel, m->CropButton, "Regrowing.CRO");
+            return shown;
+        };
+        const SharedStateSnapshot chosen;
+        EXPECT_EQ(open([](TCropNewMenu& e) { ASSERT_TRUE(e.SaveButton.Click()); }), "11.73");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "opened and closed unchanged";
+        open([&](TCropNewMenu& e) {
+            ASSERT_TRUE(test::TypeInto(e.CropDescriptionEdit, "Regrowing, described again"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        ASSERT_EQ(CropDescription, "Regrowing, described again");
+        Check("saved");
+        EXPECT_EQ(open([](TCropNewMenu& e) { ASSERT_TRUE(e.SaveButton.Click()); }),
+                  rt::Trim(rt::FormatReal(100 * Crop.RegrowthCCo, 8, 2)))
+            << "opened again";
+        EXPECT_NEAR(Crop.RegrowthCCo, 0.11729, 1e-9);
+    }
+}
+
 // The crop in use edited (maturity 125 -> 140 days) on a first day moved in the editor, and kept by Main
 // Menu -> Yes: the change is measured from the days the crop had, so the year of simulation follows a day
 // moved into another year, and a simulation period set apart from the crop reaches the moved crop's end.
