@@ -80,7 +80,10 @@ bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
         !SameAt(x.ExtractionBottomQuarter, crop.ExtractionBottomQuarter, 10000))
         return true;
     if (x.LateCanopyEvapEffect != crop.LateCanopyEvapEffect) return true;
-    if (!SameAt(x.SeedlingCover, crop.SeedlingCover, 100)) return true;
+    // A cover at regrowth moved onto the curve can keep its whole days: its size is the edit.
+    if (!SameAt(x.SeedlingCover, crop.SeedlingCover, 100) ||
+        !SameAt(x.RegrowthPlantCover, crop.RegrowthPlantCover, 100))
+        return true;
     if (x.PlantsPerHa != crop.PlantsPerHa) return true;
     if (!SameAt(w.CCxPercent, 100.0 * crop.CCx, 1)) return true;
     if (controls.Determinancy != crop.FloweringDeterminancy) return true;

@@ -319,6 +319,21 @@ TEST_F(EditTransitions, ARegrowingCropsEditorShowsAndKeepsItsOwnInitialCanopy) {
                   rt::Trim(rt::FormatReal(100 * Crop.RegrowthCCo, 8, 2)))
             << "opened again";
         EXPECT_NEAR(Crop.RegrowthCCo, 0.11729, 1e-9);
+        // A step down from the crop's own cover lands on the curve at the same whole day: the days stay,
+        // yet the cover changed, and Main Menu asks and keeps it.
+        std::string stepped;
+        open([&](TCropNewMenu& e) {
+            const int days = e.Work.c.DaysSeedlingToRegrowthCC;
+            test::ShowSheetsOf(e.SpinButtonCCo);
+            ASSERT_TRUE(e.SpinButtonCCo.ClickDown());
+            EXPECT_EQ(e.Work.c.DaysSeedlingToRegrowthCC, days);
+            stepped = rt::Trim(e.EditCCo.Text());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        EXPECT_LT(rt::StrToFloat(stepped), 11.73);
+        EXPECT_EQ(rt::Trim(rt::FormatReal(100 * Crop.RegrowthCCo, 8, 2)), stepped);
+        Check("stepped");
     }
 }
 
