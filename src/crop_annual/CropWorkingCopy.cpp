@@ -80,7 +80,10 @@ bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
         !SameAt(x.ExtractionBottomQuarter, crop.ExtractionBottomQuarter, 10000))
         return true;
     if (x.LateCanopyEvapEffect != crop.LateCanopyEvapEffect) return true;
-    if (!SameAt(x.SeedlingCover, crop.SeedlingCover, 100)) return true;
+    // A cover at regrowth moved onto the curve can keep its whole days: its size is the edit.
+    if (!SameAt(x.SeedlingCover, crop.SeedlingCover, 100) ||
+        !SameAt(x.RegrowthPlantCover, crop.RegrowthPlantCover, 100))
+        return true;
     if (x.PlantsPerHa != crop.PlantsPerHa) return true;
     if (!SameAt(w.CCxPercent, 100.0 * crop.CCx, 1)) return true;
     if (controls.Determinancy != crop.FloweringDeterminancy) return true;
@@ -138,28 +141,26 @@ rep_Crop StoredCrop(const CropWorkingCopy& w, const CropEditControls& controls) 
     return c;
 }
 
-void PlaceInitialCanopyOnCurve(CropWorkingCopy& w) {
+void DeriveInitialCanopy(CropWorkingCopy& w) {
     rep_Crop& c = w.c;
     c.CCx = w.CCxPercent / 100.0;
     SetInitialCanopyCovers(c);
-    if (c.PlantingMethod != PlantingRegrowth) {
-        c.DaysSeedlingToRegrowthCC = 0;
-        c.GDDSeedlingToRegrowthCC = c.CalendarDaysMode ? -9 : 0;
-        return;
-    }
-    const int days = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx, c.RegrowthPlantCover,
-                                         c.SeedlingCover);
-    c.DaysSeedlingToRegrowthCC = days;
-    c.GDDSeedlingToRegrowthCC = c.CalendarDaysMode
-                                    ? -9
-                                    : DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
-                                                          c.RegrowthPlantCover, c.SeedlingCover);
+    DeriveRegrowthCoverTimesAsRead(c);
+}
+
+void PlaceInitialCanopyOnCurve(CropWorkingCopy& w) {
+    DeriveInitialCanopy(w);
+    rep_Crop& c = w.c;
+    const int days = c.DaysSeedlingToRegrowthCC;
+    // Sown and transplanted crops, and plants of a seedling's size, start at CCo; a crop without plants
+    // keeps its size.
+    if (c.PlantingMethod != PlantingRegrowth || days == 0 || c.PlantsPerHa <= 0) return;
     double cover = c.CCx;
     if (days >= 0 && c.CCo > 0 && c.CGC > 0) cover = CanopyGrowthCurve(days, c.CCo, c.CGC, c.CCx);
-    if (days == 0) cover = c.RegrowthCCo;
-    // The plant size goes with the cover on the curve; a crop without plants keeps its size.
-    if (c.PlantsPerHa > 0 && days != 0) c.RegrowthPlantCover = 1e8 * cover / c.PlantsPerHa;
-    c.RegrowthCCo = c.PlantsPerHa > 0 ? c.PlantsPerHa / 1e8 * c.RegrowthPlantCover : cover;
+    // The size as the crop file writes it, so that the crop held is the one read back. The days stay:
+    // a point at a whole day moved by less than a hundredth of a cm2 still rounds to that day.
+    c.RegrowthPlantCover = rt::StrToFloat(rt::FormatReal(1e8 * cover / c.PlantsPerHa, 1, 2));
+    DeriveInitialCanopy(w);
 }
 
 void KeepDayCoefficientsOfFile(CropWorkingCopy& w, const std::string& FileName) {

@@ -40,9 +40,14 @@ bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
 // the plants and their cover, degree-day values cleared in calendar-day mode.
 rep_Crop StoredCrop(const CropWorkingCopy& w, const CropEditControls& controls);
 
-// A regrowing crop starts on the canopy curve: the days (and in degree-day mode the degree-days) the
-// curve needs from CCo to the cover of its plants, that cover placed on the curve at those days (CCx when
-// out of reach) and the plant size back from it. Sown and transplanted crops start at CCo (0 days).
+// The initial canopy as reading the crop derives it: CCo and the cover at regrowth from the plants and
+// their sizes, and the days (in degree-day mode also the degree-days) the curve needs from CCo to the cover
+// of the plants (0 for sown and transplanted crops, -9 when out of reach). The plant size stays: the
+// editor shows and keeps the cover the crop holds.
+void DeriveInitialCanopy(CropWorkingCopy& w);
+
+// A cover at regrowth chosen in the editor: that of DeriveInitialCanopy placed on the canopy curve at its
+// whole days (CCx when out of reach), the plant size back from it as the crop file writes it.
 void PlaceInitialCanopyOnCurve(CropWorkingCopy& w);
 
 // The lengths (days from the first day of the cycle; flowering and the HI build-up: their own length)

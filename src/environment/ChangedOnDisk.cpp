@@ -98,14 +98,18 @@ void ReadAgainSteps() {
         TakeManagementFile(ManagementFile, ManagementFileFull);
         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Management));
     }
-    if (Changed(SoilFile, SoilFileFull)) {
+    // A soil chosen again drops the initial conditions, but the environment still names them: the loader
+    // reads them after the soil, so they are read again over it (a file now refused refuses the run).
+    const std::string iniFile = SWCIniFile, iniFileFull = SWCIniFileFull;
+    const bool soilChanged = Changed(SoilFile, SoilFileFull);
+    if (soilChanged) {
         TakeSoilFile(SoilFile, SoilFileFull);
         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Soil));
     }
     if (Changed(GroundWaterFile, GroundWaterFileFull))
         TakeGroundwaterFile(GroundWaterFile, GroundWaterFileFull);
-    if (Changed(SWCIniFile, SWCIniFileFull)) {
-        TakeInitialConditionsFile(SWCIniFile, SWCIniFileFull);
+    if ((soilChanged && FileInUse(iniFile) && iniFile != KeepSWCName) || Changed(iniFile, iniFileFull)) {
+        TakeInitialConditionsFile(iniFile, iniFileFull);
         FitProfileToGroundwater();
     }
     if (Changed(OffSeasonFile, OffSeasonFileFull)) TakeOffSeasonFile(OffSeasonFile, OffSeasonFileFull);

@@ -14,7 +14,7 @@
 bool AnyFileInUseChanged();
 
 // Each file in use changed on disk read again, in the loader's order, as choosing it again reads it: a
-// soil read again starts without initial conditions, a crop on its own days, a climate or a calendar with
-// the growing period fitted in it. Nothing changed on disk, nothing done. Refused, nothing changed, for
-// the first file that cannot be read.
+// crop on its own days, a climate or a calendar with the growing period fitted in it. A soil read again
+// keeps the initial conditions in use: they are read again over it, as the loader reads them after it.
+// Nothing changed on disk, nothing done. Refused, nothing changed, for the first file that cannot be read.
 [[nodiscard]] EnvironmentResult ReadAgainWhatChanged();

@@ -277,6 +277,66 @@ TEST_F(EditTransitions, AnEditedCropIsTheLoadersCrop) {
     }
 }
 
+// A regrowing crop whose plants' cover (185 000 plants of 63.40 cm2: 11.73 %) lies between two whole days
+// of its canopy curve. Its editor shows and keeps the cover the crop holds: opened and closed it changes
+// nothing, and a save (of its description) leaves the loader's crop, which the editor opened again shows.
+// In degree-days and in calendar days.
+TEST_F(EditTransitions, ARegrowingCropsEditorShowsAndKeepsItsOwnInitialCanopy) {
+    for (const char* shipped : {"GenericGDD.CRO", "Generic.CRO"}) {
+        SCOPED_TRACE(shipped);
+        LoadInitialSettings();
+        ReadCropFile(DataPath + shipped);
+        Crop.PlantingMethod = PlantingRegrowth;
+        Crop.RegrowthPlantCover = 63.40;
+        Crop.Zmin = Crop.Zmax;
+        WriteCropFile(DataPath + "Regrowing.CRO");
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->CropButton, "Regrowing.CRO");
+        ASSERT_NEAR(Crop.RegrowthCCo, 0.11729, 1e-9);
+        // The cover the editor shows, which it was opened on, the window left by `leave`.
+        auto open = [&](const std::function<void(TCropNewMenu&)>& leave) {
+            std::string shown;
+            user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                auto& e = static_cast<TCropNewMenu&>(f);
+                shown = rt::Trim(e.EditCCo.Text());
+                leave(e);
+            });
+            OpenEditor(Road::Panel, m->CropButton, "Regrowing.CRO");
+            return shown;
+        };
+        const SharedStateSnapshot chosen;
+        EXPECT_EQ(open([](TCropNewMenu& e) { ASSERT_TRUE(e.SaveButton.Click()); }), "11.73");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), chosen)) << "opened and closed unchanged";
+        open([&](TCropNewMenu& e) {
+            ASSERT_TRUE(test::TypeInto(e.CropDescriptionEdit, "Regrowing, described again"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        ASSERT_EQ(CropDescription, "Regrowing, described again");
+        Check("saved");
+        EXPECT_EQ(open([](TCropNewMenu& e) { ASSERT_TRUE(e.SaveButton.Click()); }),
+                  rt::Trim(rt::FormatReal(100 * Crop.RegrowthCCo, 8, 2)))
+            << "opened again";
+        EXPECT_NEAR(Crop.RegrowthCCo, 0.11729, 1e-9);
+        // A step down from the crop's own cover lands on the curve at the same whole day: the days stay,
+        // yet the cover changed, and Main Menu asks and keeps it.
+        std::string stepped;
+        open([&](TCropNewMenu& e) {
+            const int days = e.Work.c.DaysSeedlingToRegrowthCC;
+            test::ShowSheetsOf(e.SpinButtonCCo);
+            ASSERT_TRUE(e.SpinButtonCCo.ClickDown());
+            EXPECT_EQ(e.Work.c.DaysSeedlingToRegrowthCC, days);
+            stepped = rt::Trim(e.EditCCo.Text());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            ASSERT_TRUE(e.SaveButton.Click());
+        });
+        EXPECT_LT(rt::StrToFloat(stepped), 11.73);
+        EXPECT_EQ(rt::Trim(rt::FormatReal(100 * Crop.RegrowthCCo, 8, 2)), stepped);
+        Check("stepped");
+    }
+}
+
 // The crop in use edited (maturity 125 -> 140 days) on a first day moved in the editor, and kept by Main
 // Menu -> Yes: the change is measured from the days the crop had, so the year of simulation follows a day
 // moved into another year, and a simulation period set apart from the crop reaches the moved crop's end.
@@ -807,6 +867,48 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsWhatRuns) {
             EXPECT_FALSE(test::SameSeasonSums(ran, before)) << "the hand edit changes the season";
         folder.Write(path, shipped);
     }
+}
+
+// A soil edited by hand (a wetter field capacity) under initial conditions still in use: the run reads the
+// soil again and the initial conditions over it, as the loader does, and keeps their standing crop and
+// pond. Initial conditions that can no longer be read refuse the run, naming their line, whether or not
+// the soil changed with them.
+TEST_F(EditTransitions, ASoilChangedOnDiskKeepsTheInitialConditionsInUse) {
+    struct Case {
+        const char* name;
+        bool soilEdited;
+        bool iniUnreadable;
+    };
+    const Case cases[] = {{"soil edited", true, false},
+                          {"soil edited, initial conditions unreadable", true, true},
+                          {"initial conditions unreadable", false, true}};
+    const std::string soil = folder.Read("DATA/DeepLoam.SOL");
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    Choose(m->SoilButton, "DeepLoam.SOL");
+    Choose(m->InitialButton, "Pond.SW0");
+    const SharedStateSnapshot chosen;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        chosen.Restore();
+        folder.Write("DATA/DeepLoam.SOL", k.soilEdited ? Replaced(soil, "50.0  30.0", "50.0  36.0") : soil);
+        folder.Write("DATA/Pond.SW0", k.iniUnreadable ? Replaced(PondStart, "80.0 ", "8O.0 ") : PondStart);
+        if (k.iniUnreadable) {
+            user.ExpectMessage(testing::AllOf(testing::HasSubstr("Pond.SW0"), testing::HasSubstr("line 6")));
+            ASSERT_TRUE(m->SimulationButton.Click());
+            EXPECT_FALSE(RunMenu->Showing());
+            EXPECT_TRUE(test::StatesEqual(chosen, SharedStateSnapshot())) << "nothing is taken";
+            continue;
+        }
+        const rep_SeasonTotals ran = RunFromTheMainWindow(user);
+        EXPECT_EQ(SWCIniFile, "Pond.SW0");
+        EXPECT_EQ(Simulation.StartCanopyCover, 40.0);
+        EXPECT_EQ(SoilHorizons[0].FC, 36.0);
+        Check("run");
+        EXPECT_TRUE(test::SameSeasonSums(ran, test::SeasonFromHere())) << "the season the run window ran";
+    }
+    folder.Write("DATA/DeepLoam.SOL", soil);
+    folder.Write("DATA/Pond.SW0", PondStart);
 }
 
 // A crop file edited by hand, then another file in use made unreadable: the run is refused naming that

@@ -695,6 +695,8 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
         c.RegrowthPlantCover = c.SeedlingCover;
     }
     c.PlantingMethod = method;
+    // The larger plants start at a point of the canopy curve.
+    if (method == PlantingRegrowth) PlaceInitialCanopyOnCurve(Work);
     // The roots may now start higher: they deepen no faster than the program allows.
     LimitRootDeepeningRate(c);
     SetCropFormLanguage();

@@ -221,7 +221,7 @@ bool TCropNewMenu::SeedlingCoverShown(bool limited) const {
 }
 
 void TCropNewMenu::ShowInitialCanopy() {
-    PlaceInitialCanopyOnCurve(Work);
+    DeriveInitialCanopy(Work);
     const rep_Crop& c = Work.c;
     Work.CCoPercent = 100.0 * c.CCo;
     const bool regrowth = c.PlantingMethod == PlantingRegrowth;
@@ -337,7 +337,9 @@ double TCropNewMenu::RegrowthCoverOnCurve(double Value, double Before, bool Type
 
 void TCropNewMenu::ApplyRegrowthCover(double cover) {
     rep_Crop& c = Work.c;
-    if (c.PlantsPerHa > 0) c.RegrowthPlantCover = 1e6 * cover / c.PlantsPerHa;
+    // The size as the crop file writes it: the crop held is the one saving and reading it gives.
+    if (c.PlantsPerHa > 0)
+        c.RegrowthPlantCover = rt::StrToFloat(rt::FormatReal(1e6 * cover / c.PlantsPerHa, 1, 2));
     ShowInitialCanopy();
     UpdateCropDevelopment(false, false);
 }

@@ -751,9 +751,11 @@ TEST_F(CropEditor, RegrowthStartsFromLargerPlantsOnTheCanopyCurve) {
             EXPECT_FALSE(m.CCoButton.Visible);
             const rep_Crop& c = m.Work.c;
             EXPECT_GE(c.DaysSeedlingToRegrowthCC, 0);
-            // The size is placed on the curve: a whole number of days from CCo.
+            // The size is placed on the curve: a whole number of days from CCo, in the hundredths of a cm2
+            // the crop file keeps.
             const double cover = CanopyGrowthCurve(c.DaysSeedlingToRegrowthCC, c.CCo, c.CGC, c.CCx);
-            EXPECT_NEAR(c.RegrowthPlantCover, 1e8 * cover / c.PlantsPerHa, 1e-6);
+            EXPECT_NEAR(c.RegrowthPlantCover, 1e8 * cover / c.PlantsPerHa, 0.005);
+            EXPECT_EQ(c.RegrowthPlantCover, rt::StrToFloat(rt::FormatReal(c.RegrowthPlantCover, 1, 2)));
             EXPECT_NEAR(c.RegrowthPlantCover, 50.0, 10.0);
             // A size at the largest gives CCx: the plants start at full canopy.
             EXPECT_TRUE(test::TypeInto(m.EditCoverTransplant, "2000"));

@@ -244,9 +244,10 @@ TEST_F(PerennialSeason, ARegrowingStandSwitchedToDegreeDaysReachesFullCanopyInTh
     });
 }
 
-// Every later year regrows: its canopy at regrowth is a point of the canopy curve, whole days from the
-// seedling. A typed cover between two points goes on to the next point in the direction of the change,
-// and the spin steps a day along the curve each way.
+// Every later year regrows: the editor opens on the canopy at regrowth the crop holds (its plants' cover,
+// which need not lie on a whole day of the curve); a cover typed or stepped is a point of the canopy curve,
+// whole days from the seedling. A typed cover between two points goes on to the next point in the
+// direction of the change, and the spin steps a day along the curve each way.
 TEST_F(PerennialSeason, TheCanopyAtRegrowthStepsFromDayToDayOfTheCurve) {
     WriteGrass(true, [] { Crop.RegrowthPlantCover = 4 * Crop.SeedlingCover; });
     Simulation.CultivationYear = 2;
@@ -258,14 +259,10 @@ TEST_F(PerennialSeason, TheCanopyAtRegrowthStepsFromDayToDayOfTheCurve) {
         ASSERT_TRUE(m.SpinButtonCCo.Visible);
         auto cover = [&] { return 100.0 * c.RegrowthCCo; };
         auto point = [&](int day) { return 100.0 * CanopyGrowthCurve(day, c.CCo, c.CGC, c.CCx); };
-        auto onCurve = [&](double percent) {
-            for (int d = 0; d <= c.DaysToCCx; ++d)
-                if (rt::Round(100 * percent) == rt::Round(100 * point(d))) return true;
-            return false;
-        };
         const int day = c.DaysSeedlingToRegrowthCC;
         ASSERT_GE(day, 1);
-        ASSERT_TRUE(onCurve(cover()));
+        EXPECT_EQ(cover(), 100.0 * Crop.RegrowthCCo);
+        EXPECT_EQ(c.RegrowthPlantCover, Crop.RegrowthPlantCover);
         const double next = point(day + 1), before = point(day - 1);
         // A quarter of the way up goes on to the next day's point, a quarter of the way down to the day
         // before: never back to the point the user left.
