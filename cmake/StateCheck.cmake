@@ -42,8 +42,6 @@ set(NOT_MODEL_STATE
   "src/core/ModuleState.cpp:(anonymous namespace)::ModuleRegistry()::registry"
   # Constants that cannot be constexpr (strings and vectors are built at start-up, so the compiler places
   # them beside the variables); the language refuses any write to them.
-  src/core/Global.cpp:MonthNamesEN
-  src/core/Global.cpp:MonthNamesFR
   "src/core/ClimateFile.cpp:(anonymous namespace)::MonthNameOf(int)::none"
   "src/crop_annual/CropSheetFields.cpp:(anonymous namespace)::StressEn"
   "src/crop_annual/CropSheetFields.cpp:(anonymous namespace)::StressFr"
