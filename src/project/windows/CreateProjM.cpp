@@ -394,8 +394,7 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
     ComboSim1Month.OnChange = [this](ui::Control& s) { ComboSim1Change(s); };
     EditSim1Year.OnClick = [this](ui::Control&) { EditSim1Year.SelectAll(); };
     EditSim1Year.OnExit = [this](ui::Control& s) {
-        ReadYearEdit(EditSim1Year);
-        ComboSim1Change(s);
+        if (ReadYearEdit(EditSim1Year)) ComboSim1Change(s);
     };
     RadioSim1Maturity.OnClick = [this](ui::Control& s) { RadioSim1EndClick(s); };
     RadioSim1endDate.OnClick = [this](ui::Control& s) { RadioSim1EndClick(s); };
@@ -403,8 +402,7 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
     ComboSim1endMonth.OnChange = [this](ui::Control& s) { ComboSim1endChange(s); };
     EditSim1endYear.OnClick = [this](ui::Control&) { EditSim1endYear.SelectAll(); };
     EditSim1endYear.OnExit = [this](ui::Control& s) {
-        ReadYearEdit(EditSim1endYear);
-        ComboSim1endChange(s);
+        if (ReadYearEdit(EditSim1endYear)) ComboSim1endChange(s);
     };
     for (ui::RadioButton* r : {&RadioSimiCycle, &RadioSimiLink, &RadioSimiDate})
         r->OnClick = [this](ui::Control& s) { RadioSimiClick(s); };

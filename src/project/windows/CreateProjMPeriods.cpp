@@ -132,10 +132,9 @@ void TCreateProjMMenu::ComboBoxM1Change(ui::Control&) {
 
 // ---------------------------------------------------------------------------------------------- Onset
 
-int TCreateProjMMenu::ReadYearEdit(ui::Edit& Edit) {
+bool TCreateProjMMenu::ReadYearEdit(ui::Edit& Edit) {
     int year = rt::ParseInt(rt::Trim(Edit.Text())).value_or(2000);
-    CheckIntegerRange(year, 1902, 2099, Edit, 6);
-    return year;
+    return CheckIntegerRange(year, 1902, 2099, Edit, 6);
 }
 
 void TCreateProjMMenu::ComboCropChange(ui::Control&) {
@@ -159,7 +158,9 @@ void TCreateProjMMenu::ComboCropChange(ui::Control&) {
 }
 
 void TCreateProjMMenu::EditCropYearExit(ui::Control& sender) {
-    if (FileInUse(ClimFile)) ReadYearEdit(EditCropYear);
+    // The field is checked wherever it shows, a series of dated rain without a climate file too: the dates
+    // are read from it next.
+    if (!ReadYearEdit(EditCropYear)) return;
     ComboCropChange(sender);
 }
 
