@@ -11,6 +11,7 @@
 #include "project_files/ProjectWriter.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 TCreateProjMMenu* CreateProjMMenu = nullptr;
@@ -673,7 +674,8 @@ void TCreateProjMMenu::SetFormForProjectType() {
             t("  Onset of the growing period ", "  Début de la période de croissance "));
         LabelIrriFile1.SetCaption(t("Irrigation file  ", "Fichier d'irrigation  "));
         LabelFieldfile1.SetCaption(t("Field management file  ", "Fichier de gestion du champ  "));
-        NrRuns = 1;
+        // One run, unless the climate holds none of the crop's growing period (the grids are empty).
+        NrRuns = std::min(NrRuns, 1);
     }
     LabelVar1.SetCaption("");
     EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));

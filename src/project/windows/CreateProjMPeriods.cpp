@@ -178,8 +178,11 @@ void TCreateProjMMenu::SpinNrRunsClick(int Step) {
 }
 
 void TCreateProjMMenu::EditNrRunsExit(ui::Control&) {
+    // The field left as the window showed it takes nothing: 0 runs shown where the climate holds none of
+    // the crop's seasons is what was found, not a number typed out of range that could never be left.
+    if (EditNrRuns.Text() == EditNrRuns.ProgramText()) return;
     int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
-    CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
+    if (!CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8)) return;
     NrRuns = runs;
     if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
 }
@@ -230,7 +233,8 @@ void TCreateProjMMenu::RadioSim1Click(ui::Control&) {
 // A simulation start or end set on a date moves by the years the crop of run 1 moved (a crop year typed),
 // so that the season keeps the time the user gave it before and after the crop; held to the climate.
 void TCreateProjMMenu::MoveSimulationDatesWithCrop(int Years) {
-    if (Years == 0) return;
+    // With no run the climate holds, there is no season to keep: the growing period worked out next sets it.
+    if (Years == 0 || NrRuns < 1) return;
     RunPeriod crop;
     ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);
     const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
@@ -282,6 +286,14 @@ bool TCreateProjMMenu::KeepUsersSimulationPeriod(int First, int Last) {
 }
 
 void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
+    // No run the climate holds: the date shown goes back to the one held until a crop or year gives a run.
+    if (NrRuns < 1) {
+        const bool keep = SettingControls;
+        SettingControls = true;
+        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+        SettingControls = keep;
+        return;
+    }
     int day = 0;
     const bool specificYear = ClimRecord.PeriodStartYear != 1901;
     if (specificYear) {
@@ -323,6 +335,13 @@ void TCreateProjMMenu::RadioSim1EndClick(ui::Control&) {
 }
 
 void TCreateProjMMenu::ComboSim1endChange(ui::Control&) {
+    if (NrRuns < 1) {
+        const bool keep = SettingControls;
+        SettingControls = true;
+        ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+        SettingControls = keep;
+        return;
+    }
     int day = 0;
     RunPeriod crop;
     ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);

@@ -512,9 +512,11 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
 }
 
 // The composer's sessions: a project of one run or of successive years composed on the example's climate or
-// a typical year, with a crop of spring or of winter, an onset, a number of runs and the simulation periods
-// chosen, then created. Every run of the project written holds its growing period within its climate, and
-// the project loads and holds the days the window showed.
+// a typical year, with a crop of spring or of winter or a forage crop, an onset, a number of runs and the
+// simulation periods chosen, at times every control of every page drawn, then created. Every run of the
+// project written holds its growing period within its climate, and the project loads and holds the days the
+// window showed; the state the composer leaves is the loader's, and every run runs its season. Across the
+// sessions every control of the composer is drawn.
 TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
     TCreateProjMMenu* c = CreateProjMMenu;
     const auto pick = [this](const std::string& Name) {
@@ -529,21 +531,24 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
         });
     };
     std::string naming;
+    bool namingPending = false;
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds(16)) {
         test::Dice dice(seed);
         LoadProjectRun(DataPath + "Wageningen.PRM", 1);
         ProjectFile = ProjectFileFull = MultipleProjectFile = MultipleProjectFileFull = NoFileName;
         Simulation.IsMultipleRun = false;
-        const bool successive = dice.Chance(75);
+        const bool successive = dice.Chance(60);
         const bool typical = dice.Chance(30);
-        const std::string crop = dice.Chance(30) ? "Winter.CRO" : "Generic.CRO";
+        const std::string crops[] = {"Generic.CRO", "Generic.CRO", "Winter.CRO", "Grass.CRO"};
+        const std::string crop = crops[dice.Int(0, 3)];
         const std::string name = "Composed" + std::to_string(seed);
         const std::string file = "DATA/" + name + (successive ? ".PRM" : ".PRO");
         std::string steps = std::string(successive ? "successive years" : "a single run") +
                             (typical ? " on a typical year" : " on the station") + ", " + crop;
         SCOPED_TRACE(test::RoundTripCase("composer", seed) + ": " + steps);
         std::vector<std::array<int, 4>> shown;
-        bool created = false;
+        bool created = false, everyControl = false;
         user.AllowMessages();
         user.ForgetMessages();
         test::OpenModal(
@@ -590,6 +595,33 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
                         next[choice]->Click();
                     }
                 }
+                if (dice.Chance(60)) {
+                    // Every control the person can reach, page by page as the buttons on the left show
+                    // them, with the panels the pages open: the simulation sketches, the crop's growing
+                    // periods, a forage crop's year and lifetime. A page's own controls come first: a tab
+                    // of the pages leads where its button leads, so reaching another page leaves this one.
+                    steps += "; every control drawn";
+                    everyControl = true;
+                    for (ui::Button* page : {&x.ClimButton, &x.CropButton, &x.SimulationButton, &x.IniButton,
+                                             &x.CalendarButton}) {
+                        page->Click();
+                        for (ui::Button* panel :
+                             {&x.PanelSimButton, &x.ButtonCropGP, &x.BitBtnModifyPerennials})
+                            if (dice.Chance(70) && panel->CanUserAct()) panel->Click();
+                        const ui::Control* shownPage = x.PageControlFileManagement.ActivePage();
+                        std::set<std::string> elsewhere;
+                        for (const ui::Control* control : test::InputControls(x)) {
+                            const ui::Control* p = control;
+                            while (p && p != shownPage)
+                                p = p->Parent();
+                            if (!p) elsewhere.insert(control->Name);
+                        }
+                        test::DrawReachable(x, dice, elsewhere);
+                        if (x.GroupBoxPerennial.Visible)
+                            (dice.Chance(70) ? x.ButtonAssign : x.ButtonCancelPer).Click();
+                    }
+                    test::DrawReachable(x, dice, {});
+                }
                 for (int r = 1; r <= x.NrRuns; ++r) {
                     std::array<int, 4> p{};
                     ReadGridPeriod(x.StringGridSimCalendarY, r, p[0], p[1]);
@@ -599,19 +631,28 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
                 // A creation refused before the name is asked leaves this script to the next session, which
                 // names its own project through `naming`.
                 naming = name;
-                user.OnModal("CopyMenu", [&naming](ui::Form& f) {
-                    auto& copy = static_cast<TCopyMenu&>(f);
-                    test::TypeOver(copy.EditNewName, naming);
-                    test::TypeOver(copy.EditDescription, "A composed project");
-                    copy.CopyButton.Click();
-                });
+                // Without a run the composer refuses before the name is asked: no script is left over.
+                if (!namingPending && x.NrRuns >= 1) {
+                    namingPending = true;
+                    user.OnModal("CopyMenu", [&naming, &namingPending](ui::Form& f) {
+                        namingPending = false;
+                        auto& copy = static_cast<TCopyMenu&>(f);
+                        test::TypeOver(copy.EditNewName, naming);
+                        test::TypeOver(copy.EditDescription, "A composed project");
+                        copy.CopyButton.Click();
+                    });
+                }
                 x.CreateButton.Click();
                 created = !x.Showing();
                 if (!created) x.CancelButton.Click();
             });
         SCOPED_TRACE(steps);
+        // The project created is the one loaded.
+        const SharedStateSnapshot left;
         if (!created) {
-            ADD_FAILURE() << "not created: " << testing::PrintToString(user.MessageTexts());
+            // Controls drawn at random may leave no run the climate holds: the window says so and stays.
+            if (!everyControl)
+                ADD_FAILURE() << "not created: " << testing::PrintToString(user.MessageTexts());
             continue;
         }
         ASSERT_TRUE(folder.Exists(file));
@@ -630,7 +671,15 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
             EXPECT_TRUE(WithinClimate(typical, a.FirstSimDay, a.LastSimDay, a.FirstCropDay, a.LastCropDay));
             EXPECT_NO_THROW(LoadProjectRun(folder.Path(file), static_cast<int>(r) + 1));
         }
+        LoadProjectOrThrow(folder.Path(file));
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), left)) << "the state the composer left";
+        // Every run runs its season.
+        EXPECT_EQ(SeasonsRun(name + (successive ? ".PRM" : ".PRO")), static_cast<int>(written.size()));
     }
+    EXPECT_TRUE(
+        test::EveryControlDrawn(*c, drawn,
+                                {{"EditProjectType", "hidden: the caller names the project's kind"},
+                                 {"EditYearUndef", "hidden: holds the year of the next runs' date"}}));
 }
 
 } // namespace
