@@ -843,8 +843,6 @@ TEST_F(ProjectComposer, ASettingHeldWithoutAFileIsNamedAndTheComposerStaysClosed
     EXPECT_THAT(user.ModalForms(), testing::Not(testing::Contains("CreateProjMMenu")));
 }
 
-} // namespace
-
 // The onset's year emptied or typed as no number, on the station's climate and on its rain series chosen
 // without a climate file (whose dated years the field shows): refused in the window's language, the field
 // and the crop's day as they were, and Cancel leaves.
@@ -877,3 +875,28 @@ TEST_F(ProjectComposer, ACropYearRefusedKeepsTheOnsetAndCancelLeaves) {
                 EXPECT_EQ(ClimFile, climateBefore);
             }
 }
+
+// A crop year past the climate leaves no run: the window says so, and stays usable on its empty calendar:
+// the year stepped, a simulation start picked, the number of runs shown as 0 left as it stands, and Cancel.
+TEST_F(ProjectComposer, ACropYearPastTheClimateLeavesNoRunAndTheWindowStaysUsable) {
+    Compose(ProjectTypeSuccessiveYears, [&] {
+        w->CropButton.Click();
+        user.ExpectMessage(HasSubstr("Climatic data do not cover full growing cycle"));
+        w->EditCropYear.SelectAll();
+        test::TypeInto(w->EditCropYear, "2099");
+        EXPECT_EQ(w->NrRuns, 0);
+        EXPECT_EQ(rt::Trim(w->EditNrRuns.Text()), "0");
+        w->SpinButtonCropYear.ClickDown();
+        EXPECT_EQ(w->NrRuns, 0);
+        w->SimulationButton.Click();
+        w->RadioSim1Date.Click();
+        w->ComboSim1Month.Pick(0);
+        w->CropButton.Click();
+        ASSERT_TRUE(w->EditNrRuns.Click());
+        EXPECT_TRUE(w->EditNrRuns.Leave()) << "the number of runs shown cannot be left";
+        ASSERT_TRUE(w->EditNrRuns.Click());
+        EXPECT_TRUE(w->CancelButton.Click());
+    });
+}
+
+} // namespace
