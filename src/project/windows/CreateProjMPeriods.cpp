@@ -178,11 +178,11 @@ void TCreateProjMMenu::SpinNrRunsClick(int Step) {
 }
 
 void TCreateProjMMenu::EditNrRunsExit(ui::Control&) {
-    // The field left as the window showed it takes nothing: 0 runs shown where the climate holds none of
-    // the crop's seasons is what was found, not a number typed out of range that could never be left.
-    if (EditNrRuns.Text() == EditNrRuns.ProgramText()) return;
+    // 0 runs shown where the climate holds none of the crop's seasons is what was found, not a number typed
+    // out of range: left as it stands it takes nothing, or the field could never be left.
+    if (NrRuns < 1 && EditNrRuns.Text() == EditNrRuns.ProgramText()) return;
     int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
-    if (!CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8)) return;
+    CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
     NrRuns = runs;
     if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
 }
