@@ -11,6 +11,7 @@
 #include "project_files/ProjectWriter.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 TCreateProjMMenu* CreateProjMMenu = nullptr;
@@ -394,8 +395,7 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
     ComboSim1Month.OnChange = [this](ui::Control& s) { ComboSim1Change(s); };
     EditSim1Year.OnClick = [this](ui::Control&) { EditSim1Year.SelectAll(); };
     EditSim1Year.OnExit = [this](ui::Control& s) {
-        ReadYearEdit(EditSim1Year);
-        ComboSim1Change(s);
+        if (ReadYearEdit(EditSim1Year)) ComboSim1Change(s);
     };
     RadioSim1Maturity.OnClick = [this](ui::Control& s) { RadioSim1EndClick(s); };
     RadioSim1endDate.OnClick = [this](ui::Control& s) { RadioSim1EndClick(s); };
@@ -403,8 +403,7 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
     ComboSim1endMonth.OnChange = [this](ui::Control& s) { ComboSim1endChange(s); };
     EditSim1endYear.OnClick = [this](ui::Control&) { EditSim1endYear.SelectAll(); };
     EditSim1endYear.OnExit = [this](ui::Control& s) {
-        ReadYearEdit(EditSim1endYear);
-        ComboSim1endChange(s);
+        if (ReadYearEdit(EditSim1endYear)) ComboSim1endChange(s);
     };
     for (ui::RadioButton* r : {&RadioSimiCycle, &RadioSimiLink, &RadioSimiDate})
         r->OnClick = [this](ui::Control& s) { RadioSimiClick(s); };
@@ -675,7 +674,8 @@ void TCreateProjMMenu::SetFormForProjectType() {
             t("  Onset of the growing period ", "  Début de la période de croissance "));
         LabelIrriFile1.SetCaption(t("Irrigation file  ", "Fichier d'irrigation  "));
         LabelFieldfile1.SetCaption(t("Field management file  ", "Fichier de gestion du champ  "));
-        NrRuns = 1;
+        // One run, unless the climate holds none of the crop's growing period (the grids are empty).
+        NrRuns = std::min(NrRuns, 1);
     }
     LabelVar1.SetCaption("");
     EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));

@@ -383,7 +383,9 @@ private:
     RunCalendarView CalendarView();
     ComposerFile* ChoiceOfButton(const ui::Control& Button, std::string& Kind);
     int OnsetYear() const;
-    int ReadYearEdit(ui::Edit& Edit);
+    // Whether the year typed in Edit is to be taken: a refused year leaves the field and the dates as they
+    // were.
+    bool ReadYearEdit(ui::Edit& Edit);
     void ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr);
 };
 

@@ -132,10 +132,9 @@ void TCreateProjMMenu::ComboBoxM1Change(ui::Control&) {
 
 // ---------------------------------------------------------------------------------------------- Onset
 
-int TCreateProjMMenu::ReadYearEdit(ui::Edit& Edit) {
+bool TCreateProjMMenu::ReadYearEdit(ui::Edit& Edit) {
     int year = rt::ParseInt(rt::Trim(Edit.Text())).value_or(2000);
-    CheckIntegerRange(year, 1902, 2099, Edit, 6);
-    return year;
+    return CheckIntegerRange(year, 1902, 2099, Edit, 6);
 }
 
 void TCreateProjMMenu::ComboCropChange(ui::Control&) {
@@ -159,7 +158,9 @@ void TCreateProjMMenu::ComboCropChange(ui::Control&) {
 }
 
 void TCreateProjMMenu::EditCropYearExit(ui::Control& sender) {
-    if (FileInUse(ClimFile)) ReadYearEdit(EditCropYear);
+    // The field is checked wherever it shows, a series of dated rain without a climate file too: the dates
+    // are read from it next.
+    if (!ReadYearEdit(EditCropYear)) return;
     ComboCropChange(sender);
 }
 
@@ -177,6 +178,9 @@ void TCreateProjMMenu::SpinNrRunsClick(int Step) {
 }
 
 void TCreateProjMMenu::EditNrRunsExit(ui::Control&) {
+    // 0 runs shown where the climate holds none of the crop's seasons is what was found, not a number typed
+    // out of range: left as it stands it takes nothing, or the field could never be left.
+    if (NrRuns < 1 && EditNrRuns.Text() == EditNrRuns.ProgramText()) return;
     int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
     CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
     NrRuns = runs;
@@ -229,7 +233,8 @@ void TCreateProjMMenu::RadioSim1Click(ui::Control&) {
 // A simulation start or end set on a date moves by the years the crop of run 1 moved (a crop year typed),
 // so that the season keeps the time the user gave it before and after the crop; held to the climate.
 void TCreateProjMMenu::MoveSimulationDatesWithCrop(int Years) {
-    if (Years == 0) return;
+    // With no run the climate holds, there is no season to keep: the growing period worked out next sets it.
+    if (Years == 0 || NrRuns < 1) return;
     RunPeriod crop;
     ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);
     const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
@@ -281,6 +286,14 @@ bool TCreateProjMMenu::KeepUsersSimulationPeriod(int First, int Last) {
 }
 
 void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
+    // No run the climate holds: the date shown goes back to the one held until a crop or year gives a run.
+    if (NrRuns < 1) {
+        const bool keep = SettingControls;
+        SettingControls = true;
+        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+        SettingControls = keep;
+        return;
+    }
     int day = 0;
     const bool specificYear = ClimRecord.PeriodStartYear != 1901;
     if (specificYear) {
@@ -322,6 +335,13 @@ void TCreateProjMMenu::RadioSim1EndClick(ui::Control&) {
 }
 
 void TCreateProjMMenu::ComboSim1endChange(ui::Control&) {
+    if (NrRuns < 1) {
+        const bool keep = SettingControls;
+        SettingControls = true;
+        ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+        SettingControls = keep;
+        return;
+    }
     int day = 0;
     RunPeriod crop;
     ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);

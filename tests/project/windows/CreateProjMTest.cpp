@@ -843,4 +843,60 @@ TEST_F(ProjectComposer, ASettingHeldWithoutAFileIsNamedAndTheComposerStaysClosed
     EXPECT_THAT(user.ModalForms(), testing::Not(testing::Contains("CreateProjMMenu")));
 }
 
+// The onset's year emptied or typed as no number, on the station's climate and on its rain series chosen
+// without a climate file (whose dated years the field shows): refused in the window's language, the field
+// and the crop's day as they were, and Cancel leaves.
+TEST_F(ProjectComposer, ACropYearRefusedKeepsTheOnsetAndCancelLeaves) {
+    for (const bool rainOnly : {false, true})
+        for (const int language : {0, 1})
+            for (const char* typed : {"", "l992"}) {
+                SCOPED_TRACE(std::string(rainOnly ? "rain only" : "station") + ", language " +
+                             std::to_string(language) + ", typed \"" + typed + "\"");
+                LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+                ProjectFile = ProjectFileFull = MultipleProjectFile = MultipleProjectFileFull = NoFileName;
+                Simulation.IsMultipleRun = false;
+                if (rainOnly) ClimFile = ClimFileFull = NoFileName;
+                Language = language;
+                const std::string climateBefore = ClimFile;
+                Compose(ProjectTypeSingleRun, [&] {
+                    w->CropButton.Click();
+                    ASSERT_TRUE(w->EditCropYear.CanUserAct());
+                    const std::string shown = w->EditCropYear.Text();
+                    const int onset = w->FirstCropDay;
+                    user.ExpectMessage(HasSubstr(language == 1
+                                                     ? "\"" + std::string(typed) + "\" n'est pas un nombre"
+                                                     : "\"" + std::string(typed) + "\" is not a number"));
+                    w->EditCropYear.SelectAll();
+                    EXPECT_FALSE(test::TypeInto(w->EditCropYear, typed));
+                    EXPECT_EQ(w->EditCropYear.Text(), shown);
+                    EXPECT_EQ(w->FirstCropDay, onset);
+                    EXPECT_TRUE(w->CancelButton.Click());
+                });
+                EXPECT_EQ(ClimFile, climateBefore);
+            }
+}
+
+// A crop year past the climate leaves no run: the window says so, and stays usable on its empty calendar:
+// the year stepped, a simulation start picked, the number of runs shown as 0 left as it stands, and Cancel.
+TEST_F(ProjectComposer, ACropYearPastTheClimateLeavesNoRunAndTheWindowStaysUsable) {
+    Compose(ProjectTypeSuccessiveYears, [&] {
+        w->CropButton.Click();
+        user.ExpectMessage(HasSubstr("Climatic data do not cover full growing cycle"));
+        w->EditCropYear.SelectAll();
+        test::TypeInto(w->EditCropYear, "2099");
+        EXPECT_EQ(w->NrRuns, 0);
+        EXPECT_EQ(rt::Trim(w->EditNrRuns.Text()), "0");
+        w->SpinButtonCropYear.ClickDown();
+        EXPECT_EQ(w->NrRuns, 0);
+        w->SimulationButton.Click();
+        w->RadioSim1Date.Click();
+        w->ComboSim1Month.Pick(0);
+        w->CropButton.Click();
+        ASSERT_TRUE(w->EditNrRuns.Click());
+        EXPECT_TRUE(w->EditNrRuns.Leave()) << "the number of runs shown cannot be left";
+        ASSERT_TRUE(w->EditNrRuns.Click());
+        EXPECT_TRUE(w->CancelButton.Click());
+    });
+}
+
 } // namespace

@@ -177,8 +177,8 @@ protected:
     }
 
     // The season of every run of the saved project, run to its end: the number of seasons Run.OUT holds.
-    int SeasonsRun() {
-        LoadProjectForRunning(DataPath + "Wageningen.PRM");
+    int SeasonsRun(const std::string& Project = "Wageningen.PRM") {
+        LoadProjectForRunning(DataPath + Project);
         SeasonRunner runner;
         runner.Activate();
         rep_StopPoint all;

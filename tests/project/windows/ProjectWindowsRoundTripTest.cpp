@@ -8,7 +8,8 @@
 // within the run's climate (a typical year: one year and the crop's cycle at most), the run keeps the
 // climate it names, the runs the user did not change keep their bytes, and the loader gives the run the days
 // the window showed; the state the windows leave is the loader's, the project display shows each run on the
-// climate it names, and every run runs its season. Across the sessions every control of the exchange and
+// climate it names, and every run runs its season. Single-run projects are worked the same way, run 1's end
+// of simulation set on a date or with its crop. Across the sessions every control of the exchange and
 // period window, the update window and the project display is drawn. A failure names the seed and the
 // session's steps.
 #include "OwnRunsProject.h"
@@ -391,16 +392,114 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         EXPECT_EQ(SeasonsRun(), static_cast<int>(after.size()));
         folder.CopyResource("DATA/Wageningen.PRM");
     }
+    // Single-run projects, whose run 1 ends on a date of its own or with its growing period: the exchange or
+    // period window worked, at times with every control drawn, then run 1's end set. The run is saved as the
+    // window showed it, within its climate and holding its growing period; the loader gives the state the
+    // windows leave, and the run runs its season.
+    for (unsigned seed : test::RoundTripSeeds(16)) {
+        test::Dice dice(seed);
+        const bool typical = dice.Chance(30);
+        const int first =
+            DateToDayNumber(dice.Int(1, 28), dice.Int(3, 7), typical ? 1901 : dice.Int(1992, 1998));
+        RunSpec run{"Generic.CRO", 1, first, first + 124, typical ? "MeanYear" : ""};
+        run.FirstSimDay = first - dice.Int(0, 40);
+        run.LastSimDay = run.LastDay + dice.Int(0, 30);
+        WriteAsTheProgramWrites({run});
+        SingleRun();
+        // Opened as the file selection opens it, without the multiple-run project it was taken from.
+        LoadProjectOrThrow(DataPath + "Single.PRO");
+        const SavedRun before = Saved().at(0);
+        const bool periodWindow = dice.Chance(50);
+        std::string steps = std::string("a single run") +
+                            (typical ? " on a typical year" : " on the station") +
+                            (periodWindow ? "; period window" : "; exchange window");
+        SCOPED_TRACE(test::RoundTripCase("single-run project windows", seed) + ": " + steps);
+        std::array<int, 4> shown{};
+        bool saved = false, refused = false, everyControl = false;
+        user.AllowMessages();
+        user.ForgetMessages();
+        user.OnModal("UpdateProjectForm", [&](ui::Form&) {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            user.OnModal("UpdateCCCform", [&](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                if (dice.Chance(50)) {
+                    steps += "; every control drawn";
+                    everyControl = true;
+                    test::DrawReachable(x, dice, {});
+                    if (x.GroupBoxAdjustGrow.Visible) {
+                        x.BitBtnAdjustGrow.Click();
+                        std::set<std::string> growing;
+                        for (const ui::Control* c : test::InputControls(x))
+                            if (test::detail::PathOf(*c).find("TabSheetGrow") != std::string::npos)
+                                growing.insert(c->Name);
+                        test::DrawReachable(x, dice, growing);
+                    }
+                }
+                if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+                // Run 1's end: on a date after the crop's (at times in the next year), or with its crop.
+                if (dice.Chance(60) && test::Reachable(x.RadioSim1endDate)) {
+                    int cropFirst = 0, cropLast = 0, d = 0, m = 0, y = 0;
+                    ReadGridPeriod(x.StringGridCropCalendarY, 1, cropFirst, cropLast);
+                    DayNumberToDate(cropLast + dice.Int(0, 60), d, m, y);
+                    d = std::min(d, 28);
+                    steps += "; run 1 ends on " + std::to_string(d) + "/" + std::to_string(m);
+                    ASSERT_TRUE(x.RadioSim1endDate.Click());
+                    if (test::Reachable(x.EditSim1endYear)) {
+                        steps += "/" + std::to_string(y);
+                        test::TypeInto(x.EditSim1endYear, std::to_string(y));
+                    }
+                    ASSERT_TRUE(x.ComboSim1endMonth.Pick(m - 1));
+                    ASSERT_TRUE(x.ComboSim1endDay.Pick(d - 1));
+                } else if (dice.Chance(50) && test::Reachable(x.RadioSim1Maturity)) {
+                    steps += "; run 1 ends with its crop";
+                    ASSERT_TRUE(x.RadioSim1Maturity.Click());
+                }
+                ReadGridPeriod(x.StringGridSimCalendarY, 1, shown[0], shown[1]);
+                ReadGridPeriod(x.StringGridCropCalendarY, 1, shown[2], shown[3]);
+                saved = x.DayNumbersChanged();
+                if (saved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+                if (x.Showing()) {
+                    refused = true;
+                    saved = false;
+                    x.BitBtnCancel.Click();
+                }
+            });
+            ASSERT_TRUE((periodWindow ? w->UpdateButtonSim : w->UpdateButtonCCC).Click())
+                << testing::PrintToString(user.MessageTexts());
+            if (saved || everyControl) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        OpenUpdateProject("PRO");
+        EXPECT_FALSE(w->Showing());
+        const SharedStateSnapshot reached;
+        SCOPED_TRACE(steps);
+        if (refused) EXPECT_TRUE(everyControl) << "refused: " << testing::PrintToString(user.MessageTexts());
+        const SavedRun a = Saved().at(0);
+        if (saved)
+            EXPECT_EQ((std::array<int, 4>{a.FirstSimDay, a.LastSimDay, a.FirstCropDay, a.LastCropDay}), shown)
+                << "not saved as the window showed it";
+        else if (!everyControl)
+            EXPECT_EQ(a, before);
+        EXPECT_LE(a.FirstSimDay, a.FirstCropDay);
+        EXPECT_LE(a.FirstCropDay, a.LastCropDay);
+        EXPECT_LE(a.LastCropDay, a.LastSimDay);
+        EXPECT_TRUE(WithinClimate(typical, a.FirstSimDay, a.LastSimDay, a.FirstCropDay, a.LastCropDay));
+        ASSERT_NO_THROW(LoadProjectRun(DataPath + "Single.PRO", 1));
+        EXPECT_EQ((std::array<int, 4>{Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay,
+                                      Crop.LastCropDay}),
+                  (std::array<int, 4>{a.FirstSimDay, a.LastSimDay, a.FirstCropDay, a.LastCropDay}));
+        const SharedStateSnapshot left = reached;
+        LoadProjectOrThrow(DataPath + "Single.PRO");
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), left)) << "the state the windows left";
+        EXPECT_EQ(SeasonsRun("Single.PRO"), 1);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
     std::vector<test::NotDrawn> left = {
         {"FileExtEdit", "hidden: the update window names the project's kind"},
         {"CheckBoxSim", "hidden: the update window names the page to open on"},
         {"CheckBoxKeep", "hidden: the update window hands over and takes back the choice of the soil water"},
         {"EditYearUndef", "hidden: holds the year of the next runs' date"}};
-    // A single-run project's end of simulation: these sessions work multiple-run projects.
-    for (const test::NotDrawn& n :
-         test::NotYetDrawn({"RadioSim1Maturity", "RadioSim1endDate", "ComboSim1endDay", "ComboSim1endMonth",
-                            "EditSim1endYear"}))
-        left.push_back(n);
     EXPECT_TRUE(test::EveryControlDrawn(*UpdateCCCform, drawn, left));
     EXPECT_TRUE(test::EveryControlDrawn(
         *UpdateProjectForm, drawn,
@@ -413,9 +512,11 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
 }
 
 // The composer's sessions: a project of one run or of successive years composed on the example's climate or
-// a typical year, with a crop of spring or of winter, an onset, a number of runs and the simulation periods
-// chosen, then created. Every run of the project written holds its growing period within its climate, and
-// the project loads and holds the days the window showed.
+// a typical year, with a crop of spring or of winter or a forage crop, an onset, a number of runs and the
+// simulation periods chosen, at times every control of every page drawn, then created. Every run of the
+// project written holds its growing period within its climate, and the project loads and holds the days the
+// window showed; the state the composer leaves is the loader's, and every run runs its season. Across the
+// sessions every control of the composer is drawn.
 TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
     TCreateProjMMenu* c = CreateProjMMenu;
     const auto pick = [this](const std::string& Name) {
@@ -430,21 +531,24 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
         });
     };
     std::string naming;
+    bool namingPending = false;
+    test::ControlsDrawn drawn;
     for (unsigned seed : test::RoundTripSeeds(16)) {
         test::Dice dice(seed);
         LoadProjectRun(DataPath + "Wageningen.PRM", 1);
         ProjectFile = ProjectFileFull = MultipleProjectFile = MultipleProjectFileFull = NoFileName;
         Simulation.IsMultipleRun = false;
-        const bool successive = dice.Chance(75);
+        const bool successive = dice.Chance(60);
         const bool typical = dice.Chance(30);
-        const std::string crop = dice.Chance(30) ? "Winter.CRO" : "Generic.CRO";
+        const std::string crops[] = {"Generic.CRO", "Generic.CRO", "Winter.CRO", "Grass.CRO"};
+        const std::string crop = crops[dice.Int(0, 3)];
         const std::string name = "Composed" + std::to_string(seed);
         const std::string file = "DATA/" + name + (successive ? ".PRM" : ".PRO");
         std::string steps = std::string(successive ? "successive years" : "a single run") +
                             (typical ? " on a typical year" : " on the station") + ", " + crop;
         SCOPED_TRACE(test::RoundTripCase("composer", seed) + ": " + steps);
         std::vector<std::array<int, 4>> shown;
-        bool created = false;
+        bool created = false, everyControl = false;
         user.AllowMessages();
         user.ForgetMessages();
         test::OpenModal(
@@ -491,6 +595,33 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
                         next[choice]->Click();
                     }
                 }
+                if (dice.Chance(60)) {
+                    // Every control the person can reach, page by page as the buttons on the left show
+                    // them, with the panels the pages open: the simulation sketches, the crop's growing
+                    // periods, a forage crop's year and lifetime. A page's own controls come first: a tab
+                    // of the pages leads where its button leads, so reaching another page leaves this one.
+                    steps += "; every control drawn";
+                    everyControl = true;
+                    for (ui::Button* page : {&x.ClimButton, &x.CropButton, &x.SimulationButton, &x.IniButton,
+                                             &x.CalendarButton}) {
+                        page->Click();
+                        for (ui::Button* panel :
+                             {&x.PanelSimButton, &x.ButtonCropGP, &x.BitBtnModifyPerennials})
+                            if (dice.Chance(70) && panel->CanUserAct()) panel->Click();
+                        const ui::Control* shownPage = x.PageControlFileManagement.ActivePage();
+                        std::set<std::string> elsewhere;
+                        for (const ui::Control* control : test::InputControls(x)) {
+                            const ui::Control* p = control;
+                            while (p && p != shownPage)
+                                p = p->Parent();
+                            if (!p) elsewhere.insert(control->Name);
+                        }
+                        test::DrawReachable(x, dice, elsewhere);
+                        if (x.GroupBoxPerennial.Visible)
+                            (dice.Chance(70) ? x.ButtonAssign : x.ButtonCancelPer).Click();
+                    }
+                    test::DrawReachable(x, dice, {});
+                }
                 for (int r = 1; r <= x.NrRuns; ++r) {
                     std::array<int, 4> p{};
                     ReadGridPeriod(x.StringGridSimCalendarY, r, p[0], p[1]);
@@ -500,19 +631,28 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
                 // A creation refused before the name is asked leaves this script to the next session, which
                 // names its own project through `naming`.
                 naming = name;
-                user.OnModal("CopyMenu", [&naming](ui::Form& f) {
-                    auto& copy = static_cast<TCopyMenu&>(f);
-                    test::TypeOver(copy.EditNewName, naming);
-                    test::TypeOver(copy.EditDescription, "A composed project");
-                    copy.CopyButton.Click();
-                });
+                // Without a run the composer refuses before the name is asked: no script is left over.
+                if (!namingPending && x.NrRuns >= 1) {
+                    namingPending = true;
+                    user.OnModal("CopyMenu", [&naming, &namingPending](ui::Form& f) {
+                        namingPending = false;
+                        auto& copy = static_cast<TCopyMenu&>(f);
+                        test::TypeOver(copy.EditNewName, naming);
+                        test::TypeOver(copy.EditDescription, "A composed project");
+                        copy.CopyButton.Click();
+                    });
+                }
                 x.CreateButton.Click();
                 created = !x.Showing();
                 if (!created) x.CancelButton.Click();
             });
         SCOPED_TRACE(steps);
+        // The project created is the one loaded.
+        const SharedStateSnapshot left;
         if (!created) {
-            ADD_FAILURE() << "not created: " << testing::PrintToString(user.MessageTexts());
+            // Controls drawn at random may leave no run the climate holds: the window says so and stays.
+            if (!everyControl)
+                ADD_FAILURE() << "not created: " << testing::PrintToString(user.MessageTexts());
             continue;
         }
         ASSERT_TRUE(folder.Exists(file));
@@ -531,7 +671,15 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
             EXPECT_TRUE(WithinClimate(typical, a.FirstSimDay, a.LastSimDay, a.FirstCropDay, a.LastCropDay));
             EXPECT_NO_THROW(LoadProjectRun(folder.Path(file), static_cast<int>(r) + 1));
         }
+        LoadProjectOrThrow(folder.Path(file));
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), left)) << "the state the composer left";
+        // Every run runs its season.
+        EXPECT_EQ(SeasonsRun(name + (successive ? ".PRM" : ".PRO")), static_cast<int>(written.size()));
     }
+    EXPECT_TRUE(
+        test::EveryControlDrawn(*c, drawn,
+                                {{"EditProjectType", "hidden: the caller names the project's kind"},
+                                 {"EditYearUndef", "hidden: holds the year of the next runs' date"}}));
 }
 
 } // namespace
