@@ -161,7 +161,7 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
         throw rt::InOutError(FullName, dayLine,
                              "the first day of the records must lie between 1 and " +
                                  std::to_string(monthDays));
-    // Records start on line 9, counted as every reader of the records takes them.
+    // Records start below the ruler, counted as every reader of the records takes them.
     PassSeriesHeadings(f);
     Record.RecordCount = CountSeriesRecords(f);
     f.Close();

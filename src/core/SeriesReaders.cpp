@@ -4,6 +4,7 @@
 
 #include "core/FieldLimits.h"
 #include "core/Global.h"
+#include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -101,15 +102,9 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
 } // namespace
 
 void PassSeriesHeadings(rt::TextReader& File) {
-    while (!File.Eof() && File.LineNumber() <= SeriesHeaderLines) {
-        const int line = File.LineNumber();
-        double value = 0.0;
-        if (rt::ScanReal(File.ReadLineView(), value) > 0)
-            throw rt::InOutError(File.FileName(), line,
-                                 "the line holds a record where the header holds its empty line, its "
-                                 "heading or its ruler (lines 6 to 8): restore the line of the header that "
-                                 "is missing");
-    }
+    // The date lines above stay where the format puts them; the empty and note lines above the heading are
+    // a hand edit's, as in every other table, so the records start below the ruler wherever it stands.
+    PassTableHead(File, SeriesDateLines + 1, SeriesHeaderLines + 1);
 }
 
 int ReadSeriesKindCode(rt::TextReader& File) {

@@ -19,11 +19,12 @@ struct rep_CO2Point {
 // file without a point raises rt::InOutError naming the file and the line.
 std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName);
 
-// The records of a series start on line 9, after its eight header lines, one record per line up to the
-// last line that is not blank. Blank lines after the last record are not records (an editor may leave
-// them). A blank line before a record is refused with rt::InOutError naming the file and that line: no
-// file the program writes holds one, and taking it for a missing record, or leaving it out, would each move
-// the dates of the records after it for some reader.
+// The records of a series start on line 9, after its eight header lines (or below the ruler of a heading a
+// hand edit moved, see PassSeriesHeadings), one record per line up to the last line that is not blank. Blank
+// lines after the last record are not records (an editor may leave them). A blank line before a record is
+// refused with rt::InOutError naming the file and that line: no file the program writes holds one, and taking
+// it for a missing record, or leaving it out, would each move the dates of the records after it for some
+// reader.
 inline constexpr int SeriesHeaderLines = 8;
 // The header's lines up to the first year; the empty line, the heading and the ruler follow them.
 inline constexpr int SeriesDateLines = 5;
@@ -33,9 +34,11 @@ inline constexpr int SeriesDateLines = 5;
 // the code (limits::SeriesKindCode).
 int ReadSeriesKindCode(rt::TextReader& File);
 
-// Passes the empty line, the heading and the ruler of a series, File standing on line 6: a line among them
-// that reads as a record (a line of the header removed) raises rt::InOutError naming the file and the line,
-// for taking it as a header line would date every record a day off.
+// Passes the empty line, the heading and the ruler of a series, File standing on line 6, and leaves File on
+// the first record. Empty and note lines added above the heading, or the empty line removed, move the
+// records with the ruler. A record where the heading or its ruler belongs (a line of the header removed)
+// raises rt::InOutError naming the file, the line and the line the records start on, for taking it as a
+// header line would date every record a day off.
 void PassSeriesHeadings(rt::TextReader& File);
 
 // A temperature record whose minimum lies above its maximum (its columns swapped, say) raises

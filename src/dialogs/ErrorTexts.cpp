@@ -49,11 +49,6 @@ const Phrase WholePhrases[] = {
      "la ligne est vide, mais des enregistrements la suivent: supprimez la ligne, ou écrivez-y "
      "l'enregistrement de son jour ou de sa période"},
     {"the records of the series end here", "les enregistrements de la série s'arrêtent ici"},
-    {"the line holds a record where the header holds its empty line, its heading or its ruler (lines 6 to "
-     "8): "
-     "restore the line of the header that is missing",
-     "la ligne contient un enregistrement là où l'en-tête a sa ligne vide, son titre ou sa ligne de "
-     "séparation (lignes 6 à 8): rétablissez la ligne manquante de l'en-tête"},
     {"cannot create the file", "impossible de créer le fichier"},
     {"cannot rename: the file does not exist", "impossible de renommer: le fichier n'existe pas"},
     {"cannot copy: the file does not exist", "impossible de copier: le fichier n'existe pas"},

@@ -176,7 +176,7 @@ TEST_F(SeriesRecords, EveryReaderRefusesABlankLineAmongTheRecordsAndNamesIt) {
 }
 
 // A series whose structure a hand edit changed is refused by every reader, naming the line to mend: a line
-// of its header removed, which would make the first record a header line and date every record a day
+// of its heading removed, which would make the first record a header line and date every record a day
 // late, and a kind of records no editor writes, which would read daily records as months.
 struct EditedSeries {
     const char* edit;
@@ -188,13 +188,14 @@ struct EditedSeries {
     bool headerOnly = false;
 };
 
+const char* const HeadingRemoved =
+    "a record stands where the heading of the table belongs: the records start on line 9";
+
 const EditedSeries EditedSeriesFiles[] = {
-    {"the empty line 6 removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 5); }, 8,
-     "the line holds a record where the header holds"},
-    {"the heading removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 6); }, 8,
-     "the line holds a record where the header holds"},
-    {"the ruler removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 7); }, 8,
-     "the line holds a record where the header holds"},
+    {"the heading removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 6); }, 8, HeadingRemoved},
+    {"the ruler removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 7); }, 8, HeadingRemoved},
+    {"the empty line and the heading removed",
+     [](std::vector<std::string>& l) { l.erase(l.begin() + 5, l.begin() + 7); }, 7, HeadingRemoved},
     {"the kind of records 4", [](std::vector<std::string>& l) { l[1] = "     4  : kind of records"; }, 2,
      "the kind of records 4 lies outside 1..3", true},
     {"the kind of records 0", [](std::vector<std::string>& l) { l[1] = "     0  : kind of records"; }, 2,
@@ -205,18 +206,29 @@ void PrintTo(const EditedSeries& e, std::ostream* os) {
     *os << e.edit;
 }
 
-class EditedSeriesFile : public SeriesRecords, public testing::WithParamInterface<EditedSeries> {};
-
-TEST_P(EditedSeriesFile, IsRefusedByEveryReaderNamingTheLine) {
+std::string EditedText(const std::function<void(std::vector<std::string>&)>& change) {
     std::vector<std::string> lines;
     std::istringstream text(SeriesText(1, false));
     for (std::string line; std::getline(text, line);)
         lines.push_back(line);
-    GetParam().change(lines);
+    change(lines);
     std::string edited;
     for (const std::string& line : lines)
         edited += line + "\r\n";
-    folder_.Write("DATA/Edited.Tnx", edited);
+    return edited;
+}
+
+std::string EditName(const char* edit) {
+    std::string name;
+    for (const char c : std::string(edit))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+class EditedSeriesFile : public SeriesRecords, public testing::WithParamInterface<EditedSeries> {};
+
+TEST_P(EditedSeriesFile, IsRefusedByEveryReaderNamingTheLine) {
+    folder_.Write("DATA/Edited.Tnx", EditedText(GetParam().change));
     for (const Caller& c : Callers) {
         if (GetParam().headerOnly && &c != &Callers[0]) continue;
         SCOPED_TRACE(c.name);
@@ -234,10 +246,51 @@ TEST_P(EditedSeriesFile, IsRefusedByEveryReaderNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(SeriesRecords, EditedSeriesFile, testing::ValuesIn(EditedSeriesFiles),
                          [](const testing::TestParamInfo<EditedSeries>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.edit))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
+                             return EditName(info.param.edit);
+                         });
+
+// Empty and note lines above the heading, added or removed by a hand edit, move the heading and its ruler
+// but leave the records as they are: every reader finds them below the ruler, with the dates and values
+// of the file as written.
+struct MovedHeading {
+    const char* edit;
+    std::function<void(std::vector<std::string>&)> change;
+};
+
+const MovedHeading MovedHeadings[] = {
+    {"the empty line above the heading removed", [](std::vector<std::string>& l) { l.erase(l.begin() + 5); }},
+    {"an empty line added above the heading",
+     [](std::vector<std::string>& l) { l.insert(l.begin() + 5, ""); }},
+    {"a note and two empty lines added above the heading",
+     [](std::vector<std::string>& l) {
+         l.insert(l.begin() + 6, {"  station moved in 1998", "", "   "});
+     }},
+    {"the empty line replaced by a note",
+     [](std::vector<std::string>& l) { l[5] = "  measured at the station's own screen"; }},
+};
+
+void PrintTo(const MovedHeading& e, std::ostream* os) {
+    *os << e.edit;
+}
+
+class MovedSeriesHeading : public SeriesRecords, public testing::WithParamInterface<MovedHeading> {};
+
+TEST_P(MovedSeriesHeading, IsReadAsTheFileWithoutTheEditByEveryReader) {
+    folder_.Write("DATA/Edited.Tnx", EditedText(GetParam().change));
+    for (const Caller& c : Callers) {
+        SCOPED_TRACE(c.name);
+        Use("Edited.Tnx");
+        c.read(DataPath + "Edited.Tnx");
+    }
+    const std::vector<TemperatureRecordValues> values = LoadTemperatureSeriesValues(DataPath + "Edited.Tnx");
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values.front().Tmin, 5.0);
+    EXPECT_EQ(values.back().Tmax, 18.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeriesRecords, MovedSeriesHeading, testing::ValuesIn(MovedHeadings),
+                         [](const testing::TestParamInfo<MovedHeading>& info) {
+                             return EditName(info.param.edit);
                          });
 
 // A 10-day series is spread over its days from its records, read by the same reader.

@@ -3,6 +3,7 @@
 // temperatures with their columns swapped, a spreadsheet's date or day count written before each day's rain)
 // is refused before a season runs on it, naming the series file and the line to mend. Unedited, the same
 // project runs to its end.
+#include "ReferenceSeasons.h"
 #include "RunEnvironment.h"
 
 #include "core/DayNumbers.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,14 +68,13 @@ void LeadRainRecords(std::vector<std::string>& lines, Lead lead) {
 }
 
 const SeriesEdit SeriesEdits[] = {
-    {"RainWithoutItsEmptyLine6", "Wageningen.PLU",
-     [](std::vector<std::string>& l) { l.erase(l.begin() + 5); }, 8,
-     "the line holds a record where the header holds its empty line"},
+    {"RainWithoutItsHeading", "Wageningen.PLU", [](std::vector<std::string>& l) { l.erase(l.begin() + 6); },
+     8, "a record stands where the heading of the table belongs: the records start on line 9"},
     {"RainOfKind4", "Wageningen.PLU", [](std::vector<std::string>& l) { l[1] = "     4  : Daily records"; },
      2, "the kind of records 4 lies outside 1..3"},
     {"TemperatureWithoutItsRuler", "Wageningen.Tnx",
      [](std::vector<std::string>& l) { l.erase(l.begin() + 7); }, 8,
-     "the line holds a record where the header holds its empty line"},
+     "a record stands where the heading of the table belongs"},
     {"TemperatureColumnsSwapped", "Wageningen.Tnx",
      [](std::vector<std::string>& l) {
          for (size_t i = 8; i < l.size(); ++i) {
@@ -131,6 +132,36 @@ TEST_P(EditedSeriesSeason, IsRefusedNamingTheFileAndTheLineBeforeASeasonRuns) {
     EXPECT_THAT(refused, testing::StartsWith(folder_.Path(path) + "|"));
     if (edit.line > 0) EXPECT_THAT(refused, testing::HasSubstr("|" + std::to_string(edit.line) + "|"));
     EXPECT_THAT(refused, testing::HasSubstr(edit.said));
+}
+
+// Empty and note lines above a series' heading, removed or added by a hand edit, leave its records as
+// they were: the seasons run on the same weather.
+TEST_F(EditedSeriesSeason, MovedHeadingsOfTheSeriesRunTheSameWeather) {
+    // The outputs of every run, as the seasons wrote them.
+    const auto weather = [] {
+        LoadProjectForRunning(DataPath + "Wageningen.PRM");
+        SeasonRunner runner;
+        EXPECT_TRUE(runenv::RunEveryRun(runner));
+        const std::string text = reference::Outputs();
+        runner.Close(false);
+        return text;
+    };
+    const std::string unedited = weather();
+    ASSERT_GT(std::count(unedited.begin(), unedited.end(), '\n'), 3 * 365) << "the days of the runs";
+    const std::pair<const char*, std::function<void(std::vector<std::string>&)>> edits[] = {
+        {"DATA/Wageningen.PLU", [](std::vector<std::string>& l) { l.erase(l.begin() + 5); }},
+        {"DATA/Wageningen.ETo", [](std::vector<std::string>& l) { l.insert(l.begin() + 5, ""); }},
+        {"DATA/Wageningen.Tnx",
+         [](std::vector<std::string>& l) {
+             l.insert(l.begin() + 6, {"  screen moved in 1993", ""});
+         }},
+    };
+    for (const auto& [path, change] : edits) {
+        std::vector<std::string> lines = test::SplitLines(folder_.Read(path));
+        change(lines);
+        folder_.Write(path, test::JoinCrLf(lines));
+    }
+    EXPECT_EQ(weather(), unedited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Example, EditedSeriesSeason, testing::ValuesIn(SeriesEdits),

@@ -23,6 +23,9 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
     ui_qt::QtDriver driver;
     folder.Write("IMPORT/STATION.TXT",
                  "1992 1 0.35 3.6 8.1 0.80 5.8 0.0\r\n1992 2 0.76 5.5 7.3 0.79 6.3 -999\r\n");
+    // A station whose maximum temperature of one day lies beyond what a series holds.
+    folder.Write("IMPORT/STATION2.TXT",
+                 "1992 1 0.35 3.6 8.1 0.80 5.8 0.0\r\n1992 2 0.76 5.5 75.0 0.79 6.3 1.2\r\n");
     CreateClimateImportForms();
     ImportPath = folder.Path("IMPORT/");
     DataPath = folder.Path("DATA/");
@@ -112,6 +115,23 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
         test::ExpectUsableLayout(l, lang + " limits of the default station");
         driver.SavePng(l, out + "/LimitsForm-default-station-" + lang + ".png");
         ClimateFileImport.CoordinatesConfirmed = confirmed;
+        // The report of the station beyond the limits: every verdict whole in its column.
+        w.DirectoryListBoxINPUTChange(w);
+        ASSERT_EQ(w.FileImportStringGrid.Cells(0, 2), "STATION2.TXT");
+        ASSERT_TRUE(w.FileImportStringGrid.SetRow(2));
+        w.FileImportStringGridDblClick(w);
+        for (int c = 0; c < 8; ++c)
+            AssignParameterToColumn(ClimateFileImport, c + 1, codes[c]);
+        SetFirstDate(ClimateFileImport, 1, 1, 1992);
+        SetLastDate(ClimateFileImport, 2, 1, 1992);
+        w.EditUndefExit(w);
+        w.PageControlImport.SetActivePageIndex(2);
+        ASSERT_TRUE(w.UpdateRangeButton.Visible) << "a value lies beyond the limits";
+        driver.Synchronise();
+        test::ExpectUsableLayout(w, lang + " beyond the limits");
+        for (const ui::StringGrid* g : {&w.StringGridParamReport, &w.StringGridParamReport2})
+            test::ExpectGridCellsFit(*g, lang + " beyond the limits");
+        driver.SavePng(w, out + "/ImportClimMenu-beyond-limits-" + lang + ".png");
     }
 }
 

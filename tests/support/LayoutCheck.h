@@ -215,6 +215,21 @@ inline void ExpectOwnTextsFit(const ui::Control& c, const std::string& where) {
     }
 }
 
+// Every cell of a grid whose texts must show whole (a verdict, a unit, a short report, not a file's own
+// description that a grid may end where its column ends): each text inside its column, and each column
+// inside the grid's frame, which cuts what lies beyond it.
+inline void ExpectGridCellsFit(const ui::StringGrid& grid, const std::string& where) {
+    constexpr int frame = 2; // the border on either side; each column is followed by its grid line
+    int left = 0;
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        const int width = std::min(grid.ColWidths(col), grid.Width - 2 * frame - left);
+        left += grid.ColWidths(col) + 1;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            ExpectTextFits(grid, grid.Cells(col, r), layout_room::GridCell, width, grid.RowHeights(r),
+                           where + " (cell " + std::to_string(col) + "," + std::to_string(r) + ")");
+    }
+}
+
 // The room of a control's children. A page that was given no size of its own fills its page control
 // below the tabs, as the front end shows it.
 inline std::pair<int, int> InnerSize(const ui::Control& c) {

@@ -69,3 +69,37 @@ TEST(LayoutCheck, APanelMayHideAGroupBoxItCoversWhole) {
 }
 
 } // namespace
+
+// A cell's text cut by its column, or a column cut by the frame of its grid, is refused; texts inside
+// their columns, all of them inside the grid, pass.
+TEST(LayoutCheck, AGridCellTextCutByItsColumnOrByTheGridIsRefused) {
+    FixedMetrics metrics;
+    test::ScriptedUser user(metrics);
+    Window w;
+    ui::StringGrid grid(&w, "Report");
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.ColWidths(0) = 60;
+    grid.ColWidths(1) = 100;
+    grid.RowHeights(0) = grid.RowHeights(1) = 16;
+    grid.Cells(0, 1) = "Tmax"; // 44 px of 60
+    grid.Cells(1, 1) = "exceeds";
+    const struct {
+        const char* Text;
+        int GridWidth;
+        const char* Refusal;
+    } cases[] = {
+        {"exceeds", 170, nullptr},                                      // 74 px in a column of 100
+        {"range exceeds limits", 170, "cuts \"range exceeds limits\""}, // 204 px in 100
+        {"exceeds", 120, "cuts \"exceeds\""}, // inside its column, but the grid leaves it 55 px
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        grid.SetBounds(0, 0, c.GridWidth, 40);
+        grid.Cells(1, 1) = c.Text;
+        if (c.Refusal)
+            EXPECT_NONFATAL_FAILURE(test::ExpectGridCellsFit(grid, "report"), c.Refusal);
+        else
+            test::ExpectGridCellsFit(grid, "report");
+    }
+}

@@ -176,10 +176,12 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
         g->SetRowCount(2);
     }
     StringGridParamReport.SetColCount(4);
-    StringGridParamReport.ColWidths(0) = 40;
-    StringGridParamReport.ColWidths(1) = 80;
-    StringGridParamReport.ColWidths(2) = 96;
-    StringGridParamReport.ColWidths(3) = 208;
+    // The verdict takes the room the number, the symbol and the unit leave: its longest text, in either
+    // language, says that the data exceed the limits.
+    StringGridParamReport.ColWidths(0) = 32;
+    StringGridParamReport.ColWidths(1) = 64;
+    StringGridParamReport.ColWidths(2) = 90;
+    StringGridParamReport.ColWidths(3) = 254;
     StringGridParamReport2.SetColCount(1);
     StringGridParamReport2.ColWidths(0) = 226;
     // The column beside the report holds the verdict and the button that widens the limits.

@@ -905,3 +905,41 @@ TEST(ClimateFileWindow, AnotherSeriesFileThatCannotBeReadIsRefusedAndTheSeriesSt
     }
     Language = 0;
 }
+
+// A rain file whose heading a hand edit moved (a note and an empty line added above it) is taken by the
+// window as the same file unedited; one whose heading was removed is refused, naming the line where the
+// records should start, and the window keeps the rain it had.
+TEST(ClimateFileWindow, ARainFileWithItsHeadingMovedIsTakenAndOneWithoutItIsRefused) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    const std::string other = test::SeriesText("Rain elsewhere", 2, 1, 7, 2000, 9, "      20.0");
+    std::string moved = other;
+    moved.insert(moved.find("\n\n  values") + 1, "  station moved in 1998\n\n");
+    folder.Write("DATA/Moved.PLU", moved);
+    std::string cut = other;
+    cut.erase(cut.find("  values\n"), std::string("  values\n").size());
+    folder.Write("DATA/Cut.PLU", cut);
+    UseClimateFile(folder, "Ghent.CLI",
+                   test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+    test::OpenModal(user, *DisplayClimMenu, OpenClimateFileWindow, [&](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(1);
+        user.ExpectMessage(testing::AllOf(testing::HasSubstr("Cut.PLU"), testing::HasSubstr(LineText(0, 8)),
+                                          testing::HasSubstr("the records start on line 9")));
+        PickInSelection(user, "Cut.PLU");
+        w.SelectRainButton.Click();
+        EXPECT_EQ(w.RainfFileText.Caption(), "Ghent.PLU");
+        EXPECT_EQ(w.FromToClimLabel.Caption(), "1 January 2000 - 31 December 2000");
+
+        PickInSelection(user, "Moved.PLU");
+        ASSERT_TRUE(w.SelectRainButton.Click());
+        EXPECT_EQ(w.RainfFileText.Caption(), "Moved.PLU");
+        EXPECT_EQ(w.LabelTypeR.Caption(), "10-daily data");
+        EXPECT_EQ(w.LabelFromRain.Caption(), " 1 July 2000");
+        EXPECT_EQ(w.LabelToRain.Caption(), "30 September 2000");
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes, {"Save changes", "to Climate File ?"});
+        w.MainMenuButton.Click();
+    });
+    EXPECT_EQ(RainFile, "Moved.PLU");
+    EXPECT_EQ(RainRecord.RecordCount, 9);
+}

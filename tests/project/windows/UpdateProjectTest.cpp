@@ -42,6 +42,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -1515,3 +1517,72 @@ TEST_F(ProjectUpdate, TheClimateInUseChosenAgainChangesNothingAndAChangeOfRunsIs
 }
 
 } // namespace
+
+// A climate of rain only under a degree-day crop: the crop's stages are timed on the program's default
+// temperatures, and the run stays in the years the rain is dated in. Exchanged to it in either order, with
+// a year typed, and the year typed again on the project saved so, the run lies in the typed year, the state
+// is the one the loader gives for the file written, and the run goes to its end.
+TEST_F(ProjectUpdate, ARainOnlyClimateUnderADegreeDayCropKeepsTheTypedYear) {
+    folder.Write("DATA/RainOnly.CLI", "Rain only\n"
+                                      " 7.1   : Selvanor Version (August 2023)\n"
+                                      "(None)\n"
+                                      "(None)\n"
+                                      "Wageningen.PLU\n"
+                                      "MaunaLoa.CO2\n");
+    const auto exchange =
+        [this](const std::vector<std::pair<ui::Button TUpdateCCCform::*, std::string>>& choices,
+               const std::string& year) {
+            Show("PRO", [&] {
+                user.OnModal("UpdateCCCform", [&](ui::Form& f) {
+                    auto& x = static_cast<TUpdateCCCform&>(f);
+                    ASSERT_TRUE(x.PageControlChange.SelectTab(x.TabSheetGrow.PageIndex()));
+                    for (const auto& [button, name] : choices) {
+                        Pick(name);
+                        (x.*button).Click();
+                        x.SelectFileButton.Click();
+                    }
+                    test::TypeOver(x.EditCropYear, year);
+                    x.EditCropYear.PressKey(ui::VK_RETURN);
+                    x.BitBtnAdjustGrow.Click();
+                    Answer(&TConfirmForm::BitBtnYes);
+                    x.BitBtnAccept.Click();
+                });
+                ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+                ASSERT_TRUE(w->UpdateButtonCCC.Click());
+                Answer(&TConfirmForm::BitBtnYes);
+                w->MainButton.Click();
+            });
+        };
+    const auto expectRunIn = [](int year) {
+        const int sowing = DateToDayNumber(1, 5, year);
+        EXPECT_EQ(Crop.FirstCropDay, sowing);
+        const int firstSimDay = Simulation.FirstSimDay, lastSimDay = Simulation.LastSimDay;
+        const int lastCropDay = Crop.LastCropDay;
+        LoadProjectRun(DataPath + "Single.PRO", 1);
+        EXPECT_EQ(Crop.FirstCropDay, sowing) << "as the loader reads it";
+        EXPECT_EQ(Crop.LastCropDay, lastCropDay);
+        EXPECT_EQ(Simulation.FirstSimDay, firstSimDay);
+        EXPECT_EQ(Simulation.LastSimDay, lastSimDay);
+        EXPECT_GE(Simulation.FirstSimDay, DateToDayNumber(1, 1, 1992)) << "no start before the rain";
+        EXPECT_EQ(CropFile, "GenericGDD.CRO");
+        EXPECT_EQ(ClimFile, "RainOnly.CLI");
+        LoadProjectForRunning(DataPath + "Single.PRO");
+        SeasonRunner runner;
+        runner.Activate();
+        runner.Continue(rep_StopPoint{});
+        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        runner.Close(false);
+        LoadProjectRun(DataPath + "Single.PRO", 1);
+    };
+    using Choice = std::pair<ui::Button TUpdateCCCform::*, std::string>;
+    const Choice climate{&TUpdateCCCform::ClimateButton, "RainOnly.CLI"};
+    const Choice crop{&TUpdateCCCform::CropButton, "GenericGDD.CRO"};
+    for (const auto& order : {std::vector<Choice>{climate, crop}, std::vector<Choice>{crop, climate}}) {
+        SCOPED_TRACE(order.front().second + " chosen first");
+        LoadSingle();
+        exchange(order, "1993");
+        expectRunIn(1993);
+        exchange({}, "1994");
+        expectRunIn(1994);
+    }
+}
