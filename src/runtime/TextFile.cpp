@@ -35,6 +35,7 @@ bool IsDigit(char c) {
 bool EndsNumber(std::string_view text, size_t stop) {
     if (stop >= text.size()) return true;
     const char c = text[stop];
+    if (c == ' ' || c == '\t') return true;
     if (c == ',') return !(stop + 1 < text.size() && IsDigit(text[stop + 1]));
     return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.');
 }
@@ -105,6 +106,36 @@ bool IsDate(std::string_view piece) {
             return false;
         separator = piece[i++];
     }
+}
+
+// The values of a file are nearly all short decimals ("12.3", "0.80"). Such a number, digits with at most
+// one point and no exponent, 15 digits at most, is its digits as a whole number (exact in a double) divided
+// by a power of ten (exact as well): the one rounding of the division gives the nearest double, as
+// std::from_chars does, for a fraction of its cost. Where the number stops; 0 for any other form, left to
+// std::from_chars.
+size_t PlainDecimalStop(std::string_view text, size_t at, double& value) {
+    static constexpr double Tens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto digitOf = [&](size_t i) { return static_cast<unsigned>(text[i]) - '0'; };
+    std::uint64_t digits = 0;
+    size_t i = at;
+    for (; i < text.size() && digitOf(i) < 10; ++i)
+        digits = 10 * digits + digitOf(i);
+    size_t count = i - at;
+    if (i < text.size() && text[i] == '.') {
+        const size_t first = ++i;
+        for (; i < text.size() && digitOf(i) < 10; ++i)
+            digits = 10 * digits + digitOf(i);
+        count += i - first;
+        if (count == 0 || count > 15) return 0;
+        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return 0;
+        value = static_cast<double>(digits) / Tens[i - first];
+        return i;
+    }
+    if (count == 0 || count > 15) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return 0;
+    value = static_cast<double>(digits);
+    return i;
 }
 
 } // namespace
@@ -209,6 +240,7 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
 }
 
 void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::string& file, int lineNr) {
+    if (stop >= line.size()) return; // the common line: its numbers and nothing after them
     if (const std::string why = RefusedAfterValues(line, stop, count); !why.empty())
         throw InOutError(file, lineNr, why);
 }
@@ -232,9 +264,13 @@ size_t ScanReal(std::string_view text, double& value) {
     }
     if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) return 0;
     double parsed = 0;
-    auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
-    if (ec != std::errc() || !(std::fabs(parsed) <= MaxReal)) return 0;
-    size_t stop = static_cast<size_t>(end - text.data());
+    size_t stop = PlainDecimalStop(text, i, parsed);
+    if (stop == 0) {
+        auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
+        if (ec != std::errc()) return 0;
+        stop = static_cast<size_t>(end - text.data());
+    }
+    if (!(std::fabs(parsed) <= MaxReal)) return 0;
     if (!EndsNumber(text, stop)) return 0;
     (void)start;
     value = negative ? -parsed : parsed;
@@ -467,7 +503,8 @@ double TextReader::ReadReal() {
     const std::string_view line = NextLine();
     const size_t stop = ScanReal(line, v);
     if (stop == 0) Fail(NumberExpected(line, "a number was expected: correct the line", MaxReal));
-    if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
+    if (stop < line.size())
+        if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
     Advance();
     return v;
 }
@@ -478,7 +515,8 @@ int TextReader::ReadInt() {
     const std::string_view line = NextLine();
     const size_t stop = ScanInt(line, v);
     if (stop == 0) Fail(NumberExpected(line, "a whole number was expected: correct the line", INT32_MAX));
-    if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
+    if (stop < line.size())
+        if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
     Advance();
     return v;
 }
