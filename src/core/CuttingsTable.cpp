@@ -12,9 +12,8 @@ int ReadCuttingDayLine(const std::string& Text, int PreviousDay, const std::stri
     int day = 0;
     const size_t stop = rt::ScanInt(Text, day);
     if (stop == 0)
-        throw rt::InOutError(
-            FileName, Line,
-            rt::NumberExpected(Text, "a harvest day (a whole number) was expected", INT32_MAX));
+        throw rt::InOutError(FileName, Line,
+                             rt::WholeNumberExpected(Text, "a harvest day (a whole number) was expected"));
     rt::HoldRecordEnd(Text, stop, 1, FileName, Line);
     day = static_cast<int>(HeldValue(day, limits::CuttingDay, FileName, Line));
     HoldAscendingDay(day, PreviousDay, FileName, Line);
@@ -30,9 +29,10 @@ CuttingRuleLine ReadCuttingRuleLine(const std::string& Text, int Criterion, int 
     if (m == 0)
         throw rt::InOutError(
             FileName, Line,
-            rt::NumberExpected(n == 0 ? rest : rest.substr(n),
-                               "a cutting rule needs its first day (a whole number) and its value",
-                               n == 0 ? INT32_MAX : rt::MaxReal));
+            n == 0 ? rt::WholeNumberExpected(rest, "a cutting rule needs its first day (a whole number) and "
+                                                   "its value")
+                   : rt::NumberExpected(rest.substr(n),
+                                        "a cutting rule needs its first day (a whole number) and its value"));
     rt::HoldRecordEnd(rest, n + m, 2, FileName, Line);
     // Held to the limits the editor holds the rows to, the value by the criterion of the rules.
     rule.FromDay = static_cast<int>(HeldValue(rule.FromDay, limits::CuttingDay, FileName, Line));

@@ -1,6 +1,7 @@
 #include "core/DayNumbers.h"
 
 #include "core/Global.h"
+#include "runtime/MonthNames.h"
 #include "runtime/Numbers.h"
 
 #include <stdexcept>
@@ -53,9 +54,7 @@ void DayNumberToText(int DayNr, std::string& Text) {
 }
 
 std::array<std::string, 12> MonthAbbreviations(int Language) {
-    if (Language == 1)
-        return {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun", "Jul", "Aoû", "Sep", "Oct", "Nov", "Déc"};
-    return {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return Language == 1 ? rt::MonthAbbreviationsFR : rt::MonthAbbreviationsEN;
 }
 
 void MonthAbbreviations(int Language, std::array<std::string, 12>& Names) {

@@ -12,12 +12,6 @@ namespace {
 const bool FileMessagesFollowLanguage = (rt::SetFileMessagesInFrench([] { return Language == 1; }), true);
 } // namespace
 
-const std::array<std::string, 12> MonthNamesEN = {"January",   "February", "March",    "April",
-                                                  "May",       "June",     "July",     "August",
-                                                  "September", "October",  "November", "December"};
-const std::array<std::string, 12> MonthNamesFR = {"Janvier",   "Février", "Mars",     "Avril",
-                                                  "Mai",       "Juin",    "Juillet",  "Août",
-                                                  "Septembre", "Octobre", "Novembre", "Décembre"};
 const std::array<int, 12> DaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 namespace {

@@ -13,6 +13,7 @@
 // Several windows know some fields under other names; those names are listed in the comment of the
 // field ("also known as") so that a search for them lands here. Use the field's own name in code.
 #include "core/ModuleState.h"
+#include "runtime/MonthNames.h"
 
 #include <array>
 #include <memory>
@@ -557,9 +558,10 @@ struct rep_Folders {
     bool operator==(const rep_Folders&) const = default;
 };
 
-// Month names and lengths; February always has 28 days here (IsLeapYear adds the leap day).
-extern const std::array<std::string, 12> MonthNamesEN;
-extern const std::array<std::string, 12> MonthNamesFR;
+// Month names (the run-time library's one list, which its readers know a date by) and lengths; February
+// always has 28 days here (IsLeapYear adds the leap day).
+using rt::MonthNamesEN;
+using rt::MonthNamesFR;
 extern const std::array<int, 12> DaysInMonth;
 
 // ---------------------------------------------------------------------------------------------------

@@ -114,6 +114,17 @@ RunBlock ReadBlock(rt::TextReader& f) {
         e = ProjectEntryOfLines(std::move(heading), std::move(name), ReadEntryLine(f));
         e.NameLine = nameLine;
     }
+    const RunEntry& ini = b[EntryInitialConditions];
+    // The word is read as written: "keepswc" would be looked for as a file of that name, and be missing.
+    if (ini.Name != KeepSWCName && rt::SameText(ini.Name, KeepSWCName))
+        throw rt::InOutError(
+            f.FileName(), ini.NameLine,
+            "\"" + ini.Name +
+                LangText("\" is KeepSWC written in another case: write KeepSWC to keep the "
+                         "soil water of the run before, or name the run's initial conditions",
+                         "\" est KeepSWC écrit dans une autre casse: écrivez KeepSWC pour "
+                         "garder l'eau du sol de la simulation précédente, ou indiquez les "
+                         "conditions initiales de la simulation"));
     return b;
 }
 

@@ -20,9 +20,23 @@ bool Blank(std::string_view line) {
 }
 
 // A record that cannot be read: the piece that is not a number is quoted, as every reader of a series
-// quotes it, and the user is told to mend the line, as for a record line without a number.
+// quotes it, and the user is told to mend the line, as for a record line without a number; a reason that
+// says what to write (a comma, a date, quotes) says it alone.
 [[noreturn]] void RefuseRecord(const std::string& file, int line, std::string_view piece) {
-    throw rt::InOutError(file, line, rt::RefusedNumberText(piece) + ": correct the line");
+    const std::string why = rt::RefusedNumberText(piece);
+    throw rt::InOutError(file, line, why.ends_with("is not a number") ? why + ": correct the line" : why);
+}
+
+// A record is its numbers and nothing else, for the series are written by the program, the import and
+// spreadsheets, never with a note: a date or a day count before the day's rain would be read as the rain,
+// a third number on a temperature line dropped, and a word after them is no part of the weather.
+void HoldRecordNumbersOnly(std::string_view text, size_t stop, int count, const std::string& file, int line) {
+    rt::HoldRecordEnd(text, stop, count, file, line);
+    if (Blank(text.substr(stop))) return;
+    throw rt::InOutError(file, line,
+                         "\"" + rt::Trim(text) +
+                             "\" holds more than the numbers of its record: a record of a series is its "
+                             "numbers and nothing else: remove what follows them");
 }
 
 const FieldLimits& LimitsOf(SeriesValues values) {
@@ -51,8 +65,7 @@ void RefuseBeyondLimits(const std::string& file, int line, double value, const F
     HeldValue(value, limits, file, line);
 }
 
-// A record holds its format's numbers and nothing after them but a comment: a date or a day count written
-// before the day's rain would be read as the rain, a third number on a temperature line dropped.
+// A record holds its format's numbers and nothing else.
 rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_view text, SeriesValues values) {
     rep_SeriesRecord r;
     r.Line = line;
@@ -66,11 +79,15 @@ rep_SeriesRecord RecordOfLine(const std::string& file, int line, std::string_vie
             const std::vector<std::string_view> rest = rt::SplitPieces(text.substr(stop), 1);
             if (rest.empty())
                 throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");
+            // The numbers before it may be the day of a date ("1 Jan 1992", "01/01/1992 3.6 8.1").
+            if (const std::string date = k > 0 ? rt::DateAfterValue(text, stop) : std::string();
+                !date.empty())
+                throw rt::InOutError(file, line, date);
             RefuseRecord(file, line, rest[0]);
         }
         stop += used;
     }
-    rt::HoldRecordEnd(text, stop, count, file, line);
+    HoldRecordNumbersOnly(text, stop, count, file, line);
     if (!minMax) {
         RefuseBeyondLimits(file, line, r.Value, LimitsOf(values));
         return r;

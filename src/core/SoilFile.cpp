@@ -34,7 +34,7 @@ public:
     int Int(const char* what) {
         int value = 0;
         const size_t used = rt::ScanInt(Rest(), value);
-        if (used == 0) Fail(rt::NumberExpected(Rest(), what, INT32_MAX));
+        if (used == 0) Fail(rt::WholeNumberExpected(Rest(), what));
         pos_ += used;
         return value;
     }

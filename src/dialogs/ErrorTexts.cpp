@@ -305,6 +305,8 @@ const Phrase AfterField[] = {
      "number)",
      " \"{}\" est une date là où un nombre est attendu: écrivez le nombre de la ligne sans date (un jour par "
      "son numéro de jour)"},
+    {" {} is written in quotes, as a spreadsheet saves text: remove the quotes",
+     " {} est écrit entre guillemets, comme un tableur enregistre du texte: supprimez les guillemets"},
     {" must be larger than 0", " doit dépasser 0"},
     {" is empty: type a whole number", " est vide: saisissez un nombre entier"},
     {" is empty: type a number", " est vide: saisissez un nombre"},
@@ -511,6 +513,14 @@ const Phrase WithValues[] = {
      "after them with a word",
      "\"{}\" contient plus que les {} nombres de sa ligne: gardez les {} nombres de la ligne, et commencez "
      "par un mot le commentaire qui les suit"},
+    {"\"{}\" holds more than the numbers of its record: a record of a series is its numbers and nothing "
+     "else: remove what follows them",
+     "\"{}\" contient plus que les nombres de son enregistrement: un enregistrement d'une série ne contient "
+     "que ses nombres: supprimez ce qui les suit"},
+    {"\"{}\" is not a whole number: write the line's whole number",
+     "\"{}\" n'est pas un nombre entier: écrivez le nombre entier de la ligne"},
+    {"{} is written in quotes, as a spreadsheet saves text: remove the quotes",
+     "{} est écrit entre guillemets, comme un tableur enregistre du texte: supprimez les guillemets"},
 };
 
 // What to do, after a message that says what is wrong: the message in French, then the hint. Tried after

@@ -4,6 +4,7 @@
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
+#include "runtime/MonthNames.h"
 #include "runtime/Numbers.h"
 #include "runtime/WrittenFiles.h"
 
@@ -138,6 +139,79 @@ size_t PlainDecimalStop(std::string_view text, size_t at, double& value) {
     return i;
 }
 
+// Where the word of a month's name that starts at `at` ends, with the point of its short form ("janv.");
+// 0 when no month's name starts there.
+size_t MonthWordEnd(std::string_view text, size_t at) {
+    const size_t letters = LettersAt(text, at);
+    if (letters == 0 || !IsMonthWord(text.substr(at, letters))) return 0;
+    const size_t end = at + letters;
+    return end < text.size() && text[end] == '.' ? end + 1 : end;
+}
+
+// Whether the piece is a date written with a month's name that no number can be read from: the day glued
+// to the month ("1May", "15.Jul", "1Jan92"), or the month first ("May", "Jan-92", "mai.1992").
+bool IsMonthDate(std::string_view piece) {
+    size_t i = 0;
+    while (DigitAt(piece, i))
+        ++i;
+    if (i > 0 && i < piece.size() && IsDateSeparator(piece[i])) ++i;
+    i = MonthWordEnd(piece, i);
+    if (i == 0) return false;
+    if (i < piece.size() && IsDateSeparator(piece[i])) ++i;
+    while (DigitAt(piece, i))
+        ++i;
+    return i == piece.size();
+}
+
+bool IsAnyDate(std::string_view piece) {
+    return IsDate(piece) || IsMonthDate(piece);
+}
+
+// Where a date written with a month's name ends, the number that ends at `stop` being its day; 0 when none
+// follows the number. The day glued to a separator and the month ("1-Jan-92", "15-Jul", "1-janv.-92"), or
+// to a separator, a word and the same separator before digits, as a spreadsheet writes a date in a
+// language of its own ("1-Ene-92"); or the day, a blank and the month, and the year after a blank ("1 May
+// 1992", "15 April", "1 mai").
+size_t MonthDateEnd(std::string_view line, size_t stop) {
+    if (stop < line.size() && IsDateSeparator(line[stop])) {
+        const size_t word = stop + 1;
+        const size_t letters = LettersAt(line, word);
+        if (letters == 0) return 0;
+        size_t after = word + letters;
+        if (after < line.size() && line[after] == '.' && line[stop] != '.') ++after;
+        const bool shaped = after + 1 < line.size() && line[after] == line[stop] && DigitAt(line, after + 1);
+        return shaped || MonthWordEnd(line, word) > 0 ? PieceEnd(line, stop) : 0;
+    }
+    const size_t word = SkipBlanks(line, stop);
+    if (word == stop) return 0;
+    size_t end = MonthWordEnd(line, word);
+    if (end == 0) return 0;
+    const size_t year = SkipBlanks(line, end);
+    size_t digits = year;
+    while (DigitAt(line, digits))
+        ++digits;
+    if (year > end && digits > year && digits - year <= 4 &&
+        (digits == line.size() || BlankAt(line, digits) > 0))
+        end = digits;
+    return end;
+}
+
+// Where the piece that holds the character before `stop` starts.
+size_t PieceStart(std::string_view line, size_t stop) {
+    while (stop > 0 && static_cast<unsigned char>(line[stop - 1]) > 32)
+        --stop;
+    return stop;
+}
+
+// The text a spreadsheet put in quotes where a number belongs ("\"1.2\"", or a whole line in quotes): from
+// its opening quote to its closing one; empty when the text does not start with a quote.
+std::string_view QuotedAtStart(std::string_view text) {
+    const size_t open = SkipBlanks(text, 0);
+    if (open >= text.size() || text[open] != '"') return {};
+    const size_t close = text.find('"', open + 1);
+    return text.substr(open, close == std::string_view::npos ? std::string_view::npos : close + 1 - open);
+}
+
 } // namespace
 
 bool RunsIntoComma(std::string_view text) {
@@ -164,11 +238,14 @@ bool NumberBeyond(std::string_view text, double limit) {
 
 std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
     const std::string text = Trim(piece);
-    if (IsDate(text))
+    if (IsAnyDate(text))
         return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
                "\" is a date where a number belongs: write the line's number without a date (a day as its "
                "day "
                "number)";
+    if (const std::string_view quoted = QuotedAtStart(text); !quoted.empty())
+        return (subject.empty() ? std::string() : std::string(subject) + " ") + std::string(quoted) +
+               " is written in quotes, as a spreadsheet saves text: remove the quotes";
     if (RunsIntoComma(text))
         return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
                "\" is written with a comma: write a decimal point, and no thousands separator";
@@ -180,30 +257,53 @@ std::string RefusedNumberText(std::string_view piece, double limit, std::string_
 }
 
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit) {
+    if (const std::string_view quoted = QuotedAtStart(text); !quoted.empty())
+        return RefusedNumberText(quoted);
     const std::vector<std::string_view> pieces = SplitPieces(text, 1);
-    if (pieces.empty() || !(RunsIntoComma(pieces[0]) || NumberBeyond(pieces[0], limit) || IsDate(pieces[0])))
+    if (pieces.empty() ||
+        !(RunsIntoComma(pieces[0]) || NumberBeyond(pieces[0], limit) || IsAnyDate(pieces[0])))
         return expected;
     return RefusedNumberText(pieces[0], limit);
+}
+
+std::string WholeNumberExpected(std::string_view text, const std::string& expected) {
+    double value = 0;
+    const size_t stop = ScanReal(text, value);
+    if (stop > 0 && value != std::trunc(value))
+        return "\"" + Trim(text.substr(0, stop)) + "\" is not a whole number: write the line's whole number";
+    return NumberExpected(text, expected, INT32_MAX);
+}
+
+std::string DateAfterValue(std::string_view line, size_t stop) {
+    const size_t comment = SkipBlanks(line, stop);
+    if (comment >= line.size()) return {};
+    size_t from = PieceStart(line, stop), end = MonthDateEnd(line, stop);
+    // Glued to the number, a date's separator before a digit ("14/04"); after a blank, a date of digits.
+    if (end == 0 && comment == stop && IsDateSeparator(line[stop]) && DigitAt(line, stop + 1))
+        end = PieceEnd(line, stop);
+    if (end == 0 && comment > stop && IsDate(line.substr(comment, PieceEnd(line, comment) - comment))) {
+        from = comment;
+        end = PieceEnd(line, comment);
+    }
+    if (end == 0) return {};
+    return "\"" + std::string(line.substr(from, end - from)) +
+           "\" is a date where a number belongs: write the line's number without a date (a day as its day "
+           "number)";
 }
 
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
     const size_t comment = SkipBlanks(line, stop);
     if (comment >= line.size()) return {};
+    if (std::string date = DateAfterValue(line, stop); !date.empty()) return date;
     const char c = line[comment];
-    // Glued to the number, a character before a digit cuts the number in two ("14/04", "185'000"); after a
-    // blank, a comment starts with a word, a colon or a bracket, never with what starts a number or a date.
+    // Glued to the number, a character before a digit cuts the number in two ("185'000"); after a blank, a
+    // comment starts with a word, a colon or a bracket, never with what starts a number or a date.
     const bool glued = comment == stop;
     if (glued ? !DigitAt(line, comment + 1)
               : !(StartsNumber(line, comment) || (IsDateSeparator(c) && DigitAt(line, comment + 1))))
         return {};
     const size_t first = SkipBlanks(line, 0);
     const size_t end = PieceEnd(line, comment);
-    if (glued ? IsDateSeparator(c) : IsDate(line.substr(comment, end - comment))) {
-        const size_t from = glued ? first : comment;
-        return "\"" + std::string(line.substr(from, end - from)) +
-               "\" is a date where a number belongs: write the line's number without a date (a day as its "
-               "day number)";
-    }
     // A short whole number followed by groups of three digits, each after one separator, is one number
     // written with a thousands separator: a blank, a no-break space, or the separator glued to it.
     const auto separatorAt = [&](size_t at) -> size_t {
@@ -290,6 +390,13 @@ size_t ScanInt(std::string_view text, int& value) {
     auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
     if (ec != std::errc()) return 0;
     size_t stop = static_cast<size_t>(end - text.data());
+    // "50.0" and "50." are the whole number 50, as a table's day or a year written with decimals is.
+    if (stop < text.size() && text[stop] == '.') {
+        size_t zeros = stop + 1;
+        while (zeros < text.size() && text[zeros] == '0')
+            ++zeros;
+        if (!DigitAt(text, zeros)) stop = zeros;
+    }
     if (!EndsNumber(text, stop)) return 0;
     if (negative) parsed = -parsed;
     if (parsed < INT32_MIN || parsed > INT32_MAX) return 0;
@@ -358,7 +465,10 @@ void SplitReadLine(const TextReader& File, const std::string& Line, double& A, d
         else
             SplitLineIntoTwoValues(Line, A, B);
     } catch (const ConvertError& e) {
-        throw InOutError(File.FileName(), File.LineNumber() - 1, RefusedNumberText(e.Text()));
+        // A line a spreadsheet wrapped in quotes is quoted whole, not by its first piece.
+        const std::string_view quoted = QuotedAtStart(Line);
+        throw InOutError(File.FileName(), File.LineNumber() - 1,
+                         RefusedNumberText(quoted.empty() ? e.Text() : quoted));
     }
 }
 
@@ -386,6 +496,11 @@ void TextReader::Open(const std::string& path) {
 void TextReader::OpenText(const std::string& path, std::string text) {
     path_ = path;
     text_ = std::move(text);
+    // A DOS end mark (^Z) ends the text it closes: the line ends and blanks after it are no lines of the
+    // file.
+    for (size_t mark = text_.find_last_not_of(" \t\r\n"); mark != std::string::npos && text_[mark] == '\x1A';
+         mark = text_.find_last_not_of(" \t\r\n"))
+        text_.resize(mark);
     pos_ = 0;
     next_ = 0;
     open_ = true;
@@ -514,7 +629,7 @@ int TextReader::ReadInt() {
     int v = 0;
     const std::string_view line = NextLine();
     const size_t stop = ScanInt(line, v);
-    if (stop == 0) Fail(NumberExpected(line, "a whole number was expected: correct the line", INT32_MAX));
+    if (stop == 0) Fail(WholeNumberExpected(line, "a whole number was expected: correct the line"));
     if (stop < line.size())
         if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
     Advance();
@@ -548,9 +663,8 @@ std::vector<int> TextReader::ReadInts(int count) {
         int v = 0;
         size_t n = ScanInt(rest, v);
         if (n == 0)
-            Fail(NumberExpected(
-                rest, std::to_string(count) + " whole numbers were expected, found " + std::to_string(k),
-                INT32_MAX));
+            Fail(WholeNumberExpected(rest, std::to_string(count) + " whole numbers were expected, found " +
+                                               std::to_string(k)));
         values.push_back(v);
         rest.remove_prefix(n);
     }

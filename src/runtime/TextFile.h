@@ -22,7 +22,8 @@ public:
     // The name is looked up without regard to case.
     void Open(const std::string& path);
     // Reads `text` (program text) as the content of the file `path`, which is not opened: a file the
-    // program has just written and still holds. Failures name `path` as for Open.
+    // program has just written and still holds. Failures name `path` as for Open. A DOS end mark (^Z)
+    // that ends the text, blanks and line ends aside, is where the file ends.
     void OpenText(const std::string& path, std::string text);
     void Close();
     bool IsOpen() const { return open_; }
@@ -119,16 +120,25 @@ bool NumberBeyond(std::string_view text, double limit = MaxReal);
 std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, std::string_view subject = {});
 // What to say when the start of `text` is not the number a reader expected there: that wording for a
 // number running into a comma or beyond `limit`, else `expected` ("a number was expected").
+// A number written in quotes, as a spreadsheet saves text ("\"1.2\""), and a date written with a month's
+// name ("1May", "15.Jul") are said to be so too.
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit = MaxReal);
+// The same where a whole number belongs: a number with a fraction ("50.5") is said to be no whole number.
+// "50.0" and "50." are whole (ScanInt takes them).
+std::string WholeNumberExpected(std::string_view text, const std::string& expected);
 
 // Why a line whose `count` values end at `stop` holds more than its values and a comment; empty when it
 // does not. A comment follows a blank and starts with a word, a colon or a bracket: never with a digit, a
-// sign or a decimal point before a digit, or a date's separator before one; and a number is never glued
-// to a separator before a digit. Else a value read would be part of what was written ("185 000" plants as
-// 185, "01/05/1992" as day 1, a date or a day count before a day's rain as the rain): the reason quotes
-// the pieces and says what to write ("\"185 000\" is two numbers where one belongs: write 185000 without
-// a blank", "\"14/04\" is a date where a number belongs: ...").
+// sign or a decimal point before a digit, a date's separator before one, or a month's name (MonthNames);
+// and a number is never glued to a separator before a digit or a month's name ("1-Jan-92", "15-Jul"), nor
+// to a separator, a word and the same separator before a digit. Else a value read would be part of what was
+// written ("185 000" plants as 185, "01/05/1992" as day 1, a date or a day count before a day's rain as the
+// rain): the reason quotes the pieces and says what to write ("\"185 000\" is two numbers where one belongs:
+// write 185000 without a blank", "\"14/04\" is a date where a number belongs: ...").
 std::string RefusedAfterValues(std::string_view line, size_t stop, int count = 1);
+// The date whose day is the number that ends at `stop`, refused as RefusedAfterValues refuses it; empty when
+// no date follows the number.
+std::string DateAfterValue(std::string_view line, size_t stop);
 // The end of a record of a table, the one rule every row reader holds: what follows the record's `count`
 // values, which end at `stop`, is nothing or a comment, else InOutError naming the file, the line and what
 // follows (RefusedAfterValues), so that a number written after the last column is never dropped unseen.
@@ -138,7 +148,8 @@ void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::str
 void HoldPiecesEnd(std::string_view line, int count, const std::string& file, int lineNr);
 
 // Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.
-// Returns the number of characters consumed (0 when no number starts here).
+// Returns the number of characters consumed (0 when no number starts here). A whole number may be written
+// with a point and zeros after it ("50.0", "50."); "50.5" is no whole number.
 size_t ScanReal(std::string_view text, double& value);
 size_t ScanInt(std::string_view text, int& value);
 // Every leading number of a line, in order, until something that is not a number.

@@ -172,30 +172,29 @@ TEST(ClimateSeriesFiles, NewFileHoldsOneZeroRecordWithTheShortRuler) {
 
 constexpr const char* Header = "old\n     1\n     1\n     1\n  1901\n\n  title\n====\n";
 
-TEST(ClimateSeriesFiles, RecordReadersTakeTheLeadingNumbersAndNameTheBadLine) {
+TEST(ClimateSeriesFiles, RecordReadersTakeTheNumbersOfEachRecordAndNameTheBadLine) {
     test::ProgramFolder folder;
-    // An older ".TMP" file: same layout, with text after the numbers and blank lines after the records.
-    folder.Write("DATA/Old.TMP", std::string(Header) + "  1.5  20.5 extra\n  3  4\n\n\n");
+    // An older ".TMP" file: same layout, with blank lines after the records.
+    folder.Write("DATA/Old.TMP", std::string(Header) + "  1.5  20.5\n  3  4\n\n\n");
     std::vector<TemperatureRecordValues> t = LoadTemperatureSeriesValues(folder.Path("DATA/Old.TMP"));
     ASSERT_EQ(t.size(), 2u);
     EXPECT_THAT(t[0].Tmax, Optional(20.5));
     EXPECT_THAT(t[1].Tmin, Optional(3.0));
 
-    folder.Write("DATA/Unit.PLU", std::string(Header) + "  5.0\n  7.5 mm\n");
-    EXPECT_THAT(LoadClimSeriesValues(folder.Path("DATA/Unit.PLU"), ClimSeries::Rain),
-                ElementsAre(Optional(5.0), Optional(7.5)));
-
     struct Case {
         const char* file;
         const char* records;
     };
-    // Text where a number belongs, a record without its maximum, and a blank line among the records.
+    // Text where a number belongs, a record without its maximum, a blank line among the records, and text
+    // after a record's numbers, which is no part of the weather.
     for (const Case& c :
          {Case{"DATA/Bad.PLU", "  5.0\n  n/a\n"}, Case{"DATA/Bad.Tnx", "  5.0  6.0\n  7.0  x\n"},
-          Case{"DATA/Half.Tnx", "  5.0  6.0\n  7.0\n"}, Case{"DATA/Gap.PLU", "  5.0\n\n  7.5\n"}}) {
+          Case{"DATA/Half.Tnx", "  5.0  6.0\n  7.0\n"}, Case{"DATA/Gap.PLU", "  5.0\n\n  7.5\n"},
+          Case{"DATA/Unit.PLU", "  5.0\n  7.5 mm\n"},
+          Case{"DATA/Extra.TMP", "  5.0  6.0\n  1.5  20.5 extra\n"}}) {
         folder.Write(c.file, std::string(Header) + c.records);
         try {
-            if (std::string(c.file).ends_with("Tnx"))
+            if (!std::string(c.file).ends_with("PLU"))
                 LoadTemperatureSeriesValues(folder.Path(c.file));
             else
                 LoadClimSeriesValues(folder.Path(c.file), ClimSeries::Rain);

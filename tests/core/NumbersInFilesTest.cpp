@@ -285,6 +285,54 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
         {"a CO2 record with a second concentration", written("SIMUL/Two.CO2", co2),
          [](const std::string& p) { ReadCO2Table(p); }, 5,
          "\"1950    310.00   312.00\" holds more than the 2 numbers of its line"},
+        // A date written with a month's name: a spreadsheet's date column, or the date the line's own
+        // comment shows, once read as its day of the month.
+        {"a rain record after a spreadsheet's date", shipped("DATA/Wageningen.PLU", 9, "1-Jan-92\t0.0"),
+         series(SeriesValues::Rain), 9, "\"1-Jan-92\"" + date},
+        {"a rain record after its date in words", shipped("DATA/Wageningen.PLU", 9, "1 Jan 1992   0.0"),
+         series(SeriesValues::Rain), 9, "\"1 Jan 1992\"" + date},
+        {"an ETo record after a spreadsheet's date", shipped("DATA/Wageningen.ETo", 29, "21-Jan-92\t0.7"),
+         series(SeriesValues::ETo), 29, "\"21-Jan-92\"" + date},
+        {"a temperature record after a spreadsheet's date",
+         shipped("DATA/Wageningen.Tnx", 9, "1-Jan-92\t3.6\t8.1"), series(SeriesValues::MinMax), 9,
+         "\"1-Jan-92\"" + date},
+        {"a temperature record after its date", shipped("DATA/Wageningen.Tnx", 9, "01/01/1992   3.6   8.1"),
+         series(SeriesValues::MinMax), 9, "\"01/01/1992\"" + date},
+        {"a project's first cropping day as the date its comment shows",
+         shipped("DATA/Wageningen.PRM", 6, "  1 May 1992   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 6, "\"1 May 1992\"" + date},
+        {"run 2's first cropping day as a spreadsheet's date",
+         shipped("DATA/Wageningen.PRM", 53, "  1-May-93   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 53, "\"1-May-93\"" + date},
+        {"a schedule's day 1 as a day and a month", written("DATA/Day1.IRR", With(schedule, 5, "  1 May")),
+         LoadIrrigationHeader, 6, "\"1 May\"" + date},
+        {"the day 1 of the cuttings in French",
+         written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  1 mai  : dayNr for Day 1")),
+         LoadFieldManagement, 21, "\"1 mai\"" + date},
+        {"a calendar's onset as a day and a month's name",
+         written("DATA/Onset.CAL", With(fixedOnset, 5, "  15 April    : onset day")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"15 April\"" + date},
+        {"General.PAR's default first day as a date",
+         [this] {
+             return Write("SIMUL/General.PAR", Shipped("SIMUL/General.PAR", 5, "   1 May    : first day"));
+         },
+         [](const std::string&) { ReadGeneralPAR(); }, 5, "\"1 May\"" + date},
+        {"a cutting list written as dates",
+         written("DATA/Cut.MAN", With(With(test::ScheduledCuttings, 24, "  5-Jun"), 25, " 15-Jul")),
+         LoadFieldManagement, 25, "\"5-Jun\"" + date},
+        {"a cutting list written as days and months",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  5 Jun")), LoadFieldManagement, 25,
+         "\"5 Jun\"" + date},
+        // A series record is its numbers: no note after them, no quotes around them.
+        {"a rain record with a note", shipped("DATA/Wageningen.PLU", 12, "       2.7  mm"),
+         series(SeriesValues::Rain), 12,
+         "\"2.7  mm\" holds more than the numbers of its record: a record of a series is its numbers and "
+         "nothing else"},
+        {"a rain record in quotes", shipped("DATA/Wageningen.PLU", 12, "\"2.7\""), series(SeriesValues::Rain),
+         12, "\"2.7\" is written in quotes, as a spreadsheet saves text: remove the quotes"},
+        {"a whole number with a fraction",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  30.5")), LoadFieldManagement, 25,
+         "\"30.5\" is not a whole number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,6 +348,33 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
     EXPECT_EQ(IrriBeforeSeason[1].EventDepth, 35);
     LoadFieldManagement(Write("DATA/x.MAN", With(cuttingRules, 25, "   60    30   : from day 60")));
     EXPECT_TRUE(FieldManagement.CuttingsGenerated);
+    // A comment whose first word starts as a month's name does is still a comment.
+    ReadCalendarFile(Write("DATA/Onset.CAL", With(fixedOnset, 5, "   104    marching orders: 14 April")));
+}
+
+// A whole number written with zero decimals is the whole number, in every reader as in the tables' days and
+// the CO2 years: the day the user wrote, not a refusal.
+TEST_F(NumbersInFiles, EveryReaderTakesAWholeNumberWrittenWithZeroDecimals) {
+    Write("SIMUL/General.PAR", Shipped("SIMUL/General.PAR", 5, "   121.0  : Default first day"));
+    ReadGeneralPAR();
+    EXPECT_EQ(ProgramSettings.DefaultCropFirstDay, 121);
+    LoadFieldManagement(
+        Write("DATA/Cut.MAN", With(With(test::ScheduledCuttings, 24, "    30.0"), 25, "    60.")));
+    const Lines fixedOnset = {"onset", "   7.1", "   0 : fixed", "  -9", "  -9", "  104.  : onset day"};
+    ReadCalendarFile(Write("DATA/Onset.CAL", fixedOnset));
+    ReadProjectFile(Write("DATA/Whole.PRM", Shipped("DATA/Wageningen.PRM", 6, "  33359.0  : First day")));
+}
+
+// A DOS end mark (^Z) after a file's last line is where the file ends: the series reads as without it.
+TEST_F(NumbersInFiles, ASeriesEndedByADosEndMarkReadsAsWithoutIt) {
+    const std::vector<rep_SeriesRecord> plain =
+        ReadSeriesRecords(Write("DATA/Plain.PLU", Shipped("DATA/Wageningen.PLU")), SeriesValues::Rain);
+    Lines marked = Shipped("DATA/Wageningen.PLU");
+    marked.push_back("\x1A");
+    const std::vector<rep_SeriesRecord> read =
+        ReadSeriesRecords(Write("DATA/Marked.PLU", marked), SeriesValues::Rain);
+    ASSERT_EQ(read.size(), plain.size());
+    EXPECT_DOUBLE_EQ(read.back().Value, plain.back().Value);
 }
 
 // A comma that no digit follows still ends a number, as the shipped files' comments have it ("1, 11 or 21").

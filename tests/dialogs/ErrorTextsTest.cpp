@@ -86,6 +86,31 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
          "\"/d/P.CRO\", ligne 1: \"185 000\" forme deux nombres là où un seul est attendu: écrivez 185000 "
          "sans "
          "espace"},
+        // A date written with a month's name, a fraction where a whole number belongs, a number in quotes.
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/P.PRM", "  1 mai 1992  : day\n");
+             r.ReadInt();
+         },
+         "\"/d/P.PRM\", ligne 1: \"1 mai 1992\" est une date là où un nombre est attendu: écrivez le nombre "
+         "de "
+         "la ligne sans date (un jour par son numéro de jour)"},
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/G.PAR", "  50.5  : depletion\n");
+             r.ReadInt();
+         },
+         "\"/d/G.PAR\", ligne 1: \"50.5\" n'est pas un nombre entier: écrivez le nombre entier de la ligne"},
+        {1,
+         [] {
+             rt::TextReader r;
+             r.OpenText("/d/P.CRO", "\"0.80\"\n");
+             r.ReadReal();
+         },
+         "\"/d/P.CRO\", ligne 1: \"0.80\" est écrit entre guillemets, comme un tableur enregistre du texte: "
+         "supprimez les guillemets"},
         {1, [] { rt::HoldPiecesEnd("    60    25    0.5    75", 3, "/d/S.IRR", 10); },
          "\"/d/S.IRR\", ligne 10: \"60    25    0.5    75\" contient plus que les 3 nombres de sa ligne: "
          "gardez les 3 nombres de la ligne, et commencez par un mot le commentaire qui les suit"},

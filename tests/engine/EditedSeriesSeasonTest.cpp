@@ -9,6 +9,8 @@
 #include "engine/SeasonRunner.h"
 #include "project_files/ProjectLoading.h"
 #include "runtime/InOutError.h"
+#include "runtime/MonthNames.h"
+#include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
 
@@ -34,9 +36,12 @@ void PrintTo(const SeriesEdit& e, std::ostream* os) {
     *os << e.name;
 }
 
-// Each record of the rain series led by the date of its day (from 1 January 1992) or by its count, as a
-// spreadsheet saves them; the records start on line 9.
-void LeadRainRecords(std::vector<std::string>& lines, bool dates) {
+enum class Lead { Count, Date, SheetDate };
+
+// Each record of the rain series led by its count, by the date of its day (from 1 January 1992), or by
+// that date in a spreadsheet's default form and a tab ("1-Jan-92<TAB>"), as a spreadsheet saves them; the
+// records start on line 9.
+void LeadRainRecords(std::vector<std::string>& lines, Lead lead) {
     const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     const int first = DateToDayNumber(1, 1, 1992);
     for (size_t i = 8; i < lines.size(); ++i) {
@@ -45,9 +50,18 @@ void LeadRainRecords(std::vector<std::string>& lines, bool dates) {
         int day = 0, month = 0, year = 0;
         DayNumberToDate(first + record, day, month, year);
         const std::string count = std::to_string(record + 1);
-        lines[i] = (dates ? two(day) + "/" + two(month) + "/" + std::to_string(year)
-                          : std::string(6 - std::min<size_t>(6, count.size()), ' ') + count) +
-                   lines[i];
+        switch (lead) {
+        case Lead::Count:
+            lines[i] = std::string(6 - std::min<size_t>(6, count.size()), ' ') + count + lines[i];
+            break;
+        case Lead::Date:
+            lines[i] = two(day) + "/" + two(month) + "/" + std::to_string(year) + lines[i];
+            break;
+        case Lead::SheetDate:
+            lines[i] = std::to_string(day) + "-" + rt::MonthAbbreviationsEN[static_cast<size_t>(month - 1)] +
+                       "-" + two(year % 100) + "\t" + rt::Trim(lines[i]);
+            break;
+        }
     }
 }
 
@@ -69,11 +83,19 @@ const SeriesEdit SeriesEdits[] = {
      },
      0, "lies above the maximum temperature"},
     {"RainWithADateBeforeEachValue", "Wageningen.PLU",
-     [](std::vector<std::string>& l) { LeadRainRecords(l, true); }, 9,
+     [](std::vector<std::string>& l) { LeadRainRecords(l, Lead::Date); }, 9,
      "\"01/01/1992\" is a date where a number belongs"},
+    {"RainWithASpreadsheetDateBeforeEachValue", "Wageningen.PLU",
+     [](std::vector<std::string>& l) { LeadRainRecords(l, Lead::SheetDate); }, 9,
+     "\"1-Jan-92\" is a date where a number belongs"},
     {"RainWithADayCountBeforeEachValue", "Wageningen.PLU",
-     [](std::vector<std::string>& l) { LeadRainRecords(l, false); }, 9,
+     [](std::vector<std::string>& l) { LeadRainRecords(l, Lead::Count); }, 9,
      "\"1       0.0\" is two numbers where one belongs"},
+    // Not a series, but the same season: run 2 keeps the soil water of run 1 under a word written in
+    // another case, which was looked for as a file.
+    {"ProjectKeepingSoilWaterInLowerCase", "Wageningen.PRM",
+     [](std::vector<std::string>& l) { l[88] = "   keepswc"; }, 89,
+     "\"keepswc\" is KeepSWC written in another case: write KeepSWC"},
 };
 
 class EditedSeriesSeason : public testing::TestWithParam<SeriesEdit> {

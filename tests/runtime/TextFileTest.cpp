@@ -4,6 +4,7 @@
 #include "runtime/InOutError.h"
 #include "support/TextHelpers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -177,7 +178,12 @@ TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
                  {"   100% of the field", 100},
                  {"  5/ha", 5},
                  {"  5 - the dash of a comment", 5},
-                 {"  3\t", 3}};
+                 {"  3\t", 3},
+                 // Words that start as a month's name does, and are none.
+                 {"  12     decrease of p(sen)", 12},
+                 {"  10 marsh land", 10},
+                 {"  4 juice", 4},
+                 {"  2 Ma", 2}};
     for (const auto& c : taken) {
         dir.WriteBytes("good.par", std::string(c.line) + "\r\n" + c.line + "\r\n");
         TextReader r(dir / "good.par");
@@ -218,6 +224,23 @@ TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
         {"1992-05-01", "\"1992-05-01\"" + date},
         {"01.05.1992", "\"01.05.1992\"" + date},
         {"   12   01/05/1992", "\"01/05/1992\"" + date},
+        // A date written with a month's name, as a spreadsheet writes it or as the line's comment shows it.
+        {"1-Jan-92\t0.0", "\"1-Jan-92\"" + date},
+        {"1 Jan 1992   0.0", "\"1 Jan 1992\"" + date},
+        {"  1 May 1992   : first day", "\"1 May 1992\"" + date},
+        {"  1-May-92", "\"1-May-92\"" + date},
+        {"  1 May", "\"1 May\"" + date},
+        {"  1 mai", "\"1 mai\"" + date},
+        {"  15 April", "\"15 April\"" + date},
+        {"  5-Jun", "\"5-Jun\"" + date},
+        {"  15/jul", "\"15/jul\"" + date},
+        {"  5 Jun", "\"5 Jun\"" + date},
+        {"  1 janv. 1992", "\"1 janv. 1992\"" + date},
+        {"  1-janv.-92", "\"1-janv.-92\"" + date},
+        {"  15 Sept. : cut", "\"15 Sept.\"" + date},
+        {"  1 ao\xC3\xBBt", "\"1 ao\xC3\xBBt\"" + date},
+        {"  1 DECEMBRE 2000", "\"1 DECEMBRE 2000\"" + date},
+        {"  1-Ene-92", "\"1-Ene-92\"" + date},
     };
     for (const auto& c : refused)
         for (int form = 0; form < 2; ++form) {
@@ -239,6 +262,76 @@ TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
         "\"1902    296.46    12\" holds more than the 2 numbers of its line: keep the line's 2 numbers, "
         "and start a comment after them with a word");
     EXPECT_EQ(RefusedAfterValues("  1902    296.46  ppm", 16, 2), "");
+    // A date written with a month's name at the start of a line, where no number can be read.
+    for (const char* line : {"1May", "  15.Jul", "1Jan92", "May 1992", "  mai"}) {
+        dir.WriteBytes("month.par", std::string(line) + "\r\n");
+        TextReader r(dir / "month.par");
+        EXPECT_THAT([&] { r.ReadInt(); }, testing::ThrowsMessage<InOutError>(
+                                              testing::HasSubstr("is a date where a number belongs")))
+            << line;
+    }
+}
+
+// A whole number is read where one belongs whether it is written "50", "50.0" or "50." (as a table's day or a
+// year is), and a number with a fraction is refused as no whole number, saying so.
+TEST(TextReader, AWholeNumberWrittenWithZeroDecimalsIsWholeAndOneWithAFractionIsRefusedAsSuch) {
+    TempFolder dir;
+    dir.WriteBytes("whole.par", "  50.0 : a\r\n  50. : b\r\n-9.00\r\n 50.000 60.0\r\n  50.5 : c\r\n");
+    TextReader r(dir / "whole.par");
+    EXPECT_EQ(r.ReadInt(), 50);
+    EXPECT_EQ(r.ReadInt(), 50);
+    EXPECT_EQ(r.ReadInt(), -9);
+    EXPECT_EQ(r.ReadInts(2), (std::vector<int>{50, 60}));
+    try {
+        r.ReadInt();
+        ADD_FAILURE() << "50.5 taken as a whole number";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.Line(), 5);
+        EXPECT_EQ(e.What(), "\"50.5\" is not a whole number: write the line's whole number");
+    }
+    int value = 0;
+    EXPECT_EQ(ScanInt("7.05", value), 0u);
+    EXPECT_EQ(ScanInt("7.0e1", value), 0u);
+}
+
+// A number a spreadsheet saved as text, in quotes, is refused saying to remove the quotes, whether the
+// number or the whole line stands in them.
+TEST(TextReader, ANumberInQuotesIsRefusedSayingToRemoveThem) {
+    TempFolder dir;
+    const struct {
+        const char* line;
+        const char* quoted;
+    } cases[] = {{"\"1.2\"", "\"1.2\""}, {"  \"   0.80  : CCx\"", "\"   0.80  : CCx\""}, {"\"7", "\"7"}};
+    for (const auto& c : cases)
+        for (int form = 0; form < 3; ++form) {
+            dir.WriteBytes("quoted.par", std::string("x\r\n") + c.line + "\r\n");
+            TextReader r(dir / "quoted.par");
+            r.SkipLine();
+            try {
+                form == 0 ? (void)r.ReadReal() : form == 1 ? (void)r.ReadInt() : (void)ReadDataLine(r, 2);
+                ADD_FAILURE() << "taken: " << c.line;
+            } catch (const InOutError& e) {
+                EXPECT_EQ(e.Line(), 2);
+                EXPECT_THAT(e.What(),
+                            testing::HasSubstr(std::string(c.quoted) +
+                                               " is written in quotes, as a spreadsheet saves text: "
+                                               "remove the quotes"))
+                    << c.line;
+            }
+        }
+}
+
+// A DOS end mark (^Z) after the last line is where the file ends, as the editors that write it mean: the
+// lines before it read as without it.
+TEST(TextReader, ADosEndMarkEndsTheFile) {
+    TempFolder dir;
+    for (const char* tail : {"\x1A", "\r\n\x1A", "\r\n\x1A\r\n", "\x1A\x1A  "}) {
+        dir.WriteBytes("marked.par", std::string("   4  : a number\r\n 2.5") + tail);
+        TextReader r(dir / "marked.par");
+        EXPECT_EQ(r.ReadInt(), 4);
+        EXPECT_DOUBLE_EQ(r.ReadReal(), 2.5);
+        EXPECT_TRUE(r.Eof());
+    }
 }
 
 TEST(TextReader, AByteOrderMarkIsNoPartOfTheFirstLine) {

@@ -1,0 +1,26 @@
+#pragma once
+// The names of the months, in the program's two languages: the one list that the windows show and that the
+// readers know a date by, where a date is written in a file in place of a number.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// [0] = January.
+extern const std::array<std::string, 12> MonthNamesEN;
+extern const std::array<std::string, 12> MonthNamesFR;
+// The short names of the calendars' month captions.
+extern const std::array<std::string, 12> MonthAbbreviationsEN;
+extern const std::array<std::string, 12> MonthAbbreviationsFR;
+
+// Whether `word` (a run of letters) names a month in English or French, whole or shortened to at least
+// its first three letters, in any case, with or without its accents: "May", "mai", "Jan", "janv", "Sept",
+// "fevr", "AOÛT".
+bool IsMonthWord(std::string_view word);
+// The length of the run of letters (ASCII letters and the characters of UTF-8 beyond ASCII) that starts at
+// `at`; 0 when no letter stands there.
+size_t LettersAt(std::string_view text, size_t at);
+
+} // namespace rt
