@@ -304,35 +304,37 @@ std::string ReadFileBytes(const std::string& path) {
 } // namespace
 
 std::uint64_t DigestOfBytes(std::string_view Bytes) {
-    // Four lanes take eight bytes each a step, a word mixed in by a multiplication and a rotation that
-    // brings its high bits down to be multiplied again; the lanes are folded into one at the end. Each step
-    // is one to one in the word it takes, so two texts that differ in one word never share a digest.
+    // Four lanes take eight bytes each a step; a word is mixed in by a multiplication, a rotation that
+    // brings the high bits it changed down, and a second multiplication that spreads them up again, so
+    // that no change of one word is undone by a fixed change of the next. Each step is one to one in the
+    // word it takes: two texts that differ in one word never share a digest.
     constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15ull;
-    const auto step = [](std::uint64_t h, std::uint64_t word) { return std::rotl((h ^ word) * Odd, 29); };
+    constexpr std::uint64_t Odd2 = 0xBF58476D1CE4E5B9ull;
+    const auto mix = [](std::uint64_t h) { return std::rotl(h * Odd, 29) * Odd2; };
     std::uint64_t lanes[4] = {Bytes.size() * Odd, 1, 2, 3};
     const char* p = Bytes.data();
     std::size_t left = Bytes.size();
     for (; left >= 32; left -= 32, p += 32)
-        for (std::uint64_t& lane : lanes) {
+        for (std::size_t k = 0; k < 4; ++k) {
             std::uint64_t word;
-            std::memcpy(&word, p + (&lane - lanes) * 8, 8);
-            lane = step(lane, word);
+            std::memcpy(&word, p + 8 * k, 8);
+            lanes[k] = mix(lanes[k] ^ word);
         }
     for (; left >= 8; left -= 8, p += 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        lanes[0] = step(lanes[0], word);
+        lanes[0] = mix(lanes[0] ^ word);
     }
     if (left > 0) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, left);
-        lanes[0] = step(lanes[0], word);
+        lanes[0] = mix(lanes[0] ^ word);
     }
+    // Each lane is mixed before the next comes in: two lanes changed alike do not cancel.
     std::uint64_t h = lanes[0];
-    for (int k = 1; k < 4; ++k)
-        h = step(h, lanes[k]);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
+    for (std::size_t k = 1; k < 4; ++k)
+        h = mix(h) ^ lanes[k];
+    h = mix(h);
     return h ^ (h >> 32);
 }
 
