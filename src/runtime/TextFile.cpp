@@ -277,6 +277,12 @@ std::string WholeNumberExpected(std::string_view text, const std::string& expect
 std::string DateAfterValue(std::string_view line, size_t stop) {
     const size_t comment = SkipBlanks(line, stop);
     if (comment >= line.size()) return {};
+    // A date goes on from the number with its separator, or starts after the blank with a digit or a
+    // letter: a comment's colon or bracket, the common case, needs no further look.
+    const unsigned char c = static_cast<unsigned char>(line[comment]);
+    if (comment == stop ? !IsDateSeparator(line[comment])
+                        : !(IsDigit(line[comment]) || std::isalpha(c) || c >= 0x80))
+        return {};
     size_t from = PieceStart(line, stop), end = MonthDateEnd(line, stop);
     // Glued to the number, a date's separator before a digit ("14/04"); after a blank, a date of digits.
     if (end == 0 && comment == stop && IsDateSeparator(line[stop]) && DigitAt(line, stop + 1))
