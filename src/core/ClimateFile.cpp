@@ -408,10 +408,10 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         } catch (const rt::ConvertError& e) {
             throw rt::InOutError(FileName, line, rt::RefusedNumberText(e.Text()));
         }
-        if (rt::ScanReals(text).size() < 2)
-            throw rt::InOutError(FileName, line, "a year and its CO2 concentration were expected");
+        const size_t stop = rt::NumbersStop(text, 2);
+        if (stop == 0) throw rt::InOutError(FileName, line, "a year and its CO2 concentration were expected");
         // A third number would be a concentration or a year the table drops without a word.
-        rt::HoldRecordEnd(text, rt::NumbersStop(text, 2), 2, FileName, line);
+        rt::HoldRecordEnd(text, stop, 2, FileName, line);
         // "1.902" is no year (WholeInRange refuses it): rounded, it would be year 2 and its concentration
         // that of every year after. A concentration below 0 would make the crop lose biomass.
         const int whole = f.WholeInRange(year, MinFileYear, MaxFileYear, "the year");

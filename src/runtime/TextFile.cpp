@@ -360,8 +360,11 @@ void HoldPiecesEnd(std::string_view line, int count, const std::string& file, in
 
 size_t ScanReal(std::string_view text, double& value) {
     size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
+    // Columns are padded with spaces: those first, in a loop of their own, tabs among them after.
+    do {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+    } while (i < text.size() && text[i] == '\t' && ++i);
     size_t start = i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
