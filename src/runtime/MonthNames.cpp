@@ -55,19 +55,24 @@ bool IsMonthWord(std::string_view word) {
                 all.push_back(Folded(name));
         return all;
     }();
-    return std::any_of(names.begin(), names.end(),
-                       [&](const std::string& name) { return name.starts_with(folded); });
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return name[0] == folded[0] && name.starts_with(folded);
+    });
 }
 
 size_t LettersAt(std::string_view text, size_t at) {
     size_t i = at;
     while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (!std::isalpha(c)) break;
+            ++i;
+            continue;
+        }
         const std::string_view rest = text.substr(i);
         // A no-break space is a blank, not a letter.
         if (rest.starts_with("\xC2\xA0") || rest.starts_with("\xE2\x80\xAF") ||
             rest.starts_with("\xE2\x80\x89"))
-            break;
-        if (!std::isalpha(static_cast<unsigned char>(text[i])) && static_cast<unsigned char>(text[i]) < 0x80)
             break;
         ++i;
     }
