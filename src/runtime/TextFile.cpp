@@ -358,6 +358,22 @@ void HoldPiecesEnd(std::string_view line, int count, const std::string& file, in
     HoldRecordEnd(line, static_cast<size_t>(last.data() - line.data()) + last.size(), count, file, lineNr);
 }
 
+namespace {
+
+// The end of ScanReal for a number that is not a plain decimal, or that runs into what follows it: apart,
+// so that the common number is read without the calls this one makes.
+[[gnu::noinline]] size_t ScanOtherReal(std::string_view text, size_t i, bool negative, double& value) {
+    double parsed = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
+    if (ec != std::errc() || !(std::fabs(parsed) <= MaxReal)) return 0;
+    const size_t stop = static_cast<size_t>(end - text.data());
+    if (!EndsNumber(text, stop)) return 0;
+    value = negative ? -parsed : parsed;
+    return stop;
+}
+
+} // namespace
+
 size_t ScanReal(std::string_view text, double& value) {
     size_t i = 0;
     // Columns are padded with spaces: those first, in a loop of their own, tabs among them after.
@@ -365,23 +381,17 @@ size_t ScanReal(std::string_view text, double& value) {
         while (i < text.size() && text[i] == ' ')
             ++i;
     } while (i < text.size() && text[i] == '\t' && ++i);
-    size_t start = i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) return 0;
+    if (i >= text.size() || !(IsDigit(text[i]) || text[i] == '.')) return 0;
     double parsed = 0;
-    size_t stop = PlainDecimalStop(text, i, parsed);
-    if (stop == 0) {
-        auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
-        if (ec != std::errc()) return 0;
-        stop = static_cast<size_t>(end - text.data());
-    }
-    if (!(std::fabs(parsed) <= MaxReal)) return 0;
-    if (!EndsNumber(text, stop)) return 0;
-    (void)start;
+    const size_t stop = PlainDecimalStop(text, i, parsed);
+    // A plain decimal at the end of the text or before a blank; anything else the long way.
+    if (stop == 0 || !(parsed <= MaxReal) || (stop < text.size() && text[stop] != ' ' && text[stop] != '\t'))
+        return ScanOtherReal(text, i, negative, value);
     value = negative ? -parsed : parsed;
     return stop;
 }
