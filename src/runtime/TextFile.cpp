@@ -109,36 +109,6 @@ bool IsDate(std::string_view piece) {
     }
 }
 
-// The values of a file are nearly all short decimals ("12.3", "0.80"). Such a number, digits with at most
-// one point and no exponent, 15 digits at most, is its digits as a whole number (exact in a double) divided
-// by a power of ten (exact as well): the one rounding of the division gives the nearest double, as
-// std::from_chars does, for a fraction of its cost. Where the number stops; 0 for any other form, left to
-// std::from_chars.
-size_t PlainDecimalStop(std::string_view text, size_t at, double& value) {
-    static constexpr double Tens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const auto digitOf = [&](size_t i) { return static_cast<unsigned>(text[i]) - '0'; };
-    std::uint64_t digits = 0;
-    size_t i = at;
-    for (; i < text.size() && digitOf(i) < 10; ++i)
-        digits = 10 * digits + digitOf(i);
-    size_t count = i - at;
-    if (i < text.size() && text[i] == '.') {
-        const size_t first = ++i;
-        for (; i < text.size() && digitOf(i) < 10; ++i)
-            digits = 10 * digits + digitOf(i);
-        count += i - first;
-        if (count == 0 || count > 15) return 0;
-        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return 0;
-        value = static_cast<double>(digits) / Tens[i - first];
-        return i;
-    }
-    if (count == 0 || count > 15) return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return 0;
-    value = static_cast<double>(digits);
-    return i;
-}
-
 // Where the word of a month's name that starts at `at` ends, with the point of its short form ("janv.");
 // 0 when no month's name starts there.
 size_t MonthWordEnd(std::string_view text, size_t at) {
@@ -388,7 +358,8 @@ size_t ScanReal(std::string_view text, double& value) {
     }
     if (i >= text.size() || !(IsDigit(text[i]) || text[i] == '.')) return 0;
     double parsed = 0;
-    const size_t stop = PlainDecimalStop(text, i, parsed);
+    const size_t taken = PlainDecimalLength(text.substr(i), parsed);
+    const size_t stop = taken == 0 ? 0 : i + taken;
     // A plain decimal at the end of the text or before a blank; anything else the long way.
     if (stop == 0 || !(parsed <= MaxReal) || (stop < text.size() && text[stop] != ' ' && text[stop] != '\t'))
         return ScanOtherReal(text, i, negative, value);

@@ -181,6 +181,9 @@ TEST(TextReader, ANumberIsReadAsTheLibraryConversionReadsIt) {
         }
         EXPECT_EQ(stop, static_cast<size_t>(end - text.data())) << text;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(library)) << text;
+        double whole = -1; // a piece that is the number alone
+        EXPECT_TRUE(TryStrToFloat(text, whole)) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(whole), std::bit_cast<std::uint64_t>(library)) << text;
     };
     for (const char* text :
          {"0", "0.1", "0.3", ".5", "5.", "00012.5000", "123456789012345", "1234567890123456",
