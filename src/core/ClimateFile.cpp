@@ -6,11 +6,16 @@
 #include "core/Groundwater.h"
 #include "core/SeriesReaders.h"
 #include "core/TableLines.h"
+#include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -129,8 +134,62 @@ void SaveClimateFile(const std::string& FullName, const std::string& Description
     f.Close();
 }
 
+namespace {
+
+// The header of a series as its bytes give it. A project's runs and each start of a run take the headers of
+// the same few series again, and counting the records costs as much as a season's days cost to simulate:
+// the same bytes, told by their digest, give the same header.
+struct HeldClimateHeader {
+    std::string path;
+    std::size_t size = 0;
+    std::uint64_t digest = 0;
+    std::string description;
+    rep_clim record;
+};
+thread_local std::array<HeldClimateHeader, 4> HeldHeaders;
+thread_local std::size_t NextHeldHeader = 0;
+
+void TakeHeaderFields(const rep_clim& From, rep_clim& To) {
+    To.SeriesKind = From.SeriesKind;
+    To.PeriodStartDay = From.PeriodStartDay;
+    To.PeriodStartMonth = From.PeriodStartMonth;
+    To.PeriodStartYear = From.PeriodStartYear;
+    To.RecordCount = From.RecordCount;
+}
+
+void ReadClimateHeader(const std::string& FullName, std::string text, std::string& Description,
+                       rep_clim& Record);
+
+} // namespace
+
 void LoadClimateHeader(const std::string& FullName, std::string& Description, rep_clim& Record) {
-    rt::TextReader f(FullName);
+    std::string bytes = rt::ReadRawFile(FullName); // raises InOutError naming the file
+    const std::optional<std::uint64_t> noted = rt::DigestOfLastRead(FullName);
+    const std::uint64_t digest = noted ? *noted : rt::DigestOfBytes(bytes);
+    for (const HeldClimateHeader& held : HeldHeaders)
+        if (held.digest == digest && held.size == bytes.size() && held.path == FullName) {
+            Description = held.description;
+            TakeHeaderFields(held.record, Record);
+            CompleteClimRecord(Record);
+            return;
+        }
+    const std::size_t size = bytes.size();
+    ReadClimateHeader(FullName, rt::TextOfFileBytes(std::move(bytes)), Description, Record);
+    HeldClimateHeader& held = HeldHeaders[NextHeldHeader];
+    NextHeldHeader = (NextHeldHeader + 1) % HeldHeaders.size();
+    held.path = FullName;
+    held.size = size;
+    held.digest = digest;
+    held.description = Description;
+    held.record = Record;
+}
+
+namespace {
+
+void ReadClimateHeader(const std::string& FullName, std::string text, std::string& Description,
+                       rep_clim& Record) {
+    rt::TextReader f;
+    f.OpenText(FullName, std::move(text));
     Description = f.ReadLine();
     // A code the series editors do not write would read the records as some other period each.
     switch (ReadSeriesKindCode(f)) {
@@ -167,6 +226,8 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
     f.Close();
     CompleteClimRecord(Record);
 }
+
+} // namespace
 
 void CheckClimateSeries(const std::string& FullName, SeriesValues Values) {
     std::string description;
@@ -347,10 +408,10 @@ std::vector<rep_CO2Point> ReadCO2Table(const std::string& FileName) {
         } catch (const rt::ConvertError& e) {
             throw rt::InOutError(FileName, line, rt::RefusedNumberText(e.Text()));
         }
-        if (rt::ScanReals(text).size() < 2)
-            throw rt::InOutError(FileName, line, "a year and its CO2 concentration were expected");
+        const size_t stop = rt::NumbersStop(text, 2);
+        if (stop == 0) throw rt::InOutError(FileName, line, "a year and its CO2 concentration were expected");
         // A third number would be a concentration or a year the table drops without a word.
-        rt::HoldRecordEnd(text, rt::NumbersStop(text, 2), 2, FileName, line);
+        rt::HoldRecordEnd(text, stop, 2, FileName, line);
         // "1.902" is no year (WholeInRange refuses it): rounded, it would be year 2 and its concentration
         // that of every year after. A concentration below 0 would make the crop lose biomass.
         const int whole = f.WholeInRange(year, MinFileYear, MaxFileYear, "the year");

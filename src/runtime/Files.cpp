@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -303,24 +304,37 @@ std::string ReadFileBytes(const std::string& path) {
 } // namespace
 
 std::uint64_t DigestOfBytes(std::string_view Bytes) {
-    // Eight bytes a step, each mixed through a multiplication and a shift.
+    // Four lanes take eight bytes each a step; a word is mixed in by a multiplication, a rotation that
+    // brings the high bits it changed down, and a second multiplication that spreads them up again, so
+    // that no change of one word is undone by a fixed change of the next. Each step is one to one in the
+    // word it takes: two texts that differ in one word never share a digest.
     constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = Bytes.size() * Odd;
+    constexpr std::uint64_t Odd2 = 0xBF58476D1CE4E5B9ull;
+    const auto mix = [](std::uint64_t h) { return std::rotl(h * Odd, 29) * Odd2; };
+    std::uint64_t lanes[4] = {Bytes.size() * Odd, 1, 2, 3};
     const char* p = Bytes.data();
     std::size_t left = Bytes.size();
+    for (; left >= 32; left -= 32, p += 32)
+        for (std::size_t k = 0; k < 4; ++k) {
+            std::uint64_t word;
+            std::memcpy(&word, p + 8 * k, 8);
+            lanes[k] = mix(lanes[k] ^ word);
+        }
     for (; left >= 8; left -= 8, p += 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        h = (h ^ word) * Odd;
-        h ^= h >> 31;
+        lanes[0] = mix(lanes[0] ^ word);
     }
     if (left > 0) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, left);
-        h = (h ^ word) * Odd;
+        lanes[0] = mix(lanes[0] ^ word);
     }
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
+    // Each lane is mixed before the next comes in: two lanes changed alike do not cancel.
+    std::uint64_t h = lanes[0];
+    for (std::size_t k = 1; k < 4; ++k)
+        h = mix(h) ^ lanes[k];
+    h = mix(h);
     return h ^ (h >> 32);
 }
 
@@ -359,8 +373,15 @@ void WatchFilesRead(void (*Watcher)(const std::string& Path)) {
     FilesReadWatcher = Watcher;
 }
 
+std::string ReadRawFile(const std::string& path) {
+    return ReadFileBytes(path);
+}
+
 std::string ReadWholeFile(const std::string& path) {
-    std::string bytes = ReadFileBytes(path);
+    return TextOfFileBytes(ReadFileBytes(path));
+}
+
+std::string TextOfFileBytes(std::string bytes) {
     // A byte-order mark, which editors on Windows put before UTF-8 text, is no part of the first line.
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     // Text already in UTF-8 is kept as read, without a copy.

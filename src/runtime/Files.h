@@ -45,6 +45,10 @@ void CreateDirectories(const std::string& path);
 // Whole file as program text (decoded, a UTF-8 byte-order mark at its start left out), and writing program
 // text as Windows-1252 with the given content.
 std::string ReadWholeFile(const std::string& path);
+// The same in two steps, for a reader that looks at the bytes before it takes them as text: the bytes as
+// they are on disk (the same read, watched and digested alike), and the program text of such bytes.
+std::string ReadRawFile(const std::string& path);
+std::string TextOfFileBytes(std::string bytes);
 
 // Files as they stand now, put back byte for byte when what follows is given up: a file that will only be
 // appended to is cut back to its length, one that may be written anew gets its bytes back, and one that

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace rt {
 
@@ -46,20 +47,32 @@ std::string Folded(std::string_view word) {
 bool IsMonthWord(std::string_view word) {
     const std::string folded = Folded(word);
     if (folded.size() < 3) return false;
-    const auto starts = [&](const std::string& name) { return Folded(name).starts_with(folded); };
-    return std::any_of(MonthNamesEN.begin(), MonthNamesEN.end(), starts) ||
-           std::any_of(MonthNamesFR.begin(), MonthNamesFR.end(), starts);
+    // The names folded once: a reader asks this of the first word of every comment after a value.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto* list : {&MonthNamesEN, &MonthNamesFR})
+            for (const std::string& name : *list)
+                all.push_back(Folded(name));
+        return all;
+    }();
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return name[0] == folded[0] && name.starts_with(folded);
+    });
 }
 
 size_t LettersAt(std::string_view text, size_t at) {
     size_t i = at;
     while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (!std::isalpha(c)) break;
+            ++i;
+            continue;
+        }
         const std::string_view rest = text.substr(i);
         // A no-break space is a blank, not a letter.
         if (rest.starts_with("\xC2\xA0") || rest.starts_with("\xE2\x80\xAF") ||
             rest.starts_with("\xE2\x80\x89"))
-            break;
-        if (!std::isalpha(static_cast<unsigned char>(text[i])) && static_cast<unsigned char>(text[i]) < 0x80)
             break;
         ++i;
     }

@@ -53,6 +53,39 @@ std::string_view Strip(std::string_view s) {
     return s;
 }
 
+} // namespace
+
+// The values of a file are nearly all short decimals ("12.3", "0.80"). Such a number, digits with at most
+// one point and no exponent, 15 digits at most, is its digits as a whole number (exact in a double) divided
+// by a power of ten (exact as well): the one rounding of the division gives the nearest double, as
+// std::from_chars does, for a fraction of its cost.
+size_t PlainDecimalLength(std::string_view text, double& value) {
+    static constexpr double Tens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto digitOf = [&](size_t i) { return static_cast<unsigned>(text[i]) - '0'; };
+    std::uint64_t digits = 0;
+    size_t i = 0;
+    for (; i < text.size() && digitOf(i) < 10; ++i)
+        digits = 10 * digits + digitOf(i);
+    size_t count = i;
+    if (i < text.size() && text[i] == '.') {
+        const size_t first = ++i;
+        for (; i < text.size() && digitOf(i) < 10; ++i)
+            digits = 10 * digits + digitOf(i);
+        count += i - first;
+        if (count == 0 || count > 15) return 0;
+        if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return 0;
+        value = static_cast<double>(digits) / Tens[i - first];
+        return i;
+    }
+    if (count == 0 || count > 15) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return 0;
+    value = static_cast<double>(digits);
+    return i;
+}
+
+namespace {
+
 template <typename T> bool ParseWhole(std::string_view text, T& value) {
     std::string_view s = Strip(text);
     bool negative = false;
@@ -63,6 +96,12 @@ template <typename T> bool ParseWhole(std::string_view text, T& value) {
     }
     if (s.empty()) return false;
     T parsed{};
+    if constexpr (std::is_floating_point_v<T>) {
+        if (PlainDecimalLength(s, parsed) == s.size() && parsed <= MaxReal) {
+            value = negative ? -parsed : parsed;
+            return true;
+        }
+    }
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
     if (ec != std::errc() || end != s.data() + s.size()) return false;
     if constexpr (std::is_floating_point_v<T>) {

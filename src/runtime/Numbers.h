@@ -2,6 +2,7 @@
 // Number rules of the file formats: Pascal-style rounding and truncation, and conversions between
 // text and numbers that always use "." whatever the locale.
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ double Frac(double x);
 // anything else after the number is a failure, and so is a real beyond MaxReal or an int beyond its type. The
 // Try forms report failure; the others raise ConvertError.
 bool TryStrToFloat(std::string_view text, double& value);
+// The length of the plain decimal that starts `text` (digits with at most one point, no sign, no exponent,
+// 15 digits at most) and its value, the double std::from_chars gives; 0 when the text starts otherwise.
+std::size_t PlainDecimalLength(std::string_view text, double& value);
 bool TryStrToInt(std::string_view text, int& value);
 std::optional<double> ParseReal(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);

@@ -36,6 +36,7 @@ bool IsDigit(char c) {
 bool EndsNumber(std::string_view text, size_t stop) {
     if (stop >= text.size()) return true;
     const char c = text[stop];
+    if (c == ' ' || c == '\t') return true;
     if (c == ',') return !(stop + 1 < text.size() && IsDigit(text[stop + 1]));
     return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.');
 }
@@ -246,6 +247,12 @@ std::string WholeNumberExpected(std::string_view text, const std::string& expect
 std::string DateAfterValue(std::string_view line, size_t stop) {
     const size_t comment = SkipBlanks(line, stop);
     if (comment >= line.size()) return {};
+    // A date goes on from the number with its separator, or starts after the blank with a digit or a
+    // letter: a comment's colon or bracket, the common case, needs no further look.
+    const unsigned char c = static_cast<unsigned char>(line[comment]);
+    if (comment == stop ? !IsDateSeparator(line[comment])
+                        : !(IsDigit(line[comment]) || std::isalpha(c) || c >= 0x80))
+        return {};
     size_t from = PieceStart(line, stop), end = MonthDateEnd(line, stop);
     // Glued to the number, a date's separator before a digit ("14/04"); after a blank, a date of digits.
     if (end == 0 && comment == stop && IsDateSeparator(line[stop]) && DigitAt(line, stop + 1))
@@ -309,6 +316,7 @@ std::string RefusedAfterValues(std::string_view line, size_t stop, int count) {
 }
 
 void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::string& file, int lineNr) {
+    if (stop >= line.size()) return; // the common line: its numbers and nothing after them
     if (const std::string why = RefusedAfterValues(line, stop, count); !why.empty())
         throw InOutError(file, lineNr, why);
 }
@@ -320,23 +328,41 @@ void HoldPiecesEnd(std::string_view line, int count, const std::string& file, in
     HoldRecordEnd(line, static_cast<size_t>(last.data() - line.data()) + last.size(), count, file, lineNr);
 }
 
+namespace {
+
+// The end of ScanReal for a number that is not a plain decimal, or that runs into what follows it: apart,
+// so that the common number is read without the calls this one makes.
+[[gnu::noinline]] size_t ScanOtherReal(std::string_view text, size_t i, bool negative, double& value) {
+    double parsed = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
+    if (ec != std::errc() || !(std::fabs(parsed) <= MaxReal)) return 0;
+    const size_t stop = static_cast<size_t>(end - text.data());
+    if (!EndsNumber(text, stop)) return 0;
+    value = negative ? -parsed : parsed;
+    return stop;
+}
+
+} // namespace
+
 size_t ScanReal(std::string_view text, double& value) {
     size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    size_t start = i;
+    // Columns are padded with spaces: those first, in a loop of their own, tabs among them after.
+    do {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+    } while (i < text.size() && text[i] == '\t' && ++i);
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) return 0;
+    if (i >= text.size() || !(IsDigit(text[i]) || text[i] == '.')) return 0;
     double parsed = 0;
-    auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
-    if (ec != std::errc() || !(std::fabs(parsed) <= MaxReal)) return 0;
-    size_t stop = static_cast<size_t>(end - text.data());
-    if (!EndsNumber(text, stop)) return 0;
-    (void)start;
+    const size_t taken = PlainDecimalLength(text.substr(i), parsed);
+    const size_t stop = taken == 0 ? 0 : i + taken;
+    // A plain decimal at the end of the text or before a blank; anything else the long way.
+    if (stop == 0 || !(parsed <= MaxReal) || (stop < text.size() && text[stop] != ' ' && text[stop] != '\t'))
+        return ScanOtherReal(text, i, negative, value);
     value = negative ? -parsed : parsed;
     return stop;
 }
@@ -582,7 +608,8 @@ double TextReader::ReadReal() {
     const std::string_view line = NextLine();
     const size_t stop = ScanReal(line, v);
     if (stop == 0) Fail(NumberExpected(line, "a number was expected: correct the line", MaxReal));
-    if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
+    if (stop < line.size())
+        if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
     Advance();
     return v;
 }
@@ -593,7 +620,8 @@ int TextReader::ReadInt() {
     const std::string_view line = NextLine();
     const size_t stop = ScanInt(line, v);
     if (stop == 0) Fail(WholeNumberExpected(line, "a whole number was expected: correct the line"));
-    if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
+    if (stop < line.size())
+        if (const std::string why = RefusedAfterValues(line, stop); !why.empty()) Fail(why);
     Advance();
     return v;
 }

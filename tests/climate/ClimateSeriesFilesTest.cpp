@@ -54,6 +54,52 @@ TEST(ClimateSeriesFiles, EToFileIsWrittenLineForLineAndReadBack) {
                 ElementsAre(Optional(4.2), Optional(0.1), Optional(12.3), Optional(7.0)));
 }
 
+// The header of a series read again is the one its bytes give now, whatever was read of the same file
+// before: a record added, a year changed in place (the same length), a record refused, the first bytes back.
+TEST(ClimateSeriesFiles, ASeriesReadAgainGivesTheHeaderOfItsBytesNow) {
+    test::ProgramFolder folder;
+    const std::string path = folder.Path("DATA/Again.PLU");
+    const auto text = [](const std::string& year, const std::vector<std::string>& records) {
+        std::vector<std::string> lines = {"again",
+                                          "     1  : Daily records",
+                                          "     1  : First day",
+                                          "     1  : First month",
+                                          "  " + year + "  : First year",
+                                          "",
+                                          "  Total Rain (mm)",
+                                          "======================="};
+        lines.insert(lines.end(), records.begin(), records.end());
+        return test::JoinCrLf(lines);
+    };
+    struct Case {
+        std::string bytes;
+        int records; // 0: refused
+        int year;
+    } cases[] = {
+        {text("1998", {"1.0", "2.0", "3.0"}), 3, 1998},
+        {text("1998", {"1.0", "2.0", "3.0", "4.0"}), 4, 1998},
+        {text("1999", {"1.0", "2.0", "3.0", "4.0"}), 4, 1999},
+        {text("1999", {"1.0", "", "3.0", "4.0"}), 0, 0},
+        {text("1998", {"1.0", "2.0", "3.0"}), 3, 1998},
+    };
+    for (const Case& c : cases) {
+        folder.Write("DATA/Again.PLU", c.bytes);
+        std::string description;
+        rep_clim read = Series(SeriesMonthly, 11, 7, 1950); // what another series left
+        read.PeriodEndYear = 2050;
+        if (c.records == 0) {
+            EXPECT_THROW(LoadClimateHeader(path, description, read), rt::InOutError);
+            continue;
+        }
+        LoadClimateHeader(path, description, read);
+        rep_clim expected = Series(SeriesDaily, 1, 1, c.year);
+        expected.RecordCount = c.records;
+        CompleteClimRecord(expected);
+        EXPECT_EQ(read, expected) << c.records << " records from " << c.year;
+        EXPECT_EQ(description, "again");
+    }
+}
+
 TEST(ClimateSeriesFiles, KindOfRecordsAndColumnTitleFollowTheSeries) {
     test::ProgramFolder folder;
     SaveClimSeriesFile(folder.Path("DATA/Rain.PLU"), ClimSeries::Rain, "decades",

@@ -1,12 +1,17 @@
 #include "runtime/TextFile.h"
 #include "runtime/Encoding.h"
 #include "runtime/Files.h"
+#include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
 #include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <limits>
 
 #include <filesystem>
@@ -157,6 +162,76 @@ TEST(TextReader, ANumberRunningIntoACommaAndADigitIsNoNumber) {
             EXPECT_EQ(e.Line(), 2);
             EXPECT_EQ(e.What(), "\"0,80\" is written with a comma: write a decimal point, and no thousands "
                                 "separator");
+        }
+    }
+}
+
+// Every number is read to the same double and stops at the same character as the library's conversion reads
+// it, whatever road the reader takes for the short decimals files are made of.
+TEST(TextReader, ANumberIsReadAsTheLibraryConversionReadsIt) {
+    const auto expectSame = [](const std::string& text) {
+        double library = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), library);
+        ASSERT_EQ(ec, std::errc()) << text;
+        double read = -1;
+        const size_t stop = ScanReal(text + " x", read);
+        if (!(library <= MaxReal)) { // beyond the numbers the program works in
+            EXPECT_EQ(stop, 0u) << text;
+            return;
+        }
+        EXPECT_EQ(stop, static_cast<size_t>(end - text.data())) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(library)) << text;
+        double whole = -1; // a piece that is the number alone
+        EXPECT_TRUE(TryStrToFloat(text, whole)) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(whole), std::bit_cast<std::uint64_t>(library)) << text;
+    };
+    for (const char* text :
+         {"0", "0.1", "0.3", ".5", "5.", "00012.5000", "123456789012345", "1234567890123456",
+          "9007199254740993", "0.000000000000001", "0.0000000000000000001", "99999999999999.9",
+          "999999999999999.9", "1e3", "1.5E-3", "2.220446049250313", "0.30000000000000004"})
+        expectSame(text);
+    // Decimals of 1 to 17 digits with the point anywhere.
+    std::uint64_t seed = 0x2545F4914F6CDD1Dull;
+    for (int k = 0; k < 200000; ++k) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const int digits = 1 + static_cast<int>((seed >> 33) % 17);
+        const int point = static_cast<int>((seed >> 40) % static_cast<std::uint64_t>(digits + 1));
+        std::string text;
+        std::uint64_t draw = seed ^ (seed >> 29);
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + draw % 10);
+            draw = draw / 10 + (seed >> 7) * (d + 1);
+        }
+        expectSame(text);
+    }
+    double value = 0;
+    for (const char* text : {".", "-.", ".e5"})
+        EXPECT_EQ(ScanReal(text, value), 0u) << text;
+    EXPECT_EQ(ScanReal("  -12.5\t: note", value), 7u);
+    EXPECT_EQ(value, -12.5);
+}
+
+// A file changed on disk is told from the one read by the digest alone: a byte changed anywhere, or the
+// top bits of two bytes (the letters of Windows-1252 and UTF-8 differ there) changed in two words, gives
+// another digest, and so does a byte added.
+TEST(Files, BytesChangedAnywhereGiveAnotherDigest) {
+    for (size_t size : {0u, 1u, 7u, 8u, 31u, 32u, 33u, 100u}) {
+        std::string text(size, 'a');
+        for (size_t k = 0; k < size; ++k)
+            text[k] = static_cast<char>('0' + k % 43);
+        const std::uint64_t digest = DigestOfBytes(text);
+        EXPECT_NE(DigestOfBytes(text + ' '), digest) << size;
+        for (size_t k = 0; k < size; ++k) {
+            std::string changed = text;
+            changed[k] = static_cast<char>(changed[k] ^ 1);
+            EXPECT_NE(DigestOfBytes(changed), digest) << size << " at " << k;
+            for (size_t other = k + 8; other < size; other += 8) {
+                std::string two = text;
+                two[k] = static_cast<char>(two[k] ^ 0x80);
+                two[other] = static_cast<char>(two[other] ^ 0x80);
+                EXPECT_NE(DigestOfBytes(two), digest) << size << " at " << k << " and " << other;
+            }
         }
     }
 }
