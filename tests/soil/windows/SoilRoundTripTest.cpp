@@ -474,27 +474,32 @@ TEST_F(SoilRoundTrip, EditedSoilFilesAreReadAsShown) {
 
 namespace {
 
-// A new soil whose file cannot be written is not the soil in use: the profile and its compartments
-// stay as they were, no editor opens on it, and the creation stays open with what was chosen.
-TEST_F(SoilRoundTrip, ACreationWhoseFileCannotBeWrittenLeavesTheSoilInUse) {
-    SoilDescription = "in use";
+// A soil of one loam horizon saved as Name and taken as the soil in use, as choosing it would.
+void UseLoamSoil(const std::string& Name, const std::string& Description, double Thickness) {
+    SoilDescription = Description;
     SoilProfile.CurveNumber = 72;
     SoilProfile.REW = 9;
     SoilProfile.HorizonCount = 1;
     SoilHorizons[0] = rep_SoilHorizon{};
     SoilHorizons[0].HorizonName = "loam";
-    SoilHorizons[0].Thickness = 1.2;
+    SoilHorizons[0].Thickness = Thickness;
     SoilHorizons[0].SAT = 46;
     SoilHorizons[0].FC = 31;
     SoilHorizons[0].WP = 15;
     SoilHorizons[0].Ksat = 500;
     SoilHorizons[0].Penetrability = 100;
     SoilHorizons[0].GravelMass = 0;
-    SoilFile = "InUse.SOL";
+    SoilFile = Name;
     SoilFileFull = DataPath + SoilFile;
     SaveSoilProfile(SoilFileFull);
-    ProgramSettings.DefaultCompartmentThickness = 0.10;
     ASSERT_TRUE(test::ReadBack([] { TakeSoilFile(SoilFile, SoilFileFull); }));
+}
+
+// A new soil whose file cannot be written is not the soil in use: the profile and its compartments
+// stay as they were, no editor opens on it, and the creation stays open with what was chosen.
+TEST_F(SoilRoundTrip, ACreationWhoseFileCannotBeWrittenLeavesTheSoilInUse) {
+    ProgramSettings.DefaultCompartmentThickness = 0.10;
+    ASSERT_NO_FATAL_FAILURE(UseLoamSoil("InUse.SOL", "in use", 1.2));
     const int compartments = NrCompartments;
     ASSERT_GT(compartments, 1);
     rt::CreateDirectories(DataPath + "Blocked.SOL.tmp~"); // where the new file is put together
@@ -522,23 +527,7 @@ namespace {
 // do for the same files (the crop roots to 1.20 m in a profile of 0.50 m).
 TEST_F(SoilRoundTrip, ASoilSavedShallowerThanTheRootsHasTheLoadersCompartments) {
     ProgramSettings.DefaultCompartmentThickness = 0.10;
-    SoilDescription = "deep";
-    SoilProfile.CurveNumber = 72;
-    SoilProfile.REW = 9;
-    SoilProfile.HorizonCount = 1;
-    SoilHorizons[0] = rep_SoilHorizon{};
-    SoilHorizons[0].HorizonName = "loam";
-    SoilHorizons[0].Thickness = 2.0;
-    SoilHorizons[0].SAT = 46;
-    SoilHorizons[0].FC = 31;
-    SoilHorizons[0].WP = 15;
-    SoilHorizons[0].Ksat = 500;
-    SoilHorizons[0].Penetrability = 100;
-    SoilHorizons[0].GravelMass = 0;
-    SoilFile = "Deep.SOL";
-    SoilFileFull = DataPath + SoilFile;
-    SaveSoilProfile(SoilFileFull);
-    ASSERT_TRUE(test::ReadBack([] { TakeSoilFile(SoilFile, SoilFileFull); }));
+    ASSERT_NO_FATAL_FAILURE(UseLoamSoil("Deep.SOL", "deep", 2.0));
     user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
     test::ShowModal(user, *SoilNewMenu, [](TSoilNewMenu& e) {
         test::TypeInto(e.EditD[0], "0.50");
