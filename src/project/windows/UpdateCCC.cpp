@@ -989,12 +989,21 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
         if (found < 1) {
             for (int c = 0; c < 11; ++c)
                 StringGridCropCalendarY.Cells(c, 1).clear();
+            // On a typical year a season sown in the last year a project takes may end past its last day.
+            const bool tooLate =
+                ClimateWithoutYears() && rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(1901) >= 2099;
             ui::ShowMessage(
                 std::string(
                     LangText("The calendar cannot be changed", "Le calendrier ne peut pas être modifié")) +
                 "\r" +
-                LangText("Climatic data do not cover full growing cycle",
-                         "Les données climatiques ne couvrent pas complètement le cycle de croissance"));
+                (tooLate
+                     ? LangText("The growing period would end after 31 December 2099, the last day a project "
+                                "holds: choose an earlier year",
+                                "La période de croissance finirait après le 31 décembre 2099, dernier jour "
+                                "qu'un projet contient : choisissez une année antérieure")
+                     : LangText(
+                           "Climatic data do not cover full growing cycle",
+                           "Les données climatiques ne couvrent pas complètement le cycle de croissance")));
         }
     }
 

@@ -453,3 +453,57 @@ TEST_F(ExchangeOwnRuns, RunsDatedOnATypicalYearKeepTheirYearThroughEveryChange) 
 }
 
 } // namespace
+
+namespace {
+
+// A run on a typical year moved to the last year a project takes: a crop that would end past 31 December
+// 2099 is refused there, the window says why and nothing is written; a crop that ends within it is taken,
+// and the project loads.
+TEST_F(ExchangeOwnRuns, ATypicalYearsRunStaysWithinTheDaysAProjectTakes) {
+    struct Case {
+        const char* name;
+        int sowingMonth;
+        bool fits;
+    };
+    const Case cases[] = {{"sown on 1 May", 5, true}, {"sown on 1 December", 12, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int first = DateToDayNumber(1, c.sowingMonth, 1901);
+        WriteAndLoad({{"Generic.CRO", 1, first, first + 124, "MeanYear"}});
+        SingleRun();
+        LoadProjectOrThrow(DataPath + "Single.PRO");
+        const std::string file = folder.Read("DATA/Single.PRO");
+        user.AllowMessages();
+        user.ForgetMessages();
+        bool accepted = false;
+        Exchange(
+            1, false,
+            [&](TUpdateCCCform& x) {
+                test::TypeInto(x.EditCropYear, "2099");
+                x.BitBtnAdjustGrow.Click();
+                if (x.BitBtnAccept.Enabled) {
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                    x.BitBtnAccept.Click();
+                }
+                accepted = !x.Showing();
+                if (!accepted) x.BitBtnCancel.Click();
+            },
+            [&] {
+                if (accepted) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            },
+            &TUpdateProjectForm::UpdateButtonSim);
+        EXPECT_EQ(accepted, c.fits);
+        if (c.fits) {
+            const SavedRun saved = Saved().at(0);
+            EXPECT_EQ(saved.FirstCropDay, DateToDayNumber(1, c.sowingMonth, 2099));
+        } else {
+            EXPECT_EQ(folder.Read("DATA/Single.PRO"), file) << "nothing written";
+            EXPECT_NE(testing::PrintToString(user.MessageTexts()).find("31 December 2099"), std::string::npos)
+                << testing::PrintToString(user.MessageTexts());
+        }
+        EXPECT_NO_THROW(LoadProjectOrThrow(DataPath + "Single.PRO"));
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+} // namespace
