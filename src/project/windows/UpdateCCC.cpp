@@ -38,6 +38,19 @@ int ReadYearEdit(ui::Edit& Edit) {
     return year;
 }
 
+// A year field left holding no whole number is refused as every field refuses text that is no number: the
+// message, and the field back to the year it showed. False when refused.
+bool HoldsWholeYear(ui::Edit& Edit) {
+    if (rt::ParseInt(rt::Trim(Edit.Text()))) return true;
+    // Text that is no number is refused there; a number with decimals is no year either.
+    if (FieldHoldsNumber(Edit)) {
+        ShowNotANumber(FieldCaption(Edit), rt::WithoutBlanks(Edit.Text()));
+        Edit.SetText(Edit.ProgramText());
+        Edit.SetFocus();
+    }
+    return false;
+}
+
 int YearOfDay(int DayNr) {
     return YearOfDayNr(DayNr);
 }
@@ -904,6 +917,8 @@ void TUpdateCCCform::KeepSimulationStartBeforeGrowth() {
 
 void TUpdateCCCform::OnsetYearChanged() {
     if (Activating) return;
+    // A year refused leaves the onset as it was, with nothing to accept.
+    if (!HoldsWholeYear(EditCropYear)) return;
     if (ClimateLinkedToYears()) ReadYearEdit(EditCropYear);
     const int before = FirstCropDay;
     ReadOnsetControls(FirstCropDay);

@@ -507,3 +507,38 @@ TEST_F(ExchangeOwnRuns, ATypicalYearsRunStaysWithinTheDaysAProjectTakes) {
 }
 
 } // namespace
+
+namespace {
+
+// A crop year typed on a typical year that is no whole year is refused as any field refuses it, in the
+// user's words: the field shows its year again, the onset stays and there is nothing to accept.
+TEST_F(ExchangeOwnRuns, ACropYearThatIsNoWholeYearIsRefusedOnATypicalYear) {
+    const int first = DateToDayNumber(1, 5, 1901);
+    WriteAndLoad({{"Generic.CRO", 1, first, first + 124, "MeanYear"}});
+    SingleRun();
+    LoadProjectOrThrow(DataPath + "Single.PRO");
+    const std::string file = folder.Read("DATA/Single.PRO");
+    for (const char* typed : {"1901,5", "1902.5", "next"}) {
+        SCOPED_TRACE(typed);
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(
+            1, false,
+            [&](TUpdateCCCform& x) {
+                const int onset = x.FirstCropDay;
+                test::TypeInto(x.EditCropYear, typed);
+                EXPECT_EQ(rt::Trim(x.EditCropYear.Text()), "1901");
+                EXPECT_EQ(x.FirstCropDay, onset);
+                EXPECT_FALSE(x.GroupBoxAdjustGrow.Visible) << "nothing to accept";
+                x.BitBtnCancel.Click();
+            },
+            [] {}, &TUpdateProjectForm::UpdateButtonSim);
+        const std::vector<std::string> messages = user.MessageTexts();
+        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+        EXPECT_NE(messages[0].find(std::string("\"") + typed + "\""), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find("valid number"), std::string::npos) << messages[0];
+        EXPECT_EQ(folder.Read("DATA/Single.PRO"), file);
+    }
+}
+
+} // namespace

@@ -149,6 +149,14 @@ protected:
     }
 };
 
+// What the windows said: a refusal in the user's words, never the text of a conversion that broke.
+testing::AssertionResult NoBrokenConversion(const std::vector<std::string>& Messages) {
+    for (const std::string& m : Messages)
+        if (m.find("is not a valid number") != std::string::npos)
+            return testing::AssertionFailure() << "the window showed a broken conversion: " << m;
+    return testing::AssertionSuccess();
+}
+
 // What a session did, for the checks after it.
 struct Session {
     std::string steps;
@@ -329,6 +337,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         EXPECT_FALSE(w->Showing());
         const SharedStateSnapshot reached;
         SCOPED_TRACE(s.steps);
+        EXPECT_TRUE(NoBrokenConversion(user.MessageTexts()));
 
         if (s.refused) {
             EXPECT_TRUE(s.refusalAllowed) << "refused: " << testing::PrintToString(user.MessageTexts());
@@ -474,6 +483,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         EXPECT_FALSE(w->Showing());
         const SharedStateSnapshot reached;
         SCOPED_TRACE(steps);
+        EXPECT_TRUE(NoBrokenConversion(user.MessageTexts()));
         if (refused) EXPECT_TRUE(everyControl) << "refused: " << testing::PrintToString(user.MessageTexts());
         const SavedRun a = Saved().at(0);
         if (saved)
@@ -647,6 +657,7 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
                 if (!created) x.CancelButton.Click();
             });
         SCOPED_TRACE(steps);
+        EXPECT_TRUE(NoBrokenConversion(user.MessageTexts()));
         // The project created is the one loaded.
         const SharedStateSnapshot left;
         if (!created) {
