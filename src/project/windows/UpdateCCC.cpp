@@ -332,7 +332,8 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     RadioSim1Maturity.OnClick = [this](ui::Control&) { SetSim1End(false); };
     RadioSim1endDate.OnClick = [this](ui::Control&) { SetSim1End(true); };
     const auto sim1Start = [this] {
-        if (Activating || settingDates_) return;
+        // Without a growing period in the calendar there is none to set the start against.
+        if (Activating || settingDates_ || NrRuns < 1) return;
         chosen_.Run1Start = true;
         if (ClimateLinkedToYears()) {
             FirstSimDay =
@@ -362,7 +363,8 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         sim1Start();
     };
     const auto sim1End = [this] {
-        if (Activating || settingDates_) return;
+        // Without a growing period in the calendar there is none to set the end against.
+        if (Activating || settingDates_ || NrRuns < 1) return;
         chosen_.Run1End = true;
         const RunPeriod crop = Run1GrowingPeriod();
         int day = 0;

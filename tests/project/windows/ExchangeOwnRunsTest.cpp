@@ -542,3 +542,37 @@ TEST_F(ExchangeOwnRuns, ACropYearThatIsNoWholeYearIsRefusedOnATypicalYear) {
 }
 
 } // namespace
+
+namespace {
+
+// A crop year that leaves the calendar no growing period (a year past the station's data) leaves the
+// simulation page usable: the end set on a date or with the crop, its year typed, take no broken
+// conversion, and Cancel leaves the project as it was.
+TEST_F(ExchangeOwnRuns, WithNoGrowingPeriodTheSimulationEndStaysUsable) {
+    const int first = DateToDayNumber(1, 5, 1998);
+    WriteAndLoad({{"Generic.CRO", 1, first, first + 124}});
+    SingleRun();
+    LoadProjectOrThrow(DataPath + "Single.PRO");
+    const std::string file = folder.Read("DATA/Single.PRO");
+    user.AllowMessages();
+    user.ForgetMessages();
+    Exchange(
+        1, false,
+        [&](TUpdateCCCform& x) {
+            test::TypeInto(x.EditCropYear, "2050");
+            x.BitBtnAdjustGrow.Click();
+            ASSERT_EQ(x.NrRuns, 0);
+            test::SelectPage(x.TabSheetSim);
+            EXPECT_TRUE(x.RadioSim1endDate.Click());
+            EXPECT_TRUE(x.ComboSim1endMonth.Pick(5));
+            test::TypeInto(x.EditSim1endYear, "1999");
+            EXPECT_TRUE(x.RadioSim1Maturity.Click()) << "the end with the crop is reachable";
+            x.BitBtnCancel.Click();
+        },
+        [] {}, &TUpdateProjectForm::UpdateButtonSim);
+    for (const std::string& m : user.MessageTexts())
+        EXPECT_EQ(m.find("valid number"), std::string::npos) << m;
+    EXPECT_EQ(folder.Read("DATA/Single.PRO"), file);
+}
+
+} // namespace

@@ -405,7 +405,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
     // period window worked, at times with every control drawn, then run 1's end set. The run is saved as the
     // window showed it, within its climate and holding its growing period; the loader gives the state the
     // windows leave, and the run runs its season.
-    for (unsigned seed : test::RoundTripSeeds(16)) {
+    for (unsigned seed : test::RoundTripSeeds(60)) {
         test::Dice dice(seed);
         const bool typical = dice.Chance(30);
         const int first =
@@ -446,7 +446,8 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                 }
                 if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
                 // Run 1's end: on a date after the crop's (at times in the next year), or with its crop.
-                if (dice.Chance(60) && test::Reachable(x.RadioSim1endDate)) {
+                // Controls drawn may leave no growing period in the calendar: then there is no end to set.
+                if (dice.Chance(60) && x.NrRuns >= 1 && test::Reachable(x.RadioSim1endDate)) {
                     int cropFirst = 0, cropLast = 0, d = 0, m = 0, y = 0;
                     ReadGridPeriod(x.StringGridCropCalendarY, 1, cropFirst, cropLast);
                     DayNumberToDate(cropLast + dice.Int(0, 60), d, m, y);
@@ -463,9 +464,11 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     steps += "; run 1 ends with its crop";
                     ASSERT_TRUE(x.RadioSim1Maturity.Click());
                 }
-                ReadGridPeriod(x.StringGridSimCalendarY, 1, shown[0], shown[1]);
-                ReadGridPeriod(x.StringGridCropCalendarY, 1, shown[2], shown[3]);
-                saved = x.DayNumbersChanged();
+                if (x.NrRuns >= 1) {
+                    ReadGridPeriod(x.StringGridSimCalendarY, 1, shown[0], shown[1]);
+                    ReadGridPeriod(x.StringGridCropCalendarY, 1, shown[2], shown[3]);
+                }
+                saved = x.BitBtnAccept.Enabled && x.DayNumbersChanged();
                 if (saved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 x.BitBtnAccept.Click();
                 if (x.Showing()) {
@@ -476,7 +479,8 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
             });
             ASSERT_TRUE((periodWindow ? w->UpdateButtonSim : w->UpdateButtonCCC).Click())
                 << testing::PrintToString(user.MessageTexts());
-            if (saved || everyControl) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            // A period window cancelled leaves nothing to save.
+            if (saved || (everyControl && !refused)) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             w->MainButton.Click();
         });
         OpenUpdateProject("PRO");
