@@ -3,6 +3,7 @@
 #include "calendar/OnsetProcessing.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/FieldLimits.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -260,8 +261,13 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
         }
         const RunPeriod worked{day1, last, forage ? yearNr : 1};
         const RunPeriod placed = noYear ? PeriodInYear(worked, year) : worked;
-        result.Runs.push_back(placed);
         last = WithEndAfterStart(placed).LastDay;
+        // Laid in a late year, a season across the year end would pass the last day a project holds.
+        if (last > static_cast<int>(limits::LastProjectDay)) {
+            result.Complete = false;
+            break;
+        }
+        result.Runs.push_back(placed);
 
         if (forage) {
             // The stand restarts every year: the next run is the first restart after this season's end

@@ -38,6 +38,19 @@ int ReadYearEdit(ui::Edit& Edit) {
     return year;
 }
 
+// A year field left holding no whole number is refused as every field refuses text that is no number: the
+// message, and the field back to the year it showed. False when refused.
+bool HoldsWholeYear(ui::Edit& Edit) {
+    if (rt::ParseInt(rt::Trim(Edit.Text()))) return true;
+    // Text that is no number is refused there; a number with decimals is no year either.
+    if (FieldHoldsNumber(Edit)) {
+        ShowNotANumber(FieldCaption(Edit), rt::WithoutBlanks(Edit.Text()));
+        Edit.SetText(Edit.ProgramText());
+        Edit.SetFocus();
+    }
+    return false;
+}
+
 int YearOfDay(int DayNr) {
     return YearOfDayNr(DayNr);
 }
@@ -319,7 +332,8 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     RadioSim1Maturity.OnClick = [this](ui::Control&) { SetSim1End(false); };
     RadioSim1endDate.OnClick = [this](ui::Control&) { SetSim1End(true); };
     const auto sim1Start = [this] {
-        if (Activating || settingDates_) return;
+        // Without a growing period in the calendar there is none to set the start against.
+        if (Activating || settingDates_ || NrRuns < 1) return;
         chosen_.Run1Start = true;
         if (ClimateLinkedToYears()) {
             FirstSimDay =
@@ -349,7 +363,8 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         sim1Start();
     };
     const auto sim1End = [this] {
-        if (Activating || settingDates_) return;
+        // Without a growing period in the calendar there is none to set the end against.
+        if (Activating || settingDates_ || NrRuns < 1) return;
         chosen_.Run1End = true;
         const RunPeriod crop = Run1GrowingPeriod();
         int day = 0;
@@ -904,6 +919,8 @@ void TUpdateCCCform::KeepSimulationStartBeforeGrowth() {
 
 void TUpdateCCCform::OnsetYearChanged() {
     if (Activating) return;
+    // A year refused leaves the onset as it was, with nothing to accept.
+    if (!HoldsWholeYear(EditCropYear)) return;
     if (ClimateLinkedToYears()) ReadYearEdit(EditCropYear);
     const int before = FirstCropDay;
     ReadOnsetControls(FirstCropDay);
@@ -989,12 +1006,21 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
         if (found < 1) {
             for (int c = 0; c < 11; ++c)
                 StringGridCropCalendarY.Cells(c, 1).clear();
+            // On a typical year a season sown in the last year a project takes may end past its last day.
+            const bool tooLate =
+                ClimateWithoutYears() && rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(1901) >= 2099;
             ui::ShowMessage(
                 std::string(
                     LangText("The calendar cannot be changed", "Le calendrier ne peut pas être modifié")) +
                 "\r" +
-                LangText("Climatic data do not cover full growing cycle",
-                         "Les données climatiques ne couvrent pas complètement le cycle de croissance"));
+                (tooLate
+                     ? LangText("The growing period would end after 31 December 2099, the last day a project "
+                                "holds: choose an earlier year",
+                                "La période de croissance finirait après le 31 décembre 2099, dernier jour "
+                                "qu'un projet contient : choisissez une année antérieure")
+                     : LangText(
+                           "Climatic data do not cover full growing cycle",
+                           "Les données climatiques ne couvrent pas complètement le cycle de croissance")));
         }
     }
 

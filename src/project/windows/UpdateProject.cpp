@@ -850,6 +850,9 @@ bool TUpdateProjectForm::StoreProject() {
             try {
                 StoreWithSettings([&] {
                     WriteProjectRun(building, 1, Simulation.CultivationYear);
+                    // Read back as the loader reads it before it takes the project's place: a run the reader
+                    // refuses never replaces the file.
+                    ReadProjectFile(building);
                     rt::RenameFile(building, ProjectFileFull);
                 });
             } catch (...) {

@@ -453,3 +453,126 @@ TEST_F(ExchangeOwnRuns, RunsDatedOnATypicalYearKeepTheirYearThroughEveryChange) 
 }
 
 } // namespace
+
+namespace {
+
+// A run on a typical year moved to the last year a project takes: a crop that would end past 31 December
+// 2099 is refused there, the window says why and nothing is written; a crop that ends within it is taken,
+// and the project loads.
+TEST_F(ExchangeOwnRuns, ATypicalYearsRunStaysWithinTheDaysAProjectTakes) {
+    struct Case {
+        const char* name;
+        int sowingMonth;
+        bool fits;
+    };
+    const Case cases[] = {{"sown on 1 May", 5, true}, {"sown on 1 December", 12, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int first = DateToDayNumber(1, c.sowingMonth, 1901);
+        WriteAndLoad({{"Generic.CRO", 1, first, first + 124, "MeanYear"}});
+        SingleRun();
+        LoadProjectOrThrow(DataPath + "Single.PRO");
+        const std::string file = folder.Read("DATA/Single.PRO");
+        user.AllowMessages();
+        user.ForgetMessages();
+        bool accepted = false;
+        Exchange(
+            1, false,
+            [&](TUpdateCCCform& x) {
+                test::TypeInto(x.EditCropYear, "2099");
+                x.BitBtnAdjustGrow.Click();
+                if (x.BitBtnAccept.Enabled) {
+                    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                    x.BitBtnAccept.Click();
+                }
+                accepted = !x.Showing();
+                if (!accepted) x.BitBtnCancel.Click();
+            },
+            [&] {
+                if (accepted) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            },
+            &TUpdateProjectForm::UpdateButtonSim);
+        EXPECT_EQ(accepted, c.fits);
+        if (c.fits) {
+            const SavedRun saved = Saved().at(0);
+            EXPECT_EQ(saved.FirstCropDay, DateToDayNumber(1, c.sowingMonth, 2099));
+        } else {
+            EXPECT_EQ(folder.Read("DATA/Single.PRO"), file) << "nothing written";
+            EXPECT_NE(testing::PrintToString(user.MessageTexts()).find("31 December 2099"), std::string::npos)
+                << testing::PrintToString(user.MessageTexts());
+        }
+        EXPECT_NO_THROW(LoadProjectOrThrow(DataPath + "Single.PRO"));
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A crop year typed on a typical year that is no whole year is refused as any field refuses it, in the
+// user's words: the field shows its year again, the onset stays and there is nothing to accept.
+TEST_F(ExchangeOwnRuns, ACropYearThatIsNoWholeYearIsRefusedOnATypicalYear) {
+    const int first = DateToDayNumber(1, 5, 1901);
+    WriteAndLoad({{"Generic.CRO", 1, first, first + 124, "MeanYear"}});
+    SingleRun();
+    LoadProjectOrThrow(DataPath + "Single.PRO");
+    const std::string file = folder.Read("DATA/Single.PRO");
+    for (const char* typed : {"1901,5", "1902.5", "next"}) {
+        SCOPED_TRACE(typed);
+        user.AllowMessages();
+        user.ForgetMessages();
+        Exchange(
+            1, false,
+            [&](TUpdateCCCform& x) {
+                const int onset = x.FirstCropDay;
+                test::TypeInto(x.EditCropYear, typed);
+                EXPECT_EQ(rt::Trim(x.EditCropYear.Text()), "1901");
+                EXPECT_EQ(x.FirstCropDay, onset);
+                EXPECT_FALSE(x.GroupBoxAdjustGrow.Visible) << "nothing to accept";
+                x.BitBtnCancel.Click();
+            },
+            [] {}, &TUpdateProjectForm::UpdateButtonSim);
+        const std::vector<std::string> messages = user.MessageTexts();
+        ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+        EXPECT_NE(messages[0].find(std::string("\"") + typed + "\""), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find("valid number"), std::string::npos) << messages[0];
+        EXPECT_EQ(folder.Read("DATA/Single.PRO"), file);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A crop year that leaves the calendar no growing period (a year past the station's data) leaves the
+// simulation page usable: the end set on a date or with the crop, its year typed, take no broken
+// conversion, and Cancel leaves the project as it was.
+TEST_F(ExchangeOwnRuns, WithNoGrowingPeriodTheSimulationEndStaysUsable) {
+    const int first = DateToDayNumber(1, 5, 1998);
+    WriteAndLoad({{"Generic.CRO", 1, first, first + 124}});
+    SingleRun();
+    LoadProjectOrThrow(DataPath + "Single.PRO");
+    const std::string file = folder.Read("DATA/Single.PRO");
+    user.AllowMessages();
+    user.ForgetMessages();
+    Exchange(
+        1, false,
+        [&](TUpdateCCCform& x) {
+            test::TypeInto(x.EditCropYear, "2050");
+            x.BitBtnAdjustGrow.Click();
+            ASSERT_EQ(x.NrRuns, 0);
+            test::SelectPage(x.TabSheetSim);
+            EXPECT_TRUE(x.RadioSim1endDate.Click());
+            EXPECT_TRUE(x.ComboSim1endMonth.Pick(5));
+            test::TypeInto(x.EditSim1endYear, "1999");
+            EXPECT_TRUE(x.RadioSim1Maturity.Click()) << "the end with the crop is reachable";
+            x.BitBtnCancel.Click();
+        },
+        [] {}, &TUpdateProjectForm::UpdateButtonSim);
+    for (const std::string& m : user.MessageTexts())
+        EXPECT_EQ(m.find("valid number"), std::string::npos) << m;
+    EXPECT_EQ(folder.Read("DATA/Single.PRO"), file);
+}
+
+} // namespace

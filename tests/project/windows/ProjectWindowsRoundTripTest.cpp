@@ -149,6 +149,14 @@ protected:
     }
 };
 
+// What the windows said: a refusal in the user's words, never the text of a conversion that broke.
+testing::AssertionResult NoBrokenConversion(const std::vector<std::string>& Messages) {
+    for (const std::string& m : Messages)
+        if (m.find("is not a valid number") != std::string::npos)
+            return testing::AssertionFailure() << "the window showed a broken conversion: " << m;
+    return testing::AssertionSuccess();
+}
+
 // What a session did, for the checks after it.
 struct Session {
     std::string steps;
@@ -329,6 +337,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         EXPECT_FALSE(w->Showing());
         const SharedStateSnapshot reached;
         SCOPED_TRACE(s.steps);
+        EXPECT_TRUE(NoBrokenConversion(user.MessageTexts()));
 
         if (s.refused) {
             EXPECT_TRUE(s.refusalAllowed) << "refused: " << testing::PrintToString(user.MessageTexts());
@@ -396,7 +405,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
     // period window worked, at times with every control drawn, then run 1's end set. The run is saved as the
     // window showed it, within its climate and holding its growing period; the loader gives the state the
     // windows leave, and the run runs its season.
-    for (unsigned seed : test::RoundTripSeeds(16)) {
+    for (unsigned seed : test::RoundTripSeeds(60)) {
         test::Dice dice(seed);
         const bool typical = dice.Chance(30);
         const int first =
@@ -437,7 +446,8 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                 }
                 if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
                 // Run 1's end: on a date after the crop's (at times in the next year), or with its crop.
-                if (dice.Chance(60) && test::Reachable(x.RadioSim1endDate)) {
+                // Controls drawn may leave no growing period in the calendar: then there is no end to set.
+                if (dice.Chance(60) && x.NrRuns >= 1 && test::Reachable(x.RadioSim1endDate)) {
                     int cropFirst = 0, cropLast = 0, d = 0, m = 0, y = 0;
                     ReadGridPeriod(x.StringGridCropCalendarY, 1, cropFirst, cropLast);
                     DayNumberToDate(cropLast + dice.Int(0, 60), d, m, y);
@@ -454,9 +464,11 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     steps += "; run 1 ends with its crop";
                     ASSERT_TRUE(x.RadioSim1Maturity.Click());
                 }
-                ReadGridPeriod(x.StringGridSimCalendarY, 1, shown[0], shown[1]);
-                ReadGridPeriod(x.StringGridCropCalendarY, 1, shown[2], shown[3]);
-                saved = x.DayNumbersChanged();
+                if (x.NrRuns >= 1) {
+                    ReadGridPeriod(x.StringGridSimCalendarY, 1, shown[0], shown[1]);
+                    ReadGridPeriod(x.StringGridCropCalendarY, 1, shown[2], shown[3]);
+                }
+                saved = x.BitBtnAccept.Enabled && x.DayNumbersChanged();
                 if (saved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 x.BitBtnAccept.Click();
                 if (x.Showing()) {
@@ -467,13 +479,15 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
             });
             ASSERT_TRUE((periodWindow ? w->UpdateButtonSim : w->UpdateButtonCCC).Click())
                 << testing::PrintToString(user.MessageTexts());
-            if (saved || everyControl) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            // A period window cancelled leaves nothing to save.
+            if (saved || (everyControl && !refused)) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             w->MainButton.Click();
         });
         OpenUpdateProject("PRO");
         EXPECT_FALSE(w->Showing());
         const SharedStateSnapshot reached;
         SCOPED_TRACE(steps);
+        EXPECT_TRUE(NoBrokenConversion(user.MessageTexts()));
         if (refused) EXPECT_TRUE(everyControl) << "refused: " << testing::PrintToString(user.MessageTexts());
         const SavedRun a = Saved().at(0);
         if (saved)
@@ -647,6 +661,7 @@ TEST_F(ProjectWindowsRoundTrip, EveryComposedProjectHoldsItsRunsAsShown) {
                 if (!created) x.CancelButton.Click();
             });
         SCOPED_TRACE(steps);
+        EXPECT_TRUE(NoBrokenConversion(user.MessageTexts()));
         // The project created is the one loaded.
         const SharedStateSnapshot left;
         if (!created) {
