@@ -1831,11 +1831,13 @@ namespace {
 class EditedOnDiskRoads : public EditedOnDiskSequences {};
 
 // Short roads over files changed on disk by hand, each compared with the loader on the bytes the program
-// last read and, once they are read again, on the disk. The sequences met the last two: a station's
-// temperatures made warmer under a meadow in degree-days and the climate chosen again (the choice took
-// the same bytes before and after as no change, and the meadow stayed timed on the old temperatures), and
-// a fixed onset moved by hand then a crop chosen (its onset came from the disk, the calendar's settings
-// and what the program knew of the file from the old read).
+// last read and, once they are read again, on the disk. The sequences met three: a varying water table
+// changed by hand then a new simulation start (the table of the new first day came from the disk, what the
+// program knew of the file from the old read), a station's temperatures made warmer under a meadow in
+// degree-days and the climate chosen again (the choice took the same bytes before and after as no change,
+// and the meadow stayed timed on the old temperatures), and a fixed onset moved by hand then a crop chosen
+// (its onset came from the disk, the calendar's settings and what the program knew of it from the old
+// read).
 TEST_F(EditedOnDiskRoads, LeaveTheStateOfTheFilesAsLastReadThenOfTheDisk) {
     struct Case {
         const char* Name;
@@ -1859,7 +1861,9 @@ TEST_F(EditedOnDiskRoads, LeaveTheStateOfTheFilesAsLastReadThenOfTheDisk) {
          [&](E& t) {
              t.Choose(t.m->PhreatButton, "Shallow.GWT");
              changed(t, "DATA/Shallow.GWT", {disk::Shape::Table, {}, disk::Toggle(0.30, 1.80)});
+             t.firstVariants = true; // from 1 March
              PeriodChoice(t);
+             t.firstVariants = false;
          }},
         {"warmer days under a meadow in degree-days, the climate chosen again",
          [&](E& t) {
