@@ -1831,7 +1831,9 @@ namespace {
 class EditedOnDiskRoads : public EditedOnDiskSequences {};
 
 // Short roads over files changed on disk by hand, each compared with the loader on the bytes the program
-// last read and, once they are read again, on the disk. The sequences met three: a varying water table
+// last read and, once they are read again, on the disk. The sequences met four: a water table saved as a
+// copy by its editor and the copy changed by hand (the copy was taken without what was read of it being
+// remembered, so a run ran the old table), a varying water table
 // changed by hand then a new simulation start (the table of the new first day came from the disk, what the
 // program knew of the file from the old read), a station's temperatures made warmer under a meadow in
 // degree-days and the climate chosen again (the choice took the same bytes before and after as no change,
@@ -1898,6 +1900,16 @@ TEST_F(EditedOnDiskRoads, LeaveTheStateOfTheFilesAsLastReadThenOfTheDisk) {
                      {disk::Shape::Series, {}, [](double v) { return v + 2.0; }, 2});
              t.Choose(t.m->ClimateButton, "Wageningen.CLI");
              t.Choose(t.m->CropButton, "MeadowGDD.CRO");
+         }},
+        {"a water table saved as a copy by its editor, the copy changed, read again as a run reads them",
+         [&](E& t) {
+             t.exitTaken = Exit::SaveAs;
+             EditGroundwater(t);
+             t.exitTaken.reset();
+             ASSERT_EQ(GroundWaterFile, "Copy.GWT");
+             changed(t, "DATA/Copy.GWT", {disk::Shape::Table, {}, disk::Toggle(0.30, 1.80)});
+             EXPECT_TRUE(AnyFileInUseChanged());
+             EXPECT_FALSE(ReadAgainWhatChanged());
          }},
         {"a fixed onset changed, then a crop",
          [&](E& t) {
