@@ -1560,7 +1560,9 @@ public:
 
     // The check `check` on the files as the program last read them: a file changed by hand and not read
     // again since (its digest tells) is put back for the check, then changed again. Each file the program
-    // read again is the disk's.
+    // read again is the disk's. So a step that reads part of a changed file (an onset, the water table of
+    // a new first day) without taking it whole and remembering its bytes fails here, as a step that uses
+    // a file and leaves its old read in the state does.
     testing::AssertionResult OnWhatWasRead(const std::function<testing::AssertionResult()>& check) {
         std::vector<std::pair<std::string, std::string>> handEdited;
         for (auto it = lastRead.begin(); it != lastRead.end();) {
