@@ -3,6 +3,7 @@
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/TableLines.h"
 #include "runtime/InOutError.h"
@@ -325,6 +326,13 @@ void TakeGroundwaterFile() {
 
 void FitProfileToGroundwaterOfFirstDay() {
     if (ProgramSettings.GroundwaterConstant) return;
+    // The table of the new first day is read from the file as it is now: one changed on disk since it was
+    // read is taken whole, as choosing it again takes it, so that the state and what the program knows of
+    // the file are the disk's.
+    if (FileInUse(GroundWaterFile) && FileChangedSinceRead(GroundWaterFileFull)) {
+        TakeGroundwaterFile(GroundWaterFile, GroundWaterFileFull);
+        return;
+    }
     GetGwtForDay(GroundwaterFileInUse(), Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
     FitProfileToGroundwater();
 }

@@ -297,6 +297,9 @@ void FitGrowingPeriodSteps(GrowingPeriodFit& Fit) {
     // set apart from the crop with it, as a crop chosen after its calendar ends that period.
     const int lastBefore = c.LastCropDay;
     if (Simulation.CultivationYear == 1 && FileInUse(CalendarFile)) {
+        // The onset is searched with the calendar's file as it is now: one changed on disk since it was
+        // read is taken whole first, so that its settings and what the program knows of it are the disk's.
+        if (FileChangedSinceRead(CalendarFileFull)) TakeCalendarFile(CalendarFile, CalendarFileFull);
         DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, Fit.OnsetMessage,
                           Fit.OnsetDayText, c.Tbase, c.Tupper);
         if (!perennial) {

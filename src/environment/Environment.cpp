@@ -145,7 +145,10 @@ EnvironmentResult TakeWrittenFile(EnvironmentKind Kind) {
         });
     case EnvironmentKind::Groundwater:
         if (!FileInUse(GroundWaterFile)) return std::nullopt;
-        return AllOrNothing(GroundWaterFileFull, [] { TakeGroundwaterFile(); });
+        // Through the file's own step, which remembers the bytes read: a copy saved by the editor and then
+        // changed on disk is read again before a run.
+        return AllOrNothing(GroundWaterFileFull,
+                            [] { TakeGroundwaterFile(GroundWaterFile, GroundWaterFileFull); });
     case EnvironmentKind::Irrigation:
         if (!FileInUse(IrrigationFile)) return std::nullopt;
         return AllOrNothing(IrrigationFileFull,

@@ -8,6 +8,7 @@
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
@@ -156,10 +157,13 @@ void PrepareSelectMenu(const std::string& kind) {
 
 namespace {
 
-// The bytes of a series file in use; none for no file or one that cannot be read.
+// The bytes of a series file in use; none for no file or one that cannot be read. A file changed on disk
+// since the program read it holds other values than the state: marked so, it differs from itself read
+// again, and a choice of the same climate that reads it again places the crop anew.
 std::string SeriesValuesOf(const std::string& File, const std::string& FullName) {
     if (!FileInUse(File)) return {};
     try {
+        if (FileChangedSinceRead(FullName)) return std::string(1, '\0') + rt::ReadWholeFile(FullName);
         return rt::ReadWholeFile(FullName);
     } catch (const std::exception&) {
         return {};

@@ -1,6 +1,7 @@
 // A real number typed with more decimals than its field shows: whatever editor it is typed in, the field
 // shows it rounded once it is left, and the window keeps, saves and reads back that very number.
 #include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/SoilFile.h"
@@ -91,6 +92,8 @@ void UseGroundwater(const test::ProgramFolder& folder) {
     GroundWaterFile = "Field.GWT";
     GroundWaterFileFull = DataPath + GroundWaterFile;
     GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    // Known as read, as its choice leaves it: the file written anew here is not a change on disk.
+    RememberFileRead("GWT", GroundWaterFileFull);
 }
 
 TEST_F(FieldsKeepWhatTheyShow, TypedSavedAndReadAgain) {

@@ -3,6 +3,7 @@
 // step the whole state is the one the project loader gives for the files then named (written to disk
 // and loaded fresh), and at the end a season is the same too.
 #include "calendar/CalendarFile.h"
+#include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ParamTemp.h"
 #include "climate/windows/SeriesEditor.h"
@@ -10,12 +11,14 @@
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
+#include "core/FileSteps.h"
 #include "core/InitialConditions.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/ParamCrop.h"
 #include "dialogs/SelectSimple.h"
+#include "environment/ChangedOnDisk.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
@@ -24,6 +27,7 @@
 #include "management/windows/OffSeason.h"
 #include "management/windows/ParamField.h"
 #include "results/ObservationFile.h"
+#include "results/windows/ObsInput.h"
 #include "run/RunWindow.h"
 #include "shell/EnvironmentRoads.h"
 #include "shell/Period.h"
@@ -37,7 +41,10 @@
 #include "support/TypicalYear.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -324,8 +331,9 @@ std::string Climate(T& t) {
     return "Wageningen.CLI";
 }
 std::string CalendarChoice(T& t) {
-    EXPECT_TRUE(t.m->CallendarButton.Click());
-    EXPECT_TRUE(t.m->RadioCalFile.Click());
+    // The calendar panel may be open already: its button would close it.
+    if (!t.m->RadioCalFile.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
+    if (!t.m->RadioCalFile.Checked()) EXPECT_TRUE(t.m->RadioCalFile.Click());
     if (FileInUse(CalendarFile)) {
         t.user.OnModal("SelectMenu", [](ui::Form& f) {
             auto& s = static_cast<TSelectMenu&>(f);
@@ -1169,6 +1177,11 @@ public:
         before.Restore();
     }
 
+    // The station's summers are too cool for the meadow in degree-days: the climate would be refused.
+    void TooWarmForTheStation() {
+        if (CropFile == "WarmMeadow.CRO") Choose(m->CropButton, "Meadow.CRO");
+    }
+
     // The calendar in use chosen again in the selection dialog, as its step and the main window's take it:
     // the state must not change.
     static testing::AssertionResult SameAsTheCalendarChosenAgain() {
@@ -1229,6 +1242,7 @@ public:
     template <class Editor>
     void SaveSeries(ui::TabSheet TDisplayClimMenu::*tab, ui::Button TDisplayClimMenu::*display,
                     const char* form, std::function<void(Editor&)> edit) {
+        TooWarmForTheStation();
         if (ClimFile != "Wageningen.CLI") Choose(m->ClimateButton, "Wageningen.CLI");
         if (ClimFile != "Wageningen.CLI") return; // refused for the crop in use
         user.OnModal("DisplayClimMenu", [this, tab, display, form, edit](ui::Form& f) {
@@ -1258,6 +1272,7 @@ std::string StationOrNone(C& t) {
     }
     // The station's years, or the same weather as a typical year of no date.
     const std::string name = t.Draw(3) == 0 ? "Typical.CLI" : "Wageningen.CLI";
+    t.TooWarmForTheStation();
     t.Choose(t.m->ClimateButton, name);
     return name;
 }
@@ -1418,5 +1433,551 @@ INSTANTIATE_TEST_SUITE_P(Seeded, ClimateSequences, testing::ValuesIn(ClimateSeed
                          [](const testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
+
+// ---- Files edited on disk between two steps, among every other step of both kinds of sequence ----
+
+// A value of a file in use changed by hand, the file still readable: in a table (initial conditions,
+// groundwater, irrigation, field data) the second column of its first row, in a series a record of every
+// week of its first two years, elsewhere the value of the line its comment names.
+namespace disk {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) ADD_FAILURE() << "cannot write " << path;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(at, next - at));
+        at = next;
+    }
+    return lines;
+}
+
+// The whitespace-separated token `index` of the line (its start and length), or none.
+std::optional<std::pair<std::size_t, std::size_t>> Token(const std::string& line, int index) {
+    std::size_t at = 0;
+    for (int k = 0;; ++k) {
+        at = line.find_first_not_of(" \t\r\n", at);
+        if (at == std::string::npos) return std::nullopt;
+        const std::size_t end = std::min(line.find_first_of(" \t\r\n", at), line.size());
+        if (k == index) return std::make_pair(at, end - at);
+        at = end;
+    }
+}
+
+// The number `token` of the line changed by `change` (which gets its value), written with as many
+// decimals and right-aligned where it stood. False when the token is no number or a "not given" -9.
+bool ChangeNumber(std::string& line, int index, const std::function<double(double)>& change) {
+    const auto token = Token(line, index);
+    if (!token) return false;
+    const std::string old = line.substr(token->first, token->second);
+    double v = 0;
+    if (!rt::TryStrToFloat(old, v) || v == -9) return false;
+    const std::size_t point = old.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(old.size() - point - 1);
+    std::string now = rt::FormatReal(change(v), 0, decimals);
+    now = rt::Trim(now);
+    const std::size_t end = token->first + token->second;
+    std::size_t start = token->first;
+    while (end - start < now.size() && start > 0 && line[start - 1] == ' ')
+        --start;
+    if (end - start > now.size()) now = std::string(end - start - now.size(), ' ') + now;
+    line.replace(start, end - start, now);
+    return true;
+}
+
+bool IsRuler(const std::string& line) {
+    const std::string t = rt::Trim(line);
+    return t.starts_with("=====");
+}
+
+enum class Shape { Valued, Table, Series, Calendar };
+struct HandEdit {
+    Shape Shape;
+    std::vector<std::string> Keys;        // Valued: the comments of the lines to change, the first given
+    std::function<double(double)> Change; // the value's change
+    int Columns = 1;                      // Series: the values of a record changed
+};
+
+// The text with a value changed by hand; the same text when there was nothing to change.
+std::string Edited(const std::string& text, const HandEdit& e) {
+    std::vector<std::string> lines = Lines(text);
+    bool changed = false;
+    if (e.Shape == Shape::Calendar) {
+        // By its lines: a fixed onset's day, or the value the onset is generated by.
+        const bool fixed = lines.size() > 6 && rt::Trim(lines[2]).starts_with("0");
+        if (lines.size() > 6) changed = ChangeNumber(lines[fixed ? 5 : 6], 0, e.Change);
+    } else if (e.Shape == Shape::Valued) {
+        for (const std::string& key : e.Keys) {
+            for (std::size_t i = 1; i < lines.size() && !changed; ++i)
+                if (lines[i].find(key) != std::string::npos) changed = ChangeNumber(lines[i], 0, e.Change);
+            if (changed) break;
+        }
+    } else {
+        std::size_t first = 0;
+        while (first < lines.size() && !IsRuler(lines[first]))
+            ++first;
+        int record = 0;
+        for (std::size_t i = first + 1; i < lines.size(); ++i) {
+            if (rt::Trim(lines[i]).empty()) continue;
+            if (e.Shape == Shape::Table) {
+                changed = ChangeNumber(lines[i], 1, e.Change);
+                break;
+            }
+            if (record % 7 == 3 && record < 730)
+                for (int c = 0; c < e.Columns; ++c)
+                    changed = ChangeNumber(lines[i], c, e.Change) || changed;
+            ++record;
+        }
+    }
+    std::string out;
+    for (const std::string& line : lines)
+        out += line;
+    return changed ? out : text;
+}
+
+// Up or down by `step`, whichever stays under `turn`.
+std::function<double(double)> Toggle(double step, double turn) {
+    return [step, turn](double v) { return v + step < turn ? v + step : v - step; };
+}
+
+} // namespace disk
+
+class EditedOnDiskSequences : public ClimateSequences {
+public:
+    // Files changed by hand whose change the program may not have read: their bytes as last read.
+    std::map<std::string, std::string> lastRead;
+
+    // The check `check` on the files as the program last read them: a file changed by hand and not read
+    // again since (its digest tells) is put back for the check, then changed again. Each file the program
+    // read again is the disk's. So a step that reads part of a changed file (an onset, the water table of
+    // a new first day) without taking it whole and remembering its bytes fails here, as a step that uses
+    // a file and leaves its old read in the state does.
+    testing::AssertionResult OnWhatWasRead(const std::function<testing::AssertionResult()>& check) {
+        std::vector<std::pair<std::string, std::string>> handEdited;
+        for (auto it = lastRead.begin(); it != lastRead.end();) {
+            if (!FileChangedSinceRead(it->first)) {
+                it = lastRead.erase(it);
+                continue;
+            }
+            handEdited.emplace_back(it->first, disk::ReadBytes(it->first));
+            disk::WriteBytes(it->first, it->second);
+            ++it;
+        }
+        const testing::AssertionResult result = check();
+        for (const auto& [path, bytes] : handEdited)
+            disk::WriteBytes(path, bytes);
+        return result;
+    }
+};
+
+using E = EditedOnDiskSequences;
+
+// A file in use of the kind, as the step finds it.
+struct InUse {
+    const char* Kind;
+    const std::string& File;
+    const std::string& FullName;
+    ui::Button TMainMenu::*Button;
+    disk::HandEdit Edit;
+    const char* Editor;              // the form its side panel opens
+    ui::Button* (*Leave)(ui::Form&); // and the way out that keeps nothing
+};
+
+template <class F, ui::Button F::*B> ui::Button* Out(ui::Form& f) {
+    return &(static_cast<F&>(f).*B);
+}
+
+// A file in use, of any kind, changed on disk by hand; then the same file chosen again, a run from the
+// main window, its editor opened and left, or nothing. The state may go on holding what was read before
+// for as long as nothing uses the file: the comparison with the loader is then made on the bytes last read
+// (OnWhatWasRead). A choice, a run or an editor reads it again, unless a message says why not.
+std::string EditedOnDisk(E& t, const char* kind = nullptr, int followedBy = -1) {
+    using disk::Shape;
+    using disk::Toggle;
+    const bool forage = Crop.CropKind == CropKindForage;
+    const InUse kinds[] = {
+        {"crop",
+         CropFile,
+         CropFileFull,
+         &TMainMenu::CropButton,
+         {Shape::Valued, {"Maximum canopy cover (CCx)"}, Toggle(0.05, 0.96)},
+         forage ? "CropPlusMenu" : "CropNewMenu",
+         Out<TCropNewMenu, &TCropNewMenu::CancelButton>},
+        {"soil",
+         SoilFile,
+         SoilFileFull,
+         &TMainMenu::SoilButton,
+         {Shape::Valued, {"CN (Curve Number)"}, Toggle(6, 90)},
+         "SoilNewMenu",
+         Out<TSoilNewMenu, &TSoilNewMenu::CancelButton>},
+        {"rain",
+         RainFile,
+         RainFileFull,
+         &TMainMenu::ClimateButton,
+         {Shape::Series, {}, [](double v) { return v + 3.0; }},
+         "DisplayClimMenu",
+         Out<TDisplayClimMenu, &TDisplayClimMenu::MainMenuButton>},
+        {"ETo",
+         EToFile,
+         EToFileFull,
+         &TMainMenu::ClimateButton,
+         {Shape::Series, {}, Toggle(0.5, 12)},
+         "DisplayClimMenu",
+         Out<TDisplayClimMenu, &TDisplayClimMenu::MainMenuButton>},
+        {"temperature",
+         TemperatureFile,
+         TemperatureFileFull,
+         &TMainMenu::ClimateButton,
+         {Shape::Series, {}, [](double v) { return v + 2.0; }, 2},
+         "DisplayClimMenu",
+         Out<TDisplayClimMenu, &TDisplayClimMenu::MainMenuButton>},
+        // A lower threshold finds an onset the higher one found, earlier; a fixed onset ten days off.
+        {"calendar",
+         CalendarFile,
+         CalendarFileFull,
+         &TMainMenu::CallendarButton,
+         {Shape::Calendar, {}, [](double v) { return v > 60 ? (v < 300 ? v + 10 : v - 10) : v * 0.8; }},
+         "CalendarForm",
+         Out<TCalendarForm, &TCalendarForm::BitBtnCancel>},
+        {"irrigation",
+         IrrigationFile,
+         IrrigationFileFull,
+         &TMainMenu::IrrigationButton,
+         {Shape::Table, {}, Toggle(10, 70)},
+         "IrrigationMenu",
+         Out<TIrrigationMenu, &TIrrigationMenu::CancelButton>},
+        {"management",
+         ManagementFile,
+         ManagementFileFull,
+         &TMainMenu::FieldButton,
+         {Shape::Valued, {"height (m) of soil bunds"}, Toggle(0.10, 0.45)},
+         "ManagementMenu",
+         Out<TManagementMenu, &TManagementMenu::CancelButton>},
+        {"groundwater",
+         GroundWaterFile,
+         GroundWaterFileFull,
+         &TMainMenu::PhreatButton,
+         {Shape::Table, {}, Toggle(0.30, 1.80)},
+         "GroundWaterMenu",
+         Out<TGroundWaterMenu, &TGroundWaterMenu::CancelButton>},
+        {"initial conditions",
+         SWCIniFile,
+         SWCIniFileFull,
+         &TMainMenu::InitialButton,
+         {Shape::Table, {}, Toggle(5.0, 40.0)},
+         "IniCondMenu",
+         Out<TIniCondMenu, &TIniCondMenu::CancelButton>},
+        {"off-season",
+         OffSeasonFile,
+         OffSeasonFileFull,
+         &TMainMenu::OffSeasonButton,
+         {Shape::Valued, {"quality of irrigation water BEFORE"}, Toggle(1.0, 5.0)},
+         "OffSeasonForm",
+         Out<TOffSeasonForm, &TOffSeasonForm::CancelButton>},
+        {"field data",
+         ObservationsFile,
+         ObservationsFileFull,
+         &TMainMenu::ObservationsButton,
+         {Shape::Table, {}, Toggle(5.0, 90.0)},
+         "ObsInputForm",
+         Out<TObsInputForm, &TObsInputForm::CancelButton>},
+    };
+    // Files of the user's folders only: the program writes its built-in defaults anew at every start.
+    std::vector<const InUse*> offered;
+    for (const InUse& k : kinds) {
+        const auto in = [&k, &t](const char* dir) { return k.FullName.starts_with(t.folder.Path(dir)); };
+        if (!FileInUse(k.File) || !(in("DATA/") || in("OBS/"))) continue;
+        if (!(t.m->*k.Button).Enabled) continue; // the soil under KEEP, the off-season inside the season
+        if (kind && std::string(kind) != k.Kind) continue;
+        offered.push_back(&k);
+    }
+    if (offered.empty()) return NotOffered;
+    const InUse& k = *offered[static_cast<std::size_t>(t.Draw(static_cast<int>(offered.size())))];
+    const std::string full = k.FullName, file = k.File;
+    const std::string read = disk::ReadBytes(full);
+    const std::string edited = disk::Edited(read, k.Edit);
+    if (edited == read) {
+        ADD_FAILURE() << "no value to change by hand in " << file;
+        return file;
+    }
+    // A file changed twice before it is read again was last read as it was before the first change.
+    if (!t.lastRead.contains(full) || !FileChangedSinceRead(full)) t.lastRead[full] = read;
+    disk::WriteBytes(full, edited);
+
+    const char* const follows[] = {"chosen again", "run", "editor opened and left", "nothing"};
+    const int follow = followedBy >= 0 ? followedBy : t.Draw(4);
+    const std::size_t messages = t.user.Messages().size();
+    ui::Button& button = t.m->*k.Button;
+    switch (follow) {
+    case 0:
+        if (k.Button == &TMainMenu::ClimateButton) {
+            t.Choose(button, ClimFile);
+        } else if (k.Button == &TMainMenu::CallendarButton) {
+            if (!t.m->RadioCalFile.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
+            if (!t.m->RadioCalFile.Checked()) EXPECT_TRUE(t.m->RadioCalFile.Click());
+            test::PickInSelectMenu(t.user, file);
+            EXPECT_TRUE(t.m->SelectButton.Click());
+        } else {
+            t.Choose(button, file);
+        }
+        break;
+    case 1:
+        t.user.OnModal("RunMenu", [](ui::Form& f) {
+            auto& r = static_cast<TRunMenu&>(f);
+            if (r.RadioRun.Enabled && !r.RadioRun.Checked()) ASSERT_TRUE(r.RadioRun.Click());
+            for (int n = 0; n < 400 && r.Runner()->RunState() != RunPhase::AllRunsEnded; ++n)
+                ASSERT_TRUE(r.ContinueButton.Click());
+            ASSERT_TRUE(r.ExitButton.Click());
+            ASSERT_TRUE(r.BitBtnExitNOS.Click());
+        });
+        EXPECT_TRUE(t.m->SimulationButton.Click());
+        t.ran = true;
+        break;
+    case 2: {
+        auto leave = k.Leave;
+        t.user.OnModal(k.Editor, [leave](ui::Form& f) { ASSERT_TRUE(leave(f)->Click()); });
+        ui::Button& open =
+            E::SimulationKind(button) ? t.m->CharacteristicsButtonBis : t.m->CharacteristicsButton;
+        EXPECT_TRUE(button.Click());
+        if (!open.CanUserAct()) EXPECT_TRUE(button.Click()); // its panel was open: the button closed it
+        EXPECT_TRUE(open.Click());
+        break;
+    }
+    default:
+        break;
+    }
+    if (follow != 3 && t.user.Messages().size() == messages && FileInUse(file))
+        EXPECT_FALSE(FileChangedSinceRead(full)) << file << " changed on disk was not read again";
+    return std::string(k.Kind) + " " + file + ", " + follows[follow];
+}
+
+// Every step of the environment and climate sequences, and files edited on disk between them.
+std::vector<std::pair<std::string, std::function<std::string(E&)>>> EverySteps() {
+    std::vector<std::pair<std::string, std::function<std::string(E&)>>> steps;
+    for (const StepKind& s : Steps)
+        steps.emplace_back(s.Name, [take = s.Take](E& t) { return take(t); });
+    for (const auto& s : ClimateSteps)
+        steps.emplace_back(s.first, [take = s.second](E& t) { return take(t); });
+    for (int k = 0; k < 8; ++k)
+        steps.emplace_back("edited on disk", [](E& t) { return EditedOnDisk(t); });
+    return steps;
+}
+
+// After each step the state is the loader's for the files as the program last read them, and for the
+// files on disk as soon as a step uses them; the calendar in use chosen again changes nothing, and a meadow
+// never gets a season of one day. At the end a season is the loader's too.
+TEST_P(EditedOnDiskSequences, LeaveTheStateOfTheFilesOnDisk) {
+    random.seed(GetParam());
+    static const auto steps = EverySteps();
+    if (Draw(2) == 0) Choose(m->ClimateButton, Draw(3) == 0 ? "Typical.CLI" : "Wageningen.CLI");
+    const int length = Draw(8) + 6;
+    std::string done;
+    const auto take = [&](const std::string& name, const std::function<std::string(E&)>& step) {
+        SCOPED_TRACE("steps:" + done + "\n  " + name);
+        const std::string variant = step(*this);
+        done += "\n  " + name + (variant.empty() ? "" : " (" + variant + ")");
+    };
+    const auto check = [&] {
+        ASSERT_TRUE(OnWhatWasRead([this] { return AsTheLoaderGivesIt(); }));
+        ASSERT_TRUE(OnWhatWasRead([] { return SameAsTheCalendarChosenAgain(); }));
+        ASSERT_TRUE(Crop.CropKind != CropKindForage || Crop.LastCropDay > Crop.FirstCropDay)
+            << "a meadow's season of one day";
+    };
+    for (int k = 0; k < length; ++k) {
+        const auto& [name, step] = steps[static_cast<std::size_t>(Draw(static_cast<int>(steps.size())))];
+        take(name, step);
+        SCOPED_TRACE("steps:" + done);
+        if (HasFatalFailure()) return;
+        check();
+        if (HasFatalFailure()) return;
+    }
+    if (GetParam() % 3 == 0) {
+        size_t closing = (GetParam() / 3) % std::size(ClosingSteps);
+        if (closing == 1 && !Simulation.ResetProfileAtStart) closing = 0;
+        take(ClosingSteps[closing].Name, [s = ClosingSteps[closing].Take](E& t) { return s(t); });
+        SCOPED_TRACE("steps:" + done);
+        if (HasFatalFailure()) return;
+        check();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(OnWhatWasRead([this] { return SameSeasonAsTheLoaders(); })) << "steps:" << done;
+}
+// Twelve seeds: between them every kind of file is changed by hand and followed by each of the four
+// steps. Run many more where a change touches these roads (a few hundred take minutes).
+std::vector<unsigned> EditedOnDiskSeeds() {
+    std::vector<unsigned> seeds;
+    for (unsigned s = 1; s <= 12; ++s)
+        seeds.push_back(s);
+    return seeds;
+}
+INSTANTIATE_TEST_SUITE_P(Seeded, EditedOnDiskSequences, testing::ValuesIn(EditedOnDiskSeeds()),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+} // namespace
+
+namespace {
+
+class EditedOnDiskRoads : public EditedOnDiskSequences {};
+
+// Short roads over files changed on disk by hand, each compared with the loader on the bytes the program
+// last read and, once they are read again, on the disk. The sequences met four: a water table saved as a
+// copy by its editor and the copy changed by hand (the copy was taken without what was read of it being
+// remembered, so a run ran the old table), a varying water table
+// changed by hand then a new simulation start (the table of the new first day came from the disk, what the
+// program knew of the file from the old read), a station's temperatures made warmer under a meadow in
+// degree-days and the climate chosen again (the choice took the same bytes before and after as no change,
+// and the meadow stayed timed on the old temperatures), and a fixed onset moved by hand then a crop chosen
+// (its onset came from the disk, the calendar's settings and what the program knew of it from the old
+// read).
+TEST_F(EditedOnDiskRoads, LeaveTheStateOfTheFilesAsLastReadThenOfTheDisk) {
+    struct Case {
+        const char* Name;
+        std::function<void(E&)> Steps;
+    };
+    const auto changed = [](E& t, const std::string& rel, const disk::HandEdit& e) {
+        const std::string full = t.folder.Path(rel);
+        const std::string read = disk::ReadBytes(full);
+        t.lastRead[full] = read;
+        disk::WriteBytes(full, disk::Edited(read, e));
+        ASSERT_NE(disk::ReadBytes(full), read);
+    };
+    const Case cases[] = {
+        {"a water table changed, chosen again",
+         [&](E& t) {
+             t.Choose(t.m->PhreatButton, "Table.GWT");
+             changed(t, "DATA/Table.GWT", {disk::Shape::Table, {}, disk::Toggle(0.30, 1.80)});
+             t.Choose(t.m->PhreatButton, "Table.GWT");
+         }},
+        {"a varying water table changed, then the period",
+         [&](E& t) {
+             t.Choose(t.m->PhreatButton, "Shallow.GWT");
+             changed(t, "DATA/Shallow.GWT", {disk::Shape::Table, {}, disk::Toggle(0.30, 1.80)});
+             t.firstVariants = true; // from 1 March
+             PeriodChoice(t);
+             t.firstVariants = false;
+         }},
+        {"warmer days under a meadow in degree-days, the climate chosen again",
+         [&](E& t) {
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+             t.Choose(t.m->CropButton, "MeadowGDD.CRO");
+             changed(t, "DATA/Wageningen.Tnx",
+                     {disk::Shape::Series, {}, [](double v) { return v + 2.0; }, 2});
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+         }},
+        {"warmer days under a meadow in degree-days, read again as a run reads them",
+         [&](E& t) {
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+             t.Choose(t.m->CropButton, "MeadowGDD.CRO");
+             changed(t, "DATA/Wageningen.Tnx",
+                     {disk::Shape::Series, {}, [](double v) { return v + 2.0; }, 2});
+             EXPECT_FALSE(ReadAgainWhatChanged());
+         }},
+        {"warmer days under a meadow in degree-days, no climate then the climate",
+         [&](E& t) {
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+             t.Choose(t.m->CropButton, "MeadowGDD.CRO");
+             changed(t, "DATA/Wageningen.Tnx",
+                     {disk::Shape::Series, {}, [](double v) { return v + 2.0; }, 2});
+             t.ChooseNone(t.m->ClimateButton);
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+         }},
+        {"warmer days under a meadow in degree-days, then the meadow chosen again",
+         [&](E& t) {
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+             t.Choose(t.m->CropButton, "MeadowGDD.CRO");
+             changed(t, "DATA/Wageningen.Tnx",
+                     {disk::Shape::Series, {}, [](double v) { return v + 2.0; }, 2});
+             t.Choose(t.m->ClimateButton, "Wageningen.CLI");
+             t.Choose(t.m->CropButton, "MeadowGDD.CRO");
+         }},
+        {"a water table saved as a copy by its editor, the copy changed, read again as a run reads them",
+         [&](E& t) {
+             t.exitTaken = Exit::SaveAs;
+             EditGroundwater(t);
+             t.exitTaken.reset();
+             ASSERT_EQ(GroundWaterFile, "Copy.GWT");
+             changed(t, "DATA/Copy.GWT", {disk::Shape::Table, {}, disk::Toggle(0.30, 1.80)});
+             EXPECT_TRUE(AnyFileInUseChanged());
+             EXPECT_FALSE(ReadAgainWhatChanged());
+         }},
+        {"a fixed onset changed, then a crop",
+         [&](E& t) {
+             CalendarChoice(t);
+             changed(t, "DATA/May.CAL", {disk::Shape::Calendar, {}, [](double v) { return v + 10; }});
+             t.Choose(t.m->CropButton, "GenericGDD.CRO");
+         }},
+    };
+    const SharedStateSnapshot start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        start.Restore();
+        ran = false;
+        lastRead.clear();
+        m->RefreshMainMenu();
+        c.Steps(*this);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(OnWhatWasRead([this] { return AsTheLoaderGivesIt(); }));
+        EXPECT_TRUE(OnWhatWasRead([] { return SameAsTheCalendarChosenAgain(); }));
+        EXPECT_TRUE(AsTheLoaderGivesIt()) << "on disk";
+        for (const auto& [path, bytes] : lastRead)
+            disk::WriteBytes(path, bytes);
+    }
+}
+
+// Every kind of file in use changed by hand, then chosen again, a run, its editor opened and left, or
+// nothing: after it the state is the loader's for the bytes last read, and for the disk once read again.
+TEST_F(EditedOnDiskRoads, EveryKindChangedByHandThenEachStep) {
+    const char* const kinds[] = {
+        "crop",       "soil",       "rain",       "ETo",         "temperature",
+        "calendar",   "irrigation", "management", "groundwater", "initial conditions",
+        "off-season", "field data"};
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    Choose(m->SoilButton, "DeepLoam.SOL");
+    Choose(m->IrrigationButton, "Sprinkler.IRR");
+    Choose(m->FieldButton, "Bunds.MAN");
+    Choose(m->PhreatButton, "Table.GWT");
+    Choose(m->InitialButton, "Pond.SW0");
+    Choose(m->OffSeasonButton, "Off.OFF");
+    Choose(m->ObservationsButton, "Field.OBS");
+    CalendarChoice(*this);
+    ASSERT_EQ(CalendarFile, "May.CAL");
+    const SharedStateSnapshot start;
+    std::map<std::string, std::string> shipped;
+    for (const std::string* full :
+         {&CropFileFull, &SoilFileFull, &RainFileFull, &EToFileFull, &TemperatureFileFull, &CalendarFileFull,
+          &IrrigationFileFull, &ManagementFileFull, &GroundWaterFileFull, &SWCIniFileFull, &OffSeasonFileFull,
+          &ObservationsFileFull})
+        shipped[*full] = disk::ReadBytes(*full);
+    for (const char* kind : kinds)
+        for (int follow = 0; follow < 4; ++follow) {
+            start.Restore();
+            ran = false;
+            m->RefreshMainMenu();
+            const std::string variant = EditedOnDisk(*this, kind, follow);
+            SCOPED_TRACE(variant);
+            if (HasFatalFailure()) return;
+            ASSERT_NE(variant, NotOffered) << kind;
+            EXPECT_TRUE(OnWhatWasRead([this] { return AsTheLoaderGivesIt(); }));
+            if (follow != 3) EXPECT_TRUE(AsTheLoaderGivesIt()) << "on disk";
+            // The files as they were, for the next step.
+            for (const auto& [path, bytes] : shipped)
+                disk::WriteBytes(path, bytes);
+            lastRead.clear();
+        }
+}
 
 } // namespace
