@@ -53,6 +53,10 @@ set(NOT_MODEL_STATE
   "src/core/AllFieldLimits.cpp:AllFieldLimits()::all"
   "src/core/AllFieldLimits.cpp:AllFieldLimits()::withCrop"
   "src/core/CropLimits.cpp:CropFieldLimits()::all"
+  # The headers of the last climate series read, held by path, size and the digest of their bytes: what
+  # they give is what reading the same bytes gives, so neither a reset nor a snapshot has anything to keep.
+  "src/core/ClimateFile.cpp:(anonymous namespace)::HeldHeaders"
+  "src/core/ClimateFile.cpp:(anonymous namespace)::NextHeldHeader"
   # Set once at start-up, when the run-time library is told how to know the windows' language; the
   # language itself stays in the model state.
   "src/core/Global.cpp:(anonymous namespace)::FileMessagesFollowLanguage"
