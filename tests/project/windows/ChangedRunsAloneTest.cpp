@@ -24,21 +24,9 @@ class ChangedRunsAlone : public ownruns::ProjectOfRuns {
 protected:
     // The rain of every run as Run.OUT writes it after the saved project is run to its end.
     std::vector<std::string> RainOfRuns() {
-        LoadProjectForRunning(DataPath + "Wageningen.PRM");
-        SeasonRunner runner;
-        runner.Activate();
-        rep_StopPoint all;
-        all.RunNrToGo = runner.RunCount();
-        runner.Continue(all);
-        EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
-        runner.CloseOutputsForViewing();
         std::vector<std::string> rain;
-        for (const std::string& line : test::SplitLines(rt::ReadWholeFile(SimulPath + "Run.OUT"))) {
-            const std::vector<std::string> t = test::Tokens(line);
-            // A season line: its run number, then the date of its start and its numbers.
-            if (t.size() >= 22 && rt::ParseInt(t[0]) && rt::ParseReal(t[4])) rain.push_back(t[4]);
-        }
-        runner.Close(false);
+        for (const std::vector<std::string>& season : SeasonLines())
+            rain.push_back(season[4]);
         return rain;
     }
 

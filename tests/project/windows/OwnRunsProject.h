@@ -176,8 +176,9 @@ protected:
         return runs;
     }
 
-    // The season of every run of the saved project, run to its end: the number of seasons Run.OUT holds.
-    int SeasonsRun(const std::string& Project = "Wageningen.PRM") {
+    // The season lines Run.OUT holds, each as its pieces, after every run of the saved project is run to
+    // its end: a line's run number, then the date of its start and its numbers.
+    std::vector<std::vector<std::string>> SeasonLines(const std::string& Project = "Wageningen.PRM") {
         LoadProjectForRunning(DataPath + Project);
         SeasonRunner runner;
         runner.Activate();
@@ -186,13 +187,18 @@ protected:
         runner.Continue(all);
         EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
         runner.CloseOutputsForViewing();
-        int seasons = 0;
+        std::vector<std::vector<std::string>> seasons;
         for (const std::string& line : test::SplitLines(rt::ReadWholeFile(SimulPath + "Run.OUT"))) {
-            const std::vector<std::string> t = test::Tokens(line);
-            if (t.size() >= 22 && rt::ParseInt(t[0]) && rt::ParseReal(t[4])) ++seasons;
+            std::vector<std::string> t = test::Tokens(line);
+            if (t.size() >= 22 && rt::ParseInt(t[0]) && rt::ParseReal(t[4])) seasons.push_back(std::move(t));
         }
         runner.Close(false);
         return seasons;
+    }
+
+    // The season of every run of the saved project, run to its end: the number of seasons Run.OUT holds.
+    int SeasonsRun(const std::string& Project = "Wageningen.PRM") {
+        return static_cast<int>(SeasonLines(Project).size());
     }
 
     // The example's run 1 (its soil, irrigation and groundwater) under each run's crop and days, without
