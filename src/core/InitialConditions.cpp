@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -131,10 +132,7 @@ void SetCalendarToNone() {
 
 rep_Onset CalendarOnsetSettings(const rep_CalendarFileContents* File, int Year) {
     rep_Onset o;
-    if (!File || !File->Generated) {
-        FitOnsetWindowInClimate(o, Year);
-        return o;
-    }
+    if (!File || !File->Generated) return OnsetWindowInYear(o, Year);
     o.OnsetGenerated = true;
     o.OnsetByTemperature = File->CriterionNr > 10;
     // The code of a criterion within its kind, as the calendar editor numbers them; the criteria it does
@@ -143,14 +141,40 @@ rep_Onset CalendarOnsetSettings(const rep_CalendarFileContents* File, int Year) 
     if (nr >= 1 && nr <= 4) o.Criterion = nr - 1;
     if (nr >= 11 && nr <= 14) o.AirTCriterion = nr - 11;
     o.WindowFirstDay = File->WindowFirstDay;
+    o.WindowLength = File->WindowLength;
+    return OnsetWindowInYear(o, Year);
+}
+
+rep_Onset OnsetWindowInYear(rep_Onset Window, int Year) {
+    if (!Window.OnsetGenerated) {
+        FitOnsetWindowInClimate(Window, Year);
+        return Window;
+    }
     if (Year != 1901) {
         int d = 0, m = 0, y = 0;
-        DayNumberToDate(File->WindowFirstDay, d, m, y);
-        o.WindowFirstDay = DateToDayNumber(d, m, Year);
+        DayNumberToDate(Window.WindowFirstDay, d, m, y);
+        Window.WindowFirstDay = DateToDayNumber(d, m, Year);
     }
-    o.WindowLength = File->WindowLength;
-    o.WindowLastDay = o.WindowFirstDay + o.WindowLength - 1;
-    return o;
+    Window.WindowLastDay = Window.WindowFirstDay + Window.WindowLength - 1;
+    return Window;
+}
+
+int OnsetWindowYear(int Day, const rep_Onset& Window) {
+    int d = 0, m = 0, year = 0;
+    DayNumberToDate(Day, d, m, year);
+    if (!Window.OnsetGenerated) return year;
+    const auto firstDayIn = [&Window](int Year) {
+        int wd = 0, wm = 0, wy = 0;
+        DayNumberToDate(Window.WindowFirstDay, wd, wm, wy);
+        return DateToDayNumber(wd, wm, Year);
+    };
+    const int windowYear = firstDayIn(year) <= Day ? year : year - 1;
+    return Day <= firstDayIn(windowYear) + Window.WindowLength - 1 ? windowYear : year;
+}
+
+int YearOfSimulationOfCrop(int FirstCropDay, int YearNr, const rep_Onset& Window) {
+    if (!ClimateLinkedToYear()) return 1901;
+    return YearNr == 1 ? OnsetWindowYear(FirstCropDay, Window) : OnsetYearOfCropStart(FirstCropDay);
 }
 
 void TakeCalendarFile(const std::string& Name, const std::string& FileFull) {
@@ -168,13 +192,13 @@ void TakeCalendarFile(const std::string& Name, const std::string& FileFull) {
     RememberFileRead("CAL", CalendarFileFull);
 }
 
-void SettleCalendarOnset() {
-    if (!FileInUse(CalendarFile)) {
-        Onset = CalendarOnsetSettings(nullptr, Simulation.OnsetYear);
-        return;
-    }
-    const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
-    Onset = CalendarOnsetSettings(&file, Simulation.OnsetYear);
+void SettleYearAndCalendarOnset() {
+    const std::optional<rep_CalendarFileContents> file =
+        FileInUse(CalendarFile) ? std::optional(ReadCalendarFile(CalendarFileFull)) : std::nullopt;
+    const rep_CalendarFileContents* calendar = file ? &*file : nullptr;
+    Simulation.OnsetYear = YearOfSimulationOfCrop(Crop.FirstCropDay, Simulation.CultivationYear,
+                                                  CalendarOnsetSettings(calendar, 1901));
+    Onset = CalendarOnsetSettings(calendar, Simulation.OnsetYear);
 }
 
 void LoadCalendarOnset(const std::string& FileName, bool& Generated, bool& ByTemperature, int Year,

@@ -32,14 +32,36 @@ void SetCalendarToNone();
 // climate.
 rep_Onset CalendarOnsetSettings(const rep_CalendarFileContents* File, int Year);
 
+// Window (onset settings of any year) with its first day placed in Year, as CalendarOnsetSettings places
+// it: a generated onset's window moved there (kept as it is for 1901), any other fitted in the climate.
+rep_Onset OnsetWindowInYear(rep_Onset Window, int Year);
+
+// ---- The year of an onset window ----
+// A window is placed in a year by its first day; the onset it finds may lie in the next year (a window
+// from 16 December finds 7 January). Every road that places a window again after the crop moved (the
+// loader, every choice and editor exit of the main window, the project's run calendar) asks these, so a
+// window is never moved to the year of an onset it found.
+
+// The year the onset window Window (a generated onset's settings in any year) is placed in to give Day: the
+// latest year whose window starts on or before Day, when that window reaches Day; the year of Day when no
+// window reaches it or the onset is not generated.
+int OnsetWindowYear(int Day, const rep_Onset& Window);
+
+// The year of simulation of a crop that starts on FirstCropDay in its year of cultivation YearNr under a
+// calendar whose onset settings are Window: 1901 on climate data not linked to a year; in the first year of
+// cultivation the year of the onset window (OnsetWindowYear); else the year of FirstCropDay.
+int YearOfSimulationOfCrop(int FirstCropDay, int YearNr, const rep_Onset& Window);
+
 // The calendar `Name` (at `FileFull`) becomes the one in use, as a project run and a choice in the main
 // window both take it: its description, and the onset settings it gives in the year of simulation.
 // "(None)" gives no calendar. A file that cannot be read raises rt::InOutError naming it, nothing changed.
 void TakeCalendarFile(const std::string& Name, const std::string& FileFull);
 
-// The onset settings of the calendar in use, in the year of simulation: the last step after a change of
-// the year, the climate or the calendar. An unreadable calendar raises rt::InOutError, nothing changed.
-void SettleCalendarOnset();
+// The year of simulation of the crop in use (YearOfSimulationOfCrop of its first day and year of
+// cultivation under the calendar in use) and the onset settings of that calendar placed in it: the last
+// step after a change of the crop's days, the climate or the calendar. An unreadable calendar raises
+// rt::InOutError, nothing changed.
+void SettleYearAndCalendarOnset();
 
 // Reads the onset of a ".CAL" file: CalendarDescription; whether the onset is generated, and then
 // whether by a temperature criterion; for a fixed onset its day and month placed in Year as OnsetDayNr

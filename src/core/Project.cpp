@@ -530,9 +530,13 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
     const RunEntry& cal = b[EntryCalendar];
     TakeCalendarFile(cal.Name, FileInUse(cal.Name) ? cal.Full() : std::string(NoFileName));
     if (FileInUse(cal.Name)) Simulation.PeriodFollowsCrop = true;
+    // An onset window reaches the run's first day from the year it is placed in, the year before the
+    // day's own for an onset found after 31 December.
+    Simulation.OnsetYear = YearOfSimulationOfCrop(b.FirstCropDay, b.YearNr, Onset);
+    Onset = OnsetWindowInYear(Onset, Simulation.OnsetYear);
 
     LoadRunCrop(b[EntryCrop]);
-    if (noCalendar) Simulation.OnsetYear = OnsetYearOfCropStart(Crop.FirstCropDay);
+    if (noCalendar) Simulation.OnsetYear = YearOfSimulationOfCrop(Crop.FirstCropDay, b.YearNr, Onset);
 
     const RunEntry& irr = b[EntryIrrigation];
     TakeIrrigationFile(irr.Name, irr.Full());

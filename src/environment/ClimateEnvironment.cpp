@@ -83,9 +83,9 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind) {
 }
 
 void SettleYearOfSimulation() {
-    // The year the crop starts in, as a loaded run holds it, never the one of the climate before.
-    Simulation.OnsetYear = OnsetYearOfCropStart(Crop.FirstCropDay);
-    SettleCalendarOnset();
+    // The year of the crop's days, as a loaded run holds it, never the one of the climate before nor the
+    // one of an onset found past 31 December.
+    SettleYearAndCalendarOnset();
 }
 
 EnvironmentResult SettleAfterClimateChange() {
@@ -282,7 +282,8 @@ EnvironmentResult StartCropOrKeepReference(int ReferenceDay, int ReferenceLastDa
     EnvironmentResult refused = StartCropOn(c.FirstCropDay, ReferenceDay, ReferenceLastDay);
     if (!refused) return refused;
     c.FirstCropDay = ReferenceDay;
-    Simulation.OnsetYear = OnsetYearOfCropStart(ReferenceDay);
+    Simulation.OnsetYear = YearOfSimulationOfCrop(ReferenceDay, Simulation.CultivationYear, Onset);
+    Onset = OnsetWindowInYear(Onset, Simulation.OnsetYear);
     return refused;
 }
 

@@ -25,10 +25,11 @@ std::optional<ClimateSeriesKind> ClimateSeriesKindOf(const std::string& Kind);
 // when the temperatures cannot time the crop's cycle.
 [[nodiscard]] EnvironmentResult SettleAfterClimateChange();
 
-// The year of simulation the crop's first day's (1901 without climate data) and the onset settings of the
-// calendar in use in it (the default window fitted in the climate without a generated onset): the last step
-// of every change of the climate or of the crop's days, for a road that placed the crop itself. An
-// unreadable calendar raises rt::InOutError.
+// The year of simulation of the crop's first day (the year of the onset window that reaches it, the year
+// before the day's own for an onset found after 31 December; 1901 without dated climate data) and the onset
+// settings of the calendar in use in it (the default window fitted in the climate without a generated
+// onset), as the project loader gives them: the last step of every change of the climate or of the crop's
+// days, for a road that placed the crop itself. An unreadable calendar raises rt::InOutError.
 void SettleYearOfSimulation();
 
 // The series of `Kind` becomes `Name` (in DATA; the CO2 file "MaunaLoa.CO2" in SIMUL), read whole before

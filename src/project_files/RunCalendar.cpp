@@ -1,9 +1,11 @@
 #include "project_files/RunCalendar.h"
 
 #include "calendar/OnsetProcessing.h"
+#include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
+#include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -51,6 +53,26 @@ RunPeriod WithEndAfterStart(RunPeriod p) {
 void DayMonthOf(int DayNr, int& Day, int& Month) {
     int y = 0;
     DayNumberToDate(DayNr, Day, Month, y);
+}
+
+// A period worked out with its onset window in 1901 (its first day in 1902 for an onset found after
+// 31 December, its end before its first day when it crosses the end of the year) laid with that window in
+// Year: moved by whole years, its days as many (a period across the end of a leap year's February ends a
+// day earlier).
+RunPeriod LaidFrom1901(RunPeriod Period, int Year) {
+    const int years = Year - 1901;
+    if (years == 0) return Period;
+    const int length = WithEndAfterStart(Period).LastDay - Period.FirstDay;
+    Period.FirstDay = MovedByYears(Period.FirstDay, years);
+    Period.LastDay = Period.FirstDay + length;
+    return Period;
+}
+
+// The onset settings of a calendar file in any year: its window when it generates the onset.
+rep_Onset OnsetWindowOf(const std::string& CalendarFileFull) {
+    if (!FileInUse(CalendarFileFull)) return CalendarOnsetSettings(nullptr, 1901);
+    const rep_CalendarFileContents file = ReadCalendarFile(CalendarFileFull);
+    return CalendarOnsetSettings(&file, 1901);
 }
 
 // Day 1 of a run of a calendar file in Year: its fixed onset, or the day its criterion finds in its
@@ -260,7 +282,7 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
             break;
         }
         const RunPeriod worked{day1, last, forage ? yearNr : 1};
-        const RunPeriod placed = noYear ? PeriodInYear(worked, year) : worked;
+        const RunPeriod placed = noYear ? LaidFrom1901(worked, year) : worked;
         last = WithEndAfterStart(placed).LastDay;
         // Laid in a late year, a season across the year end would pass the last day a project holds.
         if (last > static_cast<int>(limits::LastProjectDay)) {
@@ -292,15 +314,21 @@ std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run) {
     s.NrRuns = 1;
     s.Crop = Run.Crop;
     s.CalendarFileFull = Run.CalendarFileFull;
-    s.Year = FileInUse(ClimFile) ? YearOf(Run.SowingDay) : 1901;
-    DayMonthOf(Run.SowingDay, s.OnsetDay, s.OnsetMonth);
     // A stand in a later year restarts as its own calendar says, whatever the lifetime of other stands.
     s.YearNrFirstRun = std::max(Run.YearNr, 1);
     s.Lifetime = s.YearNrFirstRun;
+    // The run's onset window lies in the year that reaches its sowing day, the year before for a window
+    // from December that found its onset in January.
+    const int year = s.YearNrFirstRun == 1
+                         ? OnsetWindowYear(Run.SowingDay, OnsetWindowOf(Run.CalendarFileFull))
+                         : YearOf(Run.SowingDay);
+    s.Year = FileInUse(ClimFile) ? year : 1901;
+    DayMonthOf(Run.SowingDay, s.OnsetDay, s.OnsetMonth);
     const GrowingPeriods g = ComputeGrowingPeriods(s);
     if (g.Runs.empty()) return std::nullopt;
-    // Worked out in 1901, the period of a run of another year lies in that year, as the project gives it.
-    return PeriodInYear(g.Runs.front(), YearOf(Run.SowingDay));
+    // Worked out in 1901 without a climate, the period of a run of another year lies in that year, as the
+    // project gives it.
+    return FileInUse(ClimFile) ? g.Runs.front() : LaidFrom1901(g.Runs.front(), year);
 }
 
 RunPeriod PeriodInYear(RunPeriod Period, int Year) {

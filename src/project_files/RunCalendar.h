@@ -51,8 +51,9 @@ struct GrowingPeriods {
 GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& Settings);
 
 // One run of a project whose runs differ (a rotation, a sowing-date study), worked out on its own: its own
-// crop and calendar ("(None)": it is sown on the day and month of SowingDay), in the year of SowingDay (1901
-// for a climate without years) and in its own year of cultivation.
+// crop and calendar ("(None)": it is sown on the day and month of SowingDay), with its onset window in the
+// year that reaches SowingDay (the year before it for a window from December and an onset in January; 1901
+// for a climate without years, then laid in that year) and in its own year of cultivation.
 struct OwnRunSettings {
     CropFileHeader Crop;
     std::string CalendarFileFull = NoFileName;

@@ -22,6 +22,16 @@ bool Perennial() {
     return Crop.CropKind == CropKindForage;
 }
 
+// The calendar dropped for a start given by hand: the year of simulation is the crop's first day's again,
+// not the year its onset window was placed in (the year before, for a window from December).
+// True when a calendar was in use.
+bool DropCalendar() {
+    const bool inUse = FileInUse(CalendarFile);
+    SetCalendarToNone();
+    if (inUse) SettleYearOfSimulation();
+    return inUse;
+}
+
 // The reference start day: the first day before a change, kept so that a rejected change can be undone.
 int KeepReferenceDay() {
     Simulation.CropDay1Selected = Crop.FirstCropDay;
@@ -124,7 +134,7 @@ void TMainMenu::ComboDayChange(ui::Control&) {
     CharacteristicsButton.Enabled = false;
     PathButton.Enabled = false;
     GroupBoxSelected.Visible = false;
-    SetCalendarToNone();
+    if (DropCalendar()) EditYear.SetText(rt::FormatInt(Simulation.OnsetYear, 6));
 
     const int reference = KeepReferenceDay();
     DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, Crop.FirstCropDay);
@@ -177,7 +187,7 @@ void TMainMenu::RadioCalSpecifyClick(ui::Control&) {
     CharacteristicsButton.Enabled = false;
     PathButton.Enabled = false;
     GroupBoxSelected.Visible = false;
-    SetCalendarToNone();
+    DropCalendar();
     ShowCurrentFiles();
 }
 

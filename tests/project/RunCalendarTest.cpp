@@ -1,9 +1,11 @@
 // The run calendar of a composed project against climates with a known answer.
 #include "project_files/RunCalendar.h"
 
+#include "core/CalendarReader.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,78 @@ TEST_F(RunCalendar, ARainOnsetIsFoundEachYearAndTheWindowEndStandsInWhenItIsNotM
     EXPECT_EQ(g.Runs[2].LastDay, DateToDayNumber(29, 6, 1994) + 124);
     // Asking the calendar leaves the shared onset as it was.
     EXPECT_EQ(Onset, onsetBefore);
+}
+
+// A winter of a known answer from FirstYear, Days days (365 from 1901: a typical year): 25 mm of rain on
+// 5 January (the onset the day after), and only from 8 to 20 January minima of 8 °C (else -5 °C: three
+// such days end on 10 January).
+void WriteWinter(test::ProgramFolder& Folder, const std::string& Name, int FirstYear, int Days) {
+    std::vector<std::string> rain, temperature;
+    for (int i = 0; i < Days; ++i) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DateToDayNumber(1, 1, FirstYear) + i, d, m, y);
+        rain.push_back(m == 1 && d == 5 ? "      25.0" : "       0.0");
+        temperature.push_back(m == 1 && d >= 8 && d <= 20 ? "       8.0      18.0" : "      -5.0       0.0");
+    }
+    Folder.Write("DATA/" + Name + ".PLU", test::SeriesText("Winter rain", 1, 1, 1, FirstYear, rain));
+    Folder.Write("DATA/" + Name + ".Tnx",
+                 test::SeriesText("Winter temperature", 1, 1, 1, FirstYear, temperature));
+    Folder.Write("DATA/" + Name + ".ETo",
+                 test::SeriesText("Winter ETo", 1, 1, 1, FirstYear, Days, "       1.0"));
+    Folder.Write("DATA/" + Name + ".CLI", "Winter\n 7.1 : version\n" + Name + ".Tnx\n" + Name + ".ETo\n" +
+                                              Name + ".PLU\nMaunaLoa.CO2\n");
+}
+
+// An onset window that starts in November or December and finds its onset in January lies in the year its
+// first day is placed in: successive runs lie in successive winters, on a station's years as on a typical
+// year's, and a run worked out again from its own first day (as the project windows do) is the same run,
+// never one a year later.
+TEST_F(RunCalendar, AnOnsetWindowOverTheYearEndKeepsTheYearOfItsFirstDay) {
+    WriteWinter(folder, "Station", 1992, DateToDayNumber(31, 12, 1995) - DateToDayNumber(1, 1, 1992) + 1);
+    WriteWinter(folder, "Typical", 1901, 365);
+    folder.Write("DATA/Rain16Dec.CAL",
+                 test::GeneratedCalendarText("20 mm from 16 December", 350, 60, 1, "20"));
+    folder.Write("DATA/Rain20Nov.CAL",
+                 test::GeneratedCalendarText("20 mm from 20 November", 324, 60, 1, "20"));
+    folder.Write("DATA/Warm1Dec.CAL",
+                 test::GeneratedCalendarText("3 days of 5 degC from 1 December", 335, 60, 11, "5.0", 3));
+    struct Case {
+        const char* Calendar;
+        int OnsetDay; // in January
+    };
+    const Case calendars[] = {{"Rain16Dec.CAL", 6}, {"Rain20Nov.CAL", 6}, {"Warm1Dec.CAL", 11}};
+    struct Climate {
+        const char* Name;
+        int FirstYear;
+    };
+    const Climate climates[] = {{"Station.CLI", 1992}, {"Typical.CLI", 1901}};
+    for (const Climate& climate : climates)
+        for (const Case& c : calendars) {
+            SCOPED_TRACE(std::string(climate.Name) + ", " + c.Calendar);
+            UseClimate(climate.Name);
+            GrowingSettings s = Generic();
+            s.ProjectType = ProjectTypeSuccessiveYears;
+            s.NrRuns = 3;
+            s.Year = climate.FirstYear;
+            s.CalendarFileFull = DataPath + c.Calendar;
+            const GrowingPeriods g = ComputeGrowingPeriods(s);
+            ASSERT_EQ(g.Runs.size(), 3u);
+            const rep_CalendarFileContents file = ReadCalendarFile(s.CalendarFileFull);
+            const rep_Onset window = CalendarOnsetSettings(&file, 1901);
+            for (int r = 0; r < 3; ++r) {
+                SCOPED_TRACE("run " + std::to_string(r + 1));
+                const int year = climate.FirstYear + r;
+                EXPECT_EQ(g.Runs[r].FirstDay, DateToDayNumber(c.OnsetDay, 1, year + 1));
+                // Worked out in 1901, a first run's end past 31 December is written as a day of 1901.
+                const int last = g.Runs[r].LastDay < g.Runs[r].FirstDay ? MovedByYears(g.Runs[r].LastDay, 1)
+                                                                        : g.Runs[r].LastDay;
+                EXPECT_EQ(last, g.Runs[r].FirstDay + 124);
+                EXPECT_EQ(OnsetWindowYear(g.Runs[r].FirstDay, window), year);
+                EXPECT_EQ(ComputeOwnGrowingPeriod({s.Crop, s.CalendarFileFull, g.Runs[r].FirstDay, 1}),
+                          std::optional<RunPeriod>(g.Runs[r]))
+                    << "worked out again from its own first day";
+            }
+        }
 }
 
 TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {

@@ -4,6 +4,7 @@
 // period was set, a climate of rain only under a degree-day crop, a year past the climate typed in a crop
 // editor.
 #include "calendar/CalendarFile.h"
+#include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/CropFile.h"
@@ -51,6 +52,13 @@ public:
         if (!m->EditYear.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
         test::TypeOver(m->EditYear, year);
         ASSERT_TRUE(m->EditYear.Leave());
+    }
+    // The calendar in use opened in its editor from the main window's panel, and left by `exit`.
+    void LeaveCalendarEditor(ui::Button TCalendarForm::*exit) {
+        user.OnModal("CalendarForm",
+                     [exit](ui::Form& f) { ASSERT_TRUE((static_cast<TCalendarForm&>(f).*exit).Click()); });
+        if (!m->CharacteristicsButton.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+        ASSERT_TRUE(m->CharacteristicsButton.Click());
     }
     // In the climate window from the main window's panel, the series `name` chosen again on its page, and
     // Main Menu.
@@ -128,6 +136,76 @@ TEST_F(ChoiceOrder, AnOnsetWindowPastTheEndOfTheSeasonIsRefusedWhateverTheClimat
                     EXPECT_GT(SeasonDays(), 200);
                     EXPECT_TRUE(AsTheLoaderGivesIt());
                 }
+}
+
+// A calendar whose onset window starts in December finds the crop's first day in January of the next year.
+// The window stays in the year of its first day on every road: the calendar chosen after the crop or before
+// it, chosen again, its editor left by Cancel or by Main Menu without a change, opened again and again; each
+// leaves the crop's days where the first choice put them, and the state the loader gives for the files.
+TEST_F(ChoiceOrder, AnOnsetWindowFromDecemberKeepsItsYearOnEveryRoad) {
+    folder.Write("DATA/RainDec.CAL", test::GeneratedCalendarText("30 mm from 16 December", 350, 60, 1, "30"));
+    folder.Write("DATA/WarmDec.CAL",
+                 test::GeneratedCalendarText("3 days of 4 degC from 26 December", 360, 60, 11, "4.0", 3));
+    const SharedStateSnapshot start;
+    for (const std::string climate : {"Wageningen.CLI", "Typical.CLI"})
+        for (const std::string calendar : {"RainDec.CAL", "WarmDec.CAL"}) {
+            SCOPED_TRACE(climate + ", " + calendar);
+            start.Restore();
+            StartAfresh();
+            Choose(m->ClimateButton, climate);
+            Choose(m->CropButton, "Generic.CRO");
+            ChooseCalendar(calendar);
+            if (HasFatalFailure()) return;
+            ASSERT_EQ(CalendarFile, calendar);
+            const int windowYear = climate == "Typical.CLI" ? 1901 : 1992;
+            EXPECT_EQ(Simulation.OnsetYear, windowYear);
+            EXPECT_EQ(YearOfDay(Crop.FirstCropDay), windowYear + 1) << "an onset after 31 December";
+            if (climate == "Wageningen.CLI" && calendar == "RainDec.CAL")
+                EXPECT_EQ(Crop.FirstCropDay, test::Day(7, 1, 1993));
+            EXPECT_TRUE(AsTheLoaderGivesIt());
+            const SharedStateSnapshot chosen;
+            const struct {
+                const char* Road;
+                std::function<void(ChoiceOrder&)> Steps;
+            } roads[] = {
+                {"chosen again", [&calendar](ChoiceOrder& t) { t.ChooseCalendar(calendar); }},
+                {"editor, Cancel",
+                 [](ChoiceOrder& t) { t.LeaveCalendarEditor(&TCalendarForm::BitBtnCancel); }},
+                {"editor, Main Menu",
+                 [](ChoiceOrder& t) { t.LeaveCalendarEditor(&TCalendarForm::MainButton); }},
+                {"editor, Cancel three times",
+                 [](ChoiceOrder& t) {
+                     for (int i = 0; i < 3; ++i)
+                         t.LeaveCalendarEditor(&TCalendarForm::BitBtnCancel);
+                 }},
+                {"calendar, then crop",
+                 [&](ChoiceOrder& t) {
+                     start.Restore();
+                     t.StartAfresh();
+                     t.Choose(t.m->ClimateButton, climate);
+                     t.ChooseCalendar(calendar);
+                     t.Choose(t.m->CropButton, "Generic.CRO");
+                 }},
+            };
+            for (const auto& r : roads) {
+                SCOPED_TRACE(r.Road);
+                chosen.Restore();
+                r.Steps(*this);
+                if (HasFatalFailure()) return;
+                EXPECT_EQ(Crop.FirstCropDay, chosen.Model().Crop.FirstCropDay);
+                EXPECT_EQ(Crop.LastCropDay, chosen.Model().Crop.LastCropDay);
+                EXPECT_TRUE(test::StatesEqual(chosen, SharedStateSnapshot()));
+                EXPECT_TRUE(AsTheLoaderGivesIt());
+            }
+            // Dropped for a start given by hand, the calendar leaves the crop on its day, in that day's year.
+            chosen.Restore();
+            if (!m->RadioCalSpecify.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+            ASSERT_TRUE(m->RadioCalSpecify.Click());
+            EXPECT_EQ(CalendarFile, "(None)");
+            EXPECT_EQ(Crop.FirstCropDay, chosen.Model().Crop.FirstCropDay);
+            EXPECT_EQ(Simulation.OnsetYear, climate == "Typical.CLI" ? 1901 : windowYear + 1);
+            EXPECT_TRUE(AsTheLoaderGivesIt());
+        }
 }
 
 // A degree-day meadow put in 1993 stays there, its stages timed from that year's temperatures, when the

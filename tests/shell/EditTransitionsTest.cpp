@@ -13,6 +13,7 @@
 #include "core/SeriesReaders.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_perennial/windows/CropPerennial.h"
+#include "dialogs/SaveAsDialog.h"
 #include "environment/ClimateEnvironment.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -866,6 +867,51 @@ TEST_F(EditTransitions, EveryFileChangedOnDiskIsWhatRuns) {
         if (row.edit(shipped).rfind("Edited by hand", 0) != 0)
             EXPECT_FALSE(test::SameSeasonSums(ran, before)) << "the hand edit changes the season";
         folder.Write(path, shipped);
+    }
+}
+
+// A copy an editor saved under a new name and then edited by hand (a later sowing, a denser canopy) is a file
+// in use like any other: the Run reads it again, and its season is the one the edit gives.
+TEST_F(EditTransitions, ACopySavedAsAndEditedOnDiskIsWhatRuns) {
+    const struct {
+        const char* file;
+        ui::Button TMainMenu::*kind;
+        const char* editor;
+        ui::Button& (*saveAs)(ui::Form&);
+        std::string (*edit)(const std::string& saved);
+    } rows[] = {
+        {"May.CAL", &TMainMenu::CallendarButton, "CalendarForm", &ButtonOf<&TCalendarForm::BitBtnSaveAs>,
+         [](const std::string& f) { return Replaced(f, "135    : Day-number", "165    : Day-number"); }},
+        {"Generic.CRO", &TMainMenu::CropButton, "CropNewMenu", &ButtonOf<&TCropNewMenu::SaveAsButton>,
+         [](const std::string& f) { return WithCCx(f, "0.95"); }},
+    };
+    folder.Write("DATA/May.CAL", MayCalendar);
+    const SharedStateSnapshot start;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        start.Restore();
+        const std::string extension = std::string(row.file).substr(std::string(row.file).find('.'));
+        const std::string copy = "DATA/Copy" + extension;
+        if (folder.Exists(copy)) folder.Remove(copy);
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        Choose(m->*row.kind, row.file);
+        user.OnModal(row.editor, [&](ui::Form& f) {
+            user.OnModal("CopyMenu", [](ui::Form& c) {
+                auto& d = static_cast<TCopyMenu&>(c);
+                test::TypeOver(d.EditNewName, "Copy");
+                ASSERT_TRUE(d.CopyButton.Click());
+            });
+            ASSERT_TRUE(row.saveAs(f).Click());
+        });
+        OpenEditor(Road::Panel, m->*row.kind, row.file);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(row.kind == &TMainMenu::CallendarButton ? CalendarFile : CropFile, "Copy" + extension);
+        const rep_SeasonTotals saved = test::SeasonFromHere();
+        folder.Write(copy, row.edit(folder.Read(copy)));
+        const rep_SeasonTotals ran = RunFromTheMainWindow(user);
+        Check("run");
+        EXPECT_TRUE(test::SameSeasonSums(ran, test::SeasonFromHere())) << "the season the run window ran";
+        EXPECT_FALSE(test::SameSeasonSums(ran, saved)) << "the hand edit of the copy changes the season";
     }
 }
 

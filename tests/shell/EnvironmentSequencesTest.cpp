@@ -1170,6 +1170,9 @@ public:
                      test::GeneratedCalendarText("30 mm from 1 December", 335, 60, 1, "30"));
         folder.Write("DATA/Winter.CAL",
                      test::GeneratedCalendarText("a mild day from 15 November", 319, 75, 12, "5.0", 1));
+        // A window from 26 December whose onset lies in January of the next year.
+        folder.Write("DATA/NewYear.CAL",
+                     test::GeneratedCalendarText("40 mm from 26 December", 360, 60, 1, "40"));
         test::WriteTypicalYearClimate(folder, "Typical");
         const SharedStateSnapshot before;
         ReadCropFile(DataPath + "GenericGDD.CRO");
@@ -1302,7 +1305,7 @@ std::string YearTyped(C& t) {
     return year;
 }
 std::string OnsetCalendar(C& t) {
-    const std::string names[] = {"Rains.CAL", "Warm.CAL",     "Rains.CAL",  "Warm.CAL",
+    const std::string names[] = {"Rains.CAL", "Warm.CAL",     "Rains.CAL",  "NewYear.CAL",
                                  "May.CAL",   "December.CAL", "Winter.CAL", "(None)"};
     const std::string name = names[t.Draw(static_cast<int>(std::size(names)))];
     // The calendar panel may be open already: its button would close it.

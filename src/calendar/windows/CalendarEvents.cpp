@@ -7,6 +7,7 @@
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/Global.h"
+#include "core/InitialConditions.h"
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
@@ -103,11 +104,10 @@ void TCalendarForm::FormActivate(ui::Control&) {
     GroupBoxMessageTemp.Visible = false;
     ShowSaveButtons();
 
+    // The year the window in force was placed in, which the main window settles on every road; never the
+    // year of the onset it found, which for a window from December is the next one.
     year_ = Simulation.OnsetYear;
-    if (year_ < 1901) {
-        int d = 0, m = 0;
-        DayNumberToDate(Crop.FirstCropDay, d, m, year_);
-    }
+    if (year_ < 1901) year_ = OnsetWindowYear(Crop.FirstCropDay, Onset);
     const bool climate = Climate.DescribeClimateForCalendar(year_);
     ShowClimatePeriod();
     RangeRainOnset.Enabled = climate;
@@ -846,6 +846,9 @@ bool TCalendarForm::OfferSaveAs(const std::string& Description) {
     return SaveAsTaken(CalendarFile, "CAL", Description, [this] {
         CalendarDescriptionEdit.SetText(CalendarDescription);
         SaveCalendar(CalendarFileFull);
+        // The copy is taken as choosing it takes a calendar: from then on it is a file in use like any
+        // other, and an edit of it by hand is read again before a run.
+        TakeCalendarFile(CalendarFile, CalendarFileFull);
         return true;
     });
 }

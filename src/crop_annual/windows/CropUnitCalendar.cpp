@@ -275,13 +275,14 @@ void TCropNewMenu::FirstDayChange(ui::Control& sender) {
 }
 
 // With a calendar file that generates the onset, the first day is the onset its criterion finds in the
-// year of the day; a degree-day crop's days follow from its degree-days counted from that day; a day whose
-// cycle the temperature data do not hold is refused and the previous one shown again.
+// window that reaches the day; a degree-day crop's days follow from its degree-days counted from that day; a
+// day whose cycle the temperature data do not hold is refused and the previous one shown again.
 void TCropNewMenu::ApplyCropStartDay(int day) {
     std::string message, dayText;
     if (onsetGenerated_) {
-        int d, m, y;
-        DayNumberToDate(day, d, m, y);
+        // The window is searched in the year that reaches the day shown (the year before it, for a window
+        // from December whose onset lies in January), never in the year of that onset.
+        const int y = OnsetWindowYear(day, Onset);
         // The search reports through the onset window in force, which stays the environment's until the
         // crop is taken (an editor left by Cancel searched for nothing).
         const rep_Onset inForce = Onset;

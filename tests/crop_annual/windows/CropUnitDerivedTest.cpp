@@ -19,6 +19,7 @@
 #include "runtime/Numbers.h"
 #include "support/CropEditing.h"
 #include "support/CurrentCrop.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -346,6 +347,35 @@ TEST_F(CropEditorDerived, ANewBaseTemperatureMovesAnOnsetFoundByTemperature) {
         rep_Crop expected = m.Work.c;
         ConvertCropStagesGDDToDays(later, expected, converted);
         EXPECT_EQ(m.Work.c.DaysToMaturity, expected.DaysToMaturity) << "the days counted from the new onset";
+    });
+    CalendarFile = "(None)";
+}
+
+// Under a calendar whose window from 26 December finds the onset in January, a year typed in the editor is
+// searched in the window that reaches that January, the one of the December before: the crop starts on the
+// onset of that winter, not of the next.
+TEST_F(CropEditorDerived, AYearTypedUnderAWindowFromDecemberSearchesTheWinterItLiesIn) {
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    folder.Write("DATA/NewYear.CAL", test::GeneratedCalendarText("40 mm from 26 December", 360, 60, 1, "40"));
+    LoadCrop(true);
+    CalendarFile = "NewYear.CAL";
+    CalendarFileFull = DataPath + CalendarFile;
+    std::string message, dayText;
+    int winter93 = 0;
+    DetermineOnsetDay(CalendarFileFull, 1992, winter93, message, dayText, Crop.Tbase, Crop.Tupper);
+    int d = 0, mo = 0, y = 0;
+    DayNumberToDate(winter93, d, mo, y);
+    ASSERT_EQ(y, 1993) << "an onset after 31 December";
+    // A crop on the same day and month in another winter.
+    Crop.FirstCropDay = DateToDayNumber(d, mo, 1996);
+    Simulation.OnsetYear = 1995;
+    test::EditCrop(user, *CropNewMenu, [&](TCropNewMenu& m) {
+        test::ShowSheetsOf(m.EditYear);
+        test::TypeOver(m.EditYear, "1993");
+        m.EditYear.Leave();
+        EXPECT_EQ(m.Work.SowingDay, winter93);
     });
     CalendarFile = "(None)";
 }
