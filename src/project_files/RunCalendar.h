@@ -127,9 +127,12 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 // starts, or a simulation period that does not start after the one of the run before. The text names the
 // runs in the current language; empty when the order is sound. Run i (from 0) may share the season of
 // the run before when SharesSeason[i] is set: a study of sowing dates or treatments in one year, as
-// written.
+// written. The advice is what parts the runs: linking them, or, where their growing periods overlap or run i
+// lies on another climate than the run before (OtherClimateThanRunBefore[i]), an earlier season of the run
+// before.
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
-                            const std::vector<bool>& SharesSeason = {});
+                            const std::vector<bool>& SharesSeason = {},
+                            const std::vector<bool>& OtherClimateThanRunBefore = {});
 
 // ---- Each run on its own climate ----
 // A project's runs may name climates of their own (a typical year beside a station's years, two stations
@@ -191,7 +194,9 @@ int StartAfter(const RunPeriod& Before, const RunPeriod& Growing, const Simulati
 std::optional<RunPeriod> PatternOfHeldRuns(const std::vector<HeldRun>& Held, const RunPeriod& Growing,
                                            const RunClimate& Climate);
 // Each run held keeps the simulation period it was written with around its growing period (a month before
-// sowing, a fallow after harvest), within the days of its own climate.
+// sowing, a fallow after harvest), within the days of its own climate. A start before sowing or an end after
+// maturity that still holds the growing period keeps its date (a run simulated over its whole year stays on
+// it when its sowing moves within the year).
 void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                               std::vector<RunPeriod>& Sim);
 // The simulation periods Sim that the choices give every run, brought back to the runs the choices were

@@ -829,16 +829,28 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
     // The climate in use chosen again changes nothing: not its series, not the onset, not the runs.
     if (climate && name == ClimFile && full == rt::Trim(ClimFileFull)) return;
     if (climate) {
+        const bool ownRuns = OwnRuns();
+        const SharedStateSnapshot beforeClimate;
         ClimFile = name;
         ClimFileFull = full;
         ClimDescription = s.LabelDescription.Caption();
-        // A project of one crop fills the new climate with runs; runs of their own stay as many.
-        if (!SingleRunProject && (!OwnRuns() || !FileInUse(ClimFile))) {
-            NrRuns = FileInUse(ClimFile) ? 120 : 1;
+        LoadClimateForProject();
+        if (const std::string gap = RunLeftOutByClimate(ownRuns); !gap.empty()) {
+            // Nothing of the choice is kept: the runs are as they were before it.
+            beforeClimate.Restore();
+            ui::ShowMessage(gap);
+            return;
+        }
+        // A project of one crop fills a new dated climate with runs, as many as it holds; a climate without
+        // years holds any number of them, and the project keeps its own. Runs of their own stay as many.
+        if (!SingleRunProject && (!ownRuns || !FileInUse(ClimFile))) {
+            if (!FileInUse(ClimFile))
+                NrRuns = 1;
+            else if (!ClimateWithoutYears())
+                NrRuns = 120;
             runsTyped_ = 0;
         }
         EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
-        LoadClimateForProject();
         DeriveOnsetFromClimate();
     } else if (calendar) {
         NewCalendarFile = name;
@@ -855,6 +867,44 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
     }
     ShowExchangeFiles();
     MarkGrowingPeriodChanged();
+}
+
+// A dated climate chosen for every run of runs of their own leaves out a run that lies outside its days
+// while a later run lies within them: the runs after the first left out would be dropped though the
+// climate holds some of them. The refusal names that run, its growing period and the climate's days, in
+// the current language; empty when no run is left out so (runs left out at the end are cut, and said so,
+// as with a climate of fewer years).
+std::string TUpdateCCCform::RunLeftOutByClimate(bool OwnRunsBefore) const {
+    if (SingleRunProject || !OwnRunsBefore || !FileInUse(ClimFile) || ClimateWithoutYears()) return {};
+    const RunClimate chosen = ClimateInUse();
+    if (!chosen.DataSet) return {};
+    const auto within = [&chosen](const RunDayNumbers& r) {
+        return r.FirstCropDay >= chosen.FirstDay && r.LastCropDay <= chosen.LastDay;
+    };
+    const size_t runs = std::min(runsAtOpening_.size(), static_cast<size_t>(std::max(NrRuns, 0)));
+    // Run 1 is laid on the climate from its day and month: only the runs after it keep their years.
+    for (size_t i = 1; i < runs; ++i) {
+        if (within(runsAtOpening_[i])) continue;
+        if (std::none_of(runsAtOpening_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                         runsAtOpening_.begin() + static_cast<std::ptrdiff_t>(runs), within))
+            return {};
+        const RunDayNumbers& r = runsAtOpening_[i];
+        const bool fr = Language == 1;
+        const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
+        const std::string run = std::to_string(i + 1);
+        return fr ? "Le climat " + ClimFile +
+                        " ne peut pas être pris pour toutes les simulations : la période de "
+                        "croissance de la simulation " +
+                        run + " (" + date(r.FirstCropDay) + " - " + date(r.LastCropDay) +
+                        ") est en dehors de ses données (" + date(chosen.FirstDay) + " - " +
+                        date(chosen.LastDay) +
+                        "), alors que des simulations suivantes s'y trouvent.\rRien n'a été modifié."
+                  : "The climate " + ClimFile + " cannot be taken for every run: the growing period of run " +
+                        run + " (" + date(r.FirstCropDay) + " - " + date(r.LastCropDay) +
+                        ") lies outside its data (" + date(chosen.FirstDay) + " - " + date(chosen.LastDay) +
+                        "), while later runs lie within them.\rNothing was changed.";
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------------------------------------- Onset
@@ -1300,14 +1350,20 @@ bool TUpdateCCCform::Leave(bool Save) {
         // Runs that shared one season as the project was written (a study of sowing dates or treatments in
         // one year) may go on sharing it.
         std::vector<ComposedRunPeriods> order;
-        std::vector<bool> sharesSeason;
+        std::vector<bool> sharesSeason, otherClimate;
+        const std::vector<HeldRun> held = HeldRuns();
+        const RunClimate added = AddedRunsClimate();
+        const auto climateOf = [&](size_t i) {
+            return i < held.size() ? held[i].Climate.FileFull : added.FileFull;
+        };
         for (const RunDayNumbers& d : GridDayNumbers()) {
             const size_t i = order.size();
             order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});
             sharesSeason.push_back(i > 0 && i < runsAtOpening_.size() &&
                                    runsAtOpening_[i].FirstSimDay <= runsAtOpening_[i - 1].LastSimDay);
+            otherClimate.push_back(i > 0 && !SameClimateFile(climateOf(i), climateOf(i - 1)));
         }
-        const std::string problem = RunOrderProblem(order, sharesSeason);
+        const std::string problem = RunOrderProblem(order, sharesSeason, otherClimate);
         if (!problem.empty()) {
             ui::ShowMessage(problem);
             return false;
