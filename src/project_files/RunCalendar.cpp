@@ -96,7 +96,11 @@ DayRange RunClimateDays(RunPeriod Crop, const RunClimate& Climate) {
     if (!Climate.InUse) return {std::min(Crop.FirstDay, 1) - MaxDayNumber, MaxDayNumber};
     if (!Climate.WithoutYears) return {Climate.FirstDay, Climate.LastDay};
     const int year = YearOf(Crop.FirstDay);
-    return {DateToDayNumber(1, 1, year), std::max(DateToDayNumber(31, 12, year), Crop.LastDay)};
+    const int first = DateToDayNumber(1, 1, year), last = DateToDayNumber(31, 12, year);
+    // A crop that crosses the end of its year (a winter crop) may be followed after maturity as on a station,
+    // for no longer than a year besides its cycle.
+    if (Crop.LastDay > last) return {first, first + 365 + (Crop.LastDay - Crop.FirstDay)};
+    return {first, last};
 }
 
 RunClimate ClimateInUse() {
@@ -171,7 +175,12 @@ int SimulationStartOnDate(int Day, int Month, RunPeriod Crop) {
 
 int SimulationEndOnDate(int Day, int Month, RunPeriod Crop) {
     Crop = WithEndAfterStart(Crop);
-    return std::max(DateWithinMonth(Day, Month, YearOf(Crop.FirstDay)), Crop.LastDay);
+    // The first such date from the crop's first year on that is not before maturity: a winter crop's end
+    // after maturity lies in the year it matures.
+    for (int year = YearOf(Crop.FirstDay); year <= YearOf(Crop.LastDay); ++year)
+        if (const int day = DateWithinMonth(Day, Month, year); day >= Crop.LastDay)
+            return std::min(day, std::max(RunClimateDays(Crop).Last, Crop.LastDay));
+    return Crop.LastDay;
 }
 
 void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& LastDay) {

@@ -74,8 +74,9 @@ RunPeriod PeriodInYear(RunPeriod Period, int Year);
 bool ClimateWithoutYears();
 
 // The days a run's simulation may cover around its growing period Crop: on a dated climate the days of
-// the climate; on a climate without years the year of the crop's first day, on to the crop's end when
-// the crop crosses the end of that year; without a climate file, any day. Crop's end may lie before
+// the climate; on a climate without years the year of the crop's first day, and when the crop crosses the
+// end of that year, on for its cycle into the next (a year and the crop's cycle from that year's first day);
+// without a climate file, any day. Crop's end may lie before
 // its first day (a period worked out in 1901 that crosses the end of the year).
 struct DayRange {
     int First = 0;
@@ -92,9 +93,9 @@ bool SimulationPeriodFits(const RunPeriod& Sim, const RunPeriod& Crop);
 RunPeriod SimulationMovedWithCrop(RunPeriod Sim, RunPeriod& Crop, int Years);
 
 // A start or end of a run's simulation chosen as a day and month on a climate without years (no year
-// to type): the date in the year of the crop's first day, held to the growing period (a start never
-// after the crop's first day, an end never before its last day). A day past the end of the month is
-// the month's last day.
+// to type): the start in the year of the crop's first day, never after it; the end on the first such date
+// that is not before the crop's last day, in the crop's first year or the year it matures (within
+// RunClimateDays), else at maturity. A day past the end of the month is the month's last day.
 int SimulationStartOnDate(int Day, int Month, RunPeriod Crop);
 int SimulationEndOnDate(int Day, int Month, RunPeriod Crop);
 // A date chosen in day and month lists: a day past the end of its month (31 November) is the month's

@@ -176,6 +176,32 @@ TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {
 // its own climate, which leaves the climate in use as it was; a crop chosen for every run gives it that
 // crop's cycle in its own year; a choice for the next runs does not lay it after the station's run, while a
 // run linked to the run before follows its end.
+// An end of the simulation chosen as a day and month on a typical year: in the crop's year, or for a winter
+// crop in the year it matures; never before maturity, and no longer than a year besides the crop's cycle.
+TEST_F(RunCalendar, AnEndOnADateOfATypicalYearFollowsTheCropIntoTheYearItMatures) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    UseClimate("MeanYear.CLI");
+    const RunPeriod winter = {DateToDayNumber(1, 10, 1901), DateToDayNumber(28, 5, 1902)};
+    const RunPeriod summer = {DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901)};
+    const struct {
+        RunPeriod crop;
+        int day, month, expected;
+    } cases[] = {
+        {winter, 27, 6, DateToDayNumber(27, 6, 1902)},
+        {winter, 15, 5, winter.LastDay},
+        {winter, 31, 12, DateToDayNumber(1, 1, 1902) + (winter.LastDay - winter.FirstDay)},
+        {summer, 30, 9, DateToDayNumber(30, 9, 1901)},
+        {summer, 1, 6, summer.LastDay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + " after a crop ending on day " +
+                     std::to_string(c.crop.LastDay));
+        const int end = SimulationEndOnDate(c.day, c.month, c.crop);
+        EXPECT_EQ(end, c.expected);
+        EXPECT_TRUE(SimulationPeriodFits({c.crop.FirstDay, end}, c.crop));
+    }
+}
+
 TEST_F(RunCalendar, EachRunIsWorkedOutOnTheClimateItNames) {
     test::WriteTypicalYearClimate(folder, "MeanYear");
     UseClimate("Wageningen.CLI");
