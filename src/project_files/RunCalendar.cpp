@@ -689,3 +689,74 @@ void LoadProjectClimate() {
     LoadCO2Description(CO2FileFull, CO2Description);
     CombineClimateRecords();
 }
+
+// ---- The runs of a project under revision as the exchange window opens them ----
+
+StandLifetime LifetimeOfRuns(const std::vector<RunDayNumbers>& Runs) {
+    StandLifetime s;
+    if (Runs.empty()) return s;
+    s.Lifetime = std::max(1, Runs.front().YearNr);
+    for (size_t r = 1; r < Runs.size() && !s.Restart; ++r) {
+        if (Runs[r].YearNr > s.Lifetime)
+            s.Lifetime = Runs[r].YearNr;
+        else if (Runs[r].YearNr < s.Lifetime)
+            s.Restart = true;
+    }
+    return s;
+}
+
+RunsAtOpening ReadRunsAtOpening(const std::vector<HeldRunFiles>& Files,
+                                const std::vector<RunDayNumbers>& Days, bool OnOwnClimates, bool Forage,
+                                const std::function<std::vector<RunPeriod>(int& Asked)>& Composed) {
+    RunsAtOpening a;
+    const size_t runs = Days.size();
+    if (runs < 2 || Files.size() < runs) return a;
+    for (size_t i = 0; i < runs; ++i) {
+        const HeldRunFiles& f = Files[i];
+        const RunDayNumbers& own = Days[i];
+        std::optional<CropFileHeader> header;
+        bool derived = false;
+        // A crop or calendar that cannot be read leaves the run's days as they are; loading the run, or
+        // working the periods out when asked, says why.
+        try {
+            if (FileInUse(f.CropFile)) {
+                CropFileHeader h;
+                ReadCropFileHeader(f.CropFileFull, h);
+                header = h;
+                const OnRunClimate on(f.ClimateFileFull);
+                const std::optional<RunPeriod> p =
+                    ComputeOwnGrowingPeriod({h, f.CalendarFileFull, own.FirstCropDay, own.YearNr});
+                derived = p && p->FirstDay == own.FirstCropDay && p->LastDay == own.LastCropDay;
+            }
+        } catch (const rt::InOutError&) {
+            derived = false;
+        }
+        a.Crops.push_back(header);
+        a.Derived.push_back(derived);
+        if (f.CropFileFull != Files[0].CropFileFull || f.CalendarFileFull != Files[0].CalendarFileFull)
+            a.Differ = true;
+    }
+    // Runs on climates of their own are worked out each on its own, never laid over run 1's years.
+    if (a.Differ || OnOwnClimates) {
+        a.Differ = true;
+        return a;
+    }
+    int asked = 0;
+    std::vector<RunPeriod> composed;
+    try {
+        composed = Composed(asked);
+    } catch (const rt::InOutError&) {
+        return a; // one crop and one calendar that cannot be read: the runs are worked out as one project
+    }
+    if (composed.size() < runs) {
+        a.Differ = true;
+        return a;
+    }
+    for (size_t i = 0; i < runs && !a.Differ; ++i) {
+        const RunPeriod& p = composed[i];
+        const RunDayNumbers& own = Days[i];
+        a.Differ = p.FirstDay != own.FirstCropDay || p.LastDay != own.LastCropDay ||
+                   (Forage && p.YearNr != own.YearNr);
+    }
+    return a;
+}

@@ -14,6 +14,7 @@
 #include "project_files/ProjectWorkFiles.h"
 #include "project_files/ProjectWriter.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -246,3 +247,36 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
 // The climate the runs of a project are composed on: the series of the current climate file, or for each
 // missing series the text and the any-date record the program runs with, and the combined record.
 void LoadProjectClimate();
+
+// ---- The runs of a project under revision as the exchange window opens them ----
+// What the window reads of the runs held before any change: the values its period grids are drawn from and
+// its choices are worked on.
+
+// The lifetime of a forage stand laid over the runs in successive years: the highest year of cultivation
+// before the first fall back to an earlier one (Restart then set), at least run 1's year.
+struct StandLifetime {
+    int Lifetime = 1;
+    bool Restart = false;
+    bool operator==(const StandLifetime&) const = default;
+};
+StandLifetime LifetimeOfRuns(const std::vector<RunDayNumbers>& Runs);
+
+// The files a run held names that decide its growing period.
+struct HeldRunFiles {
+    std::string CropFile, CropFileFull, CalendarFileFull;
+    std::string ClimateFileFull; // the climate the run is worked out on
+};
+// What the runs held say of themselves: each run's crop header (none when its file cannot be read), whether
+// its days are those its crop and calendar give on its climate, and whether the runs differ from one crop,
+// calendar and onset laid over successive years: other crops or calendars than run 1's, climates of their
+// own (OnOwnClimates), or days other than Composed gives (Composed(Asked) lays the window's crop over the
+// runs; a crop or calendar it cannot read, rt::InOutError, is no difference). Fewer than two runs, or fewer
+// files than days, differ in nothing.
+struct RunsAtOpening {
+    std::vector<std::optional<CropFileHeader>> Crops;
+    std::vector<bool> Derived;
+    bool Differ = false;
+};
+RunsAtOpening ReadRunsAtOpening(const std::vector<HeldRunFiles>& Files,
+                                const std::vector<RunDayNumbers>& Days, bool OnOwnClimates, bool Forage,
+                                const std::function<std::vector<RunPeriod>(int& Asked)>& Composed);

@@ -5,6 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "runtime/InOutError.h"
 #include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/TypicalYear.h"
@@ -200,6 +201,59 @@ TEST_F(RunCalendar, AnEndOnADateOfATypicalYearFollowsTheCropIntoTheYearItMatures
         EXPECT_EQ(end, c.expected);
         EXPECT_TRUE(SimulationPeriodFits({c.crop.FirstDay, end}, c.crop));
     }
+}
+
+// The runs held as the exchange window opens them: a forage stand's lifetime over its years, and whether the
+// runs are one crop laid over successive years or runs of their own.
+TEST_F(RunCalendar, TheRunsHeldSayWhetherTheyAreOneCropOverTheYears) {
+    const auto years = [](std::initializer_list<int> YearNrs) {
+        std::vector<RunDayNumbers> runs;
+        for (int y : YearNrs)
+            runs.push_back({y, 0, 0, 0, 0});
+        return runs;
+    };
+    EXPECT_EQ(LifetimeOfRuns(years({2, 3, 4})), (StandLifetime{4, false}));
+    EXPECT_EQ(LifetimeOfRuns(years({1, 2, 1, 3})), (StandLifetime{2, true})) << "the first fall back ends it";
+    EXPECT_EQ(LifetimeOfRuns(years({3})), (StandLifetime{3, false}));
+
+    UseClimate("Wageningen.CLI");
+    const int may92 = DateToDayNumber(1, 5, 1992), may93 = DateToDayNumber(1, 5, 1993);
+    const std::vector<RunDayNumbers> days = {{1, may92, may92 + 124, may92, may92 + 124},
+                                             {1, may93, may93 + 124, may93, may93 + 124}};
+    const HeldRunFiles generic = {"Generic.CRO", DataPath + "Generic.CRO", NoFileName, ClimFileFull};
+    HeldRunFiles other = generic;
+    other.CropFile = "Other.CRO";
+    other.CropFileFull = DataPath + "Other.CRO";
+    folder.Write("DATA/Other.CRO", folder.Read("DATA/Generic.CRO"));
+    const std::vector<RunPeriod> laid = {{may92, may92 + 124, 1}, {may93, may93 + 124, 1}};
+    const std::vector<RunPeriod> later = {{may92, may92 + 124, 1}, {may93 + 7, may93 + 131, 1}};
+    const struct {
+        const char* name;
+        HeldRunFiles run2;
+        bool ownClimates;
+        const std::vector<RunPeriod>* composed; // null: the window's crop cannot be read
+        bool differ;
+    } cases[] = {
+        {"one crop laid over the years", generic, false, &laid, false},
+        {"another crop", other, false, &laid, true},
+        {"climates of their own", generic, true, &laid, true},
+        {"days the crop laid over the years would not give", generic, false, &later, true},
+        {"the crop laid over the years cannot be read", generic, false, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunsAtOpening opened =
+            ReadRunsAtOpening({generic, c.run2}, days, c.ownClimates, false, [&c](int& asked) {
+                asked = 2;
+                if (!c.composed) throw rt::InOutError(DataPath + "Generic.CRO", 1, "cannot be read");
+                return *c.composed;
+            });
+        EXPECT_EQ(opened.Differ, c.differ);
+        EXPECT_EQ(opened.Derived, (std::vector<bool>{true, true})) << "each run's days are its crop's";
+        ASSERT_EQ(opened.Crops.size(), 2u);
+        EXPECT_TRUE(opened.Crops[1].has_value());
+    }
+    EXPECT_FALSE(ReadRunsAtOpening({generic}, days, true, false, {}).Differ) << "fewer files than runs";
 }
 
 TEST_F(RunCalendar, EachRunIsWorkedOutOnTheClimateItNames) {

@@ -702,13 +702,9 @@ void TUpdateCCCform::ReadDayNumbersAtOpening() {
         choice.SetChecked(true);
         SetNextStart(choice);
         if (perennial) {
-            // The lifetime is the highest year of cultivation before the first fall back to an earlier one.
-            for (size_t r = 1; r < runs.size() && !RestartLifetime; ++r) {
-                if (runs[r].YearNr > Lifetime)
-                    Lifetime = runs[r].YearNr;
-                else if (runs[r].YearNr < Lifetime)
-                    RestartLifetime = true;
-            }
+            const StandLifetime stand = LifetimeOfRuns(runs);
+            Lifetime = stand.Lifetime;
+            RestartLifetime = stand.Restart;
         }
     } else {
         RadioSimiCycle.SetChecked(true);
@@ -1192,56 +1188,19 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
     runsDiffer_ = false;
     runCrops_.clear();
     runsDerivedAtOpening_.clear();
-    const size_t runs = runsAtOpening_.size();
-    if (SingleRunProject || runs < 2 || ProjectRunFiles.size() < runs) return;
-    for (size_t i = 0; i < runs; ++i) {
+    if (SingleRunProject) return;
+    std::vector<HeldRunFiles> files;
+    for (size_t i = 0; i < ProjectRunFiles.size(); ++i) {
         const RunFiles& f = ProjectRunFiles[i];
-        const RunDayNumbers& own = runsAtOpening_[i];
-        std::optional<CropFileHeader> header;
-        bool derived = false;
-        // A crop or calendar that cannot be read leaves the run's days as they are; loading the run, or
-        // working the periods out when asked, says why.
-        try {
-            if (FileInUse(f.CropFile)) {
-                CropFileHeader h;
-                ReadCropFileHeader(f.CropFileFull, h);
-                header = h;
-                const OnRunClimate on(i < runClimates_.size() ? runClimates_[i].FileFull : ClimFileFull);
-                const std::optional<RunPeriod> p =
-                    ComputeOwnGrowingPeriod({h, f.CalendarFileFull, own.FirstCropDay, own.YearNr});
-                derived = p && p->FirstDay == own.FirstCropDay && p->LastDay == own.LastCropDay;
-            }
-        } catch (const rt::InOutError&) {
-            derived = false;
-        }
-        runCrops_.push_back(header);
-        runsDerivedAtOpening_.push_back(derived);
-        if (f.CropFileFull != ProjectRunFiles[0].CropFileFull ||
-            f.CalendarFileFull != ProjectRunFiles[0].CalendarFileFull)
-            runsDiffer_ = true;
+        files.push_back({f.CropFile, f.CropFileFull, f.CalendarFileFull,
+                         i < runClimates_.size() ? runClimates_[i].FileFull : ClimFileFull});
     }
-    // Runs on climates of their own are worked out each on its own, never laid over run 1's years.
-    if (runsDiffer_ || RunsOnOwnClimates()) {
-        runsDiffer_ = true;
-        return;
-    }
-    int asked = 0;
-    std::vector<RunPeriod> composed;
-    try {
-        composed = ComposedGrowingPeriods(asked);
-    } catch (const rt::InOutError&) {
-        return; // one crop and one calendar that cannot be read: the runs are worked out as one project
-    }
-    if (composed.size() < runs) {
-        runsDiffer_ = true;
-        return;
-    }
-    for (size_t i = 0; i < runs && !runsDiffer_; ++i) {
-        const RunPeriod& p = composed[i];
-        const RunDayNumbers& own = runsAtOpening_[i];
-        runsDiffer_ = p.FirstDay != own.FirstCropDay || p.LastDay != own.LastCropDay ||
-                      (CropHeader.CropKind == CropKindForage && p.YearNr != own.YearNr);
-    }
+    const RunsAtOpening opened =
+        ReadRunsAtOpening(files, runsAtOpening_, RunsOnOwnClimates(), CropHeader.CropKind == CropKindForage,
+                          [this](int& asked) { return ComposedGrowingPeriods(asked); });
+    runCrops_ = opened.Crops;
+    runsDerivedAtOpening_ = opened.Derived;
+    runsDiffer_ = opened.Differ;
 }
 
 void TUpdateCCCform::SetSim1Start(bool OnDate) {
