@@ -514,7 +514,7 @@ void TUpdateCCCform::SetUpdateCCCCaptions() {
     GroupBoxSP1ToMultiple.SetCaption(GroupBoxSP1To.Caption());
     RadioSim1Maturity.SetCaption(t("End of growing period", "Fin de la période de croissance"));
     RadioSim1endDate.SetCaption(RadioSim1Date.Caption());
-    LabelSP1ToMultiple.SetCaption(t(" End of growing period", " Fin de la période de croissance"));
+    ShowRun1End();
     GroupBoxSimNext.SetCaption(
         t(" Next runs (successive years) ", " Simulations suivantes (années successives) "));
     RadioSimiCycle.SetCaption(t("Linked to growing period ", "Liées à la période de croissance "));
@@ -652,6 +652,7 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     ReadDayNumbersAtOpening();
     FindWhetherRunsDiffer();
     if (OwnRuns()) ShowOwnRuns();
+    ShowRun1End();
     DrawCalendar();
     Activating = false;
     CloseCheckPending = true;
@@ -1105,6 +1106,7 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
     if (sim.empty())
         for (int col = 0; col < 11; ++col)
             StringGridSimCalendarY.Cells(col, 1).clear();
+    ShowRun1End();
     DrawCalendar();
 }
 
@@ -1259,6 +1261,22 @@ void TUpdateCCCform::PlaceSimulationBars() {
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&ShapeLink1, &ShapeLinki, &ShapeLinkiP1, &PanelSimLinked})
         c->Visible = linked;
+}
+
+// Run 1's end on the period page of several runs, as it will be saved: the end of its growing period, or the
+// date it keeps apart from it (a fallow, a whole year).
+void TUpdateCCCform::ShowRun1End() {
+    std::string text = LangText(" End of growing period", " Fin de la période de croissance");
+    const auto filled = [](const ui::StringGrid& g) {
+        return g.RowCount() >= 2 && !rt::Trim(g.Cells(1, 1)).empty() && !rt::Trim(g.Cells(5, 1)).empty();
+    };
+    if (NrRuns >= 1 && filled(StringGridSimCalendarY) && filled(StringGridCropCalendarY)) {
+        int simFirst = 0, simLast = 0, cropFirst = 0, cropLast = 0;
+        ReadGridPeriod(StringGridSimCalendarY, 1, simFirst, simLast);
+        ReadGridPeriod(StringGridCropCalendarY, 1, cropFirst, cropLast);
+        if (simLast != cropLast) text = " " + rt::Trim(DayNumberToText(simLast));
+    }
+    LabelSP1ToMultiple.SetCaption(text);
 }
 
 // ---------------------------------------------------------------------------------------------- Leaving

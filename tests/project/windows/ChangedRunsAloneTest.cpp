@@ -103,7 +103,7 @@ TEST_F(ChangedRunsAlone, Run1sSimulationStartChangesRun1Only) {
 }
 
 // Run 1's sowing moved within the whole year it is simulated over: the period page shows run 1's start on its
-// date, the grid and the saved run hold that start and its end of year, and the next runs (each starting the
+// date and its end of year, the grid and the saved run hold them, and the next runs (each starting the
 // day after the run before) keep their bytes.
 TEST_F(ChangedRunsAlone, Run1sSowingMovedWithinItsYearKeepsTheSimulationThePageShows) {
     WriteAsTheProgramWrites(SowingDatesOverWholeYears());
@@ -118,6 +118,7 @@ TEST_F(ChangedRunsAlone, Run1sSowingMovedWithinItsYearKeepsTheSimulationThePageS
         EXPECT_EQ(first, DateToDayNumber(x.ComboSim1Day.ItemIndex() + 1, x.ComboSim1Month.ItemIndex() + 1,
                                          rt::ParseInt(rt::Trim(x.EditSim1Year.Text())).value_or(0)))
             << "the grid starts run 1 where the period page shows it";
+        EXPECT_EQ(rt::Trim(x.LabelSP1ToMultiple.Caption()), "31 December 1992") << "and ends it there";
         test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         x.BitBtnAccept.Click();
     });
