@@ -54,9 +54,9 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
     }
 }
 
-} // namespace
-
-ProjectLoadResult LoadProject(const std::string& FullName) {
+// LoadProject of the project FullName as the bytes of Source give it (Source is FullName but for a copy
+// about to take its place).
+ProjectLoadResult LoadProjectAs(const std::string& Source, const std::string& FullName) {
     const size_t slash = FullName.find_last_of('/');
     const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
     const std::string extension = name.size() >= 3 ? rt::UpperCase(name.substr(name.size() - 3)) : "";
@@ -65,7 +65,7 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
     const rt::DigestedReads digested;
     const SharedStateSnapshot before;
     try {
-        const ProjectContents contents = ReadProjectFile(FullName);
+        const ProjectContents contents = ReadProjectFile(Source);
         const int runs = multiple ? static_cast<int>(contents.Runs.size()) : 1;
         LoadInitialSettings();
         if (FindMissingRunFile(contents, runs)) return ProjectLoadResult::RunFilesMissing;
@@ -97,6 +97,26 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
         throw;
     }
     return ProjectLoadResult::Loaded;
+}
+
+} // namespace
+
+ProjectLoadResult LoadProject(const std::string& FullName) {
+    return LoadProjectAs(FullName, FullName);
+}
+
+void CheckProjectCopy(const std::string& Copy, const std::string& FullName) {
+    const SharedStateSnapshot before;
+    try {
+        if (LoadProjectAs(Copy, FullName) == ProjectLoadResult::RunFilesMissing)
+            throw rt::InOutError(FullName, 0,
+                                 std::string(LangText("Project NOT loaded", "Projet non chargé")) + "\n" +
+                                     MissingProjectFileText(Copy));
+    } catch (...) {
+        before.Restore();
+        throw;
+    }
+    before.Restore();
 }
 
 std::string MissingProjectFileText(const std::string& FullName) {

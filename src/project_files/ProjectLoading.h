@@ -32,6 +32,11 @@ ProjectLoadResult LoadProject(const std::string& FullName);
 // MissingProjectFileText.
 void LoadProjectOrThrow(const std::string& FullName);
 
+// What LoadProjectOrThrow(FullName) would raise were the bytes of FullName those of Copy, a file written to
+// take its place: rt::InOutError naming the project (or Copy for a malformed file), and the shared state as
+// it was before the call, whatever the outcome.
+void CheckProjectCopy(const std::string& Copy, const std::string& FullName);
+
 // Which file of which run of a project is missing and in which folder it was looked for, in the current
 // language (MissingRunFileText); the reading error when the project cannot be read; empty when every
 // file is there.

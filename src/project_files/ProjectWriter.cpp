@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -38,10 +39,7 @@ void WriteRuns(const ComposedProject& Project, const std::string& file, bool mul
     if (multiple) ProjectDescription = MultipleProjectDescription; // line 1 of the project file
     ProgramParametersFileFull = GetSettingsFileName(file);
 
-    // The blocks go into a file beside the project, which takes the project's place once complete: an
-    // old project of the same name is never left with only some of the new runs.
-    const std::string building = file + ".new~";
-    try {
+    StoreProject(file, [&](const std::string& copy) {
         int yearNr = Project.YearNrFirstRun;
         for (int r = 1; r <= Project.NrRuns; ++r) {
             const ComposedRunPeriods& p = Project.Runs[static_cast<size_t>(r - 1)];
@@ -56,14 +54,9 @@ void WriteRuns(const ComposedProject& Project, const std::string& file, bool mul
                     if (yearNr > Project.Lifetime) yearNr = 1;
                 }
             }
-            WriteProjectRun(building, r, yearNr);
+            WriteProjectRun(copy, r, yearNr);
         }
-        SaveProgramSettings(ProgramParametersFileFull);
-        rt::RenameFile(building, file);
-    } catch (...) {
-        rt::EraseIfExists(building);
-        throw;
-    }
+    });
 }
 
 // What "(None)" gives a kind, measured on the shared state and given back: the step of the kind is the
@@ -258,9 +251,38 @@ void WriteComposedProject(const ComposedProject& Project) {
     }
 }
 
+void StoreProject(const std::string& ProjectFull, const std::function<void(const std::string& Copy)>& Write) {
+    const std::string settings = GetSettingsFileName(ProjectFull);
+    const std::string keptSettings = settings + ".old~";
+    const std::string copy = ProjectFull + ".new~";
+    const bool settingsExisted = rt::FileExists(settings);
+    if (settingsExisted) rt::CopyFile(settings, keptSettings);
+    try {
+        // The loader reads the settings beside the project before any run: the copy is checked with the
+        // settings it will be loaded with.
+        SaveProgramSettings(settings);
+        rt::EraseIfExists(copy);
+        Write(copy);
+        // A project its loader refuses (a run that cannot run, a file that is gone) never takes the
+        // place of the user's file.
+        CheckProjectCopy(copy, ProjectFull);
+        rt::RenameFile(copy, ProjectFull);
+    } catch (...) {
+        rt::EraseIfExists(copy);
+        if (settingsExisted)
+            rt::RenameFile(keptSettings, settings);
+        else
+            rt::EraseIfExists(settings);
+        throw;
+    }
+    rt::EraseIfExists(keptSettings);
+}
+
 std::string ProjectFileOfFailure(const std::string& Failed, const std::string& ProjectFull) {
     const std::string settings = GetSettingsFileName(ProjectFull);
-    for (const std::string& work : {ProjectFull + ".new~", settings, settings + ".old~"})
+    // The copy is named as written, or as its writer's own file beside it.
+    if (Failed.starts_with(ProjectFull + ".new~")) return ProjectFull;
+    for (const std::string& work : {settings, settings + ".old~"})
         if (Failed == work) return ProjectFull;
     return Failed;
 }

@@ -3,6 +3,7 @@
 // periods of the composer's run calendar, the program settings file beside the project, and the new
 // project loaded as the file selection loads it. The composer shows the save-as dialog, which sets
 // the project's name, full name and description, before it asks for the writing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,20 @@ std::vector<SettingWithoutFile> SettingsWithoutFile();
 // Why such settings cannot go into a project, naming each and saying how to go on, in the current language.
 std::string SettingsWithoutFileMessage(const std::vector<SettingWithoutFile>& Settings);
 
-// Writes the project and its program settings and loads it with LoadProject (LoadProjectOrThrow). The project
-// file replaces an old one only once every run block is written; a failure raises rt::InOutError and leaves
-// an old project of that name as it was. Fewer run periods than runs raise rt::InOutError before anything is
-// written, and so do settings held without a file (SettingsWithoutFile) that the project would name "(None)".
+// Writes the project and its program settings (StoreProject) and loads it with LoadProject
+// (LoadProjectOrThrow). The project file replaces an old one only once every run block is written and the
+// loader takes them; a failure raises rt::InOutError and leaves an old project of that name as it was. Fewer
+// run periods than runs raise rt::InOutError before anything is written, and so do settings held without a
+// file (SettingsWithoutFile) that the project would name "(None)".
 void WriteComposedProject(const ComposedProject& Project);
+
+// The one road by which a project file is stored, by the composer and the update window alike: the program
+// settings go into the settings file beside the project (GetSettingsFileName), Write puts the whole project
+// into the file it is given beside the project, and that copy is loaded as the project would be
+// (CheckProjectCopy: every run, with those settings). Only a copy the loader takes replaces the project;
+// loading it is the caller's. A failure raises rt::InOutError (ProjectFileOfFailure names the file a person
+// knows) and leaves the bytes of the project and of its settings file as they were, and no work file behind.
+void StoreProject(const std::string& ProjectFull, const std::function<void(const std::string& Copy)>& Write);
 
 // The file a person knows a failed save of the project ProjectFull by: the project itself where the failure
 // names a file the program writes only on the way to it (the project put together beside it, its program

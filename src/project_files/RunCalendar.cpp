@@ -118,7 +118,11 @@ DayRange RunClimateDays(RunPeriod Crop, const RunClimate& Climate) {
     if (!Climate.InUse) return {std::min(Crop.FirstDay, 1) - MaxDayNumber, MaxDayNumber};
     if (!Climate.WithoutYears) return {Climate.FirstDay, Climate.LastDay};
     const int year = YearOf(Crop.FirstDay);
-    return {DateToDayNumber(1, 1, year), std::max(DateToDayNumber(31, 12, year), Crop.LastDay)};
+    const int first = DateToDayNumber(1, 1, year), last = DateToDayNumber(31, 12, year);
+    // A crop that crosses the end of its year (a winter crop) may be followed after maturity as on a station,
+    // for no longer than a year besides its cycle.
+    if (Crop.LastDay > last) return {first, first + 365 + (Crop.LastDay - Crop.FirstDay)};
+    return {first, last};
 }
 
 RunClimate ClimateInUse() {
@@ -193,7 +197,12 @@ int SimulationStartOnDate(int Day, int Month, RunPeriod Crop) {
 
 int SimulationEndOnDate(int Day, int Month, RunPeriod Crop) {
     Crop = WithEndAfterStart(Crop);
-    return std::max(DateWithinMonth(Day, Month, YearOf(Crop.FirstDay)), Crop.LastDay);
+    // The first such date from the crop's first year on that is not before maturity: a winter crop's end
+    // after maturity lies in the year it matures.
+    for (int year = YearOf(Crop.FirstDay); year <= YearOf(Crop.LastDay); ++year)
+        if (const int day = DateWithinMonth(Day, Month, year); day >= Crop.LastDay)
+            return std::min(day, std::max(RunClimateDays(Crop).Last, Crop.LastDay));
+    return Crop.LastDay;
 }
 
 void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& LastDay) {
@@ -432,8 +441,17 @@ void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vecto
             days.First = std::min(days.First, own.FirstSimDay);
             days.Last = std::max(days.Last, own.LastSimDay);
         }
-        const int first = std::max(Growing[i].FirstDay - (own.FirstCropDay - own.FirstSimDay), days.First);
-        const int last = std::min(Growing[i].LastDay + (own.LastSimDay - own.LastCropDay), days.Last);
+        int first = std::max(Growing[i].FirstDay - (own.FirstCropDay - own.FirstSimDay), days.First);
+        int last = std::min(Growing[i].LastDay + (own.LastSimDay - own.LastCropDay), days.Last);
+        // A start or end set apart from the crop (a whole year, a date before sowing) that still holds the
+        // moved crop stays on its date: it is the date the period page shows, and a run linked to it stays
+        // where it was. A start at sowing or an end at maturity follows the crop.
+        if (own.FirstSimDay < own.FirstCropDay && own.FirstSimDay <= Growing[i].FirstDay &&
+            own.FirstSimDay >= days.First)
+            first = own.FirstSimDay;
+        if (own.LastSimDay > own.LastCropDay && own.LastSimDay >= Growing[i].LastDay &&
+            own.LastSimDay <= days.Last)
+            last = own.LastSimDay;
         Sim[i].FirstDay = std::min(first, Growing[i].FirstDay);
         Sim[i].LastDay = std::max(last, Growing[i].LastDay);
     }
@@ -471,18 +489,28 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
                 p.FirstDay = own[i].FirstDay;
             continue;
         }
-        // A run added after the runs held.
+        // A run added after the runs held lies on its own climate: only the runs held on that climate give it
+        // a pattern, and it starts after the run before only when that run is on the same climate (a station
+        // run is never linked to the end of a typical year's run, nor the other way round).
+        std::vector<HeldRun> onClimate;
+        for (size_t j = 0; j < held; ++j)
+            if (SameClimateFile(Held[j].Climate.FileFull, AddedOn.FileFull)) onClimate.push_back(Held[j]);
+        // Its days: those of a dated climate; on a typical year, no more than a year before its sowing.
+        const int earliest = std::min(AddedOn.WithoutYears ? Growing[i].FirstDay - 365
+                                                           : RunClimateDays(Growing[i], AddedOn).First,
+                                      Growing[i].FirstDay);
+        const bool afterOnClimate =
+            (i > held || SameClimateFile(Held[i - 1].Climate.FileFull, AddedOn.FileFull)) &&
+            Sim[i - 1].LastDay + 1 >= earliest;
         const std::optional<RunPeriod> pattern =
-            Made.NextStart ? std::nullopt
-                           : PatternOfHeldRuns(std::vector<HeldRun>(Held.begin(), Held.begin() + held),
-                                               Growing[i], AddedOn);
+            Made.NextStart ? std::nullopt : PatternOfHeldRuns(onClimate, Growing[i], AddedOn);
         if (pattern) {
             p.FirstDay = pattern->FirstDay;
             p.LastDay = pattern->LastDay;
-            if (p.FirstDay <= Sim[i - 1].LastDay)
+            if (afterOnClimate && p.FirstDay <= Sim[i - 1].LastDay)
                 p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
         } else {
-            p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
+            p.FirstDay = afterOnClimate ? StartAfter(Sim[i - 1], Growing[i], c) : Growing[i].FirstDay;
             p.LastDay = Growing[i].LastDay;
         }
     }
@@ -571,7 +599,8 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
 }
 
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
-                            const std::vector<bool>& SharesSeason) {
+                            const std::vector<bool>& SharesSeason,
+                            const std::vector<bool>& OtherClimateThanRunBefore) {
     const bool fr = Language == 1;
     // A typical year's dates are shown without a year; once a run lies in a later year every date is named
     // with its year, or two runs of different years would seem to overlap.
@@ -600,7 +629,33 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
         if (i > 0 && r.FirstSimDay <= Runs[i - 1].LastSimDay && !shares) {
             const std::string before = rt::IntToStr(static_cast<long long>(i));
             const std::string start = date(r.FirstSimDay), end = date(Runs[i - 1].LastSimDay);
-            // Linking the runs is the one choice that cannot overlap: each starts the day after the last.
+            // Linking the runs is the one choice that cannot overlap: each starts the day after the last. It
+            // cannot part growing periods that overlap, nor link runs on two climates: then only an earlier
+            // season of the run before does.
+            const bool cropsOverlap = r.FirstCropDay <= Runs[i - 1].LastCropDay;
+            const bool otherClimate = i < OtherClimateThanRunBefore.size() && OtherClimateThanRunBefore[i];
+            if (cropsOverlap || otherClimate) {
+                const std::string why =
+                    cropsOverlap ? (fr ? "Leurs périodes de croissance se chevauchent (l'exécution " +
+                                             before + " croît jusqu'au " + date(Runs[i - 1].LastCropDay) + ")"
+                                       : "Their growing periods overlap (run " + before + " grows until " +
+                                             date(Runs[i - 1].LastCropDay) + ")")
+                                 : (fr ? "L'exécution " + run + " est sur un autre climat que l'exécution " +
+                                             before + ", les lier ne s'applique pas"
+                                       : "Run " + run + " lies on another climate than run " + before +
+                                             ", so linking them does not apply");
+                return fr ? "La simulation de l'exécution " + run + " commence (" + start +
+                                ") avant la fin de l'exécution " + before + " (" + end + ").\r" + why +
+                                " : donnez à l'exécution " + before +
+                                " une année de culture ou un jour de semis antérieur, pour que sa saison "
+                                "finisse avant le " +
+                                start + "."
+                          : "The simulation of run " + run + " starts (" + start +
+                                ") before the end of run " + before + " (" + end + ").\r" + why +
+                                ": give run " + before +
+                                " an earlier crop year or sowing day, so that its season ends before " +
+                                start + ".";
+            }
             return fr ? "La simulation de l'exécution " + run + " commence (" + start +
                             ") avant la fin de l'exécution " + before + " (" + end +
                             ").\rChoisissez \"Lier les simulations\" pour les simulations suivantes, "
@@ -661,4 +716,75 @@ void LoadProjectClimate() {
     CO2FileFull = (CO2File == "MaunaLoa.CO2" ? SimulPath : DataPath) + CO2File;
     LoadCO2Description(CO2FileFull, CO2Description);
     CombineClimateRecords();
+}
+
+// ---- The runs of a project under revision as the exchange window opens them ----
+
+StandLifetime LifetimeOfRuns(const std::vector<RunDayNumbers>& Runs) {
+    StandLifetime s;
+    if (Runs.empty()) return s;
+    s.Lifetime = std::max(1, Runs.front().YearNr);
+    for (size_t r = 1; r < Runs.size() && !s.Restart; ++r) {
+        if (Runs[r].YearNr > s.Lifetime)
+            s.Lifetime = Runs[r].YearNr;
+        else if (Runs[r].YearNr < s.Lifetime)
+            s.Restart = true;
+    }
+    return s;
+}
+
+RunsAtOpening ReadRunsAtOpening(const std::vector<HeldRunFiles>& Files,
+                                const std::vector<RunDayNumbers>& Days, bool OnOwnClimates, bool Forage,
+                                const std::function<std::vector<RunPeriod>(int& Asked)>& Composed) {
+    RunsAtOpening a;
+    const size_t runs = Days.size();
+    if (runs < 2 || Files.size() < runs) return a;
+    for (size_t i = 0; i < runs; ++i) {
+        const HeldRunFiles& f = Files[i];
+        const RunDayNumbers& own = Days[i];
+        std::optional<CropFileHeader> header;
+        bool derived = false;
+        // A crop or calendar that cannot be read leaves the run's days as they are; loading the run, or
+        // working the periods out when asked, says why.
+        try {
+            if (FileInUse(f.CropFile)) {
+                CropFileHeader h;
+                ReadCropFileHeader(f.CropFileFull, h);
+                header = h;
+                const OnRunClimate on(f.ClimateFileFull);
+                const std::optional<RunPeriod> p =
+                    ComputeOwnGrowingPeriod({h, f.CalendarFileFull, own.FirstCropDay, own.YearNr});
+                derived = p && p->FirstDay == own.FirstCropDay && p->LastDay == own.LastCropDay;
+            }
+        } catch (const rt::InOutError&) {
+            derived = false;
+        }
+        a.Crops.push_back(header);
+        a.Derived.push_back(derived);
+        if (f.CropFileFull != Files[0].CropFileFull || f.CalendarFileFull != Files[0].CalendarFileFull)
+            a.Differ = true;
+    }
+    // Runs on climates of their own are worked out each on its own, never laid over run 1's years.
+    if (a.Differ || OnOwnClimates) {
+        a.Differ = true;
+        return a;
+    }
+    int asked = 0;
+    std::vector<RunPeriod> composed;
+    try {
+        composed = Composed(asked);
+    } catch (const rt::InOutError&) {
+        return a; // one crop and one calendar that cannot be read: the runs are worked out as one project
+    }
+    if (composed.size() < runs) {
+        a.Differ = true;
+        return a;
+    }
+    for (size_t i = 0; i < runs && !a.Differ; ++i) {
+        const RunPeriod& p = composed[i];
+        const RunDayNumbers& own = Days[i];
+        a.Differ = p.FirstDay != own.FirstCropDay || p.LastDay != own.LastCropDay ||
+                   (Forage && p.YearNr != own.YearNr);
+    }
+    return a;
 }

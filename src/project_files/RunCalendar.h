@@ -14,6 +14,7 @@
 #include "project_files/ProjectWorkFiles.h"
 #include "project_files/ProjectWriter.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,8 +76,9 @@ RunPeriod PeriodInYear(RunPeriod Period, int Year);
 bool ClimateWithoutYears();
 
 // The days a run's simulation may cover around its growing period Crop: on a dated climate the days of
-// the climate; on a climate without years the year of the crop's first day, on to the crop's end when
-// the crop crosses the end of that year; without a climate file, any day. Crop's end may lie before
+// the climate; on a climate without years the year of the crop's first day, and when the crop crosses the
+// end of that year, on for its cycle into the next (a year and the crop's cycle from that year's first day);
+// without a climate file, any day. Crop's end may lie before
 // its first day (a period worked out in 1901 that crosses the end of the year).
 struct DayRange {
     int First = 0;
@@ -93,9 +95,9 @@ bool SimulationPeriodFits(const RunPeriod& Sim, const RunPeriod& Crop);
 RunPeriod SimulationMovedWithCrop(RunPeriod Sim, RunPeriod& Crop, int Years);
 
 // A start or end of a run's simulation chosen as a day and month on a climate without years (no year
-// to type): the date in the year of the crop's first day, held to the growing period (a start never
-// after the crop's first day, an end never before its last day). A day past the end of the month is
-// the month's last day.
+// to type): the start in the year of the crop's first day, never after it; the end on the first such date
+// that is not before the crop's last day, in the crop's first year or the year it matures (within
+// RunClimateDays), else at maturity. A day past the end of the month is the month's last day.
 int SimulationStartOnDate(int Day, int Month, RunPeriod Crop);
 int SimulationEndOnDate(int Day, int Month, RunPeriod Crop);
 // A date chosen in day and month lists: a day past the end of its month (31 November) is the month's
@@ -128,9 +130,12 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 // starts, or a simulation period that does not start after the one of the run before. The text names the
 // runs in the current language; empty when the order is sound. Run i (from 0) may share the season of
 // the run before when SharesSeason[i] is set: a study of sowing dates or treatments in one year, as
-// written.
+// written. The advice is what parts the runs: linking them, or, where their growing periods overlap or run i
+// lies on another climate than the run before (OtherClimateThanRunBefore[i]), an earlier season of the run
+// before.
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs,
-                            const std::vector<bool>& SharesSeason = {});
+                            const std::vector<bool>& SharesSeason = {},
+                            const std::vector<bool>& OtherClimateThanRunBefore = {});
 
 // ---- Each run on its own climate ----
 // A project's runs may name climates of their own (a typical year beside a station's years, two stations
@@ -192,7 +197,9 @@ int StartAfter(const RunPeriod& Before, const RunPeriod& Growing, const Simulati
 std::optional<RunPeriod> PatternOfHeldRuns(const std::vector<HeldRun>& Held, const RunPeriod& Growing,
                                            const RunClimate& Climate);
 // Each run held keeps the simulation period it was written with around its growing period (a month before
-// sowing, a fallow after harvest), within the days of its own climate.
+// sowing, a fallow after harvest), within the days of its own climate. A start before sowing or an end after
+// maturity that still holds the growing period keeps its date (a run simulated over its whole year stays on
+// it when its sowing moves within the year).
 void KeepOwnSimulationPeriods(const std::vector<HeldRun>& Held, const std::vector<RunPeriod>& Growing,
                               std::vector<RunPeriod>& Sim);
 // The simulation periods Sim that the choices give every run, brought back to the runs the choices were
@@ -241,3 +248,36 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
 // The climate the runs of a project are composed on: the series of the current climate file, or for each
 // missing series the text and the any-date record the program runs with, and the combined record.
 void LoadProjectClimate();
+
+// ---- The runs of a project under revision as the exchange window opens them ----
+// What the window reads of the runs held before any change: the values its period grids are drawn from and
+// its choices are worked on.
+
+// The lifetime of a forage stand laid over the runs in successive years: the highest year of cultivation
+// before the first fall back to an earlier one (Restart then set), at least run 1's year.
+struct StandLifetime {
+    int Lifetime = 1;
+    bool Restart = false;
+    bool operator==(const StandLifetime&) const = default;
+};
+StandLifetime LifetimeOfRuns(const std::vector<RunDayNumbers>& Runs);
+
+// The files a run held names that decide its growing period.
+struct HeldRunFiles {
+    std::string CropFile, CropFileFull, CalendarFileFull;
+    std::string ClimateFileFull; // the climate the run is worked out on
+};
+// What the runs held say of themselves: each run's crop header (none when its file cannot be read), whether
+// its days are those its crop and calendar give on its climate, and whether the runs differ from one crop,
+// calendar and onset laid over successive years: other crops or calendars than run 1's, climates of their
+// own (OnOwnClimates), or days other than Composed gives (Composed(Asked) lays the window's crop over the
+// runs; a crop or calendar it cannot read, rt::InOutError, is no difference). Fewer than two runs, or fewer
+// files than days, differ in nothing.
+struct RunsAtOpening {
+    std::vector<std::optional<CropFileHeader>> Crops;
+    std::vector<bool> Derived;
+    bool Differ = false;
+};
+RunsAtOpening ReadRunsAtOpening(const std::vector<HeldRunFiles>& Files,
+                                const std::vector<RunDayNumbers>& Days, bool OnOwnClimates, bool Forage,
+                                const std::function<std::vector<RunPeriod>(int& Asked)>& Composed);

@@ -228,7 +228,7 @@ const EditorCase Editors[] = {
          LoadInitialSettings();
          LoadProjectOrThrow(DataPath + "Wageningen.PRM");
      },
-     ".tmp~"},
+     ".new~"},
     {"project composer", "PRO",
      [](test::ScriptedUser& user) {
          test::OpenModal(

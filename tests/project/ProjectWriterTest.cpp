@@ -202,8 +202,9 @@ TEST_F(Composer, TheComposedProjectIsLeftAsLoadingItsFileGivesIt) {
 }
 
 // A project that names a file that is gone cannot be loaded: the composer says which, and the program
-// is left as it was.
+// and an old project of that name are left as they were.
 TEST_F(Composer, AComposedProjectNamingAMissingFileLeavesTheProgramAsItWas) {
+    folder_.Write("DATA/Gone.PRO", "An older project\r\n");
     Name("Gone.PRO", "Gone");
     ComposedProject p = Project(ProjectTypeSingleRun, 1);
     p.Irrigation = Data("Nowhere.IRR");
@@ -215,6 +216,9 @@ TEST_F(Composer, AComposedProjectNamingAMissingFileLeavesTheProgramAsItWas) {
         EXPECT_THAT(e.what(), testing::HasSubstr("Run 1: the irrigation file \"Nowhere.IRR\""));
     }
     EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+    EXPECT_EQ(folder_.Read("DATA/Gone.PRO"), "An older project\r\n");
+    EXPECT_FALSE(folder_.Exists("DATA/Gone.PP1"));
+    EXPECT_TRUE(rt::ListFiles(DataPath, "*~").empty());
 }
 
 TEST_F(Composer, FailedWriteLeavesAnOldProjectOfThatNameAsItWas) {

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
+#include "runtime/InOutError.h"
 #include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/TypicalYear.h"
@@ -251,6 +252,85 @@ TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {
 // its own climate, which leaves the climate in use as it was; a crop chosen for every run gives it that
 // crop's cycle in its own year; a choice for the next runs does not lay it after the station's run, while a
 // run linked to the run before follows its end.
+// An end of the simulation chosen as a day and month on a typical year: in the crop's year, or for a winter
+// crop in the year it matures; never before maturity, and no longer than a year besides the crop's cycle.
+TEST_F(RunCalendar, AnEndOnADateOfATypicalYearFollowsTheCropIntoTheYearItMatures) {
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    UseClimate("MeanYear.CLI");
+    const RunPeriod winter = {DateToDayNumber(1, 10, 1901), DateToDayNumber(28, 5, 1902)};
+    const RunPeriod summer = {DateToDayNumber(1, 5, 1901), DateToDayNumber(2, 9, 1901)};
+    const struct {
+        RunPeriod crop;
+        int day, month, expected;
+    } cases[] = {
+        {winter, 27, 6, DateToDayNumber(27, 6, 1902)},
+        {winter, 15, 5, winter.LastDay},
+        {winter, 31, 12, DateToDayNumber(1, 1, 1902) + (winter.LastDay - winter.FirstDay)},
+        {summer, 30, 9, DateToDayNumber(30, 9, 1901)},
+        {summer, 1, 6, summer.LastDay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + " after a crop ending on day " +
+                     std::to_string(c.crop.LastDay));
+        const int end = SimulationEndOnDate(c.day, c.month, c.crop);
+        EXPECT_EQ(end, c.expected);
+        EXPECT_TRUE(SimulationPeriodFits({c.crop.FirstDay, end}, c.crop));
+    }
+}
+
+// The runs held as the exchange window opens them: a forage stand's lifetime over its years, and whether the
+// runs are one crop laid over successive years or runs of their own.
+TEST_F(RunCalendar, TheRunsHeldSayWhetherTheyAreOneCropOverTheYears) {
+    const auto years = [](std::initializer_list<int> YearNrs) {
+        std::vector<RunDayNumbers> runs;
+        for (int y : YearNrs)
+            runs.push_back({y, 0, 0, 0, 0});
+        return runs;
+    };
+    EXPECT_EQ(LifetimeOfRuns(years({2, 3, 4})), (StandLifetime{4, false}));
+    EXPECT_EQ(LifetimeOfRuns(years({1, 2, 1, 3})), (StandLifetime{2, true})) << "the first fall back ends it";
+    EXPECT_EQ(LifetimeOfRuns(years({3})), (StandLifetime{3, false}));
+
+    UseClimate("Wageningen.CLI");
+    const int may92 = DateToDayNumber(1, 5, 1992), may93 = DateToDayNumber(1, 5, 1993);
+    const std::vector<RunDayNumbers> days = {{1, may92, may92 + 124, may92, may92 + 124},
+                                             {1, may93, may93 + 124, may93, may93 + 124}};
+    const HeldRunFiles generic = {"Generic.CRO", DataPath + "Generic.CRO", NoFileName, ClimFileFull};
+    HeldRunFiles other = generic;
+    other.CropFile = "Other.CRO";
+    other.CropFileFull = DataPath + "Other.CRO";
+    folder.Write("DATA/Other.CRO", folder.Read("DATA/Generic.CRO"));
+    const std::vector<RunPeriod> laid = {{may92, may92 + 124, 1}, {may93, may93 + 124, 1}};
+    const std::vector<RunPeriod> later = {{may92, may92 + 124, 1}, {may93 + 7, may93 + 131, 1}};
+    const struct {
+        const char* name;
+        HeldRunFiles run2;
+        bool ownClimates;
+        const std::vector<RunPeriod>* composed; // null: the window's crop cannot be read
+        bool differ;
+    } cases[] = {
+        {"one crop laid over the years", generic, false, &laid, false},
+        {"another crop", other, false, &laid, true},
+        {"climates of their own", generic, true, &laid, true},
+        {"days the crop laid over the years would not give", generic, false, &later, true},
+        {"the crop laid over the years cannot be read", generic, false, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunsAtOpening opened =
+            ReadRunsAtOpening({generic, c.run2}, days, c.ownClimates, false, [&c](int& asked) {
+                asked = 2;
+                if (!c.composed) throw rt::InOutError(DataPath + "Generic.CRO", 1, "cannot be read");
+                return *c.composed;
+            });
+        EXPECT_EQ(opened.Differ, c.differ);
+        EXPECT_EQ(opened.Derived, (std::vector<bool>{true, true})) << "each run's days are its crop's";
+        ASSERT_EQ(opened.Crops.size(), 2u);
+        EXPECT_TRUE(opened.Crops[1].has_value());
+    }
+    EXPECT_FALSE(ReadRunsAtOpening({generic}, days, true, false, {}).Differ) << "fewer files than runs";
+}
+
 TEST_F(RunCalendar, EachRunIsWorkedOutOnTheClimateItNames) {
     test::WriteTypicalYearClimate(folder, "MeanYear");
     UseClimate("Wageningen.CLI");

@@ -514,7 +514,7 @@ void TUpdateCCCform::SetUpdateCCCCaptions() {
     GroupBoxSP1ToMultiple.SetCaption(GroupBoxSP1To.Caption());
     RadioSim1Maturity.SetCaption(t("End of growing period", "Fin de la période de croissance"));
     RadioSim1endDate.SetCaption(RadioSim1Date.Caption());
-    LabelSP1ToMultiple.SetCaption(t(" End of growing period", " Fin de la période de croissance"));
+    ShowRun1End();
     GroupBoxSimNext.SetCaption(
         t(" Next runs (successive years) ", " Simulations suivantes (années successives) "));
     RadioSimiCycle.SetCaption(t("Linked to growing period ", "Liées à la période de croissance "));
@@ -652,6 +652,7 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     ReadDayNumbersAtOpening();
     FindWhetherRunsDiffer();
     if (OwnRuns()) ShowOwnRuns();
+    ShowRun1End();
     DrawCalendar();
     Activating = false;
     CloseCheckPending = true;
@@ -702,13 +703,9 @@ void TUpdateCCCform::ReadDayNumbersAtOpening() {
         choice.SetChecked(true);
         SetNextStart(choice);
         if (perennial) {
-            // The lifetime is the highest year of cultivation before the first fall back to an earlier one.
-            for (size_t r = 1; r < runs.size() && !RestartLifetime; ++r) {
-                if (runs[r].YearNr > Lifetime)
-                    Lifetime = runs[r].YearNr;
-                else if (runs[r].YearNr < Lifetime)
-                    RestartLifetime = true;
-            }
+            const StandLifetime stand = LifetimeOfRuns(runs);
+            Lifetime = stand.Lifetime;
+            RestartLifetime = stand.Restart;
         }
     } else {
         RadioSimiCycle.SetChecked(true);
@@ -829,16 +826,28 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
     // The climate in use chosen again changes nothing: not its series, not the onset, not the runs.
     if (climate && name == ClimFile && full == rt::Trim(ClimFileFull)) return;
     if (climate) {
+        const bool ownRuns = OwnRuns();
+        const SharedStateSnapshot beforeClimate;
         ClimFile = name;
         ClimFileFull = full;
         ClimDescription = s.LabelDescription.Caption();
-        // A project of one crop fills the new climate with runs; runs of their own stay as many.
-        if (!SingleRunProject && (!OwnRuns() || !FileInUse(ClimFile))) {
-            NrRuns = FileInUse(ClimFile) ? 120 : 1;
+        LoadClimateForProject();
+        if (const std::string gap = RunLeftOutByClimate(ownRuns); !gap.empty()) {
+            // Nothing of the choice is kept: the runs are as they were before it.
+            beforeClimate.Restore();
+            ui::ShowMessage(gap);
+            return;
+        }
+        // A project of one crop fills a new dated climate with runs, as many as it holds; a climate without
+        // years holds any number of them, and the project keeps its own. Runs of their own stay as many.
+        if (!SingleRunProject && (!ownRuns || !FileInUse(ClimFile))) {
+            if (!FileInUse(ClimFile))
+                NrRuns = 1;
+            else if (!ClimateWithoutYears())
+                NrRuns = 120;
             runsTyped_ = 0;
         }
         EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
-        LoadClimateForProject();
         DeriveOnsetFromClimate();
     } else if (calendar) {
         NewCalendarFile = name;
@@ -855,6 +864,44 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
     }
     ShowExchangeFiles();
     MarkGrowingPeriodChanged();
+}
+
+// A dated climate chosen for every run of runs of their own leaves out a run that lies outside its days
+// while a later run lies within them: the runs after the first left out would be dropped though the
+// climate holds some of them. The refusal names that run, its growing period and the climate's days, in
+// the current language; empty when no run is left out so (runs left out at the end are cut, and said so,
+// as with a climate of fewer years).
+std::string TUpdateCCCform::RunLeftOutByClimate(bool OwnRunsBefore) const {
+    if (SingleRunProject || !OwnRunsBefore || !FileInUse(ClimFile) || ClimateWithoutYears()) return {};
+    const RunClimate chosen = ClimateInUse();
+    if (!chosen.DataSet) return {};
+    const auto within = [&chosen](const RunDayNumbers& r) {
+        return r.FirstCropDay >= chosen.FirstDay && r.LastCropDay <= chosen.LastDay;
+    };
+    const size_t runs = std::min(runsAtOpening_.size(), static_cast<size_t>(std::max(NrRuns, 0)));
+    // Run 1 is laid on the climate from its day and month: only the runs after it keep their years.
+    for (size_t i = 1; i < runs; ++i) {
+        if (within(runsAtOpening_[i])) continue;
+        if (std::none_of(runsAtOpening_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                         runsAtOpening_.begin() + static_cast<std::ptrdiff_t>(runs), within))
+            return {};
+        const RunDayNumbers& r = runsAtOpening_[i];
+        const bool fr = Language == 1;
+        const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
+        const std::string run = std::to_string(i + 1);
+        return fr ? "Le climat " + ClimFile +
+                        " ne peut pas être pris pour toutes les simulations : la période de "
+                        "croissance de la simulation " +
+                        run + " (" + date(r.FirstCropDay) + " - " + date(r.LastCropDay) +
+                        ") est en dehors de ses données (" + date(chosen.FirstDay) + " - " +
+                        date(chosen.LastDay) +
+                        "), alors que des simulations suivantes s'y trouvent.\rRien n'a été modifié."
+                  : "The climate " + ClimFile + " cannot be taken for every run: the growing period of run " +
+                        run + " (" + date(r.FirstCropDay) + " - " + date(r.LastCropDay) +
+                        ") lies outside its data (" + date(chosen.FirstDay) + " - " + date(chosen.LastDay) +
+                        "), while later runs lie within them.\rNothing was changed.";
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------------------------------------- Onset
@@ -1059,6 +1106,7 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
     if (sim.empty())
         for (int col = 0; col < 11; ++col)
             StringGridSimCalendarY.Cells(col, 1).clear();
+    ShowRun1End();
     DrawCalendar();
 }
 
@@ -1142,56 +1190,19 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
     runsDiffer_ = false;
     runCrops_.clear();
     runsDerivedAtOpening_.clear();
-    const size_t runs = runsAtOpening_.size();
-    if (SingleRunProject || runs < 2 || ProjectRunFiles.size() < runs) return;
-    for (size_t i = 0; i < runs; ++i) {
+    if (SingleRunProject) return;
+    std::vector<HeldRunFiles> files;
+    for (size_t i = 0; i < ProjectRunFiles.size(); ++i) {
         const RunFiles& f = ProjectRunFiles[i];
-        const RunDayNumbers& own = runsAtOpening_[i];
-        std::optional<CropFileHeader> header;
-        bool derived = false;
-        // A crop or calendar that cannot be read leaves the run's days as they are; loading the run, or
-        // working the periods out when asked, says why.
-        try {
-            if (FileInUse(f.CropFile)) {
-                CropFileHeader h;
-                ReadCropFileHeader(f.CropFileFull, h);
-                header = h;
-                const OnRunClimate on(i < runClimates_.size() ? runClimates_[i].FileFull : ClimFileFull);
-                const std::optional<RunPeriod> p =
-                    ComputeOwnGrowingPeriod({h, f.CalendarFileFull, own.FirstCropDay, own.YearNr});
-                derived = p && p->FirstDay == own.FirstCropDay && p->LastDay == own.LastCropDay;
-            }
-        } catch (const rt::InOutError&) {
-            derived = false;
-        }
-        runCrops_.push_back(header);
-        runsDerivedAtOpening_.push_back(derived);
-        if (f.CropFileFull != ProjectRunFiles[0].CropFileFull ||
-            f.CalendarFileFull != ProjectRunFiles[0].CalendarFileFull)
-            runsDiffer_ = true;
+        files.push_back({f.CropFile, f.CropFileFull, f.CalendarFileFull,
+                         i < runClimates_.size() ? runClimates_[i].FileFull : ClimFileFull});
     }
-    // Runs on climates of their own are worked out each on its own, never laid over run 1's years.
-    if (runsDiffer_ || RunsOnOwnClimates()) {
-        runsDiffer_ = true;
-        return;
-    }
-    int asked = 0;
-    std::vector<RunPeriod> composed;
-    try {
-        composed = ComposedGrowingPeriods(asked);
-    } catch (const rt::InOutError&) {
-        return; // one crop and one calendar that cannot be read: the runs are worked out as one project
-    }
-    if (composed.size() < runs) {
-        runsDiffer_ = true;
-        return;
-    }
-    for (size_t i = 0; i < runs && !runsDiffer_; ++i) {
-        const RunPeriod& p = composed[i];
-        const RunDayNumbers& own = runsAtOpening_[i];
-        runsDiffer_ = p.FirstDay != own.FirstCropDay || p.LastDay != own.LastCropDay ||
-                      (CropHeader.CropKind == CropKindForage && p.YearNr != own.YearNr);
-    }
+    const RunsAtOpening opened =
+        ReadRunsAtOpening(files, runsAtOpening_, RunsOnOwnClimates(), CropHeader.CropKind == CropKindForage,
+                          [this](int& asked) { return ComposedGrowingPeriods(asked); });
+    runCrops_ = opened.Crops;
+    runsDerivedAtOpening_ = opened.Derived;
+    runsDiffer_ = opened.Differ;
 }
 
 void TUpdateCCCform::SetSim1Start(bool OnDate) {
@@ -1252,6 +1263,22 @@ void TUpdateCCCform::PlaceSimulationBars() {
         c->Visible = linked;
 }
 
+// Run 1's end on the period page of several runs, as it will be saved: the end of its growing period, or the
+// date it keeps apart from it (a fallow, a whole year).
+void TUpdateCCCform::ShowRun1End() {
+    std::string text = LangText(" End of growing period", " Fin de la période de croissance");
+    const auto filled = [](const ui::StringGrid& g) {
+        return g.RowCount() >= 2 && !rt::Trim(g.Cells(1, 1)).empty() && !rt::Trim(g.Cells(5, 1)).empty();
+    };
+    if (NrRuns >= 1 && filled(StringGridSimCalendarY) && filled(StringGridCropCalendarY)) {
+        int simFirst = 0, simLast = 0, cropFirst = 0, cropLast = 0;
+        ReadGridPeriod(StringGridSimCalendarY, 1, simFirst, simLast);
+        ReadGridPeriod(StringGridCropCalendarY, 1, cropFirst, cropLast);
+        if (simLast != cropLast) text = " " + rt::Trim(DayNumberToText(simLast));
+    }
+    LabelSP1ToMultiple.SetCaption(text);
+}
+
 // ---------------------------------------------------------------------------------------------- Leaving
 
 std::vector<RunDayNumbers> TUpdateCCCform::GridDayNumbers() const {
@@ -1300,14 +1327,20 @@ bool TUpdateCCCform::Leave(bool Save) {
         // Runs that shared one season as the project was written (a study of sowing dates or treatments in
         // one year) may go on sharing it.
         std::vector<ComposedRunPeriods> order;
-        std::vector<bool> sharesSeason;
+        std::vector<bool> sharesSeason, otherClimate;
+        const std::vector<HeldRun> held = HeldRuns();
+        const RunClimate added = AddedRunsClimate();
+        const auto climateOf = [&](size_t i) {
+            return i < held.size() ? held[i].Climate.FileFull : added.FileFull;
+        };
         for (const RunDayNumbers& d : GridDayNumbers()) {
             const size_t i = order.size();
             order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});
             sharesSeason.push_back(i > 0 && i < runsAtOpening_.size() &&
                                    runsAtOpening_[i].FirstSimDay <= runsAtOpening_[i - 1].LastSimDay);
+            otherClimate.push_back(i > 0 && !SameClimateFile(climateOf(i), climateOf(i - 1)));
         }
-        const std::string problem = RunOrderProblem(order, sharesSeason);
+        const std::string problem = RunOrderProblem(order, sharesSeason, otherClimate);
         if (!problem.empty()) {
             ui::ShowMessage(problem);
             return false;

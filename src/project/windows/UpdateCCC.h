@@ -279,6 +279,8 @@ private:
     void TakeRun1Climate();
     // Each run keeps its own crop, calendar and sowing day while the crop is not exchanged.
     bool OwnRuns() const;
+    void ShowRun1End();
+    [[nodiscard]] std::string RunLeftOutByClimate(bool OwnRunsBefore) const;
     void FindWhetherRunsDiffer();
     void ShowOwnRuns();
     std::vector<RunPeriod> ComposedGrowingPeriods(int& Asked);

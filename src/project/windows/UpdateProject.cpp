@@ -818,53 +818,23 @@ bool TUpdateProjectForm::SomethingChanged() {
     return changed;
 }
 
-// The project and its program settings file change together or not at all: the settings file as it was is
-// put back when the project cannot be stored.
-void TUpdateProjectForm::StoreWithSettings(const std::function<void()>& StoreProjectFile) {
-    const std::string settings = ProgramParametersFileFull;
-    const std::string kept = settings + ".old~";
-    const bool existed = rt::FileExists(settings);
-    if (existed) rt::CopyFile(settings, kept);
-    try {
-        SaveProgramSettings(settings);
-        StoreProjectFile();
-    } catch (...) {
-        if (existed)
-            rt::RenameFile(kept, settings);
-        else
-            rt::EraseIfExists(settings);
-        throw;
-    }
-    rt::EraseIfExists(kept);
-}
-
 bool TUpdateProjectForm::StoreProject() {
     // A project that cannot be stored or loaded back leaves the program as it was before the attempt.
     const SharedStateSnapshot before;
     const std::string project = Work.SingleRunProject ? ProjectFileFull : MultipleProjectFileFull;
     try {
         if (Work.SingleRunProject) {
-            // The run goes into a file beside the project, which takes its place once complete.
             ProjectDescription = EditDescription.Text();
-            const std::string building = ProjectFileFull + ".new~";
-            try {
-                StoreWithSettings([&] {
-                    WriteProjectRun(building, 1, Simulation.CultivationYear);
-                    // Read back as the loader reads it before it takes the project's place: a run the reader
-                    // refuses never replaces the file.
-                    ReadProjectFile(building);
-                    rt::RenameFile(building, ProjectFileFull);
-                });
-            } catch (...) {
-                rt::EraseIfExists(building);
-                throw;
-            }
+            ::StoreProject(ProjectFileFull, [](const std::string& copy) {
+                WriteProjectRun(copy, 1, Simulation.CultivationYear);
+            });
             LoadProjectOrThrow(Work.SavedProjectFileFull);
         } else {
             Work.RewriteRunsApplyToAll(GridRuns());
             Work.SavedMultipleProjectDescription = EditDescription.Text();
-            StoreWithSettings(
-                [this] { Work.StoreEditedProject(Work.CopyAFileFull, MultipleProjectFileFull); });
+            ::StoreProject(MultipleProjectFileFull, [this](const std::string& copy) {
+                Work.StoreEditedProject(Work.CopyAFileFull, copy);
+            });
             Work.SavedNrRuns = Simulation.RunCount;
             LoadProjectOrThrow(Work.SavedMultipleProjectFileFull);
         }

@@ -240,7 +240,6 @@ private:
     // Stores the project under its names (the typed description first); false when it could not be
     // written, after saying so: the project file is then as it was.
     bool StoreProject();
-    void StoreWithSettings(const std::function<void()>& StoreProjectFile);
     void Leave();
 };
 

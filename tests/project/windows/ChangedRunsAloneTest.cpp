@@ -6,6 +6,7 @@
 #include "OwnRunsProject.h"
 
 #include "engine/SeasonRunner.h"
+#include "project/windows/ScheduleCalendar.h"
 #include "runtime/Files.h"
 #include "support/RoundTrip.h"
 
@@ -101,6 +102,37 @@ TEST_F(ChangedRunsAlone, Run1sSimulationStartChangesRun1Only) {
     }
 }
 
+// Run 1's sowing moved within the whole year it is simulated over: the period page shows run 1's start on its
+// date and its end of year, the grid and the saved run hold them, and the next runs (each starting the
+// day after the run before) keep their bytes.
+TEST_F(ChangedRunsAlone, Run1sSowingMovedWithinItsYearKeepsTheSimulationThePageShows) {
+    WriteAsTheProgramWrites(SowingDatesOverWholeYears());
+    const std::vector<SavedRun> before = Saved();
+    const std::vector<std::string> textBefore = RunTexts();
+    Exchange(1, true, [&](TUpdateCCCform& x) {
+        ASSERT_TRUE(x.ComboCropDay.Pick(14)); // 15 April
+        x.BitBtnAdjustGrow.Click();
+        ASSERT_TRUE(x.RadioSim1Date.Checked());
+        int first = 0, last = 0;
+        ReadGridPeriod(x.StringGridSimCalendarY, 1, first, last);
+        EXPECT_EQ(first, DateToDayNumber(x.ComboSim1Day.ItemIndex() + 1, x.ComboSim1Month.ItemIndex() + 1,
+                                         rt::ParseInt(rt::Trim(x.EditSim1Year.Text())).value_or(0)))
+            << "the grid starts run 1 where the period page shows it";
+        EXPECT_EQ(rt::Trim(x.LabelSP1ToMultiple.Caption()), "31 December 1992") << "and ends it there";
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        x.BitBtnAccept.Click();
+    });
+    const std::vector<SavedRun> after = Saved();
+    ASSERT_EQ(after.size(), before.size());
+    SavedRun run1 = before[0];
+    run1.FirstCropDay = DateToDayNumber(15, 4, 1992);
+    run1.LastCropDay = run1.FirstCropDay + 124;
+    EXPECT_EQ(after[0], run1);
+    const std::vector<std::string> text = RunTexts();
+    for (size_t r = 1; r < before.size(); ++r)
+        EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+}
+
 // A run added to a study of sowing dates over years follows the last run's simulation period, simulated as
 // the study simulates each run (its whole year): it is taken, and the runs held keep their bytes.
 TEST_F(ChangedRunsAlone, ARunAddedToASowingDateStudyFollowsTheLastSimulation) {
@@ -124,6 +156,50 @@ TEST_F(ChangedRunsAlone, ARunAddedToASowingDateStudyFollowsTheLastSimulation) {
     const int sown = DateToDayNumber(1, 4, 1997);
     EXPECT_EQ(after[5], (SavedRun{"Generic.CRO", 1, DateToDayNumber(1, 1, 1997),
                                   DateToDayNumber(31, 12, 1997), sown, sown + 124}));
+}
+
+// A run added to station seasons over whole years followed by a run on a typical year, from run 1 shown (the
+// station) or run 3 shown (the typical year): the added run lies on the climate it names, within its days,
+// simulated as the runs held on that climate are; the runs held keep their bytes and the project loads.
+TEST_F(ChangedRunsAlone, ARunAddedAfterATypicalYearLiesOnItsOwnClimate) {
+    std::vector<RunSpec> runs;
+    for (int year : {1992, 1993})
+        runs.push_back({"Generic.CRO", 1, DateToDayNumber(1, 5, year), DateToDayNumber(1, 5, year) + 124, "",
+                        DateToDayNumber(1, 1, year), DateToDayNumber(31, 12, year)});
+    runs.push_back(
+        {"Generic.CRO", 1, DateToDayNumber(1, 5, 1901), DateToDayNumber(1, 5, 1901) + 124, "MeanYear"});
+    for (int shown : {1, 3}) {
+        SCOPED_TRACE("run " + std::to_string(shown) + " shown");
+        WriteAsTheProgramWrites(runs);
+        const std::vector<std::string> textBefore = RunTexts();
+        Exchange(shown, true, [&](TUpdateCCCform& x) {
+            x.EditNrRuns.SelectAll();
+            test::TypeInto(x.EditNrRuns, "4");
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.NrRuns, 4);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 4u);
+        const std::vector<std::string> text = RunTexts();
+        for (size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(text[r], textBefore[r]) << "run " << r + 1;
+        const SavedRun& added = after[3];
+        const std::string climate = ReadProjectFile(DataPath + "Wageningen.PRM").Runs[3][EntryClimate].Name;
+        if (climate == "MeanYear.CLI") {
+            EXPECT_LE(added.LastSimDay - added.FirstSimDay, 365 + added.LastCropDay - added.FirstCropDay);
+            EXPECT_LE(added.FirstSimDay, added.FirstCropDay);
+        } else {
+            EXPECT_EQ(climate, "Wageningen.CLI");
+            EXPECT_EQ(added,
+                      (SavedRun{"Generic.CRO", 1, DateToDayNumber(1, 1, 1994), DateToDayNumber(31, 12, 1994),
+                                DateToDayNumber(1, 5, 1994), DateToDayNumber(1, 5, 1994) + 124}));
+        }
+        EXPECT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+        Restore();
+    }
 }
 
 // Station runs beside a run on a typical year, before or after them: the climate of the shown run does not

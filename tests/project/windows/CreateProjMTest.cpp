@@ -512,6 +512,8 @@ TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
     const std::vector<ComposedRunPeriods> overlap = {{mar1, may1, mar1, apr15}, {may1, sep30, may1, sep30}};
     const std::vector<ComposedRunPeriods> backward = {{mar1, apr15, mar1, apr15},
                                                       {sep30, may1, sep30, sep30}};
+    // Growing periods that overlap, which no link of the simulations parts.
+    const std::vector<ComposedRunPeriods> crops = {{mar1, may1, mar1, may1}, {apr15, sep30, apr15, sep30}};
     struct Case {
         int language;
         const std::vector<ComposedRunPeriods>* runs;
@@ -527,6 +529,16 @@ TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
          "La simulation de l'exécution 2 commence (1 Mai) avant la fin de l'exécution 1 (1 Mai).\r"
          "Choisissez \"Lier les simulations\" pour les simulations suivantes, chacune commence alors le jour "
          "après la fin de la précédente, ou faites finir l'exécution 1 avant le 1 Mai."},
+        {0, &crops,
+         "The simulation of run 2 starts (15 April) before the end of run 1 (1 May).\rTheir growing periods "
+         "overlap (run 1 grows until 1 May): give run 1 an earlier crop year or sowing day, so that its "
+         "season "
+         "ends before 15 April."},
+        {1, &crops,
+         "La simulation de l'exécution 2 commence (15 Avril) avant la fin de l'exécution 1 (1 Mai).\rLeurs "
+         "périodes de croissance se chevauchent (l'exécution 1 croît jusqu'au 1 Mai) : donnez à l'exécution "
+         "1 "
+         "une année de culture ou un jour de semis antérieur, pour que sa saison finisse avant le 15 Avril."},
         {0, &backward,
          "The simulation period of run 2 ends (1 May) before it starts (30 September).\rGive it an "
          "end after its start."},
@@ -543,6 +555,10 @@ TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamedWithWhatToDo) {
     EXPECT_EQ(RunOrderProblem(overlap, {false, true}), "");
     EXPECT_NE(RunOrderProblem(overlap, {true, false}), "");
     EXPECT_NE(RunOrderProblem(backward, {false, true}), "");
+    // Runs on two climates are not linked: the advice is the earlier season, not the link.
+    EXPECT_THAT(RunOrderProblem(overlap, {}, {false, true}),
+                testing::AllOf(HasSubstr("Run 2 lies on another climate than run 1"),
+                               testing::Not(HasSubstr("Link simulation runs"))));
 
     // On a typical year whose runs lie in several years the dates are named with their years: without
     // them run 2 would seem to start (1 August) before run 1 ends (2 September) with nothing to show why.

@@ -386,6 +386,16 @@ TEST_F(ExchangeOwnRuns, RunsDatedOnATypicalYearKeepTheirYearThroughEveryChange) 
              x.ComboSim1endDay.Pick(27);
          },
          {{"Generic.CRO", 1, may1, DateToDayNumber(28, 11, 1993), may1, sep2}}},
+        {"a winter crop's end after maturity, in the year it matures",
+         {{"Winter.CRO", 1, DateToDayNumber(1, 10, 1901), DateToDayNumber(1, 10, 1901) + 239, "MeanYear"}},
+         [&](TUpdateCCCform& x) {
+             selectSim(x);
+             x.RadioSim1endDate.Click();
+             x.ComboSim1endMonth.Pick(5);
+             x.ComboSim1endDay.Pick(26);
+         },
+         {{"Winter.CRO", 1, DateToDayNumber(1, 10, 1901), DateToDayNumber(27, 6, 1902),
+           DateToDayNumber(1, 10, 1901), DateToDayNumber(1, 10, 1901) + 239}}},
         {"an end before the crop's is the crop's",
          dated,
          [&](TUpdateCCCform& x) {

@@ -142,6 +142,8 @@ TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProje
         {"typical year beside a station, station copy chosen", StationBesideTypicalYear(),
          [this](TUpdateCCCform& x) { PickClimate(x, "Other.CLI"); },
          "run 2 starts (1 May 1992) before the end of run 1"},
+        {"rotation on a typical year, crop year on", TypicalYearRotation(),
+         [](TUpdateCCCform& x) { x.SpinButtonCropYear.ClickUp(); }, "run 2 starts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,6 +162,12 @@ TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProje
         });
         ASSERT_EQ(user.MessageTexts().size(), 1u);
         EXPECT_NE(user.MessageTexts()[0].find(c.refusal), std::string::npos) << user.MessageTexts()[0];
+        // Linking cannot part two growing periods: the advice is what the page offers.
+        EXPECT_EQ(user.MessageTexts()[0].find("Link simulation runs"), std::string::npos)
+            << user.MessageTexts()[0];
+        EXPECT_NE(user.MessageTexts()[0].find("give run 1 an earlier crop year or sowing day"),
+                  std::string::npos)
+            << user.MessageTexts()[0];
         EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
         folder.CopyResource("DATA/Wageningen.PRM");
     }
@@ -190,6 +198,58 @@ TEST_F(RunsOnOwnClimates, AClimateChosenGoesIntoEveryRunEvenTheShownRunsOwn) {
         ExpectEveryRunLoads();
         folder.CopyResource("DATA/Wageningen.PRM");
     }
+}
+
+// A station's copy chosen for every run, run 2 shown, where run 2 lies in a typical year between two station
+// seasons the copy holds: the choice is refused, naming run 2 and why, and nothing moves; no run is dropped.
+TEST_F(RunsOnOwnClimates, AClimateThatLeavesOutARunBetweenRunsItHoldsIsRefusedWithThatRun) {
+    std::vector<RunSpec> three;
+    for (const auto& [year, climate] :
+         {std::pair{1994, ""}, std::pair{1901, "MeanYear"}, std::pair{1995, "Hoorn"}})
+        three.push_back(
+            {"Generic.CRO", 1, DateToDayNumber(1, 5, year), DateToDayNumber(1, 5, year) + 124, climate});
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(lang);
+        WriteAsTheProgramWrites(three);
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        Language = lang;
+        Exchange(2, false, [&](TUpdateCCCform& x) {
+            const std::string climate = x.ClimateFileText.Caption();
+            user.ExpectMessage(testing::AllOf(
+                testing::HasSubstr(lang == 1 ? "la simulation 2 (1 Mai 1901" : "run 2 (1 May 1901"),
+                testing::HasSubstr(lang == 1 ? "Rien n'a été modifié" : "Nothing was changed")));
+            PickClimate(x, "Other.CLI");
+            EXPECT_EQ(x.ClimateFileText.Caption(), climate);
+            EXPECT_FALSE(x.GroupBoxAdjustGrow.Visible);
+            EXPECT_EQ(x.NrRuns, 3);
+            x.BitBtnAccept.Click();
+        });
+        Language = 0;
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// A climate without years chosen for a project of one crop over successive typical years keeps the project's
+// runs: such a climate holds any number of them, and none was typed.
+TEST_F(RunsOnOwnClimates, ATypicalYearChosenKeepsTheProjectsRuns) {
+    std::vector<RunSpec> years;
+    for (int year = 1901; year <= 1904; ++year)
+        years.push_back(
+            {"Generic.CRO", 1, DateToDayNumber(1, 5, year), DateToDayNumber(1, 5, year) + 124, "MeanYear"});
+    WriteAsTheProgramWrites(years);
+    const std::vector<SavedRun> before = Saved();
+    Exchange(1, true, [&](TUpdateCCCform& x) {
+        PickClimate(x, "MeanCopy.CLI");
+        EXPECT_EQ(x.NrRuns, 4);
+        x.BitBtnAdjustGrow.Click();
+        EXPECT_EQ(x.NrRuns, 4);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        x.BitBtnAccept.Click();
+    });
+    EXPECT_EQ(Saved(), before);
+    for (const ProjectRunBlock& b : ReadProjectFile(DataPath + "Wageningen.PRM").Runs)
+        EXPECT_EQ(b[EntryClimate].Name, "MeanCopy.CLI");
 }
 
 // The crop exchanged for every run keeps each run on the climate it names and in its own years: the station

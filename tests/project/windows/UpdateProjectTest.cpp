@@ -542,7 +542,7 @@ TEST_F(ProjectUpdate, ASingleRunSaveThatFailsLeavesTheFileAndTheWindowOpen) {
 TEST_F(ProjectUpdate, AMultipleRunSaveThatFailsLeavesProjectAndSettingsAsTheyWere) {
     LoadExample();
     for (const std::string& blocked :
-         {DataPath + "Wageningen.PRM.tmp~", ProgramParametersFileFull + ".tmp~"}) {
+         {DataPath + "Wageningen.PRM.new~", ProgramParametersFileFull + ".tmp~"}) {
         SCOPED_TRACE(blocked);
         SaveProgramSettings(ProgramParametersFileFull);
         const std::string project = folder.Read("DATA/Wageningen.PRM");
@@ -584,7 +584,7 @@ TEST_F(ProjectUpdate, ASaveAsThatCannotBeWrittenKeepsTheNameShownAndNamesTheChos
     } cases[] = {{"PRO", "Copy3.PRO.new~", 0},
                  {"PRO", "Copy3.PP1", 1},
                  {"PRM", "Copy3.PPn", 0},
-                 {"PRM", "Copy3.PRM.tmp~", 1}};
+                 {"PRM", "Copy3.PRM.new~", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blocked);
         const bool single = c.kind == std::string("PRO");
@@ -615,6 +615,63 @@ TEST_F(ProjectUpdate, ASaveAsThatCannotBeWrittenKeepsTheNameShownAndNamesTheChos
         std::filesystem::remove(blocked);
     }
     Language = 0;
+}
+
+// A project its loader refuses (a run names a file that left the disk after it was chosen) is never stored:
+// by Main Menu or by Save as, on a single run or on several, the project's bytes and the folder stay as they
+// were (Save as writes nothing under the new name), and Cancel or the close box still leave the window on the
+// project as it was loaded.
+TEST_F(ProjectUpdate, ASaveTheLoaderRefusesLeavesEveryFileAsItWas) {
+    const struct {
+        const char* kind;
+        bool saveAs, closeBox;
+    } cases[] = {{"PRO", false, false}, {"PRO", true, true}, {"PRM", false, true}, {"PRM", true, false}};
+    for (const auto& c : cases) {
+        const bool single = c.kind == std::string("PRO");
+        SCOPED_TRACE(std::string(c.kind) + (c.saveAs ? ", Save as" : ", Main Menu") +
+                     (c.closeBox ? ", close box" : ", Cancel"));
+        folder.CopyResource("DATA/Wageningen.PRM");
+        single ? LoadSingle() : LoadExample();
+        const std::string project = std::string("DATA/") + (single ? "Single.PRO" : "Wageningen.PRM");
+        folder.Write("DATA/Drip.IRR", folder.Read("DATA/SalineRules.IRR"));
+        std::string bytes;
+        std::vector<std::string> files;
+        const auto unchanged = [&] {
+            EXPECT_EQ(folder.Read(project), bytes);
+            EXPECT_EQ(rt::ListFiles(DataPath, "*"), files);
+        };
+        Show(c.kind, [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            Pick("Drip.IRR");
+            w->IrriButton.Click();
+            ASSERT_EQ(w->LabelIrriFile.Caption(), "Drip.IRR");
+            std::filesystem::remove(folder.Path("DATA/Drip.IRR"));
+            bytes = folder.Read(project);
+            files = rt::ListFiles(DataPath, "*");
+            user.ExpectMessage(testing::AllOf(HasSubstr("could not be saved"), HasSubstr("Drip.IRR")));
+            if (c.saveAs) {
+                user.OnModal("CopyMenu", [](ui::Form& f) {
+                    auto& copy = static_cast<TCopyMenu&>(f);
+                    test::TypeOver(copy.EditNewName, "Copy3");
+                    copy.CopyButton.Click();
+                });
+                w->SaveButton.Click();
+            } else {
+                Answer(&TConfirmForm::BitBtnYes);
+                w->MainButton.Click();
+            }
+            EXPECT_TRUE(w->Showing());
+            unchanged();
+            if (c.closeBox) {
+                Answer(&TConfirmForm::BitBtnNo);
+                w->CloseByUser();
+            } else {
+                w->CancelButton.Click();
+            }
+        });
+        unchanged();
+        EXPECT_EQ(IrrigationFile, "SalineRules.IRR");
+    }
 }
 
 TEST_F(ProjectUpdate, TheSoilSettingsNameTheHydrologicGroupOfTheTopHorizon) {
