@@ -200,8 +200,8 @@ public:
 
     // ---- Growing period, year of simulation, year of cultivation ----
     // False when the text was refused (not a number): the field shows its last value again and nothing
-    // else may follow from it.
-    bool ReadSimulationYear();
+    // else may follow from it. The year of simulation is read into `Year`, the state left as it is.
+    bool ReadSimulationYear(int& Year);
     bool ReadCultivationYear();
     // ReferenceLastDay: the crop's last day before the change, when the caller kept it (-1: the crop's last
     // day now). A start the module refuses is shown, and the controls show the day the crop keeps.

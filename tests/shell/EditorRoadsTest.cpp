@@ -372,6 +372,38 @@ TEST_F(EditorRoads, ARainWindowPastTheEndOfDatedDataIsRefusedAndChangesNothing) 
     Language = 0;
 }
 
+// A year typed past the example climate (1992-1999) is refused, naming the day and the data, in either
+// language: the whole state stays as it was (a degree-day meadow's stages too, which its season's fit
+// times before the start is tried), the field shows the year again and the state is the loader's.
+TEST_F(EditorRoads, AYearTypedPastTheClimateIsRefusedAndChangesNothing) {
+    {
+        const SharedStateSnapshot fresh;
+        ReadCropFile(DataPath + "GenericGDD.CRO");
+        test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
+        fresh.Restore();
+    }
+    for (const char* crop : {"MeadowGDD.CRO", "GenericGDD.CRO", "Generic.CRO"}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(crop) + (language == 1 ? ", French" : ", English"));
+            Language = language;
+            LoadInitialSettings();
+            Choose(m->ClimateButton, "Wageningen.CLI");
+            Choose(m->CropButton, crop);
+            if (!m->EditYear.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+            const std::string year = rt::Trim(m->EditYear.Text());
+            const SharedStateSnapshot before;
+            user.ExpectMessage(HasSubstr(language == 1 ? "La période de croissance ne peut pas commencer le"
+                                                       : "The growing period cannot start on"));
+            test::TypeOver(m->EditYear, "2000");
+            m->EditYear.Leave();
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+            EXPECT_EQ(rt::Trim(m->EditYear.Text()), year);
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        }
+    }
+    Language = 0;
+}
+
 // A crop created for 1 May 1994 under the example climate (1992-1999) is taken as the same file chosen
 // later is: it starts on the day and in the year the creation window showed, with its period.
 TEST_F(EditorRoads, ACreatedCropStartsOnTheDayItsCreationShowed) {
