@@ -15,6 +15,7 @@
 #include "environment/ClimateEnvironment.h"
 #include "ui/Ui.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -314,6 +315,9 @@ private:
     // Every file in use changed on disk read again (shown then); false, the refusal shown, when one cannot
     // be read.
     bool ReadAgainChangedFiles();
+    // A display of a file's values opens by `Show` on what the disk holds, as an editor does: the files in
+    // use changed on disk are read again first; one that cannot be read is refused and nothing is shown.
+    void ShowDisplay(const std::function<void()>& Show);
     // The growing period as the current calendar gives it, measured from ReferenceDay (the crop's first
     // day before the calendar was chosen, edited or created): a forage crop in its first year drops a
     // calendar whose onset comes too close to the end of its growing period.
