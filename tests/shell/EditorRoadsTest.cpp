@@ -404,6 +404,24 @@ TEST_F(EditorRoads, AYearTypedPastTheClimateIsRefusedAndChangesNothing) {
     Language = 0;
 }
 
+// A soil of 0.50 m under a crop whose roots reach 1.00 m, chosen after the crop or before it: the soil and
+// its compartments are those the loader gives for the same files, as deep as the roots.
+TEST_F(EditorRoads, ASoilShallowerThanTheRootsIsTheLoadersWhateverTheOrder) {
+    std::string soil = folder.Read("DATA/DeepLoam.SOL");
+    soil.replace(soil.find("    4.00    50.0"), 8, "    0.50");
+    folder.Write("DATA/Thin.SOL", soil);
+    for (bool soilFirst : {false, true}) {
+        SCOPED_TRACE(soilFirst ? "soil, then crop" : "crop, then soil");
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        if (soilFirst) Choose(m->SoilButton, "Thin.SOL");
+        Choose(m->CropButton, "Generic.CRO");
+        if (!soilFirst) Choose(m->SoilButton, "Thin.SOL");
+        ASSERT_EQ(Crop.Zmax, 1.0);
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+    }
+}
+
 // A crop created for 1 May 1994 under the example climate (1992-1999) is taken as the same file chosen
 // later is: it starts on the day and in the year the creation window showed, with its period.
 TEST_F(EditorRoads, ACreatedCropStartsOnTheDayItsCreationShowed) {
