@@ -499,6 +499,21 @@ void SeasonRunner::ApplyUpdateNow() {
     revisionWater_ += revision.WaterAdded;
 }
 
+void SeasonRunner::TakeFilesChangedBeforeStart() {
+    if (!activated_ || RunState_ != RunPhase::NotStarted || !changed_ || !readAgain_) return;
+    // A project that broke off starts again from its first run at the next click, reading the disk then.
+    if (outputsIncomplete_ && !filesOpen_) return;
+    if (!changed_()) return;
+    // A file changed on disk since the run was prepared: the run is prepared anew on what the disk holds.
+    startRefused_ = true;
+    if (environment_) environment_->Restore();
+    if (MultipleRunProject())
+        LoadProjectRun(ProjectFileOfRuns(), 1);
+    else
+        readAgain_();
+    Activate();
+}
+
 void SeasonRunner::Continue(const rep_StopPoint& stop) {
     stopRequested_ = false;
     startRefused_ = false;
@@ -512,16 +527,8 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         else
             ResetSingleRun();
         Activate();
-    } else if (RunState_ == RunPhase::NotStarted && changed_ && readAgain_ && changed_()) {
-        // A file changed on disk since the run was prepared: the run is prepared anew on what the disk
-        // holds.
-        startRefused_ = true;
-        if (environment_) environment_->Restore();
-        if (MultipleRunProject())
-            LoadProjectRun(ProjectFileOfRuns(), 1);
-        else
-            readAgain_();
-        Activate();
+    } else {
+        TakeFilesChangedBeforeStart();
     }
 
     // A revision of the mid-run update is read whole before any day runs: a file that cannot be read

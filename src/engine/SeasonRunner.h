@@ -218,6 +218,11 @@ public:
         readAgain_ = std::move(readAgain);
     }
 
+    // Before the first day of the project: when a file in use changed on disk since the run was prepared,
+    // the run is prepared anew on what the disk holds, as START prepares it, so that a window shows what
+    // START will run. Raises what START raises for a file that cannot be read (StartRefused() then).
+    void TakeFilesChangedBeforeStart();
+
     // The day number the click must reach (the stop point against the current run).
     int DetermineTargetDay(const rep_StopPoint& stop) const;
     // A stop date that does not lie after the days already simulated (or, before the first day of the

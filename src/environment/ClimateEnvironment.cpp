@@ -349,6 +349,26 @@ GrowingPeriodFit FitGrowingPeriod() {
     return FitAllOrNothing(FitGrowingPeriodSteps);
 }
 
+GrowingPeriodFit StartCropInYear(int Day, int Year) {
+    const SharedStateSnapshot before;
+    const int reference = Crop.FirstCropDay;
+    Simulation.OnsetYear = Year;
+    Simulation.CropDay1Selected = reference;
+    Crop.FirstCropDay = Day;
+    GrowingPeriodFit fit = FitGrowingPeriod();
+    // The fit of a perennial crop times its stages on the season it found before the start is tried: a
+    // start refused there would leave that timing on the day the crop keeps.
+    if (!fit.Unreadable && !fit.StartRefused)
+        fit.StartRefused = StartCropOrKeepReference(reference, Crop.LastCropDay);
+    Simulation.CropDay1Selected = 0;
+    if (!fit.Unreadable && !fit.StartRefused) return fit;
+    GrowingPeriodFit refused;
+    refused.Unreadable = fit.Unreadable;
+    refused.StartRefused = fit.StartRefused;
+    before.Restore();
+    return refused;
+}
+
 GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
     return FitAllOrNothing([](GrowingPeriodFit& fit) {
         Simulation.CropDay1Selected = Crop.FirstCropDay;

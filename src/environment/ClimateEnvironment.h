@@ -110,6 +110,13 @@ std::string CheckPerennialCalendarAgainstEnd(int Year);
 // the crop had.
 [[nodiscard]] GrowingPeriodFit FitGrowingPeriodToChosenCrop();
 
+// The year of simulation typed: the crop's start moved to `Day` of `Year`, the growing period fitted from it
+// as FitGrowingPeriod fits it, and the crop started there, measured from the day it had. All or nothing: a
+// start the climate data or the temperatures refuse, or a file that cannot be read, puts the whole state
+// back as it was (the crop's days and stages, its period and the year), and the fit then holds only the
+// refusal.
+[[nodiscard]] GrowingPeriodFit StartCropInYear(int Day, int Year);
+
 // After a calendar was chosen, edited or created: a perennial crop in its first year drops a calendar
 // whose onset comes too close to the end of its growing period, then the growing period is fitted from
 // `ReferenceDay` (the crop's first day before the calendar changed).

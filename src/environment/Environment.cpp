@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
+#include "core/Project.h"
 #include "environment/ClimateEnvironment.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -272,7 +273,12 @@ EnvironmentResult ComposeProject(const ComposedProject& Project) {
 }
 
 EnvironmentResult SettleAfterFileChange(EnvironmentKind Kind) {
-    return AllOrNothing(SWCIniFileFull, [&] { SettleStepsAfter(Kind); });
+    return AllOrNothing(SWCIniFileFull, [&] {
+        SettleStepsAfter(Kind);
+        // A soil shallower than the crop's roots: the compartments reach the roots, the last horizon with
+        // them, as loading a run's soil and the soil editor's exit fit them.
+        if (Kind == EnvironmentKind::Soil) FitCompartmentsForRun();
+    });
 }
 
 EnvironmentResult SettleSoilWater() {

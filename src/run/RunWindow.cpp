@@ -1138,36 +1138,47 @@ void TRunMenu::ProgSettingsButtonClick(ui::Control&) {
     OpenProjectCharMenu(ProjectCharView::RunSettings);
 }
 
+void TRunMenu::ShowInputDisplay(const std::function<void()>& show) {
+    if (runner_ && !running_) {
+        Guarded([this] { runner_->TakeFilesChangedBeforeStart(); });
+        if (!refusal_.empty()) {
+            Close();
+            return;
+        }
+    }
+    show();
+}
+
 void TRunMenu::ImageCropClick(ui::Control&) {
-    ShowCropDisplay();
+    ShowInputDisplay(ShowCropDisplay);
 }
 
 void TRunMenu::ImageClimClick(ui::Control&) {
-    DisplayClimForm->ShowModal();
+    ShowInputDisplay([] { DisplayClimForm->ShowModal(); });
 }
 
 void TRunMenu::ImageSoilClick(ui::Control&) {
-    OpenDisplayChoice(DisplayPair::Soil);
+    ShowInputDisplay([] { OpenDisplayChoice(DisplayPair::Soil); });
 }
 
 void TRunMenu::ImageManagementClick(ui::Control&) {
-    OpenDisplayChoice(DisplayPair::Management);
+    ShowInputDisplay([] { OpenDisplayChoice(DisplayPair::Management); });
 }
 
 void TRunMenu::ImageIniClick(ui::Control&) {
-    OpenDisplayIniForm(IniDisplayOpening::RunWindow);
+    ShowInputDisplay([] { OpenDisplayIniForm(IniDisplayOpening::RunWindow); });
 }
 
 void TRunMenu::ImageOffClick(ui::Control&) {
-    DisplayOffForm->ShowModal();
+    ShowInputDisplay([] { DisplayOffForm->ShowModal(); });
 }
 
 void TRunMenu::ImageCalendarClick(ui::Control&) {
-    DisplayTheCalendar->ShowModal();
+    ShowInputDisplay([] { DisplayTheCalendar->ShowModal(); });
 }
 
 void TRunMenu::ImageFieldDataClick(ui::Control&) {
-    DisplayObsMenu->ShowModal();
+    ShowInputDisplay([] { DisplayObsMenu->ShowModal(); });
 }
 
 // ------------------------------------------------------------------------------------------ Exit

@@ -294,6 +294,10 @@ private:
     double IrrigationWaterECOfDay() const;
     // Runs `days` under the run's error handling; false when a file error ended it.
     bool Guarded(const std::function<void()>& days);
+    // Opens a display of the run's inputs by `show` on what START will run: before the first day, the files
+    // changed on disk since the run was prepared are taken first. A file that cannot be read refuses the
+    // run as START does (the window closes, its opener says why) and nothing is shown.
+    void ShowInputDisplay(const std::function<void()>& show);
     // Closes the output work files for a viewer, opens it by `open`, and reopens them.
     void ShowViewer(const std::function<void()>& open);
     void DrawInputPicture(ui::Image& image, const char* en, const char* fr);

@@ -301,7 +301,7 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
         wire(*c, &TMainMenu::DisplayObservationsClick);
     // The crop's pictures and file name show its characteristics (the display of its kind).
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageMCrop, &CropFileText, &ImageCrop})
-        c->OnClick = [](ui::Control&) { ShowCropDisplay(); };
+        c->OnClick = [this](ui::Control&) { ShowDisplay(ShowCropDisplay); };
     wire(ImageMSoil, &TMainMenu::ImageMSoilClick);
     wire(ImageMManag, &TMainMenu::ImageMManagClick);
 

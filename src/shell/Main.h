@@ -15,6 +15,7 @@
 #include "environment/ClimateEnvironment.h"
 #include "ui/Ui.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -200,8 +201,8 @@ public:
 
     // ---- Growing period, year of simulation, year of cultivation ----
     // False when the text was refused (not a number): the field shows its last value again and nothing
-    // else may follow from it.
-    bool ReadSimulationYear();
+    // else may follow from it. The year of simulation is read into `Year`, the state left as it is.
+    bool ReadSimulationYear(int& Year);
     bool ReadCultivationYear();
     // ReferenceLastDay: the crop's last day before the change, when the caller kept it (-1: the crop's last
     // day now). A start the module refuses is shown, and the controls show the day the crop keeps.
@@ -314,6 +315,9 @@ private:
     // Every file in use changed on disk read again (shown then); false, the refusal shown, when one cannot
     // be read.
     bool ReadAgainChangedFiles();
+    // A display of a file's values opens by `Show` on what the disk holds, as an editor does: the files in
+    // use changed on disk are read again first; one that cannot be read is refused and nothing is shown.
+    void ShowDisplay(const std::function<void()>& Show);
     // The growing period as the current calendar gives it, measured from ReferenceDay (the crop's first
     // day before the calendar was chosen, edited or created): a forage crop in its first year drops a
     // calendar whose onset comes too close to the end of its growing period.

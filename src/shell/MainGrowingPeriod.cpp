@@ -40,15 +40,13 @@ int KeepReferenceDay() {
 
 } // namespace
 
-bool TMainMenu::ReadSimulationYear() {
-    int year = 2000;
-    if (!rt::TryStrToInt(rt::Trim(EditYear.Text()), year)) year = 2000;
+bool TMainMenu::ReadSimulationYear(int& Year) {
+    Year = 2000;
+    if (!rt::TryStrToInt(rt::Trim(EditYear.Text()), Year)) Year = 2000;
     MinimumInt = 1902;
     MaximumInt = 2099;
     FieldWidth = 6;
-    if (!CheckIntegerRange(year, MinimumInt, MaximumInt, EditYear, FieldWidth)) return false;
-    Simulation.OnsetYear = year;
-    return true;
+    return CheckIntegerRange(Year, MinimumInt, MaximumInt, EditYear, FieldWidth);
 }
 
 bool TMainMenu::ReadCultivationYear() {
@@ -157,13 +155,12 @@ void TMainMenu::EditYearClick(ui::Control&) {
 void TMainMenu::EditYearExit(ui::Control&) {
     // Hidden (climate data not linked to a year), the field holds no year the user typed.
     if (settingControls_ || !YearPanel.Visible) return;
-    if (!ReadSimulationYear()) return;
-    const int reference = KeepReferenceDay();
-    DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, Crop.FirstCropDay);
-    DetermineGrowingPeriod();
-    ApplyCropStartDay(reference);
-    ForgetReferenceStartDay();
-    RefreshMainMenu();
+    int year = 0;
+    if (!ReadSimulationYear(year)) return;
+    int day = Crop.FirstCropDay;
+    DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, day);
+    // A year refused leaves everything as it was, the controls showing it again.
+    ShowGrowingPeriodFit(StartCropInYear(day, year));
 }
 
 void TMainMenu::EditYearKeyDown(ui::Control& sender, int& key) {

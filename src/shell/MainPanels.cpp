@@ -326,23 +326,23 @@ void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
 // ---- Displays ----
 
 void TMainMenu::DisplaySoilClick(ui::Control&) {
-    DisplaySoilForm->ShowModal();
+    ShowDisplay([] { DisplaySoilForm->ShowModal(); });
 }
 
 void TMainMenu::DisplayGroundwaterClick(ui::Control&) {
-    DisplayGwtForm->ShowModal();
+    ShowDisplay([] { DisplayGwtForm->ShowModal(); });
 }
 
 void TMainMenu::DisplayFieldClick(ui::Control&) {
-    DisplayFieldForm->ShowModal();
+    ShowDisplay([] { DisplayFieldForm->ShowModal(); });
 }
 
 void TMainMenu::DisplayIniClick(ui::Control&) {
-    OpenDisplayIniForm(IniDisplayOpening::MainWindow);
+    ShowDisplay([] { OpenDisplayIniForm(IniDisplayOpening::MainWindow); });
 }
 
 void TMainMenu::ImagePeriodClick(ui::Control&) {
-    DisplayPeriodForm->ShowModal();
+    ShowDisplay([] { DisplayPeriodForm->ShowModal(); });
 }
 
 void TMainMenu::DisplayProjectClick(ui::Control&) {
@@ -350,31 +350,31 @@ void TMainMenu::DisplayProjectClick(ui::Control&) {
 }
 
 void TMainMenu::DisplayClimateClick(ui::Control&) {
-    DisplayClimForm->ShowModal();
+    ShowDisplay([] { DisplayClimForm->ShowModal(); });
 }
 
 void TMainMenu::DisplayCalendarClick(ui::Control&) {
-    DisplayTheCalendar->ShowModal();
+    ShowDisplay([] { DisplayTheCalendar->ShowModal(); });
 }
 
 void TMainMenu::DisplayIrrigationClick(ui::Control&) {
-    DisplayIrriForm->ShowModal();
+    ShowDisplay([] { DisplayIrriForm->ShowModal(); });
 }
 
 void TMainMenu::DisplayOffSeasonClick(ui::Control&) {
-    DisplayOffForm->ShowModal();
+    ShowDisplay([] { DisplayOffForm->ShowModal(); });
 }
 
 void TMainMenu::DisplayObservationsClick(ui::Control&) {
-    DisplayObsMenu->ShowModal();
+    ShowDisplay([] { DisplayObsMenu->ShowModal(); });
 }
 
 void TMainMenu::ImageMSoilClick(ui::Control&) {
-    OpenDisplayChoice(DisplayPair::Soil);
+    ShowDisplay([] { OpenDisplayChoice(DisplayPair::Soil); });
 }
 
 void TMainMenu::ImageMManagClick(ui::Control&) {
-    OpenDisplayChoice(DisplayPair::Management);
+    ShowDisplay([] { OpenDisplayChoice(DisplayPair::Management); });
 }
 
 // ---- Simulation period, project run, exit ----
@@ -387,6 +387,10 @@ void TMainMenu::PeriodButtonClick(ui::Control&) {
 
 // What runs is what the disk holds: a file in use changed since it was read is read again, and one that
 // can no longer be read refuses the run.
+void TMainMenu::ShowDisplay(const std::function<void()>& Show) {
+    if (ReadAgainChangedFiles()) Show();
+}
+
 bool TMainMenu::ReadAgainChangedFiles() {
     if (!AnyFileInUseChanged()) return true;
     const bool taken = TakeFilesChangedOnDisk();

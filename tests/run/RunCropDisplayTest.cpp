@@ -7,6 +7,7 @@
 #include "engine/SeasonRunner.h"
 #include "run/EngineForms.h"
 #include "run/RunWindow.h"
+#include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
 #include "support/FieldInput.h"
@@ -45,6 +46,42 @@ TEST(RunWindowCropDisplay, CropPictureShowsTheDisplayAndTheRunGoesOnAsItWas) {
         EXPECT_EQ(r.Runner()->CurrentDayNr(), day + 40);
         ASSERT_TRUE(r.ExitButton.Click());
         ASSERT_TRUE(r.BitBtnExitNOS.Click());
+    });
+    MainMenu->Close();
+}
+
+// The crop edited on disk after the project was loaded: the main window's crop picture and, after the run
+// window opened and before START, the run window's show the crop the disk holds, the run prepared on it.
+TEST(RunWindowCropDisplay, CropPicturesShowTheCropTheDiskHolds) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    test::PrepareRunWindow(folder);
+    user.Show(*MainMenu);
+    test::SelectExampleProject(user);
+    const std::string crop = folder.Read("DATA/Generic.CRO");
+    const std::string line = "     0.80      : Maximum canopy cover";
+    ASSERT_NE(crop.find(line), std::string::npos);
+    const auto writeCCx = [&](const std::string& ccx) {
+        std::string text = crop;
+        text.replace(text.find(line), 10, "     " + ccx);
+        folder.Write("DATA/Generic.CRO", text);
+    };
+    const auto shownCCx = [&](ui::Control& picture) {
+        std::string shown;
+        user.OnModal("DisplayCropForm", [&](ui::Form& d) {
+            auto& display = static_cast<TCropDisplayBase&>(d);
+            shown = rt::Trim(display.LabelCCx.Caption());
+            ASSERT_TRUE(display.OkButton.Click());
+        });
+        EXPECT_TRUE(picture.Click());
+        return shown;
+    };
+    writeCCx("0.90");
+    EXPECT_EQ(shownCCx(MainMenu->ImageMCrop), "90 %");
+    test::RunInWindow(user, [&](TRunMenu& r) {
+        writeCCx("0.60");
+        EXPECT_EQ(shownCCx(r.ImageCrop), "60 %");
+        EXPECT_DOUBLE_EQ(Crop.CCx, 0.60) << "the run prepared on it";
     });
     MainMenu->Close();
 }

@@ -372,6 +372,56 @@ TEST_F(EditorRoads, ARainWindowPastTheEndOfDatedDataIsRefusedAndChangesNothing) 
     Language = 0;
 }
 
+// A year typed past the example climate (1992-1999) is refused, naming the day and the data, in either
+// language: the whole state stays as it was (a degree-day meadow's stages too, which its season's fit
+// times before the start is tried), the field shows the year again and the state is the loader's.
+TEST_F(EditorRoads, AYearTypedPastTheClimateIsRefusedAndChangesNothing) {
+    {
+        const SharedStateSnapshot fresh;
+        ReadCropFile(DataPath + "GenericGDD.CRO");
+        test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
+        fresh.Restore();
+    }
+    for (const char* crop : {"MeadowGDD.CRO", "GenericGDD.CRO", "Generic.CRO"}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(crop) + (language == 1 ? ", French" : ", English"));
+            Language = language;
+            LoadInitialSettings();
+            Choose(m->ClimateButton, "Wageningen.CLI");
+            Choose(m->CropButton, crop);
+            if (!m->EditYear.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+            const std::string year = rt::Trim(m->EditYear.Text());
+            const SharedStateSnapshot before;
+            user.ExpectMessage(HasSubstr(language == 1 ? "La période de croissance ne peut pas commencer le"
+                                                       : "The growing period cannot start on"));
+            test::TypeOver(m->EditYear, "2000");
+            m->EditYear.Leave();
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+            EXPECT_EQ(rt::Trim(m->EditYear.Text()), year);
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        }
+    }
+    Language = 0;
+}
+
+// A soil of 0.50 m under a crop whose roots reach 1.00 m, chosen after the crop or before it: the soil and
+// its compartments are those the loader gives for the same files, as deep as the roots.
+TEST_F(EditorRoads, ASoilShallowerThanTheRootsIsTheLoadersWhateverTheOrder) {
+    std::string soil = folder.Read("DATA/DeepLoam.SOL");
+    soil.replace(soil.find("    4.00    50.0"), 8, "    0.50");
+    folder.Write("DATA/Thin.SOL", soil);
+    for (bool soilFirst : {false, true}) {
+        SCOPED_TRACE(soilFirst ? "soil, then crop" : "crop, then soil");
+        LoadInitialSettings();
+        Choose(m->ClimateButton, "Wageningen.CLI");
+        if (soilFirst) Choose(m->SoilButton, "Thin.SOL");
+        Choose(m->CropButton, "Generic.CRO");
+        if (!soilFirst) Choose(m->SoilButton, "Thin.SOL");
+        ASSERT_EQ(Crop.Zmax, 1.0);
+        EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+    }
+}
+
 // A crop created for 1 May 1994 under the example climate (1992-1999) is taken as the same file chosen
 // later is: it starts on the day and in the year the creation window showed, with its period.
 TEST_F(EditorRoads, ACreatedCropStartsOnTheDayItsCreationShowed) {

@@ -126,6 +126,10 @@ TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
         r.EditEC.OnClick = [this](ui::Control& s) { EditEC1Click(s); };
         r.EditEC.OnKeyDown = [this](ui::Control& s, int& k) { EditECwKeyDown(s, k); };
         r.EditEC.OnExit = [this](ui::Control& s) { EditECwExit(s); };
+        // The table's fields stand under their column's caption, not beside a label of their own.
+        r.EditDepth.NamedBy = &LabelPosition;
+        r.EditSW.NamedBy = &LabelSWC;
+        r.EditEC.NamedBy = &LabelSalinity;
     }
 
     PageControlProfile.SetBounds(328, 30, 405, 346);
@@ -147,6 +151,7 @@ TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
     PanelpTAW.SetBounds(260, 174, 137, 90);
     EditpTAW.SetBounds(6, 6, 50, 21);
     LabelpTAW.SetBounds(62, 10, 0, 13);
+    EditpTAW.NamedBy = &LabelpTAW;
     LabelFC100.SetBounds(6, 40, 0, 13);
     LabelPWP0.SetBounds(6, 62, 0, 13);
 
@@ -159,6 +164,7 @@ TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
     PanelECeProfile.SetBounds(260, 48, 137, 70);
     LabelECeProfile.SetBounds(6, 4, 0, 13);
     EditECeProf.SetBounds(6, 22, 56, 21);
+    EditECeProf.NamedBy = &LabelECeProfile;
     LabelECeProfileUnit.SetBounds(68, 26, 0, 13);
     PanelSaltSolubility.SetBounds(260, 130, 137, 64);
     PanelSaltSolubility.Color = ui::clYellow;

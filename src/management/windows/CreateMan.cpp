@@ -96,20 +96,23 @@ TCreateManagementMenu::TCreateManagementMenu() : ui::Form("CreateManagementMenu"
     CreateButton.OnClick = [this](ui::Control& s) { CreateButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
     ComboBoxSoilFertility.OnChange = [this](ui::Control&) {
-        RelativeBiomass = FertilityClassTarget(ComboBoxSoilFertility.ItemIndex());
+        if (filling_) return;
+        AimAtBiomass(FertilityClassTarget(ComboBoxSoilFertility.ItemIndex()), true);
         ShowChoices();
     };
     SpinSoilFertility.OnUpClick = [this](ui::Control&) {
-        if (RelativeBiomass < 100) ++RelativeBiomass;
+        if (RelativeBiomass < 100) AimAtBiomass(RelativeBiomass + 1, false);
         ShowChoices();
     };
     SpinSoilFertility.OnDownClick = [this](ui::Control&) {
-        if (RelativeBiomass > 20) --RelativeBiomass;
+        if (RelativeBiomass > 20) AimAtBiomass(RelativeBiomass - 1, true);
         ShowChoices();
     };
     OnLeaveOrEnter(EditBpot, [this] {
-        ReadTypedWhole(EditBpot.Text(), RelativeBiomass);
-        CheckIntegerRange(RelativeBiomass, 20, 100, EditBpot, 6);
+        int target = RelativeBiomass;
+        ReadTypedWhole(EditBpot.Text(), target);
+        CheckIntegerRange(target, 20, 100, EditBpot, 6);
+        if (target != RelativeBiomass) AimAtBiomass(target, true);
         ShowChoices();
     });
     ComboBoxMulches.OnChange = [this](ui::Control&) {
@@ -244,14 +247,14 @@ void TCreateManagementMenu::FormActivate(ui::Control&) {
     PanelNoCalib.Visible = !calibrated;
     LabelSF0bis.Visible = LabelSF.Visible = calibrated;
     ComboBoxSoilFertility.Enabled = EditBpot.Enabled = SpinSoilFertility.Enabled = calibrated;
-    b0_ = b1_ = b2_ = 0.0;
+    relation_ = FertilityRelation{};
     if (calibrated) {
         // The relation's trial seasons walk the crop's cycle on its own temperatures.
         if (FileInUse(TemperatureFile) && !rt::FileExists(TemperatureFileFull))
             ui::ShowMessage(MissingTemperatureFileText());
         try {
-            const FertilityRelation r = FertilityRelationOf(Crop, CycleTemperaturesOfCrop(Crop));
-            b0_ = r.b0, b1_ = r.b1, b2_ = r.b2;
+            cycle_ = CycleTemperaturesOfCrop(Crop);
+            relation_ = FertilityRelationOf(Crop, cycle_);
         } catch (const rt::InOutError& e) {
             ui::ShowMessage(e.what());
         }
@@ -264,13 +267,6 @@ void TCreateManagementMenu::ShowChoices() {
     filling_ = true;
     EditBpot.SetText(rt::FormatInt(RelativeBiomass, 6));
     ComboBoxSoilFertility.SetItemIndex(FertilityClassIndex(RelativeBiomass));
-    // The relation may give a level out of the stress's range, or none at all (-9) when it cannot be fitted.
-    FertilityStress =
-        RelativeBiomass >= 100 || !Crop.FertilityResponseOn
-            ? 0
-            : static_cast<int>(
-                  rt::Round(std::clamp(b0_ + b1_ * RelativeBiomass + b2_ * RelativeBiomass * RelativeBiomass,
-                                       0.0, static_cast<double>(MaxFieldFertilityStress))));
     LabelSF.SetCaption(rt::IntToStr(FertilityStress) + " %");
     EditProcentMulch.SetText(rt::FormatInt(MulchCover, 6));
     ComboBoxMulches.SetItemIndex(MulchCover < 1     ? 0
@@ -292,6 +288,33 @@ void TCreateManagementMenu::ShowChoices() {
     ComboBoxTypeWeed.SetItemIndex(WeedCover < 1 ? 0 : WeedCover < 50 ? WeedCover / 10 + 1 : 6);
     filling_ = false;
     Describe();
+}
+
+// The stress is searched as the field management editor searches it, and the biomass shown is the one that
+// stress gives: the file is read back as the biomass the dialog showed, not as the relation's estimate.
+void TCreateManagementMenu::AimAtBiomass(int Target, bool AtOrBelow) {
+    Target = std::clamp(Target, 20, 100);
+    if (!Crop.FertilityResponseOn || Target >= 100) {
+        RelativeBiomass = 100;
+        FertilityStress = 0;
+        return;
+    }
+    const auto biomassOf = [this](int stress) {
+        return RelativeBiomassUnderFertilityStress(Crop, stress, cycle_);
+    };
+    try {
+        int stress = FertilityStressForBiomass(relation_, Target, AtOrBelow, biomassOf);
+        int biomass = stress == 0 ? 100 : biomassOf(stress);
+        // The field takes no biomass below its minimum: the nearest above it then.
+        if (biomass < 20) {
+            stress = FertilityStressForBiomass(relation_, Target, false, biomassOf);
+            biomass = stress == 0 ? 100 : biomassOf(stress);
+        }
+        RelativeBiomass = biomass;
+        FertilityStress = stress;
+    } catch (const rt::InOutError& e) {
+        ui::ShowMessage(e.what());
+    }
 }
 
 void TCreateManagementMenu::Describe() {

@@ -2,6 +2,8 @@
 // Creation of a new field management file from a few coarse choices (mulches, practices preventing
 // runoff, soil bunds, weeds). Create checks the name, writes the file and opens the field management
 // editor on it for the details.
+#include "core/TempProcessing.h"
+#include "management/FertilityStressSearch.h"
 #include "ui/Ui.h"
 
 class TCreateManagementMenu : public ui::Form {
@@ -69,8 +71,10 @@ public:
 private:
     bool newShowing_ = false;
     bool filling_ = false;
-    double b0_ = 0.0, b1_ = 0.0, b2_ = 0.0; // stress = b0 + b1 B + b2 B^2 of the current crop
+    FertilityRelation relation_;  // of the current crop, found once per showing
+    HeldCycleTemperatures cycle_; // the temperatures of the crop's cycle, read once per showing
     void SetCaptions();
+    void AimAtBiomass(int Target, bool AtOrBelow);
     void ShowChoices();
     void Describe();
 };

@@ -65,6 +65,8 @@ TCreateSoilMenu::TCreateSoilMenu() : ui::Form("CreateSoilMenu") {
         numbers[i - 1]->SetCaption(std::to_string(i));
         LayerButton(i).SetBounds(40, y, 250, 25);
         EditThickness(i).SetBounds(300, y + 2, 70, 21);
+        // The thicknesses stand under their column's caption, not beside a label of their own.
+        EditThickness(i).NamedBy = &LabelThickness;
         LayerButton(i).OnClick = [this](ui::Control& s) { LayerButtonClick(s); };
         EditThickness(i).OnClick = [this](ui::Control& s) { EditThicknessClick(s); };
         EditThickness(i).OnExit = [this](ui::Control& s) { EditThicknessExit(s); };

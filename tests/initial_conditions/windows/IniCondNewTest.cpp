@@ -413,6 +413,50 @@ TEST_F(IniCondEditor, CreatingRefusesAnExistingNameAndWritesANewFile) {
     EXPECT_THAT(written, HasSubstr("         0.80                40.00                  0.00"));
 }
 
+// A number typed with a decimal comma in a new file's table or profile fields is refused naming the field
+// (its column's caption where it stands under one), in either language; the field keeps its value.
+TEST_F(IniCondEditor, ADecimalCommaNamesTheFieldItWasTypedIn) {
+    struct Case {
+        const char* English;
+        const char* French;
+        std::function<ui::Edit&(TIniCondMenu&)> Field;
+        ui::Button TIniCondMenu::*Opens; // the button that shows the field, or none
+    };
+    const Case cases[] = {
+        {"thickness", "épaisseur", [](TIniCondMenu& m) -> ui::Edit& { return m.Rows[0]->EditDepth; },
+         nullptr},
+        {"Soil water content", "Teneur en eau",
+         [](TIniCondMenu& m) -> ui::Edit& { return m.Rows[0]->EditSW; }, nullptr},
+        {"Soil salinity", "Salinité du sol", [](TIniCondMenu& m) -> ui::Edit& { return m.Rows[0]->EditEC; },
+         nullptr},
+        {"% TAW", "% TAW", [](TIniCondMenu& m) -> ui::Edit& { return m.EditpTAW; },
+         &TIniCondMenu::pTAWButton},
+        {"ECe soil profile", "ECe profil du sol", [](TIniCondMenu& m) -> ui::Edit& { return m.EditECeProf; },
+         &TIniCondMenu::ButtonECeProfile},
+    };
+    for (int language : {0, 1})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.English) + (language == 1 ? ", French" : ", English"));
+            Language = language;
+            user.ExpectMessage(HasSubstr(std::string(language == 1 ? c.French : c.English) +
+                                         (language == 1 ? " : " : ": ") + "\"2,5\""));
+            test::OpenModalClosedByScript(
+                user, *IniCondMenu, [&] { OpenIniCondMenu(IniCondOpening::Create); },
+                [&](TIniCondMenu& m) {
+                    if (c.Opens) {
+                        test::ShowSheetsOf(m.*c.Opens);
+                        ASSERT_TRUE((m.*c.Opens).Click());
+                    }
+                    ui::Edit& field = c.Field(m);
+                    const std::string before = field.Text();
+                    test::TypeInto(field, "2,5");
+                    EXPECT_EQ(field.Text(), before);
+                    m.CancelButton.Click();
+                });
+        }
+    Language = 0;
+}
+
 // The close box of a new file is no "Create": nothing is asked or written, and the conditions set are
 // kept without a file.
 TEST_F(IniCondEditor, TheCloseBoxOfANewFileKeepsTheConditionsWithoutAFile) {

@@ -8,7 +8,9 @@
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "core/TempProcessing.h"
 #include "management/CuttingsFile.h"
+#include "management/FertilityStressSearch.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
@@ -127,6 +129,51 @@ TEST(ManagementCreationRoundTrip, RandomPracticesAreReadAsShown) {
         test::ExpectFieldsRead(CreatedFields, shown, FieldManagement);
     }
     EXPECT_TRUE(test::EveryControlDrawn(*CreateManagementMenu, drawn));
+}
+
+// The relative biomass the dialog shows, typed or stepped, is the one the created file gives the crop, as
+// the field management editor works it out from the stress the file holds.
+TEST(ManagementCreationRoundTrip, TheRelativeBiomassShownIsTheOneTheFileGives) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    CropFile = "GenericGDD.CRO";
+    ReadCropFile(DataPath + CropFile);
+    DeriveCropTimings();
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    const HeldCycleTemperatures cycle = CycleTemperaturesOfCrop(Crop);
+    struct Case {
+        const char* Typed;
+        int Steps; // spin clicks after typing: up when positive
+    };
+    for (const Case& c : {Case{"40", 0}, Case{"50", 0}, Case{"90", 0}, Case{"60", 1}, Case{"60", -1}}) {
+        SCOPED_TRACE(std::string(c.Typed) + " then " + std::to_string(c.Steps));
+        SetFieldManagementToNone();
+        ManagementFile = ManagementFileFull = NoFileName;
+        int shown = 0;
+        user.OnModal("ManagementMenu",
+                     [](ui::Form& f) { static_cast<TManagementMenu&>(f).CancelButton.Click(); });
+        test::ShowModal(user, *CreateManagementMenu, [&](TCreateManagementMenu& d) {
+            test::TypeInto(d.EditBpot, c.Typed);
+            for (int i = c.Steps; i != 0; i += i > 0 ? -1 : 1)
+                i > 0 ? d.SpinSoilFertility.ClickUp() : d.SpinSoilFertility.ClickDown();
+            shown = ShownWhole(d.EditBpot.Text());
+            test::TypeOver(d.EditFileName, "Aimed");
+            d.CreateButton.Click();
+        });
+        if (c.Steps == 0) EXPECT_EQ(shown, rt::StrToInt(c.Typed));
+        if (c.Steps > 0) EXPECT_GT(shown, rt::StrToInt(c.Typed));
+        if (c.Steps < 0) EXPECT_LT(shown, rt::StrToInt(c.Typed));
+        ASSERT_EQ(ManagementFile, "Aimed.MAN");
+        SetFieldManagementToNone();
+        LoadFieldManagement(DataPath + ManagementFile);
+        EXPECT_EQ(RelativeBiomassUnderFertilityStress(Crop, FieldManagement.FertilityStress, cycle), shown);
+        folder.Remove("DATA/Aimed.MAN");
+    }
 }
 
 // The new file keeps the cuttings of the practices in use, and so their list: from a file in use or from

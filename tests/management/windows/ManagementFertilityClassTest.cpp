@@ -152,23 +152,24 @@ TEST(ManagementFertilityClasses, TheCreationDialogTurnsAClassOfBiomassIntoTheStr
     LoadProjectRun(DataPath + "Wageningen.PRM", 1);
     ASSERT_TRUE(Crop.FertilityResponseOn);
     WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
-    const FertilityRelation r = FertilityRelationOf(Crop, CycleTemperaturesOfCrop(Crop));
-    const int expected = std::clamp(static_cast<int>(rt::Round(r.b0 + r.b1 * 40 + r.b2 * 1600)), 0, 80);
-    ASSERT_GT(expected, 0);
+    const HeldCycleTemperatures cycle = CycleTemperaturesOfCrop(Crop);
+    std::string shownStress;
     user.OnModal("CreateManagementMenu", [&](ui::Form& form) {
         auto& f = static_cast<TCreateManagementMenu&>(form);
         EXPECT_FALSE(f.PanelNoCalib.Visible);
         test::TypeOver(f.EditFileName, "poor");
         ASSERT_TRUE(f.ComboBoxSoilFertility.Pick(4));
         EXPECT_EQ(rt::Trim(f.EditBpot.Text()), "40");
-        EXPECT_EQ(f.LabelSF.Caption(), rt::IntToStr(expected) + " %");
+        shownStress = f.LabelSF.Caption();
         EXPECT_EQ(f.EditDescription.Text(), "soil fertility stress");
-        // The biomass is typed within 20..100: 10 becomes 20 with the range message.
+        // The biomass is typed within 20..100: 10 is brought to 20 with the range message, and the field
+        // shows the nearest biomass a stress gives within its range.
         ASSERT_TRUE(f.EditBpot.Click());
         test::TypeOver(f.EditBpot, "10");
         user.ExpectMessage(testing::HasSubstr("value is smaller than Minimum"));
         f.EditBpot.Leave();
-        EXPECT_EQ(rt::Trim(f.EditBpot.Text()), "20");
+        EXPECT_GE(test::ShownInt(f.EditBpot), 20);
+        EXPECT_LT(test::ShownInt(f.EditBpot), 25);
         ASSERT_TRUE(f.ComboBoxSoilFertility.Pick(4));
         ASSERT_TRUE(f.CreateButton.Click());
     });
@@ -178,7 +179,10 @@ TEST(ManagementFertilityClasses, TheCreationDialogTurnsAClassOfBiomassIntoTheStr
     CreateManagementMenu->ShowModal();
     SetFieldManagementToNone();
     LoadFieldManagement(folder.Path("DATA/poor.MAN"));
-    EXPECT_EQ(FieldManagement.FertilityStress, expected);
+    EXPECT_GT(FieldManagement.FertilityStress, 0);
+    EXPECT_EQ(shownStress, rt::IntToStr(FieldManagement.FertilityStress) + " %");
+    // The stress of the new file gives the crop the relative biomass the class aims at.
+    EXPECT_EQ(RelativeBiomassUnderFertilityStress(Crop, FieldManagement.FertilityStress, cycle), 40);
 
     // A crop without a calibrated response: nothing to choose, no stress.
     Crop.FertilityResponseOn = false;

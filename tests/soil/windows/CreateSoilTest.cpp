@@ -53,6 +53,23 @@ struct CreateSoilFixture : testing::Test {
     }
 };
 
+// A thickness typed with a decimal comma is refused naming its column, in either language; the field keeps
+// its value.
+TEST_F(CreateSoilFixture, ADecimalCommaInAThicknessNamesItsColumn) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "French" : "English");
+        Language = language;
+        user.ExpectMessage(HasSubstr(language == 1 ? "Épaisseur : \"1,5\"" : "Thickness: \"1,5\""));
+        test::ShowModalThenClose(user, *dialog, [](TCreateSoilMenu& d) {
+            const std::string before = d.EditThickness1.Text();
+            test::TypeInto(d.EditThickness1, "1,5");
+            EXPECT_EQ(d.EditThickness1.Text(), before);
+            d.CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
 TEST_F(CreateSoilFixture, OneHorizonWithoutClassIsALoamOfOneAndAHalfMetre) {
     ExpectEditor([](TSoilNewMenu& editor) {
         EXPECT_EQ(editor.FileNameEdit.Text(), "mysoil.SOL") << "the editor opens on the new profile";
