@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/FieldLimits.h"
 #include "core/Groundwater.h"
+#include "core/RunDays.h"
 #include "core/SeriesReaders.h"
 #include "core/TableLines.h"
 #include "runtime/Files.h"
@@ -540,9 +541,7 @@ int OnsetYearOfCropStart(int Day) {
 double MeanCO2OfDaysInUse(int FirstDay, int LastDay) {
     // The year number of days of a climate without years only orders the runs of a project (successive
     // typical years lie in 1901, 1902, 1903, ...): it is no year of the air the crop grew in.
-    if (ClimateDataInUse() && !ClimateLinkedToYear()) return ReferenceCO2;
-    // Without climate data the days lie in 1901, or past the turn of that year for a crop that crosses it.
-    if (!ClimateDataInUse() && FirstDay <= LastStartDayOfAnyYear()) return ReferenceCO2;
+    if (!CO2YearOfRunDay(DatingOfCurrentRun(), FirstDay)) return ReferenceCO2;
     return MeanCO2OfPeriod(FirstDay, LastDay);
 }
 

@@ -63,9 +63,9 @@ void LoadFileDescription(const std::string& FullName, std::string& Description);
 // first and last year, interpolated between the years of the table and held at the table's ends.
 // A period not linked to a year gives ReferenceCO2 without opening the file.
 double MeanCO2OfPeriod(int FirstDay, int LastDay);
-// The mean CO2 concentration over a crop's or a run's days: ReferenceCO2 for any days of climate data not
-// linked to a year (ClimateLinkedToYear), whatever their year number, and without climate data for days that
-// start in 1901 or the year after (a crop past the turn of the year); else MeanCO2OfPeriod.
+// The mean CO2 concentration over a crop's or a run's days: ReferenceCO2 where the run reads no year of the
+// CO2 record (CO2YearOfRunDay: a climate without years or no climate, whatever their year number); else
+// MeanCO2OfPeriod.
 double MeanCO2OfDaysInUse(int FirstDay, int LastDay);
 
 // Maturity day of a crop that starts on FirstDay, and its day and month as text. A crop whose cycle has

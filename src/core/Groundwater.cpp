@@ -5,6 +5,7 @@
 #include "core/FieldLimits.h"
 #include "core/FileSteps.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "core/TableLines.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -126,17 +127,14 @@ void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInter
         return;
     }
 
-    // The day is read in the year of the table (the same day and month). A table linked to a year moves
-    // the interval found there back by the same number of days.
+    // The day is read on the day of the table the run reads (a table that repeats: 29 February at 1 March,
+    // less the half day below). A table linked to a year moves the interval found there back by the same
+    // number of days.
     int d, m, y;
     DayNumberToDate(D, d, m, y);
-    int refDay, refMonth, refYear;
-    DayNumberToDate(Table.Reference, refDay, refMonth, refYear);
-    const bool linked = refYear != 1901;
-    int inTable = D;
-    if (linked && y == 1901) inTable = DateToDayNumber(d, m, refYear);
-    if (!linked && y != 1901) // 29 February at 1 March, less the half day below
-        inTable = (m == 2 && d == 29) ? DateToDayNumber(1, 3, 1901) : DateToDayNumber(d, m, 1901);
+    const DatedTable dated{Table.Reference, true};
+    const bool linked = LinkedToAYear(dated);
+    const int inTable = TableDayOfRunDay(DatingOfCurrentRun(), dated, D);
     int shift = D - inTable;
 
     const Observation& first = obs.front();

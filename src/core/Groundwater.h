@@ -82,15 +82,15 @@ GroundwaterFileRows ReadGroundwaterFile(const std::string& FileName);
 GroundwaterTable ReadGroundwaterTable(const std::string& FileName);
 
 // The observations that enclose day D, in the day numbers of D. A single observation holds over the
-// simulation period. A table linked to a year holds its first observation before it and its last after
-// it; a day of 1901 is read at the same day and month in the table's first year. A table not linked to a
-// year (first year 1901) repeats every year: D is read at its day and month in 1901 (29 February between
-// 28 February and 1 March), and outside the observations the table runs from its last observation to its
-// first one a year later. Each observation of the interval keeps its own day and month in its own year:
-// the year of D, or the year before or after it, as the observation lies in the table's year of D or the
-// year before or after that one (the first observation of the next round in the year after its own); the
-// year before a day of 1901 has 365 days. The interval always holds D, and the days between its
-// observations are those of the calendar, 29 February included.
+// simulation period. The run of the shared state reads D on the day of the table that TableDayOfRunDay
+// (core/RunDays.h) gives. A table linked to a year holds its first observation before it and its last
+// after it. A table not linked to a year (first year 1901) repeats every year: D is read at its day and
+// month in 1901 (29 February between 28 February and 1 March), and outside the observations the table runs
+// from its last observation to its first one a year later. Each observation of the interval keeps its own day
+// and month in its own year: the year of D, or the year before or after it, as the observation lies in the
+// table's year of D or the year before or after that one (the first observation of the next round in the year
+// after its own); the year before a day of 1901 has 365 days. The interval always holds D, and the days
+// between its observations are those of the calendar, 29 February included.
 void GroundwaterIntervalOfDay(int D, const GroundwaterTable& Table, rep_GwtInterval& Interval);
 
 // Depth (whole cm) and salinity of the table on day D within Interval: the depth difference times the

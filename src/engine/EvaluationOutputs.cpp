@@ -1,6 +1,7 @@
 #include "engine/EvaluationOutputs.h"
 
 #include "core/DayNumbers.h"
+#include "core/RunDays.h"
 #include "engine/OutputFiles.h"
 #include "engine/SeasonOutputs.h"
 #include "results/Evaluation.h"
@@ -40,17 +41,10 @@ bool SeveralRuns() {
     return Simulation.IsMultipleRun && Simulation.RunCount > 1;
 }
 
-// The day number on which an observation is compared with the run. Observations not linked to a specific
-// year (dated from 1901) are compared by their day and month in the year of the run's first day (a table
-// reaching into the year after its start reaches into the year after that one); a run that is itself not
-// linked to a year, or a dated table, takes the observation's own day.
+// The day number on which an observation is compared with the run: the run's day on which that day of the
+// field data lies (RunDayOfTableDay), as the evaluation window places it.
 int ObservedDayInRun(int DayNr) {
-    int day = 0, month = 0, year = 0, firstYear = 0, runYear = 0;
-    DayNumberToDate(ObsDay1Nr, day, month, firstYear);
-    DayNumberToDate(Simulation.FirstSimDay, day, month, runYear);
-    if (firstYear != 1901 || runYear == 1901) return DayNr;
-    DayNumberToDate(DayNr, day, month, year);
-    return DateToDayNumber(day, month, runYear + (year - 1901));
+    return RunDayOfTableDay(DatingOfCurrentRun(), {ObsDay1Nr, false}, DayNr);
 }
 
 // Puts the cursor on observation Observed.Next, or ends it after the last one.

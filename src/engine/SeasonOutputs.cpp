@@ -1,6 +1,7 @@
 #include "engine/SeasonOutputs.h"
 
 #include "core/DayNumbers.h"
+#include "core/RunDays.h"
 #include "engine/OutputFiles.h"
 #include "results/OutputColumns.h"
 #include "results/OutputDescriptions.h"
@@ -88,10 +89,9 @@ void WriteSeasonalLine(int RunNumber, const rep_RunSeasonValues& Run) {
     int day1 = 0, month1 = 0, year1 = 0, dayN = 0, monthN = 0, yearN = 0;
     DayNumberToDate(Simulation.FirstSimDay, day1, month1, year1);
     DayNumberToDate(Simulation.LastSimDay, dayN, monthN, yearN);
-    if (year1 == 1901) {
-        year1 = 9999;
-        yearN = 9999;
-    }
+    const RunDating run = DatingOfCurrentRun();
+    year1 = WrittenYearOfRunDay(run, Simulation.FirstSimDay);
+    yearN = WrittenYearOfRunDay(run, Simulation.LastSimDay);
 
     using namespace RunOut;
     rt::NumberLine text;
@@ -185,20 +185,17 @@ void WriteHarvestHeader(int RunNumber, const std::string& RunText) {
 
     int day = 0, month = 0, year = 0;
     DayNumberToDate(Crop.FirstCropDay, day, month, year);
-    if (year == 1901) {
-        year = 9999;
-        if (day == 0) day = 1;
-    }
+    year = WrittenYearOfRunDay(DatingOfCurrentRun(), Crop.FirstCropDay);
+    if (year == YearNotLinkedWritten && day == 0) day = 1;
     out.WriteLn(SumsLine(0, day, month, year, Sum(SeasonSum::Biomass), Sum(SeasonSum::Yield)));
     out.Close();
 }
 
 void WriteHarvestLine(int Nr, int DayNr, int DAP, int DaysSinceCut, double BiomassAtLastCut,
                       double YieldAtLastCut) {
-    int day = 0, month = 0, year = 0, cropDay = 0, cropMonth = 0, cropYear = 0;
+    int day = 0, month = 0, year = 0;
     DayNumberToDate(DayNr, day, month, year);
-    DayNumberToDate(Crop.FirstCropDay, cropDay, cropMonth, cropYear);
-    if (cropYear == 1901) year = 9999;
+    year = WrittenYearOfRunDay(DatingOfCurrentRun(), DayNr);
 
     double biomass = Sum(SeasonSum::Biomass), yield = Sum(SeasonSum::Yield);
     std::string text;

@@ -5,7 +5,8 @@
 // the run window reads them back for its plots and lists, and copies or erases them when it closes.
 //
 // Window-less: the run window redraws its harvest display after the lines it asks for here. Each file is
-// opened and closed around every write. Years of a period not linked to a year (1901) are written 9999.
+// opened and closed around every write. Every year of a run on a climate without years (a typical year,
+// whatever its year number, or no climate) is written 9999 (WrittenYearOfRunDay).
 #include <string>
 
 #include "core/Global.h"

@@ -469,10 +469,14 @@ TEST_F(InitialConditions, GroundwaterOfATableLinkedToAYear) {
         {9, 2, 2010, 183, 8.0 / 3}, // a third of the way from day 30 to day 60
         {1, 3, 2010, 150, 2.0},     // on the last
         {1, 6, 2011, 150, 2.0},     // after the last
-        {20, 1, 1901, 150, 2.0},    // a day not linked to a year is read in the table's first year
+        {20, 1, 1901, 150, 2.0},    // a day of a typical year is read in the table's first year
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year));
+        // The run of the day: on a station's climate of 2010 and 2011, or a typical year from 1901.
+        ClimDataSetName = c.year == 1901 ? "Typical.CLI" : "Station.CLI";
+        ClimRecord.PeriodStartYear = c.year == 1901 ? 1901 : 2010;
+        Simulation.FirstSimDay = DateToDayNumber(1, 1, c.year == 1901 ? 1901 : 2010);
         int depth = 0;
         double ec = 0;
         GetGwtForDay(file, DateToDayNumber(c.day, c.month, c.year), depth, ec);

@@ -417,7 +417,10 @@ TEST_F(ClimateWorkFiles, CO2OfTheRunCoversThePartOfThePeriodWithTheCrop) {
     SetRunCO2();
     EXPECT_DOUBLE_EQ(RunCO2, 369.41);
 
-    // The crop starts before and ends after the simulation period: the period's years count.
+    // On a station's climate, the crop starts before and ends after the simulation period: the period's
+    // years count.
+    ClimDataSetName = "Station.CLI";
+    ClimRecord.PeriodStartYear = 1995;
     Period(DateToDayNumber(1, 1, 1995), DateToDayNumber(31, 12, 1996));
     Crop.FirstCropDay = DateToDayNumber(1, 6, 1980);
     Crop.LastCropDay = DateToDayNumber(1, 6, 2015);

@@ -18,6 +18,7 @@
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/TextHelpers.h"
+#include "support/TypicalYear.h"
 
 #include <gtest/gtest.h>
 
@@ -453,6 +454,34 @@ TEST(ProjectRuns, ARunTakesNoCropStatePondOrIrrigationSalinityFromOtherRuns) {
         const std::vector<std::string> differing = RunsTakingOver(c);
         EXPECT_TRUE(differing.empty()) << testing::PrintToString(differing);
     }
+}
+
+// Successive typical years are the same weather whatever their year number, and read a water table linked
+// to a year on the same days: the generic crop on 1 May of a typical year in 1901, 1902 and 1903 over the
+// example's water table of 1992 writes one season three times, the table feeding the roots (its upflow).
+TEST(ProjectRuns, SuccessiveTypicalYearsReadTheSameDaysOfAWaterTableLinkedToAYear) {
+    test::ProgramFolder folder;
+    folder.CopyResource("DATA");
+    runenv::StartProgramIn(folder.Root());
+    test::WriteTypicalYearClimate(folder, "MeanYear");
+    std::vector<runenv::Run> blocks;
+    for (int year : {1901, 1902, 1903}) {
+        const int sowing = DateToDayNumber(1, 5, year);
+        runenv::Run run = runenv::RunOfFiles(DataPath, "MeanYear", "Generic.CRO", "DeepLoam.SOL", 1,
+                                             sowing - 30, sowing + 124, sowing, sowing + 124);
+        run.files[EntryGroundwater] = {"Shallow.GWT", DataPath};
+        blocks.push_back(run);
+    }
+    const std::string project = DataPath + "Typical.PRM";
+    runenv::WriteProject(project, "three typical years", blocks);
+    const Written w = RunProject(folder, project, Road::OneClick, 3);
+    const std::vector<std::string> seasons = SeasonLines(w.files.run);
+    ASSERT_EQ(seasons.size(), 3u) << w.files.run;
+    EXPECT_EQ(seasons[1], seasons[0]);
+    EXPECT_EQ(seasons[2], seasons[0]);
+    const std::vector<std::string> columns = test::Tokens(seasons[0]);
+    ASSERT_GT(columns.size(), 11u);
+    EXPECT_GT(rt::ParseReal(columns[11]).value_or(0.0), 50.0) << "upflow, mm: " << seasons[0];
 }
 
 } // namespace

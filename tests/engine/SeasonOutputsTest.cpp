@@ -26,8 +26,11 @@ class SeasonOutputs : public ::testing::Test {
 protected:
     test::ProgramFolder folder;
 
-    // A season with a distinct value in every total, a run from 1 April to 30 September 2005.
+    // A season with a distinct value in every total, a run from 1 April to 30 September 2005 on a
+    // station's climate.
     void SetUp() override {
+        ClimDataSetName = "Station.CLI";
+        ClimRecord.PeriodStartYear = 2005;
         Simulation.FirstSimDay = DateToDayNumber(1, 4, 2005);
         Simulation.LastSimDay = DateToDayNumber(30, 9, 2005);
         Crop.FirstCropDay = DateToDayNumber(1, 4, 2005);
@@ -215,18 +218,36 @@ TEST_F(SeasonOutputs, SeasonalLineSentinels) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"period not linked to a year: first year",
+        {"typical year: first year",
          [](rep_RunSeasonValues&) {
+             ClimRecord.PeriodStartYear = 1901;
              Simulation.FirstSimDay = DateToDayNumber(1, 11, 1901);
              Simulation.LastSimDay = DateToDayNumber(28, 2, 1902);
          },
          3, "9999"},
-        {"period not linked to a year: last year also across the year end",
+        {"typical year: last year also across the year end",
          [](rep_RunSeasonValues&) {
+             ClimRecord.PeriodStartYear = 1901;
              Simulation.FirstSimDay = DateToDayNumber(1, 11, 1901);
              Simulation.LastSimDay = DateToDayNumber(28, 2, 1902);
          },
          39, "9999"},
+        {"the next typical year of a project: first year",
+         [](rep_RunSeasonValues&) {
+             ClimRecord.PeriodStartYear = 1901;
+             Simulation.FirstSimDay = DateToDayNumber(1, 11, 1902);
+             Simulation.LastSimDay = DateToDayNumber(28, 2, 1903);
+         },
+         3, "9999"},
+        {"the next typical year of a project: last year",
+         [](rep_RunSeasonValues&) {
+             ClimRecord.PeriodStartYear = 1901;
+             Simulation.FirstSimDay = DateToDayNumber(1, 11, 1902);
+             Simulation.LastSimDay = DateToDayNumber(28, 2, 1903);
+         },
+         39, "9999"},
+        {"station: last year across the year end",
+         [](rep_RunSeasonValues&) { Simulation.LastSimDay = DateToDayNumber(28, 2, 2006); }, 39, "2006"},
         {"canopy died by the last day", [](rep_RunSeasonValues&) { CanopyCover = 0.0004; }, 31, "-9.9"},
         {"no day with green canopy", [](rep_RunSeasonValues& r) { r.DaysWithCanopy = -9; }, 22, "-9"},
         {"dry matter not given", [](rep_RunSeasonValues&) { Crop.FreshYieldDryMatter = -9; }, 33, "-9.900"},
@@ -323,6 +344,7 @@ TEST_F(SeasonOutputs, HarvestFileOfTwoRunsWithCuttings) {
 }
 
 TEST_F(SeasonOutputs, HarvestLinesWithoutDryMatterOrYear) {
+    ClimRecord.PeriodStartYear = 1901; // a typical year
     Crop.FreshYieldDryMatter = -9;
     Crop.FirstCropDay = DateToDayNumber(10, 3, 1901);
     Language = 1;
@@ -340,6 +362,15 @@ TEST_F(SeasonOutputs, HarvestLinesWithoutDryMatterOrYear) {
     EXPECT_EQ(lines[7], "     1    20     5  9999    72    72       3.000     3.000     1.500     1.500");
     // The year follows the crop's first year, also for a day of the next calendar year.
     EXPECT_EQ(lines[8], "  9999     5     1  9999                             3.000               1.500");
+
+    // The next typical year of a project writes no year either.
+    Crop.FirstCropDay = DateToDayNumber(10, 3, 1902);
+    WriteHarvestHeader(2, "  2");
+    WriteHarvestLine(1, DateToDayNumber(20, 5, 1902), 72, 72, 0.0, 0.0);
+    lines = HarvestFile();
+    ASSERT_EQ(lines.size(), 15u);
+    for (size_t i : {13u, 14u})
+        EXPECT_EQ(test::Tokens(lines[i])[3], "9999") << lines[i];
 }
 
 TEST_F(SeasonOutputs, HarvestLinesWithADryMatterOfZeroStayFinite) {

@@ -11,6 +11,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/RunDays.h"
 #include "dialogs/ValidatedInput.h"
 #include "results/Evaluation.h"
 #include "results/windows/ObsInput.h"
@@ -675,6 +676,10 @@ bool TObsMenu::Simulated() const {
     return Simulation.FirstSimDay <= LastSimulatedDay;
 }
 
+int TObsMenu::ObservedDate(int dayNr) const {
+    return RunDayOfTableDay(DatingOfCurrentRun(), {EvalObsDay1, false}, EvalObsDay1 + dayNr - 1);
+}
+
 void TObsMenu::PrepareEvaluationWindow() {
     int dayNr = 0;
     if (!rt::TryStrToInt(rt::Trim(EditDayNr.Text()), dayNr)) dayNr = Simulation.FirstSimDay;
@@ -853,7 +858,7 @@ void TObsMenu::RaiseTopAboveObservations(int v) {
     for (int r = 1; r <= ObservedRows[v] && r < x.Grid->RowCount(); ++r) {
         int dayNr = 0;
         if (!rt::TryStrToInt(rt::Trim(x.Grid->Cells(2, r)), dayNr)) continue;
-        const int date = EvalObsDay1 + dayNr - 1;
+        const int date = ObservedDate(dayNr);
         double mean = 0.0, std = 0.0;
         if (date < *x.FromDay || date > *x.ToDay || !CellValue(*x.Grid, EvalColObserved, r, mean)) continue;
         if (!CellValue(*x.Grid, EvalColStDev, r, std) || std < 0.0) std = 0.0;
@@ -929,7 +934,7 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
     auto dateOfRow = [&](int r) {
         int dayNr = 0;
         rt::TryStrToInt(rt::Trim(grid.Cells(2, r)), dayNr);
-        return EvalObsDay1 + dayNr - 1;
+        return ObservedDate(dayNr);
     };
     int nextRow = -1, nextDate = -9;
     if (n > 0) {
@@ -1023,7 +1028,7 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
     for (int r = 1; r <= rows; ++r) {
         int dayNr = 0;
         rt::TryStrToInt(rt::Trim(ObservationsGrid.Cells(ObsColDayNr, r)), dayNr);
-        const int date = EvalObsDay1 + dayNr - 1;
+        const int date = ObservedDate(dayNr);
         if (date < FromDay) continue;
         if (date > ToDay) break;
         double mean = 0.0, std = 0.0;

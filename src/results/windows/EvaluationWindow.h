@@ -421,6 +421,9 @@ private:
     int VariableOf(const ui::Control& sender) const;
     std::string RunText() const;
     bool Simulated() const;
+    // The day of the run on which the observation of day dayNr of the field data lies, as the run compared
+    // it (field data not linked to a year lie in the run's years).
+    int ObservedDate(int dayNr) const;
     int TopLimit(int v) const;
     std::string TopUnit(int v) const;
     void RaiseTopAboveObservations(int v);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,9 +70,11 @@ protected:
     double biomass = 0.0;
 
     // A run on its day DayOfRun (1 = the first day) with the given days simulated and observed.
-    void UseRun(const std::vector<Day>& days, int DayOfRun, double Depth = 0.60, double Biomass = 0.6) {
+    // The field data start on ObsFirstDay (0: the run's first day).
+    void UseRun(const std::vector<Day>& days, int DayOfRun, double Depth = 0.60, double Biomass = 0.6,
+                int ObsFirstDay = 0) {
         folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, days));
-        folder.Write("OBS/Wheat.OBS", ObsFile(first, Depth, days));
+        folder.Write("OBS/Wheat.OBS", ObsFile(ObsFirstDay == 0 ? first : ObsFirstDay, Depth, days));
         ObservationsFile = "Wheat.OBS";
         ObservationsFileFull = ObsPath + ObservationsFile;
         ObservationsDescription = "Wheat, rainfed";
@@ -417,6 +420,32 @@ TEST_F(EvaluationWindow, ChartsShowSimulationAndObservations) {
         // The soil water chart's levels of the sampled depth.
         EXPECT_EQ(w.LabelSATmm.Caption().rfind(" Sat = ", 0), 0u);
     });
+}
+
+// Field data not linked to a year lie in the year of a run on a station's climate, where the run compared
+// them: the grid, the chart and the scatter show each observation with its simulated value, as for the
+// same field data dated in the run's year.
+TEST_F(EvaluationWindow, FieldDataOfAnyYearLieInTheYearOfADatedRun) {
+    ClimDataSetName = "Station.CLI";
+    ClimRecord.PeriodStartYear = 2010;
+    for (const auto& [what, obsFirstDay] :
+         {std::pair{"dated", first}, std::pair{"not linked to a year", DateToDayNumber(1, 5, 1901)}}) {
+        SCOPED_TRACE(what);
+        UseRun(SixDays, 7, 0.60, 0.6, obsFirstDay);
+        Evaluate([&](TObsMenu& w) {
+            const ui::StringGrid& g = w.ObservationsGridCC;
+            EXPECT_EQ(g.Cells(EvalColSimulated, 1), "     12.0");
+            EXPECT_EQ(g.Cells(EvalColSimulated, 2), "     18.0");
+            EXPECT_EQ(g.Cells(EvalColSimulated, 3), "     33.0");
+            int marks = 0, points = 0;
+            for (const ui::DrawOp& op : w.ImageCC.Canvas.Ops())
+                if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clBlack) ++marks;
+            for (const ui::DrawOp& op : w.Image11CC.Canvas.Ops())
+                if (op.Kind == ui::DrawKind::Ellipse) ++points;
+            EXPECT_EQ(marks, 3);
+            EXPECT_EQ(points, 3);
+        });
+    }
 }
 
 // A season of 1 May to 3 September: the name of September starts three days before the right edge, a

@@ -1,0 +1,55 @@
+#include "core/RunDays.h"
+
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+
+namespace {
+
+constexpr int AnyYear = 1901;
+
+int YearOfDay(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return y;
+}
+
+// DayNr's day and month in the year To + (DayNr's year - From).
+int MovedYears(int DayNr, int From, int To) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return DateToDayNumber(d, m, To + (y - From));
+}
+
+} // namespace
+
+RunDating DatingOfCurrentRun() {
+    return {Simulation.FirstSimDay, !ClimateLinkedToYear()};
+}
+
+bool LinkedToAYear(const DatedTable& Table) {
+    return YearOfDay(Table.FirstDay) != AnyYear;
+}
+
+int TableDayOfRunDay(const RunDating& Run, const DatedTable& Table, int D) {
+    const int runYear = YearOfDay(Run.FirstDay);
+    if (LinkedToAYear(Table)) return Run.WithoutYears ? MovedYears(D, runYear, YearOfDay(Table.FirstDay)) : D;
+    if (Table.RepeatsEveryYear) return MovedYears(D, YearOfDay(D), AnyYear);
+    return MovedYears(D, runYear, AnyYear);
+}
+
+int RunDayOfTableDay(const RunDating& Run, const DatedTable& Table, int T) {
+    const int runYear = YearOfDay(Run.FirstDay);
+    if (LinkedToAYear(Table)) return Run.WithoutYears ? MovedYears(T, YearOfDay(Table.FirstDay), runYear) : T;
+    if (Table.RepeatsEveryYear) return MovedYears(T, YearOfDay(T), runYear);
+    return MovedYears(T, AnyYear, runYear);
+}
+
+int WrittenYearOfRunDay(const RunDating& Run, int D) {
+    return Run.WithoutYears ? YearNotLinkedWritten : YearOfDay(D);
+}
+
+std::optional<int> CO2YearOfRunDay(const RunDating& Run, int D) {
+    if (Run.WithoutYears) return std::nullopt;
+    return YearOfDay(D);
+}

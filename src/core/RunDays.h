@@ -1,0 +1,56 @@
+#pragma once
+// The days of a run on its own climate, and the day each dated table reads on each of them: the one place
+// that decides the year of a run's day for the groundwater table, the CO2 record, the field data and the
+// years the run's files write. Window-less, so that the engine, the results and the windows ask the same.
+//
+// A run on a climate with years of its own lives in those years: a day is its date, and a table linked to
+// a year reads that date. A run on a climate without years (a typical year, or no climate file) only
+// orders its days by their year number: successive typical-year runs lie in 1901, 1902, 1903, ... and each
+// is the same weather. Such a run reads a table linked to a year from the table's first year on, as many
+// years after it as the day lies after the run's first year, so that every run on that climate reads the
+// same days of the table whatever its year number.
+#include <optional>
+
+// How a run dates its days: its first simulated day, and whether its climate has no years of its own.
+struct RunDating {
+    int FirstDay = 1;
+    bool WithoutYears = true;
+};
+
+// The run of the shared state: Simulation.FirstSimDay on the climate in use.
+RunDating DatingOfCurrentRun();
+
+// A dated table a run reads: the day number of its first day. A first day in 1901 links the table to no
+// year; such a table either describes one year that repeats every year (a groundwater table), or days
+// counted on from the run's first year (field data).
+struct DatedTable {
+    int FirstDay = 1;
+    bool RepeatsEveryYear = false;
+};
+
+// Whether a table is linked to a year of its own.
+bool LinkedToAYear(const DatedTable& Table);
+
+// The day of Table that the run reads on its day D:
+// - a run with years, a table linked to a year: D itself;
+// - a run without years, a table linked to a year: D's day and month in the table's first year plus the
+//   years D lies after the run's first year;
+// - a table that repeats every year: D's day and month in 1901 (29 February, which 1901 lacks, 1 March);
+// - other tables not linked to a year: D's day and month in 1901 plus the years D lies after the run's
+//   first year.
+int TableDayOfRunDay(const RunDating& Run, const DatedTable& Table, int D);
+
+// The day of the run on which the day T of Table lies, the rule above taken back: the days of a table not
+// linked to a year (and on a run without years those of any table) lie in the run's first year and the
+// years after it, by their day and month. A table that repeats every year gives its day in the run's first
+// year.
+int RunDayOfTableDay(const RunDating& Run, const DatedTable& Table, int T);
+
+// The year written for the run's day D in its season files (Run.OUT, Harvest.OUT): its year on a climate
+// with years, 9999 for every day of a run without years.
+inline constexpr int YearNotLinkedWritten = 9999;
+int WrittenYearOfRunDay(const RunDating& Run, int D);
+
+// The year of the CO2 record the run's day D reads: its own year on a climate with years; none on a
+// climate without years, whose runs grow at the reference concentration.
+std::optional<int> CO2YearOfRunDay(const RunDating& Run, int D);

@@ -1,0 +1,126 @@
+// The day each dated table reads on a run's day, for a run on each kind of climate: a station's years, a
+// typical year laid in 1901 or a later year, and no climate file.
+#include "core/RunDays.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+int Day(int d, int m, int y) {
+    return DateToDayNumber(d, m, y);
+}
+
+std::string Date(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(y);
+}
+
+// Runs that start on 1 October and cross 31 December.
+const RunDating Station{Day(1, 10, 1992), false};
+const RunDating Typical1901{Day(1, 10, 1901), true};
+const RunDating Typical1903{Day(1, 10, 1903), true};
+const RunDating NoClimate{Day(1, 10, 1902), true};
+
+TEST(RunDays, EachTableReadsTheSameDaysOfItsOwnYearsWhateverTheRunsYearNumber) {
+    const DatedTable series{Day(1, 1, 1901), true};             // the series of a typical year
+    const DatedTable groundwater1992{Day(1, 1, 1992), true};    // a water table linked to 1992
+    const DatedTable groundwaterAnyYear{Day(1, 3, 1901), true}; // one that repeats every year
+    const DatedTable fieldData1992{Day(20, 4, 1992), false};
+    const DatedTable fieldDataAnyYear{Day(20, 4, 1901), false};
+    struct Case {
+        const char* what;
+        RunDating run;
+        DatedTable table;
+        int runDay, tableDay;
+    } cases[] = {
+        {"station, its water table", Station, groundwater1992, Day(15, 1, 1993), Day(15, 1, 1993)},
+        {"station, a water table of any year", Station, groundwaterAnyYear, Day(15, 1, 1993),
+         Day(15, 1, 1901)},
+        {"station, 29 February on a water table of any year",
+         {Day(1, 1, 1992), false},
+         groundwaterAnyYear,
+         Day(29, 2, 1992),
+         Day(1, 3, 1901)},
+        {"station, its field data", Station, fieldData1992, Day(15, 1, 1993), Day(15, 1, 1993)},
+        {"station, field data of any year after 31 December", Station, fieldDataAnyYear, Day(15, 1, 1993),
+         Day(15, 1, 1902)},
+        {"typical year in 1901, a water table of 1992", Typical1901, groundwater1992, Day(15, 11, 1901),
+         Day(15, 11, 1992)},
+        {"typical year in 1901, after 31 December", Typical1901, groundwater1992, Day(15, 1, 1902),
+         Day(15, 1, 1993)},
+        {"typical year in 1903, a water table of 1992", Typical1903, groundwater1992, Day(15, 11, 1903),
+         Day(15, 11, 1992)},
+        {"typical year in 1903, after 31 December", Typical1903, groundwater1992, Day(15, 1, 1904),
+         Day(15, 1, 1993)},
+        {"typical year in 1903, its own series after 31 December", Typical1903, series, Day(15, 1, 1904),
+         Day(15, 1, 1901)},
+        {"typical year in 1903, a water table of any year", Typical1903, groundwaterAnyYear,
+         Day(15, 11, 1903), Day(15, 11, 1901)},
+        {"typical year in 1903, field data of 1992 after 31 December", Typical1903, fieldData1992,
+         Day(15, 1, 1904), Day(15, 1, 1993)},
+        {"typical year in 1903, field data of any year after 31 December", Typical1903, fieldDataAnyYear,
+         Day(15, 1, 1904), Day(15, 1, 1902)},
+        {"no climate in 1902, a water table of 1992", NoClimate, groundwater1992, Day(15, 1, 1903),
+         Day(15, 1, 1993)},
+        {"no climate in 1902, field data of any year", NoClimate, fieldDataAnyYear, Day(20, 4, 1903),
+         Day(20, 4, 1902)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Date(TableDayOfRunDay(c.run, c.table, c.runDay)), Date(c.tableDay));
+        // The field data and the tables linked to a year are placed back on the same day of the run.
+        if (!c.table.RepeatsEveryYear || LinkedToAYear(c.table))
+            EXPECT_EQ(Date(RunDayOfTableDay(c.run, c.table, c.tableDay)), Date(c.runDay));
+    }
+}
+
+TEST(RunDays, ARunWithoutYearsWritesNoYearAndGrowsAtTheReferenceCO2) {
+    struct Case {
+        const char* what;
+        RunDating run;
+        int day;
+        int written;
+        std::optional<int> co2Year;
+    } cases[] = {
+        {"station", Station, Day(15, 1, 1993), 1993, 1993},
+        {"typical year in 1901", Typical1901, Day(15, 11, 1901), 9999, std::nullopt},
+        {"typical year in 1903, after 31 December", Typical1903, Day(15, 1, 1904), 9999, std::nullopt},
+        {"no climate", NoClimate, Day(15, 1, 1903), 9999, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WrittenYearOfRunDay(c.run, c.day), c.written);
+        EXPECT_EQ(CO2YearOfRunDay(c.run, c.day), c.co2Year);
+    }
+}
+
+TEST(RunDays, TheRunOfTheSharedStateIsDatedByItsClimate) {
+    Simulation.FirstSimDay = Day(1, 10, 1903);
+    struct Case {
+        const char* what;
+        const char* climate;
+        int startYear;
+        bool withoutYears;
+    } cases[] = {
+        {"station", "Station.CLI", 1992, false},
+        {"typical year", "Typical.CLI", 1901, true},
+        {"no climate", NoFileName, 1992, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClimDataSetName = c.climate;
+        ClimRecord.PeriodStartYear = c.startYear;
+        const RunDating run = DatingOfCurrentRun();
+        EXPECT_EQ(run.FirstDay, Simulation.FirstSimDay);
+        EXPECT_EQ(run.WithoutYears, c.withoutYears);
+    }
+}
+
+} // namespace
