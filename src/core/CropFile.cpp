@@ -73,13 +73,15 @@ void RequireValueLine(rt::TextReader& f, const char* name) {
     if (f.Eof()) f.Fail(std::string("unexpected end of file, expected ") + name);
 }
 
-// A value cut at a comma ("0,80" for 0.80, "185,000" for 185000) would be read as the digits before it.
-void RefuseComma(rt::TextReader& f, const char* name) {
-    const std::string line = f.PeekLine();
-    if (!rt::RunsIntoComma(line)) return;
-    const std::string piece(rt::SplitPieces(line, 1).at(0));
-    f.Fail(std::string(name) + ": \"" + piece +
-           "\" is written with a comma: write a decimal point, and no thousands separator");
+// A line that starts with no number the value's reader takes is refused saying why, as every reader
+// says it: a value cut at a comma ("0,80" for 0.80), a whole number with a point between thousands
+// ("185.000"), a line a spreadsheet put in quotes, a date.
+[[noreturn]] void RefuseNoNumber(rt::TextReader& f, const char* name, bool whole) {
+    const std::string_view line = f.PeekLineView();
+    if (whole)
+        f.Fail(std::string(name) + ": " +
+               rt::WholeNumberExpected(line, "a whole number was expected: correct the line"));
+    f.Fail(std::string(name) + ": " + rt::NumberExpected(line, "a number was expected: correct the line"));
 }
 
 // A second number or a date after the value would leave part of what was written unread; the refusal
@@ -92,10 +94,7 @@ int ReadIntValue(rt::TextReader& f, const char* name) {
     RequireValueLine(f, name);
     int value = 0;
     const size_t stop = rt::ScanInt(f.PeekLineView(), value);
-    if (stop == 0) {
-        RefuseComma(f, name);
-        f.Fail(std::string(name) + ": a whole number was expected: correct the line");
-    }
+    if (stop == 0) RefuseNoNumber(f, name, true);
     RefuseAfterValue(f, stop);
     f.SkipLine();
     return value;
@@ -105,10 +104,7 @@ double ReadRealValue(rt::TextReader& f, const char* name) {
     RequireValueLine(f, name);
     double value = 0;
     const size_t stop = rt::ScanReal(f.PeekLineView(), value);
-    if (stop == 0) {
-        RefuseComma(f, name);
-        f.Fail(std::string(name) + ": a number was expected: correct the line");
-    }
+    if (stop == 0) RefuseNoNumber(f, name, false);
     RefuseAfterValue(f, stop);
     f.SkipLine();
     return value;

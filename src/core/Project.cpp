@@ -83,8 +83,8 @@ std::string ReadEntryLine(rt::TextReader& f) {
     return std::string(text);
 }
 
-// Reads the block at the reader's position.
-RunBlock ReadBlock(rt::TextReader& f) {
+// Reads the block of run `runNr` at the reader's position.
+RunBlock ReadBlock(rt::TextReader& f, int runNr) {
     RunBlock b;
     int* const days[] = {&b.YearNr, &b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay};
     // Held to the days the period and project windows give, each last day not before its first day: a run
@@ -106,6 +106,16 @@ RunBlock ReadBlock(rt::TextReader& f) {
                                  "the last day of the cropping period " + std::to_string(b.LastCropDay) +
                                      " lies before the first day of the cropping period " +
                                      std::to_string(b.FirstCropDay));
+        // A crop with no day in the simulation would run as a season without a crop, without a word: a
+        // day misread (a date in words read as its day of the month) or a line moved. The line named is
+        // the cropping day that lies beyond the simulation.
+        if (i == 4 && (b.FirstCropDay > b.LastSimDay || b.LastCropDay < b.FirstSimDay))
+            throw rt::InOutError(
+                f.FileName(), b.FirstCropDay > b.LastSimDay ? line - 1 : line,
+                "run " + std::to_string(runNr) + " has no day of its cropping period (days " +
+                    std::to_string(b.FirstCropDay) + " to " + std::to_string(b.LastCropDay) +
+                    ") within its simulation period (days " + std::to_string(b.FirstSimDay) + " to " +
+                    std::to_string(b.LastSimDay) + "): correct the cropping period or the simulation period");
     }
     for (RunEntry& e : b.Entries) {
         std::string heading = f.ReadLine();
@@ -290,7 +300,7 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
     const bool single = rt::UpperCase(rt::Trim(FileName)).ends_with(".PRO");
     const int blocks = single ? 1 : std::max(CompleteProjectRuns(lines), 1);
     for (int r = 0; r < blocks; ++r)
-        p.Runs.push_back(ReadBlock(f));
+        p.Runs.push_back(ReadBlock(f, r + 1));
     if (single)
         for (long long line = ProjectHeaderLines + ProjectRunLines + 1; !f.Eof(); ++line)
             if (!rt::Trim(f.ReadLineView()).empty())

@@ -25,6 +25,9 @@ const Phrase WholePhrases[] = {
      "fichier introuvable: placez la série dans le dossier du fichier climatique, ou choisissez un autre "
      "fichier climatique"},
     {"cannot open the file for reading", "impossible d'ouvrir le fichier en lecture"},
+    {"the file is saved as Unicode (UTF-16), not as plain text: save it as plain text (ANSI or UTF-8)",
+     "le fichier est enregistré en Unicode (UTF-16), et non en texte brut: enregistrez-le en texte brut "
+     "(ANSI ou UTF-8)"},
     {"cannot open the file for appending", "impossible d'ouvrir le fichier pour y ajouter"},
     {"read error", "erreur de lecture"},
     {"write error", "erreur d'écriture"},
@@ -302,6 +305,10 @@ const Phrase AfterField[] = {
      "son numéro de jour)"},
     {" {} is written in quotes, as a spreadsheet saves text: remove the quotes",
      " {} est écrit entre guillemets, comme un tableur enregistre du texte: supprimez les guillemets"},
+    {" \"{}\" holds values separated by commas, as a table saved as CSV: separate the values with blanks, "
+     "and write a decimal point",
+     " \"{}\" contient des valeurs séparées par des virgules, comme un tableau enregistré en CSV: séparez "
+     "les valeurs par des espaces, et écrivez un point décimal"},
     {" must be larger than 0", " doit dépasser 0"},
     {" is empty: type a whole number", " est vide: saisissez un nombre entier"},
     {" is empty: type a number", " est vide: saisissez un nombre"},
@@ -450,6 +457,10 @@ const Phrase WithValues[] = {
      "\"{}\" n'est pas un simple nom de fichier; un projet nomme ses fichiers sans dossier"},
     {"run number {} is below 1", "le numéro de simulation {} est inférieur à 1"},
     {"run {} is not a run of the project", "la simulation {} n'est pas une simulation du projet"},
+    {"run {} has no day of its cropping period (days {} to {}) within its simulation period (days {} to {}): "
+     "correct the cropping period or the simulation period",
+     "la simulation {} n'a aucun jour de sa période de culture (jours {} à {}) dans sa période de simulation "
+     "(jours {} à {}): corrigez la période de culture ou la période de simulation"},
     {"the project holds no run {}", "le projet ne contient pas de simulation {}"},
     {"run {} lacks this line and the ones after: it holds {} of the {} lines of a run (lines {} to {}): "
      "complete the run or remove its lines",
@@ -496,6 +507,14 @@ const Phrase WithValues[] = {
      "number)",
      "\"{}\" est une date là où un nombre est attendu: écrivez le nombre de la ligne sans date (un jour par "
      "son numéro de jour)"},
+    {"\"{}\" holds values separated by commas, as a table saved as CSV: separate the values with blanks, and "
+     "write a decimal point",
+     "\"{}\" contient des valeurs séparées par des virgules, comme un tableau enregistré en CSV: séparez les "
+     "valeurs par des espaces, et écrivez un point décimal"},
+    {"\"{}\" may be {}, with a point between thousands, or {}: write the whole number without a point",
+     "\"{}\" peut valoir {}, avec un point entre les milliers, ou {}: écrivez le nombre entier sans point"},
+    {"\"{}\" is written with points between thousands: write {} without a point",
+     "\"{}\" est écrit avec des points entre les milliers: écrivez {} sans point"},
     {"\"{}\" is two numbers where one belongs: write {} without a blank",
      "\"{}\" forme deux nombres là où un seul est attendu: écrivez {} sans espace"},
     {"\"{}\" is two numbers where one belongs: write {} without a separator",
@@ -618,6 +637,13 @@ std::string French(const std::string& what) {
     for (const Phrase& p : Endings)
         if (EndsWith(what, p.English))
             return what.substr(0, what.size() - std::string(p.English).size()) + p.French;
+    // A reason led by the name of the value it refuses ("CCx: ..."), as a crop file gives it, when no
+    // phrase above takes the message whole.
+    if (const size_t colon = what.find(": "); colon != std::string::npos) {
+        const std::string name = what.substr(0, colon), reason = what.substr(colon + 2);
+        const std::string frenchName = French(name), frenchReason = French(reason);
+        if (frenchName != name || frenchReason != reason) return frenchName + ": " + frenchReason;
+    }
     return what;
 }
 

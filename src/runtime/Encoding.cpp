@@ -1,5 +1,6 @@
 #include "runtime/Encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -127,6 +128,19 @@ std::string Utf8ToCp1252(std::string_view text) {
         out += mapped;
     }
     return out;
+}
+
+bool IsUtf16Text(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    // The first characters tell: letters, digits and blanks each with a zero byte on the same side.
+    const size_t pairs = std::min<size_t>(bytes.size() / 2, 64);
+    size_t zeroFirst = 0, zeroSecond = 0;
+    for (size_t k = 0; k < pairs; ++k) {
+        const bool first = bytes[2 * k] == '\0', second = bytes[2 * k + 1] == '\0';
+        if (first && !second) ++zeroFirst;
+        if (second && !first) ++zeroSecond;
+    }
+    return pairs > 0 && 2 * std::max(zeroFirst, zeroSecond) >= pairs + 1;
 }
 
 std::string DecodeFileText(std::string_view bytes) {

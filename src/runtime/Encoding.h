@@ -9,6 +9,10 @@ bool IsValidUtf8(std::string_view bytes);
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string Utf8ToCp1252(std::string_view text);
+// Whether the bytes are text saved as UTF-16 ("Unicode" in a text editor), with or without its byte-order
+// mark: two bytes a character, one of them zero for every character of the files' alphabet. No text file
+// of the program holds a zero byte.
+bool IsUtf16Text(std::string_view bytes);
 // Disk bytes to program text: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 std::string DecodeFileText(std::string_view bytes);
 

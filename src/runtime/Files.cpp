@@ -373,12 +373,27 @@ void WatchFilesRead(void (*Watcher)(const std::string& Path)) {
     FilesReadWatcher = Watcher;
 }
 
+namespace {
+
+// The bytes of a text file; a file saved as UTF-16 raises, saying how to save it, where a reader would
+// otherwise say that its second line holds no number.
+std::string ReadTextBytes(const std::string& path) {
+    std::string bytes = ReadFileBytes(path);
+    if (IsUtf16Text(bytes))
+        throw InOutError(path, 0,
+                         "the file is saved as Unicode (UTF-16), not as plain text: save it as plain text "
+                         "(ANSI or UTF-8)");
+    return bytes;
+}
+
+} // namespace
+
 std::string ReadRawFile(const std::string& path) {
-    return ReadFileBytes(path);
+    return ReadTextBytes(path);
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    return TextOfFileBytes(ReadFileBytes(path));
+    return TextOfFileBytes(ReadTextBytes(path));
 }
 
 std::string TextOfFileBytes(std::string bytes) {

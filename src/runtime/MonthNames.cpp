@@ -19,8 +19,29 @@ const std::array<std::string, 12> MonthAbbreviationsFR = {"Jan", "Fév", "Mar", 
 
 namespace {
 
-// The word in lower case without the accents the month names carry (é, û); empty when it holds another
-// character, which no month name has.
+// The month names of the other languages a date may be written in, folded (lower case, no accents), with
+// the spellings and short forms in use that are no shortening of a name: the Spanish "setiembre", the
+// Austrian "jänner", the German "maerz" and "mrz", the Dutch "mrt".
+constexpr std::string_view OtherMonthNames[] = {
+    // Spanish
+    "enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "setiembre",
+    "octubre", "noviembre", "diciembre",
+    // Portuguese
+    "janeiro", "fevereiro", "marco", "maio", "junho", "julho", "setembro", "outubro", "novembro", "dezembro",
+    // Italian
+    "gennaio", "febbraio", "aprile", "maggio", "giugno", "luglio", "settembre", "ottobre", "dicembre",
+    // German
+    "januar", "februar", "marz", "maerz", "mrz", "janner", "juni", "juli", "oktober", "dezember",
+    // Dutch
+    "januari", "februari", "maart", "mrt", "mei", "augustus"};
+
+// Short forms of those names that a comment after a number may start with as a word of its own ("100 out
+// of the season", "3 days ago", "a set of"): a month only in a date's shape.
+constexpr std::string_view EverydayWords[] = {"abri", "ago", "dice", "deze", "gen", "jane", "lug",
+                                              "maar", "mae", "mag",  "otto", "out", "set",  "sett"};
+
+// The word in lower case without the accents the month names carry (é, û, ç, ä); empty when it holds
+// another character, which no month name has.
 std::string Folded(std::string_view word) {
     std::string folded;
     for (size_t i = 0; i < word.size(); ++i) {
@@ -35,6 +56,10 @@ std::string Folded(std::string_view word) {
             folded += 'e';
         else if (rest.starts_with("\xC3\xBB") || rest.starts_with("\xC3\x9B"))
             folded += 'u';
+        else if (rest.starts_with("\xC3\xA7") || rest.starts_with("\xC3\x87"))
+            folded += 'c';
+        else if (rest.starts_with("\xC3\xA4") || rest.starts_with("\xC3\x84"))
+            folded += 'a';
         else
             return {};
         ++i;
@@ -44,7 +69,7 @@ std::string Folded(std::string_view word) {
 
 } // namespace
 
-bool IsMonthWord(std::string_view word) {
+bool IsMonthWord(std::string_view word, bool inDateShape) {
     const std::string folded = Folded(word);
     if (folded.size() < 3) return false;
     // The names folded once: a reader asks this of the first word of every comment after a value.
@@ -53,11 +78,20 @@ bool IsMonthWord(std::string_view word) {
         for (const auto* list : {&MonthNamesEN, &MonthNamesFR})
             for (const std::string& name : *list)
                 all.push_back(Folded(name));
+        all.insert(all.end(), std::begin(OtherMonthNames), std::end(OtherMonthNames));
         return all;
     }();
+    if (!inDateShape &&
+        std::find(std::begin(EverydayWords), std::end(EverydayWords), folded) != std::end(EverydayWords))
+        return false;
     return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
         return name[0] == folded[0] && name.starts_with(folded);
     });
+}
+
+bool IsDateLinkWord(std::string_view word) {
+    const std::string folded = Folded(word);
+    return folded == "de" || folded == "del" || folded == "di" || folded == "van";
 }
 
 size_t LettersAt(std::string_view text, size_t at) {

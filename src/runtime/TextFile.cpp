@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <mutex>
 
 namespace rt {
@@ -110,10 +111,11 @@ bool IsDate(std::string_view piece) {
 }
 
 // Where the word of a month's name that starts at `at` ends, with the point of its short form ("janv.");
-// 0 when no month's name starts there.
-size_t MonthWordEnd(std::string_view text, size_t at) {
+// 0 when no month's name starts there. An everyday word that is also a month's short form ("out", "set")
+// counts only where the caller has seen a date's shape around it (IsMonthWord).
+size_t MonthWordEnd(std::string_view text, size_t at, bool inDateShape = false) {
     const size_t letters = LettersAt(text, at);
-    if (letters == 0 || !IsMonthWord(text.substr(at, letters))) return 0;
+    if (letters == 0 || !IsMonthWord(text.substr(at, letters), inDateShape)) return 0;
     const size_t end = at + letters;
     return end < text.size() && text[end] == '.' ? end + 1 : end;
 }
@@ -124,24 +126,38 @@ bool IsMonthDate(std::string_view piece) {
     size_t i = 0;
     while (DigitAt(piece, i))
         ++i;
-    if (i > 0 && i < piece.size() && IsDateSeparator(piece[i])) ++i;
-    i = MonthWordEnd(piece, i);
+    const bool day = i > 0;
+    if (day && i < piece.size() && IsDateSeparator(piece[i])) ++i;
+    const size_t word = i;
+    i = MonthWordEnd(piece, word, true);
     if (i == 0) return false;
     if (i < piece.size() && IsDateSeparator(piece[i])) ++i;
+    const size_t year = i;
     while (DigitAt(piece, i))
         ++i;
-    return i == piece.size();
+    // An everyday word alone ("out") is no date; glued to a day or a year ("1out", "set92") it is one.
+    return i == piece.size() && (day || i > year || MonthWordEnd(piece, word) > 0);
 }
 
 bool IsAnyDate(std::string_view piece) {
     return IsDate(piece) || IsMonthDate(piece);
 }
 
+// Where the little word of a date ("de", "di", "van") that starts at `at` is followed by what comes after
+// it, past the blanks; `at` itself when no such word stands there with a blank after it.
+size_t PastDateLinkWord(std::string_view line, size_t at) {
+    const size_t letters = LettersAt(line, at);
+    if (letters == 0 || !IsDateLinkWord(line.substr(at, letters))) return at;
+    const size_t next = SkipBlanks(line, at + letters);
+    return next > at + letters ? next : at;
+}
+
 // Where a date written with a month's name ends, the number that ends at `stop` being its day; 0 when none
 // follows the number. The day glued to a separator and the month ("1-Jan-92", "15-Jul", "1-janv.-92"), or
 // to a separator, a word and the same separator before digits, as a spreadsheet writes a date in a
 // language of its own ("1-Ene-92"); or the day, a blank and the month, and the year after a blank ("1 May
-// 1992", "15 April", "1 mai").
+// 1992", "15 April", "1 mai", "15. Juni"), with the little word some languages put before the month and the
+// year ("14 de abril", "1 de mayo de 1992", "1 di maggio").
 size_t MonthDateEnd(std::string_view line, size_t stop) {
     if (stop < line.size() && IsDateSeparator(line[stop])) {
         const size_t word = stop + 1;
@@ -150,20 +166,24 @@ size_t MonthDateEnd(std::string_view line, size_t stop) {
         size_t after = word + letters;
         if (after < line.size() && line[after] == '.' && line[stop] != '.') ++after;
         const bool shaped = after + 1 < line.size() && line[after] == line[stop] && DigitAt(line, after + 1);
-        return shaped || MonthWordEnd(line, word) > 0 ? PieceEnd(line, stop) : 0;
+        return shaped || MonthWordEnd(line, word, true) > 0 ? PieceEnd(line, stop) : 0;
     }
     const size_t word = SkipBlanks(line, stop);
     if (word == stop) return 0;
-    size_t end = MonthWordEnd(line, word);
+    const size_t month = PastDateLinkWord(line, word);
+    size_t end = MonthWordEnd(line, month, true);
     if (end == 0) return 0;
-    const size_t year = SkipBlanks(line, end);
+    const size_t blank = SkipBlanks(line, end);
+    const size_t year = blank > end ? PastDateLinkWord(line, blank) : end;
     size_t digits = year;
     while (DigitAt(line, digits))
         ++digits;
-    if (year > end && digits > year && digits - year <= 4 &&
-        (digits == line.size() || BlankAt(line, digits) > 0))
-        end = digits;
-    return end;
+    const bool withYear = year > end && digits > year && digits - year <= 4 &&
+                          (digits == line.size() || BlankAt(line, digits) > 0);
+    // An everyday word that is also a month's short form ("100 out of the season") is a month only with
+    // a little word before it or a year of two or four digits after it ("1 out 1994", not "1 set 3 times").
+    if (month == word && MonthWordEnd(line, month) == 0 && !(withYear && (digits - year) % 2 == 0)) return 0;
+    return withYear ? digits : end;
 }
 
 // Where the piece that holds the character before `stop` starts.
@@ -180,6 +200,59 @@ std::string_view QuotedAtStart(std::string_view text) {
     if (open >= text.size() || text[open] != '"') return {};
     const size_t close = text.find('"', open + 1);
     return text.substr(open, close == std::string_view::npos ? std::string_view::npos : close + 1 - open);
+}
+
+// How many groups of thousands the text (blanks before it aside) starts with, written each after a point:
+// one to three digits, then groups of three digits each after a point, and no digit more ("185.000" 1,
+// "1.000.000" 2); 0 for other text, and for a single group other than "000" ("185.500" is a number with a
+// fraction). Where a whole number belongs, "185.000" is 185000 as often as 185.
+int ThousandsPointGroups(std::string_view text) {
+    size_t i = SkipBlanks(text, 0);
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const size_t first = i;
+    while (DigitAt(text, i))
+        ++i;
+    if (i == first || i - first > 3) return 0;
+    int groups = 0;
+    bool zeros = true;
+    while (i < text.size() && text[i] == '.' && DigitAt(text, i + 1) && DigitAt(text, i + 2) &&
+           DigitAt(text, i + 3) && !DigitAt(text, i + 4)) {
+        zeros = zeros && text.substr(i + 1, 3) == "000";
+        i += 4;
+        ++groups;
+    }
+    if (groups == 1 && !zeros) return 0;
+    return i == text.size() || BlankAt(text, i) > 0 ? groups : 0;
+}
+
+// Whether the piece is values separated by commas, as a table saved as CSV is written ("3.6,8.1",
+// "1,2.7", "1,2,3"), as against one number written with a decimal comma ("0,80", "185,000") or with commas
+// between its thousands ("1,234,567", "1,234.5").
+bool IsCommaSeparated(std::string_view piece) {
+    std::vector<std::string_view> fields;
+    for (size_t from = 0;;) {
+        const size_t comma = piece.find(',', from);
+        fields.push_back(
+            piece.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    if (fields.size() < 2) return false;
+    const auto digitsOnly = [](std::string_view field, size_t from) {
+        return field.size() > from &&
+               std::all_of(field.begin() + static_cast<std::ptrdiff_t>(from), field.end(), IsDigit);
+    };
+    const size_t sign = fields[0].starts_with('-') || fields[0].starts_with('+') ? 1 : 0;
+    if (!digitsOnly(fields[0], sign)) return true;
+    if (fields.size() == 2 && digitsOnly(fields[1], 0)) return false; // a decimal comma
+    if (fields[0].size() - sign > 3) return true;
+    for (size_t k = 1; k < fields.size(); ++k) {
+        const std::string_view group =
+            k + 1 == fields.size() ? fields[k].substr(0, fields[k].find('.')) : fields[k];
+        if (group.size() != 3 || !digitsOnly(group, 0)) return true;
+        if (group.size() < fields[k].size() && !digitsOnly(fields[k], 4)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -216,6 +289,10 @@ std::string RefusedNumberText(std::string_view piece, double limit, std::string_
     if (const std::string_view quoted = QuotedAtStart(text); !quoted.empty())
         return (subject.empty() ? std::string() : std::string(subject) + " ") + std::string(quoted) +
                " is written in quotes, as a spreadsheet saves text: remove the quotes";
+    if (RunsIntoComma(text) && IsCommaSeparated(SplitPieces(text, 1).at(0)))
+        return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
+               "\" holds values separated by commas, as a table saved as CSV: separate the values with "
+               "blanks, and write a decimal point";
     if (RunsIntoComma(text))
         return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
                "\" is written with a comma: write a decimal point, and no thousands separator";
@@ -237,6 +314,16 @@ std::string NumberExpected(std::string_view text, const std::string& expected, d
 }
 
 std::string WholeNumberExpected(std::string_view text, const std::string& expected) {
+    if (const int groups = ThousandsPointGroups(text); groups > 0) {
+        const std::string piece(SplitPieces(text, 1).at(0));
+        std::string digits;
+        std::copy_if(piece.begin(), piece.end(), std::back_inserter(digits), [](char c) { return c != '.'; });
+        if (groups > 1)
+            return "\"" + piece + "\" is written with points between thousands: write " + digits +
+                   " without a point";
+        return "\"" + piece + "\" may be " + digits + ", with a point between thousands, or " +
+               piece.substr(0, piece.size() - 4) + ": write the whole number without a point";
+    }
     double value = 0;
     const size_t stop = ScanReal(text, value);
     if (stop > 0 && value != std::trunc(value))
@@ -380,12 +467,14 @@ size_t ScanInt(std::string_view text, int& value) {
     auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
     if (ec != std::errc()) return 0;
     size_t stop = static_cast<size_t>(end - text.data());
-    // "50.0" and "50." are the whole number 50, as a table's day or a year written with decimals is.
+    // "50.0" and "50." are the whole number 50, as a table's day or a year written with decimals is; but
+    // "185.000" is 185000 as often as 185 (a point between thousands), and is no number here.
     if (stop < text.size() && text[stop] == '.') {
         size_t zeros = stop + 1;
         while (zeros < text.size() && text[zeros] == '0')
             ++zeros;
-        if (!DigitAt(text, zeros)) stop = zeros;
+        if (DigitAt(text, zeros) || ThousandsPointGroups(text) > 0) return 0;
+        stop = zeros;
     }
     if (!EndsNumber(text, stop)) return 0;
     if (negative) parsed = -parsed;

@@ -112,9 +112,10 @@ bool RunsIntoComma(std::string_view text);
 // digits with a point, an exponent), ended as Pascal's Read ends one, whose magnitude lies beyond `limit`:
 // a number too large for its field, as against text that is no number at all.
 bool NumberBeyond(std::string_view text, double limit = MaxReal);
-// Why a piece of a file where a number belongs was refused, in one wording for every reader: for a number
-// running into a comma "\"0,80\" is written with a comma: write a decimal point, and no thousands
-// separator", for a number beyond `limit` "the number 9e99 lies outside the range of its field", else
+// Why a piece of a file where a number belongs was refused, in one wording for every reader: for values
+// separated by commas ("3.6,8.1", a table saved as CSV) that they are, for a number running into a comma
+// "\"0,80\" is written with a comma: write a decimal point, and no thousands separator", for a number beyond
+// `limit` "the number 9e99 lies outside the range of its field", else
 // "\"9x\" is not a number".
 // A subject such as "the day" takes the place of "the number", and stands before the quoted text.
 std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, std::string_view subject = {});
@@ -123,8 +124,9 @@ std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, st
 // A number written in quotes, as a spreadsheet saves text ("\"1.2\""), and a date written with a month's
 // name ("1May", "15.Jul") are said to be so too.
 std::string NumberExpected(std::string_view text, const std::string& expected, double limit = MaxReal);
-// The same where a whole number belongs: a number with a fraction ("50.5") is said to be no whole number.
-// "50.0" and "50." are whole (ScanInt takes them).
+// The same where a whole number belongs: a number with a fraction ("50.5") is said to be no whole number,
+// and one with points between thousands ("185.000", "1.000.000") to be written without them. "50.0" and
+// "50." are whole (ScanInt takes them).
 std::string WholeNumberExpected(std::string_view text, const std::string& expected);
 
 // Why a line whose `count` values end at `stop` holds more than its values and a comment; empty when it
@@ -149,7 +151,8 @@ void HoldPiecesEnd(std::string_view line, int count, const std::string& file, in
 
 // Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.
 // Returns the number of characters consumed (0 when no number starts here). A whole number may be written
-// with a point and zeros after it ("50.0", "50."); "50.5" is no whole number.
+// with a point and zeros after it ("50.0", "50."); "50.5" is no whole number, nor is "185.000", which may be
+// 185000 with a point between thousands.
 size_t ScanReal(std::string_view text, double& value);
 size_t ScanInt(std::string_view text, int& value);
 // Every leading number of a line, in order, until something that is not a number.

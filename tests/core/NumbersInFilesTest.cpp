@@ -323,6 +323,44 @@ TEST_F(NumbersInFiles, EveryReaderTakesOneNumberWhereOneBelongs) {
         {"a cutting list written as days and months",
          written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  5 Jun")), LoadFieldManagement, 25,
          "\"5 Jun\"" + date},
+        // A date in Spanish, Portuguese, Italian, German or Dutch, once read as its day of the month.
+        {"a calendar's onset in Spanish", written("DATA/Onset.CAL", With(fixedOnset, 5, "  14 de abril")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"14 de abril\"" + date},
+        {"a calendar's onset in German", written("DATA/Onset.CAL", With(fixedOnset, 5, "  15 Juni : onset")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"15 Juni\"" + date},
+        {"a calendar's onset in Portuguese", written("DATA/Onset.CAL", With(fixedOnset, 5, "  1 maio")),
+         [](const std::string& p) { ReadCalendarFile(p); }, 6, "\"1 maio\"" + date},
+        {"a project's first cropping day in Spanish",
+         shipped("DATA/Wageningen.PRM", 6, "  1 de mayo de 1992   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 6, "\"1 de mayo de 1992\"" + date},
+        {"run 3's first cropping day in Portuguese",
+         shipped("DATA/Wageningen.PRM", 100, "  1 de maio de 1994   : First day of cropping period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 100, "\"1 de maio de 1994\"" + date},
+        {"a project's first day of simulation in Spanish",
+         shipped("DATA/Wageningen.PRM", 4, "  1 de enero de 1992   : First day of simulation period"),
+         [](const std::string& p) { ReadProjectFile(p); }, 4, "\"1 de enero de 1992\"" + date},
+        {"a schedule's day 1 in Spanish", written("DATA/Day1.IRR", With(schedule, 5, "  1 de mayo de 1992")),
+         LoadIrrigationHeader, 6, "\"1 de mayo de 1992\"" + date},
+        {"the day 1 of the cuttings in Italian",
+         written("DATA/Day1.MAN", With(test::ScheduledCuttings, 20, "  1 di maggio 1992  : dayNr for Day 1")),
+         LoadFieldManagement, 21, "\"1 di maggio 1992\"" + date},
+        {"a cutting day in Spanish",
+         written("DATA/Cut.MAN", With(test::ScheduledCuttings, 24, "  9 de junio")), LoadFieldManagement, 25,
+         "\"9 de junio\"" + date},
+        {"a temperature record after its date in Dutch",
+         shipped("DATA/Wageningen.Tnx", 9, "1 januari 1992   3.6   8.1"), series(SeriesValues::MinMax), 9,
+         "\"1 januari 1992\"" + date},
+        // Plants per hectare with a point between thousands, read as 185 plants.
+        {"plants per hectare with a point", shipped("DATA/Generic.CRO", 45, "   185.000      : plants"),
+         ReadCropFile, 45,
+         "plants per hectare: \"185.000\" may be 185000, with a point between thousands, or 185"},
+        {"a crop line in quotes", shipped("DATA/Generic.CRO", 50, "\"     0.80      : CCx\""), ReadCropFile,
+         50,
+         "CCx: \"     0.80      : CCx\" is written in quotes, as a spreadsheet saves text: remove the "
+         "quotes"},
+        {"a temperature record saved as CSV", shipped("DATA/Wageningen.Tnx", 9, "3.6,8.1"),
+         series(SeriesValues::MinMax), 9,
+         "\"3.6,8.1\" holds values separated by commas, as a table saved as CSV"},
         // A series record is its numbers: no note after them, no quotes around them.
         {"a rain record with a note", shipped("DATA/Wageningen.PLU", 12, "       2.7  mm"),
          series(SeriesValues::Rain), 12,
@@ -406,6 +444,40 @@ TEST_F(NumbersInFiles, AWholeNumberWrittenWithDecimalsIsRefusedAndOneWithZeroDec
     } catch (const rt::InOutError& e) {
         EXPECT_EQ(e.Line(), 9);
         EXPECT_THAT(e.What(), testing::HasSubstr("\"45.5\" is not a whole number"));
+    }
+}
+
+// A file saved as UTF-16 is refused by every reader as a file to save as plain text, where each once said
+// that its second line held no number.
+TEST_F(NumbersInFiles, EveryReaderRefusesAFileSavedAsUtf16AsNoPlainText) {
+    const auto wide = [this](const std::string& rel, const std::string& as) {
+        std::string bytes = "\xFF\xFE";
+        for (const std::string& line : Shipped(rel))
+            for (const char c : line + "\r\n")
+                bytes += std::string{c, '\0'};
+        std::ofstream(folder_.Path(as), std::ios::binary) << bytes;
+        return folder_.Path(as);
+    };
+    const struct {
+        const char* shipped;
+        std::function<void(const std::string&)> read;
+    } cases[] = {
+        {"DATA/Generic.CRO", ReadCropFile},
+        {"DATA/Wageningen.PRM", [](const std::string& p) { ReadProjectFile(p); }},
+        {"DATA/Wageningen.PLU",
+         [](const std::string& p) {
+             std::string description;
+             rep_clim record;
+             LoadClimateHeader(p, description, record);
+         }},
+        {"DATA/Wageningen.Tnx", [](const std::string& p) { ReadSeriesRecords(p, SeriesValues::MinMax); }},
+        {"DATA/Shallow.GWT", [](const std::string& p) { ReadGroundwaterFile(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shipped);
+        const std::string path = wide(c.shipped, std::string(c.shipped).replace(0, 5, "DATA/Wide"));
+        EXPECT_TRUE(test::RefusedNaming([&] { c.read(path); }, path, 0,
+                                        "the file is saved as Unicode (UTF-16), not as plain text"));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/ProjectHeadings.h"
+#include "support/Refused.h"
 #include "support/StatesEqual.h"
 #include "support/TextHelpers.h"
 
@@ -384,6 +385,8 @@ TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {
     RunSpec run1 = FullRun();
     RunSpec run2 = BareRun(2, "Barley.CRO", "Sand.SOL");
     run2.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
+    run2.sim1 = DateToDayNumber(1, 10, 2014);
+    run2.sim2 = DateToDayNumber(31, 3, 2015);
     run2.crop1 = DateToDayNumber(1, 11, 2014);
     run2.crop2 = DateToDayNumber(20, 3, 2015);
     RunSpec run3 = BareRun(3, "Barley.CRO", "Sand.SOL");
@@ -874,6 +877,50 @@ TEST_F(ProjectFiles, ReadProjectFileRefusesTheDaysOfARunNoWindowGives) {
             EXPECT_THAT(e.What(), testing::HasSubstr(c.refusal));
         }
     }
+}
+
+// A run whose crop has no day within its simulation (a day misread, a line moved) would run a season
+// without a crop: it is refused on the line of the cropping day that lies beyond the simulation, naming the
+// run. A simulation that ends before maturity or starts after sowing keeps its run.
+TEST_F(ProjectFiles, ARunWhoseCropHasNoDayInItsSimulationIsRefusedOnItsLine) {
+    const RunSpec full = FullRun();
+    RunSpec late = BareRun(1, "Barley.CRO", "Sand.SOL");
+    late.crop1 = late.sim2 + 1;
+    late.crop2 = late.sim2 + 120;
+    RunSpec early = BareRun(1, "Barley.CRO", "Sand.SOL");
+    early.crop1 = early.sim1 - 120;
+    early.crop2 = early.sim1 - 1;
+    const auto refusal = [](int run, const RunSpec& r) {
+        return "run " + std::to_string(run) + " has no day of its cropping period (days " +
+               std::to_string(r.crop1) + " to " + std::to_string(r.crop2) +
+               ") within its simulation period (days " + std::to_string(r.sim1) + " to " +
+               std::to_string(r.sim2) + ")";
+    };
+    const int second = ProjectHeaderLines + ProjectRunLines; // lines before run 2
+    const struct {
+        const char* file;
+        std::vector<RunSpec> runs;
+        int line;
+        std::string refusal;
+    } cases[] = {
+        {"DATA/Late.PRM", {full, late}, second + 4, refusal(2, late)},
+        {"DATA/Early.PRM", {full, early, full}, second + 5, refusal(2, early)},
+        {"DATA/Late.PRO", {late}, ProjectHeaderLines + 4, refusal(1, late)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = Write(c.file, ProjectLines("outside", Version71, c.runs));
+        EXPECT_TRUE(test::RefusedNaming([&] { ReadProjectFile(file); }, file, c.line, c.refusal));
+    }
+    // A day of the crop within the simulation, at either end, keeps the run.
+    RunSpec endsBeforeMaturity = full, startsAfterSowing = full, lastDayIsSowing = full;
+    endsBeforeMaturity.sim2 = full.crop1 + 30;
+    startsAfterSowing.sim1 = full.crop2 - 10;
+    lastDayIsSowing.sim2 = full.crop1;
+    const std::string kept =
+        Write("DATA/Kept.PRM", ProjectLines("kept", Version71,
+                                            {full, endsBeforeMaturity, startsAfterSowing, lastDayIsSowing}));
+    EXPECT_EQ(ReadProjectFile(kept).Runs.size(), 4u);
 }
 
 // A project read and written back from its blocks is the file it was read from, whoever wrote its lines:

@@ -142,6 +142,43 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
         {1, [] { throw rt::InOutError("/d/R.PLU", 12, rt::RefusedNumberText("2,7") + ": correct the line"); },
          "\"/d/R.PLU\", ligne 12: \"2,7\" est écrit avec une virgule: écrivez un point décimal, et aucun "
          "séparateur de milliers: corrigez la ligne"},
+        // A file saved as UTF-16, a table saved as CSV, a whole number with a point between thousands, a
+        // crop with no day in its simulation.
+        {1,
+         [] {
+             throw rt::InOutError(
+                 "/d/S.SOL", 0,
+                 "the file is saved as Unicode (UTF-16), not as plain text: save it as plain "
+                 "text (ANSI or UTF-8)");
+         },
+         "\"/d/S.SOL\": le fichier est enregistré en Unicode (UTF-16), et non en texte brut: enregistrez-le "
+         "en "
+         "texte brut (ANSI ou UTF-8)"},
+        {1, [] { throw rt::InOutError("/d/T.Tnx", 9, rt::RefusedNumberText("3.6,8.1")); },
+         "\"/d/T.Tnx\", ligne 9: \"3.6,8.1\" contient des valeurs séparées par des virgules, comme un "
+         "tableau "
+         "enregistré en CSV: séparez les valeurs par des espaces, et écrivez un point décimal"},
+        {1,
+         [] {
+             throw rt::InOutError("/d/P.CRO", 45,
+                                  "sink strength: " + rt::WholeNumberExpected("  185.000  : plants", "-"));
+         },
+         "\"/d/P.CRO\", ligne 45: force de puits: \"185.000\" peut valoir 185000, avec un point entre les "
+         "milliers, ou 185: écrivez le nombre entier sans point"},
+        {1, [] { throw rt::InOutError("/d/P.PRM", 6, rt::WholeNumberExpected(" 1.000.000", "-")); },
+         "\"/d/P.PRM\", ligne 6: \"1.000.000\" est écrit avec des points entre les milliers: écrivez 1000000 "
+         "sans point"},
+        {1,
+         [] {
+             throw rt::InOutError("/d/P.PRM", 53,
+                                  "run 2 has no day of its cropping period (days 1 to 124) within its "
+                                  "simulation period (days 33604 to 33968): correct the cropping period or "
+                                  "the simulation period");
+         },
+         "\"/d/P.PRM\", ligne 53: la simulation 2 n'a aucun jour de sa période de culture (jours 1 à 124) "
+         "dans "
+         "sa période de simulation (jours 33604 à 33968): corrigez la période de culture ou la période de "
+         "simulation"},
         // A table's lines out of the order or the place the file gives them.
         {1, [] { throw rt::InOutError("/d/S.IRR", 13, "the days must ascend: day 10 follows day 50"); },
          "\"/d/S.IRR\", ligne 13: les jours doivent se suivre en ordre croissant: le jour 10 suit le jour "

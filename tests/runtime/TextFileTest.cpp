@@ -166,6 +166,60 @@ TEST(TextReader, ANumberRunningIntoACommaAndADigitIsNoNumber) {
     }
 }
 
+// Values separated by commas are a table saved as CSV, and are told so; one number written with a comma is
+// told to take a decimal point.
+TEST(TextReader, ValuesSeparatedByCommasAreToldApartFromANumberWithAComma) {
+    const std::string csv = " holds values separated by commas, as a table saved as CSV: separate the values "
+                            "with blanks, and write a decimal point";
+    const std::string comma = " is written with a comma: write a decimal point, and no thousands separator";
+    const struct {
+        const char* piece;
+        std::string why;
+    } cases[] = {{"3.6,8.1", "\"3.6,8.1\"" + csv},   {"1,2.7", "\"1,2.7\"" + csv},
+                 {"1,2,3", "\"1,2,3\"" + csv},       {"1992,296.46", "\"1992,296.46\"" + csv},
+                 {"0,80", "\"0,80\"" + comma},       {"-1,5", "\"-1,5\"" + comma},
+                 {"185,000", "\"185,000\"" + comma}, {"1,234,567", "\"1,234,567\"" + comma},
+                 {"1,234.5", "\"1,234.5\"" + comma}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusedNumberText(c.piece), c.why) << c.piece;
+    TempFolder dir;
+    dir.WriteBytes("table.csv", "x\r\n1,3.6,8.1\r\n");
+    TextReader r(dir / "table.csv");
+    r.SkipLine();
+    EXPECT_THAT([&] { ReadDataLine(r, 3); },
+                testing::ThrowsMessage<InOutError>(testing::HasSubstr("\"1,3.6,8.1\"" + csv)));
+}
+
+// A file saved as UTF-16 ("Unicode" in a text editor), with or without its byte-order mark, is refused as
+// such when it is opened, before a reader finds no number on its second line.
+TEST(TextReader, AFileSavedAsUtf16IsRefusedSayingToSaveItAsPlainText) {
+    TempFolder dir;
+    const std::string text = "Sandy loam\r\n   7.1  : version\r\n";
+    std::string le, be;
+    for (const char c : text) {
+        le += std::string{c, '\0'};
+        be += std::string{'\0', c};
+    }
+    const std::string plain =
+        "the file is saved as Unicode (UTF-16), not as plain text: save it as plain text "
+        "(ANSI or UTF-8)";
+    for (const std::string& bytes : {"\xFF\xFE" + le, le, "\xFE\xFF" + be, be}) {
+        dir.WriteBytes("wide.sol", bytes);
+        try {
+            TextReader r(dir / "wide.sol");
+            ADD_FAILURE() << "opened";
+        } catch (const InOutError& e) {
+            EXPECT_THAT(e.FileName(), testing::EndsWith("wide.sol"));
+            EXPECT_EQ(e.What(), plain);
+        }
+        EXPECT_THROW(ReadRawFile(dir / "wide.sol"), InOutError);
+    }
+    // Windows-1252 and UTF-8 text, accents and all, is plain text.
+    dir.WriteBytes("plain.sol", "Limon \xE9pais\r\n   7.1\r\n");
+    TextReader r(dir / "plain.sol");
+    EXPECT_EQ(r.ReadLine(), "Limon épais");
+}
+
 // Every number is read to the same double and stops at the same character as the library's conversion reads
 // it, whatever road the reader takes for the short decimals files are made of.
 TEST(TextReader, ANumberIsReadAsTheLibraryConversionReadsIt) {
@@ -258,7 +312,16 @@ TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
                  {"  12     decrease of p(sen)", 12},
                  {"  10 marsh land", 10},
                  {"  4 juice", 4},
-                 {"  2 Ma", 2}};
+                 {"  2 Ma", 2},
+                 // Everyday words that are also a month's short form in another language, and the little
+                 // words of a date before no month.
+                 {"  100    out of the season (%)", 100},
+                 {"  5 set of rules", 5},
+                 {"  5 set 3 times", 5},
+                 {"  3 ago.", 3},
+                 {"  2 de profundidad", 2},
+                 {"  10 van de grond", 10},
+                 {"  4 marzipan", 4}};
     for (const auto& c : taken) {
         dir.WriteBytes("good.par", std::string(c.line) + "\r\n" + c.line + "\r\n");
         TextReader r(dir / "good.par");
@@ -316,6 +379,28 @@ TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
         {"  1 ao\xC3\xBBt", "\"1 ao\xC3\xBBt\"" + date},
         {"  1 DECEMBRE 2000", "\"1 DECEMBRE 2000\"" + date},
         {"  1-Ene-92", "\"1-Ene-92\"" + date},
+        // Spanish, Portuguese, Italian, German and Dutch, with the little words of their dates.
+        {"  14 de abril", "\"14 de abril\"" + date},
+        {"  15 Juni", "\"15 Juni\"" + date},
+        {"  1 maio", "\"1 maio\"" + date},
+        {"  1 de mayo de 1992 : first day", "\"1 de mayo de 1992\"" + date},
+        {"  1 de maio de 1994", "\"1 de maio de 1994\"" + date},
+        {"  9 DE JUNIO", "\"9 DE JUNIO\"" + date},
+        {"  1. Mai", "\"1. Mai\"" + date},
+        {"  15. Juni 1992", "\"15. Juni 1992\"" + date},
+        {"  1.Mai", "\"1.Mai\"" + date},
+        {"  1 di maggio", "\"1 di maggio\"" + date},
+        {"  3 mei 1992", "\"3 mei 1992\"" + date},
+        {"  1 van januari", "\"1 van januari\"" + date},
+        {"  1 M\xC3\xA4rz", "\"1 M\xC3\xA4rz\"" + date},
+        {"  1 MAR\xC3\x87O", "\"1 MAR\xC3\x87O\"" + date},
+        {"  1 Mrz", "\"1 Mrz\"" + date},
+        {"  1 mrt.", "\"1 mrt.\"" + date},
+        {"  1 ene. 1992", "\"1 ene. 1992\"" + date},
+        // A short form that is also an everyday word, in a date's shape.
+        {"  1 de set", "\"1 de set\"" + date},
+        {"  1 out 1994", "\"1 out 1994\"" + date},
+        {"  1-ago-92", "\"1-ago-92\"" + date},
     };
     for (const auto& c : refused)
         for (int form = 0; form < 2; ++form) {
@@ -338,7 +423,8 @@ TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
         "and start a comment after them with a word");
     EXPECT_EQ(RefusedAfterValues("  1902    296.46  ppm", 16, 2), "");
     // A date written with a month's name at the start of a line, where no number can be read.
-    for (const char* line : {"1May", "  15.Jul", "1Jan92", "May 1992", "  mai"}) {
+    for (const char* line :
+         {"1May", "  15.Jul", "1Jan92", "May 1992", "  mai", "1.Juni", "maio 1992", "set92"}) {
         dir.WriteBytes("month.par", std::string(line) + "\r\n");
         TextReader r(dir / "month.par");
         EXPECT_THAT([&] { r.ReadInt(); }, testing::ThrowsMessage<InOutError>(
@@ -348,25 +434,59 @@ TEST(TextReader, AValueLineHoldsOneNumberAndAtMostACommentAfterIt) {
 }
 
 // A whole number is read where one belongs whether it is written "50", "50.0" or "50." (as a table's day or a
-// year is), and a number with a fraction is refused as no whole number, saying so.
+// year is), and a number with a fraction is refused as no whole number, saying so. Three zero decimals may
+// as well be a point between thousands ("185.000" plants, read as 185): refused, saying what to write.
 TEST(TextReader, AWholeNumberWrittenWithZeroDecimalsIsWholeAndOneWithAFractionIsRefusedAsSuch) {
     TempFolder dir;
-    dir.WriteBytes("whole.par", "  50.0 : a\r\n  50. : b\r\n-9.00\r\n 50.000 60.0\r\n  50.5 : c\r\n");
+    dir.WriteBytes("whole.par",
+                   "  50.0 : a\r\n  50. : b\r\n-9.00\r\n 50.00 60.0\r\n 1992.000\r\n  50.5 : c\r\n");
     TextReader r(dir / "whole.par");
     EXPECT_EQ(r.ReadInt(), 50);
     EXPECT_EQ(r.ReadInt(), 50);
     EXPECT_EQ(r.ReadInt(), -9);
     EXPECT_EQ(r.ReadInts(2), (std::vector<int>{50, 60}));
+    EXPECT_EQ(r.ReadInt(), 1992); // no group of thousands has four digits
     try {
         r.ReadInt();
         ADD_FAILURE() << "50.5 taken as a whole number";
     } catch (const InOutError& e) {
-        EXPECT_EQ(e.Line(), 5);
+        EXPECT_EQ(e.Line(), 6);
         EXPECT_EQ(e.What(), "\"50.5\" is not a whole number: write the line's whole number");
     }
     int value = 0;
     EXPECT_EQ(ScanInt("7.05", value), 0u);
     EXPECT_EQ(ScanInt("7.0e1", value), 0u);
+
+    const struct {
+        const char* line;
+        std::string why;
+    } thousands[] = {
+        {"   185.000   : plants", "\"185.000\" may be 185000, with a point between thousands, or 185: write "
+                                  "the whole number without a "
+                                  "point"},
+        {" -9.000", "\"-9.000\" may be -9000, with a point between thousands, or -9: write the whole number "
+                    "without a point"},
+        {"  1.000.000",
+         "\"1.000.000\" is written with points between thousands: write 1000000 without a point"},
+        {"  1.500.000 : plants",
+         "\"1.500.000\" is written with points between thousands: write 1500000 without "
+         "a point"},
+    };
+    for (const auto& c : thousands)
+        for (int form = 0; form < 2; ++form) {
+            dir.WriteBytes("thousands.par", std::string(c.line) + "\r\n");
+            TextReader t(dir / "thousands.par");
+            try {
+                form == 0 ? (void)t.ReadInt() : (void)t.ReadInts(1);
+                ADD_FAILURE() << "taken: " << c.line;
+            } catch (const InOutError& e) {
+                EXPECT_EQ(e.Line(), 1);
+                EXPECT_EQ(e.What(), c.why) << c.line;
+            }
+        }
+    // Where a real number belongs, three decimals are decimals.
+    dir.WriteBytes("real.par", "   185.000\r\n");
+    EXPECT_DOUBLE_EQ(TextReader(dir / "real.par").ReadReal(), 185.0);
 }
 
 // A number a spreadsheet saved as text, in quotes, is refused saying to remove the quotes, whether the
