@@ -13,7 +13,8 @@ std::uint64_t DigestOfBytes(std::string_view Bytes);
 
 // While one is alive in a thread, each read the thread makes takes the digest of its bytes: around the
 // reads of files the program then remembers (a choice, a project's run). Other reads take none, so a run
-// reading its series again pays nothing for it.
+// reading its series again pays nothing for it. The digests stand until the outermost one ends, however
+// many reads come after them: a load that remembers its first file last still has that file's digest.
 class DigestedReads {
 public:
     DigestedReads();
@@ -23,8 +24,8 @@ public:
 };
 
 // The digest of the bytes the latest read of `path` (spelled as the reader named it) read, while that
-// read was made under DigestedReads, is among the last few of them the thread made, and no read without
-// a digest nor a write of the file came after it; nullopt otherwise.
+// read was made under the DigestedReads still standing in the thread and no read without a digest nor a
+// write of the file came after it; nullopt otherwise.
 std::optional<std::uint64_t> DigestOfLastRead(const std::string& path);
 
 // The file `path` is written, renamed or erased: no digest of an earlier read of it stands.
