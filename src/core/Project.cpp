@@ -279,6 +279,7 @@ ProjectContents ReadProjectFile(const std::string& FileName) {
     const rt::DigestedReads digested;
     rt::TextReader f(FileName);
     p.Digest = rt::DigestOfLastRead(FileName);
+    p.Stamp = rt::StampOfFile(FileName);
     // The reader holds the whole text: a copy counts the lines without opening the file again.
     rt::TextReader count = f;
     long long lines = 0;
@@ -604,7 +605,7 @@ ModuleState<ProjectHeld> ProjectHeldShare;
 } // namespace
 
 void HoldProjectContents(const std::string& FileName, ProjectContents Contents) {
-    if (!Contents.Digest) {
+    if (!Contents.Digest || !Contents.Stamp) {
         ProjectHeldShare.Value.Held.reset();
         return;
     }
@@ -613,9 +614,11 @@ void HoldProjectContents(const std::string& FileName, ProjectContents Contents) 
 }
 
 void LoadProjectRun(const std::string& FileName, int RunNr) {
-    // The project as the load read it, while the program knows the file to hold those bytes still.
+    // The project as the load read it, while the program knows the file to hold those bytes still and the
+    // disk shows it unchanged.
     const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
-    if (held && held->FileName == FileName && RememberedDigest(FileName) == held->Contents.Digest) {
+    if (held && held->FileName == FileName && RememberedDigest(FileName) == held->Contents.Digest &&
+        rt::StampOfFile(FileName) == held->Contents.Stamp) {
         LoadProjectRun(held->Contents, FileName, RunNr);
         return;
     }

@@ -10,6 +10,7 @@
 // so that a project can only name files inside the folders it gives. Folder lines written by the
 // Windows program end with "\"; every "\" of a folder line is read as "/".
 #include "core/Global.h"
+#include "runtime/FilesRead.h"
 
 #include <array>
 #include <cstdint>
@@ -86,17 +87,19 @@ struct ProjectContents {
     // A digest of the bytes parsed (rt::DigestOfBytes), so that the file is remembered as what was read,
     // not as what a second reading finds; none for contents not read from a file.
     std::optional<std::uint64_t> Digest;
+    // What the disk told of the file right after the read: a later stamp tells a file changed since.
+    std::optional<rt::FileStamp> Stamp;
 };
 
 // Reads a project file, opening it once; a missing file, a file without a complete run or a malformed
 // line raises rt::InOutError naming the file and the line.
 ProjectContents ReadProjectFile(const std::string& FileName);
 
-// Keeps the contents of FileName that a load read (their Digest known): LoadProjectRun(FileName, RunNr)
-// then takes its run from them instead of reading the project again, as long as the digest the program
-// remembers of FileName (RememberFileDigest) is theirs. A write of the file by the program, or a later read
-// of it as another project, changes that digest, and the file is read again. The contents go with the
-// shared state's snapshots, as the digests of the files read do; a reset drops them.
+// Keeps the contents of FileName that a load read (their Digest and Stamp known): LoadProjectRun(FileName,
+// RunNr) then takes its run from them instead of reading the project again, as long as the digest the
+// program remembers of FileName (RememberFileDigest) is theirs and the disk shows the file as it was read.
+// A write of the file by the program or by hand changes one or the other, and the file is read again. The
+// contents go with the shared state's snapshots, as the digests of the files read do; a reset drops them.
 void HoldProjectContents(const std::string& FileName, ProjectContents Contents);
 
 // Writes a project from its blocks: the header lines and every line of every run as the contents hold

@@ -371,6 +371,16 @@ std::optional<std::uint64_t> DigestOfFile(const std::string& path) {
     }
 }
 
+std::optional<FileStamp> StampOfFile(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const auto ns = [](const timespec& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000000LL + static_cast<long long>(t.tv_nsec);
+    };
+    return FileStamp{static_cast<long long>(st.st_size), ns(st.st_mtim), ns(st.st_ctim),
+                     static_cast<unsigned long long>(st.st_ino)};
+}
+
 void WatchFilesRead(void (*Watcher)(const std::string& Path)) {
     FilesReadWatcher = Watcher;
 }

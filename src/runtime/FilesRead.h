@@ -34,6 +34,20 @@ void ForgetFileRead(const std::string& path);
 // The digest of the bytes `path` holds now (a read); nullopt when it cannot be read.
 std::optional<std::uint64_t> DigestOfFile(const std::string& path);
 
+// What the disk tells of a file without reading it: its size, the times of its last change and its
+// node. A file written or replaced since shows another stamp, but for a write of the same size within the
+// clock's step; equal stamps are no proof of equal bytes, which only a digest gives.
+struct FileStamp {
+    long long Size = 0;
+    long long ModifiedNs = 0;
+    long long ChangedNs = 0;
+    unsigned long long Node = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file `path` names as spelled (no search by name); nullopt when the disk cannot tell it.
+std::optional<FileStamp> StampOfFile(const std::string& path);
+
 // Called with the path of each file opened for reading, as the reader named it. One watcher; null for
 // none.
 void WatchFilesRead(void (*Watcher)(const std::string& Path));

@@ -402,6 +402,20 @@ TEST_F(ProjectLoading, AFileEditedByHandDuringTheLoadIsChangedOnDiskAfterIt) {
         EXPECT_TRUE(FileChangedSinceRead(file)) << rt::ExtractFileName(file);
 }
 
+// A later run is taken from the project as the load read it, but a project edited by hand since is read
+// again: the run is the one the disk holds.
+TEST_F(ProjectLoading, ALaterRunOfAProjectEditedSinceTheLoadIsReadFromTheDisk) {
+    const std::string project = Example("Edited.PRM", {});
+    ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+    LoadProjectRun(project, 2);
+    ASSERT_EQ(IrrigationFile, "SalineRules.IRR");
+    std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Edited.PRM"));
+    lines[NameLine(2, EntryIrrigation)] = "   Sprinkler.IRR";
+    folder_.Write("DATA/Edited.PRM", test::JoinCrLf(lines));
+    LoadProjectRun(project, 2);
+    EXPECT_EQ(IrrigationFile, "Sprinkler.IRR");
+}
+
 // The example's three runs, loaded and run to their end as the run button and the run window run them:
 // the project is read once, and the input files of its folder no more often than the load and the runs
 // need them (62 opens in all).
