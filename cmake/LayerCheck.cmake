@@ -9,8 +9,12 @@
 #
 # Inside the model each folder has a level (MODEL_ORDER): a file may include its own folder and folders of
 # a lower level only, so that two folders of one level never lean on each other and nothing low reaches up
-# to the engine or the project loading. A model folder missing from the order is refused until it is
-# given its place.
+# to the engine or the project loading. The engine and the project loading share a level: a project is
+# loaded without the day loop, and the day loop runs what is loaded without the project's reader. A model
+# folder missing from the order is refused until it is given its place.
+#
+# The shared dialogs ask and return the answer: of the model they read the folders of DIALOGS_MODEL only,
+# so that what an answer does to the environment is done by the window that asked.
 #
 # The includes are read twice.
 # - As text, in every file: the file and the header it names, also for a header or an inline part that no
@@ -35,10 +39,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/CppSource.cmake)
 set(MODEL_ORDER
   "core"
   "calendar climate climate_import crop_annual crop_tools groundwater initial_conditions management results soil"
-  "crop_perennial engine"
-  "project_files"
+  "crop_perennial engine project_files"
   "environment"
 )
+
+# The model folders the shared dialogs may include.
+set(DIALOGS_MODEL core)
 
 # Files that still break the order, each with the work that removes it. Remove an entry when its file
 # is fixed; the check then keeps it fixed.
@@ -90,6 +96,8 @@ function(include_fault from header to_qt out)
   endif()
   if(NOT to IN_LIST allowed_${from_layer})
     set(${out} "(${from_layer})|(${to})" PARENT_SCOPE)
+  elseif(from_layer STREQUAL "dialogs" AND to STREQUAL "model" AND NOT to_folder IN_LIST DIALOGS_MODEL)
+    set(${out} "(dialogs)|(model: ${to_folder}, not one the dialogs read)" PARENT_SCOPE)
   elseif(from_layer STREQUAL "model" AND to STREQUAL "model" AND NOT from_folder STREQUAL to_folder
          AND DEFINED model_level_${from_folder})
     if(NOT DEFINED model_level_${to_folder} OR NOT model_level_${to_folder} LESS model_level_${from_folder})

@@ -78,6 +78,20 @@ void RememberFileRead(const std::string& /*Kind*/, const std::string& FullName) 
         FilesRead().erase(FullName);
 }
 
+void RememberFileDigest(const std::string& FullName, std::optional<std::uint64_t> Digest) {
+    if (!FileInUse(FullName)) return;
+    if (Digest)
+        FilesRead()[FullName] = *Digest;
+    else
+        FilesRead().erase(FullName);
+}
+
+std::optional<std::uint64_t> RememberedDigest(const std::string& FullName) {
+    const auto read = FilesRead().find(FullName);
+    if (read == FilesRead().end()) return std::nullopt;
+    return read->second;
+}
+
 void ForgetFilesRead() {
     FilesRead().clear();
 }

@@ -3,6 +3,8 @@
 // selection dialog: the file's name (or "(None)") and what the file gives, read as the loader reads it.
 // Later steps that depend on other kinds (the soil water over the compartments, the water table) are the
 // caller's.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // Field management: the practices of the file, or none; the crop's timings under its fertility stress.
@@ -41,6 +43,14 @@ void TakeGroundwaterFile(const std::string& Name, const std::string& FullName);
 // "CRO"), so that a file changed on disk since is told from the one read. "(None)" is no file; a file
 // not there is forgotten.
 void RememberFileRead(const std::string& Kind, const std::string& FullName);
+
+// RememberFileRead with the digest its reader took of the bytes it parsed (ProjectContents::Digest): no
+// reading of the file here. None forgets the file.
+void RememberFileDigest(const std::string& FullName, std::optional<std::uint64_t> Digest);
+
+// The digest the program remembers of the file FullName (as last read or written), without reading it;
+// none for a file it does not know.
+std::optional<std::uint64_t> RememberedDigest(const std::string& FullName);
 
 // No file of any kind read.
 void ForgetFilesRead();

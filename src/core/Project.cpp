@@ -12,6 +12,7 @@
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
+#include "core/ModuleState.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
@@ -21,6 +22,9 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +90,7 @@ std::string ReadEntryLine(rt::TextReader& f) {
 // Reads the block of run `runNr` at the reader's position.
 RunBlock ReadBlock(rt::TextReader& f, int runNr) {
     RunBlock b;
+    b.FirstLine = f.LineNumber();
     int* const days[] = {&b.YearNr, &b.FirstSimDay, &b.LastSimDay, &b.FirstCropDay, &b.LastCropDay};
     // Held to the days the period and project windows give, each last day not before its first day: a run
     // whose days no window can make would be refused later by a file it never named.
@@ -280,7 +285,11 @@ int CompleteProjectRuns(long long LineCount) {
 
 ProjectContents ReadProjectFile(const std::string& FileName) {
     ProjectContents p;
+    // The file is remembered, and its runs loaded, from the bytes parsed here.
+    const rt::DigestedReads digested;
     rt::TextReader f(FileName);
+    p.Digest = rt::DigestOfLastRead(FileName);
+    p.Stamp = rt::StampOfFile(FileName);
     // The reader holds the whole text: a copy counts the lines without opening the file again.
     rt::TextReader count = f;
     long long lines = 0;
@@ -592,7 +601,41 @@ void LoadProjectRunInto(const ProjectContents& Project, const std::string& FileN
 
 } // namespace
 
+namespace {
+
+// The project a load read last, with the path it was read from. What the program knows of the disk, as the
+// digests of the files read: a snapshot keeps and restores it, a reset drops it, and two snapshots never
+// differ by it.
+struct HeldProject {
+    std::string FileName;
+    ProjectContents Contents;
+};
+struct ProjectHeld {
+    std::shared_ptr<const HeldProject> Held;
+    bool operator==(const ProjectHeld&) const { return true; }
+};
+ModuleState<ProjectHeld> ProjectHeldShare;
+
+} // namespace
+
+void HoldProjectContents(const std::string& FileName, ProjectContents Contents) {
+    if (!Contents.Digest || !Contents.Stamp) {
+        ProjectHeldShare.Value.Held.reset();
+        return;
+    }
+    ProjectHeldShare.Value.Held =
+        std::make_shared<const HeldProject>(HeldProject{FileName, std::move(Contents)});
+}
+
 void LoadProjectRun(const std::string& FileName, int RunNr) {
+    // The project as the load read it, while the program knows the file to hold those bytes still and the
+    // disk shows it unchanged.
+    const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
+    if (held && held->FileName == FileName && RememberedDigest(FileName) == held->Contents.Digest &&
+        rt::StampOfFile(FileName) == held->Contents.Stamp) {
+        LoadProjectRun(held->Contents, FileName, RunNr);
+        return;
+    }
     LoadProjectRun(ReadProjectFile(FileName), FileName, RunNr);
 }
 
@@ -681,9 +724,14 @@ void CheckKeepSWCRuns(const ProjectContents& Project, const std::string& FileNam
             const RunEntry& soil = runs[0][EntrySoil];
             RequirePlainName(FileName, soil);
             LoadSoilProfile(soil.Full());
+            // A crop that several runs name is read once.
+            std::map<std::string, double> zmaxOf;
             for (const RunBlock& b : runs) {
                 RequirePlainName(FileName, b[EntryCrop]);
-                const double zmax = CropFileZmax(b[EntryCrop].Full());
+                const std::string crop = b[EntryCrop].Full();
+                auto known = zmaxOf.find(crop);
+                if (known == zmaxOf.end()) known = zmaxOf.emplace(crop, CropFileZmax(crop)).first;
+                const double zmax = known->second;
                 limits.push_back(
                     RootingOfCrop(MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, zmax), zmax));
             }

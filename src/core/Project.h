@@ -10,8 +10,10 @@
 // so that a project can only name files inside the folders it gives. Folder lines written by the
 // Windows program end with "\"; every "\" of a folder line is read as "/".
 #include "core/Global.h"
+#include "runtime/FilesRead.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +71,9 @@ struct ProjectRunBlock {
     int FirstSimDay = 0, LastSimDay = 0, FirstCropDay = 0, LastCropDay = 0;
     std::array<std::string, 5> DayLines; // as the file holds them
     std::array<ProjectRunEntry, ProjectFileEntries> Entries;
+    // The line of the year of cultivation in the project file it was read from (from 1); 0 for a block not
+    // read from a file. The day lines follow it.
+    int FirstLine = 0;
     const ProjectRunEntry& operator[](ProjectEntry e) const { return Entries[e]; }
 };
 
@@ -79,11 +84,23 @@ struct ProjectContents {
     long long Version = 0;
     std::vector<ProjectRunBlock> Runs;
     std::string DescriptionLine, VersionLine; // as the file holds them
+    // A digest of the bytes parsed (rt::DigestOfBytes), so that the file is remembered as what was read,
+    // not as what a second reading finds; none for contents not read from a file.
+    std::optional<std::uint64_t> Digest;
+    // What the disk told of the file right after the read: a later stamp tells a file changed since.
+    std::optional<rt::FileStamp> Stamp;
 };
 
 // Reads a project file, opening it once; a missing file, a file without a complete run or a malformed
 // line raises rt::InOutError naming the file and the line.
 ProjectContents ReadProjectFile(const std::string& FileName);
+
+// Keeps the contents of FileName that a load read (their Digest and Stamp known): LoadProjectRun(FileName,
+// RunNr) then takes its run from them instead of reading the project again, as long as the digest the
+// program remembers of FileName (RememberFileDigest) is theirs and the disk shows the file as it was read.
+// A write of the file by the program or by hand changes one or the other, and the file is read again. The
+// contents go with the shared state's snapshots, as the digests of the files read do; a reset drops them.
+void HoldProjectContents(const std::string& FileName, ProjectContents Contents);
 
 // Writes a project from its blocks: the header lines and every line of every run as the contents hold
 // them, so that a project read and written back is the same file. FileName is replaced only once the

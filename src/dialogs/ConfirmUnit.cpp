@@ -2,8 +2,6 @@
 
 #include "core/FileSteps.h"
 #include "core/Global.h"
-#include "dialogs/ErrorTexts.h"
-#include "environment/ChangedOnDisk.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
@@ -188,28 +186,11 @@ ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel) {
     return AskConfirm(question, "", WithCancel);
 }
 
-bool MayWriteOverFile(const std::string& FullName) {
-    if (!FileChangedSinceRead(FullName)) return true;
+ConfirmAnswer AskWriteOverChangedFile(const std::string& FullName) {
+    if (!FileChangedSinceRead(FullName)) return ConfirmAnswer::Yes;
     const std::string name = rt::ExtractFileName(FullName);
-    if (AskConfirm(name + LangText(" was changed on disk", " a été modifié sur le disque"),
-                   LangText("Write your changes over it ?", "Y écrire vos modifications ?"),
-                   false) == ConfirmAnswer::Yes)
-        return true;
-    // The disk keeps the hand edit, and what runs is what the disk holds.
-    TakeFilesChangedOnDisk();
-    return false;
-}
-
-bool TakeFilesChangedOnDisk() {
-    const EnvironmentResult refused = ReadAgainWhatChanged();
-    if (refused) ShowRefusal(*refused);
-    return !refused;
-}
-
-ConfirmAnswer AskSaveChangesOver(SaveTarget Target, const std::string& FullName, bool WithCancel) {
-    const ConfirmAnswer answer = AskSaveChanges(Target, WithCancel);
-    if (answer == ConfirmAnswer::Yes && !MayWriteOverFile(FullName)) return ConfirmAnswer::Cancel;
-    return answer;
+    return AskConfirm(name + LangText(" was changed on disk", " a été modifié sur le disque"),
+                      LangText("Write your changes over it ?", "Y écrire vos modifications ?"), false);
 }
 
 ConfirmAnswer ApplyAskedOnCloseBox(bool ByCloseBox, const std::function<void()>& apply) {

@@ -72,21 +72,11 @@ enum class SaveTarget {
 // (Cancel, Escape and the close box cancel).
 ConfirmAnswer AskSaveChanges(SaveTarget Target, bool WithCancel = true);
 
-// Before an editor writes its edits over the file FullName that it opened on: when the file changed on
-// disk since it was read (a hand edit), the user is asked "<name> was changed on disk" / "Write your
-// changes over it ?" with Yes and No. True when the file did not change or the answer is Yes; otherwise the
-// file stays as it is on disk, the state takes what it holds (TakeFilesChangedOnDisk) and the caller keeps
-// its window open with the edits.
-bool MayWriteOverFile(const std::string& FullName);
-
-// Before a run starts and before an editor opens: every file in use changed on disk is read again, as
-// choosing it again reads it (ReadAgainWhatChanged). False, the refusal shown and the state as it was,
-// when one of them cannot be read.
-bool TakeFilesChangedOnDisk();
-
-// AskSaveChanges for edits that go over the file FullName in use, the one question every editor asks: a Yes
-// is asked MayWriteOverFile too, and a No to that answers Cancel (the window stays open with its edits).
-ConfirmAnswer AskSaveChangesOver(SaveTarget Target, const std::string& FullName, bool WithCancel = true);
+// The question before an editor writes its edits over the file FullName that it opened on, when the file
+// changed on disk since it was read (a hand edit): "<name> was changed on disk" / "Write your changes over
+// it ?" with Yes and No. Yes, without a question, when the file did not change. Any other answer leaves
+// the hand edit on disk: what the state then takes of it is the caller's (MayWriteOverFile).
+ConfirmAnswer AskWriteOverChangedFile(const std::string& FullName);
 
 // For an editor working without a file, whose exit button makes its edits the environment's at once: its
 // close box makes them so only once the user says so. `apply` makes them the environment's (shared state

@@ -11,7 +11,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/ModuleState.h"
-#include "core/RunDays.h"
+#include "core/RunClimate.h"
 #include "core/SeriesReaders.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
@@ -223,18 +223,6 @@ double GrowingDegrees(double Tmin, double Tmax) {
 }
 
 } // namespace
-
-int DailyRecordOfDay(const rep_clim& Series, int Day) {
-    const int first = Series.PeriodStartDayNumber;
-    const int last = Series.PeriodEndDayNumber;
-    int held = Day;
-    if (NotLinkedToYear(Series) && (Day < first || Day > last)) {
-        // The series' first year, or the next one for a series that runs over the turn of the year.
-        held = TableDayOfRunDay(DatingOfCurrentRun(), {first, true}, Day);
-        if (held < first) held += 365; // the same day and month of 1902
-    }
-    return held >= first && held <= last ? held - first : -1;
-}
 
 rep_ClimateInputs WriteClimateDataFiles(int FirstDay, int LastDay) {
     rep_ClimateInputs result;

@@ -56,14 +56,6 @@ void ReadClimateOfDay();
 // (trimmed). Text that is not a number raises rt::ConvertError.
 void ReadTypedEToAndRain(const std::string& EToText, const std::string& RainText);
 
-// The record (0 for the first) of a daily series that holds the weather of Day, or -1 when it holds none. A
-// series of its dates holds the days from its first record to its last. A series not linked to a year
-// holds days and months: a day of any year takes the record of its own day and month (29 February,
-// which such a series does not hold, that of 1 March, as every day-and-month reading of the program does);
-// a day the series holds as a date takes that record, so that a period of the series' own years reads its
-// records in turn.
-int DailyRecordOfDay(const rep_clim& Series, int Day);
-
 // Degree-days of a crop timed in degree-days whose first day (Crop.FirstCropDay) lies before CurrentDay:
 // SumAtDay from the crop's first day through CurrentDay, SumBeforeDay the same without CurrentDay (both
 // never negative without a temperature series). With a temperature series DayTmin and DayTmax end on

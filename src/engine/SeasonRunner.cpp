@@ -17,6 +17,7 @@
 #include "core/InitialConditions.h"
 #include "core/Project.h"
 #include "core/RootZone.h"
+#include "core/RunClimate.h"
 #include "core/TempProcessing.h"
 #include "engine/Canopy.h"
 #include "engine/ClimateWorkFiles.h"
@@ -58,43 +59,6 @@ double SaltInProfile() {
 void EraseClimateWorkFiles() {
     for (const char* name : {"EToData.SIM", "RainData.SIM", "TempData.SIM", "TCrop.SIM"})
         rt::EraseIfExists(SimulPath + name);
-}
-
-// A daily series covers the period when it holds every day of it: a series of its dates from its first
-// record to its last, a series not linked to a year by the days and months it holds (DailyRecordOfDay).
-// Read beyond them, the days would silently come from other dates.
-void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int FirstDay, int LastDay) {
-    if (r.SeriesKind != SeriesDaily) return;
-    bool covered = DailyRecordOfDay(r, FirstDay) >= 0 && DailyRecordOfDay(r, LastDay) >= 0;
-    if (covered && r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 < 365)
-        for (int day = FirstDay + 1; covered && day < LastDay; ++day)
-            covered = DailyRecordOfDay(r, day) >= 0;
-    if (!covered) {
-        // Dates of no year hide why a period of two years falls outside a series of part of one: its
-        // ends then name their years.
-        int d = 0, m = 0, firstYear = 0, lastYear = 0;
-        DayNumberToDate(FirstDay, d, m, firstYear);
-        DayNumberToDate(LastDay, d, m, lastYear);
-        const bool years = ClimRecord.PeriodStartYear == 1901 && firstYear != lastYear;
-        const auto date = [years](int DayNr, int Year) {
-            const std::string text = rt::Trim(DayNumberToText(DayNr));
-            return years ? text + " " + rt::IntToStr(Year) : text;
-        };
-        throw rt::InOutError(file, 0,
-                             "the series covers " + rt::Trim(DayNumberToText(r.PeriodStartDayNumber)) +
-                                 " to " + rt::Trim(DayNumberToText(r.PeriodEndDayNumber)) +
-                                 ", not the simulation period " + date(FirstDay, firstYear) + " to " +
-                                 date(LastDay, lastYear) +
-                                 ": choose a simulation period within the series, or a longer series");
-    }
-}
-
-// A degree-day crop whose stages the temperature data cannot time in days would run on stages of -9 days.
-void CheckCropDegreeDaysHeld() {
-    if (CropStagesHeldByTemperatures(Crop, Crop.FirstCropDay)) return;
-    const bool file = FileInUse(TemperatureFile);
-    throw rt::InOutError(file ? TemperatureFileFull : CropFileFull, 0,
-                         DegreeDaysNotHeldText(Crop.FirstCropDay, true));
 }
 
 std::string Typed51(double value) {
@@ -191,28 +155,6 @@ void SeasonRunner::CheckClimateOfRun() {
         EraseClimateWorkFiles();
         throw;
     }
-}
-
-void HoldClimateOfRun() {
-    // Each file named in use must exist before anything of the run is written: a run never starts on the
-    // work files of an earlier one.
-    const struct {
-        const std::string& name;
-        const std::string& full;
-    } files[] = {{ClimFile, ClimFileFull},
-                 {TemperatureFile, TemperatureFileFull},
-                 {EToFile, EToFileFull},
-                 {RainFile, RainFileFull}};
-    for (const auto& f : files)
-        if (FileInUse(f.name) && !rt::FileExists(f.full))
-            throw rt::InOutError(f.full, 0, "the climate file of the run cannot be found");
-    const int first = Simulation.FirstSimDay;
-    const int last = Simulation.LastSimDay;
-    if (FileInUse(TemperatureFile))
-        CheckSeriesCoversPeriod(TemperatureFileFull, TemperatureRecord, first, last);
-    if (FileInUse(EToFile)) CheckSeriesCoversPeriod(EToFileFull, EToRecord, first, last);
-    if (FileInUse(RainFile)) CheckSeriesCoversPeriod(RainFileFull, RainRecord, first, last);
-    CheckCropDegreeDaysHeld();
 }
 
 // The start of a run, in the order its steps depend on each other: the period and its climate files

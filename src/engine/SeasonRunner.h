@@ -65,11 +65,6 @@
 #include "runtime/Files.h"
 #include "runtime/TextFile.h"
 
-// What a run's start refuses of the loaded run's climate before it writes anything: a climate series named
-// but missing, a daily series that does not hold every day of the simulation period, a degree-day crop
-// the temperatures cannot time. Raises rt::InOutError naming the file; the state is left as it was.
-void HoldClimateOfRun();
-
 // The state of a run (RunState(); see the table above).
 enum class RunPhase { NotStarted, Running, RunEnded, AllRunsEnded };
 

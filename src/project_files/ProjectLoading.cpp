@@ -4,14 +4,26 @@
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
+#include "core/ModuleState.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
-#include "engine/SeasonRunner.h"
+#include "core/RunClimate.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
+
+// The shared state a load left, so that the run button does not load run 1 again over the same state.
+// Two snapshots never differ by it.
+struct LoadedState {
+    std::shared_ptr<const SharedStateSnapshot> State;
+    bool operator==(const LoadedState&) const { return true; }
+};
+ModuleState<LoadedState> LoadedShare;
 
 // The refusal of a later run, raised on the line of the project that leads to it: the name of the file
 // that was refused, or for a fault of the run's days, the first day of its simulation period.
@@ -36,7 +48,7 @@ void HoldLaterRuns(const ProjectContents& Contents, const std::string& FullName,
     } putBack;
     for (int r = 2; r <= Runs; ++r) {
         const ProjectRunBlock& run = Contents.Runs[static_cast<size_t>(r - 1)];
-        const int firstLine = ProjectHeaderLines + (r - 1) * ProjectRunLines + 1;
+        const int firstLine = run.FirstLine;
         try {
             LoadProjectRun(Contents, FullName, r);
         } catch (const rt::InOutError& e) {
@@ -65,7 +77,7 @@ ProjectLoadResult LoadProjectAs(const std::string& Source, const std::string& Fu
     const rt::DigestedReads digested;
     const SharedStateSnapshot before;
     try {
-        const ProjectContents contents = ReadProjectFile(Source);
+        ProjectContents contents = ReadProjectFile(Source);
         const int runs = multiple ? static_cast<int>(contents.Runs.size()) : 1;
         LoadInitialSettings();
         if (FindMissingRunFile(contents, runs)) return ProjectLoadResult::RunFilesMissing;
@@ -90,8 +102,14 @@ ProjectLoadResult LoadProjectAs(const std::string& Source, const std::string& Fu
             LoadProjectRun(contents, FullName, 1);
         }
         StoreProjectBaseName(name);
-        // The project window writes the file over: a hand edit made since is not to be lost unasked.
-        RememberFileRead(multiple ? "PRM" : "PRO", FullName);
+        // The project window writes the file over: a hand edit made since is not to be lost unasked. The
+        // digest is the one of the bytes parsed above, however many files the runs read since.
+        // A copy checked before it takes the file's place leaves the file's own digest as it was.
+        if (Source == FullName) RememberFileDigest(FullName, contents.Digest);
+        // The runs are loaded from what was read here while the program knows the file unchanged.
+        HoldProjectContents(FullName, std::move(contents));
+        LoadedShare.Value.State.reset(); // the state kept holds no earlier one
+        LoadedShare.Value.State = std::make_shared<const SharedStateSnapshot>();
     } catch (...) {
         before.Restore();
         throw;
@@ -135,7 +153,11 @@ std::string MissingProjectFileText(const std::string& FullName) {
 }
 
 void PrepareProjectForRun() {
-    if (Simulation.IsMultipleRun && FileInUse(MultipleProjectFile))
+    // The state the load left is run 1 as loading it again gives it: only a state moved since (another run
+    // shown, a file chosen) is loaded again.
+    const std::shared_ptr<const SharedStateSnapshot> loaded = LoadedShare.Value.State;
+    if (Simulation.IsMultipleRun && FileInUse(MultipleProjectFile) &&
+        !(loaded && SharedStateSnapshot() == *loaded))
         LoadProjectRun(MultipleProjectFileFull, 1);
     FitCompartmentsForRun();
 }

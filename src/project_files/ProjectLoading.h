@@ -20,8 +20,9 @@ enum class ProjectLoadResult {
 // letter case) its number of runs and the deepest rooting over the runs that keep the soil water of the
 // previous run; every later run is then loaded in turn and its climate held as its start holds it, and a
 // run that its files refuse raises rt::InOutError naming the project, the run, the project's line and the
-// file's own refusal (the state is run 1's in every other case). A malformed file raises rt::InOutError
-// with the shared state put back as it was before the call.
+// file's own refusal (the state is run 1's in every other case). The project is read once: its digest is
+// the one of the bytes parsed, and its contents are kept for the runs to come (HoldProjectContents). A
+// malformed file raises rt::InOutError with the shared state put back as it was before the call.
 //
 // Every window that loads or reloads a project (the file selection, the composer, the update window) ends
 // with this, so that what the user runs is what a test of LoadProject certifies.
@@ -43,7 +44,8 @@ void CheckProjectCopy(const std::string& Copy, const std::string& FullName);
 std::string MissingProjectFileText(const std::string& FullName);
 
 // What the run button does before it opens the run window: run 1 of a multiple-run project is loaded
-// again, and FitCompartmentsForRun (core/Project.h). Without a project, only the fit.
+// again (from the contents the load kept, HoldProjectContents) unless the state is still the one the load
+// left, and FitCompartmentsForRun (core/Project.h). Without a project, only the fit.
 void PrepareProjectForRun();
 
 // LoadProject, then PrepareProjectForRun: the project ready for SeasonRunner::Activate. A project that

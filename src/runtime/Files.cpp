@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -233,16 +234,17 @@ namespace {
 
 void (*FilesReadWatcher)(const std::string& Path) = nullptr;
 
-// The digests of the last reads of this thread, by the path the reader named: a reader's caller that
-// remembers the file it just read finds the digest here, instead of reading the file once more. A few
-// suffice, as the caller asks right after its read; the strings keep their room from read to read.
+// The digests of the reads this thread made under DigestedReads, by the path the reader named: a
+// reader's caller that remembers the file it read finds the digest here, instead of reading the file
+// once more, however many files the same load read after it. They are kept while a DigestedReads stands
+// and dropped when the outermost one ends; the strings keep their room from load to load.
 struct LastRead {
     std::string path;
     std::uint64_t digest = 0;
 };
 struct LastReads {
-    std::array<LastRead, 32> reads;
-    std::size_t next = 0;
+    std::vector<LastRead> reads;
+    std::size_t used = 0;
     int digesting = 0; // DigestedReads alive
 };
 thread_local LastReads Recent;
@@ -252,8 +254,8 @@ void NoteRead(const std::string& path, std::string_view bytes) {
         ForgetFileRead(path);
         return;
     }
-    LastRead& r = Recent.reads[Recent.next];
-    Recent.next = (Recent.next + 1) % Recent.reads.size();
+    if (Recent.used == Recent.reads.size()) Recent.reads.emplace_back();
+    LastRead& r = Recent.reads[Recent.used++];
     r.path.assign(path);
     r.digest = DigestOfBytes(bytes);
 }
@@ -339,8 +341,8 @@ std::uint64_t DigestOfBytes(std::string_view Bytes) {
 }
 
 void ForgetFileRead(const std::string& path) {
-    for (LastRead& r : Recent.reads)
-        if (r.path == path) r.path.clear();
+    for (std::size_t k = 0; k < Recent.used; ++k)
+        if (Recent.reads[k].path == path) Recent.reads[k].path.clear();
 }
 
 DigestedReads::DigestedReads() {
@@ -348,13 +350,13 @@ DigestedReads::DigestedReads() {
 }
 
 DigestedReads::~DigestedReads() {
-    --Recent.digesting;
+    if (--Recent.digesting == 0) Recent.used = 0;
 }
 
 std::optional<std::uint64_t> DigestOfLastRead(const std::string& path) {
-    // The latest read first: the same file may have been read twice among the last reads.
-    for (std::size_t k = 1; k <= Recent.reads.size(); ++k) {
-        const LastRead& r = Recent.reads[(Recent.next + Recent.reads.size() - k) % Recent.reads.size()];
+    // The latest read first: the same file may have been read more than once.
+    for (std::size_t k = Recent.used; k-- > 0;) {
+        const LastRead& r = Recent.reads[k];
         if (!r.path.empty() && r.path == path) return r.digest;
     }
     return std::nullopt;
@@ -367,6 +369,16 @@ std::optional<std::uint64_t> DigestOfFile(const std::string& path) {
     } catch (const InOutError&) {
         return std::nullopt;
     }
+}
+
+std::optional<FileStamp> StampOfFile(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const auto ns = [](const timespec& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000000LL + static_cast<long long>(t.tv_nsec);
+    };
+    return FileStamp{static_cast<long long>(st.st_size), ns(st.st_mtim), ns(st.st_ctim),
+                     static_cast<unsigned long long>(st.st_ino)};
 }
 
 void WatchFilesRead(void (*Watcher)(const std::string& Path)) {

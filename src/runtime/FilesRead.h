@@ -13,7 +13,8 @@ std::uint64_t DigestOfBytes(std::string_view Bytes);
 
 // While one is alive in a thread, each read the thread makes takes the digest of its bytes: around the
 // reads of files the program then remembers (a choice, a project's run). Other reads take none, so a run
-// reading its series again pays nothing for it.
+// reading its series again pays nothing for it. The digests stand until the outermost one ends, however
+// many reads come after them: a load that remembers its first file last still has that file's digest.
 class DigestedReads {
 public:
     DigestedReads();
@@ -23,8 +24,8 @@ public:
 };
 
 // The digest of the bytes the latest read of `path` (spelled as the reader named it) read, while that
-// read was made under DigestedReads, is among the last few of them the thread made, and no read without
-// a digest nor a write of the file came after it; nullopt otherwise.
+// read was made under the DigestedReads still standing in the thread and no read without a digest nor a
+// write of the file came after it; nullopt otherwise.
 std::optional<std::uint64_t> DigestOfLastRead(const std::string& path);
 
 // The file `path` is written, renamed or erased: no digest of an earlier read of it stands.
@@ -32,6 +33,20 @@ void ForgetFileRead(const std::string& path);
 
 // The digest of the bytes `path` holds now (a read); nullopt when it cannot be read.
 std::optional<std::uint64_t> DigestOfFile(const std::string& path);
+
+// What the disk tells of a file without reading it: its size, the times of its last change and its
+// node. A file written or replaced since shows another stamp, but for a write of the same size within the
+// clock's step; equal stamps are no proof of equal bytes, which only a digest gives.
+struct FileStamp {
+    long long Size = 0;
+    long long ModifiedNs = 0;
+    long long ChangedNs = 0;
+    unsigned long long Node = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file `path` names as spelled (no search by name); nullopt when the disk cannot tell it.
+std::optional<FileStamp> StampOfFile(const std::string& path);
 
 // Called with the path of each file opened for reading, as the reader named it. One watcher; null for
 // none.

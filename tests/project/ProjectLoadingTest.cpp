@@ -3,11 +3,13 @@
 #include "project_files/ProjectLoading.h"
 
 #include "core/CropFile.h"
+#include "core/FileSteps.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
+#include "engine/SeasonRunner.h"
 #include "runtime/Files.h"
 #include "runtime/FilesRead.h"
 #include "runtime/InOutError.h"
@@ -18,6 +20,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -353,4 +356,86 @@ TEST_F(ProjectLoading, ARunOpensEachOfItsFilesOnce) {
               "Generic.CRO", "SalineRules.IRR", "SiltyClayLoam.SOL", "Shallow.GWT"})
             EXPECT_EQ(watch.opens[file], 1) << file;
     }
+}
+
+namespace {
+
+// The hand edit of the next test: once the watched file has been opened `EditAtOpen` times, every file
+// named is edited on disk, the program not told.
+struct HandEdit {
+    std::string watched;
+    int editAtOpen = 0;
+    int opens = 0;
+    std::vector<std::string> files;
+};
+HandEdit* EditWatched = nullptr;
+
+void EditOnOpen(const std::string& Path) {
+    if (!EditWatched || rt::ExtractFileName(Path) != EditWatched->watched) return;
+    if (++EditWatched->opens != EditWatched->editAtOpen) return;
+    // An empty line at the end, which every reader takes as nothing.
+    for (const std::string& file : EditWatched->files)
+        std::ofstream(file, std::ios::binary | std::ios::app) << "\r\n";
+}
+
+} // namespace
+
+// A hand edit made while a project loads is a change on disk once it is loaded: the project and every file
+// of the run in force are remembered as the bytes the load parsed, however many files it read after them.
+TEST_F(ProjectLoading, AFileEditedByHandDuringTheLoadIsChangedOnDiskAfterIt) {
+    HandEdit edit;
+    for (const char* file :
+         {"Wageningen.PRM", "Wageningen.CLI", "Wageningen.Tnx", "Wageningen.ETo", "Wageningen.PLU",
+          "Generic.CRO", "SalineRules.IRR", "SiltyClayLoam.SOL", "Shallow.GWT"})
+        edit.files.push_back(folder_.Path(std::string("DATA/") + file));
+    // Run 3's groundwater: the last file its run reads.
+    edit.watched = "Shallow.GWT";
+    edit.editAtOpen = 3;
+    EditWatched = &edit;
+    rt::WatchFilesRead(&EditOnOpen);
+    const ProjectLoadResult loaded = LoadProject(folder_.Path("DATA/Wageningen.PRM"));
+    rt::WatchFilesRead(nullptr);
+    EditWatched = nullptr;
+    ASSERT_EQ(loaded, ProjectLoadResult::Loaded);
+    ASSERT_GE(edit.opens, 3) << "run 3 was loaded";
+    for (const std::string& file : edit.files)
+        EXPECT_TRUE(FileChangedSinceRead(file)) << rt::ExtractFileName(file);
+}
+
+// A later run is taken from the project as the load read it, but a project edited by hand since is read
+// again: the run is the one the disk holds.
+TEST_F(ProjectLoading, ALaterRunOfAProjectEditedSinceTheLoadIsReadFromTheDisk) {
+    const std::string project = Example("Edited.PRM", {});
+    ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+    LoadProjectRun(project, 2);
+    ASSERT_EQ(IrrigationFile, "SalineRules.IRR");
+    std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Edited.PRM"));
+    lines[NameLine(2, EntryIrrigation)] = "   Sprinkler.IRR";
+    folder_.Write("DATA/Edited.PRM", test::JoinCrLf(lines));
+    LoadProjectRun(project, 2);
+    EXPECT_EQ(IrrigationFile, "Sprinkler.IRR");
+}
+
+// The example's three runs, loaded and run to their end as the run button and the run window run them:
+// the project is read once, and the input files of its folder no more often than the load and the runs
+// need them (62 opens in all).
+TEST_F(ProjectLoading, TheExampleProjectRunWholeOpensItsInputFilesNoMoreThanItsRunsNeed) {
+    std::map<std::string, int> opens;
+    {
+        OpensOf watch;
+        LoadProjectForRunning(folder_.Path("DATA/Wageningen.PRM"));
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = runner.RunCount();
+        runner.Continue(all);
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+        runner.Close(false);
+        opens = watch.opens;
+    }
+    int inputs = 0;
+    for (const auto& [file, count] : opens)
+        if (rt::FileExists(folder_.Path("DATA/" + file))) inputs += count;
+    EXPECT_EQ(opens["Wageningen.PRM"], 1);
+    EXPECT_LE(inputs, 62);
 }

@@ -17,6 +17,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "engine/ClimateWorkFiles.h"
 #include "engine/SeasonRunner.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "project/windows/UpdateProject.h"
 #include "project_files/ProjectLoading.h"
 #include "project_files/ProjectWorkFiles.h"

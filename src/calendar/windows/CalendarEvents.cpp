@@ -14,6 +14,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 

@@ -18,6 +18,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 

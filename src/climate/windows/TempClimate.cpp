@@ -11,6 +11,7 @@
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/ClimateEnvironment.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 

@@ -18,6 +18,7 @@
 #include "dialogs/SettingsScope.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 

@@ -14,6 +14,7 @@
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "management/windows/FieldDrawings.h"
 #include "runtime/Numbers.h"
 

@@ -12,6 +12,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "initial_conditions/InitialConditionsFile.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"

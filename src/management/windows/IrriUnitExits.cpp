@@ -13,6 +13,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 

@@ -12,6 +12,7 @@
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "management/FieldManagementEdits.h"
 #include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementUnitInput.h"

@@ -11,6 +11,7 @@
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 

@@ -20,6 +20,7 @@
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "project/windows/UpdateCCC.h"
 #include "project_files/ProjectLoading.h"
 #include "project_files/ProjectWriter.h"

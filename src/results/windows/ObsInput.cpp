@@ -12,6 +12,7 @@
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ObservationGrid.h"
 #include "runtime/Numbers.h"

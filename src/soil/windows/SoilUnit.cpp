@@ -13,6 +13,7 @@
 #include "dialogs/SaveAsTaken.h"
 #include "dialogs/ValidatedInput.h"
 #include "environment/Environment.h"
+#include "environment/windows/ChangedFileQuestions.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextureTable.h"
 #include "soil/windows/ParamRunoff.h"
