@@ -1,0 +1,136 @@
+// The one step of choosing a file of the environment, as the selection dialog, the re-read of files
+// changed on disk and the displays reach it: each kind offered is read again when its file changed.
+#include "core/DayNumbers.h"
+#include "core/FileSteps.h"
+#include "environment/ChangedOnDisk.h"
+#include "environment/ChooseFile.h"
+#include "results/ObservationFile.h"
+#include "shell/EnvironmentRoads.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+using testing::HasSubstr;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+const char* const MayCalendar = "Sown on 15 May\n"
+                                "         7.1  : Selvanor Version (August 2023)\n"
+                                "         0    : fixed onset\n"
+                                "        -9    : not applicable\n"
+                                "        -9    : not applicable\n"
+                                "       135    : onset day\n";
+
+class ChooseFileRoads : public EnvironmentRoads {
+public:
+    void SetUp() override {
+        EnvironmentRoads::SetUp();
+        folder.Write("DATA/May.CAL", MayCalendar);
+        // Field data of canopy on one day of the season, written without a trace in the state.
+        const SharedStateSnapshot before;
+        ObservationsDescription = "Field data";
+        ObsDay1Stored = DateToDayNumber(1, 5, 1901);
+        ObsDepthStored = 1.0;
+        SaveObservationsFile(ObsPath + "Field.OBS",
+                             {{"1", ObservationDateText(DateToDayNumber(31, 5, 1901), MonthNamesEN), "31",
+                               "40", "-9", "1.5", "-9", "-9", "-9"}});
+        before.Restore();
+    }
+
+    void ChooseCalendar(const std::string& name) {
+        if (!m->RadioCalFile.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+        if (!m->RadioCalFile.Checked()) ASSERT_TRUE(m->RadioCalFile.Click());
+        test::PickInSelectMenu(user, name);
+        ASSERT_TRUE(m->SelectButton.Click());
+    }
+};
+
+// Every kind of file the selection dialog offers (the kind each button of the main window opens it on,
+// and the series of a climate) changed on disk by hand: read again before a run or a display, and chosen
+// again in the dialog, the file is read whole (its new description too) and the state is the loader's
+// for the disk. A kind the dialog offers that the re-read of changed files does not know stays on its
+// old read here.
+TEST_F(ChooseFileRoads, EveryKindTheDialogOffersIsReadAgainWhenChangedOnDisk) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    Choose(m->SoilButton, "DeepLoam.SOL");
+    Choose(m->IrrigationButton, "Sprinkler.IRR");
+    Choose(m->FieldButton, "Bunds.MAN");
+    Choose(m->PhreatButton, "Table.GWT");
+    Choose(m->InitialButton, "Pond.SW0");
+    Choose(m->OffSeasonButton, "Off.OFF");
+    Choose(m->ObservationsButton, "Field.OBS");
+    ChooseCalendar("May.CAL");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(CalendarFile, "May.CAL");
+
+    // The button that opens the dialog on each kind, as the main window sets it; the series through
+    // their climate.
+    struct Offered {
+        std::string Kind;
+        ui::Button* Button;
+    };
+    std::vector<Offered> offered;
+    for (ui::Button* b :
+         {&m->ClimateButton, &m->CallendarButton, &m->CropButton, &m->IrrigationButton, &m->FieldButton,
+          &m->SoilButton, &m->PhreatButton, &m->InitialButton, &m->OffSeasonButton, &m->ObservationsButton}) {
+        ASSERT_TRUE(b->Click());
+        offered.push_back({m->FileExtEdit.Text(), b});
+        // The calendar's button opened its panel: closed again, the next button acts alone.
+        if (b == &m->CallendarButton) ASSERT_TRUE(b->Click());
+    }
+    for (const char* series : {"TMP", "ETo", "PLU"})
+        offered.push_back({series, &m->ClimateButton});
+    for (const Offered& o : offered)
+        EXPECT_TRUE(IsChoosableFileKind(o.Kind)) << o.Kind;
+    // And every kind a choice knows is offered, but the CO2 record, which no choice holds: each run reads
+    // it whole.
+    for (const std::string& kind : ChoosableFileKinds())
+        EXPECT_TRUE(kind == "CO2" || std::any_of(offered.begin(), offered.end(),
+                                                 [&](const Offered& o) { return o.Kind == kind; }))
+            << kind;
+    m->RefreshMainMenu();
+
+    const SharedStateSnapshot start;
+    for (const Offered& o : offered) {
+        for (const bool dialog : {false, true}) {
+            SCOPED_TRACE(o.Kind + (dialog ? ", chosen again in the dialog" : ", read again before a run"));
+            start.Restore();
+            m->RefreshMainMenu();
+            const std::string name = FileOfKindInUse(o.Kind), full = FullNameOfKindInUse(o.Kind);
+            ASSERT_TRUE(FileInUse(name));
+            const std::string bytes = ReadBytes(full);
+            WriteBytes(full, "Changed by hand: " + bytes);
+            EXPECT_TRUE(FileOfKindChangedSinceRead(o.Kind));
+            EXPECT_TRUE(AnyFileInUseChanged());
+            if (!dialog)
+                EXPECT_FALSE(ReadAgainWhatChanged());
+            else if (o.Kind == "CAL")
+                ChooseCalendar(name);
+            else if (o.Button == &m->ClimateButton)
+                Choose(*o.Button, ClimFile);
+            else
+                Choose(*o.Button, name);
+            EXPECT_FALSE(FileOfKindChangedSinceRead(o.Kind));
+            EXPECT_FALSE(AnyFileInUseChanged());
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+            WriteBytes(full, bytes);
+            ASSERT_FALSE(ReadAgainWhatChanged());
+        }
+    }
+}
+
+} // namespace
