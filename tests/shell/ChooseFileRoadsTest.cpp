@@ -4,6 +4,7 @@
 #include "core/FileSteps.h"
 #include "environment/ChangedOnDisk.h"
 #include "environment/ChooseFile.h"
+#include "project/windows/ProjectCharact.h"
 #include "results/ObservationFile.h"
 #include "shell/EnvironmentRoads.h"
 
@@ -131,6 +132,27 @@ TEST_F(ChooseFileRoads, EveryKindTheDialogOffersIsReadAgainWhenChangedOnDisk) {
             ASSERT_FALSE(ReadAgainWhatChanged());
         }
     }
+}
+
+// The project in use displayed after its crop was changed on disk: the display shows what the disk
+// holds, the crop read again first as every display of the main window reads it.
+TEST_F(ChooseFileRoads, TheProjectDisplayShowsTheFilesAsTheDiskHoldsThem) {
+    Choose(m->CropButton, "Generic.CRO");
+    EnvironmentAsProject();
+    m->RefreshMainMenu();
+    ASSERT_TRUE(m->ImageMProj.Visible);
+    const std::string bytes = ReadBytes(CropFileFull);
+    WriteBytes(CropFileFull, "Changed by hand: " + bytes);
+    std::string shown;
+    user.OnModal("ProjectCharMenu", [&shown](ui::Form& f) {
+        auto& d = static_cast<TProjectCharMenu&>(f);
+        shown = d.LabelCropDescription.Caption();
+        ASSERT_TRUE((d.ReturnButton.Visible ? d.ReturnButton : d.BitBtn2).Click());
+    });
+    ASSERT_TRUE(m->ImageMProj.Click());
+    EXPECT_THAT(shown, HasSubstr("Changed by hand"));
+    EXPECT_FALSE(AnyFileInUseChanged());
+    EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
 }
 
 } // namespace
