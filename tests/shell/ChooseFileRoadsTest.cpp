@@ -1,5 +1,7 @@
 // The one step of choosing a file of the environment, as the selection dialog, the re-read of files
-// changed on disk and the displays reach it: each kind offered is read again when its file changed.
+// changed on disk and the main window's start fields reach it: each kind offered is read again when its
+// file changed, and a start the crop cannot take leaves the whole state as it was.
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/FileSteps.h"
 #include "environment/ChangedOnDisk.h"
@@ -7,6 +9,7 @@
 #include "project/windows/ProjectCharact.h"
 #include "results/ObservationFile.h"
 #include "shell/EnvironmentRoads.h"
+#include "support/MeadowCrop.h"
 
 #include <algorithm>
 #include <fstream>
@@ -130,6 +133,40 @@ TEST_F(ChooseFileRoads, EveryKindTheDialogOffersIsReadAgainWhenChangedOnDisk) {
             EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
             WriteBytes(full, bytes);
             ASSERT_FALSE(ReadAgainWhatChanged());
+        }
+    }
+}
+
+// A day or a month of the start that moves a degree-day meadow where the dated climate (1992-1999)
+// cannot time its season is refused, in either language: the whole state stays as it was (the meadow's
+// stages, which its season's fit would time on the day refused, too), and it is the loader's.
+TEST_F(ChooseFileRoads, AStartDayOrMonthTheClimateCannotHoldIsRefusedAndChangesNothing) {
+    {
+        const SharedStateSnapshot fresh;
+        ReadCropFile(DataPath + "GenericGDD.CRO");
+        test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
+        fresh.Restore();
+    }
+    for (const bool month : {false, true}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(month ? "month" : "day") + (language == 1 ? ", French" : ", English"));
+            Language = language;
+            StartAfresh();
+            Choose(m->ClimateButton, "Wageningen.CLI");
+            Choose(m->CropButton, "MeadowGDD.CRO");
+            if (!m->EditYear.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+            test::TypeOver(m->EditYear, "1999");
+            m->EditYear.Leave();
+            ASSERT_EQ(rt::Trim(m->EditYear.Text()), "1999");
+            const SharedStateSnapshot before;
+            user.ExpectMessage(HasSubstr(language == 1 ? "ERREUR" : "ERROR"));
+            if (month)
+                ASSERT_TRUE(m->ComboMonth.Pick(11));
+            else
+                ASSERT_TRUE(m->ComboDay.Pick(30));
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+            EXPECT_EQ(rt::Trim(m->EditYear.Text()), "1999");
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
         }
     }
 }
