@@ -137,9 +137,10 @@ TEST_F(ChooseFileRoads, EveryKindTheDialogOffersIsReadAgainWhenChangedOnDisk) {
     }
 }
 
-// A day or a month of the start that moves a degree-day meadow where the dated climate (1992-1999)
-// cannot time its season is refused, in either language: the whole state stays as it was (the meadow's
-// stages, which its season's fit would time on the day refused, too), and it is the loader's.
+// A month (October) or a day (31 May) of the start on which the example climate's temperatures (1992-1999)
+// cannot time a degree-day meadow's season in 1999 is refused with the reason, in either language: the
+// whole state stays as it was (the meadow's stages too, which its season's fit times), the fields show
+// the start again, and the state is the loader's.
 TEST_F(ChooseFileRoads, AStartDayOrMonthTheClimateCannotHoldIsRefusedAndChangesNothing) {
     {
         const SharedStateSnapshot fresh;
@@ -158,13 +159,17 @@ TEST_F(ChooseFileRoads, AStartDayOrMonthTheClimateCannotHoldIsRefusedAndChangesN
             test::TypeOver(m->EditYear, "1999");
             m->EditYear.Leave();
             ASSERT_EQ(rt::Trim(m->EditYear.Text()), "1999");
+            const int dayShown = m->ComboDay.ItemIndex(), monthShown = m->ComboMonth.ItemIndex();
             const SharedStateSnapshot before;
-            user.ExpectMessage(HasSubstr(language == 1 ? "ERREUR" : "ERROR"));
+            user.ExpectMessage(HasSubstr(language == 1 ? "ne couvrent pas les degrés-jours requis"
+                                                       : "do not cover required growing degree days"));
             if (month)
-                ASSERT_TRUE(m->ComboMonth.Pick(11));
+                ASSERT_TRUE(m->ComboMonth.Pick(9));
             else
                 ASSERT_TRUE(m->ComboDay.Pick(30));
             EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+            EXPECT_EQ(m->ComboDay.ItemIndex(), dayShown);
+            EXPECT_EQ(m->ComboMonth.ItemIndex(), monthShown);
             EXPECT_EQ(rt::Trim(m->EditYear.Text()), "1999");
             EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
         }
