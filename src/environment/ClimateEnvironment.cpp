@@ -369,6 +369,39 @@ GrowingPeriodFit StartCropInYear(int Day, int Year) {
     return refused;
 }
 
+GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year) {
+    const SharedStateSnapshot before;
+    // The year of simulation is the crop's first day's again, not the one a dropped calendar's window was
+    // placed in (the year before, for a window from December).
+    if (FileInUse(CalendarFile)) {
+        SetCalendarToNone();
+        SettleYearOfSimulation();
+        Year = Simulation.OnsetYear;
+    }
+    const int Day = DateToDayNumber(DayOfMonth, Month, Year);
+    rep_Crop& c = Crop;
+    const bool perennial = c.CropKind == CropKindForage;
+    const int reference = c.FirstCropDay;
+    Simulation.CropDay1Selected = reference;
+    c.FirstCropDay = Day;
+    GrowingPeriodFit fit;
+    if (perennial && Simulation.CultivationYear == 1 && Simulation.OnsetYear != 1901)
+        AddConflict(fit, CheckPerennialOnsetAgainstEnd(reference));
+    fit.StartRefused = StartCropOrKeepReference(reference, c.LastCropDay);
+    if (!fit.StartRefused && perennial) {
+        GrowingPeriodFit season = FitGrowingPeriod();
+        season.Conflicts.insert(season.Conflicts.begin(), fit.Conflicts.begin(), fit.Conflicts.end());
+        fit = std::move(season);
+    }
+    Simulation.CropDay1Selected = 0;
+    if (!fit.Unreadable && !fit.StartRefused) return fit;
+    GrowingPeriodFit refused;
+    refused.Unreadable = fit.Unreadable;
+    refused.StartRefused = fit.StartRefused;
+    before.Restore();
+    return refused;
+}
+
 GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
     return FitAllOrNothing([](GrowingPeriodFit& fit) {
         Simulation.CropDay1Selected = Crop.FirstCropDay;

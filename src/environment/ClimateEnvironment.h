@@ -117,6 +117,14 @@ std::string CheckPerennialCalendarAgainstEnd(int Year);
 // refusal.
 [[nodiscard]] GrowingPeriodFit StartCropInYear(int Day, int Year);
 
+// The day and month of the crop's start typed, in `Year` (the year shown): the calendar in use dropped for
+// the day given by hand (the day then in the year of simulation of the crop's first day, not the one its
+// onset window was placed in), the crop's start moved to that day and started there, measured from the day it
+// had; a perennial crop's growing period then fitted from it (a first day too close to the end of its period
+// first goes back to the day it had, as Conflicts say). All or nothing, as StartCropInYear: a refused start
+// puts the whole state back as it was, the calendar too, and the fit then holds only the refusal.
+[[nodiscard]] GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year);
+
 // After a calendar was chosen, edited or created: a perennial crop in its first year drops a calendar
 // whose onset comes too close to the end of its growing period, then the growing period is fitted from
 // `ReferenceDay` (the crop's first day before the calendar changed).

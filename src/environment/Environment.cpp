@@ -61,19 +61,6 @@ void RaiseIfRefused(const EnvironmentResult& Result) {
     if (Result) throw rt::InOutError(Result->File, Result->Line, Result->Text);
 }
 
-std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension) {
-    static const std::pair<const char*, EnvironmentKind> kinds[] = {
-        {"CLI", EnvironmentKind::Climate},     {"CAL", EnvironmentKind::Calendar},
-        {"CRO", EnvironmentKind::Crop},        {"IRR", EnvironmentKind::Irrigation},
-        {"MAN", EnvironmentKind::Management},  {"SOL", EnvironmentKind::Soil},
-        {"GWT", EnvironmentKind::Groundwater}, {"SW0", EnvironmentKind::InitialConditions},
-        {"OFF", EnvironmentKind::OffSeason},   {"OBS", EnvironmentKind::Observations},
-    };
-    for (const auto& [extension, kind] : kinds)
-        if (Extension == extension) return kind;
-    return std::nullopt;
-}
-
 // The settle steps, which raise what they cannot do; the module's functions run them all or nothing.
 static void NoInitialConditionsSteps();
 

@@ -38,8 +38,8 @@ enum class EnvironmentKind {
 // as the read error it stands for, after the state was put back.
 void RaiseIfRefused(const EnvironmentResult& Result);
 
-// The kind of a file extension of the selection dialog ("SW0", "CRO" ...); nullopt for other kinds
-// (series, projects).
+// The kind of a file extension of the selection dialog ("SW0", "CRO" ...), from the table of kinds the
+// choice of a file goes by (environment/ChooseFile); nullopt for other kinds (series, projects).
 std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension);
 
 // The steps that follow a change of the file of `Kind` (chosen, created, "(None)" or deleted), once the

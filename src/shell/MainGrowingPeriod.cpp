@@ -18,10 +18,6 @@
 
 namespace {
 
-bool Perennial() {
-    return Crop.CropKind == CropKindForage;
-}
-
 // The calendar dropped for a start given by hand: the year of simulation is the crop's first day's again,
 // not the year its onset window was placed in (the year before, for a window from December).
 // True when a calendar was in use.
@@ -132,16 +128,9 @@ void TMainMenu::ComboDayChange(ui::Control&) {
     CharacteristicsButton.Enabled = false;
     PathButton.Enabled = false;
     GroupBoxSelected.Visible = false;
-    if (DropCalendar()) EditYear.SetText(rt::FormatInt(Simulation.OnsetYear, 6));
-
-    const int reference = KeepReferenceDay();
-    DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, Crop.FirstCropDay);
-    if (Perennial() && Simulation.CultivationYear == 1 && Simulation.OnsetYear != 1901)
-        CheckOnsetAgainstEnd(reference);
-    ApplyCropStartDay(reference);
-    if (Perennial()) DetermineGrowingPeriod();
-    ForgetReferenceStartDay();
-    RefreshMainMenu();
+    // A day refused leaves everything as it was (the calendar too), the controls showing it again.
+    ShowGrowingPeriodFit(StartCropOnTypedDay(ComboDay.ItemIndex() + 1, ComboMonth.ItemIndex() + 1,
+                                             rt::StrToInt(rt::Trim(EditYear.Text()))));
 }
 
 void TMainMenu::ComboMonthChange(ui::Control& sender) {

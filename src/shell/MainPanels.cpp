@@ -347,7 +347,7 @@ void TMainMenu::ImagePeriodClick(ui::Control&) {
 }
 
 void TMainMenu::DisplayProjectClick(ui::Control&) {
-    OpenProjectCharMenu(ProjectCharView::ProjectInUse);
+    ShowDisplay([] { OpenProjectCharMenu(ProjectCharView::ProjectInUse); });
 }
 
 void TMainMenu::DisplayClimateClick(ui::Control&) {

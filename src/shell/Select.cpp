@@ -11,6 +11,7 @@
 #include "dialogs/ErrorTexts.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "environment/ChooseFile.h"
 #include "environment/Environment.h"
 #include "environment/windows/ChangedFileQuestions.h"
 #include "groundwater/windows/GroundWaterUnit.h"
@@ -299,23 +300,9 @@ void TSelectMenu::SetSelectMenuCaptions() {
 
 std::string TSelectMenu::CurrentFileOfKind() const {
     const std::string kind = FileExtEdit.Text();
-    if (kind == "SOL") return SoilFile;
-    if (kind == "GWT") return GroundWaterFile;
-    if (kind == "CRO") return CropFile;
-    if (kind == "CLI") return ClimFile;
-    if (kind == "PLU") return RainFile;
-    if (kind == "ETo") return EToFile;
-    if (kind == "TMP") return TemperatureFile;
-    if (kind == "CO2") return CO2File;
-    if (kind == "IRR") return IrrigationFile;
-    if (kind == "MAN") return ManagementFile;
-    if (kind == "SW0") return SWCIniFile;
-    if (kind == "OFF") return OffSeasonFile;
     if (kind == "PRO") return ProjectFile;
     if (kind == "PRM") return MultipleProjectFile;
-    if (kind == "OBS") return ObservationsFile;
-    if (kind == "CAL") return CalendarFile;
-    return NoFileName;
+    return FileOfKindInUse(kind);
 }
 
 std::string TSelectMenu::FileOfKindText(const std::string& kind) {

@@ -109,14 +109,12 @@ private:
     void ShowProjectKind(const std::string& fileName);
     void TakeGridRow();
 
-    // Makes SelectedFileName the current file of the kind; LoadSelection picks the climate loader for
-    // "CLI". Both return false, with the shared state untouched and a message naming the file, when a
-    // file cannot be read.
+    // Makes SelectedFileName the current file of the kind (ChooseFile, or the project loaded); false, with
+    // the shared state untouched and a message naming the file, when a file cannot be read.
     bool LoadSelection();
     // How a message names a file of the kind ("Groundwater file"), in the user's language.
     static std::string FileOfKindText(const std::string& kind);
     void LoadSelectedFile();
-    void LoadSelectedClimateFile();
 };
 
 extern TSelectMenu* SelectMenu; // created by CreateShellDialogs()

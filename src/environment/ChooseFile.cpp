@@ -1,0 +1,251 @@
+#include "environment/ChooseFile.h"
+
+#include "core/ClimateFile.h"
+#include "core/CropChoice.h"
+#include "core/FileSteps.h"
+#include "core/Global.h"
+#include "core/Groundwater.h"
+#include "core/InitialConditions.h"
+#include "core/InitialSettings.h"
+#include "environment/ChooseFileTable.h"
+#include "environment/ClimateEnvironment.h"
+#include "environment/Environment.h"
+#include "runtime/Files.h"
+#include "runtime/FilesRead.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string NoSeriesText(ClimateSeriesKind Kind) {
+    switch (Kind) {
+    case ClimateSeriesKind::Rain:
+        return LangText("Specify Rain data when Running Selvanor",
+                        "Préciser les précipitations lors de l'exécution de Selvanor");
+    case ClimateSeriesKind::ETo:
+        return LangText("Specify ETo data when Running Selvanor",
+                        "Spécifier ETo lors de l'exécution de Selvanor");
+    default:
+        return DefaultTemperatureDescription();
+    }
+}
+
+std::string InData(const std::string& Name) {
+    return DataPath + Name;
+}
+std::string InDataOrSimul(const std::string& Name, const char* Default) {
+    return (Name == Default ? SimulPath : DataPath) + Name;
+}
+std::string SoilFolder(const std::string& Name) {
+    return InDataOrSimul(Name, "DEFAULT.SOL");
+}
+std::string CropFolder(const std::string& Name) {
+    return InDataOrSimul(Name, "DEFAULT.CRO");
+}
+std::string CO2Folder(const std::string& Name) {
+    return InDataOrSimul(Name, "MaunaLoa.CO2");
+}
+std::string InObs(const std::string& Name) {
+    return ObsPath + Name;
+}
+
+void TakeSeries(ClimateSeriesKind Kind, const std::string& Name) {
+    RaiseIfRefused(ChooseClimateSeries(Kind, Name, NoSeriesText(Kind)));
+}
+
+void TakeClimate(const std::string& Name, const std::string& Full);
+
+// The kind's own step, raising what refuses it; the choice runs it all or nothing.
+const FileKindRow Rows[] = {
+    {"CLI", &ClimFile, &ClimFileFull, std::nullopt, InData, TakeClimate, ChoiceFit::Climate},
+    {"TMP", &TemperatureFile, &TemperatureFileFull, std::nullopt, InData,
+     [](const std::string& n, const std::string&) { TakeSeries(ClimateSeriesKind::Temperature, n); },
+     ChoiceFit::Climate},
+    {"ETo", &EToFile, &EToFileFull, std::nullopt, InData,
+     [](const std::string& n, const std::string&) { TakeSeries(ClimateSeriesKind::ETo, n); },
+     ChoiceFit::Climate},
+    {"PLU", &RainFile, &RainFileFull, std::nullopt, InData,
+     [](const std::string& n, const std::string&) { TakeSeries(ClimateSeriesKind::Rain, n); },
+     ChoiceFit::Climate},
+    {"CO2", &CO2File, &CO2FileFull, std::nullopt, CO2Folder,
+     [](const std::string& n, const std::string& full) {
+         CO2File = n;
+         CO2FileFull = full;
+         LoadCO2Description(CO2FileFull, CO2Description);
+     },
+     ChoiceFit::Climate},
+    {"CAL", &CalendarFile, &CalendarFileFull, EnvironmentKind::Calendar, InData,
+     [](const std::string& n, const std::string& full) {
+         // The crop's start then follows the calendar from the day it starts on now, which the change is
+         // measured from.
+         if (FileInUse(n)) Simulation.CropDay1Selected = Crop.FirstCropDay;
+         TakeCalendarFile(n, full);
+     },
+     ChoiceFit::Calendar},
+    {"CRO", &CropFile, &CropFileFull, EnvironmentKind::Crop, CropFolder,
+     [](const std::string& n, const std::string& full) {
+         // A crop the temperatures cannot time is refused.
+         TakeCropFile(n, full);
+         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Crop));
+     },
+     ChoiceFit::None},
+    {"IRR", &IrrigationFile, &IrrigationFileFull, EnvironmentKind::Irrigation, InData, TakeIrrigationFile,
+     ChoiceFit::None},
+    {"MAN", &ManagementFile, &ManagementFileFull, EnvironmentKind::Management, InData,
+     [](const std::string& n, const std::string& full) {
+         TakeManagementFile(n, full);
+         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Management));
+     },
+     ChoiceFit::None},
+    {"SOL", &SoilFile, &SoilFileFull, EnvironmentKind::Soil, SoilFolder,
+     [](const std::string& n, const std::string& full) {
+         TakeSoilFile(n, full);
+         RaiseIfRefused(SettleAfterFileChange(EnvironmentKind::Soil));
+     },
+     ChoiceFit::None},
+    {"GWT", &GroundWaterFile, &GroundWaterFileFull, EnvironmentKind::Groundwater, InData, TakeGroundwaterFile,
+     ChoiceFit::None},
+    {"SW0", &SWCIniFile, &SWCIniFileFull, EnvironmentKind::InitialConditions, InData,
+     [](const std::string& n, const std::string& full) {
+         // The loader's step, fitted to the water table in use.
+         TakeInitialConditionsFile(n, full);
+         FitProfileToGroundwater();
+     },
+     ChoiceFit::None, true},
+    {"OFF", &OffSeasonFile, &OffSeasonFileFull, EnvironmentKind::OffSeason, InData, TakeOffSeasonFile,
+     ChoiceFit::None},
+    {"OBS", &ObservationsFile, &ObservationsFileFull, EnvironmentKind::Observations, InObs,
+     TakeObservationsFile, ChoiceFit::None},
+};
+
+bool OwnFileChanged(const FileKindRow& Row) {
+    return FileInUse(*Row.File) && FileChangedSinceRead(*Row.Full);
+}
+
+bool SeriesRow(const FileKindRow& Row) {
+    const std::string kind = Row.Kind;
+    return kind == "TMP" || kind == "ETo" || kind == "PLU";
+}
+
+bool RowChanged(const FileKindRow& Row) {
+    if (OwnFileChanged(Row)) return true;
+    // A climate is its file and the series it names: one of them changed changes the climate.
+    if (std::string(Row.Kind) == "CLI" && FileInUse(*Row.File))
+        return std::any_of(std::begin(Rows), std::end(Rows),
+                           [](const FileKindRow& r) { return SeriesRow(r) && OwnFileChanged(r); });
+    return false;
+}
+
+// The climate file read again, or another one: the series it names, each read whole before anything of
+// the climate is taken, then each chosen as in the dialog of its own kind (a series in use whose bytes
+// did not change stays as read). The climate file as it was read: only its series changed on disk are
+// read again. Then the climate period and what lies in it are brought in line.
+void TakeClimate(const std::string& Name, const std::string& Full) {
+    std::string names[3] = {TemperatureFile, EToFile, RainFile};
+    std::string co2 = CO2File;
+    if (Name != ClimFile || Full != ClimFileFull || FileChangedSinceRead(ClimFileFull)) {
+        ClimFile = Name;
+        ClimFileFull = Full;
+        for (std::string& n : names)
+            n = NoFileName;
+        co2 = "MaunaLoa.CO2";
+        if (FileInUse(Name)) {
+            LoadClimateFile(ClimFileFull, ClimDescription, names[0], names[1], names[2], co2);
+            const SeriesValues values[3] = {SeriesValues::MinMax, SeriesValues::ETo, SeriesValues::Rain};
+            for (int i = 0; i < 3; ++i) {
+                if (!FileInUse(names[i])) continue;
+                const std::string full = InData(names[i]);
+                // A series the climate file names but that is not there: the user is told where it belongs.
+                if (!rt::FileExists(full))
+                    throw rt::InOutError(full, 0,
+                                         "file not found: put the series in the folder of the climate file, "
+                                         "or choose another climate file");
+                CheckClimateSeries(full, values[i]);
+            }
+        } else {
+            ClimDescription = LangText("Specify climatic data when Running Selvanor",
+                                       "Spécifier les données climatiques lors de l'exécution de Selvanor");
+        }
+        RememberFileRead("CLI", ClimFileFull);
+    }
+    const char* const kinds[3] = {"TMP", "ETo", "PLU"};
+    for (int i = 0; i < 3; ++i)
+        RaiseIfRefused(ChooseFile(kinds[i], names[i]));
+    RaiseIfRefused(ChooseFile("CO2", co2));
+    RaiseIfRefused(SettleAfterClimateChange());
+}
+
+} // namespace
+
+std::span<const FileKindRow> FileKindRows() {
+    return Rows;
+}
+
+const FileKindRow* FileKindRowOf(const std::string& Kind) {
+    for (const FileKindRow& row : Rows)
+        if (Kind == row.Kind) return &row;
+    return nullptr;
+}
+
+bool FileKindRowChanged(const FileKindRow& Row) {
+    return RowChanged(Row);
+}
+
+EnvironmentResult ChooseFileAt(const FileKindRow& Row, const std::string& Name, const std::string& FullName) {
+    // Chosen again as it was read: the state it gave stands, with what the windows set over it.
+    if (Name == *Row.File && FullName == *Row.Full && (!FileInUse(Name) || !RowChanged(Row)))
+        return std::nullopt;
+    // The file chosen is remembered from the bytes read here.
+    const rt::DigestedReads digested;
+    return AllOrNothing(FileInUse(Name) ? FullName : Name, [&] { Row.Take(Name, FullName); });
+}
+
+const std::vector<std::string>& ChoosableFileKinds() {
+    static const std::vector<std::string> kinds = [] {
+        std::vector<std::string> k;
+        for (const FileKindRow& row : Rows)
+            k.emplace_back(row.Kind);
+        return k;
+    }();
+    return kinds;
+}
+
+bool IsChoosableFileKind(const std::string& Kind) {
+    return FileKindRowOf(Kind) != nullptr;
+}
+
+std::string FileOfKindInUse(const std::string& Kind) {
+    const FileKindRow* row = FileKindRowOf(Kind);
+    return row ? *row->File : std::string(NoFileName);
+}
+
+std::string FullNameOfKindInUse(const std::string& Kind) {
+    const FileKindRow* row = FileKindRowOf(Kind);
+    return row ? *row->Full : std::string(NoFileName);
+}
+
+bool FileOfKindChangedSinceRead(const std::string& Kind) {
+    const FileKindRow* row = FileKindRowOf(Kind);
+    return row && RowChanged(*row);
+}
+
+EnvironmentResult ChooseFile(const std::string& Kind, const std::string& Name) {
+    const FileKindRow* row = FileKindRowOf(Kind);
+    if (!row)
+        return EnvironmentRefusal{Name, 0,
+                                  LangText("no file of this kind can be chosen: ",
+                                           "aucun fichier de ce type ne peut être choisi : ") +
+                                      Kind};
+    // The file in use keeps the folder it was read from (a project names its files' folders).
+    const std::string full = !FileInUse(Name)     ? std::string(NoFileName)
+                             : Name == *row->File ? *row->Full
+                                                  : row->FullOf(Name);
+    return ChooseFileAt(*row, Name, full);
+}
+
+std::optional<EnvironmentKind> EnvironmentKindOfExtension(const std::string& Extension) {
+    const FileKindRow* row = FileKindRowOf(Extension);
+    return row ? row->Environment : std::nullopt;
+}

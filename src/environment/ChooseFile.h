@@ -1,0 +1,35 @@
+#pragma once
+// Choosing the file of a kind of the environment: the one step that the selection dialog takes for the
+// user's choice and that a file changed on disk is read again through (before a run, a display or an
+// editor). One table of kinds decides both what a choice reads and settles, and what a file changed on
+// disk does, so a kind the dialog offers cannot be left out of the re-read, nor read again otherwise.
+//
+// Window-free: a choice that cannot be made returns a refusal (the file, its line, and what to do) and
+// leaves the whole state as it was.
+#include "core/EnvironmentRefusal.h"
+
+#include <string>
+#include <vector>
+
+// The kinds (the files' extensions, as the selection dialog names them), in the loader's order: "CLI"
+// "TMP" "ETo" "PLU" "CO2" "CAL" "CRO" "IRR" "MAN" "SOL" "GWT" "SW0" "OFF" "OBS".
+const std::vector<std::string>& ChoosableFileKinds();
+
+// Whether `Kind` is one of ChoosableFileKinds.
+bool IsChoosableFileKind(const std::string& Kind);
+
+// The file of `Kind` in use: its name (no folder; "(None)" for none) and its full name.
+std::string FileOfKindInUse(const std::string& Kind);
+std::string FullNameOfKindInUse(const std::string& Kind);
+
+// Whether the file of `Kind` in use holds other bytes than the ones last read or written of it (a climate
+// file: also one of its series); a file gone from the disk counts as changed.
+bool FileOfKindChangedSinceRead(const std::string& Kind);
+
+// `Name` (no folder; "(None)" for none) becomes the file of `Kind`, read whole, and what depends on it is
+// settled as the project loader settles it: a crop's soil water over its compartments, a soil starting
+// without initial conditions, a climate's series and the crop placed in its data. The file in use chosen
+// again is read again only when its bytes changed since they were read; otherwise nothing is done.
+// The growing period a calendar or a climate moves is fitted by the caller, which shows what the fit
+// tells. All or nothing: refused, the whole state stays as it was.
+[[nodiscard]] EnvironmentResult ChooseFile(const std::string& Kind, const std::string& Name);

@@ -1,0 +1,35 @@
+#pragma once
+// The table of the kinds of file the environment is chosen from, for the environment's own modules: the
+// choice (ChooseFile) and the re-read of files changed on disk (ChangedOnDisk) both go by it.
+#include "core/EnvironmentRefusal.h"
+#include "environment/Environment.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+// What moves the crop's growing period after a choice of the kind: the re-read fits it as the main
+// window does after the dialog.
+enum class ChoiceFit { None, Climate, Calendar };
+
+struct FileKindRow {
+    const char* Kind;  // the extension, as the selection dialog names the kind
+    std::string* File; // the name in use (no folder; "(None)" for none)
+    std::string* Full; // and with its folder
+    std::optional<EnvironmentKind> Environment;
+    std::string (*FullOf)(const std::string& Name); // where a file of the kind chosen by name lives
+    void (*Take)(const std::string& Name, const std::string& FullName); // raises what refuses it
+    ChoiceFit Fit;
+    // Read again over an earlier step that let go of it: a soil chosen again drops the initial conditions,
+    // which the loader reads after the soil.
+    bool KeptOverEarlierSteps = false;
+};
+
+// In the loader's order.
+std::span<const FileKindRow> FileKindRows();
+const FileKindRow* FileKindRowOf(const std::string& Kind);
+bool FileKindRowChanged(const FileKindRow& Row);
+
+// ChooseFile with the full name given: the file in use chosen again from the folder it was read from.
+[[nodiscard]] EnvironmentResult ChooseFileAt(const FileKindRow& Row, const std::string& Name,
+                                             const std::string& FullName);

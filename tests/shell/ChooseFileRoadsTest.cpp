@@ -1,0 +1,200 @@
+// The one step of choosing a file of the environment, as the selection dialog, the re-read of files
+// changed on disk and the main window's start fields reach it: each kind offered is read again when its
+// file changed, and a start the crop cannot take leaves the whole state as it was.
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/FileSteps.h"
+#include "environment/ChangedOnDisk.h"
+#include "environment/ChooseFile.h"
+#include "project/windows/ProjectCharact.h"
+#include "results/ObservationFile.h"
+#include "shell/EnvironmentRoads.h"
+#include "support/MeadowCrop.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+using testing::HasSubstr;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+const char* const MayCalendar = "Sown on 15 May\n"
+                                "         7.1  : Selvanor Version (August 2023)\n"
+                                "         0    : fixed onset\n"
+                                "        -9    : not applicable\n"
+                                "        -9    : not applicable\n"
+                                "       135    : onset day\n";
+
+class ChooseFileRoads : public EnvironmentRoads {
+public:
+    void SetUp() override {
+        EnvironmentRoads::SetUp();
+        folder.Write("DATA/May.CAL", MayCalendar);
+        // Field data of canopy on one day of the season, written without a trace in the state.
+        const SharedStateSnapshot before;
+        ObservationsDescription = "Field data";
+        ObsDay1Stored = DateToDayNumber(1, 5, 1901);
+        ObsDepthStored = 1.0;
+        SaveObservationsFile(ObsPath + "Field.OBS",
+                             {{"1", ObservationDateText(DateToDayNumber(31, 5, 1901), MonthNamesEN), "31",
+                               "40", "-9", "1.5", "-9", "-9", "-9"}});
+        before.Restore();
+    }
+
+    void ChooseCalendar(const std::string& name) {
+        if (!m->RadioCalFile.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+        if (!m->RadioCalFile.Checked()) ASSERT_TRUE(m->RadioCalFile.Click());
+        test::PickInSelectMenu(user, name);
+        ASSERT_TRUE(m->SelectButton.Click());
+    }
+};
+
+// Every kind of file the selection dialog offers (the kind each button of the main window opens it on,
+// and the series of a climate) changed on disk by hand: read again before a run or a display, and chosen
+// again in the dialog, the file is read whole (its new description too) and the state is the loader's
+// for the disk. A kind the dialog offers that the re-read of changed files does not know stays on its
+// old read here.
+TEST_F(ChooseFileRoads, EveryKindTheDialogOffersIsReadAgainWhenChangedOnDisk) {
+    Choose(m->ClimateButton, "Wageningen.CLI");
+    Choose(m->CropButton, "Generic.CRO");
+    Choose(m->SoilButton, "DeepLoam.SOL");
+    Choose(m->IrrigationButton, "Sprinkler.IRR");
+    Choose(m->FieldButton, "Bunds.MAN");
+    Choose(m->PhreatButton, "Table.GWT");
+    Choose(m->InitialButton, "Pond.SW0");
+    Choose(m->OffSeasonButton, "Off.OFF");
+    Choose(m->ObservationsButton, "Field.OBS");
+    ChooseCalendar("May.CAL");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(CalendarFile, "May.CAL");
+
+    // The button that opens the dialog on each kind, as the main window sets it; the series through
+    // their climate.
+    struct Offered {
+        std::string Kind;
+        ui::Button* Button;
+    };
+    std::vector<Offered> offered;
+    for (ui::Button* b :
+         {&m->ClimateButton, &m->CallendarButton, &m->CropButton, &m->IrrigationButton, &m->FieldButton,
+          &m->SoilButton, &m->PhreatButton, &m->InitialButton, &m->OffSeasonButton, &m->ObservationsButton}) {
+        ASSERT_TRUE(b->Click());
+        offered.push_back({m->FileExtEdit.Text(), b});
+        // The calendar's button opened its panel: closed again, the next button acts alone.
+        if (b == &m->CallendarButton) ASSERT_TRUE(b->Click());
+    }
+    for (const char* series : {"TMP", "ETo", "PLU"})
+        offered.push_back({series, &m->ClimateButton});
+    for (const Offered& o : offered)
+        EXPECT_TRUE(IsChoosableFileKind(o.Kind)) << o.Kind;
+    // And every kind a choice knows is offered, but the CO2 record, which no choice holds: each run reads
+    // it whole.
+    for (const std::string& kind : ChoosableFileKinds())
+        EXPECT_TRUE(kind == "CO2" || std::any_of(offered.begin(), offered.end(),
+                                                 [&](const Offered& o) { return o.Kind == kind; }))
+            << kind;
+    m->RefreshMainMenu();
+
+    const SharedStateSnapshot start;
+    for (const Offered& o : offered) {
+        for (const bool dialog : {false, true}) {
+            SCOPED_TRACE(o.Kind + (dialog ? ", chosen again in the dialog" : ", read again before a run"));
+            start.Restore();
+            m->RefreshMainMenu();
+            const std::string name = FileOfKindInUse(o.Kind), full = FullNameOfKindInUse(o.Kind);
+            ASSERT_TRUE(FileInUse(name));
+            const std::string bytes = ReadBytes(full);
+            WriteBytes(full, "Changed by hand: " + bytes);
+            EXPECT_TRUE(FileOfKindChangedSinceRead(o.Kind));
+            EXPECT_TRUE(AnyFileInUseChanged());
+            if (!dialog)
+                EXPECT_FALSE(ReadAgainWhatChanged());
+            else if (o.Kind == "CAL")
+                ChooseCalendar(name);
+            else if (o.Button == &m->ClimateButton)
+                Choose(*o.Button, ClimFile);
+            else
+                Choose(*o.Button, name);
+            EXPECT_FALSE(FileOfKindChangedSinceRead(o.Kind));
+            EXPECT_FALSE(AnyFileInUseChanged());
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+            WriteBytes(full, bytes);
+            ASSERT_FALSE(ReadAgainWhatChanged());
+        }
+    }
+}
+
+// A month (October) or a day (31 May) of the start on which the example climate's temperatures (1992-1999)
+// cannot time a degree-day meadow's season in 1999 is refused with the reason, in either language: the
+// whole state stays as it was (the meadow's stages too, which its season's fit times), the fields show
+// the start again, and the state is the loader's.
+TEST_F(ChooseFileRoads, AStartDayOrMonthTheClimateCannotHoldIsRefusedAndChangesNothing) {
+    {
+        const SharedStateSnapshot fresh;
+        ReadCropFile(DataPath + "GenericGDD.CRO");
+        test::WriteAsMeadow("MeadowGDD.CRO", "Meadow in degree-days");
+        fresh.Restore();
+    }
+    for (const bool month : {false, true}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(month ? "month" : "day") + (language == 1 ? ", French" : ", English"));
+            Language = language;
+            StartAfresh();
+            Choose(m->ClimateButton, "Wageningen.CLI");
+            Choose(m->CropButton, "MeadowGDD.CRO");
+            if (!m->EditYear.CanUserAct()) ASSERT_TRUE(m->CallendarButton.Click());
+            test::TypeOver(m->EditYear, "1999");
+            m->EditYear.Leave();
+            ASSERT_EQ(rt::Trim(m->EditYear.Text()), "1999");
+            const int dayShown = m->ComboDay.ItemIndex(), monthShown = m->ComboMonth.ItemIndex();
+            const SharedStateSnapshot before;
+            user.ExpectMessage(HasSubstr(language == 1 ? "ne couvrent pas les degrés-jours requis"
+                                                       : "do not cover required growing degree days"));
+            if (month)
+                ASSERT_TRUE(m->ComboMonth.Pick(9));
+            else
+                ASSERT_TRUE(m->ComboDay.Pick(30));
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before));
+            EXPECT_EQ(m->ComboDay.ItemIndex(), dayShown);
+            EXPECT_EQ(m->ComboMonth.ItemIndex(), monthShown);
+            EXPECT_EQ(rt::Trim(m->EditYear.Text()), "1999");
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        }
+    }
+}
+
+// The project in use displayed after its crop was changed on disk: the display shows what the disk
+// holds, the crop read again first as every display of the main window reads it.
+TEST_F(ChooseFileRoads, TheProjectDisplayShowsTheFilesAsTheDiskHoldsThem) {
+    Choose(m->CropButton, "Generic.CRO");
+    EnvironmentAsProject();
+    m->RefreshMainMenu();
+    ASSERT_TRUE(m->ImageMProj.Visible);
+    const std::string bytes = ReadBytes(CropFileFull);
+    WriteBytes(CropFileFull, "Changed by hand: " + bytes);
+    std::string shown;
+    user.OnModal("ProjectCharMenu", [&shown](ui::Form& f) {
+        auto& d = static_cast<TProjectCharMenu&>(f);
+        shown = d.LabelCropDescription.Caption();
+        ASSERT_TRUE((d.ReturnButton.Visible ? d.ReturnButton : d.BitBtn2).Click());
+    });
+    ASSERT_TRUE(m->ImageMProj.Click());
+    EXPECT_THAT(shown, HasSubstr("Changed by hand"));
+    EXPECT_FALSE(AnyFileInUseChanged());
+    EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+}
+
+} // namespace
