@@ -202,13 +202,10 @@ EnvironmentResult ChooseFileAt(const FileKindRow& Row, const std::string& Name, 
     return AllOrNothing(FileInUse(Name) ? FullName : Name, [&] { Row.Take(Name, FullName); });
 }
 
-const std::vector<std::string>& ChoosableFileKinds() {
-    static const std::vector<std::string> kinds = [] {
-        std::vector<std::string> k;
-        for (const FileKindRow& row : Rows)
-            k.emplace_back(row.Kind);
-        return k;
-    }();
+std::vector<std::string> ChoosableFileKinds() {
+    std::vector<std::string> kinds;
+    for (const FileKindRow& row : Rows)
+        kinds.emplace_back(row.Kind);
     return kinds;
 }
 

@@ -13,7 +13,7 @@
 
 // The kinds (the files' extensions, as the selection dialog names them), in the loader's order: "CLI"
 // "TMP" "ETo" "PLU" "CO2" "CAL" "CRO" "IRR" "MAN" "SOL" "GWT" "SW0" "OFF" "OBS".
-const std::vector<std::string>& ChoosableFileKinds();
+std::vector<std::string> ChoosableFileKinds();
 
 // Whether `Kind` is one of ChoosableFileKinds.
 bool IsChoosableFileKind(const std::string& Kind);
