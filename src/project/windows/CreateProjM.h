@@ -337,8 +337,8 @@ public:
     void ShowOnsetControls();
     void UpdateRunCalendar(bool FromCalendar, bool Recompute);
     void DrawCalendar();
-    // The composed runs as the period grids hold them.
-    ComposedProject ComposedFromGrids() const;
+    // The composed project with the periods the window holds and shows.
+    ComposedProject ComposedFromPeriods() const;
     void ApplyOffSeasonRule();
     void PlaceSketches();
 

@@ -413,7 +413,7 @@ void TCreateProjMMenu::ButtonAssignClick(ui::Control& sender) {
 
 // ---------------------------------------------------------------------------------------------- Create
 
-ComposedProject TCreateProjMMenu::ComposedFromGrids() const {
+ComposedProject TCreateProjMMenu::ComposedFromPeriods() const {
     ComposedProject p;
     p.ProjectType = ProjectType;
     p.NrRuns = NrRuns;
@@ -451,7 +451,7 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
         refused = true;
     }
     if (refused) return;
-    const ComposedProject project = ComposedFromGrids();
+    const ComposedProject project = ComposedFromPeriods();
     const std::string order = RunOrderProblem(project.Runs);
     if (!order.empty()) {
         ui::ShowMessage(

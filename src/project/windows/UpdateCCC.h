@@ -240,8 +240,8 @@ private:
     void SetSim1Start(bool OnDate);
     void SetSim1End(bool OnDate);
     void SetNextStart(ui::RadioButton& Choice);
-    // The periods of every run as the grids hold them.
-    std::vector<RunDayNumbers> GridDayNumbers() const;
+    // The periods of every run as the window holds and shows them, as they are saved.
+    std::vector<RunDayNumbers> HeldDayNumbers() const;
     // Saves (true) or discards the window's choices; false when the runs cannot be saved in their order,
     // after saying so (the window then stays open).
     bool Leave(bool Save);

@@ -275,7 +275,7 @@ void TUpdateCCCform::ShowRun1End() {
 
 // ---------------------------------------------------------------------------------------------- Leaving
 
-std::vector<RunDayNumbers> TUpdateCCCform::GridDayNumbers() const {
+std::vector<RunDayNumbers> TUpdateCCCform::HeldDayNumbers() const {
     const bool perennial = CropHeader.CropKind == CropKindForage;
     // The window's crop is laid over every run only once it is exchanged: until then each run keeps its own
     // crop, and so its own year (a forage stand in a rotation shown from an annual run).
@@ -301,11 +301,11 @@ bool TUpdateCCCform::DayNumbersChanged() {
         NewCropFileFull != CropFileFullAtOpening)
         return true;
     if (!SingleRunProject && CheckBoxKeep.Checked() != RadioIniLink.Checked()) return true;
-    return ReadDayNumbersFile(DayNumbersFileFull(), NrRuns) != GridDayNumbers();
+    return ReadDayNumbersFile(DayNumbersFileFull(), NrRuns) != HeldDayNumbers();
 }
 
 void TUpdateCCCform::WriteDayNumbers(int Runs) {
-    std::vector<RunDayNumbers> runs = GridDayNumbers();
+    std::vector<RunDayNumbers> runs = HeldDayNumbers();
     runs.resize(static_cast<size_t>(std::max(Runs, 0)));
     // Each run's dates are written as its own climate gives them.
     std::vector<RunClimate> climates;
@@ -320,7 +320,7 @@ bool TUpdateCCCform::Leave(bool Save) {
         // Runs out of order would make a project that the run window cannot go through: nothing is kept.
         // Runs that shared one season as the project was written (a study of sowing dates or treatments in
         // one year) may go on sharing it.
-        const std::vector<RunDayNumbers> runs = GridDayNumbers();
+        const std::vector<RunDayNumbers> runs = HeldDayNumbers();
         std::vector<std::string> climates;
         for (const HeldRun& r : HeldRuns())
             climates.push_back(r.Climate.FileFull);
