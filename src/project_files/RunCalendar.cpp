@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -822,21 +823,35 @@ int OnsetWindowYearOfRun(int DayNr, const std::string& CalendarFileFull, int Yea
     return std::max(OnsetWindowYear(DayNr, OnsetWindowOrFixed(CalendarFileFull)), 1901);
 }
 
-int FirstOnsetDayOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
+namespace {
+
+// The onset window a calendar generates the onset of run 1 in; none (a fixed onset) otherwise.
+std::optional<rep_Onset> GeneratedWindow(const std::string& CalendarFileFull, int YearNr) {
+    if (YearNr != 1 || !FileInUse(CalendarFileFull)) return std::nullopt;
+    const rep_Onset window = OnsetWindowOrFixed(CalendarFileFull);
+    return window.OnsetGenerated ? std::optional(window) : std::nullopt;
+}
+
+} // namespace
+
+int FirstOnsetWindowYearOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
     // Dated series without a climate file date the runs as a climate does.
-    if (!FileInUse(ClimFile) && NoYear()) return DateWithinMonth(Day, Month, 1901);
+    if (!FileInUse(ClimFile) && NoYear()) return 1901;
     // A climate without years holds any year from 1901 on.
     const int firstYear = NoYear() ? 1901 : ClimRecord.PeriodStartYear;
     const int firstDay = NoYear() ? DateToDayNumber(1, 1, 1901) : ClimRecord.PeriodStartDayNumber;
-    int day = DateWithinMonth(Day, Month, firstYear);
-    if (day < firstDay) day = DateWithinMonth(Day, Month, firstYear + 1);
-    if (YearNr != 1 || !FileInUse(CalendarFileFull)) return day;
-    const rep_Onset window = OnsetWindowOrFixed(CalendarFileFull);
-    if (!window.OnsetGenerated) return day;
-    // A window placed before the climate's first day cannot be searched: the onset is the next year's.
-    if (WindowFirstDayIn(window, OnsetWindowYear(day, window)) < firstDay)
-        day = DateWithinMonth(Day, Month, YearOf(day) + 1);
-    return day;
+    // A window placed before the climate's first day cannot be searched: the first is the next year's.
+    if (const std::optional<rep_Onset> window = GeneratedWindow(CalendarFileFull, YearNr))
+        return WindowFirstDayIn(*window, firstYear) < firstDay ? firstYear + 1 : firstYear;
+    return DateWithinMonth(Day, Month, firstYear) < firstDay ? firstYear + 1 : firstYear;
+}
+
+int FirstOnsetDayOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
+    const int year = FirstOnsetWindowYearOnClimate(Day, Month, CalendarFileFull, YearNr);
+    const int day = DateWithinMonth(Day, Month, year);
+    // An onset before the window's first day in its year is found after the end of that year.
+    const std::optional<rep_Onset> window = GeneratedWindow(CalendarFileFull, YearNr);
+    return window && day < WindowFirstDayIn(*window, year) ? DateWithinMonth(Day, Month, year + 1) : day;
 }
 
 std::string RunLeftOutByClimate(const std::vector<RunDayNumbers>& Held, int NrRuns, const RunClimate& Chosen,

@@ -296,6 +296,10 @@ RunsAtOpening ReadRunsAtOpening(const std::vector<HeldRunFiles>& Files,
 // year of DayNr. A calendar that cannot be read counts as a fixed onset here: working the period out says
 // why.
 int OnsetWindowYearOfRun(int DayNr, const std::string& CalendarFileFull, int YearNr = 1);
+// The year run 1's onset window is first placed in on the climate in use: for a generated onset the first
+// year whose window starts within the climate, whatever day it finds; else the year of the first day
+// and month Day and Month the climate holds. 1901 on a climate without years or without a climate.
+int FirstOnsetWindowYearOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr = 1);
 // The first day of run 1's crop for an onset shown on Day and Month, on the climate in use: that date in
 // the first year of the climate (1901 on a climate without years) that holds it and, for a generated
 // onset, whose window starts within the climate; in 1901 without a climate (dated series without a

@@ -245,6 +245,10 @@ TEST_F(RunCalendar, AWindowsFirstOnsetLiesInTheFirstWindowTheClimateHolds) {
         const int day = FirstOnsetDayOnClimate(6, 1, calendar);
         EXPECT_EQ(day, DateToDayNumber(6, 1, c.CropYear));
         EXPECT_EQ(OnsetWindowYearOfRun(day, calendar), c.WindowYear);
+        // The composer shows the window's year whatever day its hidden onset fields hold.
+        EXPECT_EQ(FirstOnsetWindowYearOnClimate(FileInUse(c.Calendar) ? 1 : 6, FileInUse(c.Calendar) ? 5 : 1,
+                                                calendar),
+                  c.WindowYear);
         GrowingSettings s = Generic();
         s.CalendarFileFull = calendar;
         s.Year = OnsetWindowYearOfRun(day, calendar);

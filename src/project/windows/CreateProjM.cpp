@@ -730,8 +730,9 @@ void TCreateProjMMenu::ShowOnsetControls() {
     // The year shown is the one the onset window is placed in.
     const std::string calendar =
         FileInUse(CalendarChoice.Name) ? CalendarChoice.Full : std::string(NoFileName);
-    FirstCropDay = FirstOnsetDayOnClimate(day, month, calendar, YearNrFirstRun < 1 ? 1 : YearNrFirstRun);
-    const int year = OnsetWindowYearOfRun(FirstCropDay, calendar, YearNrFirstRun < 1 ? 1 : YearNrFirstRun);
+    const int year =
+        FirstOnsetWindowYearOnClimate(day, month, calendar, YearNrFirstRun < 1 ? 1 : YearNrFirstRun);
+    FirstCropDay = DateToDayNumber(day, month, year);
     EditCropYear.SetText(rt::FormatInt(year, 6));
     FirstSimDay = FirstCropDay;
     ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
