@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -100,6 +101,10 @@ int MovedByYears(int DayNr, int Years) {
     return DateToDayNumber(d, m, y + Years);
 }
 
+RunPeriod EndAfterStart(RunPeriod Period) {
+    return WithEndAfterStart(Period);
+}
+
 int DateWithinMonth(int Day, int Month, int Year) {
     const int days = DaysInMonth[static_cast<size_t>(Month - 1)] + (Month == 2 && IsLeapYear(Year) ? 1 : 0);
     return DateToDayNumber(std::min(Day, days), Month, Year);
@@ -107,6 +112,14 @@ int DateWithinMonth(int Day, int Month, int Year) {
 
 bool ClimateWithoutYears() {
     return FileInUse(ClimFile) && NoYear();
+}
+
+bool ClimateWithYears() {
+    return FileInUse(ClimFile) && !NoYear();
+}
+
+bool DatedClimateRecord() {
+    return !NoYear();
 }
 
 DayRange RunClimateDays(RunPeriod Crop) {
@@ -165,12 +178,6 @@ OnRunClimate::~OnRunClimate() {
 RunClimate ClimateOfRun(const std::string& ClimateFileFull) {
     const OnRunClimate on(ClimateFileFull);
     return ClimateInUse();
-}
-
-int OnsetYearOnClimate(int Day, int Month) {
-    const int year = ClimRecord.PeriodStartYear;
-    if (year == 1901) return 1901;
-    return DateToDayNumber(Day, Month, year) < ClimRecord.PeriodStartDayNumber ? year + 1 : year;
 }
 
 bool SimulationPeriodFits(const RunPeriod& Sim, const RunPeriod& Crop) {
@@ -787,4 +794,112 @@ RunsAtOpening ReadRunsAtOpening(const std::vector<HeldRunFiles>& Files,
                    (Forage && p.YearNr != own.YearNr);
     }
     return a;
+}
+
+// ---------------------------------------------------------------------------------------------- Window runs
+
+namespace {
+
+// The onset settings of a calendar in any year; a fixed onset for a calendar that cannot be read.
+rep_Onset OnsetWindowOrFixed(const std::string& CalendarFileFull) {
+    try {
+        return OnsetWindowOf(CalendarFileFull);
+    } catch (const rt::InOutError&) {
+        return OnsetWindowOf(NoFileName);
+    }
+}
+
+int WindowFirstDayIn(const rep_Onset& Window, int Year) {
+    int d = 0, m = 0;
+    DayMonthOf(Window.WindowFirstDay, d, m);
+    return DateWithinMonth(d, m, Year);
+}
+
+} // namespace
+
+int OnsetWindowYearOfRun(int DayNr, const std::string& CalendarFileFull, int YearNr) {
+    if (YearNr != 1 || !FileInUse(CalendarFileFull)) return YearOf(DayNr);
+    // 1901 is the first year a project's date takes.
+    return std::max(OnsetWindowYear(DayNr, OnsetWindowOrFixed(CalendarFileFull)), 1901);
+}
+
+namespace {
+
+// The onset window a calendar generates the onset of run 1 in; none (a fixed onset) otherwise.
+std::optional<rep_Onset> GeneratedWindow(const std::string& CalendarFileFull, int YearNr) {
+    if (YearNr != 1 || !FileInUse(CalendarFileFull)) return std::nullopt;
+    const rep_Onset window = OnsetWindowOrFixed(CalendarFileFull);
+    return window.OnsetGenerated ? std::optional(window) : std::nullopt;
+}
+
+} // namespace
+
+int FirstOnsetWindowYearOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
+    // Dated series without a climate file date the runs as a climate does.
+    if (!FileInUse(ClimFile) && NoYear()) return 1901;
+    // A climate without years holds any year from 1901 on.
+    const int firstYear = NoYear() ? 1901 : ClimRecord.PeriodStartYear;
+    const int firstDay = NoYear() ? DateToDayNumber(1, 1, 1901) : ClimRecord.PeriodStartDayNumber;
+    // A window placed before the climate's first day cannot be searched: the first is the next year's.
+    if (const std::optional<rep_Onset> window = GeneratedWindow(CalendarFileFull, YearNr))
+        return WindowFirstDayIn(*window, firstYear) < firstDay ? firstYear + 1 : firstYear;
+    return DateWithinMonth(Day, Month, firstYear) < firstDay ? firstYear + 1 : firstYear;
+}
+
+int FirstOnsetDayOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr) {
+    const int year = FirstOnsetWindowYearOnClimate(Day, Month, CalendarFileFull, YearNr);
+    const int day = DateWithinMonth(Day, Month, year);
+    // An onset before the window's first day in its year is found after the end of that year.
+    const std::optional<rep_Onset> window = GeneratedWindow(CalendarFileFull, YearNr);
+    return window && day < WindowFirstDayIn(*window, year) ? DateWithinMonth(Day, Month, year + 1) : day;
+}
+
+std::string RunLeftOutByClimate(const std::vector<RunDayNumbers>& Held, int NrRuns, const RunClimate& Chosen,
+                                const std::string& ClimateName) {
+    if (!Chosen.InUse || Chosen.WithoutYears || !Chosen.DataSet) return {};
+    const auto within = [&Chosen](const RunDayNumbers& r) {
+        return r.FirstCropDay >= Chosen.FirstDay && r.LastCropDay <= Chosen.LastDay;
+    };
+    const size_t runs = std::min(Held.size(), static_cast<size_t>(std::max(NrRuns, 0)));
+    for (size_t i = 1; i < runs; ++i) {
+        if (within(Held[i])) continue;
+        if (std::none_of(Held.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                         Held.begin() + static_cast<std::ptrdiff_t>(runs), within))
+            return {};
+        const RunDayNumbers& r = Held[i];
+        const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
+        const std::string run = std::to_string(i + 1);
+        return Language == 1
+                   ? "Le climat " + ClimateName +
+                         " ne peut pas être pris pour toutes les simulations : la période de "
+                         "croissance de la simulation " +
+                         run + " (" + date(r.FirstCropDay) + " - " + date(r.LastCropDay) +
+                         ") est en dehors de ses données (" + date(Chosen.FirstDay) + " - " +
+                         date(Chosen.LastDay) +
+                         "), alors que des simulations suivantes s'y trouvent.\rRien n'a été modifié."
+                   : "The climate " + ClimateName +
+                         " cannot be taken for every run: the growing period of run " + run + " (" +
+                         date(r.FirstCropDay) + " - " + date(r.LastCropDay) + ") lies outside its data (" +
+                         date(Chosen.FirstDay) + " - " + date(Chosen.LastDay) +
+                         "), while later runs lie within them.\rNothing was changed.";
+    }
+    return {};
+}
+
+std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
+                                 const std::vector<RunDayNumbers>& AtOpening,
+                                 const std::vector<std::string>& Climates) {
+    std::vector<ComposedRunPeriods> order;
+    std::vector<bool> sharesSeason, otherClimate;
+    const auto climateOf = [&Climates](size_t i) {
+        return Climates.empty() ? std::string(NoFileName) : Climates[std::min(i, Climates.size() - 1)];
+    };
+    for (size_t i = 0; i < Runs.size(); ++i) {
+        const RunDayNumbers& d = Runs[i];
+        order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});
+        sharesSeason.push_back(i > 0 && i < AtOpening.size() &&
+                               AtOpening[i].FirstSimDay <= AtOpening[i - 1].LastSimDay);
+        otherClimate.push_back(i > 0 && !SameClimateFile(climateOf(i), climateOf(i - 1)));
+    }
+    return RunOrderProblem(order, sharesSeason, otherClimate);
 }

@@ -2,7 +2,7 @@
 // The run calendar of a project being composed or revised: for every run the growing period of the crop
 // and the simulation period, kept inside the climate data of the shared state (ClimFile, ClimRecord and the
 // series), or of the climate each run names. Window-less: the composer and the exchange and period window
-// fill their period grids from these results and read them back when the project is written.
+// hold these results as the values their period grids are drawn from and the project is written with.
 //
 // All dates are day numbers. A climate whose first year is 1901 has no year of its own: its weather is
 // the same every year. Run 1 is worked out in 1901 (a period that crosses the end of the year then ends
@@ -74,6 +74,11 @@ RunPeriod PeriodInYear(RunPeriod Period, int Year);
 
 // Whether the climate file in use has no years of its own (a typical year, written from 1901).
 bool ClimateWithoutYears();
+// Whether the climate file in use has years of its own (dates are typed with their year).
+bool ClimateWithYears();
+// Whether the climate record in use is dated (a climate file of its own years, or dated series chosen
+// without one): a run's dates are then typed and shown with their year.
+bool DatedClimateRecord();
 
 // The days a run's simulation may cover around its growing period Crop: on a dated climate the days of
 // the climate; on a climate without years the year of the crop's first day, and when the crop crosses the
@@ -100,6 +105,8 @@ RunPeriod SimulationMovedWithCrop(RunPeriod Sim, RunPeriod& Crop, int Years);
 // RunClimateDays), else at maturity. A day past the end of the month is the month's last day.
 int SimulationStartOnDate(int Day, int Month, RunPeriod Crop);
 int SimulationEndOnDate(int Day, int Month, RunPeriod Crop);
+// A period as it ends: one worked out in 1901 whose end lies before its first day ends in the next year.
+RunPeriod EndAfterStart(RunPeriod Period);
 // A date chosen in day and month lists: a day past the end of its month (31 November) is the month's
 // last day, not a day of the next month.
 int DateWithinMonth(int Day, int Month, int Year);
@@ -173,9 +180,6 @@ private:
 RunClimate ClimateOfRun(const std::string& ClimateFileFull);
 // The days of RunClimateDays on a run's own climate.
 DayRange RunClimateDays(RunPeriod Crop, const RunClimate& Climate);
-// The year of the onset of run 1 on a day and month, on the climate in use: the first year of the climate
-// that holds that day, 1901 on a climate without years or without a climate.
-int OnsetYearOnClimate(int Day, int Month);
 
 // A run of a project under revision as it was opened, and the climate it is worked out on (its own, or the
 // one chosen for every run once a climate is exchanged).
@@ -281,3 +285,38 @@ struct RunsAtOpening {
 RunsAtOpening ReadRunsAtOpening(const std::vector<HeldRunFiles>& Files,
                                 const std::vector<RunDayNumbers>& Days, bool OnOwnClimates, bool Forage,
                                 const std::function<std::vector<RunPeriod>(int& Asked)>& Composed);
+
+// ---- The runs a project window holds ----
+// The composer and the exchange window ask these for the year of run 1's onset and for the checks on the
+// runs they hold, so that no window keeps a year rule of its own.
+
+// The year the onset window of the calendar CalendarFileFull ("(None)": a fixed onset) is placed in to give
+// a crop that starts on DayNr in its year of cultivation YearNr: the window's own year by its first day
+// (the year before for a window from December whose onset lies in January, never before 1901), else the
+// year of DayNr. A calendar that cannot be read counts as a fixed onset here: working the period out says
+// why.
+int OnsetWindowYearOfRun(int DayNr, const std::string& CalendarFileFull, int YearNr = 1);
+// The year run 1's onset window is first placed in on the climate in use: for a generated onset the first
+// year whose window starts within the climate, whatever day it finds; else the year of the first day
+// and month Day and Month the climate holds. 1901 on a climate without years or without a climate.
+int FirstOnsetWindowYearOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr = 1);
+// The first day of run 1's crop for an onset shown on Day and Month, on the climate in use: that date in
+// the first year of the climate (1901 on a climate without years) that holds it and, for a generated
+// onset, whose window starts within the climate; in 1901 without a climate (dated series without a
+// climate file date it as a climate does).
+int FirstOnsetDayOnClimate(int Day, int Month, const std::string& CalendarFileFull, int YearNr = 1);
+
+// A dated climate Chosen for every run of runs of their own leaves out a held run (of the first NrRuns)
+// that lies outside its days while a later run lies within them: the runs after it would be dropped though
+// the climate holds some of them. The refusal names the climate (ClimateName), the run, its growing period
+// and the climate's days in the current language; empty when no run is left out so (runs left out at the
+// end are cut, and said so). Run 1 is laid on the climate from its day and month and is not checked.
+std::string RunLeftOutByClimate(const std::vector<RunDayNumbers>& Held, int NrRuns, const RunClimate& Chosen,
+                                const std::string& ClimateName);
+
+// RunOrderProblem of the runs a window is about to save (Runs), held runs at the start of it
+// (AtOpening, as the project was written) sharing a season as they did then; Climates names each run's
+// climate file (a run without one: the last name given).
+std::string HeldRunsOrderProblem(const std::vector<RunDayNumbers>& Runs,
+                                 const std::vector<RunDayNumbers>& AtOpening,
+                                 const std::vector<std::string>& Climates);

@@ -147,19 +147,20 @@ TEST_F(RunCalendar, ARainOnsetIsFoundEachYearAndTheWindowEndStandsInWhenItIsNotM
 // A winter of a known answer from FirstYear, Days days (365 from 1901: a typical year): 25 mm of rain on
 // 5 January (the onset the day after), and only from 8 to 20 January minima of 8 °C (else -5 °C: three
 // such days end on 10 January).
-void WriteWinter(test::ProgramFolder& Folder, const std::string& Name, int FirstYear, int Days) {
+void WriteWinter(test::ProgramFolder& Folder, const std::string& Name, int FirstYear, int Days,
+                 int FirstMonth = 1) {
     std::vector<std::string> rain, temperature;
     for (int i = 0; i < Days; ++i) {
         int d = 0, m = 0, y = 0;
-        DayNumberToDate(DateToDayNumber(1, 1, FirstYear) + i, d, m, y);
+        DayNumberToDate(DateToDayNumber(1, FirstMonth, FirstYear) + i, d, m, y);
         rain.push_back(m == 1 && d == 5 ? "      25.0" : "       0.0");
         temperature.push_back(m == 1 && d >= 8 && d <= 20 ? "       8.0      18.0" : "      -5.0       0.0");
     }
-    Folder.Write("DATA/" + Name + ".PLU", test::SeriesText("Winter rain", 1, 1, 1, FirstYear, rain));
+    Folder.Write("DATA/" + Name + ".PLU", test::SeriesText("Winter rain", 1, 1, FirstMonth, FirstYear, rain));
     Folder.Write("DATA/" + Name + ".Tnx",
-                 test::SeriesText("Winter temperature", 1, 1, 1, FirstYear, temperature));
+                 test::SeriesText("Winter temperature", 1, 1, FirstMonth, FirstYear, temperature));
     Folder.Write("DATA/" + Name + ".ETo",
-                 test::SeriesText("Winter ETo", 1, 1, 1, FirstYear, Days, "       1.0"));
+                 test::SeriesText("Winter ETo", 1, 1, FirstMonth, FirstYear, Days, "       1.0"));
     Folder.Write("DATA/" + Name + ".CLI", "Winter\n 7.1 : version\n" + Name + ".Tnx\n" + Name + ".ETo\n" +
                                               Name + ".PLU\nMaunaLoa.CO2\n");
 }
@@ -214,6 +215,51 @@ TEST_F(RunCalendar, AnOnsetWindowOverTheYearEndKeepsTheYearOfItsFirstDay) {
                     << "worked out again from its own first day";
             }
         }
+}
+
+// Run 1's onset as a project window places it from the day and month it shows: the crop's first day in the
+// first winter whose onset window the climate holds, and the window in the year of its own first day, so
+// that the growing period worked out from them is that winter's. A station from 1 November holds the
+// window from 16 December of its first year; one from 1 January does not.
+TEST_F(RunCalendar, AWindowsFirstOnsetLiesInTheFirstWindowTheClimateHolds) {
+    const int toEnd1995 = DateToDayNumber(31, 12, 1995);
+    WriteWinter(folder, "FromNovember", 1991, toEnd1995 - DateToDayNumber(1, 11, 1991) + 1, 11);
+    WriteWinter(folder, "FromJanuary", 1992, toEnd1995 - DateToDayNumber(1, 1, 1992) + 1);
+    WriteWinter(folder, "Typical", 1901, 365);
+    folder.Write("DATA/Rain16Dec.CAL",
+                 test::GeneratedCalendarText("20 mm from 16 December", 350, 60, 1, "20"));
+    struct Case {
+        const char* Climate;
+        const char* Calendar;
+        int CropYear, WindowYear;
+    };
+    const Case cases[] = {
+        {"FromNovember.CLI", "Rain16Dec.CAL", 1992, 1991}, {"FromJanuary.CLI", "Rain16Dec.CAL", 1993, 1992},
+        {"Typical.CLI", "Rain16Dec.CAL", 1902, 1901},      {"FromNovember.CLI", "(None)", 1992, 1992},
+        {"FromJanuary.CLI", "(None)", 1992, 1992},         {"Typical.CLI", "(None)", 1901, 1901},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Climate) + ", " + c.Calendar);
+        UseClimate(c.Climate);
+        const std::string calendar = FileInUse(c.Calendar) ? DataPath + c.Calendar : std::string(NoFileName);
+        const int day = FirstOnsetDayOnClimate(6, 1, calendar);
+        EXPECT_EQ(day, DateToDayNumber(6, 1, c.CropYear));
+        EXPECT_EQ(OnsetWindowYearOfRun(day, calendar), c.WindowYear);
+        // The composer shows the window's year whatever day its hidden onset fields hold.
+        EXPECT_EQ(FirstOnsetWindowYearOnClimate(FileInUse(c.Calendar) ? 1 : 6, FileInUse(c.Calendar) ? 5 : 1,
+                                                calendar),
+                  c.WindowYear);
+        GrowingSettings s = Generic();
+        s.CalendarFileFull = calendar;
+        s.Year = OnsetWindowYearOfRun(day, calendar);
+        s.OnsetDay = 6;
+        const GrowingPeriods g = ComputeGrowingPeriods(s);
+        ASSERT_EQ(g.Runs.size(), 1u);
+        EXPECT_EQ(g.Runs[0].FirstDay, day) << "the period worked out is the one shown";
+    }
+    // Outside the seeding year a stand restarts by its own calendar: the year is the day's.
+    UseClimate("FromJanuary.CLI");
+    EXPECT_EQ(OnsetWindowYearOfRun(DateToDayNumber(6, 1, 1993), DataPath + "Rain16Dec.CAL", 2), 1993);
 }
 
 TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {

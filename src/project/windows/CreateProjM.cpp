@@ -724,10 +724,14 @@ void TCreateProjMMenu::ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit
 }
 
 void TCreateProjMMenu::ShowOnsetControls() {
-    const bool specificYear = ClimRecord.PeriodStartYear != 1901;
+    const bool specificYear = DatedClimateRecord();
     PanelYear1.Visible = specificYear;
     const int day = ComboCropDay.ItemIndex() + 1, month = ComboCropMonth.ItemIndex() + 1;
-    const int year = OnsetYearOnClimate(day, month);
+    // The year shown is the one the onset window is placed in.
+    const std::string calendar =
+        FileInUse(CalendarChoice.Name) ? CalendarChoice.Full : std::string(NoFileName);
+    const int year =
+        FirstOnsetWindowYearOnClimate(day, month, calendar, YearNrFirstRun < 1 ? 1 : YearNrFirstRun);
     FirstCropDay = DateToDayNumber(day, month, year);
     EditCropYear.SetText(rt::FormatInt(year, 6));
     FirstSimDay = FirstCropDay;

@@ -337,8 +337,8 @@ public:
     void ShowOnsetControls();
     void UpdateRunCalendar(bool FromCalendar, bool Recompute);
     void DrawCalendar();
-    // The composed runs as the period grids hold them.
-    ComposedProject ComposedFromGrids() const;
+    // The composed project with the periods the window holds and shows.
+    ComposedProject ComposedFromPeriods() const;
     void ApplyOffSeasonRule();
     void PlaceSketches();
 
@@ -381,6 +381,11 @@ private:
     bool newShowing_ = false;
     ModelState entryState_;
     RunCalendarView CalendarView();
+    // The periods of every run, which the grids and the calendar page are drawn from and the project is
+    // written with (a period of 1901 worked out across the end of the year ends before its first day).
+    std::vector<RunPeriod> growing_, sim_;
+    // The growing period of run 1, its end after its first day (none without a run).
+    RunPeriod Run1GrowingPeriod() const;
     ComposerFile* ChoiceOfButton(const ui::Control& Button, std::string& Kind);
     int OnsetYear() const;
     // Whether the year typed in Edit is to be taken: a refused year leaves the field and the dates as they

@@ -33,14 +33,7 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
         s.RestartLifetime = RestartLifetime;
         const GrowingPeriods g = ComputeGrowingPeriods(s);
         const int found = static_cast<int>(g.Runs.size());
-        StringGridCropCalendarY.SetRowCount(std::max(found, 1) + 1);
-        for (int r = 1; r <= found; ++r) {
-            const RunPeriod& p = g.Runs[static_cast<size_t>(r - 1)];
-            StringGridCropCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
-            StringGridCropCalendarY.Cells(4, r) = " - ";
-            FillPeriodRow(StringGridCropCalendarY, r, p.FirstDay, p.LastDay, p.YearNr);
-            if (CropHeader.CropKind != CropKindForage) StringGridCropCalendarY.Cells(10, r) = "   -";
-        }
+        growing_ = g.Runs;
         if (found >= 1) {
             FirstCropDay = g.Runs[0].FirstDay;
             // Whatever moved the crop (a crop, calendar or climate chosen), run 1 does not start after it.
@@ -56,7 +49,7 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
             // The end of a single run follows a growing period that grew past it. Without years of the
             // climate the end of a growing period that crosses the end of the year lies in the next one.
             const RunPeriod& run1 = g.Runs[0];
-            const int cropEnd = run1.LastDay < run1.FirstDay ? run1.LastDay + 365 : run1.LastDay;
+            const int cropEnd = EndAfterStart(run1).LastDay;
             if (ProjectType == ProjectTypeSingleRun && (SettingControls || cropEnd > LastSimDay)) {
                 LastSimDay = cropEnd;
                 const bool keep = SettingControls;
@@ -78,8 +71,6 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
         if (found != NrRuns) {
             NrRuns = found;
             if (NrRuns < 1) {
-                for (int c = 0; c < 11; ++c)
-                    StringGridCropCalendarY.Cells(c, 1).clear();
                 ui::ShowMessage(
                     std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) +
                     "\r" +
@@ -90,12 +81,8 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
     }
 
     std::vector<RunPeriod> growing;
-    for (int r = 1; r <= NrRuns; ++r) {
-        RunPeriod p;
-        ReadGridPeriod(StringGridCropCalendarY, r, p.FirstDay, p.LastDay);
-        p.YearNr = rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1);
-        growing.push_back(p);
-    }
+    for (size_t i = 0; i < growing_.size() && static_cast<int>(i) < NrRuns; ++i)
+        growing.push_back(PeriodAsShown(growing_[i]));
     SimulationChoices c;
     c.Run1StartOnDate = RadioSim1Date.Checked();
     c.FirstSimDay = FirstSimDay;
@@ -107,23 +94,18 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
                                        : NextRunStart::Growth;
     c.NextDay = ComboSimiDay.ItemIndex() + 1;
     c.NextMonth = ComboSimiMonth.ItemIndex() + 1;
-    const std::vector<RunPeriod> sim = ComputeSimulationPeriods(growing, c, ProjectType);
-    StringGridSimCalendarY.SetRowCount(StringGridCropCalendarY.RowCount());
-    for (int r = 1; r <= static_cast<int>(sim.size()); ++r) {
-        const RunPeriod& p = sim[static_cast<size_t>(r - 1)];
-        StringGridSimCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
-        StringGridSimCalendarY.Cells(4, r) = " - ";
-        FillPeriodRow(StringGridSimCalendarY, r, p.FirstDay, p.LastDay, p.YearNr);
-        if (CropHeader.CropKind != CropKindForage) StringGridSimCalendarY.Cells(10, r) = "   -";
-    }
-    if (sim.empty())
-        for (int col = 0; col < 11; ++col)
-            StringGridSimCalendarY.Cells(col, 1).clear();
-    DrawCalendar();
+    sim_ = ComputeSimulationPeriods(growing, c, ProjectType);
+    growing_.resize(std::min(growing_.size(), sim_.size()));
+    ShowRunPeriods(CalendarView(), growing_, sim_, {" - ", CropHeader.CropKind == CropKindForage},
+                   MonthAbbreviations(Language));
 }
 
 void TCreateProjMMenu::DrawCalendar() {
-    DrawRunCalendar(CalendarView(), NrRuns, MonthAbbreviations(Language));
+    DrawRunCalendar(CalendarView(), growing_, sim_, MonthAbbreviations(Language));
+}
+
+RunPeriod TCreateProjMMenu::Run1GrowingPeriod() const {
+    return growing_.empty() ? RunPeriod{} : PeriodAsShown(growing_.front());
 }
 
 void TCreateProjMMenu::ComboBoxM1Change(ui::Control&) {
@@ -140,7 +122,7 @@ bool TCreateProjMMenu::ReadYearEdit(ui::Edit& Edit) {
 void TCreateProjMMenu::ComboCropChange(ui::Control&) {
     int day = 0;
     DateControlsToDayNumber(ComboCropDay, ComboCropMonth, EditCropYear, day);
-    if (ClimRecord.PeriodStartYear != 1901 && day < ClimRecord.PeriodStartDayNumber) {
+    if (DatedClimateRecord() && day < ClimRecord.PeriodStartDayNumber) {
         day = ClimRecord.PeriodStartDayNumber;
         ShowDate(ComboCropDay, ComboCropMonth, EditCropYear, day);
     }
@@ -216,7 +198,7 @@ void TCreateProjMMenu::PlaceSketches() {
 void TCreateProjMMenu::RadioSim1Click(ui::Control&) {
     const bool onDate = RadioSim1Date.Checked();
     ComboSim1Day.Visible = ComboSim1Month.Visible = onDate;
-    EditSim1Year.Visible = onDate && ClimRecord.PeriodStartYear != 1901;
+    EditSim1Year.Visible = onDate && DatedClimateRecord();
     PlaceSketches();
     ApplyOffSeasonRule();
     if (onDate) {
@@ -235,8 +217,7 @@ void TCreateProjMMenu::RadioSim1Click(ui::Control&) {
 void TCreateProjMMenu::MoveSimulationDatesWithCrop(int Years) {
     // With no run the climate holds, there is no season to keep: the growing period worked out next sets it.
     if (Years == 0 || NrRuns < 1) return;
-    RunPeriod crop;
-    ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);
+    RunPeriod crop = Run1GrowingPeriod();
     const RunPeriod sim = SimulationMovedWithCrop({FirstSimDay, LastSimDay}, crop, Years);
     const bool keep = SettingControls;
     SettingControls = true;
@@ -256,8 +237,8 @@ bool TCreateProjMMenu::KeepUsersSimulationPeriod(int First, int Last) {
     // Without climate data every run follows its crop; a period that follows the crop has nothing to keep.
     if (!FileInUse(ClimFile) || NrRuns < 1) return false;
     const int first = First, last = Last;
-    int cropFirst = 0, cropLast = 0; // the growing period of run 1, as the grid shows it
-    ReadGridPeriod(StringGridCropCalendarY, 1, cropFirst, cropLast);
+    const RunPeriod run1 = Run1GrowingPeriod();
+    const int cropFirst = run1.FirstDay, cropLast = run1.LastDay;
     // A typical year holds the year of the crop and the crop's end: days of the environment's dated
     // climate lie outside it.
     const DayRange days = RunClimateDays({cropFirst, cropLast});
@@ -295,13 +276,12 @@ void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
         return;
     }
     int day = 0;
-    const bool specificYear = ClimRecord.PeriodStartYear != 1901;
+    const bool specificYear = DatedClimateRecord();
     if (specificYear) {
         DateControlsToDayNumber(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
     } else {
-        RunPeriod crop;
-        ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);
-        day = SimulationStartOnDate(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1, crop);
+        day = SimulationStartOnDate(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
+                                    Run1GrowingPeriod());
     }
     const bool keep = SettingControls;
     SettingControls = true;
@@ -322,7 +302,7 @@ void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
 void TCreateProjMMenu::RadioSim1EndClick(ui::Control&) {
     const bool onDate = RadioSim1endDate.Checked();
     ComboSim1endDay.Visible = ComboSim1endMonth.Visible = onDate;
-    EditSim1endYear.Visible = onDate && ClimRecord.PeriodStartYear != 1901;
+    EditSim1endYear.Visible = onDate && DatedClimateRecord();
     PlaceSketches();
     ApplyOffSeasonRule();
     if (onDate) {
@@ -343,9 +323,8 @@ void TCreateProjMMenu::ComboSim1endChange(ui::Control&) {
         return;
     }
     int day = 0;
-    RunPeriod crop;
-    ReadGridPeriod(StringGridCropCalendarY, 1, crop.FirstDay, crop.LastDay);
-    if (ClimRecord.PeriodStartYear != 1901) {
+    const RunPeriod crop = Run1GrowingPeriod();
+    if (DatedClimateRecord()) {
         DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
         // The simulation holds the whole growing period and ends within the climate.
         day = std::clamp(day, crop.LastDay, std::max(crop.LastDay, ClimRecord.PeriodEndDayNumber));
@@ -385,7 +364,7 @@ void TCreateProjMMenu::RadioSimiClick(ui::Control& sender) {
 void TCreateProjMMenu::ComboSimiChange(ui::Control&) {
     int day = 0;
     DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
-    if (ClimRecord.PeriodStartYear == 1901 && day > FirstCropDay) {
+    if (!DatedClimateRecord() && day > FirstCropDay) {
         int d = 0, m = 0, y = 0;
         DayNumberToDate(FirstCropDay, d, m, y);
         ComboSimiDay.SetItemIndex(d - 1);
@@ -434,7 +413,7 @@ void TCreateProjMMenu::ButtonAssignClick(ui::Control& sender) {
 
 // ---------------------------------------------------------------------------------------------- Create
 
-ComposedProject TCreateProjMMenu::ComposedFromGrids() const {
+ComposedProject TCreateProjMMenu::ComposedFromPeriods() const {
     ComposedProject p;
     p.ProjectType = ProjectType;
     p.NrRuns = NrRuns;
@@ -453,11 +432,9 @@ ComposedProject TCreateProjMMenu::ComposedFromGrids() const {
     p.Calendar = take(CalendarChoice);
     p.Observations = take(ObservationsChoice);
     p.Crop = take(CropChoice);
-    for (int r = 1; r <= NrRuns; ++r) {
-        ComposedRunPeriods run;
-        ReadGridPeriod(StringGridSimCalendarY, r, run.FirstSimDay, run.LastSimDay);
-        ReadGridPeriod(StringGridCropCalendarY, r, run.FirstCropDay, run.LastCropDay);
-        p.Runs.push_back(run);
+    for (size_t i = 0; i < growing_.size() && i < sim_.size() && static_cast<int>(i) < NrRuns; ++i) {
+        const RunPeriod crop = PeriodAsShown(growing_[i]), sim = PeriodAsShown(sim_[i]);
+        p.Runs.push_back({sim.FirstDay, sim.LastDay, crop.FirstDay, crop.LastDay});
     }
     return p;
 }
@@ -474,7 +451,7 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
         refused = true;
     }
     if (refused) return;
-    const ComposedProject project = ComposedFromGrids();
+    const ComposedProject project = ComposedFromPeriods();
     const std::string order = RunOrderProblem(project.Runs);
     if (!order.empty()) {
         ui::ShowMessage(

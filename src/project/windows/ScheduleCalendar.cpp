@@ -104,10 +104,9 @@ void WriteGridDate(ui::StringGrid& Grid, int Col, int Row, int DayNr) {
 void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int YearNr) {
     WriteGridDate(Grid, 1, Row, FirstDay);
     WriteGridDate(Grid, 5, Row, LastDay);
-    int end = LastDay;
     // A period of 1901 whose end lies before its first day crosses the end of the year (no climate file,
     // or a climate without years).
-    if (YearOfDayNr(FirstDay) == 1901 && end < FirstDay) end += 365;
+    const int end = YearOfDayNr(FirstDay) == 1901 ? EndAfterStart({FirstDay, LastDay}).LastDay : LastDay;
     Grid.Cells(9, Row) = rt::FormatInt(end - FirstDay + 1, 8);
     Grid.Cells(10, Row) = rt::FormatInt(YearNr, 6);
 }
@@ -120,6 +119,14 @@ void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run
     }
     FillPeriodRow(CropGrid, Run, FirstCropDay, LastCropDay, YearNr);
     FillPeriodRow(SimGrid, Run, FirstSimDay, LastSimDay, YearNr);
+}
+
+RunPeriod PeriodAsShown(RunPeriod Period) {
+    // The grid writes no year for 1901 and reads an end without a year before the first day as the next
+    // year's.
+    if (Period.LastDay < Period.FirstDay && YearOfDayNr(Period.LastDay) == 1901)
+        Period.LastDay = MovedByYears(Period.LastDay, 1);
+    return Period;
 }
 
 void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& LastDay) {
@@ -137,7 +144,7 @@ void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& Las
     FirstDay = date(1, firstYear);
     LastDay = date(5, lastYear);
     // Without a year, the end of a period that crosses the end of the year lies in the next one.
-    if (!lastYear && LastDay < FirstDay) LastDay += 365;
+    if (!lastYear && LastDay < FirstDay) LastDay = MovedByYears(LastDay, 1);
 }
 
 // ------------------------------------------------------------------------------------------- Rows and bars
@@ -174,8 +181,22 @@ void DrawPeriodBar(const RunCalendarView& View, bool Growing, int Bar, bool Ends
 }
 
 void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<std::string, 12>& MonthNames) {
+    std::vector<RunPeriod> growing, sim;
+    for (int r = 1; r <= NrRuns; ++r) {
+        RunPeriod g, p;
+        ReadGridPeriod(View.StringGridCropCalendarY, r, g.FirstDay, g.LastDay);
+        ReadGridPeriod(View.StringGridSimCalendarY, r, p.FirstDay, p.LastDay);
+        growing.push_back(g);
+        sim.push_back(p);
+    }
+    DrawRunCalendar(View, growing, sim, MonthNames);
+}
+
+void DrawRunCalendar(const RunCalendarView& View, const std::vector<RunPeriod>& Growing,
+                     const std::vector<RunPeriod>& Simulation,
+                     const std::array<std::string, 12>& MonthNames) {
     // A climate without years has a single year to show, always from January.
-    const bool noYear = ClimRecord.PeriodStartYear == 1901;
+    const bool noYear = !DatedClimateRecord();
     if (noYear) View.ComboBoxM1.SetItemIndex(0);
     const int m = View.FirstMonth();
     const int Y = View.FirstYear();
@@ -197,14 +218,17 @@ void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<s
         for (RunBarRow* row : {View.GrowingRows[r], View.SimulationRows[r]})
             for (ui::Shape* s : {&row->a, &row->abis, &row->atris, &row->b})
                 s->Visible = false;
-    const int N = NrRuns;
+    const int N = static_cast<int>(std::min(Growing.size(), Simulation.size()));
     if (N < 1) return;
 
-    const ui::StringGrid& cropGrid = View.StringGridCropCalendarY;
-    const ui::StringGrid& simGrid = View.StringGridSimCalendarY;
     int gFirst = 0, gLast = 0, sFirst = 0, sLast = 0;
-    ReadGridPeriod(cropGrid, 1, gFirst, gLast);
-    ReadGridPeriod(simGrid, 1, sFirst, sLast);
+    const auto read = [](const std::vector<RunPeriod>& Runs, int Run, int& First, int& Last) {
+        const RunPeriod p = PeriodAsShown(Runs[static_cast<size_t>(Run - 1)]);
+        First = p.FirstDay;
+        Last = p.LastDay;
+    };
+    read(Growing, 1, gFirst, gLast);
+    read(Simulation, 1, sFirst, sLast);
     int c = 1, s = 1; // next growing and simulation run to place
     bool done = false;
     for (int r = 1; r <= 5 && !done; ++r) {
@@ -212,11 +236,11 @@ void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<s
         YearRowDays(m, Y, r, rowFirst, rowLast);
         while (gLast < rowFirst && c <= N) {
             ++c;
-            if (c <= N) ReadGridPeriod(cropGrid, c, gFirst, gLast);
+            if (c <= N) read(Growing, c, gFirst, gLast);
         }
         while (sLast < rowFirst && s <= N) {
             ++s;
-            if (s <= N) ReadGridPeriod(simGrid, s, sFirst, sLast);
+            if (s <= N) read(Simulation, s, sFirst, sLast);
         }
         while (true) {
             ++bar;
@@ -224,7 +248,7 @@ void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<s
                 DrawPeriodBar(View, true, bar, true, gLast, gFirst, rowLast, rowFirst, r);
                 ++c;
                 if (c <= N)
-                    ReadGridPeriod(cropGrid, c, gFirst, gLast);
+                    read(Growing, c, gFirst, gLast);
                 else
                     done = true;
             }
@@ -233,13 +257,35 @@ void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<s
             if (sFirst <= rowLast && sLast <= rowLast && s <= N) {
                 DrawPeriodBar(View, false, bar, true, sLast, sFirst, rowLast, rowFirst, r);
                 ++s;
-                if (s <= N) ReadGridPeriod(simGrid, s, sFirst, sLast);
+                if (s <= N) read(Simulation, s, sFirst, sLast);
             }
             if (sFirst <= rowLast && sLast > rowLast && s <= N)
                 DrawPeriodBar(View, false, 0, false, sLast, sFirst, rowLast, rowFirst, r);
             if (bar >= 3 || done || gLast > rowLast) break;
         }
     }
+}
+
+void ShowRunPeriods(const RunCalendarView& View, const std::vector<RunPeriod>& Growing,
+                    const std::vector<RunPeriod>& Simulation, const PeriodRowStyle& Style,
+                    const std::array<std::string, 12>& MonthNames) {
+    const auto fill = [&Style](ui::StringGrid& Grid, const std::vector<RunPeriod>& Runs) {
+        const int n = static_cast<int>(Runs.size());
+        Grid.SetRowCount(std::max(n, 1) + 1);
+        for (int r = 1; r <= n; ++r) {
+            const RunPeriod& p = Runs[static_cast<size_t>(r - 1)];
+            Grid.Cells(0, r) = rt::FormatInt(r, 6);
+            Grid.Cells(4, r) = Style.Separator;
+            FillPeriodRow(Grid, r, p.FirstDay, p.LastDay, p.YearNr);
+            if (!Style.YearNr) Grid.Cells(10, r) = "   -";
+        }
+        if (n == 0)
+            for (int c = 0; c < 11; ++c)
+                Grid.Cells(c, 1).clear();
+    };
+    fill(View.StringGridCropCalendarY, Growing);
+    fill(View.StringGridSimCalendarY, Simulation);
+    DrawRunCalendar(View, Growing, Simulation, MonthNames);
 }
 
 // ------------------------------------------------------------------------------------------- Scrolling

@@ -4,10 +4,12 @@
 // months, read from the two year-by-year period grids; and the filling of those grids.
 //
 // Each window owns its controls; it hands them to these routines through a RunCalendarView.
+#include "project_files/RunCalendar.h"
 #include "ui/Ui.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Layout of the calendar: twelve months 30 pixels apart from the left edge of the time axis, rows of two
 // bars 8 pixels high (growing period above, simulation period just below).
@@ -66,6 +68,9 @@ void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int
 // into the simulation grid.
 void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run, int YearNr, int FirstSimDay,
                       int LastSimDay, int FirstCropDay, int LastCropDay);
+// A period held as a window shows it in its grids: one of 1901 whose end lies before its first day ends in
+// the next year.
+RunPeriod PeriodAsShown(RunPeriod Period);
 // The period of a run as a period grid shows it. An empty year cell is 1901, and an end without a year
 // that lies before the first day ends in the next year.
 void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& LastDay);
@@ -89,3 +94,22 @@ void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<s
 // Each returns whether the year of the first row changed (the caller then redraws).
 bool StepCalendarYearBack(const RunCalendarView& View);
 bool StepCalendarYearOn(const RunCalendarView& View);
+
+// ---- The periods a window holds ----
+// The composer and the exchange window hold their runs' periods as values; the grids and the calendar page
+// are drawn from them, never read back.
+
+// How a window writes the rows of its grids: the mark between start and end, and whether the last column
+// gives the year of cultivation (else "   -").
+struct PeriodRowStyle {
+    const char* Separator = " -";
+    bool YearNr = true;
+};
+// Both grids drawn from Growing and Simulation, a row per run (one empty row without a run), and the
+// calendar page drawn from them.
+void ShowRunPeriods(const RunCalendarView& View, const std::vector<RunPeriod>& Growing,
+                    const std::vector<RunPeriod>& Simulation, const PeriodRowStyle& Style,
+                    const std::array<std::string, 12>& MonthNames);
+// The calendar page drawn from the periods the window holds (drawn as PeriodAsShown gives them).
+void DrawRunCalendar(const RunCalendarView& View, const std::vector<RunPeriod>& Growing,
+                     const std::vector<RunPeriod>& Simulation, const std::array<std::string, 12>& MonthNames);

@@ -28,10 +28,6 @@ namespace {
 // The panel with the select and folder buttons stands this far above the marker of its row.
 constexpr int SelectPanelOffset = 14;
 
-std::string DayNumbersFileFull() {
-    return SimulPath + DayNumbersFileName;
-}
-
 int ReadYearEdit(ui::Edit& Edit) {
     int year = rt::ParseInt(rt::Trim(Edit.Text())).value_or(2000);
     CheckIntegerRange(year, 1902, 2099, Edit, 6);
@@ -49,14 +45,6 @@ bool HoldsWholeYear(ui::Edit& Edit) {
         Edit.SetFocus();
     }
     return false;
-}
-
-int YearOfDay(int DayNr) {
-    return YearOfDayNr(DayNr);
-}
-
-bool ClimateLinkedToYears() {
-    return FileInUse(ClimFile) && !ClimateWithoutYears();
 }
 
 // Centres a label over the columns From..To of a grid, just above it.
@@ -335,7 +323,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         // Without a growing period in the calendar there is none to set the start against.
         if (Activating || settingDates_ || NrRuns < 1) return;
         chosen_.Run1Start = true;
-        if (ClimateLinkedToYears()) {
+        if (ClimateWithYears()) {
             FirstSimDay =
                 std::max(DateWithinMonth(ComboSim1Day.ItemIndex() + 1, ComboSim1Month.ItemIndex() + 1,
                                          rt::StrToInt(rt::Trim(EditSim1Year.Text()))),
@@ -368,7 +356,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         chosen_.Run1End = true;
         const RunPeriod crop = Run1GrowingPeriod();
         int day = 0;
-        if (ClimateLinkedToYears()) {
+        if (ClimateWithYears()) {
             day = DateWithinMonth(ComboSim1endDay.ItemIndex() + 1, ComboSim1endMonth.ItemIndex() + 1,
                                   rt::StrToInt(rt::Trim(EditSim1endYear.Text())));
             day = std::clamp(day, crop.LastDay, std::max(crop.LastDay, ClimRecord.PeriodEndDayNumber));
@@ -402,7 +390,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
             chosen_.NextStart = true;
             int day = 0;
             DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
-            if (!ClimateLinkedToYears() && day > FirstCropDay) {
+            if (!ClimateWithYears() && day > FirstCropDay) {
                 int d = 0, m = 0, y = 0;
                 DayNumberToDate(FirstCropDay, d, m, y);
                 settingDates_ = true;
@@ -455,7 +443,16 @@ RunCalendarView TUpdateCCCform::CalendarView() {
 }
 
 void TUpdateCCCform::DrawCalendar() {
-    DrawRunCalendar(CalendarView(), NrRuns, MonthAbbreviations(Language));
+    DrawRunCalendar(CalendarView(), growing_, sim_, MonthAbbreviations(Language));
+}
+
+void TUpdateCCCform::ShowPeriods() {
+    ShowRunPeriods(CalendarView(), growing_, sim_, {}, MonthAbbreviations(Language));
+    ShowRun1End();
+}
+
+std::string TUpdateCCCform::ShownCalendarFull() const {
+    return FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
 }
 
 void TUpdateCCCform::ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr) {
@@ -641,19 +638,18 @@ void TUpdateCCCform::FormActivate(ui::Control&) {
     runsAtOpening_ = runs;
     runsDiffer_ = false;
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind);
-    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
-        g->SetRowCount(NrRuns + 1);
-    for (int r = 1; r <= NrRuns; ++r) {
-        const RunDayNumbers& d = runs[static_cast<size_t>(r - 1)];
-        FillDayNumberRow(StringGridCropCalendarY, StringGridSimCalendarY, r, d.YearNr, d.FirstSimDay,
-                         d.LastSimDay, d.FirstCropDay, d.LastCropDay);
+    growing_.clear();
+    sim_.clear();
+    for (const RunDayNumbers& d : runs) {
+        growing_.push_back({d.FirstCropDay, d.LastCropDay, d.YearNr});
+        sim_.push_back({d.FirstSimDay, d.LastSimDay, d.YearNr});
     }
+    ShowRunPeriods(CalendarView(), growing_, sim_, {}, MonthAbbreviations(Language));
     ShowExchangeFiles();
     ReadDayNumbersAtOpening();
     FindWhetherRunsDiffer();
     if (OwnRuns()) ShowOwnRuns();
-    ShowRun1End();
-    DrawCalendar();
+    ShowPeriods();
     Activating = false;
     CloseCheckPending = true;
 }
@@ -832,7 +828,11 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         ClimFileFull = full;
         ClimDescription = s.LabelDescription.Caption();
         LoadClimateForProject();
-        if (const std::string gap = RunLeftOutByClimate(ownRuns); !gap.empty()) {
+        // A dated climate that leaves out a run of their own before one it holds is refused.
+        const std::string gap = SingleRunProject || !ownRuns
+                                    ? std::string()
+                                    : RunLeftOutByClimate(runsAtOpening_, NrRuns, ClimateInUse(), ClimFile);
+        if (!gap.empty()) {
             // Nothing of the choice is kept: the runs are as they were before it.
             beforeClimate.Restore();
             ui::ShowMessage(gap);
@@ -866,44 +866,6 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
     MarkGrowingPeriodChanged();
 }
 
-// A dated climate chosen for every run of runs of their own leaves out a run that lies outside its days
-// while a later run lies within them: the runs after the first left out would be dropped though the
-// climate holds some of them. The refusal names that run, its growing period and the climate's days, in
-// the current language; empty when no run is left out so (runs left out at the end are cut, and said so,
-// as with a climate of fewer years).
-std::string TUpdateCCCform::RunLeftOutByClimate(bool OwnRunsBefore) const {
-    if (SingleRunProject || !OwnRunsBefore || !FileInUse(ClimFile) || ClimateWithoutYears()) return {};
-    const RunClimate chosen = ClimateInUse();
-    if (!chosen.DataSet) return {};
-    const auto within = [&chosen](const RunDayNumbers& r) {
-        return r.FirstCropDay >= chosen.FirstDay && r.LastCropDay <= chosen.LastDay;
-    };
-    const size_t runs = std::min(runsAtOpening_.size(), static_cast<size_t>(std::max(NrRuns, 0)));
-    // Run 1 is laid on the climate from its day and month: only the runs after it keep their years.
-    for (size_t i = 1; i < runs; ++i) {
-        if (within(runsAtOpening_[i])) continue;
-        if (std::none_of(runsAtOpening_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                         runsAtOpening_.begin() + static_cast<std::ptrdiff_t>(runs), within))
-            return {};
-        const RunDayNumbers& r = runsAtOpening_[i];
-        const bool fr = Language == 1;
-        const auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
-        const std::string run = std::to_string(i + 1);
-        return fr ? "Le climat " + ClimFile +
-                        " ne peut pas être pris pour toutes les simulations : la période de "
-                        "croissance de la simulation " +
-                        run + " (" + date(r.FirstCropDay) + " - " + date(r.LastCropDay) +
-                        ") est en dehors de ses données (" + date(chosen.FirstDay) + " - " +
-                        date(chosen.LastDay) +
-                        "), alors que des simulations suivantes s'y trouvent.\rRien n'a été modifié."
-                  : "The climate " + ClimFile + " cannot be taken for every run: the growing period of run " +
-                        run + " (" + date(r.FirstCropDay) + " - " + date(r.LastCropDay) +
-                        ") lies outside its data (" + date(chosen.FirstDay) + " - " + date(chosen.LastDay) +
-                        "), while later runs lie within them.\rNothing was changed.";
-    }
-    return {};
-}
-
 // ---------------------------------------------------------------------------------------------- Onset
 
 void TUpdateCCCform::ReadOnsetControls(int& DayNr) {
@@ -921,7 +883,7 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboB
     }
     int day = 0;
     DateControlsToDayNumber(Day, Month, Year, day);
-    if (ClimateLinkedToYears() && day < ClimRecord.PeriodStartDayNumber) {
+    if (ClimateWithYears() && day < ClimRecord.PeriodStartDayNumber) {
         day = ClimRecord.PeriodStartDayNumber;
         ShowDate(Day, Month, Year, day);
     }
@@ -929,9 +891,7 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboB
 }
 
 RunPeriod TUpdateCCCform::Run1GrowingPeriod() const {
-    RunPeriod p;
-    ReadGridPeriod(StringGridCropCalendarY, 1, p.FirstDay, p.LastDay);
-    return p;
+    return growing_.empty() ? RunPeriod{} : PeriodAsShown(growing_.front());
 }
 
 void TUpdateCCCform::ShowSimulationDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr) {
@@ -968,24 +928,25 @@ void TUpdateCCCform::OnsetYearChanged() {
     if (Activating) return;
     // A year refused leaves the onset as it was, with nothing to accept.
     if (!HoldsWholeYear(EditCropYear)) return;
-    if (ClimateLinkedToYears()) ReadYearEdit(EditCropYear);
+    if (ClimateWithYears()) ReadYearEdit(EditCropYear);
     const int before = FirstCropDay;
     ReadOnsetControls(FirstCropDay);
-    MoveSimulationDatesWithCrop(YearOfDay(FirstCropDay) - YearOfDay(before));
+    // The field left with the year it showed (Cancel pressed from it) changes nothing.
+    if (FirstCropDay == before) return;
+    MoveSimulationDatesWithCrop(YearOfDayNr(FirstCropDay) - YearOfDayNr(before));
     KeepSimulationStartBeforeGrowth();
     MarkGrowingPeriodChanged();
 }
 
 void TUpdateCCCform::DeriveOnsetFromClimate() {
-    const bool linked = ClimateLinkedToYears();
+    const bool linked = ClimateWithYears();
     PanelYear1.Visible = linked && CropHeader.CropKind != CropKindForage;
     const int day = ComboCropDay.ItemIndex() + 1, month = ComboCropMonth.ItemIndex() + 1;
-    int year = OnsetYearOnClimate(day, month);
     // Runs of their own stay in their years where the new data hold run 1's sowing day, as its copy does.
-    if (linked && OwnRuns() && FirstCropDay >= ClimRecord.PeriodStartDayNumber &&
-        FirstCropDay <= ClimRecord.PeriodEndDayNumber)
-        year = YearOfDay(FirstCropDay);
-    FirstCropDay = DateToDayNumber(day, month, year);
+    if (!(linked && OwnRuns() && FirstCropDay >= ClimRecord.PeriodStartDayNumber &&
+          FirstCropDay <= ClimRecord.PeriodEndDayNumber))
+        FirstCropDay = FirstOnsetDayOnClimate(day, month, ShownCalendarFull(), YearNrFirstRun);
+    const int year = YearOfDayNr(FirstCropDay);
     settingDates_ = true;
     EditCropYear.SetText(rt::FormatInt(year, 6));
     settingDates_ = false;
@@ -998,453 +959,6 @@ void TUpdateCCCform::DeriveOnsetFromClimate() {
     EditPeriodY1.SetText(rt::FormatInt(year, 8));
 }
 
-// ---------------------------------------------------------------------------------------------- Periods
-
-void TUpdateCCCform::MarkGrowingPeriodChanged() {
-    if (Activating) return;
-    TabSheetCalendar.TabVisible = TabSheetSim.TabVisible = false;
-    PageControlChange.SetActivePage(&TabSheetGrow);
-    GroupBoxAdjustGrow.Visible = true;
-    BitBtnAccept.Enabled = false;
-}
-
-void TUpdateCCCform::BitBtnAdjustGrowClick(ui::Control&) {
-    UpdateRunCalendar(true);
-    TabSheetSim.TabVisible = TabSheetCalendar.TabVisible = true;
-    GroupBoxAdjustGrow.Visible = false;
-    BitBtnAccept.Enabled = NrRuns >= 1;
-}
-
-void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
-    const bool climate = FileInUse(ClimFile);
-    const bool perennial = CropHeader.CropKind == CropKindForage;
-    if (RecomputeCrop) {
-        int asked = 0;
-        const std::vector<RunPeriod> runs =
-            OwnRuns() ? OwnGrowingPeriods(asked) : ComposedGrowingPeriods(asked);
-        const int found = static_cast<int>(runs.size());
-        StringGridCropCalendarY.SetRowCount(std::max(found, 1) + 1);
-        for (int r = 1; r <= found; ++r) {
-            const RunPeriod& p = runs[static_cast<size_t>(r - 1)];
-            StringGridCropCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
-            StringGridCropCalendarY.Cells(4, r) = " -";
-            FillPeriodRow(StringGridCropCalendarY, r, p.FirstDay, p.LastDay, p.YearNr);
-        }
-        if (found >= 1) {
-            FirstCropDay = runs[0].FirstDay;
-            StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(runs[0].FirstDay)));
-            StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(runs[0].LastDay)));
-            if (RadioSim1Cycle.Checked()) FirstSimDay = FirstCropDay;
-            KeepSimulationStartBeforeGrowth();
-            // A growing period that now ends later takes the end of the simulation with it.
-            int first = 0, last = 0;
-            ReadGridPeriod(StringGridCropCalendarY, 1, first, last); // past the year end without a year
-            if (last > LastSimDay) {
-                LastSimDay = last;
-                ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
-            }
-        }
-        runsCutToClimate_ = found >= 1 && found < asked && climate;
-        runsCutToLifetime_ = !runsCutToClimate_ && asked != NrRuns;
-        if (found != NrRuns) {
-            NrRuns = found;
-            EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
-        }
-        if (found < 1) {
-            for (int c = 0; c < 11; ++c)
-                StringGridCropCalendarY.Cells(c, 1).clear();
-            // On a typical year a season sown in the last year a project takes may end past its last day.
-            const bool tooLate =
-                ClimateWithoutYears() && rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(1901) >= 2099;
-            ui::ShowMessage(
-                std::string(
-                    LangText("The calendar cannot be changed", "Le calendrier ne peut pas être modifié")) +
-                "\r" +
-                (tooLate
-                     ? LangText("The growing period would end after 31 December 2099, the last day a project "
-                                "holds: choose an earlier year",
-                                "La période de croissance finirait après le 31 décembre 2099, dernier jour "
-                                "qu'un projet contient : choisissez une année antérieure")
-                     : LangText(
-                           "Climatic data do not cover full growing cycle",
-                           "Les données climatiques ne couvrent pas complètement le cycle de croissance")));
-        }
-    }
-
-    std::vector<RunPeriod> growing;
-    for (int r = 1; r <= NrRuns; ++r) {
-        RunPeriod p;
-        ReadGridPeriod(StringGridCropCalendarY, r, p.FirstDay, p.LastDay);
-        p.YearNr = rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1);
-        growing.push_back(p);
-    }
-    SimulationChoices c;
-    c.Run1StartOnDate = RadioSim1Date.Checked();
-    c.FirstSimDay = FirstSimDay;
-    c.Run1EndOnDate = (SingleRunProject || NrRuns == 1) && RadioSim1endDate.Checked();
-    c.LastSimDay = LastSimDay;
-    c.Next = !climate || SingleRunProject ? NextRunStart::Growth
-             : RadioSimiLink.Checked()    ? NextRunStart::Link
-             : RadioSimiDate.Checked()    ? NextRunStart::Date
-                                          : NextRunStart::Growth;
-    c.NextDay = ComboSimiDay.ItemIndex() + 1;
-    c.NextMonth = ComboSimiMonth.ItemIndex() + 1;
-    std::vector<RunPeriod> sim = ComputeSimulationPeriods(
-        growing, c, SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears);
-    // Until the crop is exchanged every run has its own simulation period, which only a choice made on it
-    // or on the run it is linked to changes; runs on climates of their own keep theirs whatever the crop.
-    if (!SingleRunProject && (NewCropFileFull == CropFileFullAtOpening || OwnRuns()))
-        ScopeSimulationChoices(HeldRuns(), growing, c, chosen_, AddedRunsClimate(), sim);
-    StringGridSimCalendarY.SetRowCount(StringGridCropCalendarY.RowCount());
-    for (int r = 1; r <= static_cast<int>(sim.size()); ++r) {
-        const RunPeriod& p = sim[static_cast<size_t>(r - 1)];
-        StringGridSimCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
-        StringGridSimCalendarY.Cells(4, r) = " -";
-        FillPeriodRow(StringGridSimCalendarY, r, p.FirstDay, p.LastDay,
-                      perennial || OwnRuns() ? p.YearNr : 1);
-    }
-    if (sim.empty())
-        for (int col = 0; col < 11; ++col)
-            StringGridSimCalendarY.Cells(col, 1).clear();
-    ShowRun1End();
-    DrawCalendar();
-}
-
-// The window's crop, calendar and onset laid over every run in successive years, as the composer lays them.
-std::vector<RunPeriod> TUpdateCCCform::ComposedGrowingPeriods(int& Asked) {
-    GrowingSettings s;
-    s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
-    s.NrRuns = NrRuns;
-    s.Crop = CropHeader;
-    s.CalendarFileFull = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
-    s.Year = FileInUse(ClimFile) ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
-    s.OnsetDay = ComboCropDay.ItemIndex() + 1;
-    s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
-    s.YearNrFirstRun = YearNrFirstRun;
-    s.Lifetime = std::max(Lifetime, 1);
-    s.RestartLifetime = RestartLifetime;
-    return ::ComposedGrowingPeriods(s, Asked);
-}
-
-bool TUpdateCCCform::OnOtherClimate(size_t Run) const {
-    if (Run >= runClimates_.size() || ClimateExchanged()) return false;
-    return !SameClimateFile(runClimates_[Run].FileFull, ClimFileFullAtOpening);
-}
-
-bool TUpdateCCCform::RunsOnOwnClimates() const {
-    for (size_t i = 0; i < runsAtOpening_.size(); ++i)
-        if (OnOtherClimate(i)) return true;
-    return false;
-}
-
-bool TUpdateCCCform::ClimateExchanged() const {
-    return !SameClimateFile(FileInUse(ClimFile) ? ClimFileFull : std::string(NoFileName),
-                            ClimFileFullAtOpening);
-}
-
-std::vector<HeldRun> TUpdateCCCform::HeldRuns() const {
-    const size_t held = std::min(runsAtOpening_.size(), static_cast<size_t>(std::max(NrRuns, 0)));
-    const RunClimate window = ClimateInUse();
-    std::vector<HeldRun> runs;
-    for (size_t i = 0; i < held; ++i)
-        runs.push_back({runsAtOpening_[i], OnOtherClimate(i) ? runClimates_[i] : window});
-    return runs;
-}
-
-std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
-    Asked = NrRuns;
-    std::vector<OwnRun> runs;
-    const std::vector<HeldRun> held = HeldRuns();
-    for (size_t i = 0; i < held.size(); ++i)
-        runs.push_back({held[i], runCrops_[i], ProjectRunFiles[i].CalendarFileFull, runsDerivedAtOpening_[i],
-                        SameClimateFile(runClimates_.at(i).FileFull, runClimates_.front().FileFull)});
-    OwnRunsChange c;
-    c.Run1Sowing = FirstCropDay;
-    c.NrRuns = NrRuns;
-    const std::string calendar = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
-    if (NewCropFileFull != CropFileFullAtOpening) c.Crop = CropHeader;
-    if (NewCalendarFileFull != CalendarFileFullAtOpening) c.CalendarFileFull = calendar;
-    c.Added.Crop = CropHeader;
-    c.Added.CalendarFileFull = calendar;
-    c.Added.OnsetDay = ComboCropDay.ItemIndex() + 1;
-    c.Added.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
-    c.Added.Lifetime = Lifetime;
-    if (!held.empty()) c.StandGoesOn = ProjectRunFiles[held.size() - 1].CropFile == NewCropFile;
-    c.AddedOn = AddedRunsClimate();
-    return ::OwnGrowingPeriods(runs, c);
-}
-
-// Runs added take the climate of the shared state when they are written: the one chosen here, else the shown
-// run's.
-RunClimate TUpdateCCCform::AddedRunsClimate() const {
-    return onRun1Climate_ && !ClimateExchanged() ? shownClimate_ : ClimateInUse();
-}
-
-bool TUpdateCCCform::OwnRuns() const {
-    return runsDiffer_ && (NewCropFileFull == CropFileFullAtOpening || RunsOnOwnClimates());
-}
-
-// The runs differ when they name other crops or calendars, or hold days that the window's crop, calendar
-// and onset would not give them: those the composer lays over successive years.
-void TUpdateCCCform::FindWhetherRunsDiffer() {
-    runsDiffer_ = false;
-    runCrops_.clear();
-    runsDerivedAtOpening_.clear();
-    if (SingleRunProject) return;
-    std::vector<HeldRunFiles> files;
-    for (size_t i = 0; i < ProjectRunFiles.size(); ++i) {
-        const RunFiles& f = ProjectRunFiles[i];
-        files.push_back({f.CropFile, f.CropFileFull, f.CalendarFileFull,
-                         i < runClimates_.size() ? runClimates_[i].FileFull : ClimFileFull});
-    }
-    const RunsAtOpening opened =
-        ReadRunsAtOpening(files, runsAtOpening_, RunsOnOwnClimates(), CropHeader.CropKind == CropKindForage,
-                          [this](int& asked) { return ComposedGrowingPeriods(asked); });
-    runCrops_ = opened.Crops;
-    runsDerivedAtOpening_ = opened.Derived;
-    runsDiffer_ = opened.Differ;
-}
-
-void TUpdateCCCform::SetSim1Start(bool OnDate) {
-    if (!Activating) chosen_.Run1Start = true;
-    ComboSim1Day.Visible = ComboSim1Month.Visible = OnDate;
-    EditSim1Year.Visible = OnDate && ClimateLinkedToYears();
-    if (OnDate)
-        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
-    else if (!Activating)
-        FirstSimDay = FirstCropDay;
-    PlaceSimulationBars();
-    if (!Activating) UpdateRunCalendar(false);
-}
-
-void TUpdateCCCform::SetSim1End(bool OnDate) {
-    if (!Activating) chosen_.Run1End = true;
-    ComboSim1endDay.Visible = ComboSim1endMonth.Visible = OnDate;
-    EditSim1endYear.Visible = OnDate && ClimateLinkedToYears();
-    if (OnDate) ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
-    PlaceSimulationBars();
-    if (!Activating) UpdateRunCalendar(false);
-}
-
-void TUpdateCCCform::SetNextStart(ui::RadioButton& Choice) {
-    if (!Choice.Checked()) return;
-    if (!Activating) chosen_.NextStart = true;
-    const bool onDate = &Choice == &RadioSimiDate;
-    ComboSimiDay.Visible = ComboSimiMonth.Visible = onDate;
-    if (!Activating) {
-        if (onDate) {
-            int d = 0, m = 0, y = 0;
-            DayNumberToDate(FirstCropDay, d, m, y);
-            settingDates_ = true;
-            ComboSimiDay.SetItemIndex(d - 1);
-            ComboSimiMonth.SetItemIndex(m - 1);
-            EditYearUndef.SetText(rt::IntToStr(y));
-            settingDates_ = false;
-        }
-        // Linking the runs and keeping the soil water of the run before go together.
-        (&Choice == &RadioSimiLink ? RadioIniLink : RadioIniFile).SetChecked(true);
-    }
-    PlaceSimulationBars();
-    if (!Activating) UpdateRunCalendar(false);
-}
-
-void TUpdateCCCform::PlaceSimulationBars() {
-    ShapeSim1.Left = RadioSim1Cycle.Checked() ? ShapeCrop1.Left : ShapeCrop1.Left - 25;
-    ShapeSim1.Width =
-        ShapeCrop1.Left - ShapeSim1.Left + ShapeCrop1.Width + (RadioSim1Maturity.Checked() ? 0 : 25);
-    ShapeSimi.Left = RadioSimiCycle.Checked() ? ShapeCropi.Left : ShapeCropi.Left - 25;
-    ShapeSimi.Width = ShapeCropi.Left - ShapeSimi.Left + ShapeCropi.Width;
-    const bool linked = !SingleRunProject && RadioSimiLink.Checked();
-    ShapeLink1.Left = ShapeSim1.Left + ShapeSim1.Width;
-    ShapeLinki.Left = ShapeSimi.Left - ShapeLinki.Width;
-    ShapeLinkiP1.Left = ShapeSimi.Left + ShapeSimi.Width;
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&ShapeLink1, &ShapeLinki, &ShapeLinkiP1, &PanelSimLinked})
-        c->Visible = linked;
-}
-
-// Run 1's end on the period page of several runs, as it will be saved: the end of its growing period, or the
-// date it keeps apart from it (a fallow, a whole year).
-void TUpdateCCCform::ShowRun1End() {
-    std::string text = LangText(" End of growing period", " Fin de la période de croissance");
-    const auto filled = [](const ui::StringGrid& g) {
-        return g.RowCount() >= 2 && !rt::Trim(g.Cells(1, 1)).empty() && !rt::Trim(g.Cells(5, 1)).empty();
-    };
-    if (NrRuns >= 1 && filled(StringGridSimCalendarY) && filled(StringGridCropCalendarY)) {
-        int simFirst = 0, simLast = 0, cropFirst = 0, cropLast = 0;
-        ReadGridPeriod(StringGridSimCalendarY, 1, simFirst, simLast);
-        ReadGridPeriod(StringGridCropCalendarY, 1, cropFirst, cropLast);
-        if (simLast != cropLast) text = " " + rt::Trim(DayNumberToText(simLast));
-    }
-    LabelSP1ToMultiple.SetCaption(text);
-}
-
-// ---------------------------------------------------------------------------------------------- Leaving
-
-std::vector<RunDayNumbers> TUpdateCCCform::GridDayNumbers() const {
-    const bool perennial = CropHeader.CropKind == CropKindForage;
-    // The window's crop is laid over every run only once it is exchanged: until then each run keeps its own
-    // crop, and so its own year (a forage stand in a rotation shown from an annual run).
-    const bool ownCrops = NewCropFileFull == CropFileFullAtOpening;
-    std::vector<RunDayNumbers> runs;
-    for (int r = 1; r <= NrRuns; ++r) {
-        RunDayNumbers d;
-        const bool held = ownCrops && r <= static_cast<int>(runsAtOpening_.size());
-        d.YearNr = perennial || OwnRuns()
-                       ? rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1)
-                   : held ? runsAtOpening_[static_cast<size_t>(r - 1)].YearNr
-                          : 1;
-        ReadGridPeriod(StringGridSimCalendarY, r, d.FirstSimDay, d.LastSimDay);
-        ReadGridPeriod(StringGridCropCalendarY, r, d.FirstCropDay, d.LastCropDay);
-        runs.push_back(d);
-    }
-    return runs;
-}
-
-bool TUpdateCCCform::DayNumbersChanged() {
-    if ((SingleRunProject ? 1 : Simulation.RunCount) != NrRuns) return true;
-    if (ClimFileFull != ClimFileFullAtOpening || NewCalendarFileFull != CalendarFileFullAtOpening ||
-        NewCropFileFull != CropFileFullAtOpening)
-        return true;
-    if (!SingleRunProject && CheckBoxKeep.Checked() != RadioIniLink.Checked()) return true;
-    return ReadDayNumbersFile(DayNumbersFileFull(), NrRuns) != GridDayNumbers();
-}
-
-void TUpdateCCCform::WriteDayNumbers(int Runs) {
-    std::vector<RunDayNumbers> runs = GridDayNumbers();
-    runs.resize(static_cast<size_t>(std::max(Runs, 0)));
-    // Each run's dates are written as its own climate gives them.
-    std::vector<RunClimate> climates;
-    for (const HeldRun& r : HeldRuns())
-        climates.push_back(r.Climate);
-    climates.resize(runs.size(), AddedRunsClimate());
-    WriteDayNumbersFile(DayNumbersFileFull(), runs, climates);
-}
-
-bool TUpdateCCCform::Leave(bool Save) {
-    if (Save) {
-        // Runs out of order would make a project that the run window cannot go through: nothing is kept.
-        // Runs that shared one season as the project was written (a study of sowing dates or treatments in
-        // one year) may go on sharing it.
-        std::vector<ComposedRunPeriods> order;
-        std::vector<bool> sharesSeason, otherClimate;
-        const std::vector<HeldRun> held = HeldRuns();
-        const RunClimate added = AddedRunsClimate();
-        const auto climateOf = [&](size_t i) {
-            return i < held.size() ? held[i].Climate.FileFull : added.FileFull;
-        };
-        for (const RunDayNumbers& d : GridDayNumbers()) {
-            const size_t i = order.size();
-            order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});
-            sharesSeason.push_back(i > 0 && i < runsAtOpening_.size() &&
-                                   runsAtOpening_[i].FirstSimDay <= runsAtOpening_[i - 1].LastSimDay);
-            otherClimate.push_back(i > 0 && !SameClimateFile(climateOf(i), climateOf(i - 1)));
-        }
-        const std::string problem = RunOrderProblem(order, sharesSeason, otherClimate);
-        if (!problem.empty()) {
-            ui::ShowMessage(problem);
-            return false;
-        }
-        WriteDayNumbers(NrRuns);
-        DialogAccepted = true;
-        ClimateTakenByEveryRun = ClimateExchanged();
-        // Run 1's climate was taken only to read its controls: the shown run's climate is given back.
-        if (onRun1Climate_ && !ClimateTakenByEveryRun) RestoreStateAtOpening();
-        CalendarFile = NewCalendarFile;
-        CalendarFileFull = NewCalendarFileFull;
-        CalendarDescription = NewCalendarDescription;
-        CropFile = NewCropFile;
-        CropFileFull = NewCropFileFull;
-        CropDescription = CropHeader.Description;
-        if (!SingleRunProject) CheckBoxKeep.SetChecked(RadioIniLink.Checked());
-    } else {
-        DialogAccepted = false;
-        ClimateTakenByEveryRun = false;
-        RestoreStateAtOpening();
-    }
-    CloseCheckPending = false;
-    return true;
-}
-
-bool TUpdateCCCform::TypedRunsNotTaken() const {
-    return runsCutToLifetime_ && runsTyped_ != 0 && runsTyped_ != NrRuns;
-}
-
-ConfirmAnswer TUpdateCCCform::AskSave(bool WithCancel) const {
-    const int runs = SingleRunProject ? 1 : Simulation.RunCount;
-    if (NrRuns == runs && !TypedRunsNotTaken()) return AskSaveChanges(SaveTarget::PeriodsOfRuns, WithCancel);
-    // A change of the number of runs is said before it is taken, with what gave it, and so is a number
-    // typed that is not taken.
-    const bool fr = Language == 1;
-    const auto count = [fr](int n) {
-        return std::to_string(n) +
-               (fr ? (n == 1 ? " simulation" : " simulations") : (n == 1 ? " run" : " runs"));
-    };
-    const std::string now = std::to_string(NrRuns), typed = std::to_string(runsTyped_);
-    std::string change =
-        NrRuns == runs
-            ? (fr ? "Le projet garde " + count(NrRuns) + ", et non " +
-                        (runsTyped_ == 1 ? "la " + typed + " indiquée" : "les " + typed + " indiquées")
-                  : "The project keeps " + count(NrRuns) + ", not the " + typed + " typed")
-        : fr ? "Le projet aura " + count(NrRuns) + " au lieu de " + std::to_string(runs)
-             : "The project will have " + count(NrRuns) + " instead of " + std::to_string(runs);
-    if (!FileInUse(ClimFile) && ClimFileFull != ClimFileFullAtOpening)
-        change += fr ? ": sans données climatiques, un projet n'a qu'une simulation"
-                     : ": without climate data a project has one run";
-    else if (runsCutToClimate_ && OwnRuns())
-        change +=
-            fr ? (NrRuns == 1
-                      ? ": le climat ne contient que la période de croissance de la première simulation"
-                      : ": le climat ne contient que les périodes de croissance des " + now +
-                            " premières simulations")
-               : (NrRuns == 1 ? ": the climate holds the growing period of run 1 only"
-                              : ": the climate holds the growing periods of the first " + now + " runs only");
-    else if (runsCutToClimate_)
-        change += fr ? (NrRuns == 1 ? ": le climat contient 1 période de croissance complète"
-                                    : ": le climat contient " + now + " périodes de croissance complètes")
-                     : (NrRuns == 1 ? ": the climate holds 1 complete growing period"
-                                    : ": the climate holds " + now + " complete growing periods");
-    else if (runsCutToLifetime_) {
-        const std::string years = std::to_string(Lifetime), first = std::to_string(YearNrFirstRun);
-        change += fr ? ": le peuplement vit " + years + (Lifetime == 1 ? " an" : " ans") +
-                           " et la simulation 1 est son année " + first
-                     : ": the stand lives " + years + (Lifetime == 1 ? " year" : " years") +
-                           " and run 1 is its year " + first;
-    } else
-        change += fr ? ", comme indiqué dans le nombre de simulations" : ", as set in the number of runs";
-    return AskConfirm(
-        change + ".",
-        LangText("Save changes to the Growing and/or Simulation period ?",
-                 "Enregistrer les modifications de la Période de Croissance et/ou de Simulation ?"),
-        WithCancel);
-}
-
-void TUpdateCCCform::BitBtnAcceptClick(ui::Control&) {
-    DialogAccepted = false;
-    bool save = false;
-    if (DayNumbersChanged() || TypedRunsNotTaken()) {
-        const ConfirmAnswer a = AskSave(true);
-        if (a == ConfirmAnswer::Cancel) return;
-        save = a == ConfirmAnswer::Yes;
-    }
-    if (Leave(save)) ModalResult = ui::mrOk;
-}
-
-void TUpdateCCCform::BitBtnCancelClick(ui::Control&) {
-    Leave(false);
-}
-
-// The close box asks whenever something changed, also while "accept changes" waits: Yes works the
-// periods out first.
-void TUpdateCCCform::FormCloseQuery(ui::Control&, bool& CanClose) {
-    if (!CloseCheckPending) return;
-    DialogAccepted = false;
-    const bool pending = GroupBoxAdjustGrow.Visible;
-    bool save = false;
-    if (pending || DayNumbersChanged() || TypedRunsNotTaken()) save = AskSave(false) == ConfirmAnswer::Yes;
-    if (save && pending) {
-        BitBtnAdjustGrowClick(BitBtnAdjustGrow);
-        save = NrRuns >= 1;
-    }
-    if (!Leave(save)) CanClose = false;
+std::string TUpdateCCCform::DayNumbersFileFull() {
+    return SimulPath + DayNumbersFileName;
 }

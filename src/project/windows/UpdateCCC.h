@@ -209,8 +209,14 @@ private:
     bool newShowing_ = false;
     bool settingDates_ = false;       // the program fills date controls: their change handlers wait
     std::vector<int> yearsAtOpening_; // each run's year of cultivation as the window opened
+    // The periods of every run, which the grids and the calendar page are drawn from and the runs are saved
+    // with (a period of 1901 worked out across the end of the year ends before its first day).
+    std::vector<RunPeriod> growing_, sim_;
     RunCalendarView CalendarView();
     void DrawCalendar();
+    // Both grids and the calendar page drawn from the periods held.
+    void ShowPeriods();
+    static std::string DayNumbersFileFull();
     void ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr);
     void ReadDayNumbersAtOpening();
     void ShowExchangeFiles();
@@ -222,7 +228,7 @@ private:
     // The date of day, month and year controls (the onset of the growing period unless named), moved to the
     // first day of the climate when it lies before.
     void ReadOnsetControls(int& DayNr);
-    // The growing period of run 1 as its grid shows it (an end after the first day).
+    // The growing period of run 1 as the window holds and shows it (an end after the first day).
     RunPeriod Run1GrowingPeriod() const;
     // Simulation dates of a single run set apart from the crop follow a crop moved by Years.
     void MoveSimulationDatesWithCrop(int Years);
@@ -234,8 +240,8 @@ private:
     void SetSim1Start(bool OnDate);
     void SetSim1End(bool OnDate);
     void SetNextStart(ui::RadioButton& Choice);
-    // The periods of every run as the grids hold them.
-    std::vector<RunDayNumbers> GridDayNumbers() const;
+    // The periods of every run as the window holds and shows them, as they are saved.
+    std::vector<RunDayNumbers> HeldDayNumbers() const;
     // Saves (true) or discards the window's choices; false when the runs cannot be saved in their order,
     // after saying so (the window then stays open).
     bool Leave(bool Save);
@@ -280,7 +286,8 @@ private:
     // Each run keeps its own crop, calendar and sowing day while the crop is not exchanged.
     bool OwnRuns() const;
     void ShowRun1End();
-    [[nodiscard]] std::string RunLeftOutByClimate(bool OwnRunsBefore) const;
+    // The calendar file the window shows for every run ("(None)": none).
+    std::string ShownCalendarFull() const;
     void FindWhetherRunsDiffer();
     void ShowOwnRuns();
     std::vector<RunPeriod> ComposedGrowingPeriods(int& Asked);

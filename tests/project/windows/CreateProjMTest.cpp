@@ -21,6 +21,7 @@
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
+#include "support/DataFiles.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -386,6 +387,39 @@ TEST_F(ProjectComposer, SuccessiveYearsOnATypicalYearFollowEachOtherInTheirOwnYe
     const double first = test::RunOfProject(DataPath + "Winters.PRM", 1).CO2;
     EXPECT_DOUBLE_EQ(first, ReferenceCO2);
     EXPECT_DOUBLE_EQ(test::RunOfProject(DataPath + "Winters.PRM", 3).CO2, first) << "run 3, in 1903";
+}
+
+// Run 1's onset window lies in the first winter the climate holds: a station from 1 November holds the
+// window from 16 December of its first year, and run 1 grows from the onset that window finds in January,
+// not from one a year later.
+TEST_F(ProjectComposer, Run1sOnsetWindowLiesInTheFirstWinterTheClimateHolds) {
+    const int first = DateToDayNumber(1, 11, 1991), days = DateToDayNumber(31, 12, 1995) - first + 1;
+    std::vector<std::string> rain, temperature;
+    for (int i = 0; i < days; ++i) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(first + i, d, m, y);
+        rain.push_back(m == 1 && d == 5 ? "      25.0" : "       0.0");
+        temperature.push_back("       8.0      18.0");
+    }
+    folder.Write("DATA/Winter.PLU", test::SeriesText("Winter rain", 1, 1, 11, 1991, rain));
+    folder.Write("DATA/Winter.Tnx", test::SeriesText("Winter temperature", 1, 1, 11, 1991, temperature));
+    folder.Write("DATA/Winter.ETo", test::SeriesText("Winter ETo", 1, 1, 11, 1991, days, "       1.0"));
+    folder.Write("DATA/Winter.CLI",
+                 "Winter from November\n 7.1 : version\nWinter.Tnx\nWinter.ETo\nWinter.PLU\nMaunaLoa.CO2\n");
+    folder.Write("DATA/Rain16Dec.CAL",
+                 test::GeneratedCalendarText("20 mm from 16 December", 350, 60, 1, "20"));
+    Compose(ProjectTypeSingleRun, [&] {
+        w->CalendarFileButton.Click();
+        Pick("Rain16Dec.CAL");
+        w->SelectCalendarFileButton.Click();
+        w->ClimButton.Click();
+        Pick("Winter.CLI");
+        w->SelectClimButton.Click();
+        EXPECT_EQ(rt::Trim(w->EditCropYear.Text()), "1991") << "the year of the window";
+        EXPECT_EQ(w->FirstCropDay, DateToDayNumber(6, 1, 1992));
+        EXPECT_EQ(w->NrRuns, 1);
+        EXPECT_TRUE(w->CancelButton.Click());
+    });
 }
 
 // In French the slots without a file read "(Aucun)"; the project written names them "(None)" as every

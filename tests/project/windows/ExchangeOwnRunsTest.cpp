@@ -18,6 +18,7 @@
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "support/ConfirmAnswer.h"
+#include "support/DataFiles.h"
 #include "support/ExampleProject.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
@@ -583,6 +584,63 @@ TEST_F(ExchangeOwnRuns, WithNoGrowingPeriodTheSimulationEndStaysUsable) {
     for (const std::string& m : user.MessageTexts())
         EXPECT_EQ(m.find("valid number"), std::string::npos) << m;
     EXPECT_EQ(folder.Read("DATA/Single.PRO"), file);
+}
+
+} // namespace
+
+namespace {
+
+// Runs sown by a calendar whose onset window starts in December and finds its onset in January, laid by
+// the composer over successive winters: worked out again in the exchange window under the same crop of
+// another name (one crop laid over the runs), each stays in its winter, on the station as on a typical
+// year.
+TEST_F(ExchangeOwnRuns, ADecemberWindowKeepsItsWinterWhenTheRunsAreWorkedOutAgain) {
+    folder.Write("DATA/Rain16Dec.CAL",
+                 test::GeneratedCalendarText("30 mm from 16 December", 350, 60, 1, "30"));
+    folder.Write("DATA/GenericCopy.CRO", folder.Read("DATA/Generic.CRO"));
+    struct Case {
+        const char* climate; // empty: the example's station
+        int year;
+    };
+    for (const Case& c : {Case{"", 1992}, Case{"MeanYear", 1901}}) {
+        SCOPED_TRACE(*c.climate ? c.climate : "station");
+        WriteAndLoad(
+            {{"Generic.CRO", 1, DateToDayNumber(1, 5, c.year), DateToDayNumber(1, 9, c.year), c.climate}});
+        GrowingSettings s;
+        ReadCropFileHeader(DataPath + "Generic.CRO", s.Crop);
+        s.ProjectType = ProjectTypeSuccessiveYears;
+        s.NrRuns = 3;
+        s.Year = c.year;
+        s.CalendarFileFull = DataPath + "Rain16Dec.CAL";
+        const GrowingPeriods g = ComputeGrowingPeriods(s);
+        ASSERT_EQ(g.Runs.size(), 3u);
+        std::vector<RunSpec> runs;
+        for (const RunPeriod& p : g.Runs) {
+            const RunPeriod r = EndAfterStart(p);
+            runs.push_back({"Generic.CRO", 1, r.FirstDay, r.LastDay, c.climate, 0, 0, "Rain16Dec.CAL"});
+        }
+        WriteAndLoad(runs);
+        const std::vector<SavedRun> before = Saved();
+        ASSERT_EQ(before.size(), 3u);
+        ASSERT_EQ(Year(before[0].FirstCropDay), c.year + 1) << "the onset lies in January";
+        Exchange(1, true, [&](TUpdateCCCform& x) {
+            PickCrop("GenericCopy.CRO");
+            x.CropButton.Click();
+            x.SelectFileButton.Click();
+            x.BitBtnAdjustGrow.Click();
+            ASSERT_EQ(x.NrRuns, 3);
+            ASSERT_TRUE(x.BitBtnAccept.Enabled);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        std::vector<SavedRun> after = Saved();
+        for (SavedRun& r : after) {
+            EXPECT_EQ(r.Crop, "GenericCopy.CRO");
+            r.Crop = "Generic.CRO";
+        }
+        EXPECT_EQ(after, before);
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
 }
 
 } // namespace

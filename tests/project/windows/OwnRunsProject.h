@@ -47,6 +47,7 @@ struct RunSpec {
     const char* Climate = ""; // the climate's base name; empty: the example's
     int FirstSimDay = 0;      // when set, a simulation period of its own
     int LastSimDay = 0;
+    const char* Calendar = ""; // empty: the example's
 };
 
 // What the user finds of a run in the saved project.
@@ -220,6 +221,10 @@ protected:
                     ProjectRunEntry& e = b.Entries[entry];
                     e = ProjectEntryOfLines(e.Lines[0], "   " + base + ext, "   DATA/");
                 }
+            }
+            if (*s.Calendar) {
+                ProjectRunEntry& e = b.Entries[EntryCalendar];
+                e = ProjectEntryOfLines(e.Lines[0], std::string("   ") + s.Calendar, "   DATA/");
             }
             b.YearNr = s.YearNr;
             b.FirstCropDay = s.FirstDay;

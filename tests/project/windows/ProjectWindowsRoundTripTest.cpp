@@ -313,6 +313,10 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                 if (x.Showing()) {
                     s.refused = true;
                     s.saved = false;
+                    // Cancel asks about changes that could be saved: a refused save, or the growing
+                    // periods waiting to be accepted.
+                    if (x.BitBtnAccept.Enabled || x.GroupBoxAdjustGrow.Visible)
+                        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
                     x.BitBtnCancel.Click();
                 }
             });
@@ -474,6 +478,10 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                 if (x.Showing()) {
                     refused = true;
                     saved = false;
+                    // Cancel asks about changes that could be saved: a refused save, or the growing
+                    // periods waiting to be accepted.
+                    if (x.BitBtnAccept.Enabled || x.GroupBoxAdjustGrow.Visible)
+                        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
                     x.BitBtnCancel.Click();
                 }
             });

@@ -158,6 +158,7 @@ TEST_F(RunsOnOwnClimates, Run1MovedOntoAnotherRunIsRefusedAndCancelKeepsTheProje
             test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             x.BitBtnAccept.Click();
             EXPECT_TRUE(x.Showing());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo); // Cancel asks about the changes refused
             x.BitBtnCancel.Click();
         });
         ASSERT_EQ(user.MessageTexts().size(), 1u);

@@ -956,11 +956,15 @@ TEST_F(ProjectUpdate, NoRunFitsTheClimate) {
     Language = 0;
 }
 
-// Cancel, a "no" to the question and to the close box's question keep nothing: the
-// climate, calendar and crop are those of the opening and the project file is as it was.
+// A "no" to the question that Accept, Cancel and the close box ask keeps nothing: the climate, calendar
+// and crop are those of the opening and the project file is as it was.
 TEST_F(ProjectUpdate, AnExchangeNotKeptChangesNothing) {
     const std::function<void(TUpdateCCCform&)> leaves[] = {
-        [](TUpdateCCCform& x) { x.BitBtnCancel.Click(); },
+        [this](TUpdateCCCform& x) {
+            // "accept changes" waits: Cancel asks as the close box does.
+            Answer(&TConfirmForm::BitBtnNo);
+            x.BitBtnCancel.Click();
+        },
         [this](TUpdateCCCform& x) {
             x.BitBtnAdjustGrow.Click();
             Answer(&TConfirmForm::BitBtnNo);
@@ -999,6 +1003,59 @@ TEST_F(ProjectUpdate, AnExchangeNotKeptChangesNothing) {
             w->MainButton.Click();
         });
         EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+    }
+}
+
+// Cancel with unsaved work asks, as the close box does, in the window's language: "yes" saves what the
+// window shows, "no" leaves the project as it was. With nothing changed Cancel leaves without a word.
+TEST_F(ProjectUpdate, CancelAsksAboutUnsavedWorkAsTheCloseBoxDoes) {
+    struct Case {
+        int language;
+        bool changed;
+        ui::Button TConfirmForm::*answer;
+        const char* question;
+    };
+    const Case cases[] = {
+        {0, true, &TConfirmForm::BitBtnYes, "Save changes to"},
+        {1, true, &TConfirmForm::BitBtnNo, "Enregistrer les modifications apportées à"},
+        {0, false, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + (c.changed ? ", changed" : ", unchanged"));
+        folder.CopyResource("DATA/Wageningen.PRM");
+        LoadExample();
+        Language = c.language;
+        const std::vector<RunDayNumbers> before = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", 3);
+        bool left = false;
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                if (c.changed) {
+                    // Run 1 from 1 February: a change of the simulation period, taken at once.
+                    ASSERT_TRUE(x.PageControlChange.SelectTab(x.TabSheetSim.PageIndex()));
+                    ASSERT_TRUE(x.RadioSim1Date.Click());
+                    ASSERT_TRUE(x.ComboSim1Month.Pick(1));
+                    ASSERT_TRUE(x.ComboSim1Day.Pick(0));
+                    ASSERT_FALSE(x.GroupBoxAdjustGrow.Visible);
+                    test::AnswerConfirm(user, c.answer, {c.question, ""});
+                }
+                x.BitBtnCancel.Click();
+                left = !x.Showing();
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonSim.Click());
+            if (c.answer == &TConfirmForm::BitBtnYes) Answer(&TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        Language = 0;
+        EXPECT_TRUE(left);
+        const std::vector<RunDayNumbers> after = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", 3);
+        if (c.answer == &TConfirmForm::BitBtnYes) {
+            EXPECT_EQ(after[0].FirstSimDay, DateToDayNumber(1, 2, YearOfDayNr(before[0].FirstCropDay)));
+            EXPECT_EQ(after[0].FirstCropDay, before[0].FirstCropDay);
+        } else {
+            EXPECT_EQ(after, before);
+        }
     }
 }
 
