@@ -479,9 +479,13 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
             const bool sameClimate = SameClimateFile(Held[i].Climate.FileFull, Held[i - 1].Climate.FileFull);
             if (Made.NextStart && sameClimate)
                 p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
-            else if (linked && sameClimate)
+            else if (linked && sameClimate) {
                 p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
-            else if (linked)
+                // On a typical year a run holds a year before its sowing at most: one linked to a run that
+                // went to other years (a typical year chosen for runs of a station) keeps its own start.
+                if (Held[i].Climate.WithoutYears && p.FirstDay < Growing[i].FirstDay - 365)
+                    p.FirstDay = own[i].FirstDay;
+            } else if (linked)
                 p.FirstDay = std::max(
                     std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
                     std::min(RunClimateDays(Growing[i], Held[i].Climate).First, Growing[i].FirstDay));
