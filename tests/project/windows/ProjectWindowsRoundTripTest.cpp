@@ -402,17 +402,25 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         EXPECT_EQ(SeasonsRun(), static_cast<int>(after.size()));
         folder.CopyResource("DATA/Wageningen.PRM");
     }
-    // Single-run projects, whose run 1 ends on a date of its own or with its growing period: the exchange or
-    // period window worked, at times with every control drawn, then run 1's end set. The run is saved as the
-    // window showed it, within its climate and holding its growing period; the loader gives the state the
-    // windows leave, and the run runs its season.
+    // Single-run projects, at times of a winter crop, whose run 1 ends on a date of its own (past 31 December
+    // for the winter crop) or with its growing period: the exchange or period window worked, at times with
+    // every control drawn, then run 1's end set. The run is saved as the window showed it, within its climate
+    // and holding its growing period; the loader gives the state the windows leave, and the run runs its
+    // season.
     for (unsigned seed : test::RoundTripSeeds(60)) {
         test::Dice dice(seed);
         const bool typical = dice.Chance(30);
         const int first =
             DateToDayNumber(dice.Int(1, 28), dice.Int(3, 7), typical ? 1901 : dice.Int(1992, 1998));
         RunSpec run{"Generic.CRO", 1, first, first + 124, typical ? "MeanYear" : ""};
-        run.FirstSimDay = first - dice.Int(0, 40);
+        // Every third seed a winter crop sown on 1 October, whose end of simulation lies past 31 December.
+        const bool winter = seed % 3 == 0;
+        if (winter) {
+            run.Crop = "Winter.CRO";
+            run.FirstDay = DateToDayNumber(1, 10, Year(first));
+            run.LastDay = run.FirstDay + 239;
+        }
+        run.FirstSimDay = run.FirstDay - dice.Int(0, 40);
         run.LastSimDay = run.LastDay + dice.Int(0, 30);
         WriteAsTheProgramWrites({run});
         SingleRun();
@@ -420,7 +428,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         LoadProjectOrThrow(DataPath + "Single.PRO");
         const SavedRun before = Saved().at(0);
         const bool periodWindow = dice.Chance(50);
-        std::string steps = std::string("a single run") +
+        std::string steps = std::string(winter ? "a single run of a winter crop" : "a single run") +
                             (typical ? " on a typical year" : " on the station") +
                             (periodWindow ? "; period window" : "; exchange window");
         SCOPED_TRACE(test::RoundTripCase("single-run project windows", seed) + ": " + steps);
@@ -461,6 +469,20 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     }
                     ASSERT_TRUE(x.ComboSim1endMonth.Pick(m - 1));
                     ASSERT_TRUE(x.ComboSim1endDay.Pick(d - 1));
+                    // An end not before maturity, within the run's days, is the one shown, in the year it was
+                    // chosen in. On a typical year those are the crop's first year, or a year and the crop's
+                    // cycle when the crop crosses the end of that year.
+                    const int chosen = DateToDayNumber(d, m, y);
+                    const int yearStart = DateToDayNumber(1, 1, Year(cropFirst));
+                    const int lastOfRun = !typical ? DateToDayNumber(31, 12, 1999)
+                                          : cropLast > DateToDayNumber(31, 12, Year(cropFirst))
+                                              ? yearStart + 365 + cropLast - cropFirst
+                                              : DateToDayNumber(31, 12, Year(cropFirst));
+                    if (chosen >= cropLast && chosen <= lastOfRun) {
+                        int simFirst = 0, simLast = 0;
+                        ReadGridPeriod(x.StringGridSimCalendarY, 1, simFirst, simLast);
+                        EXPECT_EQ(simLast, chosen) << "run 1's end is not the day chosen";
+                    }
                 } else if (dice.Chance(50) && test::Reachable(x.RadioSim1Maturity)) {
                     steps += "; run 1 ends with its crop";
                     ASSERT_TRUE(x.RadioSim1Maturity.Click());
