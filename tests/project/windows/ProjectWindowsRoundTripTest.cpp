@@ -551,7 +551,8 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
 // Mixed projects (a typical year beside station seasons, two stations in turn, three climates, at times a
 // winter crop among the runs) worked step after step, each step a session of the update window with a run
 // shown: runs added by the number typed, a climate chosen for every run, run 1's crop year stepped on or
-// back, run 1's end moved past its crop's (over 31 December on a winter crop). After a step the project
+// back, an end moved (run 1's past its crop's where the period window offers it, a project left with one
+// run; else how the next runs start, which moves the ends before them). After a step the project
 // saved holds every run within its own climate's days and as the window showed it, no run is cut without a
 // question, and the state is the loader's; a step refused, by the exchange window or by the save, leaves
 // the file's bytes and the state as they were before it.
@@ -572,8 +573,7 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
         return testing::AssertionFailure() << a << " is not within its own climate ("
                                            << (typical ? "a typical year" : "the station's 1992-1999") << ")";
     };
-    const char* const stepNames[] = {"runs added", "a climate chosen", "crop year stepped",
-                                     "run 1's end moved"};
+    const char* const stepNames[] = {"runs added", "a climate chosen", "crop year stepped", "an end moved"};
     // Twelve seeds reach a typical year chosen over the station's linked years; run a hundred or more where a
     // change touches these windows.
     for (unsigned seed : test::RoundTripSeeds(12)) {
@@ -693,6 +693,16 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
                         steps += ")";
                         ASSERT_TRUE(x.ComboSim1endMonth.Pick(m - 1));
                         ASSERT_TRUE(x.ComboSim1endDay.Pick(d - 1));
+                    } else if (step == 3) {
+                        // Several runs end where the next one starts: how they start is what moves them.
+                        ui::RadioButton* next[] = {&x.RadioSimiCycle, &x.RadioSimiLink, &x.RadioSimiDate};
+                        const char* names[] = {" (next runs on their growing periods)", " (next runs linked)",
+                                               " (next runs on a date)"};
+                        const int choice = dice.Int(0, 2);
+                        if (test::Reachable(*next[choice])) {
+                            steps += names[choice];
+                            ASSERT_TRUE(next[choice]->Click());
+                        }
                     }
                     if (x.GroupBoxAdjustGrow.Visible) answeringYes([&] { x.BitBtnAdjustGrow.Click(); });
                     for (int r = 1; r <= x.NrRuns; ++r) {

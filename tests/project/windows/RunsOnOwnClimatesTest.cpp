@@ -348,4 +348,37 @@ TEST_F(RunsOnOwnClimates, ALinkedRunKeepsItsOwnYearWhenTheRunBeforeGoesOntoATypi
     }
 }
 
+// Two stations in turn put onto a typical year, run 1 going to 1901 and the others keeping 1994 and 1995;
+// then the next runs set to start on a date: each starts on that date within the year before its sowing,
+// not on the first such date after run 1's end, ninety years before.
+TEST_F(RunsOnOwnClimates, NextRunsOnADateStartWithinTheirOwnDaysOnATypicalYear) {
+    WriteAsTheProgramWrites(TwoStationsInTurn());
+    Exchange(1, true, [&](TUpdateCCCform& x) {
+        PickClimate(x, "MeanCopy.CLI");
+        if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        x.BitBtnAccept.Click();
+    });
+    ASSERT_EQ(Saved().size(), 3u);
+    Exchange(
+        1, true,
+        [&](TUpdateCCCform& x) {
+            ASSERT_TRUE(test::Reachable(x.RadioSimiDate));
+            ASSERT_TRUE(x.RadioSimiDate.Click());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        },
+        [] {}, &TUpdateProjectForm::UpdateButtonSim);
+    const std::vector<SavedRun> after = Saved();
+    ASSERT_EQ(after.size(), 3u);
+    for (size_t r = 1; r < 3; ++r) {
+        SCOPED_TRACE("run " + std::to_string(r + 1));
+        EXPECT_EQ(Year(after[r].FirstCropDay), r == 1 ? 1994 : 1995);
+        EXPECT_LE(after[r].FirstSimDay, after[r].FirstCropDay);
+        EXPECT_GE(after[r].FirstSimDay, after[r].FirstCropDay - 365);
+    }
+    ExpectEveryRunLoads();
+}
+
 } // namespace
