@@ -484,11 +484,22 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
             // The choice for the next runs lays a run after the one before on one climate; a run linked to
             // the run before follows its end whatever its climate, within the days its own holds.
             const bool sameClimate = SameClimateFile(Held[i].Climate.FileFull, Held[i - 1].Climate.FileFull);
-            if (Made.NextStart && sameClimate)
-                p.FirstDay = StartAfter(Sim[i - 1], Growing[i], c);
-            else if (linked && sameClimate)
+            if (Made.NextStart && sameClimate) {
+                // After the run before, or from the first of the run's own days when that one ended before
+                // them (on a typical year a run holds a year before its sowing at most).
+                const RunClimate& runClimate = Held[i].Climate;
+                const int earliest = runClimate.WithoutYears ? Growing[i].FirstDay - 365
+                                                             : RunClimateDays(Growing[i], runClimate).First;
+                RunPeriod before = Sim[i - 1];
+                before.LastDay = std::max(before.LastDay, earliest - 1);
+                p.FirstDay = StartAfter(before, Growing[i], c);
+            } else if (linked && sameClimate) {
                 p.FirstDay = std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay);
-            else if (linked)
+                // On a typical year a run holds a year before its sowing at most: one linked to a run that
+                // went to other years (a typical year chosen for runs of a station) keeps its own start.
+                if (Held[i].Climate.WithoutYears && p.FirstDay < Growing[i].FirstDay - 365)
+                    p.FirstDay = own[i].FirstDay;
+            } else if (linked)
                 p.FirstDay = std::max(
                     std::min(Sim[i - 1].LastDay + 1, Growing[i].FirstDay),
                     std::min(RunClimateDays(Growing[i], Held[i].Climate).First, Growing[i].FirstDay));

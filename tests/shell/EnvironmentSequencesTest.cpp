@@ -1294,15 +1294,30 @@ std::string SeriesAgain(C& t) {
         << "a series chosen again changed the state";
     return name;
 }
-// A year of the station typed in the calendar panel, where the climate holds years.
+// A year of the station typed in the calendar panel, where the climate holds years; before the last of them,
+// a year after the station's series, which is refused with a word and leaves the whole state as it was
+// (a meadow in degree-days keeps the stages its files give).
 std::string YearTyped(C& t) {
     if (!ClimateLinkedToYear()) return NotOffered;
-    const std::string year = std::to_string(1993 + t.Draw(5));
+    const int drawn = t.Draw(5);
+    const std::string year = std::to_string(1993 + drawn);
     if (!t.m->EditYear.CanUserAct()) EXPECT_TRUE(t.m->CallendarButton.Click());
     if (!t.m->EditYear.CanUserAct()) return NotOffered; // a calendar in use hides the year
+    std::string typed;
+    if (drawn == 4) {
+        const SharedStateSnapshot before;
+        const std::string shown = t.m->EditYear.Text();
+        const size_t messages = t.user.Messages().size();
+        test::TypeOver(t.m->EditYear, "2000");
+        t.m->EditYear.Leave();
+        EXPECT_GT(t.user.Messages().size(), messages) << "2000 taken on the station's 1992-1999";
+        EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), before)) << "the state after 2000 was refused";
+        EXPECT_EQ(rt::Trim(t.m->EditYear.Text()), rt::Trim(shown)) << "the year shown after 2000 was refused";
+        typed = "2000 refused, then ";
+    }
     test::TypeOver(t.m->EditYear, year);
     t.m->EditYear.Leave();
-    return year;
+    return typed + year;
 }
 std::string OnsetCalendar(C& t) {
     const std::string names[] = {"Rains.CAL", "Warm.CAL",     "Rains.CAL",  "NewYear.CAL",

@@ -59,6 +59,14 @@ void ScriptedUser::OnModal(const std::string& formName, Script script) {
     scripts_[formName].push_back(std::move(script));
 }
 
+size_t ScriptedUser::DropScripts(const std::string& formName) {
+    auto it = scripts_.find(formName);
+    if (it == scripts_.end()) return 0;
+    const size_t dropped = it->second.size();
+    it->second.clear();
+    return dropped;
+}
+
 void ScriptedUser::ExpectMessage(testing::Matcher<const std::string&> text, int answer) {
     expected_.push_back({std::move(text), answer});
 }

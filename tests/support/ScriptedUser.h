@@ -48,6 +48,9 @@ public:
     // script must close the form). Register once per expected showing; showings of one name take the
     // scripts in order.
     void OnModal(const std::string& formName, Script script);
+    // The scripts still waiting for the form named `formName` are dropped: those of a question a step may or
+    // may not ask, registered before it. Returns how many were dropped.
+    size_t DropScripts(const std::string& formName);
     // The next message box must match. A question (buttons other than OK alone) is answered with
     // `answer`, or when that is mrNone, with the next queued Answer.
     void ExpectMessage(testing::Matcher<const std::string&> text, int answer = ui::mrNone);

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -405,17 +406,25 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         EXPECT_EQ(SeasonsRun(), static_cast<int>(after.size()));
         folder.CopyResource("DATA/Wageningen.PRM");
     }
-    // Single-run projects, whose run 1 ends on a date of its own or with its growing period: the exchange or
-    // period window worked, at times with every control drawn, then run 1's end set. The run is saved as the
-    // window showed it, within its climate and holding its growing period; the loader gives the state the
-    // windows leave, and the run runs its season.
+    // Single-run projects, at times of a winter crop, whose run 1 ends on a date of its own (past 31 December
+    // for the winter crop) or with its growing period: the exchange or period window worked, at times with
+    // every control drawn, then run 1's end set. The run is saved as the window showed it, within its climate
+    // and holding its growing period; the loader gives the state the windows leave, and the run runs its
+    // season.
     for (unsigned seed : test::RoundTripSeeds(60)) {
         test::Dice dice(seed);
         const bool typical = dice.Chance(30);
         const int first =
             DateToDayNumber(dice.Int(1, 28), dice.Int(3, 7), typical ? 1901 : dice.Int(1992, 1998));
         RunSpec run{"Generic.CRO", 1, first, first + 124, typical ? "MeanYear" : ""};
-        run.FirstSimDay = first - dice.Int(0, 40);
+        // Every third seed a winter crop sown on 1 October, whose end of simulation lies past 31 December.
+        const bool winter = seed % 3 == 0;
+        if (winter) {
+            run.Crop = "Winter.CRO";
+            run.FirstDay = DateToDayNumber(1, 10, Year(first));
+            run.LastDay = run.FirstDay + 239;
+        }
+        run.FirstSimDay = run.FirstDay - dice.Int(0, 40);
         run.LastSimDay = run.LastDay + dice.Int(0, 30);
         WriteAsTheProgramWrites({run});
         SingleRun();
@@ -423,7 +432,7 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         LoadProjectOrThrow(DataPath + "Single.PRO");
         const SavedRun before = Saved().at(0);
         const bool periodWindow = dice.Chance(50);
-        std::string steps = std::string("a single run") +
+        std::string steps = std::string(winter ? "a single run of a winter crop" : "a single run") +
                             (typical ? " on a typical year" : " on the station") +
                             (periodWindow ? "; period window" : "; exchange window");
         SCOPED_TRACE(test::RoundTripCase("single-run project windows", seed) + ": " + steps);
@@ -464,6 +473,20 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                     }
                     ASSERT_TRUE(x.ComboSim1endMonth.Pick(m - 1));
                     ASSERT_TRUE(x.ComboSim1endDay.Pick(d - 1));
+                    // An end not before maturity, within the run's days, is the one shown, in the year it was
+                    // chosen in. On a typical year those are the crop's first year, or a year and the crop's
+                    // cycle when the crop crosses the end of that year.
+                    const int chosen = DateToDayNumber(d, m, y);
+                    const int yearStart = DateToDayNumber(1, 1, Year(cropFirst));
+                    const int lastOfRun = !typical ? DateToDayNumber(31, 12, 1999)
+                                          : cropLast > DateToDayNumber(31, 12, Year(cropFirst))
+                                              ? yearStart + 365 + cropLast - cropFirst
+                                              : DateToDayNumber(31, 12, Year(cropFirst));
+                    if (chosen >= cropLast && chosen <= lastOfRun) {
+                        int simFirst = 0, simLast = 0;
+                        ReadGridPeriod(x.StringGridSimCalendarY, 1, simFirst, simLast);
+                        EXPECT_EQ(simLast, chosen) << "run 1's end is not the day chosen";
+                    }
                 } else if (dice.Chance(50) && test::Reachable(x.RadioSim1Maturity)) {
                     steps += "; run 1 ends with its crop";
                     ASSERT_TRUE(x.RadioSim1Maturity.Click());
@@ -531,6 +554,225 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
         *ProjectCharMenu, drawn,
         {{"EditTypeProject", "hidden: the caller names the project's kind"},
          {"CheckBoxPrelimView", "hidden: the caller says whether the display is a preview"}}));
+}
+
+// Mixed projects (a typical year beside station seasons, two stations in turn, three climates, at times a
+// winter crop among the runs) worked step after step, each step a session of the update window with a run
+// shown: runs added by the number typed, a climate chosen for every run, run 1's crop year stepped on or
+// back, an end moved (run 1's past its crop's where the period window offers it, a project left with one
+// run; else how the next runs start, which moves the ends before them). After a step the project
+// saved holds every run within its own climate's days and as the window showed it, no run is cut without a
+// question, and the state is the loader's; a step refused, by the exchange window or by the save, leaves
+// the file's bytes and the state as they were before it.
+TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepByStep) {
+    const auto typicalYear = [](const std::string& climate) {
+        return climate == "MeanYear.CLI" || climate == "MeanCopy.CLI";
+    };
+    // The days a run may lie on: the station's series, or a typical year's days from 1901 on, one year and
+    // the crop's cycle at most.
+    const auto withinOwnClimate = [](bool typical, const SavedRun& a) -> testing::AssertionResult {
+        const bool within = typical ? a.FirstSimDay >= DateToDayNumber(1, 1, 1901) &&
+                                          a.LastSimDay - a.FirstSimDay <= 365 + a.LastCropDay - a.FirstCropDay
+                                    : a.FirstSimDay >= DateToDayNumber(1, 1, 1992) &&
+                                          a.LastSimDay <= DateToDayNumber(31, 12, 1999);
+        if (within && a.FirstSimDay <= a.FirstCropDay && a.FirstCropDay <= a.LastCropDay &&
+            a.LastCropDay <= a.LastSimDay)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << a << " is not within its own climate ("
+                                           << (typical ? "a typical year" : "the station's 1992-1999") << ")";
+    };
+    const char* const stepNames[] = {"runs added", "a climate chosen", "crop year stepped", "an end moved"};
+    // Twelve seeds reach a typical year chosen over the station's linked years; run a hundred or more where a
+    // change touches these windows.
+    for (unsigned seed : test::RoundTripSeeds(12)) {
+        test::Dice dice(seed);
+        std::vector<RunSpec> runs;
+        std::string name;
+        switch (dice.Turn(4)) {
+        case 0:
+            runs = StationBesideTypicalYear();
+            name = "a typical year, then the station's 1992 and 1993";
+            break;
+        case 1:
+            runs = TwoStationsInTurn();
+            name = "two stations in turn";
+            break;
+        case 2:
+            for (const auto& [year, climate] :
+                 {std::pair{1994, ""}, std::pair{1901, "MeanYear"}, std::pair{1995, "Hoorn"}})
+                runs.push_back({"Generic.CRO", 1, DateToDayNumber(1, 5, year),
+                                DateToDayNumber(1, 5, year) + 124, climate});
+            name = "the station's 1994, a typical year, the second station's 1995";
+            break;
+        default:
+            // The station's whole years, then a typical year.
+            for (int year : {1992, 1993, 1901}) {
+                RunSpec r{"Generic.CRO", 1, DateToDayNumber(1, 5, year), DateToDayNumber(1, 5, year) + 124,
+                          year == 1901 ? "MeanYear" : ""};
+                r.FirstSimDay = DateToDayNumber(1, 1, year);
+                r.LastSimDay = DateToDayNumber(31, 12, year);
+                runs.push_back(r);
+            }
+            name = "the station's whole 1992 and 1993, then a typical year";
+            break;
+        }
+        // A winter crop sown on 1 October in a run whose climate holds no later run before its harvest.
+        if (dice.Chance(50)) {
+            const size_t k = static_cast<size_t>(dice.Int(0, static_cast<int>(runs.size()) - 1));
+            RunSpec winter = runs[k];
+            winter.Crop = "Winter.CRO";
+            winter.FirstDay = DateToDayNumber(1, 10, Year(runs[k].FirstDay));
+            winter.LastDay = winter.FirstDay + 239;
+            winter.FirstSimDay = winter.LastSimDay = 0;
+            bool fits = true;
+            for (size_t i = k + 1; i < runs.size(); ++i)
+                if (std::string(runs[i].Climate) == winter.Climate && runs[i].FirstDay <= winter.LastDay)
+                    fits = false;
+            if (fits) {
+                runs[k] = winter;
+                name += ", a winter crop in run " + std::to_string(k + 1);
+            }
+        }
+        folder.CopyResource("DATA/Wageningen.PRM");
+        WriteAsTheProgramWrites(runs);
+        // Opened as the file selection opens it: a refused step must leave this state.
+        LoadProjectOrThrow(DataPath + "Wageningen.PRM");
+        SCOPED_TRACE(test::RoundTripCase("mixed project steps", seed) + ": " + name);
+        std::string steps;
+        const int stepCount = dice.Int(2, 3);
+        for (int n = 0; n < stepCount; ++n) {
+            const int step = dice.Int(0, 3);
+            const std::string fileBefore = folder.Read("DATA/Wageningen.PRM");
+            const SharedStateSnapshot stateBefore;
+            const size_t runsBefore = Saved().size();
+            const int shownRun = dice.Int(1, static_cast<int>(runsBefore));
+            steps += std::string(steps.empty() ? "" : "; then ") + stepNames[step] + " with run " +
+                     std::to_string(shownRun) + " shown";
+            std::vector<std::string> questions;
+            // The next question, if the click asks one, is answered Yes; a question not asked is forgotten.
+            const auto answeringYes = [&](const std::function<void()>& click) {
+                for (int q = 0; q < 2; ++q)
+                    user.OnModal("ConfirmForm", [&questions](ui::Form& f) {
+                        auto& c = static_cast<TConfirmForm&>(f);
+                        questions.push_back(c.LabelQuestion.Caption());
+                        c.BitBtnYes.Click();
+                    });
+                click();
+                user.DropScripts("ConfirmForm");
+            };
+            size_t runsExpected = runsBefore;
+            bool refusedInWindow = false, refusedSave = false, accepted = false;
+            std::vector<std::array<int, 4>> shown;
+            user.AllowMessages();
+            user.ForgetMessages();
+            user.OnModal("UpdateProjectForm", [&](ui::Form&) {
+                ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+                for (int r = 1; r < shownRun; ++r)
+                    w->SpinRuni.ClickUp();
+                user.OnModal("UpdateCCCform", [&](ui::Form& f) {
+                    auto& x = static_cast<TUpdateCCCform&>(f);
+                    if (step == 0) {
+                        const int typed = x.NrRuns + dice.Int(1, 2);
+                        runsExpected = static_cast<size_t>(typed);
+                        steps += " (" + std::to_string(typed) + " typed)";
+                        x.EditNrRuns.SelectAll();
+                        test::TypeInto(x.EditNrRuns, std::to_string(typed));
+                    } else if (step == 1) {
+                        const std::string climates[] = {"Wageningen.CLI", "Hoorn.CLI", "Other.CLI",
+                                                        "MeanYear.CLI", "MeanCopy.CLI"};
+                        const std::string climate = climates[dice.Int(0, 4)];
+                        steps += " (" + climate + ")";
+                        answeringYes([&] { PickClimate(x, climate); });
+                    } else if (step == 2 && test::Reachable(x.SpinButtonCropYear)) {
+                        const bool on = dice.Chance(50);
+                        steps += on ? " (on)" : " (back)";
+                        on ? x.SpinButtonCropYear.ClickUp() : x.SpinButtonCropYear.ClickDown();
+                    } else if (step == 3 && test::Reachable(x.RadioSim1endDate)) {
+                        int cropFirst = 0, cropLast = 0, d = 0, m = 0, y = 0;
+                        ReadGridPeriod(x.StringGridCropCalendarY, 1, cropFirst, cropLast);
+                        DayNumberToDate(cropLast + dice.Int(0, 150), d, m, y);
+                        d = std::min(d, 28);
+                        steps += " (" + std::to_string(d) + "/" + std::to_string(m);
+                        ASSERT_TRUE(x.RadioSim1endDate.Click());
+                        if (test::Reachable(x.EditSim1endYear)) {
+                            steps += "/" + std::to_string(y);
+                            test::TypeInto(x.EditSim1endYear, std::to_string(y));
+                        }
+                        steps += ")";
+                        ASSERT_TRUE(x.ComboSim1endMonth.Pick(m - 1));
+                        ASSERT_TRUE(x.ComboSim1endDay.Pick(d - 1));
+                    } else if (step == 3) {
+                        // Several runs end where the next one starts: how they start is what moves them.
+                        ui::RadioButton* next[] = {&x.RadioSimiCycle, &x.RadioSimiLink, &x.RadioSimiDate};
+                        const char* names[] = {" (next runs on their growing periods)", " (next runs linked)",
+                                               " (next runs on a date)"};
+                        const int choice = dice.Int(0, 2);
+                        if (test::Reachable(*next[choice])) {
+                            steps += names[choice];
+                            ASSERT_TRUE(next[choice]->Click());
+                        }
+                    }
+                    if (x.GroupBoxAdjustGrow.Visible) answeringYes([&] { x.BitBtnAdjustGrow.Click(); });
+                    for (int r = 1; r <= x.NrRuns; ++r) {
+                        std::array<int, 4> p{};
+                        ReadGridPeriod(x.StringGridSimCalendarY, r, p[0], p[1]);
+                        ReadGridPeriod(x.StringGridCropCalendarY, r, p[2], p[3]);
+                        shown.push_back(p);
+                    }
+                    answeringYes([&] { x.BitBtnAccept.Click(); });
+                    accepted = !x.Showing();
+                    if (!accepted) {
+                        refusedInWindow = true;
+                        x.BitBtnCancel.Click();
+                    }
+                });
+                ASSERT_TRUE((step == 3 ? w->UpdateButtonSim : w->UpdateButtonCCC).Click())
+                    << testing::PrintToString(user.MessageTexts());
+                answeringYes([&] { w->MainButton.Click(); });
+                if (w->Showing()) {
+                    refusedSave = true;
+                    w->CancelButton.Click();
+                }
+            });
+            OpenUpdateProject("PRM");
+            ASSERT_FALSE(w->Showing());
+            const SharedStateSnapshot reached;
+            SCOPED_TRACE(steps);
+            EXPECT_TRUE(NoBrokenConversion(user.MessageTexts()));
+            const std::string file = folder.Read("DATA/Wageningen.PRM");
+            if (refusedInWindow || refusedSave || file == fileBefore) {
+                // Refused or unchanged: all or nothing.
+                EXPECT_EQ(file, fileBefore)
+                    << "a refused step wrote the project: " << testing::PrintToString(user.MessageTexts());
+                EXPECT_TRUE(test::StatesEqual(reached, stateBefore)) << "the state a refused step left";
+                continue;
+            }
+            const std::vector<SavedRun> after = Saved();
+            const ProjectContents saved = ReadProjectFile(DataPath + "Wageningen.PRM");
+            if (after.size() != runsExpected)
+                EXPECT_FALSE(questions.empty())
+                    << after.size() << " runs saved, not " << runsExpected << ", without a question";
+            for (size_t r = 0; r < after.size(); ++r) {
+                SCOPED_TRACE("run " + std::to_string(r + 1));
+                EXPECT_TRUE(withinOwnClimate(typicalYear(saved.Runs[r][EntryClimate].Name), after[r]))
+                    << saved.Runs[r][EntryClimate].Name;
+                if (accepted && shown.size() == after.size())
+                    EXPECT_EQ((std::array<int, 4>{after[r].FirstSimDay, after[r].LastSimDay,
+                                                  after[r].FirstCropDay, after[r].LastCropDay}),
+                              shown[r])
+                        << "not saved as the window showed it";
+                ASSERT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", static_cast<int>(r) + 1));
+                EXPECT_EQ((std::array<int, 4>{Simulation.FirstSimDay, Simulation.LastSimDay,
+                                              Crop.FirstCropDay, Crop.LastCropDay}),
+                          (std::array<int, 4>{after[r].FirstSimDay, after[r].LastSimDay,
+                                              after[r].FirstCropDay, after[r].LastCropDay}));
+            }
+            LoadProjectOrThrow(DataPath + "Wageningen.PRM");
+            EXPECT_TRUE(test::StatesEqual(SharedStateSnapshot(), reached)) << "the state the windows left";
+        }
+        // What the steps left runs a season for every run.
+        EXPECT_EQ(SeasonsRun(), static_cast<int>(Saved().size())) << steps;
+    }
 }
 
 // The composer's sessions: a project of one run or of successive years composed on the example's climate or

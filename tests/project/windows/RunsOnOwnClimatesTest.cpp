@@ -316,4 +316,70 @@ TEST_F(RunsOnOwnClimates, EveryRunsDatesAreWrittenOnItsOwnClimate) {
     }
 }
 
+// The station's whole years linked one to the next, then a typical year; a typical year chosen for every run,
+// from any run shown. Run 1 goes onto the typical year's 1901; run 2, linked to run 1's end, keeps its own
+// year rather than following run 1 back over ninety years: each run within its own days, and every run loads.
+TEST_F(RunsOnOwnClimates, ALinkedRunKeepsItsOwnYearWhenTheRunBeforeGoesOntoATypicalYear) {
+    std::vector<RunSpec> runs;
+    for (int year : {1992, 1993, 1901}) {
+        RunSpec r{"Generic.CRO", 1, DateToDayNumber(1, 5, year), DateToDayNumber(1, 5, year) + 124,
+                  year == 1901 ? "MeanYear" : ""};
+        r.FirstSimDay = DateToDayNumber(1, 1, year);
+        r.LastSimDay = DateToDayNumber(31, 12, year);
+        runs.push_back(r);
+    }
+    for (int shown : {1, 3}) {
+        SCOPED_TRACE("run " + std::to_string(shown) + " shown");
+        WriteAsTheProgramWrites(runs);
+        Exchange(shown, true, [&](TUpdateCCCform& x) {
+            PickClimate(x, "MeanCopy.CLI");
+            if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        });
+        const std::vector<SavedRun> after = Saved();
+        ASSERT_EQ(after.size(), 3u);
+        EXPECT_EQ(after[1], (SavedRun{"Generic.CRO", 1, DateToDayNumber(1, 1, 1993),
+                                      DateToDayNumber(31, 12, 1993), runs[1].FirstDay, runs[1].LastDay}));
+        for (const SavedRun& r : after)
+            EXPECT_LE(r.LastSimDay - r.FirstSimDay, 365) << r;
+        ExpectEveryRunLoads();
+        folder.CopyResource("DATA/Wageningen.PRM");
+    }
+}
+
+// Two stations in turn put onto a typical year, run 1 going to 1901 and the others keeping 1994 and 1995;
+// then the next runs set to start on a date: each starts on that date within the year before its sowing,
+// not on the first such date after run 1's end, ninety years before.
+TEST_F(RunsOnOwnClimates, NextRunsOnADateStartWithinTheirOwnDaysOnATypicalYear) {
+    WriteAsTheProgramWrites(TwoStationsInTurn());
+    Exchange(1, true, [&](TUpdateCCCform& x) {
+        PickClimate(x, "MeanCopy.CLI");
+        if (x.GroupBoxAdjustGrow.Visible) x.BitBtnAdjustGrow.Click();
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        x.BitBtnAccept.Click();
+    });
+    ASSERT_EQ(Saved().size(), 3u);
+    Exchange(
+        1, true,
+        [&](TUpdateCCCform& x) {
+            ASSERT_TRUE(test::Reachable(x.RadioSimiDate));
+            ASSERT_TRUE(x.RadioSimiDate.Click());
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+            EXPECT_FALSE(x.Showing());
+        },
+        [] {}, &TUpdateProjectForm::UpdateButtonSim);
+    const std::vector<SavedRun> after = Saved();
+    ASSERT_EQ(after.size(), 3u);
+    for (size_t r = 1; r < 3; ++r) {
+        SCOPED_TRACE("run " + std::to_string(r + 1));
+        EXPECT_EQ(Year(after[r].FirstCropDay), r == 1 ? 1994 : 1995);
+        EXPECT_LE(after[r].FirstSimDay, after[r].FirstCropDay);
+        EXPECT_GE(after[r].FirstSimDay, after[r].FirstCropDay - 365);
+    }
+    ExpectEveryRunLoads();
+}
+
 } // namespace
