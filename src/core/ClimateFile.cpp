@@ -502,6 +502,9 @@ void FitSimPeriodToCrop() {
         if (withClimate && !IsInsideClimate(s.FirstSimDay)) {
             s.FirstSimDay = ClimRecord.PeriodStartDayNumber;
             s.LastSimDay = ClimRecord.PeriodStartDayNumber + 30;
+            // Thirty days that end before the crop starts would simulate a season without it, which no
+            // project can hold: the period then runs to the crop's maturity.
+            if (s.LastSimDay < Crop.FirstCropDay) s.LastSimDay = Crop.LastCropDay;
         }
         // No day of the simulation without climate data: a run would find no record for it.
         if (withClimate && s.LastSimDay > ClimRecord.PeriodEndDayNumber)

@@ -114,7 +114,7 @@ RunBlock ReadBlock(rt::TextReader& f, int runNr) {
         // A crop with no day in the simulation would run as a season without a crop, without a word: a
         // day misread (a date in words read as its day of the month) or a line moved. The line named is
         // the cropping day that lies beyond the simulation.
-        if (i == 4 && (b.FirstCropDay > b.LastSimDay || b.LastCropDay < b.FirstSimDay))
+        if (i == 4 && !CropHasDayInSimulation(b.FirstCropDay, b.LastCropDay, b.FirstSimDay, b.LastSimDay))
             throw rt::InOutError(
                 f.FileName(), b.FirstCropDay > b.LastSimDay ? line - 1 : line,
                 "run " + std::to_string(runNr) + " has no day of its cropping period (days " +
@@ -353,6 +353,10 @@ void WriteProjectFile(const std::string& FileName, const ProjectContents& Projec
     for (const RunBlock& b : Project.Runs)
         WriteBlock(f, b);
     f.Close();
+}
+
+bool CropHasDayInSimulation(int FirstCropDay, int LastCropDay, int FirstSimDay, int LastSimDay) {
+    return FirstCropDay <= LastSimDay && LastCropDay >= FirstSimDay;
 }
 
 std::array<std::string, 5> ProjectDayLines(int YearNr, int FirstSimDay, int LastSimDay, int FirstCropDay,

@@ -111,6 +111,11 @@ void WriteProjectFile(const std::string& FileName, const ProjectContents& Projec
 // of the nearest run before it that loads its own soil. The project holds at least one run.
 const ProjectRunEntry& SoilEntryInUse(const ProjectContents& Project, int RunNr);
 
+// Whether the cropping period FirstCropDay..LastCropDay has at least one day within the simulation period
+// FirstSimDay..LastSimDay: a run without one would simulate a season with no crop. The project reader and
+// the simulation-period window refuse the same periods by this one test.
+bool CropHasDayInSimulation(int FirstCropDay, int LastCropDay, int FirstSimDay, int LastSimDay);
+
 // The five day lines of a run block as a project file writes them, the dates in the current language.
 std::array<std::string, 5> ProjectDayLines(int YearNr, int FirstSimDay, int LastSimDay, int FirstCropDay,
                                            int LastCropDay);

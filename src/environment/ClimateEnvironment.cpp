@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/Groundwater.h"
 #include "core/InitialConditions.h"
+#include "core/Project.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -198,6 +199,24 @@ EnvironmentResult StartCropOn(int Day, int FromFirst, int FromLast) {
 }
 
 EnvironmentResult ChangeSimulationPeriod(int FirstSimDay, int LastSimDay) {
+    // A period without a day of the crop would run a season with no crop, and a project holding it could
+    // not be read back: it is refused here as the project reader refuses it.
+    const rep_Crop& c = Crop;
+    if (!CropHasDayInSimulation(c.FirstCropDay, c.LastCropDay, FirstSimDay, LastSimDay)) {
+        auto date = [](int Day) { return rt::Trim(DayNumberToText(Day)); };
+        return EnvironmentRefusal{
+            "", 0,
+            LangText("The simulation period from ", "La période de simulation du ") + date(FirstSimDay) +
+                LangText(" to ", " au ") + date(LastSimDay) +
+                LangText(" holds no day of the growing period of the crop (",
+                         " ne contient aucun jour de la période de croissance de la culture (du ") +
+                date(c.FirstCropDay) + LangText(" to ", " au ") + date(c.LastCropDay) +
+                LangText(
+                    "):\nchoose a period that holds at least one of its days, or link the period to the "
+                    "growing period.",
+                    "):\nchoisissez une période qui en contient au moins un jour, ou liez la période à la "
+                    "période de croissance.")};
+    }
     return AllOrNothing(GroundwaterFileInUse(), [&] {
         Simulation.FirstSimDay = FirstSimDay;
         Simulation.LastSimDay = LastSimDay;

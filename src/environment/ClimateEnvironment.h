@@ -55,7 +55,8 @@ void SettleYearOfSimulation();
 
 // The simulation period becomes `FirstSimDay`..`LastSimDay`, the crop's days unchanged: it follows the crop
 // when it is the cropping period, as a project holding those days loads, and the groundwater of its first
-// day sets the soil water near the table. Refused, nothing changed, when the groundwater file cannot be read.
+// day sets the soil water near the table. Refused, nothing changed, when the period holds no day of the
+// crop's cropping period (as the project reader refuses such a run) or the groundwater file cannot be read.
 [[nodiscard]] EnvironmentResult ChangeSimulationPeriod(int FirstSimDay, int LastSimDay);
 
 // After a new climate: the crop back on `CropFirst` and the simulation period `SimFirst`..`SimLast` (set

@@ -473,8 +473,8 @@ void TPeriodMenu::OKButtonClick(ui::Control&) {
     int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
     DateControlsToDayNumber(FromDaySimBox, FromMonthSimBox, FromYearSimEdit, first);
     DateControlsToDayNumber(ToDaySimBox, ToMonthSimBox, ToYearSimEdit, last);
-    // Refused (the groundwater of the first day cannot be read), the period stays as it was and the window
-    // open, so that the user may choose another or cancel.
+    // Refused (a period with no day of the crop, or the groundwater of the first day cannot be read), the
+    // period stays as it was and the window open, so that the user may choose another or cancel.
     if (const EnvironmentResult refused = ChangeSimulationPeriod(first, last)) {
         ShowRefusal(*refused);
         ModalResult = ui::mrNone;

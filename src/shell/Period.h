@@ -6,7 +6,8 @@
 // Calling it (the main window, when no project is loaded): nothing is set before;
 //   PeriodMenu->ShowModal();
 // OK stores the period and the link flag in Simulation (and, for a groundwater table that varies, the
-// groundwater of the new first day); Cancel and the close box store nothing.
+// groundwater of the new first day); Cancel and the close box store nothing. OK refuses a period that
+// holds no day of the crop: the message names both periods and the window stays open.
 //
 // The layout, the texts and the chart are shared with the read-only display of the period (DisplayPeriod.h).
 #include "ui/Ui.h"

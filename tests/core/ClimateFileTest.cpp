@@ -582,8 +582,11 @@ TEST_F(ClimateFitting, FitsTheSimulationPeriodToTheCrop) {
          start, Day(1, 8, 2010), false},
         {"own period moved back to the crop's start", false, Day(1, 5, 2010), Day(1, 4, 2010),
          Day(1, 8, 2010), Day(1, 4, 2010), Day(1, 8, 2010), false},
-        {"own period before the data", false, Day(1, 1, 2010), Day(1, 4, 2010), Day(1, 8, 2010), start,
-         start + 30, false},
+        {"own period before the data, the crop within its first 31 days", false, Day(1, 1, 2010),
+         Day(15, 3, 2010), Day(1, 8, 2010), start, start + 30, false},
+        // Thirty days from the data's start would hold no day of the crop: the period runs to maturity.
+        {"own period before the data, the crop later", false, Day(1, 1, 2010), Day(1, 4, 2010),
+         Day(1, 8, 2010), start, Day(1, 8, 2010), false},
         {"crop inside the data", true, 0, Day(1, 4, 2010), Day(1, 8, 2010), Day(1, 4, 2010), Day(1, 8, 2010),
          true},
         {"crop maturing after the data", true, 0, Day(1, 9, 2010), Day(1, 1, 2011), Day(1, 9, 2010), end,

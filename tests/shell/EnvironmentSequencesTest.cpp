@@ -364,8 +364,44 @@ std::string FieldData(T& t) {
     t.Choose(t.m->ObservationsButton, "Field.OBS");
     return "Field.OBS";
 }
+// From the day after the crop's maturity: a period with no day of the crop, refused, the window left by
+// Cancel and nothing changed. Not offered when the climate data end at maturity, or when maturity falls in
+// another year than the one the window shows without a year to type.
+std::string PeriodAfterTheCrop(T& t) {
+    const int first = Crop.LastCropDay + 1;
+    if (FileInUse(ClimDataSetName) && first > ClimRecord.PeriodEndDayNumber) return NotOffered;
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(first, day, month, year);
+    const SharedStateSnapshot before;
+    bool offered = true;
+    t.user.OnModal("PeriodMenu", [&t, &offered, first, day, month, year](ui::Form& f) {
+        auto& p = static_cast<TPeriodMenu&>(f);
+        if (p.FromYearSimEdit.Visible)
+            ASSERT_TRUE(test::TypeInto(p.FromYearSimEdit, std::to_string(year)));
+        else if (rt::StrToInt(rt::Trim(p.FromYearSimEdit.Text())) != year)
+            offered = false;
+        if (offered) {
+            ASSERT_TRUE(p.FromDaySimBox.Pick(0)); // the 1st of every month exists
+            ASSERT_TRUE(p.FromMonthSimBox.Pick(month - 1));
+            ASSERT_TRUE(p.FromDaySimBox.Pick(day - 1));
+            ASSERT_EQ(test::Day(p.FromDaySimBox.ItemIndex() + 1, p.FromMonthSimBox.ItemIndex() + 1,
+                                rt::StrToInt(rt::Trim(p.FromYearSimEdit.Text()))),
+                      first);
+            t.user.ExpectMessage(testing::AnyOf(testing::HasSubstr("holds no day of the growing period"),
+                                                testing::HasSubstr("ne contient aucun jour de la période")));
+            ASSERT_TRUE(p.OKButton.Click());
+            ASSERT_TRUE(p.Showing());
+        }
+        ASSERT_TRUE(p.CancelButton.Click());
+    });
+    EXPECT_TRUE(t.m->PeriodButton.Click());
+    EXPECT_TRUE(test::StatesEqual(before, SharedStateSnapshot())) << "a refused period changed the state";
+    return offered ? "after the crop, refused" : NotOffered;
+}
 std::string PeriodChoice(T& t) {
-    const int month = t.Draw(3) + 2; // March to May
+    const int variant = t.Draw(4);
+    if (variant == 3) return PeriodAfterTheCrop(t);
+    const int month = variant + 2; // March to May
     t.user.OnModal("PeriodMenu", [month](ui::Form& f) {
         auto& p = static_cast<TPeriodMenu&>(f);
         ASSERT_TRUE(p.FromMonthSimBox.Pick(month));

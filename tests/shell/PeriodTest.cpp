@@ -303,17 +303,21 @@ TEST_F(PeriodDialog, LinkingFollowsTheCropInsideTheClimateData) {
         int CropFirst, CropLast;
         int First, Last; // the period after linking
         bool StaysLinked;
+        bool Taken; // a period the crop has no day in is refused on OK
     };
     const Case cases[] = {
-        {"inside", C1, CN, C1, CN, true},
-        {"ending after the data", Day(1, 10, 2002), Day(28, 2, 2003), Day(1, 10, 2002), ClimEnd, false},
-        {"starting before the data", Day(1, 11, 2000), Day(31, 3, 2001), ClimStart, Day(31, 3, 2001), false},
-        {"after the data", Day(1, 4, 2003), Day(31, 8, 2003), ClimStart, ClimEnd, false},
+        {"inside", C1, CN, C1, CN, true, true},
+        {"ending after the data", Day(1, 10, 2002), Day(28, 2, 2003), Day(1, 10, 2002), ClimEnd, false, true},
+        {"starting before the data", Day(1, 11, 2000), Day(31, 3, 2001), ClimStart, Day(31, 3, 2001), false,
+         true},
+        {"after the data", Day(1, 4, 2003), Day(31, 8, 2003), ClimStart, ClimEnd, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         UseCrop(c.CropFirst, c.CropLast);
-        UsePeriod(Day(1, 6, 2002), Day(2, 6, 2002), false);
+        const int heldFirst = Day(1, 6, 2002), heldLast = Day(2, 6, 2002);
+        UsePeriod(heldFirst, heldLast, false);
+        if (!c.Taken) user.ExpectMessage(HasSubstr("holds no day of the growing period of the crop"));
         test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
             EXPECT_FALSE(f.LinkCheckBox.Checked());
             f.LinkCheckBox.Click();
@@ -322,9 +326,10 @@ TEST_F(PeriodDialog, LinkingFollowsTheCropInsideTheClimateData) {
             EXPECT_EQ(f.LinkCheckBox.Checked(), c.StaysLinked);
             EXPECT_EQ(f.ImageNoLink.Visible, !c.StaysLinked);
             f.OKButton.Click();
+            if (f.Showing()) f.CancelButton.Click();
         });
-        EXPECT_EQ(Simulation.FirstSimDay, c.First);
-        EXPECT_EQ(Simulation.LastSimDay, c.Last);
+        EXPECT_EQ(Simulation.FirstSimDay, c.Taken ? c.First : heldFirst);
+        EXPECT_EQ(Simulation.LastSimDay, c.Taken ? c.Last : heldLast);
         EXPECT_EQ(Simulation.PeriodFollowsCrop, c.StaysLinked);
     }
 }
@@ -385,6 +390,91 @@ TEST_F(PeriodDialog, OnlyOKStoresThePeriodAndOnlyTheCloseBoxWarns) {
                 EXPECT_TRUE(Simulation.PeriodFollowsCrop);
             }
         }
+    }
+}
+
+// A period with no day of the crop would run a season without a crop, and a project holding it could not
+// be read back: OK refuses it with both periods named, the window stays open, and Cancel leaves the period
+// as it was. The crop runs from 1 April to 31 August 2001.
+TEST_F(PeriodDialog, APeriodWithNoDayOfTheCropIsRefusedAndNothingMoves) {
+    struct Case {
+        const char* What;
+        std::function<void(TPeriodMenu&)> Pick;
+        const char* English;
+        const char* French;
+    };
+    const Case cases[] = {
+        {"after maturity", [](TPeriodMenu& f) { f.FromMonthSimBox.Pick(8); }, // 1 September: ends there too
+         "The simulation period from 1 September 2001 to 1 September 2001 holds no day of the growing "
+         "period of the crop (1 April 2001 to 31 August 2001)",
+         "La période de simulation du 1 Septembre 2001 au 1 Septembre 2001 ne contient aucun jour de la "
+         "période de croissance de la culture (du 1 Avril 2001 au 31 Août 2001)"},
+        {"before sowing",
+         [](TPeriodMenu& f) {
+             f.FromMonthSimBox.Pick(0); // 1 January
+             f.ToDaySimBox.Pick(30);    // 31 March, the day before sowing
+             f.ToMonthSimBox.Pick(2);
+         },
+         "from 1 January 2001 to 31 March 2001 holds no day",
+         "du 1 Janvier 2001 au 31 Mars 2001 ne contient"},
+        {"a year later", [](TPeriodMenu& f) { test::TypeInto(f.FromYearSimEdit, "2002"); },
+         "from 1 April 2002 to 1 April 2002 holds no day", "du 1 Avril 2002 au 1 Avril 2002 ne contient"},
+    };
+    for (int language : {2, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (language == 1 ? " (French)" : ""));
+            Language = language;
+            UsePeriod(C1, CN, true);
+            user.ExpectMessage(HasSubstr(language == 1 ? c.French : c.English));
+            test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
+                c.Pick(f);
+                f.OKButton.Click();
+                EXPECT_TRUE(f.Showing());
+                f.CancelButton.Click();
+            });
+            EXPECT_EQ(Simulation.FirstSimDay, C1);
+            EXPECT_EQ(Simulation.LastSimDay, CN);
+            EXPECT_TRUE(Simulation.PeriodFollowsCrop);
+        }
+    }
+}
+
+// One day of the crop is enough: a period that ends before maturity, on the day of sowing, or that starts on
+// the day of maturity is taken as shown.
+TEST_F(PeriodDialog, APeriodHoldingPartOfTheCropIsTaken) {
+    struct Case {
+        const char* What;
+        std::function<void(TPeriodMenu&)> Pick;
+        int First, Last;
+    };
+    const Case cases[] = {
+        {"ending before maturity", [](TPeriodMenu& f) { f.ToDaySimBox.Pick(9); }, C1, Day(10, 8, 2001)},
+        {"ending on the day of sowing",
+         [](TPeriodMenu& f) {
+             f.FromMonthSimBox.Pick(0); // 1 January
+             f.ToDaySimBox.Pick(0);
+             f.ToMonthSimBox.Pick(3); // 1 April
+         },
+         Day(1, 1, 2001), C1},
+        {"starting at maturity",
+         [](TPeriodMenu& f) {
+             f.FromMonthSimBox.Pick(7); // 1 August
+             f.FromDaySimBox.Pick(30);  // 31 August
+             f.ToMonthSimBox.Pick(9);   // 31 October
+         },
+         CN, Day(31, 10, 2001)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        UsePeriod(C1, CN, true);
+        test::ShowModalClosedByScript(user, *PeriodMenu, [&](TPeriodMenu& f) {
+            c.Pick(f);
+            f.OKButton.Click();
+        });
+        EXPECT_FALSE(PeriodMenu->Showing());
+        EXPECT_EQ(Simulation.FirstSimDay, c.First);
+        EXPECT_EQ(Simulation.LastSimDay, c.Last);
+        EXPECT_FALSE(Simulation.PeriodFollowsCrop);
     }
 }
 
