@@ -362,6 +362,17 @@ void AddConflict(GrowingPeriodFit& Fit, std::string Text) {
     if (!Text.empty()) Fit.Conflicts.push_back(std::move(Text));
 }
 
+// A start typed by the user applies whole or not at all: refused, the state before it comes back and only
+// the refusal is reported, not the conflicts of a season that was not taken.
+GrowingPeriodFit TakenOrRestored(GrowingPeriodFit fit, const SharedStateSnapshot& before) {
+    if (!fit.Unreadable && !fit.StartRefused) return fit;
+    GrowingPeriodFit refused;
+    refused.Unreadable = fit.Unreadable;
+    refused.StartRefused = fit.StartRefused;
+    before.Restore();
+    return refused;
+}
+
 } // namespace
 
 GrowingPeriodFit FitGrowingPeriod() {
@@ -380,12 +391,7 @@ GrowingPeriodFit StartCropInYear(int Day, int Year) {
     if (!fit.Unreadable && !fit.StartRefused)
         fit.StartRefused = StartCropOrKeepReference(reference, Crop.LastCropDay);
     Simulation.CropDay1Selected = 0;
-    if (!fit.Unreadable && !fit.StartRefused) return fit;
-    GrowingPeriodFit refused;
-    refused.Unreadable = fit.Unreadable;
-    refused.StartRefused = fit.StartRefused;
-    before.Restore();
-    return refused;
+    return TakenOrRestored(std::move(fit), before);
 }
 
 GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year) {
@@ -413,12 +419,7 @@ GrowingPeriodFit StartCropOnTypedDay(int DayOfMonth, int Month, int Year) {
         fit = std::move(season);
     }
     Simulation.CropDay1Selected = 0;
-    if (!fit.Unreadable && !fit.StartRefused) return fit;
-    GrowingPeriodFit refused;
-    refused.Unreadable = fit.Unreadable;
-    refused.StartRefused = fit.StartRefused;
-    before.Restore();
-    return refused;
+    return TakenOrRestored(std::move(fit), before);
 }
 
 GrowingPeriodFit FitGrowingPeriodToChosenCrop() {
