@@ -180,8 +180,6 @@ ImportFeasibility CheckImportFeasibility(const RepClimateFile& Settings, const I
     if (eto == nullptr) {
         f.InfoEToFile = LangText(" no ETo data available for import",
                                  " pas de données ETo disponibles pour l'importation");
-        f.Error1 = LangText(" no Climatic data available", " pas de données climatiques disponibles");
-        f.Error2 = LangText(" ETo data cannot be imported", " Les données ETo ne peuvent pas être importées");
     } else {
         f.InfoEToFile = ColumnProblem(
             eto, {"", LangText(" Incomplete series of ETo data", " Série incomplète de données ETo"),
@@ -261,6 +259,16 @@ ImportFeasibility CheckImportFeasibility(const RepClimateFile& Settings, const I
         } else {
             f.EToPossible = true;
         }
+    }
+    // The method page says why no ETo series can be made. Without an ETo column, a station whose
+    // temperatures make no series (too cold for what a series holds, say) loses its ETo too, which the
+    // person would not guess from the temperature column's verdict alone.
+    if (!f.EToPossible) {
+        f.Error1 = LangText(" no ETo series", " pas de série d'ETo");
+        f.Error2 = eto == nullptr && !f.TempPossible
+                       ? LangText(" ETo is computed from the temperatures, whose series cannot be made",
+                                  " l'ETo est calculée des températures, dont la série ne peut être créée")
+                       : f.InfoEToFile;
     }
 
     if (!f.EToDirect) {

@@ -39,8 +39,8 @@ struct ImportFeasibility {
     bool TempPossible = false;
     bool EToPossible = false; // direct, or computed from the columns
     std::string InfoEToFile, InfoTempFile, InfoRainFile;
-    // Set only when the file has no ETo column: " no Climatic data available", " ETo data cannot be
-    // imported".
+    // Set only when no ETo series can be made: " no ETo series" and why (without an ETo column, the
+    // temperatures when they make no series; else what InfoEToFile says).
     std::string Error1, Error2;
     bool MethodDescribed = false; // false when ETo is taken directly: Method is then left empty
     EToMethodReport Method;

@@ -259,16 +259,47 @@ TEST_F(ImportReportTest, FeasibilityFollowsColumnsCountAndStation) {
     }
 }
 
-TEST_F(ImportReportTest, FileWithoutEToColumnSaysSoInTheMethodLabels) {
-    Columns without({{101}, {103}});
-    ImportFeasibility f = CheckImportFeasibility(without.Settings, without.Scan, true);
-    EXPECT_EQ(f.Error1, " no Climatic data available");
-    EXPECT_EQ(f.Error2, " ETo data cannot be imported");
-
-    Columns with({{101}, {103}, {501}});
-    f = CheckImportFeasibility(with.Settings, with.Scan, true);
-    EXPECT_EQ(f.Error1, "");
-    EXPECT_EQ(f.Error2, "");
+// The method labels say why no ETo series can be made; a station whose temperatures make no series loses
+// its computed ETo for that reason, not for want of climatic data.
+TEST_F(ImportReportTest, TheMethodLabelsSayWhyNoEToSeriesCanBeMade) {
+    const char* const Temperatures = " ETo is computed from the temperatures, whose series cannot be made";
+    const struct {
+        const char* Name;
+        std::vector<Col> Cols;
+        Station Where;
+        const char *Error1, *Error2;
+    } cases[] = {
+        {"temperatures beyond their limits",
+         {{101}, {103, 0, true}, {601}},
+         Station::Confirmed,
+         " no ETo series",
+         Temperatures},
+        {"no temperature column", {{601}}, Station::Confirmed, " no ETo series", Temperatures},
+        {"station not placed",
+         {{101}, {103}},
+         Station::Default,
+         " no ETo series",
+         " Check coordinates of Meteorological Station (tab-sheet 'ETo')"},
+        {"wind beyond its limits",
+         {{101}, {103}, {301, 0, true}},
+         Station::Confirmed,
+         " no ETo series",
+         " Climatic parameter(s) for ETo calculation: out of range"},
+        {"ETo column with gaps",
+         {{101}, {103}, {501, 2}},
+         Station::Confirmed,
+         " no ETo series",
+         " Incomplete series of ETo data"},
+        {"computed", {{101}, {103}}, Station::Confirmed, "", ""},
+        {"read from its column", {{101}, {103}, {501}}, Station::Confirmed, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Columns cols(c.Cols, c.Where);
+        const ImportFeasibility f = CheckImportFeasibility(cols.Settings, cols.Scan, true);
+        EXPECT_EQ(f.Error1, c.Error1);
+        EXPECT_EQ(f.Error2, c.Error2);
+    }
 }
 
 TEST_F(ImportReportTest, FeasibilityLeavesTheSettingsAsGiven) {
@@ -286,8 +317,8 @@ TEST_F(ImportReportTest, FeasibilityTextsInFrench) {
     EXPECT_EQ(f.InfoTempFile, " Série incomplète des données de température maximale");
     EXPECT_EQ(f.InfoEToFile, " Série incomplète des données de température maximale");
     EXPECT_EQ(f.InfoRainFile, " Les données pluviométries dépassent les limites");
-    EXPECT_EQ(f.Error1, " pas de données climatiques disponibles");
-    EXPECT_EQ(f.Error2, " Les données ETo ne peuvent pas être importées");
+    EXPECT_EQ(f.Error1, " pas de série d'ETo");
+    EXPECT_EQ(f.Error2, " l'ETo est calculée des températures, dont la série ne peut être créée");
 
     Columns station({{101}, {103}}, Station::Default);
     f = CheckImportFeasibility(station.Settings, station.Scan, true);

@@ -1033,8 +1033,12 @@ TEST_F(ImportWindow, AColdStationIsCheckedAgainstWhatItsSeriesHold) {
     folder.Write("IMPORT/COLD.TXT", "-24.0 -31.0 0.4\r\n-18.0 -27.0 0.0\r\n");
     const struct {
         int language;
-        const char* beyond;
-    } cases[] = {{0, "Beyond what a series holds"}, {1, "Hors de ce qu'admet une série"}};
+        const char *beyond, *noETo;
+    } cases[] = {
+        {0, "Beyond what a series holds",
+         " no ETo series - ETo is computed from the temperatures, whose series cannot be made"},
+        {1, "Hors de ce qu'admet une série",
+         " pas de série d'ETo - l'ETo est calculée des températures, dont la série ne peut être créée"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         Language = c.language;
@@ -1059,8 +1063,16 @@ TEST_F(ImportWindow, AColdStationIsCheckedAgainstWhatItsSeriesHold) {
             EXPECT_TRUE(w.ShapeParamMarks[0]->Visible);
             EXPECT_FALSE(w.ShapeParamMarks[1]->Visible);
             test::ExpectUsableLayout(w, c.beyond);
+            // The station placed, the ETo page still names the series that keeps the ETo from being made.
+            w.PageControlImport.SelectTab(3);
+            test::TypeInto(w.AltitudeEdit, "7");
+            w.RadioDecimal.Click();
+            test::TypeInto(w.LatDegDecEdit, "51.97");
+            EXPECT_EQ(w.LabelDirect.Caption(), c.noETo);
+            test::ExpectUsableLayout(w, c.noETo);
             w.PageControlImport.SelectTab(4);
             EXPECT_FALSE(w.CheckBoxTemp.Enabled);
+            EXPECT_FALSE(w.CheckBoxETo.Enabled);
             ASSERT_TRUE(w.CheckBoxRain.Enabled && w.CheckBoxRain.Checked());
             ASSERT_TRUE(w.CreateButton.Click());
             EXPECT_EQ(w.ListBoxCreated.Items.size(), 1u);
