@@ -649,17 +649,20 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
             steps += std::string(steps.empty() ? "" : "; then ") + stepNames[step] + " with run " +
                      std::to_string(shownRun) + " shown";
             std::vector<std::string> questions;
-            // The next question, if the click asks one, is answered Yes; a question not asked is forgotten.
-            const auto answeringYes = [&](const std::function<void()>& click) {
+            // The next question, if the click asks one, is answered; a question not asked is forgotten.
+            const auto answering = [&](bool yes, const std::function<void()>& click) {
                 for (int q = 0; q < 2; ++q)
-                    user.OnModal("ConfirmForm", [&questions](ui::Form& f) {
+                    user.OnModal("ConfirmForm", [&questions, yes](ui::Form& f) {
                         auto& c = static_cast<TConfirmForm&>(f);
                         questions.push_back(c.LabelQuestion.Caption());
-                        c.BitBtnYes.Click();
+                        (yes ? c.BitBtnYes : c.BitBtnNo).Click();
                     });
                 click();
                 user.DropScripts("ConfirmForm");
             };
+            const auto answeringYes = [&](const std::function<void()>& click) { answering(true, click); };
+            // Cancel after a refusal asks whether to keep what could still be saved: nothing is kept.
+            const auto cancelling = [&](ui::Button& cancel) { answering(false, [&] { cancel.Click(); }); };
             size_t runsExpected = runsBefore;
             bool refusedInWindow = false, refusedSave = false, accepted = false;
             std::vector<std::array<int, 4>> shown;
@@ -723,7 +726,7 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
                     accepted = !x.Showing();
                     if (!accepted) {
                         refusedInWindow = true;
-                        x.BitBtnCancel.Click();
+                        cancelling(x.BitBtnCancel);
                     }
                 });
                 ASSERT_TRUE((step == 3 ? w->UpdateButtonSim : w->UpdateButtonCCC).Click())
@@ -731,7 +734,7 @@ TEST_F(ProjectWindowsRoundTrip, MixedProjectsKeepEveryRunOnItsOwnClimateStepBySt
                 answeringYes([&] { w->MainButton.Click(); });
                 if (w->Showing()) {
                     refusedSave = true;
-                    w->CancelButton.Click();
+                    cancelling(w->CancelButton);
                 }
             });
             OpenUpdateProject("PRM");
