@@ -10,6 +10,7 @@
 #include "project/windows/UpdateCCC.h"
 #include "project/windows/UpdateProject.h"
 #include "project_files/RunCalendar.h"
+#include "support/ConfirmAnswer.h"
 #include "support/ExampleProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -125,7 +126,7 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
         test::LoadExampleProject();
         // The exchange window, opened by the update window's button beside the crop. The scripts keep the
         // language's names by value: one the window never ran stays queued.
-        user.OnModal(UpdateCCCform->Name, [&driver, &out, lang](ui::Form& f) {
+        user.OnModal(UpdateCCCform->Name, [&driver, &out, &user, lang](ui::Form& f) {
             auto& x = static_cast<TUpdateCCCform&>(f);
             EXPECT_TRUE(x.CheckBoxKeep.Checked()) << "the example's later runs keep the soil water";
             struct Page {
@@ -157,6 +158,8 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
             ASSERT_TRUE(x.SpinNrRuns.ClickUp());
             test::ExpectUsableLayout(x, "UpdateCCCform pending");
             driver.SavePng(x, out + "/UpdateCCCform-pending" + lang + ".png");
+            // Cancel asks whether to keep the change waiting to be accepted: it is not kept.
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
             ASSERT_TRUE(x.BitBtnCancel.Click());
         });
         test::OpenModal(
