@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -297,6 +298,15 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
             result.Complete = false;
             break;
         }
+        // On a climate with years the end of growth lies in the year the crop's calendar gives: a first day
+        // after it is no season, and the loader would take its days as a one-day cycle.
+        if (forage && climate && !noYear) {
+            result.Problem = ForageSeasonProblem({day1, last, yearNr});
+            if (!result.Problem.empty()) {
+                result.Complete = false;
+                break;
+            }
+        }
         const RunPeriod worked{day1, last, forage ? yearNr : 1};
         const RunPeriod placed = noYear ? LaidFrom1901(worked, year) : worked;
         last = WithEndAfterStart(placed).LastDay;
@@ -324,7 +334,21 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
     return result;
 }
 
-std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run) {
+std::string ForageSeasonProblem(const RunPeriod& Season) {
+    // As the crop windows do: a stand needs three weeks of growth before its end.
+    if (Season.LastDay - Season.FirstDay + 1 > 20) return {};
+    const std::string from = rt::Trim(DayNumberToText(Season.FirstDay));
+    const std::string to = rt::Trim(DayNumberToText(Season.LastDay));
+    if (Language == 1)
+        return "La culture fourragère ne peut pas commencer le " + from + " : sa croissance finit le " + to +
+               " dans cette année de culture, et une saison demande au moins 21 jours. Choisissez un début "
+               "plus tôt, ou déplacez la fin de croissance dans le calendrier de la culture.";
+    return "The forage crop cannot start on " + from + ": its growth ends on " + to +
+           " in that year of cultivation, and a season needs at least 21 days. Choose an earlier start, or "
+           "move the end of growth in the crop's calendar.";
+}
+
+std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run, std::string* Problem) {
     GrowingSettings s;
     s.ProjectType = ProjectTypeSuccessiveYears;
     s.NrRuns = 1;
@@ -341,6 +365,7 @@ std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run) {
     s.Year = FileInUse(ClimFile) ? year : 1901;
     DayMonthOf(Run.SowingDay, s.OnsetDay, s.OnsetMonth);
     const GrowingPeriods g = ComputeGrowingPeriods(s);
+    if (Problem && !g.Problem.empty()) *Problem = g.Problem;
     if (g.Runs.empty()) return std::nullopt;
     // Worked out in 1901 without a climate, the period of a run of another year lies in that year, as the
     // project gives it.
@@ -534,16 +559,19 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
     }
 }
 
-std::vector<RunPeriod> ComposedGrowingPeriods(GrowingSettings Settings, int& Asked) {
+std::vector<RunPeriod> ComposedGrowingPeriods(GrowingSettings Settings, int& Asked, std::string* Problem) {
     if (Settings.ProjectType == ProjectTypeSingleRun)
         Settings.NrRuns = 1;
     else if (Settings.Crop.CropKind == CropKindForage && FileInUse(ClimFile) && !Settings.RestartLifetime)
         Settings.NrRuns = std::max(Settings.Lifetime - Settings.YearNrFirstRun + 1, 1);
     Asked = Settings.NrRuns;
-    return ComputeGrowingPeriods(Settings).Runs;
+    GrowingPeriods g = ComputeGrowingPeriods(Settings);
+    if (Problem) *Problem = g.Problem;
+    return std::move(g.Runs);
 }
 
-std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change) {
+std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
+                                         std::string* Problem) {
     std::vector<RunPeriod> runs;
     if (Runs.empty()) return runs;
     const RunClimate run1Climate = ClimateInUse();
@@ -579,7 +607,7 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
             s.SowingDay = sown;
             s.YearNr = own.YearNr;
             const OnRunClimate on(climate.FileFull);
-            p = ComputeOwnGrowingPeriod(s);
+            p = ComputeOwnGrowingPeriod(s, Problem);
         } else {
             // Days written apart from the crop's cycle keep their length.
             p = RunPeriod{sown, sown + own.LastCropDay - own.FirstCropDay, own.YearNr};
@@ -612,6 +640,7 @@ std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const 
         ++s.Year;
         more = ComputeGrowingPeriods(s);
     }
+    if (Problem && !more.Problem.empty()) *Problem = more.Problem;
     runs.insert(runs.end(), more.Runs.begin(), more.Runs.end());
     return runs;
 }

@@ -45,11 +45,19 @@ struct RunPeriod {
 // one). Complete is false when a run left the climate data before NrRuns were found. On a climate
 // without years successive runs follow each other in successive years, up to the last year a project
 // date may take.
+// A forage season that its crop cannot grow (its end of growth before its first day) stops the runs too,
+// and Problem says why in the user's words.
 struct GrowingPeriods {
     std::vector<RunPeriod> Runs;
     bool Complete = true;
+    std::string Problem;
 };
 GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& Settings);
+
+// Why a forage stand cannot grow from Season.FirstDay to its end of growth Season.LastDay on a climate with
+// years: the end comes before the first day or leaves fewer than 21 days (a first day after the crop's
+// end of growth in that year). Empty when it can.
+std::string ForageSeasonProblem(const RunPeriod& Season);
 
 // One run of a project whose runs differ (a rotation, a sowing-date study), worked out on its own: its own
 // crop and calendar ("(None)": it is sown on the day and month of SowingDay), with its onset window in the
@@ -64,7 +72,8 @@ struct OwnRunSettings {
 // The growing period that the run calendar gives for that run alone, with its year of cultivation;
 // nullopt when the climate data do not hold it. Without years of the climate it lies in the year of
 // SowingDay all the same, its end after its first day.
-std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run);
+// A season its crop cannot grow gives nullopt too, and its reason in *Problem.
+std::optional<RunPeriod> ComputeOwnGrowingPeriod(const OwnRunSettings& Run, std::string* Problem = nullptr);
 // A period worked out in 1901 (its end before its first day when it crosses the end of the year) moved into
 // Year, its end after its first day and its days as many; a period of another year is returned as it is.
 RunPeriod PeriodInYear(RunPeriod Period, int Year);
@@ -216,8 +225,10 @@ void ScopeSimulationChoices(const std::vector<HeldRun>& Held, const std::vector<
 
 // One crop, calendar and onset laid over every run of a project under revision in successive years, as the
 // composer lays them, on the climate in use: a single run, the runs asked (Settings.NrRuns), or a stand
-// without restart over the years left of its lifetime. Asked: the runs the settings ask for.
-std::vector<RunPeriod> ComposedGrowingPeriods(GrowingSettings Settings, int& Asked);
+// without restart over the years left of its lifetime. Asked: the runs the settings ask for. A season its
+// crop cannot grow ends the runs, its reason in *Problem.
+std::vector<RunPeriod> ComposedGrowingPeriods(GrowingSettings Settings, int& Asked,
+                                              std::string* Problem = nullptr);
 
 // A run held of a project whose runs differ, as its growing period is worked out again: its crop's header
 // (none when the file cannot be read), its calendar, and whether its days are those its crop and calendar
@@ -247,7 +258,9 @@ struct OwnRunsChange {
 // run 1's year, so that they stay in their order; a run on another climate keeps its days until a crop or
 // calendar is chosen, then keeps its sowing day. Runs added follow the last one. The runs end at the first
 // run its climate does not hold. The climate in use is run 1's.
-std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change);
+// A run whose season its crop cannot grow ends them as well, its reason in *Problem.
+std::vector<RunPeriod> OwnGrowingPeriods(const std::vector<OwnRun>& Runs, const OwnRunsChange& Change,
+                                         std::string* Problem = nullptr);
 
 // The climate the runs of a project are composed on: the series of the current climate file, or for each
 // missing series the text and the any-date record the program runs with, and the combined record.

@@ -8,6 +8,7 @@
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
 #include "support/DataFiles.h"
 #include "support/ProgramFolder.h"
 #include "support/TypicalYear.h"
@@ -321,6 +322,25 @@ TEST_F(RunCalendar, AnEndOnADateOfATypicalYearFollowsTheCropIntoTheYearItMatures
         const int end = SimulationEndOnDate(c.day, c.month, c.crop);
         EXPECT_EQ(end, c.expected);
         EXPECT_TRUE(SimulationPeriodFits({c.crop.FirstDay, end}, c.crop));
+    }
+}
+
+// A forage stand grows from its first day to its end of growth in that year: a first day after the end, or
+// one that leaves it fewer than 21 days, is no season, and the reason names both days.
+TEST_F(RunCalendar, AForageSeasonNeedsTwentyOneDaysBeforeItsEndOfGrowth) {
+    const int end = DateToDayNumber(31, 10, 1992);
+    const struct {
+        int first;
+        bool grows;
+    } cases[] = {{end - 20, true}, {end - 19, false}, {end, false}, {DateToDayNumber(20, 11, 1992), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("first day " + std::to_string(c.first));
+        const std::string problem = ForageSeasonProblem({c.first, end, 1});
+        EXPECT_EQ(problem.empty(), c.grows) << problem;
+        if (!c.grows) {
+            EXPECT_NE(problem.find(rt::Trim(DayNumberToText(c.first))), std::string::npos) << problem;
+            EXPECT_NE(problem.find(rt::Trim(DayNumberToText(end))), std::string::npos) << problem;
+        }
     }
 }
 

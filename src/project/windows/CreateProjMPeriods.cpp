@@ -74,8 +74,11 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
                 ui::ShowMessage(
                     std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) +
                     "\r" +
-                    LangText("Climatic data do not cover full growing cycle",
-                             "Les données climatiques ne couvrent pas complètement le cycle de croissance"));
+                    (!g.Problem.empty()
+                         ? g.Problem
+                         : std::string(LangText("Climatic data do not cover full growing cycle",
+                                                "Les données climatiques ne couvrent pas complètement le "
+                                                "cycle de croissance"))));
             }
         }
     }

@@ -186,8 +186,9 @@ public:
 
     void SetUpdateCCCCaptions();
     void LoadClimateForProject();
-    // Works the periods of every run out again (the growing periods too when RecomputeCrop) and shows them.
-    void UpdateRunCalendar(bool RecomputeCrop);
+    // Works the periods of every run out again (the growing periods too when RecomputeCrop) and shows them;
+    // false, said to the user and with nothing moved, when the crop cannot grow a season of them.
+    bool UpdateRunCalendar(bool RecomputeCrop);
     void MarkGrowingPeriodChanged();
     // Whether the window's choices differ from those it opened with.
     bool DayNumbersChanged();
@@ -290,8 +291,8 @@ private:
     std::string ShownCalendarFull() const;
     void FindWhetherRunsDiffer();
     void ShowOwnRuns();
-    std::vector<RunPeriod> ComposedGrowingPeriods(int& Asked);
-    std::vector<RunPeriod> OwnGrowingPeriods(int& Asked);
+    std::vector<RunPeriod> ComposedGrowingPeriods(int& Asked, std::string& Problem);
+    std::vector<RunPeriod> OwnGrowingPeriods(int& Asked, std::string& Problem);
     void RestoreStateAtOpening();
     std::optional<SharedStateSnapshot> stateAtOpening_;
 };

@@ -22,19 +22,28 @@ void TUpdateCCCform::MarkGrowingPeriodChanged() {
 }
 
 void TUpdateCCCform::BitBtnAdjustGrowClick(ui::Control&) {
-    UpdateRunCalendar(true);
+    // A season the crop cannot grow is refused: the growing periods wait for another choice.
+    if (!UpdateRunCalendar(true)) return;
     TabSheetSim.TabVisible = TabSheetCalendar.TabVisible = true;
     GroupBoxAdjustGrow.Visible = false;
     BitBtnAccept.Enabled = NrRuns >= 1;
 }
 
-void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
+bool TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
     const bool climate = FileInUse(ClimFile);
     const bool perennial = CropHeader.CropKind == CropKindForage;
     if (RecomputeCrop) {
         int asked = 0;
+        std::string problem;
         const std::vector<RunPeriod> runs =
-            OwnRuns() ? OwnGrowingPeriods(asked) : ComposedGrowingPeriods(asked);
+            OwnRuns() ? OwnGrowingPeriods(asked, problem) : ComposedGrowingPeriods(asked, problem);
+        if (!problem.empty()) {
+            // Nothing moves: the runs keep the periods they had until the user chooses otherwise.
+            ui::ShowMessage(std::string(LangText("The calendar cannot be changed",
+                                                 "Le calendrier ne peut pas être modifié")) +
+                            "\r" + problem);
+            return false;
+        }
         const int found = static_cast<int>(runs.size());
         growing_ = runs;
         if (found >= 1) {
@@ -100,10 +109,11 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
             p.YearNr = 1;
     sim_ = sim;
     ShowPeriods();
+    return true;
 }
 
 // The window's crop, calendar and onset laid over every run in successive years, as the composer lays them.
-std::vector<RunPeriod> TUpdateCCCform::ComposedGrowingPeriods(int& Asked) {
+std::vector<RunPeriod> TUpdateCCCform::ComposedGrowingPeriods(int& Asked, std::string& Problem) {
     GrowingSettings s;
     s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
     s.NrRuns = NrRuns;
@@ -121,7 +131,7 @@ std::vector<RunPeriod> TUpdateCCCform::ComposedGrowingPeriods(int& Asked) {
     s.YearNrFirstRun = YearNrFirstRun;
     s.Lifetime = std::max(Lifetime, 1);
     s.RestartLifetime = RestartLifetime;
-    return ::ComposedGrowingPeriods(s, Asked);
+    return ::ComposedGrowingPeriods(s, Asked, &Problem);
 }
 
 bool TUpdateCCCform::OnOtherClimate(size_t Run) const {
@@ -149,7 +159,7 @@ std::vector<HeldRun> TUpdateCCCform::HeldRuns() const {
     return runs;
 }
 
-std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
+std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked, std::string& Problem) {
     Asked = NrRuns;
     std::vector<OwnRun> runs;
     const std::vector<HeldRun> held = HeldRuns();
@@ -169,7 +179,7 @@ std::vector<RunPeriod> TUpdateCCCform::OwnGrowingPeriods(int& Asked) {
     c.Added.Lifetime = Lifetime;
     if (!held.empty()) c.StandGoesOn = ProjectRunFiles[held.size() - 1].CropFile == NewCropFile;
     c.AddedOn = AddedRunsClimate();
-    return ::OwnGrowingPeriods(runs, c);
+    return ::OwnGrowingPeriods(runs, c, &Problem);
 }
 
 // Runs added take the climate of the shared state when they are written: the one chosen here, else the shown
@@ -195,9 +205,11 @@ void TUpdateCCCform::FindWhetherRunsDiffer() {
         files.push_back({f.CropFile, f.CropFileFull, f.CalendarFileFull,
                          i < runClimates_.size() ? runClimates_[i].FileFull : ClimFileFull});
     }
-    const RunsAtOpening opened =
-        ReadRunsAtOpening(files, runsAtOpening_, RunsOnOwnClimates(), CropHeader.CropKind == CropKindForage,
-                          [this](int& asked) { return ComposedGrowingPeriods(asked); });
+    const RunsAtOpening opened = ReadRunsAtOpening(files, runsAtOpening_, RunsOnOwnClimates(),
+                                                   CropHeader.CropKind == CropKindForage, [this](int& asked) {
+                                                       std::string problem;
+                                                       return ComposedGrowingPeriods(asked, problem);
+                                                   });
     runCrops_ = opened.Crops;
     runsDerivedAtOpening_ = opened.Derived;
     runsDiffer_ = opened.Differ;
@@ -432,6 +444,11 @@ void TUpdateCCCform::FormCloseQuery(ui::Control&, bool& CanClose) {
         save = AskSave(false) == ConfirmAnswer::Yes;
     if (save && pending) {
         BitBtnAdjustGrowClick(BitBtnAdjustGrow);
+        // A refused season stays waiting: the window stays for another choice.
+        if (GroupBoxAdjustGrow.Visible) {
+            CanClose = false;
+            return;
+        }
         save = NrRuns >= 1;
     }
     if (!Leave(save)) CanClose = false;

@@ -12,6 +12,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SelectSimple.h"
 #include "project/windows/ProjectForms.h"
+#include "project/windows/ScheduleCalendar.h"
 #include "project/windows/UpdateCCC.h"
 #include "project_files/ProjectLoading.h"
 #include "project_files/RunCalendar.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -549,6 +551,56 @@ TEST_F(ExchangeOwnRuns, ACropYearThatIsNoWholeYearIsRefusedOnATypicalYear) {
         EXPECT_NE(messages[0].find(std::string("\"") + typed + "\""), std::string::npos) << messages[0];
         EXPECT_EQ(messages[0].find("valid number"), std::string::npos) << messages[0];
         EXPECT_EQ(folder.Read("DATA/Single.PRO"), file);
+    }
+}
+
+// A forage stand sown after its end of growth in that year has no season: the step is refused with that
+// reason in the user's language, the grids keep the periods they had, nothing can be accepted, and the
+// project stays as it was.
+TEST_F(ExchangeOwnRuns, AForageStandSownAfterItsEndOfGrowthIsRefusedWithTheReason) {
+    const char* said[] = {
+        "The forage crop cannot start on 20 November 1992: its growth ends on 31 October 1992",
+        "La culture fourragère ne peut pas commencer le 20 Novembre 1992 : sa croissance finit "
+        "le 31 Octobre 1992"};
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(said[language]);
+        WriteAndLoad(SowingDatesOfOneSeason());
+        const std::string before = folder.Read("DATA/Wageningen.PRM");
+        user.AllowMessages();
+        user.ForgetMessages();
+        Language = language;
+        Exchange(1, false, [&](TUpdateCCCform& x) {
+            x.CropButton.Click();
+            PickCrop("Grass.CRO");
+            x.SelectFileButton.Click();
+            x.BitBtnAdjustGrow.Click();
+            ASSERT_FALSE(x.GroupBoxAdjustGrow.Visible) << testing::PrintToString(user.MessageTexts());
+            const auto grids = [&x] {
+                std::vector<std::array<int, 4>> runs(static_cast<size_t>(x.NrRuns));
+                for (int r = 1; r <= x.NrRuns; ++r) {
+                    std::array<int, 4>& p = runs[static_cast<size_t>(r - 1)];
+                    ReadGridPeriod(x.StringGridSimCalendarY, r, p[0], p[1]);
+                    ReadGridPeriod(x.StringGridCropCalendarY, r, p[2], p[3]);
+                }
+                return runs;
+            };
+            const std::vector<std::array<int, 4>> accepted = grids();
+            ASSERT_TRUE(x.ComboCropMonth.Pick(10));
+            ASSERT_TRUE(x.ComboCropDay.Pick(19));
+            user.ForgetMessages();
+            x.BitBtnAdjustGrow.Click();
+            std::string messages;
+            for (const std::string& m : user.MessageTexts())
+                messages += m + "\n";
+            EXPECT_NE(messages.find(said[language]), std::string::npos) << messages;
+            EXPECT_TRUE(x.GroupBoxAdjustGrow.Visible);
+            EXPECT_FALSE(x.BitBtnAccept.Enabled);
+            EXPECT_EQ(grids(), accepted);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
+            x.BitBtnCancel.Click();
+        });
+        Language = 0;
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
     }
 }
 

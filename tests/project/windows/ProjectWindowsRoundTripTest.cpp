@@ -302,13 +302,18 @@ TEST_F(ProjectWindowsRoundTrip, EverySessionKeepsTheRunsAsTheUserLeftThem) {
                         s.refusalAllowed = true;
                     }
                 }
-                for (int r = 1; r <= x.NrRuns; ++r) {
+                // Growing periods refused stay waiting for another choice, the runs' grids as they were.
+                for (int r = 1; r <= x.NrRuns && !x.GroupBoxAdjustGrow.Visible; ++r) {
                     std::array<int, 4> p{};
                     ReadGridPeriod(x.StringGridSimCalendarY, r, p[0], p[1]);
                     ReadGridPeriod(x.StringGridCropCalendarY, r, p[2], p[3]);
+                    // Whatever the window shows, saved or not, ends on or after its first day.
+                    EXPECT_LE(p[0], p[1])
+                        << "run " << r << " shown simulated from " << p[0] << " to " << p[1];
+                    EXPECT_LE(p[2], p[3]) << "run " << r << " shown growing from " << p[2] << " to " << p[3];
                     s.shown.push_back(p);
                 }
-                s.saved = x.DayNumbersChanged();
+                s.saved = x.BitBtnAccept.Enabled && x.DayNumbersChanged();
                 if (s.saved) test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
                 x.BitBtnAccept.Click();
                 if (x.Showing()) {
