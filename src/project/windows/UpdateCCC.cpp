@@ -686,13 +686,7 @@ void TUpdateCCCform::ReadDayNumbersAtOpening() {
         const RunDayNumbers& run2 = runs[1];
         const bool linked = run2.FirstSimDay == LastSimDay + 1;
         const int shown = linked ? run2.FirstCropDay : run2.FirstSimDay;
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(shown, d, m, y);
-        settingDates_ = true;
-        ComboSimiDay.SetItemIndex(d - 1);
-        ComboSimiMonth.SetItemIndex(m - 1);
-        EditYearUndef.SetText(rt::IntToStr(y));
-        settingDates_ = false;
+        ShowNextRunsDate(shown);
         ui::RadioButton& choice = linked                                  ? RadioSimiLink
                                   : run2.FirstSimDay == run2.FirstCropDay ? RadioSimiCycle
                                                                           : RadioSimiDate;

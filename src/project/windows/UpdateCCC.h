@@ -207,6 +207,8 @@ public:
     void BitBtnCancelClick(ui::Control& sender);
 
 private:
+    // Shows Day in the date the next runs start on, without the change handlers of those controls.
+    void ShowNextRunsDate(int Day);
     bool newShowing_ = false;
     bool settingDates_ = false;       // the program fills date controls: their change handlers wait
     std::vector<int> yearsAtOpening_; // each run's year of cultivation as the window opened

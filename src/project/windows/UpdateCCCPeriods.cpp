@@ -242,15 +242,7 @@ void TUpdateCCCform::SetNextStart(ui::RadioButton& Choice) {
     const bool onDate = &Choice == &RadioSimiDate;
     ComboSimiDay.Visible = ComboSimiMonth.Visible = onDate;
     if (!Activating) {
-        if (onDate) {
-            int d = 0, m = 0, y = 0;
-            DayNumberToDate(FirstCropDay, d, m, y);
-            settingDates_ = true;
-            ComboSimiDay.SetItemIndex(d - 1);
-            ComboSimiMonth.SetItemIndex(m - 1);
-            EditYearUndef.SetText(rt::IntToStr(y));
-            settingDates_ = false;
-        }
+        if (onDate) ShowNextRunsDate(FirstCropDay);
         // Linking the runs and keeping the soil water of the run before go together.
         (&Choice == &RadioSimiLink ? RadioIniLink : RadioIniFile).SetChecked(true);
     }
@@ -452,4 +444,14 @@ void TUpdateCCCform::FormCloseQuery(ui::Control&, bool& CanClose) {
         save = NrRuns >= 1;
     }
     if (!Leave(save)) CanClose = false;
+}
+
+void TUpdateCCCform::ShowNextRunsDate(int Day) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(Day, d, m, y);
+    settingDates_ = true;
+    ComboSimiDay.SetItemIndex(d - 1);
+    ComboSimiMonth.SetItemIndex(m - 1);
+    EditYearUndef.SetText(rt::IntToStr(y));
+    settingDates_ = false;
 }
