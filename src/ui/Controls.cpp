@@ -44,9 +44,11 @@ void NoteInput(const UserInput& input) {
 Control::Control(Control* parent, std::string name)
     : Name(std::move(name)), parent_(parent), form_(parent ? parent->form_ : nullptr) {
     if (parent) parent->children_.push_back(this);
+    ++treeChanges_;
 }
 
 Control::~Control() {
+    ++treeChanges_;
     if (form_ && form_ != this) form_->ControlDestroyed(this);
     if (parent_) std::erase(parent_->children_, this);
     for (Control* child : children_)

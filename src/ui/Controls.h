@@ -89,6 +89,9 @@ public:
 
     Control* Parent() const { return parent_; }
     const std::vector<Control*>& Controls() const { return children_; }
+    // Counts every control made or destroyed, in any form: a front end that mirrors the controls knows its
+    // mirror still holds while the count has not moved, without walking the tree again.
+    static unsigned long long TreeChanges() { return treeChanges_; }
     // The form the control belongs to (the form itself for a form).
     Form* OwnerForm() const { return form_; }
     void SetBounds(int left, int top, int width, int height);
@@ -156,6 +159,7 @@ protected:
 
 private:
     friend class Form;
+    inline static unsigned long long treeChanges_ = 0;
     Control* parent_;
     Form* form_;
     std::vector<Control*> children_;

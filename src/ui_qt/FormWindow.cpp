@@ -203,7 +203,12 @@ std::vector<std::pair<const ui::Control*, ui::ControlType>> FormWindow::CurrentS
 }
 
 bool FormWindow::Matches() const {
-    return CurrentShape() == shape_;
+    // Asked for every control a test or a repaint looks up: the walk is made only after a control came or went.
+    const unsigned long long changes = ui::Control::TreeChanges();
+    if (changes == shapeCheckedAt_) return true;
+    if (CurrentShape() != shape_) return false;
+    shapeCheckedAt_ = changes;
+    return true;
 }
 
 void FormWindow::Rebuild() {
@@ -224,6 +229,7 @@ void FormWindow::Rebuild() {
     for (auto& mirror : mirrors_)
         mirror->Built();
     shape_ = CurrentShape();
+    shapeCheckedAt_ = ui::Control::TreeChanges();
 }
 
 void FormWindow::Build(ui::Control& parent, Mirror* parentMirror, QWidget* host) {

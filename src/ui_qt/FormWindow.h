@@ -143,6 +143,8 @@ private:
     QtDriver& driver_;
     ui::Form& form_;
     std::vector<std::pair<const ui::Control*, ui::ControlType>> shape_;
+    // The count of controls made or destroyed when the shape was last found to match.
+    mutable unsigned long long shapeCheckedAt_ = ~0ULL;
     std::vector<std::unique_ptr<Mirror>> mirrors_; // parents before children
     std::map<const ui::Control*, Mirror*> byControl_;
     std::map<const QWidget*, Mirror*> byWidget_;
