@@ -357,20 +357,45 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success, double T
     if (DaysToCCini == 0) {
         crop.DaysToEmergence = days(crop.GDDToEmergence, Day);
         crop.DaysToCCx = days(crop.GDDToCCx, Day);
-    } else if (DaysToCCini > 0) {
-        const int growth = days(crop.GDDToCCx - crop.GDDToEmergence - crop.GDDSeedlingToRegrowthCC, Day);
-        crop.DaysToCCx = (growth == -9) ? -9 : growth + crop.DaysToEmergence + DaysToCCini;
     }
     if (crop.CropKind != CropKindForage) {
         crop.DaysToSenescenceStart = days(crop.GDDToSenescenceStart, Day);
         crop.DaysToMaturity = days(crop.GDDToMaturity, Day);
     }
     crop.DaysToMaxRootDepth = days(crop.GDDToMaxRootDepth, Day);
-    // The degree-days to full canopy end with the cycle; a regrowing canopy counts its days to the cover of
-    // its plants apart, by its CGC per day, and may not add up to more days than the cycle has either.
-    if (DaysToCCini > 0 && crop.DaysToCCx > 0 && crop.DaysToMaturity > 0 &&
-        crop.GDDToCCx >= crop.GDDToMaturity)
-        crop.DaysToCCx = std::min(crop.DaysToCCx, crop.DaysToMaturity);
+    if (DaysToCCini > 0) {
+        // A regrowing canopy counts its days to the cover of its plants apart, by its CGC per day, which
+        // in turn follows from the days to full canopy: the days and the CGC are taken where they agree.
+        // Searched from the plants' cover reached at once, never from a CGC a timing before left, the
+        // crop is timed the same however often and on whichever temperatures it was timed before, as a
+        // crop read from its file is.
+        const int growth = days(crop.GDDToCCx - crop.GDDToEmergence - crop.GDDSeedlingToRegrowthCC, Day);
+        // The degree-days to full canopy end with the cycle: the days may not outrun it either.
+        const bool heldToCycle = crop.DaysToMaturity > 0 && crop.GDDToCCx >= crop.GDDToMaturity;
+        auto toFullCanopy = [&](int ini) {
+            if (growth == -9) return -9;
+            const int total = growth + crop.DaysToEmergence + ini;
+            return heldToCycle && total > 0 ? std::min(total, crop.DaysToMaturity) : total;
+        };
+        int ini = 0;
+        crop.DaysToCCx = toFullCanopy(ini);
+        // The CGC falls as the days to the plants' cover rise, and they rise as it falls: from the largest
+        // CGC the days only rise, to the first whole day count that gives itself back.
+        for (int pass = 0; pass < 100 && crop.DaysToCCx > 0; ++pass) {
+            const double CGC = crop.CGCPerGDD * crop.GDDToCCx / crop.DaysToCCx;
+            const int next = DaysToInitialCanopy(crop.PlantingMethod, crop.PlantsPerHa, CGC, crop.CCx,
+                                                 crop.RegrowthPlantCover, crop.SeedlingCover);
+            if (next <= ini) break;
+            ini = next;
+            crop.DaysToCCx = toFullCanopy(ini);
+        }
+        // Temperatures that time no growth keep the days the crop held.
+        if (ini == 0) {
+            ini = DaysToCCini;
+            crop.DaysToCCx = toFullCanopy(ini);
+        }
+        crop.DaysSeedlingToRegrowthCC = ini;
+    }
 
     const bool leafyOrForage = crop.CropKind == CropKindLeafy || crop.CropKind == CropKindForage;
     if (leafyOrForage) {

@@ -293,6 +293,66 @@ TEST_F(TempProcessing, CropStagesInDegreeDaysBecomeDays) {
     EXPECT_EQ(c.DaysToMaturity, -9);
 }
 
+// A regrowing crop counts its days to its plants' cover by its CGC per day, which the days to full canopy
+// give: whatever CGC the crop held before (its file's, one that other temperatures gave, or the one this
+// conversion gave), it is timed the same, with days to the plants' cover that its own CGC gives. The
+// crop is converted and its cover times derived again, as the crop is timed after each conversion.
+TEST_F(TempProcessing, ARegrowingCropIsTimedTheSameWhateverCGCItHeldBefore) {
+    rep_Crop c;
+    c.CropKind = CropKindFruitGrain;
+    c.CalendarDaysMode = false;
+    c.PlantingMethod = PlantingRegrowth;
+    c.Tbase = Tbase;
+    c.Tupper = Tupper;
+    c.PlantsPerHa = 185000;
+    c.SeedlingCover = 6.5;
+    c.RegrowthPlantCover = 60.0;
+    c.CCx = 0.8;
+    c.CCo = (c.PlantsPerHa / 1.0e4) * (c.SeedlingCover / 1.0e4);
+    c.CGCPerGDD = 0.0188;
+    c.CDCPerGDD = 0.01;
+    c.GDDToEmergence = 20;
+    c.GDDToCCx = static_cast<int>(std::lround(TimeToReachCanopy(0.98 * c.CCx, c.CCo, c.CCx, c.CGCPerGDD))) +
+                 c.GDDToEmergence;
+    c.GDDToSenescenceStart = 1100;
+    c.GDDToMaturity = 1250;
+    c.GDDToMaxRootDepth = 600;
+    c.GDDToFloweringStart = 600;
+    c.GDDFlowering = 130;
+    c.GDDHIBuildUp = 590;
+    c.HIo = 50;
+    c.DaysToEmergence = 2;
+    c.GDDSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
+                                                    c.RegrowthPlantCover, c.SeedlingCover);
+    const auto timed = [](rep_Crop crop, double heldCGC) {
+        crop.CGC = heldCGC;
+        crop.DaysSeedlingToRegrowthCC =
+            DaysToInitialCanopy(crop.PlantingMethod, crop.PlantsPerHa, crop.CGC, crop.CCx,
+                                crop.RegrowthPlantCover, crop.SeedlingCover);
+        bool success = false;
+        ConvertCropStagesGDDToDays(40000, crop, success); // 10 degree-days a day
+        EXPECT_TRUE(success);
+        return crop;
+    };
+    const rep_Crop once = timed(c, 0.2739);
+    ASSERT_GT(once.DaysSeedlingToRegrowthCC, 0);
+    EXPECT_EQ(once.DaysSeedlingToRegrowthCC,
+              DaysToInitialCanopy(once.PlantingMethod, once.PlantsPerHa, once.CGC, once.CCx,
+                                  once.RegrowthPlantCover, once.SeedlingCover))
+        << "the days to the plants' cover are those its CGC gives";
+    EXPECT_EQ(once.DaysToCCx, 2 + once.DaysSeedlingToRegrowthCC +
+                                  DaysToAccumulateGDD(c.GDDToCCx - 20 - c.GDDSeedlingToRegrowthCC, 40000,
+                                                      Tbase, Tupper, 12.0, 28.0));
+    for (double held : {0.10, 0.1670, 0.40, once.CGC}) {
+        SCOPED_TRACE(held);
+        const rep_Crop again = timed(c, held);
+        EXPECT_EQ(again.CGC, once.CGC);
+        EXPECT_EQ(again.DaysSeedlingToRegrowthCC, once.DaysSeedlingToRegrowthCC);
+        EXPECT_EQ(again.DaysToCCx, once.DaysToCCx);
+        EXPECT_EQ(again.StageLengths, once.StageLengths);
+    }
+}
+
 TEST_F(TempProcessing, CycleDegreeDaysFromADay) {
     rep_CycleLengths lengths;
     lengths.DaysSenescenceToMaturity = 30;

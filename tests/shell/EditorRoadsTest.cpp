@@ -967,4 +967,46 @@ TEST_F(EditorRoads, ACalendarEditedOnEveryRoadLeavesOneState) {
     }
 }
 
+// A regrowing degree-day crop (plants of 60 cm2 regrow to full canopy) saved by its editor with no climate,
+// on the default temperatures, then a climate chosen (a station's or a typical year), or the climate
+// chosen first and the crop then: the crop is timed as the loader times its file on that climate, not
+// from the CGC per day the default temperatures gave it.
+TEST_F(EditorRoads, ARegrowingDegreeDayCropIsTimedAsItsFileOnTheClimateChosenLater) {
+    test::WriteTypicalYearClimate(folder, "AnyYear");
+    {
+        const SharedStateSnapshot fresh;
+        ReadCropFile(DataPath + "GenericGDD.CRO");
+        Crop.PlantingMethod = PlantingRegrowth;
+        Crop.RegrowthPlantCover = 60.0;
+        Crop.Zmin = Crop.Zmax;
+        WriteCropFile(DataPath + "Regrowing.CRO");
+        fresh.Restore();
+    }
+    const std::string written = folder.Read("DATA/Regrowing.CRO");
+    for (const char* climate : {"Wageningen.CLI", "AnyYear.CLI"}) {
+        for (bool cropFirst : {true, false}) {
+            SCOPED_TRACE(std::string(climate) +
+                         (cropFirst ? ", crop edited, then climate" : ", climate, then crop"));
+            folder.Write("DATA/Regrowing.CRO", written);
+            LoadInitialSettings();
+            m->RefreshMainMenu();
+            if (!cropFirst) Choose(m->ClimateButton, climate);
+            Choose(m->CropButton, "Regrowing.CRO");
+            ASSERT_GT(Crop.DaysSeedlingToRegrowthCC, 0);
+            if (cropFirst) {
+                user.OnModal("CropNewMenu", [&](ui::Form& f) {
+                    auto& e = static_cast<TCropNewMenu&>(f);
+                    ASSERT_TRUE(test::TypeInto(e.CropDescriptionEdit, "Regrowing, saved with no climate"));
+                    KeepEdits(false, "", e.SaveAsButton, e.SaveButton);
+                });
+                OpenEditor(Road::Panel, m->CropButton, "Regrowing.CRO");
+                ASSERT_EQ(CropDescription, "Regrowing, saved with no climate");
+                Choose(m->ClimateButton, climate);
+            }
+            ASSERT_EQ(ClimFile, climate);
+            EXPECT_TRUE(test::StateAsTheLoaderGivesIt());
+        }
+    }
+}
+
 } // namespace

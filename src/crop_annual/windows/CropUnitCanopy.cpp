@@ -340,6 +340,18 @@ void TCropNewMenu::ApplyRegrowthCover(double cover) {
     // The size as the crop file writes it: the crop held is the one saving and reading it gives.
     if (c.PlantsPerHa > 0)
         c.RegrowthPlantCover = rt::StrToFloat(rt::FormatReal(1e6 * cover / c.PlantsPerHa, 1, 2));
+    if (!c.CalendarDaysMode && c.PlantingMethod == PlantingRegrowth) {
+        // The degree-days to full canopy follow the canopy curve, whatever the plants' cover; the cover
+        // moves only the degree-days left to grow after it. The days shown are those the saved crop is
+        // then timed with on the temperatures of the editor, as reading it times it.
+        DeriveInitialCanopy(Work);
+        rep_Crop read = c;
+        if (CropDaysFromGDD(Work.SowingDay, read, Work.TminDefault, Work.TmaxDefault) && read.DaysToCCx > 0) {
+            c.GDDToCCx = read.GDDToCCx;
+            c.DaysToCCx = read.DaysToCCx;
+            c.CGC = read.CGC;
+        }
+    }
     ShowInitialCanopy();
     UpdateCropDevelopment(false, false);
 }

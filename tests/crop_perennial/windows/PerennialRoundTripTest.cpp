@@ -406,3 +406,42 @@ TEST_F(PerennialRoundTrip, TheDaysToSenescenceShownAreThoseTheSavedDegreeDaysGiv
 }
 
 } // namespace
+
+namespace {
+
+// A degree-day meadow in a later year of cultivation regrows: with the cover at regrowth kept, typed larger
+// or smaller, the days to full canopy its editor shows are those the crop taken from its saved file for
+// that year has, on every kind of climate.
+TEST_F(PerennialRoundTrip, RegrowthShowsTheDaysToFullCanopyItSaves) {
+    for (const ClimateKind kind : {ClimateKind::None, ClimateKind::Dated, ClimateKind::TypicalYear})
+        for (const char* cover : {"", "3.00", "2.00"})
+            for (const int opened : {1, 3}) {
+                SCOPED_TRACE("climate " + std::to_string(static_cast<int>(kind)) + ", cover at regrowth " +
+                             (*cover ? cover : "kept") + ", opened in year " + std::to_string(opened));
+                const int year = UseClimate(kind);
+                test::WriteForageCrop(folder, year, false);
+                Simulation.CultivationYear = opened;
+                int shown = 0;
+                test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+                test::EditCropClosedByScript(user, *CropPlusMenu, [&](TCropPlusMenu& m) {
+                    test::ShowSheetsOf(m.ComboBoxYear);
+                    if (opened == 1) ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+                    ASSERT_TRUE(m.RadioRegrowth.Checked());
+                    if (*cover) {
+                        test::ShowSheetsOf(m.EditCCo);
+                        ASSERT_TRUE(test::TypeInto(m.EditCCo, cover));
+                    }
+                    test::ShowSheetsOf(m.EditL12);
+                    shown = test::ShownInt(m.EditL12);
+                    test::TypeInto(m.CropDescriptionEdit, "meadow regrowing"); // saved in any case
+                    m.SaveButton.Click();
+                });
+                ASSERT_EQ(Simulation.CultivationYear, std::max(opened, 2));
+                ASSERT_TRUE(test::ReadBack([] { TakeCropFileOnItsDays(CropFile, CropFileFull); }));
+                ASSERT_EQ(Crop.PlantingMethod, PlantingRegrowth);
+                // From regrowth: the days to full canopy less those to the plants' cover (and to emergence).
+                EXPECT_EQ(Crop.DaysToCCx - (Crop.DaysToEmergence + Crop.DaysSeedlingToRegrowthCC), shown);
+            }
+}
+
+} // namespace
