@@ -18,7 +18,6 @@
 // ---------------------------------------------------------------------------------------------- Run calendar
 
 void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
-    const bool climate = FileInUse(ClimFile);
     if (Recompute) {
         GrowingSettings s;
         s.ProjectType = ProjectType;
@@ -83,21 +82,9 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
         }
     }
 
-    std::vector<RunPeriod> growing;
-    for (size_t i = 0; i < growing_.size() && static_cast<int>(i) < NrRuns; ++i)
-        growing.push_back(PeriodAsShown(growing_[i]));
-    SimulationChoices c;
-    c.Run1StartOnDate = RadioSim1Date.Checked();
-    c.FirstSimDay = FirstSimDay;
-    c.Run1EndOnDate = RadioSim1endDate.Checked();
-    c.LastSimDay = LastSimDay;
-    c.Next = !climate                  ? NextRunStart::Growth
-             : RadioSimiLink.Checked() ? NextRunStart::Link
-             : RadioSimiDate.Checked() ? NextRunStart::Date
-                                       : NextRunStart::Growth;
-    c.NextDay = ComboSimiDay.ItemIndex() + 1;
-    c.NextMonth = ComboSimiMonth.ItemIndex() + 1;
-    sim_ = ComputeSimulationPeriods(growing, c, ProjectType);
+    const SimulationChoices c = ShownSimulationChoices(SimulationChoiceControls::Of(*this), FirstSimDay,
+                                                       LastSimDay, ProjectType, true);
+    sim_ = ComputeSimulationPeriods(ShownGrowingPeriods(growing_, NrRuns), c, ProjectType);
     growing_.resize(std::min(growing_.size(), sim_.size()));
     ShowRunPeriods(CalendarView(), growing_, sim_, {" - ", CropHeader.CropKind == CropKindForage},
                    MonthAbbreviations(Language));

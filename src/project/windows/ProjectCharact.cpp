@@ -659,6 +659,7 @@ void TProjectCharMenu::ShowSettingValues(const rep_param& Settings, const char* 
 
 void TProjectCharMenu::PreparePeriodGrids() {
     const bool fr = Language == 1;
+    runs_.clear();
     for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
         g->SetRowCount(std::max(2, Simulation.RunCount + 1));
         for (int c = 0; c < g->ColCount(); ++c)
@@ -690,10 +691,9 @@ RunCalendarView TProjectCharMenu::CalendarView() {
 }
 
 void TProjectCharMenu::FillPeriodGridsFromProject() {
-    const std::vector<RunDayNumbers> runs =
-        ReadProjectDayNumbers(MultipleProjectFileFull, Simulation.RunCount);
-    for (int i = 1; i <= static_cast<int>(runs.size()); ++i) {
-        const RunDayNumbers& r = runs[i - 1];
+    runs_ = ReadProjectDayNumbers(MultipleProjectFileFull, Simulation.RunCount);
+    for (int i = 1; i <= static_cast<int>(runs_.size()); ++i) {
+        const RunDayNumbers& r = runs_[static_cast<size_t>(i - 1)];
         FillDayNumberRow(StringGridCropCalendarY, StringGridSimCalendarY, i, r.YearNr, r.FirstSimDay,
                          r.LastSimDay, r.FirstCropDay, r.LastCropDay);
     }
@@ -701,7 +701,7 @@ void TProjectCharMenu::FillPeriodGridsFromProject() {
 }
 
 void TProjectCharMenu::DrawProjectCalendar() {
-    DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
+    DrawRunCalendar(CalendarView(), runs_, MonthAbbreviations(Language));
 }
 
 void TProjectCharMenu::ComboBoxM1Change(ui::Control&) {

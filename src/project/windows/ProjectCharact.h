@@ -17,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // A file row of the content page: its title, the file name (silver background; fuchsia when the file is
 // missing) and its description.
@@ -271,6 +272,7 @@ public:
 
 private:
     std::string projectFull_;
+    std::vector<RunDayNumbers> runs_; // the runs' periods the grids and the calendar are drawn from
     void ShowRun();
     // The controls of the calendar page as the shared calendar routines take them.
     RunCalendarView CalendarView();

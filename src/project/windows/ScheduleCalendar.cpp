@@ -129,6 +129,16 @@ RunPeriod PeriodAsShown(RunPeriod Period) {
     return Period;
 }
 
+RunDayNumbers DaysAsShown(RunDayNumbers Run) {
+    const RunPeriod sim = PeriodAsShown({Run.FirstSimDay, Run.LastSimDay});
+    const RunPeriod crop = PeriodAsShown({Run.FirstCropDay, Run.LastCropDay});
+    Run.FirstSimDay = sim.FirstDay;
+    Run.LastSimDay = sim.LastDay;
+    Run.FirstCropDay = crop.FirstDay;
+    Run.LastCropDay = crop.LastDay;
+    return Run;
+}
+
 void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& LastDay) {
     // A year cell is read whatever the climate: the runs of a climate without years lie in the years the
     // project gives them (a rotation over three typical years, a study beside a station's seasons), and a
@@ -180,14 +190,12 @@ void DrawPeriodBar(const RunCalendarView& View, bool Growing, int Bar, bool Ends
     s.Visible = true;
 }
 
-void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<std::string, 12>& MonthNames) {
+void DrawRunCalendar(const RunCalendarView& View, const std::vector<RunDayNumbers>& Runs,
+                     const std::array<std::string, 12>& MonthNames) {
     std::vector<RunPeriod> growing, sim;
-    for (int r = 1; r <= NrRuns; ++r) {
-        RunPeriod g, p;
-        ReadGridPeriod(View.StringGridCropCalendarY, r, g.FirstDay, g.LastDay);
-        ReadGridPeriod(View.StringGridSimCalendarY, r, p.FirstDay, p.LastDay);
-        growing.push_back(g);
-        sim.push_back(p);
+    for (const RunDayNumbers& r : Runs) {
+        growing.push_back({r.FirstCropDay, r.LastCropDay, r.YearNr});
+        sim.push_back({r.FirstSimDay, r.LastSimDay, r.YearNr});
     }
     DrawRunCalendar(View, growing, sim, MonthNames);
 }
@@ -286,6 +294,31 @@ void ShowRunPeriods(const RunCalendarView& View, const std::vector<RunPeriod>& G
     fill(View.StringGridCropCalendarY, Growing);
     fill(View.StringGridSimCalendarY, Simulation);
     DrawRunCalendar(View, Growing, Simulation, MonthNames);
+}
+
+// ------------------------------------------------------------------------------------ Simulation choices
+
+SimulationChoices ShownSimulationChoices(const SimulationChoiceControls& Controls, int FirstSimDay,
+                                         int LastSimDay, int ProjectType, bool NextRunsOffered) {
+    SimulationChoices c;
+    c.Run1StartOnDate = Controls.RadioSim1Date.Checked();
+    c.FirstSimDay = FirstSimDay;
+    c.Run1EndOnDate = ProjectType == ProjectTypeSingleRun && Controls.RadioSim1endDate.Checked();
+    c.LastSimDay = LastSimDay;
+    c.Next = !FileInUse(ClimFile) || !NextRunsOffered ? NextRunStart::Growth
+             : Controls.RadioSimiLink.Checked()       ? NextRunStart::Link
+             : Controls.RadioSimiDate.Checked()       ? NextRunStart::Date
+                                                      : NextRunStart::Growth;
+    c.NextDay = Controls.ComboSimiDay.ItemIndex() + 1;
+    c.NextMonth = Controls.ComboSimiMonth.ItemIndex() + 1;
+    return c;
+}
+
+std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns) {
+    std::vector<RunPeriod> shown;
+    for (size_t i = 0; i < Growing.size() && static_cast<int>(i) < NrRuns; ++i)
+        shown.push_back(PeriodAsShown(Growing[i]));
+    return shown;
 }
 
 // ------------------------------------------------------------------------------------------- Scrolling

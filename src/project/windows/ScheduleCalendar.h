@@ -1,9 +1,10 @@
 #pragma once
 // The schematic calendar of the runs of a project, which the project windows draw on a page of their own:
 // the growing periods (lime) and simulation periods (blue) of the runs as bars over five rows of twelve
-// months, read from the two year-by-year period grids; and the filling of those grids.
+// months, drawn from the periods the window holds; and the filling of the two year-by-year period grids.
 //
 // Each window owns its controls; it hands them to these routines through a RunCalendarView.
+#include "project_files/ProjectWorkFiles.h"
 #include "project_files/RunCalendar.h"
 #include "ui/Ui.h"
 
@@ -71,8 +72,11 @@ void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run
 // A period held as a window shows it in its grids: one of 1901 whose end lies before its first day ends in
 // the next year.
 RunPeriod PeriodAsShown(RunPeriod Period);
-// The period of a run as a period grid shows it. An empty year cell is 1901, and an end without a year
-// that lies before the first day ends in the next year.
+// Both periods of a run held as a window shows them in its grids (PeriodAsShown of each).
+RunDayNumbers DaysAsShown(RunDayNumbers Run);
+// The period of a run as a period grid shows it, read back from its cells: for checking what a window
+// shows (the windows themselves read the periods they hold). An empty year cell is 1901, and an end
+// without a year that lies before the first day ends in the next year.
 void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& LastDay);
 
 // ---- Rows and bars ----
@@ -86,9 +90,10 @@ std::string YearRowLabel(int FirstMonth, int Year);
 // "b" bar, placed on the time axis of row Row.
 void DrawPeriodBar(const RunCalendarView& View, bool Growing, int Bar, bool EndsWithin, int LastDay,
                    int FirstDay, int RowLastDay, int RowFirstDay, int Row);
-// Redraws captions, rows and bars from the grids for NrRuns runs; MonthNames are the month captions of
-// the window (January first).
-void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<std::string, 12>& MonthNames);
+// Redraws captions, rows and bars from the day numbers of the runs the window holds; MonthNames are the
+// month captions of the window (January first).
+void DrawRunCalendar(const RunCalendarView& View, const std::vector<RunDayNumbers>& Runs,
+                     const std::array<std::string, 12>& MonthNames);
 
 // ---- Scrolling by a year ----
 // Each returns whether the year of the first row changed (the caller then redraws).
@@ -96,8 +101,8 @@ bool StepCalendarYearBack(const RunCalendarView& View);
 bool StepCalendarYearOn(const RunCalendarView& View);
 
 // ---- The periods a window holds ----
-// The composer and the exchange window hold their runs' periods as values; the grids and the calendar page
-// are drawn from them, never read back.
+// The project windows hold their runs' periods as values; the grids and the calendar page are drawn from
+// them, never read back.
 
 // How a window writes the rows of its grids: the mark between start and end, and whether the last column
 // gives the year of cultivation (else "   -").
@@ -113,3 +118,29 @@ void ShowRunPeriods(const RunCalendarView& View, const std::vector<RunPeriod>& G
 // The calendar page drawn from the periods the window holds (drawn as PeriodAsShown gives them).
 void DrawRunCalendar(const RunCalendarView& View, const std::vector<RunPeriod>& Growing,
                      const std::vector<RunPeriod>& Simulation, const std::array<std::string, 12>& MonthNames);
+
+// ---- The simulation choices ----
+// The composer and the exchange window offer the same choices of the simulation periods, in controls of
+// the same names.
+
+// The controls that hold the choices.
+struct SimulationChoiceControls {
+    const ui::RadioButton& RadioSim1Date;    // run 1 starts on the date shown
+    const ui::RadioButton& RadioSim1endDate; // run 1 ends on the date shown
+    const ui::RadioButton& RadioSimiLink;    // a next run starts the day after the growing period before
+    const ui::RadioButton& RadioSimiDate;    // a next run starts on a day of the year
+    const ui::ComboBox& ComboSimiDay;
+    const ui::ComboBox& ComboSimiMonth;
+    template <class Window> static SimulationChoiceControls Of(const Window& W) {
+        return {W.RadioSim1Date, W.RadioSim1endDate, W.RadioSimiLink,
+                W.RadioSimiDate, W.ComboSimiDay,     W.ComboSimiMonth};
+    }
+};
+// The choices the controls show, for periods worked out as ProjectType with run 1's simulation dates
+// FirstSimDay and LastSimDay. Only a single run ends on a date of its own. The next runs start as chosen
+// where the window offers that choice (NextRunsOffered) and a climate gives them dates; else they start
+// with their growth.
+SimulationChoices ShownSimulationChoices(const SimulationChoiceControls& Controls, int FirstSimDay,
+                                         int LastSimDay, int ProjectType, bool NextRunsOffered);
+// The growing periods of the first NrRuns runs held, as the window shows them.
+std::vector<RunPeriod> ShownGrowingPeriods(const std::vector<RunPeriod>& Growing, int NrRuns);

@@ -84,22 +84,11 @@ bool TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
         }
     }
 
-    std::vector<RunPeriod> growing;
-    for (size_t i = 0; i < growing_.size() && static_cast<int>(i) < NrRuns; ++i)
-        growing.push_back(PeriodAsShown(growing_[i]));
-    SimulationChoices c;
-    c.Run1StartOnDate = RadioSim1Date.Checked();
-    c.FirstSimDay = FirstSimDay;
-    c.Run1EndOnDate = (SingleRunProject || NrRuns == 1) && RadioSim1endDate.Checked();
-    c.LastSimDay = LastSimDay;
-    c.Next = !climate || SingleRunProject ? NextRunStart::Growth
-             : RadioSimiLink.Checked()    ? NextRunStart::Link
-             : RadioSimiDate.Checked()    ? NextRunStart::Date
-                                          : NextRunStart::Growth;
-    c.NextDay = ComboSimiDay.ItemIndex() + 1;
-    c.NextMonth = ComboSimiMonth.ItemIndex() + 1;
-    std::vector<RunPeriod> sim = ComputeSimulationPeriods(
-        growing, c, SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears);
+    const int type = SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
+    const std::vector<RunPeriod> growing = ShownGrowingPeriods(growing_, NrRuns);
+    const SimulationChoices c = ShownSimulationChoices(SimulationChoiceControls::Of(*this), FirstSimDay,
+                                                       LastSimDay, type, !SingleRunProject);
+    std::vector<RunPeriod> sim = ComputeSimulationPeriods(growing, c, type);
     // Until the crop is exchanged every run has its own simulation period, which only a choice made on it
     // or on the run it is linked to changes; runs on climates of their own keep theirs whatever the crop.
     if (!SingleRunProject && (NewCropFileFull == CropFileFullAtOpening || OwnRuns()))

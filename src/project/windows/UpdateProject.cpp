@@ -359,15 +359,15 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
     ComboBoxM1.OnChange = [this](ui::Control&) {
-        DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
+        DrawRunCalendar(CalendarView(), runs_, MonthAbbreviations(Language));
     };
     SpinY1MY.OnDownClick = [this](ui::Control&) {
         if (StepCalendarYearBack(CalendarView()))
-            DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
+            DrawRunCalendar(CalendarView(), runs_, MonthAbbreviations(Language));
     };
     SpinY1MY.OnUpClick = [this](ui::Control&) {
         if (StepCalendarYearOn(CalendarView()))
-            DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
+            DrawRunCalendar(CalendarView(), runs_, MonthAbbreviations(Language));
     };
 }
 
@@ -613,26 +613,21 @@ void TUpdateProjectForm::ShowKeepSWCState() {
 }
 
 void TUpdateProjectForm::FillPeriodGridsFromCopy() {
-    const std::vector<RunDayNumbers> runs = ReadProjectDayNumbers(Work.CopyAFileFull, Simulation.RunCount);
-    StringGridCropCalendarY.SetRowCount(static_cast<int>(runs.size()) + 1);
-    StringGridSimCalendarY.SetRowCount(static_cast<int>(runs.size()) + 1);
-    for (int i = 1; i <= static_cast<int>(runs.size()); ++i) {
-        const RunDayNumbers& r = runs[static_cast<size_t>(i - 1)];
+    runs_ = ReadProjectDayNumbers(Work.CopyAFileFull, Simulation.RunCount);
+    StringGridCropCalendarY.SetRowCount(static_cast<int>(runs_.size()) + 1);
+    StringGridSimCalendarY.SetRowCount(static_cast<int>(runs_.size()) + 1);
+    for (int i = 1; i <= static_cast<int>(runs_.size()); ++i) {
+        const RunDayNumbers& r = runs_[static_cast<size_t>(i - 1)];
         FillDayNumberRow(StringGridCropCalendarY, StringGridSimCalendarY, i, r.YearNr, r.FirstSimDay,
                          r.LastSimDay, r.FirstCropDay, r.LastCropDay);
     }
-    DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
+    DrawRunCalendar(CalendarView(), runs_, MonthAbbreviations(Language));
 }
 
-std::vector<RunDayNumbers> TUpdateProjectForm::GridRuns() const {
+std::vector<RunDayNumbers> TUpdateProjectForm::ShownRuns() const {
     std::vector<RunDayNumbers> runs;
-    for (int r = 1; r < StringGridCropCalendarY.RowCount(); ++r) {
-        RunDayNumbers d;
-        d.YearNr = rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1);
-        ReadGridPeriod(StringGridSimCalendarY, r, d.FirstSimDay, d.LastSimDay);
-        ReadGridPeriod(StringGridCropCalendarY, r, d.FirstCropDay, d.LastCropDay);
-        runs.push_back(d);
-    }
+    for (const RunDayNumbers& r : runs_)
+        runs.push_back(DaysAsShown(r));
     return runs;
 }
 
@@ -642,7 +637,7 @@ std::vector<RunDayNumbers> TUpdateProjectForm::GridRuns() const {
 void TUpdateProjectForm::SpinRuniClick(int Step) {
     const int next = Work.ShownRun + Step;
     if (Work.SingleRunProject || next < 1 || next > Simulation.RunCount) return;
-    Work.RewriteRunsApplyToAll(GridRuns());
+    Work.RewriteRunsApplyToAll(ShownRuns());
     // A run that cannot be loaded is not shown: the window, the Nr box and the state stay those of the run
     // shown, so that nothing of it is stored into the run that was refused.
     if (const EnvironmentResult refused = LoadRunOfProject(Work.CopyAFileFull, next)) {
@@ -809,7 +804,7 @@ bool TUpdateProjectForm::SomethingChanged() {
         if (!changed) changed = typed != rt::Trim(ProjectDescription);
         if (!changed) Work.ProjectRunChanged(changed);
     } else {
-        Work.RewriteRunsApplyToAll(GridRuns());
+        Work.RewriteRunsApplyToAll(ShownRuns());
         FillPeriodGridsFromCopy();
         SetApplyToAllChecks();
         if (!changed) changed = typed != rt::Trim(Work.SavedMultipleProjectDescription);
@@ -831,7 +826,7 @@ bool TUpdateProjectForm::StoreProject() {
             });
             LoadProjectOrThrow(Work.SavedProjectFileFull);
         } else {
-            Work.RewriteRunsApplyToAll(GridRuns());
+            Work.RewriteRunsApplyToAll(ShownRuns());
             Work.SavedMultipleProjectDescription = EditDescription.Text();
             ::StoreProject(MultipleProjectFileFull, [this](const std::string& copy) {
                 Work.StoreEditedProject(Work.CopyAFileFull, copy);
@@ -883,7 +878,7 @@ void TUpdateProjectForm::MainButtonClick(ui::Control&) {
 void TUpdateProjectForm::SaveButtonClick(ui::Control&) {
     const bool single = Work.SingleRunProject;
     if (!single) {
-        Work.RewriteRunsApplyToAll(GridRuns());
+        Work.RewriteRunsApplyToAll(ShownRuns());
         FillPeriodGridsFromCopy();
         SetApplyToAllChecks();
     }
@@ -923,7 +918,7 @@ void TUpdateProjectForm::CancelButtonClick(ui::Control&) {
 
 void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
     if (!Work.SingleRunProject) {
-        Work.RewriteRunsApplyToAll(GridRuns());
+        Work.RewriteRunsApplyToAll(ShownRuns());
         FillPeriodGridsFromCopy();
         SetApplyToAllChecks();
     }

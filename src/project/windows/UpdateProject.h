@@ -194,9 +194,10 @@ public:
     void ShowRunFiles();
     void SetApplyToAllChecks();
     void ShowKeepSWCState();
+    // The periods of every run from the working copy, held and shown in the grids and the calendar.
     void FillPeriodGridsFromCopy();
-    // The periods of every run as the grids hold them.
-    std::vector<RunDayNumbers> GridRuns() const;
+    // The periods of every run as the grids show them.
+    std::vector<RunDayNumbers> ShownRuns() const;
     // The program settings page: the values as the window opened, or as they now are.
     void ShowProgramSettingsSnapshot();
     void ShowProgramSettings(const rep_param& Settings);
@@ -221,7 +222,8 @@ public:
     void KindImageClick(ui::Control& sender);
 
 private:
-    std::vector<int> keepingRuns_; // the runs that keep the soil water of the run before, as shown
+    std::vector<RunDayNumbers> runs_; // the runs' periods the grids and the calendar are drawn from
+    std::vector<int> keepingRuns_;    // the runs that keep the soil water of the run before, as shown
     bool newShowing_ = false;
     bool settingChecks_ = false;
     // Per kind (irrigation .. field data): the folder its "..." button chose, where the kind's file list

@@ -60,13 +60,20 @@ public:
             g->SetColCount(11);
             g->SetRowCount(static_cast<int>(runs.size()) + 1);
         }
+        held.clear();
         for (int i = 1; i <= static_cast<int>(runs.size()); ++i) {
             const Run& r = runs[i - 1];
             FillDayNumberRow(StringGridCropCalendarY, StringGridSimCalendarY, i, 1, r.FirstSim, r.LastSim,
                              r.FirstCrop, r.LastCrop);
+            held.push_back({1, r.FirstSim, r.LastSim, r.FirstCrop, r.LastCrop});
         }
     }
-    void Draw(int nrRuns) { DrawRunCalendar(View(), nrRuns, MonthAbbreviations(0)); }
+    // The calendar drawn from the first nrRuns runs held, as a window draws it.
+    void Draw(int nrRuns) {
+        const std::vector<RunDayNumbers> shown(held.begin(), held.begin() + nrRuns);
+        DrawRunCalendar(View(), shown, MonthAbbreviations(0));
+    }
+    std::vector<RunDayNumbers> held;
     int AxisWidth() const { return ShapeThMY2.Left - ShapeThMY1.Left; }
 };
 
