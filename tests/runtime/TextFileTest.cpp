@@ -763,3 +763,47 @@ TEST(SplitLine, TakesTheFirstPiecesAsNumbersAndKeepsAValueWhosePieceIsMissing) {
     EXPECT_THROW(SplitLineIntoTwoValues("3 x4", a, b), ConvertError);
     EXPECT_THROW(SplitLineIntoThreeValues("3,5 4 5", a, b, c), ConvertError);
 }
+
+namespace {
+int OpensSeen = 0;
+void SeeOpen(const std::string&) {
+    ++OpensSeen;
+}
+} // namespace
+
+// Bytes kept from a read stand for the file, without opening it, only while the disk shows the file with
+// the stamp it had then and the caller knows no other bytes of it. A write of the same size at once after
+// the read (within the clock step of the file's own times) is read from the disk.
+TEST(Files, BytesKeptFromAReadAreTakenOnlyForAFileUnchangedSince) {
+    TempFolder dir;
+    const std::string path = dir / "Kept.TXT";
+    dir.WriteBytes("Kept.TXT", "first\r\n");
+    KeptReads kept;
+    {
+        const KeepingReads keeping(kept);
+        ASSERT_EQ(ReadRawFile(path), "first\r\n");
+    }
+    dir.WriteBytes("Kept.TXT", "other\r\n");
+    {
+        const TakingKeptReads taking(kept);
+        EXPECT_EQ(ReadRawFile(path), "other\r\n");
+    }
+
+    // Bytes kept with the stamp the file shows now.
+    kept.clear();
+    kept[path] = KeptRead{"kept\r\n", DigestOfBytes("kept\r\n"), *StampOfFile(path)};
+    OpensSeen = 0;
+    WatchFilesRead(&SeeOpen);
+    {
+        const TakingKeptReads taking(kept);
+        EXPECT_EQ(ReadRawFile(path), "kept\r\n");
+        EXPECT_EQ(OpensSeen, 0);
+    }
+    {
+        const TakingKeptReads taking(kept, [](const std::string&, std::uint64_t) { return false; });
+        EXPECT_EQ(ReadRawFile(path), "other\r\n");
+        EXPECT_EQ(OpensSeen, 1);
+    }
+    EXPECT_EQ(ReadRawFile(path), "other\r\n") << "no bytes are taken outside TakingKeptReads";
+    WatchFilesRead(nullptr);
+}
