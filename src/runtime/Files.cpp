@@ -616,16 +616,30 @@ bool MatchesMask(const std::string& name, const std::string& masks) {
 namespace {
 std::vector<std::string> ListEntries(const std::string& folder, bool directories, const std::string& masks) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end;
-         !ec && it != end; it.increment(ec)) {
-        std::error_code typeEc;
-        bool isDir = it->is_directory(typeEc);
+    // The folder is read as the system gives it, without a path object built for every entry: the run
+    // lists its work folder at every start.
+    const std::string base = folder.empty() ? std::string(".") : folder;
+    DIR* dir = ::opendir(base.c_str());
+    if (!dir) return names;
+    std::string full;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        bool isDir = entry->d_type == DT_DIR;
+        // A link or an entry of unknown kind is what it leads to; one that cannot be told is no folder.
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            full.assign(base);
+            if (full.back() != '/') full += '/';
+            full.append(name);
+            struct stat st;
+            isDir = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        }
         if (directories != isDir) continue;
-        std::string name = it->path().filename().string();
-        if (!directories && !MatchesMask(name, masks)) continue;
-        names.push_back(name);
+        std::string entryName(name);
+        if (!directories && !MatchesMask(entryName, masks)) continue;
+        names.push_back(std::move(entryName));
     }
+    ::closedir(dir);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         std::string ua = UpperCase(a), ub = UpperCase(b);
         return ua != ub ? ua < ub : a < b;

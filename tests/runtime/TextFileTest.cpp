@@ -618,6 +618,20 @@ TEST(Encoding, Utf8FilesStayUtf8AndCp1252IsConverted) {
     EXPECT_FALSE(IsValidUtf8("\xC0\x80")); // overlong
 }
 
+// Long text, where whole runs of ASCII are passed at a time: a character of another kind at any place
+// of a run, at its start or end included, is found and converted as a lone one is.
+TEST(Encoding, ACharacterAnywhereInALongTextIsSeen) {
+    for (size_t at : {0u, 1u, 7u, 8u, 9u, 31u, 32u, 33u, 63u, 70u}) {
+        std::string text(71, 'a');
+        text[at] = '\xB0';
+        std::string converted = text.substr(0, at) + "°" + text.substr(at + 1);
+        EXPECT_FALSE(IsValidUtf8(text)) << at;
+        EXPECT_EQ(Cp1252ToUtf8(text), converted) << at;
+        EXPECT_TRUE(IsValidUtf8(converted)) << at;
+        EXPECT_EQ(DecodeFileText(text + "\x80"), converted + "€") << at;
+    }
+}
+
 TEST(Files, NamesAreMatchedWithoutRegardToCase) {
     TempFolder dir;
     dir.WriteBytes("Temperature.PAR", "1\r\n");
@@ -675,6 +689,13 @@ TEST(Files, MasksListSortedWithoutRegardToCase) {
     EXPECT_FALSE(MatchesMask("x.sol2", "*.SOL"));
     RenameFile(dir / "d.csv", dir / "e.txt");
     EXPECT_EQ(ListFiles(dir.Folder(), "*.txt").size(), 3u);
+    // A folder, and a link to one, are listed as folders, never as files, whatever their names.
+    fs::create_directory(dir / "sub.txt");
+    fs::create_directory_symlink(dir / "sub.txt", dir / "link.txt");
+    fs::create_symlink(dir / "a.txt", dir / "file.txt");
+    EXPECT_EQ(ListFiles(dir.Folder(), "*.txt"),
+              (std::vector<std::string>{"a.txt", "C.Txt", "e.txt", "file.txt"}));
+    EXPECT_EQ(ListDirectories(dir.Folder()), (std::vector<std::string>{"link.txt", "sub.txt"}));
 }
 
 TEST(Files, PathPieces) {
