@@ -810,9 +810,17 @@ TEST(Files, BytesKeptFromAReadAreTakenOnlyForAFileUnchangedSince) {
         EXPECT_EQ(ReadRawFile(path), "other\r\n");
     }
 
-    // Bytes kept with the stamp the file shows now.
+    // Bytes kept with the stamp the file shows now: any write that changes the stamp (here its size)
+    // makes the disk read.
     kept.clear();
     kept[path] = KeptRead{"kept\r\n", DigestOfBytes("kept\r\n"), *StampOfFile(path)};
+    dir.WriteBytes("Kept.TXT", "longer\r\n");
+    {
+        const TakingKeptReads taking(kept);
+        EXPECT_EQ(ReadRawFile(path), "longer\r\n");
+    }
+    dir.WriteBytes("Kept.TXT", "other\r\n");
+    kept[path].Stamp = *StampOfFile(path);
     OpensSeen = 0;
     WatchFilesRead(&SeeOpen);
     {
