@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -619,10 +620,10 @@ std::vector<std::string> ListEntries(const std::string& folder, bool directories
     // The folder is read as the system gives it, without a path object built for every entry: the run
     // lists its work folder at every start.
     const std::string base = folder.empty() ? std::string(".") : folder;
-    DIR* dir = ::opendir(base.c_str());
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(base.c_str()), &::closedir);
     if (!dir) return names;
     std::string full;
-    while (const dirent* entry = ::readdir(dir)) {
+    while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         bool isDir = entry->d_type == DT_DIR;
@@ -639,7 +640,6 @@ std::vector<std::string> ListEntries(const std::string& folder, bool directories
         if (!directories && !MatchesMask(entryName, masks)) continue;
         names.push_back(std::move(entryName));
     }
-    ::closedir(dir);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         std::string ua = UpperCase(a), ub = UpperCase(b);
         return ua != ub ? ua < ub : a < b;
