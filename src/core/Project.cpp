@@ -613,6 +613,7 @@ namespace {
 struct HeldProject {
     std::string FileName;
     ProjectContents Contents;
+    rt::KeptReads Files; // the files its runs read at the load
 };
 struct ProjectHeld {
     std::shared_ptr<const HeldProject> Held;
@@ -622,21 +623,30 @@ ModuleState<ProjectHeld> ProjectHeldShare;
 
 } // namespace
 
-void HoldProjectContents(const std::string& FileName, ProjectContents Contents) {
+void HoldProjectContents(const std::string& FileName, ProjectContents Contents, rt::KeptReads Files) {
     if (!Contents.Digest || !Contents.Stamp) {
         ProjectHeldShare.Value.Held.reset();
         return;
     }
     ProjectHeldShare.Value.Held =
-        std::make_shared<const HeldProject>(HeldProject{FileName, std::move(Contents)});
+        std::make_shared<const HeldProject>(HeldProject{FileName, std::move(Contents), std::move(Files)});
 }
+
+namespace {
+// A kept file the program has read or written since with other bytes is not taken, whatever the disk shows.
+bool NotKnownOtherwise(const std::string& Path, std::uint64_t Digest) {
+    const std::optional<std::uint64_t> known = RememberedDigest(Path);
+    return !known || *known == Digest;
+}
+} // namespace
 
 void LoadProjectRun(const std::string& FileName, int RunNr) {
     // The project as the load read it, while the program knows the file to hold those bytes still and the
-    // disk shows it unchanged.
+    // disk shows it unchanged; so are the files of its runs, each read again only when it changed.
     const std::shared_ptr<const HeldProject> held = ProjectHeldShare.Value.Held;
     if (held && held->FileName == FileName && RememberedDigest(FileName) == held->Contents.Digest &&
         rt::StampOfFile(FileName) == held->Contents.Stamp) {
+        const rt::TakingKeptReads taking(held->Files, &NotKnownOtherwise);
         LoadProjectRun(held->Contents, FileName, RunNr);
         return;
     }

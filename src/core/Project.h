@@ -99,8 +99,11 @@ ProjectContents ReadProjectFile(const std::string& FileName);
 // RunNr) then takes its run from them instead of reading the project again, as long as the digest the
 // program remembers of FileName (RememberFileDigest) is theirs and the disk shows the file as it was read.
 // A write of the file by the program or by hand changes one or the other, and the file is read again. The
-// contents go with the shared state's snapshots, as the digests of the files read do; a reset drops them.
-void HoldProjectContents(const std::string& FileName, ProjectContents Contents);
+// files the load read for its runs (Files) are taken alike: a run loaded from the contents kept opens only
+// the files whose stamp on disk is no longer the one they were kept with, or that the program has known
+// with other bytes since. The contents go with the shared state's snapshots, as the digests of the files
+// read do; a reset drops them.
+void HoldProjectContents(const std::string& FileName, ProjectContents Contents, rt::KeptReads Files = {});
 
 // Writes a project from its blocks: the header lines and every line of every run as the contents hold
 // them, so that a project read and written back is the same file. FileName is replaced only once the

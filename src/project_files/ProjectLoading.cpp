@@ -13,6 +13,7 @@
 #include "runtime/Numbers.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -73,8 +74,10 @@ ProjectLoadResult LoadProjectAs(const std::string& Source, const std::string& Fu
     const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
     const std::string extension = name.size() >= 3 ? rt::UpperCase(name.substr(name.size() - 3)) : "";
     const bool multiple = extension == "PRM";
-    // The project and the files of its run are remembered from the bytes read here.
+    // The project and the files of its run are remembered from the bytes read here, and the files of
+    // every run kept for the runs to come.
     const rt::DigestedReads digested;
+    rt::KeptReads kept;
     const SharedStateSnapshot before;
     try {
         ProjectContents contents = ReadProjectFile(Source);
@@ -85,6 +88,10 @@ ProjectLoadResult LoadProjectAs(const std::string& Source, const std::string& Fu
         // (the salt mobility of the soil, the crop's degree-day conversions) must come from them.
         ProgramParametersFileFull = GetSettingsFileName(FullName);
         LoadProgramSettings(ProgramParametersFileFull);
+        // The later runs of a project take the files read here (a single run is never loaded again from
+        // its project); a copy checked before it takes the file's place is not the project they will load.
+        std::optional<rt::KeepingReads> keeping;
+        if (multiple && Source == FullName) keeping.emplace(kept);
         if (multiple) {
             MultipleProjectFile = name;
             MultipleProjectFileFull = FullName;
@@ -107,7 +114,8 @@ ProjectLoadResult LoadProjectAs(const std::string& Source, const std::string& Fu
         // A copy checked before it takes the file's place leaves the file's own digest as it was.
         if (Source == FullName) RememberFileDigest(FullName, contents.Digest);
         // The runs are loaded from what was read here while the program knows the file unchanged.
-        HoldProjectContents(FullName, std::move(contents));
+        keeping.reset();
+        HoldProjectContents(FullName, std::move(contents), std::move(kept));
         LoadedShare.Value.State.reset(); // the state kept holds no earlier one
         LoadedShare.Value.State = std::make_shared<const SharedStateSnapshot>();
     } catch (...) {

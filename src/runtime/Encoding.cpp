@@ -64,24 +64,32 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t& cp) {
     return len;
 }
 
+// The length of the run of ASCII bytes that starts `text`, found eight bytes at a time.
+size_t AsciiRun(std::string_view text) {
+    constexpr std::uint64_t High = 0x8080808080808080ULL;
+    size_t i = 0;
+    for (; i + 32 <= text.size(); i += 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, text.data() + i, 32);
+        if (((w[0] | w[1] | w[2] | w[3]) & High) != 0) break;
+    }
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        if ((w & High) != 0) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
-        // Eight ASCII bytes at a time.
-        if (i + 8 <= bytes.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + i, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        // Files are nearly all ASCII: those bytes need no decoding.
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+        // Files are nearly all ASCII: whole runs of it at a time.
+        i += AsciiRun(bytes.substr(i));
+        if (i >= bytes.size()) break;
         char32_t cp;
         size_t n = DecodeUtf8(bytes, i, cp);
         if (n == 0) return false;
@@ -93,10 +101,15 @@ bool IsValidUtf8(std::string_view bytes) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0xA0) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        // The ASCII between two other characters is copied as it is, a run at a time.
+        if (const size_t run = AsciiRun(bytes.substr(i)); run > 0) {
+            out.append(bytes.data() + i, run);
+            i += run;
+            if (i >= bytes.size()) break;
+        }
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0xA0) {
             char32_t cp = kHigh[c - 0x80];
             AppendUtf8(out, cp ? cp : c);
         } else {
@@ -134,6 +147,8 @@ bool IsUtf16Text(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
     // The first characters tell: letters, digits and blanks each with a zero byte on the same side.
     const size_t pairs = std::min<size_t>(bytes.size() / 2, 64);
+    // Plain text, nearly every file read, holds no zero byte there.
+    if (std::memchr(bytes.data(), '\0', 2 * pairs) == nullptr) return false;
     size_t zeroFirst = 0, zeroSecond = 0;
     for (size_t k = 0; k < pairs; ++k) {
         const bool first = bytes[2 * k] == '\0', second = bytes[2 * k + 1] == '\0';

@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -249,19 +251,60 @@ struct LastReads {
 };
 thread_local LastReads Recent;
 
-void NoteRead(const std::string& path, std::string_view bytes) {
-    if (Recent.digesting == 0) {
-        ForgetFileRead(path);
-        return;
-    }
+void NoteRead(const std::string& path, std::uint64_t digest) {
     if (Recent.used == Recent.reads.size()) Recent.reads.emplace_back();
     LastRead& r = Recent.reads[Recent.used++];
     r.path.assign(path);
-    r.digest = DigestOfBytes(bytes);
+    r.digest = digest;
+}
+
+// Where the reads of this thread keep their bytes, and where they take bytes kept before.
+thread_local KeptReads* KeepInto = nullptr;
+thread_local const KeptReads* TakeFrom = nullptr;
+thread_local bool (*TakeStillKnown)(const std::string&, std::uint64_t) = nullptr;
+
+long long Nanoseconds(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + static_cast<long long>(t.tv_nsec);
+}
+
+FileStamp StampOfStat(const struct stat& st) {
+    return FileStamp{static_cast<long long>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim),
+                     static_cast<unsigned long long>(st.st_ino)};
+}
+
+// A file last changed before the clock step the program reads it in shows another stamp after any later
+// write. A time in whole seconds comes from a disk that keeps no finer one: a write within the same two
+// seconds could leave it as it is.
+bool StampTellsLaterWrites(const FileStamp& stamp) {
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return false;
+    const long long step =
+        stamp.ModifiedNs % 1000000000LL == 0 || stamp.ChangedNs % 1000000000LL == 0 ? 2000000000LL : 0;
+    const long long limit = Nanoseconds(now) - step;
+    return stamp.ModifiedNs < limit && stamp.ChangedNs < limit;
+}
+
+// The bytes kept for `path` when the disk still shows the file as it was kept; null otherwise.
+const KeptRead* KeptReadOf(const std::string& path) {
+    const auto kept = TakeFrom->find(path);
+    if (kept == TakeFrom->end()) return nullptr;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || StampOfStat(st) != kept->second.Stamp)
+        return nullptr;
+    if (TakeStillKnown && !TakeStillKnown(path, kept->second.Digest)) return nullptr;
+    return &kept->second;
 }
 
 // The bytes of a file, as they are on disk.
 std::string ReadFileBytes(const std::string& path) {
+    if (TakeFrom)
+        if (const KeptRead* kept = KeptReadOf(path)) {
+            if (Recent.digesting > 0)
+                NoteRead(path, kept->Digest);
+            else
+                ForgetFileRead(path);
+            return kept->Bytes;
+        }
     if (FilesReadWatcher) FilesReadWatcher(path);
     // The exact spelling opened at once when it names a file; anything else takes the search by name.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -271,6 +314,8 @@ std::string ReadFileBytes(const std::string& path) {
         ::close(fd);
         fd = -1;
     }
+    // Only the exact spelling has a stamp a later read can find again.
+    const bool keep = KeepInto && fd >= 0;
     if (fd < 0) {
         std::string found = FindFile(path);
         if (found.empty()) throw InOutError(path, 0, "file not found");
@@ -299,7 +344,22 @@ std::string ReadFileBytes(const std::string& path) {
     }
     ::close(fd);
     if (failed) throw InOutError(path, 0, "read error");
-    NoteRead(path, bytes);
+    if (Recent.digesting == 0 && !keep) {
+        ForgetFileRead(path);
+        return bytes;
+    }
+    const std::uint64_t digest = DigestOfBytes(bytes);
+    if (Recent.digesting > 0)
+        NoteRead(path, digest);
+    else
+        ForgetFileRead(path);
+    if (keep) {
+        const FileStamp stamp = StampOfStat(st);
+        if (StampTellsLaterWrites(stamp))
+            (*KeepInto)[path] = KeptRead{bytes, digest, stamp};
+        else
+            KeepInto->erase(path);
+    }
     return bytes;
 }
 
@@ -374,11 +434,26 @@ std::optional<std::uint64_t> DigestOfFile(const std::string& path) {
 std::optional<FileStamp> StampOfFile(const std::string& path) {
     struct stat st;
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const auto ns = [](const timespec& t) {
-        return static_cast<long long>(t.tv_sec) * 1000000000LL + static_cast<long long>(t.tv_nsec);
-    };
-    return FileStamp{static_cast<long long>(st.st_size), ns(st.st_mtim), ns(st.st_ctim),
-                     static_cast<unsigned long long>(st.st_ino)};
+    return StampOfStat(st);
+}
+
+KeepingReads::KeepingReads(KeptReads& Into) : outer_(KeepInto) {
+    KeepInto = &Into;
+}
+
+KeepingReads::~KeepingReads() {
+    KeepInto = outer_;
+}
+
+TakingKeptReads::TakingKeptReads(const KeptReads& From, bool (*StillKnown)(const std::string&, std::uint64_t))
+    : outerFrom_(TakeFrom), outerStillKnown_(TakeStillKnown) {
+    TakeFrom = &From;
+    TakeStillKnown = StillKnown;
+}
+
+TakingKeptReads::~TakingKeptReads() {
+    TakeFrom = outerFrom_;
+    TakeStillKnown = outerStillKnown_;
 }
 
 void WatchFilesRead(void (*Watcher)(const std::string& Path)) {
@@ -542,15 +617,28 @@ bool MatchesMask(const std::string& name, const std::string& masks) {
 namespace {
 std::vector<std::string> ListEntries(const std::string& folder, bool directories, const std::string& masks) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end;
-         !ec && it != end; it.increment(ec)) {
-        std::error_code typeEc;
-        bool isDir = it->is_directory(typeEc);
+    // The folder is read as the system gives it, without a path object built for every entry: the run
+    // lists its work folder at every start.
+    const std::string base = folder.empty() ? std::string(".") : folder;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(base.c_str()), &::closedir);
+    if (!dir) return names;
+    std::string full;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        bool isDir = entry->d_type == DT_DIR;
+        // A link or an entry of unknown kind is what it leads to; one that cannot be told is no folder.
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            full.assign(base);
+            if (full.back() != '/') full += '/';
+            full.append(name);
+            struct stat st;
+            isDir = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        }
         if (directories != isDir) continue;
-        std::string name = it->path().filename().string();
-        if (!directories && !MatchesMask(name, masks)) continue;
-        names.push_back(name);
+        std::string entryName(name);
+        if (!directories && !MatchesMask(entryName, masks)) continue;
+        names.push_back(std::move(entryName));
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         std::string ua = UpperCase(a), ub = UpperCase(b);

@@ -2,6 +2,7 @@
 // What the program read of each file, so that a later change on disk is told from it without reading
 // the file a second time: each read takes a digest of the bytes it read.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,47 @@ struct FileStamp {
 
 // The stamp of the file `path` names as spelled (no search by name); nullopt when the disk cannot tell it.
 std::optional<FileStamp> StampOfFile(const std::string& path);
+
+// The bytes a read of a file found, their digest, and the stamp the disk showed of the file as it was
+// opened.
+struct KeptRead {
+    std::string Bytes;
+    std::uint64_t Digest = 0;
+    FileStamp Stamp;
+};
+// By the path as the reader named it.
+using KeptReads = std::map<std::string, KeptRead>;
+
+// While one is alive in a thread, each read of a file named by its exact spelling keeps its bytes in
+// `Into` (the latest read of a path stands), so that a later read can take them without opening the
+// file again. A file changed within the clock step before its read is not kept: a write in the same step
+// could leave its stamp as it was.
+class KeepingReads {
+public:
+    explicit KeepingReads(KeptReads& Into);
+    ~KeepingReads();
+    KeepingReads(const KeepingReads&) = delete;
+    KeepingReads& operator=(const KeepingReads&) = delete;
+
+private:
+    KeptReads* outer_;
+};
+
+// While one is alive in a thread, a read of a file kept in `From` takes the kept bytes instead of opening
+// the file, as long as the disk shows the file with the stamp it had when it was kept and `StillKnown`
+// (when given) accepts the path with the digest of those bytes; any other read opens the file.
+class TakingKeptReads {
+public:
+    explicit TakingKeptReads(const KeptReads& From,
+                             bool (*StillKnown)(const std::string& Path, std::uint64_t Digest) = nullptr);
+    ~TakingKeptReads();
+    TakingKeptReads(const TakingKeptReads&) = delete;
+    TakingKeptReads& operator=(const TakingKeptReads&) = delete;
+
+private:
+    const KeptReads* outerFrom_;
+    bool (*outerStillKnown_)(const std::string&, std::uint64_t);
+};
 
 // Called with the path of each file opened for reading, as the reader named it. One watcher; null for
 // none.

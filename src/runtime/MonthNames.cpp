@@ -70,8 +70,6 @@ std::string Folded(std::string_view word) {
 } // namespace
 
 bool IsMonthWord(std::string_view word, bool inDateShape) {
-    const std::string folded = Folded(word);
-    if (folded.size() < 3) return false;
     // The names folded once: a reader asks this of the first word of every comment after a value.
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
@@ -81,6 +79,17 @@ bool IsMonthWord(std::string_view word, bool inDateShape) {
         all.insert(all.end(), std::begin(OtherMonthNames), std::end(OtherMonthNames));
         return all;
     }();
+    static const size_t longest =
+        std::max_element(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+            return a.size() < b.size();
+        })->size();
+    // A word folds to at most one letter a byte: a plain word longer than every name is none of them, and
+    // most comments start with one.
+    if (word.size() > longest &&
+        std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    const std::string folded = Folded(word);
+    if (folded.size() < 3) return false;
     if (!inDateShape &&
         std::find(std::begin(EverydayWords), std::end(EverydayWords), folded) != std::end(EverydayWords))
         return false;
@@ -90,6 +99,8 @@ bool IsMonthWord(std::string_view word, bool inDateShape) {
 }
 
 bool IsDateLinkWord(std::string_view word) {
+    // No link word has more than three letters, each of at most two bytes.
+    if (word.size() > 6) return false;
     const std::string folded = Folded(word);
     return folded == "de" || folded == "del" || folded == "di" || folded == "van";
 }

@@ -409,10 +409,19 @@ void HoldRecordEnd(std::string_view line, size_t stop, int count, const std::str
 }
 
 void HoldPiecesEnd(std::string_view line, int count, const std::string& file, int lineNr) {
-    const std::vector<std::string_view> pieces = SplitPieces(line, static_cast<size_t>(count));
-    if (pieces.empty()) return;
-    const std::string_view last = pieces.back();
-    HoldRecordEnd(line, static_cast<size_t>(last.data() - line.data()) + last.size(), count, file, lineNr);
+    // The end of the last of the first `count` pieces, as SplitPieces cuts them; no list of them is built
+    // for every line of a table.
+    size_t i = 0, end = 0;
+    for (int k = 0; k < count && i < line.size(); ++k) {
+        while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32)
+            ++i;
+        const size_t start = i;
+        while (i < line.size() && static_cast<unsigned char>(line[i]) > 32)
+            ++i;
+        if (i > start) end = i;
+    }
+    if (end == 0) return;
+    HoldRecordEnd(line, end, count, file, lineNr);
 }
 
 namespace {

@@ -416,9 +416,35 @@ TEST_F(ProjectLoading, ALaterRunOfAProjectEditedSinceTheLoadIsReadFromTheDisk) {
     EXPECT_EQ(IrrigationFile, "Sprinkler.IRR");
 }
 
+// A later run takes the files the load read, opening none of them, but a file edited on disk since (here
+// with as many bytes, at once) is read from the disk: the run is the one a load from the disk gives, to
+// the last bit.
+TEST_F(ProjectLoading, ALaterRunTakesTheFilesTheLoadReadButReadsAFileEditedSince) {
+    const std::string project = folder_.Path("DATA/Wageningen.PRM");
+    ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+    const SharedStateSnapshot loaded;
+    std::string irrigation = folder_.Read("DATA/SalineRules.IRR");
+    irrigation[0] = 'G';
+    folder_.Write("DATA/SalineRules.IRR", irrigation);
+
+    std::map<std::string, int> opens;
+    {
+        OpensOf watch;
+        LoadProjectRun(project, 2);
+        opens = watch.opens;
+    }
+    EXPECT_EQ(opens, (std::map<std::string, int>{{"SalineRules.IRR", 1}}));
+    EXPECT_EQ(IrrigationDescription.substr(0, 9), "Generated");
+    const SharedStateSnapshot taken;
+
+    loaded.Restore();
+    LoadProjectRun(ReadProjectFile(project), project, 2);
+    EXPECT_TRUE(SharedStateSnapshot() == taken);
+}
+
 // The example's three runs, loaded and run to their end as the run button and the run window run them:
-// the project is read once, and the input files of its folder no more often than the load and the runs
-// need them (62 opens in all).
+// the project is read once, the later runs take the files the load read, and the input files of its
+// folder are opened no more often than the load and the starts of the runs need them (45 opens in all).
 TEST_F(ProjectLoading, TheExampleProjectRunWholeOpensItsInputFilesNoMoreThanItsRunsNeed) {
     std::map<std::string, int> opens;
     {
@@ -437,5 +463,5 @@ TEST_F(ProjectLoading, TheExampleProjectRunWholeOpensItsInputFilesNoMoreThanItsR
     for (const auto& [file, count] : opens)
         if (rt::FileExists(folder_.Path("DATA/" + file))) inputs += count;
     EXPECT_EQ(opens["Wageningen.PRM"], 1);
-    EXPECT_LE(inputs, 62);
+    EXPECT_LE(inputs, 45);
 }

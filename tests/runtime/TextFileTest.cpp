@@ -618,6 +618,20 @@ TEST(Encoding, Utf8FilesStayUtf8AndCp1252IsConverted) {
     EXPECT_FALSE(IsValidUtf8("\xC0\x80")); // overlong
 }
 
+// Long text, where whole runs of ASCII are passed at a time: a character of another kind at any place
+// of a run, at its start or end included, is found and converted as a lone one is.
+TEST(Encoding, ACharacterAnywhereInALongTextIsSeen) {
+    for (size_t at : {0u, 1u, 7u, 8u, 9u, 31u, 32u, 33u, 63u, 70u}) {
+        std::string text(71, 'a');
+        text[at] = '\xB0';
+        std::string converted = text.substr(0, at) + "°" + text.substr(at + 1);
+        EXPECT_FALSE(IsValidUtf8(text)) << at;
+        EXPECT_EQ(Cp1252ToUtf8(text), converted) << at;
+        EXPECT_TRUE(IsValidUtf8(converted)) << at;
+        EXPECT_EQ(DecodeFileText(text + "\x80"), converted + "€") << at;
+    }
+}
+
 TEST(Files, NamesAreMatchedWithoutRegardToCase) {
     TempFolder dir;
     dir.WriteBytes("Temperature.PAR", "1\r\n");
@@ -675,6 +689,13 @@ TEST(Files, MasksListSortedWithoutRegardToCase) {
     EXPECT_FALSE(MatchesMask("x.sol2", "*.SOL"));
     RenameFile(dir / "d.csv", dir / "e.txt");
     EXPECT_EQ(ListFiles(dir.Folder(), "*.txt").size(), 3u);
+    // A folder, and a link to one, are listed as folders, never as files, whatever their names.
+    fs::create_directory(dir / "sub.txt");
+    fs::create_directory_symlink(dir / "sub.txt", dir / "link.txt");
+    fs::create_symlink(dir / "a.txt", dir / "file.txt");
+    EXPECT_EQ(ListFiles(dir.Folder(), "*.txt"),
+              (std::vector<std::string>{"a.txt", "C.Txt", "e.txt", "file.txt"}));
+    EXPECT_EQ(ListDirectories(dir.Folder()), (std::vector<std::string>{"link.txt", "sub.txt"}));
 }
 
 TEST(Files, PathPieces) {
@@ -762,4 +783,56 @@ TEST(SplitLine, TakesTheFirstPiecesAsNumbersAndKeepsAValueWhosePieceIsMissing) {
     EXPECT_EQ(b, 4.0);
     EXPECT_THROW(SplitLineIntoTwoValues("3 x4", a, b), ConvertError);
     EXPECT_THROW(SplitLineIntoThreeValues("3,5 4 5", a, b, c), ConvertError);
+}
+
+namespace {
+int OpensSeen = 0;
+void SeeOpen(const std::string&) {
+    ++OpensSeen;
+}
+} // namespace
+
+// Bytes kept from a read stand for the file, without opening it, only while the disk shows the file with
+// the stamp it had then and the caller knows no other bytes of it. A write of the same size at once after
+// the read (within the clock step of the file's own times) is read from the disk.
+TEST(Files, BytesKeptFromAReadAreTakenOnlyForAFileUnchangedSince) {
+    TempFolder dir;
+    const std::string path = dir / "Kept.TXT";
+    dir.WriteBytes("Kept.TXT", "first\r\n");
+    KeptReads kept;
+    {
+        const KeepingReads keeping(kept);
+        ASSERT_EQ(ReadRawFile(path), "first\r\n");
+    }
+    dir.WriteBytes("Kept.TXT", "other\r\n");
+    {
+        const TakingKeptReads taking(kept);
+        EXPECT_EQ(ReadRawFile(path), "other\r\n");
+    }
+
+    // Bytes kept with the stamp the file shows now: any write that changes the stamp (here its size)
+    // makes the disk read.
+    kept.clear();
+    kept[path] = KeptRead{"kept\r\n", DigestOfBytes("kept\r\n"), *StampOfFile(path)};
+    dir.WriteBytes("Kept.TXT", "longer\r\n");
+    {
+        const TakingKeptReads taking(kept);
+        EXPECT_EQ(ReadRawFile(path), "longer\r\n");
+    }
+    dir.WriteBytes("Kept.TXT", "other\r\n");
+    kept[path].Stamp = *StampOfFile(path);
+    OpensSeen = 0;
+    WatchFilesRead(&SeeOpen);
+    {
+        const TakingKeptReads taking(kept);
+        EXPECT_EQ(ReadRawFile(path), "kept\r\n");
+        EXPECT_EQ(OpensSeen, 0);
+    }
+    {
+        const TakingKeptReads taking(kept, [](const std::string&, std::uint64_t) { return false; });
+        EXPECT_EQ(ReadRawFile(path), "other\r\n");
+        EXPECT_EQ(OpensSeen, 1);
+    }
+    EXPECT_EQ(ReadRawFile(path), "other\r\n") << "no bytes are taken outside TakingKeptReads";
+    WatchFilesRead(nullptr);
 }
